@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need (only those missing)
+# and configures and builds the client into build/ (and, with SANITIZE=1, build-asan/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          liblz4-dev zlib1g-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
+          libminizip-dev python3 python3-lz4 openssl)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "== installing: ${missing[*]}"
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    $SUDO apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
+else
+    echo "== all packages present"
+fi
+
+JOBS=$(nproc)
+
+build() { # build <dir> <cmake args...>
+    local dir=$1; shift
+    echo "== configuring $dir"
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    echo "== building $dir with $JOBS jobs"
+    cmake --build "$dir" -j "$JOBS"
+}
+
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ "${SANITIZE:-0}" = 1 ]; then
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON
+fi

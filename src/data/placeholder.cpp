@@ -1,0 +1,1 @@
+// The table database lives here.

@@ -1,0 +1,108 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <typeinfo>
+
+namespace plaf {
+
+namespace {
+std::mutex& SinkMutex() {
+    static std::mutex m;
+    return m;
+}
+Log::Sink& CurrentSink() {
+    static Log::Sink sink;
+    return sink;
+}
+} // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    Sink sink;
+    {
+        std::lock_guard lock(SinkMutex());
+        sink = CurrentSink();
+    }
+    std::string line(text);
+    if (sink) {
+        sink(level, line);
+        return;
+    }
+    std::lock_guard lock(SinkMutex());
+    std::fprintf(stdout, "[%s] %s\n", LogLevelName(level), line.c_str());
+    std::fflush(stdout);
+}
+
+void Log::Exception(const std::exception& e) {
+    Error(e.what());
+    Error(std::string("  at ") + typeid(e).name());
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    std::lock_guard lock(SinkMutex());
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+LogCapture::LogCapture(bool passThrough) : mPassThrough(passThrough) {
+    mPrevious = Log::SetSink([this](LogLevel level, const std::string& text) {
+        {
+            std::lock_guard lock(mMutex);
+            mEntries.push_back({level, text});
+        }
+        if (mPassThrough && mPrevious) mPrevious(level, text);
+    });
+}
+
+LogCapture::~LogCapture() { Log::SetSink(std::move(mPrevious)); }
+
+std::vector<LogEntry> LogCapture::Entries() const {
+    std::lock_guard lock(mMutex);
+    return mEntries;
+}
+
+size_t LogCapture::Count(LogLevel level) const {
+    std::lock_guard lock(mMutex);
+    size_t n = 0;
+    for (auto& e : mEntries) n += e.level == level;
+    return n;
+}
+
+size_t LogCapture::Count() const {
+    std::lock_guard lock(mMutex);
+    return mEntries.size();
+}
+
+size_t LogCapture::CountContaining(LogLevel level, std::string_view part) const {
+    std::lock_guard lock(mMutex);
+    size_t n = 0;
+    for (auto& e : mEntries) n += e.level == level && e.text.find(part) != std::string::npos;
+    return n;
+}
+
+bool LogCapture::Contains(std::string_view part) const {
+    std::lock_guard lock(mMutex);
+    for (auto& e : mEntries)
+        if (e.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mMutex);
+    mEntries.clear();
+}
+
+} // namespace plaf
