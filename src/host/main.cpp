@@ -1,7 +1,133 @@
-// Headless launcher: stands in for the platform that starts the client.
-#include "platform/Log.h"
+// Headless launcher: stands in for the platform that starts the client. It creates the
+// platform layer and the start-up object, wires the subsystems that exist into the core's
+// hooks, and drives the frames in real time until told to stop.
+//
+//   client [--data DIR] [--frames N] [--seconds S]
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
 
-int main() {
-    plaf::Log::Info("client host");
+#include "app/AppGame.h"
+#include "app/AppHooks.h"
+#include "app/AppStart.h"
+#include "app/MPEventManager.h"
+#include "net/GameSession.h"
+#include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace {
+
+volatile std::sig_atomic_t gQuitSignal = 0;
+void OnQuitSignal(int) { gQuitSignal = 1; }
+
+struct Options {
+    std::string dataDir = "./data";
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+};
+
+void PrintUsage() { std::cerr << "usage: client [--data DIR] [--frames N] [--seconds S]\n"; }
+
+// Reads the command line; false (after a message) when it is not understood.
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            std::cerr << "client: " << arg << " needs a value\n";
+            return false;
+        }
+        std::string value = argv[++i];
+        try {
+            size_t used = 0;
+            if (arg == "--data") {
+                options.dataDir = value;
+                used = value.size();
+            } else if (arg == "--frames") {
+                options.frames = std::stoll(value, &used);
+            } else if (arg == "--seconds") {
+                options.seconds = std::stod(value, &used);
+            } else {
+                std::cerr << "client: unknown option " << arg << "\n";
+                return false;
+            }
+            if (used != value.size() || value.empty()) throw std::invalid_argument(value);
+        } catch (const std::exception&) {
+            std::cerr << "client: bad value for " << arg << ": " << value << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The subsystems that exist today, wired into the core's hook slots.
+void WireHooks(GameSession& session) {
+    auto& hooks = AppHooks::Get();
+    hooks.gameStart.SubscribeSession = [&session] { session.SubscribeEvents(); };
+    hooks.frame.SessionUpdate = [&session] { session.Update(); };
+}
+
+// One line a second: the frame count and the frames of the last second.
+class FrameRateLog {
+public:
+    void OnFrame(const plaf::FrameDriver& driver) {
+        double now = driver.UnscaledTime();
+        if (now - mLastTime < 1.0) return;
+        double fps = static_cast<double>(driver.FrameCount() - mLastFrames) / (now - mLastTime);
+        char text[64];
+        std::snprintf(text, sizeof text, "frame %lld, fps %.1f", static_cast<long long>(driver.FrameCount()), fps);
+        plaf::Log::Info(text);
+        mLastTime = now;
+        mLastFrames = driver.FrameCount();
+    }
+
+private:
+    double mLastTime = 0;
+    int64_t mLastFrames = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        PrintUsage();
+        return 2;
+    }
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+
+    try {
+        plaf::Storage::SetPersistentDataPath(options.dataDir);
+        plaf::Log::Info("client starting, data folder " + plaf::Storage::PersistentDataPath());
+
+        MPEventManager bus;
+        GameSession session;
+        WireHooks(session);
+        {
+            plaf::FrameDriver driver;
+            driver.SetTargetFrameRate(30);
+            plaf::GameObject::Create("AppStart")->AddComponent<AppStart>();
+
+            FrameRateLog rateLog;
+            driver.Run([&] {
+                rateLog.OnFrame(driver);
+                if (gQuitSignal) return true;
+                if (options.frames && driver.FrameCount() >= *options.frames) return true;
+                return options.seconds && driver.UnscaledTime() >= *options.seconds;
+            });
+            plaf::Log::Info("client stopping after " + std::to_string(driver.FrameCount()) + " frames");
+            if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
+        }
+        AppHooks::Reset();
+    } catch (const std::exception& e) {
+        plaf::Log::Exception(e);
+        return 1;
+    }
+    plaf::Log::Info("client stopped");
     return 0;
 }

@@ -1,0 +1,431 @@
+#include "app/AppGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppHooks.h"
+#include "app/AppTime.h"
+#include "app/GameTools.h"
+#include "app/MPEventManager.h"
+#include "platform/Audio.h"
+#include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
+#include "platform/Layers.h"
+#include "platform/Log.h"
+
+bool AppGame::NetWorkOk = false;
+bool AppGame::NetWorkWifi = false;
+std::vector<std::weak_ptr<plaf::AudioSource>> AppGame::m_CurSceneAudios;
+
+namespace {
+AppGame* gInstance = nullptr;
+
+constexpr float kRegistryStepSeconds = 0.1f;
+constexpr float kInteractiveButtonSeconds = 0.1f;
+constexpr float kPlayerVisibleSeconds = 5.0f;
+
+// Object types of the registry (ObjectDef).
+constexpr uint16_t TYPE_EAGLE = 7;
+constexpr uint16_t TYPE_CREATURE = 9;
+constexpr uint16_t TYPE_PLAYER = 10;
+constexpr uint16_t TYPE_AUTOPLAYER = 11;
+constexpr uint16_t TYPE_ESCROW_PLAYER = 12;
+constexpr uint16_t TYPE_IMAGE_PLAYER = 31;
+
+bool IsPlayerType(uint16_t type) {
+    return type == TYPE_PLAYER || type == TYPE_AUTOPLAYER || type == TYPE_ESCROW_PLAYER;
+}
+
+// One step of the frame loop: an exception is logged and the next step still runs.
+template <class F> void RunStep(const char* name, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        plaf::Log::Error(std::string("AppGame frame step ") + name + " failed");
+        plaf::Log::Exception(e);
+    } catch (...) {
+        plaf::Log::Error(std::string("AppGame frame step ") + name + " failed with an unknown exception");
+    }
+}
+
+void PostEvent(MPETypes type, uint64_t uid = 0) {
+    if (auto* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid);
+}
+
+const std::string kSoundsCategory = "Sounds";
+const std::string kMusicsCategory = "Musics";
+} // namespace
+
+AppGame::AppGame() { gInstance = this; }
+
+AppGame::~AppGame() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+AppGame* AppGame::Instance() { return gInstance; }
+
+// --- life ---
+
+void AppGame::OnCreated() {
+    auto& hooks = AppHooks::Get().gameStart;
+    RunHook(hooks.GenericStreamHelperInit);
+    RunHook(hooks.GameSettingInit);
+    RunHook(hooks.InitGActionAniDic);
+    RunHook(hooks.LoadBuiltInAssets);
+
+    _UnitRoot = plaf::GameObject::Create("UnitRoot");
+    _CacheRoot = plaf::GameObject::Create("CacheRoot");
+    _CacheRoot->SetActive(false);
+
+    const auto& device = plaf::DeviceInfo::Current();
+    mIsIphoneX = device.hasNotch;
+    mLastOrientation = device.orientation;
+    NetWorkOk = device.networkReachable;
+    NetWorkWifi = device.networkWifiOrLan;
+
+    auto& frame = AppHooks::Get().frame;
+    RunHook(frame.RefreshLocatableInteractiveBtn);  // the first run at once
+    InvokeRepeating("RefreshLocatableInteractiveBtn", kInteractiveButtonSeconds, kInteractiveButtonSeconds,
+                    [] { RunHook(AppHooks::Get().frame.RefreshLocatableInteractiveBtn); });
+    InvokeRepeating("UpdateWaitLoad", kRegistryStepSeconds, kRegistryStepSeconds, [this] { UpdateWaitLoad(); });
+    InvokeRepeating("CheckPlayerVisible", kPlayerVisibleSeconds, kPlayerVisibleSeconds,
+                    [] { RunHook(AppHooks::Get().frame.CheckPlayerVisible); });
+}
+
+void AppGame::OnFirstFrame() {
+    auto& hooks = AppHooks::Get().gameStart;
+    if (hooks.CreatePlugin) m_PlafPlugin = hooks.CreatePlugin(*GetGameObject());
+    RunHook(hooks.GameSettingLoad);
+    RunHook(hooks.GameSettingInitAllSettings);
+    RunHook(hooks.GameSettingSet);
+    RunHook(hooks.SetHeroGameServerSession);
+    StartAudio();
+    if (auto* driver = plaf::FrameDriver::Instance()) driver->SetTargetFrameRate(30);
+    RunHook(hooks.InitWindowManager);
+    ResInit();
+    RunHook(hooks.SubscribeSession);
+    RunHook(hooks.SubscribeReconnectManager);
+    if (auto* bus = MPEventManager::Instance())
+        bus->AddEventHandlerOfObj(this, [](const MPEventArgs& e) { RunHook(AppHooks::Get().gameStart.OnAppGameEvent, e); });
+    RunHook(hooks.InitPacketHandlerTable);
+}
+
+void AppGame::OnFrame() {
+    if (!mFormManagerInited) {
+        mFormManagerInited = true;
+        RunStep("FormManager::Init", [] { RunHook(AppHooks::Get().gameStart.FormManagerInit); });
+    }
+    auto& hooks = AppHooks::Get().frame;
+    RunStep("time", [this] {
+        auto* driver = plaf::FrameDriver::Instance();
+        mRealDeltaTime = driver ? driver->UnscaledDeltaTime() : 0;
+        mScaledDeltaTime = driver ? driver->DeltaTime() : 0;
+        AppTime::deltaTime = mScaledDeltaTime;
+        const auto& device = plaf::DeviceInfo::Current();
+        NetWorkOk = device.networkReachable;
+        NetWorkWifi = device.networkWifiOrLan;
+    });
+    RunStep("frame-rate monitor", [&] { RunHook(hooks.FrameRateMonitor); });
+    RunStep("time slow", [this] { EndTimeSlow(); });
+    RunStep("task inbox", [] { GameTools::Update(); });
+    RunStep("cutscene", [&] { RunHook(hooks.CutSceneUpdate); });
+    RunStep("session", [&] { RunHook(hooks.SessionUpdate); });
+    RunStep("hero", [&] { RunHook(hooks.HeroUpdate, mRealDeltaTime); });
+    RunStep("events", [] {
+        if (auto* bus = MPEventManager::Instance()) bus->Update();
+    });
+    RunStep("thread tasks", [] { GameTools::Update(); });
+    RunStep("idle", [&] {
+        auto* driver = plaf::FrameDriver::Instance();
+        double now = driver ? driver->UnscaledTime() : 0;
+        RunHook(hooks.IdlePowerSaving, now - mLastInputTime);
+    });
+    RunStep("global timers", [&] { RunHook(hooks.GlobalTimers); });
+    RunStep("login scene", [this] { UpdateEnterLoginScene(); });
+    RunStep("orientation", [this] { CheckOrientation(); });
+}
+
+void AppGame::OnDestroyed() {
+    if (auto* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
+    if (gInstance == this) gInstance = nullptr;
+}
+
+// --- diagnostics ---
+
+// The session's own measure when it offers one, else the ping round trip it writes here.
+int32_t AppGame::GetGameRtt() const { return AskHook<int32_t>(AppHooks::Get().session.GetGameRtt, m_MapRTT); }
+
+// --- auto combat ---
+
+TimeSpan AppGame::LeftAutoCombatTime() const {
+    int64_t left = mLeftAutoCombatSeconds;
+    if (mStartAutoCombatTime > 0) left -= AppTime::RealServerTime() - mStartAutoCombatTime;
+    return TimeSpanFromSeconds(static_cast<double>(std::max<int64_t>(0, left)));
+}
+
+void AppGame::SetIsAutoControl(bool on) {
+    if (on == mIsAutoControl) return;
+    ObjGUID hero = AskHook<ObjGUID>(AppHooks::Get().world.HeroGuid, ObjGUID::ObjGUID_NULL);
+    if (hero.IsNull()) return;
+    if (on) {
+        PostEvent(MPETypes::AUTO_COMBAT_STATE_CHANGE, hero.value);
+        PostEvent(MPETypes::START_AUTO_COMBAT, hero.value);
+        RunHook(AppHooks::Get().world.SetAutoCombatStatePause);
+        if (m_doAfterAutoCombatStart) {
+            auto after = std::move(m_doAfterAutoCombatStart);
+            m_doAfterAutoCombatStart = nullptr;
+            after();
+        }
+    } else {
+        PostEvent(MPETypes::END_AUTO_COMBAT, hero.value);
+    }
+    mIsAutoControl = on;
+}
+
+// --- time ---
+
+float AppGame::RealDeltaTime(bool ignoreTimeScale) const {
+    return ignoreTimeScale || !mTimeSlowActive ? mRealDeltaTime : mScaledDeltaTime;
+}
+
+void AppGame::StartTimeSlow(float time, float scale) {
+    auto* driver = plaf::FrameDriver::Instance();
+    if (!driver) return;
+    driver->SetTimeScale(scale);
+    mTimeSlowActive = true;
+    mTimeSlowEnd = driver->RealtimeSinceStartup() + time;
+}
+
+void AppGame::EndTimeSlow() {
+    auto* driver = plaf::FrameDriver::Instance();
+    if (!mTimeSlowActive || !driver || driver->UnscaledTime() < mTimeSlowEnd) return;
+    mTimeSlowActive = false;
+    driver->SetTimeScale(1);
+}
+
+void AppGame::SetLastInputTime() {
+    auto* driver = plaf::FrameDriver::Instance();
+    mLastInputTime = driver ? driver->UnscaledTime() : 0;
+}
+
+// --- audio gate ---
+
+bool AppGame::IsCanPlayAudio(const std::string& audioName, bool bCutScene) {
+    auto& hooks = AppHooks::Get();
+    if (!AskHook<bool>(hooks.settings.IsSfxOn, true) || !mAudioStarted) return false;
+    if (!AskHook<bool>(hooks.audio.HasCutSceneManager, false)) return true;
+    if (AskHook<bool>(hooks.audio.IsPlayCutScene, false)) {
+        if (!bCutScene) return false;
+        RunHook(hooks.audio.AddCutSceneAudio, audioName);
+    }
+    return true;
+}
+
+void AppGame::PlayAudio(const std::string& name, PlayAudioType type, bool bCutScene) {
+    PlayAudio(name, bCutScene, 1.0f, type);
+}
+
+void AppGame::PlayAudio(const std::string& name, bool bCutScene, float volume, PlayAudioType) {
+    if (IsCanPlayAudio(name, bCutScene)) plaf::Audio::Instance().Play(name, kSoundsCategory, volume);
+}
+
+void AppGame::PlayAudio(const std::string& name, bool bCutScene, plaf::GameObject* parent, PlayAudioType) {
+    if (IsCanPlayAudio(name, bCutScene))
+        plaf::Audio::Instance().Play(name, kSoundsCategory, 1.0f, std::nullopt, parent ? parent->Name() : "");
+}
+
+void AppGame::PlayAudio(const std::string& name, bool bCutScene, const plaf::Vector3& pos, PlayAudioType) {
+    if (IsCanPlayAudio(name, bCutScene)) plaf::Audio::Instance().Play(name, kSoundsCategory, 1.0f, pos);
+}
+
+void AppGame::PlayAudio(const std::string& name, bool bCutScene, const plaf::Vector3& pos, plaf::GameObject* parent,
+                        PlayAudioType) {
+    if (IsCanPlayAudio(name, bCutScene))
+        plaf::Audio::Instance().Play(name, kSoundsCategory, 1.0f, pos, parent ? parent->Name() : "");
+}
+
+void AppGame::StartAudio() {
+    if (mAudioStarted) return;
+    auto& hooks = AppHooks::Get();
+    auto& audio = plaf::Audio::Instance();
+    audio.SetGameMode(true);
+    RunHook(hooks.gameStart.InstantiateAudioController);
+    mAudioStarted = true;
+    float sfx = AskHook<float>(hooks.settings.GetSFXVolume, 1.0f);
+    audio.SetCategoryVolume(kMusicsCategory, AskHook<float>(hooks.settings.GetMusicVolume, 1.0f));
+    audio.SetCategoryVolume(kSoundsCategory, sfx);
+    ChangeVolumeOfSceneAudios(sfx);
+}
+
+void AppGame::ChangeVolumeOfSceneAudios(float percent) {
+    for (const auto& weak : m_CurSceneAudios)
+        if (auto source = weak.lock()) source->SetVolume(source->OriginalVolume() * percent);
+}
+
+void AppGame::CleanSceneAudios() { m_CurSceneAudios.clear(); }
+
+// --- screen ---
+
+int32_t AppGame::GetAdaptationHeight() {
+    const auto& device = plaf::DeviceInfo::Current();
+    if (device.screenWidth <= 0 || device.screenHeight <= 0) return standard_height;
+    double design = static_cast<double>(standard_width) / standard_height;
+    double screen = static_cast<double>(device.screenWidth) / device.screenHeight;
+    if (design > screen)
+        return static_cast<int32_t>(std::lround(static_cast<double>(standard_width) / device.screenWidth *
+                                                device.screenHeight));
+    return standard_height;
+}
+
+void AppGame::InitAdaptInfo(std::vector<IphoneXAdaptInfo>& list) const {
+    if (!mIsIphoneX) return;
+    for (auto& info : list) {
+        if (!info.go) continue;
+        info.oriPos = info.go->GetTransform().LocalPosition();
+        info.adaptPos = info.oriPos + info.offset;
+    }
+}
+
+void AppGame::AdaptIphoneX(const std::vector<IphoneXAdaptInfo>& list, plaf::ScreenOrientation orientation) const {
+    if (orientation != plaf::ScreenOrientation::LandscapeRight && orientation != plaf::ScreenOrientation::LandscapeLeft)
+        return;
+    bool right = orientation == plaf::ScreenOrientation::LandscapeRight;
+    for (const auto& info : list) {
+        if (!info.go) continue;
+        bool adapt = (info.type != 0) == right;
+        info.go->GetTransform().SetLocalPosition(adapt ? info.adaptPos : info.oriPos);
+    }
+}
+
+void AppGame::AddAdaptIphoneXFunc(const void* owner, std::function<void()> fn) {
+    if (fn) mAdaptIphoneXFunc.emplace_back(owner, std::move(fn));
+}
+
+void AppGame::RemoveAdaptIphoneXFunc(const void* owner) {
+    std::erase_if(mAdaptIphoneXFunc, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void AppGame::CheckOrientation() {
+    auto orientation = plaf::DeviceInfo::Current().orientation;
+    if (orientation == mLastOrientation) return;
+    mLastOrientation = orientation;
+    auto callbacks = mAdaptIphoneXFunc;  // a callback may remove itself
+    for (auto& entry : callbacks) entry.second();
+}
+
+void AppGame::SetActiveSafe(plaf::GameObject* object, bool active) {
+    if (object && object->ActiveSelf() != active) object->SetActive(active);
+}
+
+int32_t AppGame::WalkableLayersMask() { return plaf::LayerMask::GetMask({"Default", "RoadLayer"}); }
+
+// --- world-object registry ---
+
+void AppGame::AddGameObject(ObjGUID guid, LocatableController* controller, plaf::GameObject* object, bool isNpc) {
+    if (!controller) return;
+    uint16_t type = guid.TID();
+    m_Dir[guid] = controller;
+    mObjectOf[guid] = object;
+    ObjGUID hero = AskHook<ObjGUID>(AppHooks::Get().world.HeroGuid, ObjGUID::ObjGUID_NULL);
+    if (IsPlayerType(type) && guid != hero) m_PlayersDir[guid] = controller;
+    if (type == TYPE_CREATURE) m_CreatureDir[guid] = controller;
+    if (type == TYPE_IMAGE_PLAYER) m_ImagePlayerDir[guid] = controller;
+    if (type == TYPE_EAGLE) m_EagleDir[guid] = controller;
+    if (isNpc) m_NpcDir[guid] = controller;
+    PostEvent(MPETypes::ADD_OBJECT, guid.value);
+    if (IsPlayerType(type)) AddWaitLoad(guid);
+}
+
+void AppGame::RemoveGameObject(ObjGUID guid) {
+    std::erase(mWaitLoad, guid);
+    bool registered = m_Dir.erase(guid) > 0;
+    mObjectOf.erase(guid);
+    m_PlayersDir.erase(guid);
+    m_CreatureDir.erase(guid);
+    m_ImagePlayerDir.erase(guid);
+    m_NpcDir.erase(guid);
+    m_EagleDir.erase(guid);
+    m_DropItemDir.erase(guid);
+    if (registered) PostEvent(MPETypes::REMOVE_OBJECT, guid.value);
+}
+
+void AppGame::AddWaitLoad(ObjGUID guid) {
+    if (std::find(mWaitLoad.begin(), mWaitLoad.end(), guid) == mWaitLoad.end()) mWaitLoad.push_back(guid);
+}
+
+void AppGame::UpdateWaitLoad() {
+    while (!mWaitLoad.empty()) {
+        ObjGUID guid = mWaitLoad.front();
+        mWaitLoad.erase(mWaitLoad.begin());
+        if (auto* controller = GetLocatableController(guid)) {
+            RunHook(AppHooks::Get().world.ReloadPrototype, *controller);
+            return;  // one per step
+        }
+    }
+}
+
+void AppGame::SetMergePlayerTexture(bool merge) {
+    if (merge == mMergePlayerTexture) return;
+    mMergePlayerTexture = merge;
+    for (const auto& [guid, controller] : m_PlayersDir) AddWaitLoad(guid);
+}
+
+LocatableController* AppGame::GetLocatableController(ObjGUID guid) const {
+    if (guid.IsNull()) return nullptr;
+    if (auto it = m_Dir.find(guid); it != m_Dir.end()) return it->second;
+    auto& world = AppHooks::Get().world;
+    if (guid == AskHook<ObjGUID>(world.HeroGuid, ObjGUID::ObjGUID_NULL))
+        return AskHook<LocatableController*>(world.HeroController, nullptr);
+    return nullptr;
+}
+
+plaf::GameObject* AppGame::GetGameObject(ObjGUID guid) const {
+    auto it = mObjectOf.find(guid);
+    return it == mObjectOf.end() ? nullptr : it->second.Get();
+}
+
+uint32_t AppGame::GetMapIDFromNpcID(uint32_t npcID) { return npcID <= 4194304u ? npcID >> 10 : npcID >> 22; }
+
+// --- scenes, log-out ---
+
+void AppGame::OnDBLoadFinished() { RunHook(AppHooks::Get().data.InitAnimationGlobal); }
+
+void AppGame::OnApplicationPause(bool) { RunHook(AppHooks::Get().settings.SaveCameraSettings); }
+
+void AppGame::OnLogout() {
+    plaf::Log::Info("AppGame OnLogout");
+    auto& hooks = AppHooks::Get();
+    RunHook(hooks.session.Shutdown);
+    RunHook(hooks.settings.GameSettingSave, true);
+    RunHook(hooks.session.EndReconnectDisplay);
+}
+
+void AppGame::BackToLoginView() {
+    plaf::Log::Info("Back to login view");
+    auto& hooks = AppHooks::Get();
+    RunHook(hooks.session.Shutdown);
+    RunHook(hooks.settings.GameSettingSave, true);
+    std::string top = AskHook<std::string>(hooks.ui.TopMainFormName, std::string());
+    // The server choice is a page of the login window.
+    if (top == "RoleSelectorForm" || top == "RoleCreatorForm")
+        RunHook(hooks.ui.SwitchMainForm, std::string("LoginForm"), false);
+    else if (top != "LoginForm")
+        EnterLoginScene();
+    std::string message = AskHook<std::string>(hooks.world.TakeHeroReturnLoginMsg, std::string());
+    if (!message.empty()) RunHook(hooks.ui.ShowBubblingPrompt, message);
+}
+
+void AppGame::EnterLoginScene() {
+    RunHook(AppHooks::Get().scene.DestroyLocalPlayerObject);
+    mEnterLoginSceneRequested = true;
+}
+
+void AppGame::UpdateEnterLoginScene() {
+    if (!mEnterLoginSceneRequested) return;
+    auto& ui = AppHooks::Get().ui;
+    if (AskHook<bool>(ui.IsLoadingFormActive, false) && !AskHook<bool>(ui.IsLoadingFinished, true)) return;
+    mEnterLoginSceneRequested = false;
+    RunHook(AppHooks::Get().scene.EnterLoginSceneInternal);
+}
+
+void AppGame::ResInit() { RunHook(AppHooks::Get().ui.PushMainForm, std::string("ResUpdateForm")); }

@@ -1,0 +1,205 @@
+// The root of the running game: a component of the start-up scene object that owns the
+// frame loop, the world-object registry and the shared game state of the core.
+//
+// Frame loop (OnFrame), in this order:
+//   1. the frame's real time step (AppTime::deltaTime, network reachability)
+//   2. frame-rate monitor                     6. session drain (received packets)
+//   3. end of slow motion                     7. Hero::Update(real frame time)
+//   4. main-thread task inbox (GameTools)     8. event delivery (MPEventManager)
+//   5. cutscene step                          9. main-thread task inbox again: tasks that
+//                                                other threads queued since step 4
+//  10. idle power saving, global timers
+// then the pending return to the login scene, and the notch callbacks on an orientation
+// change. An exception in one step is logged and the later steps still run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/DateTime.h"
+#include "app/ObjGUID.h"
+#include "app/TimeSpan.h"
+#include "platform/Component.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+
+namespace plaf {
+class AudioSource;
+class GameObject;
+}
+class LocatableController;
+class MPEventArgs;
+
+// Dropped loot: who may pick it up, and until when it is protected.
+struct CDropItemData {
+    std::vector<ObjGUID> playerCanPickUp;
+    DateTime protectTime;
+};
+
+// One object moved for a notched screen.
+struct IphoneXAdaptInfo {
+    plaf::GameObject* go = nullptr;
+    int32_t type = 0;
+    plaf::Vector3 offset{};
+    plaf::Vector3 oriPos{};
+    plaf::Vector3 adaptPos{};
+};
+
+enum class PlayAudioType { Monster = 0, Player = 1, UI = 2 };
+
+class AppGame : public plaf::Component {
+public:
+    enum class UPDATEPLACE { UP_START = 0, UP_INGAME = 1, UP_ROLE_SELECT = 2 };
+    enum class CLIENTRESTYPE { NONE = 0, LV20 = 1, ALL = 2 };
+
+    AppGame();
+    ~AppGame() override;
+
+    // The root, or null once it is destroyed.
+    static AppGame* Instance();
+
+    // --- fields other subsystems read or write ---
+    plaf::GameObject* _UnitRoot = nullptr;   // world objects hang below it
+    plaf::GameObject* _CacheRoot = nullptr;  // inactive: pooled objects are parked below it
+    UPDATEPLACE m_UpdatePlace = UPDATEPLACE::UP_START;
+    CLIENTRESTYPE m_DownType = CLIENTRESTYPE::NONE;
+    CLIENTRESTYPE m_ClientResType = CLIENTRESTYPE::NONE;
+    CLIENTRESTYPE ResType = CLIENTRESTYPE::ALL;  // the resource set of the installed package
+    int32_t AppFileSize = 0;
+    bool m_isChangeRole = false;
+    int32_t nUpdateResRandomVal = -1;
+    bool _ShowCutSceneAtBegin = false;
+    std::string identifer;
+    int32_t m_nPopForceDownLevel = 20;
+    plaf::Component* m_PlafPlugin = nullptr;
+    float m_MapFreezeTime = 0;
+    float m_startPlayTime = 0;
+    float m_nLastChatFormDelayTime = 0;
+    std::function<void()> m_doAfterAutoCombatStart;
+    bool IsApplicationQuit = false;
+    bool mIsIphoneX = false;
+
+    static inline const std::string LOGIN_SCENE_NAME = "xuanjue";
+    static inline const std::string mCreature2D = "Creature/creature2d";
+    static constexpr int32_t standard_width = 1920;
+    static constexpr int32_t standard_height = 1080;
+    static bool NetWorkOk;
+    static bool NetWorkWifi;
+    static std::vector<std::weak_ptr<plaf::AudioSource>> m_CurSceneAudios;
+
+    // Diagnostics, read and reset by the frame-rate label; the network layer adds to them.
+    bool isShowFps = false;
+    int32_t m_MapRTT = 0;
+    float rPs = 0, wPs = 0, rPackCount = 0;
+    int32_t deltaTimePs = 0;
+    int32_t GetGameRtt() const;
+
+    // --- auto combat ---
+    uint32_t LeftAutoCombatSeconds() const { return mLeftAutoCombatSeconds; }
+    void SetLeftAutoCombatSeconds(uint32_t seconds) { mLeftAutoCombatSeconds = seconds; }
+    int64_t StartAutoCombatTime() const { return mStartAutoCombatTime; }
+    void SetStartAutoCombatTime(int64_t t) { mStartAutoCombatTime = t; }
+    // The stored time left minus the server seconds since auto combat started, or the stored
+    // time when it has not started; never below zero.
+    TimeSpan LeftAutoCombatTime() const;
+    bool IsAutoControl() const { return mIsAutoControl; }
+    void SetIsAutoControl(bool on);
+
+    // --- time ---
+    // The real step, when `ignoreTimeScale` or no slow motion runs; else the scaled step.
+    float RealDeltaTime(bool ignoreTimeScale) const;
+    void StartTimeSlow(float time, float scale);
+    void SetLastInputTime();
+
+    // --- audio gate ---
+    bool IsCanPlayAudio(const std::string& audioName, bool bCutScene);
+    void PlayAudio(const std::string& name, PlayAudioType type, bool bCutScene);
+    void PlayAudio(const std::string& name, bool bCutScene, float volume, PlayAudioType type);
+    void PlayAudio(const std::string& name, bool bCutScene, plaf::GameObject* parent, PlayAudioType type);
+    void PlayAudio(const std::string& name, bool bCutScene, const plaf::Vector3& pos, PlayAudioType type);
+    void PlayAudio(const std::string& name, bool bCutScene, const plaf::Vector3& pos, plaf::GameObject* parent,
+                   PlayAudioType type);
+    void StartAudio();
+    static void ChangeVolumeOfSceneAudios(float percent);
+    static void CleanSceneAudios();
+
+    // --- screen ---
+    static int32_t GetAdaptationHeight();
+    void InitAdaptInfo(std::vector<IphoneXAdaptInfo>& list) const;
+    void AdaptIphoneX(const std::vector<IphoneXAdaptInfo>& list, plaf::ScreenOrientation orientation) const;
+    // Views add their own callback, called without argument when the orientation changes.
+    void AddAdaptIphoneXFunc(const void* owner, std::function<void()> fn);
+    void RemoveAdaptIphoneXFunc(const void* owner);
+    static void SetActiveSafe(plaf::GameObject* object, bool active);
+    // The layers a character can walk on: "Default" and "RoadLayer".
+    static int32_t WalkableLayersMask();
+
+    // --- world-object registry ---
+    std::unordered_map<ObjGUID, LocatableController*> m_Dir;
+    std::unordered_map<ObjGUID, LocatableController*> m_PlayersDir;
+    std::unordered_map<ObjGUID, LocatableController*> m_CreatureDir;
+    std::unordered_map<ObjGUID, LocatableController*> m_ImagePlayerDir;
+    std::map<ObjGUID, LocatableController*> m_NpcDir;
+    std::unordered_map<ObjGUID, LocatableController*> m_EagleDir;
+    std::unordered_map<ObjGUID, CDropItemData> m_DropItemDir;
+    static constexpr size_t mMaxCreatureCount = 100;
+
+    // Registers a world object (event ADD_OBJECT with its guid); players are queued for a
+    // delayed model load. `isNpc` files a neutral creature in m_NpcDir too.
+    void AddGameObject(ObjGUID guid, LocatableController* controller, plaf::GameObject* object,
+                       bool isNpc = false);
+    // Forgets it everywhere, raising REMOVE_OBJECT when it was registered.
+    void RemoveGameObject(ObjGUID guid);
+    void AddWaitLoad(ObjGUID guid);
+    bool IsMaxCreatureCount() const { return m_CreatureDir.size() > mMaxCreatureCount; }
+    LocatableController* GetLocatableController(ObjGUID guid) const;
+    plaf::GameObject* GetGameObject(ObjGUID guid) const;
+    using plaf::Component::GetGameObject;  // the root's own scene object
+    static uint32_t GetMapIDFromNpcID(uint32_t npcID);
+    bool MergePlayerTexture() const { return mMergePlayerTexture; }
+    // A changed value queues every player for a model reload, one every 0.1 s.
+    void SetMergePlayerTexture(bool merge);
+
+    // --- scenes, log-out ---
+    void OnDBLoadFinished();
+    void OnApplicationPause(bool paused);
+    void OnLogout();
+    void BackToLoginView();
+    void EnterLoginScene();
+    void UpdateEnterLoginScene();
+    void ResInit();
+
+protected:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void EndTimeSlow();
+    void CheckOrientation();
+    void UpdateWaitLoad();
+
+    bool mFormManagerInited = false;
+    bool mIsAutoControl = false;
+    bool mMergePlayerTexture = false;
+    bool mAudioStarted = false;
+    bool mEnterLoginSceneRequested = false;
+    bool mTimeSlowActive = false;
+    double mTimeSlowEnd = 0;
+    double mLastInputTime = 0;
+    float mRealDeltaTime = 0;
+    float mScaledDeltaTime = 0;
+    uint32_t mLeftAutoCombatSeconds = 0;
+    int64_t mStartAutoCombatTime = 0;
+    plaf::ScreenOrientation mLastOrientation = plaf::ScreenOrientation::LandscapeLeft;
+    std::vector<ObjGUID> mWaitLoad;
+    std::unordered_map<ObjGUID, plaf::Ref<plaf::GameObject>> mObjectOf;
+    std::vector<std::pair<const void*, std::function<void()>>> mAdaptIphoneXFunc;
+};

@@ -1,0 +1,113 @@
+#include "app/AppStart.h"
+
+#include <string>
+
+#include "app/AppGame.h"
+#include "app/AppHooks.h"
+#include "app/ConfigIni.h"
+#include "platform/GameObject.h"
+#include "platform/LocalFileRequest.h"
+#include "platform/Log.h"
+
+namespace {
+AppStart* gInstance = nullptr;
+
+// Calls a slot that ends through a callback; an empty slot ends at once.
+void RunWithEnd(const std::function<void(std::function<void()>)>& slot, std::function<void()> onEnd) {
+    if (slot)
+        slot(std::move(onEnd));
+    else
+        onEnd();
+}
+} // namespace
+
+AppStart::AppStart() { gInstance = this; }
+
+AppStart::~AppStart() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+AppStart* AppStart::Instance() { return gInstance; }
+
+void AppStart::OnCreated() {
+    auto& hooks = AppHooks::Get().startUp;
+    RunHook(hooks.InitPersistentPath);
+    plaf::Ref<AppStart> self = this;
+    RunWithEnd(hooks.PlayStartVideo, [self] {
+        if (auto* start = self.Get()) start->OnStartVideoEnd();
+    });
+}
+
+void AppStart::OnDestroyed() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void AppStart::OnStartVideoEnd() {
+    auto& hooks = AppHooks::Get().startUp;
+    RunHook(hooks.ShowHotFixObject, true);
+    RunHook(hooks.LoadHotFixPatch);
+    BeforeDownloadHotFix();
+    plaf::Ref<AppStart> self = this;
+    RunWithEnd(hooks.StartHotFix, [self] {
+        if (auto* start = self.Get()) start->StartGame();
+    });
+}
+
+void AppStart::BeforeDownloadHotFix() {
+    auto& hooks = AppHooks::Get().startUp;
+    RunHook(hooks.InitDebugCfg);
+    RunHook(hooks.GenericBinaryHelperInit);
+    RunHook(hooks.AddPackageFileList, *GetGameObject());
+}
+
+void AppStart::StartGame() {
+    if (mGameStarted) return;  // the hot-fix step ends once
+    mGameStarted = true;
+    auto& hooks = AppHooks::Get().startUp;
+    plaf::GameObject& self = *GetGameObject();
+    RunHook(hooks.ShowHotFixObject, false);
+    RunHook(hooks.CreateCustomTexture2DMgr);
+    RunHook(hooks.AddDeviceInfo, self);
+    RunHook(hooks.AddDeviceStatistics, self);
+    if (!self.GetComponent<AppGame>()) self.AddComponent<AppGame>();
+    RunHook(hooks.AddResourceManager, self);
+    RunHook(hooks.AddEffectManager, self);
+    RunHook(hooks.AddSpellEffectManager, self);
+    RunHook(hooks.AddCoolDownMgr, self);
+    RunHook(hooks.AddQualityController, self);
+    RunHook(hooks.AddDownLoadManager, self);
+    RunHook(hooks.AddBubblingBoxManager, self);
+    RunHook(hooks.AddWebRequestHelper, self);
+    RunHook(hooks.AsyncLoadInitTexts, static_cast<plaf::Component&>(*this));
+    StartTask("ReadConfigIni", ReadConfigIni());
+}
+
+void AppStart::InitLightingComponent() {
+    if (mLightingInited) return;
+    mLightingInited = true;
+    RunHook(AppHooks::Get().startUp.InitLightingComponent);
+}
+
+plaf::Task AppStart::ReadConfigIni() {
+    auto request = plaf::LocalFileRequest::Get(ConfigIni::FileUri());
+    plaf::WaitUntil done{[request] { return request->IsDone(); }};
+    co_await done;
+    if (!request->Error().empty()) {
+        ApplyConfig(ConfigIni::Missing(request->Error()));
+    } else {
+        const auto& bytes = request->Bytes();
+        ApplyConfig(ConfigIni::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    }
+    request->Dispose();
+}
+
+void AppStart::ApplyConfig(const ConfigIni& config) {
+    langType = config.LangType >= LANG_EN && config.LangType < LANG_MAX ? static_cast<MULTILANG>(config.LangType)
+                                                                        : LANG_CN;
+    WebSite = config.WebSite;
+    GMWebSite = config.GMWebSite;
+    AccountType = config.AccountType;
+    isDebug = config.Debug;
+    mUpdateUrl = config.updateurl;
+    mConfigLoaded = true;
+}

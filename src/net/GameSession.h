@@ -1,0 +1,94 @@
+// The game session: the connection to the game server with its RPC layer, the connection's
+// own messages (pong, time, kick, login reply, RPC reply), the ping, and the request builders.
+// The newest GameSession is the instance; its creator owns it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/MPEventArgs.h"
+#include "net/PacketHandlerTable.h"
+#include "net/RPCSession.h"
+
+// Who logs in: filled by the front end once the account is verified and a server is chosen.
+struct LoginIdentity {
+    int32_t language = 1;    // AppStart::langType (LANG_CN by default)
+    uint32_t gsID = 0;       // AppState::GsLogicId, the chosen server's logical id
+    uint32_t accountId = 0;  // LoginServer::AccountId
+    std::string accountToken;  // LoginServer::AccountToken; never logged
+};
+
+class GameSession : public RPCSession {
+public:
+    static constexpr double kPingInterval = 3.0;
+
+    GameSession();
+    ~GameSession() override;
+
+    static GameSession* Instance();
+
+    // Subscribes to the event bus (connect and disconnect); done by the constructor when a bus
+    // exists, and harmless to repeat.
+    void SubscribeEvents();
+
+    // The frame step: drain and dispatch, the RPC sweep, the ping and the reconnect manager.
+    void Update();
+
+    // The dispatcher's tables. The connection's own messages are registered by the constructor.
+    PacketHandlerTable& Handlers() { return mHandlers; }
+
+    // --- slots filled by later subsystems ---
+    std::function<LoginIdentity()> loginIdentity;
+    // Shows a server error code as a floating prompt; `pck` holds the text's arguments, if any.
+    std::function<void(int32_t errCode, NetBuffer* pck)> errorCodePrompt;
+    // Runs when the connection is lost (the in-world state is cleared there).
+    std::function<void(KConnection::CloseConnectionBy)> onDisconnected;
+
+    // --- requests ---
+    void SendMmorpgLogin(uint32_t gsID, uint32_t acct);
+    void SendGetCharacterList();
+    void SendLoginCharacter(uint32_t playerID);
+    void SendPing();
+
+    // RPC with a 5 s time-out. The callback runs exactly once on the main thread: err 0 with the
+    // reply at its first body byte, 1 after the time-out, 2 when disconnected (no body).
+    void AsyncRPCInvoke(NetPacketPtr pck, std::function<void(NetBuffer& reply, int32_t err, bool eof)> callback);
+    // Calls back only on success; an error or time-out logs "RPC Invoke opcode[{0}] failed, {1}.".
+    void AsyncRPCInvoke(NetPacketPtr pck, std::function<void(NetBuffer& body, bool eof)> callback);
+    // As above, and the reply must start with an i32 result: 0 calls back after it, others drop.
+    void AsyncRPCInvokeAndCheck(NetPacketPtr pck, std::function<void(NetBuffer& body, bool eof)> callback);
+
+    // --- general helpers ---
+    // Code 0 shows nothing; others go to the prompt slot.
+    void ShowErrorCode(int32_t errCode, NetBuffer* pck = nullptr);
+    // A new buffer (256 bytes) holding the string `chatMsg`, then the unread bytes of `chatArgs`.
+    static NetBuffer PackChatMsg(const std::string& chatMsg, const NetBuffer* chatArgs = nullptr);
+
+    // The last ping round trip in ms (0 before the first pong).
+    int32_t LastRoundTripMs() const { return mLastRttMs; }
+
+protected:
+    SessionHandleStatus HandlePacket(NetPacketPtr& pck) override;
+
+private:
+    void OnMPEvent(const MPEventArgs& args);
+    void RegisterConnectionHandlers();
+    void UpdatePing();
+
+    SessionHandleStatus HandlePong(NetPacketPtr& pck);
+    SessionHandleStatus HandleSyncTime(NetPacketPtr& pck);
+    SessionHandleStatus HandleKick(NetPacketPtr& pck);
+    SessionHandleStatus HandleMmorpgLoginResp(NetPacketPtr& pck);
+    SessionHandleStatus HandleRpcInvokeResp(NetPacketPtr& pck);
+
+    PacketHandlerTable mHandlers;
+    bool mPinging = false;
+    double mNextPing = 0;
+    std::deque<double> mPingSentAt;  // app time of the pings not yet answered
+    int32_t mLastRttMs = 0;
+};

@@ -1,0 +1,82 @@
+// The client side of the game-server connection as the main thread sees it: connect, send,
+// shut down, and once per frame drain the packets the connection received and dispatch them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "net/KConnection.h"
+#include "net/NetPacket.h"
+#include "net/SessionHandleStatus.h"
+
+class Session {
+public:
+    enum class Status { Idle, Connecting, Running, Closed };
+
+    Session();
+    virtual ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Shuts any current connection down (Shutdown) and starts connecting. Success raises
+    // MPETypes::OnConnected; failure or loss raises MPETypes::OnDisconnected with the cause.
+    void ConnectServer(const std::string& host, uint16_t port);
+    // Closes the current connection, if any, with that cause and raises the disconnect event.
+    void ShutdownSession(KConnection::CloseConnectionBy closeBy);
+
+    // Queues the packet's readable bytes for sending; dropped (with a warning) when there is no
+    // connection.
+    bool SendPacket(const NetPacket& pck);
+
+    // The per-frame step (main thread): takes in what the connection reported, in order, and
+    // dispatches every received packet while the session runs. A handler that throws ends this
+    // frame's drain; the rest follows in the next frame.
+    void Update();
+
+    Status GetStatus() const { return mStatus; }
+    bool IsRunning() const { return mStatus == Status::Running; }
+    // Reports (packets and connection changes) waiting for the next drain.
+    size_t PendingReportCount();
+    const std::string& LastHost() const { return mLastHost; }
+    uint16_t LastPort() const { return mLastPort; }
+
+protected:
+    // Dispatches one packet; the default has no handlers.
+    virtual SessionHandleStatus HandlePacket(NetPacketPtr& pck);
+    // Main thread, after the session's status changed and before the event is raised.
+    virtual void OnSessionConnected() {}
+    virtual void OnSessionClosed(KConnection::CloseConnectionBy) {}
+
+private:
+    // What the connection's threads report, in the order it happened.
+    struct Report {
+        enum class Kind { Connected, Packet, Closed };
+        Kind kind = Kind::Packet;
+        uint64_t generation = 0;
+        NetPacketPtr packet;
+        KConnection::CloseConnectionBy cause = KConnection::CloseConnectionBy::Shutdown;
+    };
+
+    void Post(Report report);
+    // Ends the current connection on the main thread and raises the disconnect event.
+    void EndConnection(KConnection::CloseConnectionBy cause);
+    void Dispatch(NetPacketPtr& pck);
+    void CountTraffic(int packets);
+
+    Status mStatus = Status::Idle;
+    std::unique_ptr<KConnection> mConnection;
+    uint64_t mGeneration = 0;
+    std::string mLastHost;
+    uint16_t mLastPort = 0;
+    uint64_t mCountedReceived = 0;
+    uint64_t mCountedSent = 0;
+
+    // The connection's threads append to mInbox; the main thread swaps it into mLocal when
+    // mLocal is empty, so the lock is held only for the swap.
+    std::mutex mInboxMutex;
+    std::deque<Report> mInbox;
+    std::deque<Report> mLocal;
+};

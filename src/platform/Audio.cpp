@@ -1,0 +1,73 @@
+#include "platform/Audio.h"
+
+#include <algorithm>
+
+namespace plaf {
+
+Audio& Audio::Instance() {
+    static Audio audio;
+    return audio;
+}
+
+void Audio::Reset() {
+    std::lock_guard lock(mMutex);
+    mGameMode = false;
+    mCategoryVolumes.clear();
+    mPlays.clear();
+    mSceneSources.clear();
+}
+
+void Audio::SetGameMode(bool on) {
+    std::lock_guard lock(mMutex);
+    mGameMode = on;
+}
+
+bool Audio::IsGameMode() const {
+    std::lock_guard lock(mMutex);
+    return mGameMode;
+}
+
+void Audio::SetCategoryVolume(const std::string& category, float volume) {
+    std::lock_guard lock(mMutex);
+    mCategoryVolumes[category] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Audio::CategoryVolume(const std::string& category) const {
+    std::lock_guard lock(mMutex);
+    auto it = mCategoryVolumes.find(category);
+    return it == mCategoryVolumes.end() ? 1.0f : it->second;
+}
+
+void Audio::Play(const std::string& name, const std::string& category, float volume,
+                 std::optional<Vector3> position, const std::string& parent) {
+    std::lock_guard lock(mMutex);
+    mPlays.push_back({name, category, volume, position, parent});
+}
+
+std::vector<AudioPlay> Audio::Plays() const {
+    std::lock_guard lock(mMutex);
+    return mPlays;
+}
+
+void Audio::ClearPlays() {
+    std::lock_guard lock(mMutex);
+    mPlays.clear();
+}
+
+std::shared_ptr<AudioSource> Audio::CreateSceneSource(const std::string& name, float originalVolume) {
+    auto source = std::make_shared<AudioSource>(name, originalVolume);
+    std::lock_guard lock(mMutex);
+    std::erase_if(mSceneSources, [](const auto& w) { return w.expired(); });
+    mSceneSources.push_back(source);
+    return source;
+}
+
+std::vector<std::shared_ptr<AudioSource>> Audio::SceneSources() const {
+    std::lock_guard lock(mMutex);
+    std::vector<std::shared_ptr<AudioSource>> alive;
+    for (const auto& w : mSceneSources)
+        if (auto s = w.lock()) alive.push_back(std::move(s));
+    return alive;
+}
+
+} // namespace plaf

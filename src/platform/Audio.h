@@ -1,0 +1,71 @@
+// Headless stand-in for the audio toolkit: it plays nothing and records every request,
+// so tests can read what the game asked for.
+#pragma once
+
+#include "platform/Math.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plaf {
+
+// One recorded Play call.
+struct AudioPlay {
+    std::string name;
+    std::string category;  // "Musics", "Sounds", ...
+    float volume = 1.0f;
+    std::optional<Vector3> position;
+    std::string parent;  // name of the scene object it follows; empty for none
+};
+
+// An audio source placed in a scene: its authored volume and its current one.
+class AudioSource {
+public:
+    AudioSource(std::string name, float originalVolume)
+        : mName(std::move(name)), mOriginalVolume(originalVolume), mVolume(originalVolume) {}
+    const std::string& Name() const { return mName; }
+    float OriginalVolume() const { return mOriginalVolume; }
+    float Volume() const { return mVolume; }
+    void SetVolume(float volume) { mVolume = volume; }
+
+private:
+    std::string mName;
+    float mOriginalVolume;
+    float mVolume;
+};
+
+class Audio {
+public:
+    static Audio& Instance();
+    // Back to the start state: game mode off, no volumes, no plays, no scene sources.
+    void Reset();
+
+    void SetGameMode(bool on);
+    bool IsGameMode() const;
+
+    // Category volumes, 0..1; a category never set plays at 1.
+    void SetCategoryVolume(const std::string& category, float volume);
+    float CategoryVolume(const std::string& category) const;
+
+    void Play(const std::string& name, const std::string& category, float volume = 1.0f,
+              std::optional<Vector3> position = std::nullopt, const std::string& parent = {});
+    std::vector<AudioPlay> Plays() const;
+    void ClearPlays();
+
+    // A scene's audio source; the scene owns it, the toolkit only remembers it while it lives.
+    std::shared_ptr<AudioSource> CreateSceneSource(const std::string& name, float originalVolume);
+    std::vector<std::shared_ptr<AudioSource>> SceneSources() const;
+
+private:
+    mutable std::mutex mMutex;
+    bool mGameMode = false;
+    std::map<std::string, float> mCategoryVolumes;
+    std::vector<AudioPlay> mPlays;
+    std::vector<std::weak_ptr<AudioSource>> mSceneSources;
+};
+
+} // namespace plaf

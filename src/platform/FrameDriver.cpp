@@ -1,0 +1,404 @@
+#include "platform/FrameDriver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/Clock.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace plaf {
+
+namespace {
+FrameDriver* gInstance = nullptr;
+// Waits end on the frame their time is reached, whatever the rounding of summed steps.
+constexpr double kTimeEpsilon = 1e-6;
+
+void LogCurrentException(const std::string& where) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    } catch (...) {
+        Log::Error("Unknown exception in " + where);
+    }
+}
+} // namespace
+
+struct FrameDriver::TaskState {
+    TaskId id = 0;
+    const Component* owner = nullptr;
+    std::string name;
+    Task::Handle handle;
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+};
+
+struct FrameDriver::InvokeState {
+    const Component* owner = nullptr;
+    std::string name;
+    double due = 0;
+    float interval = 0;
+    bool repeating = false;
+    std::function<void()> action;
+    int64_t frame = 0;   // the frame of the last scheduling: calls come in later frames only
+    uint64_t order = 0;
+    bool cancelled = false;
+};
+
+FrameDriver::DispatchScope::~DispatchScope() {
+    if (--mDriver.mDispatchDepth == 0 && !mDriver.mInFrame) mDriver.FlushGraveyard();
+}
+
+FrameDriver::FrameDriver() : mPrevious(gInstance) {
+    gInstance = this;
+    mStartAppTime = mLastFrameAppTime = Clock::AppTime();
+}
+
+FrameDriver::~FrameDriver() {
+    mTearingDown = true;
+    // Hooks of the dying objects may create others; a few passes end that.
+    for (int pass = 0; pass < 3 && !mRoots.empty(); ++pass) {
+        while (!mRoots.empty()) {
+            size_t before = mRoots.size();
+            GameObject::DestroyImmediate(mRoots.back().get());
+            if (mRoots.size() == before) mRoots.pop_back();
+        }
+    }
+    mInFrame = false;
+    mDispatchDepth = 0;
+    FlushGraveyard();
+    mRoots.clear();
+    for (auto& task : mTasks)
+        if (task->handle) task->handle.destroy();
+    mTasks.clear();
+    mInvokes.clear();
+    if (gInstance == this) gInstance = mPrevious;
+}
+
+FrameDriver* FrameDriver::Instance() { return gInstance; }
+
+double FrameDriver::RealtimeSinceStartup() const { return Clock::AppTime() - mStartAppTime; }
+
+void FrameDriver::Step(double realSeconds) {
+    if (!Clock::IsFake()) throw std::logic_error("FrameDriver::Step needs the fake clock");
+    Clock::Advance(realSeconds);
+    RunFrame();
+}
+
+void FrameDriver::Run(const std::function<bool()>& shouldStop) {
+    using SteadyClock = std::chrono::steady_clock;
+    auto next = SteadyClock::now();
+    while (!QuitRequested()) {
+        RunFrame();
+        if (shouldStop && shouldStop()) break;
+        auto period = std::chrono::duration_cast<SteadyClock::duration>(
+            std::chrono::duration<double>(1.0 / mTargetFrameRate));
+        next += period;
+        auto now = SteadyClock::now();
+        if (next + period < now) next = now;  // far behind: do not rush frames to catch up
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void FrameDriver::RunFrame() {
+    if (mInFrame) {
+        Log::Error("FrameDriver::RunFrame called inside a frame");
+        return;
+    }
+    mInFrame = true;
+    ++mFrameCount;
+    double now = Clock::AppTime();
+    double realDelta = std::max(0.0, now - mLastFrameAppTime);
+    mLastFrameAppTime = now;
+    mUnscaledDeltaTime = static_cast<float>(realDelta);
+    mDeltaTime = static_cast<float>(realDelta * mTimeScale);
+    mUnscaledTime = now - mStartAppTime;
+    mTime += realDelta * mTimeScale;
+
+    std::vector<Ref<Component>> live;
+    CollectLiveComponents(live);
+    for (auto& ref : live) {
+        Component* c = ref.Get();
+        if (c && c->mLiveEnabled && !c->mStarted) {
+            c->mStarted = true;
+            c->CallHook(&Component::OnFirstFrame);
+        }
+    }
+    for (auto& ref : live) {
+        Component* c = ref.Get();
+        if (c && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnFrame);
+    }
+    ResumeDueTasks(false);
+    RunDueInvokes();
+    for (auto& ref : live) {
+        Component* c = ref.Get();
+        if (c && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnLateFrame);
+    }
+    mInEndOfFrame = true;
+    ResumeDueTasks(true);
+    mInEndOfFrame = false;
+    RunDeferredDestroys();
+
+    mInFrame = false;
+    if (mDispatchDepth == 0) {
+        FlushGraveyard();
+        Compact();
+    }
+}
+
+// --- scene ---
+
+void FrameDriver::AddRoot(std::unique_ptr<GameObject> object) { mRoots.push_back(std::move(object)); }
+
+std::unique_ptr<GameObject> FrameDriver::TakeRoot(GameObject* object) {
+    auto it = std::find_if(mRoots.begin(), mRoots.end(), [object](const auto& r) { return r.get() == object; });
+    if (it == mRoots.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    mRoots.erase(it);
+    return owned;
+}
+
+void FrameDriver::Bury(std::unique_ptr<GameObject> object) {
+    if (!object) return;
+    if (mDispatchDepth == 0 && !mInFrame)
+        object.reset();
+    else
+        mBuriedObjects.push_back(std::move(object));
+}
+
+void FrameDriver::Bury(std::unique_ptr<Component> component) {
+    if (!component) return;
+    if (mDispatchDepth == 0 && !mInFrame)
+        component.reset();
+    else
+        mBuriedComponents.push_back(std::move(component));
+}
+
+void FrameDriver::FlushGraveyard() {
+    // Components first: a buried component may still point at a buried object.
+    while (!mBuriedComponents.empty() || !mBuriedObjects.empty()) {
+        auto components = std::move(mBuriedComponents);
+        mBuriedComponents.clear();
+        components.clear();
+        auto objects = std::move(mBuriedObjects);
+        mBuriedObjects.clear();
+        objects.clear();
+    }
+}
+
+void FrameDriver::DeferDestroy(GameObject* object) { mDeferredObjects.emplace_back(object); }
+void FrameDriver::DeferDestroy(Component* component) { mDeferredComponents.emplace_back(component); }
+
+void FrameDriver::RunDeferredDestroys() {
+    for (size_t i = 0; i < mDeferredComponents.size(); ++i) {
+        Ref<Component> ref = mDeferredComponents[i];
+        GameObject::DestroyImmediate(ref.Get());
+    }
+    mDeferredComponents.clear();
+    for (size_t i = 0; i < mDeferredObjects.size(); ++i) {
+        Ref<GameObject> ref = mDeferredObjects[i];
+        GameObject::DestroyImmediate(ref.Get());
+    }
+    mDeferredObjects.clear();
+}
+
+namespace {
+void CollectActive(const GameObject& object, std::vector<Ref<Component>>& out) {
+    if (!object.ActiveSelf()) return;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) out.emplace_back(object.ComponentAt(i));
+    for (size_t i = 0; i < object.ChildCount(); ++i) CollectActive(*object.Child(i), out);
+}
+} // namespace
+
+void FrameDriver::CollectLiveComponents(std::vector<Ref<Component>>& out) const {
+    for (const auto& root : mRoots) CollectActive(*root, out);
+}
+
+// --- tasks ---
+
+TaskId FrameDriver::StartTask(Component& owner, std::string name, Task task) {
+    GameObject* object = owner.GetGameObject();
+    if (!owner.IsAlive() || owner.mDestroying || !object || object->mDestroying || !object->ActiveInHierarchy()) {
+        Log::Warning("Task \"" + name + "\" not started: \"" + (object ? object->Name() : std::string()) +
+                     "\" is inactive or destroyed");
+        return 0;
+    }
+    if (!name.empty()) StopTasks(owner, name);
+    Task::Handle handle = task.Release();
+    if (!handle) return 0;
+    auto state = std::make_unique<TaskState>();
+    state->id = mNextTaskId++;
+    state->owner = &owner;
+    state->name = std::move(name);
+    state->handle = handle;
+    TaskState* raw = state.get();
+    mTasks.push_back(std::move(state));
+    ResumeTask(*raw);
+    return raw->id;
+}
+
+void FrameDriver::StopTask(TaskState& task) {
+    if (task.finished) return;
+    if (task.running) {
+        task.stopRequested = true;
+        return;
+    }
+    task.finished = true;
+    Task::Handle handle = task.handle;
+    task.handle = {};
+    DispatchScope scope(*this);
+    handle.destroy();  // runs the clean-up of the coroutine's locals
+}
+
+void FrameDriver::StopTasks(const Component& owner, std::string_view name) {
+    for (size_t i = 0; i < mTasks.size(); ++i) {
+        TaskState* t = mTasks[i].get();
+        if (t->owner == &owner && !t->finished && t->name == name) StopTask(*t);
+    }
+}
+
+void FrameDriver::StopTask(const Component& owner, TaskId id) {
+    for (size_t i = 0; i < mTasks.size(); ++i) {
+        TaskState* t = mTasks[i].get();
+        if (t->owner == &owner && t->id == id) StopTask(*t);
+    }
+}
+
+void FrameDriver::StopAllTasks(const Component& owner) {
+    for (size_t i = 0; i < mTasks.size(); ++i) {
+        TaskState* t = mTasks[i].get();
+        if (t->owner == &owner && !t->finished) StopTask(*t);
+    }
+}
+
+bool FrameDriver::IsTaskRunning(const Component& owner, std::string_view name) const {
+    return std::any_of(mTasks.begin(), mTasks.end(), [&](const auto& t) {
+        return t->owner == &owner && !t->finished && !t->stopRequested && t->name == name;
+    });
+}
+
+bool FrameDriver::IsTaskRunning(const Component& owner, TaskId id) const {
+    return std::any_of(mTasks.begin(), mTasks.end(), [&](const auto& t) {
+        return t->owner == &owner && !t->finished && !t->stopRequested && t->id == id;
+    });
+}
+
+void FrameDriver::ResumeTask(TaskState& task) {
+    auto& promise = task.handle.promise();
+    // A wait the task did not record (a foreign awaitable) counts as one frame.
+    promise.wait = TaskWait{TaskWaitKind::None, mFrameCount, 0, {}};
+    task.running = true;
+    {
+        DispatchScope scope(*this);
+        task.handle.resume();
+    }
+    task.running = false;
+    if (promise.error) {
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (...) {
+            LogCurrentException("task \"" + task.name + "\"");
+        }
+    }
+    if (promise.error || task.handle.done() || task.stopRequested) {
+        task.stopRequested = false;
+        StopTask(task);
+    }
+}
+
+bool FrameDriver::TaskIsDue(TaskState& task, bool endOfFrame) {
+    const TaskWait& wait = task.handle.promise().wait;
+    if (endOfFrame) return wait.kind == TaskWaitKind::EndOfFrame && wait.frame <= mFrameCount;
+    if (wait.kind == TaskWaitKind::EndOfFrame || wait.frame >= mFrameCount) return false;
+    switch (wait.kind) {
+    case TaskWaitKind::ScaledSeconds:
+        return mTime + kTimeEpsilon >= wait.until;
+    case TaskWaitKind::RealSeconds:
+        return mUnscaledTime + kTimeEpsilon >= wait.until;
+    case TaskWaitKind::Until:
+        try {
+            DispatchScope scope(*this);
+            return !wait.condition || wait.condition();
+        } catch (...) {
+            LogCurrentException("the wait condition of task \"" + task.name + "\"");
+            StopTask(task);
+            return false;
+        }
+    default:
+        return true;
+    }
+}
+
+void FrameDriver::ResumeDueTasks(bool endOfFrame) {
+    size_t count = mTasks.size();  // tasks started during this step wait for a later one
+    for (size_t i = 0; i < count; ++i) {
+        TaskState* t = mTasks[i].get();
+        if (t->finished || t->running) continue;
+        if (TaskIsDue(*t, endOfFrame) && !t->finished) ResumeTask(*t);
+    }
+}
+
+// --- delayed calls ---
+
+void FrameDriver::AddInvoke(Component& owner, std::string name, float delay, float interval, bool repeating,
+                            std::function<void()> action) {
+    if (!owner.IsAlive() || owner.mDestroying || !action) return;
+    auto state = std::make_unique<InvokeState>();
+    state->owner = &owner;
+    state->name = std::move(name);
+    state->due = mTime + std::max(0.0f, delay);
+    state->interval = interval;
+    state->repeating = repeating;
+    state->action = std::move(action);
+    state->frame = mFrameCount;
+    state->order = mNextInvokeOrder++;
+    mInvokes.push_back(std::move(state));
+}
+
+void FrameDriver::CancelInvokes(const Component& owner, const std::string_view* name) {
+    for (auto& invoke : mInvokes)
+        if (invoke->owner == &owner && (!name || invoke->name == *name)) invoke->cancelled = true;
+}
+
+bool FrameDriver::HasInvoke(const Component& owner, const std::string_view* name) const {
+    return std::any_of(mInvokes.begin(), mInvokes.end(), [&](const auto& invoke) {
+        return invoke->owner == &owner && !invoke->cancelled && (!name || invoke->name == *name);
+    });
+}
+
+void FrameDriver::RunDueInvokes() {
+    std::vector<InvokeState*> due;
+    for (auto& invoke : mInvokes)
+        if (!invoke->cancelled && invoke->frame < mFrameCount && mTime + kTimeEpsilon >= invoke->due)
+            due.push_back(invoke.get());
+    std::stable_sort(due.begin(), due.end(), [](const InvokeState* a, const InvokeState* b) {
+        return a->due != b->due ? a->due < b->due : a->order < b->order;
+    });
+    for (InvokeState* invoke : due) {
+        if (invoke->cancelled) continue;
+        std::function<void()> action = invoke->action;  // the call may cancel (and so replace) it
+        if (invoke->repeating) {
+            invoke->due += invoke->interval;
+            invoke->frame = mFrameCount;
+        } else {
+            invoke->cancelled = true;
+        }
+        DispatchScope scope(*this);
+        try {
+            action();
+        } catch (...) {
+            LogCurrentException("delayed call \"" + invoke->name + "\"");
+        }
+    }
+}
+
+void FrameDriver::Compact() {
+    std::erase_if(mTasks, [](const auto& t) { return t->finished && !t->running; });
+    std::erase_if(mInvokes, [](const auto& i) { return i->cancelled; });
+}
+
+} // namespace plaf

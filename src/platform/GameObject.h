@@ -1,0 +1,119 @@
+// A scene object: a name, a parent and ordered children, active flags, a layer, a
+// transform and components. Root objects belong to the scene of the current FrameDriver,
+// which must exist before the first object is created.
+//
+// Destroy() parks the object until the end of the current (or next) frame;
+// DestroyImmediate() runs the hooks at once. Either way the object and its subtree
+// disappear from the scene and every Ref to them turns null; while a frame or a hook is
+// running the memory is released at the end of it, so a hook may destroy its own object.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/Transform.h"
+
+namespace plaf {
+
+class FrameDriver;
+
+class GameObject final : public Object {
+public:
+    // A new active object, last child of `parent`, or a new root of the scene.
+    static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& Name() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
+
+    GameObject* Parent() const { return mParent; }
+    // Moves the object to the end of `parent`'s children (null: a scene root). With
+    // `worldPositionStays` the world position and rotation are kept, else the local ones.
+    // Refused (logged) when `parent` is this object or below it.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    size_t ChildCount() const { return mChildren.size(); }
+    GameObject* Child(size_t index) const { return index < mChildren.size() ? mChildren[index].get() : nullptr; }
+    size_t SiblingIndex() const;
+    // The first direct child of that name, active or not.
+    GameObject* FindChild(std::string_view name) const;
+    // A descendant by path "a/b/c" of child names from this object, active or not.
+    GameObject* FindByPath(std::string_view path) const;
+    bool IsChildOf(const GameObject* ancestor) const;
+
+    bool ActiveSelf() const { return mActiveSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    int Layer() const { return mLayer; }
+    void SetLayer(int layer) { mLayer = layer; }
+
+    Transform& GetTransform() { return mTransform; }
+    const Transform& GetTransform() const { return mTransform; }
+
+    // Adds a component (OnCreated, then OnEnabled when the object is active). Null, with
+    // an error logged, on an object being destroyed.
+    template <class T, class... Args> T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    template <class T> T* GetComponent() const {
+        for (const auto& c : mComponents)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : mComponents)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+        return out;
+    }
+    // This object first, then its descendants depth first; inactive ones only when asked.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& child : mChildren)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    size_t ComponentCount() const { return mComponents.size(); }
+    Component* ComponentAt(size_t index) const { return index < mComponents.size() ? mComponents[index].get() : nullptr; }
+
+    // Deferred: at the end of the current frame (or of the next one, outside a frame).
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+    static void DestroyImmediate(GameObject* object);
+    static void DestroyImmediate(Component* component);
+
+    // An active object of the scene: by name anywhere (depth first, roots in order) or,
+    // when `path` holds a "/", by the path of names from a root.
+    static GameObject* Find(std::string_view path);
+
+private:
+    friend class FrameDriver;
+    friend class Component;
+    GameObject(std::string name, FrameDriver& driver);
+
+    Component* Attach(std::unique_ptr<Component> component);
+    // Calls the enable hooks and stops tasks after an active change of this subtree.
+    void RefreshSubtree();
+    void CollectSubtree(std::vector<GameObject*>& out);
+    // Takes this object out of its parent's (or the scene's) list.
+    std::unique_ptr<GameObject> Detach();
+
+    std::string mName;
+    FrameDriver& mDriver;
+    GameObject* mParent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> mChildren;
+    std::vector<std::unique_ptr<Component>> mComponents;
+    Transform mTransform{*this};
+    int mLayer = 0;
+    bool mActiveSelf = true;
+    bool mDestroying = false;
+};
+
+} // namespace plaf

@@ -1,0 +1,47 @@
+// The placement of a scene object: local position, rotation and scale, with the world
+// values derived through the parents.
+#pragma once
+
+#include "platform/Math.h"
+
+namespace plaf {
+
+class GameObject;
+
+// Rotation helpers on unit quaternions.
+Quaternion Multiply(const Quaternion& a, const Quaternion& b);
+Quaternion Inverse(const Quaternion& q);
+Vector3 Rotate(const Quaternion& q, const Vector3& v);
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : mOwner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& Owner() const { return mOwner; }
+    // The parent's transform, or null for a root object.
+    Transform* Parent() const;
+
+    const Vector3& LocalPosition() const { return mLocalPosition; }
+    void SetLocalPosition(const Vector3& p) { mLocalPosition = p; }
+    const Quaternion& LocalRotation() const { return mLocalRotation; }
+    void SetLocalRotation(const Quaternion& q) { mLocalRotation = q; }
+    const Vector3& LocalScale() const { return mLocalScale; }
+    void SetLocalScale(const Vector3& s) { mLocalScale = s; }
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& world);
+    // The product of the scales down from the root (ignores skew from rotated parents).
+    Vector3 LossyScale() const;
+
+private:
+    GameObject& mOwner;
+    Vector3 mLocalPosition{};
+    Quaternion mLocalRotation{};
+    Vector3 mLocalScale{1, 1, 1};
+};
+
+} // namespace plaf

@@ -1,0 +1,1 @@
+// Resource paths, asset bundles, loading and completion processors.

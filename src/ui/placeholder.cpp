@@ -1,0 +1,1 @@
+// Window framework, lists, widgets and text mark-up.

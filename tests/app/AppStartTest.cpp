@@ -1,0 +1,121 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "app/AppStart.h"
+#include "platform/Storage.h"
+#include "AppGameFixture.h"
+
+using namespace apptest;
+
+namespace {
+
+class AppStartTest : public CoreTest {
+protected:
+    // One folder per test process: ctest runs the tests of this file side by side.
+    std::filesystem::path dataDir = std::filesystem::path(CLIENT_BINARY_DIR) /
+                                    ("appstart-test-data-" + std::to_string(::getpid()));
+    std::string previousDataPath = plaf::Storage::PersistentDataPath();
+
+    void SetUp() override {
+        std::filesystem::remove_all(dataDir);
+        plaf::Storage::SetPersistentDataPath(dataDir.string());
+    }
+    void TearDown() override {
+        CoreTest::TearDown();
+        plaf::Storage::SetPersistentDataPath(previousDataPath);
+        std::filesystem::remove_all(dataDir);
+    }
+
+    void WriteConfig(const std::string& text) { std::ofstream(dataDir / "config.ini", std::ios::binary) << text; }
+
+    AppStart* Start() { return plaf::GameObject::Create("StartUp")->AddComponent<AppStart>(); }
+
+    // The file is read on a worker: run frames until the values are in (bounded).
+    void StepUntilConfigLoaded(AppStart* start) {
+        for (int i = 0; i < 5000 && !start->IsConfigLoaded(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(start->IsConfigLoaded());
+    }
+
+    void RecordStartUp() {
+        auto& s = AppHooks::Get().startUp;
+        auto note = [this](const char* text) { return [this, text] { journal.push_back(text); }; };
+        auto noteOn = [this](const char* text) {
+            return [this, text](plaf::GameObject& object) {
+                journal.push_back(std::string(text) + (object.GetComponent<AppGame>() ? " (after AppGame)" : ""));
+            };
+        };
+        s.InitPersistentPath = note("persistent path");
+        s.ShowHotFixObject = [this](bool visible) { journal.push_back(visible ? "show hot-fix" : "hide hot-fix"); };
+        s.LoadHotFixPatch = note("load patch");
+        s.InitDebugCfg = note("debug config");
+        s.GenericBinaryHelperInit = note("binary codec");
+        s.AddPackageFileList = noteOn("package files");
+        s.CreateCustomTexture2DMgr = note("texture manager");
+        s.AddDeviceInfo = noteOn("device info");
+        s.AddDeviceStatistics = noteOn("device statistics");
+        s.AddResourceManager = noteOn("resources");
+        s.AddEffectManager = noteOn("effects");
+        s.AddSpellEffectManager = noteOn("spell effects");
+        s.AddCoolDownMgr = noteOn("cooldowns");
+        s.AddQualityController = noteOn("quality");
+        s.AddDownLoadManager = noteOn("downloads");
+        s.AddBubblingBoxManager = noteOn("bubbling boxes");
+        s.AddWebRequestHelper = noteOn("web requests");
+        s.AsyncLoadInitTexts = [this](plaf::Component&) { journal.push_back("texts"); };
+    }
+};
+
+TEST_F(AppStartTest, StartUpOrder) {
+    RecordStartUp();
+    std::function<void()> videoEnd, hotFixEnd;
+    AppHooks::Get().startUp.PlayStartVideo = [&](std::function<void()> end) { videoEnd = std::move(end); };
+    AppHooks::Get().startUp.StartHotFix = [&](std::function<void()> end) {
+        journal.push_back("hot-fix");
+        hotFixEnd = std::move(end);
+    };
+    AppStart* start = Start();
+    EXPECT_EQ(AppStart::Instance(), start);
+    EXPECT_EQ(journal, (Journal{"persistent path"}));  // then the video plays
+    videoEnd();
+    EXPECT_EQ(journal.back(), "hot-fix");
+    hotFixEnd();
+    EXPECT_EQ(journal, (Journal{"persistent path", "show hot-fix", "load patch", "debug config", "binary codec",
+                                "package files", "hot-fix", "hide hot-fix", "texture manager", "device info",
+                                "device statistics", "resources (after AppGame)", "effects (after AppGame)",
+                                "spell effects (after AppGame)", "cooldowns (after AppGame)",
+                                "quality (after AppGame)", "downloads (after AppGame)",
+                                "bubbling boxes (after AppGame)", "web requests (after AppGame)", "texts"}));
+    EXPECT_EQ(AppGame::Instance(), start->GetGameObject()->GetComponent<AppGame>());
+}
+
+TEST_F(AppStartTest, ConfigValuesAreApplied) {
+    WriteConfig("WebSite=acc.example.com\nGMWebSite=gm.example.com\nAccountType=2\nLangType=2\nDebug=1\n"
+                "updateurl=https://update.example.com/res\n");
+    AppStart* start = Start();  // empty hooks: no video, no hot-fix, straight to the game
+    EXPECT_EQ(start->langType, LANG_CN);
+    StepUntilConfigLoaded(start);
+    EXPECT_EQ(start->langType, LANG_VN);
+    EXPECT_EQ(start->WebSite, "acc.example.com");
+    EXPECT_EQ(start->GMWebSite, "gm.example.com");
+    EXPECT_EQ(start->AccountType, 2);
+    EXPECT_TRUE(start->isDebug);
+    EXPECT_EQ(start->mUpdateUrl, "https://update.example.com/res");
+}
+
+TEST_F(AppStartTest, MissingConfigKeepsTheDefaults) {
+    AppStart* start = Start();
+    StepUntilConfigLoaded(start);
+    EXPECT_EQ(start->langType, LANG_CN);
+    EXPECT_TRUE(start->WebSite.empty());
+    EXPECT_FALSE(start->isDebug);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "config.ini"), 1u);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+// Test support: the scripted Python game server as a child process, and a client (event bus,
+// game session, reconnect manager) driven frame by frame against it.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/MPEventManager.h"
+#include "net/GameSession.h"
+#include "net/ReconnectManager.h"
+
+namespace nettest {
+
+// Runs tests/peers/game_server.py with a JSON script; the port comes from its "PORT n" line.
+class ScriptedPeer {
+public:
+    explicit ScriptedPeer(const std::string& scriptJson);
+    ~ScriptedPeer();
+    uint16_t Port() const { return mPort; }
+    // Waits (bounded) for the peer to end; true when it printed "DONE".
+    bool Finish(double timeoutSeconds = 15.0);
+    std::string Output();
+    // The path of a file in the peer's scratch folder (for "record").
+    std::string Path(const std::string& name) const { return mDir + "/" + name; }
+    // The received-frame records written to `file`, one JSON text per line.
+    std::vector<std::string> ReadLines(const std::string& file) const;
+
+private:
+    std::string mDir;
+    int mPid = -1;
+    int mOut = -1;
+    uint16_t mPort = 0;
+    std::thread mReader;
+    std::mutex mMutex;
+    std::string mOutput;
+    bool mExited = false;
+    int mStatus = 0;
+};
+
+// One client: the bus, the session and the reconnect manager, with a fixed login identity.
+struct Client {
+    Client();
+    ~Client();
+
+    // One frame: drain, bus delivery.
+    void Frame();
+    // Runs frames until `done` holds or `seconds` of real time pass; returns `done()`.
+    bool PumpUntil(const std::function<bool()>& done, double seconds = 10.0);
+
+    std::unique_ptr<MPEventManager> bus;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<ReconnectManager> reconnect;
+    LoginIdentity identity{1, 5, 77, "acct-token"};
+    std::vector<int32_t> disconnects;  // causes, in order
+    int connects = 0;
+    int reconnectFailed = 0;
+};
+
+} // namespace nettest

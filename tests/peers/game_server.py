@@ -1,0 +1,675 @@
+#!/usr/bin/python3
+"""A scripted game server for loopback tests of the client's game-server connection.
+
+It listens on 127.0.0.1, prints "PORT <n>" as its first line, then plays a script: for each
+scripted connection it accepts one client and runs that connection's steps in order. Both
+directions are one LZ4 frame stream for the life of the connection; inside it travel frames of
+u16 size (header included), u16 opcode and the payload, little-endian, and payloads over
+65531 bytes travel as fragments (opcode 65535). See docs/protocol.md.
+
+Usage: game_server.py SCRIPT [--port N] [--record FILE]
+SCRIPT is a JSON file, or a Python file that defines SCRIPT (the same structure as a dict):
+
+  {"connections": [[step, ...], [step, ...]],   # one step list per accepted connection
+   "record": "frames.jsonl",                    # optional: every received frame as a JSON line
+   "ignore": [1],                               # opcodes `expect` skips (default: pings)
+   "auto_pong": false | true | {"offset_ms": n},
+   "accept_timeout": 30}
+
+A plain {"steps": [...]} is one connection. Steps ({"step": KIND, ...}):
+  expect        opcode, checks {field: value | {"min": a, "max": b}}, layout [[name, type]],
+                rpc (body + u64 sn trailer), timeout, ignore. Remembers the sn (the last 8
+                bytes of the payload) for reply_rpc.
+  send          opcode, payload_hex | fields [[type, value]] | fill {"hex", "length"},
+                rpc_sn (append a u64 sn), fragment (force fragments), flush (default true)
+  send_fragmented  as send, always fragmented; total (override the total length field),
+                chunk (bytes per fragment), count (send only the first `count` fragments)
+  send_raw      hex | random (n bytes, seeded); compress (default false: straight to the socket)
+  reply_rpc     body_hex | fields, err (0), eof (true), sn (default: the last expected one),
+                opcode (29)
+  pong          offset_ms, server_ms
+  fault         kind: "size2" | "random_bytes" | "fragment_5mib" | "truncated" | "truncated_frame"
+  close         rst (reset instead of an orderly close)
+  wait_close    timeout: the client must close the connection
+  sleep         seconds
+  record        file: start recording received frames
+Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count).
+
+When a connection's steps end without `close`, the peer keeps it open (recording, answering
+pings when auto_pong is on) until the client closes it. It prints "ACCEPT <n>", "CLOSED <n>"
+and finally "DONE" (exit 0) or "FAIL <reason>" (exit 1).
+"""
+
+import argparse
+import json
+import queue
+import random
+import runpy
+import socket
+import struct
+import sys
+import threading
+import time
+
+import lz4.frame
+
+HEADER_SIZE = 4
+MAX_FRAME = 65535
+MAX_PAYLOAD = MAX_FRAME - HEADER_SIZE            # 65531
+FRAGMENT_OPCODE = 65535
+FRAGMENT_HEADER = 6                              # u16 real opcode, u32 total length
+MAX_FRAGMENT_CHUNK = MAX_PAYLOAD - FRAGMENT_HEADER  # 65525
+MAX_JOINED = 4 * 1024 * 1024
+
+OP_PING, OP_PONG, OP_TIME_SYNC, OP_KICK = 1, 2, 3, 8
+OP_LOGIN, OP_LOGIN_REPLY = 9, 10
+OP_CHARACTER_LIST, OP_CHARACTER_LOGIN = 18, 20
+OP_RPC_ANSWER, OP_RPC_REPLY = 28, 29
+
+DEFAULT_TIMEOUT = 10.0
+DECOMPRESS_STEP = 1 << 20
+
+
+class ScriptFailure(Exception):
+    pass
+
+
+class ProtocolError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------- field codec
+
+_SCALARS = {
+    "u8": "<B", "u16": "<H", "u32": "<I", "u64": "<Q",
+    "i8": "<b", "i16": "<h", "i32": "<i", "i64": "<q",
+    "f32": "<f", "f64": "<d",
+}
+
+
+def encode_field(kind, value):
+    if kind in _SCALARS:
+        return struct.pack(_SCALARS[kind], value)
+    if kind == "bool":
+        return b"\x01" if value else b"\x00"
+    if kind == "string":
+        data = (value or "").encode("utf-8")
+        return struct.pack("<H", len(data)) + data
+    if kind == "bytes":
+        data = bytes.fromhex(value or "")
+        return struct.pack("<H", len(data)) + data
+    if kind == "raw":
+        return bytes.fromhex(value)
+    raise ScriptFailure(f"unknown field type {kind!r}")
+
+
+def encode_fields(fields):
+    return b"".join(encode_field(kind, value) for kind, value in fields)
+
+
+class Reader:
+    def __init__(self, data):
+        self.data = bytes(data)
+        self.pos = 0
+
+    def remaining(self):
+        return len(self.data) - self.pos
+
+    def take(self, n):
+        if n > self.remaining():
+            raise ProtocolError(f"read of {n} bytes at {self.pos} runs past the end ({len(self.data)})")
+        chunk = self.data[self.pos:self.pos + n]
+        self.pos += n
+        return chunk
+
+    def read(self, kind):
+        if kind in _SCALARS:
+            fmt = _SCALARS[kind]
+            return struct.unpack(fmt, self.take(struct.calcsize(fmt)))[0]
+        if kind == "bool":
+            return self.take(1) != b"\x00"
+        if kind == "string":
+            return self.take(self.read("u16")).decode("utf-8", errors="replace")
+        if kind == "bytes":
+            return self.take(self.read("u16")).hex()
+        if kind == "raw":
+            return self.take(self.remaining()).hex()
+        raise ScriptFailure(f"unknown field type {kind!r}")
+
+
+def decode_layout(payload, layout):
+    reader = Reader(payload)
+    fields = {name: reader.read(kind) for name, kind in layout}
+    if reader.remaining():
+        fields["rest_hex"] = reader.take(reader.remaining()).hex()
+    return fields
+
+
+def decode_login(payload):
+    r = Reader(payload)
+    fields = {name: r.read("string") for name in
+              ("device_model", "operating_system", "graphics_device_name", "graphics_device_version")}
+    fields["language"] = r.read("i32")
+    fields["gs_id"] = r.read("u32")
+    fields["acct"] = r.read("u32")
+    # The reconnect token (byte array) and the account token (string) share the u16 count layout.
+    token = r.take(r.read("u16"))
+    fields["token_hex"] = token.hex()
+    fields["token"] = token.decode("utf-8", errors="replace")
+    fields["token_was_sent"] = r.read("bool")
+    if r.remaining():
+        raise ProtocolError(f"login message has {r.remaining()} bytes after its last field")
+    return fields
+
+
+def decode_known(opcode, payload):
+    """The fields of the client messages this peer knows, or {} for others."""
+    if opcode == OP_PING:
+        return decode_layout(payload, [("client_ms", "i64")])
+    if opcode == OP_LOGIN:
+        return decode_login(payload)
+    if opcode == OP_CHARACTER_LOGIN:
+        return decode_layout(payload, [("player_id", "u32")])
+    if opcode == OP_RPC_ANSWER:
+        if len(payload) < 13:
+            raise ProtocolError("RPC answer shorter than its 13-byte trailer")
+        sn, err, eof = struct.unpack("<QiB", payload[-13:])
+        return {"body_hex": payload[:-13].hex(), "sn": sn, "err": err, "eof": eof}
+    return {}
+
+
+# ---------------------------------------------------------------- frames and fragments
+
+def frame(opcode, payload):
+    if len(payload) > MAX_PAYLOAD:
+        raise ScriptFailure(f"payload of {len(payload)} bytes does not fit one frame")
+    return struct.pack("<HH", HEADER_SIZE + len(payload), opcode) + payload
+
+
+def fragments(opcode, payload, total=None, chunk=MAX_FRAGMENT_CHUNK, count=None):
+    total = len(payload) if total is None else total
+    chunk = max(1, min(chunk, MAX_FRAGMENT_CHUNK))
+    out = []
+    for start in range(0, max(len(payload), 1), chunk):
+        out.append(frame(FRAGMENT_OPCODE, struct.pack("<HI", opcode, total) + payload[start:start + chunk]))
+        if count is not None and len(out) >= count:
+            break
+    return b"".join(out)
+
+
+def packet_bytes(opcode, payload, force_fragments=False):
+    if force_fragments or len(payload) > MAX_PAYLOAD:
+        return fragments(opcode, payload)
+    return frame(opcode, payload)
+
+
+class FrameCutter:
+    """Cuts decompressed bytes into frames and joins fragments into whole packets."""
+
+    def __init__(self):
+        self.buffer = bytearray()
+        self.joining = None  # [opcode, total, bytearray]
+
+    def feed(self, data):
+        self.buffer += data
+        packets = []
+        while len(self.buffer) >= HEADER_SIZE:
+            size, opcode = struct.unpack_from("<HH", self.buffer)
+            if size < HEADER_SIZE:
+                raise ProtocolError(f"frame size field {size} is smaller than the header")
+            if len(self.buffer) < size:
+                break
+            payload = bytes(self.buffer[HEADER_SIZE:size])
+            del self.buffer[:size]
+            packet = self._join(opcode, payload)
+            if packet:
+                packets.append(packet)
+        return packets
+
+    def _join(self, opcode, payload):
+        if opcode != FRAGMENT_OPCODE:
+            if self.joining:
+                raise ProtocolError(f"opcode {opcode} interleaved with the fragments of opcode {self.joining[0]}")
+            return (opcode, payload, False)
+        if len(payload) < FRAGMENT_HEADER:
+            raise ProtocolError("fragment shorter than its header")
+        real, total = struct.unpack_from("<HI", payload)
+        if total > MAX_JOINED:
+            raise ProtocolError(f"fragmented packet of {total} bytes exceeds {MAX_JOINED}")
+        if self.joining is None:
+            self.joining = [real, total, bytearray()]
+        elif self.joining[0] != real or self.joining[1] != total:
+            raise ProtocolError("fragment disagrees with the first fragment of its packet")
+        self.joining[2] += payload[FRAGMENT_HEADER:]
+        if len(self.joining[2]) > total:
+            raise ProtocolError("fragments carry more bytes than their total")
+        if len(self.joining[2]) < total:
+            return None
+        real, _, data = self.joining
+        self.joining = None
+        return (real, bytes(data), True)
+
+
+class StreamDecoder:
+    """One LZ4 frame decompression stream, fed with whatever the socket delivers."""
+
+    def __init__(self):
+        self.decompressor = lz4.frame.LZ4FrameDecompressor()
+
+    def feed(self, data):
+        out = bytearray()
+        try:
+            out += self.decompressor.decompress(data, max_length=DECOMPRESS_STEP)
+            while True:
+                more = self.decompressor.decompress(b"", max_length=DECOMPRESS_STEP)
+                if not more:
+                    break
+                out += more
+        except RuntimeError as e:
+            raise ProtocolError(f"LZ4 stream error: {e}") from None
+        if self.decompressor.eof:
+            rest = self.decompressor.unused_data
+            self.decompressor = lz4.frame.LZ4FrameDecompressor()
+            if rest:
+                out += self.feed(rest)
+        return bytes(out)
+
+
+class StreamEncoder:
+    """One LZ4 frame compression stream; each burst ends with a flush that keeps the frame open."""
+
+    def __init__(self):
+        self.context = lz4.frame.create_compression_context()
+        self.header = lz4.frame.compress_begin(self.context, block_linked=1, auto_flush=0)
+
+    def burst(self, plain):
+        out = self.header
+        self.header = b""
+        if plain:
+            out += lz4.frame.compress_chunk(self.context, plain)
+        return out + lz4.frame.compress_flush(self.context, end_frame=False)
+
+
+# ---------------------------------------------------------------- one connection
+
+class Recorder:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.file = None
+
+    def open(self, path):
+        with self.lock:
+            if self.file:
+                self.file.close()
+            self.file = open(path, "a", encoding="utf-8")
+
+    def write(self, record):
+        with self.lock:
+            if self.file:
+                self.file.write(json.dumps(record) + "\n")
+                self.file.flush()
+
+
+def say(text):
+    print(text, flush=True)
+
+
+class Connection:
+    def __init__(self, sock, number, script, recorder):
+        self.sock = sock
+        self.number = number
+        self.recorder = recorder
+        self.ignore = set(script.get("ignore", [OP_PING]))
+        auto = script.get("auto_pong", False)
+        self.auto_pong = None if auto is False else (auto.get("offset_ms", 0) if isinstance(auto, dict) else 0)
+        self.encoder = StreamEncoder()
+        self.send_lock = threading.Lock()
+        self.pending = bytearray()
+        self.inbox = queue.Queue()
+        self.last_sn = None
+        self.closed = False
+        self.reader = threading.Thread(target=self._read_loop, daemon=True)
+        self.reader.start()
+
+    # --- receiving
+    def _read_loop(self):
+        decoder, cutter = StreamDecoder(), FrameCutter()
+        try:
+            while True:
+                data = self.sock.recv(65536)
+                if not data:
+                    if not self.closed:
+                        self.recorder.write({"conn": self.number, "event": "closed_by_client"})
+                    self.inbox.put(("eof", None))
+                    return
+                for opcode, payload, fragmented in cutter.feed(decoder.feed(data)):
+                    self._received(opcode, payload, fragmented)
+        except ProtocolError as e:
+            self.recorder.write({"conn": self.number, "event": "protocol_error", "detail": str(e)})
+            self.inbox.put(("error", str(e)))
+        except OSError as e:
+            self.inbox.put(("eof", str(e)))
+
+    def _received(self, opcode, payload, fragmented):
+        record = {"conn": self.number, "t": time.time(), "opcode": opcode, "len": len(payload),
+                  "fragmented": fragmented, "payload_hex": payload.hex()}
+        try:
+            record["decoded"] = decode_known(opcode, payload)
+        except ProtocolError as e:
+            record["decode_error"] = str(e)
+        self.recorder.write(record)
+        if opcode == OP_PING and self.auto_pong is not None:
+            self.send_pong(self.auto_pong)
+        self.inbox.put(("packet", (opcode, payload, fragmented)))
+
+    def _take(self, timeout):
+        kind, value = self.inbox.get(timeout=timeout)
+        if kind != "packet":
+            self.inbox.put((kind, value))  # the end of the stream stays visible to later waits
+        return kind, value
+
+    def next_packet(self, timeout, ignore):
+        deadline = time.monotonic() + timeout
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise ScriptFailure("time-out waiting for a message")
+            try:
+                kind, value = self._take(left)
+            except queue.Empty:
+                raise ScriptFailure("time-out waiting for a message") from None
+            if kind == "eof":
+                raise ScriptFailure("client closed the connection")
+            if kind == "error":
+                raise ScriptFailure(f"client sent bad data: {value}")
+            if value[0] in ignore:
+                continue
+            return value
+
+    # --- sending
+    def queue_bytes(self, plain):
+        with self.send_lock:
+            self.pending += plain
+
+    def flush(self):
+        with self.send_lock:
+            data = self.encoder.burst(bytes(self.pending))
+            self.pending.clear()
+            self.sock.sendall(data)
+
+    def send_packet(self, opcode, payload, force_fragments=False, flush=True):
+        self.queue_bytes(packet_bytes(opcode, payload, force_fragments))
+        if flush:
+            self.flush()
+
+    def send_pong(self, offset_ms=0, server_ms=None):
+        now = int(time.time() * 1000) if server_ms is None else server_ms
+        self.send_packet(OP_PONG, struct.pack("<q", now + offset_ms))
+
+    def send_uncompressed(self, data):
+        with self.send_lock:
+            self.sock.sendall(data)
+
+    def close(self, rst=False):
+        if self.closed:
+            return
+        self.closed = True
+        try:
+            if rst:
+                # Linger 0 makes the close a reset; SHUT_RD only wakes our reader thread, whose
+                # pending recv would otherwise keep the socket alive.
+                self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                self.sock.shutdown(socket.SHUT_RD)
+            else:
+                self.sock.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        self.reader.join(timeout=DEFAULT_TIMEOUT)
+        self.sock.close()
+        self.recorder.write({"conn": self.number, "event": "closed"})
+
+    def wait_closed(self, timeout):
+        """Lets the client run on (recording, auto-pong) until it closes the connection."""
+        deadline = None if timeout is None else time.monotonic() + timeout
+        while True:
+            left = None if deadline is None else deadline - time.monotonic()
+            if left is not None and left <= 0:
+                raise ScriptFailure("the client did not close the connection")
+            try:
+                kind, value = self._take(left)
+            except queue.Empty:
+                continue
+            if kind == "eof":
+                return
+            if kind == "error":
+                raise ScriptFailure(f"client sent bad data: {value}")
+
+
+# ---------------------------------------------------------------- steps
+
+def payload_of(step, hex_key="payload_hex"):
+    if step.get(hex_key) is not None:
+        return bytes.fromhex(step[hex_key])
+    if step.get("fields") is not None:
+        return encode_fields(step["fields"])
+    fill = step.get("fill")
+    if fill:
+        pattern = bytes.fromhex(fill.get("hex", "00")) or b"\x00"
+        length = fill["length"]
+        return (pattern * (length // len(pattern) + 1))[:length]
+    return b""
+
+
+def matches(expected, actual):
+    if isinstance(expected, dict) and ("min" in expected or "max" in expected):
+        return (isinstance(actual, (int, float)) and expected.get("min", actual) <= actual
+                <= expected.get("max", actual))
+    return expected == actual
+
+
+def step_expect(conn, step, script):
+    want = step["opcode"]
+    want = set(want) if isinstance(want, list) else {want}
+    ignore = set(step.get("ignore", conn.ignore)) - want
+    opcode, payload, fragmented = conn.next_packet(step.get("timeout", script.get("timeout", DEFAULT_TIMEOUT)),
+                                                   ignore)
+    if opcode not in want:
+        raise ScriptFailure(f"expected opcode {sorted(want)}, got {opcode} ({len(payload)} bytes)")
+    if len(payload) >= 8:
+        conn.last_sn = struct.unpack("<Q", payload[-8:])[0]
+    body = payload
+    fields = {"payload_hex": payload.hex(), "payload_len": len(payload), "fragmented": fragmented}
+    if step.get("rpc"):
+        if len(payload) < 8:
+            raise ScriptFailure(f"RPC request of opcode {opcode} lacks its 8-byte sequence number")
+        body = payload[:-8]
+        fields.update({"sn": conn.last_sn, "body_hex": body.hex()})
+    try:
+        if "layout" in step:
+            fields.update(decode_layout(body, step["layout"]))
+        else:
+            fields.update(decode_known(opcode, body))
+    except ProtocolError as e:
+        raise ScriptFailure(f"opcode {opcode}: {e}") from None
+    for key, expected in step.get("checks", {}).items():
+        if key == "min_payload_len":
+            if len(payload) < expected:
+                raise ScriptFailure(f"opcode {opcode}: payload of {len(payload)} bytes, wanted at least {expected}")
+            continue
+        if key not in fields:
+            raise ScriptFailure(f"opcode {opcode}: no field {key!r} to check")
+        if not matches(expected, fields[key]):
+            raise ScriptFailure(f"opcode {opcode}: {key} is {fields[key]!r}, expected {expected!r}")
+
+
+def step_send(conn, step, script):
+    payload = payload_of(step)
+    if step.get("rpc_sn") is not None:
+        payload += struct.pack("<Q", step["rpc_sn"])
+    conn.send_packet(step["opcode"], payload, step.get("fragment", False), step.get("flush", True))
+
+
+def step_send_fragmented(conn, step, script):
+    payload = payload_of(step)
+    conn.queue_bytes(fragments(step["opcode"], payload, step.get("total"),
+                               step.get("chunk", MAX_FRAGMENT_CHUNK), step.get("count")))
+    conn.flush()
+
+
+def step_send_raw(conn, step, script):
+    if "random" in step:
+        data = random.Random(step.get("seed", 1)).randbytes(step["random"])
+    else:
+        data = bytes.fromhex(step["hex"])
+    if step.get("compress", False):
+        conn.queue_bytes(data)
+        conn.flush()
+    else:
+        conn.send_uncompressed(data)
+
+
+def step_reply_rpc(conn, step, script):
+    sn = step.get("sn", conn.last_sn)
+    if sn is None:
+        raise ScriptFailure("reply_rpc without a sequence number (no RPC request was expected)")
+    body = payload_of(step, "body_hex")
+    trailer = struct.pack("<QiB", sn, step.get("err", 0), 1 if step.get("eof", True) else 0)
+    conn.send_packet(step.get("opcode", OP_RPC_REPLY), body + trailer)
+
+
+def step_pong(conn, step, script):
+    conn.send_pong(step.get("offset_ms", 0), step.get("server_ms"))
+
+
+# A valid LZ4 frame never starts like this: the magic number is 04 22 4D 18.
+RANDOM_NOT_LZ4 = bytes.fromhex("deadbeef") + random.Random(7).randbytes(60)
+
+
+def step_fault(conn, step, script):
+    kind = step["kind"]
+    if kind == "size2":
+        # A frame whose size field (2) is smaller than its own header.
+        conn.queue_bytes(struct.pack("<HH", 2, OP_PONG) + b"\x00" * 8)
+        conn.flush()
+    elif kind == "random_bytes":
+        # Bytes that are not an LZ4 stream; sent first on a connection they fail at the magic number.
+        conn.send_uncompressed(RANDOM_NOT_LZ4)
+    elif kind == "fragment_5mib":
+        conn.queue_bytes(fragments(step.get("opcode", 100), b"\x00" * 1024, total=5 * 1024 * 1024))
+        conn.flush()
+    elif kind == "truncated":
+        # A login reply that ends inside its i32 error field.
+        conn.send_packet(step.get("opcode", OP_LOGIN_REPLY), bytes.fromhex(step.get("payload_hex", "000000000000")))
+    elif kind == "truncated_frame":
+        # A frame header announcing 100 bytes, 10 of them sent, then the connection ends.
+        conn.queue_bytes(struct.pack("<HH", 100, OP_PONG) + b"\x00" * 6)
+        conn.flush()
+        conn.close()
+    else:
+        raise ScriptFailure(f"unknown fault {kind!r}")
+
+
+def step_close(conn, step, script):
+    conn.close(step.get("rst", False))
+
+
+def step_wait_close(conn, step, script):
+    conn.wait_closed(step.get("timeout", script.get("timeout", DEFAULT_TIMEOUT)))
+
+
+def step_sleep(conn, step, script):
+    time.sleep(step.get("seconds", 0))
+
+
+def step_record(conn, step, script):
+    conn.recorder.open(step["file"])
+
+
+STEPS = {
+    "expect": step_expect, "send": step_send, "send_fragmented": step_send_fragmented,
+    "send_raw": step_send_raw, "reply_rpc": step_reply_rpc, "pong": step_pong, "fault": step_fault,
+    "close": step_close, "wait_close": step_wait_close, "sleep": step_sleep, "record": step_record,
+}
+
+
+# ---------------------------------------------------------------- the server
+
+def load_script(path):
+    if path.endswith(".py"):
+        script = runpy.run_path(path)["SCRIPT"]
+    else:
+        with open(path, encoding="utf-8") as f:
+            script = json.load(f)
+    if isinstance(script, list):
+        script = {"steps": script}
+    if "connections" not in script:
+        script["connections"] = [script.get("steps", [])]
+    for steps in script["connections"]:
+        for step in steps:
+            if step.get("step") not in STEPS:
+                raise ScriptFailure(f"unknown step {step!r}")
+    return script
+
+
+def serve(script, listener, recorder):
+    listener.settimeout(script.get("accept_timeout", 30))
+    for number, steps in enumerate(script["connections"], start=1):
+        try:
+            sock, _ = listener.accept()
+        except socket.timeout:
+            raise ScriptFailure(f"no client connected for connection {number}") from None
+        sock.settimeout(None)
+        sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        say(f"ACCEPT {number}")
+        recorder.write({"conn": number, "event": "connected"})
+        conn = Connection(sock, number, script, recorder)
+        try:
+            for index, step in enumerate(steps):
+                try:
+                    STEPS[step["step"]](conn, step, script)
+                except ScriptFailure as e:
+                    raise ScriptFailure(f"connection {number} step {index} ({step['step']}): {e}") from None
+                except OSError as e:
+                    raise ScriptFailure(f"connection {number} step {index} ({step['step']}): socket: {e}") from None
+            if not conn.closed:
+                conn.wait_closed(None)
+        finally:
+            conn.close()
+            say(f"CLOSED {number}")
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Scripted game server for loopback tests.")
+    parser.add_argument("script")
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--record", help="record received frames to this JSON-lines file")
+    args = parser.parse_args(argv)
+
+    try:
+        script = load_script(args.script)
+    except (OSError, ValueError, KeyError, ScriptFailure) as e:
+        say(f"FAIL bad script: {e}")
+        return 2
+    recorder = Recorder()
+    record = args.record or script.get("record")
+    if record:
+        recorder.open(record)
+
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", args.port))
+    listener.listen(4)
+    say(f"PORT {listener.getsockname()[1]}")
+    try:
+        serve(script, listener, recorder)
+    except ScriptFailure as e:
+        say(f"FAIL {e}")
+        return 1
+    finally:
+        listener.close()
+    say("DONE")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

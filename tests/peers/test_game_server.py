@@ -1,0 +1,299 @@
+#!/usr/bin/python3
+"""Self-test of the scripted game server: a small client of its own (framing written
+here again, not shared with the peer) talks to the peer process over loopback."""
+
+import json
+import os
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import lz4.frame
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # keep the source folder clean
+sys.path.insert(0, HERE)
+import game_server  # noqa: E402  (only for the frame-cutter checks at the end)
+
+PEER = os.path.join(HERE, "game_server.py")
+GUARD = 20.0  # hang guard for socket reads, never a timing assertion
+
+
+def string(text):
+    data = text.encode()
+    return struct.pack("<H", len(data)) + data
+
+
+def login_payload(token=b"acct-token", reconnect=False):
+    return (string("Headless") + string("Linux") + string("Headless Renderer") + string("1.0")
+            + struct.pack("<iII", 1, 7, 1234) + struct.pack("<H", len(token)) + token
+            + (b"\x01" if reconnect else b"\x00"))
+
+
+class Peer:
+    """The peer process, started on a script written to a temporary folder."""
+
+    def __init__(self, script, suffix=".json"):
+        self.folder = tempfile.TemporaryDirectory()
+        self.record = os.path.join(self.folder.name, "frames.jsonl")
+        path = os.path.join(self.folder.name, "script" + suffix)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(script if isinstance(script, str) else json.dumps(script))
+        self.process = subprocess.Popen([sys.executable, PEER, path, "--record", self.record],
+                                        stdout=subprocess.PIPE, text=True)
+        first = self.process.stdout.readline().split()
+        assert first and first[0] == "PORT", first
+        self.port = int(first[1])
+
+    def finish(self):
+        out, _ = self.process.communicate(timeout=GUARD)
+        self.folder_records = self.records()
+        return self.process.returncode, out
+
+    def records(self):
+        if not os.path.exists(self.record):
+            return []
+        with open(self.record, encoding="utf-8") as f:
+            return [json.loads(line) for line in f]
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.process.stdout.close()
+        self.folder.cleanup()
+
+
+class Client:
+    """A client speaking the wire format: one LZ4 frame stream each way, frames inside."""
+
+    def __init__(self, port):
+        self.sock = socket.create_connection(("127.0.0.1", port), timeout=GUARD)
+        self.context = lz4.frame.create_compression_context()
+        self.header = lz4.frame.compress_begin(self.context, auto_flush=1)
+        self.decompressor = lz4.frame.LZ4FrameDecompressor()
+        self.plain = bytearray()
+
+    def send_bytes(self, plain, split=None):
+        data = self.header + lz4.frame.compress_chunk(self.context, plain)
+        data += lz4.frame.compress_flush(self.context, end_frame=False)
+        self.header = b""
+        if split:
+            for i in range(0, len(data), split):
+                self.sock.sendall(data[i:i + split])
+        else:
+            self.sock.sendall(data)
+
+    @staticmethod
+    def frame(opcode, payload):
+        return struct.pack("<HH", len(payload) + 4, opcode) + payload
+
+    def send(self, opcode, payload=b"", split=None):
+        self.send_bytes(self.frame(opcode, payload), split)
+
+    def raw_chunk(self):
+        data = self.sock.recv(65536)
+        if not data:
+            raise EOFError
+        return data
+
+    def plain_bytes(self, n):
+        """At least n decompressed bytes."""
+        while len(self.plain) < n:
+            self.plain += self.decompressor.decompress(self.raw_chunk(), max_length=1 << 20)
+            while True:
+                more = self.decompressor.decompress(b"", max_length=1 << 20)
+                if not more:
+                    break
+                self.plain += more
+        return self.plain
+
+    def read_frame(self):
+        size, opcode = struct.unpack_from("<HH", self.plain_bytes(4))
+        if size < 4:
+            del self.plain[:4]
+            return size, opcode, b""
+        payload = bytes(self.plain_bytes(size)[4:size])
+        del self.plain[:size]
+        return size, opcode, payload
+
+    def read_closed(self):
+        try:
+            while self.sock.recv(65536):
+                pass
+        except ConnectionResetError:
+            pass
+        return True
+
+    def close(self):
+        self.sock.close()
+
+
+class PeerTest(unittest.TestCase):
+    def start(self, script, suffix=".json"):
+        peer = Peer(script, suffix)
+        self.addCleanup(peer.close)
+        return peer
+
+    def connect(self, peer):
+        client = Client(peer.port)
+        self.addCleanup(client.close)
+        return client
+
+    def assertDone(self, peer):
+        code, out = peer.finish()
+        self.assertEqual(code, 0, out)
+        self.assertTrue(out.rstrip().endswith("DONE"), out)
+
+
+class SessionTest(PeerTest):
+    def test_login_rpc_ping_and_answer(self):
+        peer = self.start({"steps": [
+            {"step": "expect", "opcode": 9, "checks": {
+                "device_model": "Headless", "graphics_device_version": "1.0", "language": 1,
+                "gs_id": 7, "acct": 1234, "token": "acct-token", "token_was_sent": False}},
+            {"step": "send", "opcode": 10,
+             "fields": [["u32", 0], ["i32", 0], ["string", "ok"], ["bytes", "a1b2"]]},
+            {"step": "expect", "opcode": 18, "checks": {"payload_len": 0}},
+            {"step": "expect", "opcode": 500, "rpc": True, "checks": {"sn": 1, "body_hex": "abcd"}},
+            {"step": "reply_rpc", "fields": [["u32", 7]], "err": 3, "eof": False},
+            {"step": "expect", "opcode": 1, "checks": {"client_ms": {"min": 1}}},
+            {"step": "pong", "offset_ms": 3_600_000},
+            {"step": "expect", "opcode": 28, "checks": {"sn": 77, "err": 0, "eof": 1, "body_hex": "ff"}},
+            {"step": "close"},
+        ]})
+        client = self.connect(peer)
+        client.send(9, login_payload(), split=3)  # the stream arrives in small pieces
+        self.assertEqual(client.read_frame(), (4 + 4 + 4 + 4 + 4, 10, bytes.fromhex("00000000 00000000 0200 6f6b 0200 a1b2")))
+        # A ping first: the script skips it while it waits for the character list.
+        client.send_bytes(client.frame(1, struct.pack("<q", 5)) + client.frame(18, b"")
+                          + client.frame(500, bytes.fromhex("abcd") + struct.pack("<Q", 1)))
+        size, opcode, payload = client.read_frame()
+        self.assertEqual((size, opcode), (4 + 4 + 13, 29))
+        self.assertEqual(payload, struct.pack("<I", 7) + struct.pack("<QiB", 1, 3, 0))
+        sent = int(time.time() * 1000)
+        client.send(1, struct.pack("<q", sent))
+        size, opcode, payload = client.read_frame()
+        self.assertEqual((size, opcode), (12, 2))
+        self.assertGreaterEqual(struct.unpack("<q", payload)[0], sent + 3_600_000 - 1000)
+        client.send(28, b"\xff" + struct.pack("<QiB", 77, 0, 1))
+        self.assertTrue(client.read_closed())
+        self.assertDone(peer)
+        login = [r for r in peer.folder_records if r.get("opcode") == 9]
+        self.assertEqual(login[0]["decoded"]["acct"], 1234)
+        events = [r["event"] for r in peer.folder_records if "event" in r]
+        self.assertEqual(events, ["connected", "closed"])
+
+    def test_reconnect_token_and_several_connections(self):
+        token = bytes(range(16))
+        peer = self.start({"connections": [
+            [{"step": "expect", "opcode": 9, "checks": {"token_was_sent": False}}, {"step": "close", "rst": True}],
+            [{"step": "expect", "opcode": 9, "checks": {"token_was_sent": True, "token_hex": token.hex()}},
+             {"step": "send", "opcode": 8, "fields": [["u32", 51]]}, {"step": "wait_close"}],
+        ]})
+        first = self.connect(peer)
+        first.send(9, login_payload())
+        self.assertTrue(first.read_closed())
+        second = self.connect(peer)
+        second.send(9, login_payload(token, reconnect=True))
+        self.assertEqual(second.read_frame(), (8, 8, struct.pack("<I", 51)))
+        second.close()
+        self.assertDone(peer)
+
+    def test_expectation_not_met_fails_the_script(self):
+        # A Python script module instead of JSON.
+        peer = self.start('SCRIPT = {"steps": [{"step": "expect", "opcode": 9}]}\n', suffix=".py")
+        client = self.connect(peer)
+        client.send(20, struct.pack("<I", 5))
+        code, out = peer.finish()
+        self.assertEqual(code, 1)
+        self.assertIn("FAIL", out)
+        self.assertIn("expected opcode [9], got 20", out)
+
+
+class FragmentTest(PeerTest):
+    def test_fragments_both_ways(self):
+        big = bytes((i * 7) % 251 for i in range(100_000))
+        peer = self.start({"steps": [
+            {"step": "expect", "opcode": 300, "checks": {"payload_len": 100_000, "fragmented": True}},
+            {"step": "send", "opcode": 301, "fill": {"hex": "0102", "length": 70_000}},
+            {"step": "close"},
+        ]})
+        client = self.connect(peer)
+        total = struct.pack("<HI", 300, len(big))
+        client.send_bytes(b"".join(client.frame(65535, total + big[i:i + 65525]) for i in range(0, len(big), 65525)))
+        joined = bytearray()
+        while len(joined) < 70_000:
+            size, opcode, payload = client.read_frame()
+            self.assertEqual(opcode, 65535)
+            self.assertLessEqual(size, 65535)
+            self.assertEqual(struct.unpack_from("<HI", payload), (301, 70_000))
+            joined += payload[6:]
+        self.assertEqual(bytes(joined), b"\x01\x02" * 35_000)
+        self.assertDone(peer)
+        self.assertEqual(bytes.fromhex(peer.folder_records[1]["payload_hex"]), big)
+
+
+class FaultTest(PeerTest):
+    def test_fault_modes(self):
+        kinds = ["size2", "random_bytes", "fragment_5mib", "truncated", "truncated_frame"]
+        peer = self.start({"connections": [
+            [{"step": "fault", "kind": kind}, {"step": "close"}] for kind in kinds]})
+
+        client = self.connect(peer)
+        self.assertEqual(client.read_frame()[:2], (2, 2))
+
+        client = self.connect(peer)
+        with self.assertRaises(RuntimeError):  # not an LZ4 stream
+            client.plain_bytes(4)
+
+        client = self.connect(peer)
+        size, opcode, payload = client.read_frame()
+        self.assertEqual((opcode, struct.unpack_from("<I", payload, 2)[0]), (65535, 5 * 1024 * 1024))
+
+        client = self.connect(peer)
+        self.assertEqual(client.read_frame(), (10, 10, bytes(6)))
+
+        client = self.connect(peer)
+        self.assertEqual(struct.unpack_from("<H", client.plain_bytes(10))[0], 100)
+        with self.assertRaises(EOFError):
+            client.plain_bytes(100)
+        self.assertDone(peer)
+
+
+class FrameCutterTest(unittest.TestCase):
+    """The peer's own receive rules: bad frames from the client are protocol errors."""
+
+    def cut(self, data):
+        return game_server.FrameCutter().feed(data)
+
+    def fragment(self, opcode, total, chunk):
+        return Client.frame(65535, struct.pack("<HI", opcode, total) + chunk)
+
+    def test_bad_input_is_a_protocol_error(self):
+        cases = {
+            "size below header": struct.pack("<HH", 2, 1),
+            "fragment over 4 MiB": self.fragment(5, 4 * 1024 * 1024 + 1, b"x"),
+            "fragment disagrees": self.fragment(5, 4, b"ab") + self.fragment(6, 4, b"cd"),
+            "frame inside fragments": self.fragment(5, 4, b"ab") + Client.frame(1, b""),
+            "fragment header cut": Client.frame(65535, b"\x05\x00\x04"),
+        }
+        for name, data in cases.items():
+            with self.subTest(name), self.assertRaises(game_server.ProtocolError):
+                self.cut(data)
+
+    def test_partial_frames_wait_for_more(self):
+        cutter = game_server.FrameCutter()
+        data = Client.frame(7, b"abc") + self.fragment(5, 4, b"ab") + self.fragment(5, 4, b"cd")
+        got = []
+        for i in range(len(data)):
+            got += cutter.feed(data[i:i + 1])
+        self.assertEqual(got, [(7, b"abc", False), (5, b"abcd", True)])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

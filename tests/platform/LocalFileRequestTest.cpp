@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "platform/LocalFileRequest.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kGenerous = 30.0;  // a hang guard, never a timing assertion
+
+struct LocalFileRequestTest : ::testing::Test {
+    // One folder per test (ends in "/"): ctest runs the tests side by side.
+    std::string folder = std::string(CLIENT_BINARY_DIR) + "/test-data/localfile/" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(folder + name, std::ios::binary) << bytes;
+    }
+    static std::shared_ptr<plaf::LocalFileRequest> Finish(const std::string& uri) {
+        auto request = plaf::LocalFileRequest::Get(uri);
+        EXPECT_TRUE(request->WaitForDone(kGenerous)) << uri;
+        EXPECT_TRUE(request->IsDone());
+        return request;
+    }
+};
+
+} // namespace
+
+TEST_F(LocalFileRequestTest, ReadsByUriOrPlainPath) {
+    std::string content("key=value\n\0\xff", 12);
+    Write("config.ini", content);
+    const std::vector<uint8_t> expected(content.begin(), content.end());
+    // The persistent path already ends in "/", so callers build a doubled separator.
+    for (const std::string& uri : {"file://" + folder + "/" + "config.ini", "file://" + folder + "config.ini",
+                                   folder + "config.ini"}) {
+        auto request = Finish(uri);
+        EXPECT_EQ(request->Error(), "") << uri;
+        EXPECT_EQ(request->Bytes(), expected) << uri;
+        EXPECT_EQ(request->Uri(), uri);
+    }
+}
+
+TEST_F(LocalFileRequestTest, EmptyFileIsASuccessWithNoBytes) {
+    Write("empty.bin", "");
+    auto request = Finish("file://" + folder + "empty.bin");
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_TRUE(request->Bytes().empty());
+}
+
+TEST_F(LocalFileRequestTest, UnreadableFileGivesAnErrorNamingIt) {
+    fs::create_directories(folder + "adir");
+    for (std::string name : {"missing.ini", "adir", ""}) {
+        std::string path = name.empty() ? "" : folder + name;
+        auto request = Finish("file://" + path);
+        EXPECT_NE(request->Error(), "") << name;
+        EXPECT_NE(request->Error().find("'" + path + "'"), std::string::npos) << request->Error();
+        EXPECT_TRUE(request->Bytes().empty());
+    }
+}
+
+TEST_F(LocalFileRequestTest, TakeAndDisposeReleaseTheBytes) {
+    Write("text.bin", "abc");
+    auto request = Finish(folder + "text.bin");
+    EXPECT_EQ(request->TakeBytes(), (std::vector<uint8_t>{'a', 'b', 'c'}));
+    Write("text.bin", "abc");
+    auto again = Finish(folder + "text.bin");
+    again->Dispose();
+    EXPECT_TRUE(again->Bytes().empty());
+}

@@ -1,0 +1,190 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Layers.h"
+#include "SceneTestSupport.h"
+
+using namespace scenetest;
+using plaf::GameObject;
+
+namespace {
+
+class SceneObjectTest : public SceneTest {};
+
+TEST_F(SceneObjectTest, HierarchyLookUps) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root);
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* c = GameObject::Create("c", b);
+    GameObject* a2 = GameObject::Create("a", root);
+    a->SetActive(false);
+
+    EXPECT_EQ(root->ChildCount(), 2u);
+    EXPECT_EQ(root->Child(1), a2);
+    EXPECT_EQ(a2->SiblingIndex(), 1u);
+    EXPECT_EQ(root->FindChild("a"), a);  // first of that name
+    EXPECT_EQ(root->FindByPath("a/b/c"), c);  // inactive objects count
+    EXPECT_EQ(root->FindByPath("a//c"), nullptr);
+    EXPECT_EQ(root->FindByPath("a/x"), nullptr);
+    EXPECT_TRUE(c->IsChildOf(root));
+    EXPECT_FALSE(root->IsChildOf(c));
+    EXPECT_FALSE(c->ActiveInHierarchy());
+    EXPECT_TRUE(c->ActiveSelf());
+
+    // Scene-wide look-up sees active objects only.
+    EXPECT_EQ(GameObject::Find("c"), nullptr);
+    EXPECT_EQ(GameObject::Find("root/a"), a2);
+    a->SetActive(true);
+    EXPECT_EQ(GameObject::Find("c"), c);
+    EXPECT_EQ(GameObject::Find("/root/a/b/c"), c);
+}
+
+TEST_F(SceneObjectTest, ReparentingKeepsWorldPlacementAndRefusesCycles) {
+    GameObject* p = GameObject::Create("p");
+    p->GetTransform().SetLocalPosition({10, 0, 0});
+    p->GetTransform().SetLocalScale({2, 2, 2});
+    // 90 degrees about y.
+    p->GetTransform().SetLocalRotation({0, std::sqrt(0.5f), 0, std::sqrt(0.5f)});
+    GameObject* child = GameObject::Create("child", p);
+    child->GetTransform().SetLocalPosition({1, 0, 0});
+    plaf::Vector3 world = child->GetTransform().Position();
+    EXPECT_NEAR(world.x, 10, 1e-5);
+    EXPECT_NEAR(world.z, -2, 1e-5);
+
+    child->SetParent(nullptr);
+    EXPECT_EQ(driver->Root(driver->RootCount() - 1), child);
+    EXPECT_NEAR(child->GetTransform().LocalPosition().z, -2, 1e-5);
+
+    child->SetParent(p, false);  // keeps the local placement
+    EXPECT_NEAR(child->GetTransform().LocalPosition().z, -2, 1e-5);
+
+    p->SetParent(child);  // would make a cycle
+    EXPECT_EQ(p->Parent(), nullptr);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "SetParent"), 1u);
+}
+
+TEST_F(SceneObjectTest, LayerTable) {
+    struct Case {
+        const char* name;
+        int layer;
+    };
+    for (Case c : {Case{"Default", 0}, Case{"UI", 5}, Case{"GUILayer", 8}, Case{"RoadLayer", 14}}) {
+        EXPECT_EQ(plaf::LayerMask::NameToLayer(c.name), c.layer) << c.name;
+        EXPECT_EQ(plaf::LayerMask::LayerToName(c.layer), c.name);
+    }
+    EXPECT_EQ(plaf::LayerMask::NameToLayer("NoSuchLayer"), -1);
+    EXPECT_EQ(plaf::LayerMask::LayerToName(31), "");
+    EXPECT_EQ(plaf::LayerMask::GetMask({"Default", "RoadLayer", "NoSuchLayer"}), (1 << 0) | (1 << 14));
+}
+
+TEST_F(SceneObjectTest, HookOrderOverALife) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Recorder>(journal, "r");
+    EXPECT_EQ(journal, (Journal{"r.Created", "r.Enabled"}));
+
+    Step();
+    Step();
+    go->SetActive(false);
+    Step();  // inactive: no hooks
+    go->SetActive(true);
+    GameObject::DestroyImmediate(go);
+    EXPECT_EQ(journal, (Journal{"r.Created", "r.Enabled", "r.FirstFrame", "r.Frame", "r.LateFrame", "r.Frame",
+                                "r.LateFrame", "r.Disabled", "r.Enabled", "r.Disabled", "r.Destroyed"}));
+}
+
+TEST_F(SceneObjectTest, InactiveObjectGetsCreatedButStartsOnlyWhenActivated) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* go = GameObject::Create("go", parent);
+    parent->SetActive(false);
+    auto* r = go->AddComponent<Recorder>(journal, "r");
+    EXPECT_FALSE(r->IsActiveAndEnabled());
+    Step();
+    EXPECT_EQ(journal, (Journal{"r.Created"}));
+
+    r->SetEnabled(false);
+    parent->SetActive(true);  // still disabled
+    Step();
+    r->SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"r.Created", "r.Enabled", "r.FirstFrame", "r.Frame", "r.LateFrame"}));
+}
+
+TEST_F(SceneObjectTest, WorkAddedDuringAFrameStartsNextFrame) {
+    GameObject* go = GameObject::Create("go");
+    auto* first = go->AddComponent<Recorder>(journal, "a");
+    first->onFrame = [&] {
+        first->onFrame = nullptr;
+        go->AddComponent<Recorder>(journal, "b");
+        GameObject::Create("later")->AddComponent<Recorder>(journal, "c");
+    };
+    Step();
+    EXPECT_EQ(journal, (Journal{"a.Created", "a.Enabled", "a.FirstFrame", "a.Frame", "b.Created", "b.Enabled",
+                                "c.Created", "c.Enabled", "a.LateFrame"}));
+    journal.clear();
+    Step();
+    // First-frame hooks come before every OnFrame of the pass.
+    EXPECT_EQ(journal, (Journal{"b.FirstFrame", "c.FirstFrame", "a.Frame", "b.Frame", "c.Frame", "a.LateFrame",
+                                "b.LateFrame", "c.LateFrame"}));
+}
+
+class Thrower : public plaf::Component {
+protected:
+    void OnFrame() override { throw std::runtime_error("hook failed"); }
+};
+
+TEST_F(SceneObjectTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    GameObject::Create("bad")->AddComponent<Thrower>();
+    GameObject::Create("good")->AddComponent<Recorder>(journal, "r");
+    Step();
+    Step();
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "hook failed"), 2u);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.LateFrame"), 2);
+}
+
+TEST_F(SceneObjectTest, DeferredDestroyHappensAtTheEndOfTheFrame) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    child->AddComponent<Recorder>(journal, "c");
+    auto* self = parent->AddComponent<Recorder>(journal, "p");
+    plaf::Ref<GameObject> childRef = child;
+    self->onFrame = [&] { GameObject::Destroy(parent); };
+    Step();
+    // Both still ran their late hooks, then went in the destroy step.
+    EXPECT_EQ(journal, (Journal{"c.Created", "c.Enabled", "p.Created", "p.Enabled", "p.FirstFrame", "c.FirstFrame",
+                                "p.Frame", "c.Frame", "p.LateFrame", "c.LateFrame", "p.Disabled", "c.Disabled",
+                                "p.Destroyed", "c.Destroyed"}));
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(driver->RootCount(), 0u);
+}
+
+TEST_F(SceneObjectTest, ImmediateDestroyOfOwnObjectInsideAHookIsSafe) {
+    GameObject* a = GameObject::Create("a");
+    auto* r = a->AddComponent<Recorder>(journal, "a");
+    GameObject::Create("b")->AddComponent<Recorder>(journal, "b");
+    r->onFrame = [a] { GameObject::DestroyImmediate(a); };
+    Step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Destroyed"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.LateFrame"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.LateFrame"), 1);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(SceneObjectTest, DestroyingAComponentLeavesTheObject) {
+    GameObject* go = GameObject::Create("go");
+    auto* r = go->AddComponent<Recorder>(journal, "r");
+    auto* h = go->AddComponent<Host>();
+    EXPECT_EQ(go->GetComponent<Host>(), h);
+    GameObject::DestroyImmediate(r);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->ComponentCount(), 1u);
+    EXPECT_EQ(journal.back(), "r.Destroyed");
+}
+
+TEST_F(SceneObjectTest, TearingDownTheDriverDestroysEveryObject) {
+    GameObject::Create("a")->AddComponent<Recorder>(journal, "a");
+    driver.reset();
+    EXPECT_EQ(journal.back(), "a.Destroyed");
+    EXPECT_EQ(plaf::FrameDriver::Instance(), nullptr);
+}
+
+} // namespace
