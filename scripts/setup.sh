@@ -22,7 +22,13 @@ else
     echo "== all packages present"
 fi
 
+# Parallel jobs: the processors, but no more than one per 2.5 GiB of memory (the files of
+# the table database are large to compile).
 JOBS=$(nproc)
+MEM_MB=$(awk '/MemTotal/ {print int($2 / 1024)}' /proc/meminfo)
+MEM_JOBS=$((MEM_MB * 2 / 5120))
+((MEM_JOBS < 1)) && MEM_JOBS=1
+((MEM_JOBS < JOBS)) && JOBS=$MEM_JOBS
 
 build() { # build <dir> <cmake args...>
     local dir=$1; shift
@@ -34,5 +40,5 @@ build() { # build <dir> <cmake args...>
 
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "${SANITIZE:-0}" = 1 ]; then
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=OFF
 fi

@@ -14,11 +14,22 @@
 #include "app/AppHooks.h"
 #include "app/AppStart.h"
 #include "app/MPEventManager.h"
+#include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/GameConfig.h"
+#include "data/GenericBinaryHelper.h"
+#include "data/GenericStreamHelper.h"
 #include "net/GameSession.h"
+#include "platform/BuiltInArchive.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlatformIdentity.h"
 #include "platform/Storage.h"
+#include "resources/ResourceHookWiring.h"
+#include "ui/UiAppHooks.h"
+#include "ui/UiClasses.h"
+#include "ui/UiScript.h"
 
 namespace {
 
@@ -29,9 +40,11 @@ struct Options {
     std::string dataDir = "./data";
     std::optional<long long> frames;
     std::optional<double> seconds;
+    std::optional<std::string> uiScript;
+    std::optional<std::string> package;
 };
 
-void PrintUsage() { std::cerr << "usage: client [--data DIR] [--frames N] [--seconds S]\n"; }
+void PrintUsage() { std::cerr << "usage: client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--package FILE]\n"; }
 
 // Reads the command line; false (after a message) when it is not understood.
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -49,6 +62,12 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 used = value.size();
             } else if (arg == "--frames") {
                 options.frames = std::stoll(value, &used);
+            } else if (arg == "--ui-script") {
+                options.uiScript = value;
+                used = value.size();
+            } else if (arg == "--package") {
+                options.package = value;
+                used = value.size();
             } else if (arg == "--seconds") {
                 options.seconds = std::stod(value, &used);
             } else {
@@ -65,8 +84,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }
 
 // The subsystems that exist today, wired into the core's hook slots.
-void WireHooks(GameSession& session) {
+void WireHooks(GameSession& session, DataManager& data) {
     auto& hooks = AppHooks::Get();
+    hooks.startUp.GenericBinaryHelperInit = [] { GenericBinaryHelper::DoInit(); };
+    hooks.gameStart.GenericStreamHelperInit = [] { GenericStreamHelper::DoInit(); };
+    hooks.startUp.AsyncLoadInitTexts = [&data](plaf::Component& host) {
+        host.StartTask("AsyncLoadInitTexts", data.AsyncLoadInitTexts());
+    };
     hooks.gameStart.SubscribeSession = [&session] { session.SubscribeEvents(); };
     hooks.frame.SessionUpdate = [&session] { session.Update(); };
 }
@@ -106,12 +130,30 @@ int main(int argc, char** argv) {
         plaf::Log::Info("client starting, data folder " + plaf::Storage::PersistentDataPath());
 
         MPEventManager bus;
+        DataManager data;
+        DBMgr db;
+        GameConfig::RegisterLoadTask(db);
         GameSession session;
-        WireHooks(session);
+        WireHooks(session, data);
+        if (options.package) plaf::Application::SetPackagePath(*options.package);
+        plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+        InstallResourceHooks();
+        CodeShare::RegisterUiClasses();
+        CodeShare::InstallUiAppHooks();
         {
             plaf::FrameDriver driver;
             driver.SetTargetFrameRate(30);
             plaf::GameObject::Create("AppStart")->AddComponent<AppStart>();
+
+            if (options.uiScript) {
+                CodeShare::UiScript script(CodeShare::UiScript::RealClock());
+                bool ok = script.Run(*options.uiScript);
+                if (!ok) plaf::Log::Error(script.Error());
+                plaf::Log::Info(ok ? "ui script passed" : "ui script failed");
+                if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
+                AppHooks::Reset();
+                return ok ? 0 : 1;
+            }
 
             FrameRateLog rateLog;
             driver.Run([&] {

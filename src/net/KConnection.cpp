@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr size_t kReceiveChunk = 16 * 1024;
+// How long an orderly close may spend sending what was queued before it.
+constexpr time_t kDrainSeconds = 2;
 
 std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
@@ -81,7 +84,7 @@ bool KConnection::MarkClosed() {
 
 void KConnection::Wake() {
     // Unblocks a sender stuck in send and a receiver in recv.
-    if (int fd = mSocket.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    if (int fd = mSocket.load(); fd >= 0) ::shutdown(fd, mDrainOnClose.load() ? SHUT_RD : SHUT_RDWR);
     if (mWakeFd >= 0) {
         uint64_t one = 1;
         [[maybe_unused]] ssize_t n = ::write(mWakeFd, &one, sizeof(one));
@@ -92,7 +95,10 @@ void KConnection::Wake() {
     mSendWake.notify_all();
 }
 
-bool KConnection::Close(CloseConnectionBy) { return MarkClosed(); }
+bool KConnection::Close(CloseConnectionBy cause) {
+    if (cause == CloseConnectionBy::Shutdown && !mClosed.load()) mDrainOnClose.store(true);
+    return MarkClosed();
+}
 
 void KConnection::Fail(CloseConnectionBy cause, const std::string& why) {
     if (!MarkClosed()) return;
@@ -204,11 +210,18 @@ void KConnection::RunSender() {
     Lz4CompressStream lz4;
     std::vector<uint8_t> back;
     std::vector<uint8_t> wire;
+    bool draining = false;
     for (;;) {
         {
             std::unique_lock lock(mSendMutex);
             mSendWake.wait(lock, [&] { return mClosed.load() || (mConnected.load() && !mFront.empty()); });
-            if (mClosed.load()) return;
+            if (mClosed.load()) {
+                // An orderly close still sends what was queued before it, within a bounded time.
+                if (!mDrainOnClose.load() || !mConnected.load() || mFront.empty() || mSocket.load() < 0) return;
+                draining = true;
+                timeval limit{kDrainSeconds, 0};
+                ::setsockopt(mSocket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+            }
             back.swap(mFront);
         }
         // One burst: everything queued since the last one, compressed and flushed once.
@@ -233,6 +246,10 @@ void KConnection::RunSender() {
             }
             at += static_cast<size_t>(n);
             mBytesSent.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
+        }
+        if (draining) {
+            ::shutdown(mSocket, SHUT_WR);
+            return;
         }
         if (back.capacity() > 1024 * 1024) back.shrink_to_fit();
     }

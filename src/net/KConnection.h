@@ -68,6 +68,8 @@ private:
     std::atomic<int> mSocket{-1};
     int mWakeFd = -1;  // eventfd: wakes the I/O thread's poll on close
     std::atomic<bool> mClosed{false};
+    // An orderly close: the sender still writes what was queued before it, then ends the stream.
+    std::atomic<bool> mDrainOnClose{false};
     std::atomic<bool> mConnected{false};
     std::thread mIoThread;
     std::thread mSendThread;

@@ -1,44 +1,17 @@
 #include "platform/LocalFileRequest.h"
 
+#include "platform/PackageArchive.h"
 #include "platform/ThreadPool.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
 
 namespace plaf {
 
 namespace {
 constexpr std::string_view kFileScheme = "file://";
-
-std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 } // namespace
 
 struct LocalFileRequestAccess {
-    static void Read(LocalFileRequest& request) {
-        std::string path = LocalFileRequest::PathOf(request.mUri);
-        std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-        if (!file) {
-            int err = path.empty() ? ENOENT : errno;
-            request.mError = "Cannot open file '" + path + "': " + ErrnoText(err);
-            return;
-        }
-        std::vector<uint8_t> bytes;
-        uint8_t chunk[64 * 1024];
-        for (;;) {
-            size_t n = std::fread(chunk, 1, sizeof chunk, file);
-            bytes.insert(bytes.end(), chunk, chunk + n);
-            if (n < sizeof chunk) break;
-        }
-        bool failed = std::ferror(file) != 0;
-        int err = errno;
-        std::fclose(file);
-        if (failed) {
-            request.mError = "Cannot read file '" + path + "': " + ErrnoText(err);
-            return;
-        }
-        request.mBytes = std::move(bytes);
-    }
+    // Plain paths, "file://" URLs and package entries ("jar:file://<zip>!/<entry>").
+    static void Read(LocalFileRequest& request) { request.mError = PackageArchive::ReadUri(request.mUri, request.mBytes); }
 
     static void Finish(LocalFileRequest& request) {
         request.mDone.store(true, std::memory_order_release);

@@ -1,0 +1,116 @@
+#include "data/DBLoader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "app/AppGame.h"
+#include "app/GameTools.h"
+#include "data/DBTableIndexReader.h"
+#include "data/DataHooks.h"
+#include "data/DataManager.h"
+#include "platform/ManualResetEvent.h"
+#include "platform/ThreadPool.h"
+
+namespace {
+
+// One phase's queue, counter and event. Each phase has its own, so a worker loop that
+// starts after its phase has ended cannot end a later phase.
+struct Phase {
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
+    std::atomic<int64_t> activeCounter{0};
+    plaf::ManualResetEvent eventWait;
+};
+
+void WorkerLoop(Phase& phase) {
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::lock_guard lock(phase.mutex);
+            if (phase.tasks.empty()) break;
+            task = std::move(phase.tasks.front());
+            phase.tasks.pop_front();
+            phase.activeCounter.fetch_add(1, std::memory_order_acq_rel);
+        }
+        try {
+            task();
+        } catch (const std::exception& e) {
+            DataManager::Instance().OnLoadFailed("load task error ! ", e);
+        } catch (...) {
+            DataManager::Instance().OnLoadFailed("load task error ! ", "unknown error");
+        }
+        task = nullptr;
+        phase.activeCounter.fetch_sub(1, std::memory_order_acq_rel);
+    }
+    if (phase.activeCounter.load(std::memory_order_acquire) == 0) phase.eventWait.Set();
+}
+
+} // namespace
+
+void DBLoader::QueueWork(std::function<void()> work) {
+    // Keep a copy: a refused item is run on a thread of its own.
+    auto shared = std::make_shared<std::function<void()>>(std::move(work));
+    if (!plaf::ThreadPool::Shared().QueueUserWorkItem([shared] { (*shared)(); }))
+        std::thread([shared] { (*shared)(); }).detach();
+}
+
+void DBLoader::RunAllAsyncTasks(std::vector<std::function<void()>> tasks, int threadNum) {
+    auto phase = std::make_shared<Phase>();
+    for (auto& task : tasks) phase->tasks.push_back(std::move(task));
+    phase->eventWait.Reset();
+    int workers = std::max(threadNum, 1);
+    for (int i = 0; i < workers; ++i) QueueWork([phase] { WorkerLoop(*phase); });
+    phase->eventWait.Wait();
+}
+
+void DBLoader::QueueLoadFinished() {
+    GameTools::AddAsyncTask([] {
+        const auto& hook = DataHooks::Get().OnDBLoadFinished;
+        if (hook) hook();
+        else if (AppGame* game = AppGame::Instance()) game->OnDBLoadFinished();
+    });
+}
+
+void DBLoader::Run(const DBLoadPlan& plan, std::shared_ptr<const std::vector<uint8_t>> file, int threadNum) {
+    DataManager& data = DataManager::Instance();
+    bool indexRead = false;
+    {
+        DBTableIndexMap tblIdxs;
+        uint64_t blocksStart = 0;
+        std::span<const uint8_t> bytes = file ? std::span<const uint8_t>(*file) : std::span<const uint8_t>();
+        try {
+            DBTableIndexReader reader(bytes);
+            tblIdxs = reader.ReadAllDBTableIndex();
+            blocksStart = reader.Position();
+            indexRead = true;
+        } catch (const std::exception& e) {
+            data.OnLoadFailed("load db index error ! ", e);
+        }
+
+        // Phase 1: one task per table, in list order.
+        if (indexRead) {
+            std::vector<std::function<void()>> tasks;
+            tasks.reserve(plan.tables.size());
+            for (ITableCache* table : plan.tables)
+                tasks.push_back([table, &tblIdxs, bytes, blocksStart] { table->LoadData(tblIdxs, bytes, blocksStart); });
+            RunAllAsyncTasks(std::move(tasks), threadNum);
+        }
+        // The tables are complete: readers on any thread may now see them.
+        for (ITableCache* table : plan.tables) table->Publish();
+        // Release the file and the index.
+        file.reset();
+    }
+
+    if (indexRead) {
+        RunAllAsyncTasks(plan.phase2, threadNum);
+        RunAllAsyncTasks(plan.phase3, threadNum);
+    }
+
+    data.SetIsLoadFinished(!data.IsLoadFailed());
+    if (plan.onEnded) plan.onEnded();
+    QueueLoadFinished();
+}

@@ -1,0 +1,37 @@
+// The table loader: decodes worlddb.bin in three phases on thread-pool workers (the
+// tables; then the tasks registered for phases 2 and 3) and always ends with the load
+// state set (finished or failed) and the load-finished call queued on the main thread.
+// It works over any list of table caches, so the real table list and test tables share it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/ITableCache.h"
+
+struct DBLoadPlan {
+    std::vector<ITableCache*> tables;              // phase 1, in load order
+    std::vector<std::function<void()>> phase2;     // e.g. the spell relations
+    std::vector<std::function<void()>> phase3;     // e.g. game configuration, item suits
+    std::function<void()> onEnded;                 // after the load state is set (any worker thread)
+};
+
+class DBLoader {
+public:
+    // The loader work item, blocking until every phase has ended. `threadNum` counts the
+    // worker loops of each phase (0 counts as 1).
+    static void Run(const DBLoadPlan& plan, std::shared_ptr<const std::vector<uint8_t>> file, int threadNum);
+
+    // Runs `tasks` on max(threadNum, 1) worker loops and returns when every task has
+    // finished. An error escaping a task is reported as a load failure ("load task error ! ")
+    // and the task still counts as finished.
+    static void RunAllAsyncTasks(std::vector<std::function<void()>> tasks, int threadNum);
+
+    // Queues `work` on the platform pool, or on a thread of its own when the pool refuses it.
+    static void QueueWork(std::function<void()> work);
+
+    // What the loader queues on the main thread at its end (AppGame::OnDBLoadFinished).
+    static void QueueLoadFinished();
+};

@@ -1,0 +1,172 @@
+// The facade's row and value look-ups, guild salaries, careers, items in the bag and in
+// the equipment, skills, the chat cooldown, the mini map and the function buttons.
+#include <algorithm>
+
+#include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/GameRulePorts.h"
+#include "data/MapSpecialLookup.h"
+#include "data/rows/GlobalValueId.h"
+#include "platform/Clock.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Grid.h"
+
+namespace {
+
+constexpr uint32_t kMedicineClass = 4;        // ItemClass of medicines
+constexpr uint32_t kEquipSlotType = 0;        // ItemSlotType::ItemSlotEquipType
+constexpr uint32_t kEquipSlotCount = 15;
+constexpr const char* kMiniMapForm = "MiniMapForm";
+
+} // namespace
+
+// ---- rows and values
+
+const ItemPrototype* DataManager::GetItemPrototype(uint32_t ItemId) {
+    return DBMgr::Instance().tblItemPrototype.GetEntry(ItemId);
+}
+
+const GlobalValue* DataManager::GetGlobalValue(global_value_Id id) {
+    return DBMgr::Instance().tblGlobalValue.GetEntry(static_cast<uint32_t>(id));
+}
+
+uint32_t DataManager::GetGlobalValueKey(global_value_Id id) {
+    const GlobalValue* row = GetGlobalValue(id);
+    return row ? row->key : 0;
+}
+
+uint32_t DataManager::GetGlobalValueValue(global_value_Id id) {
+    const GlobalValue* row = GetGlobalValue(id);
+    return row ? row->value : 0;
+}
+
+std::vector<uint32_t> DataManager::GetGlobalValueU32Vals(global_value_Id id) {
+    const GlobalValue* row = GetGlobalValue(id);
+    return row ? row->u32Vals : std::vector<uint32_t>{};
+}
+
+const GuildSalary* DataManager::GetGuildSalaryActivityByID(uint32_t id) {
+    return DBMgr::Instance().tblGuildSalary.GetEntry(id);
+}
+
+std::vector<const GuildSalary*> DataManager::GetGuildSalaryActivityByType(uint32_t type) {
+    const auto& table = DBMgr::Instance().tblGuildSalary;
+    std::vector<const GuildSalary*> rows;
+    for (uint64_t key : table.GetHashKeysInFileOrder()) {
+        const GuildSalary* row = table.GetEntry(key);
+        if (row && row->Type == type) rows.push_back(row);
+    }
+    return rows;
+}
+
+uint32_t DataManager::GetGuildSalaryLevel(uint32_t salary) {
+    uint32_t level = 0;
+    for (const auto& [key, row] : DBMgr::Instance().tblGuildSalaryEx.GetSortTable())
+        if (row.Salary < salary) level = std::max(level, row.Lv);
+    return level;
+}
+
+float DataManager::GetGuildSalaryExPersentByLevel(uint32_t level, bool isMaster) {
+    for (const auto& [key, row] : DBMgr::Instance().tblGuildSalaryEx.GetSortTable())
+        if (row.Lv == level) return isMaster ? row.ZzPercent : row.PtPercent;
+    return 0;
+}
+
+double DataManager::GetFightCapacityFactor(uint32_t type) {
+    for (const FightCapacity& row : DBMgr::Instance().tblFightCapacity.GetPlainTable())
+        if (row.Type == type) return row.Factor;
+    return 1;
+}
+
+const uiitemtexturesetting* DataManager::GetUiitemtexturesetting(const std::string& path) {
+    for (const uiitemtexturesetting& row : DBMgr::Instance().tblUiitemtexturesetting.GetPlainTable())
+        if (row.hashname == path) return &row;
+    return nullptr;
+}
+
+// ---- items and skills
+
+bool DataManager::IsCanBuyMedicineToBag(uint32_t itemId, uint32_t& maxBuyCount) {
+    const ItemPrototype* proto = GetItemPrototype(itemId);
+    if (!proto || proto->itemClass != kMedicineClass) return true;
+    const GameRulePorts& ports = GameRulePorts::Get();
+    uint32_t inBag = ports.GetMedicineNumberInBag ? ports.GetMedicineNumberInBag() : 0;
+    uint32_t capacity = ports.GetBagCapacity ? ports.GetBagCapacity() : 0;
+    if (inBag >= capacity) {
+        maxBuyCount = 0;
+        return false;
+    }
+    maxBuyCount = capacity - inBag;
+    return true;
+}
+
+bool DataManager::SelectSkillInEquip(uint32_t skillId) {
+    const GameRulePorts& ports = GameRulePorts::Get();
+    if (!ports.GetItem) return false;
+    for (uint32_t slot = 0; slot < kEquipSlotCount; ++slot) {
+        const RuleItem* item = ports.GetItem(kEquipSlotType, slot);
+        if (!item) continue;
+        const ItemEquipPrototype* equip = item->GetEquipProto();
+        const RuleItemProp* prop = item->GetItemProp();
+        if (!equip || !prop) continue;
+        for (uint32_t index : prop->itemEquipSpellIdxs)
+            if (index < equip->spellIDs.size() && equip->spellIDs[index] == skillId) return true;
+    }
+    return false;
+}
+
+int32_t DataManager::GetSubSkillLv(const RuleLearnedSpell* mainSkill, const RuleSpellProto* subSkill) {
+    if (!mainSkill || !subSkill || !mainSkill->pSpellProto) return 0;
+    size_t mainLevels = mainSkill->pSpellProto->LevelCount();
+    if (mainLevels == 0) return 0;
+    return static_cast<int32_t>(subSkill->LevelCount() / mainLevels) * mainSkill->spellLevel;
+}
+
+// ---- careers: sect s holds career 2s - 1 (route 0) and 2s (route 1)
+
+int32_t DataManager::GetCareerBySectAndRoute(int32_t sect, int32_t route) { return 2 * sect - 1 + route; }
+uint32_t DataManager::GetCareerBySectAndRoute(uint32_t sect, uint32_t route) { return 2 * sect - 1 + route; }
+int32_t DataManager::GetRouteByCareer(int32_t career) { return career == 0 || career % 2 != 0 ? 0 : 1; }
+uint32_t DataManager::GetRouteByCareer(uint32_t career) { return career == 0 || career % 2 != 0 ? 0 : 1; }
+int32_t DataManager::GetSectByCareer(int32_t career) {
+    return career == 0 ? 0 : (career - GetRouteByCareer(career) + 1) / 2;
+}
+uint32_t DataManager::GetSectByCareer(uint32_t career) {
+    return career == 0 ? 0 : (career - GetRouteByCareer(career) + 1) / 2;
+}
+
+// ---- chat, mini map and function buttons
+
+void DataManager::CheckSpeakCD(float& targetTime, const std::function<void()>& action, float invertTime) {
+    float now = static_cast<float>(plaf::Clock::AppTime());
+    if (targetTime > now) {
+        int32_t remaining = static_cast<int32_t>(targetTime - now);
+        const auto& prompt = GameRulePorts::Get().PopPromptBubblingBox;
+        if (prompt) prompt(GetText4UI(Text4UI::ChatIntervalLimit, {remaining}), false);
+        return;
+    }
+    if (action) action();
+    targetTime = now + invertTime;
+}
+
+void DataManager::PushMiniMap() {
+    const GameRulePorts& ports = GameRulePorts::Get();
+    const MapInfo* map = ports.CurrentMapInfo ? ports.CurrentMapInfo() : nullptr;
+    if (!map) return;
+    const MapSpecial* special = MapSpecialLookup::Find(map->type, map->Id, map);
+    if (special && !special->allow_minimap_ui) return;
+    if (ports.PushMainForm) ports.PushMainForm(kMiniMapForm, map->Id);
+}
+
+void DataManager::ResetFunction(const std::vector<std::pair<uint32_t, plaf::GameObject*>>& buttonDic) {
+    const auto& unlocked = GameRulePorts::Get().IsFunctionUnlocked;
+    for (const auto& [functionId, button] : buttonDic)
+        if (button) button->SetActive(unlocked && unlocked(functionId));
+    if (buttonDic.empty() || !buttonDic.front().second) return;
+    for (plaf::GameObject* parent = buttonDic.front().second->Parent(); parent; parent = parent->Parent()) {
+        if (auto* grid = parent->GetComponent<plaf::Grid>()) {
+            grid->Reposition();
+            return;
+        }
+    }
+}

@@ -1,0 +1,26 @@
+// Names of client texts (text type CLIENT_TEXT) by id. Only the ids the code names are
+// listed; every look-up also takes the bare number.
+#pragma once
+
+#include <cstdint>
+
+enum class Text4UI : uint32_t {
+    LoginForm_Account = 100,
+    NoneReputation = 304,
+    Time_foramt_1 = 325,
+    ItemQualityDes_White = 450,
+    ItemQualityDes_Glod = 455,
+    ShenWuQualityDes_Excellence = 456,
+    QuestFindSomeone = 503,
+    ActivityManager_BuyDays = 629,
+    Activity_SubType = 750,
+    Common_tenThousand = 803,
+    Common_Day = 816,
+    ChatPosition = 1051,
+    ChatIntervalLimit = 1052,
+    ChatCantMapType = 1054,
+    SkillTips_Ice = 1500,
+    MapType_VoidSpace = 2700,
+    Wulin_Leader_Score = 5402,
+    ERTL_TYPE_ATT = 13002,
+};

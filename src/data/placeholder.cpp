@@ -1,1 +1,0 @@
-// The table database lives here.

@@ -1,0 +1,110 @@
+#include "platform/BundleAssets.h"
+
+#include <array>
+#include <set>
+
+namespace plaf {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<std::pair<AssetKind, std::string_view>, 6> kKinds{{
+    {AssetKind::Template, "template"},
+    {AssetKind::Scene, "scene"},
+    {AssetKind::Texture, "texture"},
+    {AssetKind::Atlas, "atlas"},
+    {AssetKind::Material, "material"},
+    {AssetKind::Audio, "audio"},
+}};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& problem) { throw BundleFormatError(where + ": " + problem); }
+
+const json& Member(const json& doc, const char* key, const std::string& where) {
+    if (!doc.is_object() || !doc.contains(key)) Fail(where, std::string("missing \"") + key + "\"");
+    return doc[key];
+}
+
+int ReadInt(const json& doc, const char* key, const std::string& where) {
+    const json& v = Member(doc, key, where);
+    if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 1 << 24)
+        Fail(where, std::string("\"") + key + "\" must be a non-negative integer");
+    return v.get<int>();
+}
+
+std::string ReadString(const json& doc, const char* key, const std::string& where) {
+    const json& v = Member(doc, key, where);
+    if (!v.is_string()) Fail(where, std::string("\"") + key + "\" must be a string");
+    return v.get<std::string>();
+}
+
+} // namespace
+
+bool ParseAssetKind(std::string_view word, AssetKind& kind) {
+    for (const auto& [k, w] : kKinds)
+        if (w == word) {
+            kind = k;
+            return true;
+        }
+    return false;
+}
+
+const char* AssetKindName(AssetKind kind) {
+    for (const auto& [k, w] : kKinds)
+        if (k == kind) return w.data();
+    return "?";
+}
+
+std::shared_ptr<Asset> ParseAsset(const std::string& name, AssetKind kind, const json& doc, const std::string& where) {
+    switch (kind) {
+    case AssetKind::Template:
+    case AssetKind::Scene:
+        return std::make_shared<Prefab>(name, ParseTemplateTree(doc, where), kind);
+    case AssetKind::Texture:
+        return std::make_shared<Texture2D>(name, ReadInt(doc, "width", where), ReadInt(doc, "height", where));
+    case AssetKind::Atlas: {
+        const json& sprites = Member(doc, "sprites", where);
+        if (!sprites.is_array()) Fail(where, "\"sprites\" must be an array");
+        std::vector<std::string> names;
+        for (const auto& s : sprites) {
+            if (!s.is_string()) Fail(where, "a sprite name must be a string");
+            names.push_back(s.get<std::string>());
+        }
+        std::string material = doc.contains("material") ? ReadString(doc, "material", where) : std::string();
+        return std::make_shared<Atlas>(name, std::move(names), std::move(material));
+    }
+    case AssetKind::Material:
+        return std::make_shared<Material>(name, ReadString(doc, "shader", where));
+    case AssetKind::Audio: {
+        const json& v = Member(doc, "length", where);
+        if (!v.is_number() || v.get<double>() < 0) Fail(where, "\"length\" must be a non-negative number");
+        return std::make_shared<AudioClip>(name, v.get<float>());
+    }
+    }
+    Fail(where, "unknown asset kind");
+}
+
+std::vector<ManifestEntry> ParseManifest(std::string_view text, const std::string& where) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) Fail(where, "manifest.json is not valid JSON");
+    if (!doc.is_object()) Fail(where, "manifest.json must be an object");
+    const json& format = Member(doc, "format", where);
+    if (!format.is_number_integer() || format.get<int64_t>() != kBundleFormat)
+        Fail(where, "unsupported manifest format " + format.dump());
+    const json& assets = Member(doc, "assets", where);
+    if (!assets.is_array()) Fail(where, "\"assets\" must be an array");
+    std::vector<ManifestEntry> out;
+    std::set<std::string> seen;
+    for (const auto& a : assets) {
+        ManifestEntry e;
+        e.name = ReadString(a, "name", where);
+        std::string kind = ReadString(a, "kind", where + ": asset '" + e.name + "'");
+        if (!ParseAssetKind(kind, e.kind)) Fail(where, "asset '" + e.name + "': unknown kind '" + kind + "'");
+        e.entry = ReadString(a, "entry", where + ": asset '" + e.name + "'");
+        if (!seen.insert(e.name).second) Fail(where, "asset '" + e.name + "' is listed twice");
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+} // namespace plaf

@@ -1,0 +1,24 @@
+// A camera: the settings that frame a model for a render texture.
+#pragma once
+
+#include "platform/ComponentFactory.h"
+
+namespace plaf {
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+class Camera : public Component {
+public:
+    bool orthographic = false;
+    float orthographicSize = 5;
+    int32_t cullingMask = -1;
+    float fieldOfView = 60;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    float depth = 0;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Vector4 backgroundColor{0.19f, 0.3f, 0.47f, 0};
+    bool useOcclusionCulling = true;
+};
+
+} // namespace plaf

@@ -1,0 +1,21 @@
+// Capsule and box colliders (their shape only; the headless platform runs no physics).
+#pragma once
+
+#include "platform/ComponentFactory.h"
+
+namespace plaf {
+
+class CapsuleCollider : public Component {
+public:
+    Vector3 center{};
+    float radius = 0.5f;
+    float height = 2;
+};
+
+class BoxCollider : public Component {
+public:
+    Vector3 center{};
+    Vector3 size{1, 1, 1};
+};
+
+} // namespace plaf

@@ -1,0 +1,85 @@
+#include "platform/ComponentFactory.h"
+
+#include "platform/Camera.h"
+#include "platform/Colliders.h"
+#include "platform/LegacyAnimation.h"
+#include "platform/NavAgent.h"
+#include "platform/Renderer.h"
+#include "platform/TextureData.h"
+
+namespace plaf {
+
+void fieldcodec::TypeError(const char* expected) { throw BundleFormatError(std::string("wrong value type, expected ") + expected); }
+
+std::vector<float> fieldcodec::ReadFloats(const nlohmann::json& j, size_t count) {
+    if (!j.is_array() || j.size() != count) TypeError(count == 2 ? "2 numbers" : count == 3 ? "3 numbers" : "4 numbers");
+    std::vector<float> out;
+    for (const auto& e : j) {
+        if (!e.is_number()) TypeError("numbers");
+        out.push_back(e.get<float>());
+    }
+    return out;
+}
+
+ComponentFactory& ComponentFactory::Instance() {
+    static ComponentFactory factory;
+    return factory;
+}
+
+ComponentFactory::ComponentFactory() { RegisterPlatformComponents(*this); }
+
+void ComponentFactory::Unregister(std::string_view name) {
+    auto it = mClasses.find(name);
+    if (it == mClasses.end()) return;
+    std::erase_if(mByType, [&](const auto& entry) { return entry.second == name; });
+    mClasses.erase(it);
+}
+
+const ComponentClass* ComponentFactory::Find(std::string_view name) const {
+    auto it = mClasses.find(name);
+    return it == mClasses.end() ? nullptr : &it->second;
+}
+
+const ComponentClass* ComponentFactory::ClassOf(const Component& component) const {
+    auto it = mByType.find(std::type_index(typeid(component)));
+    return it == mByType.end() ? nullptr : Find(it->second);
+}
+
+void RegisterPlatformComponents(ComponentFactory& f) {
+    f.Register<Animation>("Animation")
+        .Field("clips", &Animation::clips)
+        .Field("defaultClip", &Animation::defaultClip)
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Field("animateWhenNotVisible", &Animation::animateWhenNotVisible);
+    f.Register<Renderer>("Renderer")
+        .Field("materials", &Renderer::materialNames)
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("renderQueue", &Renderer::renderQueue);
+    f.Register<ParticleSystem>("ParticleSystem")
+        .Field("materials", &ParticleSystem::materialNames)
+        .Field("sortingOrder", &ParticleSystem::sortingOrder)
+        .Field("renderQueue", &ParticleSystem::renderQueue);
+    f.Register<Camera>("Camera")
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("useOcclusionCulling", &Camera::useOcclusionCulling);
+    f.Register<CapsuleCollider>("CapsuleCollider")
+        .Field("center", &CapsuleCollider::center)
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height);
+    f.Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    f.Register<NavMeshAgent>("NavMeshAgent").Field("speed", &NavMeshAgent::speed).Field("radius", &NavMeshAgent::radius);
+    f.Register<UITextureData>("UITexture").Field("width", &UITextureData::width).Field("height", &UITextureData::height);
+    f.Register<UIAtlasData>("UIAtlas")
+        .Field("sprites", &UIAtlasData::spriteNames)
+        .Field("material", &UIAtlasData::materialName);
+}
+
+} // namespace plaf

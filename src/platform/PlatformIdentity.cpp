@@ -1,0 +1,34 @@
+#include "platform/PlatformIdentity.h"
+
+#include <mutex>
+
+#include "platform/Storage.h"
+
+namespace plaf {
+
+namespace {
+std::mutex gMutex;
+std::string gPackagePath = "client.apk";
+} // namespace
+
+RuntimePlatform Application::Platform() { return RuntimePlatform::Android; }
+
+std::string Application::DataPath() {
+    std::lock_guard lock(gMutex);
+    return gPackagePath;
+}
+
+std::string Application::StreamingAssetsPath() { return "jar:file://" + DataPath() + "!/assets"; }
+
+std::string Application::PersistentDataPath() {
+    std::string path = Storage::PersistentDataPath();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+void Application::SetPackagePath(const std::string& path) {
+    std::lock_guard lock(gMutex);
+    gPackagePath = path;
+}
+
+} // namespace plaf

@@ -1,0 +1,33 @@
+// A renderer with its material instances. The template lists the materials by name; the
+// instances are made on first use and destroyed on their own (RemoveMaterials).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/BundleAssets.h"
+#include "platform/ComponentFactory.h"
+
+namespace plaf {
+
+class Renderer : public Component {
+public:
+    std::vector<std::string> materialNames;
+    int sortingOrder = 0;
+    int renderQueue = 0;
+
+    // The material instances of this renderer (made from the names on first use).
+    const std::vector<std::shared_ptr<Material>>& Materials();
+    // Destroys every material instance; the renderer then has none.
+    void DestroyMaterials();
+
+private:
+    std::vector<std::shared_ptr<Material>> mMaterials;
+    bool mMade = false;
+};
+
+// The particle renderer kind of the effects.
+class ParticleSystem : public Renderer {};
+
+} // namespace plaf

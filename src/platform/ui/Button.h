@@ -1,0 +1,71 @@
+// Buttons, button-message senders and the receivers of input events.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/Widget.h"
+
+namespace plaf {
+
+class GameObject;
+
+// One input event as the toolkit hands it to the generic event receiver.
+struct UiEvent {
+    enum class Kind { Press, Click, LongPress, Drag, Type };
+    Kind kind = Kind::Click;
+    GameObject* target = nullptr;
+    bool pressed = false;    // Press: down (true) or up (false)
+    Vector2 delta{};         // Drag
+    std::string text;        // Type
+};
+
+// A component that wants every input event (the generic event receiver's components).
+class UiEventReceiver {
+public:
+    virtual ~UiEventReceiver() = default;
+    virtual void OnUiEvent(const UiEvent& event) = 0;
+};
+
+// A component that handles messages sent by name (what a template binds a click to).
+class UiMessageReceiver {
+public:
+    virtual ~UiMessageReceiver() = default;
+    // True when the message was handled.
+    virtual bool ReceiveUiMessage(std::string_view message, GameObject* sender) = 0;
+};
+
+class Button : public Component, public UiDumpable {
+public:
+    bool isEnabled = true;
+    bool hasCollider = true;
+    float longPressSeconds = 0.5f;
+
+    std::vector<std::function<void(bool)>> onPress;  // true on press, false on release
+    std::vector<std::function<void()>> onClick;
+    std::vector<std::function<void()>> onLongPress;
+
+    std::string DumpTag() const override { return isEnabled ? "[Button on]" : "[Button off]"; }
+};
+
+// Sends a named message to the components of a target object (its own object when none)
+// when its object is clicked, pressed or released. A disabled sender sends nothing: the
+// window manager disables every sender to lock the buttons.
+class ButtonMessage : public Component {
+public:
+    enum class Trigger { OnClick = 0, OnPress = 1, OnRelease = 2, OnLongPress = 3 };
+
+    Ref<GameObject> target;
+    std::string functionName;
+    Trigger trigger = Trigger::OnClick;
+
+    // Sends the message when `fired` matches the trigger; listener errors are logged.
+    void Fire(Trigger fired);
+};
+
+} // namespace plaf

@@ -1,0 +1,55 @@
+#include "platform/ui/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/ui/UiTools.h"
+
+namespace plaf {
+
+void Toggle::SetValue(bool value) {
+    if (value == mValue) return;
+    mValue = value;
+    if (value && group != 0 && GetGameObject()->Parent()) {
+        GameObject* parent = GetGameObject()->Parent();
+        for (size_t i = 0; i < parent->ChildCount(); ++i)
+            for (Toggle* other : parent->Child(i)->GetComponents<Toggle>())
+                if (other != this && other->group == group) other->SetValue(false);
+    }
+    auto listeners = onChange;
+    for (auto& fn : listeners) UiTools::SafeCall("toggle", fn, mValue);
+}
+
+void Toggle::Click() {
+    if (mValue && group != 0) return;
+    SetValue(!mValue);
+}
+
+void InputField::SetValue(std::string value) {
+    if (characterLimit > 0) {
+        // Cut at a character boundary.
+        size_t chars = 0, i = 0;
+        for (; i < value.size(); ++i) {
+            if ((static_cast<unsigned char>(value[i]) & 0xC0) != 0x80 && chars++ == static_cast<size_t>(characterLimit)) break;
+        }
+        value.resize(i);
+    }
+    if (value == mValue) return;
+    mValue = std::move(value);
+    auto listeners = onChange;
+    for (auto& fn : listeners) UiTools::SafeCall("input", fn, mValue);
+}
+
+void ProgressBar::SetValue(float value) {
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (numberOfSteps > 1) value = std::round(value * (numberOfSteps - 1)) / (numberOfSteps - 1);
+    if (value == mValue) return;
+    mValue = value;
+    auto listeners = onChange;
+    for (auto& fn : listeners) UiTools::SafeCall("progress", fn, mValue);
+}
+
+std::string Slider::DumpTag() const { return "[Slider " + FormatUiNumber(Value()) + "]"; }
+
+} // namespace plaf

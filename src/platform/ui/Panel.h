@@ -1,0 +1,45 @@
+// Panels (depth, alpha and clipping of the widgets below them), the UI root and anchors.
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ui/UiTypes.h"
+
+namespace plaf {
+
+class GameObject;
+
+class Panel : public Component {
+public:
+    enum class Clipping { None = 0, SoftClip = 1, ConstrainButDontClip = 2 };
+
+    int depth = 0;
+    float alpha = 1;
+    Clipping clipping = Clipping::None;
+    // Centre (x, y) and size (z = width, w = height) of the clip region, before the offset.
+    Vector4 baseClipRegion{0, 0, 1920, 1080};
+    Vector2 clipOffset{};
+
+    // The clip region in panel space: the base region moved by the clip offset.
+    Vector4 FinalClipRegion() const {
+        return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z, baseClipRegion.w};
+    }
+    // The visible size: the clip region's size (the whole design screen without clipping).
+    Vector2 ViewSize() const;
+
+    // Every panel of the tree under `root` (root included), inactive ones when asked.
+    static std::vector<Panel*> AllPanelsOf(GameObject& root, bool includeInactive = true);
+};
+
+// The root component of the UI; the window manager sits beside it.
+class UiRoot : public Component {
+public:
+    int manualHeight = 1080;
+};
+
+// Keeps a widget attached to a side of its container; the headless toolkit only carries
+// the switch (windows enable anchors once their enter clip has ended).
+class Anchor : public Component {};
+
+} // namespace plaf

@@ -1,0 +1,31 @@
+#include "platform/ui/UiDump.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Widget.h"
+
+namespace plaf {
+
+namespace {
+// Appends the lines of `object` and its subtree; returns whether anything was written.
+bool DumpObject(const GameObject& object, int indent, std::string& out) {
+    if (!object.ActiveSelf()) return false;
+    std::string tags;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* c = object.ComponentAt(i);
+        if (auto* d = dynamic_cast<const UiDumpable*>(c); d && c->IsAlive() && c->Enabled()) tags += " " + d->DumpTag();
+    }
+    std::string below;
+    for (size_t i = 0; i < object.ChildCount(); ++i) DumpObject(*object.Child(i), indent + 2, below);
+    if (tags.empty() && below.empty()) return false;
+    out += std::string(indent, ' ') + object.Name() + tags + "\n" + below;
+    return true;
+}
+} // namespace
+
+std::string UiDump::Children(const GameObject& root, int indent) {
+    std::string out;
+    for (size_t i = 0; i < root.ChildCount(); ++i) DumpObject(*root.Child(i), indent, out);
+    return out;
+}
+
+} // namespace plaf

@@ -1,0 +1,18 @@
+// Text dump of a widget tree: the active objects depth first, indented two spaces a level,
+// each name followed by the tags of its widgets ([Label "text"], [Button on], ...). An
+// object without widgets appears only when an object below it is listed.
+#pragma once
+
+#include <string>
+
+namespace plaf {
+
+class GameObject;
+
+class UiDump {
+public:
+    // The lines of `root`'s children (and below), the first level at `indent` spaces.
+    static std::string Children(const GameObject& root, int indent);
+};
+
+} // namespace plaf

@@ -1,0 +1,114 @@
+#include "platform/ui/UiRegistration.h"
+
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/Widget.h"
+
+namespace plaf {
+
+namespace {
+template <class T> void WidgetFields(ComponentFactory::Builder<T>& b) {
+    b.template Field<int>("width", &Widget::width)
+        .template Field<int>("height", &Widget::height)
+        .template Field<int>("depth", &Widget::depth)
+        .template Field<UiPivot>("pivot", &Widget::pivot)
+        .template Property<Vector4>(
+            "color", [](const T& w) { return Vector4{w.color.r, w.color.g, w.color.b, w.color.a}; },
+            [](T& w, const Vector4& c) { w.color = UiColor{c.x, c.y, c.z, c.w}; });
+}
+
+template <class T> void TweenFields(ComponentFactory::Builder<T>& b) {
+    b.template Field<float>("duration", &Tweener::duration).template Field<Tweener::Style>("style", &Tweener::style);
+}
+} // namespace
+
+void RegisterUiComponents(ComponentFactory& f) {
+    {
+        auto b = f.Register<Sprite>("Sprite");
+        WidgetFields(b);
+        b.Field("spriteName", &Sprite::spriteName).Field("atlasName", &Sprite::atlasName);
+    }
+    {
+        auto b = f.Register<TextureWidget>("TextureWidget");
+        WidgetFields(b);
+        b.Field("textureName", &TextureWidget::textureName);
+    }
+    {
+        auto b = f.Register<Label>("Label");
+        WidgetFields(b);
+        b.Field("fontSize", &Label::fontSize)
+            .Field("spacingX", &Label::spacingX)
+            .Field("overflow", &Label::overflow)
+            .Field("alignment", &Label::alignment)
+            .Property<std::string>("text", [](const Label& l) { return l.Text(); },
+                                   [](Label& l, const std::string& t) { l.SetText(t); });
+    }
+    f.Register<Panel>("Panel")
+        .Field("depth", &Panel::depth)
+        .Field("alpha", &Panel::alpha)
+        .Field("clipping", &Panel::clipping)
+        .Field("clipRegion", &Panel::baseClipRegion)
+        .Field("clipOffset", &Panel::clipOffset);
+    f.Register<UiRoot>("UiRoot").Field("manualHeight", &UiRoot::manualHeight);
+    f.Register<Anchor>("Anchor");
+    f.Register<Button>("Button")
+        .Field("isEnabled", &Button::isEnabled)
+        .Field("hasCollider", &Button::hasCollider)
+        .Field("longPressSeconds", &Button::longPressSeconds);
+    f.Register<ButtonMessage>("ButtonMessage")
+        .Field("target", &ButtonMessage::target)
+        .Field("functionName", &ButtonMessage::functionName)
+        .Field("trigger", &ButtonMessage::trigger);
+    f.Register<Toggle>("Toggle").Field("group", &Toggle::group).Property<bool>(
+        "value", [](const Toggle& t) { return t.Value(); }, [](Toggle& t, bool v) { t.SetValue(v); });
+    f.Register<InputField>("InputField")
+        .Field("isPassword", &InputField::isPassword)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Property<std::string>("value", [](const InputField& i) { return i.Value(); },
+                               [](InputField& i, const std::string& v) { i.SetValue(v); });
+    f.Register<ProgressBar>("ProgressBar")
+        .Field<int>("numberOfSteps", &ProgressBar::numberOfSteps)
+        .Property<float>("value", [](const ProgressBar& p) { return p.Value(); },
+                         [](ProgressBar& p, float v) { p.SetValue(v); });
+    f.Register<Slider>("Slider")
+        .Field<int>("numberOfSteps", &ProgressBar::numberOfSteps)
+        .Field("dragLength", &Slider::dragLength)
+        .Property<float>("value", [](const Slider& p) { return p.Value(); }, [](Slider& p, float v) { p.SetValue(v); });
+    f.Register<Grid>("Grid")
+        .Field("arrangement", &Grid::arrangement)
+        .Field("maxPerLine", &Grid::maxPerLine)
+        .Field("linesPerPage", &Grid::linesPerPage)
+        .Field("cellWidth", &Grid::cellWidth)
+        .Field("cellHeight", &Grid::cellHeight)
+        .Field("sorting", &Grid::sorting)
+        .Field("hideInactive", &Grid::hideInactive);
+    f.Register<ScrollView>("ScrollView")
+        .Field("movement", &ScrollView::movement)
+        .Field("customMovement", &ScrollView::customMovement)
+        .Field("contentPivot", &ScrollView::contentPivot)
+        .Field("centerLineSize", &ScrollView::centerLineSize)
+        .Field("restrictWithinPanel", &ScrollView::restrictWithinPanel)
+        .Field("horizontalScrollBar", &ScrollView::horizontalScrollBar)
+        .Field("verticalScrollBar", &ScrollView::verticalScrollBar);
+    f.Register<SpringPanel>("SpringPanel").Field("target", &SpringPanel::target).Field("strength", &SpringPanel::strength);
+    {
+        auto b = f.Register<TweenScale>("TweenScale");
+        TweenFields(b);
+        b.Field("from", &TweenScale::from).Field("to", &TweenScale::to);
+    }
+    {
+        auto b = f.Register<TweenAlpha>("TweenAlpha");
+        TweenFields(b);
+        b.Field("from", &TweenAlpha::from).Field("to", &TweenAlpha::to);
+    }
+    f.Register<UiCamera>("UiCamera");
+    f.Register<AudioListener>("AudioListener");
+}
+
+} // namespace plaf

@@ -1,0 +1,30 @@
+#include "platform/ui/UiTools.h"
+
+namespace plaf {
+
+void UiTools::SetActive(GameObject* object, bool active) {
+    if (!object) return;
+    if (!active) {
+        object->SetActive(false);
+        return;
+    }
+    object->SetActive(true);
+    bool allInactive = object->ChildCount() > 0;
+    for (size_t i = 0; i < object->ChildCount() && allInactive; ++i)
+        if (object->Child(i)->ActiveSelf()) allInactive = false;
+    if (allInactive)
+        for (size_t i = 0; i < object->ChildCount(); ++i) SetActive(object->Child(i), true);
+}
+
+void UiTools::SetLayerRecursively(GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (size_t i = 0; i < object.ChildCount(); ++i) SetLayerRecursively(*object.Child(i), layer);
+}
+
+std::string UiTools::PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const GameObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+} // namespace plaf

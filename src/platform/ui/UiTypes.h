@@ -1,0 +1,44 @@
+// Value types shared by the widgets of the headless UI toolkit.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace plaf {
+
+// The nine anchor points of a rectangle; the numbers are those that templates store.
+enum class UiPivot { TopLeft = 0, Top = 1, TopRight = 2, Left = 3, Center = 4, Right = 5, BottomLeft = 6, Bottom = 7, BottomRight = 8 };
+
+// The fraction (0..1 from the left, 0..1 from the bottom) of a pivot inside its rectangle.
+Vector2 PivotOffset(UiPivot pivot);
+
+struct UiColor {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(const UiColor&, const UiColor&) = default;
+};
+
+// An axis-aligned box; `valid` is false for the empty box.
+struct UiBounds {
+    Vector3 min{};
+    Vector3 max{};
+    bool valid = false;
+
+    void Encapsulate(const Vector3& p);
+    void Encapsulate(const UiBounds& b);
+    Vector3 Size() const { return max - min; }
+    Vector3 Center() const { return (min + max) * 0.5f; }
+};
+
+// A refused injected input (inactive or hidden object, disabled or locked button, no
+// such object); the message names the cause.
+class UiInputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Two decimals, the way the dump writes numbers.
+std::string FormatUiNumber(float value);
+
+} // namespace plaf

@@ -1,1 +1,0 @@
-// Resource paths, asset bundles, loading and completion processors.

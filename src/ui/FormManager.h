@@ -1,0 +1,113 @@
+// The window manager: creates the three window stacks, finds the UI root and camera,
+// keeps one pool of copies per window template, prepares windows from them, takes closed
+// windows back and clears all windows on a scene change. It sits on the UI root object.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ObjectRef.h"
+#include "platform/ui/Button.h"
+#include "platform/Camera.h"
+#include "platform/ui/UiCamera.h"
+#include "ui/FormPool.h"
+
+namespace plaf {
+class GameObject;
+class UiRoot;
+}
+
+namespace CodeShare {
+
+class Form;
+class UILayerStack;
+
+class FormManager : public plaf::Component, public plaf::UiEventReceiver {
+public:
+    // Loads a window template by name (ResourceManager::GetGui by default); empty when missing.
+    using TemplateSource = std::function<FormTemplate(const std::string& name)>;
+
+    FormManager();
+    ~FormManager() override;
+    static FormManager* Instance();
+
+    void Init();
+    template <class T> T* CreateUILayer(const std::string& name, int layer);
+
+    plaf::GameObject* GetRoot() const { return mRoot.Get(); }
+    plaf::GameObject* QueryRoot() const;
+    plaf::Camera* GetUiCamera() const { return mUiCamera.Get(); }
+    plaf::UiRoot* uiRoot() const { return mUiRoot.Get(); }
+    Form* Find(const std::string& formName, plaf::GameObject* root) const;
+
+    Form* GetFreeInCache(const std::string& name);
+    static Form* GetFreeInCache(std::vector<plaf::Ref<Form>>& lists, const std::string& name);
+    plaf::GameObject* GetPrefabByName(const std::string& name);
+    void RemoveForm(Form* form);
+    void ClearCacheForm();
+    void ClearAllForms();
+    // Takes a window that a stack reopens back out of its pool's idle list.
+    void ReclaimFromPool(Form* form);
+
+    void SetCameraFlag(plaf::CameraClearFlags flags);
+    void EnableAudioListener();
+    void LockButtonMessage(bool enable);
+    void OnPress(bool press);
+    void ResetLastClickTime();
+    float lastClickTime() const { return mLastClickTime; }
+
+    int unActiveLayerMask() const { return mUnActiveLayer; }
+    int ActiveLayerMask() const { return mActiveLayer; }
+    bool IsClearingAll() const { return mIsClearingAll; }
+    // The stacks by layer number (0 main, 1 hint, 2 waiting); null when absent.
+    UILayerStack* LayerStack(int layer) const;
+    const FormPool* Pool(const std::string& name) const;
+
+    // Replaces where templates come from (tools and tests); an empty source restores the default.
+    static void SetTemplateSource(TemplateSource source);
+
+    void OnUiEvent(const plaf::UiEvent& event) override;
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    FormPool* PoolFor(const std::string& name);
+    plaf::GameObject* TakeCopy(const std::string& name);
+
+    plaf::Ref<plaf::Camera> mUiCamera;
+    plaf::Ref<plaf::GameObject> mRoot;
+    plaf::Ref<plaf::AudioListener> al;
+    std::map<int, plaf::Ref<UILayerStack>> layerstacks;
+    std::map<std::string, std::unique_ptr<FormPool>> mCacheForms;
+    plaf::Ref<plaf::UiRoot> mUiRoot;
+    int mUnActiveLayer = 0;
+    int mActiveLayer = 0;
+    bool mIsClearingAll = false;
+    float mLastClickTime = 0;
+};
+
+template <class T> T* FormManager::CreateUILayer(const std::string& name, int layer) {
+    if (layerstacks.count(layer)) {
+        plaf::Log::Error("a window stack for layer " + std::to_string(layer) + " exists already");
+        return nullptr;
+    }
+    plaf::GameObject* go = plaf::GameObject::Create(name, GetGameObject());
+    go->GetTransform().SetLocalPosition({});
+    go->GetTransform().SetLocalRotation({});
+    go->GetTransform().SetLocalScale({1, 1, 1});
+    go->SetLayer(GetGameObject()->Layer());
+    T* stack = go->AddComponent<T>();
+    stack->SetLayer(layer);
+    layerstacks[layer] = plaf::Ref<UILayerStack>(stack);
+    return stack;
+}
+
+} // namespace CodeShare

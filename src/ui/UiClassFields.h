@@ -1,0 +1,36 @@
+// The template fields of the framework's base classes, for registering subclasses:
+//   auto b = plaf::ComponentFactory::Instance().Register<MyWindow>("MyWindow");
+//   CodeShare::AnimationFormFields(b);
+#pragma once
+
+#include <string>
+
+#include "platform/ComponentFactory.h"
+#include "platform/LegacyAnimation.h"
+#include "ui/AnimationForm.h"
+#include "ui/UIItemSlot.h"
+
+namespace CodeShare {
+
+template <class T> void FormFields(plaf::ComponentFactory::Builder<T>& b) {
+    b.template Field<plaf::Ref<plaf::Sprite>>("m_sprMaskBg", &Form::m_sprMaskBg);
+}
+
+template <class T> void AnimationFormFields(plaf::ComponentFactory::Builder<T>& b) {
+    FormFields(b);
+    b.template Field<std::string>("mEnterAnimation", &AnimationForm::mEnterAnimation)
+        .template Field<std::string>("mExitAnimation", &AnimationForm::mExitAnimation)
+        .template Field<plaf::Ref<plaf::Animation>>("m_Animation", &AnimationForm::m_Animation);
+}
+
+template <class T> void ItemSlotFields(plaf::ComponentFactory::Builder<T>& b) {
+    b.template Field<plaf::Ref<plaf::GameObject>>("bk", &UIItemSlot::bk)
+        .template Field<plaf::Ref<plaf::Widget>>("mSelectSprite", &UIItemSlot::mSelectSprite)
+        .template Field<plaf::Ref<plaf::GameObject>>("m_SelectOnObj", &UIItemSlot::m_SelectOnObj)
+        .template Field<plaf::Ref<plaf::GameObject>>("m_SelectOffObj", &UIItemSlot::m_SelectOffObj)
+        .template Field<bool>("instantTween", &UIItemSlot::instantTween)
+        .template Field<plaf::Ref<plaf::GameObject>>("m_RedDotBaseObj", &UIItemSlot::m_RedDotBaseObj)
+        .template Field<UIItemSlot::ScaleSelectSpriteStyle>("SelectSpriteScaleStyle", &UIItemSlot::SelectSpriteScaleStyle);
+}
+
+} // namespace CodeShare

@@ -1,0 +1,253 @@
+#include "ui/UiScript.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/UiInput.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/Widget.h"
+#include "ui/Form.h"
+#include "ui/FormManager.h"
+#include "ui/UILayerStack.h"
+#include "ui/WindowDump.h"
+
+namespace CodeShare {
+
+namespace {
+constexpr double kFrame = 1.0 / 30;
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Splits a line into words; "..." is one word (with \" and \\ escapes); "#" outside
+// quotes starts a comment.
+std::vector<std::string> Tokenize(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            std::string word;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '\\' && i < line.size()) {
+                    word += line[i++];
+                } else if (d == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    word += d;
+                }
+            }
+            if (!closed) throw ScriptError("unterminated text");
+            words.push_back(word);
+        } else {
+            size_t end = line.find_first_of(" \t\r", i);
+            if (end == std::string::npos) end = line.size();
+            words.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return words;
+}
+
+double ParseNumber(const std::string& word) {
+    size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(word, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != word.size()) throw ScriptError("not a number: " + word);
+    return v;
+}
+
+void NeedArgs(const std::vector<std::string>& w, size_t min, size_t max, const char* usage) {
+    if (w.size() < min || w.size() > max) throw ScriptError(std::string("usage: ") + usage);
+}
+
+plaf::GameObject* Need(const std::string& path) {
+    plaf::GameObject* o = UiScript::Resolve(path);
+    if (!o) throw ScriptError("no such object: " + path);
+    return o;
+}
+
+bool IsWindowOpen(const std::string& name) {
+    FormManager* m = FormManager::Instance();
+    if (!m) return false;
+    for (int layer : {0, 1, 2})
+        if (UILayerStack* stack = m->LayerStack(layer))
+            for (Form* f : stack->Entries())
+                if (f && f->GetGameObject()->Name() == name && !f->IsClosed()) return true;
+    return false;
+}
+
+bool IsPasswordInput(plaf::GameObject* o) {
+    auto* input = o ? o->GetComponent<plaf::InputField>() : nullptr;
+    return input && input->isPassword;
+}
+} // namespace
+
+UiScript::Clock UiScript::SteppedClock() {
+    return Clock{[] { plaf::FrameDriver::Instance()->Step(kFrame); },
+                 [] { return plaf::FrameDriver::Instance()->UnscaledTime(); }};
+}
+
+UiScript::Clock UiScript::RealClock() {
+    return Clock{[] {
+                     std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+                     plaf::FrameDriver::Instance()->RunFrame();
+                 },
+                 [] { return plaf::FrameDriver::Instance()->UnscaledTime(); }};
+}
+
+UiScript::UiScript(Clock clock) : output([](const std::string& s) { std::cout << s << std::flush; }), mClock(std::move(clock)) {}
+
+plaf::GameObject* UiScript::Resolve(const std::string& path) {
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    plaf::GameObject* root = nullptr;
+    if (FormManager* m = FormManager::Instance()) {
+        for (int layer : {0, 1, 2}) {
+            UILayerStack* stack = m->LayerStack(layer);
+            if (!stack) continue;
+            auto entries = stack->Entries();
+            for (auto it = entries.rbegin(); it != entries.rend() && !root; ++it)
+                if (*it && (*it)->GetGameObject()->Name() == head && !(*it)->IsClosed()) root = (*it)->GetGameObject();
+            if (root) break;
+        }
+    }
+    if (!root)
+        if (plaf::FrameDriver* driver = plaf::FrameDriver::Instance())
+            for (size_t i = 0; i < driver->RootCount() && !root; ++i)
+                if (driver->Root(i)->Name() == head) root = driver->Root(i);
+    if (!root) return nullptr;
+    return rest.empty() ? root : root->FindByPath(rest);
+}
+
+void UiScript::Wait(double seconds) {
+    double end = mClock.now() + seconds - 1e-9;
+    do {
+        mClock.advanceFrame();
+    } while (mClock.now() < end);
+}
+
+void UiScript::RunLine(const std::string& line) {
+    std::vector<std::string> w = Tokenize(line);
+    if (w.empty()) return;
+    const std::string& cmd = w[0];
+    std::string shown = cmd;
+    for (size_t i = 1; i < w.size(); ++i) shown += " " + w[i];
+    try {
+        if (cmd == "type" && w.size() == 3 && IsPasswordInput(Resolve(w[1]))) shown = "type " + w[1] + " \"***\"";
+        if (cmd == "expect" && w.size() == 3 && IsPasswordInput(Resolve(w[1]))) shown = "expect " + w[1] + " \"***\"";
+        plaf::Log::Info("ui script: " + shown);
+        if (cmd == "click") {
+            NeedArgs(w, 2, 2, "click PATH");
+            plaf::UiInput::Click(Need(w[1]));
+            mClock.advanceFrame();
+        } else if (cmd == "press") {
+            NeedArgs(w, 3, 3, "press PATH SECONDS");
+            double seconds = ParseNumber(w[2]);
+            plaf::GameObject* o = Need(w[1]);
+            plaf::Ref<plaf::GameObject> ref(o);
+            plaf::UiInput::BeginPress(o);
+            if (seconds > 0) Wait(seconds);
+            if (ref) plaf::UiInput::EndPress(ref.Get(), static_cast<float>(seconds));
+            mClock.advanceFrame();
+        } else if (cmd == "drag") {
+            NeedArgs(w, 4, 4, "drag PATH DX DY");
+            plaf::UiInput::Drag(Need(w[1]), static_cast<float>(ParseNumber(w[2])), static_cast<float>(ParseNumber(w[3])));
+            mClock.advanceFrame();
+        } else if (cmd == "type") {
+            NeedArgs(w, 3, 3, "type PATH \"TEXT\"");
+            plaf::UiInput::Type(Need(w[1]), w[2]);
+            mClock.advanceFrame();
+        } else if (cmd == "wait") {
+            NeedArgs(w, 2, 2, "wait SECONDS");
+            Wait(ParseNumber(w[1]));
+        } else if (cmd == "wait-window") {
+            NeedArgs(w, 2, 3, "wait-window NAME [SECONDS]");
+            double limit = w.size() == 3 ? ParseNumber(w[2]) : 10.0;
+            double end = mClock.now() + limit;
+            while (!IsWindowOpen(w[1])) {
+                if (mClock.now() >= end) throw ScriptError("window " + w[1] + " is not open");
+                mClock.advanceFrame();
+            }
+        } else if (cmd == "expect") {
+            NeedArgs(w, 3, 3, "expect PATH \"TEXT\"");
+            plaf::GameObject* o = Need(w[1]);
+            std::string found;
+            bool secret = false;
+            if (auto* label = o->GetComponent<plaf::Label>()) {
+                found = label->Text();
+            } else if (auto* input = o->GetComponent<plaf::InputField>()) {
+                found = input->Value();
+                secret = input->isPassword;
+            } else {
+                throw ScriptError("no label or input: " + w[1]);
+            }
+            if (found != w[2])
+                throw ScriptError(secret ? "unexpected text in " + w[1]
+                                         : "expected \"" + w[2] + "\" but found \"" + found + "\" in " + w[1]);
+        } else if (cmd == "dump") {
+            NeedArgs(w, 1, 1, "dump");
+            output(WindowDump::Dump());
+        } else {
+            throw ScriptError("unknown command: " + cmd);
+        }
+    } catch (const plaf::UiInputError& e) {
+        throw ScriptError(std::string(e.what()) + " (" + (w.size() > 1 ? w[1] : cmd) + ")");
+    }
+}
+
+bool UiScript::RunText(const std::string& text) {
+    mError.clear();
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        try {
+            RunLine(line);
+        } catch (const std::exception& e) {
+            mError = "line " + std::to_string(number) + ": " + e.what();
+            plaf::Log::Error("ui script: " + mError);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UiScript::Run(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        mError = "line 0: cannot read " + file;
+        plaf::Log::Error("ui script: " + mError);
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return RunText(buffer.str());
+}
+
+} // namespace CodeShare

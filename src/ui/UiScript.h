@@ -1,0 +1,49 @@
+// Replays a UI script against the open windows, one command a line ("#" starts a comment):
+//   click PATH | press PATH SECONDS | drag PATH DX DY | type PATH "TEXT" | wait SECONDS
+//   wait-window NAME [SECONDS] | expect PATH "TEXT" | dump
+// A PATH is "<window or root object>/<child>/..."; windows are searched on the main, hint
+// and waiting stacks from the top. A failing line stops the run with "line N: <cause>".
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace plaf {
+class GameObject;
+}
+
+namespace CodeShare {
+
+class UiScript {
+public:
+    struct Clock {
+        std::function<void()> advanceFrame;  // runs one frame
+        std::function<double()> now;         // seconds
+    };
+
+    // Tests: steps the fake clock at 30 frames a second.
+    static Clock SteppedClock();
+    // The host: waits for real frames paced at 30 a second.
+    static Clock RealClock();
+
+    explicit UiScript(Clock clock);
+
+    // Where "dump" writes (default: standard output).
+    std::function<void(const std::string&)> output;
+
+    // True when every line passed; otherwise Error() holds "line N: <cause>".
+    bool Run(const std::string& file);
+    bool RunText(const std::string& text);
+    const std::string& Error() const { return mError; }
+
+    // The object a script path names; null when there is none.
+    static plaf::GameObject* Resolve(const std::string& path);
+
+private:
+    void RunLine(const std::string& line);
+    void Wait(double seconds);
+    Clock mClock;
+    std::string mError;
+};
+
+} // namespace CodeShare

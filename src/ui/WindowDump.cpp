@@ -1,0 +1,42 @@
+#include "ui/WindowDump.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/UiDump.h"
+#include "ui/AnimationForm.h"
+#include "ui/Form.h"
+#include "ui/FormManager.h"
+#include "ui/UILayerStack.h"
+
+namespace CodeShare {
+
+namespace {
+const char* StateOf(Form& f) {
+    if (auto* a = dynamic_cast<AnimationForm*>(&f); a && a->IsClosing()) return "closing";
+    if (!f.IsClosed()) return f.IsFormShow() ? "open" : "hidden";
+    return "closed";
+}
+} // namespace
+
+std::string WindowDump::Dump() {
+    std::string out;
+    FormManager* m = FormManager::Instance();
+    const std::pair<int, const char*> stacks[] = {{0, "main"}, {1, "hint"}, {2, "waiting"}};
+    for (auto [layer, title] : stacks) {
+        out += std::string("== ") + title + " ==\n";
+        UILayerStack* stack = m ? m->LayerStack(layer) : nullptr;
+        if (!stack) continue;
+        int position = 0;
+        for (Form* f : stack->Entries()) {
+            ++position;
+            if (!f) continue;
+            const char* state = StateOf(*f);
+            out += "#" + std::to_string(position) + " " + f->GetGameObject()->Name() +
+                   " kind=" + std::to_string(static_cast<int32_t>(f->GetFormType())) + " depth=" + std::to_string(f->Depth()) +
+                   " " + state + "\n";
+            if (std::string(state) != "closed") out += plaf::UiDump::Children(*f->GetGameObject(), 2);
+        }
+    }
+    return out;
+}
+
+} // namespace CodeShare

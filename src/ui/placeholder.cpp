@@ -1,1 +1,0 @@
-// Window framework, lists, widgets and text mark-up.

@@ -1,0 +1,33 @@
+// The level, rebirth and career transfer tables against the generator's layouts.
+#include <gtest/gtest.h>
+
+#include "data/MoreRowChecks.h"
+#include "data/RegistryScope.h"
+#include "data/rows/LevelRows.h"
+
+namespace {
+const std::vector<std::string> kLayouts{"levels.layout"};
+}
+
+TEST(LevelRows, TheFiveLoadedTablesLoadInTheirPlaces) {
+    auto order = morerows::LoadThroughDBMgr(
+        kLayouts, {"PlayerAttribute", "LvSummary", "PlayerReborn", "PlayerTransfer", "JiaYuanJiaCheng"}, 3);
+    EXPECT_EQ(order, (std::vector<std::string>{"auto_JiaYuanJiaCheng", "auto_LvSummary", "auto_player_attribute",
+                                               "auto_player_transfer", "auto_player_reborn"}));
+}
+
+TEST(LevelRows, TablesTheClientNeverLoadsRoundTripGeneratorRecords) {
+    RegistryScope registry;
+    morerows::CheckRecordFile<ExpShuaiJian>(kLayouts, "ExpShuaiJian");
+    morerows::CheckRecordFile<WealthLv>(kLayouts, "WealthLv");
+}
+
+TEST(LevelRows, TheDecayKeyKeepsItsSign) {
+    ExpShuaiJian minus, plus;
+    minus.ChaLv = -5;
+    plus.ChaLv = 5;
+    EXPECT_EQ(minus.GetTableKeyValue(), 18446744073709551611ull);
+    EXPECT_EQ(plus.GetTableKeyValue(), 5u);
+    EXPECT_EQ(PlayerReborn::GetTableDriverType(), TableDriverType::Sort);
+    EXPECT_EQ(PlayerTransfer::GetTableDriverType(), TableDriverType::Hash);
+}

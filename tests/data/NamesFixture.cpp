@@ -1,0 +1,62 @@
+#include "data/NamesFixture.h"
+
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/GameTools.h"
+#include "data/DataHooks.h"
+#include "data/Fixtures.h"
+#include "data/GameRulePorts.h"
+#include "data/MoreRowChecks.h"
+#include "data/ports/GangPort.h"
+#include "data/ports/IconSetPort.h"
+#include "data/ports/ItemPort.h"
+#include "data/ports/QuestNpcPort.h"
+#include "data/ports/ResourcePort.h"
+#include "data/ports/SpellPort.h"
+
+namespace lookupfixtures {
+
+nlohmann::json Text(uint64_t key, const std::string& text) {
+    return {{"stringID", key}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}};
+}
+
+nlohmann::json BaseText(uint32_t id) { return Text(id, "b" + std::to_string(id)); }
+nlohmann::json ClientText(uint32_t id) { return Text((1ull << 32) | id, "c" + std::to_string(id)); }
+
+void LoadInto(DBMgr& db, const std::vector<Rows>& tables) {
+    static const std::vector<std::string> layouts{"system_tables.layout", "items.layout",  "item_side.layout",
+                                                  "creatures.layout",     "spawns.layout", "resources.layout",
+                                                  "levels.layout",        "spells.layout", "maps.layout"};
+    std::string dir = fixtures::TempDir();
+    std::string args = "db --out " + dir + "/w.bin --expected " + dir + "/w.txt";
+    for (const Rows& t : tables) {
+        std::string values = dir + "/" + t.cls + ".json";
+        std::ofstream(values) << t.rows.dump();
+        args += " --table " + t.cls + ":" + std::to_string(t.rows.size()) + " --values " + t.cls + ":" + values;
+    }
+    morerows::Generate(layouts, args);
+    bool finished = false;
+    DataHooks::Get().OnDBLoadFinished = [&finished] { finished = true; };
+    db.StartLoader(fixtures::ReadFile(dir + "/w.bin"), 1);
+    while (!finished) {
+        GameTools::Update();
+        std::this_thread::yield();
+    }
+    DataHooks::Get().OnDBLoadFinished = nullptr;
+    ASSERT_TRUE(DataManager::Instance().IsLoadFinished()) << DataManager::Instance().FirstFailure();
+}
+
+LookupScope::~LookupScope() {
+    GangPort::Reset();
+    IconSetPort::Reset();
+    ItemPort::Reset();
+    QuestNpcPort::Reset();
+    ResourcePort::Reset();
+    SpellPort::Reset();
+    GameRulePorts::Reset();
+}
+
+} // namespace lookupfixtures

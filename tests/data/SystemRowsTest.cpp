@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "app/GameTools.h"
+#include "data/DBLoader.h"
+#include "data/DBMgr.h"
+#include "data/Fixtures.h"
+#include "data/RegistryScope.h"
+#include "data/SystemFixtures.h"
+#include "data/rows/GlobalValueId.h"
+#include "data/rows/InterfaceRows.h"
+#include "data/rows/RowDump.h"
+#include "data/rows/ServerSystemRows.h"
+#include "data/rows/SystemRows.h"
+#include "data/rows/TextRows.h"
+
+namespace {
+
+const char* const kLoaded[] = {"functionlock", "randomname",     "uiitemtexturesetting", "Configure",
+                               "GameTime",     "GlobalValue",    "string_text_list",     "tutorial_proto",
+                               "tutorial_trigger", "TableFormConfig", "DevTeamIntroduce"};
+
+// Reads every record of a generated record file, checks the dump and that writing the rows
+// again gives the generator's bytes.
+template <class Row> void CheckRecordFile(const char* name) {
+    SCOPED_TRACE(name);
+    std::string dir = fixtures::TempDir();
+    systemfixtures::Generate(std::string("records --record ") + name + ":4 --out " + dir + "/r.bin --expected " + dir +
+                             "/r.txt");
+    auto bytes = fixtures::ReadFile(dir + "/r.bin");
+    NetBuffer in(bytes, 0, static_cast<int>(bytes.size()));
+    NetBuffer again;
+    std::string dump;
+    for (int i = 0; !in.IsReadableEmpty(); ++i) {
+        Row row;
+        row.LoadFromBuffer(in);
+        row.SaveToBuffer(again);
+        dump += DumpRow(row, "[" + std::to_string(i) + "].");
+    }
+    EXPECT_EQ(dump, fixtures::ReadText(dir + "/r.txt"));
+    EXPECT_EQ(again.ReadableBytes(), bytes);
+}
+
+} // namespace
+
+TEST(SystemRows, GeneratedDatabaseFillsTheElevenTablesInTheirOrder) {
+    RegistryScope registry;
+    DataManager data;
+    std::string dir = fixtures::TempDir();
+    std::string args = "db --out " + dir + "/w.bin --expected " + dir + "/w.txt";
+    for (const char* cls : kLoaded) args += std::string(" --table ") + cls + ":3";
+    // Text id 1 of types 0 and 1, and one id above 32 bits of type 3.
+    args += " --keys string_text_list:1,4294967297,12884901895";
+    systemfixtures::Generate(args);
+
+    DBMgr db;
+    DBLoadPlan plan;
+    plan.tables = db.Tables();
+    DBLoader::Run(plan, std::make_shared<const std::vector<uint8_t>>(fixtures::ReadFile(dir + "/w.bin")), 2);
+    EXPECT_TRUE(data.IsLoadFinished());
+    EXPECT_FALSE(data.IsLoadFailed());
+
+    auto expected = fixtures::Sections(fixtures::ReadText(dir + "/w.txt"));
+    std::vector<std::string> order;
+    for (ITableCache* table : db.Tables()) {
+        auto it = expected.find(table->TableName());
+        if (it == expected.end()) continue;  // another issue's table
+        order.push_back(table->TableName());
+        EXPECT_EQ(DumpTableSection(*table), it->second);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"auto_functionlock", "auto_randomname", "uiitemtexturesetting",
+                                               "configure", "game_time", "global_value", "string_text_list",
+                                               "auto_tutorial_proto", "auto_tutorial_trigger",
+                                               "auto_tableformconfig", "auto_devteam_introduce"}));
+
+    const string_text_list* base = db.tblStringTextList.GetEntry(1);
+    const string_text_list* client = db.tblStringTextList.GetEntry(4294967297ull);
+    ASSERT_TRUE(base && client);
+    EXPECT_NE(base, client);
+    EXPECT_EQ(base->stringID, 1u);
+    EXPECT_EQ(client->stringID, 4294967297ull);
+    EXPECT_EQ(db.tblDevTeamIntroduce.GetPlainTable().size(), 3u);
+    GameTools::ClearAsyncTasks();
+}
+
+TEST(SystemRows, ServerTablesRoundTripGeneratorRecords) {
+    RegistryScope registry;
+    CheckRecordFile<actvt_string_text_list>("actvt_string_text_list");
+    CheckRecordFile<keywordfilter>("keywordfilter");
+    CheckRecordFile<EditorTreeView>("EditorTreeView");
+    CheckRecordFile<inst_configure>("inst_configure");
+    CheckRecordFile<inst_instruction>("inst_instruction");
+    CheckRecordFile<harness_changel>("harness_changel");
+}
+
+TEST(SystemRows, TableOperationsAndDefaults) {
+    RegistryScope registry;
+    NetBuffer b;
+    GlobalValue{}.SaveToBuffer(b);
+    EXPECT_EQ(b.ReadableSize(), 14);  // three uint32, two zero counts
+    EXPECT_STREQ(inst_instruction::GetTableName(), "inst_instructions");
+    EXPECT_EQ(inst_instruction::GetTableDriverType(), TableDriverType::Plain);
+    EXPECT_STREQ(functionlock::GetTableName(), "auto_functionlock");
+    string_text_list text;
+    text.stringID = 0xFFFFFFFF00000001ull;
+    EXPECT_EQ(text.GetTableKeyValue(), 0xFFFFFFFF00000001ull);
+}
+
+TEST(SystemRows, GlobalValueIdsRunInFourRanges) {
+    struct Case { global_value_Id id; uint32_t value; };
+    const Case cases[] = {
+        {global_value_Id::SocialCounts, 1},          {global_value_Id::EquipSellPromptLevel, 319},
+        {global_value_Id::Postage, 10000},           {global_value_Id::MoneyTreeSpells, 10020},
+        {global_value_Id::HorseGet, 10022},          {global_value_Id::CreateGuildTeamNum, 10024},
+        {global_value_Id::CreateGuildTeamlntimacyLvl, 10026}, {global_value_Id::PopReliveMapId, 10346},
+        {global_value_Id::CanSwimMapID, 99},         {global_value_Id::MapTeleportFavoriteCount, 121},
+    };
+    for (const Case& c : cases) EXPECT_EQ(static_cast<uint32_t>(c.id), c.value);
+}

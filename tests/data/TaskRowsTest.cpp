@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "data/MoreRowChecks.h"
+#include "data/RegistryScope.h"
+#include "data/rows/TaskRows.h"
+
+namespace {
+const std::vector<std::string> kLayouts{"tasks.layout"};
+}
+
+TEST(TaskRows, LoadedTablesFillTheirFieldsInLoadOrder) {
+    auto order = morerows::LoadThroughDBMgr(kLayouts, {"DailyTask", "MazeTask", "CommerceQuestRingAward"});
+    EXPECT_EQ(order, (std::vector<std::string>{"auto_CommerceQuestRingAward", "auto_daily_task", "auto_maze_task"}));
+}
+
+TEST(TaskRows, UnloadedTablesRoundTripGeneratorRecords) {
+    RegistryScope registry;
+    morerows::CheckRecordFile<FamilyTask>(kLayouts, "FamilyTask");
+    morerows::CheckRecordFile<FishQuest>(kLayouts, "FishQuest");
+    morerows::CheckRecordFile<JiangHuDaDaoQuest>(kLayouts, "JiangHuDaDaoQuest");
+    morerows::CheckRecordFile<VolunteerArmyQuest>(kLayouts, "VolunteerArmyQuest");
+    morerows::CheckRecordFile<CommerceQuestSet>(kLayouts, "CommerceQuestSet");
+    EXPECT_EQ(FishQuest{}.GetTableKeyValue(), 0u);
+}

@@ -1,0 +1,101 @@
+// The UI script: a sign-in replayed against a test window, its dump against a stored
+// text, and the lines that must stop a run.
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/ui/Controls.h"
+#include "ui/UiScript.h"
+#include "ui/UiTestSupport.h"
+#include "ui/WindowDump.h"
+
+namespace uitest {
+namespace {
+
+class UiScriptTest : public UiTest {
+protected:
+    void SetUp() override {
+        plaf::GameObject* root = plaf::GameObject::Create("Login", templates);
+        root->AddComponent<plaf::Panel>();
+        root->AddComponent<TestForm>()->kind = 1;
+        auto add = [&](const char* name) { return plaf::GameObject::Create(name, root); };
+        add("account")->AddComponent<plaf::InputField>();
+        add("password")->AddComponent<plaf::InputField>()->isPassword = true;
+        add("remember")->AddComponent<plaf::Toggle>();
+        add("volume")->AddComponent<plaf::Slider>();
+        add("status")->AddComponent<plaf::Label>()->SetText("welcome");
+        add("ok")->AddComponent<plaf::Button>();
+        add("disabled")->AddComponent<plaf::Button>()->isEnabled = false;
+        plaf::GameObject* locked = add("locked");
+        locked->AddComponent<plaf::Button>();
+        locked->AddComponent<plaf::ButtonMessage>()->functionName = "OnLocked";
+        plaf::GameObject* decor = add("decor");
+        plaf::GameObject::Create("empty", decor);  // no widgets: not listed
+        plaf::GameObject* icon = plaf::GameObject::Create("icon", decor);
+        auto* sprite = icon->AddComponent<plaf::Sprite>();
+        sprite->spriteName = "logo";
+        sprite->SetAlpha(0.5f);
+        AddTemplate("Login", root);
+        login = Push("Login");
+        // The window's own logic: the ok button signs in with the typed account.
+        plaf::GameObject* w = login->GetGameObject();
+        w->FindChild("ok")->GetComponent<plaf::Button>()->onClick.push_back([w] {
+            auto account = w->FindChild("account")->GetComponent<plaf::InputField>()->Value();
+            w->FindChild("status")->GetComponent<plaf::Label>()->SetText("signed in as " + account);
+        });
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    CodeShare::Form* login = nullptr;
+};
+
+TEST_F(UiScriptTest, ReplaysASignInAndDumpsTheStoredText) {
+    CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+    std::string dumped;
+    script.output = [&](const std::string& s) { dumped += s; };
+    ASSERT_TRUE(script.Run(CLIENT_SOURCE_DIR "/tests/ui/data/login.uiscript")) << script.Error();
+    EXPECT_EQ(dumped, ReadFile(CLIENT_SOURCE_DIR "/tests/ui/data/login_dump.txt"));
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.text.find("secret"), std::string::npos) << entry.text;
+    EXPECT_EQ(login->GetGameObject()->FindChild("password")->GetComponent<plaf::InputField>()->Value(), "secret");
+}
+
+TEST_F(UiScriptTest, AFailingLineStopsTheRunWithItsNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"# comment\nclick Login/nothing\nclick Login/ok\n", "line 2: no such object: Login/nothing"},
+        {"click Login/disabled\n", "line 1: button is disabled"},
+        {"wait 0.1\n\nclick Login/locked\n", "line 3: button is locked"},
+        {"expect Login/status \"bye\"\n", "line 1: expected \"bye\" but found \"welcome\""},
+        {"wait-window Other 0.5\n", "line 1: window Other is not open"},
+        {"type Login/ok \"x\"\n", "line 1: not an input"},
+        {"fly Login\n", "line 1: unknown command: fly"},
+    };
+    Manager().LockButtonMessage(true);
+    for (const Case& c : cases) {
+        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+        EXPECT_FALSE(script.RunText(c.script)) << c.script;
+        EXPECT_THAT(script.Error(), ::testing::StartsWith(c.error)) << c.script;
+    }
+    EXPECT_EQ(login->GetGameObject()->FindChild("status")->GetComponent<plaf::Label>()->Text(), "welcome")
+        << "nothing after a failing line runs";
+}
+
+TEST_F(UiScriptTest, InputToAHiddenWindowIsRefused) {
+    AddTestTemplate("Cover", 2, /*needSetLayer=*/true);
+    Push("Cover");
+    CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+    EXPECT_FALSE(script.RunText("click Login/ok\n"));
+    EXPECT_THAT(script.Error(), ::testing::StartsWith("line 1: object is hidden"));
+    EXPECT_TRUE(script.RunText("click Cover/body/ok\nwait-window Cover\n")) << script.Error();
+}
+
+} // namespace
+} // namespace uitest
