@@ -26,6 +26,8 @@ struct AppHooks {
     // --- start-up (AppStart) ---
     struct StartUp {
         std::function<void()> InitPersistentPath;                       // ResourcePath::InitPersistentPath
+        // ResourcePath::GetPersistentFileURI (config.ini); empty: the storage folder's file
+        std::function<std::string(const std::string& fileName)> PersistentFileURI;
         std::function<void(std::function<void()> onEnd)> PlayStartVideo; // empty: no video
         std::function<void(bool visible)> ShowHotFixObject;             // the object carrying Pachu_Manager
         std::function<void()> LoadHotFixPatch;                          // Pachu_Manager::LoadHotFixPatch

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/LocalFileRequest.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
 namespace {
 AppStart* gInstance = nullptr;
@@ -21,7 +22,7 @@ void RunWithEnd(const std::function<void(std::function<void()>)>& slot, std::fun
 }
 } // namespace
 
-AppStart::AppStart() { gInstance = this; }
+AppStart::AppStart() : ResUpdateSite(plaf::Settings::Get("ResUpdateSite", kDefaultResUpdateSite)) { gInstance = this; }
 
 AppStart::~AppStart() {
     if (gInstance == this) gInstance = nullptr;
@@ -89,7 +90,8 @@ void AppStart::InitLightingComponent() {
 }
 
 plaf::Task AppStart::ReadConfigIni() {
-    auto request = plaf::LocalFileRequest::Get(ConfigIni::FileUri());
+    const auto& resolve = AppHooks::Get().startUp.PersistentFileURI;
+    auto request = plaf::LocalFileRequest::Get(resolve ? resolve(std::string(ConfigIni::kFileName)) : ConfigIni::FileUri());
     plaf::WaitUntil done{[request] { return request->IsDone(); }};
     co_await done;
     if (!request->Error().empty()) {

@@ -28,7 +28,10 @@ public:
     std::string GMWebSite;
     std::string CSWebSite;
     std::string mUpdateUrl;
+    // The update site with its scheme and without a final "/": the setting "ResUpdateSite",
+    // else the built-in default.
     std::string ResUpdateSite;
+    static constexpr const char* kDefaultResUpdateSite = "https://update.example.com";
     int AccountType = 0;
     // Shows the debug tools and GM chat lines; grants no permission by itself.
     bool isDebug = false;

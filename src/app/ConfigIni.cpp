@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kFileName = "config.ini";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view s) {
@@ -41,7 +40,7 @@ std::optional<bool> ParseBool(std::string_view s) {
 }
 
 void WarnBadValue(std::string_view key, std::string_view value) {
-    plaf::Log::Warning(std::string(kFileName) + ": the value \"" + std::string(value) + "\" of " + std::string(key) +
+    plaf::Log::Warning(std::string(ConfigIni::kFileName) + ": the value \"" + std::string(value) + "\" of " + std::string(key) +
                        " cannot be read, it is ignored.");
 }
 
@@ -87,11 +86,11 @@ ConfigIni ConfigIni::Parse(std::string_view text) {
 }
 
 ConfigIni ConfigIni::Missing(std::string_view reason) {
-    plaf::Log::Warning(std::string(kFileName) + " cannot be read (" + std::string(reason) +
+    plaf::Log::Warning(std::string(ConfigIni::kFileName) + " cannot be read (" + std::string(reason) +
                        "), the defaults are used.");
     return ConfigIni{};
 }
 
 std::string ConfigIni::FileUri() {
-    return "file://" + plaf::Storage::PersistentDataPath() + "/" + std::string(kFileName);
+    return "file://" + plaf::Storage::PersistentDataPath() + "/" + std::string(ConfigIni::kFileName);
 }

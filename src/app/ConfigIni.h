@@ -32,7 +32,9 @@ struct ConfigIni {
     // The defaults, for a file that could not be read; `reason` goes into the warning.
     static ConfigIni Missing(std::string_view reason);
 
-    // The URI the file is read from: "file://" + the persistent data folder + "/config.ini"
-    // (the folder already ends in "/", so the separator is doubled).
+    // The URI the file is read from when the resource paths are not wired: "file://" + the
+    // storage folder + "/config.ini" (the folder already ends in "/", so the separator is
+    // doubled). With the resources wired, AppStart reads it from the resource persistent root.
     static std::string FileUri();
+    static constexpr std::string_view kFileName = "config.ini";
 };

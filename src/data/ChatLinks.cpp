@@ -4,9 +4,10 @@
 #include <limits>
 
 #include "data/DataManager.h"
-#include "data/GameRulePorts.h"
 #include "data/LookupText.h"
+#include "data/ports/GameStatePort.h"
 #include "data/ports/ItemPort.h"
+#include "data/ports/PromptPort.h"
 #include "data/rows/MapRows.h"
 #include "net/NetBuffer.h"
 
@@ -49,10 +50,11 @@ std::string DataManager::GetItemString(const LookupItem* pItem, std::vector<NetB
 }
 
 std::string DataManager::GetPositionString(std::vector<NetBuffer>& chatArgList, int32_t& chatArgSN) {
-    const GameRulePorts& ports = GameRulePorts::Get();
-    const MapInfo* map = ports.CurrentMapInfo ? ports.CurrentMapInfo() : nullptr;
+    const auto& currentMap = GameStatePort::Get().CurrentMapInfo;
+    const MapInfo* map = currentMap ? currentMap() : nullptr;
     if (!map || map->type != 1) {
-        if (ports.PopPromptBubblingBox) ports.PopPromptBubblingBox(Client(1054), false);
+        const auto& prompt = PromptPort::Get().PopPromptBubblingBox;
+        if (prompt) prompt(Client(1054), false);
         return "";
     }
     int32_t n = AddRecord(chatArgList, chatArgSN, kPosition, int32_t{0});

@@ -136,6 +136,8 @@ public:
     static uint32_t GetGuildSalaryLevel(uint32_t salary);
     static float GetGuildSalaryExPersentByLevel(uint32_t level, bool isMaster);
     static double GetFightCapacityFactor(uint32_t type);
+    // The experience from `level` to the next; 0 for a level without a row.
+    static uint64_t GetPlayer_lvUpExp(uint32_t level);
     static const uiitemtexturesetting* GetUiitemtexturesetting(const std::string& path);
     static bool IsLvReachedFuncLock(uint32_t funcId, uint32_t lv);
     static bool IsTransStrenSuc(const RuleItem* previewequip);

@@ -4,8 +4,12 @@
 
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
-#include "data/GameRulePorts.h"
 #include "data/MapSpecialLookup.h"
+#include "data/ports/GameStatePort.h"
+#include "data/ports/ItemPort.h"
+#include "data/ports/MainLayerPort.h"
+#include "data/ports/PromptPort.h"
+#include "data/ports/SpellPort.h"
 #include "data/rows/GlobalValueId.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
@@ -78,6 +82,12 @@ double DataManager::GetFightCapacityFactor(uint32_t type) {
     return 1;
 }
 
+uint64_t DataManager::GetPlayer_lvUpExp(uint32_t level) {
+    // The table is keyed by level, so the row of that key is the only one with that level.
+    const PlayerAttribute* row = DBMgr::Instance().tblPlayerAttribute.GetEntry(level);
+    return row ? row->lvUpExp : 0;
+}
+
 const uiitemtexturesetting* DataManager::GetUiitemtexturesetting(const std::string& path) {
     for (const uiitemtexturesetting& row : DBMgr::Instance().tblUiitemtexturesetting.GetPlainTable())
         if (row.hashname == path) return &row;
@@ -89,9 +99,9 @@ const uiitemtexturesetting* DataManager::GetUiitemtexturesetting(const std::stri
 bool DataManager::IsCanBuyMedicineToBag(uint32_t itemId, uint32_t& maxBuyCount) {
     const ItemPrototype* proto = GetItemPrototype(itemId);
     if (!proto || proto->itemClass != kMedicineClass) return true;
-    const GameRulePorts& ports = GameRulePorts::Get();
-    uint32_t inBag = ports.GetMedicineNumberInBag ? ports.GetMedicineNumberInBag() : 0;
-    uint32_t capacity = ports.GetBagCapacity ? ports.GetBagCapacity() : 0;
+    const ItemPort& items = ItemPort::Get();
+    uint32_t inBag = items.GetMedicineNumberInBag ? items.GetMedicineNumberInBag() : 0;
+    uint32_t capacity = items.GetBagCapacity ? items.GetBagCapacity() : 0;
     if (inBag >= capacity) {
         maxBuyCount = 0;
         return false;
@@ -101,10 +111,10 @@ bool DataManager::IsCanBuyMedicineToBag(uint32_t itemId, uint32_t& maxBuyCount) 
 }
 
 bool DataManager::SelectSkillInEquip(uint32_t skillId) {
-    const GameRulePorts& ports = GameRulePorts::Get();
-    if (!ports.GetItem) return false;
+    const ItemPort& items = ItemPort::Get();
+    if (!items.GetItem) return false;
     for (uint32_t slot = 0; slot < kEquipSlotCount; ++slot) {
-        const RuleItem* item = ports.GetItem(kEquipSlotType, slot);
+        const RuleItem* item = items.GetItem(kEquipSlotType, slot);
         if (!item) continue;
         const ItemEquipPrototype* equip = item->GetEquipProto();
         const RuleItemProp* prop = item->GetItemProp();
@@ -141,7 +151,7 @@ void DataManager::CheckSpeakCD(float& targetTime, const std::function<void()>& a
     float now = static_cast<float>(plaf::Clock::AppTime());
     if (targetTime > now) {
         int32_t remaining = static_cast<int32_t>(targetTime - now);
-        const auto& prompt = GameRulePorts::Get().PopPromptBubblingBox;
+        const auto& prompt = PromptPort::Get().PopPromptBubblingBox;
         if (prompt) prompt(GetText4UI(Text4UI::ChatIntervalLimit, {remaining}), false);
         return;
     }
@@ -150,16 +160,17 @@ void DataManager::CheckSpeakCD(float& targetTime, const std::function<void()>& a
 }
 
 void DataManager::PushMiniMap() {
-    const GameRulePorts& ports = GameRulePorts::Get();
-    const MapInfo* map = ports.CurrentMapInfo ? ports.CurrentMapInfo() : nullptr;
+    const auto& currentMap = GameStatePort::Get().CurrentMapInfo;
+    const MapInfo* map = currentMap ? currentMap() : nullptr;
     if (!map) return;
     const MapSpecial* special = MapSpecialLookup::Find(map->type, map->Id, map);
     if (special && !special->allow_minimap_ui) return;
-    if (ports.PushMainForm) ports.PushMainForm(kMiniMapForm, map->Id);
+    const auto& push = MainLayerPort::Get().PushMainForm;
+    if (push) push(kMiniMapForm, map->Id);
 }
 
 void DataManager::ResetFunction(const std::vector<std::pair<uint32_t, plaf::GameObject*>>& buttonDic) {
-    const auto& unlocked = GameRulePorts::Get().IsFunctionUnlocked;
+    const auto& unlocked = GameStatePort::Get().IsFunctionUnlocked;
     for (const auto& [functionId, button] : buttonDic)
         if (button) button->SetActive(unlocked && unlocked(functionId));
     if (buttonDic.empty() || !buttonDic.front().second) return;

@@ -5,12 +5,10 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
-#include "data/GameRulePorts.h"
+#include "data/ports/ItemPort.h"
 #include "data/rows/GlobalValueId.h"
 
 namespace {
-
-constexpr uint32_t kItemNaiJiu = 13807;  // client text: durability {0}/{1}
 
 // What IsTransStrenSuc and GetStrenCostCfg share: the item's root class and the
 // strengthening cap of its phase.
@@ -91,5 +89,5 @@ std::string DataManager::GetWingDurabilityPT(const RuleItem* item) {
     uint32_t maximum = WingMaxDurability(itemType, prop->itemWingForgeLevel, base);
     // Display only: a worn value above the maximum shows no durability left, not a wrap.
     uint32_t remaining = maximum > prop->itemDurability ? maximum - prop->itemDurability : 0;
-    return GetText4UI(kItemNaiJiu, {DivideOrZero(remaining, divisor), DivideOrZero(maximum, divisor)});
+    return GetText4UI(Text4UI::ITEMNAIJIU, {DivideOrZero(remaining, divisor), DivideOrZero(maximum, divisor)});
 }

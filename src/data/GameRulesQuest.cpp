@@ -5,7 +5,8 @@
 #include "app/MPEventManager.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
-#include "data/GameRulePorts.h"
+#include "data/ports/QuestNpcPort.h"
+#include "data/ports/SfxPort.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ bool DataManager::IsLvReachedFuncLock(uint32_t funcId, uint32_t lv) {
     if (!lock) return false;
     uint32_t quest = lock->Condition_questId;
     if (quest != 0) {
-        const GameRulePorts& ports = GameRulePorts::Get();
-        const RuleQuestLog* fake = ports.CreateAndGetFakeQuestLog ? ports.CreateAndGetFakeQuestLog(quest) : nullptr;
-        const RuleQuestLog* real = ports.GetQuestLogByEntry ? ports.GetQuestLogByEntry(quest) : nullptr;
+        const QuestNpcPort& quests = QuestNpcPort::Get();
+        const RuleQuestLog* fake = quests.CreateAndGetFakeQuestLog ? quests.CreateAndGetFakeQuestLog(quest) : nullptr;
+        const RuleQuestLog* real = quests.GetQuestLogByEntry ? quests.GetQuestLogByEntry(quest) : nullptr;
         QUEST_STATUS status = QUEST_STATUS::QMGR_QUEST_NOT_AVAILABLE;
-        if (ports.GetQuestWatchStatus)
-            status = ports.GetQuestWatchStatus(quest).value_or(QUEST_STATUS::QMGR_QUEST_NOT_AVAILABLE);
+        if (quests.GetQuestWatchStatus)
+            status = quests.GetQuestWatchStatus(quest).value_or(QUEST_STATUS::QMGR_QUEST_NOT_AVAILABLE);
         if (status != QUEST_STATUS::QMGR_QUEST_AVAILABLE && status != QUEST_STATUS::QMGR_QUEST_INVALID) return true;
         if (real && !real->IsFake()) return true;
         if (fake && fake->IsFake()) return false;
@@ -70,7 +71,7 @@ int DataManager::SortByQuestClass(const RuleQuestLog& x, const RuleQuestLog& y) 
 
 void DataManager::SetQuestTipByCreature(const RuleLocatable* creature, RuleSfxHolder* sfx) {
     if (!creature || !sfx) return;
-    const auto& related = GameRulePorts::Get().GetAllNPCRelationQuests;
+    const auto& related = QuestNpcPort::Get().GetAllNPCRelationQuests;
     std::vector<const RuleQuestLog*> quests;
     if (related)
         for (const RuleQuestLog* quest : related(*creature))

@@ -6,7 +6,6 @@
 
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
-#include "data/GameRulePorts.h"
 #include "data/LookupText.h"
 #include "data/ports/GangPort.h"
 #include "data/ports/ItemPort.h"

@@ -23,4 +23,5 @@ enum class Text4UI : uint32_t {
     MapType_VoidSpace = 2700,
     Wulin_Leader_Score = 5402,
     ERTL_TYPE_ATT = 13002,
+    ITEMNAIJIU = 13807,
 };

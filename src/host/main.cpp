@@ -2,13 +2,17 @@
 // platform layer and the start-up object, wires the subsystems that exist into the core's
 // hooks, and drives the frames in real time until told to stop.
 //
-//   client [--data DIR] [--frames N] [--seconds S]
+//   client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--package FILE]
+//          [--set KEY=VALUE]...   (start-up settings: ResUpdateSite, PatchFileName,
+//                                  PatchPublicKey, HttpCaFile)
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppGame.h"
 #include "app/AppHooks.h"
@@ -19,14 +23,21 @@
 #include "data/GameConfig.h"
 #include "data/GenericBinaryHelper.h"
 #include "data/GenericStreamHelper.h"
+#include "frontend/GlobalSession.h"
 #include "net/GameSession.h"
 #include "platform/BuiltInArchive.h"
+#include "platform/DeviceInfo.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlatformIdentity.h"
+#include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "resources/ResourceHookWiring.h"
+#include "resources/hotfix/Pachu_Manager.h"
+#include "resources/update/DownLoadManager.h"
+#include "resources/update/UpdateHooks.h"
+#include "resources/update/UpdateUi.h"
 #include "ui/UiAppHooks.h"
 #include "ui/UiClasses.h"
 #include "ui/UiScript.h"
@@ -42,9 +53,13 @@ struct Options {
     std::optional<double> seconds;
     std::optional<std::string> uiScript;
     std::optional<std::string> package;
+    std::vector<std::pair<std::string, std::string>> settings;
 };
 
-void PrintUsage() { std::cerr << "usage: client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--package FILE]\n"; }
+void PrintUsage() {
+    std::cerr << "usage: client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--package FILE]"
+                 " [--set KEY=VALUE]...\n";
+}
 
 // Reads the command line; false (after a message) when it is not understood.
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -67,6 +82,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 used = value.size();
             } else if (arg == "--package") {
                 options.package = value;
+                used = value.size();
+            } else if (arg == "--set") {
+                size_t eq = value.find('=');
+                if (eq == 0 || eq == std::string::npos) throw std::invalid_argument(value);
+                options.settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
                 used = value.size();
             } else if (arg == "--seconds") {
                 options.seconds = std::stod(value, &used);
@@ -93,6 +113,29 @@ void WireHooks(GameSession& session, DataManager& data) {
     };
     hooks.gameStart.SubscribeSession = [&session] { session.SubscribeEvents(); };
     hooks.frame.SessionUpdate = [&session] { session.Update(); };
+    // The login scene is a later subsystem: the host reports the request.
+    hooks.scene.EnterLoginSceneInternal = [] { plaf::Log::Info("login scene requested"); };
+}
+
+// Reachability as the device reports it: the host's network counts as Wi-Fi unless the
+// settings "NetWorkOk" / "NetWorkWifi" say "0".
+void ApplyReachability() {
+    auto& device = plaf::DeviceInfo::Current();
+    device.networkReachable = plaf::Settings::Get("NetWorkOk", "1") != "0";
+    device.networkWifiOrLan = plaf::Settings::Get("NetWorkWifi", "1") != "0";
+}
+
+// The update flow and the hot-fix step: the download manager among the long-lived
+// managers, the update window, the front end's version-record check, the hot-fix object.
+void WireUpdate() {
+    AppHooks::Get().startUp.AddDownLoadManager = [](plaf::GameObject& start) { DownLoadManager::AddTo(start); };
+    RegisterUpdateUi();
+    GlobalSession::InstallHooks();
+    UpdateHooks::Get().QuitGame = [] {
+        plaf::Log::Info("quit requested");
+        gQuitSignal = 1;
+    };
+    Pachu_Manager::InstallHooks();
 }
 
 // One line a second: the frame count and the frames of the last second.
@@ -126,6 +169,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnQuitSignal);
 
     try {
+        for (const auto& [key, value] : options.settings) plaf::Settings::Set(key, value);
         plaf::Storage::SetPersistentDataPath(options.dataDir);
         plaf::Log::Info("client starting, data folder " + plaf::Storage::PersistentDataPath());
 
@@ -135,11 +179,13 @@ int main(int argc, char** argv) {
         GameConfig::RegisterLoadTask(db);
         GameSession session;
         WireHooks(session, data);
+        ApplyReachability();
         if (options.package) plaf::Application::SetPackagePath(*options.package);
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         InstallResourceHooks();
         CodeShare::RegisterUiClasses();
         CodeShare::InstallUiAppHooks();
+        WireUpdate();
         {
             plaf::FrameDriver driver;
             driver.SetTargetFrameRate(30);

@@ -25,19 +25,19 @@ constexpr std::string_view kJarScheme = "jar:file://";
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kJarSeparator = "!/";
 
-
-struct MemoryStream {
+// The read position of one minizip stream over a ZipArchive's bytes.
+struct ZipMemoryStream {
     const std::vector<uint8_t>* bytes;
     uint64_t pos;
 };
 
 voidpf ZCALLBACK MemOpen(voidpf opaque, const char*, int) {
     auto* mem = static_cast<std::vector<uint8_t>*>(opaque);
-    return new MemoryStream{mem, 0};
+    return new ZipMemoryStream{mem, 0};
 }
 
 uLong ZCALLBACK MemRead(voidpf, voidpf stream, void* buf, uLong size) {
-    auto* s = static_cast<MemoryStream*>(stream);
+    auto* s = static_cast<ZipMemoryStream*>(stream);
     uint64_t left = s->bytes->size() > s->pos ? s->bytes->size() - s->pos : 0;
     uLong n = static_cast<uLong>(std::min<uint64_t>(left, size));
     if (n) std::memcpy(buf, s->bytes->data() + s->pos, n);
@@ -47,10 +47,12 @@ uLong ZCALLBACK MemRead(voidpf, voidpf stream, void* buf, uLong size) {
 
 uLong ZCALLBACK MemWrite(voidpf, voidpf, const void*, uLong) { return 0; }
 
-long ZCALLBACK MemTell(voidpf, voidpf stream) { return static_cast<long>(static_cast<MemoryStream*>(stream)->pos); }
+long ZCALLBACK MemTell(voidpf, voidpf stream) {
+    return static_cast<long>(static_cast<ZipMemoryStream*>(stream)->pos);
+}
 
 long ZCALLBACK MemSeek(voidpf, voidpf stream, uLong offset, int origin) {
-    auto* s = static_cast<MemoryStream*>(stream);
+    auto* s = static_cast<ZipMemoryStream*>(stream);
     int64_t base = 0;
     switch (origin) {
     case ZLIB_FILEFUNC_SEEK_CUR: base = static_cast<int64_t>(s->pos); break;
@@ -65,7 +67,7 @@ long ZCALLBACK MemSeek(voidpf, voidpf stream, uLong offset, int origin) {
 }
 
 int ZCALLBACK MemClose(voidpf, voidpf stream) {
-    delete static_cast<MemoryStream*>(stream);
+    delete static_cast<ZipMemoryStream*>(stream);
     return 0;
 }
 

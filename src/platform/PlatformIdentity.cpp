@@ -9,6 +9,8 @@ namespace plaf {
 namespace {
 std::mutex gMutex;
 std::string gPackagePath = "client.apk";
+std::string gVersionName = "1.0.0";
+int32_t gVersionCode = 1;
 } // namespace
 
 RuntimePlatform Application::Platform() { return RuntimePlatform::Android; }
@@ -29,6 +31,22 @@ std::string Application::PersistentDataPath() {
 void Application::SetPackagePath(const std::string& path) {
     std::lock_guard lock(gMutex);
     gPackagePath = path;
+}
+
+std::string Application::VersionName() {
+    std::lock_guard lock(gMutex);
+    return gVersionName;
+}
+
+int32_t Application::VersionCode() {
+    std::lock_guard lock(gMutex);
+    return gVersionCode;
+}
+
+void Application::SetVersion(const std::string& name, int32_t code) {
+    std::lock_guard lock(gMutex);
+    gVersionName = name;
+    gVersionCode = code;
 }
 
 } // namespace plaf

@@ -3,6 +3,7 @@
 // by a host setting) and its persistent data path is the host's data folder.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace plaf {
@@ -19,8 +20,14 @@ public:
     // The persistent data folder without its final "/" (as the engine reports it).
     static std::string PersistentDataPath();
 
+    // The package's version name ("1.0.3") and version code, as the package manager
+    // reports them; host settings.
+    static std::string VersionName();
+    static int32_t VersionCode();
+
     // Host settings.
     static void SetPackagePath(const std::string& path);
+    static void SetVersion(const std::string& name, int32_t code);
 };
 
 } // namespace plaf

@@ -10,6 +10,7 @@
 void InstallResourceHooks() {
     auto& startUp = AppHooks::Get().startUp;
     startUp.InitPersistentPath = [] { ResourcePath::InitPersistentPath(); };
+    startUp.PersistentFileURI = [](const std::string& name) { return ResourcePath::GetPersistentFileURI(name); };
     startUp.AddPackageFileList = [](plaf::GameObject& go) { go.AddComponent<AndroidApKFiles>(); };
     startUp.AddResourceManager = [](plaf::GameObject& go) { go.AddComponent<ResourceManager>(); };
 

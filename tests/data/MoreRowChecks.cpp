@@ -19,21 +19,13 @@ void Generate(const std::vector<std::string>& layouts, const std::string& args) 
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
-std::vector<std::string> LoadThroughDBMgr(const std::vector<std::string>& layouts,
-                                          const std::vector<std::string>& classes, int rows) {
-    RegistryScope registry;
-    DataManager data;
-    std::string dir = fixtures::TempDir();
-    std::string args = "db --out " + dir + "/w.bin --expected " + dir + "/w.txt";
-    for (const std::string& cls : classes) args += " --table " + cls + ":" + std::to_string(rows);
-    Generate(layouts, args);
-
-    DBMgr db;
+std::vector<std::string> CheckGeneratedLoad(DBMgr& db, const std::string& dir, int threads) {
+    DataManager& data = DataManager::Instance();
     DBLoadPlan plan;
     plan.tables = db.Tables();
-    DBLoader::Run(plan, std::make_shared<const std::vector<uint8_t>>(fixtures::ReadFile(dir + "/w.bin")), 2);
+    DBLoader::Run(plan, std::make_shared<const std::vector<uint8_t>>(fixtures::ReadFile(dir + "/w.bin")), threads);
     EXPECT_TRUE(data.IsLoadFinished());
-    EXPECT_FALSE(data.IsLoadFailed());
+    EXPECT_FALSE(data.IsLoadFailed()) << data.FirstFailure();
 
     auto expected = fixtures::Sections(fixtures::ReadText(dir + "/w.txt"));
     std::vector<std::string> order;
@@ -46,6 +38,18 @@ std::vector<std::string> LoadThroughDBMgr(const std::vector<std::string>& layout
     EXPECT_EQ(order.size(), expected.size()) << "a generated table has no DBMgr field";
     GameTools::ClearAsyncTasks();
     return order;
+}
+
+std::vector<std::string> LoadThroughDBMgr(const std::vector<std::string>& layouts,
+                                          const std::vector<std::string>& classes, int rows) {
+    RegistryScope registry;
+    DataManager data;
+    std::string dir = fixtures::TempDir();
+    std::string args = "db --out " + dir + "/w.bin --expected " + dir + "/w.txt";
+    for (const std::string& cls : classes) args += " --table " + cls + ":" + std::to_string(rows);
+    Generate(layouts, args);
+    DBMgr db;
+    return CheckGeneratedLoad(db, dir, 2);
 }
 
 RecordFile GenerateRecords(const std::vector<std::string>& layouts, const std::string& name, int count) {

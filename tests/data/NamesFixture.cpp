@@ -8,11 +8,13 @@
 #include "app/GameTools.h"
 #include "data/DataHooks.h"
 #include "data/Fixtures.h"
-#include "data/GameRulePorts.h"
 #include "data/MoreRowChecks.h"
+#include "data/ports/GameStatePort.h"
 #include "data/ports/GangPort.h"
 #include "data/ports/IconSetPort.h"
 #include "data/ports/ItemPort.h"
+#include "data/ports/MainLayerPort.h"
+#include "data/ports/PromptPort.h"
 #include "data/ports/QuestNpcPort.h"
 #include "data/ports/ResourcePort.h"
 #include "data/ports/SpellPort.h"
@@ -56,7 +58,9 @@ LookupScope::~LookupScope() {
     QuestNpcPort::Reset();
     ResourcePort::Reset();
     SpellPort::Reset();
-    GameRulePorts::Reset();
+    GameStatePort::Reset();
+    MainLayerPort::Reset();
+    PromptPort::Reset();
 }
 
 } // namespace lookupfixtures

@@ -1,9 +1,10 @@
 // Abbreviated numbers, cost labels, text templates and chat link records.
 #include <gtest/gtest.h>
 
-#include "data/GameRulePorts.h"
 #include "data/NamesFixture.h"
+#include "data/ports/GameStatePort.h"
 #include "data/ports/ItemPort.h"
+#include "data/ports/PromptPort.h"
 #include "data/rows/MapRows.h"
 #include "net/NetBuffer.h"
 #include "platform/Clock.h"
@@ -114,10 +115,10 @@ TEST_F(NumbersLinksTest, LinkBuildersWriteOneRecordEachAndCount) {
         EXPECT_EQ(RecordBytes(list[2]), (std::vector<uint8_t>{17, 0, 0, 0, 0}));  // no digits
     }
     std::vector<std::string> prompts;
-    GameRulePorts::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };
+    PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };
     MapInfo map;
     map.type = 2;
-    GameRulePorts::Get().CurrentMapInfo = [&] { return &map; };
+    GameStatePort::Get().CurrentMapInfo = [&] { return &map; };
     std::vector<NetBuffer> list;
     int32_t sn = 0;
     EXPECT_EQ(DataManager::GetPositionString(list, sn), "");

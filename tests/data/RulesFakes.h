@@ -1,4 +1,4 @@
-// Fakes of the later subsystems behind the game-rule ports: quest logs, items, an NPC and
+// Fakes of the later subsystems behind the ports the rules read: quest logs, items, an NPC and
 // an effect holder, each holding plain values the test sets.
 #pragma once
 
@@ -7,15 +7,27 @@
 
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
-#include "data/GameRulePorts.h"
 #include "data/RegistryScope.h"
+#include "data/ports/GameStatePort.h"
+#include "data/ports/ItemPort.h"
+#include "data/ports/MainLayerPort.h"
+#include "data/ports/PromptPort.h"
+#include "data/ports/QuestNpcPort.h"
+#include "data/ports/SfxPort.h"
+#include "data/ports/SpellPort.h"
 
 // A fresh facade and table database for one test; the ports are emptied afterwards.
 struct RulesWorld {
     RegistryScope registry;
     DataManager data;
     DBMgr db;
-    ~RulesWorld() { GameRulePorts::Reset(); }
+    ~RulesWorld() {
+        GameStatePort::Reset();
+        ItemPort::Reset();
+        MainLayerPort::Reset();
+        PromptPort::Reset();
+        QuestNpcPort::Reset();
+    }
 };
 
 struct FakeQuestLog : RuleQuestLog {

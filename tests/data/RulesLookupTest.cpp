@@ -1,9 +1,14 @@
 // The facade's row look-ups and the small rules over them: global values, guild salaries,
-// fight-capacity factors, texture settings, medicines in the bag, careers and sub skills.
+// fight-capacity factors, level-up experience, texture settings, medicines in the bag, careers and sub skills.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "data/Fixtures.h"
 #include "data/GrowthFixtures.h"
+#include "data/MoreRowChecks.h"
 #include "data/RulesFakes.h"
+#include "data/SystemFixtures.h"
 #include "data/rows/GlobalValueId.h"
 
 namespace {
@@ -65,12 +70,31 @@ TEST(RulesLookup, RowsAndValuesFromTheTables) {
     EXPECT_TRUE(DataManager::GetGlobalValueU32Vals(global_value_Id::QiangHuaLvLimit).empty());
 }
 
+TEST(RulesLookup, LevelUpExperienceOfALevel) {
+    RulesWorld world;
+    std::string dir = fixtures::TempDir();
+    std::ofstream(dir + "/levels.json") << R"([{"level": 3, "lvUpExp": 5000000000}, {"level": 1, "lvUpExp": 120}])";
+    morerows::Generate({"levels.layout"}, "db --out " + dir + "/w.bin --expected " + dir +
+                                              "/w.txt --table PlayerAttribute:2 --values PlayerAttribute:" + dir +
+                                              "/levels.json");
+    systemfixtures::Load(world.db, fixtures::ReadFile(dir + "/w.bin"));
+
+    struct Case {
+        uint32_t level;
+        uint64_t exp;
+    };
+    // 3 needs all 64 bits; 0, 2 and 4 have no row.
+    for (Case c : {Case{1, 120}, Case{3, 5000000000ull}, Case{0, 0}, Case{2, 0}, Case{4, 0}})
+        EXPECT_EQ(DataManager::GetPlayer_lvUpExp(c.level), c.exp) << c.level;
+}
+
 TEST(RulesLookup, LooksUpsBeforeTheLoadGiveNone) {
     RulesWorld world;
     EXPECT_EQ(DataManager::GetUiitemtexturesetting("Icon/a"), nullptr);
     EXPECT_DOUBLE_EQ(DataManager::GetFightCapacityFactor(3), 1.0);
     EXPECT_TRUE(DataManager::GetGuildSalaryActivityByType(2).empty());
     EXPECT_EQ(DataManager::GetGuildSalaryLevel(500), 0u);
+    EXPECT_EQ(DataManager::GetPlayer_lvUpExp(1), 0u);
 }
 
 TEST(RulesLookup, MedicinesFitIntoTheFreePlacesOfTheBag) {
@@ -78,8 +102,8 @@ TEST(RulesLookup, MedicinesFitIntoTheFreePlacesOfTheBag) {
     growthfixtures::LoadInto(world.db, {{"ItemPrototype", {R"({"itemTypeID": 100, "itemClass": 4})",
                                                            R"({"itemTypeID": 101, "itemClass": 1})"}}});
     uint32_t medicines = 0;
-    GameRulePorts::Get().GetMedicineNumberInBag = [&] { return medicines; };
-    GameRulePorts::Get().GetBagCapacity = [] { return 20u; };
+    ItemPort::Get().GetMedicineNumberInBag = [&] { return medicines; };
+    ItemPort::Get().GetBagCapacity = [] { return 20u; };
 
     struct Case {
         uint32_t itemId, inBag;
@@ -117,7 +141,7 @@ TEST(RulesLookup, SkillsInEquipmentAndSubSkillLevels) {
     FakeItem sword;
     sword.equip = &equip;
     sword.prop.itemEquipSpellIdxs = {2, 9};  // 9 is past the list and chooses nothing
-    GameRulePorts::Get().GetItem = [&](uint32_t slotType, uint32_t slot) -> const RuleItem* {
+    ItemPort::Get().GetItem = [&](uint32_t slotType, uint32_t slot) -> const RuleItem* {
         return slotType == 0 && slot == 14 ? &sword : nullptr;
     };
     EXPECT_TRUE(DataManager::SelectSkillInEquip(700));

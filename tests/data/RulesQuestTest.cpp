@@ -23,7 +23,7 @@ TEST(RulesQuest, FunctionLocksByQuestStateThenLevel) {
     placeholder.fake = true;
     const RuleQuestLog* fake = nullptr;
     const RuleQuestLog* real = nullptr;
-    GameRulePorts& ports = GameRulePorts::Get();
+    QuestNpcPort& ports = QuestNpcPort::Get();
     ports.GetQuestWatchStatus = [&](uint32_t q) -> std::optional<QUEST_STATUS> {
         auto it = status.find(q);
         return it == status.end() ? std::nullopt : std::optional(it->second);
@@ -61,7 +61,7 @@ TEST(RulesQuest, QuestMarkOverAnNpc) {
     offeredDaily.fake = true;
     offeredDaily.questClass = QuestClass::Daily;
     std::vector<const RuleQuestLog*> related;
-    GameRulePorts::Get().GetAllNPCRelationQuests = [&](const RuleLocatable&) { return related; };
+    QuestNpcPort::Get().GetAllNPCRelationQuests = [&](const RuleLocatable&) { return related; };
 
     struct Case {
         std::vector<const RuleQuestLog*> quests;
@@ -146,7 +146,7 @@ TEST(RulesQuest, ChatCooldown) {
         world.db, {{"string_text_list",
                     {R"({"stringID": 4294968348, "stringEN": "wait {0}", "stringCN": "wait {0}", "stringVN": "wait {0}"})"}}});
     std::vector<std::string> prompts;
-    GameRulePorts::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };
+    PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };
     int spoken = 0;
     float target = 0;
     DataManager::CheckSpeakCD(target, [&] { ++spoken; }, 5);
@@ -171,9 +171,8 @@ TEST(RulesQuest, MiniMapOpensUnlessTheMapForbidsIt) {
     MapInfo map;
     map.type = 2;
     std::vector<std::pair<std::string, uint32_t>> pushed;
-    GameRulePorts& ports = GameRulePorts::Get();
-    ports.CurrentMapInfo = [&]() -> const MapInfo* { return &map; };
-    ports.PushMainForm = [&](const std::string& form, std::any arg) {
+    GameStatePort::Get().CurrentMapInfo = [&]() -> const MapInfo* { return &map; };
+    MainLayerPort::Get().PushMainForm = [&](const std::string& form, std::any arg) {
         pushed.emplace_back(form, std::any_cast<uint32_t>(arg));
     };
     for (uint32_t id : {5u, 7u, 6u}) {
@@ -193,7 +192,7 @@ TEST(RulesQuest, FunctionButtonsFollowTheUnlockedSet) {
     auto* row = plaf::GameObject::Create("Row", root);
     auto* bag = plaf::GameObject::Create("Bag", row);
     auto* shop = plaf::GameObject::Create("Shop", row);
-    GameRulePorts::Get().IsFunctionUnlocked = [](uint32_t id) { return id == 3; };
+    GameStatePort::Get().IsFunctionUnlocked = [](uint32_t id) { return id == 3; };
     DataManager::ResetFunction({{3, bag}, {4, shop}});
     EXPECT_TRUE(bag->ActiveSelf());
     EXPECT_FALSE(shop->ActiveSelf());

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/GameTools.h"
-#include "data/DBLoader.h"
 #include "data/DBMgr.h"
 #include "data/Fixtures.h"
+#include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
 #include "data/SystemFixtures.h"
 #include "data/rows/GlobalValueId.h"
@@ -19,26 +18,7 @@ const char* const kLoaded[] = {"functionlock", "randomname",     "uiitemtextures
                                "GameTime",     "GlobalValue",    "string_text_list",     "tutorial_proto",
                                "tutorial_trigger", "TableFormConfig", "DevTeamIntroduce"};
 
-// Reads every record of a generated record file, checks the dump and that writing the rows
-// again gives the generator's bytes.
-template <class Row> void CheckRecordFile(const char* name) {
-    SCOPED_TRACE(name);
-    std::string dir = fixtures::TempDir();
-    systemfixtures::Generate(std::string("records --record ") + name + ":4 --out " + dir + "/r.bin --expected " + dir +
-                             "/r.txt");
-    auto bytes = fixtures::ReadFile(dir + "/r.bin");
-    NetBuffer in(bytes, 0, static_cast<int>(bytes.size()));
-    NetBuffer again;
-    std::string dump;
-    for (int i = 0; !in.IsReadableEmpty(); ++i) {
-        Row row;
-        row.LoadFromBuffer(in);
-        row.SaveToBuffer(again);
-        dump += DumpRow(row, "[" + std::to_string(i) + "].");
-    }
-    EXPECT_EQ(dump, fixtures::ReadText(dir + "/r.txt"));
-    EXPECT_EQ(again.ReadableBytes(), bytes);
-}
+const std::vector<std::string> kLayouts{"system_tables.layout"};
 
 } // namespace
 
@@ -53,20 +33,7 @@ TEST(SystemRows, GeneratedDatabaseFillsTheElevenTablesInTheirOrder) {
     systemfixtures::Generate(args);
 
     DBMgr db;
-    DBLoadPlan plan;
-    plan.tables = db.Tables();
-    DBLoader::Run(plan, std::make_shared<const std::vector<uint8_t>>(fixtures::ReadFile(dir + "/w.bin")), 2);
-    EXPECT_TRUE(data.IsLoadFinished());
-    EXPECT_FALSE(data.IsLoadFailed());
-
-    auto expected = fixtures::Sections(fixtures::ReadText(dir + "/w.txt"));
-    std::vector<std::string> order;
-    for (ITableCache* table : db.Tables()) {
-        auto it = expected.find(table->TableName());
-        if (it == expected.end()) continue;  // another issue's table
-        order.push_back(table->TableName());
-        EXPECT_EQ(DumpTableSection(*table), it->second);
-    }
+    std::vector<std::string> order = morerows::CheckGeneratedLoad(db, dir, 2);
     EXPECT_EQ(order, (std::vector<std::string>{"auto_functionlock", "auto_randomname", "uiitemtexturesetting",
                                                "configure", "game_time", "global_value", "string_text_list",
                                                "auto_tutorial_proto", "auto_tutorial_trigger",
@@ -79,17 +46,16 @@ TEST(SystemRows, GeneratedDatabaseFillsTheElevenTablesInTheirOrder) {
     EXPECT_EQ(base->stringID, 1u);
     EXPECT_EQ(client->stringID, 4294967297ull);
     EXPECT_EQ(db.tblDevTeamIntroduce.GetPlainTable().size(), 3u);
-    GameTools::ClearAsyncTasks();
 }
 
 TEST(SystemRows, ServerTablesRoundTripGeneratorRecords) {
     RegistryScope registry;
-    CheckRecordFile<actvt_string_text_list>("actvt_string_text_list");
-    CheckRecordFile<keywordfilter>("keywordfilter");
-    CheckRecordFile<EditorTreeView>("EditorTreeView");
-    CheckRecordFile<inst_configure>("inst_configure");
-    CheckRecordFile<inst_instruction>("inst_instruction");
-    CheckRecordFile<harness_changel>("harness_changel");
+    morerows::CheckRecordFile<actvt_string_text_list>(kLayouts, "actvt_string_text_list", 4);
+    morerows::CheckRecordFile<keywordfilter>(kLayouts, "keywordfilter", 4);
+    morerows::CheckRecordFile<EditorTreeView>(kLayouts, "EditorTreeView", 4);
+    morerows::CheckRecordFile<inst_configure>(kLayouts, "inst_configure", 4);
+    morerows::CheckRecordFile<inst_instruction>(kLayouts, "inst_instruction", 4);
+    morerows::CheckRecordFile<harness_changel>(kLayouts, "harness_changel", 4);
 }
 
 TEST(SystemRows, TableOperationsAndDefaults) {

@@ -4,10 +4,9 @@
 
 #include <set>
 
-#include "app/GameTools.h"
-#include "data/DBLoader.h"
 #include "data/DBMgr.h"
 #include "data/Fixtures.h"
+#include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
 #include "data/WorldFixtures.h"
 
@@ -30,17 +29,7 @@ template <class Row> void CheckDefaultSize(const char* name) {
 template <class Row> void CheckRecordFile(const char* name) {
     SCOPED_TRACE(name);
     RecordFile file = Records(name, 4);
-    NetBuffer in(file.bytes, 0, static_cast<int>(file.bytes.size()));
-    NetBuffer again;
-    std::string dump;
-    for (int i = 0; !in.IsReadableEmpty(); ++i) {
-        Row row;
-        row.LoadFromBuffer(in);
-        row.SaveToBuffer(again);
-        dump += DumpRow(row, "[" + std::to_string(i) + "].");
-    }
-    EXPECT_EQ(dump, file.dump);
-    EXPECT_EQ(again.ReadableBytes(), file.bytes);
+    morerows::CheckRecords<Row>(file.bytes, file.dump);
 }
 
 template <class Row> size_t FieldCount() {
@@ -133,22 +122,14 @@ TEST(WorldRows, GeneratedDatabaseFillsTheLoadedTablesFoundByKeyOrPosition) {
 #undef ADD_LOADED_
     Generate(args);
 
-    DBLoadPlan plan;
-    plan.tables = db.Tables();
-    DBLoader::Run(plan, std::make_shared<const std::vector<uint8_t>>(fixtures::ReadFile(dir + "/w.bin")), 3);
-    EXPECT_TRUE(data.IsLoadFinished());
-    EXPECT_FALSE(data.IsLoadFailed()) << data.FirstFailure();
-
-    auto expected = fixtures::Sections(fixtures::ReadText(dir + "/w.txt"));
-    size_t matched = 0;
+    std::vector<std::string> order = morerows::CheckGeneratedLoad(db, dir, 3);
+    std::set<std::string> generated(order.begin(), order.end());
     for (ITableCache* table : db.Tables()) {
-        auto it = expected.find(table->TableName());
-        if (it == expected.end()) continue;  // another issue's table
-        ++matched;
-        EXPECT_EQ(table->RowCount(), 3u) << table->TableName();
-        EXPECT_EQ(DumpTableSection(*table), it->second);
+        if (generated.count(table->TableName())) {
+            EXPECT_EQ(table->RowCount(), 3u) << table->TableName();
+        }
     }
-    EXPECT_EQ(matched, 73u);
+    EXPECT_EQ(order.size(), 73u);
 
 #define CHECK_KEYS_(Suffix, Row) \
     if (loadedNames.count(Row::GetTableName())) CheckKeys(db.tbl##Suffix);
@@ -157,5 +138,4 @@ TEST(WorldRows, GeneratedDatabaseFillsTheLoadedTablesFoundByKeyOrPosition) {
     // The two loaded tables keyed by 64 bits keep the upper bits.
     EXPECT_NE(db.tblItemAmuletSuit.GetEntry((1ull << 33) + 1000), nullptr);
     EXPECT_NE(db.tblItemUseInfo.GetEntry((1ull << 33) + 3000), nullptr);
-    GameTools::ClearAsyncTasks();
 }

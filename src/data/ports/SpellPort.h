@@ -1,10 +1,24 @@
-// What the name look-ups read of the spell manager.
+// What the look-ups and the game rules read of the spell manager and of spells.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
+
+// A spell prototype: the number of its levels (SpellPrototype::sliList).
+class RuleSpellProto {
+public:
+    virtual ~RuleSpellProto() = default;
+    virtual size_t LevelCount() const = 0;
+};
+
+// A learned spell (SpellPropInfo).
+struct RuleLearnedSpell {
+    const RuleSpellProto* pSpellProto = nullptr;
+    int32_t spellLevel = 0;
+};
 
 struct SpellPort {
     // SpellMgr::GetSpellPrototype(spellID): the spellLevelID of every entry of its level

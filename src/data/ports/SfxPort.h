@@ -1,0 +1,36 @@
+// What the look-ups and the game rules use of UI effects (SfxUILoader): the loader that
+// shows an effect on a widget, and the holder of an NPC's quest mark.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace plaf { class Widget; }
+
+// SfxUILoader with the render-queue settings of its base SetRenderQueue.
+class UiSfxLoader {
+public:
+    enum class RenderOrder : int32_t { FRONT = 0, BACK = 1 };
+    enum class RenderType : int32_t { MESHES_AND_PARTICLES = 3 };
+
+    virtual ~UiSfxLoader() = default;
+    plaf::Widget* m_target = nullptr;
+    RenderOrder m_order = RenderOrder::FRONT;
+    RenderType m_type = RenderType::MESHES_AND_PARTICLES;
+    int32_t m_layerNum = 0;
+    bool m_bPanelClip = false;
+    bool m_bResetScaleMode = false;
+    plaf::Vector3 m_scale{1, 1, 1};
+    // Loads and shows the named effect on the holder.
+    virtual void SetSfxName(const std::string& name) = 0;
+};
+
+// The holder of a UI effect (SfxUILoader on its object), as the quest marks use it.
+class RuleSfxHolder {
+public:
+    virtual ~RuleSfxHolder() = default;
+    virtual void SetActive(bool active) = 0;
+    virtual void SetSfxName(const std::string& name) = 0;
+};

@@ -1,0 +1,114 @@
+#include "frontend/GlobalSession.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "app/AppGame.h"
+#include "app/MPETypes.h"
+#include "app/MPEventManager.h"
+#include "data/DataManager.h"
+#include "platform/Log.h"
+#include "platform/PlatformIdentity.h"
+#include "resources/ResourcePath.h"
+#include "resources/update/DownLoadManager.h"
+#include "resources/update/GlobalRes.h"
+#include "resources/update/RawFileFlag.h"
+#include "resources/update/UpdateHooks.h"
+#include "ui/MessageManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ResType = AppGame::CLIENTRESTYPE;
+
+// What the flag file says about the device's files, read before anything is changed.
+struct HeldFiles {
+    bool sameApplication = false;
+    ResType resType = ResType::NONE;
+    int32_t worldDbVersion = -1;
+};
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw RawFileFlagError("RawFile.flag cannot be opened");
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw RawFileFlagError("RawFile.flag cannot be read");
+    return bytes;
+}
+
+// Field 1 is skipped; fields 2 and 3 are always read, field 4 only for the running
+// application's own flag. Throws RawFileFlagError for a short or damaged file.
+HeldFiles ReadFlag(const std::string& path) {
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    RawFileFlagReader reader(bytes);
+    reader.ReadInt32();
+    int32_t resType = reader.ReadInt32();
+    std::string appVersion = reader.ReadString();
+    HeldFiles held;
+    if (appVersion != plaf::Application::VersionName()) return held;
+    if (resType < static_cast<int32_t>(ResType::NONE) || resType > static_cast<int32_t>(ResType::ALL))
+        throw RawFileFlagError("RawFile.flag has an unknown resource set " + std::to_string(resType));
+    held.worldDbVersion = reader.ReadInt32();
+    held.sameApplication = true;
+    held.resType = static_cast<ResType>(resType);
+    return held;
+}
+
+std::optional<HeldFiles> ReadHeldFiles() {
+    const std::string& folder = ResourcePath::PersistentPath();
+    std::error_code ec;
+    std::string path = RawFileFlag::Path();
+    if (folder.empty() || !fs::is_directory(folder, ec) || !fs::is_regular_file(path, ec)) return HeldFiles{};
+    try {
+        return ReadFlag(path);
+    } catch (const RawFileFlagError& e) {
+        plaf::Log::Error(e.what());
+        return std::nullopt;
+    }
+}
+
+void ShowPackageTooOld() {
+    DataManager& dm = DataManager::Instance();
+    MessageManager::Instance().PopMsgBox(
+        dm.GetInitText(1022), dm.GetInitText(1020),
+        [](MessageBox*) {
+            if (auto& quit = UpdateHooks::Get().QuitGame) quit();
+        },
+        nullptr, false);
+}
+
+} // namespace
+
+void GlobalSession::OnSelectResConfig(const GlobalRes& resConfig) {
+    resConfig.Log();
+    if (plaf::Application::VersionCode() < resConfig._appVersion) {
+        ShowPackageTooOld();
+        return;
+    }
+    DownLoadManager* manager = DownLoadManager::Instance();
+    AppGame* app = AppGame::Instance();
+    if (manager) manager->SetServerVersion(DownLoadStep::DLS_EnterDown, resConfig._resVersion);
+
+    HeldFiles held = ReadHeldFiles().value_or(HeldFiles{});
+    if (manager) manager->SetClientVersion(DownLoadStep::DLS_EnterDown, -1);
+    if (held.sameApplication) {
+        if (manager) {
+            manager->SetClientVersion(DownLoadStep::DLS_Initialize,
+                                      manager->GetServerVersion(DownLoadStep::DLS_Initialize));
+            manager->SetWorldDbVersion(held.worldDbVersion);
+        }
+        if (app) {
+            app->m_ClientResType = held.resType;
+            app->m_DownType = held.resType;
+        }
+    } else if (app) {
+        app->m_ClientResType = ResType::NONE;
+    }
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RES_UPDATE);
+}
+
+void GlobalSession::InstallHooks() { UpdateHooks::Get().OnSelectResConfig = &GlobalSession::OnSelectResConfig; }

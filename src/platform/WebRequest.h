@@ -1,0 +1,46 @@
+// The engine's simple web download: an asynchronous GET polled each frame. "http://" and
+// "https://" addresses go through libcurl on one platform worker thread (one multi handle
+// for all requests); "file://", "jar:file://" and plain paths are read from disk as the
+// local-file request does. Certificates and host names are always verified; the setting
+// "HttpCaFile", when set, names the CA bundle to trust in place of the system's (tests
+// trust their own CA this way).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plaf {
+
+class WebRequest {
+public:
+    // Starts a GET. `timeoutSeconds` bounds the whole transfer (0: no bound).
+    static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 0);
+
+    virtual ~WebRequest() = default;
+
+    virtual bool IsDone() const = 0;
+    // Download progress 0..1 (0 while the size is unknown; 1 once done).
+    virtual float Progress() const = 0;
+    virtual uint64_t BytesDownloaded() const = 0;
+    // The body; complete once IsDone().
+    virtual const std::vector<uint8_t>& Bytes() const = 0;
+    virtual std::string Text() const = 0;
+    // Empty on success; else a readable text: the network error (connection, TLS, time-out,
+    // missing file) or, for a status of 400 and up, "HTTP " + status.
+    virtual const std::string& Error() const = 0;
+    // No answer at all (connection, TLS, time-out, unreadable local file).
+    virtual bool IsNetworkError() const = 0;
+    // An answer with a status of 400 or more.
+    virtual bool IsHttpError() const = 0;
+    // The HTTP status (0 for local files and network errors).
+    virtual long Status() const = 0;
+    virtual const std::string& Url() const = 0;
+    // Stops the transfer and frees the body (the engine's Dispose); IsDone() becomes true.
+    virtual void Abort() = 0;
+    // Blocks until done or `seconds` passed; true when done (tests, off-main-thread loaders).
+    virtual bool WaitForDone(double seconds) = 0;
+};
+
+} // namespace plaf

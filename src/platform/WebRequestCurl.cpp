@@ -1,0 +1,140 @@
+// A web request over http/https: a job on the web worker, polled by its owner.
+#include "platform/CurlWorker.h"
+#include "platform/ManualResetEvent.h"
+#include "platform/WebRequestKinds.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace plaf {
+
+namespace {
+
+// What the worker fills in; read by the owner once `done` is set.
+struct GetJob final : curl::CurlJob {
+    std::vector<uint8_t> body;
+    std::atomic<uint64_t> received{0};
+    std::atomic<int64_t> expected{-1};  // Content-Length, -1 while unknown
+    std::atomic<bool> cancelled{false};
+    long status = 0;
+    std::string error;
+    bool httpError = false;
+    std::atomic<bool> done{false};
+    ManualResetEvent doneEvent;
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* self) {
+        auto* job = static_cast<GetJob*>(self);
+        size_t n = size * count;
+        if (job->cancelled.load(std::memory_order_relaxed)) return 0;  // ends the transfer
+        job->body.insert(job->body.end(), data, data + n);
+        job->received.store(job->body.size(), std::memory_order_relaxed);
+        return n;
+    }
+
+    static int OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+        auto* job = static_cast<GetJob*>(self);
+        if (total > 0) job->expected.store(total, std::memory_order_relaxed);
+        return job->cancelled.load(std::memory_order_relaxed) ? 1 : 0;
+    }
+
+    void Finish(CURLcode result) override {
+        if (result == CURLE_OK) {
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            if (status >= 400) {
+                httpError = true;
+                error = "HTTP " + std::to_string(status);
+            }
+        } else if (cancelled.load(std::memory_order_relaxed)) {
+            error = "Request aborted";
+        } else {
+            error = curl::ErrorText(result, errors);
+            if (result == CURLE_ABORTED_BY_CALLBACK) error = "The web worker is shutting down";
+        }
+        done.store(true, std::memory_order_release);
+        doneEvent.Set();
+    }
+};
+
+class CurlWebRequest final : public WebRequest {
+public:
+    CurlWebRequest(const std::string& url, double timeoutSeconds) : mUrl(url), mJob(std::make_shared<GetJob>()) {
+        CURL* easy = mJob->easy;
+        if (!easy) {
+            mJob->Finish(CURLE_FAILED_INIT);
+            return;
+        }
+        curl::ConfigureEasy(easy, url, mJob->errors);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &GetJob::OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, mJob.get());
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &GetJob::OnProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, mJob.get());
+        if (timeoutSeconds > 0)
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(timeoutSeconds * 1000.0)));
+        curl::CurlWorker::Instance().Add(mJob);
+    }
+
+    ~CurlWebRequest() override { Cancel(); }
+
+    bool IsDone() const override { return mAborted || Finished(); }
+    float Progress() const override {
+        if (IsDone()) return 1.0f;
+        int64_t expected = mJob->expected.load(std::memory_order_relaxed);
+        if (expected <= 0) return 0.0f;
+        double part = static_cast<double>(mJob->received.load(std::memory_order_relaxed)) / static_cast<double>(expected);
+        return static_cast<float>(std::min(part, 1.0));
+    }
+    uint64_t BytesDownloaded() const override {
+        return mAborted ? 0 : mJob->received.load(std::memory_order_relaxed);
+    }
+    const std::vector<uint8_t>& Bytes() const override { return Finished() ? mJob->body : mNone; }
+    std::string Text() const override {
+        const auto& b = Bytes();
+        return std::string(b.begin(), b.end());
+    }
+    const std::string& Error() const override {
+        if (mAborted) return mAbortedText;
+        return Finished() ? mJob->error : mNoError;
+    }
+    bool IsNetworkError() const override { return IsDone() && !Error().empty() && !IsHttpError(); }
+    bool IsHttpError() const override { return Finished() && mJob->httpError; }
+    long Status() const override { return Finished() ? mJob->status : 0; }
+    const std::string& Url() const override { return mUrl; }
+    void Abort() override {
+        if (mAborted) return;
+        if (Finished()) {
+            mJob->body.clear();
+            mJob->body.shrink_to_fit();
+        } else {
+            Cancel();
+        }
+        mAborted = true;
+    }
+    bool WaitForDone(double seconds) override { return mAborted || mJob->doneEvent.WaitFor(seconds); }
+
+private:
+    bool Finished() const { return !mAborted && mJob->done.load(std::memory_order_acquire); }
+    void Cancel() {
+        if (mJob->done.load(std::memory_order_acquire)) return;
+        mJob->cancelled.store(true, std::memory_order_relaxed);
+        curl::CurlWorker::Instance().Cancel(mJob);
+    }
+
+    std::string mUrl;
+    std::shared_ptr<GetJob> mJob;
+    bool mAborted = false;
+    std::vector<uint8_t> mNone;
+    std::string mNoError;
+    std::string mAbortedText = "Request aborted";
+};
+
+} // namespace
+
+std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, double timeoutSeconds) {
+    return std::make_shared<CurlWebRequest>(url, timeoutSeconds);
+}
+
+} // namespace plaf

@@ -1,0 +1,6 @@
+#include "resources/update/UpdateHooks.h"
+
+UpdateHooks& UpdateHooks::Get() {
+    static UpdateHooks hooks;
+    return hooks;
+}
