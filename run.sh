@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the client's main job headless.
+# Installs what is missing, builds, and runs the client's main job headless: the hot-fix
+# check and the resource update against a local update site, up to the login scene.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 echo "== running the client"
-exec build/src/host/client --data ./data --seconds 3 "$@"
+exec scripts/run_site.sh "$@"

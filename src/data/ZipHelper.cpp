@@ -14,6 +14,7 @@
 #include "data/ZipHelperCrypt.h"
 #include "data/ZipHelperMinizip.h"
 #include "platform/Log.h"
+#include "platform/MinizipMemory.h"
 
 namespace fs = std::filesystem;
 
@@ -125,41 +126,6 @@ void AddWholeEntry(zipFile zip, const std::string& name, const std::vector<uint8
 }
 
 // ---------------------------------------------------------------- reading
-
-// The in-memory archive behind UnZipBytes, served through minizip's file functions.
-struct MemoryArchive {
-    const std::vector<uint8_t>* data;
-    ZPOS64_T position = 0;
-
-    static voidpf ZCALLBACK Open(voidpf opaque, const void*, int) { return opaque; }
-    static uLong ZCALLBACK Read(voidpf, voidpf stream, void* buf, uLong size) {
-        auto* self = static_cast<MemoryArchive*>(stream);
-        ZPOS64_T left = self->position < self->data->size() ? self->data->size() - self->position : 0;
-        uLong n = static_cast<uLong>(std::min<ZPOS64_T>(size, left));
-        if (n > 0) std::memcpy(buf, self->data->data() + self->position, n);
-        self->position += n;
-        return n;
-    }
-    static uLong ZCALLBACK Write(voidpf, voidpf, const void*, uLong) { return 0; }
-    static ZPOS64_T ZCALLBACK Tell(voidpf, voidpf stream) { return static_cast<MemoryArchive*>(stream)->position; }
-    static long ZCALLBACK Seek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
-        auto* self = static_cast<MemoryArchive*>(stream);
-        ZPOS64_T base = 0;
-        if (origin == ZLIB_FILEFUNC_SEEK_CUR) base = self->position;
-        else if (origin == ZLIB_FILEFUNC_SEEK_END) base = self->data->size();
-        else if (origin != ZLIB_FILEFUNC_SEEK_SET) return -1;
-        ZPOS64_T target = base + offset;  // minizip passes negative offsets wrapped to 64 bits
-        if (target > self->data->size()) return -1;
-        self->position = target;
-        return 0;
-    }
-    static int ZCALLBACK Close(voidpf, voidpf) { return 0; }
-    static int ZCALLBACK Error(voidpf, voidpf) { return 0; }
-
-    zlib_filefunc64_def Functions() {
-        return zlib_filefunc64_def{Open, Read, Write, Tell, Seek, Close, Error, this};
-    }
-};
 
 class ArchiveReader {
 public:
@@ -379,7 +345,7 @@ void ZipHelper::UnZip(const std::string& zipedFile, const std::string& strDirect
 
 void ZipHelper::UnZipBytes(const std::vector<uint8_t>& zipedContent, const std::string& strDirectory,
                            const std::string& password, bool overWrite) {
-    MemoryArchive memory{&zipedContent};
+    plaf::MinizipMemory memory(zipedContent);
     zlib_filefunc64_def functions = memory.Functions();
     ArchiveReader reader("memory", &functions, "in memory");
     ExtractAll(reader, strDirectory, password, overWrite);

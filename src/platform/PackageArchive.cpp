@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/FrameDriver.h"
+#include "platform/MinizipMemory.h"
 
 namespace plaf {
 
@@ -16,7 +17,7 @@ namespace plaf {
 
 struct ZipArchive::Memory {
     std::vector<uint8_t> bytes;
-    uint64_t pos = 0;
+    std::unique_ptr<MinizipMemory> file;
 };
 
 namespace {
@@ -25,70 +26,15 @@ constexpr std::string_view kJarScheme = "jar:file://";
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kJarSeparator = "!/";
 
-// The read position of one minizip stream over a ZipArchive's bytes.
-struct ZipMemoryStream {
-    const std::vector<uint8_t>* bytes;
-    uint64_t pos;
-};
-
-voidpf ZCALLBACK MemOpen(voidpf opaque, const char*, int) {
-    auto* mem = static_cast<std::vector<uint8_t>*>(opaque);
-    return new ZipMemoryStream{mem, 0};
-}
-
-uLong ZCALLBACK MemRead(voidpf, voidpf stream, void* buf, uLong size) {
-    auto* s = static_cast<ZipMemoryStream*>(stream);
-    uint64_t left = s->bytes->size() > s->pos ? s->bytes->size() - s->pos : 0;
-    uLong n = static_cast<uLong>(std::min<uint64_t>(left, size));
-    if (n) std::memcpy(buf, s->bytes->data() + s->pos, n);
-    s->pos += n;
-    return n;
-}
-
-uLong ZCALLBACK MemWrite(voidpf, voidpf, const void*, uLong) { return 0; }
-
-long ZCALLBACK MemTell(voidpf, voidpf stream) {
-    return static_cast<long>(static_cast<ZipMemoryStream*>(stream)->pos);
-}
-
-long ZCALLBACK MemSeek(voidpf, voidpf stream, uLong offset, int origin) {
-    auto* s = static_cast<ZipMemoryStream*>(stream);
-    int64_t base = 0;
-    switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_CUR: base = static_cast<int64_t>(s->pos); break;
-    case ZLIB_FILEFUNC_SEEK_END: base = static_cast<int64_t>(s->bytes->size()); break;
-    case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
-    default: return -1;
-    }
-    int64_t target = base + static_cast<int64_t>(offset);
-    if (target < 0 || target > static_cast<int64_t>(s->bytes->size())) return -1;
-    s->pos = static_cast<uint64_t>(target);
-    return 0;
-}
-
-int ZCALLBACK MemClose(voidpf, voidpf stream) {
-    delete static_cast<ZipMemoryStream*>(stream);
-    return 0;
-}
-
-int ZCALLBACK MemError(voidpf, voidpf) { return 0; }
-
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 } // namespace
 
 ZipArchive::ZipArchive(std::vector<uint8_t> bytes) : mMemory(std::make_unique<Memory>()) {
     mMemory->bytes = std::move(bytes);
-    zlib_filefunc_def funcs{};
-    funcs.zopen_file = MemOpen;
-    funcs.zread_file = MemRead;
-    funcs.zwrite_file = MemWrite;
-    funcs.ztell_file = MemTell;
-    funcs.zseek_file = MemSeek;
-    funcs.zclose_file = MemClose;
-    funcs.zerror_file = MemError;
-    funcs.opaque = &mMemory->bytes;
-    mZip = unzOpen2("memory", &funcs);
+    mMemory->file = std::make_unique<MinizipMemory>(mMemory->bytes);
+    zlib_filefunc64_def funcs = mMemory->file->Functions();
+    mZip = unzOpen2_64("memory", &funcs);
     if (!mZip) throw ZipError("not a zip archive");
     for (int rc = unzGoToFirstFile(mZip); rc == UNZ_OK; rc = unzGoToNextFile(mZip)) {
         char name[1024];

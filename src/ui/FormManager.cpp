@@ -56,11 +56,13 @@ void FormManager::OnCreated() {
 }
 
 void FormManager::Init() {
+    if (mInited) return;
     plaf::GameObject* root = plaf::GameObject::Find("MainUILayer");
     if (!root) {
         plaf::Log::Info("there is no root here!");
         return;
     }
+    mInited = true;
     mRoot = plaf::Ref<plaf::GameObject>(root);
     if (plaf::GameObject* cameraObject = plaf::GameObject::Find("UICamera")) {
         mUiCamera = plaf::Ref<plaf::Camera>(cameraObject->GetComponent<plaf::Camera>());

@@ -37,6 +37,9 @@ public:
     ~FormManager() override;
     static FormManager* Instance();
 
+    // Finds the stacks' root and the UI camera and hides the windows placed under the root.
+    // Runs once: a second call does nothing (the start-up may initialise the manager before
+    // the first frame, so that the first window can open at once).
     void Init();
     template <class T> T* CreateUILayer(const std::string& name, int layer);
 
@@ -91,6 +94,7 @@ private:
     int mUnActiveLayer = 0;
     int mActiveLayer = 0;
     bool mIsClearingAll = false;
+    bool mInited = false;
     float mLastClickTime = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "app/AppHooks.h"
 #include "platform/GameObject.h"
+#include "platform/Layers.h"
+#include "platform/ui/Panel.h"
 #include "ui/Form.h"
 #include "ui/FormManager.h"
 #include "ui/UIMainLayer.h"
@@ -10,6 +12,15 @@ namespace CodeShare {
 
 void InstallUiAppHooks() {
     auto& hooks = AppHooks::Get();
+    // The UI root with the window manager and its three stacks, initialised at once so that
+    // the resource update window can open before the first frame.
+    hooks.gameStart.InitWindowManager = [] {
+        if (FormManager::Instance()) return;
+        plaf::GameObject* root = plaf::GameObject::Create("UIRoot");
+        root->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
+        root->AddComponent<plaf::UiRoot>();
+        root->AddComponent<FormManager>()->Init();
+    };
     hooks.gameStart.FormManagerInit = [] {
         if (FormManager* m = FormManager::Instance()) m->Init();
     };

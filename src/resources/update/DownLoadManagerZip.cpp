@@ -5,43 +5,19 @@
 
 #include <minizip/unzip.h>
 
-// The in-memory archive, served through minizip's file functions.
-struct ZipEntryReader::Memory {
-    std::vector<uint8_t> data;
-    ZPOS64_T position = 0;
+#include "platform/MinizipMemory.h"
 
-    static voidpf ZCALLBACK Open(voidpf opaque, const void*, int) { return opaque; }
-    static uLong ZCALLBACK ReadFn(voidpf, voidpf stream, void* buf, uLong size) {
-        auto* self = static_cast<Memory*>(stream);
-        ZPOS64_T left = self->position < self->data.size() ? self->data.size() - self->position : 0;
-        uLong n = static_cast<uLong>(std::min<ZPOS64_T>(size, left));
-        if (n > 0) std::memcpy(buf, self->data.data() + self->position, n);
-        self->position += n;
-        return n;
-    }
-    static uLong ZCALLBACK Write(voidpf, voidpf, const void*, uLong) { return 0; }
-    static ZPOS64_T ZCALLBACK Tell(voidpf, voidpf stream) { return static_cast<Memory*>(stream)->position; }
-    static long ZCALLBACK Seek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
-        auto* self = static_cast<Memory*>(stream);
-        ZPOS64_T base = 0;
-        if (origin == ZLIB_FILEFUNC_SEEK_CUR) base = self->position;
-        else if (origin == ZLIB_FILEFUNC_SEEK_END) base = self->data.size();
-        else if (origin != ZLIB_FILEFUNC_SEEK_SET) return -1;
-        ZPOS64_T target = base + offset;  // negative offsets arrive wrapped to 64 bits
-        if (target > self->data.size()) return -1;
-        self->position = target;
-        return 0;
-    }
-    static int ZCALLBACK Close(voidpf, voidpf) { return 0; }
-    static int ZCALLBACK Error(voidpf, voidpf) { return 0; }
+// The in-memory archive and minizip's file functions over it.
+struct ZipEntryReader::Memory {
+    explicit Memory(std::vector<uint8_t> bytes) : data(std::move(bytes)), file(data) {}
+    std::vector<uint8_t> data;
+    plaf::MinizipMemory file;
 };
 
 std::unique_ptr<ZipEntryReader> ZipEntryReader::FromBytes(std::vector<uint8_t> bytes) {
     std::unique_ptr<ZipEntryReader> reader(new ZipEntryReader());
-    reader->mMemory = std::make_unique<Memory>();
-    reader->mMemory->data = std::move(bytes);
-    zlib_filefunc64_def functions{Memory::Open, Memory::ReadFn, Memory::Write, Memory::Tell,
-                                  Memory::Seek, Memory::Close, Memory::Error, reader->mMemory.get()};
+    reader->mMemory = std::make_unique<Memory>(std::move(bytes));
+    zlib_filefunc64_def functions = reader->mMemory->file.Functions();
     reader->OpenWith("memory", &functions);
     return reader;
 }

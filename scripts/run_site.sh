@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The main job: a small update site and package generated into build/run/, the loopback
+# update site serving them, and the client run through the hot-fix check and the resource
+# update window to the login-scene request, with the window dumps on the way.
+# RUN_DIR (default build/run) and CLIENT (default build/src/host/client) may be set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+PY=/usr/bin/python3
+RUN=${RUN_DIR:-build/run}
+rm -rf "$RUN"
+mkdir -p "$RUN"
+
+# The start-up texts of the update window and its prompts (the same text in every language).
+rows=()
+while IFS='|' read -r id text; do
+    [ -n "$id" ] && rows+=(--row "$id|$text|$text|$text")
+done <<'TEXTS'
+1000|Checking the version...
+1001|Unpacking resources...
+1002|Comparing resources...
+1003|Downloading resources...
+1004|A new version ({0} MB) is available./nPlease install it.
+1005|Download
+1006|Downloading the new version...
+1007|The new version is ready.
+1010|A file failed its check. Try again?
+1011|Retry
+1012|The download failed. Try again?
+1014|Resources are up to date.
+1015|Download the remaining resources over mobile data?
+1016|This area needs more resources. Download them now.
+1017|Download failed, {0} tries left.
+1018|The connection to the server was lost.
+1019|File check failed, {0} tries left.
+1020|Continue
+1021|Quit
+1022|This version is too old. Please install the latest version.
+1023|The game data could not be updated.
+1025|The download is {0} MB. Continue?
+1026|You are not on Wi-Fi. Continue with mobile data?
+TEXTS
+$PY tests/fixtures/gen_textbin.py --out "$RUN/text.bin" "${rows[@]}"
+$PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin"
+
+# A key for the hot-fix check (the site publishes no patch: "pachu_version.html" says 0).
+openssl genpkey -algorithm ed25519 -out "$RUN/patch_key.pem" 2>/dev/null
+PATCH_KEY=$(openssl pkey -in "$RUN/patch_key.pem" -pubout -outform DER | tail -c 32 | $PY -c 'import sys; print(sys.stdin.buffer.read().hex())')
+
+$PY tests/peers/update_site.py "$RUN/site" --log "$RUN/requests.log" > "$RUN/peer.out" &
+PEER=$!
+trap 'kill $PEER 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    grep -q '^PORT ' "$RUN/peer.out" 2>/dev/null && break
+    sleep 0.1
+done
+PORT=$(sed -n 's/^PORT //p' "$RUN/peer.out")
+echo "== update site on port $PORT"
+
+${CLIENT:-build/src/host/client} --data "$RUN/data" --package "$RUN/client.apk" \
+    --set "ResUpdateSite=http://127.0.0.1:$PORT" \
+    --set PatchFileName=hotfix_patch.so --set "PatchPublicKey=$PATCH_KEY" \
+    --ui-script scripts/run.uiscript "$@"
+echo "== the update site saw:"
+$PY -c 'import json, sys
+for line in open(sys.argv[1]):
+    r = json.loads(line)
+    print("  %s %s %s" % (r["status"], r["method"], r["path"]))' "$RUN/requests.log"
