@@ -5,6 +5,7 @@
 
 #include "app/CTimeZoneMgr.h"
 #include "app/PlafHelper.h"
+#include "app/TextFields.h"
 #include "platform/Log.h"
 
 namespace {
@@ -16,16 +17,6 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char delimiter) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        size_t at = text.find(delimiter);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
 }
 
 int32_t NowSecondOfDay() {
@@ -55,12 +46,12 @@ void CTimeInfo::InitTimeInfo(std::string_view) {}
 void CTimeInfo::InitSpecialTimeInfo(std::string_view) {}
 
 void CTimeInfo::InitRowTimeInfo39(std::string_view timeText) {
-    std::vector<std::string_view> fields = Split(timeText, ',');
+    std::vector<std::string_view> fields = SplitText(timeText, ',');
     auto fail = [] { plaf::Log::Error("Error on parse GameTime table!"); };
     std::optional<int32_t> duration = fields.size() > 2 ? ParseInt(fields[1]) : std::nullopt;
     if (!duration) return fail();
-    for (std::string_view start : Split(fields[2], ';')) {
-        std::vector<std::string_view> hm = Split(start, ':');
+    for (std::string_view start : SplitText(fields[2], ';')) {
+        std::vector<std::string_view> hm = SplitText(start, ':');
         std::optional<int32_t> hour = ParseInt(hm[0]);
         std::optional<int32_t> minute = hm.size() > 1 ? ParseInt(hm[1]) : std::nullopt;
         if (!hour || !minute) return fail();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "app/TextFields.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 
@@ -10,12 +11,8 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-std::string_view Trim(std::string_view s) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+// Blanks are spaces and tabs.
+std::string_view Trim(std::string_view s) { return TrimText(s, " \t"); }
 
 std::optional<int> ParseInt(std::string_view s) {
     int value = 0;

@@ -1,8 +1,6 @@
 #include "frontend/GlobalSession.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/PlatformIdentity.h"
 #include "resources/ResourcePath.h"
+#include "resources/update/AtomicFile.h"
 #include "resources/update/DownLoadManager.h"
 #include "resources/update/GlobalRes.h"
 #include "resources/update/RawFileFlag.h"
@@ -32,19 +31,13 @@ struct HeldFiles {
     int32_t worldDbVersion = -1;
 };
 
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RawFileFlagError("RawFile.flag cannot be opened");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw RawFileFlagError("RawFile.flag cannot be read");
-    return bytes;
-}
-
 // Field 1 is skipped; fields 2 and 3 are always read, field 4 only for the running
 // application's own flag. Throws RawFileFlagError for a short or damaged file.
 HeldFiles ReadFlag(const std::string& path) {
-    std::vector<uint8_t> bytes = ReadBytes(path);
-    RawFileFlagReader reader(bytes);
+    std::string error;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, error);
+    if (!bytes) throw RawFileFlagError("RawFile.flag unreadable: " + error);
+    RawFileFlagReader reader(*bytes);
     reader.ReadInt32();
     int32_t resType = reader.ReadInt32();
     std::string appVersion = reader.ReadString();

@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "app/AppGame.h"
 #include "app/AppTime.h"
 #include "app/MPEventManager.h"
 #include "net/ReconnectManager.h"
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
-#if __has_include("app/AppGame.h")
-#include "app/AppGame.h"
-#define CLIENT_HAS_APPGAME 1
-#endif
 
 namespace {
 GameSession* gInstance = nullptr;
@@ -173,9 +170,7 @@ SessionHandleStatus GameSession::HandlePong(NetPacketPtr& pck) {
         double rtt = (plaf::Clock::AppTime() - mPingSentAt.front()) * 1000.0;
         mPingSentAt.pop_front();
         mLastRttMs = static_cast<int32_t>(rtt + 0.5);
-#ifdef CLIENT_HAS_APPGAME
         if (AppGame* game = AppGame::Instance()) game->m_MapRTT = mLastRttMs;
-#endif
     }
     return SessionHandleStatus::SessionHandleSuccess;
 }

@@ -5,12 +5,9 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "platform/Log.h"
-#if __has_include("app/AppGame.h")
-#include "app/AppGame.h"
-#define CLIENT_HAS_APPGAME 1
-#endif
 
 namespace {
 
@@ -153,7 +150,6 @@ void Session::Dispatch(NetPacketPtr& pck) {
 SessionHandleStatus Session::HandlePacket(NetPacketPtr&) { return SessionHandleStatus::SessionHandleUnhandle; }
 
 void Session::CountTraffic(int packets) {
-#ifdef CLIENT_HAS_APPGAME
     AppGame* game = AppGame::Instance();
     if (!game) return;
     game->rPackCount += static_cast<float>(packets);
@@ -165,7 +161,4 @@ void Session::CountTraffic(int packets) {
         mCountedReceived = rx;
         mCountedSent = tx;
     }
-#else
-    (void)packets;
-#endif
 }

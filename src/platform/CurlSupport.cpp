@@ -2,8 +2,8 @@
 
 #include "platform/Settings.h"
 
-#include <algorithm>
-#include <cctype>
+#include <strings.h>
+
 #include <stdexcept>
 
 namespace plaf::curl {
@@ -33,13 +33,10 @@ std::string ErrorText(CURLcode code, const ErrorBuffer& errors) {
     return text.empty() ? curl_easy_strerror(code) : text;
 }
 
-bool IsHttpUrl(const std::string& url) {
-    auto startsWith = [&](std::string_view prefix) {
-        return url.size() >= prefix.size() &&
-               std::equal(prefix.begin(), prefix.end(), url.begin(),
-                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    };
-    return startsWith("http://") || startsWith("https://");
+bool IsHttpUrl(const std::string& url) { return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"); }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
 }
 
 } // namespace plaf::curl

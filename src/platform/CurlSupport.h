@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <string>
+#include <string_view>
 
 namespace plaf::curl {
 
@@ -27,5 +28,8 @@ std::string ErrorText(CURLcode code, const ErrorBuffer& errors);
 
 // True for "http://" and "https://" addresses (scheme in any letter case).
 bool IsHttpUrl(const std::string& url);
+
+// True when `text` begins with `prefix`, ignoring ASCII letter case (URL schemes, header names).
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
 } // namespace plaf::curl

@@ -37,10 +37,6 @@ EasyPtr NewEasy(const std::string& url, curl::ErrorBuffer& errors, bool keepAliv
     return easy;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
-}
-
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
@@ -157,7 +153,7 @@ private:
         auto* s = static_cast<CurlHttpStream*>(self);
         size_t n = size * count;
         std::string_view line(data, n);
-        if (StartsWithNoCase(line, "HTTP/")) {
+        if (curl::StartsWithNoCase(line, "HTTP/")) {
             // A new response (after a 100 Continue, say): forget what the last one said.
             s->mStatus = 0;
             s->mContentLength = -1;
@@ -165,11 +161,11 @@ private:
             auto space = line.find(' ');
             if (space != std::string_view::npos)
                 s->mStatus = static_cast<long>(ParseNumber(Trim(line.substr(space + 1, 3))).value_or(0));
-        } else if (StartsWithNoCase(line, "Content-Length:")) {
+        } else if (curl::StartsWithNoCase(line, "Content-Length:")) {
             s->mContentLength = ParseNumber(Trim(line.substr(15))).value_or(-1);
-        } else if (StartsWithNoCase(line, "Content-Range:")) {
+        } else if (curl::StartsWithNoCase(line, "Content-Range:")) {
             auto value = Trim(line.substr(14));
-            if (StartsWithNoCase(value, "bytes ")) {
+            if (curl::StartsWithNoCase(value, "bytes ")) {
                 auto spec = Trim(value.substr(6));
                 s->mRangeStart = ParseNumber(spec.substr(0, spec.find('-')));
             }

@@ -29,11 +29,7 @@ std::string LocalFileRequest::PathOf(const std::string& uri) {
 std::shared_ptr<LocalFileRequest> LocalFileRequest::Get(const std::string& uri) {
     auto request = std::make_shared<LocalFileRequest>();
     request->mUri = uri;
-    // The read starts only once Get has handed the request out, so a request is never
-    // done within this call.
-    auto started = std::make_shared<ManualResetEvent>();
-    bool queued = ThreadPool::Shared().QueueUserWorkItem([request, started] {
-        started->Wait();
+    bool queued = ThreadPool::Shared().QueueUserWorkItem([request] {
         LocalFileRequestAccess::Read(*request);
         LocalFileRequestAccess::Finish(*request);
     });
@@ -41,7 +37,6 @@ std::shared_ptr<LocalFileRequest> LocalFileRequest::Get(const std::string& uri) 
         request->mError = "Cannot read file '" + PathOf(uri) + "': the platform is shutting down";
         LocalFileRequestAccess::Finish(*request);
     }
-    started->Set();
     return request;
 }
 

@@ -1,5 +1,6 @@
 // The instance pool of one asset: the asset, its idle instances (a stack, at most 11) and
-// the count of instances handed out. The window manager pools window copies with it too.
+// the count of instances handed out. (The window manager pools window copies in its own
+// FormPool, not here.)
 #pragma once
 
 #include <memory>

@@ -30,11 +30,10 @@ void ResourceManager::OnCreated() {
         return;
     }
     gInstance = this;
-    mIsInstance = true;
 }
 
 void ResourceManager::OnFirstFrame() {
-    if (!mIsInstance) return;
+    if (gInstance != this) return;
     InvokeRepeating("CheckWaitDisposeAssetBundle", 0, 1, [this] { CheckWaitDisposeAssetBundle(); });
 }
 

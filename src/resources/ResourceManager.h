@@ -126,5 +126,4 @@ private:
     std::vector<plaf::Ref<plaf::GameObject>> m_ShadowCaches;
     int have_table = 0;
     uint32_t table[256] = {};
-    bool mIsInstance = false;
 };

@@ -19,8 +19,9 @@ constexpr std::array<std::string_view, 7> kBuiltInWindows{
 constexpr const char* kGuiBundle = "Gui/gui";
 constexpr const char* kAtlasBundle = "Gui/uiatlas";
 
-// The failure callback of web pictures; the fetch of a missing picture belongs to the web
-// request helper and is wired there.
+// The failure callback of web pictures. Not done yet: fetching the missing picture into
+// the persistent folder needs the web request helper (PlafWebRequestHelper::DownloadFile),
+// which the client does not have yet; until then a missing web picture only fails.
 void LoadUIWebTextureFailed(LoadFinishedProcessor&) {}
 
 } // namespace

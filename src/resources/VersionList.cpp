@@ -3,18 +3,9 @@
 #include <cctype>
 #include <limits>
 
-namespace {
+#include "app/TextFields.h"
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t pos = text.find(sep, start);
-        parts.push_back(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
-        if (pos == std::string_view::npos) return parts;
-        start = pos + 1;
-    }
-}
+namespace {
 
 uint32_t ReadUnsigned(std::string_view text) {
     auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -54,8 +45,8 @@ void FileHeadInfoMap::clear() {
 
 void ParseVersionFile(std::string_view content, FileHeadInfoMap& dict) {
     if (content.empty()) return;
-    for (std::string_view line : Split(content, '\n')) {
-        auto fields = Split(line, ',');
+    for (std::string_view line : SplitText(content, '\n')) {
+        auto fields = SplitText(line, ',');
         if (fields.size() != 5) continue;
         FileHeadInfo info;
         info.fileName = std::string(fields[0]);

@@ -1,5 +1,6 @@
 #include "ui/FormManager.h"
 
+#include "app/PlafHelper.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
@@ -23,15 +24,6 @@ FormManager::TemplateSource& Source() {
     return source;
 }
 float RealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
-
-plaf::GameObject* FindDepthFirst(plaf::GameObject* root, const std::string& name) {
-    for (size_t i = 0; i < root->ChildCount(); ++i) {
-        plaf::GameObject* child = root->Child(i);
-        if (child->Name() == name) return child;
-        if (plaf::GameObject* found = FindDepthFirst(child, name)) return found;
-    }
-    return nullptr;
-}
 } // namespace
 
 FormManager::FormManager() = default;
@@ -83,9 +75,7 @@ plaf::GameObject* FormManager::QueryRoot() const {
 }
 
 Form* FormManager::Find(const std::string& formName, plaf::GameObject* root) const {
-    if (!root) root = mRoot.Get();
-    if (!root) return nullptr;
-    plaf::GameObject* found = FindDepthFirst(root, formName);
+    plaf::GameObject* found = PlafHelper::Find(root ? root : mRoot.Get(), formName);
     return found ? found->GetComponent<Form>() : nullptr;
 }
 

@@ -17,12 +17,6 @@ TableForm* FindViewBelow(plaf::GameObject& root, const std::string& name) {
 }
 } // namespace
 
-void TableForm::SetupWhileActive(TableForm* child, const FormParamterPtr& arg) {
-    plaf::UiTools::SetActive(child->GetGameObject(), true);
-    child->SetupArg(arg);
-    child->GetGameObject()->SetActive(false);
-}
-
 TableForm* TableForm::AddView(const std::string& name) {
     if (TableForm* found = FindViewBelow(*GetGameObject(), name)) return found;
     FormManager* m = FormManager::Instance();

@@ -57,7 +57,6 @@ private:
     void OnEnter();
     void OnExit();
     bool IsChild(const std::string& keyname) const { return mChildren.count(keyname) > 0; }
-    static void SetupWhileActive(TableForm* child, const FormParamterPtr& arg);
 
     std::map<std::string, plaf::Ref<TableForm>> mChildren;
     plaf::Ref<TableForm> mParent;       // the window that instantiated this view

@@ -146,35 +146,28 @@ void UIItemGrid::SelectItemSlot(int itemSlot) {
         if (IsPickable(cell) && cell->nIndex == itemSlot) return SelectItemSlot(cell);
 }
 
-void UIItemGrid::SelectAutoItemSlot() {
+void UIItemGrid::SelectFirstCell(const std::function<bool(UIItemSlot*)>& matches, bool autoScroll) {
     auto cells = AllCellsBelow();
     for (size_t i = 0; i < cells.size(); ++i)
-        if (IsPickable(cells[i])) {
-            SelectItemSlot(cells[i]);
-            AutoScrollWithContraint(static_cast<int>(i), 0);
-            return;
-        }
-}
-
-void UIItemGrid::SelectItemSlotWithData(const UIItemDataPtr& itemData, bool autoScroll) {
-    auto cells = AllCellsBelow();
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (cells[i]->GetGameObject()->ActiveInHierarchy() && cells[i]->nItemData == itemData) {
+        if (matches(cells[i])) {
             SelectItemSlot(cells[i]);
             if (autoScroll) AutoScrollWithContraint(static_cast<int>(i), 0);
             return;
         }
 }
 
+void UIItemGrid::SelectAutoItemSlot() { SelectFirstCell(IsPickable, true); }
+
+void UIItemGrid::SelectItemSlotWithData(const UIItemDataPtr& itemData, bool autoScroll) {
+    SelectFirstCell([&](UIItemSlot* cell) { return cell->GetGameObject()->ActiveInHierarchy() && cell->nItemData == itemData; },
+                    autoScroll);
+}
+
 void UIItemGrid::SelectItemSlotWithData(const UIItemDataPtr& itemData, const ItewDataComparer& comparer) {
     if (!comparer) return;
-    auto cells = AllCellsBelow();
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (cells[i]->GetGameObject()->ActiveInHierarchy() && comparer(cells[i]->nItemData, itemData)) {
-            SelectItemSlot(cells[i]);
-            AutoScrollWithContraint(static_cast<int>(i), 0);
-            return;
-        }
+    SelectFirstCell(
+        [&](UIItemSlot* cell) { return cell->GetGameObject()->ActiveInHierarchy() && comparer(cell->nItemData, itemData); },
+        true);
 }
 
 UIItemDataPtr UIItemGrid::GetCurrentSelectData() const {

@@ -83,6 +83,8 @@ protected:
 private:
     void EnsureAwake();
     std::vector<UIItemSlot*> AllCellsBelow() const;
+    // Selects the first cell below the grid that `matches`, scrolling to it when asked.
+    void SelectFirstCell(const std::function<bool(UIItemSlot*)>& matches, bool autoScroll);
     static bool IsPickable(UIItemSlot* cell) { return cell->GetGameObject()->ActiveInHierarchy() && cell->CanSelect(); }
     int PerLine() const { return maxPerLine > 0 ? maxPerLine : 1; }
     float PanelHeight() const;

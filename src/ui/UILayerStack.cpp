@@ -15,14 +15,15 @@ bool IsClearingAll() {
     FormManager* m = FormManager::Instance();
     return m && m->IsClearingAll();
 }
+} // namespace
+
+void RunTutorialCheck() { plaf::UiTools::SafeCall("tutorial check", UiHooks::Get().TutorialCheckForm); }
+
 void SetupWhileActive(Form* f, const FormParamterPtr& arg) {
     plaf::UiTools::SetActive(f->GetGameObject(), true);
     f->SetupArg(arg);
     f->GetGameObject()->SetActive(false);
 }
-} // namespace
-
-void RunTutorialCheck() { plaf::UiTools::SafeCall("tutorial check", UiHooks::Get().TutorialCheckForm); }
 
 Form* UILayerStack::TopForm() const { return mFormStack.empty() ? nullptr : mFormStack.back().Get(); }
 
@@ -47,9 +48,9 @@ Form* UILayerStack::Reuse(Form* found, const FormParamterPtr& arg, bool viaBag) 
     return found;
 }
 
-Form* UILayerStack::PushForm(const std::string& formName, const FormParamterPtr& arg) {
+Form* UILayerStack::Push(const std::string& formName, const FormParamterPtr& arg, bool viaBag) {
     if (IsRefused()) return nullptr;
-    if (Form* found = GetFormFromStack(formName)) return Reuse(found, arg, false);
+    if (Form* found = GetFormFromStack(formName)) return Reuse(found, arg, viaBag);
     FormManager* m = FormManager::Instance();
     Form* f = m ? m->GetFreeInCache(formName) : nullptr;
     if (!f) return nullptr;
@@ -58,16 +59,11 @@ Form* UILayerStack::PushForm(const std::string& formName, const FormParamterPtr&
     return f;
 }
 
-Form* UILayerStack::PushForm(const FormParamterPtr& arg) {
-    if (IsRefused() || !arg) return nullptr;
-    if (Form* found = GetFormFromStack(arg->strFormName)) return Reuse(found, arg, true);
-    FormManager* m = FormManager::Instance();
-    Form* f = m ? m->GetFreeInCache(arg->strFormName) : nullptr;
-    if (!f) return nullptr;
-    SetupWhileActive(f, arg);
-    PushPrepared(f);
-    return f;
+Form* UILayerStack::PushForm(const std::string& formName, const FormParamterPtr& arg) {
+    return Push(formName, arg, false);
 }
+
+Form* UILayerStack::PushForm(const FormParamterPtr& arg) { return arg ? Push(arg->strFormName, arg, true) : nullptr; }
 
 void UILayerStack::PushPrepared(Form* f) {
     if (!f->IsClosed()) return;

@@ -48,6 +48,8 @@ protected:
 
 private:
     bool IsRefused() const;
+    // Opens `formName` with `arg`: reopens its entry, or prepares and pushes a new copy.
+    Form* Push(const std::string& formName, const FormParamterPtr& arg, bool viaBag);
     // Reopens an entry that is already on the stack.
     Form* Reuse(Form* found, const FormParamterPtr& arg, bool viaBag);
 
@@ -57,5 +59,7 @@ private:
 
 // Runs the tutorial check hook.
 void RunTutorialCheck();
+// Hands `arg` to the window while its object is active, then leaves the object inactive.
+void SetupWhileActive(Form* f, const FormParamterPtr& arg);
 
 } // namespace CodeShare

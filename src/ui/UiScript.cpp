@@ -90,15 +90,22 @@ plaf::GameObject* Need(const std::string& path) {
     return o;
 }
 
-bool IsWindowOpen(const std::string& name) {
+// The open window of that name: the main stack first, then the hint and the waiting
+// stack, each searched from the top; null when none is open.
+Form* FindOpenWindow(const std::string& name) {
     FormManager* m = FormManager::Instance();
-    if (!m) return false;
-    for (int layer : {0, 1, 2})
-        if (UILayerStack* stack = m->LayerStack(layer))
-            for (Form* f : stack->Entries())
-                if (f && f->GetGameObject()->Name() == name && !f->IsClosed()) return true;
-    return false;
+    if (!m) return nullptr;
+    for (int layer : {0, 1, 2}) {
+        UILayerStack* stack = m->LayerStack(layer);
+        if (!stack) continue;
+        auto entries = stack->Entries();
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            if (*it && (*it)->GetGameObject()->Name() == name && !(*it)->IsClosed()) return *it;
+    }
+    return nullptr;
 }
+
+bool IsWindowOpen(const std::string& name) { return FindOpenWindow(name) != nullptr; }
 
 bool IsPasswordInput(plaf::GameObject* o) {
     auto* input = o ? o->GetComponent<plaf::InputField>() : nullptr;
@@ -125,17 +132,8 @@ plaf::GameObject* UiScript::Resolve(const std::string& path) {
     size_t slash = path.find('/');
     std::string head = path.substr(0, slash);
     std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
-    plaf::GameObject* root = nullptr;
-    if (FormManager* m = FormManager::Instance()) {
-        for (int layer : {0, 1, 2}) {
-            UILayerStack* stack = m->LayerStack(layer);
-            if (!stack) continue;
-            auto entries = stack->Entries();
-            for (auto it = entries.rbegin(); it != entries.rend() && !root; ++it)
-                if (*it && (*it)->GetGameObject()->Name() == head && !(*it)->IsClosed()) root = (*it)->GetGameObject();
-            if (root) break;
-        }
-    }
+    Form* window = FindOpenWindow(head);
+    plaf::GameObject* root = window ? window->GetGameObject() : nullptr;
     if (!root)
         if (plaf::FrameDriver* driver = plaf::FrameDriver::Instance())
             for (size_t i = 0; i < driver->RootCount() && !root; ++i)

@@ -24,11 +24,25 @@ std::string TempDir() {
     return dir.string();
 }
 
-void Generate(const std::string& args) {
+void Generate(const std::vector<std::string>& layouts, const std::string& args) {
     std::string src = CLIENT_SOURCE_DIR;
-    std::string cmd = "/usr/bin/python3 " + src + "/tests/fixtures/gen_worlddb.py --layout " + src +
-                      "/tests/fixtures/layouts/test_tables.layout " + args;
+    std::string cmd = "/usr/bin/python3 " + src + "/tests/fixtures/gen_worlddb.py";
+    for (const std::string& layout : layouts) cmd += " --layout " + src + "/tests/fixtures/layouts/" + layout;
+    cmd += " " + args;
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
+
+void Generate(const std::string& args) { Generate({"test_tables.layout"}, args); }
+
+std::string DatabaseArgs(const std::string& dir, const std::vector<TableValues>& tables) {
+    std::string args = "db --out " + dir + "/w.bin --expected " + dir + "/w.txt";
+    for (size_t i = 0; i < tables.size(); ++i) {
+        std::string values = dir + "/values" + std::to_string(i) + ".json";
+        std::ofstream(values) << tables[i].rows.dump();
+        args += " --table " + tables[i].cls + ":" + std::to_string(tables[i].rows.size()) + " --values " +
+                tables[i].cls + ":" + values;
+    }
+    return args;
 }
 
 std::vector<uint8_t> ReadFile(const std::string& path) {

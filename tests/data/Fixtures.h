@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/CTableCache.h"
 #include "data/DataManager.h"
 #include "data/TestRows.h"
@@ -14,9 +16,21 @@ namespace fixtures {
 
 // A fresh folder for this test's files.
 std::string TempDir();
-// Runs the generator with the test layouts and `args` (the sub-command and its options);
-// fails the test when it does not exit 0.
+// Runs gen_worlddb.py with the named files of tests/fixtures/layouts/ and `args` (the
+// sub-command and its options); fails the test when it does not exit 0.
+void Generate(const std::vector<std::string>& layouts, const std::string& args);
+// Generate with the test layouts.
 void Generate(const std::string& args);
+
+// One table of a generated file: its rows, each an object of the field values it fixes
+// (the other fields get generated values).
+struct TableValues {
+    std::string cls;
+    nlohmann::json rows;
+};
+// The generator's "db" arguments writing `dir`/w.bin and its expected dump `dir`/w.txt,
+// holding these tables with their rows.
+std::string DatabaseArgs(const std::string& dir, const std::vector<TableValues>& tables);
 std::vector<uint8_t> ReadFile(const std::string& path);
 std::string ReadText(const std::string& path);
 // Splits a dump into its table sections, by table name.

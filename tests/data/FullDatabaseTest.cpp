@@ -111,7 +111,7 @@ TEST(FullDatabase, EveryLoadedTableReadsBackItsGeneratedRowsAndTheConfigurationL
     DBMgr db;
     GameConfig::RegisterLoadTask(db);
     std::string dir = fixtures::TempDir();
-    ASSERT_NO_FATAL_FAILURE(morerows::Generate(AllLayouts(), "full --fields " + kFieldList + " --out " + dir +
+    ASSERT_NO_FATAL_FAILURE(fixtures::Generate(AllLayouts(), "full --fields " + kFieldList + " --out " + dir +
                                                                  "/worlddb.bin --expected " + dir +
                                                                  "/worlddb.txt --config " + dir + "/config.json"));
 
@@ -120,15 +120,12 @@ TEST(FullDatabase, EveryLoadedTableReadsBackItsGeneratedRowsAndTheConfigurationL
     EXPECT_FALSE(data.IsLoadFailed());
     EXPECT_EQ(log.Count(plaf::LogLevel::Error), 0u);
 
-    auto expected = fixtures::Sections(fixtures::ReadText(dir + "/worlddb.txt"));
-    EXPECT_EQ(expected.size(), db.Tables().size());
-    for (ITableCache* table : db.Tables()) {
-        SCOPED_TRACE(table->TableName());
-        auto it = expected.find(table->TableName());
-        ASSERT_NE(it, expected.end()) << "not generated";
-        EXPECT_EQ(table->RowCount(), std::string(table->TableName()) == "configure" ? 12u : 2u);
-        EXPECT_EQ(DumpTableSection(*table), it->second);
-    }
+    // Every generated table has a field and holds its rows; every field's table was generated.
+    std::vector<std::string> loaded;
+    for (ITableCache* table : db.Tables()) loaded.push_back(table->TableName());
+    EXPECT_EQ(morerows::CheckGeneratedRows(db, dir + "/worlddb.txt"), loaded);
+    for (ITableCache* table : db.Tables())
+        EXPECT_EQ(table->RowCount(), std::string(table->TableName()) == "configure" ? 12u : 2u) << table->TableName();
 
     EXPECT_EQ(ConfigAsJson(GameConfig::Instance()), nlohmann::json::parse(fixtures::ReadText(dir + "/config.json")));
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
@@ -35,18 +34,6 @@ const std::vector<std::string> kLayouts{"equipment_growth.layout", "wings.layout
     X(AllianceMember) X(AllianceApply) X(AlliancePost) X(GangBaseData) X(GuildSalary) X(GuildSalaryEx)      \
     X(GuildBuilding) X(GuildCangKu) X(GuildForge) X(GuildFreight) X(GuildPlantOrder) X(GuildPlantSeed)      \
     X(GuildPlantExchange) X(GuildSkillLv)
-
-// The generator's size of a freshly constructed record of every layout.
-std::map<std::string, size_t> LayoutDefaultSizes() {
-    std::string dir = fixtures::TempDir();
-    morerows::Generate(kLayouts, "sizes --out " + dir + "/sizes.txt");
-    std::map<std::string, size_t> sizes;
-    std::istringstream in(fixtures::ReadText(dir + "/sizes.txt"));
-    std::string name;
-    size_t bytes = 0;
-    while (in >> name >> bytes) sizes[name] = bytes;
-    return sizes;
-}
 
 } // namespace
 
@@ -101,22 +88,11 @@ TEST(GrowthRows, ClassesTheClientNeverLoadsRoundTripGeneratorRecords) {
 
 TEST(GrowthRows, FreshRowsWriteTheLayoutsDefaultSizeAndReadBackEqual) {
     RegistryScope registry;
-    auto sizes = LayoutDefaultSizes();
+    auto sizes = morerows::DefaultSizes(kLayouts);
     size_t checked = 0;
-    auto check = [&]<class Row>(const char* name, const Row& fresh) {
-        SCOPED_TRACE(name);
-        ++checked;
-        auto it = sizes.find(name);
-        ASSERT_NE(it, sizes.end()) << "no layout";
-        NetBuffer out;
-        fresh.SaveToBuffer(out);
-        EXPECT_EQ(static_cast<size_t>(out.ReadableSize()), it->second);
-        Row back;
-        back.LoadFromBuffer(out);
-        EXPECT_TRUE(out.IsReadableEmpty());
-        EXPECT_EQ(back, fresh);
-    };
-#define GROWTH_CHECK_SIZE_(Class) check(#Class, Class{});
+#define GROWTH_CHECK_SIZE_(Class) \
+    ++checked;                    \
+    morerows::CheckDefaultSize<Class>(sizes, #Class);
     GROWTH_CLASSES(GROWTH_CHECK_SIZE_)
 #undef GROWTH_CHECK_SIZE_
     EXPECT_EQ(checked, 67u);

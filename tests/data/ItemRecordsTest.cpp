@@ -46,6 +46,6 @@ TEST(ItemRecords, JumpSourceItemNameFillsTheLoadedShape) {
         row.LoadFromBuffer(in);
         dump += DumpRow(row, "[" + std::to_string(i) + "].");
     }
-    EXPECT_EQ(dump, old.dump);
+    EXPECT_EQ(dump, old.expected);
     EXPECT_NE(dump.find(".iconid=\""), std::string::npos);
 }

@@ -50,6 +50,18 @@ struct LoaderTest : ::testing::Test {
         ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     }
 
+    // Starts db.AsyncLoadDB on a scene component and steps `driver` until the loader has
+    // ended, failing the test when it has not after 1000 frames.
+    void RunAsyncLoad(DBMgr& db, plaf::FrameDriver& driver) {
+        auto* host = plaf::GameObject::Create("root")->AddComponent<plaf::Component>();
+        host->StartTask(db.AsyncLoadDB());
+        for (int i = 0; i < 1000 && !db.IsLoaderEnded(); ++i) {
+            driver.Step(0.01);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(db.IsLoaderEnded());
+    }
+
     std::string Dump(fixtures::TestTables& t) {
         std::string out;
         for (ITableCache* table : t.List()) out += DumpTableSection(*table);
@@ -156,13 +168,7 @@ TEST_F(LoaderTest, AsyncLoadDBFetchesAndLoadsWithAReportedProcessorCountOfZero) 
     DBMgr db;
     CTableCache<TestSignedKey> table;
     db.RegisterTable(table);
-    auto* host = plaf::GameObject::Create("root")->AddComponent<plaf::Component>();
-    host->StartTask(db.AsyncLoadDB());
-    for (int i = 0; i < 1000 && !db.IsLoaderEnded(); ++i) {
-        driver.Step(0.01);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(db.IsLoaderEnded());
+    ASSERT_NO_FATAL_FAILURE(RunAsyncLoad(db, driver));
     EXPECT_TRUE(data.IsLoadFinished());
     EXPECT_EQ(DumpTableSection(table), fixtures::Sections(fixtures::ReadText(dir + "/w.txt"))["test_signed_key"]);
     GameTools::Update();
@@ -175,13 +181,7 @@ TEST_F(LoaderTest, MissingFileLogsTheRequestErrorAndFails) {
     plaf::FakeClockScope clock;
     plaf::FrameDriver driver;
     DBMgr db;
-    auto* host = plaf::GameObject::Create("root")->AddComponent<plaf::Component>();
-    host->StartTask(db.AsyncLoadDB());
-    for (int i = 0; i < 1000 && !db.IsLoaderEnded(); ++i) {
-        driver.Step(0.01);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(db.IsLoaderEnded());
+    ASSERT_NO_FATAL_FAILURE(RunAsyncLoad(db, driver));
     EXPECT_TRUE(data.IsLoadFailed());
     EXPECT_FALSE(data.IsLoadFinished());
     ASSERT_EQ(log.Count(plaf::LogLevel::Error), 1u);

@@ -1,13 +1,5 @@
 #include "data/NamesFixture.h"
 
-#include <fstream>
-#include <thread>
-
-#include <gtest/gtest.h>
-
-#include "app/GameTools.h"
-#include "data/DataHooks.h"
-#include "data/Fixtures.h"
 #include "data/MoreRowChecks.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/GangPort.h"
@@ -32,23 +24,7 @@ void LoadInto(DBMgr& db, const std::vector<Rows>& tables) {
     static const std::vector<std::string> layouts{"system_tables.layout", "items.layout",  "item_side.layout",
                                                   "creatures.layout",     "spawns.layout", "resources.layout",
                                                   "levels.layout",        "spells.layout", "maps.layout"};
-    std::string dir = fixtures::TempDir();
-    std::string args = "db --out " + dir + "/w.bin --expected " + dir + "/w.txt";
-    for (const Rows& t : tables) {
-        std::string values = dir + "/" + t.cls + ".json";
-        std::ofstream(values) << t.rows.dump();
-        args += " --table " + t.cls + ":" + std::to_string(t.rows.size()) + " --values " + t.cls + ":" + values;
-    }
-    morerows::Generate(layouts, args);
-    bool finished = false;
-    DataHooks::Get().OnDBLoadFinished = [&finished] { finished = true; };
-    db.StartLoader(fixtures::ReadFile(dir + "/w.bin"), 1);
-    while (!finished) {
-        GameTools::Update();
-        std::this_thread::yield();
-    }
-    DataHooks::Get().OnDBLoadFinished = nullptr;
-    ASSERT_TRUE(DataManager::Instance().IsLoadFinished()) << DataManager::Instance().FirstFailure();
+    morerows::LoadGenerated(db, layouts, tables);
 }
 
 LookupScope::~LookupScope() {

@@ -12,16 +12,14 @@
 #include "app/AppStart.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/Fixtures.h"
 #include "data/RegistryScope.h"
 #include "platform/FrameDriver.h"
 #include "platform/Log.h"
 
 namespace lookupfixtures {
 
-struct Rows {
-    std::string cls;
-    nlohmann::json rows;
-};
+using Rows = fixtures::TableValues;
 
 // A text row with the same text in every column.
 nlohmann::json Text(uint64_t key, const std::string& text);

@@ -75,6 +75,6 @@ TEST(QuestRecords, RecordsInsideAQuestMessageReadInPlace) {
     for (uint32_t i = 0; i < 10; ++i) EXPECT_EQ(in.Read<uint32_t>(), 100 + i);
     EXPECT_EQ(in.Read<uint32_t>(), 3600u);
     EXPECT_TRUE(in.IsReadableEmpty());
-    EXPECT_EQ(conditionDump, conditions.dump);
-    EXPECT_EQ(rewardDump, rewards.dump);
+    EXPECT_EQ(conditionDump, conditions.expected);
+    EXPECT_EQ(rewardDump, rewards.expected);
 }

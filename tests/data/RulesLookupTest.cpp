@@ -2,11 +2,8 @@
 // fight-capacity factors, level-up experience, texture settings, medicines in the bag, careers and sub skills.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "data/Fixtures.h"
 #include "data/GrowthFixtures.h"
-#include "data/MoreRowChecks.h"
 #include "data/RulesFakes.h"
 #include "data/SystemFixtures.h"
 #include "data/rows/GlobalValueId.h"
@@ -73,10 +70,9 @@ TEST(RulesLookup, RowsAndValuesFromTheTables) {
 TEST(RulesLookup, LevelUpExperienceOfALevel) {
     RulesWorld world;
     std::string dir = fixtures::TempDir();
-    std::ofstream(dir + "/levels.json") << R"([{"level": 3, "lvUpExp": 5000000000}, {"level": 1, "lvUpExp": 120}])";
-    morerows::Generate({"levels.layout"}, "db --out " + dir + "/w.bin --expected " + dir +
-                                              "/w.txt --table PlayerAttribute:2 --values PlayerAttribute:" + dir +
-                                              "/levels.json");
+    fixtures::Generate({"levels.layout"},
+                       fixtures::DatabaseArgs(dir, {{"PlayerAttribute", nlohmann::json::parse(R"(
+                           [{"level": 3, "lvUpExp": 5000000000}, {"level": 1, "lvUpExp": 120}])")}}));
     systemfixtures::Load(world.db, fixtures::ReadFile(dir + "/w.bin"));
 
     struct Case {

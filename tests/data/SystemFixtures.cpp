@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -13,28 +12,15 @@
 
 namespace systemfixtures {
 
-namespace {
-void Run(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
-} // namespace
-
-void Generate(const std::string& args) {
-    std::string src = CLIENT_SOURCE_DIR;
-    Run("/usr/bin/python3 " + src + "/tests/fixtures/gen_worlddb.py --layout " + src +
-        "/tests/fixtures/layouts/system_tables.layout " + args);
-}
+void Generate(const std::string& args) { fixtures::Generate({"system_tables.layout"}, args); }
 
 void GenerateTextBin(const std::string& args) {
-    Run("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_textbin.py " + args);
+    std::string cmd = "/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_textbin.py " + args;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
 std::vector<uint8_t> Database(const std::string& dir, const std::vector<TableRows>& tables) {
-    std::string args = "db --out " + dir + "/w.bin --expected " + dir + "/w.txt";
-    for (const TableRows& t : tables) {
-        std::string values = dir + "/" + t.cls + ".json";
-        std::ofstream(values) << t.rows.dump();
-        args += " --table " + t.cls + ":" + std::to_string(t.rows.size()) + " --values " + t.cls + ":" + values;
-    }
-    Generate(args);
+    Generate(fixtures::DatabaseArgs(dir, tables));
     return fixtures::ReadFile(dir + "/w.bin");
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "data/Fixtures.h"
 
 class DBMgr;
 
@@ -19,12 +19,7 @@ void Generate(const std::string& args);
 // Runs gen_textbin.py with `args`; fails the test on a non-zero exit.
 void GenerateTextBin(const std::string& args);
 
-// One table of a generated file: its rows, each an object of the field values it fixes
-// (the other fields get generated values).
-struct TableRows {
-    std::string cls;
-    nlohmann::json rows;
-};
+using TableRows = fixtures::TableValues;
 // Writes a worlddb.bin holding these tables into `dir` and returns its bytes.
 std::vector<uint8_t> Database(const std::string& dir, const std::vector<TableRows>& tables);
 // Runs the loader of `db` over `file` with its registered phase tasks and waits until it

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/BinaryHelper.h"
+#include "data/MoreRowChecks.h"
 #include "data/rows/RowDump.h"
 
 // Every table class of these layouts, loaded or not.
@@ -55,10 +56,7 @@ void Generate(const std::string& args);
 const std::map<std::string, size_t>& DefaultSizes();
 
 // Generator-written records of one class: the bytes and the expected dump.
-struct RecordFile {
-    std::vector<uint8_t> bytes;
-    std::string dump;
-};
+using RecordFile = morerows::RecordFile;
 RecordFile Records(const std::string& cls, int count);
 
 template <class Row> std::vector<uint8_t> Save(const Row& row) {

@@ -14,22 +14,11 @@ using namespace worldfixtures;
 
 namespace {
 
-template <class Row> void CheckDefaultSize(const char* name) {
-    SCOPED_TRACE(name);
-    auto it = DefaultSizes().find(name);
-    ASSERT_NE(it, DefaultSizes().end()) << "no layout";
-    std::vector<uint8_t> bytes = Save(Row{});
-    EXPECT_EQ(bytes.size(), it->second);
-    bool consumedAll = false;
-    EXPECT_EQ(LoadOne<Row>(bytes, &consumedAll), Row{});
-    EXPECT_TRUE(consumedAll);
-}
-
 // Decodes the generator's records back to back, field for field, and writes them again.
 template <class Row> void CheckRecordFile(const char* name) {
     SCOPED_TRACE(name);
     RecordFile file = Records(name, 4);
-    morerows::CheckRecords<Row>(file.bytes, file.dump);
+    morerows::CheckRecords<Row>(file.bytes, file.expected);
 }
 
 template <class Row> size_t FieldCount() {
@@ -68,7 +57,7 @@ template <class Row> void CheckKeys(const CTableCache<Row>& table) {
 
 TEST(WorldRows, FreshRowsWriteTheGeneratorsDefaultSizeAndReadBackEqual) {
     RegistryScope registry;
-#define CHECK_SIZE_(Class) CheckDefaultSize<Class>(#Class);
+#define CHECK_SIZE_(Class) morerows::CheckDefaultSize<Class>(DefaultSizes(), #Class);
     WORLD_TABLE_CLASSES(CHECK_SIZE_)
     WORLD_RECORD_CLASSES(CHECK_SIZE_)
 #undef CHECK_SIZE_

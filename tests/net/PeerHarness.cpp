@@ -2,38 +2,33 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
-extern char** environ;
+#include "peers/PeerProcess.h"
 
 namespace nettest {
 
 ScriptedPeer::ScriptedPeer(const std::string& scriptJson) {
-    char tmpl[] = "/tmp/netpeer.XXXXXX";
-    if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
-    mDir = tmpl;
+    mDir = peertest::detail::MakeTempDir("netpeer");
     std::string scriptPath = mDir + "/script.json";
     std::ofstream(scriptPath) << scriptJson;
 
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addchdir_np(&actions, mDir.c_str());
     std::string peer = std::string(CLIENT_SOURCE_DIR) + "/tests/peers/game_server.py";
-    const char* argv[] = {"/usr/bin/python3", peer.c_str(), scriptPath.c_str(), nullptr};
-    int rc = posix_spawn(&mPid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    try {
+        mPid = peertest::detail::Spawn({"/usr/bin/python3", peer, scriptPath}, fds[1], false, mDir);
+    } catch (...) {
+        close(fds[0]);
+        close(fds[1]);
+        throw;
+    }
     close(fds[1]);
-    if (rc != 0) throw std::runtime_error("could not start the game-server peer");
     mOut = fds[0];
 
     // Read the first line here; the rest in the background.
@@ -60,8 +55,8 @@ ScriptedPeer::~ScriptedPeer() {
     }
     if (mReader.joinable()) mReader.join();
     if (mOut >= 0) close(mOut);
-    std::string cmd = "rm -rf '" + mDir + "'";
-    [[maybe_unused]] int rc = std::system(cmd.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(mDir, ignored);
 }
 
 bool ScriptedPeer::Finish(double timeoutSeconds) {

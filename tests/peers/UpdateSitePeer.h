@@ -31,40 +31,11 @@
 
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "peers/PeerProcess.h"
 
 namespace peertest {
 
 namespace detail {
-
-// A fresh folder under the temporary directory, removed by its owner.
-inline std::string MakeTempDir(const char* prefix) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(prefix) + ".XXXXXX")).string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    return tmpl;
-}
-
-// Starts argv[0] (a full path) with no shell; stdout goes to `stdoutFd` (-1: /dev/null),
-// stderr stays ours unless `quiet`. No other descriptor of ours is inherited.
-inline pid_t Spawn(const std::vector<std::string>& args, int stdoutFd, bool quiet, const std::string& dir = "") {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
-    else
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    pid_t pid = -1;
-    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) throw std::runtime_error("could not start " + args[0]);
-    return pid;
-}
 
 inline void WriteFileAtomically(const std::string& path, const std::string& text) {
     std::string tmp = path + ".tmp";

@@ -8,8 +8,8 @@
 #include "platform/Log.h"
 #include "platform/WebRequest.h"
 #include "resources/hotfix/Pachu_Manager.h"
-#include "resources/hotfix/PatchFiles.h"
 #include "resources/hotfix/PatchSignature.h"
+#include "resources/update/AtomicFile.h"
 
 namespace {
 
@@ -180,7 +180,8 @@ plaf::Task Pachu_Manager::DownloadPachuFile(std::string targetMD5, std::function
         // site's, is fetched again.
         const std::string local = patchLocalPath(*name);
         std::string error;
-        if (!PatchFiles::Write(local + kSignatureSuffix, signature, error) || !PatchFiles::Write(local, patch, error)) {
+        if (!WriteWholeFileAtomic(local + kSignatureSuffix, signature, error) ||
+            !WriteWholeFileAtomic(local, patch, error)) {
             plaf::Log::Error("Hot fix patch not stored: " + error);
             onDownloadFinishCB(false);
             co_return;

@@ -6,27 +6,22 @@
 
 #include "app/AppStart.h"
 #include "app/StringBuilderManager.h"
+#include "app/TextFields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 #include "resources/ResourcePath.h"
-#include "resources/hotfix/PatchFiles.h"
 #include "resources/hotfix/PatchSignature.h"
+#include "resources/update/AtomicFile.h"
+#include "resources/update/SafeRelativePath.h"
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const char* blanks = " \t\r\n";
-    size_t first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
-
 // A whole decimal 32-bit number (an optional sign, blanks around it allowed).
 std::optional<int32_t> ParseInt32(std::string_view text) {
-    text = Trim(text);
+    text = TrimText(text, " \t\r\n");
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -107,9 +102,9 @@ void Pachu_Manager::LoadHotFixPatch() {
     if (!key) return refuse(std::string("no valid ") + PatchSignature::kKeySetting);
     // One read of each file: the bytes checked here are the bytes the engine loads.
     std::string error;
-    auto patch = PatchFiles::Read(path, error);
+    auto patch = ReadWholeFile(path, error);
     if (!patch) return refuse(error);
-    auto signature = PatchFiles::Read(path + kSignatureSuffix, error);
+    auto signature = ReadWholeFile(path + kSignatureSuffix, error);
     if (!signature) return refuse(error);
     if (!PatchSignature::Verify(*patch, *signature, *key)) return refuse("the signature does not verify: " + path);
 
@@ -178,7 +173,7 @@ std::string Pachu_Manager::downloadResURL() {
 
 std::optional<std::string> Pachu_Manager::patchFileName() {
     std::string name = plaf::Settings::Get(kPatchFileNameSetting);
-    auto safe = PatchFiles::SafeName(name);
+    auto safe = SafeRelativePath(name);
     if (!safe)
         plaf::Log::Error(std::string("Hot fix: the setting ") + kPatchFileNameSetting +
                          (name.empty() ? " is not set" : " is not a safe file name: " + name) +

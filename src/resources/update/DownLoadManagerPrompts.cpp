@@ -1,7 +1,6 @@
 // DownLoadManager: the mobile-network, size and forced-download prompts and their buttons.
-#include <cstdio>
-
 #include "app/AppGame.h"
+#include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
@@ -50,9 +49,8 @@ void DownLoadManager::CheckWifiAndDo(std::function<void()> cb) {
 }
 
 void DownLoadManager::ShowSizeAndDo(float bytesCount, std::function<void()> cb) {
-    char mb[64];
-    std::snprintf(mb, sizeof mb, "%.2f", static_cast<double>(bytesCount) / 1024.0 / 1024.0);
-    GoOnOrQuit(FormatText(InitText(1025), {std::string(mb)}), std::move(cb));
+    std::string mb = StringBuilderManager::FormatValue(FormatArg(bytesCount / 1024 / 1024), "f2");
+    GoOnOrQuit(FormatText(InitText(1025), {mb}), std::move(cb));
 }
 
 void DownLoadManager::PopForceDownLoad(int32_t type, int32_t playerLevel) {

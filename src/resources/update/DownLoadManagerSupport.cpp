@@ -39,11 +39,15 @@ std::optional<std::string> LocalPath(std::string_view name, std::string_view wha
     return path;
 }
 
-bool WriteWhole(const std::string& path, std::string_view bytes) {
+bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes) {
     std::string error;
     if (WriteWholeFileAtomic(path, bytes, error)) return true;
     plaf::Log::Error("write failed: " + path + ": " + error);
     return false;
+}
+
+bool WriteWhole(const std::string& path, std::string_view bytes) {
+    return WriteWhole(path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 } // namespace dlsupport

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ std::optional<std::string> LocalPath(std::string_view name, std::string_view wha
 inline bool IsSafeName(std::string_view name, std::string_view what) { return LocalPath(name, what).has_value(); }
 // Writes `bytes` as the whole content of `path` (temporary file, flush, rename); logs and
 // returns false on failure.
+bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
 bool WriteWhole(const std::string& path, std::string_view bytes);
 
 } // namespace dlsupport

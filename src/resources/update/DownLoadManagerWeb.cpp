@@ -4,6 +4,7 @@
 
 #include "app/AppGame.h"
 #include "app/CommonTools.h"
+#include "app/TextFields.h"
 #include "platform/Log.h"
 #include "platform/WebRequest.h"
 #include "resources/ResourceManager.h"
@@ -23,10 +24,6 @@ constexpr float kStallLimit = 10;
 constexpr float kRetryPause = 1;
 
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-std::string_view AsText(const std::vector<uint8_t>& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
 
 } // namespace
 
@@ -168,7 +165,7 @@ void DownLoadManager::StartPackageInitializeSingleFinished(const std::shared_ptr
     std::optional<std::string> path = dlsupport::LocalPath(head->fileName, "package file");
     if (path) {
         plaf::Log::Info("write file" + *path);
-        if (!dlsupport::WriteWhole(*path, AsText(download->Bytes()))) {
+        if (!dlsupport::WriteWhole(*path, download->Bytes())) {
             m_bNeedRetry = true;  // the retry prompt starts the list again from this head
             return;
         }
@@ -274,7 +271,7 @@ plaf::Task DownLoadManager::ReplaceLocalRes(std::string urlFilename, std::vector
         auto& list = m_NeedDownLoadFiles[m_nStep.load()];
         if (!list.empty() && list.front().fileName == urlFilename) list.erase(list.begin());
     } else if (!Contains(urlFilename, ".zip")) {
-        if (!dlsupport::WriteWhole(*target, AsText(urlData))) {
+        if (!dlsupport::WriteWhole(*target, urlData)) {
             m_bNeedRetry = true;
             co_return;
         }
@@ -359,9 +356,7 @@ plaf::Task DownLoadManager::ReplaceLocalRes(std::string urlFilename, std::vector
 // --- unpacking a package archive ---
 
 void DownLoadManager::UnZip(const std::string& url, const std::string& filefull) {
-    size_t first = filefull.find_first_not_of(" \t\r\n");
-    size_t last = filefull.find_last_not_of(" \t\r\n");
-    std::string file = first == std::string::npos ? std::string() : filefull.substr(first, last - first + 1);
+    std::string file(TrimText(filefull, " \t\r\n"));
     try {
         std::unique_ptr<ZipEntryReader> zip = ZipEntryReader::FromFile(file);
         while (zip->Next()) {

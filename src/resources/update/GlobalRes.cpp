@@ -3,37 +3,17 @@
 #include <charconv>
 #include <vector>
 
+#include "app/TextFields.h"
 #include "platform/Log.h"
 
 namespace {
 
-std::string_view Trim(std::string_view s, std::string_view blanks) {
-    size_t b = s.find_first_not_of(blanks);
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(blanks);
-    return s.substr(b, e - b + 1);
-}
-
 bool ReadInt32(std::string_view field, int32_t& out) {
-    std::string_view s = Trim(field, " \t\r\n\v\f");
+    std::string_view s = TrimText(field);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty() || s.front() == '+') return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
-}
-
-std::vector<std::string_view> SplitFields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields.push_back(text.substr(start));
-            return fields;
-        }
-        fields.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
 }
 
 } // namespace
@@ -46,10 +26,10 @@ std::string GlobalRes::LogLine() const {
 
 void GlobalRes::Log() const { plaf::Log::Info(LogLine()); }
 
-bool GlobalRes::IsCustomVersionNone() const { return Trim(_customVersionStr, "\r\n") == "none"; }
+bool GlobalRes::IsCustomVersionNone() const { return TrimText(_customVersionStr, "\r\n") == "none"; }
 
 bool GlobalRes::ParseResVersion(std::string_view text, std::string& error) {
-    std::vector<std::string_view> fields = SplitFields(text);
+    std::vector<std::string_view> fields = SplitText(text, ',');
     if (fields.size() < 6) {
         error = "resversion.html has " + std::to_string(fields.size()) + " fields, 6 expected";
         return false;

@@ -16,11 +16,10 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/WebRequest.h"
-#include "resources/update/AtomicFile.h"
 #include "resources/update/DownLoadManager.h"
+#include "resources/update/DownLoadManagerSupport.h"
 #include "resources/update/GlobalRes.h"
 #include "resources/update/RawFileFlag.h"
-#include "resources/update/SafeRelativePath.h"
 #include "resources/update/UpdateHooks.h"
 #include "ui/MessageManager.h"
 #include "ui/UIMainLayer.h"
@@ -296,16 +295,8 @@ void ResUpdateForm::SaveOrCreateRawFile() {
 }
 
 bool ResUpdateForm::SaveDownLoadFile(const std::string& fileName, std::span<const uint8_t> data) {
-    std::string reason;
-    std::optional<std::string> path = SafePersistentPath(fileName, &reason);
-    if (!path) {
-        plaf::Log::Error("refused file name \"" + fileName + "\": " + reason);
-        return false;
-    }
-    std::string error;
-    if (WriteWholeFileAtomic(*path, data, error)) return true;
-    plaf::Log::Error("cannot store " + fileName + ": " + error);
-    return false;
+    std::optional<std::string> path = dlsupport::LocalPath(fileName, "download");
+    return path && dlsupport::WriteWhole(*path, data);
 }
 
 // --- leaving ---

@@ -3,32 +3,18 @@
 // failures, one thread at a time, and the new-package step without a per-file action.
 #include <thread>
 
-#include "peers/UpdateSitePeer.h"
-#include "resources/update/UpdateTestSupport.h"
+#include "resources/update/UpdateSiteTest.h"
 
 namespace updtest {
 namespace {
 
-class DownLoadThreadTest : public UpdateTest {
+class DownLoadThreadTest : public UpdateSiteTest {
 protected:
-    void SetUp() override {
-        LoadInitTexts();
-        dm = AddDownLoadManager();
-        peer = std::make_unique<peertest::UpdateSitePeer>(siteDir);
-        DownLoadManager::SERVER_RES_URL = peer->BaseUrl() + "/qir_hotfix/Android/";
-    }
     void TearDown() override {
         EXPECT_FALSE(peer->SawConcurrentTransfers());
-        peer.reset();
+        UpdateSiteTest::TearDown();
     }
 
-    static std::string SitePath(const std::string& name) { return "/qir_hotfix/Android/" + name; }
-    std::vector<peertest::UpdateSiteRequest> Of(const std::string& name, const std::string& method) const {
-        std::vector<peertest::UpdateSiteRequest> out;
-        for (const auto& r : peer->Requests(SitePath(name)))
-            if (r.method == method) out.push_back(r);
-        return out;
-    }
     // Puts `files` on the background list and starts the thread as the step would.
     void StartBackground(std::vector<FileHeadInfo> files) {
         dm->DoStep(DownLoadStep::DLS_Silence);
@@ -39,9 +25,6 @@ protected:
         dm->ResumeSilenceDown();
     }
     bool ThreadEnded() { return WaitReal([&] { return !dm->IsSilenceThreadRunning(); }); }
-
-    DownLoadManager* dm = nullptr;
-    std::unique_ptr<peertest::UpdateSitePeer> peer;
 };
 
 TEST_F(DownLoadThreadTest, ABakOf300BytesResumesWithARangeAndFinishesTheStep) {

@@ -1,32 +1,16 @@
 // The web transfer of the foreground steps against the loopback update site: digest retries
 // and their texts, the stall cut on the fake clock, the case of the digest, storing a ".zip"
 // one entry per frame, and the whole resource step from the comparison to the recorded list.
-#include "peers/UpdateSitePeer.h"
 #include "platform/WebRequest.h"
-#include "resources/update/UpdateTestSupport.h"
+#include "resources/update/UpdateSiteTest.h"
 
 namespace updtest {
 namespace {
 
 using nlohmann::json;
 
-class DownLoadWebTest : public UpdateTest {
+class DownLoadWebTest : public UpdateSiteTest {
 protected:
-    void SetUp() override {
-        LoadInitTexts();
-        dm = AddDownLoadManager();
-        peer = std::make_unique<peertest::UpdateSitePeer>(siteDir);
-        DownLoadManager::SERVER_RES_URL = peer->BaseUrl() + "/qir_hotfix/Android/";
-    }
-    void TearDown() override { peer.reset(); }
-
-    static std::string SitePath(const std::string& name) { return "/qir_hotfix/Android/" + name; }
-    size_t Gets(const std::string& name) const {
-        size_t n = 0;
-        for (const auto& r : peer->Requests(SitePath(name)))
-            if (r.method == "GET") ++n;
-        return n;
-    }
     // Starts the foreground transfer over `files` as the resource step would.
     void StartForeground(std::vector<FileHeadInfo> files) {
         dm->m_nStep = DownLoadStep::DLS_EnterDown;
@@ -37,9 +21,6 @@ protected:
         return StepUntil([&] { return dm->IsState(DownLoadState::DLS_S_Finished) || dm->m_bNeedRetry.load(); },
                          maxFakeSeconds);
     }
-
-    DownLoadManager* dm = nullptr;
-    std::unique_ptr<peertest::UpdateSitePeer> peer;
 };
 
 TEST_F(DownLoadWebTest, AWrongDigestIsFetchedFiveTimesCountingTheTriesDown) {
