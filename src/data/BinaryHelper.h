@@ -17,7 +17,7 @@
 
 #include "data/GenericBinaryHelper.h"
 #include "data/WireTypes.h"
-#include "net/NetBuffer.h"
+#include "buffer/NetBuffer.h"
 
 class BinaryHelper {
 public:

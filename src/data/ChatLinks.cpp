@@ -9,7 +9,7 @@
 #include "data/ports/ItemPort.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/MapRows.h"
-#include "net/NetBuffer.h"
+#include "buffer/NetBuffer.h"
 
 using lookuptext::Client;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/TableBlock.h"
-#include "net/NetBuffer.h"
+#include "buffer/NetBuffer.h"
 
 bool InitTextFile::Read(std::span<const uint8_t> body, Store& into, std::string& error) {
     std::vector<uint8_t> data;

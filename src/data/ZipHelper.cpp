@@ -1,7 +1,5 @@
 #include "data/ZipHelper.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -15,6 +13,7 @@
 #include "data/ZipHelperMinizip.h"
 #include "platform/Log.h"
 #include "platform/MinizipMemory.h"
+#include "platform/OutputFile.h"
 
 namespace fs = std::filesystem;
 
@@ -143,39 +142,25 @@ private:
     unzFile mUnz = nullptr;
 };
 
-// An open target file; O_NOFOLLOW so that a link planted at the path is never written through.
+// An open target file that a link planted at the path is never written through.
 class TargetFile {
 public:
     explicit TargetFile(const fs::path& path) : mPath(path) {
-        mFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (mFd < 0) throw fs::filesystem_error("cannot create the file", path, std::error_code(errno, std::generic_category()));
+        std::error_code ec;
+        mFile = plaf::OutputFile::Create(path.string(), plaf::LinkPolicy::Refuse, ec);
+        if (!mFile.IsOpen()) throw fs::filesystem_error("cannot create the file", path, ec);
     }
-    ~TargetFile() {
-        if (mFd >= 0) ::close(mFd);
-    }
-    TargetFile(const TargetFile&) = delete;
-    TargetFile& operator=(const TargetFile&) = delete;
 
     void Write(const uint8_t* data, size_t size) {
-        while (size > 0) {
-            ssize_t n = ::write(mFd, data, size);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0)
-                throw fs::filesystem_error("cannot write the file", mPath, std::error_code(errno, std::generic_category()));
-            data += n;
-            size -= static_cast<size_t>(n);
-        }
+        if (std::error_code ec = mFile.Write({data, size})) throw fs::filesystem_error("cannot write the file", mPath, ec);
     }
     void Close() {
-        int fd = mFd;
-        mFd = -1;
-        if (::close(fd) != 0)
-            throw fs::filesystem_error("cannot close the file", mPath, std::error_code(errno, std::generic_category()));
+        if (std::error_code ec = mFile.Close()) throw fs::filesystem_error("cannot close the file", mPath, ec);
     }
 
 private:
     fs::path mPath;
-    int mFd = -1;
+    plaf::OutputFile mFile;
 };
 
 bool Inside(const fs::path& base, const fs::path& path) {

@@ -11,11 +11,11 @@
 #include "platform/Log.h"
 #include "platform/PlatformIdentity.h"
 #include "resources/ResourcePath.h"
-#include "resources/update/AtomicFile.h"
-#include "resources/update/DownLoadManager.h"
-#include "resources/update/GlobalRes.h"
-#include "resources/update/RawFileFlag.h"
-#include "resources/update/UpdateHooks.h"
+#include "update/AtomicFile.h"
+#include "update/DownLoadManager.h"
+#include "update/GlobalRes.h"
+#include "update/RawFileFlag.h"
+#include "update/UpdateHooks.h"
 #include "ui/MessageManager.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "net/GameOpcode.h"
-#include "net/NetBuffer.h"
+#include "buffer/NetBuffer.h"
 
 class NetPacket;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "net/NetBuffer.h"
+#include "buffer/NetBuffer.h"
 
 // A trailer that is not there: the packet is shorter than the trailer.
 class EndOfStreamError : public std::runtime_error {

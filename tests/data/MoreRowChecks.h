@@ -13,7 +13,7 @@
 
 #include "data/Fixtures.h"
 #include "data/rows/RowDump.h"
-#include "net/NetBuffer.h"
+#include "buffer/NetBuffer.h"
 
 class DBMgr;
 

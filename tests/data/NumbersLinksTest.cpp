@@ -6,7 +6,7 @@
 #include "data/ports/ItemPort.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/MapRows.h"
-#include "net/NetBuffer.h"
+#include "buffer/NetBuffer.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"

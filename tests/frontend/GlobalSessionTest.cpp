@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "frontend/GlobalSession.h"
-#include "resources/update/DownLoadManager.h"
-#include "resources/update/GlobalRes.h"
-#include "resources/update/UpdateTestSupport.h"
+#include "update/DownLoadManager.h"
+#include "update/GlobalRes.h"
+#include "update/UpdateTestSupport.h"
 
 namespace {
 

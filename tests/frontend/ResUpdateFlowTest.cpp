@@ -9,12 +9,12 @@
 #include "frontend/GlobalSession.h"
 #include "peers/UpdateSitePeer.h"
 #include "resources/VersionList.h"
-#include "resources/update/DownLoadManager.h"
-#include "resources/update/GlobalRes.h"
-#include "resources/update/RawFileFlag.h"
-#include "resources/update/ResUpdateForm.h"
-#include "resources/update/UpdateTestSupport.h"
-#include "resources/update/UpdateUi.h"
+#include "update/DownLoadManager.h"
+#include "update/GlobalRes.h"
+#include "update/RawFileFlag.h"
+#include "update/ResUpdateForm.h"
+#include "update/UpdateTestSupport.h"
+#include "update/UpdateUi.h"
 
 namespace {
 

@@ -1,6 +1,0 @@
-#include "resources/update/UpdateHooks.h"
-
-UpdateHooks& UpdateHooks::Get() {
-    static UpdateHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,6 @@
+#include "update/UpdateHooks.h"
+
+UpdateHooks& UpdateHooks::Get() {
+    static UpdateHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,49 @@
+// Reads a source tree's layers and checks its includes against them.
+//
+// The layers come from the tree's CMake files, the one source of truth the build uses too:
+// src/CMakeLists.txt adds the folders in build order, and each folder's CMakeLists.txt
+// declares its library (client_library(<name> <deps...>), or target_link_libraries for an
+// executable). A file may include headers of its own folder and of the folders its library
+// depends on, directly or through another; an include of any other folder goes up the order
+// or sideways. Outside platform/, no file includes an operating-system header.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace layers {
+
+struct Layer {
+    std::string folder;  // below src/, e.g. "platform"
+    std::string target;  // the library (or executable) built from it
+    std::vector<std::string> deps;  // folders it declares, direct only
+};
+
+class LayerGraph {
+public:
+    // Reads `srcRoot`/CMakeLists.txt and the CMakeLists.txt of every folder it adds.
+    // Problems of the declarations themselves (a dependency on a later folder) go to `errors`.
+    static LayerGraph Read(const std::filesystem::path& srcRoot, std::vector<std::string>& errors);
+
+    const std::vector<Layer>& Layers() const { return mLayers; }
+    // The folder that holds `relativePath` (below src/), or "" when none does.
+    std::string FolderOf(const std::string& relativePath) const;
+    // Whether `from` may include headers of `to`: the same folder or a dependency, direct or not.
+    bool MayInclude(const std::string& from, const std::string& to) const;
+    // Position in the build order; -1 for an unknown folder.
+    int OrderOf(const std::string& folder) const;
+
+private:
+    std::vector<Layer> mLayers;
+    std::map<std::string, std::set<std::string>> mReach;  // folder -> every folder below it that it uses
+};
+
+// One line per include that breaks the layers, "<file>:<line>: <include> <why>".
+std::vector<std::string> LayerViolations(const std::filesystem::path& srcRoot, const LayerGraph& graph);
+// One line per operating-system header included outside platform/.
+std::vector<std::string> SystemHeaderViolations(const std::filesystem::path& srcRoot);
+
+} // namespace layers
