@@ -60,6 +60,9 @@ FrameDriver::FrameDriver() : mPrevious(gInstance) {
 
 FrameDriver::~FrameDriver() {
     mTearingDown = true;
+    // Memory is released only once every object is destroyed: a hook may still hold a plain
+    // pointer to an object destroyed earlier in the teardown (it finds it dead, not freed).
+    ++mDispatchDepth;
     // Hooks of the dying objects may create others; a few passes end that.
     for (int pass = 0; pass < 3 && !mRoots.empty(); ++pass) {
         while (!mRoots.empty()) {

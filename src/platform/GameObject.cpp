@@ -51,7 +51,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == mParent || mDestroying) return;
+    if (parent == mParent || (mDestroying && !CanLeaveDestroy())) return;
+    if (parent && (!parent->IsAlive() || parent->mDestroying)) {
+        Log::Error("SetParent: \"" + parent->Name() + "\" is destroyed or being destroyed");
+        return;
+    }
     if (parent && parent->IsChildOf(this)) {
         Log::Error("SetParent: \"" + parent->Name() + "\" is \"" + mName + "\" or below it");
         return;
@@ -68,7 +72,24 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         mTransform.SetPosition(position);
         mTransform.SetRotation(rotation);
     }
+    if (mDestroying) LeaveDestroy();
     RefreshSubtree();
+}
+
+bool GameObject::CanLeaveDestroy() {
+    if (!mParent || !mParent->mDestroying || !IsAlive()) return false;
+    std::vector<GameObject*> objects;
+    CollectSubtree(objects);
+    return std::none_of(objects.begin(), objects.end(), [](const GameObject* o) { return o->mDestroyHooksRun; });
+}
+
+void GameObject::LeaveDestroy() {
+    std::vector<GameObject*> objects;
+    CollectSubtree(objects);
+    for (auto* o : objects) {
+        o->mDestroying = false;
+        for (const auto& c : o->mComponents) c->mDestroying = false;
+    }
 }
 
 size_t GameObject::SiblingIndex() const {
@@ -178,17 +199,26 @@ void GameObject::DestroyImmediate(GameObject* object) {
         o->mDestroying = true;
         for (const auto& c : o->mComponents) components.push_back(c.get());
     }
+    // A hook may move an object from below `object` out of this destroy (SetParent): the
+    // objects and components that still take part are the alive ones still marked. Memory
+    // stays until the dispatch scope ends, so the pointers stay valid meanwhile.
+    auto takesPart = [](const Component* c) { return c->IsAlive() && c->mGameObject->mDestroying; };
     for (auto* c : components) {
+        if (!takesPart(c)) continue;
         c->mDestroying = true;
         c->RefreshLiveEnabled();  // OnDisabled when it was live
     }
     for (auto* c : components) {
+        if (!takesPart(c)) continue;
+        c->mGameObject->mDestroyHooksRun = true;
         driver.StopAllTasks(*c);
         driver.CancelInvokes(*c, nullptr);
         c->CallHook(&Component::OnDestroyed);
     }
-    for (auto* c : components) c->MarkDead();
-    for (auto* o : objects) o->MarkDead();
+    for (auto* c : components)
+        if (takesPart(c)) c->MarkDead();
+    for (auto* o : objects)
+        if (o->mDestroying) o->MarkDead();
     driver.Bury(object->Detach());
 }
 

@@ -6,6 +6,14 @@
 // DestroyImmediate() runs the hooks at once. Either way the object and its subtree
 // disappear from the scene and every Ref to them turns null; while a frame or a hook is
 // running the memory is released at the end of it, so a hook may destroy its own object.
+//
+// While an object is being destroyed, a hook (OnDisabled or OnDestroyed of a component in
+// the destroyed subtree) may move an object from below it to a place outside that subtree
+// with SetParent, as long as no OnDestroyed has run on the moved object or below it yet.
+// The moved subtree then leaves the destroy and lives on: its components, which already had
+// OnDisabled, get OnEnabled again when their new place is active. Moving the object being
+// destroyed itself is ignored; moving anything under an object that is destroyed or being
+// destroyed is refused (logged).
 #pragma once
 
 #include <memory>
@@ -34,7 +42,8 @@ public:
     GameObject* Parent() const { return mParent; }
     // Moves the object to the end of `parent`'s children (null: a scene root). With
     // `worldPositionStays` the world position and rotation are kept, else the local ones.
-    // Refused (logged) when `parent` is this object or below it.
+    // Refused (logged) when `parent` is this object or below it, or is destroyed or being
+    // destroyed. During a destroy, see the rule above.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     size_t ChildCount() const { return mChildren.size(); }
     GameObject* Child(size_t index) const { return index < mChildren.size() ? mChildren[index].get() : nullptr; }
@@ -44,6 +53,10 @@ public:
     // A descendant by path "a/b/c" of child names from this object, active or not.
     GameObject* FindByPath(std::string_view path) const;
     bool IsChildOf(const GameObject* ancestor) const;
+
+    // True from the start of its destroy (or of an ancestor's) until it is dead, or until
+    // it is moved out of that destroy.
+    bool IsBeingDestroyed() const { return mDestroying; }
 
     bool ActiveSelf() const { return mActiveSelf; }
     bool ActiveInHierarchy() const;
@@ -104,6 +117,10 @@ private:
     void CollectSubtree(std::vector<GameObject*>& out);
     // Takes this object out of its parent's (or the scene's) list.
     std::unique_ptr<GameObject> Detach();
+    // Whether this object, below one being destroyed, may still be moved out of that destroy.
+    bool CanLeaveDestroy();
+    // Clears the destroy marks of this subtree once it has been moved out of a destroy.
+    void LeaveDestroy();
 
     std::string mName;
     FrameDriver& mDriver;
@@ -114,6 +131,7 @@ private:
     int mLayer = 0;
     bool mActiveSelf = true;
     bool mDestroying = false;
+    bool mDestroyHooksRun = false;  // an OnDestroyed of one of its components has begun
 };
 
 } // namespace plaf

@@ -40,3 +40,13 @@ void AssetBundleRefHolder::UnLoadAssetBundle() {
     assetBundleRef.reset();
     AssetInsGameObject = {};
 }
+
+void AssetBundleRefHolder::OnDestroyed() {
+    plaf::GameObject* owner = GetGameObject();
+    plaf::GameObject* instance = AssetInsGameObject.Get();
+    bool rescue = assetBundleRef && instance && instance != owner && owner->IsBeingDestroyed() &&
+                  instance->IsChildOf(owner);
+    if (rescue) instance->SetParent(nullptr, true);
+    UnLoadAssetBundle();
+    if (rescue && instance->IsAlive() && !instance->Parent()) plaf::GameObject::DestroyImmediate(instance);
+}

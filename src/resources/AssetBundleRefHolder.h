@@ -25,5 +25,8 @@ public:
     virtual void DestroySelf() {}
 
 protected:
-    void OnDestroyed() override { UnLoadAssetBundle(); }
+    // Releases through UnLoadAssetBundle. When the holder's object goes too, the instance
+    // below it is first taken out of that destroy, so the release parks it in its pool; one
+    // the pool does not take is destroyed as it would have been with the holder.
+    void OnDestroyed() override;
 };

@@ -157,6 +157,61 @@ TEST_F(SceneObjectTest, DeferredDestroyHappensAtTheEndOfTheFrame) {
     EXPECT_EQ(driver->RootCount(), 0u);
 }
 
+TEST_F(SceneObjectTest, ChildMovedOutDuringItsParentsDestroyLivesOn) {
+    GameObject* scene = GameObject::Create("scene");
+    GameObject* parent = GameObject::Create("parent", scene);
+    GameObject* early = GameObject::Create("early", parent);
+    GameObject* kept = GameObject::Create("kept", parent);
+    GameObject* below = GameObject::Create("below", kept);
+    GameObject* late = GameObject::Create("late", parent);
+    auto* p = parent->AddComponent<Recorder>(journal, "p");
+    early->AddComponent<Recorder>(journal, "e");
+    auto* k = kept->AddComponent<Recorder>(journal, "k");
+    below->AddComponent<Recorder>(journal, "b");
+    auto* l = late->AddComponent<Recorder>(journal, "l");
+    plaf::Ref<GameObject> earlyRef = early, keptRef = kept, belowRef = below, lateRef = late;
+    p->onDestroyed = [&] {
+        parent->SetParent(nullptr);  // the object being destroyed itself: refused
+        kept->SetParent(nullptr);
+    };
+    l->onDestroyed = [&] {
+        early->SetParent(nullptr);  // its destroy hook has run: refused
+        kept->SetParent(late);      // into the subtree being destroyed: refused, logged
+    };
+    journal.clear();
+    GameObject::DestroyImmediate(parent);
+
+    EXPECT_EQ(journal, (Journal{"p.Disabled", "e.Disabled", "k.Disabled", "b.Disabled", "l.Disabled", "p.Destroyed",
+                                "k.Enabled", "b.Enabled", "e.Destroyed", "l.Destroyed"}));
+    EXPECT_FALSE(earlyRef);
+    EXPECT_FALSE(lateRef);
+    ASSERT_TRUE(keptRef);
+    ASSERT_TRUE(belowRef);
+    EXPECT_EQ(kept->Parent(), nullptr);
+    EXPECT_EQ(below->Parent(), kept);
+    EXPECT_FALSE(kept->IsBeingDestroyed());
+    EXPECT_TRUE(k->IsActiveAndEnabled());
+    EXPECT_EQ(scene->ChildCount(), 0u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "being destroyed"), 1u);
+
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"k.FirstFrame", "b.FirstFrame", "k.Frame", "b.Frame", "k.LateFrame", "b.LateFrame"}));
+    kept->AddComponent<Host>();
+    EXPECT_EQ(kept->ComponentCount(), 2u) << "a moved object takes new components again";
+}
+
+TEST_F(SceneObjectTest, TeardownHooksFindEarlierObjectsDeadNotFreed) {
+    GameObject* first = GameObject::Create("first");
+    GameObject* child = GameObject::Create("child", first);
+    GameObject* second = GameObject::Create("second");  // the teardown destroys it before `first`
+    child->AddComponent<Recorder>(journal, "c");
+    first->AddComponent<Recorder>(journal, "f")->onDestroyed = [child, second] { child->SetParent(second); };
+    driver.reset();
+    EXPECT_EQ(journal.back(), "c.Destroyed");
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "\"second\" is destroyed"), 1u);
+}
+
 TEST_F(SceneObjectTest, ImmediateDestroyOfOwnObjectInsideAHookIsSafe) {
     GameObject* a = GameObject::Create("a");
     auto* r = a->AddComponent<Recorder>(journal, "a");

@@ -21,7 +21,8 @@ using Journal = std::vector<std::string>;
 class Recorder : public plaf::Component {
 public:
     Recorder(Journal& journal, std::string tag) : mJournal(journal), mTag(std::move(tag)) {}
-    std::function<void()> onFrame;  // optional extra work inside OnFrame
+    std::function<void()> onFrame;      // optional extra work inside OnFrame
+    std::function<void()> onDestroyed;  // optional extra work inside OnDestroyed, after the note
 
 protected:
     void OnCreated() override { Note("Created"); }
@@ -33,7 +34,10 @@ protected:
     }
     void OnLateFrame() override { Note("LateFrame"); }
     void OnDisabled() override { Note("Disabled"); }
-    void OnDestroyed() override { Note("Destroyed"); }
+    void OnDestroyed() override {
+        Note("Destroyed");
+        if (onDestroyed) onDestroyed();
+    }
 
 private:
     void Note(const char* hook) { mJournal.push_back(mTag + "." + hook); }

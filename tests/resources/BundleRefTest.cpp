@@ -3,12 +3,21 @@
 
 #include "platform/Bundle.h"
 #include "platform/Layers.h"
+#include "platform/LegacyAnimation.h"
 #include "platform/Time.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedGameObject.h"
 
 namespace restest {
 namespace {
+
+// A model with an animation, a plain child and a UI effect clip.
+json AnimatedBundle() {
+    json clips = {{{"name", "idle"}, {"length", 2}}, {{"name", "walk"}, {"length", 2}}};
+    json model = Node("Model", json::array({Comp("Animation", {{"clips", clips}, {"defaultClip", "walk"}})}),
+                      json::array({Node("Body", json::array({Comp("TestLink")})), Node("Fx", json::array({Comp("TestClip")}))}));
+    return BundleSpec(json::array({TemplateAsset("model", model)}));
+}
 
 json ModelBundle() {
     json model = Node("Model", json::array({Comp("TestLink", {{"value", 1}})}),
@@ -34,12 +43,8 @@ protected:
         for (int i = 0; i < 4 && !holder->GetComponent<AssetBundleRefHolder>(); ++i) Step(0.5);
         return holder;
     }
-    // Gives the instance back, then destroys the holder (destroying the holder alone takes
-    // the instance below it along).
-    void Release(plaf::GameObject* holder) {
-        if (auto* c = holder->GetComponent<AssetBundleRefHolder>()) c->UnLoadAssetBundle();
-        plaf::GameObject::DestroyImmediate(holder);
-    }
+    // Destroys the holder, which gives its instance back to the pool.
+    void Release(plaf::GameObject* holder) { plaf::GameObject::DestroyImmediate(holder); }
 };
 
 TEST_F(BundleRefTest, IdleBundleUnloadsStrictlyAfter180Seconds) {
@@ -123,6 +128,56 @@ TEST_F(BundleRefTest, PoolKeepsElevenIdleInstancesAndReusesTheLastReturned) {
     plaf::GameObject* next = Show("M/a");
     EXPECT_TRUE(next->GetComponent<AssetBundleRefHolder>()->AssetInsGameObject.Get());
     EXPECT_EQ(pool->m_Caches.size(), 8u);
+}
+
+TEST_F(BundleRefTest, DestroyedHolderParksItsInstanceInThePool) {
+    WritePersistentBundle("M/anim", AnimatedBundle());
+    plaf::GameObject* holder = Show("M/anim");
+    auto record = rm->GetAssetBundleRef("M/anim");
+    ASSERT_TRUE(record);
+    auto pool = record->m_ObjectPools.at("model");
+    plaf::Ref<plaf::GameObject> instance = holder->GetComponent<AssetBundleRefHolder>()->AssetInsGameObject;
+    ASSERT_TRUE(instance);
+    auto* anim = instance->GetComponent<plaf::Animation>();
+    const int hidden = plaf::LayerMask::NameToLayer("UnActiveGUILayer");
+    EXPECT_TRUE(anim->IsPlaying("walk"));
+
+    for (bool atEndOfFrame : {false, true}) {
+        SCOPED_TRACE(atEndOfFrame ? "Destroy" : "DestroyImmediate");
+        ASSERT_EQ(instance->Parent(), holder);
+        Step(0.5);
+        if (atEndOfFrame) {
+            plaf::GameObject::Destroy(holder);
+            EXPECT_EQ(record->Ref, 1) << "held until the end of the frame";
+            Step(0.5);
+        } else {
+            plaf::GameObject::DestroyImmediate(holder);
+        }
+
+        ASSERT_TRUE(instance) << "the instance outlives its holder";
+        EXPECT_EQ(record->Ref, 0);
+        EXPECT_EQ(pool->Ref, 0);
+        EXPECT_FLOAT_EQ(record->unUseTime, static_cast<float>(plaf::Time::RealtimeSinceStartup()));
+        EXPECT_EQ(rm->WaitDisposeList().size(), 1u);
+        EXPECT_EQ(instance->Parent(), app->_CacheRoot);
+        ASSERT_EQ(pool->m_Caches.size(), 1u);
+        EXPECT_EQ(pool->m_Caches.back().Get(), instance.Get());
+        EXPECT_EQ(instance->GetTransform().Position(), (plaf::Vector3{1000, 0, 0}));
+        EXPECT_TRUE(instance->ActiveSelf()) << "on the hidden layer it stays active";
+        for (plaf::GameObject* go : {instance.Get(), instance->FindChild("Body"), instance->FindChild("Fx")})
+            EXPECT_EQ(go->Layer(), hidden) << go->Name();
+        EXPECT_EQ(anim->CurrentClip(), "idle");
+        EXPECT_FALSE(anim->Enabled());
+        EXPECT_FALSE(instance->FindChild("Fx")->GetComponent<TestClip>());
+
+        holder = Show("M/anim");
+        EXPECT_EQ(holder->GetComponent<AssetBundleRefHolder>()->AssetInsGameObject.Get(), instance.Get())
+            << "taken again from the pool";
+        EXPECT_EQ(record->Ref, 1);
+        EXPECT_EQ(pool->Ref, 1);
+        EXPECT_TRUE(pool->m_Caches.empty());
+        EXPECT_TRUE(rm->WaitDisposeList().empty());
+    }
 }
 
 TEST_F(BundleRefTest, HolderGoneBeforeCompletionGetsNothing) {
