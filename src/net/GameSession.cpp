@@ -35,14 +35,11 @@ void GameSession::SubscribeEvents() {
 }
 
 void GameSession::RegisterConnectionHandlers() {
-    auto bind = [this](SessionHandleStatus (GameSession::*fn)(NetPacketPtr&)) {
-        return [this, fn](NetPacketPtr& pck) { return (this->*fn)(pck); };
-    };
-    mHandlers.Register(GAME_OPCODE::SMSG_PONG, bind(&GameSession::HandlePong));
-    mHandlers.Register(GAME_OPCODE::SMSG_SYNC_TIME, bind(&GameSession::HandleSyncTime));
-    mHandlers.Register(GAME_OPCODE::SMSG_KICK, bind(&GameSession::HandleKick));
-    mHandlers.Register(GAME_OPCODE::SMSG_MMORPG_LOGIN_RESP, bind(&GameSession::HandleMmorpgLoginResp));
-    mHandlers.Register(GAME_OPCODE::SMSG_RPC_INVOKE_RESP, bind(&GameSession::HandleRpcInvokeResp));
+    mHandlers.On<SMsgPong>([this](const SMsgPong& pong) { HandlePong(pong); });
+    mHandlers.On<SMsgSyncTime>([this](const SMsgSyncTime& time) { HandleSyncTime(time); });
+    mHandlers.On<SMsgKick>([this](const SMsgKick& kick) { HandleKick(kick); });
+    mHandlers.On<SMsgMmorpgLoginResp>([this](const SMsgMmorpgLoginResp& reply) { HandleMmorpgLoginResp(reply); });
+    mHandlers.Register(GAME_OPCODE::SMSG_RPC_INVOKE_RESP, [this](NetPacketPtr& pck) { return HandleRpcInvokeResp(pck); });
 }
 
 SessionHandleStatus GameSession::HandlePacket(NetPacketPtr& pck) { return mHandlers.HandlePacket(pck); }
@@ -84,35 +81,36 @@ void GameSession::UpdatePing() {
 void GameSession::SendMmorpgLogin(uint32_t gsID, uint32_t acct) {
     const plaf::DeviceInfo& device = plaf::DeviceInfo::Current();
     LoginIdentity id = loginIdentity ? loginIdentity() : LoginIdentity{};
-    NetPacketPtr pck = NetPacket::New(GAME_OPCODE::CMSG_MMORPG_LOGIN);
-    pck->Write(device.deviceModel);
-    pck->Write(device.operatingSystem);
-    pck->Write(device.graphicsDeviceName);
-    pck->Write(device.graphicsDeviceVersion);
-    pck->Write(id.language);
-    pck->Write(gsID);
-    pck->Write(acct);
     ReconnectManager* reconnect = ReconnectManager::Instance();
-    bool withToken = reconnect && reconnect->HasToken();
-    if (withToken) pck->WriteBytes(reconnect->m_lastReconnectToken);
-    else pck->Write(id.accountToken);
-    pck->Write(withToken);
-    SendAndDropNetPacket(std::move(pck));
+    CMsgMmorpgLogin login;
+    login.deviceModel = device.deviceModel;
+    login.operatingSystem = device.operatingSystem;
+    login.graphicsDeviceName = device.graphicsDeviceName;
+    login.graphicsDeviceVersion = device.graphicsDeviceVersion;
+    login.language = id.language;
+    login.gsID = gsID;
+    login.acct = acct;
+    login.tokenWasSent = reconnect && reconnect->HasToken();
+    if (login.tokenWasSent)
+        login.token.assign(reconnect->m_lastReconnectToken.begin(), reconnect->m_lastReconnectToken.end());
+    else
+        login.token = id.accountToken;
+    SendMessage(login);
 }
 
-void GameSession::SendGetCharacterList() { SendAndDropNetPacket(NetPacket::New(GAME_OPCODE::CMSG_CHARACTER_LIST)); }
+void GameSession::SendGetCharacterList() { SendMessage(CMsgCharacterList{}); }
 
 void GameSession::SendLoginCharacter(uint32_t playerID) {
-    NetPacketPtr pck = NetPacket::New(GAME_OPCODE::CMSG_CHARACTER_LOGIN);
-    pck->Write(playerID);
-    SendAndDropNetPacket(std::move(pck));
+    CMsgCharacterLogin login;
+    login.playerID = playerID;
+    SendMessage(login);
     if (ReconnectManager* reconnect = ReconnectManager::Instance()) reconnect->OnSelectRole(playerID);
 }
 
 void GameSession::SendPing() {
-    NetPacketPtr pck = NetPacket::New(GAME_OPCODE::CMSG_PING);
-    pck->Write(plaf::Clock::WallClockMs());
-    if (!SendPacket(*pck)) return;
+    CMsgPing ping;
+    ping.clientMs = plaf::Clock::WallClockMs();
+    if (!SendMessage(ping)) return;
     mPingSentAt.push_back(plaf::Clock::AppTime());
     if (mPingSentAt.size() > kMaxPingsInFlight) mPingSentAt.pop_front();
 }
@@ -163,44 +161,35 @@ NetBuffer GameSession::PackChatMsg(const std::string& chatMsg, const NetBuffer* 
 
 // --- the connection's own messages ---
 
-SessionHandleStatus GameSession::HandlePong(NetPacketPtr& pck) {
-    int64_t serverMs = pck->Read<int64_t>();
-    AppTime::SetRealServerTime(serverMs);
+void GameSession::HandlePong(const SMsgPong& pong) {
+    AppTime::SetRealServerTime(pong.serverMs);
     if (!mPingSentAt.empty()) {
         double rtt = (plaf::Clock::AppTime() - mPingSentAt.front()) * 1000.0;
         mPingSentAt.pop_front();
         mLastRttMs = static_cast<int32_t>(rtt + 0.5);
         if (AppGame* game = AppGame::Instance()) game->m_MapRTT = mLastRttMs;
     }
-    return SessionHandleStatus::SessionHandleSuccess;
 }
 
-SessionHandleStatus GameSession::HandleSyncTime(NetPacketPtr& pck) {
-    int32_t offset = pck->Read<int32_t>();
-    int64_t start = pck->Read<int64_t>();
-    AppTime::SetOffsetServerTZ(offset);
-    AppTime::SetStartServerTime(start);
-    return SessionHandleStatus::SessionHandleSuccess;
+void GameSession::HandleSyncTime(const SMsgSyncTime& time) {
+    AppTime::SetOffsetServerTZ(time.offsetSeconds);
+    AppTime::SetStartServerTime(time.serverStartSeconds);
 }
 
-SessionHandleStatus GameSession::HandleKick(NetPacketPtr& pck) {
-    uint32_t reason = pck->Read<uint32_t>();
-    ShutdownSession(reason == kKickReasonReconnect ? KConnection::CloseConnectionBy::Kick
-                                                   : KConnection::CloseConnectionBy::Shutdown);
-    return SessionHandleStatus::SessionHandleSuccess;
+void GameSession::HandleKick(const SMsgKick& kick) {
+    ShutdownSession(kick.reason == kKickReasonReconnect ? KConnection::CloseConnectionBy::Kick
+                                                        : KConnection::CloseConnectionBy::Shutdown);
 }
 
-SessionHandleStatus GameSession::HandleMmorpgLoginResp(NetPacketPtr& pck) {
-    pck->Read<uint32_t>();
-    int32_t err = pck->Read<int32_t>();
-    std::string text = pck->Read<std::string>();
-    std::optional<std::vector<uint8_t>> token = pck->ReadBytes();
+void GameSession::HandleMmorpgLoginResp(const SMsgMmorpgLoginResp& reply) {
     ReconnectManager* reconnect = ReconnectManager::Instance();
-    if (reconnect) reconnect->OnLogin(std::move(token));
-    if (err != 0) {
-        ShowErrorCode(err, nullptr);
-        plaf::Log::Warning("Login Failed, " + text + ".");
-        return SessionHandleStatus::SessionHandleSuccess;
+    if (reconnect)
+        reconnect->OnLogin(reply.reconnectToken.empty() ? std::nullopt
+                                                        : std::optional<std::vector<uint8_t>>(reply.reconnectToken));
+    if (reply.err != 0) {
+        ShowErrorCode(reply.err, nullptr);
+        plaf::Log::Warning("Login Failed, " + reply.text + ".");
+        return;
     }
     if (reconnect) reconnect->OnLoginAccepted();
     if (reconnect && reconnect->lastChoosePlayerId() != 0) {
@@ -209,7 +198,6 @@ SessionHandleStatus GameSession::HandleMmorpgLoginResp(NetPacketPtr& pck) {
     } else {
         SendGetCharacterList();
     }
-    return SessionHandleStatus::SessionHandleSuccess;
 }
 
 SessionHandleStatus GameSession::HandleRpcInvokeResp(NetPacketPtr& pck) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/MPEventArgs.h"
+#include "net/ConnectionMessages.h"
 #include "net/PacketHandlerTable.h"
 #include "net/RPCSession.h"
 
@@ -62,6 +63,19 @@ public:
     void AsyncRPCInvoke(NetPacketPtr pck, std::function<void(NetBuffer& body, bool eof)> callback);
     // As above, and the reply must start with an i32 result: 0 calls back after it, others drop.
     void AsyncRPCInvokeAndCheck(NetPacketPtr pck, std::function<void(NetBuffer& body, bool eof)> callback);
+    // As the second form, with the reply body decoded into the declared record Reply first. A
+    // reply that does not decode is logged with the request's opcode and the record's name and
+    // handled as a throwing handler is.
+    template <class Reply>
+    void AsyncRPCInvoke(NetPacketPtr pck, std::function<void(const Reply& reply, bool eof)> callback) {
+        uint16_t opcode = pck->Opcode;
+        AsyncRPCInvoke(std::move(pck), std::function<void(NetBuffer&, bool)>(
+                                           [opcode, callback = std::move(callback)](NetBuffer& body, bool eof) {
+                                               Reply reply;
+                                               netmsg::Decode(reply, body, opcode);
+                                               if (callback) callback(reply, eof);
+                                           }));
+    }
 
     // --- general helpers ---
     // Code 0 shows nothing; others go to the prompt slot.
@@ -80,10 +94,10 @@ private:
     void RegisterConnectionHandlers();
     void UpdatePing();
 
-    SessionHandleStatus HandlePong(NetPacketPtr& pck);
-    SessionHandleStatus HandleSyncTime(NetPacketPtr& pck);
-    SessionHandleStatus HandleKick(NetPacketPtr& pck);
-    SessionHandleStatus HandleMmorpgLoginResp(NetPacketPtr& pck);
+    void HandlePong(const SMsgPong& pong);
+    void HandleSyncTime(const SMsgSyncTime& time);
+    void HandleKick(const SMsgKick& kick);
+    void HandleMmorpgLoginResp(const SMsgMmorpgLoginResp& reply);
     SessionHandleStatus HandleRpcInvokeResp(NetPacketPtr& pck);
 
     PacketHandlerTable mHandlers;

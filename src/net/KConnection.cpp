@@ -1,31 +1,20 @@
 #include "net/KConnection.h"
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 #include "net/Framing.h"
 #include "net/Lz4Stream.h"
 #include "net/ReceivePipeline.h"
 #include "platform/Log.h"
+#include "platform/TcpStream.h"
 
 namespace {
-
 constexpr size_t kReceiveChunk = 16 * 1024;
-// How long an orderly close may spend sending what was queued before it.
-constexpr time_t kDrainSeconds = 2;
-
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
+// Beyond the drain, how long the destructor gives the threads to see the close.
+constexpr double kEndGrace = 0.5;
 } // namespace
 
 int32_t ToInt(KConnection::CloseConnectionBy cause) { return static_cast<int32_t>(cause); }
@@ -42,162 +31,191 @@ const char* CloseCauseName(KConnection::CloseConnectionBy cause) {
     return "Unknown";
 }
 
-KConnection::KConnection(std::string host, uint16_t port, Callbacks callbacks)
-    : mHost(std::move(host)), mPort(port), mCallbacks(std::move(callbacks)) {
-    mWakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-}
+struct KConnection::Shared {
+    using Result = plaf::TcpStream::Result;
+
+    Shared(std::string h, uint16_t p, Callbacks c, double timeout)
+        : host(std::move(h)), port(p), connectTimeout(timeout), callbacks(std::move(c)) {}
+
+    const std::string host;
+    const uint16_t port;
+    const double connectTimeout;
+    const Callbacks callbacks;
+    plaf::TcpStream stream;
+
+    std::atomic<bool> closed{false};
+    // An orderly close: the sender still writes what was queued before it, then ends the stream.
+    std::atomic<bool> drainOnClose{false};
+
+    // The double send buffer: callers frame into `front` under the lock; the sender swaps it
+    // out. `connected` is set under the same lock, so the sender cannot miss it.
+    std::mutex sendMutex;
+    std::condition_variable sendWake;
+    std::vector<uint8_t> front;
+    bool connected = false;
+
+    std::atomic<uint64_t> bytesReceived{0};
+    std::atomic<uint64_t> bytesSent{0};
+
+    // Which threads have ended, for the owner's bounded wait.
+    std::mutex endMutex;
+    std::condition_variable endWake;
+    bool ioEnded = true;
+    bool sendEnded = true;
+
+    bool MarkClosed() {
+        bool expected = false;
+        if (!closed.compare_exchange_strong(expected, true)) return false;
+        Wake();
+        return true;
+    }
+
+    void Wake() {
+        // Unblocks a sender stuck in send and a receiver in recv; the wake-up ends a connect
+        // or a wait for input.
+        stream.Shutdown(drainOnClose.load() ? plaf::TcpStream::Direction::Read : plaf::TcpStream::Direction::Both);
+        stream.Wake();
+        {
+            std::lock_guard lock(sendMutex);  // so a waiting sender cannot miss the flag
+        }
+        sendWake.notify_all();
+    }
+
+    // Ends the connection from the inside and tells the owner.
+    void Fail(CloseConnectionBy cause, const std::string& why) {
+        if (!MarkClosed()) return;
+        if (cause == CloseConnectionBy::ProtocolError)
+            plaf::Log::Error("Game server connection closed: protocol error, " + why + ".");
+        if (callbacks.onClosed) callbacks.onClosed(cause, why);
+    }
+
+    void Ended(bool& flag) {
+        {
+            std::lock_guard lock(endMutex);
+            flag = true;
+        }
+        endWake.notify_all();
+    }
+
+    void ReceiveLoop();
+};
+
+KConnection::KConnection(std::string host, uint16_t port, Callbacks callbacks, double connectTimeout)
+    : mShared(std::make_shared<Shared>(std::move(host), port, std::move(callbacks), connectTimeout)) {}
 
 KConnection::~KConnection() {
     Close(CloseConnectionBy::Shutdown);
-    if (mIoThread.joinable()) mIoThread.join();
-    if (mSendThread.joinable()) mSendThread.join();
-    if (mSocket >= 0) ::close(mSocket);
-    if (mWakeFd >= 0) ::close(mWakeFd);
+    Shared& s = *mShared;
+    bool ioEnded, sendEnded;
+    {
+        std::unique_lock lock(s.endMutex);
+        s.endWake.wait_for(lock, std::chrono::duration<double>(kDrainSeconds + kEndGrace),
+                           [&] { return s.ioEnded && s.sendEnded; });
+        ioEnded = s.ioEnded;
+        sendEnded = s.sendEnded;
+    }
+    // A thread still in the operating system holds the shared state and ends on its own.
+    auto finish = [](std::thread& t, bool ended) {
+        if (!t.joinable()) return;
+        if (ended) t.join();
+        else t.detach();
+    };
+    finish(mIoThread, ioEnded);
+    finish(mSendThread, sendEnded);
 }
 
 void KConnection::Start() {
-    mSendThread = std::thread([this] { RunSender(); });
-    mIoThread = std::thread([this] { RunIo(); });
+    if (mIoThread.joinable()) return;
+    {
+        std::lock_guard lock(mShared->endMutex);
+        mShared->ioEnded = mShared->sendEnded = false;
+    }
+    mSendThread = std::thread([s = mShared] {
+        RunSender(s);
+        s->Ended(s->sendEnded);
+    });
+    mIoThread = std::thread([s = mShared] {
+        RunIo(s);
+        s->Ended(s->ioEnded);
+    });
 }
 
 void KConnection::Send(const NetPacket& packet) {
-    if (mClosed.load()) return;
+    Shared& s = *mShared;
+    if (s.closed.load()) return;
     const uint8_t* body = packet.Data() + packet.GetPosition();
     {
-        std::lock_guard lock(mSendMutex);
+        std::lock_guard lock(s.sendMutex);
         try {
-            netframe::AppendFrames(packet.Opcode, body, static_cast<size_t>(packet.ReadableSize()), mFront);
+            netframe::AppendFrames(packet.Opcode, body, static_cast<size_t>(packet.ReadableSize()), s.front);
         } catch (const NetProtocolError& e) {
             plaf::Log::Error(e.what());
             return;
         }
     }
-    mSendWake.notify_one();
-}
-
-bool KConnection::MarkClosed() {
-    bool expected = false;
-    if (!mClosed.compare_exchange_strong(expected, true)) return false;
-    Wake();
-    return true;
-}
-
-void KConnection::Wake() {
-    // Unblocks a sender stuck in send and a receiver in recv.
-    if (int fd = mSocket.load(); fd >= 0) ::shutdown(fd, mDrainOnClose.load() ? SHUT_RD : SHUT_RDWR);
-    if (mWakeFd >= 0) {
-        uint64_t one = 1;
-        [[maybe_unused]] ssize_t n = ::write(mWakeFd, &one, sizeof(one));
-    }
-    {
-        std::lock_guard lock(mSendMutex);  // so a waiting sender cannot miss the flag
-    }
-    mSendWake.notify_all();
+    s.sendWake.notify_one();
 }
 
 bool KConnection::Close(CloseConnectionBy cause) {
-    if (cause == CloseConnectionBy::Shutdown && !mClosed.load()) mDrainOnClose.store(true);
-    return MarkClosed();
+    if (cause == CloseConnectionBy::Shutdown && !mShared->closed.load()) mShared->drainOnClose.store(true);
+    return mShared->MarkClosed();
 }
 
-void KConnection::Fail(CloseConnectionBy cause, const std::string& why) {
-    if (!MarkClosed()) return;
-    if (cause == CloseConnectionBy::ProtocolError)
-        plaf::Log::Error("Game server connection closed: protocol error, " + why + ".");
-    if (mCallbacks.onClosed) mCallbacks.onClosed(cause, why);
+bool KConnection::IsClosed() const { return mShared->closed.load(); }
+
+bool KConnection::ThreadsEnded() const {
+    std::lock_guard lock(mShared->endMutex);
+    return mShared->ioEnded && mShared->sendEnded;
 }
 
-void KConnection::RunIo() {
+uint64_t KConnection::BytesReceived() const { return mShared->bytesReceived.load(std::memory_order_relaxed); }
+uint64_t KConnection::BytesSent() const { return mShared->bytesSent.load(std::memory_order_relaxed); }
+
+void KConnection::RunIo(const std::shared_ptr<Shared>& shared) {
+    Shared& s = *shared;
     std::string why;
-    if (!ConnectSocket(why)) {
-        Fail(CloseConnectionBy::ConnectFailed, why);
+    Shared::Result r = s.stream.Connect(s.host, s.port, s.connectTimeout, why);
+    if (r == Shared::Result::Woken) return;  // closed while connecting
+    if (r != Shared::Result::Ok) {
+        s.Fail(CloseConnectionBy::ConnectFailed, why);
         return;
     }
-    mConnected.store(true);
-    mSendWake.notify_all();
-    if (mClosed.load()) return;
-    if (mCallbacks.onConnected) mCallbacks.onConnected();
-    ReceiveLoop();
+    if (s.closed.load()) {
+        s.stream.Shutdown(plaf::TcpStream::Direction::Both);  // closed just as the connection was made
+        return;
+    }
+    {
+        std::lock_guard lock(s.sendMutex);
+        s.connected = true;
+    }
+    s.sendWake.notify_all();
+    if (s.closed.load()) return;
+    if (s.callbacks.onConnected) s.callbacks.onConnected();
+    s.ReceiveLoop();
 }
 
-bool KConnection::ConnectSocket(std::string& why) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    std::string port = std::to_string(mPort);
-    if (int rc = getaddrinfo(mHost.c_str(), port.c_str(), &hints, &found); rc != 0) {
-        why = std::string("resolve: ") + gai_strerror(rc);
-        return false;
-    }
-    why = "no address";
-    for (addrinfo* a = found; a && !mClosed.load(); a = a->ai_next) {
-        int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
-        if (fd < 0) {
-            why = Errno("socket");
-            continue;
-        }
-        int rc = ::connect(fd, a->ai_addr, a->ai_addrlen);
-        if (rc < 0 && errno == EINPROGRESS) {
-            pollfd fds[2] = {{fd, POLLOUT, 0}, {mWakeFd, POLLIN, 0}};
-            while ((rc = ::poll(fds, 2, -1)) < 0 && errno == EINTR) {
-            }
-            int err = 0;
-            socklen_t len = sizeof(err);
-            if (rc > 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP)) && !mClosed.load()) {
-                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
-                rc = err == 0 ? 0 : -1;
-                errno = err;
-            } else {
-                rc = -1;
-                errno = ECANCELED;
-            }
-        }
-        if (rc == 0) {
-            // Blocking from here on: the sender blocks in send, the receiver polls.
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-            int one = 1;
-            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-            mSocket.store(fd);
-            freeaddrinfo(found);
-            if (mClosed.load()) ::shutdown(fd, SHUT_RDWR);  // closed while connecting
-            return true;
-        }
-        why = Errno("connect");
-        ::close(fd);
-    }
-    freeaddrinfo(found);
-    return false;
-}
-
-void KConnection::ReceiveLoop() {
+void KConnection::Shared::ReceiveLoop() {
     ReceivePipeline pipeline;
     std::vector<uint8_t> buf(kReceiveChunk);
+    std::string why;
     for (;;) {
-        pollfd fds[2] = {{mSocket, POLLIN, 0}, {mWakeFd, POLLIN, 0}};
-        int rc = ::poll(fds, 2, -1);
-        if (rc < 0) {
-            if (errno == EINTR) continue;
-            Fail(CloseConnectionBy::SocketError, Errno("poll"));
+        Result r = stream.WaitReadable(why);
+        if (r == Result::Woken || closed.load()) return;
+        if (r != Result::Ok) {
+            Fail(CloseConnectionBy::SocketError, why);
             return;
         }
-        if (mClosed.load()) return;
-        if (!(fds[0].revents & (POLLIN | POLLERR | POLLHUP))) continue;
-        ssize_t n = ::recv(mSocket, buf.data(), buf.size(), 0);
-        if (n == 0) {
-            Fail(CloseConnectionBy::RemoteClosed, "closed by the server");
+        size_t n = 0;
+        r = stream.Receive(buf.data(), buf.size(), n, why);
+        if (r != Result::Ok) {
+            Fail(r == Result::RemoteClosed ? CloseConnectionBy::RemoteClosed : CloseConnectionBy::SocketError, why);
             return;
         }
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
-            Fail(errno == ECONNRESET ? CloseConnectionBy::RemoteClosed : CloseConnectionBy::SocketError,
-                 Errno("recv"));
-            return;
-        }
-        mBytesReceived.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
+        if (n == 0) continue;
+        bytesReceived.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
         try {
-            pipeline.Feed(buf.data(), static_cast<size_t>(n), [this](NetPacketPtr pck) {
-                if (!mClosed.load() && mCallbacks.onPacket) mCallbacks.onPacket(std::move(pck));
+            pipeline.Feed(buf.data(), n, [this](NetPacketPtr pck) {
+                if (!closed.load() && callbacks.onPacket) callbacks.onPacket(std::move(pck));
             });
         } catch (const NetProtocolError& e) {
             Fail(CloseConnectionBy::ProtocolError, e.what());
@@ -206,23 +224,28 @@ void KConnection::ReceiveLoop() {
     }
 }
 
-void KConnection::RunSender() {
+void KConnection::RunSender(const std::shared_ptr<Shared>& shared) {
+    Shared& s = *shared;
     Lz4CompressStream lz4;
     std::vector<uint8_t> back;
     std::vector<uint8_t> wire;
+    std::string why;
     bool draining = false;
     for (;;) {
         {
-            std::unique_lock lock(mSendMutex);
-            mSendWake.wait(lock, [&] { return mClosed.load() || (mConnected.load() && !mFront.empty()); });
-            if (mClosed.load()) {
-                // An orderly close still sends what was queued before it, within a bounded time.
-                if (!mDrainOnClose.load() || !mConnected.load() || mFront.empty() || mSocket.load() < 0) return;
+            std::unique_lock lock(s.sendMutex);
+            s.sendWake.wait(lock, [&] { return s.closed.load() || (s.connected && !s.front.empty()); });
+            if (s.closed.load()) {
+                // An orderly close still sends what was queued before it, within a bounded time,
+                // then ends the stream at once (the descriptor closes when the last thread lets go).
+                if (!s.drainOnClose.load() || !s.connected || s.front.empty()) {
+                    s.stream.Shutdown(plaf::TcpStream::Direction::Write);
+                    return;
+                }
                 draining = true;
-                timeval limit{kDrainSeconds, 0};
-                ::setsockopt(mSocket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+                s.stream.SetSendTimeout(kDrainSeconds);
             }
-            back.swap(mFront);
+            back.swap(s.front);
         }
         // One burst: everything queued since the last one, compressed and flushed once.
         wire.clear();
@@ -230,25 +253,20 @@ void KConnection::RunSender() {
             lz4.Compress(back.data(), back.size(), wire);
             lz4.Flush(wire);
         } catch (const Lz4Error& e) {
-            Fail(CloseConnectionBy::SocketError, e.what());
+            s.Fail(CloseConnectionBy::SocketError, e.what());
             return;
         }
         back.clear();
-        size_t at = 0;
-        while (at < wire.size()) {
-            ssize_t n = ::send(mSocket, wire.data() + at, wire.size() - at, MSG_NOSIGNAL);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                Fail(errno == EPIPE || errno == ECONNRESET ? CloseConnectionBy::RemoteClosed
-                                                           : CloseConnectionBy::SocketError,
-                     Errno("send"));
-                return;
-            }
-            at += static_cast<size_t>(n);
-            mBytesSent.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
+        size_t sent = 0;
+        Shared::Result r = s.stream.Send(wire.data(), wire.size(), sent, why);
+        s.bytesSent.fetch_add(static_cast<uint64_t>(sent), std::memory_order_relaxed);
+        if (r != Shared::Result::Ok) {
+            s.Fail(r == Shared::Result::RemoteClosed ? CloseConnectionBy::RemoteClosed : CloseConnectionBy::SocketError,
+                   why);
+            return;
         }
         if (draining) {
-            ::shutdown(mSocket, SHUT_WR);
+            s.stream.Shutdown(plaf::TcpStream::Direction::Write);
             return;
         }
         if (back.capacity() > 1024 * 1024) back.shrink_to_fit();

@@ -1,16 +1,17 @@
 // One TCP connection to the game server. A dedicated I/O thread connects and then receives
 // (decompress, cut, join); a send thread compresses and writes what the callers queued.
 // Owners hear about the connection only through the callbacks, which run on those threads.
+// The threads keep what they use alive themselves, so a thread held up in the operating
+// system (a name look-up, a send) never holds up its owner: the callbacks may still run
+// after Close, and must not reach into an owner that may be gone.
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "net/NetPacket.h"
 
@@ -32,8 +33,15 @@ public:
         std::function<void(CloseConnectionBy, const std::string& why)> onClosed;
     };
 
-    KConnection(std::string host, uint16_t port, Callbacks callbacks);
-    // Closes with Shutdown when still open, and waits for the threads.
+    // How long connecting may take (name look-up included) before it fails with ConnectFailed.
+    static constexpr double kDefaultConnectTimeout = 20.0;
+    // How long an orderly close may spend sending what was queued before it.
+    static constexpr double kDrainSeconds = 2.0;
+
+    KConnection(std::string host, uint16_t port, Callbacks callbacks,
+                double connectTimeout = kDefaultConnectTimeout);
+    // Closes with Shutdown when still open, then waits (at most about kDrainSeconds) for the
+    // threads; a thread still held up in the operating system after that ends on its own.
     ~KConnection();
     KConnection(const KConnection&) = delete;
     KConnection& operator=(const KConnection&) = delete;
@@ -44,43 +52,24 @@ public:
     // Any thread; packets queued before the connection is made go out once it is.
     void Send(const NetPacket& packet);
     // Ends the connection; returns false when it had already ended. No callback follows.
+    // Never waits for the threads.
     bool Close(CloseConnectionBy cause);
-    bool IsClosed() const { return mClosed.load(); }
+    bool IsClosed() const;
+    // Both threads have ended (or never started): destroying the connection does not wait.
+    bool ThreadsEnded() const;
 
     // Bytes on the wire (compressed), both directions.
-    uint64_t BytesReceived() const { return mBytesReceived.load(std::memory_order_relaxed); }
-    uint64_t BytesSent() const { return mBytesSent.load(std::memory_order_relaxed); }
+    uint64_t BytesReceived() const;
+    uint64_t BytesSent() const;
 
 private:
-    void RunIo();
-    bool ConnectSocket(std::string& why);
-    void ReceiveLoop();
-    void RunSender();
-    // Ends the connection from the inside and tells the owner.
-    void Fail(CloseConnectionBy cause, const std::string& why);
-    bool MarkClosed();
-    void Wake();
+    struct Shared;  // everything the threads touch; each thread holds it
+    static void RunIo(const std::shared_ptr<Shared>& shared);
+    static void RunSender(const std::shared_ptr<Shared>& shared);
 
-    const std::string mHost;
-    const uint16_t mPort;
-    Callbacks mCallbacks;
-
-    std::atomic<int> mSocket{-1};
-    int mWakeFd = -1;  // eventfd: wakes the I/O thread's poll on close
-    std::atomic<bool> mClosed{false};
-    // An orderly close: the sender still writes what was queued before it, then ends the stream.
-    std::atomic<bool> mDrainOnClose{false};
-    std::atomic<bool> mConnected{false};
+    std::shared_ptr<Shared> mShared;
     std::thread mIoThread;
     std::thread mSendThread;
-
-    // The double send buffer: callers frame into mFront under the lock; the sender swaps it out.
-    std::mutex mSendMutex;
-    std::condition_variable mSendWake;
-    std::vector<uint8_t> mFront;
-
-    std::atomic<uint64_t> mBytesReceived{0};
-    std::atomic<uint64_t> mBytesSent{0};
 };
 
 int32_t ToInt(KConnection::CloseConnectionBy cause);

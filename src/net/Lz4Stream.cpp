@@ -29,17 +29,12 @@ struct Lz4CompressStream::Impl {
     bool begun = false;
 };
 
-Lz4CompressStream::Lz4CompressStream() : mImpl(new Impl) {
-    if (LZ4F_isError(LZ4F_createCompressionContext(&mImpl->ctx, LZ4F_VERSION))) {
-        delete mImpl;
+Lz4CompressStream::Lz4CompressStream() : mImpl(std::make_unique<Impl>()) {
+    if (LZ4F_isError(LZ4F_createCompressionContext(&mImpl->ctx, LZ4F_VERSION)))
         throw Lz4Error("LZ4 compression context could not be created");
-    }
 }
 
-Lz4CompressStream::~Lz4CompressStream() {
-    LZ4F_freeCompressionContext(mImpl->ctx);
-    delete mImpl;
-}
+Lz4CompressStream::~Lz4CompressStream() { LZ4F_freeCompressionContext(mImpl->ctx); }
 
 size_t Lz4CompressStream::Bound(size_t size) const {
     return LZ4F_compressBound(size, &mImpl->prefs) + (mImpl->begun ? 0 : LZ4F_HEADER_SIZE_MAX);
@@ -78,17 +73,12 @@ struct Lz4DecompressStream::Impl {
     LZ4F_dctx* ctx = nullptr;
 };
 
-Lz4DecompressStream::Lz4DecompressStream() : mImpl(new Impl) {
-    if (LZ4F_isError(LZ4F_createDecompressionContext(&mImpl->ctx, LZ4F_VERSION))) {
-        delete mImpl;
+Lz4DecompressStream::Lz4DecompressStream() : mImpl(std::make_unique<Impl>()) {
+    if (LZ4F_isError(LZ4F_createDecompressionContext(&mImpl->ctx, LZ4F_VERSION)))
         throw Lz4Error("LZ4 decompression context could not be created");
-    }
 }
 
-Lz4DecompressStream::~Lz4DecompressStream() {
-    LZ4F_freeDecompressionContext(mImpl->ctx);
-    delete mImpl;
-}
+Lz4DecompressStream::~Lz4DecompressStream() { LZ4F_freeDecompressionContext(mImpl->ctx); }
 
 size_t Lz4DecompressStream::Decompress(const uint8_t* src, size_t& srcSize, uint8_t* dst, size_t dstCapacity) {
     size_t produced = dstCapacity;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
 private:
     void Begin(std::vector<uint8_t>& out);
     struct Impl;
-    Impl* mImpl;
+    std::unique_ptr<Impl> mImpl;
 };
 
 class Lz4DecompressStream {
@@ -49,7 +50,7 @@ public:
 
 private:
     struct Impl;
-    Impl* mImpl;
+    std::unique_ptr<Impl> mImpl;
 };
 
 // The native plug-in's operations over the streams above. Sizes in and out are byte counts;

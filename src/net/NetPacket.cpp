@@ -15,12 +15,7 @@ std::atomic<int64_t> gLive{0};
 
 struct SizeClassPools {
     std::mutex mutex;
-    std::array<std::vector<NetPacket*>, kClasses.size()> free;
-
-    ~SizeClassPools() {
-        for (auto& list : free)
-            for (NetPacket* p : list) delete p;
-    }
+    std::array<std::vector<std::unique_ptr<NetPacket>>, kClasses.size()> free;
 };
 
 SizeClassPools& Pools() {
@@ -50,44 +45,45 @@ int ClassOfCapacity(int capacity) {
     return -1;
 }
 
-NetPacketPtr Hand(NetPacket* p, uint16_t opcode) {
+NetPacketPtr Hand(std::unique_ptr<NetPacket> p, uint16_t opcode) {
     p->Clear();
     p->Opcode = opcode;
     gLive.fetch_add(1, std::memory_order_relaxed);
-    return NetPacketPtr(p);
+    return NetPacketPtr(p.release());
 }
 
 } // namespace
 
 NetPacketPtr NetPacket::New(GAME_OPCODE opcode) {
-    NetPacket* p = tSendCache.packet.release();
-    if (!p) p = new NetPacket(kSendCapacity);
-    return Hand(p, static_cast<uint16_t>(opcode));
+    std::unique_ptr<NetPacket> p = std::move(tSendCache.packet);
+    if (!p) p = std::make_unique<NetPacket>(kSendCapacity);
+    return Hand(std::move(p), static_cast<uint16_t>(opcode));
 }
 
 NetPacketPtr NetPacket::NewReceived(uint16_t opcode, int size) {
     int cls = ClassFor(size);
-    NetPacket* p = nullptr;
+    std::unique_ptr<NetPacket> p;
     if (cls >= 0) {
         SizeClassPools& pools = Pools();
         std::lock_guard lock(pools.mutex);
         auto& list = pools.free[static_cast<size_t>(cls)];
         if (!list.empty()) {
-            p = list.back();
+            p = std::move(list.back());
             list.pop_back();
         }
     }
-    if (!p) p = new NetPacket(cls >= 0 ? kClasses[static_cast<size_t>(cls)] : size);
-    return Hand(p, opcode);
+    if (!p) p = std::make_unique<NetPacket>(cls >= 0 ? kClasses[static_cast<size_t>(cls)] : size);
+    return Hand(std::move(p), opcode);
 }
 
-void NetPacketReturn::operator()(NetPacket* p) const noexcept {
+void NetPacketReturn::operator()(NetPacket* packet) const noexcept {
+    std::unique_ptr<NetPacket> p(packet);
     if (!p) return;
     gLive.fetch_sub(1, std::memory_order_relaxed);
     p->Clear();
     p->Opcode = 0;
     if (!tSendCache.packet && p->Capacity() <= NetPacket::kSendCapacity * 4) {
-        tSendCache.packet.reset(p);
+        tSendCache.packet = std::move(p);
         return;
     }
     int cls = ClassOfCapacity(p->Capacity());
@@ -95,12 +91,8 @@ void NetPacketReturn::operator()(NetPacket* p) const noexcept {
         SizeClassPools& pools = Pools();
         std::lock_guard lock(pools.mutex);
         auto& list = pools.free[static_cast<size_t>(cls)];
-        if (list.size() < kMaxPerClass) {
-            list.push_back(p);
-            return;
-        }
+        if (list.size() < kMaxPerClass) list.push_back(std::move(p));
     }
-    delete p;
 }
 
 int64_t NetPacketPool::LiveCount() { return gLive.load(std::memory_order_relaxed); }
@@ -116,8 +108,5 @@ int NetPacketPool::PooledCount() {
 void NetPacketPool::Trim() {
     SizeClassPools& pools = Pools();
     std::lock_guard lock(pools.mutex);
-    for (auto& list : pools.free) {
-        for (NetPacket* p : list) delete p;
-        list.clear();
-    }
+    for (auto& list : pools.free) list.clear();
 }

@@ -1,9 +1,12 @@
 // The two opcode tables of the dispatcher: message handlers, and handlers of the requests
 // the server sends (which carry a u64 sn trailer). Each opcode has at most one handler.
+// A declared message (NetMessage.h) registers with On<Message>(fn) or OnRequest<Message>(fn):
+// the table decodes it first; the raw forms hand over the packet itself.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <type_traits>
 
 #include "net/GameOpcode.h"
 #include "net/NetPacket.h"
@@ -20,6 +23,29 @@ public:
 
     void Register(GAME_OPCODE opcode, HandleFunc handler);
     void RegisterRpc(GAME_OPCODE opcode, RPCHandleFunc handler);
+
+    // Message::kOpcode decoded into a Message, then fn(const Message&, NetPacket&) or
+    // fn(const Message&); fn returns a SessionHandleStatus, or nothing for success. A message
+    // that does not decode is logged with its opcode and name and handled as a throwing
+    // handler is (the drain stops for this frame).
+    template <class Message, class Fn> void On(Fn fn) {
+        Register(Message::kOpcode, [fn = std::move(fn)](NetPacketPtr& pck) {
+            Message message;
+            netmsg::Decode(message, *pck, pck->Opcode);
+            if constexpr (std::is_invocable_v<Fn&, const Message&, NetPacket&>) return Status(fn, message, *pck);
+            else return Status(fn, message);
+        });
+    }
+    // The same for a request from the server: fn(const Message&, const RPCReqMetaInfo&), the
+    // sn trailer cut off before the decode.
+    template <class Message, class Fn> void OnRequest(Fn fn) {
+        RegisterRpc(Message::kOpcode, [fn = std::move(fn)](NetPacketPtr& pck, const RPCReqMetaInfo& info) {
+            Message message;
+            netmsg::Decode(message, *pck, pck->Opcode);
+            return Status(fn, message, info);
+        });
+    }
+
     bool IsRegistered(uint16_t opcode) const;
     // Empties both tables.
     void Clear();
@@ -29,6 +55,15 @@ public:
     SessionHandleStatus HandlePacket(NetPacketPtr& pck) const;
 
 private:
+    template <class Fn, class... Args> static SessionHandleStatus Status(Fn& fn, Args&... args) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Fn&, Args&...>>) {
+            fn(args...);
+            return SessionHandleStatus::SessionHandleSuccess;
+        } else {
+            return fn(args...);
+        }
+    }
+
     std::array<HandleFunc, kSize> mHandlers;
     std::array<RPCHandleFunc, kSize> mRpcHandlers;
 };

@@ -17,11 +17,12 @@ std::shared_ptr<WaitRPCPacketResp> RPCSession::RPCInvoke(NetPacketPtr pck, float
     wait->mOpcode = pck->Opcode;
     wait->mOnDone = std::move(onDone);
     wait->mSentAt = plaf::Clock::AppTime();
-    uint64_t sn = mNextSn++;
-    wait->info.sn = sn;
-    pck->Write(sn);
+    RPCReqMetaInfo trailer;
+    trailer.sn = mNextSn++;
+    wait->info.sn = trailer.sn;
+    trailer.Write(*pck);
     if (IsRunning() && SendPacket(*pck)) {
-        mWaiting.emplace(sn, wait);
+        mWaiting.emplace(trailer.sn, wait);
     } else {
         // Not connected: the request ends as disconnected, in the next frame step.
         wait->info.err = 2;
@@ -32,9 +33,11 @@ std::shared_ptr<WaitRPCPacketResp> RPCSession::RPCInvoke(NetPacketPtr pck, float
 
 void RPCSession::RPCReplyAndDropNetPacket(NetPacketPtr pck, uint64_t sn, int32_t err, bool eof) {
     pck->Opcode = static_cast<uint16_t>(GAME_OPCODE::CMSG_RPC_INVOKE_RESP);
-    pck->Write(sn);
-    pck->Write(err);
-    pck->Write(eof);
+    RPCRespMetaInfo trailer;
+    trailer.sn = sn;
+    trailer.err = err;
+    trailer.eof = eof;
+    trailer.Write(*pck);
     SendPacket(*pck);
 }
 

@@ -18,6 +18,12 @@ public:
 
     // One-way send; the packet goes back to its pool.
     void SendAndDropNetPacket(NetPacketPtr pck);
+    // One-way send of a declared message (NetMessage.h) under its opcode; false when dropped.
+    template <class Message> bool SendMessage(const Message& message) {
+        NetPacketPtr pck = NetPacket::New(Message::kOpcode);
+        message.Write(*pck);
+        return SendPacket(*pck);
+    }
     // Sends the packet as a request with the next sn and returns its wait object.
     std::shared_ptr<WaitRPCPacketResp> RPCInvokeAndDropNetPacket(NetPacketPtr pck, float timeout = kDefaultTimeout);
     // The same, with `onDone` run once on the main thread when the wait ends.
@@ -25,6 +31,12 @@ public:
                                                  std::function<void(WaitRPCPacketResp&)> onDone);
     // Answers a server request: opcode 28, then u64 sn, i32 err, u8 eof; one-way.
     void RPCReplyAndDropNetPacket(NetPacketPtr pck, uint64_t sn, int32_t err, bool eof);
+    // The same with a declared record as the answer body.
+    template <class Answer> void RPCReply(const Answer& answer, uint64_t sn, int32_t err, bool eof) {
+        NetPacketPtr pck = NetPacket::New(GAME_OPCODE::CMSG_RPC_INVOKE_RESP);
+        answer.Write(*pck);
+        RPCReplyAndDropNetPacket(std::move(pck), sn, err, eof);
+    }
 
     // Hands a reply (trailer already cut) to the request waiting for info.sn; a reply nobody
     // waits for goes back to the pool.

@@ -4,30 +4,26 @@
 
 namespace {
 
-// Moves the write position back by `size` bytes and returns a reader over them.
-NetBuffer CutTrailer(NetBuffer& pck, int size) {
+// Reads the trailer record from the last readable bytes, then moves the write position back
+// over it; the read position stays.
+template <class Trailer> Trailer CutTrailer(NetBuffer& pck) {
+    constexpr int size = static_cast<int>(Trailer::kMinWireSize);
     if (pck.ReadableSize() < size)
         throw EndOfStreamError("end of stream: the " + std::to_string(size) + "-byte RPC trailer needs " +
                                std::to_string(size) + " bytes, " + std::to_string(pck.ReadableSize()) +
                                " are readable");
+    int rpos = pck.GetPosition();
     int start = pck.GetWritePosition() - size;
-    std::vector<uint8_t> bytes(pck.Data() + start, pck.Data() + start + size);
+    pck.SetReadPosition(start);
+    Trailer trailer;
+    trailer.Read(pck);
     pck.SetWritePosition(start);
-    return NetBuffer(std::move(bytes), 0, size);
+    pck.SetReadPosition(rpos);
+    return trailer;
 }
 
 } // namespace
 
-RPCReqMetaInfo RPCUtils::ReadRPCReqMetaInfo(NetBuffer& pck) {
-    NetBuffer t = CutTrailer(pck, kReqTrailerSize);
-    return RPCReqMetaInfo{t.Read<uint64_t>()};
-}
+RPCReqMetaInfo RPCUtils::ReadRPCReqMetaInfo(NetBuffer& pck) { return CutTrailer<RPCReqMetaInfo>(pck); }
 
-RPCRespMetaInfo RPCUtils::ReadRPCRespMetaInfo(NetBuffer& pck) {
-    NetBuffer t = CutTrailer(pck, kRespTrailerSize);
-    RPCRespMetaInfo info;
-    info.sn = t.Read<uint64_t>();
-    info.err = t.Read<int32_t>();
-    info.eof = t.Read<bool>();
-    return info;
-}
+RPCRespMetaInfo RPCUtils::ReadRPCRespMetaInfo(NetBuffer& pck) { return CutTrailer<RPCRespMetaInfo>(pck); }

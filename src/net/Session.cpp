@@ -25,9 +25,10 @@ std::string Format1(const char* before, uint16_t opcode, const char* after) {
 Session::Session() = default;
 
 Session::~Session() {
-    // No event: the owner is going away. Dropping the connection joins its threads.
+    // No event: the owner is going away. Dropping the connections waits (bounded) for their threads.
     if (mConnection) mConnection->Close(KConnection::CloseConnectionBy::Shutdown);
     mConnection.reset();
+    mRetired.clear();
 }
 
 void Session::ConnectServer(const std::string& host, uint16_t port) {
@@ -36,14 +37,16 @@ void Session::ConnectServer(const std::string& host, uint16_t port) {
     mLastPort = port;
     uint64_t generation = ++mGeneration;
     KConnection::Callbacks callbacks;
-    callbacks.onConnected = [this, generation] { Post({Report::Kind::Connected, generation, nullptr, {}}); };
-    callbacks.onPacket = [this, generation](NetPacketPtr pck) {
-        Post({Report::Kind::Packet, generation, std::move(pck), {}});
+    callbacks.onConnected = [inbox = mInbox, generation] {
+        inbox->Post({Report::Kind::Connected, generation, nullptr, {}});
     };
-    callbacks.onClosed = [this, generation](KConnection::CloseConnectionBy cause, const std::string&) {
-        Post({Report::Kind::Closed, generation, nullptr, cause});
+    callbacks.onPacket = [inbox = mInbox, generation](NetPacketPtr pck) {
+        inbox->Post({Report::Kind::Packet, generation, std::move(pck), {}});
     };
-    mConnection = std::make_unique<KConnection>(host, port, std::move(callbacks));
+    callbacks.onClosed = [inbox = mInbox, generation](KConnection::CloseConnectionBy cause, const std::string&) {
+        inbox->Post({Report::Kind::Closed, generation, nullptr, cause});
+    };
+    mConnection = std::make_unique<KConnection>(host, port, std::move(callbacks), mConnectTimeout);
     mCountedReceived = mCountedSent = 0;
     mStatus = Status::Connecting;
     mConnection->Start();
@@ -57,7 +60,7 @@ void Session::ShutdownSession(KConnection::CloseConnectionBy closeBy) {
 
 void Session::EndConnection(KConnection::CloseConnectionBy cause) {
     CountTraffic(0);
-    mConnection.reset();
+    if (mConnection) mRetired.push_back(std::move(mConnection));
     ++mGeneration;  // whatever that connection still reported is void now
     mStatus = Status::Closed;
     OnSessionClosed(cause);
@@ -73,20 +76,25 @@ bool Session::SendPacket(const NetPacket& pck) {
     return true;
 }
 
-void Session::Post(Report report) {
-    std::lock_guard lock(mInboxMutex);
-    mInbox.push_back(std::move(report));
+void Session::Inbox::Post(Report report) {
+    std::lock_guard lock(mutex);
+    reports.push_back(std::move(report));
 }
 
 size_t Session::PendingReportCount() {
-    std::lock_guard lock(mInboxMutex);
-    return mInbox.size() + mLocal.size();
+    std::lock_guard lock(mInbox->mutex);
+    return mInbox->reports.size() + mLocal.size();
+}
+
+void Session::ReapRetired() {
+    std::erase_if(mRetired, [](const std::unique_ptr<KConnection>& c) { return c->ThreadsEnded(); });
 }
 
 void Session::Update() {
+    ReapRetired();
     if (mLocal.empty()) {
-        std::lock_guard lock(mInboxMutex);
-        mLocal.swap(mInbox);
+        std::lock_guard lock(mInbox->mutex);
+        mLocal.swap(mInbox->reports);
     }
     int packets = 0;
     while (!mLocal.empty()) {

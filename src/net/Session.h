@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "net/KConnection.h"
 #include "net/NetPacket.h"
@@ -25,7 +26,11 @@ public:
     // MPETypes::OnConnected; failure or loss raises MPETypes::OnDisconnected with the cause.
     void ConnectServer(const std::string& host, uint16_t port);
     // Closes the current connection, if any, with that cause and raises the disconnect event.
+    // Returns at once: the connection's threads end by themselves and are joined later.
     void ShutdownSession(KConnection::CloseConnectionBy closeBy);
+    // The limit of the next connects (KConnection::kDefaultConnectTimeout unless set).
+    void SetConnectTimeout(double seconds) { mConnectTimeout = seconds; }
+    double ConnectTimeout() const { return mConnectTimeout; }
 
     // Queues the packet's readable bytes for sending; dropped (with a warning) when there is no
     // connection.
@@ -33,7 +38,7 @@ public:
 
     // The per-frame step (main thread): takes in what the connection reported, in order, and
     // dispatches every received packet while the session runs. A handler that throws ends this
-    // frame's drain; the rest follows in the next frame.
+    // frame's drain; the rest follows in the next frame. Joins the ended connections' threads.
     void Update();
 
     Status GetStatus() const { return mStatus; }
@@ -59,24 +64,33 @@ private:
         NetPacketPtr packet;
         KConnection::CloseConnectionBy cause = KConnection::CloseConnectionBy::Shutdown;
     };
+    // The connection's threads append to `reports`; the main thread swaps it into mLocal when
+    // mLocal is empty, so the lock is held only for the swap. Shared with the threads, which
+    // may outlive the session.
+    struct Inbox {
+        std::mutex mutex;
+        std::deque<Report> reports;
+        void Post(Report report);
+    };
 
-    void Post(Report report);
     // Ends the current connection on the main thread and raises the disconnect event.
     void EndConnection(KConnection::CloseConnectionBy cause);
     void Dispatch(NetPacketPtr& pck);
     void CountTraffic(int packets);
+    // Drops the closed connections whose threads have ended.
+    void ReapRetired();
 
     Status mStatus = Status::Idle;
     std::unique_ptr<KConnection> mConnection;
+    // Closed connections whose threads may still be finishing.
+    std::vector<std::unique_ptr<KConnection>> mRetired;
     uint64_t mGeneration = 0;
     std::string mLastHost;
     uint16_t mLastPort = 0;
+    double mConnectTimeout = KConnection::kDefaultConnectTimeout;
     uint64_t mCountedReceived = 0;
     uint64_t mCountedSent = 0;
 
-    // The connection's threads append to mInbox; the main thread swaps it into mLocal when
-    // mLocal is empty, so the lock is held only for the swap.
-    std::mutex mInboxMutex;
-    std::deque<Report> mInbox;
+    std::shared_ptr<Inbox> mInbox = std::make_shared<Inbox>();
     std::deque<Report> mLocal;
 };

@@ -97,7 +97,7 @@ ThreadPool& ThreadPool::Shared() {
     return pool;
 }
 
-ThreadPool::ThreadPool() : mImpl(new Impl) {
+ThreadPool::ThreadPool() : mImpl(std::make_unique<Impl>()) {
     std::lock_guard lock(mImpl->mutex);
     mImpl->minThreads = std::max(1, ProcessorCount());
     for (int i = 0; i < mImpl->minThreads; ++i) mImpl->StartThread();
@@ -116,7 +116,6 @@ ThreadPool::~ThreadPool() {
         mImpl->finished.clear();
     }
     for (auto& t : all) t.join();
-    delete mImpl;
 }
 
 bool ThreadPool::QueueUserWorkItem(std::function<void()> work) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace plaf {
 
@@ -24,7 +25,7 @@ public:
 
 private:
     struct Impl;
-    Impl* mImpl;
+    std::unique_ptr<Impl> mImpl;
 };
 
 // The number of processors the platform reports (a test may override it, even to 0).

@@ -14,7 +14,8 @@ SCRIPT is a JSON file, or a Python file that defines SCRIPT (the same structure 
    "record": "frames.jsonl",                    # optional: every received frame as a JSON line
    "ignore": [1],                               # opcodes `expect` skips (default: pings)
    "auto_pong": false | true | {"offset_ms": n},
-   "accept_timeout": 30}
+   "accept_timeout": 30,
+   "full_backlog": false}                       # true: answer no connect at all (below)
 
 A plain {"steps": [...]} is one connection. Steps ({"step": KIND, ...}):
   expect        opcode, checks {field: value | {"min": a, "max": b}}, layout [[name, type]],
@@ -34,6 +35,10 @@ A plain {"steps": [...]} is one connection. Steps ({"step": KIND, ...}):
   sleep         seconds
   record        file: start recording received frames
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count).
+
+With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
+connection of its own, so a client's connect gets no answer at all (its SYN is dropped) until
+the peer ends after "hold_seconds" (default 30) with DONE. The script's connections are ignored.
 
 When a connection's steps end without `close`, the peer keeps it open (recording, answering
 pings when auto_pong is on) until the client closes it. It prints "ACCEPT <n>", "CLOSED <n>"
@@ -658,14 +663,21 @@ def main(argv=None):
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", args.port))
-    listener.listen(4)
+    full_backlog = script.get("full_backlog", False)
+    listener.listen(0 if full_backlog else 4)
+    filler = socket.create_connection(listener.getsockname()) if full_backlog else None
     say(f"PORT {listener.getsockname()[1]}")
     try:
-        serve(script, listener, recorder)
+        if full_backlog:
+            time.sleep(script.get("hold_seconds", 30))
+        else:
+            serve(script, listener, recorder)
     except ScriptFailure as e:
         say(f"FAIL {e}")
         return 1
     finally:
+        if filler:
+            filler.close()
         listener.close()
     say("DONE")
     return 0

@@ -265,6 +265,17 @@ class FaultTest(PeerTest):
         self.assertDone(peer)
 
 
+class FullBacklogTest(PeerTest):
+    def test_connects_get_no_answer(self):
+        peer = self.start({"full_backlog": True, "hold_seconds": 1})
+        sock = socket.socket()
+        self.addCleanup(sock.close)
+        sock.settimeout(0.3)
+        with self.assertRaises(socket.timeout):
+            sock.connect(("127.0.0.1", peer.port))
+        self.assertDone(peer)
+
+
 class FrameCutterTest(unittest.TestCase):
     """The peer's own receive rules: bad frames from the client are protocol errors."""
 

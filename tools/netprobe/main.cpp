@@ -1,5 +1,6 @@
-// netprobe: connects to a game server, logs in and prints every packet it receives.
-// Usage: netprobe HOST PORT ACCOUNT_ID TOKEN [--gs ID] [--reconnect-token HEX] [--seconds N]
+// netprobe: connects to a game server, logs in and prints every packet it receives; with
+// --character it logs that character in once the character list has come.
+// Usage: netprobe HOST PORT ACCOUNT_ID TOKEN [--gs ID] [--reconnect-token HEX] [--character ID] [--seconds N]
 // A TOKEN of "-" is read from the first line of standard input, so that a real token
 // never shows in the process list.
 // Exits 0 after N seconds of an orderly session, 1 on a disconnect or bad arguments.
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/MPEventManager.h"
 #include "net/GameSession.h"
@@ -19,6 +21,9 @@
 namespace {
 
 class ProbeSession : public GameSession {
+public:
+    uint32_t character = 0;  // logged in after the character list, when not 0
+
 protected:
     SessionHandleStatus HandlePacket(NetPacketPtr& pck) override {
         const char* name = GameOpcodeName(pck->Opcode);
@@ -26,15 +31,12 @@ protected:
         NetBuffer peek = *pck;  // decode a copy; the handlers read the packet itself
         try {
             switch (static_cast<GAME_OPCODE>(pck->Opcode)) {
-            case GAME_OPCODE::SMSG_PONG: std::printf(" server_ms=%lld", (long long)peek.Read<int64_t>()); break;
-            case GAME_OPCODE::SMSG_KICK: std::printf(" reason=%u", peek.Read<uint32_t>()); break;
+            case GAME_OPCODE::SMSG_PONG: std::printf(" server_ms=%lld", (long long)Decode<SMsgPong>(peek).serverMs); break;
+            case GAME_OPCODE::SMSG_KICK: std::printf(" reason=%u", Decode<SMsgKick>(peek).reason); break;
             case GAME_OPCODE::SMSG_MMORPG_LOGIN_RESP: {
-                peek.Read<uint32_t>();
-                int32_t err = peek.Read<int32_t>();
-                std::string text = peek.Read<std::string>();
-                auto token = peek.ReadBytes();
-                std::printf(" err=%d text=\"%s\" reconnect_token_bytes=%zu", err, text.c_str(),
-                            token ? token->size() : size_t{0});
+                SMsgMmorpgLoginResp reply = Decode<SMsgMmorpgLoginResp>(peek);
+                std::printf(" err=%d text=\"%s\" reconnect_token_bytes=%zu", reply.err, reply.text.c_str(),
+                            reply.reconnectToken.size());
                 break;
             }
             default: break;
@@ -44,7 +46,19 @@ protected:
         }
         std::printf("\n");
         std::fflush(stdout);
-        return GameSession::HandlePacket(pck);
+        SessionHandleStatus status = GameSession::HandlePacket(pck);
+        if (pck && pck->Opcode == static_cast<uint16_t>(GAME_OPCODE::SMSG_CHARACTER_LIST_RESP) && character != 0) {
+            std::printf("character login id=%u\n", character);
+            SendLoginCharacter(std::exchange(character, 0u));
+        }
+        return status;
+    }
+
+private:
+    template <class Message> static Message Decode(NetBuffer& buffer) {
+        Message message;
+        message.Read(buffer);
+        return message;
     }
 };
 
@@ -61,7 +75,8 @@ bool ParseHex(const std::string& hex, std::vector<uint8_t>& out) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: netprobe HOST PORT ACCOUNT_ID TOKEN|- [--gs ID] [--reconnect-token HEX] [--seconds N]\n");
+    std::fprintf(stderr, "usage: netprobe HOST PORT ACCOUNT_ID TOKEN|- [--gs ID] [--reconnect-token HEX] "
+                         "[--character ID] [--seconds N]\n");
     return 1;
 }
 
@@ -82,11 +97,13 @@ int main(int argc, char** argv) {
         identity.accountToken = line;
     }
     double seconds = 10;
+    uint32_t character = 0;
     std::vector<uint8_t> reconnectToken;
     for (int i = 5; i + 1 < argc; i += 2) {
         std::string opt = argv[i];
         if (opt == "--gs") identity.gsID = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (opt == "--seconds") seconds = std::atof(argv[i + 1]);
+        else if (opt == "--character") character = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (opt == "--reconnect-token") {
             if (!ParseHex(argv[i + 1], reconnectToken)) return Usage();
         } else return Usage();
@@ -95,6 +112,7 @@ int main(int argc, char** argv) {
 
     MPEventManager bus;
     ProbeSession session;
+    session.character = character;
     ReconnectManager reconnect;
     reconnect.m_lastReconnectToken = reconnectToken;
     session.loginIdentity = [&] { return identity; };

@@ -1,0 +1,65 @@
+#include "net/NetMessageCodec.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "net/NetMessage.h"
+#include "platform/Log.h"
+
+namespace netmsg {
+
+namespace {
+
+template <class F> std::string Shortest(F v) {
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
+
+} // namespace
+
+std::string DumpScalar(bool v) { return v ? "true" : "false"; }
+std::string DumpScalar(int64_t v) { return std::to_string(v); }
+std::string DumpScalar(uint64_t v) { return std::to_string(v); }
+std::string DumpScalar(float v) { return Shortest(v); }
+std::string DumpScalar(double v) { return Shortest(v); }
+
+std::string DumpScalar(const std::string& v) {
+    std::string out = "\"";
+    for (unsigned char c : v) {
+        if (c == '\\' || c == '"') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string DumpScalar(const Bytes& v) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "hex:";
+    out.reserve(4 + v.size() * 2);
+    for (uint8_t b : v) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
+}
+
+std::string DumpScalar(const plaf::Vector2& v) { return "(" + Shortest(v.x) + "," + Shortest(v.y) + ")"; }
+
+std::string DumpScalar(const plaf::Vector3& v) {
+    return "(" + Shortest(v.x) + "," + Shortest(v.y) + "," + Shortest(v.z) + ")";
+}
+
+void LogDecodeFailure(uint16_t opcode, const char* name, const char* what) {
+    plaf::Log::Error("Decode opcode[" + std::to_string(opcode) + "] " + name + " failed, " + what + ".");
+}
+
+} // namespace netmsg

@@ -1,0 +1,35 @@
+// The opcode list: both ends of it, the count, and the names the look-up gives.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "net/GameOpcode.h"
+
+namespace {
+
+TEST(GameOpcode, NamesAndNumbersAtBothEndsAndTheCount) {
+    struct Case {
+        GAME_OPCODE opcode;
+        uint16_t number;
+        const char* name;
+    };
+    for (const Case& c : {Case{GAME_OPCODE::CSMSG_NONE, 0, "CSMSG_NONE"}, Case{GAME_OPCODE::CMSG_PING, 1, "CMSG_PING"},
+                          Case{GAME_OPCODE::SMSG_PONG, 2, "SMSG_PONG"},
+                          Case{GAME_OPCODE::SMSG_SYNC_TIME, 3, "SMSG_SYNC_TIME"},
+                          Case{GAME_OPCODE::SMSG_CANCEL_BET_RESP, 874, "SMSG_CANCEL_BET_RESP"},
+                          Case{GAME_OPCODE::CMSG_GET_DELETE_RESET_CHARACTER_STATE, 879,
+                               "CMSG_GET_DELETE_RESET_CHARACTER_STATE"},
+                          Case{GAME_OPCODE::SMSG_EAGLE_CHANGE_ACTION_RESP, 880, "SMSG_EAGLE_CHANGE_ACTION_RESP"}}) {
+        EXPECT_EQ(static_cast<uint16_t>(c.opcode), c.number) << c.name;
+        ASSERT_NE(GameOpcodeName(c.number), nullptr) << c.name;
+        EXPECT_STREQ(GameOpcodeName(c.number), c.name);
+    }
+    EXPECT_EQ(static_cast<int>(GAME_OPCODE::CSMSG_COUNT), 881);
+    int named = 0;
+    for (int op = 0; op <= 0xFFFF; ++op) named += GameOpcodeName(static_cast<uint16_t>(op)) != nullptr;
+    EXPECT_EQ(named, 582);
+    EXPECT_EQ(GameOpcodeName(4), nullptr) << "a gap in the numbers";
+    EXPECT_EQ(GameOpcodeName(881), nullptr) << "the count has no name";
+}
+
+} // namespace
