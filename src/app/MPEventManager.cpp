@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
-#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/Log.h"
@@ -13,15 +15,15 @@ namespace {
 
 std::atomic<MPEventManager*> gInstance{nullptr};
 
-// Runs one callback; an exception escaping it is logged and swallowed so that the
-// rest of the pass goes on.
-template <class Fn> void RunLogged(const std::string& what, Fn&& fn) {
+// Runs one callback; an exception escaping it is logged (with the name `what()` gives)
+// and swallowed so that the rest of the pass goes on.
+template <class Fn, class What> void RunLogged(Fn&& fn, What&& what) {
     try {
         fn();
     } catch (const std::exception& e) {
-        plaf::Log::Error("Handle " + what + " exception occurred, " + e.what() + ".");
+        plaf::Log::Error("Handle " + what() + " exception occurred, " + e.what() + ".");
     } catch (...) {
-        plaf::Log::Error("Handle " + what + " exception occurred, unknown exception.");
+        plaf::Log::Error("Handle " + what() + " exception occurred, unknown exception.");
     }
 }
 
@@ -29,16 +31,28 @@ template <class Fn> void RunLogged(const std::string& what, Fn&& fn) {
 
 struct MPEventManager::Impl {
     struct Subscription {
-        const void* owner;
+        const void* owner = nullptr;
         Handler handler;
+        uint64_t order = 0;  // the subscription order, shared by all kinds
+        bool allKinds = false;
+        int32_t kind = 0;
         bool removed = false;
     };
+    // In subscription order. Entries are only appended while an event is delivered;
+    // removed ones are erased once no delivery runs, so a walk by index stays valid.
+    using Subscriptions = std::vector<std::unique_ptr<Subscription>>;
 
     std::thread::id mainThread = std::this_thread::get_id();
 
-    // Main thread only. Subscriptions are shared with the snapshot a delivery takes, so
-    // adding or removing one while an event is delivered never invalidates that walk.
-    std::vector<std::shared_ptr<Subscription>> handlers;
+    // Main thread only.
+    Subscriptions allKinds;
+    std::unordered_map<int32_t, Subscriptions> byKind;
+    std::unordered_map<const void*, std::vector<Subscription*>> byOwner;
+    uint64_t nextOrder = 1;
+    int delivering = 0;
+    bool allKindsHasRemoved = false;
+    std::vector<int32_t> kindsWithRemoved;
+
     std::unordered_set<int32_t> pendingTypes;
     std::vector<MPEventArgs> mainQueue;
     std::vector<std::function<void()>> actions;
@@ -49,45 +63,110 @@ struct MPEventManager::Impl {
 
     bool OnMainThread() const { return std::this_thread::get_id() == mainThread; }
 
+    void Subscribe(const void* owner, bool all, int32_t kind, Handler handler) {
+        if (!handler) return;
+        auto& owned = byOwner[owner];
+        for (const Subscription* sub : owned)
+            if (sub->allKinds == all && (all || sub->kind == kind)) return;
+        auto sub = std::make_unique<Subscription>();
+        sub->owner = owner;
+        sub->handler = std::move(handler);
+        sub->order = nextOrder++;
+        sub->allKinds = all;
+        sub->kind = kind;
+        owned.push_back(sub.get());
+        (all ? allKinds : byKind[kind]).push_back(std::move(sub));
+    }
+
+    void Unsubscribe(const void* owner) {
+        auto it = byOwner.find(owner);
+        if (it == byOwner.end()) return;
+        for (Subscription* sub : it->second) {
+            sub->removed = true;
+            if (sub->allKinds)
+                allKindsHasRemoved = true;
+            else
+                kindsWithRemoved.push_back(sub->kind);
+        }
+        byOwner.erase(it);
+        if (delivering == 0) EraseRemoved();
+    }
+
+    void EraseRemoved() {
+        const auto removed = [](const auto& sub) { return sub->removed; };
+        if (allKindsHasRemoved) std::erase_if(allKinds, removed);
+        allKindsHasRemoved = false;
+        for (int32_t kind : kindsWithRemoved) {
+            auto it = byKind.find(kind);
+            if (it == byKind.end()) continue;
+            std::erase_if(it->second, removed);
+            if (it->second.empty()) byKind.erase(it);
+        }
+        kindsWithRemoved.clear();
+    }
+
+    // The subscribers of the event's kind and those of every kind, merged in subscription
+    // order. Handlers subscribed while this event is delivered get the next event; handlers
+    // removed meanwhile get nothing more.
     void Deliver(const MPEventArgs& args) {
-        if (handlers.empty()) return;  // nobody listens: the event is dropped
-        // Handlers subscribed while this event is delivered get the next event;
-        // handlers removed meanwhile get nothing more.
-        const auto snapshot = handlers;
-        for (const auto& sub : snapshot) {
-            if (sub->removed) continue;
-            RunLogged("event[" + std::to_string(static_cast<int32_t>(args.Type)) + "]", [&] { sub->handler(args); });
+        const int32_t kind = static_cast<int32_t>(args.Type);
+        auto found = byKind.find(kind);
+        const Subscriptions* ofKind = found == byKind.end() ? nullptr : &found->second;
+        if (allKinds.empty() && !ofKind) return;  // nobody listens: the event is dropped
+
+        struct DeliveryScope {
+            Impl& impl;
+            explicit DeliveryScope(Impl& i) : impl(i) { ++impl.delivering; }
+            ~DeliveryScope() {
+                if (--impl.delivering == 0) impl.EraseRemoved();
+            }
+        } scope(*this);
+
+        const uint64_t end = nextOrder;
+        const auto at = [end](const Subscriptions* list, size_t i) -> Subscription* {
+            if (!list || i >= list->size()) return nullptr;
+            Subscription* sub = (*list)[i].get();
+            return sub->order < end ? sub : nullptr;
+        };
+        size_t k = 0, a = 0;
+        for (;;) {
+            Subscription* own = at(ofKind, k);
+            Subscription* any = at(&allKinds, a);
+            if (!own && !any) break;
+            Subscription* next;
+            if (own && (!any || own->order < any->order)) {
+                next = own;
+                ++k;
+            } else {
+                next = any;
+                ++a;
+            }
+            if (next->removed) continue;
+            RunLogged([&] { next->handler(args); }, [kind] { return "event[" + std::to_string(kind) + "]"; });
         }
     }
 };
 
-MPEventManager::MPEventManager() : mImpl(new Impl) { gInstance.store(this); }
+MPEventManager::MPEventManager() : mImpl(std::make_unique<Impl>()) { gInstance.store(this); }
 
 MPEventManager::~MPEventManager() {
     MPEventManager* self = this;
     gInstance.compare_exchange_strong(self, nullptr);
-    delete mImpl;
 }
 
 MPEventManager* MPEventManager::Instance() { return gInstance.load(); }
 
 void MPEventManager::AddEventHandlerOfObj(const void* owner, Handler handler) {
-    if (!handler || HasHandlerOfObj(owner)) return;
-    mImpl->handlers.push_back(std::make_shared<Impl::Subscription>(Impl::Subscription{owner, std::move(handler)}));
+    mImpl->Subscribe(owner, true, 0, std::move(handler));
 }
 
-void MPEventManager::RemoveAllMPEventHandlerOfObj(const void* owner) {
-    auto& handlers = mImpl->handlers;
-    for (auto& sub : handlers) {
-        if (sub->owner == owner) sub->removed = true;
-    }
-    std::erase_if(handlers, [](const auto& sub) { return sub->removed; });
+void MPEventManager::AddEventHandlerOfObj(const void* owner, MPETypes type, Handler handler) {
+    mImpl->Subscribe(owner, false, static_cast<int32_t>(type), std::move(handler));
 }
 
-bool MPEventManager::HasHandlerOfObj(const void* owner) const {
-    const auto& handlers = mImpl->handlers;
-    return std::any_of(handlers.begin(), handlers.end(), [owner](const auto& sub) { return sub->owner == owner; });
-}
+void MPEventManager::RemoveAllMPEventHandlerOfObj(const void* owner) { mImpl->Unsubscribe(owner); }
+
+bool MPEventManager::HasHandlerOfObj(const void* owner) const { return mImpl->byOwner.contains(owner); }
 
 void MPEventManager::AddNewEvent(MPETypes type) {
     if (!mImpl->OnMainThread()) {
@@ -155,5 +234,5 @@ void MPEventManager::Update() {
     for (const auto& args : safeEvents) impl.Deliver(args);
     for (const auto& args : mainEvents) impl.Deliver(args);
     // Actions run whether or not anybody listens to events.
-    for (const auto& action : actions) RunLogged("event action", action);
+    for (const auto& action : actions) RunLogged(action, [] { return std::string("event action"); });
 }

@@ -1,10 +1,12 @@
 // The in-process event bus. Events are queued and delivered once per frame on the
 // main thread; other threads post through the thread-safe queue.
+//
+// A subscriber listens to one kind of event, or to every kind. An event reaches the
+// subscribers of its kind and those of every kind, in the order they subscribed.
 #pragma once
 
 #include <functional>
-#include <mutex>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "app/MPEventArgs.h"
@@ -21,8 +23,12 @@ public:
 
     static MPEventManager* Instance();
 
-    // At most one handler per owner: a second handler of the same owner is ignored.
+    // Every kind of event. At most one such handler per owner: a second one is ignored.
     void AddEventHandlerOfObj(const void* owner, Handler handler);
+    // One kind of event. At most one handler per owner and kind: a second one is ignored.
+    void AddEventHandlerOfObj(const void* owner, MPETypes type, Handler handler);
+    // Every handler of the owner, of one kind or of all. A handler subscribed while an event
+    // is delivered gets the next event; a handler removed meanwhile gets nothing more.
     void RemoveAllMPEventHandlerOfObj(const void* owner);
     bool HasHandlerOfObj(const void* owner) const;
 
@@ -41,5 +47,5 @@ public:
 
 private:
     struct Impl;
-    Impl* mImpl;
+    std::unique_ptr<Impl> mImpl;
 };

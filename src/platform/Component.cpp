@@ -9,6 +9,7 @@ namespace plaf {
 Component::~Component() {
     // Normally already done by the destroy; this covers objects freed with their parent.
     if (mGameObject) {
+        mGameObject->mDriver.DropFromHookLists(*this);
         mGameObject->mDriver.StopAllTasks(*this);
         mGameObject->mDriver.CancelInvokes(*this, nullptr);
     }

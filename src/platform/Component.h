@@ -9,12 +9,15 @@
 //   OnDestroyed    once, when it or its object is destroyed.
 // Components added, or objects created or activated, during a frame take part from the
 // next frame's pass on. An exception escaping a hook is logged and the frame goes on.
+// The frame driver calls OnFirstFrame, OnFrame and OnLateFrame only on components whose
+// class overrides them (found when the component is added, see FrameHooks.h).
 //
 // Tasks (see Task.h) run while the object is active in the hierarchy; making it inactive
 // or destroying the component stops them. Delayed calls (Invoke) use scaled game time and
 // run while the component lives, active or not.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -84,6 +87,9 @@ private:
     void RefreshLiveEnabled();
 
     GameObject* mGameObject = nullptr;
+    uint64_t mSceneOrder = 0;  // among the components of its object: the order they were added
+    uint8_t mFrameHooks = 0;   // FrameHook bits of its class
+    bool mInHookLists = false;
     bool mEnabled = true;
     bool mLiveEnabled = false;
     bool mCreated = false;

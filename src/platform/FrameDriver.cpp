@@ -73,6 +73,9 @@ FrameDriver::~FrameDriver() {
     }
     mInFrame = false;
     mDispatchDepth = 0;
+    mUnstartedList.clear();
+    mFrameHookList.clear();
+    mLateHookList.clear();
     FlushGraveyard();
     mRoots.clear();
     for (auto& task : mTasks)
@@ -122,25 +125,23 @@ void FrameDriver::RunFrame() {
     mUnscaledTime = now - mStartAppTime;
     mTime += realDelta * mTimeScale;
 
-    std::vector<Ref<Component>> live;
-    CollectLiveComponents(live);
-    for (auto& ref : live) {
-        Component* c = ref.Get();
-        if (c && c->mLiveEnabled && !c->mStarted) {
+    // Components added, and objects created or activated, from here on wait for the next frame.
+    mStartPass.assign(mUnstartedList.begin(), mUnstartedList.end());
+    mFramePass.assign(mFrameHookList.begin(), mFrameHookList.end());
+    mLatePass.assign(mLateHookList.begin(), mLateHookList.end());
+    for (Component* c : mStartPass) {
+        if (c->IsAlive() && c->mLiveEnabled && !c->mStarted) {
             c->mStarted = true;
-            c->CallHook(&Component::OnFirstFrame);
+            if (c->mFrameHooks & kFirstFrameHook) c->CallHook(&Component::OnFirstFrame);
         }
     }
-    for (auto& ref : live) {
-        Component* c = ref.Get();
-        if (c && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnFrame);
-    }
+    std::erase_if(mUnstartedList, [](const Component* c) { return c->mStarted; });
+    for (Component* c : mFramePass)
+        if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnFrame);
     ResumeDueTasks(false);
     RunDueInvokes();
-    for (auto& ref : live) {
-        Component* c = ref.Get();
-        if (c && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnLateFrame);
-    }
+    for (Component* c : mLatePass)
+        if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnLateFrame);
     mInEndOfFrame = true;
     ResumeDueTasks(true);
     mInEndOfFrame = false;
@@ -209,16 +210,67 @@ void FrameDriver::RunDeferredDestroys() {
     mDeferredObjects.clear();
 }
 
+// --- frame hook lists ---
+
 namespace {
-void CollectActive(const GameObject& object, std::vector<Ref<Component>>& out) {
-    if (!object.ActiveSelf()) return;
-    for (size_t i = 0; i < object.ComponentCount(); ++i) out.emplace_back(object.ComponentAt(i));
-    for (size_t i = 0; i < object.ChildCount(); ++i) CollectActive(*object.Child(i), out);
+size_t Depth(const GameObject* object) {
+    size_t depth = 0;
+    for (; object->Parent(); object = object->Parent()) ++depth;
+    return depth;
 }
 } // namespace
 
-void FrameDriver::CollectLiveComponents(std::vector<Ref<Component>>& out) const {
-    for (const auto& root : mRoots) CollectActive(*root, out);
+// Depth first: an object's components (in the order they were added) before its children.
+// Children, components and roots are only ever appended, so the order stamps of siblings
+// follow their places.
+bool FrameDriver::SceneOrderBefore(const Component* a, const Component* b) {
+    const GameObject* objectA = a->mGameObject;
+    const GameObject* objectB = b->mGameObject;
+    if (objectA == objectB) return a->mSceneOrder < b->mSceneOrder;
+    size_t depthA = Depth(objectA), depthB = Depth(objectB);
+    const GameObject* x = objectA;
+    const GameObject* y = objectB;
+    for (; depthA > depthB; --depthA) x = x->mParent;
+    for (; depthB > depthA; --depthB) y = y->mParent;
+    if (x == y) return x == objectA;  // one holds the other: the holder's components come first
+    while (x->mParent != y->mParent) {
+        x = x->mParent;
+        y = y->mParent;
+    }
+    return x->mSceneOrder < y->mSceneOrder;
+}
+
+void FrameDriver::UpdateHookLists(Component& c) {
+    const GameObject* object = c.mGameObject;
+    const bool listed = c.mFrameHooks != 0 && c.IsAlive() && c.mCreated && !c.mDestroying && object &&
+                        object->IsAlive() && !object->mDestroying && object->ActiveInHierarchy();
+    if (listed == c.mInHookLists) return;
+    if (!listed) {
+        DropFromHookLists(c);
+        return;
+    }
+    c.mInHookLists = true;
+    const auto insert = [&c](std::vector<Component*>& list) {
+        list.insert(std::upper_bound(list.begin(), list.end(), &c, SceneOrderBefore), &c);
+    };
+    if (!c.mStarted) insert(mUnstartedList);
+    if (c.mFrameHooks & kFrameHook) insert(mFrameHookList);
+    if (c.mFrameHooks & kLateFrameHook) insert(mLateHookList);
+}
+
+// Called while the component still holds its place in the scene, so a binary search finds
+// it; the linear search covers a component freed with an object already out of the scene.
+void FrameDriver::DropFromHookLists(Component& c) {
+    if (!c.mInHookLists) return;
+    c.mInHookLists = false;
+    const auto remove = [&c](std::vector<Component*>& list) {
+        auto it = std::lower_bound(list.begin(), list.end(), &c, SceneOrderBefore);
+        if (it == list.end() || *it != &c) it = std::find(list.begin(), list.end(), &c);
+        if (it != list.end()) list.erase(it);
+    };
+    remove(mUnstartedList);  // a component started in this frame's pass may still be there
+    if (c.mFrameHooks & kFrameHook) remove(mFrameHookList);
+    if (c.mFrameHooks & kLateFrameHook) remove(mLateHookList);
 }
 
 // --- tasks ---

@@ -4,6 +4,7 @@
 //   1. time step (real delta from the clock, scaled delta = real delta x time scale);
 //   2. OnFirstFrame of components not yet started, then OnFrame of every component that is
 //      active and enabled (scene order: roots in order, depth first, components in order);
+//      a pass takes the components that were on an active object when the frame began;
 //   3. resumable tasks (next frame, scaled seconds, real seconds, conditions), in start order;
 //   4. delayed and repeating calls that are due, earliest first;
 //   5. OnLateFrame;
@@ -101,7 +102,15 @@ private:
     void DeferDestroy(GameObject* object);
     void DeferDestroy(Component* component);
     void FlushGraveyard();
-    void CollectLiveComponents(std::vector<Ref<Component>>& out) const;
+
+    // --- frame hook lists (used by GameObject) ---
+    // Components whose class has frame hooks are listed, in scene order, while they sit on
+    // an object active in the hierarchy (enabled or not): the hooks' passes walk only these.
+    uint64_t NextSceneOrder() { return mNextSceneOrder++; }
+    // Lists or unlists the component to match its state now.
+    void UpdateHookLists(Component& component);
+    void DropFromHookLists(Component& component);
+    static bool SceneOrderBefore(const Component* a, const Component* b);
 
     // --- tasks and delayed calls (used by Component) ---
     TaskId StartTask(Component& owner, std::string name, Task task);
@@ -132,8 +141,18 @@ private:
     std::vector<std::unique_ptr<GameObject>> mBuriedObjects;
     std::vector<std::unique_ptr<Component>> mBuriedComponents;
 
+    std::vector<Component*> mUnstartedList;  // listed and not started yet
+    std::vector<Component*> mFrameHookList;  // listed, with OnFrame
+    std::vector<Component*> mLateHookList;   // listed, with OnLateFrame
+    // This frame's passes: the lists as the frame began (memory of a component destroyed
+    // meanwhile stays until the frame ends).
+    std::vector<Component*> mStartPass;
+    std::vector<Component*> mFramePass;
+    std::vector<Component*> mLatePass;
+
     TaskId mNextTaskId = 1;
     uint64_t mNextInvokeOrder = 1;
+    uint64_t mNextSceneOrder = 1;
     int mDispatchDepth = 0;
     int mTargetFrameRate = 30;
     float mTimeScale = 1;

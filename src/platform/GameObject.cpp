@@ -41,6 +41,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (!driver) throw std::logic_error("GameObject::Create: no FrameDriver");
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), *driver));
     GameObject* raw = object.get();
+    raw->mSceneOrder = driver->NextSceneOrder();
     if (parent) {
         raw->mParent = parent;
         parent->mChildren.push_back(std::move(object));
@@ -62,8 +63,15 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     Vector3 position = mTransform.Position();
     Quaternion rotation = mTransform.Rotation();
+    // The subtree takes a new place in the scene order: out of the hook lists until
+    // RefreshSubtree puts it back.
+    std::vector<GameObject*> objects;
+    CollectSubtree(objects);
+    for (auto* o : objects)
+        for (const auto& c : o->mComponents) mDriver.DropFromHookLists(*c);
     std::unique_ptr<GameObject> self = Detach();
     mParent = parent;
+    mSceneOrder = mDriver.NextSceneOrder();
     if (parent)
         parent->mChildren.push_back(std::move(self));
     else
@@ -151,22 +159,28 @@ void GameObject::RefreshSubtree() {
         Component* c = ref.Get();
         if (!c) continue;
         c->RefreshLiveEnabled();
-        if (c->IsAlive() && !c->GetGameObject()->ActiveInHierarchy()) mDriver.StopAllTasks(*c);
+        if (!c->IsAlive()) continue;
+        if (!c->GetGameObject()->ActiveInHierarchy()) mDriver.StopAllTasks(*c);
+        mDriver.UpdateHookLists(*c);
     }
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
     if (mDestroying || !IsAlive()) {
         Log::Error("AddComponent: \"" + mName + "\" is being destroyed");
         return nullptr;
     }
     Component* raw = component.get();
     raw->mGameObject = this;
+    raw->mSceneOrder = mDriver.NextSceneOrder();
+    raw->mFrameHooks = frameHooks;
     mComponents.push_back(std::move(component));
     raw->mCreated = true;
     raw->CallHook(&Component::OnCreated);
     if (raw->IsAlive()) raw->RefreshLiveEnabled();
-    return raw->IsAlive() ? raw : nullptr;
+    if (!raw->IsAlive()) return nullptr;
+    mDriver.UpdateHookLists(*raw);
+    return raw;
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
@@ -206,6 +220,7 @@ void GameObject::DestroyImmediate(GameObject* object) {
     for (auto* c : components) {
         if (!takesPart(c)) continue;
         c->mDestroying = true;
+        driver.DropFromHookLists(*c);
         c->RefreshLiveEnabled();  // OnDisabled when it was live
     }
     for (auto* c : components) {
@@ -230,6 +245,7 @@ void GameObject::DestroyImmediate(Component* component) {
     FrameDriver::DispatchScope scope(driver);
 
     component->mDestroying = true;
+    driver.DropFromHookLists(*component);
     component->RefreshLiveEnabled();
     driver.StopAllTasks(*component);
     driver.CancelInvokes(*component, nullptr);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/FrameHooks.h"
 #include "platform/ObjectRef.h"
 #include "platform/Transform.h"
 
@@ -72,7 +73,7 @@ public:
     // an error logged, on an object being destroyed.
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), FrameHooksOf<T>()));
     }
     template <class T> T* GetComponent() const {
         for (const auto& c : mComponents)
@@ -111,8 +112,9 @@ private:
     friend class Component;
     GameObject(std::string name, FrameDriver& driver);
 
-    Component* Attach(std::unique_ptr<Component> component);
-    // Calls the enable hooks and stops tasks after an active change of this subtree.
+    Component* Attach(std::unique_ptr<Component> component, uint8_t frameHooks);
+    // Calls the enable hooks, stops tasks and updates the frame driver's hook lists after an
+    // active change or a move of this subtree.
     void RefreshSubtree();
     void CollectSubtree(std::vector<GameObject*>& out);
     // Takes this object out of its parent's (or the scene's) list.
@@ -125,6 +127,7 @@ private:
     std::string mName;
     FrameDriver& mDriver;
     GameObject* mParent = nullptr;
+    uint64_t mSceneOrder = 0;  // among its siblings (or the roots): the order they were placed there
     std::vector<std::unique_ptr<GameObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     Transform mTransform{*this};

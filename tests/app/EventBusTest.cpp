@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -203,6 +204,99 @@ TEST_F(EventBusTest, EventsFromOtherThreadsAreDeliveredOnTheMainThread) {
     bus.Update();
     ASSERT_EQ(threads.size(), 1000u);
     for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+// Subscribers of one kind, "K<owner>", and of every kind, "A<owner>", record "<who>:<type>".
+class KindSubscriptionTest : public EventBusTest {
+protected:
+    int owners[8] = {};
+    void Kind(int owner, MPETypes type, std::function<void(const MPEventArgs&)> extra = {}) {
+        bus.AddEventHandlerOfObj(&owners[owner], type, Note("K" + std::to_string(owner), std::move(extra)));
+    }
+    void All(int owner, std::function<void(const MPEventArgs&)> extra = {}) {
+        bus.AddEventHandlerOfObj(&owners[owner], Note("A" + std::to_string(owner), std::move(extra)));
+    }
+    MPEventManager::Handler Note(std::string who, std::function<void(const MPEventArgs&)> extra) {
+        return [this, who, extra](const MPEventArgs& e) {
+            rec.seen.push_back(who + ":" + std::to_string(static_cast<int>(e.Type)));
+            if (extra) extra(e);
+        };
+    }
+};
+
+TEST_F(KindSubscriptionTest, AnEventReachesItsKindAndEveryKindInSubscriptionOrder) {
+    Kind(0, MPETypes::ITEM_ADD);
+    All(1);
+    Kind(2, MPETypes::ITEM_REMOVE);
+    Kind(3, MPETypes::ITEM_ADD);
+    Kind(3, MPETypes::ITEM_REMOVE);  // one owner, two kinds
+    Kind(3, MPETypes::ITEM_ADD, [](const MPEventArgs&) { ADD_FAILURE() << "second handler of a kind"; });
+    bus.AddNewEvent(MPETypes::ITEM_ADD);
+    bus.AddNewEvent(MPETypes::ITEM_UPDATE);
+    bus.AddNewEvent(MPETypes::ITEM_REMOVE);
+    bus.Update();
+    EXPECT_EQ(rec.seen, (Seen{"K0:130", "A1:130", "K3:130", "A1:134", "A1:131", "K2:131", "K3:131"}));
+
+    rec.seen.clear();
+    bus.RemoveAllMPEventHandlerOfObj(&owners[3]);
+    EXPECT_FALSE(bus.HasHandlerOfObj(&owners[3]));
+    EXPECT_TRUE(bus.HasHandlerOfObj(&owners[2]));
+    bus.AddNewEvent(MPETypes::ITEM_REMOVE);
+    bus.Update();
+    EXPECT_EQ(rec.seen, (Seen{"A1:131", "K2:131"}));
+}
+
+TEST_F(KindSubscriptionTest, SubscriptionChangesDuringDeliveryAreSafe) {
+    Kind(0, MPETypes::ITEM_ADD, [&](const MPEventArgs&) {
+        bus.RemoveAllMPEventHandlerOfObj(&owners[1]);  // not reached yet: gets nothing
+        Kind(4, MPETypes::ITEM_ADD);                    // gets the next ITEM_ADD
+        All(5);                                         // gets the next event
+        bus.RemoveAllMPEventHandlerOfObj(&owners[0]);  // itself: nothing more
+    });
+    Kind(1, MPETypes::ITEM_ADD);
+    All(2);
+    Kind(3, MPETypes::ITEM_ADD, [&](const MPEventArgs&) {
+        bus.RemoveAllMPEventHandlerOfObj(&owners[3]);
+        Kind(3, MPETypes::ITEM_ADD);  // again, at the end of the order
+    });
+    bus.AddNewEvent(MPEventArgs(MPETypes::ITEM_ADD, 1));
+    bus.AddNewEvent(MPEventArgs(MPETypes::ITEM_REMOVE, 2));
+    bus.AddNewEvent(MPEventArgs(MPETypes::ITEM_ADD, 3));
+    bus.Update();
+    EXPECT_EQ(rec.seen, (Seen{"K0:130", "A2:130", "K3:130", "A2:131", "A5:131", "A2:130", "K4:130", "A5:130",
+                              "K3:130"}));
+}
+
+struct LeaderChanged {
+    static constexpr MPETypes kType = MPETypes::TEAM_CHANGE_LEADER;
+    uint64_t leader = 0;
+    std::string name;
+};
+struct LeaderChangedToo {
+    static constexpr MPETypes kType = MPETypes::TEAM_CHANGE_LEADER;
+    int value = 0;
+};
+struct TeamDisbanded {
+    static constexpr MPETypes kType = MPETypes::TEAM_DISBAND;
+};
+
+TEST_F(EventBusTest, TypedPayloadRoundTripsAndAWrongReadIsRefused) {
+    plaf::LogCapture log;
+    std::vector<std::string> names;
+    bus.AddEventHandlerOfObj(&rec, MPETypes::TEAM_CHANGE_LEADER, [&](const MPEventArgs& e) {
+        const auto& payload = e.Payload<LeaderChanged>();
+        names.push_back(payload.name + "/" + std::to_string(payload.leader) + "/" + std::to_string(e.UID));
+        EXPECT_THROW(e.Payload<TeamDisbanded>(), std::logic_error);     // another kind
+        EXPECT_THROW(e.Payload<LeaderChangedToo>(), std::logic_error);  // same kind, another type
+        EXPECT_TRUE(e.m_Params.empty());
+    });
+    int x = 0;
+    bus.AddEventHandlerOfObj(&x, MPETypes::TEAM_DISBAND, [](const MPEventArgs& e) { e.Payload<TeamDisbanded>(); });
+    bus.AddNewEvent(MPEventArgs(LeaderChanged{42, "Lan"}, 7));
+    bus.AddNewEvent(MPEventArgs(MPETypes::TEAM_DISBAND));  // posted without its payload
+    bus.Update();
+    EXPECT_EQ(names, Seen{"Lan/42/7"});
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "event[883] exception occurred"), 1u);
 }
 
 #ifdef NDEBUG
