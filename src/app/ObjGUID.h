@@ -28,12 +28,24 @@ struct ObjGUID {
         return ObjGUID((uint64_t(high) << 32) | uid);
     }
     static constexpr ObjGUID GetGuidFromValue(uint64_t v) { return ObjGUID(v); }
+    // The player id (object type 10, server id 0) whose unique id is `uid`.
+    static constexpr ObjGUID GetGuidFromLowGuid4Player(uint32_t uid) { return MakeGuid(0, kPlayerType, uid); }
+    // The id as the game server knows it: the local player's type (13) is a player (10)
+    // there; every other id is unchanged.
+    constexpr ObjGUID GetGuid4Gs() const {
+        return TID() == kHeroType ? MakeGuid(SID(), kPlayerType, UID()) : *this;
+    }
 
     // " SID : 1 TID : 10 UID : 5"
     std::string ToString() const;
 
     friend constexpr bool operator==(ObjGUID a, ObjGUID b) { return a.value == b.value; }
     friend constexpr bool operator<(ObjGUID a, ObjGUID b) { return a.value < b.value; }
+
+private:
+    // ObjectDef::OBJECT_TYPE values (the data folder sits above this one).
+    static constexpr uint16_t kPlayerType = 10;
+    static constexpr uint16_t kHeroType = 13;
 };
 
 inline constexpr ObjGUID ObjGUID::ObjGUID_NULL{};

@@ -20,3 +20,17 @@ TEST(Identifiers, PartsAndForms) {
 
     EXPECT_EQ(SIDUID(2, 9).sidUID, 0x0000000900000002ull);
 }
+
+TEST(Identifiers, PlayerIdFromItsLowGuidAndTheGameServerForm) {
+    ObjGUID player = ObjGUID::GetGuidFromLowGuid4Player(123456);
+    EXPECT_EQ(player.TID(), 10);
+    EXPECT_EQ(player.UID(), 123456u);
+    EXPECT_EQ(player.SID(), 0);
+    EXPECT_NE(player, ObjGUID::ObjGUID_NULL);
+
+    // The local player's type is a player's on the game server; other ids are unchanged.
+    EXPECT_EQ(ObjGUID::MakeGuid(3, 13, 9).GetGuid4Gs(), ObjGUID::MakeGuid(3, 10, 9));
+    EXPECT_EQ(ObjGUID::MakeGuid(3, 10, 9).GetGuid4Gs(), ObjGUID::MakeGuid(3, 10, 9));
+    EXPECT_EQ(ObjGUID::MakeGuid(3, 9, 9).GetGuid4Gs(), ObjGUID::MakeGuid(3, 9, 9));
+    EXPECT_EQ(ObjGUID::ObjGUID_NULL.GetGuid4Gs(), ObjGUID::ObjGUID_NULL);
+}

@@ -1,0 +1,150 @@
+// Writes the bodies of the world-object messages byte by byte from their layouts, for tests
+// and for the game-server peer's scripts (Hex()). It shares no code with the client's
+// readers: plain little-endian bytes, its own table of counts.
+//
+//   create block (message 62, after the identifier): property body, then each class's part
+//   update body (messages 64 / 65, after the identifier): mask, then one value per set bit
+//
+// Every later world object part adds its own call here.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace worldwire {
+
+static_assert(std::endian::native == std::endian::little, "the bytes are written as they lie in memory");
+
+// The cells the server sends per object type: {32-bit count, 64-bit count}.
+struct TypeCounts {
+    uint16_t count32 = 0;
+    uint16_t count64 = 0;
+};
+
+inline TypeCounts CountsOf(uint32_t objectType) {
+    switch (objectType) {
+    case 2: case 3: case 4: return {4, 3};      // static, effect, aura objects
+    case 6: case 7: case 8: return {31, 12};    // pet, eagle, spirit
+    case 9: return {34, 12};                    // creature
+    case 10: case 13: return {48, 35};          // player, local player
+    case 11: return {49, 36};                   // automatic player
+    default: return {0, 0};
+    }
+}
+
+inline size_t MaskBytes(uint32_t bitCount) { return (bitCount + 7) / 8; }
+
+// The fields of the Locatable part, in wire order.
+struct LocatableFields {
+    uint64_t instance = 0;
+    float position[3] = {0, 0, 0};
+    float direction[3] = {0, 0, 1};
+    uint64_t master = 0;
+    std::string masterName;
+    uint64_t attach = 0;
+    std::string attachNode;  // written only when `attach` is not 0
+    int32_t lifeTimeMs = -1;
+    int32_t ageMs = 0;
+};
+
+class BodyWriter {
+public:
+    // --- raw fields ---
+    BodyWriter& U8(uint8_t v) { return Raw(&v, 1); }
+    BodyWriter& I32(int32_t v) { return Raw(&v, 4); }
+    BodyWriter& U32(uint32_t v) { return Raw(&v, 4); }
+    BodyWriter& I64(int64_t v) { return Raw(&v, 8); }
+    BodyWriter& U64(uint64_t v) { return Raw(&v, 8); }
+    BodyWriter& F32(float v) { return Raw(&v, 4); }
+    BodyWriter& F64(double v) { return Raw(&v, 8); }
+    // u16 byte count, then the UTF-8 bytes.
+    BodyWriter& Str(const std::string& s) {
+        uint16_t n = static_cast<uint16_t>(s.size());
+        Raw(&n, 2);
+        return Raw(s.data(), n);
+    }
+
+    // --- property body: every server cell of the type, unlisted cells 0 ---
+    BodyWriter& PropertyBody(uint32_t objectType, const std::map<uint32_t, int32_t>& cells32 = {},
+                             const std::map<uint32_t, int64_t>& cells64 = {}) {
+        TypeCounts c = CountsOf(objectType);
+        for (uint32_t i = 0; i < c.count32; ++i) I32(ValueAt(cells32, i));
+        for (uint32_t i = 0; i < c.count64; ++i) I64(ValueAt(cells64, i));
+        return *this;
+    }
+
+    // --- update bodies ---
+    // A mask of `bitCount` bits with exactly `bits` set (bits at or past the count allowed,
+    // inside the last byte).
+    BodyWriter& Mask(uint32_t bitCount, const std::vector<uint32_t>& bits) {
+        std::vector<uint8_t> mask(MaskBytes(bitCount), 0);
+        for (uint32_t b : bits)
+            if (b / 8 < mask.size()) mask[b / 8] = static_cast<uint8_t>(mask[b / 8] | (1u << (b % 8)));
+        return Raw(mask.data(), mask.size());
+    }
+    // Message 64: the mask of the changed cells, then their values in ascending index order.
+    BodyWriter& Update32(uint32_t count32, std::vector<std::pair<uint32_t, int32_t>> changes) {
+        std::sort(changes.begin(), changes.end());
+        Mask(count32, IndicesOf(changes));
+        for (auto& [index, value] : changes) I32(value);
+        return *this;
+    }
+    // Message 65, the same with 64-bit values.
+    BodyWriter& Update64(uint32_t count64, std::vector<std::pair<uint32_t, int64_t>> changes) {
+        std::sort(changes.begin(), changes.end());
+        Mask(count64, IndicesOf(changes));
+        for (auto& [index, value] : changes) I64(value);
+        return *this;
+    }
+
+    // --- the Locatable part of a create block ---
+    BodyWriter& LocatablePart(const LocatableFields& f) {
+        U64(f.instance);
+        for (float v : f.position) F32(v);
+        for (float v : f.direction) F32(v);
+        U64(f.master);
+        Str(f.masterName);
+        U64(f.attach);
+        if (f.attach != 0) Str(f.attachNode);
+        I32(f.lifeTimeMs);
+        return I32(f.ageMs);
+    }
+
+    const std::vector<uint8_t>& Bytes() const { return mBytes; }
+    size_t Size() const { return mBytes.size(); }
+    // Lower-case hexadecimal, two digits per byte, no separators.
+    std::string Hex() const {
+        static const char* digits = "0123456789abcdef";
+        std::string out;
+        for (uint8_t b : mBytes) {
+            out += digits[b >> 4];
+            out += digits[b & 15];
+        }
+        return out;
+    }
+
+private:
+    BodyWriter& Raw(const void* data, size_t n) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        mBytes.insert(mBytes.end(), p, p + n);
+        return *this;
+    }
+    template <class V> static V ValueAt(const std::map<uint32_t, V>& cells, uint32_t i) {
+        auto it = cells.find(i);
+        return it == cells.end() ? V{0} : it->second;
+    }
+    template <class V> static std::vector<uint32_t> IndicesOf(const std::vector<std::pair<uint32_t, V>>& changes) {
+        std::vector<uint32_t> bits;
+        for (auto& change : changes) bits.push_back(change.first);
+        return bits;
+    }
+
+    std::vector<uint8_t> mBytes;
+};
+
+} // namespace worldwire
