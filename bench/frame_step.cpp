@@ -3,6 +3,7 @@
 // window stack of the UI framework.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,13 +28,18 @@ constexpr int kRoots = 100;
 constexpr int kChildrenPerRoot = 9;
 constexpr int kWindows = 50;
 
+int64_t gSpins = 0;
+
 // A component with a per-frame hook and a little state.
 class Spinner : public plaf::Component {
 public:
     float angle = 0;
 
 protected:
-    void OnFrame() override { angle += 1.5f; }
+    void OnFrame() override {
+        angle += 1.5f;
+        ++gSpins;
+    }
 };
 
 // Components without frame hooks.
@@ -120,9 +126,11 @@ void BM_FrameStep(benchmark::State& state) {
     Scene scene;
     const int open = CodeShare::UIMainLayer::Instance()->GetFormStackNum();
     if (open != kWindows) state.SkipWithError(("windows open: " + std::to_string(open)).c_str());
+    const int64_t spinsBefore = gSpins;
     for (auto _ : state) scene.driver->RunFrame();
     state.SetItemsProcessed(state.iterations());
     state.counters["windows"] = open;
+    state.counters["spinners"] = static_cast<double>(gSpins - spinsBefore) / static_cast<double>(state.iterations());
 }
 
 } // namespace
