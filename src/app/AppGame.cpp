@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppHooks.h"
 #include "app/AppTime.h"
+#include "app/AppUiHooks.h"
+#include "app/AudioHooks.h"
+#include "app/DataLoadHooks.h"
+#include "app/FrameHooks.h"
+#include "app/GameStartHooks.h"
 #include "app/GameTools.h"
 #include "app/MPEventManager.h"
+#include "app/SceneHooks.h"
+#include "app/SessionHooks.h"
+#include "app/SettingsHooks.h"
+#include "app/AppWorldHooks.h"
 #include "platform/Audio.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
@@ -67,7 +75,7 @@ AppGame* AppGame::Instance() { return gInstance; }
 // --- life ---
 
 void AppGame::OnCreated() {
-    auto& hooks = AppHooks::Get().gameStart;
+    auto& hooks = GameStartHooks::Get();
     RunHook(hooks.GenericStreamHelperInit);
     RunHook(hooks.GameSettingInit);
     RunHook(hooks.InitGActionAniDic);
@@ -83,17 +91,17 @@ void AppGame::OnCreated() {
     NetWorkOk = device.networkReachable;
     NetWorkWifi = device.networkWifiOrLan;
 
-    auto& frame = AppHooks::Get().frame;
+    auto& frame = FrameHooks::Get();
     RunHook(frame.RefreshLocatableInteractiveBtn);  // the first run at once
     InvokeRepeating("RefreshLocatableInteractiveBtn", kInteractiveButtonSeconds, kInteractiveButtonSeconds,
-                    [] { RunHook(AppHooks::Get().frame.RefreshLocatableInteractiveBtn); });
+                    [] { RunHook(FrameHooks::Get().RefreshLocatableInteractiveBtn); });
     InvokeRepeating("UpdateWaitLoad", kRegistryStepSeconds, kRegistryStepSeconds, [this] { UpdateWaitLoad(); });
     InvokeRepeating("CheckPlayerVisible", kPlayerVisibleSeconds, kPlayerVisibleSeconds,
-                    [] { RunHook(AppHooks::Get().frame.CheckPlayerVisible); });
+                    [] { RunHook(FrameHooks::Get().CheckPlayerVisible); });
 }
 
 void AppGame::OnFirstFrame() {
-    auto& hooks = AppHooks::Get().gameStart;
+    auto& hooks = GameStartHooks::Get();
     if (hooks.CreatePlugin) m_PlafPlugin = hooks.CreatePlugin(*GetGameObject());
     RunHook(hooks.GameSettingLoad);
     RunHook(hooks.GameSettingInitAllSettings);
@@ -106,16 +114,16 @@ void AppGame::OnFirstFrame() {
     RunHook(hooks.SubscribeSession);
     RunHook(hooks.SubscribeReconnectManager);
     if (auto* bus = MPEventManager::Instance())
-        bus->AddEventHandlerOfObj(this, [](const MPEventArgs& e) { RunHook(AppHooks::Get().gameStart.OnAppGameEvent, e); });
+        bus->AddEventHandlerOfObj(this, [](const MPEventArgs& e) { RunHook(GameStartHooks::Get().OnAppGameEvent, e); });
     RunHook(hooks.InitPacketHandlerTable);
 }
 
 void AppGame::OnFrame() {
     if (!mFormManagerInited) {
         mFormManagerInited = true;
-        RunStep("FormManager::Init", [] { RunHook(AppHooks::Get().gameStart.FormManagerInit); });
+        RunStep("FormManager::Init", [] { RunHook(GameStartHooks::Get().FormManagerInit); });
     }
-    auto& hooks = AppHooks::Get().frame;
+    auto& hooks = FrameHooks::Get();
     RunStep("time", [this] {
         auto* driver = plaf::FrameDriver::Instance();
         mRealDeltaTime = driver ? driver->UnscaledDeltaTime() : 0;
@@ -153,7 +161,7 @@ void AppGame::OnDestroyed() {
 // --- diagnostics ---
 
 // The session's own measure when it offers one, else the ping round trip it writes here.
-int32_t AppGame::GetGameRtt() const { return AskHook<int32_t>(AppHooks::Get().session.GetGameRtt, m_MapRTT); }
+int32_t AppGame::GetGameRtt() const { return AskHook<int32_t>(SessionHooks::Get().GetGameRtt, m_MapRTT); }
 
 // --- auto combat ---
 
@@ -165,12 +173,12 @@ TimeSpan AppGame::LeftAutoCombatTime() const {
 
 void AppGame::SetIsAutoControl(bool on) {
     if (on == mIsAutoControl) return;
-    ObjGUID hero = AskHook<ObjGUID>(AppHooks::Get().world.HeroGuid, ObjGUID::ObjGUID_NULL);
+    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
     if (hero.IsNull()) return;
     if (on) {
         PostEvent(MPETypes::AUTO_COMBAT_STATE_CHANGE, hero.value);
         PostEvent(MPETypes::START_AUTO_COMBAT, hero.value);
-        RunHook(AppHooks::Get().world.SetAutoCombatStatePause);
+        RunHook(AppWorldHooks::Get().SetAutoCombatStatePause);
         if (m_doAfterAutoCombatStart) {
             auto after = std::move(m_doAfterAutoCombatStart);
             m_doAfterAutoCombatStart = nullptr;
@@ -211,12 +219,11 @@ void AppGame::SetLastInputTime() {
 // --- audio gate ---
 
 bool AppGame::IsCanPlayAudio(const std::string& audioName, bool bCutScene) {
-    auto& hooks = AppHooks::Get();
-    if (!AskHook<bool>(hooks.settings.IsSfxOn, true) || !mAudioStarted) return false;
-    if (!AskHook<bool>(hooks.audio.HasCutSceneManager, false)) return true;
-    if (AskHook<bool>(hooks.audio.IsPlayCutScene, false)) {
+    if (!AskHook<bool>(SettingsHooks::Get().IsSfxOn, true) || !mAudioStarted) return false;
+    if (!AskHook<bool>(AudioHooks::Get().HasCutSceneManager, false)) return true;
+    if (AskHook<bool>(AudioHooks::Get().IsPlayCutScene, false)) {
         if (!bCutScene) return false;
-        RunHook(hooks.audio.AddCutSceneAudio, audioName);
+        RunHook(AudioHooks::Get().AddCutSceneAudio, audioName);
     }
     return true;
 }
@@ -246,13 +253,12 @@ void AppGame::PlayAudio(const std::string& name, bool bCutScene, const plaf::Vec
 
 void AppGame::StartAudio() {
     if (mAudioStarted) return;
-    auto& hooks = AppHooks::Get();
     auto& audio = plaf::Audio::Instance();
     audio.SetGameMode(true);
-    RunHook(hooks.gameStart.InstantiateAudioController);
+    RunHook(GameStartHooks::Get().InstantiateAudioController);
     mAudioStarted = true;
-    float sfx = AskHook<float>(hooks.settings.GetSFXVolume, 1.0f);
-    audio.SetCategoryVolume(kMusicsCategory, AskHook<float>(hooks.settings.GetMusicVolume, 1.0f));
+    float sfx = AskHook<float>(SettingsHooks::Get().GetSFXVolume, 1.0f);
+    audio.SetCategoryVolume(kMusicsCategory, AskHook<float>(SettingsHooks::Get().GetMusicVolume, 1.0f));
     audio.SetCategoryVolume(kSoundsCategory, sfx);
     ChangeVolumeOfSceneAudios(sfx);
 }
@@ -326,7 +332,7 @@ void AppGame::AddGameObject(ObjGUID guid, LocatableController* controller, plaf:
     uint16_t type = guid.TID();
     m_Dir[guid] = controller;
     mObjectOf[guid] = object;
-    ObjGUID hero = AskHook<ObjGUID>(AppHooks::Get().world.HeroGuid, ObjGUID::ObjGUID_NULL);
+    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
     if (IsPlayerType(type) && guid != hero) m_PlayersDir[guid] = controller;
     if (type == TYPE_CREATURE) m_CreatureDir[guid] = controller;
     if (type == TYPE_IMAGE_PLAYER) m_ImagePlayerDir[guid] = controller;
@@ -358,7 +364,7 @@ void AppGame::UpdateWaitLoad() {
         ObjGUID guid = mWaitLoad.front();
         mWaitLoad.erase(mWaitLoad.begin());
         if (auto* controller = GetLocatableController(guid)) {
-            RunHook(AppHooks::Get().world.ReloadPrototype, *controller);
+            RunHook(AppWorldHooks::Get().ReloadPrototype, *controller);
             return;  // one per step
         }
     }
@@ -373,7 +379,7 @@ void AppGame::SetMergePlayerTexture(bool merge) {
 LocatableController* AppGame::GetLocatableController(ObjGUID guid) const {
     if (guid.IsNull()) return nullptr;
     if (auto it = m_Dir.find(guid); it != m_Dir.end()) return it->second;
-    auto& world = AppHooks::Get().world;
+    auto& world = AppWorldHooks::Get();
     if (guid == AskHook<ObjGUID>(world.HeroGuid, ObjGUID::ObjGUID_NULL))
         return AskHook<LocatableController*>(world.HeroController, nullptr);
     return nullptr;
@@ -388,44 +394,42 @@ uint32_t AppGame::GetMapIDFromNpcID(uint32_t npcID) { return npcID <= 4194304u ?
 
 // --- scenes, log-out ---
 
-void AppGame::OnDBLoadFinished() { RunHook(AppHooks::Get().data.InitAnimationGlobal); }
+void AppGame::OnDBLoadFinished() { RunHook(DataLoadHooks::Get().InitAnimationGlobal); }
 
-void AppGame::OnApplicationPause(bool) { RunHook(AppHooks::Get().settings.SaveCameraSettings); }
+void AppGame::OnApplicationPause(bool) { RunHook(SettingsHooks::Get().SaveCameraSettings); }
 
 void AppGame::OnLogout() {
     plaf::Log::Info("AppGame OnLogout");
-    auto& hooks = AppHooks::Get();
-    RunHook(hooks.session.Shutdown);
-    RunHook(hooks.settings.GameSettingSave, true);
-    RunHook(hooks.session.EndReconnectDisplay);
+    RunHook(SessionHooks::Get().Shutdown);
+    RunHook(SettingsHooks::Get().GameSettingSave, true);
+    RunHook(SessionHooks::Get().EndReconnectDisplay);
 }
 
 void AppGame::BackToLoginView() {
     plaf::Log::Info("Back to login view");
-    auto& hooks = AppHooks::Get();
-    RunHook(hooks.session.Shutdown);
-    RunHook(hooks.settings.GameSettingSave, true);
-    std::string top = AskHook<std::string>(hooks.ui.TopMainFormName, std::string());
+    RunHook(SessionHooks::Get().Shutdown);
+    RunHook(SettingsHooks::Get().GameSettingSave, true);
+    std::string top = AskHook<std::string>(AppUiHooks::Get().TopMainFormName, std::string());
     // The server choice is a page of the login window.
     if (top == "RoleSelectorForm" || top == "RoleCreatorForm")
-        RunHook(hooks.ui.SwitchMainForm, std::string("LoginForm"), false);
+        RunHook(AppUiHooks::Get().SwitchMainForm, std::string("LoginForm"), false);
     else if (top != "LoginForm")
         EnterLoginScene();
-    std::string message = AskHook<std::string>(hooks.world.TakeHeroReturnLoginMsg, std::string());
-    if (!message.empty()) RunHook(hooks.ui.ShowBubblingPrompt, message);
+    std::string message = AskHook<std::string>(AppWorldHooks::Get().TakeHeroReturnLoginMsg, std::string());
+    if (!message.empty()) RunHook(AppUiHooks::Get().ShowBubblingPrompt, message);
 }
 
 void AppGame::EnterLoginScene() {
-    RunHook(AppHooks::Get().scene.DestroyLocalPlayerObject);
+    RunHook(SceneHooks::Get().DestroyLocalPlayerObject);
     mEnterLoginSceneRequested = true;
 }
 
 void AppGame::UpdateEnterLoginScene() {
     if (!mEnterLoginSceneRequested) return;
-    auto& ui = AppHooks::Get().ui;
+    auto& ui = AppUiHooks::Get();
     if (AskHook<bool>(ui.IsLoadingFormActive, false) && !AskHook<bool>(ui.IsLoadingFinished, true)) return;
     mEnterLoginSceneRequested = false;
-    RunHook(AppHooks::Get().scene.EnterLoginSceneInternal);
+    RunHook(SceneHooks::Get().EnterLoginSceneInternal);
 }
 
-void AppGame::ResInit() { RunHook(AppHooks::Get().ui.PushMainForm, std::string("ResUpdateForm")); }
+void AppGame::ResInit() { RunHook(AppUiHooks::Get().PushMainForm, std::string("ResUpdateForm")); }

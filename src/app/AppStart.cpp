@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/AppGame.h"
-#include "app/AppHooks.h"
 #include "app/ConfigIni.h"
+#include "app/StartUpHooks.h"
 #include "platform/GameObject.h"
 #include "platform/LocalFileRequest.h"
 #include "platform/Log.h"
@@ -31,7 +31,7 @@ AppStart::~AppStart() {
 AppStart* AppStart::Instance() { return gInstance; }
 
 void AppStart::OnCreated() {
-    auto& hooks = AppHooks::Get().startUp;
+    auto& hooks = StartUpHooks::Get();
     RunHook(hooks.InitPersistentPath);
     plaf::Ref<AppStart> self = this;
     RunWithEnd(hooks.PlayStartVideo, [self] {
@@ -44,7 +44,7 @@ void AppStart::OnDestroyed() {
 }
 
 void AppStart::OnStartVideoEnd() {
-    auto& hooks = AppHooks::Get().startUp;
+    auto& hooks = StartUpHooks::Get();
     RunHook(hooks.ShowHotFixObject, true);
     RunHook(hooks.LoadHotFixPatch);
     BeforeDownloadHotFix();
@@ -55,7 +55,7 @@ void AppStart::OnStartVideoEnd() {
 }
 
 void AppStart::BeforeDownloadHotFix() {
-    auto& hooks = AppHooks::Get().startUp;
+    auto& hooks = StartUpHooks::Get();
     RunHook(hooks.InitDebugCfg);
     RunHook(hooks.GenericBinaryHelperInit);
     RunHook(hooks.AddPackageFileList, *GetGameObject());
@@ -64,7 +64,7 @@ void AppStart::BeforeDownloadHotFix() {
 void AppStart::StartGame() {
     if (mGameStarted) return;  // the hot-fix step ends once
     mGameStarted = true;
-    auto& hooks = AppHooks::Get().startUp;
+    auto& hooks = StartUpHooks::Get();
     plaf::GameObject& self = *GetGameObject();
     RunHook(hooks.ShowHotFixObject, false);
     RunHook(hooks.CreateCustomTexture2DMgr);
@@ -86,11 +86,11 @@ void AppStart::StartGame() {
 void AppStart::InitLightingComponent() {
     if (mLightingInited) return;
     mLightingInited = true;
-    RunHook(AppHooks::Get().startUp.InitLightingComponent);
+    RunHook(StartUpHooks::Get().InitLightingComponent);
 }
 
 plaf::Task AppStart::ReadConfigIni() {
-    const auto& resolve = AppHooks::Get().startUp.PersistentFileURI;
+    const auto& resolve = StartUpHooks::Get().PersistentFileURI;
     auto request = plaf::LocalFileRequest::Get(resolve ? resolve(std::string(ConfigIni::kFileName)) : ConfigIni::FileUri());
     plaf::WaitUntil done{[request] { return request->IsDone(); }};
     co_await done;

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/AppGame.h"
-#include "app/AppHooks.h"
+#include "app/SceneHooks.h"
 #include "platform/Log.h"
 
 int32_t AppState::GsID = 0;
@@ -37,7 +37,8 @@ plaf::Task MapRoutine(std::function<void()> routine, float seconds, std::shared_
 
 void AppState::SetSceneId(uint32_t sceneId) {
     if (sceneId == sSceneId) return;
-    auto model = AskHook<std::optional<std::string>>(AppHooks::Get().scene.SceneModelFileOf, std::nullopt, sceneId);
+    std::optional<std::string> model;
+    if (const auto& modelOf = SceneHooks::Get().SceneModelFileOf) model = modelOf(sceneId);
     if (!model) {
         plaf::Log::Error("there is not scene resource : ." + std::to_string(sceneId));
         return;
@@ -49,7 +50,7 @@ void AppState::SetSceneId(uint32_t sceneId) {
 void AppState::SetSceneModelFile(const std::string& name) {
     SceneModelFile = name;
     sSceneId = 0;
-    RunHook(AppHooks::Get().scene.ClearGameStateMap);
+    RunHook(SceneHooks::Get().ClearGameStateMap);
 }
 
 void AppState::AddDelayRoutine4Map(std::function<void()> routine, float seconds) {

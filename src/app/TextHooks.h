@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-struct TextHooks {
+#include "platform/HookSlot.h"
+
+struct TextHooks : plaf::HookGroupOf<TextHooks> {
+    TextHooks() : HookGroupOf("TextHooks") {}
+
     // Ids the core looks up.
     static constexpr uint32_t kClientTextDays = 816;
     static constexpr uint32_t kClientTextHours = 817;
@@ -18,19 +21,14 @@ struct TextHooks {
     static constexpr uint32_t kBaseTextHoursMinutes = 115;   // total hours and minutes
     static constexpr uint32_t kGlobalValueCoinColorConfig = 152;  // `CoinColorConfig`
 
-    std::function<std::string(uint32_t id)> clientText;
-    std::function<std::string(uint32_t id)> uiText;
-    std::function<std::string(uint32_t id)> baseText;
+    HOOK_SLOT(clientText, std::string(uint32_t id));
+    HOOK_SLOT(uiText, std::string(uint32_t id));
+    HOOK_SLOT(baseText, std::string(uint32_t id));
     // The `u32Vals` list of a global value.
-    std::function<std::vector<uint32_t>(uint32_t id)> globalValueU32Vals;
-
-    static TextHooks& Get();
+    HOOK_SLOT(globalValueU32Vals, std::vector<uint32_t>(uint32_t id));
 
     static std::string ClientText(uint32_t id);
     static std::string UIText(uint32_t id);
     static std::string BaseText(uint32_t id);
     static std::vector<uint32_t> GlobalValueU32Vals(uint32_t id);
-
-    // Empties every slot (tests).
-    static void Reset();
 };

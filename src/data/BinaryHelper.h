@@ -15,9 +15,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "buffer/NetBuffer.h"
 #include "data/GenericBinaryHelper.h"
 #include "data/WireTypes.h"
-#include "buffer/NetBuffer.h"
 
 class BinaryHelper {
 public:

@@ -3,13 +3,13 @@
 #include <cctype>
 #include <limits>
 
+#include "buffer/NetBuffer.h"
 #include "data/DataManager.h"
 #include "data/LookupText.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/ItemPort.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/MapRows.h"
-#include "buffer/NetBuffer.h"
 
 using lookuptext::Client;
 

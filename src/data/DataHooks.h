@@ -1,32 +1,31 @@
 // What the table database needs of subsystems that are built later. Each subsystem fills
-// its slot at start-up (the host wires them); an empty slot does nothing, and with no
+// its slot at start-up (through its module); an empty slot does nothing, and with no
 // resource manager wired the resources count as idle.
 #pragma once
 
-#include <functional>
 #include <string>
 
-struct DataHooks {
+#include "platform/HookSlot.h"
+
+struct DataHooks : plaf::HookGroupOf<DataHooks> {
+    DataHooks() : HookGroupOf("DataHooks") {}
+
     // GameSetting::m_CurrentLanguage_save = name ("zh_cn", "zh_tw", "zh_vn").
-    std::function<void(const std::string& name)> SetCurrentLanguage;
+    HOOK_SLOT(SetCurrentLanguage, void(const std::string& name));
     // GameSetting::SetResolutionQuality(GameSetting::m_resolutionQuality_save).
-    std::function<void()> ReapplyResolutionQuality;
+    HOOK_SLOT(ReapplyResolutionQuality, void());
     // ResourceManager::IsLoadFinish().
-    std::function<bool()> IsResourceLoadFinish;
+    HOOK_SLOT(IsResourceLoadFinish, bool());
     // ResourceManager::UnLoadObjectBundle(path).
-    std::function<void(const std::string& path)> UnLoadObjectBundle;
+    HOOK_SLOT(UnLoadObjectBundle, void(const std::string& path));
     // ResourcePath::CSVDir.
-    std::function<std::string()> CSVDir;
+    HOOK_SLOT(CSVDir, std::string());
     // ActivityMgr::LoadAllActivity().
-    std::function<void()> LoadAllActivity;
+    HOOK_SLOT(LoadAllActivity, void());
     // ResourcePath::GetHotFileURI(fileName).
-    std::function<std::string(const std::string& fileName)> GetHotFileURI;
+    HOOK_SLOT(GetHotFileURI, std::string(const std::string& fileName));
     // Run on the main thread after the table loader ended, in place of
     // AppGame::Instance()->OnDBLoadFinished() (which runs when this is empty; tools and tests
     // set it).
-    std::function<void()> OnDBLoadFinished;
-
-    static DataHooks& Get();
-    // Empties every slot (tests).
-    static void Reset();
+    HOOK_SLOT(OnDBLoadFinished, void());
 };

@@ -3,8 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "data/TableBlock.h"
 #include "buffer/NetBuffer.h"
+#include "data/TableBlock.h"
 
 bool InitTextFile::Read(std::span<const uint8_t> body, Store& into, std::string& error) {
     std::vector<uint8_t> data;

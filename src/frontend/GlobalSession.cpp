@@ -11,12 +11,12 @@
 #include "platform/Log.h"
 #include "platform/PlatformIdentity.h"
 #include "resources/ResourcePath.h"
+#include "ui/MessageManager.h"
 #include "update/AtomicFile.h"
 #include "update/DownLoadManager.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
 #include "update/UpdateHooks.h"
-#include "ui/MessageManager.h"
 
 namespace fs = std::filesystem;
 
@@ -103,5 +103,3 @@ void GlobalSession::OnSelectResConfig(const GlobalRes& resConfig) {
     }
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RES_UPDATE);
 }
-
-void GlobalSession::InstallHooks() { UpdateHooks::Get().OnSelectResConfig = &GlobalSession::OnSelectResConfig; }

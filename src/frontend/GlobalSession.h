@@ -12,7 +12,4 @@ public:
     // only quits); otherwise tells the download manager which resource versions the device
     // holds, from "RawFile.flag", and raises RES_UPDATE.
     static void OnSelectResConfig(const GlobalRes& resConfig);
-
-    // Fills UpdateHooks::Get().OnSelectResConfig; the host calls it at start.
-    static void InstallHooks();
 };

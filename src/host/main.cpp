@@ -1,6 +1,7 @@
 // Headless launcher: stands in for the platform that starts the client. It creates the
-// platform layer and the start-up object, wires the subsystems that exist into the core's
-// hooks, and drives the frames in real time until told to stop.
+// long-lived objects and the platform layer, installs the modules of the subsystems that
+// exist (ClientModules.h), adds the start-up object, and drives the frames in real time until
+// told to stop.
 //
 //   client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--package FILE]
 //          [--set KEY=VALUE]...   (start-up settings: ResUpdateSite, PatchFileName,
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,15 +17,13 @@
 #include <vector>
 
 #include "app/AppGame.h"
-#include "app/AppHooks.h"
 #include "app/AppStart.h"
 #include "app/MPEventManager.h"
+#include "app/SceneHooks.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
-#include "data/GenericBinaryHelper.h"
-#include "data/GenericStreamHelper.h"
-#include "frontend/GlobalSession.h"
+#include "host/ClientModules.h"
 #include "net/GameSession.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/DeviceInfo.h"
@@ -33,14 +33,8 @@
 #include "platform/PlatformIdentity.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
-#include "resources/ResourceHookWiring.h"
-#include "hotfix/Pachu_Manager.h"
-#include "update/DownLoadManager.h"
-#include "update/UpdateHooks.h"
-#include "update/UpdateUi.h"
-#include "ui/UiAppHooks.h"
-#include "ui/UiClasses.h"
 #include "ui/UiScript.h"
+#include "update/UpdateHooks.h"
 
 namespace {
 
@@ -103,18 +97,23 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-// The subsystems that exist today, wired into the core's hook slots.
-void WireHooks(GameSession& session, DataManager& data) {
-    auto& hooks = AppHooks::Get();
-    hooks.startUp.GenericBinaryHelperInit = [] { GenericBinaryHelper::DoInit(); };
-    hooks.gameStart.GenericStreamHelperInit = [] { GenericStreamHelper::DoInit(); };
-    hooks.startUp.AsyncLoadInitTexts = [&data](plaf::Component& host) {
-        host.StartTask("AsyncLoadInitTexts", data.AsyncLoadInitTexts());
+// The modules in layer order, then the launcher's own stand-ins. The long-lived objects the
+// modules' slots use (the session, the table database) exist by then and are reached
+// through their Instance().
+void InstallModules() {
+    for (const ClientModule& module : kClientModules) module.install();
+    // What the launcher itself stands in for: the login scene (a later subsystem), whose
+    // request it reports, and the platform's quit.
+    SceneHooks::Get().EnterLoginSceneInternal = [] { plaf::Log::Info("login scene requested"); };
+    UpdateHooks::Get().QuitGame = [] {
+        plaf::Log::Info("quit requested");
+        gQuitSignal = 1;
     };
-    hooks.gameStart.SubscribeSession = [&session] { session.SubscribeEvents(); };
-    hooks.frame.SessionUpdate = [&session] { session.Update(); };
-    // The login scene is a later subsystem: the host reports the request.
-    hooks.scene.EnterLoginSceneInternal = [] { plaf::Log::Info("login scene requested"); };
+}
+
+// In reverse order; the core's and the other declaring modules' groups end up empty.
+void UninstallModules() {
+    for (auto it = std::rbegin(kClientModules); it != std::rend(kClientModules); ++it) it->uninstall();
 }
 
 // Reachability as the device reports it: the host's network counts as Wi-Fi unless the
@@ -123,19 +122,6 @@ void ApplyReachability() {
     auto& device = plaf::DeviceInfo::Current();
     device.networkReachable = plaf::Settings::Get("NetWorkOk", "1") != "0";
     device.networkWifiOrLan = plaf::Settings::Get("NetWorkWifi", "1") != "0";
-}
-
-// The update flow and the hot-fix step: the download manager among the long-lived
-// managers, the update window, the front end's version-record check, the hot-fix object.
-void WireUpdate() {
-    AppHooks::Get().startUp.AddDownLoadManager = [](plaf::GameObject& start) { DownLoadManager::AddTo(start); };
-    RegisterUpdateUi();
-    GlobalSession::InstallHooks();
-    UpdateHooks::Get().QuitGame = [] {
-        plaf::Log::Info("quit requested");
-        gQuitSignal = 1;
-    };
-    Pachu_Manager::InstallHooks();
 }
 
 // One line a second: the frame count and the frames of the last second.
@@ -178,14 +164,10 @@ int main(int argc, char** argv) {
         DBMgr db;
         GameConfig::RegisterLoadTask(db);
         GameSession session;
-        WireHooks(session, data);
         ApplyReachability();
         if (options.package) plaf::Application::SetPackagePath(*options.package);
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-        InstallResourceHooks();
-        CodeShare::RegisterUiClasses();
-        CodeShare::InstallUiAppHooks();
-        WireUpdate();
+        InstallModules();
         {
             plaf::FrameDriver driver;
             driver.SetTargetFrameRate(30);
@@ -197,7 +179,7 @@ int main(int argc, char** argv) {
                 if (!ok) plaf::Log::Error(script.Error());
                 plaf::Log::Info(ok ? "ui script passed" : "ui script failed");
                 if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
-                AppHooks::Reset();
+                UninstallModules();
                 return ok ? 0 : 1;
             }
 
@@ -211,7 +193,7 @@ int main(int argc, char** argv) {
             plaf::Log::Info("client stopping after " + std::to_string(driver.FrameCount()) + " frames");
             if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
         }
-        AppHooks::Reset();
+        UninstallModules();
     } catch (const std::exception& e) {
         plaf::Log::Exception(e);
         return 1;

@@ -1,5 +1,5 @@
-// Wiring of the hot-fix step: the component's field table and the start-up slots.
-#include "app/AppHooks.h"
+// The hot-fix component's field table and the hot-fix object it sits on.
+#include "hotfix/Pachu_Manager.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "platform/ComponentFactory.h"
@@ -8,7 +8,6 @@
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
-#include "hotfix/Pachu_Manager.h"
 
 namespace {
 plaf::Ref<Pachu_Manager> gHotFixManager;
@@ -41,21 +40,4 @@ Pachu_Manager* Pachu_Manager::HotFixObjectManager() {
     return manager;
 }
 
-void Pachu_Manager::InstallHooks() {
-    RegisterClass();
-    auto& slots = AppHooks::Get().startUp;
-    slots.ShowHotFixObject = [](bool visible) {
-        Pachu_Manager* manager = visible ? HotFixObjectManager() : gHotFixManager.Get();
-        if (manager) manager->GetGameObject()->SetActive(visible);
-    };
-    slots.LoadHotFixPatch = [] {
-        if (Pachu_Manager* manager = HotFixObjectManager()) manager->LoadHotFixPatch();
-    };
-    slots.StartHotFix = [](std::function<void()> onEnd) {
-        if (Pachu_Manager* manager = HotFixObjectManager())
-            manager->StartHotFix(std::move(onEnd));
-        else if (onEnd)
-            onEnd();
-    };
-    HotFixObjectManager();  // built now when the scene exists, else on first use
-}
+Pachu_Manager* Pachu_Manager::BuiltHotFixObjectManager() { return gHotFixManager.Get(); }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/CommonTools.h"
-#include "platform/Log.h"
-#include "platform/WebRequest.h"
 #include "hotfix/Pachu_Manager.h"
 #include "hotfix/PatchSignature.h"
+#include "platform/Log.h"
+#include "platform/WebRequest.h"
 #include "update/AtomicFile.h"
 
 namespace {

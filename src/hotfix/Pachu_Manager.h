@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
+#include "hotfix/HotFixEngine.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
-#include "hotfix/HotFixEngine.h"
 
 namespace plaf {
 class Button;
@@ -106,12 +106,11 @@ public:
     // --- wiring ---
     // Registers the component with the component factory (the template carries it).
     static void RegisterClass();
-    // Fills the start-up slots (show/hide the hot-fix object, LoadHotFixPatch, StartHotFix);
-    // the hot-fix object is built from the template when a slot first needs it.
-    static void InstallHooks();
     // The manager on the hot-fix object, built (hidden) when there is none; null when the
     // template cannot be built (logged).
     static Pachu_Manager* HotFixObjectManager();
+    // The manager on the hot-fix object when it was built; null otherwise.
+    static Pachu_Manager* BuiltHotFixObjectManager();
 
 private:
     void ShowHint(const std::string& text, std::function<void()> onConfirm);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "net/GameOpcode.h"
 #include "buffer/NetBuffer.h"
+#include "net/GameOpcode.h"
 
 class NetPacket;
 

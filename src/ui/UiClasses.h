@@ -1,5 +1,5 @@
 // Registers the window framework's components (and the toolkit's) with the component
-// factory; the host calls it once before any template is loaded.
+// factory; the window framework's module calls it at start, before any template is loaded.
 #pragma once
 
 namespace CodeShare {

@@ -6,19 +6,20 @@
 #include <cstdint>
 #include <functional>
 
-struct UiHooks {
-    // TutorialComponent::CheckForm of the local player's controller, when it has one.
-    std::function<void()> TutorialCheckForm;
-    // TutorialComponent::TriggerTutorial(TTT_OPEN_FORM, kind, false) after a push.
-    std::function<void(int32_t formType)> TriggerOpenFormTutorial;
-    std::function<void()> BubblingBoxClose;   // BubblingBoxManager::Close
-    std::function<void()> PromptBoxClose;     // PromptBoxMgr::Close
-    std::function<void(int32_t dontPromptType)> AddDontPrompt;  // GameSetting::AddDontPrompt
-    // The local player's attribute-change subscription (ObjectProperty::AddAttrEventHandlerOfObj).
-    std::function<bool()> HeroExists;  // default false
-    std::function<void(const void* owner, std::function<void(uint32_t)> handler)> AddHeroAttrHandler;
-    std::function<void(const void* owner)> RemoveHeroAttrHandler;
+#include "platform/HookSlot.h"
 
-    static UiHooks& Get();
-    static void Reset();
+struct UiHooks : plaf::HookGroupOf<UiHooks> {
+    UiHooks() : HookGroupOf("UiHooks") {}
+
+    // TutorialComponent::CheckForm of the local player's controller, when it has one.
+    HOOK_SLOT(TutorialCheckForm, void());
+    // TutorialComponent::TriggerTutorial(TTT_OPEN_FORM, kind, false) after a push.
+    HOOK_SLOT(TriggerOpenFormTutorial, void(int32_t formType));
+    HOOK_SLOT(BubblingBoxClose, void());                       // BubblingBoxManager::Close
+    HOOK_SLOT(PromptBoxClose, void());                         // PromptBoxMgr::Close
+    HOOK_SLOT(AddDontPrompt, void(int32_t dontPromptType));    // GameSetting::AddDontPrompt
+    // The local player's attribute-change subscription (ObjectProperty::AddAttrEventHandlerOfObj).
+    HOOK_SLOT(HeroExists, bool());  // default false
+    HOOK_SLOT(AddHeroAttrHandler, void(const void* owner, std::function<void(uint32_t)> handler));
+    HOOK_SLOT(RemoveHeroAttrHandler, void(const void* owner));
 };

@@ -89,7 +89,7 @@ public:
 
     // The instance, or null when there is none.
     static DownLoadManager* Instance();
-    // Adds the manager to the start-up object (AppHooks::startUp.AddDownLoadManager).
+    // Adds the manager to the start-up object (StartUpHooks::AddDownLoadManager).
     static void AddTo(plaf::GameObject& startObject);
 
     // --- file names and folder addresses ---

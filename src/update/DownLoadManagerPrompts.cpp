@@ -4,11 +4,11 @@
 #include "data/DataManager.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
+#include "ui/MessageManager.h"
+#include "ui/UIMainLayer.h"
 #include "update/DownLoadManager.h"
 #include "update/DownLoadManagerSupport.h"
 #include "update/UpdateHooks.h"
-#include "ui/MessageManager.h"
-#include "ui/UIMainLayer.h"
 
 using dlsupport::FormatText;
 using dlsupport::InitText;

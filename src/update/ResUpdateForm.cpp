@@ -7,8 +7,8 @@
 #include "app/AppGame.h"
 #include "app/AppStart.h"
 #include "app/CommonTools.h"
-#include "app/MPEventArgs.h"
 #include "app/MPETypes.h"
+#include "app/MPEventArgs.h"
 #include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "net/GameSession.h"
@@ -16,13 +16,13 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/WebRequest.h"
+#include "ui/MessageManager.h"
+#include "ui/UIMainLayer.h"
 #include "update/DownLoadManager.h"
 #include "update/DownLoadManagerSupport.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
 #include "update/UpdateHooks.h"
-#include "ui/MessageManager.h"
-#include "ui/UIMainLayer.h"
 
 using Step = DownLoadStep;
 

@@ -5,11 +5,11 @@
 #include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "platform/GameObject.h"
+#include "ui/MessageManager.h"
+#include "ui/UIMainLayer.h"
 #include "update/DownLoadManager.h"
 #include "update/RawFileFlag.h"
 #include "update/ResUpdateForm.h"
-#include "ui/MessageManager.h"
-#include "ui/UIMainLayer.h"
 
 using Step = DownLoadStep;
 using State = DownLoadState;

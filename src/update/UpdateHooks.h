@@ -1,21 +1,21 @@
 // Calls out of the update code into subsystems that are built after it (the front end, the
-// local player, the tutorial). Those subsystems fill the slots at start (the host wires
-// them); an empty slot does nothing.
+// local player, the tutorial). Those subsystems fill the slots at start (through their
+// modules); an empty slot does nothing.
 #pragma once
 
-#include <functional>
+#include "platform/HookSlot.h"
 
 struct GlobalRes;
 
-struct UpdateHooks {
-    // GlobalSession::OnSelectResConfig: takes over the parsed "resversion.html".
-    std::function<void(const GlobalRes&)> OnSelectResConfig;
-    // PlafPlugin::QuitGame: the quit buttons of the update prompts.
-    std::function<void()> QuitGame;
-    // Hero::Clear(isReconnection) of the forced-download logout.
-    std::function<void(bool isReconnection)> HeroClear;
-    // Ends the hint of the local player's tutorial component when it is in a tutorial.
-    std::function<void()> EndTutorialHint;
+struct UpdateHooks : plaf::HookGroupOf<UpdateHooks> {
+    UpdateHooks() : HookGroupOf("UpdateHooks") {}
 
-    static UpdateHooks& Get();
+    // GlobalSession::OnSelectResConfig: takes over the parsed "resversion.html".
+    HOOK_SLOT(OnSelectResConfig, void(const GlobalRes&));
+    // PlafPlugin::QuitGame: the quit buttons of the update prompts.
+    HOOK_SLOT(QuitGame, void());
+    // Hero::Clear(isReconnection) of the forced-download logout.
+    HOOK_SLOT(HeroClear, void(bool isReconnection));
+    // Ends the hint of the local player's tutorial component when it is in a tutorial.
+    HOOK_SLOT(EndTutorialHint, void());
 };

@@ -1,12 +1,16 @@
 #include "update/UpdateUi.h"
 
 #include "platform/ComponentFactory.h"
-#include "update/ResUpdateForm.h"
 #include "ui/FormRegister.h"
 #include "ui/UiClassFields.h"
+#include "update/ResUpdateForm.h"
+
+namespace {
+constexpr const char* kResUpdateForm = "ResUpdateForm";
+}
 
 void RegisterUpdateUi() {
-    auto b = plaf::ComponentFactory::Instance().Register<ResUpdateForm>("ResUpdateForm");
+    auto b = plaf::ComponentFactory::Instance().Register<ResUpdateForm>(kResUpdateForm);
     CodeShare::FormFields(b);
     b.Field("m_lblUpdateContent", &ResUpdateForm::m_lblUpdateContent)
         .Field("mainPro", &ResUpdateForm::mainPro)
@@ -15,5 +19,7 @@ void RegisterUpdateUi() {
         .Field("subPro", &ResUpdateForm::subPro)
         .Field("m_lblSubProgress", &ResUpdateForm::m_lblSubProgress)
         .Field("m_SubProgressBar", &ResUpdateForm::m_SubProgressBar);
-    CodeShare::FormRegister::mapFormNameStr()["ResUpdateForm"] = CodeShare::FormType::FORM_TYPE_RES_UPDATE;
+    CodeShare::FormRegister::mapFormNameStr()[kResUpdateForm] = CodeShare::FormType::FORM_TYPE_RES_UPDATE;
 }
+
+void UnregisterUpdateUi() { CodeShare::FormRegister::mapFormNameStr().erase(kResUpdateForm); }

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppGame.h"
-#include "app/AppHooks.h"
+#include "app/AppModule.h"
 #include "app/AppState.h"
 #include "app/AppTime.h"
 #include "app/GameTools.h"
@@ -31,7 +31,7 @@ struct SharedStateReset {
     SharedStateReset() { Clear(); }
     ~SharedStateReset() { Clear(); }
     static void Clear() {
-        AppHooks::Reset();
+        AppModule::Uninstall();
         AppState::Reset();
         GameTools::ClearAsyncTasks();
         plaf::DeviceInfo::ResetToDefaults();

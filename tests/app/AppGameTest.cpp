@@ -1,4 +1,10 @@
 #include "AppGameFixture.h"
+#include "app/AppUiHooks.h"
+#include "app/AudioHooks.h"
+#include "app/SceneHooks.h"
+#include "app/SessionHooks.h"
+#include "app/SettingsHooks.h"
+#include "app/AppWorldHooks.h"
 
 using namespace apptest;
 
@@ -27,8 +33,8 @@ TEST_F(AppGameTest, AutoControlWithoutAHeroChangesNothing) {
 
 TEST_F(AppGameTest, AutoControlSwitchPostsItsEvents) {
     RecordEvents();
-    AppHooks::Get().world.HeroGuid = [this] { return hero; };
-    AppHooks::Get().world.SetAutoCombatStatePause = [this] { journal.push_back("pause"); };
+    AppWorldHooks::Get().HeroGuid = [this] { return hero; };
+    AppWorldHooks::Get().SetAutoCombatStatePause = [this] { journal.push_back("pause"); };
     AppGame* game = Game();
     game->m_doAfterAutoCombatStart = [this] { journal.push_back("after start"); };
     game->SetIsAutoControl(true);
@@ -43,10 +49,10 @@ TEST_F(AppGameTest, AutoControlSwitchPostsItsEvents) {
 
 TEST_F(AppGameTest, RegistryFilesObjectsByTypeAndRaisesAddAndRemove) {
     RecordEvents();
-    AppHooks::Get().world.HeroGuid = [this] { return hero; };
-    AppHooks::Get().world.HeroController = [this] { return Controller(3); };
+    AppWorldHooks::Get().HeroGuid = [this] { return hero; };
+    AppWorldHooks::Get().HeroController = [this] { return Controller(3); };
     std::vector<LocatableController*> reloaded;
-    AppHooks::Get().world.ReloadPrototype = [&](LocatableController& c) { reloaded.push_back(&c); };
+    AppWorldHooks::Get().ReloadPrototype = [&](LocatableController& c) { reloaded.push_back(&c); };
     AppGame* game = Game();
     ObjGUID player = ObjGUID::MakeGuid(1, 10, 6), creature = ObjGUID::MakeGuid(1, 9, 7);
     plaf::GameObject* playerObject = plaf::GameObject::Create("PlayerController6");
@@ -113,19 +119,18 @@ TEST_F(AppGameTest, BackToLoginViewDependsOnTheTopWindow) {
     };
     for (Case c : {Case{"RoleSelectorForm", "switch LoginForm"}, Case{"RoleCreatorForm", "switch LoginForm"},
                    Case{"LoginForm", ""}, Case{"MainView", "enter login"}}) {
-        AppHooks::Reset();
-        auto& hooks = AppHooks::Get();
+        AppModule::Uninstall();
         std::string result;
-        hooks.ui.TopMainFormName = [&] { return std::string(c.top); };
-        hooks.ui.SwitchMainForm = [&](const std::string& form, bool arg) {
+        AppUiHooks::Get().TopMainFormName = [&] { return std::string(c.top); };
+        AppUiHooks::Get().SwitchMainForm = [&](const std::string& form, bool arg) {
             EXPECT_FALSE(arg);
             result = "switch " + form;
         };
-        hooks.scene.EnterLoginSceneInternal = [&] { result = "enter login"; };
-        hooks.session.Shutdown = [this] { journal.push_back("shutdown"); };
-        hooks.settings.GameSettingSave = [this](bool now) { journal.push_back(now ? "save now" : "save"); };
-        hooks.world.TakeHeroReturnLoginMsg = [] { return std::string("kicked"); };
-        hooks.ui.ShowBubblingPrompt = [this](const std::string& text) { journal.push_back("prompt " + text); };
+        SceneHooks::Get().EnterLoginSceneInternal = [&] { result = "enter login"; };
+        SessionHooks::Get().Shutdown = [this] { journal.push_back("shutdown"); };
+        SettingsHooks::Get().GameSettingSave = [this](bool now) { journal.push_back(now ? "save now" : "save"); };
+        AppWorldHooks::Get().TakeHeroReturnLoginMsg = [] { return std::string("kicked"); };
+        AppUiHooks::Get().ShowBubblingPrompt = [this](const std::string& text) { journal.push_back("prompt " + text); };
         Game()->BackToLoginView();
         Step();
         EXPECT_EQ(result, c.expected) << c.top;
@@ -135,24 +140,22 @@ TEST_F(AppGameTest, BackToLoginViewDependsOnTheTopWindow) {
 }
 
 TEST_F(AppGameTest, LogoutClosesTheSessionAndSavesAtOnce) {
-    auto& hooks = AppHooks::Get();
-    hooks.session.Shutdown = [this] { journal.push_back("shutdown"); };
-    hooks.settings.GameSettingSave = [this](bool now) { journal.push_back(now ? "save now" : "save"); };
-    hooks.session.EndReconnectDisplay = [this] { journal.push_back("end reconnect"); };
+    SessionHooks::Get().Shutdown = [this] { journal.push_back("shutdown"); };
+    SettingsHooks::Get().GameSettingSave = [this](bool now) { journal.push_back(now ? "save now" : "save"); };
+    SessionHooks::Get().EndReconnectDisplay = [this] { journal.push_back("end reconnect"); };
     Game()->OnLogout();
     EXPECT_EQ(journal, (Journal{"shutdown", "save now", "end reconnect"}));
     EXPECT_TRUE(log.Contains("AppGame OnLogout"));
 }
 
 TEST_F(AppGameTest, AudioGate) {
-    auto& hooks = AppHooks::Get();
     bool sfxOn = true, cutScene = false;
-    hooks.settings.IsSfxOn = [&] { return sfxOn; };
-    hooks.settings.GetSFXVolume = [] { return 0.5f; };
-    hooks.settings.GetMusicVolume = [] { return 0.25f; };
-    hooks.audio.HasCutSceneManager = [] { return true; };
-    hooks.audio.IsPlayCutScene = [&] { return cutScene; };
-    hooks.audio.AddCutSceneAudio = [this](const std::string& name) { journal.push_back(name); };
+    SettingsHooks::Get().IsSfxOn = [&] { return sfxOn; };
+    SettingsHooks::Get().GetSFXVolume = [] { return 0.5f; };
+    SettingsHooks::Get().GetMusicVolume = [] { return 0.25f; };
+    AudioHooks::Get().HasCutSceneManager = [] { return true; };
+    AudioHooks::Get().IsPlayCutScene = [&] { return cutScene; };
+    AudioHooks::Get().AddCutSceneAudio = [this](const std::string& name) { journal.push_back(name); };
     auto& audio = plaf::Audio::Instance();
     auto source = audio.CreateSceneSource("river", 0.8f);
     AppGame::m_CurSceneAudios.push_back(source);
@@ -217,12 +220,12 @@ TEST_F(AppGameTest, InstanceEndsWithTheRoot) {
 }
 
 TEST_F(AppGameTest, SceneIdLooksUpTheModelFile) {
-    AppHooks::Get().scene.SceneModelFileOf = [](uint32_t id) -> std::optional<std::string> {
+    SceneHooks::Get().SceneModelFileOf = [](uint32_t id) -> std::optional<std::string> {
         if (id == 3) return "Scenes/map_003.unity";
         return std::nullopt;
     };
     int cleared = 0;
-    AppHooks::Get().scene.ClearGameStateMap = [&] { ++cleared; };
+    SceneHooks::Get().ClearGameStateMap = [&] { ++cleared; };
     AppState::SetSceneId(3);
     EXPECT_EQ(AppState::SceneModelFile, "Scenes/map_003");
     AppState::SetSceneId(9);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/AppStart.h"
+#include "app/StartUpHooks.h"
 #include "platform/Storage.h"
 #include "AppGameFixture.h"
 
@@ -44,7 +45,7 @@ protected:
     }
 
     void RecordStartUp() {
-        auto& s = AppHooks::Get().startUp;
+        auto& s = StartUpHooks::Get();
         auto note = [this](const char* text) { return [this, text] { journal.push_back(text); }; };
         auto noteOn = [this](const char* text) {
             return [this, text](plaf::GameObject& object) {
@@ -75,8 +76,8 @@ protected:
 TEST_F(AppStartTest, StartUpOrder) {
     RecordStartUp();
     std::function<void()> videoEnd, hotFixEnd;
-    AppHooks::Get().startUp.PlayStartVideo = [&](std::function<void()> end) { videoEnd = std::move(end); };
-    AppHooks::Get().startUp.StartHotFix = [&](std::function<void()> end) {
+    StartUpHooks::Get().PlayStartVideo = [&](std::function<void()> end) { videoEnd = std::move(end); };
+    StartUpHooks::Get().StartHotFix = [&](std::function<void()> end) {
         journal.push_back("hot-fix");
         hotFixEnd = std::move(end);
     };

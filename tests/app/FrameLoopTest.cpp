@@ -1,6 +1,10 @@
 #include <thread>
 
 #include "AppGameFixture.h"
+#include "app/AppUiHooks.h"
+#include "app/FrameHooks.h"
+#include "app/GameStartHooks.h"
+#include "app/SceneHooks.h"
 
 using namespace apptest;
 
@@ -10,7 +14,7 @@ class FrameLoopTest : public CoreTest {
 protected:
     // Every frame step notes itself.
     void RecordFrameSteps() {
-        auto& frame = AppHooks::Get().frame;
+        auto& frame = FrameHooks::Get();
         frame.FrameRateMonitor = [this] { journal.push_back("fps"); };
         frame.CutSceneUpdate = [this] { journal.push_back("cutscene"); };
         frame.SessionUpdate = [this] { journal.push_back("session"); };
@@ -29,7 +33,7 @@ TEST_F(FrameLoopTest, StepsRunInOrder) {
 
     GameTools::AddAsyncTask([this] { journal.push_back("inbox"); });
     bus.AddNewEvent(MPETypes::OnConnected, 7);
-    AppHooks::Get().frame.SessionUpdate = [this] {
+    FrameHooks::Get().SessionUpdate = [this] {
         journal.push_back("session");
         // A worker hands work over during the frame: it runs after the event delivery.
         std::thread worker([this] { GameTools::AddAsyncTask([this] { journal.push_back("worker task"); }); });
@@ -56,7 +60,7 @@ TEST_F(FrameLoopTest, EventsQueuedDuringDeliveryArriveNextFrame) {
 
 TEST_F(FrameLoopTest, AFailingStepIsLoggedAndTheLaterStepsRun) {
     RecordFrameSteps();
-    AppHooks::Get().frame.SessionUpdate = [] { throw std::runtime_error("bad packet"); };
+    FrameHooks::Get().SessionUpdate = [] { throw std::runtime_error("bad packet"); };
     Game();
     Step();
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "bad packet"), 1u);
@@ -65,7 +69,7 @@ TEST_F(FrameLoopTest, AFailingStepIsLoggedAndTheLaterStepsRun) {
 
 TEST_F(FrameLoopTest, SlowMotionScalesGameTimeButNotTheHeroStep) {
     std::vector<float> heroSteps;
-    AppHooks::Get().frame.HeroUpdate = [&](float dt) { heroSteps.push_back(dt); };
+    FrameHooks::Get().HeroUpdate = [&](float dt) { heroSteps.push_back(dt); };
     AppGame* game = Game();
     Step(0.25);
     game->StartTimeSlow(1.0f, 0.5f);
@@ -82,13 +86,13 @@ TEST_F(FrameLoopTest, SlowMotionScalesGameTimeButNotTheHeroStep) {
 }
 
 TEST_F(FrameLoopTest, StartStepRunsOnceBeforeTheFirstFrame) {
-    auto& start = AppHooks::Get().gameStart;
+    auto& start = GameStartHooks::Get();
     start.GameSettingInit = [this] { journal.push_back("setting init"); };
     start.GameSettingLoad = [this] { journal.push_back("load"); };
     start.GameSettingInitAllSettings = [this] { journal.push_back("init all"); };
     start.GameSettingSet = [this] { journal.push_back("set"); };
     start.InitWindowManager = [this] { journal.push_back("window manager"); };
-    AppHooks::Get().ui.PushMainForm = [this](const std::string& name) { journal.push_back("push " + name); };
+    AppUiHooks::Get().PushMainForm = [this](const std::string& name) { journal.push_back("push " + name); };
     start.InitPacketHandlerTable = [this] { journal.push_back("opcodes"); };
     start.FormManagerInit = [this] { journal.push_back("form manager"); };
     Game();
@@ -104,10 +108,9 @@ TEST_F(FrameLoopTest, StartStepRunsOnceBeforeTheFirstFrame) {
 
 TEST_F(FrameLoopTest, LoginSceneWaitsForTheLoadingWindow) {
     bool loadingActive = true, loadingFinished = false;
-    auto& hooks = AppHooks::Get();
-    hooks.ui.IsLoadingFormActive = [&] { return loadingActive; };
-    hooks.ui.IsLoadingFinished = [&] { return loadingFinished; };
-    hooks.scene.EnterLoginSceneInternal = [this] { journal.push_back("enter login"); };
+    AppUiHooks::Get().IsLoadingFormActive = [&] { return loadingActive; };
+    AppUiHooks::Get().IsLoadingFinished = [&] { return loadingFinished; };
+    SceneHooks::Get().EnterLoginSceneInternal = [this] { journal.push_back("enter login"); };
     Game()->EnterLoginScene();
     Step();
     EXPECT_TRUE(journal.empty());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AppModule.h"
 #include "app/AppTime.h"
 #include "app/GameTools.h"
 #include "app/TextHooks.h"
@@ -34,7 +35,7 @@ protected:
             return id == 152 ? std::vector<uint32_t>{0, 1, 10000, 2, 1000000, 3} : std::vector<uint32_t>{};
         };
     }
-    void TearDown() override { TextHooks::Reset(); }
+    void TearDown() override { AppModule::Uninstall(); }
 };
 
 struct SpanCase {
@@ -87,7 +88,7 @@ TEST_F(GameToolsFormatTest, BrokenOrMissingTextsGiveEmptyText) {
     EXPECT_EQ(GameTools::GetRemainTimeByTimeStamp(90061, 1, "D2"), "");
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Text[325]"), 1u);
 
-    TextHooks::Reset();
+    AppModule::Uninstall();
     EXPECT_EQ(GameTools::GetRemainTimeByTimeStamp(90061, 1, "D2"), "");
     EXPECT_EQ(GameTools::GetTimeDesByTimeSpan(Dhms(1, 0, 0, 0), -1, -1, UINT32_MAX, false, false), "01 ");
     int32_t color = -1;

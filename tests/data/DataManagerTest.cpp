@@ -4,13 +4,14 @@
 
 #include "data/DataHooks.h"
 #include "data/DataManager.h"
+#include "data/DataModule.h"
 
 namespace {
 
 struct DataManagerTest : ::testing::Test {
-    DataManagerTest() { DataHooks::Reset(); }
+    DataManagerTest() { DataModule::Uninstall(); }
     ~DataManagerTest() override {
-        DataHooks::Reset();
+        DataModule::Uninstall();
         DataManager::DestroyCreatedInstance();
     }
 };

@@ -14,6 +14,7 @@
 #include "data/DBMgr.h"
 #include "data/DBTableNames.h"
 #include "data/DataHooks.h"
+#include "data/DataModule.h"
 #include "data/Fixtures.h"
 #include "data/GameConfig.h"
 #include "data/MoreRowChecks.h"
@@ -107,7 +108,7 @@ TEST(FullDatabase, EveryLoadedTableReadsBackItsGeneratedRowsAndTheConfigurationL
     RegistryScope registry;
     DataManager data;
     plaf::LogCapture log;
-    DataHooks::Reset();
+    DataModule::Uninstall();
     DBMgr db;
     GameConfig::RegisterLoadTask(db);
     std::string dir = fixtures::TempDir();

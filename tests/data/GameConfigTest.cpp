@@ -2,6 +2,7 @@
 
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
+#include "data/DataModule.h"
 #include "data/Fixtures.h"
 #include "data/GameConfig.h"
 #include "data/RegistryScope.h"
@@ -33,10 +34,10 @@ struct GameConfigTest : ::testing::Test {
     GameConfig& config = GameConfig::Instance();
 
     GameConfigTest() {
-        DataHooks::Reset();
+        DataModule::Uninstall();
         GameConfig::RegisterLoadTask(db);
     }
-    ~GameConfigTest() override { DataHooks::Reset(); }
+    ~GameConfigTest() override { DataModule::Uninstall(); }
 
     void LoadRows(const json& rows) { systemfixtures::Load(db, systemfixtures::Database(dir, {{"Configure", rows}})); }
 };

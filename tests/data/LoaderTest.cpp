@@ -12,6 +12,7 @@
 #include "data/DBLoader.h"
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
+#include "data/DataModule.h"
 #include "data/Fixtures.h"
 #include "data/RegistryScope.h"
 #include "platform/Clock.h"
@@ -32,12 +33,12 @@ struct LoaderTest : ::testing::Test {
 
     LoaderTest() {
         GameTools::ClearAsyncTasks();
-        DataHooks::Reset();
+        DataModule::Uninstall();
         DataHooks::Get().OnDBLoadFinished = [this] { ++finishedCalls; };
     }
     ~LoaderTest() override {
         GameTools::ClearAsyncTasks();
-        DataHooks::Reset();
+        DataModule::Uninstall();
         plaf::SetProcessorCountOverride(-1);
     }
 

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "buffer/NetBuffer.h"
 #include "data/Fixtures.h"
 #include "data/rows/RowDump.h"
-#include "buffer/NetBuffer.h"
 
 class DBMgr;
 

@@ -1,5 +1,6 @@
 #include "data/NamesFixture.h"
 
+#include "data/DataModule.h"
 #include "data/MoreRowChecks.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/GangPort.h"
@@ -10,6 +11,7 @@
 #include "data/ports/QuestNpcPort.h"
 #include "data/ports/ResourcePort.h"
 #include "data/ports/SpellPort.h"
+
 
 namespace lookupfixtures {
 
@@ -28,15 +30,7 @@ void LoadInto(DBMgr& db, const std::vector<Rows>& tables) {
 }
 
 LookupScope::~LookupScope() {
-    GangPort::Reset();
-    IconSetPort::Reset();
-    ItemPort::Reset();
-    QuestNpcPort::Reset();
-    ResourcePort::Reset();
-    SpellPort::Reset();
-    GameStatePort::Reset();
-    MainLayerPort::Reset();
-    PromptPort::Reset();
+    DataModule::Uninstall();
 }
 
 } // namespace lookupfixtures

@@ -91,7 +91,7 @@ TEST_F(NamesTest, GuildAuthorityListsTheRightsFromTheTopBitDown) {
     };
     EXPECT_EQ(DataManager::GetGangAuthoDes(TT_DEPARTMASTER | TT_DEP_WHITETIGER), "b24068\nb24073\n");
     EXPECT_EQ(asked, static_cast<uint32_t>(TT_DEPARTMASTER));  // the department is cleared first
-    GangPort::Reset();
+    GangPort::Get().GetAuthority = nullptr;
     EXPECT_EQ(DataManager::GetGangAuthoDes(TT_MASTER), "");
 }
 

@@ -1,12 +1,12 @@
 // Abbreviated numbers, cost labels, text templates and chat link records.
 #include <gtest/gtest.h>
 
+#include "buffer/NetBuffer.h"
 #include "data/NamesFixture.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/ItemPort.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/MapRows.h"
-#include "buffer/NetBuffer.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"

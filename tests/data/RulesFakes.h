@@ -7,6 +7,7 @@
 
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/DataModule.h"
 #include "data/RegistryScope.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/ItemPort.h"
@@ -22,11 +23,7 @@ struct RulesWorld {
     DataManager data;
     DBMgr db;
     ~RulesWorld() {
-        GameStatePort::Reset();
-        ItemPort::Reset();
-        MainLayerPort::Reset();
-        PromptPort::Reset();
-        QuestNpcPort::Reset();
+        DataModule::Uninstall();
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/AppStart.h"
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
+#include "data/DataModule.h"
 #include "data/Fixtures.h"
 #include "data/RegistryScope.h"
 #include "data/StringDef.h"
@@ -37,10 +38,10 @@ struct InitTextRun {
     plaf::Component* host = plaf::GameObject::Create("start")->AddComponent<plaf::Component>();
 
     explicit InitTextRun(const std::string& dir) {
-        DataHooks::Reset();
+        DataModule::Uninstall();
         DataHooks::Get().GetHotFileURI = [dir](const std::string& name) { return "file://" + dir + "/" + name; };
     }
-    ~InitTextRun() { DataHooks::Reset(); }
+    ~InitTextRun() { DataModule::Uninstall(); }
 
     void Run(DataManager& data) {
         auto id = host->StartTask(data.AsyncLoadInitTexts());

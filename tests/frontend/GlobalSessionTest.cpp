@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/FrontendModule.h"
 #include "frontend/GlobalSession.h"
 #include "update/DownLoadManager.h"
 #include "update/GlobalRes.h"
@@ -153,9 +154,9 @@ TEST_F(GlobalSessionTest, PackageVersionGate) {
     }
 }
 
-TEST_F(GlobalSessionTest, InstallHooksFillsTheUpdateSlot) {
+TEST_F(GlobalSessionTest, ModuleFillsTheUpdateSlot) {
     UpdateHooks::Get().OnSelectResConfig = nullptr;
-    GlobalSession::InstallHooks();
+    FrontendModule::Install();
     ASSERT_TRUE(UpdateHooks::Get().OnSelectResConfig);
     UpdateHooks::Get().OnSelectResConfig(record);
     Step();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneHooks.h"
+#include "frontend/FrontendModule.h"
 #include "frontend/GlobalSession.h"
 #include "peers/UpdateSitePeer.h"
 #include "resources/VersionList.h"
@@ -28,9 +30,9 @@ class ResUpdateFlowTest : public updtest::UpdateTest {
 protected:
     ResUpdateFlowTest() {
         RegisterUpdateUi();
-        GlobalSession::InstallHooks();
+        FrontendModule::Install();
         UpdateHooks::Get().QuitGame = [this] { ++quits; };
-        AppHooks::Get().scene.EnterLoginSceneInternal = [this] { loginAt.push_back(plaf::Clock::AppTime()); };
+        SceneHooks::Get().EnterLoginSceneInternal = [this] { loginAt.push_back(plaf::Clock::AppTime()); };
         plaf::Application::SetVersion("1.0.3", 40);
         LoadInitTexts();
         updtest::RunCommand("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_update_site.py --site " +

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
 #include "hotfix/HotFixEngine.h"
 #include "hotfix/HotFixTestSupport.h"
 #include "hotfix/PatchSignature.h"
+#include "platform/Log.h"
 
 using namespace hftest;
 

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/AppHooks.h"
+#include "app/AppModule.h"
+#include "app/StartUpHooks.h"
+#include "hotfix/HotfixModule.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/GameObject.h"
 #include "platform/Settings.h"
@@ -47,12 +49,12 @@ HotFixFlowTest::HotFixFlowTest() {
     plaf::Settings::Set("PatchFileName", kPatchName);
     plaf::Settings::Set("PatchPublicKey", key.PublicHex());
     plaf::Settings::Set("HttpCaFile", ca->CaFile());
-    AppHooks::Reset();
+    AppModule::Uninstall();
     CodeShare::RegisterUiClasses();
     plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
     bus = std::make_unique<MPEventManager>();
     driver = std::make_unique<plaf::FrameDriver>();
-    Pachu_Manager::InstallHooks();
+    HotfixModule::Install();
     manager = Pachu_Manager::HotFixObjectManager();
 }
 
@@ -60,7 +62,8 @@ HotFixFlowTest::~HotFixFlowTest() {
     driver.reset();
     bus.reset();
     peer.reset();
-    AppHooks::Reset();
+    HotfixModule::Uninstall();
+    AppModule::Uninstall();
     plaf::Settings::Clear();
     std::error_code ec;
     fs::remove_all(dir, ec);
@@ -95,12 +98,12 @@ void HotFixFlowTest::Store(const Bytes& patch, std::optional<Bytes> signature) {
 }
 
 void HotFixFlowTest::RunStartUp() {
-    auto& slots = AppHooks::Get().startUp;
+    auto& slots = StartUpHooks::Get();
     slots.ShowHotFixObject(true);
     slots.LoadHotFixPatch();
     slots.StartHotFix([this] {
         ++finished;
-        AppHooks::Get().startUp.ShowHotFixObject(false);
+        StartUpHooks::Get().ShowHotFixObject(false);
     });
 }
 

@@ -14,12 +14,12 @@
 #include <gtest/gtest.h>
 
 #include "app/MPEventManager.h"
+#include "hotfix/HotFixTestSupport.h"
+#include "hotfix/Pachu_Manager.h"
 #include "peers/UpdateSitePeer.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/Log.h"
-#include "hotfix/HotFixTestSupport.h"
-#include "hotfix/Pachu_Manager.h"
 
 namespace hftest {
 

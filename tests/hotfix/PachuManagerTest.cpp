@@ -4,10 +4,10 @@
 
 #include "app/AppGame.h"
 #include "app/AppStart.h"
+#include "hotfix/HotFixFlowSupport.h"
 #include "platform/GameObject.h"
 #include "platform/Settings.h"
 #include "platform/ui/Widget.h"
-#include "hotfix/HotFixFlowSupport.h"
 
 using namespace hftest;
 using Step = Pachu_Manager::HotFix_Step;

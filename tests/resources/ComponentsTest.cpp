@@ -2,14 +2,14 @@
 // drive (legacy animation).
 #include "ResourceTestSupport.h"
 
-#include "app/AppHooks.h"
+#include "app/StartUpHooks.h"
 #include "data/DataHooks.h"
-#include "platform/LegacyAnimation.h"
 #include "platform/Layers.h"
+#include "platform/LegacyAnimation.h"
 #include "platform/Transform.h"
 #include "resources/AssetBundleRefHolder.h"
-#include "resources/ResourceHookWiring.h"
 #include "resources/ResourcePath.h"
+#include "resources/ResourcesModule.h"
 
 namespace restest {
 namespace {
@@ -26,17 +26,16 @@ TEST_F(ComponentsTest, ASecondLoaderDestroysItsOwnObject) {
 }
 
 TEST_F(ComponentsTest, HookWiringReachesTheResources) {
-    InstallResourceHooks();
+    ResourcesModule::Install();
     auto& data = DataHooks::Get();
     EXPECT_EQ(data.GetHotFileURI("text.bin"), ResourcePath::GetHotFileURI("text.bin"));
     EXPECT_EQ(data.CSVDir(), "CSV/");
     EXPECT_TRUE(data.IsResourceLoadFinish());
     plaf::GameObject* start = plaf::GameObject::Create("Start");
-    AppHooks::Get().startUp.AddResourceManager(*start);
+    StartUpHooks::Get().AddResourceManager(*start);
     Step();
     EXPECT_EQ(ResourceManager::Instance(), rm) << "the second loader went";
-    DataHooks::Reset();
-    AppHooks::Reset();
+    ResourcesModule::Uninstall();
 }
 
 TEST_F(ComponentsTest, LegacyAnimationPlaysOneClipUntilItsLengthPasses) {

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/AppHooks.h"
-#include "platform/Bundle.h"
+#include "app/AppModule.h"
 #include "platform/BuiltInArchive.h"
+#include "platform/Bundle.h"
 #include "platform/ComponentFactory.h"
 #include "platform/PlatformIdentity.h"
 #include "platform/Storage.h"
@@ -90,7 +90,7 @@ void ResourceTest::SetUp() {
     ResourcePath::InitPersistentPath();
     fs::create_directories(ResourcePath::PersistentPath());
     RegisterTestComponents();
-    AppHooks::Reset();
+    AppModule::Uninstall();
 
     driver = std::make_unique<plaf::FrameDriver>();
     root = plaf::GameObject::Create("Root");

@@ -2,6 +2,7 @@
 
 #include "platform/BundleAssets.h"
 #include "platform/Layers.h"
+#include "ui/UiModule.h"
 
 namespace uitest {
 
@@ -31,7 +32,7 @@ void RegisterTestClasses() {
 UiTest::UiTest() {
     RegisterTestClasses();
     Events().clear();
-    UiHooks::Reset();
+    UiModule::Uninstall();
     plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
     driver = std::make_unique<plaf::FrameDriver>();
     bus = std::make_unique<MPEventManager>();
@@ -56,7 +57,7 @@ UiTest::~UiTest() {
     CodeShare::FormManager::SetTemplateSource(nullptr);
     driver.reset();
     bus.reset();
-    UiHooks::Reset();
+    UiModule::Uninstall();
 }
 
 void UiTest::AddTemplate(const std::string& name, plaf::GameObject* root) {

@@ -4,12 +4,12 @@
 #include <tuple>
 #include <vector>
 
+#include "ui/FormRegister.h"
 #include "update/DownLoadManager.h"
 #include "update/GlobalRes.h"
 #include "update/ResUpdateForm.h"
 #include "update/UpdateTestSupport.h"
 #include "update/UpdateUi.h"
-#include "ui/FormRegister.h"
 
 namespace {
 

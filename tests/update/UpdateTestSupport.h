@@ -23,7 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
-#include "app/AppHooks.h"
+#include "app/AppModule.h"
 #include "app/CommonTools.h"
 #include "app/MPEventManager.h"
 #include "data/DataManager.h"
@@ -45,12 +45,13 @@
 #include "platform/ui/UiInput.h"
 #include "platform/ui/Widget.h"
 #include "resources/ResourcePath.h"
-#include "update/DownLoadManager.h"
-#include "update/UpdateHooks.h"
 #include "ui/FormManager.h"
 #include "ui/MessageBox.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
+#include "update/DownLoadManager.h"
+#include "update/UpdateHooks.h"
+#include "update/UpdateModule.h"
 
 namespace updtest {
 
@@ -147,8 +148,8 @@ protected:
         ResourcePath::InitPersistentPath();
         persistent = ResourcePath::PersistentPath();
         fs::create_directories(persistent);
-        AppHooks::Reset();
-        UpdateHooks::Get() = UpdateHooks{};
+        AppModule::Uninstall();
+        UpdateModule::Uninstall();
         plaf::DeviceInfo::ResetToDefaults();
         AppGame::NetWorkOk = true;
         AppGame::NetWorkWifi = true;
@@ -173,8 +174,8 @@ protected:
         driver.reset();
         bus.reset();
         DataManager::DestroyCreatedInstance();
-        AppHooks::Reset();
-        UpdateHooks::Get() = UpdateHooks{};
+        AppModule::Uninstall();
+        UpdateModule::Uninstall();
         plaf::Settings::Clear();
         plaf::DeviceInfo::ResetToDefaults();
         std::error_code ec;

@@ -3,16 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "platform/HookSlot.h"
 
 class MapInfo;
 
-struct GameStatePort {
-    // GameState::MapInfo; null outside a map.
-    std::function<const MapInfo*()> CurrentMapInfo;
-    // Whether the function id is in GameState::allUnlockFunctions.
-    std::function<bool(uint32_t functionId)> IsFunctionUnlocked;
+struct GameStatePort : plaf::HookGroupOf<GameStatePort> {
+    GameStatePort() : HookGroupOf("GameStatePort") {}
 
-    static GameStatePort& Get();
-    static void Reset();
+    // GameState::MapInfo; null outside a map.
+    HOOK_SLOT(CurrentMapInfo, const MapInfo*());
+    // Whether the function id is in GameState::allUnlockFunctions.
+    HOOK_SLOT(IsFunctionUnlocked, bool(uint32_t functionId));
 };

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "platform/HookSlot.h"
 
 // A guild post: the rank in the high 16 bits, the department in the low 16 bits.
 enum GANG_TITLE_TYPE : uint32_t {
@@ -23,10 +24,9 @@ enum GANG_TITLE_TYPE : uint32_t {
     TT_MAIN_MASK = 0xFFFF0000u,
 };
 
-struct GangPort {
-    // Gang::GetAuthority(title): the authority bits of a post.
-    std::function<uint32_t(uint32_t title)> GetAuthority;
+struct GangPort : plaf::HookGroupOf<GangPort> {
+    GangPort() : HookGroupOf("GangPort") {}
 
-    static GangPort& Get();
-    static void Reset();
+    // Gang::GetAuthority(title): the authority bits of a post.
+    HOOK_SLOT(GetAuthority, uint32_t(uint32_t title));
 };

@@ -3,20 +3,20 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
-struct IconSetPort {
-    // IconSet::FindAtlasBySpriteName: the loaded atlas holding the sprite; none when no atlas does.
-    std::function<std::optional<std::string>(const std::string& spriteName)> FindAtlasBySpriteName;
-    // IconSet::LoadIconSet.
-    std::function<void()> LoadIconSet;
-    // Whether the atlas holds a sprite of that name.
-    std::function<bool(const std::string& atlas, const std::string& spriteName)> AtlasContains;
+#include "platform/HookSlot.h"
 
-    static IconSetPort& Get();
-    static void Reset();
+struct IconSetPort : plaf::HookGroupOf<IconSetPort> {
+    IconSetPort() : HookGroupOf("IconSetPort") {}
+
+    // IconSet::FindAtlasBySpriteName: the loaded atlas holding the sprite; none when no atlas does.
+    HOOK_SLOT(FindAtlasBySpriteName, std::optional<std::string>(const std::string& spriteName));
+    // IconSet::LoadIconSet.
+    HOOK_SLOT(LoadIconSet, void());
+    // Whether the atlas holds a sprite of that name.
+    HOOK_SLOT(AtlasContains, bool(const std::string& atlas, const std::string& spriteName));
 };
 
 // UIItemGrid as the paging helper sees it.

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/HookSlot.h"
 
 class ItemPrototype;
 class ItemEquipPrototype;
@@ -42,19 +43,18 @@ public:
     virtual const RuleItemProp* GetItemProp() const = 0;
 };
 
-struct ItemPort {
-    // ItemStorage::GetItemAmount(itemTypeID, flags, hints) of the hero.
-    std::function<uint32_t(uint32_t itemTypeID, uint32_t flags, int32_t hints)> GetItemAmount;
-    // ItemStorage::IsEquipAttrInPrecent.
-    std::function<bool(uint32_t attrType)> IsEquipAttrInPrecent;
-    // ItemDef::GetSpriteNameByQuality.
-    std::function<std::string(uint32_t quality)> GetSpriteNameByQuality;
-    // ItemStorage::GetMedicineNumberInBag and GetBagCapacity of the hero.
-    std::function<uint32_t()> GetMedicineNumberInBag;
-    std::function<uint32_t()> GetBagCapacity;
-    // ItemStorage::GetItem(slotType, slot) of the hero; null for an empty slot.
-    std::function<const RuleItem*(uint32_t slotType, uint32_t slot)> GetItem;
+struct ItemPort : plaf::HookGroupOf<ItemPort> {
+    ItemPort() : HookGroupOf("ItemPort") {}
 
-    static ItemPort& Get();
-    static void Reset();
+    // ItemStorage::GetItemAmount(itemTypeID, flags, hints) of the hero.
+    HOOK_SLOT(GetItemAmount, uint32_t(uint32_t itemTypeID, uint32_t flags, int32_t hints));
+    // ItemStorage::IsEquipAttrInPrecent.
+    HOOK_SLOT(IsEquipAttrInPrecent, bool(uint32_t attrType));
+    // ItemDef::GetSpriteNameByQuality.
+    HOOK_SLOT(GetSpriteNameByQuality, std::string(uint32_t quality));
+    // ItemStorage::GetMedicineNumberInBag and GetBagCapacity of the hero.
+    HOOK_SLOT(GetMedicineNumberInBag, uint32_t());
+    HOOK_SLOT(GetBagCapacity, uint32_t());
+    // ItemStorage::GetItem(slotType, slot) of the hero; null for an empty slot.
+    HOOK_SLOT(GetItem, const RuleItem*(uint32_t slotType, uint32_t slot));
 };

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <string>
 
-struct MainLayerPort {
-    // UIMainLayer::Instance's PushForm(formName, a form parameter holding `arg`).
-    std::function<void(const std::string& formName, std::any arg)> PushMainForm;
+#include "platform/HookSlot.h"
 
-    static MainLayerPort& Get();
-    static void Reset();
+struct MainLayerPort : plaf::HookGroupOf<MainLayerPort> {
+    MainLayerPort() : HookGroupOf("MainLayerPort") {}
+
+    // UIMainLayer::Instance's PushForm(formName, a form parameter holding `arg`).
+    HOOK_SLOT(PushMainForm, void(const std::string& formName, std::any arg));
 };

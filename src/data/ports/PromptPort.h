@@ -1,13 +1,13 @@
 // What the look-ups and the game rules use of the prompts (PromptBoxMgr).
 #pragma once
 
-#include <functional>
 #include <string>
 
-struct PromptPort {
-    // PromptBoxMgr::PopPromtpBubblingBox(text, bIsDiscardSame).
-    std::function<void(const std::string& text, bool discardSame)> PopPromptBubblingBox;
+#include "platform/HookSlot.h"
 
-    static PromptPort& Get();
-    static void Reset();
+struct PromptPort : plaf::HookGroupOf<PromptPort> {
+    PromptPort() : HookGroupOf("PromptPort") {}
+
+    // PromptBoxMgr::PopPromtpBubblingBox(text, bIsDiscardSame).
+    HOOK_SLOT(PopPromptBubblingBox, void(const std::string& text, bool discardSame));
 };

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/rows/QuestEnums.h"
+#include "platform/HookSlot.h"
 
 struct NpcTemplateView {
     uint32_t NameId = 0;
@@ -47,17 +47,16 @@ public:
     virtual uint32_t GetQuestConditionId(QuestObjType objType) const = 0;
 };
 
-struct QuestNpcPort {
+struct QuestNpcPort : plaf::HookGroupOf<QuestNpcPort> {
+    QuestNpcPort() : HookGroupOf("QuestNpcPort") {}
+
     // NpcPrototype::mTemplateList's entry of an NPC id; none when there is none.
-    std::function<std::optional<NpcTemplateView>(uint32_t npcId)> FindNpcTemplate;
+    HOOK_SLOT(FindNpcTemplate, std::optional<NpcTemplateView>(uint32_t npcId));
 
     // The quest logs related to an NPC.
-    std::function<std::vector<const RuleQuestLog*>(const RuleLocatable& creature)> GetAllNPCRelationQuests;
-    std::function<const RuleQuestLog*(uint32_t questTypeID)> CreateAndGetFakeQuestLog;
-    std::function<const RuleQuestLog*(uint32_t questTypeID)> GetQuestLogByEntry;
+    HOOK_SLOT(GetAllNPCRelationQuests, std::vector<const RuleQuestLog*>(const RuleLocatable& creature));
+    HOOK_SLOT(CreateAndGetFakeQuestLog, const RuleQuestLog*(uint32_t questTypeID));
+    HOOK_SLOT(GetQuestLogByEntry, const RuleQuestLog*(uint32_t questTypeID));
     // The entry of GetAllQuestWatchStatus for the quest; none when it has no status.
-    std::function<std::optional<QUEST_STATUS>(uint32_t questTypeID)> GetQuestWatchStatus;
-
-    static QuestNpcPort& Get();
-    static void Reset();
+    HOOK_SLOT(GetQuestWatchStatus, std::optional<QUEST_STATUS>(uint32_t questTypeID));
 };

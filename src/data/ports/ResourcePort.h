@@ -3,22 +3,21 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "data/ports/SfxPort.h"
+#include "platform/HookSlot.h"
 
 namespace plaf { class GameObject; }
 
-struct ResourcePort {
-    // ResourcePath::PlayerDir.
-    std::function<std::string()> PlayerDir;
-    // ResourcePath::GetResourceSubDir and GetBundleDirById.
-    std::function<std::string(uint32_t resourceId)> GetResourceSubDir;
-    std::function<std::string(uint32_t resourceId)> GetBundleDirById;
-    // The SfxUILoader of a holder object, added when it has none; null when no loader can be made.
-    std::function<UiSfxLoader*(plaf::GameObject& holder)> GetOrAddSfxLoader;
+struct ResourcePort : plaf::HookGroupOf<ResourcePort> {
+    ResourcePort() : HookGroupOf("ResourcePort") {}
 
-    static ResourcePort& Get();
-    static void Reset();
+    // ResourcePath::PlayerDir.
+    HOOK_SLOT(PlayerDir, std::string());
+    // ResourcePath::GetResourceSubDir and GetBundleDirById.
+    HOOK_SLOT(GetResourceSubDir, std::string(uint32_t resourceId));
+    HOOK_SLOT(GetBundleDirById, std::string(uint32_t resourceId));
+    // The SfxUILoader of a holder object, added when it has none; null when no loader can be made.
+    HOOK_SLOT(GetOrAddSfxLoader, UiSfxLoader*(plaf::GameObject& holder));
 };

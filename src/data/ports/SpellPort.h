@@ -3,9 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
+
+#include "platform/HookSlot.h"
 
 // A spell prototype: the number of its levels (SpellPrototype::sliList).
 class RuleSpellProto {
@@ -20,11 +21,10 @@ struct RuleLearnedSpell {
     int32_t spellLevel = 0;
 };
 
-struct SpellPort {
+struct SpellPort : plaf::HookGroupOf<SpellPort> {
+    SpellPort() : HookGroupOf("SpellPort") {}
+
     // SpellMgr::GetSpellPrototype(spellID): the spellLevelID of every entry of its level
     // list sliList, in order; none when the spell has no prototype.
-    std::function<std::optional<std::vector<uint32_t>>(uint32_t spellID)> GetSpellLevelIDs;
-
-    static SpellPort& Get();
-    static void Reset();
+    HOOK_SLOT(GetSpellLevelIDs, std::optional<std::vector<uint32_t>>(uint32_t spellID));
 };

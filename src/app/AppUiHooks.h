@@ -1,0 +1,18 @@
+// What the core asks of the windows (the main stack, the prompts, the loading window). An
+// empty slot does nothing; a query gives the default named beside it.
+#pragma once
+
+#include <string>
+
+#include "platform/HookSlot.h"
+
+struct AppUiHooks : plaf::HookGroupOf<AppUiHooks> {
+    AppUiHooks() : HookGroupOf("AppUiHooks") {}
+
+    HOOK_SLOT(PushMainForm, void(const std::string& formName));     // UILayerStack::PushForm (main stack)
+    HOOK_SLOT(SwitchMainForm, void(const std::string& formName, bool arg));  // UILayerStack::SwitchForm
+    HOOK_SLOT(TopMainFormName, std::string());                      // default ""
+    HOOK_SLOT(ShowBubblingPrompt, void(const std::string& text));
+    HOOK_SLOT(IsLoadingFormActive, bool());                         // default false
+    HOOK_SLOT(IsLoadingFinished, bool());                           // LoadingForm::IsLoadingFinished; default true
+};

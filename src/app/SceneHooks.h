@@ -1,0 +1,18 @@
+// What the core calls in the scene subsystems (the local player, the login scene, the map
+// state). An empty slot does nothing; a query gives the default named beside it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/HookSlot.h"
+
+struct SceneHooks : plaf::HookGroupOf<SceneHooks> {
+    SceneHooks() : HookGroupOf("SceneHooks") {}
+
+    HOOK_SLOT(DestroyLocalPlayerObject, void());                    // before a return to the login scene
+    HOOK_SLOT(EnterLoginSceneInternal, void());
+    HOOK_SLOT(SceneModelFileOf, std::optional<std::string>(uint32_t sceneId));  // model file name; default none
+    HOOK_SLOT(ClearGameStateMap, void());
+};

@@ -1,0 +1,8 @@
+#include "buffer/BufferModule.h"
+
+namespace BufferModule {
+
+void Install() {}
+void Uninstall() {}
+
+} // namespace BufferModule

@@ -1,8 +1,0 @@
-#include "data/DataHooks.h"
-
-DataHooks& DataHooks::Get() {
-    static DataHooks hooks;
-    return hooks;
-}
-
-void DataHooks::Reset() { Get() = DataHooks{}; }

@@ -1,0 +1,47 @@
+#include "data/DataModule.h"
+
+#include "app/GameStartHooks.h"
+#include "app/StartUpHooks.h"
+#include "data/DataHooks.h"
+#include "data/DataManager.h"
+#include "data/GenericBinaryHelper.h"
+#include "data/GenericStreamHelper.h"
+#include "data/ports/GameStatePort.h"
+#include "data/ports/GangPort.h"
+#include "data/ports/IconSetPort.h"
+#include "data/ports/ItemPort.h"
+#include "data/ports/MainLayerPort.h"
+#include "data/ports/PromptPort.h"
+#include "data/ports/QuestNpcPort.h"
+#include "data/ports/ResourcePort.h"
+#include "data/ports/SpellPort.h"
+#include "platform/Component.h"
+
+namespace DataModule {
+
+namespace {
+plaf::HookFills gFills;
+}
+
+void Install() {
+    auto& startUp = StartUpHooks::Get();
+    gFills.Fill(startUp.GenericBinaryHelperInit, [] { GenericBinaryHelper::DoInit(); });
+    gFills.Fill(startUp.AsyncLoadInitTexts, [](plaf::Component& host) {
+        host.StartTask("AsyncLoadInitTexts", DataManager::Instance().AsyncLoadInitTexts());
+    });
+    gFills.Fill(GameStartHooks::Get().GenericStreamHelperInit, [] { GenericStreamHelper::DoInit(); });
+}
+
+void Uninstall() {
+    gFills.ClearAll();
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
+}
+
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&DataHooks::Get(),     &GameStatePort::Get(), &GangPort::Get(),
+            &IconSetPort::Get(),   &ItemPort::Get(),      &MainLayerPort::Get(),
+            &PromptPort::Get(),    &QuestNpcPort::Get(),  &ResourcePort::Get(),
+            &SpellPort::Get()};
+}
+
+} // namespace DataModule

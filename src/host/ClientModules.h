@@ -1,0 +1,38 @@
+// The client's modules in layer order (the order of src/CMakeLists.txt): the host installs
+// them in this order at start and uninstalls them in reverse at the end. A module fills the
+// slots, ports and registrations its folder provides to the folders below it; the slot
+// groups it lists are those its folder declares, which the modules after it fill.
+#pragma once
+
+#include <vector>
+
+#include "app/AppModule.h"
+#include "buffer/BufferModule.h"
+#include "data/DataModule.h"
+#include "frontend/FrontendModule.h"
+#include "hotfix/HotfixModule.h"
+#include "net/NetModule.h"
+#include "platform/PlatformModule.h"
+#include "resources/ResourcesModule.h"
+#include "ui/UiModule.h"
+#include "update/UpdateModule.h"
+
+struct ClientModule {
+    const char* folder;
+    void (*install)();
+    void (*uninstall)();
+    std::vector<plaf::HookGroup*> (*slotGroups)();  // null: the folder declares no slot group
+};
+
+inline constexpr ClientModule kClientModules[] = {
+    {"platform", &PlatformModule::Install, &PlatformModule::Uninstall, nullptr},
+    {"app", &AppModule::Install, &AppModule::Uninstall, &AppModule::SlotGroups},
+    {"buffer", &BufferModule::Install, &BufferModule::Uninstall, nullptr},
+    {"net", &NetModule::Install, &NetModule::Uninstall, nullptr},
+    {"data", &DataModule::Install, &DataModule::Uninstall, &DataModule::SlotGroups},
+    {"resources", &ResourcesModule::Install, &ResourcesModule::Uninstall, nullptr},
+    {"ui", &UiModule::Install, &UiModule::Uninstall, &UiModule::SlotGroups},
+    {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
+    {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
+    {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, nullptr},
+};

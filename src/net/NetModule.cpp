@@ -1,0 +1,24 @@
+#include "net/NetModule.h"
+
+#include "app/FrameHooks.h"
+#include "app/GameStartHooks.h"
+#include "net/GameSession.h"
+
+namespace NetModule {
+
+namespace {
+plaf::HookFills gFills;
+}
+
+void Install() {
+    gFills.Fill(GameStartHooks::Get().SubscribeSession, [] {
+        if (GameSession* session = GameSession::Instance()) session->SubscribeEvents();
+    });
+    gFills.Fill(FrameHooks::Get().SessionUpdate, [] {
+        if (GameSession* session = GameSession::Instance()) session->Update();
+    });
+}
+
+void Uninstall() { gFills.ClearAll(); }
+
+} // namespace NetModule

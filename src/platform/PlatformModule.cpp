@@ -1,0 +1,8 @@
+#include "platform/PlatformModule.h"
+
+namespace PlatformModule {
+
+void Install() {}
+void Uninstall() {}
+
+} // namespace PlatformModule

@@ -1,0 +1,37 @@
+#include "resources/ResourcesModule.h"
+
+#include "app/StartUpHooks.h"
+#include "data/DataHooks.h"
+#include "platform/GameObject.h"
+#include "resources/AndroidApKFiles.h"
+#include "resources/ResourceManager.h"
+#include "resources/ResourcePath.h"
+
+namespace ResourcesModule {
+
+namespace {
+plaf::HookFills gFills;
+}
+
+void Install() {
+    auto& startUp = StartUpHooks::Get();
+    gFills.Fill(startUp.InitPersistentPath, [] { ResourcePath::InitPersistentPath(); });
+    gFills.Fill(startUp.PersistentFileURI, [](const std::string& name) { return ResourcePath::GetPersistentFileURI(name); });
+    gFills.Fill(startUp.AddPackageFileList, [](plaf::GameObject& go) { go.AddComponent<AndroidApKFiles>(); });
+    gFills.Fill(startUp.AddResourceManager, [](plaf::GameObject& go) { go.AddComponent<ResourceManager>(); });
+
+    auto& data = DataHooks::Get();
+    gFills.Fill(data.GetHotFileURI, [](const std::string& fileName) { return ResourcePath::GetHotFileURI(fileName); });
+    gFills.Fill(data.CSVDir, [] { return ResourcePath::CSVDir(); });
+    gFills.Fill(data.IsResourceLoadFinish, [] {
+        ResourceManager* loader = ResourceManager::Instance();
+        return !loader || loader->IsLoadFinish();
+    });
+    gFills.Fill(data.UnLoadObjectBundle, [](const std::string& path) {
+        if (ResourceManager* loader = ResourceManager::Instance()) loader->UnLoadObjectBundle(path);
+    });
+}
+
+void Uninstall() { gFills.ClearAll(); }
+
+} // namespace ResourcesModule

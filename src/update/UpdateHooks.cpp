@@ -1,6 +1,0 @@
-#include "update/UpdateHooks.h"
-
-UpdateHooks& UpdateHooks::Get() {
-    static UpdateHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,211 @@
+// The modules of the client: one per folder in layer order, and after installing them all
+// every hook slot and port is filled exactly once, or empty and listed here with the
+// subsystem that will fill it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/FrameHooks.h"
+#include "host/ClientModules.h"
+#include "net/NetModule.h"
+
+namespace {
+
+// The slots no module fills yet. A subsystem that fills one takes its line off the list.
+const std::map<std::string, std::string> kStillEmpty = {
+    {"StartUpHooks.PlayStartVideo", "start video"},
+    {"StartUpHooks.InitDebugCfg", "debug tools"},
+    {"StartUpHooks.CreateCustomTexture2DMgr", "textures"},
+    {"StartUpHooks.AddDeviceInfo", "device information"},
+    {"StartUpHooks.AddDeviceStatistics", "device statistics"},
+    {"StartUpHooks.AddEffectManager", "effects"},
+    {"StartUpHooks.AddSpellEffectManager", "spell effects"},
+    {"StartUpHooks.AddCoolDownMgr", "cooldowns"},
+    {"StartUpHooks.AddQualityController", "quality"},
+    {"StartUpHooks.AddBubblingBoxManager", "prompts"},
+    {"StartUpHooks.AddWebRequestHelper", "web requests"},
+    {"StartUpHooks.InitLightingComponent", "effects"},
+    {"GameStartHooks.GameSettingInit", "settings"},
+    {"GameStartHooks.InitGActionAniDic", "animation"},
+    {"GameStartHooks.LoadBuiltInAssets", "world"},
+    {"GameStartHooks.CreatePlugin", "SDK bridge"},
+    {"GameStartHooks.GameSettingLoad", "settings"},
+    {"GameStartHooks.GameSettingInitAllSettings", "settings"},
+    {"GameStartHooks.GameSettingSet", "settings"},
+    {"GameStartHooks.SetHeroGameServerSession", "hero"},
+    {"GameStartHooks.InstantiateAudioController", "audio"},
+    {"GameStartHooks.SubscribeReconnectManager", "net"},
+    {"GameStartHooks.InitPacketHandlerTable", "message handlers"},
+    {"GameStartHooks.OnAppGameEvent", "game events"},
+    {"FrameHooks.FrameRateMonitor", "quality"},
+    {"FrameHooks.CutSceneUpdate", "cutscenes"},
+    {"FrameHooks.HeroUpdate", "hero"},
+    {"FrameHooks.IdlePowerSaving", "quality"},
+    {"FrameHooks.GlobalTimers", "debug tools"},
+    {"FrameHooks.CheckPlayerVisible", "world"},
+    {"FrameHooks.RefreshLocatableInteractiveBtn", "world"},
+    {"SettingsHooks.GameSettingSave", "settings"},
+    {"SettingsHooks.GetMusicVolume", "settings"},
+    {"SettingsHooks.GetSFXVolume", "settings"},
+    {"SettingsHooks.IsSfxOn", "settings"},
+    {"SettingsHooks.SaveCameraSettings", "camera"},
+    {"AppUiHooks.ShowBubblingPrompt", "prompts"},
+    {"AppUiHooks.IsLoadingFormActive", "loading window"},
+    {"AppUiHooks.IsLoadingFinished", "loading window"},
+    {"SceneHooks.DestroyLocalPlayerObject", "hero"},
+    {"SceneHooks.EnterLoginSceneInternal", "login scene (the launcher stands in)"},
+    {"SceneHooks.SceneModelFileOf", "maps"},
+    {"SceneHooks.ClearGameStateMap", "game state"},
+    {"AudioHooks.HasCutSceneManager", "cutscenes"},
+    {"AudioHooks.IsPlayCutScene", "cutscenes"},
+    {"AudioHooks.AddCutSceneAudio", "cutscenes"},
+    {"SessionHooks.Shutdown", "net"},
+    {"SessionHooks.EndReconnectDisplay", "net"},
+    {"SessionHooks.GetGameRtt", "net"},
+    {"AppWorldHooks.HeroGuid", "hero"},
+    {"AppWorldHooks.HeroController", "hero"},
+    {"AppWorldHooks.SetAutoCombatStatePause", "game state"},
+    {"AppWorldHooks.ReloadPrototype", "world"},
+    {"AppWorldHooks.TakeHeroReturnLoginMsg", "hero"},
+    {"DataLoadHooks.InitAnimationGlobal", "animation"},
+    {"TextHooks.clientText", "data"},
+    {"TextHooks.uiText", "data"},
+    {"TextHooks.baseText", "data"},
+    {"TextHooks.globalValueU32Vals", "data"},
+    {"DataHooks.SetCurrentLanguage", "settings"},
+    {"DataHooks.ReapplyResolutionQuality", "settings"},
+    {"DataHooks.LoadAllActivity", "activities"},
+    {"DataHooks.OnDBLoadFinished", "tools and tests (empty, the client runs AppGame::OnDBLoadFinished)"},
+    {"GameStatePort.CurrentMapInfo", "game state"},
+    {"GameStatePort.IsFunctionUnlocked", "game state"},
+    {"GangPort.GetAuthority", "guild"},
+    {"IconSetPort.FindAtlasBySpriteName", "icon sets"},
+    {"IconSetPort.LoadIconSet", "icon sets"},
+    {"IconSetPort.AtlasContains", "icon sets"},
+    {"ItemPort.GetItemAmount", "items"},
+    {"ItemPort.IsEquipAttrInPrecent", "items"},
+    {"ItemPort.GetSpriteNameByQuality", "items"},
+    {"ItemPort.GetMedicineNumberInBag", "items"},
+    {"ItemPort.GetBagCapacity", "items"},
+    {"ItemPort.GetItem", "items"},
+    {"MainLayerPort.PushMainForm", "ui"},
+    {"PromptPort.PopPromptBubblingBox", "prompts"},
+    {"QuestNpcPort.FindNpcTemplate", "quests"},
+    {"QuestNpcPort.GetAllNPCRelationQuests", "quests"},
+    {"QuestNpcPort.CreateAndGetFakeQuestLog", "quests"},
+    {"QuestNpcPort.GetQuestLogByEntry", "quests"},
+    {"QuestNpcPort.GetQuestWatchStatus", "quests"},
+    {"ResourcePort.PlayerDir", "resources"},
+    {"ResourcePort.GetResourceSubDir", "resources"},
+    {"ResourcePort.GetBundleDirById", "resources"},
+    {"ResourcePort.GetOrAddSfxLoader", "effects"},
+    {"SpellPort.GetSpellLevelIDs", "spells"},
+    {"UiHooks.TutorialCheckForm", "tutorial"},
+    {"UiHooks.TriggerOpenFormTutorial", "tutorial"},
+    {"UiHooks.BubblingBoxClose", "prompts"},
+    {"UiHooks.PromptBoxClose", "prompts"},
+    {"UiHooks.AddDontPrompt", "settings"},
+    {"UiHooks.HeroExists", "hero"},
+    {"UiHooks.AddHeroAttrHandler", "hero"},
+    {"UiHooks.RemoveHeroAttrHandler", "hero"},
+    {"UpdateHooks.QuitGame", "SDK bridge (the launcher stands in)"},
+    {"UpdateHooks.HeroClear", "hero"},
+    {"UpdateHooks.EndTutorialHint", "tutorial"},
+};
+
+void InstallAll() {
+    for (const ClientModule& module : kClientModules) module.install();
+}
+
+void UninstallAll() {
+    for (auto it = std::rbegin(kClientModules); it != std::rend(kClientModules); ++it) it->uninstall();
+}
+
+// Every slot of every group the modules declare, by "Group.Slot".
+std::map<std::string, const plaf::HookSlotBase*> AllSlots() {
+    std::map<std::string, const plaf::HookSlotBase*> slots;
+    for (const ClientModule& module : kClientModules) {
+        if (!module.slotGroups) continue;
+        for (const plaf::HookGroup* group : module.slotGroups())
+            for (const plaf::HookSlotBase* slot : group->Slots())
+                slots[std::string(group->Name()) + "." + slot->Name()] = slot;
+    }
+    return slots;
+}
+
+// What is wrong with the slots as they stand against the list of those still empty.
+std::vector<std::string> WiringProblems() {
+    std::vector<std::string> problems;
+    const auto slots = AllSlots();
+    for (const auto& [name, slot] : slots) {
+        const bool listed = kStillEmpty.count(name) > 0;
+        if (slot->Fills() > 1)
+            problems.push_back(name + " is filled " + std::to_string(slot->Fills()) + " times");
+        else if (!slot->Filled() && !listed)
+            problems.push_back(name + " is empty and not on the list");
+        else if (slot->Filled() && listed)
+            problems.push_back(name + " is filled: take it off the list");
+    }
+    for (const auto& [name, subsystem] : kStillEmpty)
+        if (!slots.count(name)) problems.push_back(name + " is on the list but no module declares it");
+    return problems;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+struct ModulesTest : ::testing::Test {
+    ModulesTest() { UninstallAll(); }
+    ~ModulesTest() override { UninstallAll(); }
+};
+
+} // namespace
+
+TEST_F(ModulesTest, OneModulePerFolderInBuildOrder) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/src/CMakeLists.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string order = text.str();
+    std::vector<std::string> folders;
+    static const std::regex subdirectory(R"(add_subdirectory\s*\(\s*([^)\s]+)\s*\))");
+    for (auto it = std::sregex_iterator(order.begin(), order.end(), subdirectory); it != std::sregex_iterator(); ++it)
+        if ((*it)[1] != "host") folders.push_back((*it)[1]);
+    std::vector<std::string> modules;
+    for (const ClientModule& module : kClientModules) modules.push_back(module.folder);
+    EXPECT_EQ(modules, folders);
+}
+
+TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
+    InstallAll();
+    std::vector<std::string> problems = WiringProblems();
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+
+    UninstallAll();
+    for (const auto& [name, slot] : AllSlots()) {
+        EXPECT_FALSE(slot->Filled()) << name;
+        EXPECT_EQ(slot->Fills(), 0) << name;
+    }
+}
+
+TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {
+    InstallAll();
+    NetModule::Install();
+    EXPECT_EQ(WiringProblems(), (std::vector<std::string>{"FrameHooks.SessionUpdate is filled 2 times",
+                                                         "GameStartHooks.SubscribeSession is filled 2 times"}));
+    NetModule::Uninstall();
+    NetModule::Install();
+    EXPECT_TRUE(WiringProblems().empty()) << "an uninstall empties the slots and their counts";
+    FrameHooks::Get().SessionUpdate = nullptr;
+    EXPECT_EQ(WiringProblems(), std::vector<std::string>{"FrameHooks.SessionUpdate is empty and not on the list"});
+}
