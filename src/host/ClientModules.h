@@ -16,6 +16,7 @@
 #include "resources/ResourcesModule.h"
 #include "ui/UiModule.h"
 #include "update/UpdateModule.h"
+#include "world/WorldModule.h"
 
 struct ClientModule {
     const char* folder;
@@ -35,4 +36,5 @@ inline constexpr ClientModule kClientModules[] = {
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
     {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, nullptr},
+    {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
 };

@@ -3,8 +3,8 @@
 // nothing, and a query slot left empty gives the default named beside it.
 #pragma once
 
-struct WorldHooks {
-    static WorldHooks& Get();
-    // Empties every slot.
-    static void Reset();
+#include "platform/HookSlot.h"
+
+struct WorldHooks : plaf::HookGroupOf<WorldHooks> {
+    WorldHooks() : HookGroupOf("WorldHooks") {}
 };

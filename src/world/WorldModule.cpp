@@ -6,6 +6,8 @@ namespace WorldModule {
 
 void Install() {}
 
-void Uninstall() { WorldHooks::Reset(); }
+void Uninstall() { WorldHooks::Get().Clear(); }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get()}; }
 
 } // namespace WorldModule

@@ -1,8 +1,14 @@
-// The world objects' module entry points: Install fills what the folder owns, Uninstall
-// empties its hook slots again.
+// The world objects' module: Install fills what the folder owns; Uninstall empties it and
+// every slot of WorldHooks, the folder's calls into later subsystems.
 #pragma once
+
+#include <vector>
+
+namespace plaf { class HookGroup; }
 
 namespace WorldModule {
 void Install();
 void Uninstall();
+// WorldHooks.
+std::vector<plaf::HookGroup*> SlotGroups();
 } // namespace WorldModule
