@@ -192,7 +192,7 @@ void NetBuffer::Take(uint8_t* buffer, int offset, int count) {
     mRpos += count;
 }
 
-void NetBuffer::Append(const uint8_t* buffer, int offset, int count) {
+void NetBuffer::AppendGrowing(const uint8_t* buffer, int offset, int count) {
     if (count <= 0) return;
     Grow(count);
     std::memcpy(mBuffer.data() + mWpos, buffer + offset, static_cast<size_t>(count));

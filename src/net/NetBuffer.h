@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -97,7 +98,14 @@ public:
     // Copies `count` readable bytes into buffer[offset..] and advances; count <= 0 copies nothing.
     void Take(uint8_t* buffer, int offset, int count);
     // Appends raw bytes, growing as the writes do; count <= 0 appends nothing.
-    void Append(const uint8_t* buffer, int offset, int count);
+    void Append(const uint8_t* buffer, int offset, int count) {
+        if (count > 0 && count <= Capacity() - mWpos) {  // the common case: it fits
+            std::memcpy(mBuffer.data() + mWpos, buffer + offset, static_cast<size_t>(count));
+            mWpos += count;
+        } else {
+            AppendGrowing(buffer, offset, count);
+        }
+    }
     void Append(const std::vector<uint8_t>& bytes) { Append(bytes.data(), 0, static_cast<int>(bytes.size())); }
 
     bool IsReadableEmpty() const { return mRpos >= mWpos; }
@@ -124,6 +132,7 @@ public:
 
 protected:
     void Need(int size) const;  // throws when fewer than `size` bytes are readable
+    void AppendGrowing(const uint8_t* buffer, int offset, int count);
     void Grow(int extra);
     template <class T> void ReadRaw(T& v);
     template <class T> void WriteRaw(const T& v);
