@@ -14,24 +14,17 @@ uint8_t* PacketBatch::StreamSpace(size_t size) {
     return mBlock.data() + mUsed;
 }
 
-void PacketBatch::AddInStream(uint16_t opcode, size_t offset, size_t size) {
-    mEntries.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(size), opcode, false});
-}
-
 void PacketBatch::Add(NetPacketPtr packet) {
     mEntries.push_back({static_cast<uint32_t>(mWhole.size()), 0, packet->Opcode, true});
     mWhole.push_back(std::move(packet));
 }
 
-void PacketBatch::Fill(size_t i, NetPacketPtr& slot) {
-    const Entry& e = mEntries[i];
+void PacketBatch::FillSlow(const Entry& e, NetPacketPtr& slot) {
     if (e.whole) {
         std::swap(slot, mWhole[e.offset]);
         return;
     }
-    if (!slot) slot = NetPacket::NewReceived(e.opcode, static_cast<int>(e.size));
-    slot->Clear();
-    slot->Opcode = e.opcode;
+    slot = NetPacket::NewReceived(e.opcode, static_cast<int>(e.size));
     slot->Append(mBlock.data(), static_cast<int>(e.offset), static_cast<int>(e.size));
 }
 

@@ -23,7 +23,9 @@ public:
     // Drops the stream bytes from `size` on (an unfinished frame that was taken out).
     void TruncateStream(size_t size) { mUsed = size; }
     // Appends the packet whose payload is the stream's `size` bytes at `offset`.
-    void AddInStream(uint16_t opcode, size_t offset, size_t size);
+    void AddInStream(uint16_t opcode, size_t offset, size_t size) {
+        mEntries.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(size), opcode, false});
+    }
     // Appends a packet made elsewhere (a joined fragment).
     void Add(NetPacketPtr packet);
 
@@ -32,7 +34,16 @@ public:
     // Makes `slot` packet i: a whole packet is handed over; otherwise `slot` is emptied and
     // refilled (a packet from the pools when it is null). The previous packet of `slot`
     // stays with the batch when a whole packet replaces it.
-    void Fill(size_t i, NetPacketPtr& slot);
+    void Fill(size_t i, NetPacketPtr& slot) {
+        const Entry& e = mEntries[i];
+        if (e.whole || !slot) {
+            FillSlow(e, slot);
+            return;
+        }
+        slot->Clear();
+        slot->Opcode = e.opcode;
+        slot->Append(mBlock.data(), static_cast<int>(e.offset), static_cast<int>(e.size));
+    }
 
     // Empties the batch, keeping its memory up to a bound; whole packets still in it go back
     // to their pool.
@@ -47,6 +58,8 @@ private:
         uint16_t opcode;
         bool whole;
     };
+
+    void FillSlow(const Entry& e, NetPacketPtr& slot);
 
     std::vector<uint8_t> mBlock;  // sized to its capacity; the first mUsed bytes hold the stream
     size_t mUsed = 0;
