@@ -1,11 +1,15 @@
 #include "net/ReceivePipeline.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 namespace {
-// The most output one decompression call may write.
-constexpr size_t kStep = 64 * 1024;
+// Room for the output of one decompression call: the first call of a read gets kFirstRoom,
+// and each call that fills its room doubles it for the next, up to kMaxRoom. Fewer, larger
+// calls spare the decompressor most of its 64 KiB history copies on a large burst.
+constexpr size_t kFirstRoom = 64 * 1024;
+constexpr size_t kMaxRoom = 1024 * 1024;
 } // namespace
 
 ReceivePipeline::ReceivePipeline() = default;
@@ -44,14 +48,15 @@ void ReceivePipeline::Feed(const uint8_t* data, size_t size, PacketBatch& out) {
             out.Add(std::move(pck));
     };
     size_t burst = 0;
+    size_t room = kFirstRoom;
     // Keep calling while input remains or the last call filled its room (more may be held).
     // The decompressor keeps its own history, so the block may move and leave this thread.
     for (;;) {
-        uint8_t* room = out.StreamSpace(kStep);
+        uint8_t* to = out.StreamSpace(room);
         size_t consumed = size;
         size_t produced;
         try {
-            produced = mLz4.Decompress(data, consumed, room, kStep);
+            produced = mLz4.Decompress(data, consumed, to, room);
         } catch (const Lz4Error& e) {
             throw NetProtocolError(e.what());
         }
@@ -63,8 +68,9 @@ void ReceivePipeline::Feed(const uint8_t* data, size_t size, PacketBatch& out) {
             throw NetProtocolError("decompressed burst over " + std::to_string(kMaxBurst) + " bytes");
         out.StreamAppended(produced);
         cut += netframe::CutFrames(out.Stream() + cut, out.StreamSize() - cut, onFrame);
-        if (size == 0 && produced < kStep) break;
+        if (size == 0 && produced < room) break;
         if (consumed == 0 && produced == 0) break;  // nothing moves: wait for more input
+        if (produced == room) room = std::min(room * 2, kMaxRoom);
     }
     mCarry.assign(out.Stream() + cut, out.Stream() + out.StreamSize());
     out.TruncateStream(cut);
