@@ -1,14 +1,35 @@
-// The receive path of the game-server connection: LZ4 frame decompression, frame cutting,
-// queueing and a drain with an empty handler, next to plain LZ4F_decompress of the same stream.
+// The receive path of the game-server connection as it runs: on the I/O side LZ4 frame
+// decompression, frame cutting and the hand-over of each read's packets to the session's
+// inbox under its lock; on the main thread the drain and the dispatch of every packet to a
+// registered handler. Next to it, plain LZ4F_decompress of the same stream. The counter
+// allocs_per_packet counts heap allocations in the timed loop.
 #include <benchmark/benchmark.h>
 #include <lz4frame.h>
 
-#include <deque>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "net/Framing.h"
+#include "net/GameSession.h"
 #include "net/Lz4Stream.h"
 #include "net/ReceivePipeline.h"
+
+namespace {
+std::atomic<int64_t> gAllocations{0};
+}
+
+// Counting replacements of the global allocation functions (malloc and free underneath, which
+// GCC's pairing check cannot see through).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -45,22 +66,36 @@ const Stream& StreamOf(size_t size) {
 
 void BM_ReceivePath(benchmark::State& state) {
     const Stream& stream = StreamOf(static_cast<size_t>(state.range(0)));
-    std::deque<NetPacketPtr> queue;
+    GameSession session;
     int64_t handled = 0;
+    for (int op = 100; op < 600; ++op)
+        session.Handlers().Register(static_cast<GAME_OPCODE>(op), [&handled](NetPacketPtr& pck) {
+            handled += pck->ReadableSize();
+            return SessionHandleStatus::SessionHandleSuccess;
+        });
+    // The session's side of a connection, without the socket.
+    KConnection::Callbacks connection = session.BeginConnection();
+    connection.onConnected();
+    session.Update();
+    PacketBatch batch;  // the I/O thread's
+    int64_t allocations = 0;
     for (auto _ : state) {
-        ReceivePipeline rx;
+        ReceivePipeline rx;  // one LZ4 frame per connection, as the plain decompression below
+        int64_t before = gAllocations.load(std::memory_order_relaxed);
         for (size_t at = 0; at < stream.wire.size(); at += kSocketRead) {
             size_t n = std::min(kSocketRead, stream.wire.size() - at);
-            rx.Feed(stream.wire.data() + at, n, [&](NetPacketPtr p) { queue.push_back(std::move(p)); });
+            rx.Feed(stream.wire.data() + at, n, batch);
+            if (!batch.Empty()) connection.onPackets(batch);
         }
-        while (!queue.empty()) {  // the drain: an empty handler, then back to the pool
-            handled += queue.front()->Opcode != 0;
-            queue.pop_front();
-        }
+        session.Update();  // the frame's drain: the whole burst
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
     }
-    benchmark::DoNotOptimize(handled);
+    if (handled != static_cast<int64_t>(state.iterations()) * kPackets * state.range(0))
+        state.SkipWithError("not every packet reached its handler");
     state.SetItemsProcessed(state.iterations() * kPackets);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.plainBytes));
+    state.counters["allocs_per_packet"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations() * kPackets));
 }
 
 void BM_PlainLz4fDecompress(benchmark::State& state) {

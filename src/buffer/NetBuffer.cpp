@@ -18,9 +18,7 @@ NetBuffer::NetBuffer(std::vector<uint8_t> buffer, int rpos, int wpos) : mBuffer(
     mRpos = std::clamp(rpos, 0, mWpos);
 }
 
-void NetBuffer::Need(int size) const {
-    if (size < 0 || size > mWpos - mRpos) throw NetBufferOutOfRange(mRpos, mWpos, size);
-}
+void NetBuffer::ThrowOutOfRange(int size) const { throw NetBufferOutOfRange(mRpos, mWpos, size); }
 
 void NetBuffer::Grow(int extra) {
     if (extra <= 0) return;
@@ -29,40 +27,14 @@ void NetBuffer::Grow(int extra) {
     mBuffer.resize(std::max(needed, mBuffer.size() * 2));
 }
 
-template <class T> void NetBuffer::ReadRaw(T& v) {
-    Need(static_cast<int>(sizeof(T)));
-    std::memcpy(&v, mBuffer.data() + mRpos, sizeof(T));
-    mRpos += static_cast<int>(sizeof(T));
+int NetBuffer::TakeCount() {
+    Need(2);
+    uint16_t n;
+    std::memcpy(&n, mBuffer.data() + mRpos, 2);
+    if (n > mWpos - mRpos - 2) throw NetBufferOutOfRange(mRpos + 2, mWpos, n);
+    mRpos += 2;
+    return n;
 }
-
-template <class T> void NetBuffer::WriteRaw(const T& v) {
-    Grow(static_cast<int>(sizeof(T)));
-    std::memcpy(mBuffer.data() + mWpos, &v, sizeof(T));
-    mWpos += static_cast<int>(sizeof(T));
-}
-
-void NetBuffer::Read(bool& v) {
-    uint8_t b;
-    ReadRaw(b);
-    v = b != 0;
-}
-void NetBuffer::Read(char16_t& v) {
-    uint8_t b;
-    ReadRaw(b);
-    v = b;
-}
-void NetBuffer::Read(int8_t& v) { ReadRaw(v); }
-void NetBuffer::Read(uint8_t& v) { ReadRaw(v); }
-void NetBuffer::Read(int16_t& v) { ReadRaw(v); }
-void NetBuffer::Read(uint16_t& v) { ReadRaw(v); }
-void NetBuffer::Read(int32_t& v) { ReadRaw(v); }
-void NetBuffer::Read(uint32_t& v) { ReadRaw(v); }
-void NetBuffer::Read(int64_t& v) { ReadRaw(v); }
-void NetBuffer::Read(uint64_t& v) { ReadRaw(v); }
-void NetBuffer::Read(float& v) { ReadRaw(v); }
-void NetBuffer::Read(double& v) { ReadRaw(v); }
-void NetBuffer::Read(ObjGUID& v) { ReadRaw(v.value); }
-void NetBuffer::Read(InstGUID& v) { ReadRaw(v.value); }
 
 void NetBuffer::Read(plaf::Vector2& v) {
     Need(8);
@@ -78,11 +50,7 @@ void NetBuffer::Read(plaf::Vector3& v) {
 }
 
 void NetBuffer::Read(std::optional<std::string>& v) {
-    Need(2);
-    uint16_t n;
-    std::memcpy(&n, mBuffer.data() + mRpos, 2);
-    if (n > mWpos - mRpos - 2) throw NetBufferOutOfRange(mRpos + 2, mWpos, n);
-    mRpos += 2;
+    int n = TakeCount();
     if (n == 0) {
         v.reset();
         return;
@@ -92,17 +60,13 @@ void NetBuffer::Read(std::optional<std::string>& v) {
 }
 
 void NetBuffer::Read(std::string& v) {
-    std::optional<std::string> s;
-    Read(s);
-    v = s ? std::move(*s) : std::string();
+    int n = TakeCount();
+    v.assign(reinterpret_cast<const char*>(mBuffer.data() + mRpos), n);  // count 0 (absent) reads as ""
+    mRpos += n;
 }
 
 void NetBuffer::Read(std::optional<std::vector<uint8_t>>& v) {
-    Need(2);
-    uint16_t n;
-    std::memcpy(&n, mBuffer.data() + mRpos, 2);
-    if (n > mWpos - mRpos - 2) throw NetBufferOutOfRange(mRpos + 2, mWpos, n);
-    mRpos += 2;
+    int n = TakeCount();
     if (n == 0) {
         v.reset();
         return;
@@ -123,20 +87,6 @@ std::optional<std::vector<uint8_t>> NetBuffer::ReadBytes() {
     return b;
 }
 
-void NetBuffer::Write(bool v) { WriteRaw(static_cast<uint8_t>(v ? 1 : 0)); }
-void NetBuffer::Write(char16_t v) { WriteRaw(static_cast<uint8_t>(v & 0xFF)); }
-void NetBuffer::Write(int8_t v) { WriteRaw(v); }
-void NetBuffer::Write(uint8_t v) { WriteRaw(v); }
-void NetBuffer::Write(int16_t v) { WriteRaw(v); }
-void NetBuffer::Write(uint16_t v) { WriteRaw(v); }
-void NetBuffer::Write(int32_t v) { WriteRaw(v); }
-void NetBuffer::Write(uint32_t v) { WriteRaw(v); }
-void NetBuffer::Write(int64_t v) { WriteRaw(v); }
-void NetBuffer::Write(uint64_t v) { WriteRaw(v); }
-void NetBuffer::Write(float v) { WriteRaw(v); }
-void NetBuffer::Write(double v) { WriteRaw(v); }
-void NetBuffer::Write(ObjGUID v) { WriteRaw(v.value); }
-void NetBuffer::Write(InstGUID v) { WriteRaw(v.value); }
 
 void NetBuffer::Write(const plaf::Vector2& v) {
     WriteRaw(v.x);
@@ -192,7 +142,7 @@ void NetBuffer::Take(uint8_t* buffer, int offset, int count) {
     mRpos += count;
 }
 
-void NetBuffer::Append(const uint8_t* buffer, int offset, int count) {
+void NetBuffer::AppendGrowing(const uint8_t* buffer, int offset, int count) {
     if (count <= 0) return;
     Grow(count);
     std::memcpy(mBuffer.data() + mWpos, buffer + offset, static_cast<size_t>(count));

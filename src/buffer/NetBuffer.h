@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,20 +34,28 @@ public:
     NetBuffer& operator=(NetBuffer&&) noexcept = default;
 
     // --- reads: each checks that the bytes are there first, else throws and does not move ---
-    void Read(bool& v);       // 1 byte, non-zero is true
-    void Read(char16_t& v);   // 1 byte, zero-extended
-    void Read(int8_t& v);
-    void Read(uint8_t& v);
-    void Read(int16_t& v);
-    void Read(uint16_t& v);
-    void Read(int32_t& v);
-    void Read(uint32_t& v);
-    void Read(int64_t& v);
-    void Read(uint64_t& v);
-    void Read(float& v);
-    void Read(double& v);
-    void Read(ObjGUID& v);
-    void Read(InstGUID& v);
+    void Read(bool& v) {  // 1 byte, non-zero is true
+        uint8_t b;
+        ReadRaw(b);
+        v = b != 0;
+    }
+    void Read(char16_t& v) {  // 1 byte, zero-extended
+        uint8_t b;
+        ReadRaw(b);
+        v = b;
+    }
+    void Read(int8_t& v) { ReadRaw(v); }
+    void Read(uint8_t& v) { ReadRaw(v); }
+    void Read(int16_t& v) { ReadRaw(v); }
+    void Read(uint16_t& v) { ReadRaw(v); }
+    void Read(int32_t& v) { ReadRaw(v); }
+    void Read(uint32_t& v) { ReadRaw(v); }
+    void Read(int64_t& v) { ReadRaw(v); }
+    void Read(uint64_t& v) { ReadRaw(v); }
+    void Read(float& v) { ReadRaw(v); }
+    void Read(double& v) { ReadRaw(v); }
+    void Read(ObjGUID& v) { ReadRaw(v.value); }
+    void Read(InstGUID& v) { ReadRaw(v.value); }
     void Read(plaf::Vector2& v);
     void Read(plaf::Vector3& v);
     // u16 byte count + UTF-8; count 0 is absent.
@@ -65,20 +74,20 @@ public:
     std::optional<std::vector<uint8_t>> ReadBytes();
 
     // --- writes: never fail, the array grows to max(needed, 2 * length) ---
-    void Write(bool v);
-    void Write(char16_t v);  // low 8 bits
-    void Write(int8_t v);
-    void Write(uint8_t v);
-    void Write(int16_t v);
-    void Write(uint16_t v);
-    void Write(int32_t v);
-    void Write(uint32_t v);
-    void Write(int64_t v);
-    void Write(uint64_t v);
-    void Write(float v);
-    void Write(double v);
-    void Write(ObjGUID v);
-    void Write(InstGUID v);
+    void Write(bool v) { WriteRaw(static_cast<uint8_t>(v ? 1 : 0)); }
+    void Write(char16_t v) { WriteRaw(static_cast<uint8_t>(v & 0xFF)); }  // low 8 bits
+    void Write(int8_t v) { WriteRaw(v); }
+    void Write(uint8_t v) { WriteRaw(v); }
+    void Write(int16_t v) { WriteRaw(v); }
+    void Write(uint16_t v) { WriteRaw(v); }
+    void Write(int32_t v) { WriteRaw(v); }
+    void Write(uint32_t v) { WriteRaw(v); }
+    void Write(int64_t v) { WriteRaw(v); }
+    void Write(uint64_t v) { WriteRaw(v); }
+    void Write(float v) { WriteRaw(v); }
+    void Write(double v) { WriteRaw(v); }
+    void Write(ObjGUID v) { WriteRaw(v.value); }
+    void Write(InstGUID v) { WriteRaw(v.value); }
     void Write(const plaf::Vector2& v);
     void Write(const plaf::Vector3& v);
     // Strings: u16 byte count + UTF-8. Absent and "" both write count 0. A text longer
@@ -97,7 +106,14 @@ public:
     // Copies `count` readable bytes into buffer[offset..] and advances; count <= 0 copies nothing.
     void Take(uint8_t* buffer, int offset, int count);
     // Appends raw bytes, growing as the writes do; count <= 0 appends nothing.
-    void Append(const uint8_t* buffer, int offset, int count);
+    void Append(const uint8_t* buffer, int offset, int count) {
+        if (count > 0 && count <= Capacity() - mWpos) {  // the common case: it fits
+            std::memcpy(mBuffer.data() + mWpos, buffer + offset, static_cast<size_t>(count));
+            mWpos += count;
+        } else {
+            AppendGrowing(buffer, offset, count);
+        }
+    }
     void Append(const std::vector<uint8_t>& bytes) { Append(bytes.data(), 0, static_cast<int>(bytes.size())); }
 
     bool IsReadableEmpty() const { return mRpos >= mWpos; }
@@ -123,10 +139,25 @@ public:
     void Clear() { mRpos = mWpos = 0; }
 
 protected:
-    void Need(int size) const;  // throws when fewer than `size` bytes are readable
+    // Throws when fewer than `size` bytes are readable.
+    void Need(int size) const {
+        if (size < 0 || size > mWpos - mRpos) ThrowOutOfRange(size);
+    }
+    [[noreturn]] void ThrowOutOfRange(int size) const;
+    // Checks and passes a u16 count and that its bytes follow; returns the count.
+    int TakeCount();
+    void AppendGrowing(const uint8_t* buffer, int offset, int count);
     void Grow(int extra);
-    template <class T> void ReadRaw(T& v);
-    template <class T> void WriteRaw(const T& v);
+    template <class T> void ReadRaw(T& v) {
+        Need(static_cast<int>(sizeof(T)));
+        std::memcpy(&v, mBuffer.data() + mRpos, sizeof(T));
+        mRpos += static_cast<int>(sizeof(T));
+    }
+    template <class T> void WriteRaw(const T& v) {
+        if (static_cast<int>(sizeof(T)) > Capacity() - mWpos) Grow(static_cast<int>(sizeof(T)));
+        std::memcpy(mBuffer.data() + mWpos, &v, sizeof(T));
+        mWpos += static_cast<int>(sizeof(T));
+    }
 
     std::vector<uint8_t> mBuffer;
     int mRpos = 0;

@@ -6,7 +6,7 @@
 
 namespace {
 
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+using netframe::ReadU16;
 
 uint32_t ReadU32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
@@ -48,38 +48,24 @@ void netframe::AppendFrames(uint16_t opcode, const uint8_t* payload, size_t size
     }
 }
 
-void FrameCutter::Feed(const uint8_t* data, size_t size, const OnFrame& onFrame) {
-    // First complete the frame held back from earlier input.
-    while (!mPending.empty() && size > 0) {
-        size_t want = netframe::kHeaderSize;
-        if (mPending.size() >= netframe::kHeaderSize) want = ReadU16(mPending.data());
-        if (mPending.size() < want) {
-            size_t take = std::min(want - mPending.size(), size);
-            mPending.insert(mPending.end(), data, data + take);
-            data += take;
-            size -= take;
-        }
-        if (mPending.size() == netframe::kHeaderSize && ReadU16(mPending.data()) < netframe::kHeaderSize)
-            throw NetProtocolError("frame size " + std::to_string(ReadU16(mPending.data())) + " below the header");
-        if (mPending.size() >= netframe::kHeaderSize && mPending.size() == ReadU16(mPending.data())) {
-            // Moved out first, so a callback that feeds again sees a clean state.
-            std::vector<uint8_t> frame;
-            frame.swap(mPending);
-            onFrame(ReadU16(frame.data() + 2), frame.data() + netframe::kHeaderSize,
-                    frame.size() - netframe::kHeaderSize);
-        }
+void netframe::ThrowBadFrameSize(uint16_t size) {
+    throw NetProtocolError("frame size " + std::to_string(size) + " below the header");
+}
+
+bool FrameCutter::FillPending(const uint8_t*& data, size_t& size) {
+    size_t want = netframe::kHeaderSize;
+    if (mPending.size() >= netframe::kHeaderSize) want = ReadU16(mPending.data());
+    if (mPending.size() < want) {
+        size_t take = std::min(want - mPending.size(), size);
+        mPending.insert(mPending.end(), data, data + take);
+        data += take;
+        size -= take;
     }
-    // Then cut straight from the input.
-    while (size >= netframe::kHeaderSize) {
-        uint16_t frameSize = ReadU16(data);
-        if (frameSize < netframe::kHeaderSize)
-            throw NetProtocolError("frame size " + std::to_string(frameSize) + " below the header");
-        if (frameSize > size) break;
-        onFrame(ReadU16(data + 2), data + netframe::kHeaderSize, frameSize - netframe::kHeaderSize);
-        data += frameSize;
-        size -= frameSize;
-    }
-    if (size > 0) mPending.insert(mPending.end(), data, data + size);
+    if (mPending.size() == netframe::kHeaderSize && ReadU16(mPending.data()) < netframe::kHeaderSize)
+        netframe::ThrowBadFrameSize(ReadU16(mPending.data()));
+    if (mPending.size() < netframe::kHeaderSize || mPending.size() != ReadU16(mPending.data())) return false;
+    mFrame.swap(mPending);
+    return true;
 }
 
 NetPacketPtr FragmentJoiner::Add(uint16_t opcode, const uint8_t* payload, size_t size) {

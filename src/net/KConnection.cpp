@@ -196,6 +196,7 @@ void KConnection::RunIo(const std::shared_ptr<Shared>& shared) {
 
 void KConnection::Shared::ReceiveLoop() {
     ReceivePipeline pipeline;
+    PacketBatch batch;
     std::vector<uint8_t> buf(kReceiveChunk);
     std::string why;
     for (;;) {
@@ -213,12 +214,21 @@ void KConnection::Shared::ReceiveLoop() {
         }
         if (n == 0) continue;
         bytesReceived.fetch_add(static_cast<uint64_t>(n), std::memory_order_relaxed);
+        // Whatever was cut before a protocol error is still handed on, ahead of the close.
+        bool failed = false;
+        std::string error;
         try {
-            pipeline.Feed(buf.data(), n, [this](NetPacketPtr pck) {
-                if (!closed.load() && callbacks.onPacket) callbacks.onPacket(std::move(pck));
-            });
+            pipeline.Feed(buf.data(), n, batch);
         } catch (const NetProtocolError& e) {
-            Fail(CloseConnectionBy::ProtocolError, e.what());
+            failed = true;
+            error = e.what();
+        }
+        if (!batch.Empty()) {
+            if (!closed.load() && callbacks.onPackets) callbacks.onPackets(batch);
+            batch.Recycle();
+        }
+        if (failed) {
+            Fail(CloseConnectionBy::ProtocolError, error);
             return;
         }
     }

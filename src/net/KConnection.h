@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "net/NetPacket.h"
+#include "net/PacketBatch.h"
 
 class KConnection {
 public:
@@ -28,7 +28,9 @@ public:
 
     struct Callbacks {
         std::function<void()> onConnected;
-        std::function<void(NetPacketPtr)> onPacket;
+        // The packets of one read, in order. The callee takes them and leaves an empty batch
+        // (this one or another) for the next read.
+        std::function<void(PacketBatch& packets)> onPackets;
         // Once, when the connection ends by itself (not when Close is called).
         std::function<void(CloseConnectionBy, const std::string& why)> onClosed;
     };

@@ -82,6 +82,8 @@ Lz4DecompressStream::~Lz4DecompressStream() { LZ4F_freeDecompressionContext(mImp
 
 size_t Lz4DecompressStream::Decompress(const uint8_t* src, size_t& srcSize, uint8_t* dst, size_t dstCapacity) {
     size_t produced = dstCapacity;
+    // No options: the decoder keeps the history it needs itself and never reads `dst` again,
+    // so the caller may move or hand on what it wrote.
     size_t code = LZ4F_decompress(mImpl->ctx, dst, &produced, src, &srcSize, nullptr);
     if (LZ4F_isError(code)) {
         // The context cannot go on after an error; start clean so a caller that keeps it fails again.

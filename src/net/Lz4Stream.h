@@ -45,7 +45,8 @@ public:
 
     // Decompresses from `src` into `dst`, at most `dstCapacity` bytes. `srcSize` is set to the
     // input bytes consumed; returns the output bytes produced. Call again with the rest of the
-    // input (or none) while output comes out. Throws Lz4Error on a corrupt stream.
+    // input (or none) while output comes out. The output is not read again by later calls.
+    // Throws Lz4Error on a corrupt stream.
     size_t Decompress(const uint8_t* src, size_t& srcSize, uint8_t* dst, size_t dstCapacity);
 
 private:

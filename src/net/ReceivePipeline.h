@@ -1,5 +1,6 @@
-// The receive path of one connection: the LZ4 stream is decompressed, cut into frames and
-// fragments are joined into whole packets.
+// The receive path of one connection: the LZ4 stream is decompressed straight into the
+// packet batch of each read, cut into frames there, and fragments are joined into whole
+// packets.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 
 #include "net/Framing.h"
 #include "net/Lz4Stream.h"
+#include "net/PacketBatch.h"
 
 class ReceivePipeline {
 public:
@@ -19,9 +21,11 @@ public:
 
     ReceivePipeline();
 
-    // Takes bytes as they came off the socket and calls `onPacket` for every whole packet.
+    // Takes bytes as they came off the socket and appends every whole packet to `out`.
     // Throws NetProtocolError for a bad frame, a bad fragment, a corrupt LZ4 stream or an
     // oversized burst; the pipeline is unusable afterwards.
+    void Feed(const uint8_t* data, size_t size, PacketBatch& out);
+    // The same, calling `onPacket` for every whole packet.
     void Feed(const uint8_t* data, size_t size, const OnPacket& onPacket);
 
     // Decompressed bytes so far.
@@ -29,8 +33,8 @@ public:
 
 private:
     Lz4DecompressStream mLz4;
-    FrameCutter mCutter;
     FragmentJoiner mJoiner;
-    std::vector<uint8_t> mScratch;
+    std::vector<uint8_t> mCarry;  // the start of a frame that the next read completes
+    PacketBatch mBatch;           // of the callback form
     uint64_t mDecompressed = 0;
 };

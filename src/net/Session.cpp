@@ -35,21 +35,21 @@ void Session::ConnectServer(const std::string& host, uint16_t port) {
     if (mConnection) ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     mLastHost = host;
     mLastPort = port;
+    mConnection = std::make_unique<KConnection>(host, port, BeginConnection(), mConnectTimeout);
+    mConnection->Start();
+}
+
+KConnection::Callbacks Session::BeginConnection() {
     uint64_t generation = ++mGeneration;
     KConnection::Callbacks callbacks;
-    callbacks.onConnected = [inbox = mInbox, generation] {
-        inbox->Post({Report::Kind::Connected, generation, nullptr, {}});
-    };
-    callbacks.onPacket = [inbox = mInbox, generation](NetPacketPtr pck) {
-        inbox->Post({Report::Kind::Packet, generation, std::move(pck), {}});
-    };
+    callbacks.onConnected = [inbox = mInbox, generation] { inbox->PostConnected(generation); };
+    callbacks.onPackets = [inbox = mInbox, generation](PacketBatch& batch) { inbox->PostPackets(generation, batch); };
     callbacks.onClosed = [inbox = mInbox, generation](KConnection::CloseConnectionBy cause, const std::string&) {
-        inbox->Post({Report::Kind::Closed, generation, nullptr, cause});
+        inbox->PostClosed(generation, cause);
     };
-    mConnection = std::make_unique<KConnection>(host, port, std::move(callbacks), mConnectTimeout);
     mCountedReceived = mCountedSent = 0;
     mStatus = Status::Connecting;
-    mConnection->Start();
+    return callbacks;
 }
 
 void Session::ShutdownSession(KConnection::CloseConnectionBy closeBy) {
@@ -76,14 +76,10 @@ bool Session::SendPacket(const NetPacket& pck) {
     return true;
 }
 
-void Session::Inbox::Post(Report report) {
-    std::lock_guard lock(mutex);
-    reports.push_back(std::move(report));
-}
-
 size_t Session::PendingReportCount() {
-    std::lock_guard lock(mInbox->mutex);
-    return mInbox->reports.size() + mLocal.size();
+    size_t n = mInbox->PendingCount();
+    for (size_t i = mNext; i < mLocal.size(); ++i) n += mLocal[i].Pending();
+    return n;
 }
 
 void Session::ReapRetired() {
@@ -92,42 +88,57 @@ void Session::ReapRetired() {
 
 void Session::Update() {
     ReapRetired();
-    if (mLocal.empty()) {
-        std::lock_guard lock(mInbox->mutex);
-        mLocal.swap(mInbox->reports);
+    if (mNext >= mLocal.size()) {
+        mLocal.clear();
+        mNext = 0;
+        mInbox->Take(mLocal, mSpent);
     }
     int packets = 0;
-    while (!mLocal.empty()) {
-        Report report = std::move(mLocal.front());
-        mLocal.pop_front();
-        if (report.generation != mGeneration) continue;
-        switch (report.kind) {
-        case Report::Kind::Connected:
+    while (mNext < mLocal.size()) {
+        Report& report = mLocal[mNext];
+        if (report.kind == Report::Kind::Packets) {
+            if (!DispatchPackets(report, packets)) {
+                mPacket.reset();  // back to its pool
+                CountTraffic(packets);
+                return;  // the rest waits for the next frame
+            }
+            report.packets.Recycle();
+            mSpent.push_back(std::move(report.packets));
+            ++mNext;
+            continue;
+        }
+        ++mNext;
+        if (report.generation != mGeneration) continue;  // from a connection already ended
+        if (report.kind == Report::Kind::Connected) {
             mStatus = Status::Running;
             OnSessionConnected();
             if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(MPETypes::OnConnected));
-            break;
-        case Report::Kind::Closed:
+        } else {
             EndConnection(report.cause);
-            break;
-        case Report::Kind::Packet: {
-            if (mStatus != Status::Running) break;
-            ++packets;
-            uint16_t opcode = report.packet->Opcode;
-            try {
-                Dispatch(report.packet);
-            } catch (const std::exception& e) {
-                plaf::Log::Error("Handle session opcode[" + std::to_string(opcode) + "] exception occurred, " +
-                                 e.what() + ".");
-                plaf::Log::Error(std::string("  at ") + typeid(e).name());  // the stack line
-                CountTraffic(packets);
-                return;  // the packet goes back to its pool here; the rest waits for the next frame
-            }
-            break;
-        }
         }
     }
+    mPacket.reset();
     CountTraffic(packets);
+}
+
+bool Session::DispatchPackets(Report& report, int& packets) {
+    while (report.next < report.packets.Size()) {
+        if (report.generation != mGeneration) return true;  // a handler ended or replaced the connection
+        size_t i = report.next++;
+        if (mStatus != Status::Running) continue;
+        ++packets;
+        report.packets.Fill(i, mPacket);
+        uint16_t opcode = mPacket->Opcode;
+        try {
+            Dispatch(mPacket);
+        } catch (const std::exception& e) {
+            plaf::Log::Error("Handle session opcode[" + std::to_string(opcode) + "] exception occurred, " + e.what() +
+                             ".");
+            plaf::Log::Error(std::string("  at ") + typeid(e).name());  // the stack line
+            return false;
+        }
+    }
+    return true;
 }
 
 void Session::Dispatch(NetPacketPtr& pck) {

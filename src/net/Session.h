@@ -3,15 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "net/KConnection.h"
 #include "net/NetPacket.h"
 #include "net/SessionHandleStatus.h"
+#include "net/SessionInbox.h"
 
 class Session {
 public:
@@ -28,6 +27,10 @@ public:
     // Closes the current connection, if any, with that cause and raises the disconnect event.
     // Returns at once: the connection's threads end by themselves and are joined later.
     void ShutdownSession(KConnection::CloseConnectionBy closeBy);
+    // Starts a new connection generation without a socket and returns the callbacks through
+    // which that connection reports (ConnectServer hands them to its KConnection; a test or a
+    // benchmark may play the connection's part with them). The session is Connecting.
+    KConnection::Callbacks BeginConnection();
     // The limit of the next connects (KConnection::kDefaultConnectTimeout unless set).
     void SetConnectTimeout(double seconds) { mConnectTimeout = seconds; }
     double ConnectTimeout() const { return mConnectTimeout; }
@@ -56,25 +59,13 @@ protected:
     virtual void OnSessionClosed(KConnection::CloseConnectionBy) {}
 
 private:
-    // What the connection's threads report, in the order it happened.
-    struct Report {
-        enum class Kind { Connected, Packet, Closed };
-        Kind kind = Kind::Packet;
-        uint64_t generation = 0;
-        NetPacketPtr packet;
-        KConnection::CloseConnectionBy cause = KConnection::CloseConnectionBy::Shutdown;
-    };
-    // The connection's threads append to `reports`; the main thread swaps it into mLocal when
-    // mLocal is empty, so the lock is held only for the swap. Shared with the threads, which
-    // may outlive the session.
-    struct Inbox {
-        std::mutex mutex;
-        std::deque<Report> reports;
-        void Post(Report report);
-    };
+    using Report = SessionInbox::Report;
 
     // Ends the current connection on the main thread and raises the disconnect event.
     void EndConnection(KConnection::CloseConnectionBy cause);
+    // Dispatches the report's packets from its first undispatched one; false when a handler
+    // threw (the drain ends for this frame).
+    bool DispatchPackets(Report& report, int& packets);
     void Dispatch(NetPacketPtr& pck);
     void CountTraffic(int packets);
     // Drops the closed connections whose threads have ended.
@@ -91,6 +82,11 @@ private:
     uint64_t mCountedReceived = 0;
     uint64_t mCountedSent = 0;
 
-    std::shared_ptr<Inbox> mInbox = std::make_shared<Inbox>();
-    std::deque<Report> mLocal;
+    // Shared with the connections' threads, which may outlive the session. The main thread
+    // takes the reports into mLocal when it has dispatched everything there.
+    std::shared_ptr<SessionInbox> mInbox = std::make_shared<SessionInbox>();
+    std::vector<Report> mLocal;
+    size_t mNext = 0;                  // the first report of mLocal not yet done
+    std::vector<PacketBatch> mSpent;   // dispatched batches, going back at the next take
+    NetPacketPtr mPacket;              // the packet being dispatched, refilled for the next
 };

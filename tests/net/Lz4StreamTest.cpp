@@ -113,4 +113,20 @@ TEST(ReceivePipeline, CorruptStreamIsAProtocolError) {
     }
 }
 
+TEST(ReceivePipeline, PacketsBeforeABadFrameInTheSameReadStillArrive) {
+    Bytes frames;
+    netframe::AppendFrames(2, nullptr, 0, frames);
+    netframe::AppendFrames(3, nullptr, 0, frames);
+    frames.insert(frames.end(), {2, 0, 1, 0});  // a size field below the header
+    Lz4CompressStream c;
+    Bytes wire;
+    c.Compress(frames.data(), frames.size(), wire);
+    c.Flush(wire);
+    ReceivePipeline rx;
+    std::vector<uint16_t> got;
+    EXPECT_THROW(rx.Feed(wire.data(), wire.size(), [&](NetPacketPtr p) { got.push_back(p->Opcode); }),
+                 NetProtocolError);
+    EXPECT_EQ(got, (std::vector<uint16_t>{2, 3}));
+}
+
 } // namespace
