@@ -22,13 +22,8 @@ else
     echo "== all packages present"
 fi
 
-# Parallel jobs: the processors, but no more than one per 2.5 GiB of memory (the files of
-# the table database are large to compile).
+# Parallel jobs: one per processor.
 JOBS=$(nproc)
-MEM_MB=$(awk '/MemTotal/ {print int($2 / 1024)}' /proc/meminfo)
-MEM_JOBS=$((MEM_MB * 2 / 5120))
-((MEM_JOBS < 1)) && MEM_JOBS=1
-((MEM_JOBS < JOBS)) && JOBS=$MEM_JOBS
 
 build() { # build <dir> <cmake args...>
     local dir=$1; shift

@@ -1,23 +1,20 @@
 // All rows of one table of worlddb.bin, for the row class T. T supplies
 // GetTableDriverType(), GetTableName(), GetTableKeyValue() and LoadFromBuffer.
-// The container follows the driver: Hash (key to row), Sort (ascending key, by
-// position) or Plain (file order). Look-ups hand out the cache's own rows, or nullptr.
+// The cache holds the one container of its driver: Hash (key to row), Sort (ascending
+// key, by position) or Plain (file order). Look-ups hand out the cache's own rows, or
+// nullptr. The loading and dump members are in TableCacheLoad.h, compiled once per table
+// in src/data/tables/ (and by tests that load tables of their own rows).
 #pragma once
 
-#include <algorithm>
 #include <atomic>
-#include <exception>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
-#include "data/BinaryHelper.h"
-#include "data/DataErrors.h"
-#include "data/DataManager.h"
 #include "data/ITableCache.h"
 #include "data/SortedRows.h"
-#include "data/TableBlock.h"
-#include "data/rows/RowDump.h"
 
 template <class T> class CTableCache final : public ITableCache {
 public:
@@ -25,6 +22,8 @@ public:
     using HashTable = std::unordered_map<uint64_t, T>;
     using SortTable = SortedRows<T>;
     using PlainTable = std::vector<T>;
+    using Rows = std::conditional_t<Driver == TableDriverType::Hash, HashTable,
+                                    std::conditional_t<Driver == TableDriverType::Sort, SortTable, PlainTable>>;
 
     const char* TableName() const override { return T::GetTableName(); }
     TableDriverType DriverType() const override { return Driver; }
@@ -32,131 +31,81 @@ public:
     // Reads the table's block: false when the table is not in the index (nothing logged)
     // or when the block fails, which keeps the rows read before the failure and reports
     // "load db error ! table name: <name>" with the error.
-    bool LoadData(const DBTableIndexMap& tblIdxs, std::span<const uint8_t> data, uint64_t offset) override {
-        try {
-            auto rows = TableBlock::Read(tblIdxs, T::GetTableName(), data, offset);
-            if (!rows) return false;
-            FillRows(std::move(*rows));
-            return true;
-        } catch (const std::exception& e) {
-            DataManager::Instance().OnLoadFailed(std::string("load db error ! table name: ") + T::GetTableName(), e);
-            return false;
-        }
-    }
+    bool LoadData(const DBTableIndexMap& tblIdxs, std::span<const uint8_t> data, uint64_t offset) override;
+    std::string DumpRows() const override;
 
     void Publish() override { mPublished.store(true, std::memory_order_release); }
     bool IsPublished() const override { return mPublished.load(std::memory_order_acquire); }
-
-    size_t RowCount() const override {
-        if (!IsPublished()) return 0;
-        if constexpr (Driver == TableDriverType::Hash) return mHash.size();
-        else if constexpr (Driver == TableDriverType::Sort) return mSort.size();
-        else return mPlain.size();
-    }
+    size_t RowCount() const override { return Published().size(); }
 
     // Hash and Sort: the row of that key. Plain: the row at that position.
     const T* GetEntry(uint64_t key) const {
-        if (!IsPublished()) return nullptr;
+        const Rows& rows = Published();
         if constexpr (Driver == TableDriverType::Hash) {
-            auto it = mHash.find(key);
-            return it == mHash.end() ? nullptr : &it->second;
+            auto it = rows.find(key);
+            return it == rows.end() ? nullptr : &it->second;
         } else if constexpr (Driver == TableDriverType::Sort) {
-            size_t pos = mSort.LowerBound(key);
-            return pos < mSort.size() && mSort.KeyAt(pos) == key ? &mSort.At(pos) : nullptr;
+            size_t pos = rows.LowerBound(key);
+            return pos < rows.size() && rows.KeyAt(pos) == key ? &rows.At(pos) : nullptr;
         } else {
-            return key < mPlain.size() ? &mPlain[static_cast<size_t>(key)] : nullptr;
+            return key < rows.size() ? &rows[static_cast<size_t>(key)] : nullptr;
         }
     }
     bool GetEntry(uint64_t key, const T*& value) const { return (value = GetEntry(key)) != nullptr; }
 
-    // Sort tables: the row with the smallest key not less than `key`.
+    // Sort tables: the row with the smallest key not less than `key`; none for the others.
     const T* GetLowerBoundEntry(uint64_t key) const {
         if constexpr (Driver != TableDriverType::Sort) {
+            (void)key;
             return nullptr;
         } else {
-            if (!IsPublished()) return nullptr;
-            size_t pos = mSort.LowerBound(key);
-            return pos < mSort.size() ? &mSort.At(pos) : nullptr;
+            const Rows& rows = Published();
+            size_t pos = rows.LowerBound(key);
+            return pos < rows.size() ? &rows.At(pos) : nullptr;
         }
     }
     bool GetLowerBoundEntry(uint64_t key, const T*& value) const { return (value = GetLowerBoundEntry(key)) != nullptr; }
 
-    // Sort tables: the row with the greatest key not greater than `key`.
+    // Sort tables: the row with the greatest key not greater than `key`; none for the others.
     const T* GetReverseLowerBoundEntry(uint64_t key) const {
         if constexpr (Driver != TableDriverType::Sort) {
+            (void)key;
             return nullptr;
         } else {
-            if (!IsPublished() || mSort.empty()) return nullptr;
-            size_t pos = mSort.LowerBound(key);
-            if (pos < mSort.size() && mSort.KeyAt(pos) == key) return &mSort.At(pos);
-            return pos == 0 ? nullptr : &mSort.At(pos - 1);
+            const Rows& rows = Published();
+            size_t pos = rows.LowerBound(key);
+            if (pos < rows.size() && rows.KeyAt(pos) == key) return &rows.At(pos);
+            return pos == 0 ? nullptr : &rows.At(pos - 1);
         }
     }
     bool GetReverseLowerBoundEntry(uint64_t key, const T*& value) const {
         return (value = GetReverseLowerBoundEntry(key)) != nullptr;
     }
 
-    // The whole container of the table's own driver; empty for the other drivers and
-    // before the rows are published.
-    const HashTable& GetHashTable() const { return IsPublished() ? mHash : kEmptyHash; }
-    const SortTable& GetSortTable() const { return IsPublished() ? mSort : kEmptySort; }
-    const PlainTable& GetPlainTable() const { return IsPublished() ? mPlain : kEmptyPlain; }
+    // The whole container of the table's driver; empty before the rows are published.
+    const HashTable& GetHashTable() const requires(Driver == TableDriverType::Hash) { return Published(); }
+    const SortTable& GetSortTable() const requires(Driver == TableDriverType::Sort) { return Published(); }
+    const PlainTable& GetPlainTable() const requires(Driver == TableDriverType::Plain) { return Published(); }
     // Hash tables: the keys of the rows in file order, for the few readers whose order is
-    // the file's; empty for the other drivers and before the rows are published.
-    const std::vector<uint64_t>& GetHashKeysInFileOrder() const { return IsPublished() ? mHashKeys : kEmptyKeys; }
-
-    std::string DumpRows() const override {
-        std::string out;
-        size_t i = 0;
-        auto dump = [&](const T& row) { out += DumpRow(row, "[" + std::to_string(i++) + "]."); };
-        if constexpr (Driver == TableDriverType::Hash) {
-            std::vector<std::pair<uint64_t, const T*>> sorted;
-            for (const auto& [key, row] : GetHashTable()) sorted.emplace_back(key, &row);
-            std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& entry : sorted) dump(*entry.second);
-        } else if constexpr (Driver == TableDriverType::Sort) {
-            for (const auto& entry : GetSortTable()) dump(entry.second);
-        } else {
-            for (const T& row : GetPlainTable()) dump(row);
-        }
-        return out;
+    // the file's; empty before the rows are published.
+    const std::vector<uint64_t>& GetHashKeysInFileOrder() const requires(Driver == TableDriverType::Hash) {
+        static const std::vector<uint64_t> kNone;
+        return IsPublished() ? mHashKeys : kNone;
     }
 
 private:
-    void FillRows(std::vector<uint8_t> rowData) {
-        int size = static_cast<int>(rowData.size());
-        NetBuffer buffer(std::move(rowData), 0, size);
-        uint32_t hint = BinaryHelper::Read7BitEncodedInt(buffer);
-        // Every row takes at least one byte: never presize beyond what the data can hold.
-        size_t capacity = std::min<size_t>(hint, static_cast<size_t>(buffer.ReadableSize()));
-        if constexpr (Driver == TableDriverType::Hash) mHash.reserve(capacity);
-        else if constexpr (Driver == TableDriverType::Sort) mSort.reserve(capacity);
-        else mPlain.reserve(capacity);
+    struct NoKeys {};
 
-        while (!buffer.IsReadableEmpty()) {
-            T row;
-            row.LoadFromBuffer(buffer);
-            if constexpr (Driver == TableDriverType::Plain) {
-                mPlain.push_back(std::move(row));
-            } else {
-                uint64_t key = row.GetTableKeyValue();
-                bool added;
-                if constexpr (Driver == TableDriverType::Hash) added = mHash.try_emplace(key, std::move(row)).second;
-                else added = mSort.Insert(key, std::move(row));
-                if (!added) throw TableDataError("repeated key " + std::to_string(key));
-                if constexpr (Driver == TableDriverType::Hash) mHashKeys.push_back(key);
-            }
-        }
+    void FillRows(std::vector<uint8_t> rowData);
+
+    // The rows once published; until then an empty container.
+    const Rows& Published() const {
+        static const Rows kNone;
+        return IsPublished() ? mRows : kNone;
     }
 
     std::atomic<bool> mPublished{false};
-    HashTable mHash;
-    SortTable mSort;
-    PlainTable mPlain;
-    std::vector<uint64_t> mHashKeys;  // Hash: the keys in file order
-
-    static inline const HashTable kEmptyHash{};
-    static inline const SortTable kEmptySort{};
-    static inline const PlainTable kEmptyPlain{};
-    static inline const std::vector<uint64_t> kEmptyKeys{};
+    Rows mRows;
+    // Hash: the keys in file order.
+    [[no_unique_address]] std::conditional_t<Driver == TableDriverType::Hash, std::vector<uint64_t>, NoKeys> mHashKeys;
 };

@@ -41,15 +41,15 @@ uint32_t DigitsAt(const std::string& text, size_t pos) {
 
 } // namespace
 
-std::string DataManager::GetItemString(const LookupItem* pItem, std::vector<NetBuffer>& chatArgList, int32_t& chatArgSN) {
+std::string DataNumbers::GetItemString(const LookupItem* pItem, std::vector<NetBuffer>& chatArgList, int32_t& chatArgSN) {
     if (!pItem) return "";
     uint32_t where = pItem->GetItemSlot() + pItem->GetItemSlotType() * 16777216u;
     int32_t n = AddRecord(chatArgList, chatArgSN, kItem, where);
-    std::string name = GetItemQualityStringColor("[" + pItem->ItemName() + "]", pItem->GetQuality());
+    std::string name = DataManager::GetItemQualityStringColor("[" + pItem->ItemName() + "]", pItem->GetQuality());
     return lookuptext::Fill("[url={0}]{1}[/url]", {n, name});
 }
 
-std::string DataManager::GetPositionString(std::vector<NetBuffer>& chatArgList, int32_t& chatArgSN) {
+std::string DataNumbers::GetPositionString(std::vector<NetBuffer>& chatArgList, int32_t& chatArgSN) {
     const auto& currentMap = GameStatePort::Get().CurrentMapInfo;
     const MapInfo* map = currentMap ? currentMap() : nullptr;
     if (!map || map->type != 1) {
@@ -61,14 +61,14 @@ std::string DataManager::GetPositionString(std::vector<NetBuffer>& chatArgList, 
     return lookuptext::Fill("[url={0}][fad273]<{1}>[-][/url]", {n, Client(1051)});
 }
 
-std::string DataManager::GetFaceExpressionString(const std::string& spriteName, std::vector<NetBuffer>& chatArgList,
+std::string DataNumbers::GetFaceExpressionString(const std::string& spriteName, std::vector<NetBuffer>& chatArgList,
                                                  int32_t& chatArgSN) {
     uint32_t face = DigitsAt(spriteName, spriteName.size() < 5 ? 3 : 17);
     int32_t n = AddRecord(chatArgList, chatArgSN, kFaceExpression, face);
     return lookuptext::Fill("[url={0}]{1}[/url]", {n, spriteName.empty() ? "" : spriteName.substr(1)});
 }
 
-std::string DataManager::GetJoinTeamString(uint32_t teamID, std::vector<NetBuffer>& chatArgList, int32_t& chatArgSN) {
+std::string DataNumbers::GetJoinTeamString(uint32_t teamID, std::vector<NetBuffer>& chatArgList, int32_t& chatArgSN) {
     int32_t n = AddRecord(chatArgList, chatArgSN, kJoinTeam, teamID);
     return lookuptext::Fill("[url={0}][u]{1}[-][/url]", {n, Client(6036)});
 }

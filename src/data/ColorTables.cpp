@@ -2,17 +2,20 @@
 // player-kill modes and stars.
 #include <array>
 
+#include "app/StringBuilderManager.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/IconPlacement.h"
 #include "data/LookupText.h"
 #include "data/ports/ItemPort.h"
 #include "data/ports/UnitNamePort.h"
+#include "data/rows/CreatureRows.h"
+#include "data/rows/SpellRows.h"
 #include "platform/ui/Widget.h"
 
 using lookuptext::Client;
 
-const std::array<const char*, 11> DataManager::titleColors{"[FFFFFF]", "[fefefe]", "[2bc92c]", "[547bf7]",
+const std::array<const char*, 11> DataIcons::titleColors{"[FFFFFF]", "[fefefe]", "[2bc92c]", "[547bf7]",
                                                            "[ff7baa]", "[ad4c4c]", "[e43690]", "[f85ff8]",
                                                            "[ffeb7c]", "[ff8400]", "[fe8136]"};
 
@@ -113,55 +116,55 @@ uint8_t HexDigit(char c) {
 
 } // namespace
 
-std::string DataManager::GetQualitySpriteName(uint32_t nQuality) { return Quality(nQuality).sprite; }
-std::string DataManager::GetQualityColorString(uint32_t quality) { return Quality(quality).color; }
-std::string DataManager::GetQualityCircleSpriteName(uint32_t nQuality) {
+std::string DataIcons::GetQualitySpriteName(uint32_t nQuality) { return Quality(nQuality).sprite; }
+std::string DataIcons::GetQualityColorString(uint32_t quality) { return Quality(quality).color; }
+std::string DataIcons::GetQualityCircleSpriteName(uint32_t nQuality) {
     return GetQualitySpriteName(nQuality) + "_circle";
 }
 
-void DataManager::SetQualitySprite(uint32_t nQuality, plaf::Sprite* icon) {
+void DataIcons::SetQualitySprite(uint32_t nQuality, plaf::Sprite* icon) {
     const auto& port = ItemPort::Get().GetSpriteNameByQuality;
     GetIconPath(port ? port(nQuality) : std::string(), icon, true);
 }
 
-std::string DataManager::GetItemQualityStringColor(const std::string& str, uint32_t quality) {
+std::string DataIcons::GetItemQualityStringColor(const std::string& str, uint32_t quality) {
     return lookuptext::Fill("[{0}]{1}[-]", {GetQualityColorString(quality), str});
 }
 
-plaf::UiColor DataManager::GetItemQualityTextColor(uint32_t quality) {
+plaf::UiColor DataIcons::GetItemQualityTextColor(uint32_t quality) {
     std::string hex = GetQualityColorString(quality);
     auto channel = [&](size_t i) { return static_cast<float>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])) / 255.0f; };
     return {channel(0), channel(2), channel(4), 1};
 }
 
-void DataManager::SetItemQualityLabelColor(plaf::Label* label, uint32_t quality) {
+void DataIcons::SetItemQualityLabelColor(plaf::Label* label, uint32_t quality) {
     if (label) label->color = GetItemQualityTextColor(quality);
 }
 
-std::string DataManager::GetColorChatName(int32_t channelNum) { return Channel(channelNum).name; }
-std::string DataManager::GetColorChat(int32_t channelNum) { return Channel(channelNum).chat; }
+std::string DataIcons::GetColorChatName(int32_t channelNum) { return Channel(channelNum).name; }
+std::string DataIcons::GetColorChat(int32_t channelNum) { return Channel(channelNum).chat; }
 
-std::string DataManager::GetColorTextChat(int32_t channelNum, bool full) {
+std::string DataIcons::GetColorTextChat(int32_t channelNum, bool full) {
     (void)full;
     const ChannelLook& look = Channel(channelNum);
     if (look.caption == 0) return "";
     return lookuptext::Fill(std::string(look.prefix) + Client(look.caption) + "][-] ", {});
 }
 
-std::string DataManager::GetCreatureTitleWithColor(const NameUnit* creature) {
+std::string DataIcons::GetCreatureTitleWithColor(const NameUnit* creature) {
     const CharPrototype* proto = creature ? creature->GetProto() : nullptr;
     if (!proto) return "";
-    std::string title = GetCharTitle(proto->charTypeId);
+    std::string title = DataManager::GetCharTitle(proto->charTypeId);
     if (creature->IsUINameMaskSet(NameUnit::kTitleIncludeMaster)) title = lookuptext::Fill(title, {creature->MasterName()});
     return TitleWithColor(title, proto->titleColor);
 }
 
-std::string DataManager::GetSObjPrototypeTitleWithColor(const SObjPrototype* prototype) {
+std::string DataIcons::GetSObjPrototypeTitleWithColor(const SObjPrototype* prototype) {
     if (!prototype) return "";
     return TitleWithColor(DBMgr::GetText(prototype->sobjTypeId, STRING_TEXT_TYPE::SOBJ_TITLE), prototype->titleColor);
 }
 
-plaf::UiColor DataManager::GetSpellColor(SpellColor color) {
+plaf::UiColor DataIcons::GetSpellColor(SpellColor color) {
     switch (color) {
     case SpellColor::eBlue: return {105 / 255.0f, 204 / 255.0f, 1, 1};
     case SpellColor::ePurple: return {189 / 255.0f, 77 / 255.0f, 206 / 255.0f, 1};
@@ -171,7 +174,7 @@ plaf::UiColor DataManager::GetSpellColor(SpellColor color) {
     }
 }
 
-std::string DataManager::GetSpellColorString(SpellColor color) {
+std::string DataIcons::GetSpellColorString(SpellColor color) {
     switch (color) {
     case SpellColor::eBlue: return "[69CCFF]";
     case SpellColor::ePurple: return "[BD4DCE]";
@@ -181,58 +184,58 @@ std::string DataManager::GetSpellColorString(SpellColor color) {
     }
 }
 
-std::string DataManager::GetEleTypeSprite(uint32_t type) { return Element(type).sprite; }
-std::string DataManager::GetAmuletTypeName(uint32_t typeId) { return Element(typeId).sprite; }
+std::string DataIcons::GetEleTypeSprite(uint32_t type) { return Element(type).sprite; }
+std::string DataIcons::GetAmuletTypeName(uint32_t typeId) { return Element(typeId).sprite; }
 
-std::string DataManager::GetSpellType(const SpellInfo* spell) {
+std::string DataIcons::GetSpellType(const SpellInfo* spell) {
     if (!spell || spell->spellElemType < 1 || spell->spellElemType > 5) return "none";
     return Element(spell->spellElemType).sprite;
 }
 
-std::string DataManager::GetEleType(uint32_t type) {
+std::string DataIcons::GetEleType(uint32_t type) {
     const ElementLook& look = Element(type);
     if (*look.format == '\0') return "";
-    return lookuptext::Fill(look.format, {GetErtlType(type), Client(13002)});
+    return lookuptext::Fill(look.format, {DataManager::GetErtlType(type), Client(13002)});
 }
 
-std::string DataManager::GetAttachmType(uint32_t attachId) { return Element(attachId).attachWord; }
+std::string DataIcons::GetAttachmType(uint32_t attachId) { return Element(attachId).attachWord; }
 
-std::string DataManager::GetSpellAttrIconName(uint32_t id) {
+std::string DataIcons::GetSpellAttrIconName(uint32_t id) {
     static constexpr std::array<const char*, 5> kIcons{"skill_attr_wood", "skill_attr_fire", "skill_attr_earth",
                                                        "skill_attr_gold", "skill_attr_water"};
     return id < kIcons.size() ? kIcons[id] : "";
 }
 
-void DataManager::SetElementHeadIconByElement(plaf::Sprite* sprite, uint32_t element, bool setAtlas) {
+void DataIcons::SetElementHeadIconByElement(plaf::Sprite* sprite, uint32_t element, bool setAtlas) {
     if (!sprite) return;
     sprite->spriteName = Element(element).headIcon;
     if (setAtlas) iconplace::SetAtlasFromIconSet(*sprite);
 }
 
-void DataManager::SetCreatureElementByElement(plaf::Sprite* sprite, ElementType elementType) {
+void DataIcons::SetCreatureElementByElement(plaf::Sprite* sprite, ElementType elementType) {
     GetIconPath(elementType == ElementType::None ? "wuxing_wu" : "", sprite, true);
 }
 
-void DataManager::SetElementIconByElement(plaf::Sprite* sprite, uint32_t element, bool setAtlas) {
+void DataIcons::SetElementIconByElement(plaf::Sprite* sprite, uint32_t element, bool setAtlas) {
     (void)element;
     GetIconPath("", sprite, setAtlas);
 }
 
-std::string DataManager::SetPkModeIcon(int32_t nId) { return Pk(nId).icon; }
-std::string DataManager::SetPkModeIcon2(int32_t nId) { return Pk(nId).icon2; }
-std::string DataManager::SetPkModeText(int32_t nId) { return Client(Pk(nId).text); }
-plaf::UiColor DataManager::SetPkTextColor(int32_t nId) { return Pk(nId).color; }
+std::string DataIcons::SetPkModeIcon(int32_t nId) { return Pk(nId).icon; }
+std::string DataIcons::SetPkModeIcon2(int32_t nId) { return Pk(nId).icon2; }
+std::string DataIcons::SetPkModeText(int32_t nId) { return Client(Pk(nId).text); }
+plaf::UiColor DataIcons::SetPkTextColor(int32_t nId) { return Pk(nId).color; }
 
-std::array<uint8_t, 4> DataManager::GetPlayerHpColor32(int32_t nId) {
+std::array<uint8_t, 4> DataIcons::GetPlayerHpColor32(int32_t nId) {
     return nId == kPkAnyone ? std::array<uint8_t, 4>{250, 250, 60, 255} : std::array<uint8_t, 4>{46, 199, 46, 255};
 }
 
-std::array<uint8_t, 4> DataManager::GetOtherPlayerHpColor32(int32_t nId) {
+std::array<uint8_t, 4> DataIcons::GetOtherPlayerHpColor32(int32_t nId) {
     if (nId == kPkGuild) return {215, 90, 255, 255};
     return GetPlayerHpColor32(nId);
 }
 
-std::string DataManager::GetEquipStarSprName(bool isFullStar, uint32_t quality) {
+std::string DataIcons::GetEquipStarSprName(bool isFullStar, uint32_t quality) {
     const char* base = "xing_lv";
     if (quality == 2) base = "xing_zi";
     else if (quality == 3) base = "xing_cheng";
@@ -240,7 +243,7 @@ std::string DataManager::GetEquipStarSprName(bool isFullStar, uint32_t quality) 
     return std::string(base) + (isFullStar ? "2" : "1");
 }
 
-std::string DataManager::GetEquipStarEffectName(bool isFullStar, uint32_t quality) {
+std::string DataIcons::GetEquipStarEffectName(bool isFullStar, uint32_t quality) {
     if (quality == 3) return isFullStar ? "sfx_equip_chengshistar" : "sfx_equip_chengkongstar";
     return isFullStar ? "sfx_equip_zishistar" : "sfx_equip_zikongstar";
 }

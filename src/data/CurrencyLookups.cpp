@@ -17,54 +17,54 @@ uint32_t Cheque(uint32_t currencyType) {
 
 } // namespace
 
-std::string DataManager::GetChequeTypeName(uint32_t chequeType) { return lookuptext::Base(4000000u + chequeType); }
-std::string DataManager::GetChequeTypeName(ChequeType chequeType) {
+std::string DataIcons::GetChequeTypeName(uint32_t chequeType) { return lookuptext::Base(4000000u + chequeType); }
+std::string DataIcons::GetChequeTypeName(ChequeType chequeType) {
     return GetChequeTypeName(static_cast<uint32_t>(chequeType));
 }
-std::string DataManager::GetCurrencyTypeName(uint32_t currencyType) { return GetChequeTypeName(Cheque(currencyType)); }
-std::string DataManager::GetCurrencyTypeName(CurrencyType currencyType) {
+std::string DataIcons::GetCurrencyTypeName(uint32_t currencyType) { return GetChequeTypeName(Cheque(currencyType)); }
+std::string DataIcons::GetCurrencyTypeName(CurrencyType currencyType) {
     return GetCurrencyTypeName(static_cast<uint32_t>(currencyType));
 }
 
-std::string DataManager::GetMoneyStringByChequeType(uint32_t moneyType) { return lookuptext::Base(14000u + moneyType); }
+std::string DataIcons::GetMoneyStringByChequeType(uint32_t moneyType) { return lookuptext::Base(14000u + moneyType); }
 
-std::string DataManager::GetCostTypeName(uint32_t costType) {
-    return costType > kLastChequeType ? GetItemName(costType) : GetChequeTypeName(costType);
+std::string DataIcons::GetCostTypeName(uint32_t costType) {
+    return costType > kLastChequeType ? DataManager::GetItemName(costType) : GetChequeTypeName(costType);
 }
 
-uint32_t DataManager::GetChequeItemTypeID(uint32_t chequeType, bool haveDefaultIcon) {
+uint32_t DataIcons::GetChequeItemTypeID(uint32_t chequeType, bool haveDefaultIcon) {
     (void)haveDefaultIcon;
     return kChequeItemBase + chequeType;
 }
-uint32_t DataManager::GetCurrencyItemTypeID(uint32_t currencyType) { return GetChequeItemTypeID(Cheque(currencyType)); }
-uint32_t DataManager::GetCurrencyItemTypeID(CurrencyType currencyType) {
+uint32_t DataIcons::GetCurrencyItemTypeID(uint32_t currencyType) { return GetChequeItemTypeID(Cheque(currencyType)); }
+uint32_t DataIcons::GetCurrencyItemTypeID(CurrencyType currencyType) {
     return GetCurrencyItemTypeID(static_cast<uint32_t>(currencyType));
 }
 
-bool DataManager::IsItemChequeItem(uint32_t itemId) {
+bool DataIcons::IsItemChequeItem(uint32_t itemId) {
     return itemId >= kChequeItemBase && itemId <= kChequeItemBase + kLastChequeType;
 }
 
-ChequeType DataManager::GetChequeItemChequeType(uint32_t itemId) {
+ChequeType DataIcons::GetChequeItemChequeType(uint32_t itemId) {
     return IsItemChequeItem(itemId) ? static_cast<ChequeType>(itemId - kChequeItemBase) : ChequeType::None;
 }
 
-std::string DataManager::GetChequeSpriteName(ChequeType chequeType) {
+std::string DataIcons::GetChequeSpriteName(ChequeType chequeType) {
     switch (chequeType) {
     case ChequeType::Gold: return "gold";
     case ChequeType::BindGold: return "bind_gold";
     default: return "";
     }
 }
-std::string DataManager::GetChequeSpriteName(uint32_t chequeType) {
+std::string DataIcons::GetChequeSpriteName(uint32_t chequeType) {
     return GetChequeSpriteName(static_cast<ChequeType>(chequeType));
 }
-std::string DataManager::GetCurrencySpriteName(uint32_t currencyType) { return GetChequeSpriteName(Cheque(currencyType)); }
-std::string DataManager::GetCurrencySpriteName(CurrencyType currencyType) {
+std::string DataIcons::GetCurrencySpriteName(uint32_t currencyType) { return GetChequeSpriteName(Cheque(currencyType)); }
+std::string DataIcons::GetCurrencySpriteName(CurrencyType currencyType) {
     return GetCurrencySpriteName(static_cast<uint32_t>(currencyType));
 }
 
-std::string DataManager::GetChequeIconName(ChequeType chequeType) {
+std::string DataIcons::GetChequeIconName(ChequeType chequeType) {
     switch (chequeType) {
     case ChequeType::Exp: return "jing_yan";
     case ChequeType::VipExp: return "VIPjing_yan";
@@ -73,19 +73,19 @@ std::string DataManager::GetChequeIconName(ChequeType chequeType) {
     default: return "";
     }
 }
-std::string DataManager::GetChequeIconName(uint32_t chequeType) {
+std::string DataIcons::GetChequeIconName(uint32_t chequeType) {
     return GetChequeIconName(static_cast<ChequeType>(chequeType));
 }
-std::string DataManager::GetCurrencyIconName(uint32_t currencyType) { return GetChequeIconName(Cheque(currencyType)); }
-std::string DataManager::GetCurrencyIconName(CurrencyType currencyType) {
+std::string DataIcons::GetCurrencyIconName(uint32_t currencyType) { return GetChequeIconName(Cheque(currencyType)); }
+std::string DataIcons::GetCurrencyIconName(CurrencyType currencyType) {
     return GetCurrencyIconName(static_cast<uint32_t>(currencyType));
 }
 
-void DataManager::SetChequeOrItemIcon(uint32_t id, plaf::Sprite* icon, bool haveDefaultIcon) {
+void DataIcons::SetChequeOrItemIcon(uint32_t id, plaf::Sprite* icon, bool haveDefaultIcon) {
     (void)haveDefaultIcon;
     if (!icon) return;
     if (id <= kLastChequeType) id = GetChequeItemTypeID(id);
-    const ItemPrototype* proto = GetItemPrototype(id);
+    const ItemPrototype* proto = DataManager::GetItemPrototype(id);
     if (proto) GetIconPath(proto->itemIconId, icon, true);
     else icon->atlasName.clear();
 }

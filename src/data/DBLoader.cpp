@@ -5,13 +5,13 @@
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <thread>
 
 #include "app/AppGame.h"
 #include "app/GameTools.h"
 #include "data/DBTableIndexReader.h"
 #include "data/DataHooks.h"
 #include "data/DataManager.h"
+#include "platform/Log.h"
 #include "platform/ManualResetEvent.h"
 #include "platform/ThreadPool.h"
 
@@ -51,19 +51,26 @@ void WorkerLoop(Phase& phase) {
 
 } // namespace
 
-void DBLoader::QueueWork(std::function<void()> work) {
-    // Keep a copy: a refused item is run on a thread of its own.
+void DBLoader::QueueWork(std::function<void()> work, plaf::ThreadPool* pool) {
+    // Keep a copy: the pool drops an item it refuses.
     auto shared = std::make_shared<std::function<void()>>(std::move(work));
-    if (!plaf::ThreadPool::Shared().QueueUserWorkItem([shared] { (*shared)(); }))
-        std::thread([shared] { (*shared)(); }).detach();
+    plaf::ThreadPool& target = pool ? *pool : plaf::ThreadPool::Shared();
+    if (target.QueueUserWorkItem([shared] { (*shared)(); })) return;
+    try {
+        (*shared)();
+    } catch (const std::exception& e) {
+        plaf::Log::Exception(e);
+    } catch (...) {
+        plaf::Log::Error("Unknown exception in a refused loader work item.");
+    }
 }
 
-void DBLoader::RunAllAsyncTasks(std::vector<std::function<void()>> tasks, int threadNum) {
+void DBLoader::RunAllAsyncTasks(std::vector<std::function<void()>> tasks, int threadNum, plaf::ThreadPool* pool) {
     auto phase = std::make_shared<Phase>();
     for (auto& task : tasks) phase->tasks.push_back(std::move(task));
     phase->eventWait.Reset();
     int workers = std::max(threadNum, 1);
-    for (int i = 0; i < workers; ++i) QueueWork([phase] { WorkerLoop(*phase); });
+    for (int i = 0; i < workers; ++i) QueueWork([phase] { WorkerLoop(*phase); }, pool);
     phase->eventWait.Wait();
 }
 
@@ -97,7 +104,7 @@ void DBLoader::Run(const DBLoadPlan& plan, std::shared_ptr<const std::vector<uin
             tasks.reserve(plan.tables.size());
             for (ITableCache* table : plan.tables)
                 tasks.push_back([table, &tblIdxs, bytes, blocksStart] { table->LoadData(tblIdxs, bytes, blocksStart); });
-            RunAllAsyncTasks(std::move(tasks), threadNum);
+            RunAllAsyncTasks(std::move(tasks), threadNum, plan.pool);
         }
         // The tables are complete: readers on any thread may now see them.
         for (ITableCache* table : plan.tables) table->Publish();
@@ -106,8 +113,8 @@ void DBLoader::Run(const DBLoadPlan& plan, std::shared_ptr<const std::vector<uin
     }
 
     if (indexRead) {
-        RunAllAsyncTasks(plan.phase2, threadNum);
-        RunAllAsyncTasks(plan.phase3, threadNum);
+        RunAllAsyncTasks(plan.phase2, threadNum, plan.pool);
+        RunAllAsyncTasks(plan.phase3, threadNum, plan.pool);
     }
 
     data.SetIsLoadFinished(!data.IsLoadFailed());

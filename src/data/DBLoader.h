@@ -11,11 +11,14 @@
 
 #include "data/ITableCache.h"
 
+namespace plaf { class ThreadPool; }
+
 struct DBLoadPlan {
     std::vector<ITableCache*> tables;              // phase 1, in load order
     std::vector<std::function<void()>> phase2;     // e.g. the spell relations
     std::vector<std::function<void()>> phase3;     // e.g. game configuration, item suits
     std::function<void()> onEnded;                 // after the load state is set (any worker thread)
+    plaf::ThreadPool* pool = nullptr;              // the workers' pool; the shared pool when null
 };
 
 class DBLoader {
@@ -27,10 +30,14 @@ public:
     // Runs `tasks` on max(threadNum, 1) worker loops and returns when every task has
     // finished. An error escaping a task is reported as a load failure ("load task error ! ")
     // and the task still counts as finished.
-    static void RunAllAsyncTasks(std::vector<std::function<void()>> tasks, int threadNum);
+    static void RunAllAsyncTasks(std::vector<std::function<void()>> tasks, int threadNum,
+                                 plaf::ThreadPool* pool = nullptr);
 
-    // Queues `work` on the platform pool, or on a thread of its own when the pool refuses it.
-    static void QueueWork(std::function<void()> work);
+    // Queues `work` on `pool` (the shared pool when null). When the pool refuses it (it is
+    // shutting down) the work runs at once on the calling thread, so that no work is left
+    // running past the objects of its caller; an error escaping it is logged, as the pool
+    // does.
+    static void QueueWork(std::function<void()> work, plaf::ThreadPool* pool = nullptr);
 
     // What the loader queues on the main thread at its end (AppGame::OnDBLoadFinished).
     static void QueueLoadFinished();

@@ -1,11 +1,15 @@
 #include "data/DBMgr.h"
 
+#include <atomic>
 #include <mutex>
 
+#include "data/DBLoader.h"
+#include "data/DBTableNames.h"
 #include "data/DataHooks.h"
 #include "data/DataManager.h"
 #include "platform/LocalFileRequest.h"
 #include "platform/Log.h"
+#include "platform/ManualResetEvent.h"
 #include "platform/ThreadPool.h"
 
 namespace {
@@ -17,6 +21,17 @@ std::mutex gCreateMutex;
 constexpr const char* kFileName = "worlddb.bin";
 
 } // namespace
+
+// The end of the loader, shared with the loader's work item.
+struct DBMgr::LoaderState {
+    std::atomic<bool> ended{false};
+    plaf::ManualResetEvent endedEvent;
+
+    void End() {
+        ended.store(true, std::memory_order_release);
+        endedEvent.Set();
+    }
+};
 
 DBMgr& DBMgr::Instance() {
     if (DBMgr* current = gInstance.load(std::memory_order_acquire)) return *current;
@@ -30,8 +45,16 @@ void DBMgr::DestroyCreatedInstance() {
     gCreated.reset();
 }
 
-DBMgr::DBMgr() {
-#define DBMGR_TABLE_ENTRY_(Suffix, Row) mTables.push_back(&tbl##Suffix);
+template <class Row> TableRef<Row> DBMgr::AddListedTable() {
+    mListedTables.push_back(NewTableCache<Row>());
+    mTables.push_back(mListedTables.back().get());
+    return TableRef<Row>(*mTables.back());
+}
+
+DBMgr::DBMgr() : mLoader(std::make_shared<LoaderState>()) {
+    mListedTables.reserve(DBTableFieldNames().size());
+    mTables.reserve(DBTableFieldNames().size());
+#define DBMGR_TABLE_ENTRY_(Suffix, Row, Family) tbl##Suffix = AddListedTable<Row>();
     DB_TABLE_LIST(DBMGR_TABLE_ENTRY_)
 #undef DBMGR_TABLE_ENTRY_
     gInstance.store(this, std::memory_order_release);
@@ -40,7 +63,10 @@ DBMgr::DBMgr() {
 DBMgr::~DBMgr() {
     DBMgr* self = this;
     gInstance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+    if (mLoaderStarted) mLoader->endedEvent.Wait();
 }
+
+bool DBMgr::IsLoaderEnded() const { return mLoader->ended.load(std::memory_order_acquire); }
 
 void DBMgr::AddPhaseTask(int phase, std::function<void()> task) {
     (phase == 2 ? mPhase2 : mPhase3).push_back(std::move(task));
@@ -48,7 +74,8 @@ void DBMgr::AddPhaseTask(int phase, std::function<void()> task) {
 
 void DBMgr::StartLoader(std::vector<uint8_t> file, int threadNum) {
     auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(file));
-    DBLoadPlan plan{mTables, mPhase2, mPhase3, [ended = mLoaderEnded] { ended->store(true, std::memory_order_release); }};
+    DBLoadPlan plan{mTables, mPhase2, mPhase3, [loader = mLoader] { loader->End(); }};
+    mLoaderStarted = true;
     DBLoader::QueueWork([plan = std::move(plan), bytes = std::move(bytes), threadNum]() mutable {
         DBLoader::Run(plan, std::move(bytes), threadNum);
     });
@@ -66,7 +93,7 @@ plaf::Task DBMgr::AsyncLoadDB() {
         DataManager& data = DataManager::Instance();
         data.MarkLoadFailed(line);
         data.SetIsLoadFinished(false);
-        mLoaderEnded->store(true, std::memory_order_release);
+        mLoader->End();
         DBLoader::QueueLoadFinished();
         co_return;
     }

@@ -1,25 +1,25 @@
 // The owner of the table caches of worlddb.bin. It fetches the file once per run, then
 // decodes it on pool workers in three phases (DBLoader) and reports the end to the main
 // thread. Until the tables are decoded every look-up of its caches gives none.
+//
+// Its fields tbl<Suffix> (DBTables.h) are handles over row classes that are only declared
+// here: a reader includes the header of the rows it reads and data/CTableCache.h, then
+// reads DBMgr::Instance().tblItemPrototype->GetEntry(id).
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "data/CTableCache.h"
-#include "data/DBLoader.h"
 #include "data/DBTables.h"
 #include "data/StringTextType.h"
+#include "data/TableRef.h"
 #include "platform/Task.h"
 
-// The table caches are compiled once, in DBTablesPart1.cpp ... DBTablesPart8.cpp, not in
-// every file that includes this header.
-#define DBMGR_EXTERN_TABLE_(Suffix, Row) extern template class CTableCache<Row>;
-DB_TABLE_LIST(DBMGR_EXTERN_TABLE_)
-#undef DBMGR_EXTERN_TABLE_
+#define DBMGR_DECLARE_ROW_(Suffix, Row, Family) class Row;
+DB_TABLE_LIST(DBMGR_DECLARE_ROW_)
+#undef DBMGR_DECLARE_ROW_
 
 class DBMgr {
 public:
@@ -29,11 +29,12 @@ public:
     static void DestroyCreatedInstance();
 
     DBMgr();
+    // Waits for a loader it started to end: the loader fills this instance's caches.
     ~DBMgr();
     DBMgr(const DBMgr&) = delete;
     DBMgr& operator=(const DBMgr&) = delete;
 
-#define DBMGR_TABLE_FIELD_(Suffix, Row) CTableCache<Row> tbl##Suffix;
+#define DBMGR_TABLE_FIELD_(Suffix, Row, Family) TableRef<Row> tbl##Suffix;
     DB_TABLE_LIST(DBMGR_TABLE_FIELD_)
 #undef DBMGR_TABLE_FIELD_
 
@@ -52,7 +53,7 @@ public:
     void StartLoader(std::vector<uint8_t> file, int threadNum);
 
     // True once the loader has ended (finished or failed).
-    bool IsLoaderEnded() const { return mLoaderEnded->load(std::memory_order_acquire); }
+    bool IsLoaderEnded() const;
 
     // The texts of tblStringTextList in the column of the current language, by key
     // (type << 32) | id; "" for a missing text and until the loader has ended.
@@ -66,8 +67,15 @@ public:
     const std::vector<ITableCache*>& Tables() const { return mTables; }
 
 private:
+    struct LoaderState;
+
+    // Creates the cache of one listed table and appends it to the load order.
+    template <class Row> TableRef<Row> AddListedTable();
+
+    std::vector<std::unique_ptr<ITableCache>> mListedTables;  // the caches of DB_TABLE_LIST
     std::vector<ITableCache*> mTables;
     std::vector<std::function<void()>> mPhase2;
     std::vector<std::function<void()>> mPhase3;
-    std::shared_ptr<std::atomic<bool>> mLoaderEnded = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<LoaderState> mLoader;
+    bool mLoaderStarted = false;
 };

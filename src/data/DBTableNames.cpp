@@ -4,7 +4,7 @@
 
 namespace {
 
-#define DB_TABLE_FIELD_NAME_(Suffix, Row) {"tbl" #Suffix, #Row},
+#define DB_TABLE_FIELD_NAME_(Suffix, Row, Family) {"tbl" #Suffix, #Row},
 constexpr DBTableFieldName kNames[] = {DB_TABLE_LIST(DB_TABLE_FIELD_NAME_)};
 #undef DB_TABLE_FIELD_NAME_
 

@@ -1,364 +1,289 @@
-// The ordered list of the tables that DBMgr loads from worlddb.bin: one X(FieldSuffix,
-// RowClass) per table, in load order. Each gives the field DBMgr::tbl<FieldSuffix> of type
-// CTableCache<RowClass>. A row issue inserts its tables in their place in this order and
-// includes the row class headers below.
+// The ordered list of the tables that DBMgr loads from worlddb.bin: one
+// X(FieldSuffix, RowClass, Family) per table, in load order. Each gives the field
+// DBMgr::tbl<FieldSuffix>, a handle of the CTableCache<RowClass> that
+// src/data/tables/<Family>Tables.cpp compiles; the row class is declared in
+// data/rows/<Family>Rows.h. The list drives the fields, their names, the load order and
+// the dump; add a table at its place here and nowhere else.
 #pragma once
 
-#include "data/rows/InterfaceRows.h"
-#include "data/rows/SystemRows.h"
-#include "data/rows/TextRows.h"
-#include "data/rows/TutorialRows.h"
-#include "data/rows/AttributeRows.h"
-#include "data/rows/CreatureRows.h"
-#include "data/rows/ItemKindRows.h"
-#include "data/rows/ItemRows.h"
-#include "data/rows/ItemSideRows.h"
-#include "data/rows/ItemSourceRows.h"
-#include "data/rows/MapRows.h"
-#include "data/rows/QuestRows.h"
-#include "data/rows/ResourceRows.h"
-#include "data/rows/SpawnRows.h"
-#include "data/rows/SpellRows.h"
-#include "data/rows/ActivityHallRows.h"
-#include "data/rows/GemRows.h"
-#include "data/rows/GrowthRows.h"
-#include "data/rows/GuildRows.h"
-#include "data/rows/WingRows.h"
-#include "data/rows/SiegeRows.h"
-#include "data/rows/FishingDrawRows.h"
-#include "data/rows/MartialFamilyRows.h"
-#include "data/rows/BossFortressRows.h"
-#include "data/rows/ArenaRows.h"
-#include "data/rows/DungeonRows.h"
-#include "data/rows/AchievementRows.h"
-#include "data/rows/SocialMailRows.h"
-#include "data/rows/AuctionShopRows.h"
-#include "data/rows/LevelRows.h"
-#include "data/rows/PetRows.h"
-#include "data/rows/MountRows.h"
-#include "data/rows/OrnamentRows.h"
-#include "data/rows/EquipSoulRows.h"
-#include "data/rows/SpiritSlotRows.h"
-#include "data/rows/MedalRows.h"
-#include "data/rows/UniqueSkillRows.h"
-#include "data/rows/ReputationRows.h"
-#include "data/rows/TaskRows.h"
-#include "data/rows/NpcFunctionRows.h"
-#include "data/rows/VipWelfareRows.h"
-
-// The list is cut into parts only so that the table caches can be compiled in several
-// files side by side (DBTablesPart1.cpp ...); the order across the parts is the load order.
-// Add a table in its place in whichever part holds its neighbours.
-#define DB_TABLE_LIST_PART1(X) \
-    X(Achievement, achievement) \
-    X(ActivityButler, activity_butler) \
-    X(ActivityFindResource, activity_find_resource) \
-    X(ActivityIneed, activity_ineed) \
-    X(ActivityPrototype, activity_prototype) \
-    X(ActivityStartShow, activity_start_show) \
-    X(ArenaAward, arena_award) \
-    X(AttrTitle, Attr_Title) \
-    X(AuctionGoodsPrototype, Auction_Goods_Prototype) \
-    X(BagConfig, bag_config) \
-    X(BossTreasure, boss_treasure) \
-    X(BundleDir, BundleDir) \
-    X(CommerceQuestRingAward, CommerceQuestRingAward) \
-    X(DzpChouJiangBiao, Dzp_ChouJiangBiao) \
-    X(DzpChouJiangItem, Dzp_ChouJiangItem) \
-    X(DzpItemPool, Dzp_ItemPool) \
-    X(DropItemModle, DropItemModle) \
-    X(EquipStrenAtt, EquipStrenAtt) \
-    X(EquipStrenCost, EquipStrenCost) \
-    X(EquipUpgrade, EquipUpgrade) \
-    X(EveryweekMustdo, everyweek_mustdo) \
-    X(ExamQuestionBank, ExamQuestionBank) \
-    X(ExamRankAward, ExamRankAward) \
-    X(FightCapacity, FightCapacity) \
-    X(FishGroup, FishGroup) \
-    X(FishJiangLI, FishJiangLI) \
-    X(FriendShip, FriendShip) \
-    X(FlowerRankingRewardPraise, Flower_RankingRewardPraise) \
-    X(FlowerRankingRewardProtect, Flower_RankingRewardProtect) \
-    X(FamliyFunSportsReward, FamliyFunSportsReward) \
-    X(FunSportsRewardPool, FunSportsRewardPool) \
-    X(FunSportExchange, FunSportExchange) \
-    X(Functionlock, functionlock) \
-    X(GuildBuilding, GuildBuilding) \
-    X(GuildCangKu, GuildCangKu) \
-    /* end of part 1 */
-
-#define DB_TABLE_LIST_PART2(X) \
-    X(GuildFreight, GuildFreight) \
-    X(GuildForge, GuildForge) \
-    X(GuildPlantSeed, GuildPlantSeed) \
-    X(GuildPlantExchange, GuildPlantExchange) \
-    X(GuildPlantOrder, GuildPlantOrder) \
-    X(GuildSalary, GuildSalary) \
-    X(GuildSalaryEx, GuildSalaryEx) \
-    X(GuildSkillLv, GuildSkillLv) \
-    X(HeCheng, HeCheng) \
-    X(HeroCreateInfo, HeroCreateInfo) \
-    X(HoleAtt, HoleAtt) \
-    X(HoleCost, HoleCost) \
-    X(HoleDesign, HoleDesign) \
-    X(HoleSuit, HoleSuit) \
-    X(ItemBieCheng, ItemBieCheng) \
-    X(ItemDecompose, item_Decompose) \
-    X(ItemUseDesign, ItemUseDesign) \
-    X(JiaYuanJiaCheng, JiaYuanJiaCheng) \
-    X(Jumpsource, jumpsource) \
-    X(JumpSourceItem, JumpSourceItem) \
-    X(LevelGuardian, levelGuardian) \
-    X(LevelThousandLayerTowerSet, levelThousandLayerTower_set) \
-    X(ActivityAward, activity_award) \
-    X(LivenessGift, liveness_gift) \
-    X(LianHuaValue, LianHuaValue) \
-    X(LuckFish, LuckFish) \
-    X(LvSummary, LvSummary) \
-    X(LevelXYG, levelXYG) \
-    X(LevelXYGSet, levelXYG_set) \
-    X(LevelYJFB, levelYJFB) \
-    X(LevelYJFBSet, levelYJFB_set) \
-    X(LevelSeniorFB, levelSeniorFB) \
-    X(LevelSeniorFBSet, levelSeniorFB_set) \
-    /* end of part 2 */
-
-#define DB_TABLE_LIST_PART3(X) \
-    X(LimitlessTransmit, limitless_transmit) \
-    X(MapTransmit, MapTransmit) \
-    X(MapSpecial, MapSpecial) \
-    X(Moneytree, moneytree) \
-    X(ModleSound, ModleSound) \
-    X(NpcFunction, npc_function) \
-    X(NpcFunctionBranch, npc_function_branch) \
-    X(PetPrototype, PetPrototype) \
-    X(PetUpgrade, PetUpgrade) \
-    X(PetEvolution, PetEvolution) \
-    X(Pray, pray) \
-    X(PlayerAttribute, PlayerAttribute) \
-    X(PublicNoticeServer, Public_NoticeServer) \
-    X(PublicNoticePlayer, Public_NoticePlayer) \
-    X(Randomname, randomname) \
-    X(ReputAtt, ReputAtt) \
-    X(ReputAttDesign, ReputAttDesign) \
-    X(ReputCost, ReputCost) \
-    X(ReputationPrototype, Reputation_prototype) \
-    X(ReputationLvl, Reputation_Lvl) \
-    X(ReputationShowTips, Reputation_Show_Tips) \
-    X(ShenWuEquipDuiHuan, ShenWuEquipDuiHuan) \
-    X(ShenWuEquipJinCui, ShenWuEquipJinCui) \
-    X(ShenWuEquipSuit, ShenWuEquipSuit) \
-    X(ShiPinJianDin, ShiPinJianDin) \
-    X(ShiPinSuiPian, ShiPinSuiPian) \
-    X(ShiPinYangCheng, ShiPinYangCheng) \
-    X(ShiPinYangChengAttr, ShiPinYangChengAttr) \
-    X(ShiPinXiLian, ShiPinXiLian) \
-    X(ShiPinXiLianAttr, ShiPinXiLianAttr) \
-    X(ShiPinXiLianCost, ShiPinXiLianCost) \
-    X(ShiPinXiLianQuality, ShiPinXiLianQuality) \
-    X(ShiPinHunYu, ShiPinHunYu) \
-    X(ShiPinHunYuAttr, ShiPinHunYuAttr) \
-    X(ShiPinHunYuSuit, ShiPinHunYuSuit) \
-    /* end of part 3 */
-
-#define DB_TABLE_LIST_PART4(X) \
-    X(SoundCategory, SoundCategory) \
-    X(SpellAffect, Spell_Affect) \
-    X(SpellCast, Spell_Cast) \
-    X(SpellLearn, Spell_Learn) \
-    X(ShopGuildPrototype, Shop_Guild_Prototype) \
-    X(ShopPrototype, shop_prototype) \
-    X(ShopStorePrototype, Shop_Store_Prototype) \
-    X(ShopStoreGoods, Shop_Store_Goods) \
-    X(StoreTypeLabel, Store_Type_Label) \
-    X(ShopConsignmentPrototype, Shop_Consignment_Prototype) \
-    X(Uiitemtexturesetting, uiitemtexturesetting) \
-    X(SpellTrigger, Spell_Trigger) \
-    X(StarValue, StarValue) \
-    X(TeamTargetFlag, team_target_flag) \
-    X(TreasureMapHole, TreasureMapHole) \
-    X(Vipservice, vipservice) \
-    X(Vipservicecost, vipservicecost) \
-    X(Vipbenefit, vipbenefit) \
-    X(VipPrivilege, vip_privilege) \
-    X(WeiWangPaiHang, WeiWangPaiHang) \
-    X(WuXingJinJie, WuXingJinJie) \
-    X(WuXingJueSkillExp, WuXingJueSkillExp) \
-    X(WuXingProcess, WuXingProcess) \
-    X(XunZhangAttr, XunZhangAttr) \
-    X(XunZhangProcess, XunZhangProcess) \
-    X(XunZhangFuMo, XunZhangFuMo) \
-    X(YunLingClearAtt, YunLingClearAtt) \
-    X(YunLingDesign, YunLingDesign) \
-    X(YunLingGrowAtt, YunLingGrowAtt) \
-    X(YunLingGrowProcess, YunLingGrowProcess) \
-    X(YunLingValue, YunLingValue) \
-    X(YunLingStar, YunLingStar) \
-    X(CharPrototype, CharPrototype) \
-    X(Configure, Configure) \
-    X(CreatureSpawn, CreatureSpawn) \
-    X(QuestDialogue, QuestDialogue) \
-    X(GameTime, GameTime) \
-    /* end of part 4 */
-
-#define DB_TABLE_LIST_PART5(X) \
-    X(GlobalValue, GlobalValue) \
-    X(ItemCloakPrototype, ItemCloakPrototype) \
-    X(ItemEquipPrototype, ItemEquipPrototype) \
-    X(ItemOrnaPrototype, ItemOrnaPrototype) \
-    X(ItemPrototype, ItemPrototype) \
-    X(ItemShenWuAttr, ItemShenWuAttr) \
-    X(ItemSealOrMedalPrototype, ItemSealOrMedalPrototype) \
-    X(ItemSpecialText, Item_Special_Text) \
-    X(LandmarkPoint, LandmarkPoint) \
-    X(MapInfo, MapInfo) \
-    X(MapZone, MapZone) \
-    X(QuestPrototype, QuestPrototype) \
-    X(QuestQuestion, QuestQuestion) \
-    X(QiHunAtt, QiHunAtt) \
-    X(QiHunSuitAttr, QiHunSuitAttr) \
-    X(QiHunRecast, QiHunRecast) \
-    X(QiHunCompose, QiHunCompose) \
-    X(ResourceModel, ResourceModel) \
-    X(ResourceSound, ResourceSound) \
-    X(ResourceTexture, ResourceTexture) \
-    X(SceneInfo, SceneInfo) \
-    X(SObjPrototype, SObjPrototype) \
-    X(SpellInfo, SpellInfo) \
-    X(SpellLevelEffectInfo, SpellLevelEffectInfo) \
-    X(SpellLevelInfo, SpellLevelInfo) \
-    X(SpellMissileInfo, SpellMissileInfo) \
-    X(StaticObjectSpawn, StaticObjectSpawn) \
-    X(StringTextList, string_text_list) \
-    X(StrenValue, StrenValue) \
-    X(StoneValue, StoneValue) \
-    X(SectInfo, SectInfo) \
-    X(ShenWuEquipStrength, ShenWuEquipStrength) \
-    X(TeleportPoint, TeleportPoint) \
-    /* end of part 5 */
-
-#define DB_TABLE_LIST_PART6(X) \
-    X(TutorialProto, tutorial_proto) \
-    X(TutorialTrigger, tutorial_trigger) \
-    X(UpgradeValue, UpgradeValue) \
-    X(HorseQiCheng, HorseQiCheng) \
-    X(HorseGenGu, HorseGenGu) \
-    X(HorseGenGuWeight, HorseGenGuWeight) \
-    X(HorseSkillHole, HorseSkillHole) \
-    X(HorseSkill, HorseSkill) \
-    X(MaJuWeight, MaJuWeight) \
-    X(MaJuAttr, MaJuAttr) \
-    X(JueXueDesign, JueXueDesign) \
-    X(JuexueXiuWei, JuexueXiuWei) \
-    X(JueXueWeight, JueXueWeight) \
-    X(ChengHaoDesign, ChengHaoDesign) \
-    X(FuLiSignIn, FuLiSignIn) \
-    X(FuLiWelfare, FuLiWelfare) \
-    X(BattleJMMap, BattleJM_map) \
-    X(ItemPhalanxPrototype, ItemPhalanxPrototype) \
-    X(EquipZhenFa, EquipZhenFa) \
-    X(BattleSongJin, Battle_SongJin) \
-    X(HeChengNew, HeChengNew) \
-    X(ItemBookPrototype, ItemBookPrototype) \
-    X(FashionCloth, FashionCloth) \
-    X(ItemFashionAttr, ItemFashionAttr) \
-    X(ChequeMappingItem, ChequeMappingItem) \
-    X(ItemExchange, item_Exchange) \
-    X(DungeonsPartyReward, Dungeons_PartyReward) \
-    X(NpcSellAndBuyBack, npc_SellAndBuyBack) \
-    X(ShopWarehouse, ShopWarehouse) \
-    X(Freightprops, Freightprops) \
-    X(TerritoryReward, TerritoryReward) \
-    X(TerritoryRankAmount, TerritoryRankAmount) \
-    X(TerritoryPoint, TerritoryPoint) \
-    X(ProductionSkills, ProductionSkills) \
-    X(ProductionMake, ProductionMake) \
-    X(GemstoneSynthesis, GemstoneSynthesis) \
-    X(EquipForge, EquipForge) \
-    /* end of part 6 */
-
-#define DB_TABLE_LIST_PART7(X) \
-    X(EquipRegenerate, EquipRegenerate) \
-    X(EquipAddition, EquipAddition) \
-    X(WeaponPoint, WeaponPoint) \
-    X(WeaponKnifelight, WeaponKnifelight) \
-    X(EquipForgeAtt, EquipForgeAtt) \
-    X(SyntheticProps, SyntheticProps) \
-    X(PlayerTransfer, PlayerTransfer) \
-    X(PlayerReborn, PlayerReborn) \
-    X(ActivityAwardSpecial, activity_award_special) \
-    X(ItemEquipSuit, ItemEquipSuit) \
-    X(ItemEquipSuitAttr, ItemEquipSuitAttr) \
-    X(FluorescentGemAtt, FluorescentGemAtt) \
-    X(InlaidTreasureEquip, InlaidTreasureEquip) \
-    X(FluorescentGemEnhancement, FluorescentGemEnhancement) \
-    X(TableFormConfig, TableFormConfig) \
-    X(ItemUseInfo, ItemUseInfo) \
-    X(ItemWingPrototype, ItemWingPrototype) \
-    X(WingForgeAtt, WingForgeAtt) \
-    X(WingAddition, WingAddition) \
-    X(WingForge, WingForge) \
-    X(WingErtlAttr, WingErtlAttr) \
-    X(WingSynthesis, WingSynthesis) \
-    X(DailyTask, DailyTask) \
-    X(ActivityConsume, activity_consume) \
-    X(ItemAmuletPrototype, ItemAmuletPrototype) \
-    X(AmuletForgeAtt, AmuletForgeAtt) \
-    X(ItemAmuletSuit, ItemAmuletSuit) \
-    X(ErtlAttr, ErtlAttr) \
-    X(FamilyRankType, FamilyRankType) \
-    X(FluorescenceLuckyAtt, FluorescenceLuckyAtt) \
-    X(AuctionTab, AuctionTab) \
-    X(MountPrototype, MountPrototype) \
-    X(MountSkill, MountSkill) \
-    /* end of part 7 */
-
-#define DB_TABLE_LIST_PART8(X) \
-    X(WolfFortressExp, WolfFortressExp) \
-    X(DevTeamIntroduce, DevTeamIntroduce) \
-    X(AttrDisplay, AttrDisplay) \
-    X(ActivityCalendar, ActivityCalendar) \
-    X(MapEnterLimit, MapEnterLimit) \
-    X(MazeMapData, MazeMapData) \
-    X(MazeTask, MazeTask) \
-    X(MazeReward, MazeReward) \
-    X(Purchase, Purchase) \
-    X(SpiritAttributeModel, SpiritAttributeModel) \
-    X(SpiritSuit, SpiritSuit) \
-    X(SpiritSuitAttr, SpiritSuitAttr) \
-    X(ElfConfig, ElfConfig) \
-    X(EvolutionStoneShop, EvolutionStoneShop) \
-    X(EvolutionStone, EvolutionStone) \
-    X(ImperialFortressActivity, ImperialFortressActivity) \
-    X(RefineTower, RefineTower) \
-    X(ActivityReward, ActivityReward) \
-    X(EquipForgeSfx, EquipForgeSfx) \
-    X(GemProcess, GemProcess) \
-    X(GuildWar, GuildWar) \
-    X(CastleUpgrade, CastleUpgrade) \
-    X(UpExample, UpExample) \
-    X(ExcellentEquipSyn, ExcellentEquipSyn) \
-    X(CardService, CardService) \
-    X(CardBenefit, CardBenefit) \
-    X(LotteryProps, LotteryProps) \
-    X(EquipDecompose, equipDecompose) \
-    X(DarkravenPrototype, DarkravenPrototype) \
-    X(BuildingIcon, BuildingIcon) \
-    X(OfflineHangup, OfflineHangup) \
-    X(ExtraAction, ExtraAction) \
-    X(MonsterSound, MonsterSound) \
-    X(AttrConversion, AttrConversion) \
-    X(MountAct, MountAct) \
-    X(GuildwarRelive, GuildwarRelive) \
-    /* end of part 8 */
-
 #define DB_TABLE_LIST(X) \
-    DB_TABLE_LIST_PART1(X) \
-    DB_TABLE_LIST_PART2(X) \
-    DB_TABLE_LIST_PART3(X) \
-    DB_TABLE_LIST_PART4(X) \
-    DB_TABLE_LIST_PART5(X) \
-    DB_TABLE_LIST_PART6(X) \
-    DB_TABLE_LIST_PART7(X) \
-    DB_TABLE_LIST_PART8(X) \
+    X(Achievement, achievement, Achievement)                                \
+    X(ActivityButler, activity_butler, ActivityHall)                        \
+    X(ActivityFindResource, activity_find_resource, ActivityHall)           \
+    X(ActivityIneed, activity_ineed, ActivityHall)                          \
+    X(ActivityPrototype, activity_prototype, ActivityHall)                  \
+    X(ActivityStartShow, activity_start_show, ActivityHall)                 \
+    X(ArenaAward, arena_award, Arena)                                       \
+    X(AttrTitle, Attr_Title, Reputation)                                    \
+    X(AuctionGoodsPrototype, Auction_Goods_Prototype, AuctionShop)          \
+    X(BagConfig, bag_config, ItemSide)                                      \
+    X(BossTreasure, boss_treasure, BossFortress)                            \
+    X(BundleDir, BundleDir, Resource)                                       \
+    X(CommerceQuestRingAward, CommerceQuestRingAward, Task)                 \
+    X(DzpChouJiangBiao, Dzp_ChouJiangBiao, FishingDraw)                     \
+    X(DzpChouJiangItem, Dzp_ChouJiangItem, FishingDraw)                     \
+    X(DzpItemPool, Dzp_ItemPool, FishingDraw)                               \
+    X(DropItemModle, DropItemModle, ItemSide)                               \
+    X(EquipStrenAtt, EquipStrenAtt, Growth)                                 \
+    X(EquipStrenCost, EquipStrenCost, Growth)                               \
+    X(EquipUpgrade, EquipUpgrade, Growth)                                   \
+    X(EveryweekMustdo, everyweek_mustdo, ActivityHall)                      \
+    X(ExamQuestionBank, ExamQuestionBank, NpcFunction)                      \
+    X(ExamRankAward, ExamRankAward, NpcFunction)                            \
+    X(FightCapacity, FightCapacity, Attribute)                              \
+    X(FishGroup, FishGroup, FishingDraw)                                    \
+    X(FishJiangLI, FishJiangLI, FishingDraw)                                \
+    X(FriendShip, FriendShip, SocialMail)                                   \
+    X(FlowerRankingRewardPraise, Flower_RankingRewardPraise, FishingDraw)   \
+    X(FlowerRankingRewardProtect, Flower_RankingRewardProtect, FishingDraw) \
+    X(FamliyFunSportsReward, FamliyFunSportsReward, MartialFamily)          \
+    X(FunSportsRewardPool, FunSportsRewardPool, MartialFamily)              \
+    X(FunSportExchange, FunSportExchange, MartialFamily)                    \
+    X(Functionlock, functionlock, System)                                   \
+    X(GuildBuilding, GuildBuilding, Guild)                                  \
+    X(GuildCangKu, GuildCangKu, Guild)                                      \
+    X(GuildFreight, GuildFreight, Guild)                                    \
+    X(GuildForge, GuildForge, Guild)                                        \
+    X(GuildPlantSeed, GuildPlantSeed, Guild)                                \
+    X(GuildPlantExchange, GuildPlantExchange, Guild)                        \
+    X(GuildPlantOrder, GuildPlantOrder, Guild)                              \
+    X(GuildSalary, GuildSalary, Guild)                                      \
+    X(GuildSalaryEx, GuildSalaryEx, Guild)                                  \
+    X(GuildSkillLv, GuildSkillLv, Guild)                                    \
+    X(HeCheng, HeCheng, Gem)                                                \
+    X(HeroCreateInfo, HeroCreateInfo, Creature)                             \
+    X(HoleAtt, HoleAtt, Gem)                                                \
+    X(HoleCost, HoleCost, Gem)                                              \
+    X(HoleDesign, HoleDesign, Gem)                                          \
+    X(HoleSuit, HoleSuit, Gem)                                              \
+    X(ItemBieCheng, ItemBieCheng, ItemSide)                                 \
+    X(ItemDecompose, item_Decompose, ItemSource)                            \
+    X(ItemUseDesign, ItemUseDesign, ItemSide)                               \
+    X(JiaYuanJiaCheng, JiaYuanJiaCheng, Level)                              \
+    X(Jumpsource, jumpsource, ItemSource)                                   \
+    X(JumpSourceItem, JumpSourceItem, ItemSource)                           \
+    X(LevelGuardian, levelGuardian, Dungeon)                                \
+    X(LevelThousandLayerTowerSet, levelThousandLayerTower_set, Dungeon)     \
+    X(ActivityAward, activity_award, ActivityHall)                          \
+    X(LivenessGift, liveness_gift, ActivityHall)                            \
+    X(LianHuaValue, LianHuaValue, EquipSoul)                                \
+    X(LuckFish, LuckFish, FishingDraw)                                      \
+    X(LvSummary, LvSummary, Level)                                          \
+    X(LevelXYG, levelXYG, Dungeon)                                          \
+    X(LevelXYGSet, levelXYG_set, Dungeon)                                   \
+    X(LevelYJFB, levelYJFB, Dungeon)                                        \
+    X(LevelYJFBSet, levelYJFB_set, Dungeon)                                 \
+    X(LevelSeniorFB, levelSeniorFB, Dungeon)                                \
+    X(LevelSeniorFBSet, levelSeniorFB_set, Dungeon)                         \
+    X(LimitlessTransmit, limitless_transmit, Spawn)                         \
+    X(MapTransmit, MapTransmit, Spawn)                                      \
+    X(MapSpecial, MapSpecial, Map)                                          \
+    X(Moneytree, moneytree, FishingDraw)                                    \
+    X(ModleSound, ModleSound, Resource)                                     \
+    X(NpcFunction, npc_function, NpcFunction)                               \
+    X(NpcFunctionBranch, npc_function_branch, NpcFunction)                  \
+    X(PetPrototype, PetPrototype, Pet)                                      \
+    X(PetUpgrade, PetUpgrade, Pet)                                          \
+    X(PetEvolution, PetEvolution, Pet)                                      \
+    X(Pray, pray, FishingDraw)                                              \
+    X(PlayerAttribute, PlayerAttribute, Level)                              \
+    X(PublicNoticeServer, Public_NoticeServer, Achievement)                 \
+    X(PublicNoticePlayer, Public_NoticePlayer, Achievement)                 \
+    X(Randomname, randomname, System)                                       \
+    X(ReputAtt, ReputAtt, Reputation)                                       \
+    X(ReputAttDesign, ReputAttDesign, Reputation)                           \
+    X(ReputCost, ReputCost, Reputation)                                     \
+    X(ReputationPrototype, Reputation_prototype, Reputation)                \
+    X(ReputationLvl, Reputation_Lvl, Reputation)                            \
+    X(ReputationShowTips, Reputation_Show_Tips, Reputation)                 \
+    X(ShenWuEquipDuiHuan, ShenWuEquipDuiHuan, EquipSoul)                    \
+    X(ShenWuEquipJinCui, ShenWuEquipJinCui, EquipSoul)                      \
+    X(ShenWuEquipSuit, ShenWuEquipSuit, EquipSoul)                          \
+    X(ShiPinJianDin, ShiPinJianDin, Ornament)                               \
+    X(ShiPinSuiPian, ShiPinSuiPian, Ornament)                               \
+    X(ShiPinYangCheng, ShiPinYangCheng, Ornament)                           \
+    X(ShiPinYangChengAttr, ShiPinYangChengAttr, Ornament)                   \
+    X(ShiPinXiLian, ShiPinXiLian, Ornament)                                 \
+    X(ShiPinXiLianAttr, ShiPinXiLianAttr, Ornament)                         \
+    X(ShiPinXiLianCost, ShiPinXiLianCost, Ornament)                         \
+    X(ShiPinXiLianQuality, ShiPinXiLianQuality, Ornament)                   \
+    X(ShiPinHunYu, ShiPinHunYu, Ornament)                                   \
+    X(ShiPinHunYuAttr, ShiPinHunYuAttr, Ornament)                           \
+    X(ShiPinHunYuSuit, ShiPinHunYuSuit, Ornament)                           \
+    X(SoundCategory, SoundCategory, Resource)                               \
+    X(SpellAffect, Spell_Affect, Spell)                                     \
+    X(SpellCast, Spell_Cast, Spell)                                         \
+    X(SpellLearn, Spell_Learn, Spell)                                       \
+    X(ShopGuildPrototype, Shop_Guild_Prototype, AuctionShop)                \
+    X(ShopPrototype, shop_prototype, AuctionShop)                           \
+    X(ShopStorePrototype, Shop_Store_Prototype, AuctionShop)                \
+    X(ShopStoreGoods, Shop_Store_Goods, AuctionShop)                        \
+    X(StoreTypeLabel, Store_Type_Label, AuctionShop)                        \
+    X(ShopConsignmentPrototype, Shop_Consignment_Prototype, AuctionShop)    \
+    X(Uiitemtexturesetting, uiitemtexturesetting, Interface)                \
+    X(SpellTrigger, Spell_Trigger, Spell)                                   \
+    X(StarValue, StarValue, Growth)                                         \
+    X(TeamTargetFlag, team_target_flag, SocialMail)                         \
+    X(TreasureMapHole, TreasureMapHole, Spawn)                              \
+    X(Vipservice, vipservice, VipWelfare)                                   \
+    X(Vipservicecost, vipservicecost, VipWelfare)                           \
+    X(Vipbenefit, vipbenefit, VipWelfare)                                   \
+    X(VipPrivilege, vip_privilege, VipWelfare)                              \
+    X(WeiWangPaiHang, WeiWangPaiHang, MartialFamily)                        \
+    X(WuXingJinJie, WuXingJinJie, Medal)                                    \
+    X(WuXingJueSkillExp, WuXingJueSkillExp, UniqueSkill)                    \
+    X(WuXingProcess, WuXingProcess, Medal)                                  \
+    X(XunZhangAttr, XunZhangAttr, Medal)                                    \
+    X(XunZhangProcess, XunZhangProcess, Medal)                              \
+    X(XunZhangFuMo, XunZhangFuMo, Medal)                                    \
+    X(YunLingClearAtt, YunLingClearAtt, SpiritSlot)                         \
+    X(YunLingDesign, YunLingDesign, SpiritSlot)                             \
+    X(YunLingGrowAtt, YunLingGrowAtt, SpiritSlot)                           \
+    X(YunLingGrowProcess, YunLingGrowProcess, SpiritSlot)                   \
+    X(YunLingValue, YunLingValue, SpiritSlot)                               \
+    X(YunLingStar, YunLingStar, SpiritSlot)                                 \
+    X(CharPrototype, CharPrototype, Creature)                               \
+    X(Configure, Configure, System)                                         \
+    X(CreatureSpawn, CreatureSpawn, Spawn)                                  \
+    X(QuestDialogue, QuestDialogue, Quest)                                  \
+    X(GameTime, GameTime, System)                                           \
+    X(GlobalValue, GlobalValue, System)                                     \
+    X(ItemCloakPrototype, ItemCloakPrototype, ItemKind)                     \
+    X(ItemEquipPrototype, ItemEquipPrototype, ItemKind)                     \
+    X(ItemOrnaPrototype, ItemOrnaPrototype, ItemKind)                       \
+    X(ItemPrototype, ItemPrototype, Item)                                   \
+    X(ItemShenWuAttr, ItemShenWuAttr, ItemKind)                             \
+    X(ItemSealOrMedalPrototype, ItemSealOrMedalPrototype, ItemKind)         \
+    X(ItemSpecialText, Item_Special_Text, ItemSide)                         \
+    X(LandmarkPoint, LandmarkPoint, Spawn)                                  \
+    X(MapInfo, MapInfo, Map)                                                \
+    X(MapZone, MapZone, Map)                                                \
+    X(QuestPrototype, QuestPrototype, Quest)                                \
+    X(QuestQuestion, QuestQuestion, Quest)                                  \
+    X(QiHunAtt, QiHunAtt, EquipSoul)                                        \
+    X(QiHunSuitAttr, QiHunSuitAttr, EquipSoul)                              \
+    X(QiHunRecast, QiHunRecast, EquipSoul)                                  \
+    X(QiHunCompose, QiHunCompose, EquipSoul)                                \
+    X(ResourceModel, ResourceModel, Resource)                               \
+    X(ResourceSound, ResourceSound, Resource)                               \
+    X(ResourceTexture, ResourceTexture, Resource)                           \
+    X(SceneInfo, SceneInfo, Map)                                            \
+    X(SObjPrototype, SObjPrototype, Creature)                               \
+    X(SpellInfo, SpellInfo, Spell)                                          \
+    X(SpellLevelEffectInfo, SpellLevelEffectInfo, Spell)                    \
+    X(SpellLevelInfo, SpellLevelInfo, Spell)                                \
+    X(SpellMissileInfo, SpellMissileInfo, Spell)                            \
+    X(StaticObjectSpawn, StaticObjectSpawn, Spawn)                          \
+    X(StringTextList, string_text_list, Text)                               \
+    X(StrenValue, StrenValue, Growth)                                       \
+    X(StoneValue, StoneValue, Growth)                                       \
+    X(SectInfo, SectInfo, Creature)                                         \
+    X(ShenWuEquipStrength, ShenWuEquipStrength, EquipSoul)                  \
+    X(TeleportPoint, TeleportPoint, Spawn)                                  \
+    X(TutorialProto, tutorial_proto, Tutorial)                              \
+    X(TutorialTrigger, tutorial_trigger, Tutorial)                          \
+    X(UpgradeValue, UpgradeValue, Growth)                                   \
+    X(HorseQiCheng, HorseQiCheng, Mount)                                    \
+    X(HorseGenGu, HorseGenGu, Mount)                                        \
+    X(HorseGenGuWeight, HorseGenGuWeight, Mount)                            \
+    X(HorseSkillHole, HorseSkillHole, Mount)                                \
+    X(HorseSkill, HorseSkill, Mount)                                        \
+    X(MaJuWeight, MaJuWeight, Mount)                                        \
+    X(MaJuAttr, MaJuAttr, Mount)                                            \
+    X(JueXueDesign, JueXueDesign, UniqueSkill)                              \
+    X(JuexueXiuWei, JuexueXiuWei, UniqueSkill)                              \
+    X(JueXueWeight, JueXueWeight, UniqueSkill)                              \
+    X(ChengHaoDesign, ChengHaoDesign, Reputation)                           \
+    X(FuLiSignIn, FuLiSignIn, VipWelfare)                                   \
+    X(FuLiWelfare, FuLiWelfare, VipWelfare)                                 \
+    X(BattleJMMap, BattleJM_map, Arena)                                     \
+    X(ItemPhalanxPrototype, ItemPhalanxPrototype, ItemKind)                 \
+    X(EquipZhenFa, EquipZhenFa, Growth)                                     \
+    X(BattleSongJin, Battle_SongJin, Arena)                                 \
+    X(HeChengNew, HeChengNew, Gem)                                          \
+    X(ItemBookPrototype, ItemBookPrototype, ItemKind)                       \
+    X(FashionCloth, FashionCloth, Resource)                                 \
+    X(ItemFashionAttr, ItemFashionAttr, ItemKind)                           \
+    X(ChequeMappingItem, ChequeMappingItem, ItemSource)                     \
+    X(ItemExchange, item_Exchange, ItemSource)                              \
+    X(DungeonsPartyReward, Dungeons_PartyReward, Dungeon)                   \
+    X(NpcSellAndBuyBack, npc_SellAndBuyBack, AuctionShop)                   \
+    X(ShopWarehouse, ShopWarehouse, ItemSide)                               \
+    X(Freightprops, Freightprops, ItemSide)                                 \
+    X(TerritoryReward, TerritoryReward, Siege)                              \
+    X(TerritoryRankAmount, TerritoryRankAmount, Siege)                      \
+    X(TerritoryPoint, TerritoryPoint, Siege)                                \
+    X(ProductionSkills, ProductionSkills, NpcFunction)                      \
+    X(ProductionMake, ProductionMake, NpcFunction)                          \
+    X(GemstoneSynthesis, GemstoneSynthesis, Gem)                            \
+    X(EquipForge, EquipForge, Growth)                                       \
+    X(EquipRegenerate, EquipRegenerate, Growth)                             \
+    X(EquipAddition, EquipAddition, Growth)                                 \
+    X(WeaponPoint, WeaponPoint, Resource)                                   \
+    X(WeaponKnifelight, WeaponKnifelight, Resource)                         \
+    X(EquipForgeAtt, EquipForgeAtt, Growth)                                 \
+    X(SyntheticProps, SyntheticProps, Gem)                                  \
+    X(PlayerTransfer, PlayerTransfer, Level)                                \
+    X(PlayerReborn, PlayerReborn, Level)                                    \
+    X(ActivityAwardSpecial, activity_award_special, ActivityHall)           \
+    X(ItemEquipSuit, ItemEquipSuit, ItemSide)                               \
+    X(ItemEquipSuitAttr, ItemEquipSuitAttr, ItemSide)                       \
+    X(FluorescentGemAtt, FluorescentGemAtt, Gem)                            \
+    X(InlaidTreasureEquip, InlaidTreasureEquip, Gem)                        \
+    X(FluorescentGemEnhancement, FluorescentGemEnhancement, Gem)            \
+    X(TableFormConfig, TableFormConfig, Interface)                          \
+    X(ItemUseInfo, ItemUseInfo, ItemSide)                                   \
+    X(ItemWingPrototype, ItemWingPrototype, Wing)                           \
+    X(WingForgeAtt, WingForgeAtt, Wing)                                     \
+    X(WingAddition, WingAddition, Wing)                                     \
+    X(WingForge, WingForge, Wing)                                           \
+    X(WingErtlAttr, WingErtlAttr, Wing)                                     \
+    X(WingSynthesis, WingSynthesis, Wing)                                   \
+    X(DailyTask, DailyTask, Task)                                           \
+    X(ActivityConsume, activity_consume, ActivityHall)                      \
+    X(ItemAmuletPrototype, ItemAmuletPrototype, ItemKind)                   \
+    X(AmuletForgeAtt, AmuletForgeAtt, EquipSoul)                            \
+    X(ItemAmuletSuit, ItemAmuletSuit, ItemSide)                             \
+    X(ErtlAttr, ErtlAttr, Growth)                                           \
+    X(FamilyRankType, FamilyRankType, MartialFamily)                        \
+    X(FluorescenceLuckyAtt, FluorescenceLuckyAtt, Gem)                      \
+    X(AuctionTab, AuctionTab, AuctionShop)                                  \
+    X(MountPrototype, MountPrototype, Mount)                                \
+    X(MountSkill, MountSkill, Mount)                                        \
+    X(WolfFortressExp, WolfFortressExp, BossFortress)                       \
+    X(DevTeamIntroduce, DevTeamIntroduce, Interface)                        \
+    X(AttrDisplay, AttrDisplay, Attribute)                                  \
+    X(ActivityCalendar, ActivityCalendar, ActivityHall)                     \
+    X(MapEnterLimit, MapEnterLimit, Map)                                    \
+    X(MazeMapData, MazeMapData, Dungeon)                                    \
+    X(MazeTask, MazeTask, Task)                                             \
+    X(MazeReward, MazeReward, Dungeon)                                      \
+    X(Purchase, Purchase, VipWelfare)                                       \
+    X(SpiritAttributeModel, SpiritAttributeModel, Medal)                    \
+    X(SpiritSuit, SpiritSuit, Medal)                                        \
+    X(SpiritSuitAttr, SpiritSuitAttr, Medal)                                \
+    X(ElfConfig, ElfConfig, Resource)                                       \
+    X(EvolutionStoneShop, EvolutionStoneShop, Pet)                          \
+    X(EvolutionStone, EvolutionStone, Pet)                                  \
+    X(ImperialFortressActivity, ImperialFortressActivity, BossFortress)     \
+    X(RefineTower, RefineTower, Dungeon)                                    \
+    X(ActivityReward, ActivityReward, ActivityHall)                         \
+    X(EquipForgeSfx, EquipForgeSfx, Growth)                                 \
+    X(GemProcess, GemProcess, Gem)                                          \
+    X(GuildWar, GuildWar, Siege)                                            \
+    X(CastleUpgrade, CastleUpgrade, Siege)                                  \
+    X(UpExample, UpExample, Siege)                                          \
+    X(ExcellentEquipSyn, ExcellentEquipSyn, Growth)                         \
+    X(CardService, CardService, VipWelfare)                                 \
+    X(CardBenefit, CardBenefit, VipWelfare)                                 \
+    X(LotteryProps, LotteryProps, ItemSource)                               \
+    X(EquipDecompose, equipDecompose, ItemSource)                           \
+    X(DarkravenPrototype, DarkravenPrototype, ItemKind)                     \
+    X(BuildingIcon, BuildingIcon, Siege)                                    \
+    X(OfflineHangup, OfflineHangup, Map)                                    \
+    X(ExtraAction, ExtraAction, Creature)                                   \
+    X(MonsterSound, MonsterSound, Resource)                                 \
+    X(AttrConversion, AttrConversion, Attribute)                            \
+    X(MountAct, MountAct, Resource)                                         \
+    X(GuildwarRelive, GuildwarRelive, Siege)                                \
     /* end of the table list */

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/TextUnpacker.h"
@@ -45,7 +46,7 @@ void GameConfig::RegisterLoadTask(DBMgr& db) {
 }
 
 std::string GameConfig::CfgVal(configure_Id id) {
-    const Configure* row = DBMgr::Instance().tblConfigure.GetEntry(static_cast<uint32_t>(id));
+    const Configure* row = DBMgr::Instance().tblConfigure->GetEntry(static_cast<uint32_t>(id));
     if (!row) throw GameConfigError("configure row " + IdText(id) + " is missing");
     return row->cfgVal;
 }

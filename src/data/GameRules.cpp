@@ -2,6 +2,8 @@
 // the equipment, skills, the chat cooldown, the mini map and the function buttons.
 #include <algorithm>
 
+#include "app/StringBuilderManager.h"
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/MapSpecialLookup.h"
@@ -10,7 +12,14 @@
 #include "data/ports/MainLayerPort.h"
 #include "data/ports/PromptPort.h"
 #include "data/ports/SpellPort.h"
+#include "data/rows/AttributeRows.h"
 #include "data/rows/GlobalValueId.h"
+#include "data/rows/GuildRows.h"
+#include "data/rows/InterfaceRows.h"
+#include "data/rows/ItemKindRows.h"
+#include "data/rows/ItemRows.h"
+#include "data/rows/LevelRows.h"
+#include "data/rows/SystemRows.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Grid.h"
@@ -26,35 +35,35 @@ constexpr const char* kMiniMapForm = "MiniMapForm";
 
 // ---- rows and values
 
-const ItemPrototype* DataManager::GetItemPrototype(uint32_t ItemId) {
-    return DBMgr::Instance().tblItemPrototype.GetEntry(ItemId);
+const ItemPrototype* DataRules::GetItemPrototype(uint32_t ItemId) {
+    return DBMgr::Instance().tblItemPrototype->GetEntry(ItemId);
 }
 
-const GlobalValue* DataManager::GetGlobalValue(global_value_Id id) {
-    return DBMgr::Instance().tblGlobalValue.GetEntry(static_cast<uint32_t>(id));
+const GlobalValue* DataRules::GetGlobalValue(global_value_Id id) {
+    return DBMgr::Instance().tblGlobalValue->GetEntry(static_cast<uint32_t>(id));
 }
 
-uint32_t DataManager::GetGlobalValueKey(global_value_Id id) {
+uint32_t DataRules::GetGlobalValueKey(global_value_Id id) {
     const GlobalValue* row = GetGlobalValue(id);
     return row ? row->key : 0;
 }
 
-uint32_t DataManager::GetGlobalValueValue(global_value_Id id) {
+uint32_t DataRules::GetGlobalValueValue(global_value_Id id) {
     const GlobalValue* row = GetGlobalValue(id);
     return row ? row->value : 0;
 }
 
-std::vector<uint32_t> DataManager::GetGlobalValueU32Vals(global_value_Id id) {
+std::vector<uint32_t> DataRules::GetGlobalValueU32Vals(global_value_Id id) {
     const GlobalValue* row = GetGlobalValue(id);
     return row ? row->u32Vals : std::vector<uint32_t>{};
 }
 
-const GuildSalary* DataManager::GetGuildSalaryActivityByID(uint32_t id) {
-    return DBMgr::Instance().tblGuildSalary.GetEntry(id);
+const GuildSalary* DataRules::GetGuildSalaryActivityByID(uint32_t id) {
+    return DBMgr::Instance().tblGuildSalary->GetEntry(id);
 }
 
-std::vector<const GuildSalary*> DataManager::GetGuildSalaryActivityByType(uint32_t type) {
-    const auto& table = DBMgr::Instance().tblGuildSalary;
+std::vector<const GuildSalary*> DataRules::GetGuildSalaryActivityByType(uint32_t type) {
+    const auto& table = *DBMgr::Instance().tblGuildSalary;
     std::vector<const GuildSalary*> rows;
     for (uint64_t key : table.GetHashKeysInFileOrder()) {
         const GuildSalary* row = table.GetEntry(key);
@@ -63,40 +72,40 @@ std::vector<const GuildSalary*> DataManager::GetGuildSalaryActivityByType(uint32
     return rows;
 }
 
-uint32_t DataManager::GetGuildSalaryLevel(uint32_t salary) {
+uint32_t DataRules::GetGuildSalaryLevel(uint32_t salary) {
     uint32_t level = 0;
-    for (const auto& [key, row] : DBMgr::Instance().tblGuildSalaryEx.GetSortTable())
+    for (const auto& [key, row] : DBMgr::Instance().tblGuildSalaryEx->GetSortTable())
         if (row.Salary < salary) level = std::max(level, row.Lv);
     return level;
 }
 
-float DataManager::GetGuildSalaryExPersentByLevel(uint32_t level, bool isMaster) {
-    for (const auto& [key, row] : DBMgr::Instance().tblGuildSalaryEx.GetSortTable())
+float DataRules::GetGuildSalaryExPersentByLevel(uint32_t level, bool isMaster) {
+    for (const auto& [key, row] : DBMgr::Instance().tblGuildSalaryEx->GetSortTable())
         if (row.Lv == level) return isMaster ? row.ZzPercent : row.PtPercent;
     return 0;
 }
 
-double DataManager::GetFightCapacityFactor(uint32_t type) {
-    for (const FightCapacity& row : DBMgr::Instance().tblFightCapacity.GetPlainTable())
+double DataRules::GetFightCapacityFactor(uint32_t type) {
+    for (const FightCapacity& row : DBMgr::Instance().tblFightCapacity->GetPlainTable())
         if (row.Type == type) return row.Factor;
     return 1;
 }
 
-uint64_t DataManager::GetPlayer_lvUpExp(uint32_t level) {
+uint64_t DataRules::GetPlayer_lvUpExp(uint32_t level) {
     // The table is keyed by level, so the row of that key is the only one with that level.
-    const PlayerAttribute* row = DBMgr::Instance().tblPlayerAttribute.GetEntry(level);
+    const PlayerAttribute* row = DBMgr::Instance().tblPlayerAttribute->GetEntry(level);
     return row ? row->lvUpExp : 0;
 }
 
-const uiitemtexturesetting* DataManager::GetUiitemtexturesetting(const std::string& path) {
-    for (const uiitemtexturesetting& row : DBMgr::Instance().tblUiitemtexturesetting.GetPlainTable())
+const uiitemtexturesetting* DataRules::GetUiitemtexturesetting(const std::string& path) {
+    for (const uiitemtexturesetting& row : DBMgr::Instance().tblUiitemtexturesetting->GetPlainTable())
         if (row.hashname == path) return &row;
     return nullptr;
 }
 
 // ---- items and skills
 
-bool DataManager::IsCanBuyMedicineToBag(uint32_t itemId, uint32_t& maxBuyCount) {
+bool DataRules::IsCanBuyMedicineToBag(uint32_t itemId, uint32_t& maxBuyCount) {
     const ItemPrototype* proto = GetItemPrototype(itemId);
     if (!proto || proto->itemClass != kMedicineClass) return true;
     const ItemPort& items = ItemPort::Get();
@@ -110,7 +119,7 @@ bool DataManager::IsCanBuyMedicineToBag(uint32_t itemId, uint32_t& maxBuyCount) 
     return true;
 }
 
-bool DataManager::SelectSkillInEquip(uint32_t skillId) {
+bool DataRules::SelectSkillInEquip(uint32_t skillId) {
     const ItemPort& items = ItemPort::Get();
     if (!items.GetItem) return false;
     for (uint32_t slot = 0; slot < kEquipSlotCount; ++slot) {
@@ -125,7 +134,7 @@ bool DataManager::SelectSkillInEquip(uint32_t skillId) {
     return false;
 }
 
-int32_t DataManager::GetSubSkillLv(const RuleLearnedSpell* mainSkill, const RuleSpellProto* subSkill) {
+int32_t DataRules::GetSubSkillLv(const RuleLearnedSpell* mainSkill, const RuleSpellProto* subSkill) {
     if (!mainSkill || !subSkill || !mainSkill->pSpellProto) return 0;
     size_t mainLevels = mainSkill->pSpellProto->LevelCount();
     if (mainLevels == 0) return 0;
@@ -134,32 +143,32 @@ int32_t DataManager::GetSubSkillLv(const RuleLearnedSpell* mainSkill, const Rule
 
 // ---- careers: sect s holds career 2s - 1 (route 0) and 2s (route 1)
 
-int32_t DataManager::GetCareerBySectAndRoute(int32_t sect, int32_t route) { return 2 * sect - 1 + route; }
-uint32_t DataManager::GetCareerBySectAndRoute(uint32_t sect, uint32_t route) { return 2 * sect - 1 + route; }
-int32_t DataManager::GetRouteByCareer(int32_t career) { return career == 0 || career % 2 != 0 ? 0 : 1; }
-uint32_t DataManager::GetRouteByCareer(uint32_t career) { return career == 0 || career % 2 != 0 ? 0 : 1; }
-int32_t DataManager::GetSectByCareer(int32_t career) {
+int32_t DataRules::GetCareerBySectAndRoute(int32_t sect, int32_t route) { return 2 * sect - 1 + route; }
+uint32_t DataRules::GetCareerBySectAndRoute(uint32_t sect, uint32_t route) { return 2 * sect - 1 + route; }
+int32_t DataRules::GetRouteByCareer(int32_t career) { return career == 0 || career % 2 != 0 ? 0 : 1; }
+uint32_t DataRules::GetRouteByCareer(uint32_t career) { return career == 0 || career % 2 != 0 ? 0 : 1; }
+int32_t DataRules::GetSectByCareer(int32_t career) {
     return career == 0 ? 0 : (career - GetRouteByCareer(career) + 1) / 2;
 }
-uint32_t DataManager::GetSectByCareer(uint32_t career) {
+uint32_t DataRules::GetSectByCareer(uint32_t career) {
     return career == 0 ? 0 : (career - GetRouteByCareer(career) + 1) / 2;
 }
 
 // ---- chat, mini map and function buttons
 
-void DataManager::CheckSpeakCD(float& targetTime, const std::function<void()>& action, float invertTime) {
+void DataRules::CheckSpeakCD(float& targetTime, const std::function<void()>& action, float invertTime) {
     float now = static_cast<float>(plaf::Clock::AppTime());
     if (targetTime > now) {
         int32_t remaining = static_cast<int32_t>(targetTime - now);
         const auto& prompt = PromptPort::Get().PopPromptBubblingBox;
-        if (prompt) prompt(GetText4UI(Text4UI::ChatIntervalLimit, {remaining}), false);
+        if (prompt) prompt(DataManager::GetText4UI(Text4UI::ChatIntervalLimit, {remaining}), false);
         return;
     }
     if (action) action();
     targetTime = now + invertTime;
 }
 
-void DataManager::PushMiniMap() {
+void DataRules::PushMiniMap() {
     const auto& currentMap = GameStatePort::Get().CurrentMapInfo;
     const MapInfo* map = currentMap ? currentMap() : nullptr;
     if (!map) return;
@@ -169,7 +178,7 @@ void DataManager::PushMiniMap() {
     if (push) push(kMiniMapForm, map->Id);
 }
 
-void DataManager::ResetFunction(const std::vector<std::pair<uint32_t, plaf::GameObject*>>& buttonDic) {
+void DataRules::ResetFunction(const std::vector<std::pair<uint32_t, plaf::GameObject*>>& buttonDic) {
     const auto& unlocked = GameStatePort::Get().IsFunctionUnlocked;
     for (const auto& [functionId, button] : buttonDic)
         if (button) button->SetActive(unlocked && unlocked(functionId));

@@ -2,11 +2,16 @@
 // line of a wing.
 #include <optional>
 
+#include "app/StringBuilderManager.h"
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
 #include "data/ports/ItemPort.h"
 #include "data/rows/GlobalValueId.h"
+#include "data/rows/GrowthRows.h"
+#include "data/rows/ItemRows.h"
+#include "data/rows/WingRows.h"
 
 namespace {
 
@@ -52,7 +57,7 @@ uint32_t DivideOrZero(uint32_t a, uint32_t b) { return b == 0 ? 0 : a / b; }
 // The maximum durability of a wing at its forge level.
 uint32_t WingMaxDurability(uint32_t itemType, uint32_t forgeLevel, uint32_t base) {
     if (forgeLevel == 0) return base;
-    const auto& table = DBMgr::Instance().tblWingForgeAtt;
+    const auto& table = *DBMgr::Instance().tblWingForgeAtt;
     uint64_t key = static_cast<uint64_t>(itemType) * 100 + forgeLevel;
     const WingForgeAtt* after = table.GetLowerBoundEntry(key);
     const WingForgeAtt* before = table.GetReverseLowerBoundEntry(key);
@@ -65,29 +70,29 @@ uint32_t WingMaxDurability(uint32_t itemType, uint32_t forgeLevel, uint32_t base
 
 } // namespace
 
-bool DataManager::IsTransStrenSuc(const RuleItem* previewequip) {
+bool DataRules::IsTransStrenSuc(const RuleItem* previewequip) {
     StrenLimit limit = GetStrenLimit(previewequip);
     if (!limit.hasItem) return false;
     if (!limit.rootClass) return true;
     return limit.cap >= limit.growLevel;
 }
 
-const EquipStrenCost* DataManager::GetStrenCostCfg(const RuleItem* equip) {
+const EquipStrenCost* DataRules::GetStrenCostCfg(const RuleItem* equip) {
     StrenLimit limit = GetStrenLimit(equip);
     if (!limit.hasItem || !limit.rootClass || !limit.capFound || limit.growLevel >= limit.cap) return nullptr;
     uint64_t key = static_cast<uint64_t>(limit.growLevel) + static_cast<uint64_t>(*limit.rootClass) * 1000 + 1;
-    return DBMgr::Instance().tblEquipStrenCost.GetEntry(key);
+    return DBMgr::Instance().tblEquipStrenCost->GetEntry(key);
 }
 
-std::string DataManager::GetWingDurabilityPT(const RuleItem* item) {
+std::string DataRules::GetWingDurabilityPT(const RuleItem* item) {
     const RuleItemProp* prop = item ? item->GetItemProp() : nullptr;
     if (!prop) return "";
     uint32_t itemType = item->GetItemTypeID();
-    const ItemWingPrototype* wing = DBMgr::Instance().tblItemWingPrototype.GetEntry(itemType);
+    const ItemWingPrototype* wing = DBMgr::Instance().tblItemWingPrototype->GetEntry(itemType);
     uint32_t base = wing ? wing->Durability : 0;
     uint32_t divisor = GetGlobalValueValue(global_value_Id::EquipDurableReduceNum);
     uint32_t maximum = WingMaxDurability(itemType, prop->itemWingForgeLevel, base);
     // Display only: a worn value above the maximum shows no durability left, not a wrap.
     uint32_t remaining = maximum > prop->itemDurability ? maximum - prop->itemDurability : 0;
-    return GetText4UI(Text4UI::ITEMNAIJIU, {DivideOrZero(remaining, divisor), DivideOrZero(maximum, divisor)});
+    return DataManager::GetText4UI(Text4UI::ITEMNAIJIU, {DivideOrZero(remaining, divisor), DivideOrZero(maximum, divisor)});
 }

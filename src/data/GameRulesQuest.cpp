@@ -3,10 +3,12 @@
 #include <array>
 
 #include "app/MPEventManager.h"
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/ports/QuestNpcPort.h"
 #include "data/ports/SfxPort.h"
+#include "data/rows/SystemRows.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ size_t ColourIndex(QuestClass questClass) {
 
 } // namespace
 
-bool DataManager::IsLvReachedFuncLock(uint32_t funcId, uint32_t lv) {
-    const functionlock* lock = DBMgr::Instance().tblFunctionlock.GetEntry(funcId);
+bool DataRules::IsLvReachedFuncLock(uint32_t funcId, uint32_t lv) {
+    const functionlock* lock = DBMgr::Instance().tblFunctionlock->GetEntry(funcId);
     if (!lock) return false;
     uint32_t quest = lock->Condition_questId;
     if (quest != 0) {
@@ -52,7 +54,7 @@ bool DataManager::IsLvReachedFuncLock(uint32_t funcId, uint32_t lv) {
     return lv >= lock->Condition_level;
 }
 
-int DataManager::SortByAcceptedOrNot(const RuleQuestLog& x, const RuleQuestLog& y) {
+int DataRules::SortByAcceptedOrNot(const RuleQuestLog& x, const RuleQuestLog& y) {
     if (x.IsFinished()) return -1;
     if (y.IsFinished() || y.IsStatusProcessing()) return 1;
     if (x.IsStatusProcessing()) return -1;
@@ -61,7 +63,7 @@ int DataManager::SortByAcceptedOrNot(const RuleQuestLog& x, const RuleQuestLog& 
     return -1;
 }
 
-int DataManager::SortByQuestClass(const RuleQuestLog& x, const RuleQuestLog& y) {
+int DataRules::SortByQuestClass(const RuleQuestLog& x, const RuleQuestLog& y) {
     bool xMain = x.GetQuestClass() == QuestClass::MainLine;
     bool yMain = y.GetQuestClass() == QuestClass::MainLine;
     if (xMain && !yMain) return -1;
@@ -69,7 +71,7 @@ int DataManager::SortByQuestClass(const RuleQuestLog& x, const RuleQuestLog& y) 
     return 0;
 }
 
-void DataManager::SetQuestTipByCreature(const RuleLocatable* creature, RuleSfxHolder* sfx) {
+void DataRules::SetQuestTipByCreature(const RuleLocatable* creature, RuleSfxHolder* sfx) {
     if (!creature || !sfx) return;
     const auto& related = QuestNpcPort::Get().GetAllNPCRelationQuests;
     std::vector<const RuleQuestLog*> quests;
@@ -95,7 +97,7 @@ void DataManager::SetQuestTipByCreature(const RuleLocatable* creature, RuleSfxHo
     sfx->SetSfxName(kQuestionSfx[first.IsFinished() ? colour : kUnfinishedQuestion]);
 }
 
-void DataManager::PopQuestTip(const RuleQuestLog* quest) {
+void DataRules::PopQuestTip(const RuleQuestLog* quest) {
     if (!quest) return;
     std::string text = quest->QuestNotDone();
     if (text.empty()) return;

@@ -1,12 +1,15 @@
 // The text look-ups of DBMgr and DataManager, and the reading of text.bin.
 #include <memory>
 
+#include "app/StringBuilderManager.h"
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
 #include "data/DataManager.h"
 #include "data/InitTextFile.h"
 #include "data/StringDef.h"
 #include "data/TextKey.h"
+#include "data/rows/TextRows.h"
 #include "platform/LocalFileRequest.h"
 #include "platform/Log.h"
 
@@ -21,7 +24,7 @@ uint64_t ClientTextKey(uint32_t id) { return textkey::Make(STRING_TEXT_TYPE::CLI
 std::string DBMgr::GetText(uint64_t textId) {
     const DBMgr& db = Instance();
     if (!db.IsLoaderEnded()) return "";
-    return StringDef::GetText(db.tblStringTextList.GetEntry(textId));
+    return StringDef::GetText(db.tblStringTextList->GetEntry(textId));
 }
 
 std::string DBMgr::GetText(uint32_t id, STRING_TEXT_TYPE type) { return GetText(textkey::Make(type, id)); }
@@ -30,17 +33,17 @@ std::string DBMgr::GetText(uint32_t id, STRING_TEXT_TYPE_QIR type) { return GetT
 
 std::string DBMgr::GetText(uint64_t id, STRING_TEXT_TYPE_QIR type) { return GetText(textkey::Add(type, id)); }
 
-std::string DataManager::GetTextById(uint64_t id) { return DBMgr::GetText(id); }
+std::string DataNames::GetTextById(uint64_t id) { return DBMgr::GetText(id); }
 
-std::string DataManager::GetText4UI(Text4UI enumValue) { return GetText4UI(static_cast<uint32_t>(enumValue)); }
+std::string DataNames::GetText4UI(Text4UI enumValue) { return GetText4UI(static_cast<uint32_t>(enumValue)); }
 
-std::string DataManager::GetText4UI(uint32_t enumValue) { return DBMgr::GetText(ClientTextKey(enumValue)); }
+std::string DataNames::GetText4UI(uint32_t enumValue) { return DBMgr::GetText(ClientTextKey(enumValue)); }
 
-std::string DataManager::GetText4UI(Text4UI enumValue, const std::vector<FormatArg>& args) {
+std::string DataNames::GetText4UI(Text4UI enumValue, const std::vector<FormatArg>& args) {
     return GetText4UI(static_cast<uint32_t>(enumValue), args);
 }
 
-std::string DataManager::GetText4UI(uint32_t enumValue, const std::vector<FormatArg>& args) {
+std::string DataNames::GetText4UI(uint32_t enumValue, const std::vector<FormatArg>& args) {
     std::string text = GetText4UI(enumValue);
     // Downloaded texts may carry a broken format: show the text as it is rather than fail.
     try {

@@ -23,7 +23,7 @@ const MapSpecial* MapSpecialLookup::Find(const CTableCache<MapSpecial>& table, u
 }
 
 const MapSpecial* MapSpecialLookup::Find(uint32_t mapType, uint32_t mapId, const MapInfo* info) {
-    return Find(DBMgr::Instance().tblMapSpecial, mapType, mapId, info ? info->type : 0,
+    return Find(*DBMgr::Instance().tblMapSpecial, mapType, mapId, info ? info->type : 0,
                 info ? info->pop_map_type : 0);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/LookupText.h"
@@ -12,6 +13,11 @@
 #include "data/ports/QuestNpcPort.h"
 #include "data/ports/SpellPort.h"
 #include "data/ports/UnitNamePort.h"
+#include "data/rows/CreatureRows.h"
+#include "data/rows/ItemRows.h"
+#include "data/rows/ItemSideRows.h"
+#include "data/rows/QuestRows.h"
+#include "data/rows/SpawnRows.h"
 
 using lookuptext::Base;
 using lookuptext::Client;
@@ -57,10 +63,10 @@ std::string QuestObjDesc(const QuestObjInst& obj) {
 
 } // namespace
 
-std::string DataManager::GetCommandName(CommandName comType) {
+std::string DataNames::GetCommandName(CommandName comType) {
     switch (comType) {
-    case CommandName::eOK: return Instance().GetInitText(1020);
-    case CommandName::eCancel: return Instance().GetInitText(1021);
+    case CommandName::eOK: return DataManager::Instance().GetInitText(1020);
+    case CommandName::eCancel: return DataManager::Instance().GetInitText(1021);
     case CommandName::eReceive: return Base(30);
     case CommandName::eCool: return Base(31);
     case CommandName::eLearn: return Base(32);
@@ -71,15 +77,15 @@ std::string DataManager::GetCommandName(CommandName comType) {
     return "";
 }
 
-std::string DataManager::GetLevelRealmStringByCareersTime(uint32_t nTime) {
+std::string DataNames::GetLevelRealmStringByCareersTime(uint32_t nTime) {
     return nTime <= 4 ? Base(906u + nTime) : "";
 }
 
-std::string DataManager::GetLevelRealmStringByCareersTimeNoColor(uint32_t nTime) {
+std::string DataNames::GetLevelRealmStringByCareersTimeNoColor(uint32_t nTime) {
     return nTime <= 4 ? Base(402002097u + nTime) : "";
 }
 
-std::string DataManager::GetEquipTypeStr(uint32_t type) {
+std::string DataNames::GetEquipTypeStr(uint32_t type) {
     switch (type) {
     case 1: return Base(300);
     case 2: return Base(320);
@@ -88,25 +94,25 @@ std::string DataManager::GetEquipTypeStr(uint32_t type) {
     }
 }
 
-std::string DataManager::GetEquipQualityStr(uint32_t quality) {
+std::string DataNames::GetEquipQualityStr(uint32_t quality) {
     return quality >= 1 && quality <= 7 ? Client(6028u + quality) : "";
 }
 
-std::string DataManager::GetColorNameByQuality(ItemQuality quality) {
+std::string DataNames::GetColorNameByQuality(ItemQuality quality) {
     auto q = static_cast<uint32_t>(quality);
     return q <= static_cast<uint32_t>(ItemQuality::Carmine) ? Client(10512u + q) : "";
 }
 
-std::string DataManager::GetErtlType(uint32_t elemType) {
+std::string DataNames::GetErtlType(uint32_t elemType) {
     return elemType >= 1 && elemType <= 5 ? Client(12904u + elemType) : "";
 }
 
-std::string DataManager::GetTreasureHuntBaguaName(uint32_t Bagua) {
+std::string DataNames::GetTreasureHuntBaguaName(uint32_t Bagua) {
     static constexpr std::array<const char*, 8> kNames{"qian", "xun", "kan", "gen", "kun", "zhen", "li", "dui"};
     return Bagua >= 1 && Bagua <= 8 ? kNames[Bagua - 1] : "";
 }
 
-std::string DataManager::GetTreasureHuntTiandiren(uint32_t Tiandiren) {
+std::string DataNames::GetTreasureHuntTiandiren(uint32_t Tiandiren) {
     switch (Tiandiren) {
     case 1: return Base(400001108);
     case 2: return Base(400001109);
@@ -115,7 +121,7 @@ std::string DataManager::GetTreasureHuntTiandiren(uint32_t Tiandiren) {
     }
 }
 
-std::string DataManager::GetSocialName(uint32_t type) {
+std::string DataNames::GetSocialName(uint32_t type) {
     switch (type) {
     case 0: return Client(1900);   // SOCIAL_FRIEND
     case 1: return Client(10309);  // SOCIAL_IGNORE
@@ -125,7 +131,7 @@ std::string DataManager::GetSocialName(uint32_t type) {
     }
 }
 
-std::string DataManager::GetQuestTypeName(QuestClass questClass) {
+std::string DataNames::GetQuestTypeName(QuestClass questClass) {
     switch (questClass) {
     case QuestClass::MainLine: return Client(515);
     case QuestClass::BranchLine: return Client(516);
@@ -139,7 +145,7 @@ std::string DataManager::GetQuestTypeName(QuestClass questClass) {
     }
 }
 
-std::string DataManager::GetQuestTypeName(const RuleQuestLog* log) {
+std::string DataNames::GetQuestTypeName(const RuleQuestLog* log) {
     if (!log) return "";
     switch (log->GetQuestClass()) {
     case QuestClass::MainLine: return Client(515);
@@ -151,13 +157,13 @@ std::string DataManager::GetQuestTypeName(const RuleQuestLog* log) {
     }
 }
 
-std::string DataManager::GetQuestSubTypeName(uint32_t subType) {
+std::string DataNames::GetQuestSubTypeName(uint32_t subType) {
     return subType >= 3 && subType <= 5 ? Client(518u + subType) : "";
 }
 
-std::string DataManager::GetTeamTargetStringById(uint32_t id) { return id == 0 ? Base(16015) : "None"; }
+std::string DataNames::GetTeamTargetStringById(uint32_t id) { return id == 0 ? Base(16015) : "None"; }
 
-std::string DataManager::GetGangPostName(uint32_t title) {
+std::string DataNames::GetGangPostName(uint32_t title) {
     auto department = [](uint32_t dep) -> int {
         switch (dep) {
         case TT_DEP_DRAGONAZUR: return 0;
@@ -187,14 +193,14 @@ std::string DataManager::GetGangPostName(uint32_t title) {
 
 // ---- composites
 
-std::string DataManager::GetItemName(const LookupItem* item) { return item ? GetItemName(item->GetItemTypeID()) : ""; }
+std::string DataNames::GetItemName(const LookupItem* item) { return item ? GetItemName(item->GetItemTypeID()) : ""; }
 
-std::string DataManager::GetItemNickName(uint32_t id) {
-    const ItemBieCheng* row = DBMgr::Instance().tblItemBieCheng.GetEntry(id);
+std::string DataNames::GetItemNickName(uint32_t id) {
+    const ItemBieCheng* row = DBMgr::Instance().tblItemBieCheng->GetEntry(id);
     return row ? Base(row->StrId) : "";
 }
 
-std::string DataManager::GetSpellLvName(uint32_t spellID, int32_t Lv) {
+std::string DataNames::GetSpellLvName(uint32_t spellID, int32_t Lv) {
     const auto& port = SpellPort::Get().GetSpellLevelIDs;
     if (!port) return "";
     std::optional<std::vector<uint32_t>> levels = port(spellID);
@@ -203,28 +209,28 @@ std::string DataManager::GetSpellLvName(uint32_t spellID, int32_t Lv) {
     return GetSpellLvName((*levels)[static_cast<size_t>(n - 1)]);
 }
 
-std::string DataManager::GetNpcName(uint32_t NpcId) {
+std::string DataNames::GetNpcName(uint32_t NpcId) {
     const auto& port = QuestNpcPort::Get().FindNpcTemplate;
     std::optional<NpcTemplateView> npc = port ? port(NpcId) : std::nullopt;
     return npc ? Base(npc->NameId) : "";
 }
 
-uint32_t DataManager::GetNpcModelId(uint32_t NpcId) {
+uint32_t DataNames::GetNpcModelId(uint32_t NpcId) {
     const auto& port = QuestNpcPort::Get().FindNpcTemplate;
     std::optional<NpcTemplateView> npc = port ? port(NpcId) : std::nullopt;
     return npc ? npc->ModelID : 0;
 }
 
-std::string DataManager::GetQuestObjName(QuestObjType objType, uint32_t objID) {
+std::string DataNames::GetQuestObjName(QuestObjType objType, uint32_t objID) {
     const DBMgr& db = DBMgr::Instance();
     switch (objType) {
     case QuestObjType::NPC: {
-        const CreatureSpawn* spawn = db.tblCreatureSpawn.GetEntry(objID);
+        const CreatureSpawn* spawn = db.tblCreatureSpawn->GetEntry(objID);
         return spawn ? GetCreatureName(spawn->entry) : "";
     }
     case QuestObjType::NPCPt: return GetCreatureName(objID);
     case QuestObjType::SObj: {
-        const StaticObjectSpawn* spawn = db.tblStaticObjectSpawn.GetEntry(objID);
+        const StaticObjectSpawn* spawn = db.tblStaticObjectSpawn->GetEntry(objID);
         return spawn ? GetStaticObjectName(spawn->entry) : "";
     }
     case QuestObjType::SObjPt: return GetStaticObjectName(objID);
@@ -232,19 +238,19 @@ std::string DataManager::GetQuestObjName(QuestObjType objType, uint32_t objID) {
     }
 }
 
-std::string DataManager::GetQuestObjName(const QuestObjInst& objInst) {
+std::string DataNames::GetQuestObjName(const QuestObjInst& objInst) {
     return GetQuestObjName(static_cast<QuestObjType>(objInst.objType), objInst.objID);
 }
 
-std::string DataManager::GetQuestGiverDesc(const QuestPrototype& questProto) {
+std::string DataNames::GetQuestGiverDesc(const QuestPrototype& questProto) {
     return QuestObjDesc(questProto.questPublisher);
 }
 
-std::string DataManager::GetQuestFinisherDesc(const QuestPrototype& questProto) {
+std::string DataNames::GetQuestFinisherDesc(const QuestPrototype& questProto) {
     return QuestObjDesc(questProto.questVerifier);
 }
 
-std::string DataManager::GetCreatureNameByNameFlag(const NameUnit* creature, bool isFirstName) {
+std::string DataNames::GetCreatureNameByNameFlag(const NameUnit* creature, bool isFirstName) {
     const CharPrototype* proto = creature ? creature->GetProto() : nullptr;
     if (!proto) return "";
     std::string name = GetCreatureName(proto->charTypeId);
@@ -252,12 +258,12 @@ std::string DataManager::GetCreatureNameByNameFlag(const NameUnit* creature, boo
     return MasterNamePart(name, isFirstName ? 0 : 1, creature->MasterName());
 }
 
-std::string DataManager::GetReputationLevelName(uint32_t id) {
+std::string DataNames::GetReputationLevelName(uint32_t id) {
     std::string name = DBMgr::GetText(id, STRING_TEXT_TYPE::REPUTATION_LV_NAME);
     return name.empty() ? Client(304) : name;
 }
 
-std::string DataManager::GetGangAuthoDes(uint32_t nPost) {
+std::string DataNames::GetGangAuthoDes(uint32_t nPost) {
     const auto& port = GangPort::Get().GetAuthority;
     if (!port) return "";
     uint32_t authority = port(nPost & TT_MAIN_MASK);
@@ -269,16 +275,16 @@ std::string DataManager::GetGangAuthoDes(uint32_t nPost) {
     return out;
 }
 
-std::string DataManager::GetLocationStringOrder(uint32_t nOrder) {
+std::string DataNames::GetLocationStringOrder(uint32_t nOrder) {
     return lookuptext::Fill(Base(112027), {GetLocationStringByNum(nOrder)});
 }
 
-std::string DataManager::GetItemPhaseString(uint32_t phase) {
+std::string DataNames::GetItemPhaseString(uint32_t phase) {
     if (phase == 0) return Base(402001681);
     return lookuptext::Fill(Base(112027), {Base(800000u + phase)});
 }
 
-std::string DataManager::GetEquipmentStr(const ItemPrototype* equipment) {
+std::string DataNames::GetEquipmentStr(const ItemPrototype* equipment) {
     if (!equipment) return "";
     uint32_t t = equipment->itemAttachType;
     std::string out = GetEquipmentAttachStrNormal(t);
@@ -286,7 +292,7 @@ std::string DataManager::GetEquipmentStr(const ItemPrototype* equipment) {
     return out;
 }
 
-std::string DataManager::GetPVPorPVE(uint32_t id) {
+std::string DataNames::GetPVPorPVE(uint32_t id) {
     if (id >= kAttrX1Names.size()) return "";
     std::string_view name = kAttrX1Names[id];
     if (name.size() < 3) return "";

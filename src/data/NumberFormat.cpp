@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DateTime.h"
 #include "data/DataManager.h"
 #include "data/LookupText.h"
 #include "data/ports/ItemPort.h"
-#include "platform/GameObject.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
 
@@ -53,7 +53,7 @@ std::string StringParam(const json* p) {
 
 } // namespace
 
-std::string DataManager::FormatNum2Str(double num, uint32_t afterPointNum) {
+std::string DataNumbers::FormatNum2Str(double num, uint32_t afterPointNum) {
     double a = std::fabs(num);
     std::string text;
     if (a >= 100000000) text = FormatNum2Str(a, 100000000, 804, afterPointNum);
@@ -62,7 +62,7 @@ std::string DataManager::FormatNum2Str(double num, uint32_t afterPointNum) {
     return num < 0 ? "-" + text : text;
 }
 
-std::string DataManager::FormatNum2Str(double num, uint32_t maxLimit, uint32_t text4ui, uint32_t afterPointNum) {
+std::string DataNumbers::FormatNum2Str(double num, uint32_t maxLimit, uint32_t text4ui, uint32_t afterPointNum) {
     uint32_t n = std::min(afterPointNum, kMaxDecimals);
     uint64_t scale = 1;
     for (uint32_t i = 0; i < n; ++i) scale *= 10;
@@ -92,18 +92,18 @@ std::string DataManager::FormatNum2Str(double num, uint32_t maxLimit, uint32_t t
     return out;
 }
 
-std::string DataManager::GetRewardNum(uint64_t num) {
+std::string DataNumbers::GetRewardNum(uint64_t num) {
     if (num < 10000) return std::to_string(num);
     return lookuptext::Fill(Client(5402), {num / 10000});
 }
 
-std::string DataManager::GetAttrValueStr(uint32_t type, double value) {
+std::string DataNumbers::GetAttrValueStr(uint32_t type, double value) {
     const auto& percent = ItemPort::Get().IsEquipAttrInPrecent;
     if (value != 0 && percent && percent(type)) return StringBuilderManager::FormatValue(value * 100, "F1") + "%";
     return std::to_string(static_cast<uint32_t>(TruncateToInt64(value)));
 }
 
-void DataManager::SetCostItemNum(plaf::Label* lbl, uint32_t needCount, uint32_t itemID) {
+void DataNumbers::SetCostItemNum(plaf::Label* lbl, uint32_t needCount, uint32_t itemID) {
     if (!lbl) return;
     const auto& amount = ItemPort::Get().GetItemAmount;
     uint32_t have = amount ? amount(itemID, 0, -1) : 0;
@@ -111,12 +111,12 @@ void DataManager::SetCostItemNum(plaf::Label* lbl, uint32_t needCount, uint32_t 
     lbl->SetText(held + "/" + std::to_string(needCount));
 }
 
-std::string DataManager::GetLevelString(uint32_t level) {
+std::string DataNumbers::GetLevelString(uint32_t level) {
     static constexpr const char* kRoman[] = {"\u2160", "\u2161", "\u2162", "\u2163", "\u2164"};
     return level >= 1 && level <= 5 ? kRoman[level - 1] : "";
 }
 
-void DataManager::SetArtFontByNum(uint32_t num, plaf::Sprite* spriteLeft, plaf::Sprite* spriteRight) {
+void DataNumbers::SetArtFontByNum(uint32_t num, plaf::Sprite* spriteLeft, plaf::Sprite* spriteRight) {
     if (num >= 10) {
         if (spriteLeft) spriteLeft->spriteName = std::to_string(num / 10);
         if (spriteRight) {
@@ -129,7 +129,7 @@ void DataManager::SetArtFontByNum(uint32_t num, plaf::Sprite* spriteLeft, plaf::
     }
 }
 
-std::string DataManager::BuildStringFromJson(const std::string& jsonStr) {
+std::string DataNumbers::BuildStringFromJson(const std::string& jsonStr) {
     if (jsonStr.empty() || jsonStr[0] != '{') return jsonStr;
     json doc = json::parse(jsonStr, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return jsonStr;
@@ -138,7 +138,7 @@ std::string DataManager::BuildStringFromJson(const std::string& jsonStr) {
     auto paramsIt = doc.find("params");
     const json params = paramsIt == doc.end() ? json::array() : *paramsIt;
 
-    std::string text = GetTextById(static_cast<uint32_t>(id));
+    std::string text = DataManager::GetTextById(static_cast<uint32_t>(id));
     std::string out;
     size_t k = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -165,6 +165,6 @@ std::string DataManager::BuildStringFromJson(const std::string& jsonStr) {
     return out;
 }
 
-std::string DataManager::GetSpokesmanHexColorByVipLevel(int32_t viplevel) {
+std::string DataNumbers::GetSpokesmanHexColorByVipLevel(int32_t viplevel) {
     return viplevel < 1 ? "" : "[es:vip_icon_" + std::to_string(viplevel) + "]";
 }

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/Utils.h"
-
 template <class T> class SortedRows {
 public:
     using Entry = std::pair<uint64_t, T>;
@@ -23,8 +21,9 @@ public:
 
     // The position of `key`, else of the first greater key, else size().
     size_t LowerBound(uint64_t key) const {
-        return static_cast<size_t>(
-            Utils::lower_bound(mEntries, key, [](const Entry& e, uint64_t k) { return e.first < k; }));
+        auto it = std::lower_bound(mEntries.begin(), mEntries.end(), key,
+                                   [](const Entry& e, uint64_t k) { return e.first < k; });
+        return static_cast<size_t>(it - mEntries.begin());
     }
 
     // Adds a row; false (and nothing added) when the key is present. Rows mostly come in

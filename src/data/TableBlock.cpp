@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include "data/DataErrors.h"
+#include "data/DataManager.h"
 
 std::optional<std::vector<uint8_t>> TableBlock::Read(const DBTableIndexMap& index, const std::string& name,
                                                      std::span<const uint8_t> data, uint64_t offset) {
@@ -64,4 +65,8 @@ std::vector<uint8_t> TableBlock::InflateRaw(std::span<const uint8_t> input, size
             throw InflateError(std::string("inflate error: ") + (zs.msg ? zs.msg : "damaged stream"));
     }
     return out;
+}
+
+void TableBlock::ReportLoadFailure(const char* name, const std::exception& error) {
+    DataManager::Instance().OnLoadFailed(std::string("load db error ! table name: ") + name, error);
 }

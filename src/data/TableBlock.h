@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,4 +25,8 @@ public:
 
     // Inflates raw DEFLATE data (no zlib or gzip header), in chunks, up to `maxBytes`.
     static std::vector<uint8_t> InflateRaw(std::span<const uint8_t> input, size_t maxBytes);
+
+    // Reports the failure of table `name` as a load failure:
+    // "load db error ! table name: <name>" with the error.
+    static void ReportLoadFailure(const char* name, const std::exception& error);
 };

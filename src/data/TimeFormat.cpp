@@ -45,44 +45,44 @@ std::string ShortDate(const DateTime& dt, const std::string& pattern) {
 
 } // namespace
 
-DateTime DataManager::UnixTimeToDateTime(int64_t unixTime) { return PlafHelper::ConvertIntDatetime(unixTime); }
+DateTime DataNumbers::UnixTimeToDateTime(int64_t unixTime) { return PlafHelper::ConvertIntDatetime(unixTime); }
 
-uint32_t DataManager::DateTimeToUnixTime(const DateTime& dateTime) {
+uint32_t DataNumbers::DateTimeToUnixTime(const DateTime& dateTime) {
     int64_t seconds = WholeSeconds(dateTime - PlafHelper::ConvertIntDatetime(0));
     return static_cast<uint32_t>(static_cast<int32_t>(seconds));
 }
 
-int32_t DataManager::GetRelativeDayByUnixTime(int64_t nTimestamp) {
+int32_t DataNumbers::GetRelativeDayByUnixTime(int64_t nTimestamp) {
     return static_cast<int32_t>(WholeDays(Now().Date() - UnixTimeToDateTime(nTimestamp).Date()));
 }
 
-std::string DataManager::DateTimeToString(const DateTime& dt) {
+std::string DataNumbers::DateTimeToString(const DateTime& dt) {
     return lookuptext::Fill("{0:0000}-{1:00}-{2:00} {3:00}:{4:00}:{5:00}",
                             {dt.Year(), dt.Month(), dt.Day(), dt.Hour(), dt.Minute(), dt.Second()});
 }
 
-std::string DataManager::DateTimeToStringYMD(const DateTime& dt) {
+std::string DataNumbers::DateTimeToStringYMD(const DateTime& dt) {
     return lookuptext::Fill("{0:0000}-{1:00}-{2:00}", {dt.Year(), dt.Month(), dt.Day()});
 }
 
-std::string DataManager::DateTimeToStringYMDChinese(const DateTime& dt, const std::string& join) {
+std::string DataNumbers::DateTimeToStringYMDChinese(const DateTime& dt, const std::string& join) {
     return lookuptext::Fill(Client(6365), {dt.Year(), dt.Month(), dt.Day(), join});
 }
 
-std::string DataManager::DateTimeToStringMDChinese(const DateTime& dt, const std::string& join) {
+std::string DataNumbers::DateTimeToStringMDChinese(const DateTime& dt, const std::string& join) {
     return lookuptext::Fill(Client(6366), {dt.Month(), dt.Day(), join});
 }
 
-std::string DataManager::DateTimeToStringYMDhmChinese(const DateTime& dt) {
+std::string DataNumbers::DateTimeToStringYMDhmChinese(const DateTime& dt) {
     return lookuptext::Fill(Client(6367), {dt.Year(), dt.Month(), dt.Day(), dt.Hour(), dt.Minute()});
 }
 
-std::string DataManager::GetTime2TimeStringChinese(int64_t nStartTime, int64_t nEndTime) {
+std::string DataNumbers::GetTime2TimeStringChinese(int64_t nStartTime, int64_t nEndTime) {
     return DateTimeToStringYMDhmChinese(UnixTimeToDateTime(nStartTime)) + " \u2014\u2014 " +
            DateTimeToStringYMDhmChinese(UnixTimeToDateTime(nEndTime));
 }
 
-std::string DataManager::TimeSpanToString(TimeSpan timeSpan) {
+std::string DataNumbers::TimeSpanToString(TimeSpan timeSpan) {
     std::string out;
     int64_t days = WholeDays(timeSpan);
     int64_t hours = WholeHours(timeSpan) % 24;
@@ -95,14 +95,14 @@ std::string DataManager::TimeSpanToString(TimeSpan timeSpan) {
     return out;
 }
 
-std::string DataManager::GetRemainTime(int64_t nTimestamp, const std::string& format) {
+std::string DataNumbers::GetRemainTime(int64_t nTimestamp, const std::string& format) {
     (void)format;
     int64_t left = nTimestamp - AppTime::RealServerTime();
     if (left <= 0) return "";
     return GameTools::GetTimeDesByTimeSpan(std::chrono::seconds(left), -1, -1, static_cast<uint32_t>(-1), false, true);
 }
 
-std::string DataManager::GetRemainTime2(int64_t nTimestamp, const std::string& format) {
+std::string DataNumbers::GetRemainTime2(int64_t nTimestamp, const std::string& format) {
     TimeSpan span = std::chrono::seconds(nTimestamp);
     auto num = [&](int64_t v) { return StringBuilderManager::FormatValue(FormatArg(v), format); };
     int64_t days = WholeDays(span);
@@ -111,7 +111,7 @@ std::string DataManager::GetRemainTime2(int64_t nTimestamp, const std::string& f
     return lookuptext::Fill(Base(104), {num(WholeHours(span) % 24), num(WholeMinutes(span) % 60)});
 }
 
-std::string DataManager::GetTimeDiffByTimeStamp(int64_t nRemainTime, const std::string& format) {
+std::string DataNumbers::GetTimeDiffByTimeStamp(int64_t nRemainTime, const std::string& format) {
     (void)format;
     TimeSpan span = Now() - UnixTimeToDateTime(nRemainTime);
     uint32_t base = 6028;
@@ -125,7 +125,7 @@ std::string DataManager::GetTimeDiffByTimeStamp(int64_t nRemainTime, const std::
     return lookuptext::Fill(Client(base), {WholeSeconds(span)});
 }
 
-std::string DataManager::DateStringFromNow(const DateTime& dt, bool bNoAfter) {
+std::string DataNumbers::DateStringFromNow(const DateTime& dt, bool bNoAfter) {
     TimeSpan span = Now() - dt;
     if (span.count() >= 0) {
         double days = TotalDays(span);
@@ -146,6 +146,6 @@ std::string DataManager::DateStringFromNow(const DateTime& dt, bool bNoAfter) {
     return lookuptext::Fill(Base(109), {WholeSeconds(span)});
 }
 
-std::string DataManager::DateStringFromNow(uint32_t dt, bool bNoAfter) {
+std::string DataNumbers::DateStringFromNow(uint32_t dt, bool bNoAfter) {
     return DateStringFromNow(PlafHelper::ConvertIntDatetime(dt), bNoAfter);
 }

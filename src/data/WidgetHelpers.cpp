@@ -49,7 +49,7 @@ void AttachUiSfx(const SfxHolderKind& kind, const std::string& sfxName, plaf::Ga
 
 } // namespace
 
-void DataManager::SetBtnState(plaf::GameObject* btn, bool isActve) {
+void DataIcons::SetBtnState(plaf::GameObject* btn, bool isActve) {
     if (!btn) return;
     if (auto* collider = btn->GetComponent<plaf::BoxCollider>()) collider->SetEnabled(isActve);
     if (auto* sprite = btn->GetComponent<plaf::Sprite>()) {
@@ -58,11 +58,11 @@ void DataManager::SetBtnState(plaf::GameObject* btn, bool isActve) {
     }
 }
 
-void DataManager::SetLabelUnderLine(plaf::Label* label) {
+void DataIcons::SetLabelUnderLine(plaf::Label* label) {
     if (label) label->SetText(lookuptext::Fill("[u]{0}[-]", {label->Text()}));
 }
 
-void DataManager::ItemGridAddNullByMaxPage(size_t itemCount, PagedItemGrid* itemGrid, int32_t& maxPage) {
+void DataIcons::ItemGridAddNullByMaxPage(size_t itemCount, PagedItemGrid* itemGrid, int32_t& maxPage) {
     int32_t perPage = itemGrid ? itemGrid->SinglePageCount() : 0;
     // A grid without cells per page shows everything on one page, without padding.
     if (itemCount == 0 || perPage <= 0) maxPage = 1;
@@ -70,18 +70,18 @@ void DataManager::ItemGridAddNullByMaxPage(size_t itemCount, PagedItemGrid* item
     if (itemGrid) itemGrid->SetAutoFillNullObj(perPage > 0 ? perPage * maxPage : 0);
 }
 
-void DataManager::SetSfxInUI(const std::string& sfxName, plaf::GameObject* partnerObj, plaf::Widget* sp,
+void DataIcons::SetSfxInUI(const std::string& sfxName, plaf::GameObject* partnerObj, plaf::Widget* sp,
                              bool isPanelClip, int32_t layerNum, float size) {
     AttachUiSfx({nullptr, 100, UiSfxLoader::RenderOrder::FRONT}, sfxName, partnerObj, sp, isPanelClip, layerNum, size);
 }
 
-void DataManager::GetItemFrontSfx(const std::string& sfxName, plaf::GameObject* partnerObj, plaf::Widget* sp,
+void DataIcons::GetItemFrontSfx(const std::string& sfxName, plaf::GameObject* partnerObj, plaf::Widget* sp,
                                   bool isPanelClip, int32_t layerNum, float size) {
     AttachUiSfx({"_front_sfx", 540, UiSfxLoader::RenderOrder::FRONT}, sfxName, partnerObj, sp, isPanelClip, layerNum,
                 size);
 }
 
-void DataManager::GetItemBackSfx(const std::string& sfxName, plaf::GameObject* partnerObj, plaf::Widget* sp,
+void DataIcons::GetItemBackSfx(const std::string& sfxName, plaf::GameObject* partnerObj, plaf::Widget* sp,
                                  bool isPanelClip, int32_t layerNum, float size) {
     AttachUiSfx({"_back_sfx", 540, UiSfxLoader::RenderOrder::BACK}, sfxName, partnerObj, sp, isPanelClip, layerNum,
                 size);

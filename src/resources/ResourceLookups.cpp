@@ -1,8 +1,10 @@
 #include "resources/ResourceLookups.h"
 
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
+#include "data/rows/ResourceRows.h"
 #include "platform/Log.h"
 #include "resources/ResourcePath.h"
-#include "data/DBMgr.h"
 
 namespace ResourceLookups {
 
@@ -16,7 +18,7 @@ std::string FileNameWithoutExtension(std::string_view path) {
 
 std::string GetResourceDBPath(uint32_t id) {
     if (id == 0) return {};
-    const ResourceModel* row = DBMgr::Instance().tblResourceModel.GetEntry(id);
+    const ResourceModel* row = DBMgr::Instance().tblResourceModel->GetEntry(id);
     if (!row) {
         plaf::Log::Error("there is not Resource Id : " + std::to_string(id));
         return {};

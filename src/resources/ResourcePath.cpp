@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/PlatformIdentity.h"
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
+#include "data/rows/ResourceRows.h"
+#include "platform/PlatformIdentity.h"
 
 namespace {
 std::string gPersistentPath;
@@ -56,7 +58,7 @@ std::string ResourcePath::GetResourceSubDir(uint32_t resourceId) {
 }
 
 std::string ResourcePath::GetBundleDirById(uint32_t resourceId) {
-    for (const BundleDir& row : DBMgr::Instance().tblBundleDir.GetPlainTable())
+    for (const BundleDir& row : DBMgr::Instance().tblBundleDir->GetPlainTable())
         if (row.minid <= resourceId && resourceId <= row.maxid) return row.dir;
     return {};
 }

@@ -2,6 +2,7 @@
 // a composite key, in unsigned key order.
 #include <gtest/gtest.h>
 
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/GrowthFixtures.h"
@@ -17,7 +18,7 @@ TEST(ActivityHallRows, CalendarWalkFromTheLowerBoundStopsAtTheNextActivity) {
                                    {R"({"ID": 6001, "ActivityID": 6, "ActivityTime": "21:00"})",
                                     R"({"ID": 5002, "ActivityID": 5, "ActivityTime": "20:30"})",
                                     R"({"ID": 5001, "ActivityID": 5, "ActivityTime": "9:30"})"}}});
-    const auto& sorted = db.tblActivityCalendar.GetSortTable();
+    const auto& sorted = db.tblActivityCalendar->GetSortTable();
     std::vector<std::string> times;
     for (size_t pos = sorted.LowerBound(5 * 1000); pos < sorted.size() && sorted.At(pos).ActivityID == 5; ++pos)
         times.push_back(sorted.At(pos).ActivityTime);
@@ -36,9 +37,9 @@ TEST(ActivityHallRows, SettlementRewardsAreFoundByLowerBound) {
         uint32_t found;
     };
     for (const Case& c : {Case{10102, 10102}, Case{10103, 10201}, Case{0, 10101}, Case{10202, 4294967295u}}) {
-        const activity_award_special* row = db.tblActivityAwardSpecial.GetLowerBoundEntry(c.wanted);
+        const activity_award_special* row = db.tblActivityAwardSpecial->GetLowerBoundEntry(c.wanted);
         ASSERT_NE(row, nullptr) << c.wanted;
         EXPECT_EQ(row->id, c.found) << c.wanted;
     }
-    EXPECT_EQ(db.tblActivityAwardSpecial.GetLowerBoundEntry(4294967296ull), nullptr);
+    EXPECT_EQ(db.tblActivityAwardSpecial->GetLowerBoundEntry(4294967296ull), nullptr);
 }

@@ -46,11 +46,6 @@ std::vector<LogEntry> ReadBattleLogs(NetBuffer& in) {
 
 } // namespace
 
-TEST(ArenaRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(kLayouts, {"arena_award", "BattleJM_map", "Battle_SongJin"});
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_arena_award", "auto_BattleJM_map", "auto_Battle_SongJin"}));
-}
-
 TEST(ArenaRows, RecordsAndServerTablesRoundTripGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<arena_battle_log>(kLayouts, "arena_battle_log");

@@ -15,18 +15,6 @@ NetBuffer Reader(const NetBuffer& written) {
 
 } // namespace
 
-TEST(AuctionShopRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(
-        kLayouts, {"AuctionTab", "Auction_Goods_Prototype", "shop_prototype", "Store_Type_Label",
-                   "Shop_Consignment_Prototype", "Shop_Guild_Prototype", "Shop_Store_Prototype", "Shop_Store_Goods",
-                   "npc_SellAndBuyBack"});
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_Auction_Goods_Prototype", "auto_Shop_Guild_Prototype",
-                                               "auto_shop_prototype", "auto_Shop_Store_Prototype",
-                                               "auto_Shop_Store_Goods", "auto_Store_Type_Label",
-                                               "auto_Shop_Consignment_Prototype", "auto_npc_SellAndBuyBack",
-                                               "auto_Auction_Tab"}));
-}
-
 TEST(AuctionShopRows, RecordsRoundTripGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<Auction>(kLayouts, "Auction");

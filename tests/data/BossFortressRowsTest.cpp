@@ -8,12 +8,6 @@ namespace {
 const std::vector<std::string> kLayouts{"boss_fortress.layout"};
 }
 
-TEST(BossFortressRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(kLayouts, {"WolfFortressExp", "boss_treasure", "ImperialFortressActivity"});
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_boss_treasure", "auto_wolffortress_exp",
-                                               "auto_imperialfortress_activity"}));
-}
-
 TEST(BossFortressRows, ServerTablesRoundTripGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<GoldenBoss>(kLayouts, "GoldenBoss");

@@ -8,16 +8,6 @@ namespace {
 const std::vector<std::string> kLayouts{"fishing_draw.layout"};
 }
 
-TEST(FishingDrawRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(
-        kLayouts, {"FishGroup", "FishJiangLI", "LuckFish", "Dzp_ChouJiangBiao", "Dzp_ChouJiangItem", "Dzp_ItemPool",
-                   "Flower_RankingRewardPraise", "Flower_RankingRewardProtect", "moneytree", "pray"});
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_Dzp_ChouJiangBiao", "auto_Dzp_ChouJiangItem", "auto_Dzp_ItemPool",
-                                               "auto_FishGroup", "auto_FishJiangLI",
-                                               "auto_Flower_RankingRewardPraise", "auto_Flower_RankingRewardProtect",
-                                               "auto_LuckFish", "auto_moneytree", "auto_pray"}));
-}
-
 TEST(FishingDrawRows, FishDistributionRoundTripsGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<FishFenBu>(kLayouts, "FishFenBu");

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/CTableCache.h"
+#include "data/TableCacheLoad.h"
 #include "data/DataManager.h"
 #include "data/TestRows.h"
 

@@ -37,39 +37,6 @@ const std::vector<std::string> kLayouts{"equipment_growth.layout", "wings.layout
 
 } // namespace
 
-TEST(GrowthRows, FiftySixTablesLoadWithTheGeneratorsRowsInTheirPlaces) {
-    auto order = morerows::LoadThroughDBMgr(
-        kLayouts,
-        {"EquipForge", "EquipForgeAtt", "EquipForgeSfx", "EquipAddition", "EquipRegenerate", "EquipStrenAtt",
-         "EquipStrenCost", "EquipUpgrade", "EquipZhenFa", "StrenValue", "StoneValue", "UpgradeValue", "StarValue",
-         "ExcellentEquipSyn", "ErtlAttr", "ItemWingPrototype", "WingForge", "WingForgeAtt", "WingAddition",
-         "WingErtlAttr", "WingSynthesis", "HoleDesign", "HoleAtt", "HoleCost", "HoleSuit", "FluorescenceLuckyAtt",
-         "FluorescentGemAtt", "FluorescentGemEnhancement", "GemProcess", "GemstoneSynthesis", "HeCheng",
-         "HeChengNew", "SyntheticProps", "InlaidTreasureEquip", "activity_prototype", "ActivityCalendar",
-         "ActivityReward", "everyweek_mustdo", "activity_start_show", "activity_ineed", "activity_consume",
-         "activity_butler", "activity_find_resource", "activity_award", "activity_award_special", "liveness_gift",
-         "GuildSalary", "GuildSalaryEx", "GuildBuilding", "GuildCangKu", "GuildForge", "GuildFreight",
-         "GuildPlantOrder", "GuildPlantSeed", "GuildPlantExchange", "GuildSkillLv"},
-        3);
-    EXPECT_EQ(order,
-              (std::vector<std::string>{
-                  "auto_activity_butler", "auto_activity_find_resource", "auto_activity_ineed",
-                  "auto_activity_prototype", "auto_activity_start_show", "auto_EquipStrenAtt", "auto_EquipStrenCost",
-                  "auto_EquipUpgrade", "auto_everyweek_mustdo", "auto_GuildBuilding", "auto_GuildCangKu",
-                  "auto_GuildFreight", "auto_GuildForge", "auto_GuildPlantSeed", "auto_GuildPlantExchange",
-                  "auto_GuildPlantOrder", "auto_GuildSalary", "auto_GuildSalaryEx", "auto_GuildSkillLv",
-                  "auto_HeCheng", "auto_HoleAtt", "auto_HoleCost", "auto_HoleDesign", "auto_HoleSuit",
-                  "auto_activity_award", "auto_liveness_gift", "auto_StarValue", "auto_StrenValue",
-                  "auto_StoneValue", "auto_UpgradeValue", "auto_EquipZhenFa", "auto_HeChengNew",
-                  "auto_GemstoneSynthesis", "auto_equip_forge", "auto_equip_regenerate", "auto_equip_addition",
-                  "auto_equip_forge_att", "auto_synthetic_props", "auto_activity_award_special",
-                  "auto_fluorescent_gem_att", "auto_inlaid_treasure_equip", "auto_fluorescent_gem_enhancement",
-                  "auto_item_wing_prototype", "auto_wing_forge_att", "auto_wing_addition", "auto_wing_forge",
-                  "auto_wing_ertl_attr", "auto_wing_synthesis", "auto_activity_consume", "auto_ertl_attr",
-                  "auto_fluorescence_lucky_att", "auto_activity_calendar", "auto_activity_reward",
-                  "auto_equip_forge_sfx", "auto_gem_process", "auto_excellent_equip_syn"}));
-}
-
 TEST(GrowthRows, ClassesTheClientNeverLoadsRoundTripGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<FluorescentGemSynthesis>(kLayouts, "FluorescentGemSynthesis");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/GameTools.h"
+#include "data/CTableCache.h"
 #include "data/DBLoader.h"
 #include "data/DBMgr.h"
 #include "data/Fixtures.h"
 #include "data/RegistryScope.h"
 #include "data/WorldFixtures.h"
+#include "data/rows/ItemSourceRows.h"
 
 using namespace worldfixtures;
 
@@ -33,8 +35,8 @@ TEST(ItemRecords, JumpSourceItemNameFillsTheLoadedShape) {
     plan.tables = db.Tables();
     DBLoader::Run(plan, std::make_shared<const std::vector<uint8_t>>(fixtures::ReadFile(dir + "/w.bin")), 1);
     EXPECT_TRUE(data.IsLoadFinished());
-    EXPECT_EQ(db.tblJumpSourceItem.RowCount(), 3u);
-    EXPECT_EQ(DumpTableSection(db.tblJumpSourceItem),
+    EXPECT_EQ(db.tblJumpSourceItem->RowCount(), 3u);
+    EXPECT_EQ(DumpTableSection(*db.tblJumpSourceItem),
               fixtures::Sections(fixtures::ReadText(dir + "/w.txt"))["auto_jumpsourceitem"]);
     GameTools::ClearAsyncTasks();
 

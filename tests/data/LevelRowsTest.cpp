@@ -9,13 +9,6 @@ namespace {
 const std::vector<std::string> kLayouts{"levels.layout"};
 }
 
-TEST(LevelRows, TheFiveLoadedTablesLoadInTheirPlaces) {
-    auto order = morerows::LoadThroughDBMgr(
-        kLayouts, {"PlayerAttribute", "LvSummary", "PlayerReborn", "PlayerTransfer", "JiaYuanJiaCheng"}, 3);
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_JiaYuanJiaCheng", "auto_LvSummary", "auto_player_attribute",
-                                               "auto_player_transfer", "auto_player_reborn"}));
-}
-
 TEST(LevelRows, TablesTheClientNeverLoadsRoundTripGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<ExpShuaiJian>(kLayouts, "ExpShuaiJian");

@@ -230,3 +230,67 @@ TEST_F(LoaderTest, ConcurrentFailuresLogOneLine) {
     EXPECT_EQ(log.Entries()[0].text, data.FirstFailure());
     EXPECT_NE(data.FirstFailure().find("\nboom"), std::string::npos);
 }
+
+// A pool that refuses work (its destructor has begun) makes the loader run each work item
+// on the calling thread before QueueWork returns: nothing is left running on a thread of
+// its own, and a whole load still ends with every table and phase.
+TEST_F(LoaderTest, WorkThePoolRefusesRunsOnTheCallingThreadAndTheLoadStillEnds) {
+    fixtures::Generate("db --out " + dir + "/w.bin --expected " + dir + "/w.txt --table TestSortRow:3 --table TestPlainRow:2");
+    auto file = fixtures::ReadFile(dir + "/w.bin");
+    auto expected = fixtures::Sections(fixtures::ReadText(dir + "/w.txt"));
+    fixtures::TestTables t;
+    bool ranBeforeReturn = false;
+    bool ranOnCaller = false;
+    std::atomic<int> phaseTasks{0};
+
+    auto pool = std::make_unique<plaf::ThreadPool>();
+    plaf::ThreadPool* refusing = pool.get();
+    ASSERT_TRUE(refusing->QueueUserWorkItem([&] {
+        // Wait until the pool is shutting down and refuses work.
+        while (refusing->QueueUserWorkItem([] {})) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::thread::id caller = std::this_thread::get_id();
+        bool ran = false;
+        DBLoader::QueueWork([&] { ran = true; ranOnCaller = std::this_thread::get_id() == caller; }, refusing);
+        ranBeforeReturn = ran;
+
+        DBLoadPlan plan;
+        plan.tables = t.List();
+        plan.phase3 = {[&] { ++phaseTasks; }, [&] { ++phaseTasks; }};
+        plan.pool = refusing;
+        DBLoader::Run(plan, std::make_shared<const std::vector<uint8_t>>(file), 4);
+    }));
+    pool.reset();  // runs the item above while refusing new work
+
+    EXPECT_TRUE(ranBeforeReturn);
+    EXPECT_TRUE(ranOnCaller);
+    EXPECT_EQ(phaseTasks.load(), 2);
+    EXPECT_EQ(DumpTableSection(t.sort), expected["auto_test_sort_row"]);
+    EXPECT_EQ(DumpTableSection(t.plain), expected["test_plain_row"]);
+    EXPECT_TRUE(data.IsLoadFinished());
+    EXPECT_EQ(log.Count(plaf::LogLevel::Error), 0u);
+}
+
+// A DBMgr destroyed while its loader runs waits for the loader, which fills its caches.
+TEST_F(LoaderTest, DestroyingDBMgrWaitsForItsRunningLoader) {
+    fixtures::Generate("db --out " + dir + "/w.bin --expected " + dir + "/w.txt --table TestSortRow:3");
+    auto db = std::make_unique<DBMgr>();
+    fixtures::TestTables t;
+    db->RegisterTable(t.sort);
+    std::atomic<bool> release{false};
+    std::atomic<bool> taskEnded{false};
+    db->AddPhaseTask(3, [&] {
+        while (!release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        taskEnded = true;
+    });
+    db->StartLoader(fixtures::ReadFile(dir + "/w.bin"), 2);
+    auto destroyed = std::async(std::launch::async, [&] {
+        db.reset();
+        return taskEnded.load();
+    });
+    // Give the destructor time to start waiting before the task may end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release = true;
+    ASSERT_EQ(destroyed.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(destroyed.get());
+    EXPECT_EQ(t.sort.RowCount(), 3u);
+}

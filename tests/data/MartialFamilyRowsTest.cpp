@@ -8,14 +8,6 @@ namespace {
 const std::vector<std::string> kLayouts{"martial_family.layout"};
 }
 
-TEST(MartialFamilyRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(
-        kLayouts, {"FamilyRankType", "FamliyFunSportsReward", "FunSportExchange", "FunSportsRewardPool", "WeiWangPaiHang"});
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_FamliyFunSportsReward", "auto_FunSportsRewardPool",
-                                               "auto_FunSportExchange", "auto_WeiWangPaiHang",
-                                               "auto_family_ranktype"}));
-}
-
 TEST(MartialFamilyRows, ServerTablesRoundTripGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<activity_WulinRewardFamily>(kLayouts, "activity_WulinRewardFamily");

@@ -4,6 +4,8 @@
 #include "data/GameConfig.h"
 #include "data/GrowthFixtures.h"
 #include "data/RulesFakes.h"
+#include "data/rows/GrowthRows.h"
+#include "data/rows/ItemRows.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include "data/RulesFakes.h"
 #include "data/SystemFixtures.h"
 #include "data/rows/GlobalValueId.h"
+#include "data/rows/GuildRows.h"
+#include "data/rows/InterfaceRows.h"
+#include "data/rows/ItemKindRows.h"
 
 namespace {
 

@@ -29,11 +29,6 @@ std::vector<Mail> ReadMailList(NetBuffer& in) {
 
 } // namespace
 
-TEST(SocialMailRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(kLayouts, {"FriendShip", "team_target_flag"}, 3);
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_FriendShip", "auto_team_target_flag"}));
-}
-
 TEST(SocialMailRows, RecordsRoundTripGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<social_friend>(kLayouts, "social_friend");

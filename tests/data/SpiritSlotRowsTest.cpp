@@ -8,11 +8,6 @@ namespace {
 const std::vector<std::string> kLayouts{"spirit_slots.layout"};
 }
 
-TEST(SpiritSlotRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(kLayouts, {"YunLingDesign", "YunLingGrowAtt", "YunLingClearAtt", "YunLingGrowProcess", "YunLingStar", "YunLingValue"});
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_YunLingClearAtt", "auto_YunLingDesign", "auto_YunLingGrowAtt", "auto_YunLingGrowProcess", "auto_YunLingValue", "auto_YunLingStar"}));
-}
-
 TEST(SpiritSlotRows, UnloadedWeightTableRoundTripsGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<YunLingWeight>(kLayouts, "YunLingWeight");

@@ -39,13 +39,13 @@ TEST(SystemRows, GeneratedDatabaseFillsTheElevenTablesInTheirOrder) {
                                                "auto_tutorial_proto", "auto_tutorial_trigger",
                                                "auto_tableformconfig", "auto_devteam_introduce"}));
 
-    const string_text_list* base = db.tblStringTextList.GetEntry(1);
-    const string_text_list* client = db.tblStringTextList.GetEntry(4294967297ull);
+    const string_text_list* base = db.tblStringTextList->GetEntry(1);
+    const string_text_list* client = db.tblStringTextList->GetEntry(4294967297ull);
     ASSERT_TRUE(base && client);
     EXPECT_NE(base, client);
     EXPECT_EQ(base->stringID, 1u);
     EXPECT_EQ(client->stringID, 4294967297ull);
-    EXPECT_EQ(db.tblDevTeamIntroduce.GetPlainTable().size(), 3u);
+    EXPECT_EQ(db.tblDevTeamIntroduce->GetPlainTable().size(), 3u);
 }
 
 TEST(SystemRows, ServerTablesRoundTripGeneratorRecords) {

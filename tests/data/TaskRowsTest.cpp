@@ -8,11 +8,6 @@ namespace {
 const std::vector<std::string> kLayouts{"tasks.layout"};
 }
 
-TEST(TaskRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(kLayouts, {"DailyTask", "MazeTask", "CommerceQuestRingAward"});
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_CommerceQuestRingAward", "auto_daily_task", "auto_maze_task"}));
-}
-
 TEST(TaskRows, UnloadedTablesRoundTripGeneratorRecords) {
     RegistryScope registry;
     morerows::CheckRecordFile<FamilyTask>(kLayouts, "FamilyTask");

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/AppStart.h"
+#include "app/StringBuilderManager.h"
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
 #include "data/DataModule.h"

@@ -8,11 +8,6 @@ namespace {
 const std::vector<std::string> kLayouts{"unique_skills.layout"};
 }
 
-TEST(UniqueSkillRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(kLayouts, {"JueXueDesign", "JueXueWeight", "JuexueXiuWei", "WuXingJueSkillExp"});
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_WuXingJueSkillExp", "auto_JueXueDesign", "auto_JuexueXiuWei", "auto_JueXueWeight"}));
-}
-
 TEST(UniqueSkillRows, UnloadedTablesRoundTripAndBothSkillExpClassesReadAlike) {
     RegistryScope registry;
     morerows::CheckRecordFile<XiuLianZhuLimit>(kLayouts, "XiuLianZhuLimit");

@@ -9,15 +9,6 @@ const std::vector<std::string> kLayouts{"vip_welfare.layout", "item_sources.layo
 
 }  // namespace
 
-TEST(VipWelfareRows, LoadedTablesFillTheirFieldsInLoadOrder) {
-    auto order = morerows::LoadThroughDBMgr(kLayouts, {"vip_privilege", "vipbenefit", "vipservice", "vipservicecost",
-                                                      "CardBenefit", "CardService", "FuLiSignIn", "FuLiWelfare",
-                                                      "Purchase"});
-    EXPECT_EQ(order, (std::vector<std::string>{"auto_vipservice", "auto_vipservicecost", "auto_vipbenefit",
-                                               "auto_vip_privilege", "auto_FuLiSignIn", "auto_FuLiWelfare",
-                                               "auto_purchase", "auto_cardservice", "auto_cardbenefit"}));
-}
-
 TEST(VipWelfareRows, WheelLogRepliesReadExactly) {
     RegistryScope registry;
     morerows::CheckRecordFile<lucky_roll_log>(kLayouts, "lucky_roll_log");

@@ -25,4 +25,11 @@ RecordFile Records(const std::string& cls, int count) {
     return morerows::GenerateRecords(kLayouts, cls, count);
 }
 
+const std::vector<WorldGroup>& WorldGroups() {
+    static const std::vector<WorldGroup> groups{ResourceGroup(), CreatureGroup(),   MapGroup(),        SpawnGroup(),
+                                                ItemGroup(),     ItemKindGroup(),   ItemSideGroup(),   ItemSourceGroup(),
+                                                AttributeGroup(), SpellGroup(),     QuestGroup()};
+    return groups;
+}
+
 } // namespace worldfixtures

@@ -4,22 +4,25 @@
 
 #include <set>
 
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
+#include "data/DBTableNames.h"
 #include "data/Fixtures.h"
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
 #include "data/WorldFixtures.h"
+#include "data/rows/AttributeRows.h"
+#include "data/rows/CreatureRows.h"
+#include "data/rows/ItemKindRows.h"
+#include "data/rows/ItemRows.h"
+#include "data/rows/ItemSideRows.h"
+#include "data/rows/MapRows.h"
+#include "data/rows/QuestRows.h"
+#include "data/rows/SpellRows.h"
 
 using namespace worldfixtures;
 
 namespace {
-
-// Decodes the generator's records back to back, field for field, and writes them again.
-template <class Row> void CheckRecordFile(const char* name) {
-    SCOPED_TRACE(name);
-    RecordFile file = Records(name, 4);
-    morerows::CheckRecords<Row>(file.bytes, file.expected);
-}
 
 template <class Row> size_t FieldCount() {
     size_t n = 0;
@@ -28,39 +31,11 @@ template <class Row> size_t FieldCount() {
     return n;
 }
 
-// The generator's keys: 1000 + 17 r for 32-bit keys, 2^33 + 1000 (rows - r) for 64-bit ones.
-std::set<uint64_t> GeneratedKeys(bool wide) {
-    if (wide) return {(1ull << 33) + 1000, (1ull << 33) + 2000, (1ull << 33) + 3000};
-    return {1000, 1017, 1034};
-}
-
-template <class Row> void CheckKeys(const CTableCache<Row>& table) {
-    SCOPED_TRACE(Row::GetTableName());
-    if constexpr (Row::GetTableDriverType() == TableDriverType::Plain) {
-        for (uint64_t i = 0; i < 3; ++i) EXPECT_EQ(table.GetEntry(i), &table.GetPlainTable()[i]);
-        EXPECT_EQ(table.GetEntry(3), nullptr);
-    } else {
-        std::set<uint64_t> keys;
-        auto check = [&](const Row& row) {
-            keys.insert(row.GetTableKeyValue());
-            EXPECT_EQ(table.GetEntry(row.GetTableKeyValue()), &row);
-        };
-        if constexpr (Row::GetTableDriverType() == TableDriverType::Hash)
-            for (const auto& entry : table.GetHashTable()) check(entry.second);
-        else
-            for (const auto& entry : table.GetSortTable()) check(entry.second);
-        EXPECT_TRUE(keys == GeneratedKeys(false) || keys == GeneratedKeys(true));
-    }
-}
-
 } // namespace
 
 TEST(WorldRows, FreshRowsWriteTheGeneratorsDefaultSizeAndReadBackEqual) {
     RegistryScope registry;
-#define CHECK_SIZE_(Class) morerows::CheckDefaultSize<Class>(DefaultSizes(), #Class);
-    WORLD_TABLE_CLASSES(CHECK_SIZE_)
-    WORLD_RECORD_CLASSES(CHECK_SIZE_)
-#undef CHECK_SIZE_
+    for (const WorldGroup& group : WorldGroups()) group.checkDefaultSizes();
     // A few sizes worked out by hand from the field lists.
     EXPECT_EQ(Save(SObjPrototype{}).size(), 96u);
     EXPECT_EQ(Save(MapInfo{}).size(), 89u);
@@ -69,10 +44,7 @@ TEST(WorldRows, FreshRowsWriteTheGeneratorsDefaultSizeAndReadBackEqual) {
 
 TEST(WorldRows, GeneratorRecordsOfEveryClassDecodeAndReencodeByteIdentical) {
     RegistryScope registry;
-#define CHECK_RECORDS_(Class) CheckRecordFile<Class>(#Class);
-    WORLD_TABLE_CLASSES(CHECK_RECORDS_)
-    WORLD_RECORD_CLASSES(CHECK_RECORDS_)
-#undef CHECK_RECORDS_
+    for (const WorldGroup& group : WorldGroups()) group.checkRecords();
 }
 
 TEST(WorldRows, CentralClassesHaveTheirFieldCounts) {
@@ -100,15 +72,15 @@ TEST(WorldRows, GeneratedDatabaseFillsTheLoadedTablesFoundByKeyOrPosition) {
     DBMgr db;
     // Every loaded class of these layouts: the table caches of DBMgr whose name a layout has.
     std::set<std::string> loadedNames;
+    for (const WorldGroup& group : WorldGroups()) group.addTableNames(loadedNames);
     std::string args = "db --out " + dir + "/w.bin --expected " + dir + "/w.txt";
-#define ADD_TABLE_(Class) \
-    if (std::string(#Class) != "jumpsourceitem") loadedNames.insert(Class::GetTableName());
-    WORLD_TABLE_CLASSES(ADD_TABLE_)
-#undef ADD_TABLE_
-#define ADD_LOADED_(Suffix, Row) \
-    if (loadedNames.count(Row::GetTableName())) args += " --table " #Row ":3";
-    DB_TABLE_LIST(ADD_LOADED_)
-#undef ADD_LOADED_
+    auto fields = DBTableFieldNames();
+    size_t listed = 0;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (loadedNames.count(db.Tables()[i]->TableName())) {
+            args += std::string(" --table ") + fields[i].rowClass + ":3";
+            ++listed;
+        }
     Generate(args);
 
     std::vector<std::string> order = morerows::CheckGeneratedLoad(db, dir, 3);
@@ -120,11 +92,10 @@ TEST(WorldRows, GeneratedDatabaseFillsTheLoadedTablesFoundByKeyOrPosition) {
     }
     EXPECT_EQ(order.size(), 73u);
 
-#define CHECK_KEYS_(Suffix, Row) \
-    if (loadedNames.count(Row::GetTableName())) CheckKeys(db.tbl##Suffix);
-    DB_TABLE_LIST(CHECK_KEYS_)
-#undef CHECK_KEYS_
+    size_t checked = 0;
+    for (const WorldGroup& group : WorldGroups()) checked += group.checkKeys(db, loadedNames);
+    EXPECT_EQ(checked, listed);
     // The two loaded tables keyed by 64 bits keep the upper bits.
-    EXPECT_NE(db.tblItemAmuletSuit.GetEntry((1ull << 33) + 1000), nullptr);
-    EXPECT_NE(db.tblItemUseInfo.GetEntry((1ull << 33) + 3000), nullptr);
+    EXPECT_NE(db.tblItemAmuletSuit->GetEntry((1ull << 33) + 1000), nullptr);
+    EXPECT_NE(db.tblItemUseInfo->GetEntry((1ull << 33) + 3000), nullptr);
 }

@@ -15,7 +15,7 @@ public:
     void LoadFrom(const std::vector<uint8_t>& worlddb) {
         DBTableIndexReader reader(worlddb);
         DBTableIndexMap index = reader.ReadAllDBTableIndex();
-        for (ITableCache* table : {static_cast<ITableCache*>(&db.tblBundleDir), static_cast<ITableCache*>(&db.tblResourceModel)}) {
+        for (ITableCache* table : {&db.tblBundleDir.Base(), &db.tblResourceModel.Base()}) {
             table->LoadData(index, worlddb, reader.Position());
             table->Publish();
         }

@@ -14,17 +14,18 @@
 #include <string>
 #include <thread>
 
+#include "TextDump.h"
 #include "app/GameTools.h"
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
 #include "data/DataManager.h"
 #include "data/GenericBinaryHelper.h"
+#include "data/TableCacheLoad.h"
 #include "data/TestRows.h"
 #include "platform/Component.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "TextDump.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--text") return RunTextDump(argc, argv);

@@ -1,0 +1,77 @@
+// The loading and dump members of CTableCache and the cache factory: included by the
+// files that compile the table caches (src/data/tables/) and by tests that build caches
+// of their own row classes, not by the readers of the tables.
+#pragma once
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/BinaryHelper.h"
+#include "data/CTableCache.h"
+#include "data/DataErrors.h"
+#include "data/TableBlock.h"
+#include "data/TableRef.h"
+#include "data/rows/RowDump.h"
+
+template <class T>
+bool CTableCache<T>::LoadData(const DBTableIndexMap& tblIdxs, std::span<const uint8_t> data, uint64_t offset) {
+    try {
+        auto rows = TableBlock::Read(tblIdxs, T::GetTableName(), data, offset);
+        if (!rows) return false;
+        FillRows(std::move(*rows));
+        return true;
+    } catch (const std::exception& e) {
+        TableBlock::ReportLoadFailure(T::GetTableName(), e);
+        return false;
+    }
+}
+
+template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
+    int size = static_cast<int>(rowData.size());
+    NetBuffer buffer(std::move(rowData), 0, size);
+    uint32_t hint = BinaryHelper::Read7BitEncodedInt(buffer);
+    // Every row takes at least one byte: never presize beyond what the data can hold.
+    size_t capacity = std::min<size_t>(hint, static_cast<size_t>(buffer.ReadableSize()));
+    mRows.reserve(capacity);
+
+    if constexpr (Driver == TableDriverType::Hash) mHashKeys.reserve(capacity);
+    while (!buffer.IsReadableEmpty()) {
+        T row;
+        row.LoadFromBuffer(buffer);
+        if constexpr (Driver == TableDriverType::Plain) {
+            mRows.push_back(std::move(row));
+        } else {
+            uint64_t key = row.GetTableKeyValue();
+            bool added;
+            if constexpr (Driver == TableDriverType::Hash) added = mRows.try_emplace(key, std::move(row)).second;
+            else added = mRows.Insert(key, std::move(row));
+            if (!added) throw TableDataError("repeated key " + std::to_string(key));
+            if constexpr (Driver == TableDriverType::Hash) mHashKeys.push_back(key);
+        }
+    }
+}
+
+template <class T> std::string CTableCache<T>::DumpRows() const {
+    std::string out;
+    size_t i = 0;
+    auto dump = [&](const T& row) { out += DumpRow(row, "[" + std::to_string(i++) + "]."); };
+    const Rows& rows = Published();
+    if constexpr (Driver == TableDriverType::Hash) {
+        std::vector<std::pair<uint64_t, const T*>> sorted;
+        sorted.reserve(rows.size());
+        for (const auto& [key, row] : rows) sorted.emplace_back(key, &row);
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : sorted) dump(*entry.second);
+    } else if constexpr (Driver == TableDriverType::Sort) {
+        for (const auto& entry : rows) dump(entry.second);
+    } else {
+        for (const T& row : rows) dump(row);
+    }
+    return out;
+}
+
+template <class Row> std::unique_ptr<ITableCache> NewTableCache() { return std::make_unique<CTableCache<Row>>(); }
