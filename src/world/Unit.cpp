@@ -18,8 +18,6 @@ using U64 = ObjectDef::UNIT64_PROPERTIES;
 using P64 = ObjectDef::PLAYER64_PROPERTIES;
 using OT = ObjectDef::OBJECT_TYPE;
 
-template <class E> constexpr uint32_t Cell(E index) { return static_cast<uint32_t>(index); }
-
 // The casts that run the run animation while the anim-move component moves the unit.
 constexpr uint32_t kRunAnimSpell = 3001;
 constexpr uint32_t kRunAnimSpell2 = 1206;

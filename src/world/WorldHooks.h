@@ -6,18 +6,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "app/InstGUID.h"
 #include "app/ObjGUID.h"
 #include "platform/Math.h"
 
 class AnimMoveComponent;
 class BuffDataInfo;
 class LocatableController;
+class NetBuffer;
 class PathMoveComponent;
+class Player;
 class SmoothMoveComponent;
 class SpellCooldownInfo;
 class Unit;
+class WorldItem;
 
 // One key of a speed curve.
 struct SpeedCurveKey {
@@ -88,6 +94,32 @@ struct WorldHooks {
     // When `target` is a unit controller: its buff list gets the entry and its spell effect
     // component's aura step runs (SpellEffectComponent::AddAurasEffect); otherwise nothing.
     std::function<void(LocatableController& target, const WaitingAuraBuff& entry)> AddWaitingAuraBuff;
+
+    // --- players ---
+    // Item::LoadAppearenceItem: reads one appearance record whole (AppearenceRecord) and
+    // gives its slot and, when the item type is known, the item made (true). Default: the
+    // record is read and no item is made.
+    std::function<bool(NetBuffer& packet, std::shared_ptr<WorldItem>& item, uint32_t& slot)> LoadAppearenceItem;
+    // The local player's name (Hero); default none, so every player is another player.
+    std::function<std::optional<std::string>()> LocalPlayerName;
+    // Stores the local player's camp rank (Hero).
+    std::function<void(uint32_t campRank)> SetLocalPlayerCampRank;
+    // SpellExhibitionMgr::RefreshUI: refreshes the sit (50102) or run-state (50118) spell
+    // state of the caster's controller.
+    std::function<void(Player& caster, uint32_t spellId)> RefreshUI;
+    // PlayerController::ChangePlayerAnimShoesState of the player's controller, called only
+    // when it has one: `mayRun` false limits it to walking.
+    std::function<void(Player& player, bool mayRun)> ChangePlayerAnimShoesState;
+    // Whether the player's controller is visible to the local player, asked only when it has
+    // one; default true.
+    std::function<bool(const Player& player)> IsPlayerControllerVisible;
+    // PlayerController::IsShapeshift, asked only when it has one; default false.
+    std::function<bool(const Player& player)> IsPlayerShapeshift;
+    // GameState::InstanceGuid: the current instance; default null.
+    std::function<InstGUID()> InstanceGuid;
+    // Whether the wolf-soul battle view exists and `guid` is one of the values of its
+    // qianyue map; default false.
+    std::function<bool(ObjGUID guid)> IsInQianyue;
 
     static WorldHooks& Get();
     // Empties every slot.

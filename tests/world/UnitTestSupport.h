@@ -114,8 +114,11 @@ struct WorldData {
     DataManager data;
     DBMgr db;
 
-    void Load(const std::vector<fixtures::TableValues>& tables) {
-        morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"}, tables);
+    // `moreLayouts` adds the layouts of further tables.
+    void Load(const std::vector<fixtures::TableValues>& tables, const std::vector<std::string>& moreLayouts = {}) {
+        std::vector<std::string> layouts = {"system_tables.layout", "creatures.layout"};
+        layouts.insert(layouts.end(), moreLayouts.begin(), moreLayouts.end());
+        morerows::LoadGenerated(db, layouts, tables);
     }
     // A text row with the same text in every language column.
     static nlohmann::json Text(uint64_t key, const std::string& text) {

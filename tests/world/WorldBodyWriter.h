@@ -7,6 +7,10 @@
 //   unit part (after the Locatable part): u32 prototype, bool dead, bool in combat, path
 //     block, u16 count of (u32 key, buff), three cooldown groups of u16 count of (u32 key,
 //     cooldown), u16 count of (u32 spell, modifier)
+//   player part (after the unit part): string name, u32 guild id, string guild name, i8 post,
+//     string shop name, u32 camp rank, i64 slaughter value, bool moving (when true: target,
+//     f32 keep distance, u32 path count, u32 point count, the points), u16 count of
+//     appearance records (u32 slot, u32 item type id, u32 forge level, bool excellent)
 //
 // Every later world object part adds its own call here.
 #pragma once
@@ -81,6 +85,31 @@ struct UnitFields {
     std::vector<std::pair<uint32_t, combatwire::ModifierFields>> modifiers;
 };
 
+// One appearance record.
+struct AppearanceFields {
+    uint32_t slot = 0;
+    uint32_t itemTypeId = 0;
+    uint32_t forgeLevel = 0;
+    bool excellent = false;
+};
+
+// The fields of the player part, in wire order.
+struct PlayerFields {
+    std::string name;
+    uint32_t guildId = 0;
+    std::string guildName;
+    int8_t guildPost = 0;
+    std::string shopName;
+    uint32_t campRank = 0;
+    int64_t slaughter = 0;
+    bool moving = false;  // the path below is written only when moving
+    float target[3] = {0, 0, 0};
+    float keepDistance = 0;
+    uint32_t pathCount = 0;
+    std::vector<std::array<float, 3>> points;
+    std::vector<AppearanceFields> appearance;
+};
+
 class BodyWriter : public wire::ByteWriter<BodyWriter> {
 public:
     // --- property body: every server cell of the type, unlisted cells 0 ---
@@ -152,6 +181,22 @@ public:
         U16(static_cast<uint16_t>(f.modifiers.size()));
         for (const auto& [spell, modifier] : f.modifiers) combatwire::Modifier(U32(spell), modifier);
         return *this;
+    }
+
+    // --- the player part of a create block ---
+    BodyWriter& AppearanceList(const std::vector<AppearanceFields>& records) {
+        U16(static_cast<uint16_t>(records.size()));
+        for (const AppearanceFields& r : records) U32(r.slot).U32(r.itemTypeId).U32(r.forgeLevel).Bool(r.excellent);
+        return *this;
+    }
+    BodyWriter& PlayerPart(const PlayerFields& f) {
+        Str(f.name).U32(f.guildId).Str(f.guildName).U8(static_cast<uint8_t>(f.guildPost));
+        Str(f.shopName).U32(f.campRank).I64(f.slaughter).Bool(f.moving);
+        if (f.moving) {
+            Vec3(f.target).F32(f.keepDistance).U32(f.pathCount).U32(static_cast<uint32_t>(f.points.size()));
+            for (const auto& point : f.points) F32(point[0]).F32(point[1]).F32(point[2]);
+        }
+        return AppearanceList(f.appearance);
     }
 
 private:
