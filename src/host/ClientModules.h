@@ -8,7 +8,9 @@
 
 #include "app/AppModule.h"
 #include "buffer/BufferModule.h"
+#include "combat/records/CombatRecordsModule.h"
 #include "data/DataModule.h"
+#include "features/guild/records/GuildRecordsModule.h"
 #include "frontend/FrontendModule.h"
 #include "hotfix/HotfixModule.h"
 #include "net/NetModule.h"
@@ -36,5 +38,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
     {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, nullptr},
+    {"combat/records", &CombatRecordsModule::Install, &CombatRecordsModule::Uninstall, &CombatRecordsModule::SlotGroups},
+    {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
 };

@@ -95,6 +95,10 @@ public:
     const BitMask& GetBitMask32() const { return m_bitMask32; }
     const BitMask& GetBitMask64() const { return m_bitMask64; }
 
+protected:
+    // The cell index of a property enumerator.
+    template <class E> static constexpr uint32_t Cell(E index) { return static_cast<uint32_t>(index); }
+
 private:
     struct Subscription {
         const void* owner;

@@ -4,21 +4,29 @@
 //
 //   create block (message 62, after the identifier): property body, then each class's part
 //   update body (messages 64 / 65, after the identifier): mask, then one value per set bit
+//   unit part (after the Locatable part): u32 prototype, bool dead, bool in combat, path
+//     block, u16 count of (u32 key, buff), three cooldown groups of u16 count of (u32 key,
+//     cooldown), u16 count of (u32 spell, modifier)
+//   player part (after the unit part): string name, u32 guild id, string guild name, i8 post,
+//     string shop name, u32 camp rank, i64 slaughter value, bool moving (when true: target,
+//     f32 keep distance, u32 path count, u32 point count, the points), u16 count of
+//     appearance records (u32 slot, u32 item type id, u32 forge level, bool excellent)
 //
 // Every later world object part adds its own call here.
 #pragma once
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace worldwire {
+#include "combat/records/CombatRecordWriter.h"
+#include "net/TestByteWriter.h"
 
-static_assert(std::endian::native == std::endian::little, "the bytes are written as they lie in memory");
+namespace worldwire {
 
 // The cells the server sends per object type: {32-bit count, 64-bit count}.
 struct TypeCounts {
@@ -52,23 +60,58 @@ struct LocatableFields {
     int32_t ageMs = 0;
 };
 
-class BodyWriter {
-public:
-    // --- raw fields ---
-    BodyWriter& U8(uint8_t v) { return Raw(&v, 1); }
-    BodyWriter& I32(int32_t v) { return Raw(&v, 4); }
-    BodyWriter& U32(uint32_t v) { return Raw(&v, 4); }
-    BodyWriter& I64(int64_t v) { return Raw(&v, 8); }
-    BodyWriter& U64(uint64_t v) { return Raw(&v, 8); }
-    BodyWriter& F32(float v) { return Raw(&v, 4); }
-    BodyWriter& F64(double v) { return Raw(&v, 8); }
-    // u16 byte count, then the UTF-8 bytes.
-    BodyWriter& Str(const std::string& s) {
-        uint16_t n = static_cast<uint16_t>(s.size());
-        Raw(&n, 2);
-        return Raw(s.data(), n);
-    }
+// The path block of a unit part: bool moving; when moving face position, target position,
+// f32 keep distance, u32 path count, u32 point count, the points; bool turning; when turning
+// the target direction.
+struct PathFields {
+    bool moving = false;
+    float face[3] = {0, 0, 0};
+    float target[3] = {0, 0, 0};
+    float keepDistance = 0;
+    uint32_t pathCount = 0;
+    std::vector<std::array<float, 3>> points;
+    bool turning = false;
+    float direction[3] = {0, 0, 1};
+};
 
+// The fields of the unit part, in wire order.
+struct UnitFields {
+    uint32_t entry = 0;
+    bool dead = false;
+    bool inCombat = false;
+    PathFields path;
+    std::vector<std::pair<uint32_t, combatwire::BuffFields>> buffs;
+    std::array<std::vector<std::pair<uint32_t, combatwire::CooldownFields>>, 3> cooldowns;  // spell, category, global
+    std::vector<std::pair<uint32_t, combatwire::ModifierFields>> modifiers;
+};
+
+// One appearance record.
+struct AppearanceFields {
+    uint32_t slot = 0;
+    uint32_t itemTypeId = 0;
+    uint32_t forgeLevel = 0;
+    bool excellent = false;
+};
+
+// The fields of the player part, in wire order.
+struct PlayerFields {
+    std::string name;
+    uint32_t guildId = 0;
+    std::string guildName;
+    int8_t guildPost = 0;
+    std::string shopName;
+    uint32_t campRank = 0;
+    int64_t slaughter = 0;
+    bool moving = false;  // the path below is written only when moving
+    float target[3] = {0, 0, 0};
+    float keepDistance = 0;
+    uint32_t pathCount = 0;
+    std::vector<std::array<float, 3>> points;
+    std::vector<AppearanceFields> appearance;
+};
+
+class BodyWriter : public wire::ByteWriter<BodyWriter> {
+public:
     // --- property body: every server cell of the type, unlisted cells 0 ---
     BodyWriter& PropertyBody(uint32_t objectType, const std::map<uint32_t, int32_t>& cells32 = {},
                              const std::map<uint32_t, int64_t>& cells64 = {}) {
@@ -85,7 +128,7 @@ public:
         std::vector<uint8_t> mask(MaskBytes(bitCount), 0);
         for (uint32_t b : bits)
             if (b / 8 < mask.size()) mask[b / 8] = static_cast<uint8_t>(mask[b / 8] | (1u << (b % 8)));
-        return Raw(mask.data(), mask.size());
+        return Bytes(mask);
     }
     // Message 64: the mask of the changed cells, then their values in ascending index order.
     BodyWriter& Update32(uint32_t count32, std::vector<std::pair<uint32_t, int32_t>> changes) {
@@ -115,25 +158,48 @@ public:
         return I32(f.ageMs);
     }
 
-    const std::vector<uint8_t>& Bytes() const { return mBytes; }
-    size_t Size() const { return mBytes.size(); }
-    // Lower-case hexadecimal, two digits per byte, no separators.
-    std::string Hex() const {
-        static const char* digits = "0123456789abcdef";
-        std::string out;
-        for (uint8_t b : mBytes) {
-            out += digits[b >> 4];
-            out += digits[b & 15];
+    // --- the unit part of a create block ---
+    BodyWriter& PathBlock(const PathFields& p) {
+        Bool(p.moving);
+        if (p.moving) {
+            Vec3(p.face).Vec3(p.target).F32(p.keepDistance).U32(p.pathCount);
+            U32(static_cast<uint32_t>(p.points.size()));
+            for (const auto& point : p.points) F32(point[0]).F32(point[1]).F32(point[2]);
         }
-        return out;
+        Bool(p.turning);
+        if (p.turning) Vec3(p.direction);
+        return *this;
+    }
+    BodyWriter& UnitPart(const UnitFields& f) {
+        U32(f.entry).Bool(f.dead).Bool(f.inCombat).PathBlock(f.path);
+        U16(static_cast<uint16_t>(f.buffs.size()));
+        for (const auto& [key, buff] : f.buffs) combatwire::Buff(U32(key), buff);
+        for (const auto& group : f.cooldowns) {
+            U16(static_cast<uint16_t>(group.size()));
+            for (const auto& [key, cooldown] : group) combatwire::Cooldown(U32(key), cooldown);
+        }
+        U16(static_cast<uint16_t>(f.modifiers.size()));
+        for (const auto& [spell, modifier] : f.modifiers) combatwire::Modifier(U32(spell), modifier);
+        return *this;
+    }
+
+    // --- the player part of a create block ---
+    BodyWriter& AppearanceList(const std::vector<AppearanceFields>& records) {
+        U16(static_cast<uint16_t>(records.size()));
+        for (const AppearanceFields& r : records) U32(r.slot).U32(r.itemTypeId).U32(r.forgeLevel).Bool(r.excellent);
+        return *this;
+    }
+    BodyWriter& PlayerPart(const PlayerFields& f) {
+        Str(f.name).U32(f.guildId).Str(f.guildName).U8(static_cast<uint8_t>(f.guildPost));
+        Str(f.shopName).U32(f.campRank).I64(f.slaughter).Bool(f.moving);
+        if (f.moving) {
+            Vec3(f.target).F32(f.keepDistance).U32(f.pathCount).U32(static_cast<uint32_t>(f.points.size()));
+            for (const auto& point : f.points) F32(point[0]).F32(point[1]).F32(point[2]);
+        }
+        return AppearanceList(f.appearance);
     }
 
 private:
-    BodyWriter& Raw(const void* data, size_t n) {
-        const auto* p = static_cast<const uint8_t*>(data);
-        mBytes.insert(mBytes.end(), p, p + n);
-        return *this;
-    }
     template <class V> static V ValueAt(const std::map<uint32_t, V>& cells, uint32_t i) {
         auto it = cells.find(i);
         return it == cells.end() ? V{0} : it->second;
@@ -143,8 +209,6 @@ private:
         for (auto& change : changes) bits.push_back(change.first);
         return bits;
     }
-
-    std::vector<uint8_t> mBytes;
 };
 
 } // namespace worldwire

@@ -1,0 +1,56 @@
+// One buff on a unit as the server describes it, with what the unit's buff tables keep on
+// it: the group's stack count and summed description values, and the handles of the
+// effects that show it. A record is shared with the windows that list it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ObjGUID.h"
+#include "combat/records/SpellPrototypeView.h"
+
+class NetBuffer;
+
+class BuffDataInfo {
+public:
+    // sfxHandle values besides the handles (0 or more) of playing effects.
+    static constexpr int64_t kNoEffect = -1;
+    static constexpr int64_t kDeferredEffect = -2;  // waits for the chain update
+
+    // Reads ObjGUID caster, u64 spell instance, u32 spell id, u32 spell level, u32 effect
+    // index, bool in-aura, u64 duration, u64 remaining time and the extra-argument string,
+    // looks up the spell and its level effect, then raises RefreshPlayerBuffData (900). A
+    // record cut short throws NetBufferOutOfRange at the first missing field.
+    void FromPacket(NetBuffer& pck);
+
+    void SetSurplusTime(uint64_t ms) { surplus = ms; }
+    void SetDescArgs(std::vector<double> args) { descArgs = std::move(args); }
+    void SetDescExtraArgs(std::vector<double> args) { descExtraArgs = std::move(args); }
+    // The level effect's type is `type`; false without a level effect.
+    bool IsBuffEffectType(SpellEffectType type) const { return pLEProto && pLEProto->effectType == type; }
+
+    ObjGUID spellCasterGuid;
+    uint64_t spellInstGuid = 0;
+    uint32_t spellID = 0;
+    uint32_t spellLevel = 0;
+    uint32_t effectIndex = 0;
+    bool isInAura = false;
+    uint64_t duration = 0;  // ms
+    uint64_t surplus = 0;   // ms left
+    std::string extraArgs;
+
+    const SpellPrototypeView* pSpellProto = nullptr;
+    const SpellLevelEffectView* pLEProto = nullptr;
+
+    uint32_t nBuffCount = 0;                           // the group's stack count (first entry)
+    std::optional<std::vector<double>> descArgs;       // none: not computed
+    std::optional<std::vector<double>> descExtraArgs;
+    float fAttrMultiple = 0;
+    int64_t sfxHandle = kNoEffect;
+    std::vector<int64_t> sfxHandles;                   // further effects on other model nodes
+    ObjGUID chainGuid;
+    ObjGUID chainTargetGuid;
+};

@@ -1,0 +1,23 @@
+// The unit's animation component as the movement steps see it: the current state, entering
+// a state, and whether a state counts as a run state. The animation subsystem implements it
+// over its component.
+#pragma once
+
+#include <cstdint>
+
+enum class STATE_ID : int32_t {
+    ACTION_STATE_IDLE = 1,
+    ACTION_STATE_RUN = 3,
+    ACTION_STATE_DEAD = 5,
+    ACTION_STATE_FLY = 13,
+};
+
+class AnimationComponentView {
+public:
+    virtual ~AnimationComponentView() = default;
+    virtual STATE_ID GetCurState() const = 0;
+    // AnimationComponent::EnterState with no spell animation, not a buff, speed 1.
+    virtual void EnterState(STATE_ID state) = 0;
+    // AnimationStateManager::IsRunState.
+    virtual bool IsRunState(STATE_ID state) const = 0;
+};
