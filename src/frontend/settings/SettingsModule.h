@@ -1,0 +1,8 @@
+// The device settings' module entry points: Install fills the core's and the table
+// database's slots that the settings own, Uninstall empties them and the settings' own hooks.
+#pragma once
+
+namespace SettingsModule {
+void Install();
+void Uninstall();
+} // namespace SettingsModule
