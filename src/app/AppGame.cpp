@@ -103,12 +103,13 @@ void AppGame::OnCreated() {
 void AppGame::OnFirstFrame() {
     auto& hooks = GameStartHooks::Get();
     if (hooks.CreatePlugin) m_PlafPlugin = hooks.CreatePlugin(*GetGameObject());
+    // The root's own rate first: the settings then set the rate of the saved quality.
+    if (auto* driver = plaf::FrameDriver::Instance()) driver->SetTargetFrameRate(30);
     RunHook(hooks.GameSettingLoad);
     RunHook(hooks.GameSettingInitAllSettings);
     RunHook(hooks.GameSettingSet);
     RunHook(hooks.SetHeroGameServerSession);
     StartAudio();
-    if (auto* driver = plaf::FrameDriver::Instance()) driver->SetTargetFrameRate(30);
     RunHook(hooks.InitWindowManager);
     ResInit();
     RunHook(hooks.SubscribeSession);

@@ -12,6 +12,7 @@
 #include "data/DataModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
 #include "frontend/FrontendModule.h"
+#include "frontend/settings/SettingsModule.h"
 #include "hotfix/HotfixModule.h"
 #include "net/NetModule.h"
 #include "platform/PlatformModule.h"
@@ -35,6 +36,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"data", &DataModule::Install, &DataModule::Uninstall, &DataModule::SlotGroups},
     {"resources", &ResourcesModule::Install, &ResourcesModule::Uninstall, nullptr},
     {"ui", &UiModule::Install, &UiModule::Uninstall, &UiModule::SlotGroups},
+    {"frontend/settings", &SettingsModule::Install, &SettingsModule::Uninstall, &SettingsModule::SlotGroups},
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
     {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, nullptr},

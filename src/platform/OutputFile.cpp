@@ -15,10 +15,11 @@ std::error_code LastError() { return std::error_code(errno, std::generic_categor
 
 } // namespace
 
-OutputFile OutputFile::Create(const std::string& path, LinkPolicy links, std::error_code& ec) {
+OutputFile OutputFile::Create(const std::string& path, LinkPolicy links, std::error_code& ec,
+                              uint32_t permissions) {
     int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
     if (links == LinkPolicy::Refuse) flags |= O_NOFOLLOW;
-    int fd = ::open(path.c_str(), flags, 0644);
+    int fd = ::open(path.c_str(), flags, static_cast<mode_t>(permissions & 07777));
     ec = fd < 0 ? LastError() : std::error_code();
     return OutputFile(fd);
 }

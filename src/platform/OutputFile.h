@@ -21,9 +21,10 @@ enum class LinkPolicy {
 // A file open for writing; the destructor closes it when Close was not called.
 class OutputFile {
 public:
-    // Creates `path`, or empties it when it exists (permissions 0644 less the umask).
-    // On failure the result is not open and `ec` holds the cause.
-    static OutputFile Create(const std::string& path, LinkPolicy links, std::error_code& ec);
+    // Creates `path` with `permissions` less the umask, or empties it when it exists (its
+    // permissions then stay). On failure the result is not open and `ec` holds the cause.
+    static OutputFile Create(const std::string& path, LinkPolicy links, std::error_code& ec,
+                             uint32_t permissions = 0644);
 
     OutputFile() = default;
     ~OutputFile();

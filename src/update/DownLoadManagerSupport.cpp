@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "data/DataManager.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "update/AtomicFile.h"
 #include "update/SafeRelativePath.h"
 
 namespace dlsupport {
@@ -41,7 +41,7 @@ std::optional<std::string> LocalPath(std::string_view name, std::string_view wha
 
 bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes) {
     std::string error;
-    if (WriteWholeFileAtomic(path, bytes, error)) return true;
+    if (plaf::WriteWholeFileAtomic(path, bytes, error)) return true;
     plaf::Log::Error("write failed: " + path + ": " + error);
     return false;
 }

@@ -1,4 +1,4 @@
-#include "update/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <atomic>
 #include <filesystem>
@@ -7,6 +7,8 @@
 
 #include "platform/OutputFile.h"
 
+namespace plaf {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -14,12 +16,17 @@ namespace {
 // A name in the target's folder that no other writer (thread or process) uses at the same time.
 std::string TempNameFor(const std::string& path) {
     static std::atomic<uint64_t> counter{0};
-    return path + ".tmp" + std::to_string(plaf::ProcessId()) + "_" + std::to_string(counter++);
+    return path + ".tmp" + std::to_string(ProcessId()) + "_" + std::to_string(counter++);
 }
 
 } // namespace
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {  // opens, but reads as if it were empty
+        error = "cannot read " + path + ": it is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;
@@ -33,7 +40,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
     return bytes;
 }
 
-bool WriteWholeFileAtomic(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+bool WriteWholeFileAtomic(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
+                          uint32_t permissions) {
     fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) {
@@ -44,7 +52,7 @@ bool WriteWholeFileAtomic(const std::string& path, std::span<const uint8_t> byte
         }
     }
     std::string temp = TempNameFor(path);
-    plaf::OutputFile file = plaf::OutputFile::Create(temp, plaf::LinkPolicy::Follow, ec);
+    OutputFile file = OutputFile::Create(temp, LinkPolicy::Follow, ec, permissions);
     if (!file.IsOpen()) {
         error = "cannot create " + temp + ": " + ec.message();
         return false;
@@ -59,7 +67,7 @@ bool WriteWholeFileAtomic(const std::string& path, std::span<const uint8_t> byte
         error = "cannot write " + temp + ": " + ec.message();
     }
     if (ok) {
-        ec = plaf::RenameFile(temp, path);
+        ec = RenameFile(temp, path);
         if (ec) {
             ok = false;
             error = "cannot replace " + path + ": " + ec.message();
@@ -69,11 +77,14 @@ bool WriteWholeFileAtomic(const std::string& path, std::span<const uint8_t> byte
         fs::remove(temp, ec);
         return false;
     }
-    plaf::SyncFolder(target.parent_path().string());
+    SyncFolder(target.parent_path().string());
     return true;
 }
 
-bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string& error) {
+bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string& error,
+                          uint32_t permissions) {
     return WriteWholeFileAtomic(
-        path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), error);
+        path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), error, permissions);
 }
+
+} // namespace plaf
