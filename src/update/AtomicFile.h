@@ -1,6 +1,7 @@
 // Whole-file reads, and whole-file writes that never leave a half-written file behind: the
-// bytes go to a temporary file in the target's folder, are flushed to the disk and then
-// renamed over the target.
+// bytes go to a temporary file in the target's folder (never through a symbolic link found
+// there, which is removed and logged), are flushed to the disk and then renamed over the
+// target.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/OutputFile.h"
+
 // The whole content of `path`; nothing, with the cause in `error`, when it cannot be opened
 // ("cannot open " + path) or read ("cannot read " + path).
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::string& error);
@@ -18,3 +21,25 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
 // the temporary file is removed, `error` holds the cause and the result is false.
 bool WriteWholeFileAtomic(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
 bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string& error);
+
+// The same write in pieces, for content that is never held whole: Write appends, Commit
+// replaces the target. Without a successful Commit the target keeps its old content and the
+// temporary file is removed when the writer goes.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // A failure (also of the opening) is kept for Commit; later pieces are then ignored.
+    void Write(std::span<const uint8_t> bytes);
+    bool Commit(std::string& error);
+
+private:
+    std::string mPath;
+    std::string mTemp;
+    std::string mError;
+    plaf::OutputFile mFile;
+    bool mCommitted = false;
+};

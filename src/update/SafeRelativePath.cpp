@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Log.h"
 #include "resources/ResourcePath.h"
 
 namespace fs = std::filesystem;
@@ -70,4 +71,14 @@ std::optional<std::string> SafePersistentPath(std::string_view name, std::string
     std::optional<std::string> relative = SafeRelativePath(name, reason);
     if (!relative) return std::nullopt;
     return ResourcePath::PersistentPath() + *relative;
+}
+
+bool RemoveLinkAt(const std::string& path, std::string_view what) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return false;
+    fs::path target = fs::read_symlink(path, ec);
+    fs::remove(path, ec);
+    plaf::Log::Error("removed a symbolic link at " + path + " (" + std::string(what) + ", pointing to " +
+                     target.string() + ")" + (ec ? "; the removal failed: " + ec.message() : std::string()));
+    return true;
 }

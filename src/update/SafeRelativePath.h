@@ -1,5 +1,6 @@
 // The one check for every file name that comes from the update site (list names, zip entry
-// names, the patch name) before it becomes a path in the persistent folder.
+// names, the patch name) before it becomes a path in the persistent folder, and for the
+// temporary and resume files made from such a path.
 #pragma once
 
 #include <optional>
@@ -17,3 +18,7 @@ std::optional<std::string> SafeRelativePath(std::string_view name, std::string* 
 
 // ResourcePath::PersistentPath() + the safe relative path, or nothing for a refused name.
 std::optional<std::string> SafePersistentPath(std::string_view name, std::string* reason = nullptr);
+
+// Removes a symbolic link found at `path` (a temporary or resume file of a download, which is
+// never written or read through a link), logging it with `what`; true when there was one.
+bool RemoveLinkAt(const std::string& path, std::string_view what);
