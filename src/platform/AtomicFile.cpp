@@ -40,45 +40,59 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
     return bytes;
 }
 
-bool WriteWholeFileAtomic(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
-                          uint32_t permissions) {
-    fs::path target(path);
+AtomicFileWriter::AtomicFileWriter(std::string path, uint32_t permissions) : mPath(std::move(path)) {
+    fs::path target(mPath);
     std::error_code ec;
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path(), ec);
         if (ec) {
-            error = "cannot create the folder of " + path + ": " + ec.message();
-            return false;
+            mError = "cannot create the folder of " + mPath + ": " + ec.message();
+            return;
         }
     }
-    std::string temp = TempNameFor(path);
-    OutputFile file = OutputFile::Create(temp, LinkPolicy::Follow, ec, permissions);
-    if (!file.IsOpen()) {
-        error = "cannot create " + temp + ": " + ec.message();
+    mTemp = TempNameFor(mPath);
+    RemoveLinkAt(mTemp, "temporary file");
+    mFile = OutputFile::Create(mTemp, LinkPolicy::Refuse, ec, permissions);
+    if (!mFile.IsOpen()) mError = "cannot create " + mTemp + ": " + ec.message();
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (mCommitted || mTemp.empty()) return;
+    mFile = OutputFile();
+    std::error_code ec;
+    fs::remove(mTemp, ec);
+}
+
+void AtomicFileWriter::Write(std::span<const uint8_t> bytes) {
+    if (!mError.empty()) return;
+    if (std::error_code ec = mFile.Write(bytes)) mError = "cannot write " + mTemp + ": " + ec.message();
+}
+
+bool AtomicFileWriter::Commit(std::string& error) {
+    if (mError.empty()) {
+        std::error_code ec = mFile.Sync();
+        std::error_code closed = mFile.Close();
+        if (!ec) ec = closed;
+        if (ec) mError = "cannot write " + mTemp + ": " + ec.message();
+    }
+    if (mError.empty()) {
+        if (std::error_code ec = RenameFile(mTemp, mPath, LinkPolicy::Refuse))
+            mError = "cannot replace " + mPath + ": " + ec.message();
+    }
+    if (!mError.empty()) {
+        error = mError;
         return false;
     }
-    ec = file.Write(bytes);
-    if (!ec) ec = file.Sync();
-    bool ok = !ec;
-    if (!ok) error = "cannot write " + temp + ": " + ec.message();
-    ec = file.Close();
-    if (ec && ok) {
-        ok = false;
-        error = "cannot write " + temp + ": " + ec.message();
-    }
-    if (ok) {
-        ec = RenameFile(temp, path);
-        if (ec) {
-            ok = false;
-            error = "cannot replace " + path + ": " + ec.message();
-        }
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    SyncFolder(target.parent_path().string());
+    mCommitted = true;
+    SyncFolder(fs::path(mPath).parent_path().string());
     return true;
+}
+
+bool WriteWholeFileAtomic(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
+                          uint32_t permissions) {
+    AtomicFileWriter writer(path, permissions);
+    writer.Write(bytes);
+    return writer.Commit(error);
 }
 
 bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string& error,

@@ -1,6 +1,7 @@
 // Whole-file reads, and whole-file writes that never leave a half-written file behind: the
-// bytes go to a temporary file in the target's folder, are flushed to the disk and then
-// renamed over the target.
+// bytes go to a temporary file in the target's folder (never through a symbolic link found
+// there, which is removed and logged), are flushed to the disk and then renamed over the
+// target.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/OutputFile.h"
 
 namespace plaf {
 
@@ -24,5 +27,27 @@ bool WriteWholeFileAtomic(const std::string& path, std::span<const uint8_t> byte
                           uint32_t permissions = 0644);
 bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string& error,
                           uint32_t permissions = 0644);
+
+// The same write in pieces, for content that is never held whole: Write appends, Commit
+// replaces the target. Without a successful Commit the target keeps its old content and the
+// temporary file is removed when the writer goes.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::string path, uint32_t permissions = 0644);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // A failure (also of the opening) is kept for Commit; later pieces are then ignored.
+    void Write(std::span<const uint8_t> bytes);
+    bool Commit(std::string& error);
+
+private:
+    std::string mPath;
+    std::string mTemp;
+    std::string mError;
+    OutputFile mFile;
+    bool mCommitted = false;
+};
 
 } // namespace plaf
