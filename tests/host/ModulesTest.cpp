@@ -75,6 +75,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"AppWorldHooks.SetAutoCombatStatePause", "game state"},
     {"AppWorldHooks.ReloadPrototype", "world"},
     {"AppWorldHooks.TakeHeroReturnLoginMsg", "hero"},
+    {"AppWorldHooks.HeroClear", "hero"},
     {"DataLoadHooks.InitAnimationGlobal", "animation"},
     {"TextHooks.clientText", "data"},
     {"TextHooks.uiText", "data"},
