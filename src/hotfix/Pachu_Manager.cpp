@@ -7,7 +7,6 @@
 #include "app/AppStart.h"
 #include "app/StringBuilderManager.h"
 #include "app/TextFields.h"
-#include "hotfix/PatchSignature.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Widget.h"
 #include "resources/ResourcePath.h"
 #include "update/AtomicFile.h"
+#include "update/PatchSignature.h"
 #include "update/SafeRelativePath.h"
 
 namespace {

@@ -120,6 +120,8 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UpdateHooks.QuitGame", "SDK bridge (the launcher stands in)"},
     {"UpdateHooks.HeroClear", "hero"},
     {"UpdateHooks.EndTutorialHint", "tutorial"},
+    {"UpdateHooks.GetForceUpdateDll", "settings"},
+    {"UpdateHooks.ClearForceUpdateDll", "settings"},
 };
 
 void InstallAll() {

@@ -2,13 +2,12 @@
 // with libcrypto at test time, and file helpers.
 #pragma once
 
-#include <openssl/evp.h>
-
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "peers/SigningKey.h"
 
 namespace hftest {
 
@@ -27,16 +26,6 @@ inline Bytes PatchFailingInit() { return ReadBytes(HOTFIX_PATCH_FAILS); }
 inline std::string InitLine(const std::string& tag) { return "hotfix test patch " + tag + ": init"; }
 
 // A fresh Ed25519 key pair.
-class SigningKey {
-public:
-    SigningKey();
-    // The raw 32-byte public key as 64 lower-case hexadecimal digits (the "PatchPublicKey" form).
-    std::string PublicHex() const;
-    // The 64-byte detached signature of `data`.
-    Bytes Sign(std::span<const uint8_t> data) const;
-
-private:
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> mKey;
-};
+using SigningKey = peertest::SigningKey;
 
 } // namespace hftest

@@ -1,0 +1,41 @@
+// DownLoadManager: the game-logic module step (DLS_DllDown).
+#include "platform/Log.h"
+#include "platform/WebRequest.h"
+#include "resources/ResourceManager.h"
+#include "update/DownLoadManager.h"
+
+namespace {
+constexpr double kSignatureTimeoutSeconds = 10;
+constexpr const char* kSignatureSuffix = ".sig";
+} // namespace
+
+void DownLoadManager::StartDllDownLoadSignleFinished(const std::shared_ptr<plaf::WebRequest>& download) {
+    std::optional<FileHeadInfo> head = HeadOf(DownLoadStep::DLS_DllDown);
+    if (_www == download) _www.reset();
+    if (!head) return;
+    if (!download || !download->Error().empty()) {
+        plaf::Log::Error("Modra_Update download failed: " + (download ? download->Error() : std::string("no download")));
+        FinishDllDownLoad(head->fileName);
+        return;
+    }
+    if (!StartTask(ApplyDllDownLoad(download->Bytes(), head->fileName))) FinishDllDownLoad(head->fileName);
+}
+
+plaf::Task DownLoadManager::ApplyDllDownLoad(std::vector<uint8_t> bytes, std::string name) {
+    std::shared_ptr<plaf::WebRequest> sig =
+        plaf::WebRequest::Get(SERVER_RES_URL + name + kSignatureSuffix, kSignatureTimeoutSeconds);
+    plaf::WaitUntil done{[sig] { return sig->IsDone(); }};
+    co_await done;
+    std::vector<uint8_t> signature;
+    if (sig->Error().empty()) signature = sig->Bytes();
+    else plaf::Log::Error("Modra_Update signature " + name + kSignatureSuffix + ": " + sig->Error());
+    if (ResourceManager* rm = ResourceManager::Instance()) rm->ApplyModraUpdate(bytes, signature);
+    else plaf::Log::Error("Modra_Update not applied: no resource manager");
+    FinishDllDownLoad(name);
+}
+
+void DownLoadManager::FinishDllDownLoad(const std::string& name) {
+    DropHead(DownLoadStep::DLS_DllDown, name);
+    if (HasNeedDownLoadFile(DownLoadStep::DLS_DllDown, -1)) return;
+    if (auto& all = Info(DownLoadStep::DLS_DllDown).funcAllDownFinished) all();
+}
