@@ -7,6 +7,7 @@
 #include "app/AppStart.h"
 #include "app/StringBuilderManager.h"
 #include "app/TextFields.h"
+#include "hotfix/CanAddPachuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -162,6 +163,8 @@ void Pachu_Manager::SetStatusVisible(bool visible) {
 
 void Pachu_Manager::PachuFinish() {
     SetStatusVisible(false);
+    // The patch in force registers its classes now, before any window needs them.
+    Pachu::Extender::CanAddPachuManager::Instance();
     if (auto onFinish = m_onFinish) onFinish();
 }
 

@@ -22,6 +22,8 @@ inline Bytes PatchA() { return ReadBytes(HOTFIX_PATCH_A); }
 inline Bytes PatchB() { return ReadBytes(HOTFIX_PATCH_B); }
 inline Bytes PatchWithoutEntry() { return ReadBytes(HOTFIX_PATCH_NOENTRY); }
 inline Bytes PatchFailingInit() { return ReadBytes(HOTFIX_PATCH_FAILS); }
+// The patch that adds PatchWindow, PatchCell and PatchComponent through the registry.
+inline Bytes RegistryPatch() { return ReadBytes(HOTFIX_REGISTRY_PATCH); }
 // The line each test patch's entry point logs.
 inline std::string InitLine(const std::string& tag) { return "hotfix test patch " + tag + ": init"; }
 

@@ -1,0 +1,31 @@
+// The host API handed to hot-fix patches (HotFixHostApi.h): the log line of version 1 and
+// the registry of patch-added classes of version 2, with the value conversion at the
+// boundary (HotFixValue <-> std::any), the object handles and the thread check.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+#include "hotfix/HotFixHostApi.h"
+
+namespace Pachu::Extender {
+
+// The API for the patches loaded on this thread: calls from any other thread are refused.
+const HotFixHostApi& HostApiForThisThread();
+
+// An enumeration that crosses the boundary as HOTFIX_VALUE_ENUM under `name`. FormType is
+// known from the start.
+class PachuEnums {
+public:
+    template <class E> static void Register(const std::string& name) {
+        Register(typeid(E), name, [](const std::any& v) { return static_cast<int64_t>(std::any_cast<E>(v)); },
+                 [](int64_t i) { return std::any(static_cast<E>(i)); });
+    }
+    static void Register(const std::type_info& type, const std::string& name,
+                         std::function<int64_t(const std::any&)> toInt, std::function<std::any(int64_t)> fromInt);
+};
+
+} // namespace Pachu::Extender
