@@ -10,6 +10,7 @@
 
 #include "hotfix/CanAddPachuManager.h"
 #include "platform/Log.h"
+#include "ui/FUNC_FORM_ARG.h"
 #include "ui/FormType.h"
 
 namespace Pachu::Extender {
@@ -45,6 +46,9 @@ EnumTable& Enums() {
         AddEnum(t, typeid(CodeShare::FormType), "FormType",
                 [](const std::any& v) { return static_cast<int64_t>(std::any_cast<CodeShare::FormType>(v)); },
                 [](int64_t i) { return std::any(static_cast<CodeShare::FormType>(i)); });
+        AddEnum(t, typeid(CodeShare::FUNC_FORM_ARG), "FUNC_FORM_ARG",
+                [](const std::any& v) { return static_cast<int64_t>(std::any_cast<CodeShare::FUNC_FORM_ARG>(v)); },
+                [](int64_t i) { return std::any(static_cast<CodeShare::FUNC_FORM_ARG>(i)); });
         return t;
     }();
     return table;

@@ -16,8 +16,8 @@ namespace Pachu::Extender {
 // The API for the patches loaded on this thread: calls from any other thread are refused.
 const HotFixHostApi& HostApiForThisThread();
 
-// An enumeration that crosses the boundary as HOTFIX_VALUE_ENUM under `name`. FormType is
-// known from the start.
+// An enumeration that crosses the boundary as HOTFIX_VALUE_ENUM under `name`. FormType and
+// FUNC_FORM_ARG are known from the start.
 class PachuEnums {
 public:
     template <class E> static void Register(const std::string& name) {

@@ -3,7 +3,7 @@
  * a component ("PatchComponent"). Each keeps up to 16 instances; every method logs what it
  * got through the host, so the tests read the calls from the client's log.
  *
- *   PatchWindow    Init, Open (the base runs after it), GetFormType (replaces the base's:
+ *   PatchWindow    Init, Open and OnOpen (the base runs after them), GetFormType (replaces the base's:
  *                  form type 40), SetNextTable (logs its argument count), Fail (raises);
  *                  fields "title" (text) and "count" (int32; another kind raises)
  *   PatchCell      Init, SetItemData, OnReset
@@ -71,6 +71,10 @@ static void Open(void* user) {
     snprintf(line, sizeof line, "registry patch: %s Open title=%s count=%d", cls->name, self ? self->title : "?",
              self ? (int)self->count : -1);
     host->Log(line);
+}
+
+static void NoteOpened(void* user) {
+    Logf("registry patch: %s OnOpen key %u", ((PatchClass*)user)->name, host->InstanceKey());
 }
 
 static void GetFormType(void* user) {
@@ -144,6 +148,7 @@ static void RegisterClasses(void* user) {
     host->RegisterClass(window.name);
     host->RegisterMethod(window.name, "Init", 0, Init, &window);
     host->RegisterMethod(window.name, "Open", 1, Open, &window);
+    host->RegisterMethod(window.name, "OnOpen", 1, NoteOpened, &window);
     host->RegisterMethod(window.name, "GetFormType", 0, GetFormType, &window);
     host->RegisterMethod(window.name, "SetNextTable", 0, CountArguments, &window);
     host->RegisterMethod(window.name, "Fail", 0, Fail, &window);
