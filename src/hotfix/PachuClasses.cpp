@@ -1,5 +1,6 @@
 #include "hotfix/PachuClasses.h"
 
+#include "hotfix/AddAsPachuNewScript.h"
 #include "hotfix/CanAddPachuCells.h"
 #include "hotfix/CanAddPachuWindows.h"
 #include "platform/ComponentFactory.h"
@@ -26,6 +27,7 @@ void RegisterPachuClasses() {
         CodeShare::ItemSlotFields(b);
     }
     factory.Register<CanAddPachu_Kobel>("CanAddPachu_Kobel");
+    AddAsPachuNewScript::RegisterClass();
 }
 
 } // namespace Pachu::Extender
