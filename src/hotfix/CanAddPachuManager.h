@@ -50,7 +50,7 @@ public:
     // The hook bodies of the patch in force; replaces the ones set before.
     static void SetHooks(PachuHooks hooks);
     // Forgets the registry and the hook bodies, so the next Instance() creates it afresh
-    // (tests; the registry otherwise lives for the whole run).
+    // (tests, once no forwarder is left; the registry otherwise lives for the whole run).
     static void ResetForTests();
 
     // --- the class table ---

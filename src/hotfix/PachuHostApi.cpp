@@ -23,32 +23,28 @@ constexpr uint64_t kRecordHandleBit = 1ull << 63;
 
 struct EnumType {
     std::string name;
-    std::function<int64_t(const std::any&)> toInt;
-    std::function<std::any(int64_t)> fromInt;
+    PachuEnums::ToInt toInt;
+    PachuEnums::FromInt fromInt;
 };
 
 struct EnumTable {
     std::map<std::type_index, EnumType> byType;
     std::map<std::string, std::type_index> byName;
+
+    void Add(const std::type_info& type, const std::string& name, PachuEnums::ToInt toInt, PachuEnums::FromInt fromInt) {
+        byType.insert_or_assign(std::type_index(type), EnumType{name, toInt, fromInt});
+        byName.insert_or_assign(name, std::type_index(type));
+    }
+    template <class E> void Add(const std::string& name) {
+        Add(typeid(E), name, &PachuEnums::ToIntOf<E>, &PachuEnums::FromIntOf<E>);
+    }
 };
-
-EnumTable& Enums();
-
-void AddEnum(EnumTable& table, const std::type_info& type, const std::string& name,
-             std::function<int64_t(const std::any&)> toInt, std::function<std::any(int64_t)> fromInt) {
-    table.byType.insert_or_assign(std::type_index(type), EnumType{name, std::move(toInt), std::move(fromInt)});
-    table.byName.insert_or_assign(name, std::type_index(type));
-}
 
 EnumTable& Enums() {
     static EnumTable table = [] {
         EnumTable t;
-        AddEnum(t, typeid(CodeShare::FormType), "FormType",
-                [](const std::any& v) { return static_cast<int64_t>(std::any_cast<CodeShare::FormType>(v)); },
-                [](int64_t i) { return std::any(static_cast<CodeShare::FormType>(i)); });
-        AddEnum(t, typeid(CodeShare::FUNC_FORM_ARG), "FUNC_FORM_ARG",
-                [](const std::any& v) { return static_cast<int64_t>(std::any_cast<CodeShare::FUNC_FORM_ARG>(v)); },
-                [](int64_t i) { return std::any(static_cast<CodeShare::FUNC_FORM_ARG>(i)); });
+        t.Add<CodeShare::FormType>("FormType");
+        t.Add<CodeShare::FUNC_FORM_ARG>("FUNC_FORM_ARG");
         return t;
     }();
     return table;
@@ -468,9 +464,8 @@ const HotFixHostApi& HostApiForThisThread() {
     return kHostApi;
 }
 
-void PachuEnums::Register(const std::type_info& type, const std::string& name,
-                          std::function<int64_t(const std::any&)> toInt, std::function<std::any(int64_t)> fromInt) {
-    AddEnum(Enums(), type, name, std::move(toInt), std::move(fromInt));
+void PachuEnums::Register(const std::type_info& type, const std::string& name, ToInt toInt, FromInt fromInt) {
+    Enums().Add(type, name, toInt, fromInt);
 }
 
 } // namespace Pachu::Extender

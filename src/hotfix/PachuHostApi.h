@@ -5,7 +5,6 @@
 
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <typeinfo>
 
@@ -20,12 +19,14 @@ const HotFixHostApi& HostApiForThisThread();
 // FUNC_FORM_ARG are known from the start.
 class PachuEnums {
 public:
-    template <class E> static void Register(const std::string& name) {
-        Register(typeid(E), name, [](const std::any& v) { return static_cast<int64_t>(std::any_cast<E>(v)); },
-                 [](int64_t i) { return std::any(static_cast<E>(i)); });
-    }
-    static void Register(const std::type_info& type, const std::string& name,
-                         std::function<int64_t(const std::any&)> toInt, std::function<std::any(int64_t)> fromInt);
+    using ToInt = int64_t (*)(const std::any&);
+    using FromInt = std::any (*)(int64_t);
+
+    template <class E> static void Register(const std::string& name) { Register(typeid(E), name, &ToIntOf<E>, &FromIntOf<E>); }
+    static void Register(const std::type_info& type, const std::string& name, ToInt toInt, FromInt fromInt);
+
+    template <class E> static int64_t ToIntOf(const std::any& v) { return static_cast<int64_t>(std::any_cast<E>(v)); }
+    template <class E> static std::any FromIntOf(int64_t i) { return std::any(static_cast<E>(i)); }
 };
 
 } // namespace Pachu::Extender

@@ -118,7 +118,4 @@ template <class T> T PachuCast(const std::any& value) {
     }
 }
 
-// T's default: false, 0, the first enumerator, the empty text, null.
-template <class T> T PachuDefault() { return T{}; }
-
 } // namespace Pachu::Extender

@@ -25,6 +25,8 @@ constexpr const char* kClassName = "LevelResourceUpdateForm";
 constexpr uint64_t kTextChecking = 40000043;
 constexpr uint64_t kTextProgress = 40000044;
 constexpr uint64_t kTextDone = 40000045;
+// One fetch at a time: a new one (the next file, or a new check) stops the one running.
+constexpr const char* kFetchTask = "LevelResourceDownLoad";
 
 plaf::Ref<LevelResourceUpdateForm> gInstance;
 
@@ -106,6 +108,13 @@ void LevelResourceUpdateForm::OnClickConfirm() {
 
 void LevelResourceUpdateForm::OnClickClose() { SafeClose(); }
 
+bool LevelResourceUpdateForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message == "OnClickConfirm") OnClickConfirm();
+    else if (message == "OnClickClose") OnClickClose();
+    else return false;
+    return true;
+}
+
 void LevelResourceUpdateForm::SetLoadingText(const std::string& text) {
     if (plaf::Label* label = m_loadingtext.Get()) label->SetText(text);
 }
@@ -138,10 +147,10 @@ void LevelResourceUpdateForm::StartCheckRes() {
         if (w && w->Error().empty() && !w->Bytes().empty()) ParseVersionFile(w->Text(), LocalResVersion);
         if (_www == w) _www.reset();
         m_CheckStep = CheckStep::EDownVersion;
-        StartTask(DownLoad(serverResUrl + VERSION_FILE, true, onServerList));
+        StartTask(kFetchTask, DownLoad(serverResUrl + VERSION_FILE, true, onServerList));
     };
     try {
-        StartTask(DownLoad(ResourcePath::GetLocalUrlPath() + VERSION_FILE, false, onLocalList));
+        StartTask(kFetchTask, DownLoad(ResourcePath::GetLocalUrlPath() + VERSION_FILE, false, onLocalList));
     } catch (const std::exception& e) {
         throw DownLoadError(std::string("error:") + e.what());
     }
@@ -221,7 +230,7 @@ void LevelResourceUpdateForm::DownLoadRes() {
     }
     m_CheckStep = CheckStep::EDownRes;
     const FileHeadInfo head = NeedDownFiles.front();
-    StartTask(DownLoad(serverResUrl + head.fileName, true,
+    StartTask(kFetchTask, DownLoad(serverResUrl + head.fileName, true,
                        [this, head](const std::shared_ptr<plaf::WebRequest>& w) {
                            if (!w || !w->Error().empty()) return;
                            _hasDownloadCount += static_cast<float>(head.fileSize);

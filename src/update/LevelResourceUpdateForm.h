@@ -28,7 +28,7 @@
 
 namespace plaf { class WebRequest; }
 
-class LevelResourceUpdateForm : public CodeShare::Form {
+class LevelResourceUpdateForm : public CodeShare::Form, public plaf::UiMessageReceiver {
 public:
     enum class CheckStep : int32_t {
         ENativeVersion = 0,
@@ -76,6 +76,8 @@ public:
 
     void OnClickConfirm();
     void OnClickClose();
+    // The template's buttons: "OnClickConfirm" and "OnClickClose".
+    bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
     void StartCheckRes();
     // One fetch into memory: up to 5 attempts 1 s apart. Hands the download to `finishFun`
     // when it succeeded, or at once whatever the outcome without `isNeedRec`. A non-empty

@@ -54,6 +54,7 @@ protected:
     }
     ~PachuEndToEndTest() override {
         CodeShare::FormManager::SetTemplateSource(nullptr);
+        driver.reset();  // the windows go before the registry their forwarders point into
         Pachu::Extender::CanAddPachuManager::ResetForTests();
     }
 

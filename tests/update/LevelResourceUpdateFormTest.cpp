@@ -115,6 +115,11 @@ TEST_F(LevelResourceUpdateFormTest, OpensWithItsConfirmButtonAndTheKindOfTheLeve
     plaf::GameObject* rewards = window->GridRward->GetGameObject();
     for (size_t i = 0; i < rewards->ChildCount(); ++i) cells += rewards->Child(i)->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(cells, 8u);
+    // The template's close button.
+    EXPECT_FALSE(window->ReceiveUiMessage("OnClickElsewhere", nullptr));
+    EXPECT_TRUE(window->ReceiveUiMessage("OnClickClose", nullptr));
+    Step();
+    EXPECT_TRUE(window->IsClosed());
 }
 
 TEST_F(LevelResourceUpdateFormTest, ConfirmFetchesTheChangedFilesInOrderAndReturnsToTheLoginWindow) {

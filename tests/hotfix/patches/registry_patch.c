@@ -3,8 +3,9 @@
  * a component ("PatchComponent"). Each keeps up to 16 instances; every method logs what it
  * got through the host, so the tests read the calls from the client's log.
  *
- *   PatchWindow    Init, Open and OnOpen (the base runs after them), GetFormType (replaces the base's:
- *                  form type 40), SetNextTable (logs its argument count), Fail (raises);
+ *   PatchWindow    Init, Open and OnOpen (the base runs after them), GetFormType (replaces
+ *                  the base's: form type 40), SetNextTable (logs its argument count), Fail
+ *                  (raises);
  *                  fields "title" (text) and "count" (int32; another kind raises)
  *   PatchCell      Init, SetItemData, OnReset
  *   PatchComponent Init, OnFrame, OnFixedFrame, OnDestroyed
