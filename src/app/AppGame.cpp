@@ -406,6 +406,13 @@ void AppGame::OnLogout() {
     RunHook(SessionHooks::Get().EndReconnectDisplay);
 }
 
+void AppGame::LoginOut() {
+    RunHook(SceneHooks::Get().ClearGameStateMap);
+    OnLogout();
+    RunHook(AppWorldHooks::Get().HeroClear, false);
+    EnterLoginScene();
+}
+
 void AppGame::BackToLoginView() {
     plaf::Log::Info("Back to login view");
     RunHook(SessionHooks::Get().Shutdown);

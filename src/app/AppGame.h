@@ -170,6 +170,9 @@ public:
     void OnDBLoadFinished();
     void OnApplicationPause(bool paused);
     void OnLogout();
+    // Leaves the game for the login scene: the current map instance is cleared, the
+    // log-out handling runs, the local player is cleared.
+    void LoginOut();
     void BackToLoginView();
     void EnterLoginScene();
     void UpdateEnterLoginScene();

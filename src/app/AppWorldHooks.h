@@ -17,4 +17,5 @@ struct AppWorldHooks : plaf::HookGroupOf<AppWorldHooks> {
     HOOK_SLOT(SetAutoCombatStatePause, void());                     // GameState::autoCombatState = Pause
     HOOK_SLOT(ReloadPrototype, void(LocatableController&));         // PlayerController::ReloadPrototype
     HOOK_SLOT(TakeHeroReturnLoginMsg, std::string());               // Hero::ReturnLoginMsg, emptied; default ""
+    HOOK_SLOT(HeroClear, void(bool isReconnection));                // Hero::Clear
 };

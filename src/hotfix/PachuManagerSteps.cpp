@@ -6,10 +6,10 @@
 
 #include "app/CommonTools.h"
 #include "hotfix/Pachu_Manager.h"
-#include "hotfix/PatchSignature.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/WebRequest.h"
+#include "update/PatchSignature.h"
 
 namespace {
 

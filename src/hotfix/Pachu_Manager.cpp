@@ -7,7 +7,7 @@
 #include "app/AppStart.h"
 #include "app/StringBuilderManager.h"
 #include "app/TextFields.h"
-#include "hotfix/PatchSignature.h"
+#include "hotfix/CanAddPachuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/Widget.h"
 #include "resources/ResourcePath.h"
 #include "platform/AtomicFile.h"
+#include "update/PatchSignature.h"
 #include "update/SafeRelativePath.h"
 
 namespace {
@@ -162,6 +163,8 @@ void Pachu_Manager::SetStatusVisible(bool visible) {
 
 void Pachu_Manager::PachuFinish() {
     SetStatusVisible(false);
+    // The patch in force registers its classes now, before any window needs them.
+    Pachu::Extender::CanAddPachuManager::Instance();
     if (auto onFinish = m_onFinish) onFinish();
 }
 

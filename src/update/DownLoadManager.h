@@ -141,8 +141,10 @@ public:
     void StartPackageInitializeSingleFinished(const std::shared_ptr<plaf::WebRequest>& download);
     void StartResDownLoadCheck();
     void StartResDownLoadSingleFinished(const std::shared_ptr<plaf::WebRequest>& download);
-    // Module updates are not applied by this build: logs, empties the module step's list and
-    // ends the step as RestartApp does.
+    // The module step's file has arrived: a download without error is applied (with its
+    // signature "<name>.sig" fetched beside it, ResourceManager::ApplyModraUpdate), the head
+    // of the step's list is removed, and an empty list ends the step (RestartApp). Only
+    // the first file of the list is fetched.
     void StartDllDownLoadSignleFinished(const std::shared_ptr<plaf::WebRequest>& download);
 
     // --- background transfer ---
@@ -267,6 +269,9 @@ private:
     static std::optional<std::string> BodyFileOf(const FileHeadInfo& head);
     void OnServerListArrived(const std::string& serverText);
     struct ThreadPass;
+    // Fetches the module file's signature, applies the file, then ends its part of the step.
+    plaf::Task ApplyDllDownLoad(std::vector<uint8_t> bytes, std::string name);
+    void FinishDllDownLoad(const std::string& name);
     void RunThread(ThreadJob job);
     bool TransferBody(const ThreadJob& job, ThreadPass& pass, int32_t& tries, int32_t& pieces);
     void JoinThread();

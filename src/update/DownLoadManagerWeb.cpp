@@ -285,21 +285,6 @@ void DownLoadManager::StartResDownLoadSingleFinished(const std::shared_ptr<plaf:
                               }));
 }
 
-// --- the game-logic module (DLS_DllDown) ---
-
-void DownLoadManager::StartDllDownLoadSignleFinished(const std::shared_ptr<plaf::WebRequest>& download) {
-    std::optional<FileHeadInfo> head = CurrentHead();
-    plaf::Log::Warning("StartDllDownLoadSignleFinished: this build does not apply game-logic module updates; " +
-                       (head ? head->fileName : std::string("(no file)")) + " is skipped");
-    if (std::optional<std::string> bodyFile = head ? BodyFileOf(*head) : std::nullopt) dlsupport::RemoveTemp(*bodyFile);
-    if (_www == download) _www.reset();
-    {
-        auto lock = Lock();
-        m_NeedDownLoadFiles[DownLoadStep::DLS_DllDown].clear();
-    }
-    RestartApp();
-}
-
 // --- storing a foreground file ---
 
 plaf::Task DownLoadManager::ReplaceLocalRes(std::string urlFilename, std::string bodyFile,

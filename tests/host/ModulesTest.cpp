@@ -67,6 +67,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"AppWorldHooks.SetAutoCombatStatePause", "game state"},
     {"AppWorldHooks.ReloadPrototype", "world"},
     {"AppWorldHooks.TakeHeroReturnLoginMsg", "hero"},
+    {"AppWorldHooks.HeroClear", "hero"},
     {"DataLoadHooks.InitAnimationGlobal", "animation"},
     {"TextHooks.clientText", "data"},
     {"TextHooks.uiText", "data"},
@@ -137,6 +138,8 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UpdateHooks.QuitGame", "SDK bridge (the launcher stands in)"},
     {"UpdateHooks.HeroClear", "hero"},
     {"UpdateHooks.EndTutorialHint", "tutorial"},
+    {"UpdateHooks.GetForceUpdateDll", "settings"},
+    {"UpdateHooks.ClearForceUpdateDll", "settings"},
 };
 
 void InstallAll() {
