@@ -59,7 +59,7 @@ void ResourceManager::ApplyModraUpdate(std::span<const uint8_t> data, std::span<
         std::string path = GetModraUpdatePath();
         plaf::Log::Warning(path + ",Modra_Update do Update to " + std::to_string(version));
         std::string error;
-        if (!WriteWholeFileAtomic(path, data, error)) {
+        if (!plaf::WriteWholeFileAtomic(path, data, error)) {
             // The setting stays for the next valid file.
             plaf::Log::Error("Modra_Update not stored: " + error);
             return;
