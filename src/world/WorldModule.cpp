@@ -1,5 +1,7 @@
 #include "world/WorldModule.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 

@@ -247,7 +247,6 @@ TEST_F(HeroObject, TheResetsChangeTheirFieldsOnly) {
 
 TEST_F(HeroObject, ClearCallsTheFeaturesInOrder) {
     RedDotManager::Instance().SetNodeState(5, true);
-    hero().GameServerSession(herotest::OpaquePtr<XGameSession>(nullptr));  // none
     hero().m_isFollowLeader = true;
     hero().Clear(false);
     EXPECT_EQ(heroHooks.journal, (std::vector<std::string>{"ClearTeamInfo", "ResetTeamAutoMatchInfo",
@@ -261,8 +260,9 @@ TEST_F(HeroObject, ClearCallsTheFeaturesInOrder) {
     hero().GameServerSession(&session);
     heroHooks.journal.clear();
     hero().Clear(true);
-    EXPECT_EQ(heroHooks.journal.front(), "ClearTeamInfo");
-    EXPECT_EQ(heroHooks.journal[1], "ClearUnreadChatGuids");
+    EXPECT_EQ(heroHooks.journal, (std::vector<std::string>{"ClearTeamInfo", "ClearUnreadChatGuids",
+                                                           "ResetTeamAutoMatchInfo", "ClearAllPrompts",
+                                                           "ClearVipManager"}));
     EXPECT_EQ(events.CountOf(MPETypes::AUTO_COMBAT_STATE_CHANGE), 0u);
     hero().GameServerSession(nullptr);
 }
