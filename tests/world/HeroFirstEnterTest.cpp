@@ -9,7 +9,10 @@
 #include "net/GameSessionHooks.h"
 #include "net/PeerHarness.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "world/HeroTestSupport.h"
+#include "world/UnitTestSupport.h"
+#include "world/WorldTestSupport.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ protected:
     // A frozen clock: a request can only end by its reply.
     plaf::FakeClockScope clock;
     herotest::FreshHero fresh;
+    unittest::WorldData data;  // an empty table database for the create block
+    plaf::LogCapture log;      // the player's run check finds no root object here
     herotest::HeroRecorder heroHooks;
     std::vector<std::string> replies;
 
@@ -61,9 +66,10 @@ TEST_F(HeroFirstEnter, TheRequestsReachTheServerInOrder) {
     ASSERT_TRUE(client.PumpUntil([&] { return client.session->PendingRequestCount() == 0; })) << peer.Output();
     EXPECT_TRUE(replies.empty());
 
-    // With a guild, its four requests follow with the guild's id.
-    hero().m_gang = std::make_unique<Gang>();
-    hero().m_gang->m_selfGangId(41);
+    // After a create block naming guild 41, its four requests follow with that id.
+    NetBuffer block = worldtest::Packet(herotest::HeroBlock());
+    hero().ReadFromCreatePacket(block);
+    ASSERT_EQ(hero().m_gang->m_selfGangId(), 41u);
     hero().SendGetFirstEnterPack();
     ASSERT_TRUE(client.PumpUntil([&] { return !replies.empty(); })) << peer.Output();
     EXPECT_EQ(replies, std::vector<std::string>{"achievements 2 bytes"});
