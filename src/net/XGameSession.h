@@ -1,7 +1,7 @@
 // The legacy session object: the connection-side holder of the local player and of the
 // account's character list on the chosen server. This client has one connection,
-// GameSession; the legacy object keeps no socket, so its per-frame step does nothing. The
-// host owns it beside GameSession; the newest one is the instance.
+// GameSession; the legacy object keeps no socket, so its per-frame step does nothing. Its
+// owner makes it beside GameSession; the newest one is the instance.
 #pragma once
 
 #include <string>
