@@ -32,7 +32,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"platform", &PlatformModule::Install, &PlatformModule::Uninstall, nullptr},
     {"app", &AppModule::Install, &AppModule::Uninstall, &AppModule::SlotGroups},
     {"buffer", &BufferModule::Install, &BufferModule::Uninstall, nullptr},
-    {"net", &NetModule::Install, &NetModule::Uninstall, nullptr},
+    {"net", &NetModule::Install, &NetModule::Uninstall, &NetModule::SlotGroups},
     {"data", &DataModule::Install, &DataModule::Uninstall, &DataModule::SlotGroups},
     {"resources", &ResourcesModule::Install, &ResourcesModule::Uninstall, nullptr},
     {"ui", &UiModule::Install, &UiModule::Uninstall, &UiModule::SlotGroups},

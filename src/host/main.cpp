@@ -29,6 +29,7 @@
 #include "data/GameConfig.h"
 #include "host/ClientModules.h"
 #include "net/GameSession.h"
+#include "net/XGameSession.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/DeviceInfo.h"
 #include "platform/FrameDriver.h"
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
         DBMgr db;
         GameConfig::RegisterLoadTask(db);
         GameSession session;
+        XGameSession legacySession;
         ApplyReachability();
         if (options.package) plaf::Application::SetPackagePath(*options.package);
         const std::string archive = BuiltInArchivePath();
