@@ -1,13 +1,36 @@
 #include "world/WorldModule.h"
 
+#include "platform/HookSlot.h"
 #include "world/WorldHooks.h"
+
+// --- controllers ---
+#include "world/ControllerClasses.h"
+#include "world/ControllerHooks.h"
+#include "world/WorldRegistrySteps.h"
 
 namespace WorldModule {
 
-void Install() {}
+namespace {
+plaf::HookFills gFills;
+}
 
-void Uninstall() { WorldHooks::Get().Clear(); }
+void Install() {
+    // --- controllers: their classes and the registry's steps ---
+    ControllerClasses::RegisterClientClasses();
+    WorldRegistrySteps::Fill(gFills);
+}
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get()}; }
+void Uninstall() {
+    WorldHooks::Get().Clear();
+    // --- controllers ---
+    gFills.ClearAll();
+    ControllerClasses::Clear();
+    ControllerHooks::Get().Clear();
+}
+
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&WorldHooks::Get(),
+            &ControllerHooks::Get()};  // controllers
+}
 
 } // namespace WorldModule

@@ -1,5 +1,5 @@
 // The world objects' module: Install fills what the folder owns; Uninstall empties it and
-// every slot of WorldHooks, the folder's calls into later subsystems.
+// every slot of WorldHooks and ControllerHooks, the folder's calls into later subsystems.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,6 @@ namespace plaf { class HookGroup; }
 namespace WorldModule {
 void Install();
 void Uninstall();
-// WorldHooks.
+// WorldHooks and ControllerHooks.
 std::vector<plaf::HookGroup*> SlotGroups();
 } // namespace WorldModule
