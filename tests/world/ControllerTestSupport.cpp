@@ -1,5 +1,6 @@
 #include "world/ControllerTestSupport.h"
 
+#include "app/AppModule.h"
 #include "data/MoreRowChecks.h"
 #include "platform/Physics.h"
 #include "world/ControllerClasses.h"
@@ -113,7 +114,7 @@ void ControllerTest::SetUp() {
 void ControllerTest::TearDown() {
     ResourceTest::TearDown();
     WorldModule::Uninstall();
-    AppWorldHooks::Get().Clear();
+    AppModule::Uninstall();
     TestController::journal = nullptr;
     plaf::Physics::Clear();
 }

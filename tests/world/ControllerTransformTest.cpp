@@ -128,7 +128,6 @@ TEST_F(ControllerTransformTest, CanSeeByTheCameraMaskOrDuringACutscene) {
         c->GetGameObject()->SetLayer(k.layer);
         EXPECT_EQ(c->CanSeeLocatable(), k.seen) << k.cutscene << " " << k.layer;
     }
-    AudioHooks::Get().Clear();
 }
 
 TEST_F(ControllerTransformTest, NamedLookUpsAreCachedUntilConfigured) {
