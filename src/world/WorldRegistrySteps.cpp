@@ -16,7 +16,8 @@ namespace {
 NewWorldObject NewController(ObjGUID guid, bool isHero) {
     const ControllerClass* controllerClass = ControllerClasses::Find(guid, isHero);
     if (!controllerClass) {
-        plaf::Log::Warning("SpawnGameObject: no controller class for object type " + std::to_string(guid.TID()));
+        plaf::Log::Warning("SpawnGameObject: no controller class for object type " + std::to_string(guid.TID()) +
+                           (isHero ? " (the hero's own id)" : ""));
         return {};
     }
     plaf::GameObject* object = plaf::GameObject::Create(controllerClass->name + std::to_string(guid.UID()));
