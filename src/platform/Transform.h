@@ -12,6 +12,10 @@ class GameObject;
 Quaternion Multiply(const Quaternion& a, const Quaternion& b);
 Quaternion Inverse(const Quaternion& q);
 Vector3 Rotate(const Quaternion& q, const Vector3& v);
+// The rotation that turns the forward axis (0, 0, 1) onto `forward` and keeps the up axis as
+// near to `up` as it can; identity for a zero `forward`. Looking straight along `up` turns
+// about the x axis alone.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = {0, 1, 0});
 
 class Transform {
 public:
@@ -36,6 +40,8 @@ public:
     void SetRotation(const Quaternion& world);
     // The product of the scales down from the root (ignores skew from rotated parents).
     Vector3 LossyScale() const;
+    // The world direction of the local forward axis (0, 0, 1).
+    Vector3 Forward() const { return Rotate(Rotation(), {0, 0, 1}); }
 
 private:
     GameObject& mOwner;

@@ -46,6 +46,7 @@ public:
     bool HasResourcebundle(const std::string& bundlePath) const { return IsHasAssetbundle(bundlePath); }
     int LoadCount() const { return _resource_lock_.MutexCount(); }
     bool IsLoadFinish() const { return _resource_lock_.MutexCount() == 0; }
+    // The bundle folder of the id followed by its model file name; "" for an id without a model.
     std::string GetBundlePath(uint32_t resId) const;
     std::shared_ptr<plaf::Asset> GetAssetById(uint32_t id) const;
     std::shared_ptr<plaf::Asset> GetAssetByPath(const std::string& text) const;

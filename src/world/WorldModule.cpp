@@ -12,11 +12,15 @@
 #include "frontend/settings/GameSettingHooks.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
+#include "platform/HookSlot.h"
 #include "ui/UiHooks.h"
 #include "update/UpdateHooks.h"
+#include "world/ControllerClasses.h"
+#include "world/ControllerHooks.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
 #include "world/WorldHooks.h"
+#include "world/WorldRegistrySteps.h"
 
 namespace WorldModule {
 
@@ -66,13 +70,19 @@ void InstallHero() {
 
 } // namespace
 
-void Install() { InstallHero(); }
+void Install() {
+    InstallHero();
+    // --- controllers: their classes and the registry's steps ---
+    ControllerClasses::RegisterClientClasses();
+    WorldRegistrySteps::Fill(gFills);
+}
 
 void Uninstall() {
     gFills.ClearAll();
+    ControllerClasses::Clear();
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get()}; }
 
 } // namespace WorldModule
