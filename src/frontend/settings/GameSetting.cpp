@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "app/AppGame.h"
-#include "app/AppWorldHooks.h"
 #include "data/ObjectDef.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "platform/AtomicFile.h"
@@ -48,7 +47,10 @@ GameSetting& GameSetting::Instance() {
     return *mInstance;
 }
 
-void GameSetting::ResetInstance() { mInstance.reset(new GameSetting()); }
+void GameSetting::ResetInstance() {
+    mInstance.reset(new GameSetting());
+    PlayerSetting::ResetInstanceCache();
+}
 
 std::string GameSetting::FilePath() { return ResourcePath::GetPersistentPath() + kFileName; }
 
@@ -102,13 +104,15 @@ void GameSetting::ParsePlayerSettingListFromJsonClass(const SettingsNode& list) 
     for (const auto& [key, value] : list.Members()) {
         auto id = ParseCharacterKey(key);
         if (!id) throw LoadStop("the character key \"" + key + "\" is not an unsigned decimal number");
-        m_PlayerSettingList.insert_or_assign(ObjGUID(*id), value);
+        auto record = std::make_shared<PlayerSetting>();
+        record->ParseByJSONClass(value);
+        m_PlayerSettingList.insert_or_assign(ObjGUID(*id), std::move(record));
     }
 }
 
 SettingsNode GameSetting::GetJsonClassFromPlayerSettingList() const {
     SettingsNode list = SettingsNode::Object();
-    for (const auto& [id, value] : m_PlayerSettingList) list.Add(std::to_string(id.value), value);
+    for (const auto& [id, record] : m_PlayerSettingList) list.Add(std::to_string(id.value), record->ToJSONClass());
     return list;
 }
 
@@ -158,6 +162,8 @@ bool GameSetting::SaveToFile() {
     bool ok = StorePassword(error);
     if (ok) {
         // The password goes to the credential store; its member in the file is always empty.
+        // Collecting the values makes the current character's record when it has none.
+        m_PlayerSetting();
         const SettingsNode settings = WriteSavedSettings(*this, SavedSettings());
         SettingsNode root = SettingsNode::Object();
         for (const auto& [key, value] : settings.Members())
@@ -199,7 +205,7 @@ bool GameSetting::HideSFX(ObjGUID guid) const {
     const auto type = static_cast<Type>(guid.TID());
     if (type == Type::TYPE_PLAYER) {
         // The local player's id in either form (its own type or the server's player type).
-        const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
+        const ObjGUID hero = LocalPlayerGuid();
         if (!hero.IsNull() && guid.GetGuid4Gs() == hero.GetGuid4Gs()) return false;
         return HasHide(HideType::OtherSFX) || HasHide(HideType::OtherPlayer);
     }
