@@ -1,12 +1,12 @@
 #include "frontend/settings/GameSetting.h"
 
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 
 #include "app/AppGame.h"
 #include "data/ObjectDef.h"
 #include "frontend/settings/GameSettingHooks.h"
+#include "frontend/settings/SettingText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Audio.h"
 #include "platform/CredentialStore.h"
@@ -26,15 +26,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A character's key: its id as an unsigned decimal.
-std::optional<uint64_t> ParseCharacterKey(const std::string& key) {
-    if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    uint64_t value = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
-    if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
-    return value;
-}
-
 void EnsurePersistentFolder() {
     std::error_code ec;
     std::filesystem::create_directories(ResourcePath::GetPersistentPath(), ec);
@@ -53,13 +44,6 @@ void GameSetting::ResetInstance() {
 }
 
 std::string GameSetting::FilePath() { return ResourcePath::GetPersistentPath() + kFileName; }
-
-void GameSetting::SetHide(HideType bit, bool on) {
-    if (on)
-        m_hideSettings_save |= static_cast<int32_t>(bit);
-    else
-        m_hideSettings_save &= ~static_cast<int32_t>(bit);
-}
 
 void GameSetting::SkipLuckyTurnAnim(bool on) {
     m_bSkipLuckyTurnAnim_save = on;
@@ -102,7 +86,8 @@ void GameSetting::Load() {
 void GameSetting::ParsePlayerSettingListFromJsonClass(const SettingsNode& list) {
     if (!list.IsObject()) throw LoadStop(std::string(kPlayerSettingListKey) + " is not an object");
     for (const auto& [key, value] : list.Members()) {
-        auto id = ParseCharacterKey(key);
+        // A character's key: its id as an unsigned decimal.
+        auto id = SettingText::ParseUnsigned<uint64_t>(key);
         if (!id) throw LoadStop("the character key \"" + key + "\" is not an unsigned decimal number");
         auto record = std::make_shared<PlayerSetting>();
         record->ParseByJSONClass(value);

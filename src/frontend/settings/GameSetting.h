@@ -22,6 +22,7 @@
 #include "app/ObjGUID.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "frontend/settings/SavedSettings.h"
+#include "frontend/settings/SettingFlags.h"
 #include "frontend/settings/SettingsTree.h"
 #include "platform/Screen.h"
 
@@ -199,8 +200,8 @@ public:
 private:
     GameSetting() = default;
 
-    bool HasHide(HideType bit) const { return (m_hideSettings_save & static_cast<int32_t>(bit)) != 0; }
-    void SetHide(HideType bit, bool on);
+    bool HasHide(HideType bit) const { return setting_flags::Has(m_hideSettings_save, bit); }
+    void SetHide(HideType bit, bool on) { setting_flags::Set(m_hideSettings_save, bit, on); }
     int32_t CurrentQualityScore() const;
     static int32_t PresetScore(PictureQuality quality);
     // The characters' member of the file, read and built.

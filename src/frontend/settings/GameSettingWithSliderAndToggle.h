@@ -19,6 +19,12 @@ public:
     std::string m_saveToSlider;  // a float property of PlayerSetting
     std::string m_saveToToggle;  // a boolean property of PlayerSetting
 
+    GameSettingWithSliderAndToggle() = default;
+    // The slider's handlers point at the binding: they go with it.
+    ~GameSettingWithSliderAndToggle() { Clear(); }
+    GameSettingWithSliderAndToggle(const GameSettingWithSliderAndToggle&) = delete;
+    GameSettingWithSliderAndToggle& operator=(const GameSettingWithSliderAndToggle&) = delete;
+
     // Keeps the property names, gives the slider its steps and follows its changes.
     void Init(const std::string& saveToSlider, const std::string& saveToToggle);
     // Drops every change handler of the slider.

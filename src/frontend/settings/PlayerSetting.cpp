@@ -1,13 +1,11 @@
 #include "frontend/settings/PlayerSetting.h"
 
-#include <charconv>
-#include <system_error>
-
 #include "app/AppTime.h"
 #include "app/MPEventManager.h"
 #include "data/DataNumbers.h"
 #include "data/TextUnpacker.h"
 #include "frontend/settings/GameSetting.h"
+#include "frontend/settings/SettingText.h"
 
 std::weak_ptr<PlayerSetting> PlayerSetting::_Instance;
 ObjGUID PlayerSetting::_Guid = ObjGUID::ObjGUID_NULL;
@@ -19,15 +17,6 @@ void Raise(MPETypes type, std::vector<std::any> params = {}) {
 }
 
 void SaveLater() { GameSetting::Instance().Save(false); }
-
-// A tutorial-trigger part: an unsigned decimal that fits 32 bits.
-std::optional<uint32_t> ParseTriggerId(std::string_view part) {
-    if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    uint32_t id = 0;
-    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), id);
-    if (ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
-    return id;
-}
 
 } // namespace
 
@@ -67,13 +56,6 @@ void PlayerSetting::m_dontPromptInfo_save(const std::string& text) {
 void PlayerSetting::ResetDontPromptTable() {
     m_DontPromptDic.clear();
     for (uint32_t type = 0; type < kDontPromptTypeCount; ++type) m_DontPromptDic.emplace(type, DontPromptInfo());
-}
-
-void PlayerSetting::SetPickup(AutoPickupInclude bit, bool on) {
-    if (on)
-        m_AutoPickup_save |= static_cast<int32_t>(bit);
-    else
-        m_AutoPickup_save &= ~static_cast<int32_t>(bit);
 }
 
 // --- for the run only ---
@@ -121,7 +103,7 @@ void PlayerSetting::m_TutorialTriggerStr(const std::string& text) {
     std::string_view rest = text;
     while (!rest.empty()) {
         const size_t bar = rest.find('|');
-        if (auto id = ParseTriggerId(rest.substr(0, bar))) m_TutorialTriggerList.insert(*id);
+        if (auto id = SettingText::ParseUnsigned<uint32_t>(rest.substr(0, bar))) m_TutorialTriggerList.insert(*id);
         rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
     }
 }

@@ -19,6 +19,7 @@
 #include "frontend/settings/AutoSkillSetting.h"
 #include "frontend/settings/DontPromptInfo.h"
 #include "frontend/settings/SavedSettings.h"
+#include "frontend/settings/SettingFlags.h"
 #include "frontend/settings/SettingsTree.h"
 
 class PlayerSetting {
@@ -142,8 +143,8 @@ public:
     static void ResetInstanceCache();
 
 private:
-    bool HasPickup(AutoPickupInclude bit) const { return (m_AutoPickup_save & static_cast<int32_t>(bit)) != 0; }
-    void SetPickup(AutoPickupInclude bit, bool on);
+    bool HasPickup(AutoPickupInclude bit) const { return setting_flags::Has(m_AutoPickup_save, bit); }
+    void SetPickup(AutoPickupInclude bit, bool on) { setting_flags::Set(m_AutoPickup_save, bit, on); }
     void ResetDontPromptTable();
 
     static std::weak_ptr<PlayerSetting> _Instance;
