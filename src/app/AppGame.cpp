@@ -134,6 +134,7 @@ void AppGame::OnFrame() {
     RunStep("events", [] {
         if (auto* bus = MPEventManager::Instance()) bus->Update();
     });
+    RunStep("red dots", [this] { RedDotUpdate(); });
     RunStep("thread tasks", [] { GameTools::Update(); });
     RunStep("idle", [&] {
         auto* driver = plaf::FrameDriver::Instance();
@@ -144,6 +145,10 @@ void AppGame::OnFrame() {
     RunStep("login scene", [this] { UpdateEnterLoginScene(); });
     RunStep("orientation", [this] { CheckOrientation(); });
 }
+
+std::function<void()> AppGame::RedDotUpdateSlot;
+
+void AppGame::RedDotUpdate() { RunHook(RedDotUpdateSlot); }
 
 void AppGame::OnDestroyed() {
     if (auto* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);

@@ -117,4 +117,17 @@ TEST_F(FrameLoopTest, LoginSceneWaitsForTheLoadingWindow) {
     EXPECT_EQ(journal, (Journal{"enter login"}));
 }
 
+TEST_F(FrameLoopTest, TheRedDotRefreshRunsRightAfterEventDelivery) {
+    RecordFrameSteps();
+    RecordEvents();
+    AppGame::RedDotUpdateSlot = [this] { journal.push_back("red dots"); };
+    Game();
+    Step();
+    journal.clear();
+    bus.AddNewEvent(MPETypes::OnConnected, 3);
+    Step(0.25);
+    AppGame::RedDotUpdateSlot = nullptr;
+    EXPECT_EQ(journal, (Journal{"fps", "cutscene", "session", "hero 0.25", "event 0 uid 3", "red dots", "idle", "timers"}));
+}
+
 } // namespace
