@@ -55,6 +55,8 @@ public:
     void SendGetCharacterList();
     void SendLoginCharacter(uint32_t playerID);
     void SendPing();
+    // CMSG_GUILD_APPLY with the guild id, one-way.
+    void SendGangApply(uint32_t gangId);
 
     // RPC with a 5 s time-out. The callback runs exactly once on the main thread: err 0 with the
     // reply at its first body byte, 1 after the time-out, 2 when disconnected (no body).

@@ -3,12 +3,23 @@
 #include "app/AppGame.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/IconSetPort.h"
+#include "platform/ComponentFactory.h"
 #include "ui/lists/RedDotManager.h"
+#include "ui/text/HyperlinkHelper.h"
 #include "ui/text/IconSet.h"
 
 namespace UiTextModule {
 
+namespace {
+void RegisterClasses() {
+    auto& f = plaf::ComponentFactory::Instance();
+    f.Register<CodeShare::HyperlinkHelper>("HyperlinkHelper");
+}
+} // namespace
+
 void Install() {
+    RegisterClasses();
+
     // The red-dot refresh, once a frame after event delivery, while the hero is on a map.
     AppGame::RedDotUpdateSlot = [] {
         const auto& mapInfo = GameStatePort::Get().CurrentMapInfo;

@@ -6,6 +6,7 @@
 #include "TestMessages.h"
 #include "net/ConnectionMessages.h"
 #include "net/RPCUtils.h"
+#include "net/RequestMessages.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
-    Join<ConnectionMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+    Join<ConnectionMessageTypes, RequestMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 
@@ -130,6 +131,13 @@ TEST(NetMessage, ConnectionMessagesHaveTheProtocolsBytes) {
     trailer.err = -1;
     trailer.eof = true;
     EXPECT_EQ(Encode(trailer), (Bytes{2, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1}));
+}
+
+TEST(NetMessage, TheGuildApplicationHasTheProtocolsBytes) {
+    CMsgGuildApply apply;
+    apply.gangId = 0x0A0B0C0D;
+    EXPECT_EQ(Encode(apply), (Bytes{0x0D, 0x0C, 0x0B, 0x0A}));
+    EXPECT_EQ(static_cast<int>(CMsgGuildApply::kOpcode), 239);
 }
 
 } // namespace

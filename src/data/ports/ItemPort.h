@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     virtual uint32_t GetItemSlotType() const = 0;
     // Item::GetQuality.
     virtual uint32_t GetQuality() const = 0;
+    // Item::GetItemClass and Item::GetSubClass: those of the item's prototype (0 without one).
+    virtual uint32_t GetItemClass() const;
+    virtual uint32_t GetSubClass() const;
 };
 
 // The instance values of an item that the rules read (Item::GetItemProp).
@@ -54,6 +58,10 @@ struct ItemPort {
     std::function<uint32_t()> GetBagCapacity;
     // ItemStorage::GetItem(slotType, slot) of the hero; null for an empty slot.
     std::function<const RuleItem*(uint32_t slotType, uint32_t slot)> GetItem;
+    // Item::FakeFromItemTypeID(itemTypeID, itemCount, out item, itemOwner): a display-only
+    // item of the type; null when none can be made (and when the slot is empty).
+    std::function<std::shared_ptr<LookupItem>(uint32_t itemTypeID, uint32_t itemCount, uint32_t itemOwner)>
+        FakeFromItemTypeID;
 
     static ItemPort& Get();
     static void Reset();

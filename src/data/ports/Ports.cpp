@@ -9,6 +9,7 @@
 #include "data/ports/QuestNpcPort.h"
 #include "data/ports/ResourcePort.h"
 #include "data/ports/SpellPort.h"
+#include "data/rows/ItemRows.h"
 
 #define PORT_STORAGE_(Port)     \
     Port& Port::Get() {         \
@@ -26,3 +27,13 @@ PORT_STORAGE_(PromptPort)
 PORT_STORAGE_(QuestNpcPort)
 PORT_STORAGE_(ResourcePort)
 PORT_STORAGE_(SpellPort)
+
+uint32_t LookupItem::GetItemClass() const {
+    const ItemPrototype* proto = GetItemProto();
+    return proto ? proto->itemClass : 0;
+}
+
+uint32_t LookupItem::GetSubClass() const {
+    const ItemPrototype* proto = GetItemProto();
+    return proto ? proto->itemSubClass : 0;
+}
