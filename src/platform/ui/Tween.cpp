@@ -54,6 +54,25 @@ void Tweener::OnFrame() {
 
 void TweenScale::Apply(float f) { GetTransform().SetLocalScale(from + (to - from) * f); }
 
+void TweenPosition::Apply(float f) { GetTransform().SetLocalPosition(from + (to - from) * f); }
+
+TweenPosition* TweenPosition::Begin(GameObject* object, float duration, const Vector3& pos) {
+    if (!object) return nullptr;
+    TweenPosition* tween = object->GetComponent<TweenPosition>();
+    if (!tween) tween = object->AddComponent<TweenPosition>();
+    tween->from = object->GetTransform().LocalPosition();
+    tween->to = pos;
+    tween->duration = duration;
+    tween->style = Style::Once;
+    tween->Play(true);
+    tween->ResetToBeginning();
+    if (duration <= 0) {
+        tween->Sample(1);
+        tween->SetEnabled(false);
+    }
+    return tween;
+}
+
 float TweenAlpha::CurrentAlpha(GameObject& object) {
     if (auto* w = object.GetComponent<Widget>()) return w->Alpha();
     if (auto* p = object.GetComponent<Panel>()) return p->alpha;

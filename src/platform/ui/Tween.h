@@ -46,6 +46,22 @@ protected:
     void Apply(float factor) override;
 };
 
+// Moves its object's local position in a straight line.
+class TweenPosition : public Tweener {
+public:
+    Vector3 from{};
+    Vector3 to{};
+
+    // Moves the object from its current local position to `pos` in `duration` seconds; a
+    // duration of 0 or less puts it there at once.
+    static TweenPosition* Begin(GameObject* object, float duration, const Vector3& pos);
+    // Whether the tween has reached its end (or is not running).
+    bool IsFinished() const { return !Enabled(); }
+
+protected:
+    void Apply(float factor) override;
+};
+
 // Animates the alpha of the widget or the panel on its object.
 class TweenAlpha : public Tweener {
 public:

@@ -47,6 +47,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A widget text as characters and back (UTF-8; a broken byte counts as one character).
+std::u32string DecodeUiText(const std::string& text);
+std::string EncodeUiText(const std::u32string& text);
+
 // Two decimals, the way the dump writes numbers.
 std::string FormatUiNumber(float value);
 

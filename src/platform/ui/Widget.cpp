@@ -7,9 +7,7 @@
 
 namespace plaf {
 
-namespace {
-// Decodes UTF-8; a broken byte counts as one character.
-std::u32string DecodeUtf8(const std::string& s) {
+std::u32string DecodeUiText(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
@@ -23,23 +21,7 @@ std::u32string DecodeUtf8(const std::string& s) {
     return out;
 }
 
-bool IsHex(char32_t c) { return c < 128 && std::isxdigit(static_cast<int>(c)); }
-
-// Length of the mark-up tag starting at `i`, or 0 when none starts there. Emoticon
-// sequences count as mark-up only when `emoticonsAreMarkup`.
-size_t MarkupLength(const std::u32string& t, size_t i, bool emoticonsAreMarkup = true) {
-    if (t[i] != U'[') return 0;
-    size_t close = t.find(U']', i);
-    if (close == std::u32string::npos) return 0;
-    std::u32string body = t.substr(i + 1, close - i - 1);
-    bool hex = (body.size() == 6 || body.size() == 8) && std::all_of(body.begin(), body.end(), IsHex);
-    if (hex || body == U"-" || body == U"/url" || body.rfind(U"url=", 0) == 0 ||
-        (emoticonsAreMarkup && body.rfind(U"es:", 0) == 0))
-        return close - i + 1;
-    return 0;
-}
-
-std::string EncodeUtf8(const std::u32string& s) {
+std::string EncodeUiText(const std::u32string& s) {
     std::string out;
     for (char32_t c : s) {
         if (c < 0x80) {
@@ -59,6 +41,23 @@ std::string EncodeUtf8(const std::u32string& s) {
         }
     }
     return out;
+}
+
+namespace {
+bool IsHex(char32_t c) { return c < 128 && std::isxdigit(static_cast<int>(c)); }
+
+// Length of the mark-up tag starting at `i`, or 0 when none starts there. Emoticon
+// sequences count as mark-up only when `emoticonsAreMarkup`.
+size_t MarkupLength(const std::u32string& t, size_t i, bool emoticonsAreMarkup = true) {
+    if (t[i] != U'[') return 0;
+    size_t close = t.find(U']', i);
+    if (close == std::u32string::npos) return 0;
+    std::u32string body = t.substr(i + 1, close - i - 1);
+    bool hex = (body.size() == 6 || body.size() == 8) && std::all_of(body.begin(), body.end(), IsHex);
+    if (hex || body == U"-" || body == U"/url" || body.rfind(U"url=", 0) == 0 ||
+        (emoticonsAreMarkup && body.rfind(U"es:", 0) == 0))
+        return close - i + 1;
+    return 0;
 }
 
 // The link start that holds `index`: the index itself when "[url=" begins there, else the
@@ -112,7 +111,7 @@ void Label::SetText(std::string text) {
 }
 
 std::u32string Label::StripMarkup(const std::string& text) {
-    std::u32string t = DecodeUtf8(text);
+    std::u32string t = DecodeUiText(text);
     std::u32string out;
     for (size_t i = 0; i < t.size();) {
         if (size_t len = MarkupLength(t, i)) {
@@ -125,7 +124,7 @@ std::u32string Label::StripMarkup(const std::string& text) {
 }
 
 std::vector<Label::Glyph> Label::Layout(int* lineCount) const {
-    std::u32string t = DecodeUtf8(mText);
+    std::u32string t = DecodeUiText(mText);
     auto* symbols = dynamic_cast<UiSymbolSource*>(mFaceExpression.Get());
     const float advance = fontSize / 2.0f + spacingX;
     const bool wrap = overflow == Overflow::ResizeHeight || overflow == Overflow::ClampContent;
@@ -151,7 +150,7 @@ std::vector<Label::Glyph> Label::Layout(int* lineCount) const {
         g.start = i;
         if (symbols) {
             g.symbol = symbols->MatchSymbol(t, static_cast<int>(i), length);
-            if (g.symbol) g.length = std::max<size_t>(1, DecodeUtf8(g.symbol->sequence).size());
+            if (g.symbol) g.length = std::max<size_t>(1, DecodeUiText(g.symbol->sequence).size());
         }
         if (column == perLine) {
             ++line;
@@ -215,7 +214,7 @@ int Label::GetCharacterIndexAtPosition(const Vector3& worldPos) const {
 }
 
 std::optional<std::string> Label::GetUrlAtCharacterIndex(int characterIndex) const {
-    std::u32string t = DecodeUtf8(mText);
+    std::u32string t = DecodeUiText(mText);
     if (characterIndex < 0 || static_cast<size_t>(characterIndex) >= t.size()) return std::nullopt;
     size_t index = static_cast<size_t>(characterIndex);
     size_t start = LinkStartAt(t, index);
@@ -225,7 +224,7 @@ std::optional<std::string> Label::GetUrlAtCharacterIndex(int characterIndex) con
     size_t end = t.find(U"[/url]", close);
     size_t linkEnd = end == std::u32string::npos ? t.size() : end + 6;
     if (index >= linkEnd) return std::nullopt;
-    return EncodeUtf8(t.substr(start + 5, close - start - 5));
+    return EncodeUiText(t.substr(start + 5, close - start - 5));
 }
 
 std::optional<std::string> Label::GetUrlAtPosition(const Vector3& worldPos) const {
@@ -234,7 +233,7 @@ std::optional<std::string> Label::GetUrlAtPosition(const Vector3& worldPos) cons
 
 std::optional<std::string> Label::GetNameBeforeUrlAtPosition(const Vector3& worldPos) const {
     int at = GetCharacterIndexAtPosition(worldPos);
-    std::u32string t = DecodeUtf8(mText);
+    std::u32string t = DecodeUiText(mText);
     if (at < 0 || static_cast<size_t>(at) + 6 >= t.size()) return std::nullopt;
     size_t start = LinkStartAt(t, static_cast<size_t>(at));
     if (start == std::u32string::npos) return std::nullopt;
@@ -242,7 +241,7 @@ std::optional<std::string> Label::GetNameBeforeUrlAtPosition(const Vector3& worl
     if (open == std::u32string::npos) return std::nullopt;
     size_t close = t.find(U'\u3011', open);
     if (close == std::u32string::npos) return std::nullopt;
-    return EncodeUtf8(t.substr(open + 1, close - open - 1));
+    return EncodeUiText(t.substr(open + 1, close - open - 1));
 }
 
 std::string Label::DumpTag() const { return "[Label \"" + mText + "\"]"; }

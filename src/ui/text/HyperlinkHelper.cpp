@@ -21,9 +21,6 @@ namespace CodeShare {
 
 namespace {
 
-// The client text shown when the hero is below the guild level (ScriptText265).
-constexpr uint32_t kGuildLevelText = 6164;
-
 // The first component of type T (an interface of a cell) on `object` or an ancestor.
 template <class T> const T* FindUp(plaf::GameObject* object) {
     for (plaf::GameObject* o = object; o; o = o->Parent())
@@ -56,7 +53,7 @@ void RunRecord(const ChatDef::ChatThingBase& record) {
         if (auto* guild = dynamic_cast<const ChatDef::ChatThing4JoinGuild*>(&record)) {
             uint32_t openLevel = AskHook<uint32_t>(TeamGuildPort::Get().m_GangCreateOpenFunctionLV, 0u);
             if (linkaction::HeroLevel() < openLevel) {
-                linkaction::Prompt(DataManager::GetText4UI(kGuildLevelText));
+                linkaction::Prompt(DataManager::GetText4UI(Text4UI::ScriptText265));
             } else if (GameSession* session = GameSession::Instance()) {
                 session->SendGangApply(guild->guildID);
             }
