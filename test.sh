@@ -8,8 +8,9 @@ echo "== tests"
 (cd build && ctest --output-on-failure -j "$JOBS")
 # The sanitizer build runs the suites of the platform, the application core, the network
 # session, the resources, the table database core (codec, caches, loader, the complete
-# database), the rule helpers, the web requests, the update flow, the hot-fix step and the
-# world objects (property store, bit masks, placed objects).
-SANITIZED='^(SceneObject|Task|Invoke|FrameDriver|ThreadPool|Storage|OutputFile|LocalFileRequest|Random|Audio|Log|Ui|ScrollView|AppGame|AppStart|FrameLoop|Dirty|Delay|Coroutine|EventBus|GameTools|ConfigIni|Format|Utils|Time|PlafHelper|CommonTools|Identifiers|NetBuffer|NetBufferSmoke|Framing|Lz4Stream|NetPacket|Dispatch|SessionLogin|SessionTraffic|BinaryHelper|RowFamily|CacheTest|LoaderTest|DataManager|DbDump|Resource|Bundle|ComponentFactory|Package|BuiltIn|LegacyAnimation|Http|WebRequest|DownLoad|VersionCompare|VersionList|ResVersion|RawFileFlag|GlobalSession|HotFix|Pachu|PatchSignature|PathSafety|DBMgrFieldList|FullDatabase|Rules|BitMask|ObjectProperty|Locatable|World|peers|tools)'
+# database), the rule helpers, the web requests, the update flow, the hot-fix step, the
+# world objects (property store, bit masks, placed objects) and the window texts and markers
+# (red dots, colours and icons, attribute texts, links, text widgets and label cells).
+SANITIZED='^(SceneObject|Task|Invoke|FrameDriver|ThreadPool|Storage|OutputFile|LocalFileRequest|Random|Audio|Log|Ui|ScrollView|AppGame|AppStart|FrameLoop|Dirty|Delay|Coroutine|EventBus|GameTools|ConfigIni|Format|Utils|Time|PlafHelper|CommonTools|Identifiers|NetBuffer|NetBufferSmoke|Framing|Lz4Stream|NetPacket|Dispatch|SessionLogin|SessionTraffic|BinaryHelper|RowFamily|CacheTest|LoaderTest|DataManager|DbDump|Resource|Bundle|ComponentFactory|Package|BuiltIn|LegacyAnimation|Http|WebRequest|DownLoad|VersionCompare|VersionList|ResVersion|RawFileFlag|GlobalSession|HotFix|Pachu|PatchSignature|PathSafety|DBMgrFieldList|FullDatabase|Rules|BitMask|ObjectProperty|Locatable|World|RedDot|ColorTools|IconSet|AttrText|LinkCommands|ChatLink|LabelLink|FixedStep|TextScroll|TextMesh|FaceExpression|LabelCells|peers|tools)'
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$JOBS" -R "$SANITIZED")

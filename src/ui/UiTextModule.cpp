@@ -4,8 +4,15 @@
 #include "data/ports/GameStatePort.h"
 #include "data/ports/IconSetPort.h"
 #include "platform/ComponentFactory.h"
-#include "ui/lists/RedDotManager.h"
 #include "ui/UiClassFields.h"
+#include "ui/lists/RedDotManager.h"
+#include "ui/ports/ChatPort.h"
+#include "ui/ports/HeroControllerPort.h"
+#include "ui/ports/HeroPort.h"
+#include "ui/ports/HudPort.h"
+#include "ui/ports/PetPort.h"
+#include "ui/ports/TeamGuildPort.h"
+#include "ui/ports/WelfareVipPort.h"
 #include "ui/text/FaceExpression.h"
 #include "ui/text/HyperlinkHelper.h"
 #include "ui/text/IconSet.h"
@@ -101,6 +108,15 @@ void Uninstall() {
     icons.FindAtlasBySpriteName = nullptr;
     icons.LoadIconSet = nullptr;
     icons.AtlasContains = nullptr;
+    // The ports of the later subsystems are this part's storage: emptied here, after their
+    // subsystems have left.
+    ChatPort::Reset();
+    HeroControllerPort::Reset();
+    HeroPort::Reset();
+    HudPort::Reset();
+    PetPort::Reset();
+    TeamGuildPort::Reset();
+    WelfareVipPort::Reset();
 }
 
 } // namespace UiTextModule

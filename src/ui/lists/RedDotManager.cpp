@@ -27,6 +27,7 @@ constexpr uint32_t Attr(ObjectProperties::UNIT_PROPERTIES p) { return static_cas
 using Player = ObjectProperties::PLAYER_PROPERTIES;
 
 std::unique_ptr<RedDotManager>& InstanceSlot() {
+    UiHooks::Get();  // made first, so it outlives the instance, whose destructor leaves the hero
     static std::unique_ptr<RedDotManager> instance;
     return instance;
 }
@@ -107,7 +108,8 @@ RedDotManager::RedDotManager() : root(std::make_shared<RedDotNode>()) {
 
 RedDotManager::~RedDotManager() {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-    if (const auto& remove = UiHooks::Get().RemoveHeroAttrHandler) remove(this);
+    if (mListensToHero)
+        if (const auto& remove = UiHooks::Get().RemoveHeroAttrHandler) remove(this);
 }
 
 void RedDotManager::Init() { dicNodes[NODE_ROOT] = root; }
@@ -147,8 +149,10 @@ void RedDotManager::Clear() {
 }
 
 void RedDotManager::InitMyAttrDataChanged() {
-    if (const auto& add = UiHooks::Get().AddHeroAttrHandler)
+    if (const auto& add = UiHooks::Get().AddHeroAttrHandler) {
         add(this, [this](uint32_t attrId) { OnAttrDataChanged(attrId); });
+        mListensToHero = true;
+    }
     InitWhenEnter();
 }
 

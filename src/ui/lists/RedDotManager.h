@@ -158,4 +158,6 @@ private:
     // The event hook of the tree's event-driven marks; nothing of its own.
     void OnMPEventHandler(const MPEventArgs& args);
     void OnAttrDataChanged(uint32_t attrId);
+
+    bool mListensToHero = false;
 };
