@@ -25,6 +25,10 @@ class SmoothMoveComponent;
 class SpellCooldownInfo;
 class Unit;
 class WorldItem;
+class inst_item_prop;
+namespace plaf {
+class GameObject;
+}
 
 // One key of a speed curve.
 struct SpeedCurveKey {
@@ -123,4 +127,13 @@ struct WorldHooks : plaf::HookGroupOf<WorldHooks> {
     // Whether the wolf-soul battle view exists and `guid` is one of the values of its
     // qianyue map; default false.
     HOOK_SLOT(IsInQianyue, bool(ObjGUID guid));
+
+    // --- creatures, eagles and static objects ---
+    // FashionComponet::Skeleton of a player controller's model assembly, the eagle's perch
+    // search root; default none (no skeleton loaded).
+    HOOK_SLOT(PlayerSkeleton, plaf::GameObject*(LocatableController& playerController));
+    // Item::FakeFromItemProp / Item::FakeFromItemTypeID(typeId, count): the item a loot drop
+    // shows; default none (no item can be made).
+    HOOK_SLOT(FakeFromItemProp, std::shared_ptr<WorldItem>(const inst_item_prop& record));
+    HOOK_SLOT(FakeFromItemTypeID, std::shared_ptr<WorldItem>(uint32_t typeId, uint32_t count));
 };
