@@ -21,6 +21,8 @@
 
 using OT = ObjectDef::OBJECT_TYPE;
 using unittest::WorldData;
+using worldtest::ExpectEveryCutRefused;
+using worldtest::ReadWhole;
 using worldwire::BodyWriter;
 using worldwire::LocatableFields;
 using worldwire::UnitFields;
@@ -71,22 +73,6 @@ BodyWriter EagleBlock(uint8_t status, uint64_t ms) {
     BodyWriter w = CompanionBlock(7, "Falconer");
     w.EagleStatus(status, ms);
     return w;
-}
-
-// Reads a whole block into `object`; true when every byte was read.
-template <class T> bool ReadWhole(T& object, const BodyWriter& block) {
-    NetBuffer packet = worldtest::Packet(block);
-    object.ReadFromCreatePacket(packet);
-    return packet.IsReadableEmpty();
-}
-
-// Every shorter cut of `block` throws the buffer's out-of-range error.
-template <class T> void ExpectEveryCutRefused(const BodyWriter& block) {
-    for (size_t n = 0; n < block.Size(); ++n) {
-        T object;
-        NetBuffer packet = worldtest::Cut(block, n);
-        EXPECT_THROW(object.ReadFromCreatePacket(packet), NetBufferOutOfRange) << "cut at " << n;
-    }
 }
 
 // A creature controller for the tests: makes the creature and journals its dead model.

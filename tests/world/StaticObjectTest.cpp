@@ -26,6 +26,8 @@
 #include "world/WorldTestSupport.h"
 
 using unittest::WorldData;
+using worldtest::ExpectEveryCutRefused;
+using worldtest::ReadWhole;
 using worldwire::BodyWriter;
 using worldwire::LootFields;
 
@@ -72,20 +74,6 @@ BodyWriter StaticBlock(uint32_t prototype, const LootFields& loot) {
     BodyWriter w;
     w.PropertyBody(2).LocatablePart({}).StaticPart(prototype, 88, 2.5f, loot);
     return w;
-}
-
-template <class T> bool ReadWhole(T& object, const BodyWriter& block) {
-    NetBuffer packet = worldtest::Packet(block);
-    object.ReadFromCreatePacket(packet);
-    return packet.IsReadableEmpty();
-}
-
-template <class T> void ExpectEveryCutRefused(const BodyWriter& block) {
-    for (size_t n = 0; n < block.Size(); ++n) {
-        T object;
-        NetBuffer packet = worldtest::Cut(block, n);
-        EXPECT_THROW(object.ReadFromCreatePacket(packet), NetBufferOutOfRange) << "cut at " << n;
-    }
 }
 
 class StaticObjectTest : public apptest::CoreTest {

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <thread>
 
 #include "app/AppGameFixture.h"
@@ -16,13 +14,6 @@
 #include "world/WorldModule.h"
 
 namespace {
-
-std::string ReadScript(const std::string& name) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/peers/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class WorldObjectPeer : public ::testing::Test {
 protected:
@@ -52,7 +43,7 @@ protected:
 } // namespace
 
 TEST_F(WorldObjectPeer, TheQuestQueryAndTheEagleOrderReachTheServer) {
-    nettest::ScriptedPeer peer(ReadScript("world_objects.json"));
+    nettest::ScriptedPeer peer(nettest::ReadPeerScript("world_objects.json"));
     client.session->ConnectServer("127.0.0.1", peer.Port());
     ASSERT_TRUE(PumpUntil([&] { return client.connects == 1; })) << peer.Output();
 
