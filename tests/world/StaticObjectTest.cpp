@@ -38,6 +38,7 @@ constexpr uint32_t kChest = 302;  // another prototype, unnamed
 constexpr uint32_t kCoinItem = 500003;
 constexpr uint32_t kSilentItem = 500004;  // an item without a drop sound
 constexpr uint32_t kCoinSound = 77;
+constexpr uint32_t kWolfEntry = 4100;  // a creature prototype
 
 // A display item of a table row, as the items subsystem makes one.
 class RowItem : public WorldItem {
@@ -80,6 +81,7 @@ class StaticObjectTest : public apptest::CoreTest {
 protected:
     void SetUp() override {
         data.Load({{"SObjPrototype", {{{"sobjTypeId", kHerb}}, {{"sobjTypeId", kChest}}}},
+                   {"CharPrototype", {{{"charTypeId", kWolfEntry}}}},
                    {"ItemPrototype",
                     {{{"itemTypeID", kCoinItem}, {"itemDropSoundId", kCoinSound}}, {{"itemTypeID", kSilentItem}}}},
                    {"ResourceSound", {{{"Id", kCoinSound}, {"strFile", "coin_drop"}}}},
@@ -240,7 +242,7 @@ TEST_F(StaticObjectTest, QuestConditionIdsNameCreaturesAndStaticObjectsOnly) {
     Creature creature;
     BodyWriter creatureBlock;
     worldwire::UnitFields unit;
-    unit.entry = 4100;
+    unit.entry = kWolfEntry;
     creatureBlock.PropertyBody(9).LocatablePart({}).UnitPart(unit).U32(61);
     NetBuffer packet = worldtest::Packet(creatureBlock);
     creature.ReadFromCreatePacket(packet);
@@ -252,7 +254,7 @@ TEST_F(StaticObjectTest, QuestConditionIdsNameCreaturesAndStaticObjectsOnly) {
         Q type;
         uint32_t id;
     };
-    const Case cases[] = {{creature, Q::NPC, 61},   {creature, Q::NPCPt, 0},  {creature, Q::SObj, 0},
+    const Case cases[] = {{creature, Q::NPC, 61},   {creature, Q::NPCPt, kWolfEntry},  {creature, Q::SObj, 0},
                           {creature, Q::SObjPt, 0}, {object, Q::SObj, 88},    {object, Q::SObjPt, kHerb},
                           {object, Q::NPC, 0},      {object, Q::NPCPt, 0},    {pet, Q::NPC, 0},
                           {pet, Q::SObj, 0},        {creature, Q::Guide, 0}};
