@@ -11,7 +11,8 @@ echo "== tests"
 # database), the rule helpers, the web requests, the update flow (with the level window and
 # the module update), the hot-fix step and the patch-added classes, the
 # device settings (file, password, quality) and the world objects (property store, bit masks, placed objects, units, players).
-# Also the world-object controllers and the platform's ray casts.
+# Also the world-object controllers and the platform's ray casts, and the creatures, companions,
+# fixed objects, character records and the item record.
 SANITIZED='^(SceneObject|Task|Invoke|FrameDriver|ThreadPool|Storage|OutputFile|LocalFileRequest|Random|Audio|Log|Ui|ScrollView|AppGame|AppStart|FrameLoop|Dirty|Delay|Coroutine|EventBus|GameTools|ConfigIni|Format|Utils|Time|PlafHelper|CommonTools|Identifiers|NetBuffer|NetBufferSmoke|Framing|Lz4Stream|NetPacket|Dispatch|SessionLogin|SessionTraffic|BinaryHelper|RowFamily|CacheTest|LoaderTest|DataManager|DbDump|Resource|Bundle|ComponentFactory|Package|BuiltIn|LegacyAnimation|Http|WebRequest|DownLoad|VersionCompare|VersionList|ResVersion|RawFileFlag|GlobalSession|Modules|HotFix|Pachu|CanAddPachu|AddAsPachu|PatchSignature|PathSafety|LevelResource|Modra|DBMgrFieldList|FullDatabase|Rules|BitMask|ObjectProperty|Locatable|XGameSession|CredentialStore|GameSetting|SettingsFileTest|SettingsPassword|Quality|World|Unit|DropZone|WaitingAura|Player|Hero|CombatRecords|peers|tools|Controller|Physics|LookRotation|Creature|Eagle|StaticObject|CharacterRecords|WorldObjectPeer|ItemProp)'
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$JOBS" -R "$SANITIZED")
