@@ -11,10 +11,12 @@ struct CMsgQueryQuestGiver : NetMessage {
     NET_MESSAGE(CMsgQueryQuestGiver, CMSG_QUERY_QUEST_GIVER, CMSGQUERYQUESTGIVER_FIELDS)
 };
 
-// 844: the player's order to its eagle (Eagle::Action), one-way.
+// 844 (CMSG_EAGLE_CHANGE_ACTION; the opcode table names only the numbers it was made from,
+// so this one is given by number): the player's order to its eagle (Eagle::Action), one-way.
 struct CMsgEagleChangeAction : NetMessage {
 #define CMSGEAGLECHANGEACTION_FIELDS(F) F(action, u8)
-    NET_MESSAGE(CMsgEagleChangeAction, CMSG_EAGLE_CHANGE_ACTION, CMSGEAGLECHANGEACTION_FIELDS)
+    NET_RECORD(CMsgEagleChangeAction, CMSGEAGLECHANGEACTION_FIELDS)
+    static constexpr GAME_OPCODE kOpcode = static_cast<GAME_OPCODE>(844);
 };
 
 // Every message above, for the checks that run over all declared messages.
