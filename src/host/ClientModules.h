@@ -11,6 +11,7 @@
 #include "combat/records/CombatRecordsModule.h"
 #include "data/DataModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
+#include "features/items/records/ItemRecordsModule.h"
 #include "frontend/FrontendModule.h"
 #include "frontend/settings/SettingsModule.h"
 #include "hotfix/HotfixModule.h"
@@ -42,5 +43,6 @@ inline constexpr ClientModule kClientModules[] = {
     {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, nullptr},
     {"combat/records", &CombatRecordsModule::Install, &CombatRecordsModule::Uninstall, &CombatRecordsModule::SlotGroups},
     {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
+    {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
 };

@@ -17,6 +17,8 @@
 #include "update/UpdateHooks.h"
 #include "world/ControllerClasses.h"
 #include "world/ControllerHooks.h"
+#include "world/Creature.h"
+#include "world/LocatableController.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
 #include "world/WorldHooks.h"
@@ -75,6 +77,11 @@ void Install() {
     // --- controllers: their classes and the registry's steps ---
     ControllerClasses::RegisterClientClasses();
     WorldRegistrySteps::Fill(gFills);
+    // --- creatures: neutral ones are the registry's NPCs ---
+    gFills.Fill(AppWorldHooks::Get().IsNpc, [](LocatableController& controller) {
+        const Creature* creature = controller.GetLocatable<Creature>();
+        return creature && creature->IsNeutral();
+    });
 }
 
 void Uninstall() {
