@@ -19,6 +19,8 @@
 #include "world/ControllerHooks.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
+#include "world/UnitController.h"
+#include "world/UnitControllerHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldRegistrySteps.h"
 
@@ -75,6 +77,8 @@ void Install() {
     // --- controllers: their classes and the registry's steps ---
     ControllerClasses::RegisterClientClasses();
     WorldRegistrySteps::Fill(gFills);
+    // --- the unit controller: the unit's calls into it ---
+    UnitController::FillWorldSlots(gFills);
 }
 
 void Uninstall() {
@@ -83,6 +87,6 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get()}; }
 
 } // namespace WorldModule
