@@ -114,10 +114,8 @@ void MoveableController::EnterAnimationState(STATE_ID state) {
 // --- path moves ---
 
 void MoveableController::MoveByPath(const std::vector<plaf::Vector3>& movePath, float speed, STATE_ID stateId) {
-    (void)movePath;
-    (void)speed;
-    (void)stateId;
     m_isMoving = true;
+    RunHook(UnitControllerHooks::Get().FollowPath, *this, movePath, speed, stateId);
 }
 
 void MoveableController::MovePath(const std::vector<plaf::Vector3>& movePath, float speed, float remainDest,

@@ -69,8 +69,8 @@ public:
     // --- path moves ---
     bool IsMoving() const { return m_isMoving; }
     void IsMoving(bool moving) { m_isMoving = moving; }
-    // Only raises the moving flag: the movement components and the unit's path move follow
-    // the path.
+    // Raises the moving flag and hands the path to the movement components
+    // (UnitControllerHooks::FollowPath), which call OnFinishedMove at its end.
     void MoveByPath(const std::vector<plaf::Vector3>& movePath, float speed, STATE_ID stateId);
     // With a non-empty path: move type MT_IN_CONTROL and MoveByPath; an empty path changes
     // nothing.

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/HookSlot.h"
 #include "platform/Math.h"
+#include "world/AnimationComponentView.h"
 
 class AnimationComponent;
 class BuffDataList;
@@ -58,6 +60,12 @@ struct UnitControllerHooks : plaf::HookGroupOf<UnitControllerHooks> {
     // whether one played. Default false.
     HOOK_SLOT(PlayGhostEffect, bool(plaf::GameObject& holder, bool onHolder, plaf::Transform& relativeTo,
                                     bool rotateAround));
+
+    // --- movement ---
+    // The movement components follow `path` at `speed` in the animation state `stateId`
+    // and call MoveableController::OnFinishedMove at its end; default nothing.
+    HOOK_SLOT(FollowPath, void(MoveableController& controller, const std::vector<plaf::Vector3>& path, float speed,
+                               STATE_ID stateId));
 
     // --- the player controllers ---
     // MovementComponent::StopFindWay when `controller` is a player controller; nothing else.

@@ -128,6 +128,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UnitControllerHooks.ReplayAnimator", "effects"},
     {"UnitControllerHooks.FashionWeapon", "model assembly"},
     {"UnitControllerHooks.PlayGhostEffect", "effects"},
+    {"UnitControllerHooks.FollowPath", "movement"},
     {"UnitControllerHooks.StopFindWay", "player controller"},
     {"UnitControllerHooks.SelectedTarget", "player controller"},
     {"UnitControllerHooks.MapId", "game state"},
