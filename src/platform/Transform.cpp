@@ -1,6 +1,5 @@
 #include "platform/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -65,9 +64,9 @@ Vector3 EulerAngles(const Quaternion& q) {
     float m20 = 2 * (q.x * q.z - q.y * q.w);
     float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
     constexpr float kRadToDeg = 1.0f / kDegToRad;
-    float sinX = std::clamp(-m12, -1.0f, 1.0f);
-    float x = std::asin(sinX);
-    if (std::abs(sinX) > 0.9999f)  // looking straight up or down: the turn about z folds into y
+    float cosX = std::sqrt(m10 * m10 + m11 * m11);
+    float x = std::atan2(-m12, cosX);
+    if (cosX < 1e-4f)  // looking straight up or down: the turn about z folds into y
         return {WrapDegrees(x * kRadToDeg), WrapDegrees(std::atan2(-m20, m00) * kRadToDeg), 0};
     return {WrapDegrees(x * kRadToDeg), WrapDegrees(std::atan2(m02, m22) * kRadToDeg),
             WrapDegrees(std::atan2(m10, m11) * kRadToDeg)};
