@@ -11,6 +11,7 @@
 
 using MT = MoveableController::MoveType;
 using unitctrl::Journal;
+using worldtest::ExpectNear;
 using unitctrl::UnitControllerTest;
 
 namespace {
@@ -23,12 +24,6 @@ protected:
         plaf::Physics::AddBox({x, height - 0.5f, z}, {4, 1, 4}, Layer(layer));
     }
 };
-
-void ExpectNear(const plaf::Vector3& got, const plaf::Vector3& want) {
-    EXPECT_NEAR(got.x, want.x, 1e-4);
-    EXPECT_NEAR(got.y, want.y, 1e-4);
-    EXPECT_NEAR(got.z, want.z, 1e-4);
-}
 
 } // namespace
 

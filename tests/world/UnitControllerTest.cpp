@@ -23,6 +23,7 @@ using nlohmann::json;
 using unitctrl::Journal;
 using unitctrl::TestUnitController;
 using unitctrl::UnitControllerTest;
+using worldtest::ExpectNear;
 
 namespace {
 
@@ -69,11 +70,6 @@ protected:
         std::vector<std::string> names;
         for (const plaf::AudioPlay& play : plaf::Audio::Instance().Plays()) names.push_back(play.name);
         return names;
-    }
-    static void ExpectNear(const plaf::Vector3& got, const plaf::Vector3& want, float eps = 1e-4f) {
-        EXPECT_NEAR(got.x, want.x, eps);
-        EXPECT_NEAR(got.y, want.y, eps);
-        EXPECT_NEAR(got.z, want.z, eps);
     }
     static std::shared_ptr<BuffDataInfo> Buff(uint32_t spell) {
         auto buff = std::make_shared<BuffDataInfo>();

@@ -1,11 +1,14 @@
-// Small helpers of the world tests: a written body as a packet, and a recorder of change
-// notifications.
+// Small helpers of the world tests: a written body as a packet, and vectors compared
+// within a tolerance.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "buffer/NetBuffer.h"
+#include "platform/Math.h"
 #include "world/WorldBodyWriter.h"
 
 namespace worldtest {
@@ -19,6 +22,13 @@ inline NetBuffer Packet(const worldwire::BodyWriter& writer) { return Packet(wri
 inline NetBuffer Cut(const worldwire::BodyWriter& writer, size_t n) {
     std::vector<uint8_t> bytes(writer.Bytes().begin(), writer.Bytes().begin() + static_cast<std::ptrdiff_t>(n));
     return Packet(bytes);
+}
+
+// Each axis of `got` within `eps` of `want`.
+inline void ExpectNear(const plaf::Vector3& got, const plaf::Vector3& want, double eps = 1e-4) {
+    EXPECT_NEAR(got.x, want.x, eps);
+    EXPECT_NEAR(got.y, want.y, eps);
+    EXPECT_NEAR(got.z, want.z, eps);
 }
 
 } // namespace worldtest
