@@ -429,3 +429,23 @@ TEST_F(UnitControllerFrame, TheUnitsSlotsReachItsControllerAndItsBuffList) {
     EXPECT_EQ(removed, (std::vector<int64_t>{6, 5, 7}));
     EXPECT_TRUE(unit->AttackWarningSfxID.empty());
 }
+
+TEST_F(UnitControllerFrame, SettingUpAUnitShowsTheBuffsOfItsCreateBlockAndMakesItsChildOnce) {
+    worldwire::UnitFields fields;
+    combatwire::BuffFields buff;
+    buff.spellId = 700;
+    fields.buffs = {{4, buff}, {5, buff}};
+    effects.clear();
+    auto* unit = SpawnUnit(9, 1, {0, 0, 0}, fields);
+    EXPECT_EQ(effects, (Journal{"render config", "CreatureController1 shows 4", "CreatureController1 shows 5"}));
+
+    unit->ConfigComponent();
+    plaf::GameObject* child = unit->GetGameObject()->FindChild("NoRotation");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child, unit->mGoNoRotation.Get());
+    EXPECT_EQ(child->GetTransform().LocalScale(), (plaf::Vector3{0.5f, 0.5f, 0.5f}));
+    size_t named = 0;
+    for (size_t i = 0; i < unit->GetGameObject()->ChildCount(); ++i)
+        named += unit->GetGameObject()->Child(i)->Name() == "NoRotation";
+    EXPECT_EQ(named, 1u);
+}

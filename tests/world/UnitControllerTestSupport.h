@@ -144,10 +144,14 @@ protected:
     // A unit of `type` through message 62 at `position`, with prototype `entry`.
     TestUnitController* SpawnUnit(uint16_t type, uint32_t uid, std::array<float, 3> position = {0, 0, 0},
                                   uint32_t entry = 0) {
-        worldwire::LocatableFields located;
-        for (int i = 0; i < 3; ++i) located.position[i] = position[static_cast<size_t>(i)];
         worldwire::UnitFields unit;
         unit.entry = entry;
+        return SpawnUnit(type, uid, position, unit);
+    }
+    TestUnitController* SpawnUnit(uint16_t type, uint32_t uid, std::array<float, 3> position,
+                                  const worldwire::UnitFields& unit) {
+        worldwire::LocatableFields located;
+        for (int i = 0; i < 3; ++i) located.position[i] = position[static_cast<size_t>(i)];
         worldwire::BodyWriter block;
         block.PropertyBody(type).LocatablePart(located).UnitPart(unit);
         if (type == 10) block.PlayerPart({});
