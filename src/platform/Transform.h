@@ -16,6 +16,10 @@ Vector3 Rotate(const Quaternion& q, const Vector3& v);
 // near to `up` as it can; identity for a zero `forward`. Looking straight along `up` turns
 // about the x axis alone.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = {0, 1, 0});
+// The rotation of Euler angles in degrees: about z, then about x, then about y.
+Quaternion Euler(const Vector3& degrees);
+// The Euler angles (degrees, each in [0, 360)) that Euler turns back into `q`.
+Vector3 EulerAngles(const Quaternion& q);
 
 class Transform {
 public:

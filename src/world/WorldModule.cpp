@@ -21,6 +21,8 @@
 #include "world/LocatableController.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
+#include "world/UnitController.h"
+#include "world/UnitControllerHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldRegistrySteps.h"
 
@@ -82,6 +84,8 @@ void Install() {
         const Creature* creature = controller.GetLocatable<Creature>();
         return creature && creature->IsNeutral();
     });
+    // --- the unit controller: the unit's calls into it ---
+    UnitController::FillWorldSlots(gFills);
 }
 
 void Uninstall() {
@@ -90,6 +94,6 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get()}; }
 
 } // namespace WorldModule

@@ -1,5 +1,5 @@
-// Small helpers of the world tests: a written body as a packet, whole or cut, and the reads
-// of a whole block and of every cut of it.
+// Small helpers of the world tests: a written body as a packet, whole or cut, the reads
+// of a whole block and of every cut of it, and vectors compared within a tolerance.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "buffer/NetBuffer.h"
+#include "platform/Math.h"
 #include "world/WorldBodyWriter.h"
 
 namespace worldtest {
@@ -37,6 +38,13 @@ template <class T> void ExpectEveryCutRefused(const worldwire::BodyWriter& block
         NetBuffer packet = Cut(block, n);
         EXPECT_THROW(object.ReadFromCreatePacket(packet), NetBufferOutOfRange) << "cut at " << n;
     }
+}
+
+// Each axis of `got` within `eps` of `want`.
+inline void ExpectNear(const plaf::Vector3& got, const plaf::Vector3& want, double eps = 1e-4) {
+    EXPECT_NEAR(got.x, want.x, eps);
+    EXPECT_NEAR(got.y, want.y, eps);
+    EXPECT_NEAR(got.z, want.z, eps);
 }
 
 } // namespace worldtest
