@@ -3,9 +3,11 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -43,6 +45,24 @@ inline pid_t Spawn(const std::vector<std::string>& args, int stdoutFd, bool quie
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) throw std::runtime_error("could not start " + args[0]);
     return pid;
+}
+
+// The first line a child writes to `fd` (without its newline), or what came before
+// `timeoutMs` passed or the pipe closed.
+inline std::string ReadFirstLine(int fd, int timeoutMs) {
+    std::string line;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        int left = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+        if (left <= 0) return line;
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, left) <= 0) continue;
+        char c;
+        ssize_t n = read(fd, &c, 1);
+        if (n <= 0 || c == '\n') return line;
+        line += c;
+    }
 }
 
 } // namespace peertest::detail

@@ -194,21 +194,7 @@ public:
     }
 
 private:
-    std::string ReadFirstLine(int timeoutMs) {
-        std::string line;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (true) {
-            int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            deadline - std::chrono::steady_clock::now()).count());
-            if (left <= 0) return line;
-            pollfd p{mOut, POLLIN, 0};
-            if (poll(&p, 1, left) <= 0) continue;
-            char c;
-            ssize_t n = read(mOut, &c, 1);
-            if (n <= 0 || c == '\n') return line;
-            line += c;
-        }
-    }
+    std::string ReadFirstLine(int timeoutMs) { return detail::ReadFirstLine(mOut, timeoutMs); }
 
     void Stop() {
         if (mPid > 0) {
@@ -232,8 +218,9 @@ private:
 };
 
 // A test certificate authority in a temporary folder, made with the `openssl` command:
-// a CA, a server certificate for "localhost" and 127.0.0.1 signed by it, and a second,
-// unrelated CA with a server certificate of its own (for the unknown-CA case).
+// a CA, a server certificate for "localhost" and 127.0.0.1 signed by it, one signed by it
+// for another host name only (for the host-name check), and a second, unrelated CA with a
+// server certificate of its own (for the unknown-CA case).
 class TestCa {
 public:
     TestCa() {
@@ -241,6 +228,7 @@ public:
         try {
             MakeCa("ca", "Update Site Test CA");
             MakeServer("server", "ca");
+            MakeServer("otherhost-server", "ca", "DNS:other-host.invalid");
             MakeCa("other-ca", "Unrelated Test CA");
             MakeServer("other-server", "other-ca");
         } catch (...) {
@@ -260,6 +248,8 @@ public:
     std::string CaFile() const { return mDir + "/ca.pem"; }              // trust this (setting "HttpCaFile")
     std::string ServerCert() const { return mDir + "/server.pem"; }
     std::string ServerKey() const { return mDir + "/server.key"; }
+    std::string OtherHostCert() const { return mDir + "/otherhost-server.pem"; }  // trusted CA, wrong name
+    std::string OtherHostKey() const { return mDir + "/otherhost-server.key"; }
     std::string OtherCaFile() const { return mDir + "/other-ca.pem"; }
     std::string OtherServerCert() const { return mDir + "/other-server.pem"; }  // signed by the other CA
     std::string OtherServerKey() const { return mDir + "/other-server.key"; }
@@ -280,9 +270,10 @@ private:
              "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
     }
 
-    void MakeServer(const std::string& name, const std::string& ca) const {
+    void MakeServer(const std::string& name, const std::string& ca,
+                    const std::string& names = "DNS:localhost,IP:127.0.0.1") const {
         std::ofstream(mDir + "/" + name + ".ext")
-            << "subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+            << "subjectAltName=" << names << "\nbasicConstraints=CA:FALSE\n"
                "keyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n";
         Run({"req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
              "-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=localhost"});
