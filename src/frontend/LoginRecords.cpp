@@ -225,20 +225,21 @@ void ReadRecord(const json& j, HTTPRegisterAccountResp& out) {
     ReadNumber(j, "AccountID", out.AccountID);
 }
 
-void ReadRecord(const json& j, HTTPGetServerListResp& out) {
+namespace {
+// A reply whose one further member is a list of records.
+template <class Reply, class T> void ReadListReply(const json& j, Reply& out, const char* name, std::vector<T>& list) {
     ReadRecord(j, static_cast<HTTPRespBase&>(out));
-    ReadList(j, "ServerList", out.ServerList);
+    ReadList(j, name, list);
 }
+} // namespace
+
+void ReadRecord(const json& j, HTTPGetServerListResp& out) { ReadListReply(j, out, "ServerList", out.ServerList); }
 
 void ReadRecord(const json& j, HTTPGetAccountCharatersResp& out) {
-    ReadRecord(j, static_cast<HTTPRespBase&>(out));
-    ReadList(j, "AccountCharaters", out.AccountCharaters);
+    ReadListReply(j, out, "AccountCharaters", out.AccountCharaters);
 }
 
-void ReadRecord(const json& j, HTTPServerAlliances& out) {
-    ReadRecord(j, static_cast<HTTPRespBase&>(out));
-    ReadList(j, "HttpAlliances", out.HttpAlliances);
-}
+void ReadRecord(const json& j, HTTPServerAlliances& out) { ReadListReply(j, out, "HttpAlliances", out.HttpAlliances); }
 
 json WriteRecord(const GameServerInfo& info) {
     return json{{"ID", info.ID},

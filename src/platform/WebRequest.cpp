@@ -1,6 +1,5 @@
 #include "platform/WebRequest.h"
 
-
 #include "platform/CurlSupport.h"
 #include "platform/WebRequestKinds.h"
 
@@ -27,9 +26,13 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, const s
 
 std::string FormEncode(const std::vector<FormField>& fields) {
     static const char kHex[] = "0123456789ABCDEF";
-    auto append = [](std::string& out, const std::string& text) {
+    auto unreserved = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+               c == '_' || c == '~';
+    };
+    auto append = [&](std::string& out, const std::string& text) {
         for (unsigned char c : text) {
-            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~') {
+            if (unreserved(c)) {
                 out += static_cast<char>(c);
             } else {
                 out += '%';

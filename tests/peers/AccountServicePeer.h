@@ -9,10 +9,6 @@
 //   EXPECT_EQ(service.Requests()[0].path, "/VerifyAccount.html");
 #pragma once
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -51,32 +47,20 @@ public:
                                       certFile,
                                       "--key",
                                       keyFile};
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
         try {
-            mPid = detail::Spawn(args, fds[1], false);
+            mChild.Start(args, "account-service peer");
         } catch (...) {
-            close(fds[0]);
-            close(fds[1]);
-            std::filesystem::remove_all(mDir);
+            Stop();
             throw;
         }
-        close(fds[1]);
-        mOut = fds[0];
-        std::string line = detail::ReadFirstLine(mOut, 20000);
-        if (line.rfind("PORT ", 0) != 0) {
-            Stop();
-            throw std::runtime_error("account-service peer did not print its port: '" + line + "'");
-        }
-        mPort = static_cast<uint16_t>(std::stoi(line.substr(5)));
     }
     ~AccountServicePeer() { Stop(); }
     AccountServicePeer(const AccountServicePeer&) = delete;
     AccountServicePeer& operator=(const AccountServicePeer&) = delete;
 
-    uint16_t Port() const { return mPort; }
+    uint16_t Port() const { return mChild.Port(); }
     // The web site as the client's setting holds it: "127.0.0.1:PORT".
-    std::string Site() const { return "127.0.0.1:" + std::to_string(mPort); }
+    std::string Site() const { return "127.0.0.1:" + std::to_string(Port()); }
 
     void SetScenario(const nlohmann::json& scenario) { detail::WriteFileAtomically(mScenario, scenario.dump()); }
 
@@ -100,22 +84,13 @@ public:
 
 private:
     void Stop() {
-        if (mPid > 0) {
-            kill(mPid, SIGKILL);
-            int status = 0;
-            waitpid(mPid, &status, 0);
-            mPid = -1;
-        }
-        if (mOut >= 0) close(mOut);
-        mOut = -1;
+        mChild.Stop();
         std::error_code ec;
         if (!mDir.empty()) std::filesystem::remove_all(mDir, ec);
     }
 
     std::string mDir, mScenario, mLog;
-    pid_t mPid = -1;
-    int mOut = -1;
-    uint16_t mPort = 0;
+    detail::PeerChild mChild;
 };
 
 } // namespace peertest

@@ -11,12 +11,7 @@
 //   EXPECT_FALSE(site.SawConcurrentTransfers());
 #pragma once
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -112,25 +107,12 @@ public:
             args.insert(args.end(), {"--cert", mOptions.certFile, "--key", mOptions.keyFile});
         }
         if (mOptions.keepAlive) args.push_back("--keep-alive");
-
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
         try {
-            mPid = detail::Spawn(args, fds[1], false);
+            mChild.Start(args, "update-site peer");
         } catch (...) {
-            close(fds[0]);
-            close(fds[1]);
-            std::filesystem::remove_all(mDir);
+            Stop();
             throw;
         }
-        close(fds[1]);
-        mOut = fds[0];
-        std::string line = ReadFirstLine(20000);
-        if (line.rfind("PORT ", 0) != 0) {
-            Stop();
-            throw std::runtime_error("update-site peer did not print its port: '" + line + "'");
-        }
-        mPort = static_cast<uint16_t>(std::stoi(line.substr(5)));
     }
 
     ~UpdateSitePeer() { Stop(); }
@@ -138,12 +120,12 @@ public:
     UpdateSitePeer(const UpdateSitePeer&) = delete;
     UpdateSitePeer& operator=(const UpdateSitePeer&) = delete;
 
-    uint16_t Port() const { return mPort; }
+    uint16_t Port() const { return mChild.Port(); }
     const std::string& Root() const { return mRoot; }
     // "http://127.0.0.1:PORT", or "https://localhost:PORT" (the name the test certificate holds).
     std::string BaseUrl() const {
-        return mOptions.https ? "https://localhost:" + std::to_string(mPort)
-                              : "http://127.0.0.1:" + std::to_string(mPort);
+        return mOptions.https ? "https://localhost:" + std::to_string(Port())
+                              : "http://127.0.0.1:" + std::to_string(Port());
     }
     // BaseUrl() + path ("/a.bin").
     std::string Url(const std::string& path) const { return BaseUrl() + path; }
@@ -194,17 +176,8 @@ public:
     }
 
 private:
-    std::string ReadFirstLine(int timeoutMs) { return detail::ReadFirstLine(mOut, timeoutMs); }
-
     void Stop() {
-        if (mPid > 0) {
-            kill(mPid, SIGKILL);
-            int status = 0;
-            waitpid(mPid, &status, 0);
-            mPid = -1;
-        }
-        if (mOut >= 0) close(mOut);
-        mOut = -1;
+        mChild.Stop();
         std::error_code ec;
         if (!mDir.empty()) std::filesystem::remove_all(mDir, ec);
     }
@@ -212,9 +185,7 @@ private:
     std::string mRoot;
     Options mOptions;
     std::string mDir, mLog, mFaults;
-    pid_t mPid = -1;
-    int mOut = -1;
-    uint16_t mPort = 0;
+    detail::PeerChild mChild;
 };
 
 // A test certificate authority in a temporary folder, made with the `openssl` command:

@@ -12,6 +12,8 @@ import time
 import unittest
 import urllib.parse
 
+from peer_support import make_test_ca
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 PEER = os.path.join(HERE, "account_service.py")
 GUARD = 20.0  # hang guard for socket reads, never a timing assertion
@@ -136,21 +138,10 @@ class Pages(unittest.TestCase):
         self.assertGreaterEqual(time.monotonic() - start, 0.3)
 
 
-def openssl(folder, *args):
-    subprocess.run(["openssl", *args], cwd=folder, check=True, capture_output=True)
-
-
 class Tls(unittest.TestCase):
     def test_https_with_the_given_certificate(self):
         with tempfile.TemporaryDirectory() as d:
-            openssl(d, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                    "-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Peer Test CA")
-            openssl(d, "req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                    "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=localhost")
-            with open(os.path.join(d, "ext.cnf"), "w") as f:
-                f.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n")
-            openssl(d, "x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                    "-set_serial", "9", "-days", "2", "-extfile", "ext.cnf", "-out", "server.pem")
+            make_test_ca(d, serial="9")
             peer = Peer(SCENARIO, "--cert", os.path.join(d, "server.pem"), "--key", os.path.join(d, "server.key"))
             try:
                 context = ssl.create_default_context(cafile=os.path.join(d, "ca.pem"))
