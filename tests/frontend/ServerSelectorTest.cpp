@@ -204,16 +204,23 @@ TEST_F(ServerSelectorTest, EntriesThatCannotBeEnteredStoreNothing) {
     EXPECT_FALSE(GameSetting::Instance().mDirty);
     EXPECT_EQ(Config().defaultRecommandServer->ID, 3u);  // still the sign-in's
 
-    // A hidden server can be entered with rule 1 only; an ordinary account gets 122 for the
-    // character it has there.
-    LoginServer::Instance().AccountRule = 0;
-    auto hidden = std::make_shared<ServerItem>();
-    hidden->ID = 3;
-    hidden->LogicOpenStatus = GameServerRegister::sServerStat_Hide;
-    hidden->ShowCantEnterMsg();
-    Step();
+}
+
+TEST_F(ServerSelectorTest, ACharacterOnAHiddenServerCannotBeEnteredByAnOrdinaryAccount) {
+    json scenario = BaseScenario();
+    scenario["servers"] = json::array({Server(3, {{"LogicOpenStatus", 2}}), Server(4)});
+    scenario["characters"] = json::array({Character(3, 31, 10)});
+    Open(scenario);
+    ASSERT_EQ(Shown(view->m_characterGrid.Get()), std::vector<uint32_t>{3});
+    EXPECT_EQ(view->m_characterGrid->SelectItem(), nullptr);  // no default: it cannot be entered
+    EXPECT_TRUE(view->m_serverState);
+    Script("click GameUIServerSelector/CharacterPanel/Scroll/CharacterGrid/1000\nwait 0.1\n");
     ASSERT_NE(TopMessageBox(), nullptr);
     EXPECT_EQ(TopMessageBox()->Description->Text(), "c122");
+    EXPECT_TRUE(heroSelects.empty());
+    EXPECT_EQ(GameSetting::Instance().m_lastLoginGsId_save, 0);
+    EXPECT_FALSE(GameSetting::Instance().mDirty);
+    EXPECT_EQ(AppState::GsID, 3);  // still the sign-in's server
 }
 
 TEST_F(ServerSelectorTest, RecommendedTab) {
