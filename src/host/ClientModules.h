@@ -40,7 +40,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"frontend/settings", &SettingsModule::Install, &SettingsModule::Uninstall, &SettingsModule::SlotGroups},
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
-    {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, nullptr},
+    {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, &FrontendModule::SlotGroups},
     {"combat/records", &CombatRecordsModule::Install, &CombatRecordsModule::Uninstall, &CombatRecordsModule::SlotGroups},
     {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},

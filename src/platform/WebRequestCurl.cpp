@@ -69,7 +69,7 @@ struct GetJob final : curl::CurlJob {
         }
         long answered = 0;
         if (easy && (result == CURLE_OK || tooLong)) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answered);
-        if (answered >= 400) {
+        if (answered != 0 && (answered < 200 || answered >= 300)) {
             status = answered;
             httpError = true;
             error = "HTTP " + std::to_string(status);
@@ -92,7 +92,7 @@ struct GetJob final : curl::CurlJob {
 
 class CurlWebRequest final : public WebRequest {
 public:
-    CurlWebRequest(const std::string& url, const WebRequestOptions& options)
+    CurlWebRequest(const std::string& url, const WebRequestOptions& options, const std::string* postBody)
         : mUrl(url), mJob(std::make_shared<GetJob>()) {
         mJob->maxBytes = options.maxBytes;
         if (!options.bodyFile.empty()) {
@@ -105,8 +105,15 @@ public:
             return;
         }
         curl::ConfigureEasy(easy, url, mJob->errors);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        if (options.followRedirects) {
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        }
+        if (postBody) {
+            // Copied by curl; the form's type is curl's default for a plain POST body.
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(postBody->size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
+        }
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &GetJob::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, mJob.get());
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -173,8 +180,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, const WebRequestOptions& options) {
-    return std::make_shared<CurlWebRequest>(url, options);
+std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, const WebRequestOptions& options,
+                                               const std::string* postBody) {
+    return std::make_shared<CurlWebRequest>(url, options, postBody);
 }
 
 } // namespace plaf

@@ -6,7 +6,9 @@
 namespace plaf {
 
 // "http://" and "https://": a transfer on the web worker.
-std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, const WebRequestOptions& options);
+// `postBody`, when given, is sent as a form POST.
+std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, const WebRequestOptions& options,
+                                               const std::string* postBody = nullptr);
 // "file://", "jar:file://" and plain paths: a local file read.
 std::shared_ptr<WebRequest> MakeLocalWebRequest(const std::string& url, const WebRequestOptions& options);
 

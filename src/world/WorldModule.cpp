@@ -9,6 +9,7 @@
 #include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
 #include "data/ports/GameStatePort.h"
+#include "frontend/FrontendHooks.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
@@ -56,6 +57,14 @@ void InstallHero() {
         const Hero& hero = TheHero();
         return std::optional<GameSettingHooks::HeroAccountFields>({hero.username, hero.password, hero.selectGUID});
     });
+
+    // --- the account fields a sign-in and the server page set ---
+    FrontendHooks& frontend = FrontendHooks::Get();
+    gFills.Fill(frontend.SetHeroAccount, [](const std::string& userName, const std::string& password) {
+        TheHero().username = userName;
+        TheHero().password = password;
+    });
+    gFills.Fill(frontend.SetHeroSelectGUID, [](uint32_t characterId) { TheHero().selectGUID = characterId; });
 
     WorldHooks& hooks = WorldHooks::Get();
     gFills.Fill(hooks.LocalPlayerName, [] { return std::optional<std::string>(TheHero().Name()); });

@@ -208,6 +208,8 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"ControllerHooks.AddUnitIcon", "head plates"},
     {"ControllerHooks.RemoveUnitIcon", "head plates"},
     {"SpellPrototypeLookup.GetSpellPrototype", "spells"},
+    {"FrontendHooks.SdkAccountInfo", "SDK bridge"},
+    {"FrontendHooks.StartGetServerList", "sign-in flow"},
     {"UpdateHooks.QuitGame", "SDK bridge (the launcher stands in)"},
     {"UpdateHooks.EndTutorialHint", "tutorial"},
     {"UpdateHooks.GetForceUpdateDll", "settings"},
