@@ -19,6 +19,7 @@
 #include "world/ControllerHooks.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
+#include "world/HeroStateHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldRegistrySteps.h"
 
@@ -65,7 +66,8 @@ void InstallHero() {
         const Hero& hero = TheHero();
         return hero.m_gang ? hero.m_gang->m_selfGangId() : 0u;
     });
-    gFills.Fill(XGameSessionHooks::Get().FinishFish, [] { TheHero().m_nFishStartTime = 0; });
+    gFills.Fill(XGameSessionHooks::Get().FinishFish, [] { TheHero().FishStartTime(0); });
+    gFills.Fill(XGameSessionHooks::Get().RemoveSpellAll, [] { TheHero().RemoveSpellAll(); });
 }
 
 } // namespace
@@ -83,6 +85,8 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &HeroStateHooks::Get()};
+}
 
 } // namespace WorldModule

@@ -4,6 +4,7 @@
 
 #include "MessageSamples.h"
 #include "TestMessages.h"
+#include "net/ChatMessages.h"
 #include "net/ConnectionMessages.h"
 #include "net/RPCUtils.h"
 #include "net/WorldEntryMessages.h"
@@ -36,7 +37,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
-    Join<ConnectionMessageTypes, WorldEntryMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+    Join<ConnectionMessageTypes, WorldEntryMessageTypes, ChatMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 
