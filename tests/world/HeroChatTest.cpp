@@ -3,9 +3,7 @@
 // handler, and every other line is the chat request 55 with the null receiver.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,13 +24,6 @@ namespace {
 using CT = ChatDef::ChannelType;
 
 const ObjGUID kFriend = ObjGUID::MakeGuid(1, 10, 77);
-
-std::string ReadScript(const std::string& name) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/peers/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class HeroChat : public ::testing::Test {
 protected:
@@ -55,7 +46,7 @@ protected:
 } // namespace
 
 TEST_F(HeroChat, ShortcutsPostIntoTheirChannelsOrNothing) {
-    nettest::ScriptedPeer peer(ReadScript("hero_chat.json"));
+    nettest::ScriptedPeer peer(herotest::ReadPeerScript("hero_chat.json"));
     nettest::Client client;
     bool checked = false;
     client.session->Handlers().Register(GAME_OPCODE::SMSG_CREATE_OBJECT, [&](NetPacketPtr&) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@ template <class T> std::shared_ptr<T> Opaque(void* address) {
     return std::shared_ptr<T>(static_cast<T*>(address), [](T*) {});
 }
 template <class T> T* OpaquePtr(void* address) { return static_cast<T*>(address); }
+
+// The text of a script of the game-server peer (tests/peers/<name>).
+inline std::string ReadPeerScript(const std::string& name) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/peers/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // A fresh device setting and hero before and after the test; every world slot empty.
 struct FreshHero {
