@@ -29,6 +29,7 @@ enum class Text4UI : uint32_t {
     ActivityManager_BuyDays = 629,
     Activity_SubType = 750,
     Common_tenThousand = 803,
+    Common_LevelIsNotEnoughTip = 837,
     Common_Day = 816,
     ChatPosition = 1051,
     ChatIntervalLimit = 1052,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/MPEventArgs.h"
+#include "net/ChatDef.h"
 #include "net/ConnectionMessages.h"
 #include "net/PacketHandlerTable.h"
 #include "net/RPCSession.h"
@@ -84,6 +85,12 @@ public:
     std::shared_ptr<WaitRPCPacketResp> RPCQueryQuestGiver(ObjGUID creatureGuid);
     // 844 with the eagle's order as one byte, one-way.
     void SendEagleChangeAction(uint8_t action);
+
+    // --- chat (GameSessionChat.cpp) ---
+    // 55, one-way: the channel, the receiver (the null id unless a whisper), the text and the
+    // unread bytes of `chatArgs` (PackChatMsg). The text is not examined: an empty one is sent.
+    void SendChatMsg(ChatDef::ChannelType channelType, ObjGUID toGuid, const std::string& chatMsg,
+                     const NetBuffer* chatArgs = nullptr);
 
     // RPC with a 5 s time-out. The callback runs exactly once on the main thread: err 0 with the
     // reply at its first body byte, 1 after the time-out, 2 when disconnected (no body).

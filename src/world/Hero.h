@@ -26,10 +26,13 @@
 #include <stdexcept>
 
 #include "data/ChequeType.h"
+#include "net/ChatDef.h"
 #include "world/HeroState.h"
 #include "world/Player.h"
 
 class HeroController;
+class MessageBox;
+class SpellPropInfo;
 
 // A part of the hero's create block that this client cannot read (its records belong to a
 // subsystem not built here); the message names the list.
@@ -128,10 +131,100 @@ public:
     void UpdateBossTreasureFollow() {}  // the boss follow bookkeeping
     void UpdateQuickBuy(float updateTime);
     void UpdateNewDayCheck();
-    void ClearQuickBuy() {}
+    void ClearQuickBuy();
     void ClearTimeZonePrompt() {}
     void ClearBossTreasure() {}
     void InitBossTreasureFollow() {}
+
+    // --- spells, casting checks and combo (HeroSpells.cpp) ---
+    // Whether the hero has the HP the spell costs: from the first level's information and the
+    // hero's modifier of the spell, cost = ceiling(max(0, (spellCostHPRate x maximum HP +
+    // spellCostHP) x (1 + castCostHPPct) + castCostHP)) in single precision, and the HP must
+    // be above it. False without a prototype or without level information.
+    bool CanCastSpell4HP(uint32_t spellID) const;
+    // The same on MP.
+    bool CanCastSpell4MP(uint32_t spellID) const;
+    // Whether the spell's weapon limit (0: any) has the class bit of the right-hand weapon or
+    // of the weapon, or, without a right-hand weapon, bit 0. False without a prototype.
+    bool CanCastSpell4Weapon(uint32_t spellID) const;
+    // The record of a combat spell, or null (also for spell id 0 in the second form).
+    SpellPropInfo* GetSpellPropInfo(uint32_t spellID) const;
+    SpellPropInfo* GetSpellPropInfoInLearnSpell(uint32_t spellID) const;
+    // The experience of a spell group; 0 when absent.
+    uint32_t GetSpellExp(uint32_t nSpellGroupId) const;
+    // Forgets the spell of every group (the legacy session stops).
+    void RemoveSpellAll();
+    // The equipped cast list's entry when `id` is inside it, else the combat list's, else 0.
+    uint32_t GetRealCastSpellBySlot(uint32_t id) const;
+    // The stage of the active spell at combat entry i + 1 (positions 0 to 11); 0 for spell
+    // id 0, with fewer than 5 combat spells or 12 properties, or when no position matches.
+    uint32_t GetSpellStageById(uint32_t spellId) const;
+    // career x 100000 + id x 10000 + star x 100 + quality of active spell position `id`; -1
+    // for a position above 11 or one without its property.
+    int32_t GetSpellRelationIdByIndex(int32_t id) const;
+    void RecalcInitialtiveRealSkill() {}  // empty hook
+    // One more hit: a 2.2 s window, and from the second hit on HIT_NUM with the count as id.
+    void ComboSpell();
+    void InitComboNum();
+
+    // --- chat shortcuts (HeroChat.cpp) ---
+    // The guild channel without a guild prompts text 400001096 and sends nothing; the server
+    // channel drops the whisper target; then SendChatMessageInternal.
+    static void SendChatMessageShortcut(const std::string& content, ChatDef::ChannelType sendMsgType,
+                                        ObjGUID whisperGuid);
+    // An empty text sends nothing; a whisper goes to the chat handler (HeroStateHooks); any
+    // other channel is the chat request 55 with the null receiver.
+    static void SendChatMessageInternal(const std::string& content, ChatDef::ChannelType sendMsgType,
+                                        ObjGUID whisperGuid);
+    // A message box's answer: its WorldMessageData's text to the server channel.
+    static void SendWorldMsg(MessageBox* box);
+
+    // --- titles, queues, fishing and other small state (HeroSmallState.cpp) ---
+    // Sets the slot's title and the show flag (id not 0); PLAYER_TITLE_SET then
+    // CHANGE_HEAD_SHOW with the hero's id. A slot outside the array is logged and ignored.
+    void ChangeTitleId(ETitleSlot slot, uint32_t id);
+    bool HaveTitle(uint32_t nTitleId) const;
+    // The item's type id joins the quick-use suggestions (once) when the hero's level and
+    // career allow the item and it is for shortcut use; an item without a prototype: nothing.
+    void AddDisplayItem(const WorldItem* pItem);
+    uint32_t GetDisplayItem() const;  // the last suggestion, 0 when none
+    void DelDisplayItem(uint32_t uItemID);
+    // Queues an item for the fly-to-bag animation and flies the first queued one.
+    void AddFlyItemID(uint32_t ItemID);
+    // Drops the first queued item and flies the next; nothing on an empty queue.
+    void DeleteFlyItemID();
+    // A new id joins the quick-buy orders and raises QUICK_BUY_ORDER_UPDATE.
+    void AddQuickBuyOrder(uint32_t id);
+    // Removes a present id and notes the application time in fQuickBuyCheckTime.
+    void RemoveQuickBuyOrder(uint32_t id);
+    uint32_t GetQuickBuyOrder() const;  // the first order, 0 when none
+
+    float FishStartTime() const { return m_nFishStartTime; }  // 0: not fishing
+    void FishStartTime(float startTime) { m_nFishStartTime = startTime; }
+    bool IsFishing() const { return m_nFishStartTime != 0; }
+    // While fishing: the session ends it (start time 0, the sound stopped), the controller
+    // hides the rod and its animation goes idle.
+    void CancelFish();
+
+    uint32_t TreasureState() const { return m_nTreasureMapState; }
+    // A different value raises AUTO_COMBAT_STATE_CHANGE, then is stored.
+    void TreasureState(uint32_t state);
+    void ResetWildBossStatus();
+    bool IsInWildBossMap() const { return false; }
+    bool CheckHasLootBonus(ObjGUID guid) const { return m_LootBonusPlayer.count(guid) > 0; }
+    // Empties the loot-bonus players and raises BONUS_PLAYER.
+    void ClearBonusPlayer();
+    uint32_t MapThreadCount() const { return m_mapThreadCount; }
+    void MapThreadCount(uint32_t count) { m_mapThreadCount = count; }
+    int32_t LastPayBonusId() const { return m_lastPayBonusId; }
+    void LastPayBonusId(int32_t id) { m_lastPayBonusId = id; }
+    bool GetStrengthenVal() const { return m_bCanStrengthen; }
+    // Whether the function is unlocked. A locked one answers false; with IsSendMsg and its
+    // functionlock row it also prompts Common_LevelIsNotEnoughTip with the row's level.
+    bool ClickCheckIsLocked(uint32_t nFormType, bool IsSendMsg) const;
+    bool IsIn3DCameraMap() const { return true; }
+    void SetEquipStrengthenVal() {}  // empty hook
+    void BeginHangUp() {}            // empty hook
 
 private:
     Hero();

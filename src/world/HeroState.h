@@ -23,11 +23,13 @@
 #include "app/ObjGUID.h"
 #include "app/SIDUID.h"
 #include "data/rows/AttributeEnums.h"
+#include "ui/MessageBoxTypes.h"
 #include "ui/UIItemData.h"
 
 class GangMaterialInfo;
 class ItemStorage;
 class MapInfo;
+class NetBuffer;
 class PetStorage;
 class QuestLog;
 class QuestStorage;
@@ -86,12 +88,31 @@ struct HeroState {
         uint32_t Index = 0;
         uint32_t ID = 0;
         bool Iseuqiped = false;
+        // u32 Index, u32 ID (HeroSmallState.cpp); a record cut short throws NetBufferOutOfRange.
+        void LoadInfo(NetBuffer& pck);
     };
     // One ornament growth attribute.
     struct YangChengAttrInfo {
         uint32_t Index = 0;
         uint32_t Level = 0;
         uint32_t Progress = 0;
+        // u32 Index, Level, Progress (HeroSmallState.cpp); cut short: NetBufferOutOfRange.
+        void LoadInfo(NetBuffer& pck);
+    };
+    // The data of a message box whose answer posts `msg` to the server channel
+    // (Hero::SendWorldMsg).
+    struct WorldMessageData : MessageData {
+        std::string msg;
+    };
+    // One entry of a game guide list.
+    struct gameguiddata : CodeShare::UIItemData {
+        uint32_t id = 0;
+        uint32_t ggtype = 0;
+        bool isfinish = false;
+        uint32_t iProgress = 0;
+        uint32_t condition0 = 0;
+        uint32_t condition1 = 0;
+        uint32_t vitalitypoint = 0;
     };
     struct TreasureHuntData {
         uint32_t mBagua = 0;
@@ -307,7 +328,7 @@ struct HeroState {
     int32_t TreasureHuntType = 0;
     ObjGUID m_XueMoBoxPlayerGuid = ObjGUID::ObjGUID_NULL;
     SIDUID m_XueMoBoxPlayerGangId = SIDUID::SIDUID_NULL;
-    stWildBossStatus m_WildBossStatus;
+    std::optional<stWildBossStatus> m_WildBossStatus;  // none: not in a wild-boss map
     uint32_t m_questionMapID = 0;
     uint32_t m_questionTimeZoneID = 0;
     // Filled by its feature.

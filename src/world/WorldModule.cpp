@@ -24,6 +24,7 @@
 #include "world/HeroHooks.h"
 #include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
+#include "world/HeroStateHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldRegistrySteps.h"
 
@@ -78,7 +79,8 @@ void InstallHero() {
         const Hero& hero = TheHero();
         return hero.m_gang ? hero.m_gang->m_selfGangId() : 0u;
     });
-    gFills.Fill(XGameSessionHooks::Get().FinishFish, [] { TheHero().m_nFishStartTime = 0; });
+    gFills.Fill(XGameSessionHooks::Get().FinishFish, [] { TheHero().FishStartTime(0); });
+    gFills.Fill(XGameSessionHooks::Get().RemoveSpellAll, [] { TheHero().RemoveSpellAll(); });
 }
 
 } // namespace
@@ -103,6 +105,9 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
+            &HeroStateHooks::Get()};
+}
 
 } // namespace WorldModule

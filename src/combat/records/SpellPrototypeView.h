@@ -1,5 +1,6 @@
 // What the combat records and the units read of the spell model: a spell's prototype, the
-// release time of its first level and the level effect a buff belongs to. The spell model
+// release time of its first level, the level effect a buff belongs to, and what the local
+// player's casting checks read (the first level's costs, the weapon limit). The spell model
 // fills the one look-up slot; while it is empty a spell has no prototype.
 #pragma once
 
@@ -23,6 +24,15 @@ struct SpellLevelEffectView {
     const SpellLevelEffectInfo* info = nullptr;  // the effect's row (names the effect to play)
 };
 
+// The level information of one spell level (sliInfo): its HP and MP costs, each a flat
+// amount and a rate of the caster's maximum.
+struct SpellLevelInfoView {
+    uint32_t spellCostHP = 0;
+    float spellCostHPRate = 0;
+    uint32_t spellCostMP = 0;
+    float spellCostMPRate = 0;
+};
+
 // A spell prototype as the records read it.
 class SpellPrototypeView {
 public:
@@ -33,6 +43,11 @@ public:
     // The effect `effectIndex` (from 0) of level `level` (from 1: entry level - 1 of the
     // level list); null when there is none.
     virtual const SpellLevelEffectView* FindLevelEffect(uint32_t level, uint32_t effectIndex) const = 0;
+    // The level information of the first level (sliList[0].sliInfo); null when the spell
+    // has no level or its first level has no level information.
+    virtual const SpellLevelInfoView* FirstLevelInfo() const { return nullptr; }
+    // siInfo.spellLimitWeapons: a mask of weapon classes (bit n: class n); 0 allows any.
+    virtual uint32_t SpellLimitWeapons() const { return 0; }
 };
 
 struct SpellPrototypeLookup : plaf::HookGroupOf<SpellPrototypeLookup> {

@@ -10,6 +10,7 @@
 
 #include "app/InstGUID.h"
 #include "app/ObjGUID.h"
+#include "net/ChatDef.h"
 #include "platform/HookSlot.h"
 #include "platform/Math.h"
 

@@ -16,12 +16,16 @@ class FakeSpell : public SpellPrototypeView {
 public:
     std::optional<uint32_t> releaseTime;
     std::map<std::pair<uint32_t, uint32_t>, SpellLevelEffectView> effects;  // by (level, effect index)
+    std::optional<SpellLevelInfoView> firstLevelInfo;  // none: no level information
+    uint32_t limitWeapons = 0;
 
     std::optional<uint32_t> FirstLevelReleaseTime() const override { return releaseTime; }
     const SpellLevelEffectView* FindLevelEffect(uint32_t level, uint32_t effectIndex) const override {
         auto it = effects.find({level, effectIndex});
         return it == effects.end() ? nullptr : &it->second;
     }
+    const SpellLevelInfoView* FirstLevelInfo() const override { return firstLevelInfo ? &*firstLevelInfo : nullptr; }
+    uint32_t SpellLimitWeapons() const override { return limitWeapons; }
 };
 
 class FakeSpells {
