@@ -7,6 +7,7 @@
 
 #include "platform/ComponentFactory.h"
 #include "platform/LegacyAnimation.h"
+#include "platform/ui/Table.h"
 #include "ui/AnimationForm.h"
 #include "ui/UIItemSlot.h"
 
@@ -21,6 +22,14 @@ template <class T> void AnimationFormFields(plaf::ComponentFactory::Builder<T>& 
     b.template Field<std::string>("mEnterAnimation", &AnimationForm::mEnterAnimation)
         .template Field<std::string>("mExitAnimation", &AnimationForm::mExitAnimation)
         .template Field<plaf::Ref<plaf::Animation>>("m_Animation", &AnimationForm::m_Animation);
+}
+
+// The toolkit table's fields, for the list tables.
+template <class T> void TableFields(plaf::ComponentFactory::Builder<T>& b) {
+    b.template Field<int>("columns", &plaf::Table::columns)
+        .template Field<plaf::Table::Direction>("direction", &plaf::Table::direction)
+        .template Field<plaf::Vector2>("padding", &plaf::Table::padding)
+        .template Field<bool>("hideInactive", &plaf::Table::hideInactive);
 }
 
 template <class T> void ItemSlotFields(plaf::ComponentFactory::Builder<T>& b) {

@@ -37,7 +37,7 @@ public:
     void MoveRelative(const Vector3& delta);
     // Back to the position the view had when it first moved (or was first asked to).
     void ResetPosition();
-    // The union of the active widgets below the view, in panel space.
+    // The union of the active, enabled widgets below the view, in panel space.
     UiBounds Bounds() const;
     // Moves the content inside the clip region on the movable axes (content smaller than
     // the region is aligned to the content pivot), at once or by spring. True if it moved.

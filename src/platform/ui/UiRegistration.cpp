@@ -6,6 +6,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
@@ -88,6 +89,11 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("cellHeight", &Grid::cellHeight)
         .Field("sorting", &Grid::sorting)
         .Field("hideInactive", &Grid::hideInactive);
+    f.Register<Table>("Table")
+        .Field("columns", &Table::columns)
+        .Field("direction", &Table::direction)
+        .Field("padding", &Table::padding)
+        .Field("hideInactive", &Table::hideInactive);
     f.Register<ScrollView>("ScrollView")
         .Field("movement", &ScrollView::movement)
         .Field("customMovement", &ScrollView::customMovement)

@@ -1,0 +1,36 @@
+#include "ui/lists/ListClasses.h"
+
+#include "platform/ComponentFactory.h"
+#include "ui/UiClassFields.h"
+#include "ui/lists/UIItemSlotTable.h"
+#include "ui/lists/UIItemTable.h"
+#include "ui/lists/UITableItemGrid.h"
+
+namespace CodeShare {
+
+void RegisterListClasses(plaf::ComponentFactory& f) {
+    {
+        auto b = f.Register<UIItemSlotTable>("UIItemSlotTable");
+        TableFields(b);
+        b.Field("m_template", &UIItemSlotTable::m_template)
+            .Field("_InitPos", &UIItemSlotTable::_InitPos)
+            .Field("bChangeChildName", &UIItemSlotTable::bChangeChildName)
+            .Field("mAutoSelect", &UIItemSlotTable::mAutoSelect);
+    }
+    {
+        auto b = f.Register<UIItemTable>("UIItemTable");
+        TableFields(b);
+        b.Field("m_template", &UIItemTable::m_template)
+            .Field("m_bOnlyOpenSingleGrid", &UIItemTable::m_bOnlyOpenSingleGrid)
+            .Field("bChangeChildName", &UIItemTable::bChangeChildName)
+            .Field("bNeedDragBoxCollider", &UIItemTable::bNeedDragBoxCollider)
+            .Field("isChildItemGird", &UIItemTable::isChildItemGird);
+    }
+    f.Register<UITableItemGrid>("UITableItemGrid")
+        .Field("m_Grid", &UITableItemGrid::m_Grid)
+        .Field("m_bg", &UITableItemGrid::m_bg)
+        .Field("m_InActiveObjs", &UITableItemGrid::m_InActiveObjs)
+        .Field("m_ActiveObjs", &UITableItemGrid::m_ActiveObjs);
+}
+
+} // namespace CodeShare
