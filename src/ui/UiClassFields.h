@@ -9,6 +9,7 @@
 #include "platform/LegacyAnimation.h"
 #include "platform/ui/Table.h"
 #include "ui/AnimationForm.h"
+#include "ui/TableForm.h"
 #include "ui/UIItemSlot.h"
 
 namespace CodeShare {
@@ -22,6 +23,15 @@ template <class T> void AnimationFormFields(plaf::ComponentFactory::Builder<T>& 
     b.template Field<std::string>("mEnterAnimation", &AnimationForm::mEnterAnimation)
         .template Field<std::string>("mExitAnimation", &AnimationForm::mExitAnimation)
         .template Field<plaf::Ref<plaf::Animation>>("m_Animation", &AnimationForm::m_Animation);
+}
+
+template <class T> void TableFormFields(plaf::ComponentFactory::Builder<T>& b) {
+    AnimationFormFields(b);
+    b.template Field<plaf::Ref<plaf::Toggle>>("m_tgMyTab", &TableForm::m_tgMyTab)
+        .template Field<plaf::Ref<UIItemGrid>>("m_gridTab", &TableForm::m_gridTab)
+        .template Field<std::vector<plaf::Ref<plaf::Sprite>>>("mTableLineSprites", &TableForm::mTableLineSprites)
+        .template Field<plaf::Ref<plaf::GameObject>>("ChildContainer", &TableForm::ChildContainer)
+        .template Field<bool>("bForceSwitchTable", &TableForm::bForceSwitchTable);
 }
 
 // The toolkit table's fields, for the list tables.

@@ -49,6 +49,16 @@ public:
     std::string spriteName;
     std::string atlasName;
     std::string DumpTag() const override;
+    // Sizes the widget to its sprite's pixel size. The headless atlases list sprite names
+    // only, so the size stays; the request is counted for tests.
+    void MakePixelPerfect() {
+        ++mPixelPerfectCount;
+        MarkAsChanged();
+    }
+    int PixelPerfectCount() const { return mPixelPerfectCount; }
+
+private:
+    int mPixelPerfectCount = 0;
 };
 
 // A widget that shows a texture by name (the texture data belongs to the resource side).

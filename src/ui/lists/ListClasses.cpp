@@ -1,6 +1,7 @@
 #include "ui/lists/ListClasses.h"
 
 #include "platform/ComponentFactory.h"
+#include "ui/FormTabItemSlot.h"
 #include "ui/UiClassFields.h"
 #include "ui/lists/UIItemSlotTable.h"
 #include "ui/lists/UIItemTable.h"
@@ -31,6 +32,32 @@ void RegisterListClasses(plaf::ComponentFactory& f) {
         .Field("m_bg", &UITableItemGrid::m_bg)
         .Field("m_InActiveObjs", &UITableItemGrid::m_InActiveObjs)
         .Field("m_ActiveObjs", &UITableItemGrid::m_ActiveObjs);
+    {
+        auto b = f.Register<FormTabBaseItemSlot>("FormTabBaseItemSlot");
+        ItemSlotFields(b);
+    }
+    {
+        auto b = f.Register<FormTabItemSlot>("FormTabItemSlot");
+        ItemSlotFields(b);
+        b.Field("sprIcon", &FormTabItemSlot::sprIcon)
+            .Field("lblTitle", &FormTabItemSlot::lblTitle)
+            .Field("lblTitleS", &FormTabItemSlot::lblTitleS)
+            .Field("gbLock", &FormTabItemSlot::gbLock)
+            .Field("gbRedDot", &FormTabItemSlot::gbRedDot);
+    }
+    {
+        auto b = f.Register<FormTabSimpleItemSlot>("FormTabSimpleItemSlot");
+        ItemSlotFields(b);
+        b.Field("lblTitle", &FormTabSimpleItemSlot::lblTitle)
+            .Field("lblTitleS", &FormTabSimpleItemSlot::lblTitleS)
+            .Field("gbLock", &FormTabSimpleItemSlot::gbLock)
+            .Field("gbRedDot", &FormTabSimpleItemSlot::gbRedDot);
+    }
+    {
+        auto b = f.Register<wupa_TabItemSlot>("wupa_TabItemSlot");
+        ItemSlotFields(b);
+        b.Field("m_label", &wupa_TabItemSlot::m_label).Field("m_labelOff", &wupa_TabItemSlot::m_labelOff);
+    }
 }
 
 } // namespace CodeShare
