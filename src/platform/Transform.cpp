@@ -1,5 +1,8 @@
 #include "platform/Transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/GameObject.h"
 
 namespace plaf {
@@ -9,6 +12,38 @@ Quaternion Multiply(const Quaternion& a, const Quaternion& b) {
             a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
             a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
             a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+Quaternion Euler(const Vector3& degrees) {
+    constexpr float kHalfRad = 3.14159265358979f / 360.0f;
+    auto axis = [](float half, int which) {
+        Quaternion q{0, 0, 0, std::cos(half)};
+        (which == 0 ? q.x : which == 1 ? q.y : q.z) = std::sin(half);
+        return q;
+    };
+    return Multiply(Multiply(axis(degrees.y * kHalfRad, 1), axis(degrees.x * kHalfRad, 0)), axis(degrees.z * kHalfRad, 2));
+}
+
+Vector3 EulerAngles(const Quaternion& q) {
+    constexpr float kDeg = 180.0f / 3.14159265358979f;
+    float r02 = 2 * (q.x * q.z + q.w * q.y), r22 = 1 - 2 * (q.x * q.x + q.y * q.y);
+    float r10 = 2 * (q.x * q.y + q.w * q.z), r11 = 1 - 2 * (q.x * q.x + q.z * q.z);
+    float r12 = 2 * (q.y * q.z - q.w * q.x), r20 = 2 * (q.x * q.z - q.w * q.y), r00 = 1 - 2 * (q.y * q.y + q.z * q.z);
+    float x = std::asin(std::clamp(-r12, -1.0f, 1.0f));
+    float y, z;
+    if (std::fabs(r12) < 0.9999f) {
+        y = std::atan2(r02, r22);
+        z = std::atan2(r10, r11);
+    } else {
+        y = std::atan2(-r20, r00);
+        z = 0;
+    }
+    auto wrap = [](float deg) {
+        float d = std::fmod(deg, 360.0f);
+        if (d < 0) d += 360.0f;
+        return d >= 359.9995f ? 0.0f : d;
+    };
+    return {wrap(x * kDeg), wrap(y * kDeg), wrap(z * kDeg)};
 }
 
 Quaternion Inverse(const Quaternion& q) {

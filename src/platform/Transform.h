@@ -12,6 +12,10 @@ class GameObject;
 Quaternion Multiply(const Quaternion& a, const Quaternion& b);
 Quaternion Inverse(const Quaternion& q);
 Vector3 Rotate(const Quaternion& q, const Vector3& v);
+// The rotation of Euler angles in degrees: z first, then x, then y (the engine's order).
+Quaternion Euler(const Vector3& degrees);
+// The Euler angles (degrees, each in [0, 360)) of a unit quaternion, in that order.
+Vector3 EulerAngles(const Quaternion& q);
 
 class Transform {
 public:

@@ -9,6 +9,7 @@
 #include "ui/UIItemPosHelper.h"
 #include "ui/UiClassFields.h"
 #include "ui/lists/ListClasses.h"
+#include "ui/widgets/WidgetClasses.h"
 
 namespace CodeShare {
 
@@ -51,6 +52,7 @@ void RegisterUiClasses() {
         ItemSlotFields(b);
     }
     RegisterListClasses(f);
+    RegisterWidgetClasses(f);
 }
 
 } // namespace CodeShare

@@ -11,6 +11,7 @@
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiHooks.h"
+#include "ui/ports/HeroChequePort.h"
 
 namespace UiModule {
 
@@ -49,10 +50,10 @@ void Install() {
 
 void Uninstall() {
     gFills.ClearAll();
-    UiHooks::Get().Clear();
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
     CodeShare::FormRegister::mapFormNameStr().clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&UiHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&UiHooks::Get(), &HeroChequePort::Get()}; }
 
 } // namespace UiModule

@@ -12,10 +12,10 @@ namespace plaf { class HookGroup; }
 namespace UiModule {
 
 void Install();
-// Empties the slots Install filled, every slot of UiHooks and the window kinds. Component
+// Empties the slots Install filled, every slot of its groups and the window kinds. Component
 // classes stay registered: registering them again replaces them.
 void Uninstall();
-// UiHooks.
+// UiHooks and the ports (HeroChequePort).
 std::vector<plaf::HookGroup*> SlotGroups();
 
 } // namespace UiModule

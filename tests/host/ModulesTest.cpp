@@ -108,6 +108,8 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"ResourcePort.GetBundleDirById", "resources"},
     {"ResourcePort.GetOrAddSfxLoader", "effects"},
     {"SpellPort.GetSpellLevelIDs", "spells"},
+    {"HeroChequePort.GetCheque", "hero"},
+    {"HeroChequePort.GetHaveChequeString", "hero"},
     {"UiHooks.TutorialCheckForm", "tutorial"},
     {"UiHooks.TriggerOpenFormTutorial", "tutorial"},
     {"UiHooks.BubblingBoxClose", "prompts"},

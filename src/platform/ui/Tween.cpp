@@ -17,12 +17,19 @@ void Tweener::Play(bool forward) {
 
 void Tweener::ResetToBeginning() {
     mFactor = mForward ? 0.0f : 1.0f;
-    Apply(mFactor);
+    ApplyFactor();
 }
 
 void Tweener::Sample(float factor) {
     mFactor = std::clamp(factor, 0.0f, 1.0f);
-    Apply(mFactor);
+    ApplyFactor();
+}
+
+void Tweener::ApplyFactor() {
+    float f = mFactor;
+    if (method == Method::EaseIn) f = f * f;
+    else if (method == Method::EaseOut) f = 1 - (1 - f) * (1 - f);
+    Apply(f);
 }
 
 void Tweener::OnFrame() {
@@ -44,7 +51,7 @@ void Tweener::OnFrame() {
         mFactor = std::clamp(mFactor, 0.0f, 1.0f);
         finished = true;
     }
-    Apply(mFactor);
+    ApplyFactor();
     if (finished) {
         SetEnabled(false);
         auto callbacks = onFinished;
@@ -67,20 +74,26 @@ void TweenAlpha::Apply(float f) {
 }
 
 TweenAlpha* TweenAlpha::Begin(GameObject* object, float duration, float alpha) {
-    if (!object) return nullptr;
-    TweenAlpha* tween = object->GetComponent<TweenAlpha>();
-    if (!tween) tween = object->AddComponent<TweenAlpha>();
-    tween->from = CurrentAlpha(*object);
-    tween->to = alpha;
-    tween->duration = duration;
-    tween->style = Style::Once;
-    tween->Play(true);
-    tween->ResetToBeginning();
-    if (duration <= 0) {
-        tween->Sample(1);
-        tween->SetEnabled(false);
-    }
-    return tween;
+    return BeginOn<TweenAlpha>(object, duration, [&](TweenAlpha& t) {
+        t.from = CurrentAlpha(*object);
+        t.to = alpha;
+    });
+}
+
+TweenValue* TweenValue::Begin(GameObject* object, float duration, float target) {
+    return BeginOn<TweenValue>(object, duration, [&](TweenValue& t) {
+        t.from = t.value;
+        t.to = target;
+    });
+}
+
+void TweenRotation::Apply(float f) { GetTransform().SetLocalRotation(Euler(from + (to - from) * f)); }
+
+TweenRotation* TweenRotation::Begin(GameObject* object, float duration, const Quaternion& rotation) {
+    return BeginOn<TweenRotation>(object, duration, [&](TweenRotation& t) {
+        t.from = EulerAngles(object->GetTransform().LocalRotation());
+        t.to = EulerAngles(rotation);
+    });
 }
 
 } // namespace plaf

@@ -9,6 +9,7 @@
 #include "platform/ui/Table.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRegistrationFields.h"
 #include "platform/ui/Widget.h"
 
 namespace plaf {
@@ -19,13 +20,16 @@ template <class T> void WidgetFields(ComponentFactory::Builder<T>& b) {
         .template Field<int>("height", &Widget::height)
         .template Field<int>("depth", &Widget::depth)
         .template Field<UiPivot>("pivot", &Widget::pivot)
+        .template Field<Vector4>("drawRegion", &Widget::drawRegion)
         .template Property<Vector4>(
             "color", [](const T& w) { return Vector4{w.color.r, w.color.g, w.color.b, w.color.a}; },
             [](T& w, const Vector4& c) { w.color = UiColor{c.x, c.y, c.z, c.w}; });
 }
 
 template <class T> void TweenFields(ComponentFactory::Builder<T>& b) {
-    b.template Field<float>("duration", &Tweener::duration).template Field<Tweener::Style>("style", &Tweener::style);
+    b.template Field<float>("duration", &Tweener::duration)
+        .template Field<Tweener::Style>("style", &Tweener::style)
+        .template Field<Tweener::Method>("method", &Tweener::method);
 }
 } // namespace
 
@@ -33,7 +37,13 @@ void RegisterUiComponents(ComponentFactory& f) {
     {
         auto b = f.Register<Sprite>("Sprite");
         WidgetFields(b);
-        b.Field("spriteName", &Sprite::spriteName).Field("atlasName", &Sprite::atlasName);
+        b.Field("spriteName", &Sprite::spriteName)
+            .Field("atlasName", &Sprite::atlasName)
+            .Field("type", &Sprite::type)
+            .Field("fillDirection", &Sprite::fillDirection)
+            .Field("invert", &Sprite::invert)
+            .Property<float>("fillAmount", [](const Sprite& s) { return s.FillAmount(); },
+                             [](Sprite& s, float v) { s.SetFillAmount(v); });
     }
     {
         auto b = f.Register<TextureWidget>("TextureWidget");
@@ -62,6 +72,7 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("isEnabled", &Button::isEnabled)
         .Field("hasCollider", &Button::hasCollider)
         .Field("longPressSeconds", &Button::longPressSeconds);
+    f.Register<EventTrigger>("EventTrigger");
     f.Register<ButtonMessage>("ButtonMessage")
         .Field("target", &ButtonMessage::target)
         .Field("functionName", &ButtonMessage::functionName)
@@ -71,16 +82,17 @@ void RegisterUiComponents(ComponentFactory& f) {
     f.Register<InputField>("InputField")
         .Field("isPassword", &InputField::isPassword)
         .Field("characterLimit", &InputField::characterLimit)
+        .Field("validation", &InputField::validation)
         .Property<std::string>("value", [](const InputField& i) { return i.Value(); },
                                [](InputField& i, const std::string& v) { i.SetValue(v); });
-    f.Register<ProgressBar>("ProgressBar")
-        .Field<int>("numberOfSteps", &ProgressBar::numberOfSteps)
-        .Property<float>("value", [](const ProgressBar& p) { return p.Value(); },
-                         [](ProgressBar& p, float v) { p.SetValue(v); });
-    f.Register<Slider>("Slider")
-        .Field<int>("numberOfSteps", &ProgressBar::numberOfSteps)
-        .Field("dragLength", &Slider::dragLength)
-        .Property<float>("value", [](const Slider& p) { return p.Value(); }, [](Slider& p, float v) { p.SetValue(v); });
+    {
+        auto b = f.Register<ProgressBar>("ProgressBar");
+        ProgressBarFields(b);
+    }
+    {
+        auto b = f.Register<Slider>("Slider");
+        SliderFields(b);
+    }
     f.Register<Grid>("Grid")
         .Field("arrangement", &Grid::arrangement)
         .Field("maxPerLine", &Grid::maxPerLine)
@@ -112,6 +124,16 @@ void RegisterUiComponents(ComponentFactory& f) {
         auto b = f.Register<TweenAlpha>("TweenAlpha");
         TweenFields(b);
         b.Field("from", &TweenAlpha::from).Field("to", &TweenAlpha::to);
+    }
+    {
+        auto b = f.Register<TweenValue>("TweenValue");
+        TweenFields(b);
+        b.Field("from", &TweenValue::from).Field("to", &TweenValue::to);
+    }
+    {
+        auto b = f.Register<TweenRotation>("TweenRotation");
+        TweenFields(b);
+        b.Field("from", &TweenRotation::from).Field("to", &TweenRotation::to);
     }
     f.Register<UiCamera>("UiCamera");
     f.Register<AudioListener>("AudioListener");
