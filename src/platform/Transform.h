@@ -40,6 +40,8 @@ public:
     void SetRotation(const Quaternion& world);
     // The product of the scales down from the root (ignores skew from rotated parents).
     Vector3 LossyScale() const;
+    // A world position in this object's own space.
+    Vector3 InverseTransformPoint(const Vector3& world) const;
 
 private:
     GameObject& mOwner;

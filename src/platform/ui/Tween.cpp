@@ -61,6 +61,13 @@ void Tweener::OnFrame() {
 
 void TweenScale::Apply(float f) { GetTransform().SetLocalScale(from + (to - from) * f); }
 
+TweenScale* TweenScale::Begin(GameObject* object, float duration, const Vector3& scale) {
+    return BeginOn<TweenScale>(object, duration, [&](TweenScale& t) {
+        t.from = object->GetTransform().LocalScale();
+        t.to = scale;
+    });
+}
+
 float TweenAlpha::CurrentAlpha(GameObject& object) {
     if (auto* w = object.GetComponent<Widget>()) return w->Alpha();
     if (auto* p = object.GetComponent<Panel>()) return p->alpha;

@@ -66,6 +66,9 @@ public:
     Vector3 from{1, 1, 1};
     Vector3 to{1, 1, 1};
 
+    // Scales the object from its current local scale to `scale` in `duration` seconds.
+    static TweenScale* Begin(GameObject* object, float duration, const Vector3& scale);
+
 protected:
     void Apply(float value) override;
 };

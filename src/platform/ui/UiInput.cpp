@@ -4,6 +4,8 @@
 #include "platform/Layers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DragDrop.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiTools.h"
@@ -228,5 +230,26 @@ void UiInput::Type(GameObject* object, const std::string& text) {
     auto submit = input->onSubmit;
     for (auto& fn : submit) UiTools::SafeCall("input submit", fn, input->Value());
 }
+
+void UiInput::DragDropStart(GameObject* object) {
+    CheckReachable(object);
+    if (!HasHandler<DragDropItem>(object)) Refuse("nothing to drag and drop", object);
+    ForEachHandler<DragDropItem>(object, "drag drop start", [](DragDropItem& item) { item.OnDragDropStart(); });
+}
+
+void UiInput::DragDropMove(GameObject* object, float dx, float dy) {
+    if (!object || !object->IsAlive()) return;
+    Vector3 delta{dx, dy, 0};
+    ForEachHandler<DragDropItem>(object, "drag drop move", [&](DragDropItem& item) { item.OnDragDropMove(delta); });
+}
+
+void UiInput::DragDropRelease(GameObject* object, GameObject* surface) {
+    if (!object || !object->IsAlive()) return;
+    ForEachHandler<DragDropItem>(object, "drag drop release", [&](DragDropItem& item) { item.OnDragDropRelease(surface); });
+}
+
+void UiInput::PointerDown(float x, float y) { Pointer::Down({x, y}); }
+void UiInput::PointerMove(float x, float y) { Pointer::Move({x, y}); }
+void UiInput::PointerUp(float x, float y) { Pointer::Up({x, y}); }
 
 } // namespace plaf

@@ -30,6 +30,17 @@ public:
     // Replaces the text of an input field; characters its validation refuses are dropped.
     static void Type(GameObject* object, const std::string& text);
 
+    // A drag of a drag-and-drop item: picked up, moved by (dx, dy), dropped on `surface`
+    // (the object under the pointer, or null for nothing).
+    static void DragDropStart(GameObject* object);
+    static void DragDropMove(GameObject* object, float dx, float dy);
+    static void DragDropRelease(GameObject* object, GameObject* surface);
+
+    // The pointer outside the widgets (its first button and position, see Pointer.h).
+    static void PointerDown(float x, float y);
+    static void PointerMove(float x, float y);
+    static void PointerUp(float x, float y);
+
     // The object that the last press selected (null when none or destroyed).
     static GameObject* SelectedObject();
     // Moves the selection; the old object hears OnSelect(false), the new one OnSelect(true).

@@ -3,6 +3,7 @@
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DragDrop.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
@@ -135,6 +136,7 @@ void RegisterUiComponents(ComponentFactory& f) {
         TweenFields(b);
         b.Field("from", &TweenRotation::from).Field("to", &TweenRotation::to);
     }
+    f.Register<DragDropItem>("DragDropItem");
     f.Register<UiCamera>("UiCamera");
     f.Register<AudioListener>("AudioListener");
 }
