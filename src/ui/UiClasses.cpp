@@ -9,6 +9,7 @@
 #include "ui/UIItemPosHelper.h"
 #include "ui/UiClassFields.h"
 #include "ui/lists/ListClasses.h"
+#include "ui/text/FilterClasses.h"
 #include "ui/widgets/WidgetClasses.h"
 
 namespace CodeShare {
@@ -53,6 +54,7 @@ void RegisterUiClasses() {
     }
     RegisterListClasses(f);
     RegisterWidgetClasses(f);
+    RegisterFilterClasses(f);
 }
 
 } // namespace CodeShare
