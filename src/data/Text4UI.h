@@ -12,6 +12,10 @@ enum class Text4UI : uint32_t {
     ItemQualityDes_Glod = 455,
     ShenWuQualityDes_Excellence = 456,
     QuestFindSomeone = 503,
+    Quest_FinishConversation = 528,
+    Quest_Status_Accepted = 529,
+    Quest_Status_Available = 530,
+    Quest_Status_Finished = 531,
     ActivityManager_BuyDays = 629,
     Activity_SubType = 750,
     Common_tenThousand = 803,
@@ -22,6 +26,7 @@ enum class Text4UI : uint32_t {
     SkillTips_Ice = 1500,
     MapType_VoidSpace = 2700,
     Wulin_Leader_Score = 5402,
+    ScriptText377 = 6276,
     ERTL_TYPE_ATT = 13002,
     ITEMNAIJIU = 13807,
 };

@@ -108,6 +108,15 @@ void ScrollView::Drag(const Vector2& delta) {
     FireDragFinished();
 }
 
+void ScrollView::Press(bool pressed) {
+    if (pressed) {
+        if (auto* spring = GetGameObject()->GetComponent<SpringPanel>()) spring->SetEnabled(false);
+        return;
+    }
+    if (restrictWithinPanel) RestrictWithinBounds(true);
+    UpdateScrollbars();
+}
+
 void ScrollView::FireDragFinished() {
     auto callbacks = onDragFinished;
     for (auto& fn : callbacks) UiTools::SafeCall("drag finished", fn);

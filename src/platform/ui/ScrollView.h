@@ -46,6 +46,9 @@ public:
     // A drag: the move on the movable axes, the restriction, the scroll bars and the
     // drag-finished callbacks.
     void Drag(const Vector2& delta);
+    // A press on the content stops a spring that carries it; the release keeps the content
+    // within the panel and updates the scroll bars.
+    void Press(bool pressed);
     void FireDragFinished();
 
 private:

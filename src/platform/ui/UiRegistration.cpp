@@ -108,14 +108,10 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("direction", &Table::direction)
         .Field("padding", &Table::padding)
         .Field("hideInactive", &Table::hideInactive);
-    f.Register<ScrollView>("ScrollView")
-        .Field("movement", &ScrollView::movement)
-        .Field("customMovement", &ScrollView::customMovement)
-        .Field("contentPivot", &ScrollView::contentPivot)
-        .Field("centerLineSize", &ScrollView::centerLineSize)
-        .Field("restrictWithinPanel", &ScrollView::restrictWithinPanel)
-        .Field("horizontalScrollBar", &ScrollView::horizontalScrollBar)
-        .Field("verticalScrollBar", &ScrollView::verticalScrollBar);
+    {
+        auto b = f.Register<ScrollView>("ScrollView");
+        ScrollViewFields(b);
+    }
     f.Register<SpringPanel>("SpringPanel").Field("target", &SpringPanel::target).Field("strength", &SpringPanel::strength);
     {
         auto b = f.Register<TweenScale>("TweenScale");

@@ -1,10 +1,11 @@
-// The template fields of the toolkit's bars and sliders, for registering their subclasses:
+// The template fields of the toolkit's bars, sliders and scroll views, for registering their subclasses:
 //   auto b = plaf::ComponentFactory::Instance().Register<MySlider>("MySlider");
 //   plaf::SliderFields(b);
 #pragma once
 
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ScrollView.h"
 
 namespace plaf {
 
@@ -18,6 +19,16 @@ template <class T> void ProgressBarFields(ComponentFactory::Builder<T>& b) {
 template <class T> void SliderFields(ComponentFactory::Builder<T>& b) {
     ProgressBarFields(b);
     b.template Field<float>("dragLength", &Slider::dragLength);
+}
+
+template <class T> void ScrollViewFields(ComponentFactory::Builder<T>& b) {
+    b.template Field<ScrollView::Movement>("movement", &ScrollView::movement)
+        .template Field<Vector2>("customMovement", &ScrollView::customMovement)
+        .template Field<UiPivot>("contentPivot", &ScrollView::contentPivot)
+        .template Field<float>("centerLineSize", &ScrollView::centerLineSize)
+        .template Field<bool>("restrictWithinPanel", &ScrollView::restrictWithinPanel)
+        .template Field<Ref<ProgressBar>>("horizontalScrollBar", &ScrollView::horizontalScrollBar)
+        .template Field<Ref<ProgressBar>>("verticalScrollBar", &ScrollView::verticalScrollBar);
 }
 
 } // namespace plaf
