@@ -7,9 +7,16 @@
 namespace plaf {
 
 namespace {
+// A frame of one driver.
+struct FrameStamp {
+    uint64_t driver = 0;
+    int64_t frame = -1;
+    bool operator==(const FrameStamp&) const = default;
+};
+
 struct PointerState {
-    int64_t downFrame = -1;
-    int64_t upFrame = -1;
+    FrameStamp down;
+    FrameStamp up;
     Vector2 position{};
 };
 
@@ -19,30 +26,30 @@ PointerState& State() {
 }
 
 // The frame an event injected now belongs to.
-int64_t EventFrame() {
+FrameStamp EventFrame() {
     FrameDriver* driver = FrameDriver::Instance();
-    if (!driver) return 0;
-    return driver->InFrame() ? driver->FrameCount() : driver->FrameCount() + 1;
+    if (!driver) return {};
+    return {driver->Serial(), driver->InFrame() ? driver->FrameCount() : driver->FrameCount() + 1};
 }
 
-int64_t CurrentFrame() {
+FrameStamp CurrentFrame() {
     FrameDriver* driver = FrameDriver::Instance();
-    return driver ? driver->FrameCount() : 0;
+    return driver ? FrameStamp{driver->Serial(), driver->FrameCount()} : FrameStamp{0, -2};
 }
 } // namespace
 
-bool Pointer::ButtonDownThisFrame() { return State().downFrame == CurrentFrame(); }
-bool Pointer::ButtonUpThisFrame() { return State().upFrame == CurrentFrame(); }
+bool Pointer::ButtonDownThisFrame() { return State().down == CurrentFrame(); }
+bool Pointer::ButtonUpThisFrame() { return State().up == CurrentFrame(); }
 Vector2 Pointer::Position() { return State().position; }
 
 void Pointer::Down(const Vector2& position) {
     State().position = position;
-    State().downFrame = EventFrame();
+    State().down = EventFrame();
 }
 
 void Pointer::Up(const Vector2& position) {
     State().position = position;
-    State().upFrame = EventFrame();
+    State().up = EventFrame();
 }
 
 void Pointer::Move(const Vector2& position) { State().position = position; }
