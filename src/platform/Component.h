@@ -72,6 +72,9 @@ protected:
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
     virtual void OnFrame() {}
+    // The fixed-step hook, run at each fixed physics step. The headless driver has no
+    // physics step yet, so it calls no component's OnFixedFrame.
+    virtual void OnFixedFrame() {}
     virtual void OnLateFrame() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}

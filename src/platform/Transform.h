@@ -16,6 +16,10 @@ Vector3 Rotate(const Quaternion& q, const Vector3& v);
 Quaternion Euler(const Vector3& degrees);
 // The Euler angles (degrees, each in [0, 360)) of a unit quaternion, in that order.
 Vector3 EulerAngles(const Quaternion& q);
+// The rotation that turns the forward axis (0, 0, 1) onto `forward` and keeps the up axis as
+// near to `up` as it can; identity for a zero `forward`. Looking straight along `up` turns
+// about the x axis alone.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = {0, 1, 0});
 
 class Transform {
 public:
@@ -42,6 +46,8 @@ public:
     Vector3 LossyScale() const;
     // A world position in this object's own space.
     Vector3 InverseTransformPoint(const Vector3& world) const;
+    // The world direction of the local forward axis (0, 0, 1).
+    Vector3 Forward() const { return Rotate(Rotation(), {0, 0, 1}); }
 
 private:
     GameObject& mOwner;

@@ -6,8 +6,16 @@
 namespace plaf {
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, double timeoutSeconds) {
-    if (curl::IsHttpUrl(url)) return MakeCurlWebRequest(url, timeoutSeconds);
-    return MakeLocalWebRequest(url);
+    WebRequestOptions options;
+    options.timeoutSeconds = timeoutSeconds;
+    return Get(url, options);
 }
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, const WebRequestOptions& options) {
+    if (curl::IsHttpUrl(url)) return MakeCurlWebRequest(url, options);
+    return MakeLocalWebRequest(url, options);
+}
+
+std::string BodyTooLongText(uint64_t maxBytes) { return "body longer than " + std::to_string(maxBytes) + " bytes"; }
 
 } // namespace plaf

@@ -4,6 +4,10 @@
 // local-file request does. Certificates and host names are always verified; the setting
 // "HttpCaFile", when set, names the CA bundle to trust in place of the system's (tests
 // trust their own CA this way).
+//
+// A request may write its body to a file as it arrives instead of keeping it (a download of
+// any size then holds no more than one piece in memory), and may bound the body's size: a
+// longer body, or an announced length above the bound, ends the transfer with an error.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +17,21 @@
 
 namespace plaf {
 
+struct WebRequestOptions {
+    double timeoutSeconds = 0;  // bounds the whole transfer (0: no bound)
+    // When set, the body goes to this file (created, or emptied when it exists; a symbolic
+    // link there is refused, never written through) and Bytes() stays empty. The file is
+    // complete and closed (not yet flushed to the disk) once the request is done without an
+    // error.
+    std::string bodyFile;
+    uint64_t maxBytes = 0;  // 0: no bound; else a longer body is cut with an error
+};
+
 class WebRequest {
 public:
     // Starts a GET. `timeoutSeconds` bounds the whole transfer (0: no bound).
     static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 0);
+    static std::shared_ptr<WebRequest> Get(const std::string& url, const WebRequestOptions& options);
 
     virtual ~WebRequest() = default;
 
@@ -24,11 +39,12 @@ public:
     // Download progress 0..1 (0 while the size is unknown; 1 once done).
     virtual float Progress() const = 0;
     virtual uint64_t BytesDownloaded() const = 0;
-    // The body; complete once IsDone().
+    // The body; complete once IsDone() (empty when it went to a body file).
     virtual const std::vector<uint8_t>& Bytes() const = 0;
     virtual std::string Text() const = 0;
     // Empty on success; else a readable text: the network error (connection, TLS, time-out,
-    // missing file) or, for a status of 400 and up, "HTTP " + status.
+    // missing file), a body file that cannot be written, a body longer than the bound
+    // ("body longer than N bytes"), or, for a status of 400 and up, "HTTP " + status.
     virtual const std::string& Error() const = 0;
     // No answer at all (connection, TLS, time-out, unreadable local file).
     virtual bool IsNetworkError() const = 0;

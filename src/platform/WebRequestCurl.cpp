@@ -1,6 +1,7 @@
 // A web request over http/https: a job on the web worker, polled by its owner.
 #include "platform/CurlWorker.h"
 #include "platform/ManualResetEvent.h"
+#include "platform/OutputFile.h"
 #include "platform/WebRequestKinds.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@ namespace {
 // What the worker fills in; read by the owner once `done` is set.
 struct GetJob final : curl::CurlJob {
     std::vector<uint8_t> body;
+    OutputFile file;  // the body file, when there is one (closed by Finish)
+    std::string filePath;
+    std::error_code fileError;
+    uint64_t maxBytes = 0;
+    bool tooLong = false;
     std::atomic<uint64_t> received{0};
     std::atomic<int64_t> expected{-1};  // Content-Length, -1 while unknown
     std::atomic<bool> cancelled{false};
@@ -27,24 +33,52 @@ struct GetJob final : curl::CurlJob {
         auto* job = static_cast<GetJob*>(self);
         size_t n = size * count;
         if (job->cancelled.load(std::memory_order_relaxed)) return 0;  // ends the transfer
-        job->body.insert(job->body.end(), data, data + n);
-        job->received.store(job->body.size(), std::memory_order_relaxed);
+        uint64_t have = job->received.load(std::memory_order_relaxed);
+        if (job->maxBytes && have + n > job->maxBytes) {
+            job->tooLong = true;
+            return 0;
+        }
+        if (job->file.IsOpen()) {
+            job->fileError = job->file.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data), n));
+            if (job->fileError) return 0;
+        } else {
+            job->body.insert(job->body.end(), data, data + n);
+        }
+        job->received.store(have + n, std::memory_order_relaxed);
         return n;
     }
 
     static int OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
         auto* job = static_cast<GetJob*>(self);
-        if (total > 0) job->expected.store(total, std::memory_order_relaxed);
+        if (total > 0) {
+            job->expected.store(total, std::memory_order_relaxed);
+            // An announced length above the bound ends the transfer before its body.
+            if (job->maxBytes && static_cast<uint64_t>(total) > job->maxBytes) {
+                job->tooLong = true;
+                return 1;
+            }
+        }
         return job->cancelled.load(std::memory_order_relaxed) ? 1 : 0;
     }
 
     void Finish(CURLcode result) override {
-        if (result == CURLE_OK) {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-            if (status >= 400) {
-                httpError = true;
-                error = "HTTP " + std::to_string(status);
-            }
+        if (file.IsOpen()) {
+            // Closed (a late write error reported) before the owner sees the end.
+            std::error_code closed = file.Close();
+            if (!fileError) fileError = closed;
+        }
+        long answered = 0;
+        if (easy && (result == CURLE_OK || tooLong)) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answered);
+        if (answered >= 400) {
+            status = answered;
+            httpError = true;
+            error = "HTTP " + std::to_string(status);
+        } else if (tooLong) {
+            error = BodyTooLongText(maxBytes);
+        } else if (fileError) {
+            error = "cannot write " + filePath + ": " + fileError.message();
+        } else if (result == CURLE_OK) {
+            status = answered;
         } else if (cancelled.load(std::memory_order_relaxed)) {
             error = "Request aborted";
         } else {
@@ -58,9 +92,15 @@ struct GetJob final : curl::CurlJob {
 
 class CurlWebRequest final : public WebRequest {
 public:
-    CurlWebRequest(const std::string& url, double timeoutSeconds) : mUrl(url), mJob(std::make_shared<GetJob>()) {
+    CurlWebRequest(const std::string& url, const WebRequestOptions& options)
+        : mUrl(url), mJob(std::make_shared<GetJob>()) {
+        mJob->maxBytes = options.maxBytes;
+        if (!options.bodyFile.empty()) {
+            mJob->filePath = options.bodyFile;
+            mJob->file = OutputFile::Create(options.bodyFile, LinkPolicy::Refuse, mJob->fileError);
+        }
         CURL* easy = mJob->easy;
-        if (!easy) {
+        if (!easy || mJob->fileError) {
             mJob->Finish(CURLE_FAILED_INIT);
             return;
         }
@@ -72,8 +112,8 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &GetJob::OnProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, mJob.get());
-        if (timeoutSeconds > 0)
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(timeoutSeconds * 1000.0)));
+        if (options.timeoutSeconds > 0)
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(options.timeoutSeconds * 1000.0)));
         curl::CurlWorker::Instance().Add(mJob);
     }
 
@@ -133,8 +173,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, double timeoutSeconds) {
-    return std::make_shared<CurlWebRequest>(url, timeoutSeconds);
+std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, const WebRequestOptions& options) {
+    return std::make_shared<CurlWebRequest>(url, options);
 }
 
 } // namespace plaf

@@ -63,7 +63,7 @@ TableForm* TableForm::AddChild(const std::string& keyname, bool bNewPos) {
 void TableForm::AddChild(FUNC_FORM_ARG type, FormTabEnableCheckFunc EnableFunc) {
     const TableFormConfig* row = DBMgr::Instance().tblTableFormConfig->GetEntry(static_cast<uint32_t>(type));
     if (!row) {
-        plaf::Log::Error("ERROR! Can't find table_form_info in table! FUNC_FORM_ARG:" + std::to_string(type));
+        plaf::Log::Error("ERROR! Can't find table_form_info in table! FUNC_FORM_ARG:" + std::to_string(static_cast<int32_t>(type)));
         return;
     }
     TableForm* view = AddChild(row->formname, true);
@@ -92,7 +92,7 @@ void TableForm::ResetFormTab(bool dirty) {
         uint32_t formid = record->pFormInfo->formid;
         if (!IsTabVisible(formid)) continue;
         list.push_back(record);
-        if (static_cast<int32_t>(formid) == mOpenView) select = static_cast<int>(list.size()) - 1;
+        if (static_cast<FUNC_FORM_ARG>(formid) == mOpenView) select = static_cast<int>(list.size()) - 1;
     }
     grid->SelectIndex(select);
     grid->DataProvider(&list);

@@ -14,7 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "ui/AnimationForm.h"
-#include "ui/FuncFormArg.h"
+#include "ui/FUNC_FORM_ARG.h"
 #include "ui/TabFormItemData.h"
 #include "ui/UIItemGrid.h"
 
@@ -50,6 +50,8 @@ public:
     void RefreshRedDot() override;
 
     // --- added slots ---
+    // The child added under that tab id (mChildrenId), by its key name; nothing for an id
+    // without a child.
     virtual void SetNextTable(FUNC_FORM_ARG type, bool isImme, bool isForce);
     virtual void SetNextTable(const std::string& keyname, bool isImme, bool isForce);
     virtual void SetNextTable(const std::string& keyname, const FormParamterPtr& arg);

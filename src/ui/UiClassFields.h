@@ -7,7 +7,6 @@
 
 #include "platform/ComponentFactory.h"
 #include "platform/LegacyAnimation.h"
-#include "platform/ui/Table.h"
 #include "ui/AnimationForm.h"
 #include "ui/TableForm.h"
 #include "ui/UIItemSlot.h"
@@ -32,14 +31,6 @@ template <class T> void TableFormFields(plaf::ComponentFactory::Builder<T>& b) {
         .template Field<std::vector<plaf::Ref<plaf::Sprite>>>("mTableLineSprites", &TableForm::mTableLineSprites)
         .template Field<plaf::Ref<plaf::GameObject>>("ChildContainer", &TableForm::ChildContainer)
         .template Field<bool>("bForceSwitchTable", &TableForm::bForceSwitchTable);
-}
-
-// The toolkit table's fields, for the list tables.
-template <class T> void TableFields(plaf::ComponentFactory::Builder<T>& b) {
-    b.template Field<int>("columns", &plaf::Table::columns)
-        .template Field<plaf::Table::Direction>("direction", &plaf::Table::direction)
-        .template Field<plaf::Vector2>("padding", &plaf::Table::padding)
-        .template Field<bool>("hideInactive", &plaf::Table::hideInactive);
 }
 
 template <class T> void ItemSlotFields(plaf::ComponentFactory::Builder<T>& b) {

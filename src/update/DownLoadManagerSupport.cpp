@@ -1,11 +1,18 @@
 #include "update/DownLoadManagerSupport.h"
 
 #include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
 
+#include "app/CommonTools.h"
 #include "data/DataManager.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "update/AtomicFile.h"
+#include "platform/OutputFile.h"
+#include "platform/Settings.h"
+#include "platform/AtomicFile.h"
 #include "update/SafeRelativePath.h"
 
 namespace dlsupport {
@@ -41,13 +48,59 @@ std::optional<std::string> LocalPath(std::string_view name, std::string_view wha
 
 bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes) {
     std::string error;
-    if (WriteWholeFileAtomic(path, bytes, error)) return true;
+    if (plaf::WriteWholeFileAtomic(path, bytes, error)) return true;
     plaf::Log::Error("write failed: " + path + ": " + error);
     return false;
 }
 
 bool WriteWhole(const std::string& path, std::string_view bytes) {
     return WriteWhole(path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+uint64_t MaxDownloadBytes() {
+    const std::string text = plaf::Settings::Get("MaxDownloadBytes");
+    if (text.empty()) return kDefaultMaxDownloadBytes;
+    uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value == 0) {
+        plaf::Log::Warning("the setting MaxDownloadBytes is not a positive whole number: \"" + text + "\"; using " +
+                           std::to_string(kDefaultMaxDownloadBytes));
+        return kDefaultMaxDownloadBytes;
+    }
+    return value;
+}
+
+uint64_t DownloadLimit(uint64_t listedSize) { return listedSize > 0 ? listedSize : MaxDownloadBytes(); }
+
+std::string TempFileMd5(const std::string& path) {
+    if (plaf::RemoveLinkAt(path, "temporary download file")) return "";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        plaf::Log::Error("cannot read " + path);
+        return "";
+    }
+    return CommonTools::GetMD5Code(in);
+}
+
+bool MoveInPlace(const std::string& from, const std::string& to) {
+    std::string error;
+    if (plaf::RemoveLinkAt(from, "temporary download file")) {
+        error = "it was a symbolic link";
+    } else if (std::error_code ec = plaf::SyncFile(from)) {
+        error = ec.message();
+    } else if (std::error_code ec = plaf::RenameFile(from, to, plaf::LinkPolicy::Refuse)) {
+        error = ec.message();
+    } else {
+        plaf::SyncFolder(std::filesystem::path(to).parent_path().string());
+        return true;
+    }
+    plaf::Log::Error("cannot move " + from + " to " + to + ": " + error);
+    return false;
+}
+
+void RemoveTemp(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
 }
 
 } // namespace dlsupport

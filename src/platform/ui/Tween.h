@@ -90,8 +90,8 @@ protected:
 // A plain value, read by its owner (`value`, 0 before the first tween; exactly `to` at the end).
 class TweenValue : public Tweener {
 public:
-    float from = 0;
-    float to = 0;
+    float from = 1;
+    float to = 1;
     float value = 0;
 
     // Tweens the object's value from its current value to `target` in `duration` seconds.

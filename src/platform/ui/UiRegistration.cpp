@@ -32,6 +32,13 @@ template <class T> void TweenFields(ComponentFactory::Builder<T>& b) {
         .template Field<Tweener::Style>("style", &Tweener::style)
         .template Field<Tweener::Method>("method", &Tweener::method);
 }
+
+// A tween whose template gives its two ends as `from` and `to`.
+template <class T> void RegisterFromToTween(ComponentFactory& f, const char* name) {
+    auto b = f.Register<T>(name);
+    TweenFields(b);
+    b.Field("from", &T::from).Field("to", &T::to);
+}
 } // namespace
 
 void RegisterUiComponents(ComponentFactory& f) {
@@ -103,36 +110,19 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("cellHeight", &Grid::cellHeight)
         .Field("sorting", &Grid::sorting)
         .Field("hideInactive", &Grid::hideInactive);
-    f.Register<Table>("Table")
-        .Field("columns", &Table::columns)
-        .Field("direction", &Table::direction)
-        .Field("padding", &Table::padding)
-        .Field("hideInactive", &Table::hideInactive);
+    {
+        auto b = f.Register<Table>("Table");
+        TableFields(b);
+    }
     {
         auto b = f.Register<ScrollView>("ScrollView");
         ScrollViewFields(b);
     }
     f.Register<SpringPanel>("SpringPanel").Field("target", &SpringPanel::target).Field("strength", &SpringPanel::strength);
-    {
-        auto b = f.Register<TweenScale>("TweenScale");
-        TweenFields(b);
-        b.Field("from", &TweenScale::from).Field("to", &TweenScale::to);
-    }
-    {
-        auto b = f.Register<TweenAlpha>("TweenAlpha");
-        TweenFields(b);
-        b.Field("from", &TweenAlpha::from).Field("to", &TweenAlpha::to);
-    }
-    {
-        auto b = f.Register<TweenValue>("TweenValue");
-        TweenFields(b);
-        b.Field("from", &TweenValue::from).Field("to", &TweenValue::to);
-    }
-    {
-        auto b = f.Register<TweenRotation>("TweenRotation");
-        TweenFields(b);
-        b.Field("from", &TweenRotation::from).Field("to", &TweenRotation::to);
-    }
+    RegisterFromToTween<TweenScale>(f, "TweenScale");
+    RegisterFromToTween<TweenAlpha>(f, "TweenAlpha");
+    RegisterFromToTween<TweenValue>(f, "TweenValue");
+    RegisterFromToTween<TweenRotation>(f, "TweenRotation");
     f.Register<DragDropItem>("DragDropItem");
     f.Register<UiCamera>("UiCamera");
     f.Register<AudioListener>("AudioListener");

@@ -1,4 +1,4 @@
-// The template fields of the toolkit's bars, sliders and scroll views, for registering their subclasses:
+// The template fields of the toolkit's bars, sliders, scroll views and tables, for registering their subclasses:
 //   auto b = plaf::ComponentFactory::Instance().Register<MySlider>("MySlider");
 //   plaf::SliderFields(b);
 #pragma once
@@ -6,6 +6,7 @@
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Table.h"
 
 namespace plaf {
 
@@ -29,6 +30,13 @@ template <class T> void ScrollViewFields(ComponentFactory::Builder<T>& b) {
         .template Field<bool>("restrictWithinPanel", &ScrollView::restrictWithinPanel)
         .template Field<Ref<ProgressBar>>("horizontalScrollBar", &ScrollView::horizontalScrollBar)
         .template Field<Ref<ProgressBar>>("verticalScrollBar", &ScrollView::verticalScrollBar);
+}
+
+template <class T> void TableFields(ComponentFactory::Builder<T>& b) {
+    b.template Field<int>("columns", &Table::columns)
+        .template Field<Table::Direction>("direction", &Table::direction)
+        .template Field<Vector2>("padding", &Table::padding)
+        .template Field<bool>("hideInactive", &Table::hideInactive);
 }
 
 } // namespace plaf

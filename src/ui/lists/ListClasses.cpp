@@ -17,7 +17,7 @@ namespace CodeShare {
 void RegisterListClasses(plaf::ComponentFactory& f) {
     {
         auto b = f.Register<UIItemSlotTable>("UIItemSlotTable");
-        TableFields(b);
+        plaf::TableFields(b);
         b.Field("m_template", &UIItemSlotTable::m_template)
             .Field("_InitPos", &UIItemSlotTable::_InitPos)
             .Field("bChangeChildName", &UIItemSlotTable::bChangeChildName)
@@ -25,7 +25,7 @@ void RegisterListClasses(plaf::ComponentFactory& f) {
     }
     {
         auto b = f.Register<UIItemTable>("UIItemTable");
-        TableFields(b);
+        plaf::TableFields(b);
         b.Field("m_template", &UIItemTable::m_template)
             .Field("m_bOnlyOpenSingleGrid", &UIItemTable::m_bOnlyOpenSingleGrid)
             .Field("bChangeChildName", &UIItemTable::bChangeChildName)
