@@ -117,7 +117,7 @@ TEST_F(TabBarTest, LockedTabsAreHiddenAndTheOpenViewsTabIsSelected) {
 TEST_F(TabBarTest, AHiddenOpenViewSwitchesToTheFirstVisibleTabAtTheRedraw) {
     TabRootForm::openView = 2007;
     TabRootForm* root = Open();
-    EXPECT_EQ(root->mOpenView, 2006) << "the opening redraw picked the first visible tab";
+    EXPECT_EQ(static_cast<int32_t>(root->mOpenView), 2006) << "the opening redraw picked the first visible tab";
     EXPECT_EQ(root->CurrentTable(), "PageA");
     EXPECT_EQ(root->m_gridTab->SelectItem(), Cells(root)[0]);
 
@@ -130,7 +130,7 @@ TEST_F(TabBarTest, AHiddenOpenViewSwitchesToTheFirstVisibleTabAtTheRedraw) {
     root->Dirty(false);
     Step();
     EXPECT_EQ(root->CurrentTable(), "PageA");
-    EXPECT_EQ(root->mOpenView, 2006);
+    EXPECT_EQ(static_cast<int32_t>(root->mOpenView), 2006);
 }
 
 TEST_F(TabBarTest, PickingATabSwitchesAtOnceAndPickingTheOpenOneDoesNothing) {
@@ -144,7 +144,7 @@ TEST_F(TabBarTest, PickingATabSwitchesAtOnceAndPickingTheOpenOneDoesNothing) {
     root->SetNextTable("PageA", false, true);  // a pending switch does not stop a pick
     plaf::UiInput::Click(cells[1]->GetGameObject());
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(root->mOpenView, 2008);
+    EXPECT_EQ(static_cast<int32_t>(root->mOpenView), 2008);
     EXPECT_EQ(root->CurrentTable(), "PageC");
     EXPECT_TRUE(root->GetTable("PageA")->IsClosed());
 }
