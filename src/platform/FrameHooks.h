@@ -1,6 +1,6 @@
-// Which frame hooks (OnFirstFrame, OnFrame, OnLateFrame) a component class overrides, found
-// at compile time when the component is added: the frame driver keeps a list per hook and
-// calls only the components that have one.
+// Which frame hooks (OnFirstFrame, OnFrame, OnLateFrame, and the fixed step's OnFixedFrame)
+// a component class overrides, found at compile time when the component is added: the
+// frame driver keeps a list per hook and calls only the components that have one.
 //
 // The type of `&Probe::OnFrame` names the class whose OnFrame the name finds: Component when
 // no class of the chain overrides it. A hook the probe cannot see (a private override, a
@@ -19,6 +19,7 @@ enum FrameHook : uint8_t {
     kFrameHook = 2,
     kLateFrameHook = 4,
     kAllFrameHooks = kFirstFrameHook | kFrameHook | kLateFrameHook,
+    kFixedFrameHook = 8,
 };
 
 namespace detail {
@@ -32,6 +33,11 @@ template <class T> struct FrameHookProbe : T {
         return static_cast<uint8_t>((baseFirst ? 0 : kFirstFrameHook) | (baseFrame ? 0 : kFrameHook) |
                                     (baseLate ? 0 : kLateFrameHook));
     }
+    static constexpr uint8_t FixedHook() {
+        using BaseHook = void (Component::*)();
+        constexpr bool baseFixed = requires { requires std::is_same_v<decltype(&FrameHookProbe::OnFixedFrame), BaseHook>; };
+        return baseFixed ? 0 : kFixedFrameHook;
+    }
 };
 
 } // namespace detail
@@ -42,6 +48,14 @@ template <class T> constexpr uint8_t FrameHooksOf() {
         return kAllFrameHooks;
     else
         return detail::FrameHookProbe<T>::Hooks();
+}
+
+// kFixedFrameHook when class T overrides the fixed step's hook.
+template <class T> constexpr uint8_t FixedFrameHookOf() {
+    if constexpr (std::is_final_v<T>)
+        return kFixedFrameHook;
+    else
+        return detail::FrameHookProbe<T>::FixedHook();
 }
 
 } // namespace plaf

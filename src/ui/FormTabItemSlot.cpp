@@ -3,7 +3,7 @@
 #include "data/DataManager.h"
 #include "data/rows/InterfaceRows.h"
 #include "platform/GameObject.h"
-#include "ui/RedDotManager.h"
+#include "ui/lists/RedDotManager.h"
 
 namespace CodeShare {
 
@@ -29,7 +29,7 @@ void FormTabBaseItemSlot::OnReset() {
     ResetRedDot();
 }
 
-void FormTabBaseItemSlot::ResetRedDot() { SetRedDot(RedDotManager::CheckNode(nFormId)); }
+void FormTabBaseItemSlot::ResetRedDot() { SetRedDot(RedDotManager::Instance().CheckNode(nFormId)); }
 
 void FormTabItemSlot::SetIcon(const std::string& iconName) {
     if (plaf::Sprite* icon = sprIcon.Get()) DataManager::GetIconPath(iconName, icon, true);

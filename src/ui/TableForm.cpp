@@ -63,7 +63,7 @@ TableForm* TableForm::AddChild(const std::string& keyname, bool bNewPos) {
 void TableForm::AddChild(FUNC_FORM_ARG type, FormTabEnableCheckFunc EnableFunc) {
     const TableFormConfig* row = DBMgr::Instance().tblTableFormConfig->GetEntry(static_cast<uint32_t>(type));
     if (!row) {
-        plaf::Log::Error("ERROR! Can't find table_form_info in table! FUNC_FORM_ARG:" + std::to_string(static_cast<int32_t>(type)));
+        plaf::Log::Error("ERROR! Can't find table_form_info in table! FUNC_FORM_ARG:" + FuncFormArgName(type));
         return;
     }
     TableForm* view = AddChild(row->formname, true);

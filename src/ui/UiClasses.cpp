@@ -14,7 +14,6 @@
 
 namespace CodeShare {
 
-
 void RegisterUiClasses() {
     auto& f = plaf::ComponentFactory::Instance();
     plaf::RegisterUiComponents(f);

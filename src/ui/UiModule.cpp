@@ -1,7 +1,10 @@
 #include "ui/UiModule.h"
 
 #include "app/AppUiHooks.h"
+#include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
+#include "data/ports/GameStatePort.h"
+#include "data/ports/IconSetPort.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
@@ -11,7 +14,16 @@
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiHooks.h"
-#include "ui/ports/HeroChequePort.h"
+#include "ui/lists/RedDotManager.h"
+#include "ui/ports/ChatPort.h"
+#include "ui/ports/HeroControllerPort.h"
+#include "ui/ports/HeroPort.h"
+#include "ui/ports/HudPort.h"
+#include "ui/ports/PetPort.h"
+#include "ui/ports/TeamGuildPort.h"
+#include "ui/ports/WelfareVipPort.h"
+#include "ui/text/IconSet.h"
+#include "ui/text/TextClasses.h"
 
 namespace UiModule {
 
@@ -46,6 +58,22 @@ void Install() {
         CodeShare::Form* top = main ? main->TopForm() : nullptr;
         return top ? top->GetGameObject()->Name() : std::string();
     });
+
+    // The texts and markers: their components, the red-dot refresh once a frame after event
+    // delivery while the hero is on a map, and icons by sprite name through the icon set.
+    CodeShare::RegisterTextClasses();
+    gFills.Fill(FrameHooks::Get().RedDotUpdate, [] {
+        if (AskHook<const MapInfo*>(GameStatePort::Get().CurrentMapInfo, nullptr)) RedDotManager::Instance().Update();
+    });
+    auto& icons = IconSetPort::Get();
+    gFills.Fill(icons.FindAtlasBySpriteName, [](const std::string& spriteName) -> std::optional<std::string> {
+        const UIAtlasRef* atlas = IconSet::Instance().FindAtlasBySpriteName(spriteName);
+        return atlas ? std::optional<std::string>(atlas->name) : std::nullopt;
+    });
+    gFills.Fill(icons.LoadIconSet, [] { IconSet::Instance().LoadIconSet(); });
+    gFills.Fill(icons.AtlasContains, [](const std::string& atlas, const std::string& spriteName) {
+        return IconSet::Instance().AtlasContains(atlas, spriteName);
+    });
 }
 
 void Uninstall() {
@@ -54,6 +82,9 @@ void Uninstall() {
     CodeShare::FormRegister::mapFormNameStr().clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&UiHooks::Get(), &HeroChequePort::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&UiHooks::Get(),         &ChatPort::Get(), &HeroControllerPort::Get(), &HeroPort::Get(),
+            &HudPort::Get(),         &PetPort::Get(),  &TeamGuildPort::Get(),      &WelfareVipPort::Get()};
+}
 
 } // namespace UiModule

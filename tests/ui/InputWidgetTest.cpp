@@ -9,7 +9,8 @@
 #include "platform/Time.h"
 #include "platform/ui/UiInput.h"
 #include "ui/UiTestSupport.h"
-#include "ui/ports/HeroChequePort.h"
+#include "ui/ports/HeroPort.h"
+#include "ui/text/ColorTools.h"
 #include "ui/widgets/UIItemCountInput.h"
 #include "ui/widgets/UIRepeatButton.h"
 #include "ui/widgets/UIShopCountInput.h"
@@ -123,13 +124,12 @@ TEST_F(CountInputTest, AHeldPlusStepsEveryTenthOfASecondAndStopsAtTheMaximum) {
 class ShopCountTest : public UiTest {
 protected:
     void SetUp() override {
-        HeroChequePort::Get().GetCheque = [this](uint32_t type) { return type == 11 ? owned : int64_t{0}; };
-        HeroChequePort::Get().GetHaveChequeString = [](uint32_t type, bool) { return "[money " + std::to_string(type) + "]"; };
+        HeroPort::Get().GetCheque = [this](uint32_t type) { return type == 11 ? owned : int64_t{0}; };
+        HeroPort::Get().GetHaveChequeString = [](uint32_t type, bool) { return "[money " + std::to_string(type) + "]"; };
         ItemPort::Get().GetItemAmount = [this](uint32_t type, uint32_t flags, int32_t hints) {
             asked = {type, flags, hints};
             return 45u;
         };
-        UIShopCountInput::setLabelColorGreenOrRed = [this](plaf::Label*, bool green) { colour = green ? "green" : "red"; };
         in = MakeCountPanel<UIShopCountInput>(nullptr, false, 1, 99);
         plaf::GameObject* cost = plaf::GameObject::Create("cost", in->GetGameObject());
         in->m_costMoney = plaf::Ref<plaf::Label>(cost->AddComponent<plaf::Label>());
@@ -137,14 +137,12 @@ protected:
         in->m_haveMoney = plaf::Ref<plaf::Label>(have->AddComponent<plaf::Label>());
     }
     void TearDown() override {
-        HeroChequePort::Get().Clear();
+        HeroPort::Get().Clear();
         ItemPort::Get().Clear();
-        UIShopCountInput::setLabelColorGreenOrRed = nullptr;
     }
     UIShopCountInput* in = nullptr;
     int64_t owned = 100;
     std::tuple<uint32_t, uint32_t, int32_t> asked{};
-    std::string colour;
 };
 
 TEST_F(ShopCountTest, TheCountIsBoundedByWhatThePlayerCanPay) {
@@ -153,14 +151,14 @@ TEST_F(ShopCountTest, TheCountIsBoundedByWhatThePlayerCanPay) {
     in->CurValue(10);
     EXPECT_EQ(in->CurValue(), 3u);
     EXPECT_EQ(in->m_costMoney->Text(), "90");
-    EXPECT_EQ(colour, "green");
+    EXPECT_EQ(in->m_costMoney->color, ColorTools::GetColorByColorType(CommonColorType::Text_Green));
     EXPECT_EQ(in->m_haveMoney->Text(), "[money 11]");
 
     owned = 20;
     in->CurValue(10);
     EXPECT_EQ(in->CurValue(), 1u) << "at least one, even when it cannot be paid";
     EXPECT_EQ(in->m_costMoney->Text(), "30");
-    EXPECT_EQ(colour, "red");
+    EXPECT_EQ(in->m_costMoney->color, ColorTools::GetColorByColorType(CommonColorType::Text_Red));
 
     owned = (int64_t{1} << 32) + 60;
     in->CurValue(10);

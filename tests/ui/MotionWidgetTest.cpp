@@ -25,21 +25,6 @@ namespace {
 
 using namespace CodeShare;
 
-// The position tween the toolkit will carry, for the tweener's seam.
-class TestTweenPosition : public plaf::Tweener {
-public:
-    plaf::Vector3 from{}, to{};
-    static plaf::Tweener* Begin(plaf::GameObject* o, float duration, const plaf::Vector3& pos) {
-        return BeginOn<TestTweenPosition>(o, duration, [&](TestTweenPosition& t) {
-            t.from = o->GetTransform().LocalPosition();
-            t.to = pos;
-        });
-    }
-
-protected:
-    void Apply(float f) override { GetTransform().SetLocalPosition(from + (to - from) * f); }
-};
-
 // Records the messages sent to its object, with their argument.
 class MessageLog : public plaf::Component, public plaf::UiMessageReceiver {
 public:
@@ -58,7 +43,6 @@ public:
 class TweenerTest : public UiTest {
 protected:
     void SetUp() override {
-        UIPositionTweener::beginPositionTween = TestTweenPosition::Begin;
         root = plaf::GameObject::Create("menu");
         root->SetActive(false);
         tweener = root->AddComponent<UIPositionTweener>();
@@ -80,7 +64,6 @@ protected:
         root->SetActive(true);
         Step();
     }
-    void TearDown() override { UIPositionTweener::beginPositionTween = nullptr; }
     plaf::GameObject *root = nullptr, *panel = nullptr, *button = nullptr;
     UIPositionTweener* tweener = nullptr;
     MessageLog* messages = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/ui/UiInput.h"
 #include "ui/UiClassFields.h"
 #include "ui/UiTestSupport.h"
-#include "ui/ports/HeroChequePort.h"
+#include "ui/ports/HeroPort.h"
 #include "ui/text/SpriteLabelPair.h"
 #include "ui/text/TipBtnsMgr.h"
 #include "ui/text/yurk_Filter.h"
@@ -24,7 +24,7 @@ protected:
         auto& hooks = UiHooks::Get();
         hooks.AddHeroAttrHandler = [this](const void* owner, std::function<void(uint32_t)> h) { heroHandlers[owner] = h; };
         hooks.RemoveHeroAttrHandler = [this](const void* owner) { heroHandlers.erase(owner); };
-        HeroChequePort::Get().GetHaveChequeString = [this](uint32_t type, bool) {
+        HeroPort::Get().GetHaveChequeString = [this](uint32_t type, bool) {
             return "[" + std::to_string(type) + ":" + std::to_string(gold) + "]";
         };
         ItemPort::Get().GetItemAmount = [this](uint32_t, uint32_t, int32_t) { return items; };
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         pair.UnbindPairFromForm();
-        HeroChequePort::Get().Clear();
+        HeroPort::Get().Clear();
         ItemPort::Get().Clear();
     }
     void ChangeAttr(uint32_t id) {

@@ -132,7 +132,6 @@ protected:
     }
     void TearDown() override {
         ItemPort::Get().Clear();
-        UINormalRewardItemSlot::pushItemTipsByItemID = nullptr;
     }
     template <class Cell> Cell* MakeCell(const char* name) {
         plaf::GameObject* o = plaf::GameObject::Create(name);
@@ -203,8 +202,11 @@ TEST_F(CommonCellTest, RewardCellsDrawTheItemAndOpenItsTip) {
     EXPECT_EQ(cell->m_reward_icon->spriteName, "potion_red");
     EXPECT_EQ(cell->m_reward_quality->spriteName, "quality_orange");
 
-    std::vector<uint32_t> tips;
-    UINormalRewardItemSlot::pushItemTipsByItemID = [&](uint32_t id) { tips.push_back(id); };
+    std::vector<uint32_t> tips;  // the main stack asks the item port for the tip's item
+    ItemPort::Get().FakeFromItemTypeID = [&](uint32_t id, uint32_t, uint32_t) {
+        tips.push_back(id);
+        return std::shared_ptr<LookupItem>();
+    };
     cell->OnClickItem();
     EXPECT_EQ(tips, (std::vector<uint32_t>{9001}));
     EXPECT_FALSE(cell->IsSelected());

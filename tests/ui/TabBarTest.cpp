@@ -10,7 +10,7 @@
 #include "data/rows/InterfaceRows.h"
 #include "platform/ui/UiInput.h"
 #include "ui/FormTabItemSlot.h"
-#include "ui/RedDotManager.h"
+#include "ui/lists/RedDotManager.h"
 #include "ui/TableForm.h"
 #include "ui/UiClassFields.h"
 #include "ui/UiTables.h"
@@ -83,7 +83,7 @@ protected:
     }
     void TearDown() override {
         GameStatePort::Get().Clear();
-        RedDotManager::Instance().Clear();
+        RedDotManager::ResetInstance();
     }
 
     TabRootForm* Open() { return static_cast<TabRootForm*>(Push("TabRoot")); }
@@ -154,8 +154,10 @@ TEST_F(TabBarTest, TabCellsShowTheirTabsRedDotAfterAnUpdate) {
     Step();
     auto* tab = static_cast<FormTabItemSlot*>(Cells(root)[1]);
     EXPECT_FALSE(tab->gbRedDot->ActiveSelf());
-    RedDotManager::Instance().SetNodeState(2008, true);
-    bus->AddNewEvent(MPETypes::RED_DOT_UPDATE);
+    RedDotManager& dots = RedDotManager::Instance();
+    dots.AddNode(RedDotManager::NODE_ROOT, 2008, [] { return true; });
+    dots.DirtyNode(2008);
+    dots.Update();  // raises RED_DOT_UPDATE
     Step();
     EXPECT_TRUE(tab->gbRedDot->ActiveSelf());
     EXPECT_FALSE(static_cast<FormTabItemSlot*>(Cells(root)[0])->gbRedDot->ActiveSelf());
@@ -187,6 +189,8 @@ TEST_F(TabBarTest, ATabIdWithoutARowIsLoggedAndAddsNothing) {
     EXPECT_EQ(root->mFormTabData.size(), tabs);
     EXPECT_TRUE(log.Contains("ERROR! Can't find table_form_info in table! FUNC_FORM_ARG:9999"));
     EXPECT_EQ(root->GetChildName(static_cast<FUNC_FORM_ARG>(9999)), "");
+    root->AddChild(FUNC_FORM_ARG::SHOW_MAIL, nullptr);
+    EXPECT_TRUE(log.Contains("ERROR! Can't find table_form_info in table! FUNC_FORM_ARG:SHOW_MAIL")) << "a named id by its name";
 }
 
 } // namespace

@@ -20,6 +20,17 @@ void Tweener::ResetToBeginning() {
     ApplyFactor();
 }
 
+void Tweener::PlayOnceFromStart(float seconds) {
+    duration = seconds;
+    style = Style::Once;
+    Play(true);
+    ResetToBeginning();
+    if (seconds <= 0) {
+        Sample(1);
+        SetEnabled(false);
+    }
+}
+
 void Tweener::Sample(float factor) {
     mFactor = std::clamp(factor, 0.0f, 1.0f);
     ApplyFactor();
@@ -65,6 +76,15 @@ TweenScale* TweenScale::Begin(GameObject* object, float duration, const Vector3&
     return BeginOn<TweenScale>(object, duration, [&](TweenScale& t) {
         t.from = object->GetTransform().LocalScale();
         t.to = scale;
+    });
+}
+
+void TweenPosition::Apply(float f) { GetTransform().SetLocalPosition(from + (to - from) * f); }
+
+TweenPosition* TweenPosition::Begin(GameObject* object, float duration, const Vector3& pos) {
+    return BeginOn<TweenPosition>(object, duration, [&](TweenPosition& t) {
+        t.from = object->GetTransform().LocalPosition();
+        t.to = pos;
     });
 }
 

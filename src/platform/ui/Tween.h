@@ -36,22 +36,17 @@ protected:
     void OnFrame() override;
     // Applies the curve's value for `factor`.
     virtual void Apply(float value) = 0;
+    // Plays once forward from the start over `seconds`; 0 or less applies the end at once.
+    void PlayOnceFromStart(float seconds);
 
     // Takes or adds the tween T on `object`, lets `setup` set its ends, and plays it once
-    // from the start over `duration`; a duration of 0 or less jumps to the end and stops.
+    // from the start over `duration`.
     template <class T, class Setup> static T* BeginOn(GameObject* object, float duration, const Setup& setup) {
         if (!object) return nullptr;
         T* tween = object->GetComponent<T>();
         if (!tween) tween = object->AddComponent<T>();
         setup(*tween);
-        tween->duration = duration;
-        tween->style = Style::Once;
-        tween->Play(true);
-        tween->ResetToBeginning();
-        if (duration <= 0) {
-            tween->Sample(1);
-            tween->SetEnabled(false);
-        }
+        tween->PlayOnceFromStart(duration);
         return tween;
     }
 
@@ -71,6 +66,22 @@ public:
 
 protected:
     void Apply(float value) override;
+};
+
+// Moves its object's local position in a straight line.
+class TweenPosition : public Tweener {
+public:
+    Vector3 from{};
+    Vector3 to{};
+
+    // Moves the object from its current local position to `pos` in `duration` seconds; a
+    // duration of 0 or less puts it there at once.
+    static TweenPosition* Begin(GameObject* object, float duration, const Vector3& pos);
+    // Whether the tween has reached its end (or is not running).
+    bool IsFinished() const { return !Enabled(); }
+
+protected:
+    void Apply(float factor) override;
 };
 
 // Animates the alpha of the widget or the panel on its object.

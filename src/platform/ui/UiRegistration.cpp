@@ -8,6 +8,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TextMesh.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRegistrationFields.h"
@@ -120,10 +121,14 @@ void RegisterUiComponents(ComponentFactory& f) {
     }
     f.Register<SpringPanel>("SpringPanel").Field("target", &SpringPanel::target).Field("strength", &SpringPanel::strength);
     RegisterFromToTween<TweenScale>(f, "TweenScale");
+    RegisterFromToTween<TweenPosition>(f, "TweenPosition");
     RegisterFromToTween<TweenAlpha>(f, "TweenAlpha");
     RegisterFromToTween<TweenValue>(f, "TweenValue");
     RegisterFromToTween<TweenRotation>(f, "TweenRotation");
     f.Register<DragDropItem>("DragDropItem");
+    f.Register<TextMeshText>("TextMeshText").Field("fontSize", &TextMeshText::fontSize)
+        .Property<std::string>("text", [](const TextMeshText& t) { return t.Text(); },
+                               [](TextMeshText& t, const std::string& v) { t.SetText(v); });
     f.Register<UiCamera>("UiCamera");
     f.Register<AudioListener>("AudioListener");
 }

@@ -6,7 +6,7 @@
 #include "data/ports/ItemPort.h"
 #include "data/rows/ItemRows.h"
 #include "platform/Log.h"
-#include "platform/ui/UiTools.h"
+#include "ui/UIMainLayer.h"
 
 namespace CodeShare {
 
@@ -32,7 +32,8 @@ void UINormalRewardItemSlot::OnReset() {
 }
 
 void UINormalRewardItemSlot::OnClickItem() {
-    if (m_Item) plaf::UiTools::SafeCall("reward tip", pushItemTipsByItemID, m_Item->itemId);
+    if (!m_Item) return;
+    if (UIMainLayer* main = UIMainLayer::Instance()) main->PushItemTipsByItemID(m_Item->itemId);
 }
 
 void wupa_CategoryItemSlot::OnReset() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "platform/ObjectRef.h"
@@ -15,10 +14,6 @@ namespace CodeShare {
 
 class UINormalRewardItemSlot : public UIItemSlot {
 public:
-    // Opens the item tip window of an item type: UIMainLayer::PushItemTipsByItemID once the
-    // main stack has it; until then whoever builds the window fills it (none: no tip).
-    static inline std::function<void(uint32_t itemId)> pushItemTipsByItemID;
-
     plaf::Ref<plaf::Sprite> m_reward_icon;
     plaf::Ref<plaf::Sprite> m_reward_quality;
     plaf::Ref<plaf::Label> m_reward_name;

@@ -8,7 +8,7 @@
 #include "data/ports/ItemPort.h"
 #include "ui/Form.h"
 #include "ui/UiHooks.h"
-#include "ui/ports/HeroChequePort.h"
+#include "ui/ports/HeroPort.h"
 
 namespace CodeShare {
 
@@ -42,7 +42,7 @@ void SpriteLabelPair::ResetPairByItemOrCheque(uint32_t id, uint64_t count, int64
 
 void SpriteLabelPair::ResetPairByHeroHaveCheque(ChequeType chequeType, int64_t maxCount) {
     auto type = static_cast<uint32_t>(chequeType);
-    ResetPairByItemOrCheque(type, AskHook(HeroChequePort::Get().GetHaveChequeString, std::string(), type, false), maxCount);
+    ResetPairByItemOrCheque(type, AskHook(HeroPort::Get().GetHaveChequeString, std::string(), type, false), maxCount);
 }
 
 void SpriteLabelPair::ResetPairByHeroHaveItem(uint32_t itemID, uint32_t flags, int64_t maxCount) {

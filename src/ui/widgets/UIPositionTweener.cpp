@@ -77,7 +77,7 @@ void UIPositionTweener::BeginTween(const std::string& fun) {
 
 void UIPositionTweener::BeginTween(plaf::GameObject* object, const TransStruct& dest) {
     if (!object) return;
-    plaf::Tweener* moved = beginPositionTween ? beginPositionTween(object, duration, dest.pos) : nullptr;
+    plaf::Tweener* moved = plaf::TweenPosition::Begin(object, duration, dest.pos);
     if (!m_Forms.empty() && object == m_Forms.front().Get()) mFirstPanelTween = plaf::Ref<plaf::Tweener>(moved);
     plaf::TweenRotation::Begin(object, duration, plaf::Euler(dest.rotation));
     plaf::TweenScale::Begin(object, duration, dest.scale);

@@ -23,10 +23,6 @@ public:
         plaf::Vector3 scale{};
     };
 
-    // Starts the toolkit's position tween of an object (plaf::TweenPosition::Begin once the
-    // toolkit has it); none set: the objects are not moved and no end message follows.
-    static inline std::function<plaf::Tweener*(plaf::GameObject*, float duration, const plaf::Vector3& pos)> beginPositionTween;
-
     plaf::Ref<plaf::GameObject> m_Button;
     std::vector<plaf::Ref<plaf::GameObject>> m_Forms;
     TransStruct m_BtnStartTrans;

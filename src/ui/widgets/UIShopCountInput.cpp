@@ -5,14 +5,14 @@
 
 #include "data/DataManager.h"
 #include "data/ports/ItemPort.h"
-#include "platform/ui/UiTools.h"
-#include "ui/ports/HeroChequePort.h"
+#include "ui/ports/HeroPort.h"
+#include "ui/text/ColorTools.h"
 
 namespace CodeShare {
 
 uint32_t UIShopCountInput::Owned() const {
     if (m_costType >= kFirstItemCostType) return AskHook(ItemPort::Get().GetItemAmount, 0u, m_costType, 0u, -1);
-    return static_cast<uint32_t>(AskHook(HeroChequePort::Get().GetCheque, int64_t{0}, m_costType));
+    return static_cast<uint32_t>(AskHook(HeroPort::Get().GetCheque, int64_t{0}, m_costType));
 }
 
 bool UIShopCountInput::LimitValue(uint64_t& value) {
@@ -31,12 +31,12 @@ void UIShopCountInput::RealSetValue(uint64_t value) {
     uint32_t owned = Owned();
     if (plaf::Label* have = m_haveMoney.Get())
         have->SetText(m_costType >= kFirstItemCostType ? std::to_string(owned)
-                                                       : AskHook(HeroChequePort::Get().GetHaveChequeString, std::string(),
+                                                       : AskHook(HeroPort::Get().GetHaveChequeString, std::string(),
                                                                  m_costType, false));
     if (plaf::Label* cost = m_costMoney.Get()) {
         uint64_t total = value * m_unitPrice;
         cost->SetText(std::to_string(total));
-        plaf::UiTools::SafeCall("cost colour", setLabelColorGreenOrRed, cost, owned >= total);
+        ColorTools::SetLabelColorGreenOrRed(cost, owned >= total);
     }
 }
 

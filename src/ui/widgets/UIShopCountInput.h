@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/ObjectRef.h"
@@ -17,10 +16,6 @@ class UIShopCountInput : public UIItemCountInput {
 public:
     // Paying kinds below this are currencies (ChequeType), the others item type ids.
     static constexpr uint32_t kFirstItemCostType = 23;
-
-    // Colours a label green or red: ColorTools::SetLabelColorGreenOrRed once the colour
-    // kinds are in the tree; until then whoever builds the window fills it (none: no colour).
-    static inline std::function<void(plaf::Label* label, bool isGreen)> setLabelColorGreenOrRed;
 
     plaf::Ref<plaf::Label> m_costMoney;
     plaf::Ref<plaf::Label> m_haveMoney;
