@@ -5,7 +5,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/UiTools.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -53,4 +56,9 @@ std::string CommonTools::GetMD5Code(std::istream& stream) {
         return {};
     }
     return md5.HexDigest();
+}
+
+void CommonTools::MarkObjAsChanged(plaf::GameObject* object) {
+    if (!object) return;
+    for (plaf::Widget* w : plaf::UiTools::ComponentsInChildren<plaf::Widget>(*object, true)) w->MarkAsChanged();
 }

@@ -77,6 +77,7 @@ class Material final : public Asset {
 public:
     Material(std::string name, std::string shader) : Asset(std::move(name), AssetKind::Material), shader(std::move(shader)) {}
     std::string shader;
+    int renderQueue = -1;  // -1: the shader's own queue
     // Material instances made for renderers are destroyed on their own.
     bool IsDestroyed() const { return mDestroyed; }
     void Destroy() { mDestroyed = true; }

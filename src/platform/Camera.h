@@ -19,6 +19,11 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Vector4 backgroundColor{0.19f, 0.3f, 0.47f, 0};
     bool useOcclusionCulling = true;
+
+    // A screen position (pixels from the bottom left; z kept) in world space. The headless
+    // camera maps orthographically: the screen's centre at the camera's position, one unit
+    // per pixel at the camera's scale (the UI root's, for the UI camera).
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
 };
 
 } // namespace plaf

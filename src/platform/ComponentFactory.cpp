@@ -1,6 +1,7 @@
 #include "platform/ComponentFactory.h"
 
 #include "platform/Camera.h"
+#include "platform/Mesh.h"
 #include "platform/Colliders.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/NavAgent.h"
@@ -59,6 +60,11 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("materials", &ParticleSystem::materialNames)
         .Field("sortingOrder", &ParticleSystem::sortingOrder)
         .Field("renderQueue", &ParticleSystem::renderQueue);
+    f.Register<MeshFilter>("MeshFilter");
+    f.Register<MeshRenderer>("MeshRenderer")
+        .Field("materials", &MeshRenderer::materialNames)
+        .Field("sortingOrder", &MeshRenderer::sortingOrder)
+        .Field("renderQueue", &MeshRenderer::renderQueue);
     f.Register<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)

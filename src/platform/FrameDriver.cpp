@@ -54,6 +54,8 @@ FrameDriver::DispatchScope::~DispatchScope() {
 }
 
 FrameDriver::FrameDriver() : mPrevious(gInstance) {
+    static std::atomic<uint64_t> serials{0};
+    mSerial = ++serials;
     gInstance = this;
     mStartAppTime = mLastFrameAppTime = Clock::AppTime();
 }

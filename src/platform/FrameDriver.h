@@ -65,6 +65,8 @@ public:
     float UnscaledDeltaTime() const { return mUnscaledDeltaTime; }
     // Frames begun so far (the number of the current frame while one runs).
     int64_t FrameCount() const { return mFrameCount; }
+    // A number no other driver of this process has had.
+    uint64_t Serial() const { return mSerial; }
     // Scaled and real seconds since the driver started, as of the current frame's start.
     double Time() const { return mTime; }
     double UnscaledTime() const { return mUnscaledTime; }
@@ -164,6 +166,7 @@ private:
     float mDeltaTime = 0;
     float mUnscaledDeltaTime = 0;
     int64_t mFrameCount = 0;
+    uint64_t mSerial = 0;
     double mStartAppTime = 0;
     double mLastFrameAppTime = 0;
     double mTime = 0;

@@ -34,6 +34,10 @@ bool Animation::Play() {
 
 void Animation::Stop() { mCurrent.clear(); }
 
+void Animation::Rewind() {
+    if (!mCurrent.empty()) mStart = Time::Now();
+}
+
 bool Animation::IsPlaying(const std::string& name) const { return !name.empty() && mCurrent == name && IsPlaying(); }
 
 bool Animation::IsPlaying() const {

@@ -34,6 +34,8 @@ public:
     // Plays the default clip.
     bool Play();
     void Stop();
+    // Moves the playing clip back to its start.
+    void Rewind();
     bool IsPlaying(const std::string& name) const;
     // Whether any clip plays.
     bool IsPlaying() const;

@@ -142,4 +142,8 @@ Vector3 Transform::LossyScale() const {
     return parent ? Scale(parent->LossyScale(), mLocalScale) : mLocalScale;
 }
 
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    return Unscale(Rotate(Inverse(Rotation()), world - Position()), LossyScale());
+}
+
 } // namespace plaf

@@ -44,6 +44,8 @@ public:
     void SetRotation(const Quaternion& world);
     // The product of the scales down from the root (ignores skew from rotated parents).
     Vector3 LossyScale() const;
+    // A world position in this object's own space.
+    Vector3 InverseTransformPoint(const Vector3& world) const;
     // The world direction of the local forward axis (0, 0, 1).
     Vector3 Forward() const { return Rotate(Rotation(), {0, 0, 1}); }
 

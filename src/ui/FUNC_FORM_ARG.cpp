@@ -18,4 +18,6 @@ std::optional<FUNC_FORM_ARG> FuncFormArgByName(std::string_view name) {
     return static_cast<FUNC_FORM_ARG>(*value);
 }
 
+std::string FuncFormArgName(FUNC_FORM_ARG value) { return EnumNameOf(kFuncFormArgNames, static_cast<int64_t>(value)); }
+
 } // namespace CodeShare

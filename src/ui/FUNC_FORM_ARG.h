@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #define FUNC_FORM_ARG_LIST(X)      \
@@ -25,5 +26,7 @@ enum class FUNC_FORM_ARG : int32_t {
 
 // A named tab id by its name; none for a text that names none.
 std::optional<FUNC_FORM_ARG> FuncFormArgByName(std::string_view name);
+// The enumeration text of a tab id: its name when it has one, else the number.
+std::string FuncFormArgName(FUNC_FORM_ARG value);
 
 } // namespace CodeShare

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/CallbackChain.h"
 #include "app/DirtyNode.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -34,7 +35,8 @@ public:
         plaf::Ref<plaf::GameObject> gbRedDot;
     };
 
-    OnCloseCallBack m_onCloseCallBack;
+    // Run by OnClose; assigning a function replaces the chain, owners Add and Remove theirs.
+    CallbackChain<> m_onCloseCallBack;
     std::vector<std::shared_ptr<RedDotPair>> gbRedDotList;
     plaf::Ref<plaf::Sprite> m_sprMaskBg;
 

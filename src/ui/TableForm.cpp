@@ -1,10 +1,17 @@
 #include "ui/TableForm.h"
 
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/ports/GameStatePort.h"
+#include "data/rows/InterfaceRows.h"
+#include "data/rows/SystemRows.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiTools.h"
 #include "ui/FormManager.h"
+#include "ui/FormTabItemSlot.h"
 #include "ui/UILayerStack.h"
 
 namespace CodeShare {
@@ -14,6 +21,12 @@ TableForm* FindViewBelow(plaf::GameObject& root, const std::string& name) {
     for (TableForm* t : plaf::UiTools::ComponentsInChildren<TableForm>(root, true))
         if (t->GetGameObject() != &root && t->GetGameObject()->Name() == name) return t;
     return nullptr;
+}
+
+// A tab shows while its function is unlocked or has no lock row.
+bool IsTabVisible(uint32_t formid) {
+    if (AskHook(GameStatePort::Get().IsFunctionUnlocked, false, formid)) return true;
+    return DBMgr::Instance().tblFunctionlock->GetEntry(formid) == nullptr;
 }
 } // namespace
 
@@ -45,6 +58,88 @@ TableForm* TableForm::AddChild(const std::string& keyname, bool bNewPos) {
     if (bNewPos) view->GetGameObject()->SetParent(ChildContainer ? ChildContainer.Get() : GetGameObject(), true);
     view->GetGameObject()->SetActive(false);
     return view;
+}
+
+void TableForm::AddChild(FUNC_FORM_ARG type, FormTabEnableCheckFunc EnableFunc) {
+    const TableFormConfig* row = DBMgr::Instance().tblTableFormConfig->GetEntry(static_cast<uint32_t>(type));
+    if (!row) {
+        plaf::Log::Error("ERROR! Can't find table_form_info in table! FUNC_FORM_ARG:" + FuncFormArgName(type));
+        return;
+    }
+    TableForm* view = AddChild(row->formname, true);
+    if (!view) return;
+    mChildrenId[type] = plaf::Ref<TableForm>(view);
+    auto record = std::make_shared<TabFormItemData>(row);
+    record->pParentForm = plaf::Ref<TableForm>(this);
+    record->pEnableCheckFunc = std::move(EnableFunc);
+    if (mFormTabData.empty()) mOpenView = type;
+    mFormTabData.push_back(std::move(record));
+    view->mParent = plaf::Ref<TableForm>(this);
+}
+
+std::string TableForm::GetChildName(FUNC_FORM_ARG type) const {
+    auto it = mChildrenId.find(type);
+    TableForm* child = it == mChildrenId.end() ? nullptr : it->second.Get();
+    return child ? child->KeyName() : std::string();
+}
+
+void TableForm::ResetFormTab(bool dirty) {
+    UIItemGrid* grid = m_gridTab.Get();
+    if (!grid) return;
+    UIItemDataList& list = grid->InitDataProvider();
+    int select = dirty ? 0 : -1;
+    for (const auto& record : mFormTabData) {
+        uint32_t formid = record->pFormInfo->formid;
+        if (!IsTabVisible(formid)) continue;
+        list.push_back(record);
+        if (static_cast<FUNC_FORM_ARG>(formid) == mOpenView) select = static_cast<int>(list.size()) - 1;
+    }
+    grid->SelectIndex(select);
+    grid->DataProvider(&list);
+    m_TabSlotList.clear();
+    for (UIItemSlot* cell : grid->getComponentsInChildren(true)) m_TabSlotList.emplace_back(cell);
+}
+
+void TableForm::OnSelectTab(UIItemSlot* cell) {
+    auto record = cell ? cell->GetItemData<TabFormItemData>() : nullptr;
+    if (!record || !record->pFormInfo) return;
+    auto formid = static_cast<FUNC_FORM_ARG>(record->pFormInfo->formid);
+    if (formid == mOpenView) return;
+    mOpenView = formid;
+    SetNextTable(record->pFormInfo->formname, true, true);
+    plaf::UiTools::SafeCall("tab switch", OnSelectChange);
+}
+
+void TableForm::RefreshTableLine() {
+    UIItemGrid* grid = m_gridTab.Get();
+    UIItemDataList* list = grid ? grid->DataProvider() : nullptr;
+    if (!list || mTableLineSprites.size() < list->size()) return;
+    for (size_t i = 0; i < list->size(); ++i) {
+        plaf::Sprite* line = mTableLineSprites[i].Get();
+        if (!line) continue;
+        line->GetGameObject()->SetActive(true);
+        DataManager::GetIconPath(i + 1 == list->size() ? "shengziwei" : "shengzi", line, true);
+        line->MakePixelPerfect();
+    }
+}
+
+void TableForm::RefreshRedDot() {
+    AnimationForm::RefreshRedDot();
+    for (const auto& ref : m_TabSlotList)
+        if (auto* tab = dynamic_cast<FormTabBaseItemSlot*>(ref.Get())) tab->ResetRedDot();
+}
+
+void TableForm::Awake() {
+    AnimationForm::Awake();
+    if (UIItemGrid* grid = m_gridTab.Get()) {
+        grid->AutoSelect(true);
+        grid->SelectIndex(0);
+        grid->_OnSelect = [self = plaf::Ref<TableForm>(this)](UIItemSlot* cell) {
+            if (TableForm* t = self.Get()) t->OnSelectTab(cell);
+        };
+    }
+    for (const auto& line : mTableLineSprites)
+        if (plaf::Sprite* s = line.Get()) s->GetGameObject()->SetActive(false);
 }
 
 void TableForm::RemoveChild(const std::string& keyname) {
@@ -142,6 +237,7 @@ void TableForm::SwitchTable(const FormParamterPtr& arg) {
         if (arg) SetupWhileActive(next, arg);
         next->OnEnter();
     }
+    ResetFormTab(false);
     RunTutorialCheck();
 }
 
@@ -172,14 +268,20 @@ void TableForm::Close() {
     if (!IsClosed()) OnExit();
 }
 
-void TableForm::OnOpen() { AnimationForm::OnOpen(); }
+void TableForm::OnOpen() {
+    AnimationForm::OnOpen();
+    SetNextTable(mOpenView, true, false);
+}
 
 void TableForm::OnClose() {
     if (TableForm* current = GetCurTable()) current->OnExit();
     AnimationForm::OnClose();
 }
 
-void TableForm::OnReset() {}
+void TableForm::OnReset() {
+    ResetFormTab(true);
+    RefreshTableLine();
+}
 
 void TableForm::SetupArg(const FormParamterPtr& p) {
     AnimationForm::SetupArg(p);

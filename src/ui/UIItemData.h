@@ -12,6 +12,8 @@
 
 namespace CodeShare {
 
+class QuestLogView;
+
 class UIItemData {
 public:
     virtual ~UIItemData() = default;
@@ -97,6 +99,16 @@ public:
     // Larger keys first: key = quest id, plus 1000 for a finished quest; the difference is
     // taken in unsigned 32-bit arithmetic and converted.
     static int32_t CompareItem(const UIQuestItemData& a, const UIQuestItemData& b);
+};
+
+// A quest cell's record; the quest log belongs to the quest storage.
+class UIItemQuest : public UIItemData {
+public:
+    std::shared_ptr<const QuestLogView> questLog;
+    bool isExitBtn = false;  // the entry that ends the conversation
+    std::string otherName;
+    uint32_t cfgid = 0;
+    uint32_t type = 0;
 };
 
 class UINormalRewardItemData : public UIItemData {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/BundleTree.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiTools.h"
+#include "ui/lists/ScrollViewLookup.h"
 
 namespace CodeShare {
 
@@ -29,15 +29,12 @@ void UIItemGrid::Awake() {
         t->SetActive(false);
     }
     if (!bNeedDragBoxCollider) return;
-    for (plaf::GameObject* o = GetGameObject()->Parent(); o; o = o->Parent()) {
-        if (auto* view = o->GetComponent<plaf::ScrollView>()) {
-            uiDraggablePanel = plaf::Ref<plaf::ScrollView>(view);
-            view->onDragFinished.push_back([self = plaf::Ref<UIItemGrid>(this)] {
-                if (UIItemGrid* g = self.Get()) g->DragFinished();
-            });
-            break;
-        }
-    }
+    plaf::ScrollView* view = FindParentScrollView(*GetGameObject());
+    if (!view) return;
+    uiDraggablePanel = plaf::Ref<plaf::ScrollView>(view);
+    view->onDragFinished.push_back([self = plaf::Ref<UIItemGrid>(this)] {
+        if (UIItemGrid* g = self.Get()) g->DragFinished();
+    });
 }
 
 void UIItemGrid::DataProvider(UIItemDataList* list) {
@@ -74,100 +71,42 @@ std::vector<UIItemSlot*> UIItemGrid::getComponentsInChildren(bool includeInactiv
     return cells;
 }
 
-std::vector<UIItemSlot*> UIItemGrid::AllCellsBelow() const {
-    std::vector<UIItemSlot*> cells;
-    plaf::GameObject* self = GetGameObject();
-    for (size_t i = 0; i < self->ChildCount(); ++i)
-        for (UIItemSlot* c : plaf::UiTools::ComponentsInChildren<UIItemSlot>(*self->Child(i), true)) cells.push_back(c);
-    return cells;
-}
-
 void UIItemGrid::RefreshSlots(int targetCount) {
     EnsureAwake();
     std::vector<UIItemSlot*> cells = getComponentsInChildren(true);
     if (plaf::GameObject* tmpl = m_template.Get()) {
-        int total = std::max(targetCount, static_cast<int>(cells.size()));
-        for (int i = 0; i < total; ++i) {
-            UIItemSlot* cell = nullptr;
-            if (i < static_cast<int>(cells.size())) {
-                cell = cells[i];
-            } else {
-                plaf::Vector3 templateScale = tmpl->GetTransform().LocalScale();
-                plaf::GameObject* clone = plaf::Instantiate(*tmpl, GetGameObject());
-                if (!clone) break;
-                plaf::UiTools::SetLayerRecursively(*clone, GetGameObject()->Layer());
-                clone->GetTransform().SetLocalScale(bChangeChildScale ? templateScale : plaf::Vector3{1, 1, 1});
-                cell = clone->GetComponent<UIItemSlot>();
-                if (!cell) break;
-                cell->ResetItem();
-                cells.push_back(cell);
-            }
-            plaf::GameObject* go = cell->GetGameObject();
-            if (bChangeChildName) go->SetName(std::to_string(1000 + i));
-            cell->nIndex = i;
-            bool active = i < targetCount;
-            go->SetActive(active);
-            if (!active) continue;
-            UIItemDataPtr record = dataList && i < static_cast<int>(dataList->size()) ? (*dataList)[i] : nullptr;
-            cell->SetItemData(record);
-            cell->Dirty(true);
-        }
+        SlotBindingOptions options;
+        options.changeName = bChangeChildName;
+        options.cloneKeepsTemplateScale = bChangeChildScale;
+        BindSlots(*GetGameObject(), *tmpl, cells, dataList, targetCount, options);
     }
-    UIItemSlot* chosen = nullptr;
-    if (mAutoSelect && targetCount > 0 && mSelectIndex != -1) {
-        if (mSelectIndex >= targetCount) mSelectIndex = targetCount - 1;
-        if (mSelectIndex < static_cast<int>(cells.size())) chosen = cells[mSelectIndex];
-    }
-    SelectItemSlot(chosen);
+    SelectAfterBinding(cells, targetCount);
     if (_InitPos) {
         Reposition();
         if (uiDraggablePanel) DragFinished();
     }
 }
 
-void UIItemGrid::SelectItem(UIItemSlot* value) {
-    if (value && !value->CanSelect()) return;
-    if (value == mSelect.Get()) return;
-    if (UIItemSlot* old = mSelect.Get()) old->IsSelected(false);
-    mSelect = plaf::Ref<UIItemSlot>(value);
-    if (value) value->IsSelected(true);
-    mSelectIndex = value ? value->nIndex : -1;
-}
-
-void UIItemGrid::SelectItemSlot(UIItemSlot* cell) {
-    UIItemSlot* old = mSelect.Get();
-    SelectItem(cell);
-    plaf::UiTools::SafeCall("grid selection change", _OnSelectChange, mSelect.Get(), old);
-    plaf::UiTools::SafeCall("grid selection", _OnSelect, mSelect.Get());
-}
-
 void UIItemGrid::SelectItemSlot(int itemSlot) {
-    for (UIItemSlot* cell : AllCellsBelow())
-        if (IsPickable(cell) && cell->nIndex == itemSlot) return SelectItemSlot(cell);
+    SelectFirstCell(*GetGameObject(), [&](UIItemSlot* cell) { return IsPickable(cell) && cell->nIndex == itemSlot; });
 }
 
-void UIItemGrid::SelectFirstCell(const std::function<bool(UIItemSlot*)>& matches, bool autoScroll) {
-    auto cells = AllCellsBelow();
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (matches(cells[i])) {
-            SelectItemSlot(cells[i]);
-            if (autoScroll) AutoScrollWithContraint(static_cast<int>(i), 0);
-            return;
-        }
+void UIItemGrid::SelectAndScroll(const std::function<bool(UIItemSlot*)>& matches, bool autoScroll) {
+    int position = SelectFirstCell(*GetGameObject(), matches);
+    if (position >= 0 && autoScroll) AutoScrollWithContraint(position, 0);
 }
 
-void UIItemGrid::SelectAutoItemSlot() { SelectFirstCell(IsPickable, true); }
+void UIItemGrid::SelectAutoItemSlot() { SelectAndScroll(IsPickable, true); }
 
 void UIItemGrid::SelectItemSlotWithData(const UIItemDataPtr& itemData, bool autoScroll) {
-    SelectFirstCell([&](UIItemSlot* cell) { return cell->GetGameObject()->ActiveInHierarchy() && cell->nItemData == itemData; },
+    SelectAndScroll([&](UIItemSlot* cell) { return cell->GetGameObject()->ActiveSelf() && cell->nItemData == itemData; },
                     autoScroll);
 }
 
 void UIItemGrid::SelectItemSlotWithData(const UIItemDataPtr& itemData, const ItewDataComparer& comparer) {
     if (!comparer) return;
-    SelectFirstCell(
-        [&](UIItemSlot* cell) { return cell->GetGameObject()->ActiveInHierarchy() && comparer(cell->nItemData, itemData); },
-        true);
+    SelectAndScroll([&](UIItemSlot* cell) { return cell->GetGameObject()->ActiveSelf() && comparer(cell->nItemData, itemData); },
+                    true);
 }
 
 UIItemDataPtr UIItemGrid::GetCurrentSelectData() const {

@@ -13,38 +13,31 @@
 #include "platform/ui/ScrollView.h"
 #include "ui/UIItemData.h"
 #include "ui/UIItemSlot.h"
+#include "ui/lists/ItemSlotBinding.h"
 
 namespace CodeShare {
 
-class UIItemGrid : public plaf::Grid {
+class UIItemGrid : public plaf::Grid, public ItemSlotSelection {
 public:
     using ItewDataComparer = std::function<bool(const UIItemDataPtr& left, const UIItemDataPtr& right)>;
 
     plaf::Ref<plaf::GameObject> m_template;
     bool bChangeChildScale = false;
-    std::function<void(UIItemSlot* selected, UIItemSlot* oldSelected)> _OnSelectChange;
-    std::function<void(UIItemSlot* selected)> _OnSelect;
+    // _OnSelectChange, _OnSelect, mSelect, mSelectIndex and mAutoSelect: ItemSlotSelection.
     std::function<void(UIItemSlot* selected)> _OnCenterSelect;
     std::function<void(bool isUp, bool isShow)> _OnShowUpOrDown;
     UIItemDataList* dataList = nullptr;  // the caller's own list, never copied
-    plaf::Ref<UIItemSlot> mSelect;
-    int mSelectIndex = -1;
     plaf::Ref<plaf::ScrollView> uiDraggablePanel;
     bool _InitPos = true;
     bool bChangeChildName = true;
     bool bNeedDragBoxCollider = true;
     int AutoFillNullObj = 0;
-    bool mAutoSelect = false;
 
     UIItemDataList* DataProvider() const { return dataList; }
     // Binds the list (the caller's object; null binds nothing); pads it with null records
     // up to AutoFillNullObj.
     void DataProvider(UIItemDataList* list);
     UIItemDataList& InitDataProvider();
-    int SelectIndex() const { return mSelectIndex; }
-    void SelectIndex(int index) { mSelectIndex = index; }
-    UIItemSlot* SelectItem() const { return mSelect.Get(); }
-    void SelectItem(UIItemSlot* value);
     bool AutoSelect() const { return mAutoSelect; }
     void AutoSelect(bool value);
     int SinglePageCount() const { return maxPerLine * linesPerPage; }
@@ -52,11 +45,11 @@ public:
     virtual void RefreshSlots(int targetCount);
 
     std::vector<UIItemSlot*> getComponentsInChildren(bool includeInactive) const;
-    void SelectItemSlot(UIItemSlot* cell);
+    using ItemSlotSelection::SelectItemSlot;
     void SelectItemSlot(int itemSlot);
     template <class T> void SelectItemSlot(int itemSlot) {
-        for (UIItemSlot* cell : AllCellsBelow())
-            if (dynamic_cast<T*>(cell) && IsPickable(cell) && cell->nIndex == itemSlot) return SelectItemSlot(cell);
+        SelectFirstCell(*GetGameObject(),
+                        [&](UIItemSlot* cell) { return dynamic_cast<T*>(cell) && IsPickable(cell) && cell->nIndex == itemSlot; });
     }
     void SelectAutoItemSlot();
     void SelectItemSlotWithData(const UIItemDataPtr& itemData, bool autoScroll);
@@ -82,10 +75,8 @@ protected:
 
 private:
     void EnsureAwake();
-    std::vector<UIItemSlot*> AllCellsBelow() const;
     // Selects the first cell below the grid that `matches`, scrolling to it when asked.
-    void SelectFirstCell(const std::function<bool(UIItemSlot*)>& matches, bool autoScroll);
-    static bool IsPickable(UIItemSlot* cell) { return cell->GetGameObject()->ActiveInHierarchy() && cell->CanSelect(); }
+    void SelectAndScroll(const std::function<bool(UIItemSlot*)>& matches, bool autoScroll);
     int PerLine() const { return maxPerLine > 0 ? maxPerLine : 1; }
     float PanelHeight() const;
     float PanelWidth() const;

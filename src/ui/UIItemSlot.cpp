@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/UiTools.h"
 #include "ui/UIItemGrid.h"
+#include "ui/lists/UIItemSlotTable.h"
 
 namespace CodeShare {
 
@@ -102,6 +103,7 @@ void UIItemSlot::OnClickItem() {
     plaf::GameObject* parent = GetGameObject()->Parent();
     if (!parent) return;
     if (auto* grid = parent->GetComponent<UIItemGrid>()) grid->SelectItemSlot(this);
+    else if (auto* table = parent->GetComponent<UIItemSlotTable>()) table->SelectItemSlot(this);
 }
 
 bool UIItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {

@@ -27,6 +27,8 @@ template <class T> void AnimationFormFields(plaf::ComponentFactory::Builder<T>& 
 template <class T> void TableFormFields(plaf::ComponentFactory::Builder<T>& b) {
     AnimationFormFields(b);
     b.template Field<plaf::Ref<plaf::Toggle>>("m_tgMyTab", &TableForm::m_tgMyTab)
+        .template Field<plaf::Ref<UIItemGrid>>("m_gridTab", &TableForm::m_gridTab)
+        .template Field<std::vector<plaf::Ref<plaf::Sprite>>>("mTableLineSprites", &TableForm::mTableLineSprites)
         .template Field<plaf::Ref<plaf::GameObject>>("ChildContainer", &TableForm::ChildContainer)
         .template Field<bool>("bForceSwitchTable", &TableForm::bForceSwitchTable);
 }

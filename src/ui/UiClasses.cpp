@@ -8,9 +8,11 @@
 #include "ui/UIItemGrid.h"
 #include "ui/UIItemPosHelper.h"
 #include "ui/UiClassFields.h"
+#include "ui/lists/ListClasses.h"
+#include "ui/text/FilterClasses.h"
+#include "ui/widgets/WidgetClasses.h"
 
 namespace CodeShare {
-
 
 void RegisterUiClasses() {
     auto& f = plaf::ComponentFactory::Instance();
@@ -49,6 +51,9 @@ void RegisterUiClasses() {
         auto b = f.Register<UIItemSlot>("UIItemSlot");
         ItemSlotFields(b);
     }
+    RegisterListClasses(f);
+    RegisterWidgetClasses(f);
+    RegisterFilterClasses(f);
 }
 
 } // namespace CodeShare

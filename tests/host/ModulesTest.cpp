@@ -113,6 +113,8 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"HeroPort.m_gangId", "local player"},
     {"HeroPort.GoToQuester", "quests"},
     {"HeroPort.BeginHangUp", "auto combat"},
+    {"HeroPort.GetCheque", "local player"},
+    {"HeroPort.GetHaveChequeString", "local player"},
     {"HudPort.MainWindowShowChatPanel", "main screen"},
     {"HudPort.MainViewShowChatGangPanel", "main screen"},
     {"PetPort.PetCultivateRDEbufInit", "pets"},

@@ -32,13 +32,45 @@ public:
     virtual void OnUiEvent(const UiEvent& event) = 0;
 };
 
+// Components that take the toolkit's events of their own object: a press and its release,
+// a click, a drag (instead of the nearest scroll view's) and the selection moving to or
+// away from the object (the selection follows every press).
+class UiPressHandler {
+public:
+    virtual ~UiPressHandler() = default;
+    virtual void OnPress(bool pressed) = 0;
+};
+class UiClickHandler {
+public:
+    virtual ~UiClickHandler() = default;
+    virtual void OnClick() = 0;
+};
+class UiDragHandler {
+public:
+    virtual ~UiDragHandler() = default;
+    virtual void OnDrag(const Vector2& delta) = 0;
+};
+class UiSelectHandler {
+public:
+    virtual ~UiSelectHandler() = default;
+    virtual void OnSelect(bool selected) = 0;
+};
+
 // A component that handles messages sent by name (what a template binds a click to).
 class UiMessageReceiver {
 public:
     virtual ~UiMessageReceiver() = default;
-    // True when the message was handled.
+    // True when the message was handled. `sender` is the message's argument: the sending
+    // button's object for a button message.
     virtual bool ReceiveUiMessage(std::string_view message, GameObject* sender) = 0;
 };
+
+// A button. A press held for longPressSeconds of real time raises the long press once
+// (while it is held, or at the release of a press said to have been held that long); a
+// release before it raises a click.
+// Sends a named message with one object argument to every message receiver among the
+// active components of `target`; a target without one ignores it.
+void SendUiMessage(GameObject* target, std::string_view message, GameObject* argument);
 
 class Button : public Component, public UiDumpable {
 public:
@@ -50,7 +82,17 @@ public:
     std::vector<std::function<void()>> onClick;
     std::vector<std::function<void()>> onLongPress;
 
+    // Kept by the injected input: the current press has raised its long press.
+    bool longPressed = false;
+
     std::string DumpTag() const override { return isEnabled ? "[Button on]" : "[Button off]"; }
+};
+
+// Listeners of presses and releases on its object, whatever else the object carries.
+class EventTrigger : public Component {
+public:
+    std::vector<std::function<void()>> onPress;
+    std::vector<std::function<void()>> onRelease;
 };
 
 // Sends a named message to the components of a target object (its own object when none)

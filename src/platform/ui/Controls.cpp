@@ -41,13 +41,42 @@ void InputField::SetValue(std::string value) {
     for (auto& fn : listeners) UiTools::SafeCall("input", fn, mValue);
 }
 
+std::string InputField::Validate(const std::string& typed) const {
+    if (validation == Validation::None) return typed;
+    std::string kept;
+    for (char c : typed)
+        if (c >= '0' && c <= '9') kept += c;
+    return kept;
+}
+
 void ProgressBar::SetValue(float value) {
     value = std::clamp(value, 0.0f, 1.0f);
     if (numberOfSteps > 1) value = std::round(value * (numberOfSteps - 1)) / (numberOfSteps - 1);
     if (value == mValue) return;
     mValue = value;
+    ForceUpdate();
     auto listeners = onChange;
     for (auto& fn : listeners) UiTools::SafeCall("progress", fn, mValue);
+}
+
+void ProgressBar::ForceUpdate() {
+    if (Widget* fg = foregroundWidget.Get()) ShowValueOn(*fg);
+}
+
+void ProgressBar::ShowValueOn(Widget& widget) const {
+    auto* sprite = dynamic_cast<Sprite*>(&widget);
+    if (sprite && sprite->type == Sprite::Type::Filled) {
+        if (sprite->fillDirection == Sprite::FillDirection::Horizontal || sprite->fillDirection == Sprite::FillDirection::Vertical) {
+            sprite->fillDirection = IsHorizontal() ? Sprite::FillDirection::Horizontal : Sprite::FillDirection::Vertical;
+            sprite->invert = IsInverted();
+        }
+        sprite->SetFillAmount(mValue);
+        return;
+    }
+    if (IsHorizontal()) widget.drawRegion = IsInverted() ? Vector4{1 - mValue, 0, 1, 1} : Vector4{0, 0, mValue, 1};
+    else widget.drawRegion = IsInverted() ? Vector4{0, 1 - mValue, 1, 1} : Vector4{0, 0, 1, mValue};
+    widget.MarkAsChanged();
+    widget.SetEnabled(mValue > 0.001f);
 }
 
 std::string Slider::DumpTag() const { return "[Slider " + FormatUiNumber(Value()) + "]"; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 #include "platform/ui/Widget.h"
 
 namespace plaf {
@@ -29,13 +30,20 @@ private:
 
 class InputField : public Component, public UiDumpable {
 public:
+    // What typed text may hold: anything, or decimal digits only.
+    enum class Validation { None = 0, UnsignedInteger = 1 };
+
     bool isPassword = false;
+    Validation validation = Validation::None;
     int characterLimit = 0;  // 0: no limit
     std::vector<std::function<void(const std::string&)>> onChange;
     std::vector<std::function<void(const std::string&)>> onSubmit;
 
     const std::string& Value() const { return mValue; }
+    // Sets the text (code may set any text); a change raises onChange.
     void SetValue(std::string value);
+    // Typed text with the characters the validation refuses dropped.
+    std::string Validate(const std::string& typed) const;
     // What the dump and the logs may show: "***" for a password input.
     std::string ShownValue() const { return isPassword ? "***" : mValue; }
     std::string DumpTag() const override { return "[Input \"" + ShownValue() + "\"]"; }
@@ -44,14 +52,28 @@ private:
     std::string mValue;
 };
 
+// A bar whose foreground widget shows the value: a filled sprite by its fill amount, any
+// other widget by its draw region.
 class ProgressBar : public Component {
 public:
+    enum class FillDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+
     int numberOfSteps = 0;  // 0 or 1: continuous
+    Ref<Widget> foregroundWidget;
+    FillDirection fillDirection = FillDirection::LeftToRight;
     std::vector<std::function<void(float)>> onChange;
 
     float Value() const { return mValue; }
-    // Clamped to 0..1 and snapped to the steps.
+    // Clamped to 0..1 and snapped to the steps; a change runs ForceUpdate, then onChange.
     void SetValue(float value);
+    bool IsHorizontal() const { return fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft; }
+    bool IsInverted() const { return fillDirection == FillDirection::RightToLeft || fillDirection == FillDirection::TopToBottom; }
+    // Shows the value on the foreground widget.
+    virtual void ForceUpdate();
+    // Shows the value on one widget: a filled sprite (horizontal or vertical fill turned to
+    // the bar's axis and sense) by its fill amount; any other widget by its draw region,
+    // enabled only while the value is above 0.001.
+    void ShowValueOn(Widget& widget) const;
 
 private:
     float mValue = 0;

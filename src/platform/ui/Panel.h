@@ -20,6 +20,7 @@ public:
     // Centre (x, y) and size (z = width, w = height) of the clip region, before the offset.
     Vector4 baseClipRegion{0, 0, 1920, 1080};
     Vector2 clipOffset{};
+    Vector2 clipSoftness{};  // the soft edge of the clip region, on each side
 
     // The clip region in panel space: the base region moved by the clip offset.
     Vector4 FinalClipRegion() const {

@@ -47,8 +47,7 @@ void ScrollView::ResetPosition() {
 UiBounds ScrollView::Bounds() const {
     UiBounds b;
     GameObject* self = GetGameObject();
-    for (size_t i = 0; i < self->ChildCount(); ++i)
-        for (Widget* w : UiTools::ComponentsInChildren<Widget>(*self->Child(i), false)) b.Encapsulate(w->BoundsIn(self));
+    for (size_t i = 0; i < self->ChildCount(); ++i) b.Encapsulate(UiTools::RelativeWidgetBounds(*self, *self->Child(i)));
     return b;
 }
 
@@ -107,6 +106,15 @@ void ScrollView::Drag(const Vector2& delta) {
     if (restrictWithinPanel) RestrictWithinBounds(true);
     UpdateScrollbars();
     FireDragFinished();
+}
+
+void ScrollView::Press(bool pressed) {
+    if (pressed) {
+        if (auto* spring = GetGameObject()->GetComponent<SpringPanel>()) spring->SetEnabled(false);
+        return;
+    }
+    if (restrictWithinPanel) RestrictWithinBounds(true);
+    UpdateScrollbars();
 }
 
 void ScrollView::FireDragFinished() {

@@ -37,7 +37,7 @@ public:
     void MoveRelative(const Vector3& delta);
     // Back to the position the view had when it first moved (or was first asked to).
     void ResetPosition();
-    // The union of the active widgets below the view, in panel space.
+    // The union of the active, enabled widgets below the view, in panel space.
     UiBounds Bounds() const;
     // Moves the content inside the clip region on the movable axes (content smaller than
     // the region is aligned to the content pivot), at once or by spring. True if it moved.
@@ -46,6 +46,9 @@ public:
     // A drag: the move on the movable axes, the restriction, the scroll bars and the
     // drag-finished callbacks.
     void Drag(const Vector2& delta);
+    // A press on the content stops a spring that carries it; the release keeps the content
+    // within the panel and updates the scroll bars.
+    void Press(bool pressed);
     void FireDragFinished();
 
 private:

@@ -10,14 +10,6 @@
 
 namespace plaf {
 
-namespace {
-// The object's tween of that kind, added when it has none.
-template <class T> T* TweenOn(GameObject& object) {
-    T* tween = object.GetComponent<T>();
-    return tween ? tween : object.AddComponent<T>();
-}
-} // namespace
-
 void Tweener::Play(bool forward) {
     mForward = forward;
     SetEnabled(true);
@@ -25,7 +17,7 @@ void Tweener::Play(bool forward) {
 
 void Tweener::ResetToBeginning() {
     mFactor = mForward ? 0.0f : 1.0f;
-    Apply(mFactor);
+    ApplyFactor();
 }
 
 void Tweener::PlayOnceFromStart(float seconds) {
@@ -41,7 +33,14 @@ void Tweener::PlayOnceFromStart(float seconds) {
 
 void Tweener::Sample(float factor) {
     mFactor = std::clamp(factor, 0.0f, 1.0f);
-    Apply(mFactor);
+    ApplyFactor();
+}
+
+void Tweener::ApplyFactor() {
+    float f = mFactor;
+    if (method == Method::EaseIn) f = f * f;
+    else if (method == Method::EaseOut) f = 1 - (1 - f) * (1 - f);
+    Apply(f);
 }
 
 void Tweener::OnFrame() {
@@ -63,7 +62,7 @@ void Tweener::OnFrame() {
         mFactor = std::clamp(mFactor, 0.0f, 1.0f);
         finished = true;
     }
-    Apply(mFactor);
+    ApplyFactor();
     if (finished) {
         SetEnabled(false);
         auto callbacks = onFinished;
@@ -73,15 +72,20 @@ void Tweener::OnFrame() {
 
 void TweenScale::Apply(float f) { GetTransform().SetLocalScale(from + (to - from) * f); }
 
+TweenScale* TweenScale::Begin(GameObject* object, float duration, const Vector3& scale) {
+    return BeginOn<TweenScale>(object, duration, [&](TweenScale& t) {
+        t.from = object->GetTransform().LocalScale();
+        t.to = scale;
+    });
+}
+
 void TweenPosition::Apply(float f) { GetTransform().SetLocalPosition(from + (to - from) * f); }
 
 TweenPosition* TweenPosition::Begin(GameObject* object, float duration, const Vector3& pos) {
-    if (!object) return nullptr;
-    auto* tween = TweenOn<TweenPosition>(*object);
-    tween->from = object->GetTransform().LocalPosition();
-    tween->to = pos;
-    tween->PlayOnceFromStart(duration);
-    return tween;
+    return BeginOn<TweenPosition>(object, duration, [&](TweenPosition& t) {
+        t.from = object->GetTransform().LocalPosition();
+        t.to = pos;
+    });
 }
 
 float TweenAlpha::CurrentAlpha(GameObject& object) {
@@ -97,12 +101,26 @@ void TweenAlpha::Apply(float f) {
 }
 
 TweenAlpha* TweenAlpha::Begin(GameObject* object, float duration, float alpha) {
-    if (!object) return nullptr;
-    auto* tween = TweenOn<TweenAlpha>(*object);
-    tween->from = CurrentAlpha(*object);
-    tween->to = alpha;
-    tween->PlayOnceFromStart(duration);
-    return tween;
+    return BeginOn<TweenAlpha>(object, duration, [&](TweenAlpha& t) {
+        t.from = CurrentAlpha(*object);
+        t.to = alpha;
+    });
+}
+
+TweenValue* TweenValue::Begin(GameObject* object, float duration, float target) {
+    return BeginOn<TweenValue>(object, duration, [&](TweenValue& t) {
+        t.from = t.value;
+        t.to = target;
+    });
+}
+
+void TweenRotation::Apply(float f) { GetTransform().SetLocalRotation(Euler(from + (to - from) * f)); }
+
+TweenRotation* TweenRotation::Begin(GameObject* object, float duration, const Quaternion& rotation) {
+    return BeginOn<TweenRotation>(object, duration, [&](TweenRotation& t) {
+        t.from = EulerAngles(object->GetTransform().LocalRotation());
+        t.to = EulerAngles(rotation);
+    });
 }
 
 } // namespace plaf

@@ -1,10 +1,12 @@
-// Tweens: a value animated from `from` to `to` over `duration` seconds of real time.
+// Tweens: a value animated from `from` to `to` over `duration` seconds of real time, along
+// a curve (linear, ease-in or ease-out).
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Math.h"
 
 namespace plaf {
@@ -12,9 +14,11 @@ namespace plaf {
 class Tweener : public Component {
 public:
     enum class Style { Once = 0, Loop = 1, PingPong = 2 };
+    enum class Method { Linear = 0, EaseIn = 1, EaseOut = 2 };
 
     float duration = 1;
     Style style = Style::Once;
+    Method method = Method::Linear;
     std::vector<std::function<void()>> onFinished;
 
     // Plays toward `to` (forward) or toward `from` (reverse) from the current point.
@@ -30,11 +34,24 @@ public:
 
 protected:
     void OnFrame() override;
-    virtual void Apply(float factor) = 0;
+    // Applies the curve's value for `factor`.
+    virtual void Apply(float value) = 0;
     // Plays once forward from the start over `seconds`; 0 or less applies the end at once.
     void PlayOnceFromStart(float seconds);
 
+    // Takes or adds the tween T on `object`, lets `setup` set its ends, and plays it once
+    // from the start over `duration`.
+    template <class T, class Setup> static T* BeginOn(GameObject* object, float duration, const Setup& setup) {
+        if (!object) return nullptr;
+        T* tween = object->GetComponent<T>();
+        if (!tween) tween = object->AddComponent<T>();
+        setup(*tween);
+        tween->PlayOnceFromStart(duration);
+        return tween;
+    }
+
 private:
+    void ApplyFactor();
     float mFactor = 0;
     bool mForward = true;
 };
@@ -44,8 +61,11 @@ public:
     Vector3 from{1, 1, 1};
     Vector3 to{1, 1, 1};
 
+    // Scales the object from its current local scale to `scale` in `duration` seconds.
+    static TweenScale* Begin(GameObject* object, float duration, const Vector3& scale);
+
 protected:
-    void Apply(float factor) override;
+    void Apply(float value) override;
 };
 
 // Moves its object's local position in a straight line.
@@ -75,7 +95,34 @@ public:
     static float CurrentAlpha(GameObject& object);
 
 protected:
-    void Apply(float factor) override;
+    void Apply(float value) override;
+};
+
+// A plain value, read by its owner (`value`, 0 before the first tween; exactly `to` at the end).
+class TweenValue : public Tweener {
+public:
+    float from = 1;
+    float to = 1;
+    float value = 0;
+
+    // Tweens the object's value from its current value to `target` in `duration` seconds.
+    static TweenValue* Begin(GameObject* object, float duration, float target);
+
+protected:
+    void Apply(float v) override { value = v >= 1 ? to : from + (to - from) * v; }
+};
+
+// Animates the local rotation between two sets of Euler angles (degrees).
+class TweenRotation : public Tweener {
+public:
+    Vector3 from{};
+    Vector3 to{};
+
+    // Turns the object from its current local rotation to `rotation` in `duration` seconds.
+    static TweenRotation* Begin(GameObject* object, float duration, const Quaternion& rotation);
+
+protected:
+    void Apply(float value) override;
 };
 
 } // namespace plaf

@@ -2,7 +2,10 @@
 // would deliver them. Input that a player could not give is refused with UiInputError: an
 // inactive object, one on the hidden layer "UnActiveGUILayer", a disabled button, a button
 // whose message senders are all disabled (locked), or an object that takes no such input.
-// Every event also goes to the generic event receiver (UiCamera::GenericEventHandler).
+// Every event also goes to the generic event receiver (UiCamera::GenericEventHandler), and
+// to the object's own handler components (UiPressHandler, UiClickHandler, UiDragHandler).
+// A press moves the selection to the pressed object: the object losing it and the object
+// gaining it hear OnSelect (UiSelectHandler).
 #pragma once
 
 #include <string>
@@ -22,13 +25,31 @@ public:
     // A press held for `seconds`: a long press (no click) when it reaches the button's
     // threshold, else a click on release.
     static void Press(GameObject* object, float seconds);
-    // The two halves of a press, for callers that let time pass in between.
+    // The two halves of a press, for callers that let time pass in between. A button held
+    // past its threshold raises its long press in that frame.
     static void BeginPress(GameObject* object);
     static void EndPress(GameObject* object, float heldSeconds);
-    // Moves a slider's value by dx / its drag length, or drags the nearest scroll view.
+    // A drag on an object with drag handlers goes to them; otherwise it moves a slider's
+    // value by dx / its drag length, or drags the nearest scroll view.
     static void Drag(GameObject* object, float dx, float dy);
-    // Replaces the text of an input field.
+    // Replaces the text of an input field; characters its validation refuses are dropped.
     static void Type(GameObject* object, const std::string& text);
+
+    // A drag of a drag-and-drop item: picked up, moved by (dx, dy), dropped on `surface`
+    // (the object under the pointer, or null for nothing).
+    static void DragDropStart(GameObject* object);
+    static void DragDropMove(GameObject* object, float dx, float dy);
+    static void DragDropRelease(GameObject* object, GameObject* surface);
+
+    // The pointer outside the widgets (its first button and position, see Pointer.h).
+    static void PointerDown(float x, float y);
+    static void PointerMove(float x, float y);
+    static void PointerUp(float x, float y);
+
+    // The object that the last press selected (null when none or destroyed).
+    static GameObject* SelectedObject();
+    // Moves the selection; the old object hears OnSelect(false), the new one OnSelect(true).
+    static void Select(GameObject* object);
 };
 
 } // namespace plaf

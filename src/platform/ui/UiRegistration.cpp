@@ -3,12 +3,15 @@
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DragDrop.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRegistrationFields.h"
 #include "platform/ui/Widget.h"
 
 namespace plaf {
@@ -19,13 +22,23 @@ template <class T> void WidgetFields(ComponentFactory::Builder<T>& b) {
         .template Field<int>("height", &Widget::height)
         .template Field<int>("depth", &Widget::depth)
         .template Field<UiPivot>("pivot", &Widget::pivot)
+        .template Field<Vector4>("drawRegion", &Widget::drawRegion)
         .template Property<Vector4>(
             "color", [](const T& w) { return Vector4{w.color.r, w.color.g, w.color.b, w.color.a}; },
             [](T& w, const Vector4& c) { w.color = UiColor{c.x, c.y, c.z, c.w}; });
 }
 
 template <class T> void TweenFields(ComponentFactory::Builder<T>& b) {
-    b.template Field<float>("duration", &Tweener::duration).template Field<Tweener::Style>("style", &Tweener::style);
+    b.template Field<float>("duration", &Tweener::duration)
+        .template Field<Tweener::Style>("style", &Tweener::style)
+        .template Field<Tweener::Method>("method", &Tweener::method);
+}
+
+// A tween whose template gives its two ends as `from` and `to`.
+template <class T> void RegisterFromToTween(ComponentFactory& f, const char* name) {
+    auto b = f.Register<T>(name);
+    TweenFields(b);
+    b.Field("from", &T::from).Field("to", &T::to);
 }
 } // namespace
 
@@ -33,7 +46,13 @@ void RegisterUiComponents(ComponentFactory& f) {
     {
         auto b = f.Register<Sprite>("Sprite");
         WidgetFields(b);
-        b.Field("spriteName", &Sprite::spriteName).Field("atlasName", &Sprite::atlasName);
+        b.Field("spriteName", &Sprite::spriteName)
+            .Field("atlasName", &Sprite::atlasName)
+            .Field("type", &Sprite::type)
+            .Field("fillDirection", &Sprite::fillDirection)
+            .Field("invert", &Sprite::invert)
+            .Property<float>("fillAmount", [](const Sprite& s) { return s.FillAmount(); },
+                             [](Sprite& s, float v) { s.SetFillAmount(v); });
     }
     {
         auto b = f.Register<TextureWidget>("TextureWidget");
@@ -55,13 +74,15 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("alpha", &Panel::alpha)
         .Field("clipping", &Panel::clipping)
         .Field("clipRegion", &Panel::baseClipRegion)
-        .Field("clipOffset", &Panel::clipOffset);
+        .Field("clipOffset", &Panel::clipOffset)
+        .Field("clipSoftness", &Panel::clipSoftness);
     f.Register<UiRoot>("UiRoot").Field("manualHeight", &UiRoot::manualHeight);
     f.Register<Anchor>("Anchor");
     f.Register<Button>("Button")
         .Field("isEnabled", &Button::isEnabled)
         .Field("hasCollider", &Button::hasCollider)
         .Field("longPressSeconds", &Button::longPressSeconds);
+    f.Register<EventTrigger>("EventTrigger");
     f.Register<ButtonMessage>("ButtonMessage")
         .Field("target", &ButtonMessage::target)
         .Field("functionName", &ButtonMessage::functionName)
@@ -71,16 +92,17 @@ void RegisterUiComponents(ComponentFactory& f) {
     f.Register<InputField>("InputField")
         .Field("isPassword", &InputField::isPassword)
         .Field("characterLimit", &InputField::characterLimit)
+        .Field("validation", &InputField::validation)
         .Property<std::string>("value", [](const InputField& i) { return i.Value(); },
                                [](InputField& i, const std::string& v) { i.SetValue(v); });
-    f.Register<ProgressBar>("ProgressBar")
-        .Field<int>("numberOfSteps", &ProgressBar::numberOfSteps)
-        .Property<float>("value", [](const ProgressBar& p) { return p.Value(); },
-                         [](ProgressBar& p, float v) { p.SetValue(v); });
-    f.Register<Slider>("Slider")
-        .Field<int>("numberOfSteps", &ProgressBar::numberOfSteps)
-        .Field("dragLength", &Slider::dragLength)
-        .Property<float>("value", [](const Slider& p) { return p.Value(); }, [](Slider& p, float v) { p.SetValue(v); });
+    {
+        auto b = f.Register<ProgressBar>("ProgressBar");
+        ProgressBarFields(b);
+    }
+    {
+        auto b = f.Register<Slider>("Slider");
+        SliderFields(b);
+    }
     f.Register<Grid>("Grid")
         .Field("arrangement", &Grid::arrangement)
         .Field("maxPerLine", &Grid::maxPerLine)
@@ -89,30 +111,21 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("cellHeight", &Grid::cellHeight)
         .Field("sorting", &Grid::sorting)
         .Field("hideInactive", &Grid::hideInactive);
-    f.Register<ScrollView>("ScrollView")
-        .Field("movement", &ScrollView::movement)
-        .Field("customMovement", &ScrollView::customMovement)
-        .Field("contentPivot", &ScrollView::contentPivot)
-        .Field("centerLineSize", &ScrollView::centerLineSize)
-        .Field("restrictWithinPanel", &ScrollView::restrictWithinPanel)
-        .Field("horizontalScrollBar", &ScrollView::horizontalScrollBar)
-        .Field("verticalScrollBar", &ScrollView::verticalScrollBar);
+    {
+        auto b = f.Register<Table>("Table");
+        TableFields(b);
+    }
+    {
+        auto b = f.Register<ScrollView>("ScrollView");
+        ScrollViewFields(b);
+    }
     f.Register<SpringPanel>("SpringPanel").Field("target", &SpringPanel::target).Field("strength", &SpringPanel::strength);
-    {
-        auto b = f.Register<TweenScale>("TweenScale");
-        TweenFields(b);
-        b.Field("from", &TweenScale::from).Field("to", &TweenScale::to);
-    }
-    {
-        auto b = f.Register<TweenPosition>("TweenPosition");
-        TweenFields(b);
-        b.Field("from", &TweenPosition::from).Field("to", &TweenPosition::to);
-    }
-    {
-        auto b = f.Register<TweenAlpha>("TweenAlpha");
-        TweenFields(b);
-        b.Field("from", &TweenAlpha::from).Field("to", &TweenAlpha::to);
-    }
+    RegisterFromToTween<TweenScale>(f, "TweenScale");
+    RegisterFromToTween<TweenPosition>(f, "TweenPosition");
+    RegisterFromToTween<TweenAlpha>(f, "TweenAlpha");
+    RegisterFromToTween<TweenValue>(f, "TweenValue");
+    RegisterFromToTween<TweenRotation>(f, "TweenRotation");
+    f.Register<DragDropItem>("DragDropItem");
     f.Register<TextMeshText>("TextMeshText").Field("fontSize", &TextMeshText::fontSize)
         .Property<std::string>("text", [](const TextMeshText& t) { return t.Text(); },
                                [](TextMeshText& t, const std::string& v) { t.SetText(v); });

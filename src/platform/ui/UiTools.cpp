@@ -1,5 +1,7 @@
 #include "platform/ui/UiTools.h"
 
+#include "platform/ui/Widget.h"
+
 namespace plaf {
 
 void UiTools::SetActive(GameObject* object, bool active) {
@@ -14,6 +16,13 @@ void UiTools::SetActive(GameObject* object, bool active) {
         if (object->Child(i)->ActiveSelf()) allInactive = false;
     if (allInactive)
         for (size_t i = 0; i < object->ChildCount(); ++i) SetActive(object->Child(i), true);
+}
+
+UiBounds UiTools::RelativeWidgetBounds(const GameObject& relativeTo, const GameObject& content) {
+    UiBounds b;
+    for (Widget* w : ComponentsInChildren<Widget>(content, false))
+        if (w->Enabled()) b.Encapsulate(w->BoundsIn(&relativeTo));
+    return b;
 }
 
 void UiTools::SetLayerRecursively(GameObject& object, int layer) {

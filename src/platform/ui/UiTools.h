@@ -10,6 +10,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/UiTypes.h"
 
 namespace plaf {
 
@@ -25,6 +26,10 @@ public:
         Collect<T>(root, includeInactive, out);
         return out;
     }
+
+    // The union of the active, enabled widgets at and below `content`, in the space of
+    // `relativeTo` (`content` itself or one of its ancestors); invalid when there are none.
+    static UiBounds RelativeWidgetBounds(const GameObject& relativeTo, const GameObject& content);
 
     // Sets the engine layer of `object` and of every object below it.
     static void SetLayerRecursively(GameObject& object, int layer);

@@ -82,7 +82,17 @@ UiBounds Widget::BoundsIn(const GameObject* relativeTo) const {
     return b;
 }
 
-std::string Sprite::DumpTag() const { return "[Sprite " + spriteName + " a=" + FormatUiNumber(Alpha()) + "]"; }
+void Sprite::SetFillAmount(float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount == mFillAmount) return;
+    mFillAmount = amount;
+    MarkAsChanged();
+}
+
+std::string Sprite::DumpTag() const {
+    std::string fill = type == Type::Filled ? " fill=" + FormatUiNumber(mFillAmount) : "";
+    return "[Sprite " + spriteName + " a=" + FormatUiNumber(Alpha()) + fill + "]";
+}
 
 void Label::SetText(std::string text) {
     if (text == mText) return;

@@ -28,6 +28,8 @@ public:
     int depth = 0;
     UiColor color{};
     UiPivot pivot = UiPivot::Center;
+    // The part of the widget drawn: left, bottom, right, top as fractions of its rectangle.
+    Vector4 drawRegion{0, 0, 1, 1};
 
     float Alpha() const { return color.a; }
     void SetAlpha(float a) {
@@ -49,9 +51,30 @@ private:
 
 class Sprite : public Widget, public UiDumpable {
 public:
+    enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+    enum class FillDirection { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
     std::string spriteName;
     std::string atlasName;
+    Type type = Type::Simple;
+    FillDirection fillDirection = FillDirection::Radial360;
+    bool invert = false;
+
+    float FillAmount() const { return mFillAmount; }
+    // Clamped to 0..1 (a filled sprite shows that part of itself).
+    void SetFillAmount(float amount);
     std::string DumpTag() const override;
+    // Sizes the widget to its sprite's pixel size. The headless atlases list sprite names
+    // only, so the size stays; the request is counted for tests.
+    void MakePixelPerfect() {
+        ++mPixelPerfectCount;
+        MarkAsChanged();
+    }
+    int PixelPerfectCount() const { return mPixelPerfectCount; }
+
+private:
+    float mFillAmount = 1;
+    int mPixelPerfectCount = 0;
 };
 
 // A widget that shows a texture by name (the texture data belongs to the resource side).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/ObjGUID.h"
 #include "app/SIDUID.h"
@@ -20,4 +21,8 @@ struct HeroPort : plaf::HookGroupOf<HeroPort> {
     HOOK_SLOT(m_gangId, SIDUID());  // the hero's guild; default null
     HOOK_SLOT(GoToQuester, void(uint32_t questId, bool bUseSpell));
     HOOK_SLOT(BeginHangUp, void());
+    // Hero::GetCheque(chequeType): the amount of the currency the cheque kind maps to; default 0.
+    HOOK_SLOT(GetCheque, int64_t(uint32_t chequeType));
+    // Hero::GetHaveChequeString(chequeType, isBank): that amount as coloured money text; default "".
+    HOOK_SLOT(GetHaveChequeString, std::string(uint32_t chequeType, bool isBank));
 };

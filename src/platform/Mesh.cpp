@@ -1,0 +1,40 @@
+#include "platform/Mesh.h"
+
+#include <cmath>
+
+namespace plaf {
+
+namespace {
+Vector3 Cross(const Vector3& a, const Vector3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+} // namespace
+
+void Mesh::Clear() {
+    vertices.clear();
+    uv.clear();
+    colors.clear();
+    triangles.clear();
+    normals.clear();
+    bounds = {};
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3{});
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        int i = triangles[t], j = triangles[t + 1], k = triangles[t + 2];
+        int n = static_cast<int>(vertices.size());
+        if (i < 0 || j < 0 || k < 0 || i >= n || j >= n || k >= n) continue;
+        Vector3 face = Cross(vertices[j] - vertices[i], vertices[k] - vertices[i]);
+        for (int v : {i, j, k}) normals[v] = normals[v] + face;
+    }
+    for (Vector3& v : normals) {
+        float m = v.Magnitude();
+        if (m > 0) v = v * (1 / m);
+    }
+}
+
+void Mesh::RecalculateBounds() {
+    bounds = {};
+    for (const Vector3& v : vertices) bounds.Encapsulate(v);
+}
+
+} // namespace plaf
