@@ -12,7 +12,7 @@
 #include "platform/PlatformIdentity.h"
 #include "resources/ResourcePath.h"
 #include "ui/MessageManager.h"
-#include "update/AtomicFile.h"
+#include "resources/AtomicFile.h"
 #include "update/DownLoadManager.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"

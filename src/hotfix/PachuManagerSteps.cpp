@@ -9,7 +9,7 @@
 #include "hotfix/PatchSignature.h"
 #include "platform/Log.h"
 #include "platform/WebRequest.h"
-#include "update/AtomicFile.h"
+#include "resources/AtomicFile.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 #include "resources/ResourcePath.h"
-#include "update/AtomicFile.h"
-#include "update/SafeRelativePath.h"
+#include "resources/AtomicFile.h"
+#include "resources/SafeRelativePath.h"
 
 namespace {
 

@@ -9,13 +9,14 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::pair<AssetKind, std::string_view>, 6> kKinds{{
+constexpr std::array<std::pair<AssetKind, std::string_view>, 7> kKinds{{
     {AssetKind::Template, "template"},
     {AssetKind::Scene, "scene"},
     {AssetKind::Texture, "texture"},
     {AssetKind::Atlas, "atlas"},
     {AssetKind::Material, "material"},
     {AssetKind::Audio, "audio"},
+    {AssetKind::Video, "video"},
 }};
 
 [[noreturn]] void Fail(const std::string& where, const std::string& problem) { throw BundleFormatError(where + ": " + problem); }
@@ -36,6 +37,12 @@ std::string ReadString(const json& doc, const char* key, const std::string& wher
     const json& v = Member(doc, key, where);
     if (!v.is_string()) Fail(where, std::string("\"") + key + "\" must be a string");
     return v.get<std::string>();
+}
+
+double ReadLength(const json& doc, const std::string& where) {
+    const json& v = Member(doc, "length", where);
+    if (!v.is_number() || v.get<double>() < 0) Fail(where, "\"length\" must be a non-negative number");
+    return v.get<double>();
 }
 
 } // namespace
@@ -75,11 +82,10 @@ std::shared_ptr<Asset> ParseAsset(const std::string& name, AssetKind kind, const
     }
     case AssetKind::Material:
         return std::make_shared<Material>(name, ReadString(doc, "shader", where));
-    case AssetKind::Audio: {
-        const json& v = Member(doc, "length", where);
-        if (!v.is_number() || v.get<double>() < 0) Fail(where, "\"length\" must be a non-negative number");
-        return std::make_shared<AudioClip>(name, v.get<float>());
-    }
+    case AssetKind::Audio:
+        return std::make_shared<AudioClip>(name, static_cast<float>(ReadLength(doc, where)));
+    case AssetKind::Video:
+        return std::make_shared<VideoClip>(name, ReadLength(doc, where));
     }
     Fail(where, "unknown asset kind");
 }

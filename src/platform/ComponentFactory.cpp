@@ -76,7 +76,12 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("height", &CapsuleCollider::height);
     f.Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
     f.Register<NavMeshAgent>("NavMeshAgent").Field("speed", &NavMeshAgent::speed).Field("radius", &NavMeshAgent::radius);
-    f.Register<UITextureData>("UITexture").Field("width", &UITextureData::width).Field("height", &UITextureData::height);
+    f.Register<UITextureData>("UITexture")
+        .Field("width", &UITextureData::width)
+        .Field("height", &UITextureData::height)
+        .Field("depth", &UITextureData::depth)
+        .Field("flip", &UITextureData::flip)
+        .Field("type", &UITextureData::type);
     f.Register<UIAtlasData>("UIAtlas")
         .Field("sprites", &UIAtlasData::spriteNames)
         .Field("material", &UIAtlasData::materialName);

@@ -1,5 +1,8 @@
 #include "platform/Transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/GameObject.h"
 
 namespace plaf {
@@ -21,6 +24,43 @@ Vector3 Rotate(const Quaternion& q, const Vector3& v) {
     Quaternion p{v.x, v.y, v.z, 0};
     Quaternion r = Multiply(Multiply(q, p), Inverse(q));
     return {r.x, r.y, r.z};
+}
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+
+float Wrap360(float degrees) {
+    float r = std::fmod(degrees, 360.0f);
+    if (r < 0) r += 360.0f;
+    return r >= 360.0f ? 0.0f : r;
+}
+} // namespace
+
+Quaternion Euler(float x, float y, float z) {
+    auto axis = [](float degrees, int which) {
+        float h = degrees * kDegToRad * 0.5f;
+        Quaternion q{0, 0, 0, std::cos(h)};
+        (which == 0 ? q.x : which == 1 ? q.y : q.z) = std::sin(h);
+        return q;
+    };
+    return Multiply(Multiply(axis(y, 1), axis(x, 0)), axis(z, 2));
+}
+
+Quaternion Euler(const Vector3& d) { return Euler(d.x, d.y, d.z); }
+
+Vector3 EulerAngles(const Quaternion& q) {
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    float sinX = 2 * (w * x - y * z);
+    sinX = std::max(-1.0f, std::min(1.0f, sinX));
+    float ax = std::asin(sinX), ay, az;
+    if (std::fabs(sinX) > 0.99999f) {
+        ay = std::atan2(-2 * (x * z - w * y), 1 - 2 * (y * y + z * z));
+        az = 0;
+    } else {
+        ay = std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y));
+        az = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));
+    }
+    return {Wrap360(ax / kDegToRad), Wrap360(ay / kDegToRad), Wrap360(az / kDegToRad)};
 }
 
 namespace {
@@ -66,5 +106,7 @@ Vector3 Transform::LossyScale() const {
     const Transform* parent = Parent();
     return parent ? Scale(parent->LossyScale(), mLocalScale) : mLocalScale;
 }
+
+Matrix4x4 Transform::LocalToWorldMatrix() const { return Matrix4x4::TRS(Position(), Rotation(), LossyScale()); }
 
 } // namespace plaf

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/Matrix4x4.h"
 
 namespace plaf {
 
@@ -12,6 +13,11 @@ class GameObject;
 Quaternion Multiply(const Quaternion& a, const Quaternion& b);
 Quaternion Inverse(const Quaternion& q);
 Vector3 Rotate(const Quaternion& q, const Vector3& v);
+// The rotation of Euler angles in degrees: z first, then x, then y (the engine's order).
+Quaternion Euler(const Vector3& degrees);
+Quaternion Euler(float x, float y, float z);
+// The Euler angles of a rotation, each in [0, 360).
+Vector3 EulerAngles(const Quaternion& q);
 
 class Transform {
 public:
@@ -36,6 +42,11 @@ public:
     void SetRotation(const Quaternion& world);
     // The product of the scales down from the root (ignores skew from rotated parents).
     Vector3 LossyScale() const;
+    Vector3 LocalEulerAngles() const { return EulerAngles(mLocalRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { mLocalRotation = Euler(degrees); }
+    // World from local space, and its inverse.
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
 private:
     GameObject& mOwner;

@@ -5,8 +5,8 @@
 #include "data/DataManager.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "update/AtomicFile.h"
-#include "update/SafeRelativePath.h"
+#include "resources/AtomicFile.h"
+#include "resources/SafeRelativePath.h"
 
 namespace dlsupport {
 

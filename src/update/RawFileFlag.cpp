@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 #include "platform/PlatformIdentity.h"
 #include "resources/ResourcePath.h"
-#include "update/AtomicFile.h"
+#include "resources/AtomicFile.h"
 
 namespace {
 

@@ -23,7 +23,6 @@ namespace {
 const std::map<std::string, std::string> kStillEmpty = {
     {"StartUpHooks.PlayStartVideo", "start video"},
     {"StartUpHooks.InitDebugCfg", "debug tools"},
-    {"StartUpHooks.CreateCustomTexture2DMgr", "textures"},
     {"StartUpHooks.AddDeviceInfo", "device information"},
     {"StartUpHooks.AddDeviceStatistics", "device statistics"},
     {"StartUpHooks.AddEffectManager", "effects"},
@@ -31,7 +30,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"StartUpHooks.AddCoolDownMgr", "cooldowns"},
     {"StartUpHooks.AddQualityController", "quality"},
     {"StartUpHooks.AddBubblingBoxManager", "prompts"},
-    {"StartUpHooks.AddWebRequestHelper", "web requests"},
     {"StartUpHooks.InitLightingComponent", "effects"},
     {"GameStartHooks.GameSettingInit", "settings"},
     {"GameStartHooks.InitGActionAniDic", "animation"},

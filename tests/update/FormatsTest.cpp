@@ -12,7 +12,7 @@
 #include "platform/Storage.h"
 #include "resources/ResourcePath.h"
 #include "resources/VersionList.h"
-#include "update/AtomicFile.h"
+#include "resources/AtomicFile.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
 

@@ -1,4 +1,4 @@
-#include "update/AtomicFile.h"
+#include "resources/AtomicFile.h"
 
 #include <atomic>
 #include <filesystem>
