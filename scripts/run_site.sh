@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The main job: a small update site and package generated into build/run/, the loopback
-# update site serving them, and the client run through the hot-fix check and the resource
+# update site serving them, and the client run through the start video, the hot-fix check and the resource
 # update window to the login-scene request, with the window dumps on the way.
 # RUN_DIR (default build/run) and CLIENT (default build/src/host/client) may be set.
 set -euo pipefail

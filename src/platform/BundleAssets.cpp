@@ -47,6 +47,16 @@ double ReadLength(const json& doc, const std::string& where) {
 
 } // namespace
 
+Vector4 Material::GetVector(const std::string& name) const {
+    auto it = mVectors.find(name);
+    return it == mVectors.end() ? Vector4{} : it->second;
+}
+
+Matrix4x4 Material::GetMatrix(const std::string& name) const {
+    auto it = mMatrices.find(name);
+    return it == mMatrices.end() ? Matrix4x4{} : it->second;
+}
+
 bool ParseAssetKind(std::string_view word, AssetKind& kind) {
     for (const auto& [k, w] : kKinds)
         if (w == word) {

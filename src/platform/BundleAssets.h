@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/BundleTree.h"
+#include "platform/Matrix4x4.h"
 
 namespace plaf {
 
@@ -119,13 +122,27 @@ public:
 class Material final : public Asset {
 public:
     Material(std::string name, std::string shader) : Asset(std::move(name), AssetKind::Material), shader(std::move(shader)) {}
-    std::string shader;
+    std::string shader;  // the shader's name
     // Material instances made for renderers are destroyed on their own.
     bool IsDestroyed() const { return mDestroyed; }
     void Destroy() { mDestroyed = true; }
 
+    // Vector and matrix properties by name (zero and identity until set).
+    void SetVector(const std::string& name, const Vector4& value) { mVectors[name] = value; }
+    Vector4 GetVector(const std::string& name) const;
+    void SetMatrix(const std::string& name, const Matrix4x4& value) { mMatrices[name] = value; }
+    Matrix4x4 GetMatrix(const std::string& name) const;
+    bool HasVector(const std::string& name) const { return mVectors.count(name) != 0; }
+    // Shader keywords.
+    void EnableKeyword(const std::string& keyword) { mKeywords.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { mKeywords.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return mKeywords.count(keyword) != 0; }
+
 private:
     bool mDestroyed = false;
+    std::map<std::string, Vector4> mVectors;
+    std::map<std::string, Matrix4x4> mMatrices;
+    std::set<std::string> mKeywords;
 };
 
 class AudioClip final : public Asset {

@@ -1,7 +1,11 @@
-// A camera: the settings that frame a model for a render texture.
+// A camera: the settings that frame a model for a render texture, and a render into its
+// target texture (headless: the target records the render).
 #pragma once
 
+#include <memory>
+
 #include "platform/ComponentFactory.h"
+#include "platform/RenderTexture.h"
 
 namespace plaf {
 
@@ -19,6 +23,18 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Vector4 backgroundColor{0.19f, 0.3f, 0.47f, 0};
     bool useOcclusionCulling = true;
+    // Where Render draws; null for the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    // Renders once now (into targetTexture when set).
+    void Render() {
+        ++mRenders;
+        if (targetTexture) targetTexture->RecordRender(GetGameObject()->Name());
+    }
+    int Renders() const { return mRenders; }
+
+private:
+    int mRenders = 0;
 };
 
 } // namespace plaf

@@ -6,6 +6,7 @@
 #include "platform/NavAgent.h"
 #include "platform/Renderer.h"
 #include "platform/TextureData.h"
+#include "platform/VideoPlayer.h"
 
 namespace plaf {
 
@@ -82,6 +83,7 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("depth", &UITextureData::depth)
         .Field("flip", &UITextureData::flip)
         .Field("type", &UITextureData::type);
+    f.Register<VideoPlayer>("VideoPlayer").Field("renderMode", &VideoPlayer::renderMode);
     f.Register<UIAtlasData>("UIAtlas")
         .Field("sprites", &UIAtlasData::spriteNames)
         .Field("material", &UIAtlasData::materialName);

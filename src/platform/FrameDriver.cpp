@@ -76,6 +76,7 @@ FrameDriver::~FrameDriver() {
     mUnstartedList.clear();
     mFrameHookList.clear();
     mLateHookList.clear();
+    mRenderHookList.clear();
     FlushGraveyard();
     mRoots.clear();
     for (auto& task : mTasks)
@@ -129,6 +130,7 @@ void FrameDriver::RunFrame() {
     mStartPass.assign(mUnstartedList.begin(), mUnstartedList.end());
     mFramePass.assign(mFrameHookList.begin(), mFrameHookList.end());
     mLatePass.assign(mLateHookList.begin(), mLateHookList.end());
+    mRenderPass.assign(mRenderHookList.begin(), mRenderHookList.end());
     for (Component* c : mStartPass) {
         if (c->IsAlive() && c->mLiveEnabled && !c->mStarted) {
             c->mStarted = true;
@@ -142,6 +144,8 @@ void FrameDriver::RunFrame() {
     RunDueInvokes();
     for (Component* c : mLatePass)
         if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnLateFrame);
+    for (Component* c : mRenderPass)
+        if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnRenderObject);
     mInEndOfFrame = true;
     ResumeDueTasks(true);
     mInEndOfFrame = false;
@@ -256,6 +260,7 @@ void FrameDriver::UpdateHookLists(Component& c) {
     if (!c.mStarted) insert(mUnstartedList);
     if (c.mFrameHooks & kFrameHook) insert(mFrameHookList);
     if (c.mFrameHooks & kLateFrameHook) insert(mLateHookList);
+    if (c.mFrameHooks & kRenderHook) insert(mRenderHookList);
 }
 
 // Called while the component still holds its place in the scene, so a binary search finds
@@ -271,6 +276,7 @@ void FrameDriver::DropFromHookLists(Component& c) {
     remove(mUnstartedList);  // a component started in this frame's pass may still be there
     if (c.mFrameHooks & kFrameHook) remove(mFrameHookList);
     if (c.mFrameHooks & kLateFrameHook) remove(mLateHookList);
+    if (c.mFrameHooks & kRenderHook) remove(mRenderHookList);
 }
 
 // --- tasks ---

@@ -1,4 +1,4 @@
-// Which frame hooks (OnFirstFrame, OnFrame, OnLateFrame) a component class overrides, found
+// Which frame hooks (OnFirstFrame, OnFrame, OnLateFrame; OnRenderObject apart) a component class overrides, found
 // at compile time when the component is added: the frame driver keeps a list per hook and
 // calls only the components that have one.
 //
@@ -19,6 +19,8 @@ enum FrameHook : uint8_t {
     kFrameHook = 2,
     kLateFrameHook = 4,
     kAllFrameHooks = kFirstFrameHook | kFrameHook | kLateFrameHook,
+    // OnRenderObject, found apart from the three above (RenderHookOf).
+    kRenderHook = 8,
 };
 
 namespace detail {
@@ -32,6 +34,11 @@ template <class T> struct FrameHookProbe : T {
         return static_cast<uint8_t>((baseFirst ? 0 : kFirstFrameHook) | (baseFrame ? 0 : kFrameHook) |
                                     (baseLate ? 0 : kLateFrameHook));
     }
+    static constexpr uint8_t RenderHook() {
+        using BaseHook = void (Component::*)();
+        constexpr bool baseRender = requires { requires std::is_same_v<decltype(&FrameHookProbe::OnRenderObject), BaseHook>; };
+        return baseRender ? 0 : kRenderHook;
+    }
 };
 
 } // namespace detail
@@ -42,6 +49,14 @@ template <class T> constexpr uint8_t FrameHooksOf() {
         return kAllFrameHooks;
     else
         return detail::FrameHookProbe<T>::Hooks();
+}
+
+// kRenderHook when component class T overrides OnRenderObject (or it cannot be seen), else 0.
+template <class T> constexpr uint8_t RenderHookOf() {
+    if constexpr (std::is_final_v<T>)
+        return kRenderHook;
+    else
+        return detail::FrameHookProbe<T>::RenderHook();
 }
 
 } // namespace plaf

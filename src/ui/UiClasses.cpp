@@ -8,6 +8,7 @@
 #include "ui/UIItemGrid.h"
 #include "ui/UIItemPosHelper.h"
 #include "ui/UiClassFields.h"
+#include "ui/WindowPieceClasses.h"
 
 namespace CodeShare {
 
@@ -52,6 +53,7 @@ void RegisterUiClasses() {
         auto b = f.Register<UIItemSlot>("UIItemSlot");
         ItemSlotFields(b);
     }
+    RegisterWindowPieceClasses();
 }
 
 } // namespace CodeShare

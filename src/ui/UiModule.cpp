@@ -2,6 +2,7 @@
 
 #include "app/AppUiHooks.h"
 #include "app/GameStartHooks.h"
+#include "app/StartUpHooks.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
@@ -11,6 +12,10 @@
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiHooks.h"
+#include "ui/CharacterVideoForm.h"
+#include "ui/UICameraAdaptation.h"
+#include "ui/ports/HeroWindowPort.h"
+#include "ui/ports/PresentationPort.h"
 
 namespace UiModule {
 
@@ -29,6 +34,7 @@ void Install() {
         root->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
         root->AddComponent<plaf::UiRoot>();
         root->AddComponent<CodeShare::FormManager>()->Init();
+        root->AddComponent<UICameraAdaptation>();
     });
     gFills.Fill(gameStart.FormManagerInit, [] {
         if (CodeShare::FormManager* m = CodeShare::FormManager::Instance()) m->Init();
@@ -45,14 +51,20 @@ void Install() {
         CodeShare::Form* top = main ? main->TopForm() : nullptr;
         return top ? top->GetGameObject()->Name() : std::string();
     });
+
+    // The start video before the hot-fix step.
+    gFills.Fill(StartUpHooks::Get().PlayStartVideo,
+                [](std::function<void()> onEnd) { CharacterVideoForm::StartVideo(std::move(onEnd)); });
 }
 
 void Uninstall() {
     gFills.ClearAll();
     UiHooks::Get().Clear();
+    HeroWindowPort::Get().Clear();
+    PresentationPort::Get().Clear();
     CodeShare::FormRegister::mapFormNameStr().clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&UiHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&UiHooks::Get(), &HeroWindowPort::Get(), &PresentationPort::Get()}; }
 
 } // namespace UiModule

@@ -12,10 +12,10 @@ namespace plaf { class HookGroup; }
 namespace UiModule {
 
 void Install();
-// Empties the slots Install filled, every slot of UiHooks and the window kinds. Component
+// Empties the slots Install filled, every slot of its slot groups and the window kinds. Component
 // classes stay registered: registering them again replaces them.
 void Uninstall();
-// UiHooks.
+// UiHooks, HeroWindowPort, PresentationPort.
 std::vector<plaf::HookGroup*> SlotGroups();
 
 } // namespace UiModule

@@ -21,7 +21,6 @@ namespace {
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const std::map<std::string, std::string> kStillEmpty = {
-    {"StartUpHooks.PlayStartVideo", "start video"},
     {"StartUpHooks.InitDebugCfg", "debug tools"},
     {"StartUpHooks.AddDeviceInfo", "device information"},
     {"StartUpHooks.AddDeviceStatistics", "device statistics"},
@@ -94,6 +93,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"ItemPort.GetMedicineNumberInBag", "items"},
     {"ItemPort.GetBagCapacity", "items"},
     {"ItemPort.GetItem", "items"},
+    {"ItemPort.MakeAppearenceItem", "items"},
     {"MainLayerPort.PushMainForm", "ui"},
     {"PromptPort.PopPromptBubblingBox", "prompts"},
     {"QuestNpcPort.FindNpcTemplate", "quests"},
@@ -114,6 +114,16 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UiHooks.HeroExists", "hero"},
     {"UiHooks.AddHeroAttrHandler", "hero"},
     {"UiHooks.RemoveHeroAttrHandler", "hero"},
+    {"HeroWindowPort.GetHaveChequeString", "hero"},
+    {"HeroWindowPort.GetCheque", "hero"},
+    {"HeroWindowPort.Controller", "hero"},
+    {"HeroWindowPort.PlayerGuidOf", "player controller"},
+    {"PresentationPort.AddSetRenderQueue", "effects"},
+    {"PresentationPort.PlayEffect", "effects"},
+    {"PresentationPort.RemoveEffect", "effects"},
+    {"PresentationPort.AddDefaultSfx", "effects"},
+    {"PresentationPort.AddFashionComponet", "model assembly"},
+    {"PresentationPort.AddAnimationComponent", "animation"},
     {"WorldHooks.MakePathMoveComponent", "movement"},
     {"WorldHooks.MakeSmoothMoveComponent", "movement"},
     {"WorldHooks.MakeAnimMoveComponent", "movement"},

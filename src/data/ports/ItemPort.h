@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,4 +58,7 @@ struct ItemPort : plaf::HookGroupOf<ItemPort> {
     HOOK_SLOT(GetBagCapacity, uint32_t());
     // ItemStorage::GetItem(slotType, slot) of the hero; null for an empty slot.
     HOOK_SLOT(GetItem, const RuleItem*(uint32_t slotType, uint32_t slot));
+    // The item part of Item::LoadAppearenceItem: a display-only item of that type with that
+    // forge level; null when the type cannot be made.
+    HOOK_SLOT(MakeAppearenceItem, std::shared_ptr<const RuleItem>(uint32_t itemTypeID, uint32_t forgeLevel, bool extra));
 };

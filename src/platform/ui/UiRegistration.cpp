@@ -54,7 +54,8 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("alpha", &Panel::alpha)
         .Field("clipping", &Panel::clipping)
         .Field("clipRegion", &Panel::baseClipRegion)
-        .Field("clipOffset", &Panel::clipOffset);
+        .Field("clipOffset", &Panel::clipOffset)
+        .Field("clipSoftness", &Panel::clipSoftness);
     f.Register<UiRoot>("UiRoot").Field("manualHeight", &UiRoot::manualHeight);
     f.Register<Anchor>("Anchor");
     f.Register<Button>("Button")
