@@ -2,12 +2,17 @@
 
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "ui/BackGroundAdd.h"
 #include "ui/BackGroundWindow.h"
 #include "ui/CharacterVideoForm.h"
 #include "ui/UICameraAdaptation.h"
 #include "ui/UISfxClip.h"
 #include "ui/UiClassFields.h"
+#include "ui/widgets/PanelWithMouse.h"
+#include "ui/widgets/UIAngel3DModl.h"
+#include "ui/widgets/UICharacter3DModel.h"
+#include "ui/widgets/UINormal3DModel.h"
 #include "ui/wupa_FadeView.h"
 
 namespace CodeShare {
@@ -17,6 +22,16 @@ template <class T> void BackGroundAddFields(plaf::ComponentFactory::Builder<T>& 
     b.template Field<std::string>("prefabName", &BackGroundAdd::prefabName)
         .template Field<plaf::Ref<plaf::Panel>>("m_parentPanel", &BackGroundAdd::m_parentPanel)
         .template Field<int32_t>("depthDiff", &BackGroundAdd::depthDiff);
+}
+
+template <class T> void ModelViewFields(plaf::ComponentFactory::Builder<T>& b) {
+    b.template Field<plaf::Ref<plaf::Widget>>("m_backTarget", &UIModelView::m_backTarget)
+        .template Field<float>("m_DisplayModelHeight", &UIModelView::m_DisplayModelHeight)
+        .template Field<float>("m_DisplayHeightOffset", &UIModelView::m_DisplayHeightOffset)
+        .template Field<bool>("m_bAutoReposBySize", &UIModelView::m_bAutoReposBySize)
+        .template Field<float>("m_fAutoReposUnderSize", &UIModelView::m_fAutoReposUnderSize)
+        .template Field<bool>("m_bClipSfx", &UIModelView::m_bClipSfx)
+        .template Field<plaf::Ref<plaf::Widget>>("m_Widget", &UIModelView::m_Widget);
 }
 } // namespace
 
@@ -56,6 +71,26 @@ void RegisterWindowPieceClasses() {
     f.Register<CharacterVideoForm>("CharacterVideoForm").Field("m_videoPlayer", &CharacterVideoForm::m_videoPlayer);
     f.Register<UICameraAdaptation>("UICameraAdaptation").Field("uiRoot", &UICameraAdaptation::uiRoot);
     f.Register<UISfxClip>("UISfxClip");
+    {
+        auto b = f.Register<UINormal3DModel>("UINormal3DModel");
+        ModelViewFields(b);
+        b.Field("modelRotation", &UINormal3DModel::modelRotation);
+    }
+    {
+        auto b = f.Register<UIAngel3DModl>("UIAngel3DModl");
+        ModelViewFields(b);
+    }
+    f.Register<PanelWithMouse>("PanelWithMouse").Field("target", &PanelWithMouse::target);
+    f.Register<PanWithMouse>("PanWithMouse")
+        .Field("degrees", &PanWithMouse::degrees)
+        .Field("range", &PanWithMouse::range)
+        .Field("target", &PanWithMouse::target);
+    f.Register<UICharacter3DModel>("UICharacter3DModel")
+        .Field("m_backTarget", &UICharacter3DModel::m_backTarget)
+        .Field("m_DisplayModelHeight", &UICharacter3DModel::m_DisplayModelHeight)
+        .Field("modelRotation", &UICharacter3DModel::modelRotation)
+        .Field("m_bPlayEnterAnim", &UICharacter3DModel::m_bPlayEnterAnim)
+        .Field("m_Widget", &UICharacter3DModel::m_Widget);
 }
 
 } // namespace CodeShare

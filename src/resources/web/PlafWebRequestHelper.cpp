@@ -69,7 +69,13 @@ void PlafWebRequestHelper::Complete(PendingMap<Callback>& map, const std::string
     if (it == map.end()) return;
     std::vector<Callback> callbacks = std::move(it->second);
     map.erase(it);
-    for (const Callback& callback : callbacks) callback(result);
+    for (const Callback& callback : callbacks) {
+        try {  // one failing caller does not keep the result from the others
+            callback(result);
+        } catch (const std::exception& e) {
+            plaf::Log::Error("[PlafWebRequestHelper] callback of " + url + " failed: " + e.what());
+        }
+    }
 }
 
 // --- the seven requests ---

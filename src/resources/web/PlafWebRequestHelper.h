@@ -81,7 +81,7 @@ private:
     // Adds the callback to the URL's list; true when the list is new (a request must start).
     template <class Callback> static bool Merge(PendingMap<Callback>& map, const std::string& url, Callback callback);
     // Calls the URL's callbacks in order with the result, after taking the entry out (so a
-    // callback may start a new request for the URL).
+    // callback may start a new request for the URL); a callback that throws is logged.
     template <class Callback, class Result>
     static void Complete(PendingMap<Callback>& map, const std::string& url, const Result& result);
 
