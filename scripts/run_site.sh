@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The main job: a small update site and package generated into build/run/, the loopback
-# update site serving them, and the client run through the start video, the hot-fix check and the resource
-# update window to the login-scene request, with the window dumps on the way.
-# RUN_DIR (default build/run) and CLIENT (default build/src/host/client) may be set.
+# update site serving them with a signed sample patch, and the client run through the
+# start video, the hot-fix check (the patch question answered, the patch loaded and its classes registered)
+# and the resource update window to the login-scene request, with the window dumps on the
+# way. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
+# SAMPLE_PATCH (default: the registry test patch of the build) may be set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 PY=/usr/bin/python3
@@ -42,9 +44,17 @@ TEXTS
 $PY tests/fixtures/gen_textbin.py --out "$RUN/text.bin" "${rows[@]}"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin"
 
-# A key for the hot-fix check (the site publishes no patch: "pachu_version.html" says 0).
+# A key for the hot-fix check, and the sample patch signed with it and announced in
+# "pachu_version.html" (version 1, its MD5, its size).
 openssl genpkey -algorithm ed25519 -out "$RUN/patch_key.pem" 2>/dev/null
 PATCH_KEY=$(openssl pkey -in "$RUN/patch_key.pem" -pubout -outform DER | tail -c 32 | $PY -c 'import sys; print(sys.stdin.buffer.read().hex())')
+PATCH_DIR="$RUN/site/qir_hotfix/PACHU_Hotfix_Patch/Android"
+cp "${SAMPLE_PATCH:-build/tests/hotfix/patches/hotfix_registry_patch.so}" "$PATCH_DIR/hotfix_patch.so"
+openssl pkeyutl -sign -rawin -inkey "$RUN/patch_key.pem" -in "$PATCH_DIR/hotfix_patch.so" -out "$PATCH_DIR/hotfix_patch.so.sig"
+$PY -c 'import hashlib, os, sys
+p = sys.argv[1]
+print("1,%s,%d" % (hashlib.md5(open(p, "rb").read()).hexdigest(), os.path.getsize(p)), end="")' \
+    "$PATCH_DIR/hotfix_patch.so" > "$PATCH_DIR/pachu_version.html"
 
 $PY tests/peers/update_site.py "$RUN/site" --log "$RUN/requests.log" > "$RUN/peer.out" &
 PEER=$!

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (only those missing)
 # and configures and builds the client into build/ (and, with SANITIZE=1, build-asan/).
+# TARGETS (a list of build targets, e.g. "client") builds only those; the default is all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,8 +30,10 @@ build() { # build <dir> <cmake args...>
     local dir=$1; shift
     echo "== configuring $dir"
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    echo "== building $dir with $JOBS jobs"
-    cmake --build "$dir" -j "$JOBS"
+    local targets=()
+    [ -n "${TARGETS:-}" ] && read -r -a targets <<<"$TARGETS" && targets=(--target "${targets[@]}")
+    echo "== building $dir${TARGETS:+ ($TARGETS)} with $JOBS jobs"
+    cmake --build "$dir" -j "$JOBS" "${targets[@]}"
 }
 
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -31,6 +31,8 @@ AppGame* gInstance = nullptr;
 constexpr float kRegistryStepSeconds = 0.1f;
 constexpr float kInteractiveButtonSeconds = 0.1f;
 constexpr float kPlayerVisibleSeconds = 5.0f;
+// Creature controllers the 0.1 s step lets switch from placeholder to real model at most.
+constexpr int kCreatureReloadsPerStep = 3;
 
 // Object types of the registry (ObjectDef).
 constexpr uint16_t TYPE_EAGLE = 7;
@@ -95,7 +97,10 @@ void AppGame::OnCreated() {
     RunHook(frame.RefreshLocatableInteractiveBtn);  // the first run at once
     InvokeRepeating("RefreshLocatableInteractiveBtn", kInteractiveButtonSeconds, kInteractiveButtonSeconds,
                     [] { RunHook(FrameHooks::Get().RefreshLocatableInteractiveBtn); });
-    InvokeRepeating("UpdateWaitLoad", kRegistryStepSeconds, kRegistryStepSeconds, [this] { UpdateWaitLoad(); });
+    InvokeRepeating("UpdateWaitLoad", kRegistryStepSeconds, kRegistryStepSeconds, [this] {
+        UpdateWaitLoad();
+        UpdateCreatureReload();
+    });
     InvokeRepeating("CheckPlayerVisible", kPlayerVisibleSeconds, kPlayerVisibleSeconds,
                     [] { RunHook(FrameHooks::Get().CheckPlayerVisible); });
 }
@@ -103,12 +108,13 @@ void AppGame::OnCreated() {
 void AppGame::OnFirstFrame() {
     auto& hooks = GameStartHooks::Get();
     if (hooks.CreatePlugin) m_PlafPlugin = hooks.CreatePlugin(*GetGameObject());
+    // The root's own rate first: the settings then set the rate of the saved quality.
+    if (auto* driver = plaf::FrameDriver::Instance()) driver->SetTargetFrameRate(30);
     RunHook(hooks.GameSettingLoad);
     RunHook(hooks.GameSettingInitAllSettings);
     RunHook(hooks.GameSettingSet);
     RunHook(hooks.SetHeroGameServerSession);
     StartAudio();
-    if (auto* driver = plaf::FrameDriver::Instance()) driver->SetTargetFrameRate(30);
     RunHook(hooks.InitWindowManager);
     ResInit();
     RunHook(hooks.SubscribeSession);
@@ -327,6 +333,44 @@ int32_t AppGame::WalkableLayersMask() { return plaf::LayerMask::GetMask({"Defaul
 
 // --- world-object registry ---
 
+void AppGame::SpawnGameObject(ObjGUID objGUID, NetBuffer& recvPacket) {
+    auto& world = AppWorldHooks::Get();
+    ObjGUID hero = AskHook<ObjGUID>(world.HeroGuid, ObjGUID::ObjGUID_NULL);
+    bool isHero = !objGUID.IsNull() && objGUID == hero;
+    if (LocatableController* existing = GetLocatableController(objGUID)) {
+        if (isHero) {
+            RunHook(world.LoadFormPacket, *existing, recvPacket);
+            RunHook(world.ConfigComponent, *existing);
+        } else {
+            RunHook(world.ReadFromCreatePacket, *existing, recvPacket);
+        }
+        return;
+    }
+    NewWorldObject spawned = AskHook<NewWorldObject>(world.NewController, NewWorldObject{}, objGUID, isHero);
+    if (!spawned.controller || !spawned.object) return;
+    try {
+        RunHook(world.LoadFormPacket, *spawned.controller, recvPacket);
+    } catch (...) {
+        RunHook(world.DiscardController, *spawned.controller);
+        throw;
+    }
+    RunHook(world.SetDataObjectGuid, *spawned.controller, objGUID);
+    if (_UnitRoot) spawned.object->SetParent(_UnitRoot);
+    AddGameObject(objGUID, spawned.controller, spawned.object);
+    RunHook(world.ConfigComponent, *spawned.controller);
+    RunHook(world.PostInit, *spawned.controller);
+}
+
+void AppGame::DeleteGameObject(ObjGUID objGuid) {
+    auto it = m_Dir.find(objGuid);
+    if (it == m_Dir.end()) return;
+    LocatableController* controller = it->second;
+    plaf::GameObject* object = GetGameObject(objGuid);
+    RemoveGameObject(objGuid);
+    RunHook(AppWorldHooks::Get().UnLoadAssetBundle, *controller);
+    plaf::GameObject::DestroyImmediate(object);
+}
+
 void AppGame::AddGameObject(ObjGUID guid, LocatableController* controller, plaf::GameObject* object, bool isNpc) {
     if (!controller) return;
     uint16_t type = guid.TID();
@@ -343,6 +387,9 @@ void AppGame::AddGameObject(ObjGUID guid, LocatableController* controller, plaf:
 }
 
 void AppGame::RemoveGameObject(ObjGUID guid) {
+    if (auto creature = m_CreatureDir.find(guid); creature != m_CreatureDir.end() && IsMaxCreatureCount() &&
+                                                  AskHook<bool>(AppWorldHooks::Get().IsShowModle, false, *creature->second))
+        ++mCreatureReloadCount;
     std::erase(mWaitLoad, guid);
     bool registered = m_Dir.erase(guid) > 0;
     mObjectOf.erase(guid);
@@ -353,6 +400,48 @@ void AppGame::RemoveGameObject(ObjGUID guid) {
     m_EagleDir.erase(guid);
     m_DropItemDir.erase(guid);
     if (registered) PostEvent(MPETypes::REMOVE_OBJECT, guid.value);
+}
+
+void AppGame::RemoveGameObject(LocatableController* controller) {
+    if (!controller) return;
+    auto it = std::find_if(m_Dir.begin(), m_Dir.end(), [controller](const auto& entry) { return entry.second == controller; });
+    if (it != m_Dir.end()) RemoveGameObject(it->first);
+}
+
+void AppGame::RemoveCreatureTemplateMap(LocatableController* controller) {
+    if (!controller) return;
+    for (auto it = m_CreatureTemplateMap.begin(); it != m_CreatureTemplateMap.end();) {
+        std::erase(it->second, controller);
+        it = it->second.empty() ? m_CreatureTemplateMap.erase(it) : std::next(it);
+    }
+}
+
+void AppGame::UpdateCreatureReload() {
+    if (mCreatureReloadCount == 0) return;
+    // A switch may change the registry: walk a copy, skipping what has left meanwhile.
+    std::vector<std::pair<ObjGUID, LocatableController*>> creatures(m_CreatureDir.begin(), m_CreatureDir.end());
+    int switched = 0;
+    for (const auto& [guid, controller] : creatures) {
+        auto it = m_CreatureDir.find(guid);
+        if (it == m_CreatureDir.end() || it->second != controller) continue;
+        if (!AskHook<bool>(AppWorldHooks::Get().ReLoadModle, false, *controller)) continue;
+        --mCreatureReloadCount;
+        if (++switched == kCreatureReloadsPerStep || mCreatureReloadCount == 0) return;
+    }
+    mCreatureReloadCount = 0;  // every creature was asked: none shows a placeholder any more
+}
+
+void AppGame::SceneLoadFinished() {
+    auto& world = AppWorldHooks::Get();
+    ObjGUID hero = AskHook<ObjGUID>(world.HeroGuid, ObjGUID::ObjGUID_NULL);
+    std::vector<std::pair<ObjGUID, LocatableController*>> all(m_Dir.begin(), m_Dir.end());
+    for (const auto& [guid, controller] : all) {
+        auto it = m_Dir.find(guid);
+        if (guid == hero || it == m_Dir.end() || it->second != controller) continue;
+        RunHook(world.OnSceneLoadFinished, *controller);
+    }
+    if (LocatableController* heroController = GetLocatableController(hero))
+        RunHook(world.OnSceneLoadFinished, *heroController);
 }
 
 void AppGame::AddWaitLoad(ObjGUID guid) {
@@ -403,6 +492,13 @@ void AppGame::OnLogout() {
     RunHook(SessionHooks::Get().Shutdown);
     RunHook(SettingsHooks::Get().GameSettingSave, true);
     RunHook(SessionHooks::Get().EndReconnectDisplay);
+}
+
+void AppGame::LoginOut() {
+    RunHook(SceneHooks::Get().ClearGameStateMap);
+    OnLogout();
+    RunHook(AppWorldHooks::Get().HeroClear, false);
+    EnterLoginScene();
 }
 
 void AppGame::BackToLoginView() {

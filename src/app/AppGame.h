@@ -35,6 +35,7 @@ class GameObject;
 }
 class LocatableController;
 class MPEventArgs;
+class NetBuffer;
 
 // Dropped loot: who may pick it up, and until when it is protected.
 struct CDropItemData {
@@ -150,15 +151,42 @@ public:
     std::unordered_map<ObjGUID, CDropItemData> m_DropItemDir;
     static constexpr size_t mMaxCreatureCount = 100;
 
+    // Creature controllers by prototype entry (filled by the creature controller).
+    std::unordered_map<uint32_t, std::vector<LocatableController*>> m_CreatureTemplateMap;
+
+    // Message 62. A registered id: the hero's controller reads the block and configures
+    // itself again; any other object's data object re-reads it, and nothing runs on its
+    // controller. A new id: the controller of its type's class, on a new scene object, reads
+    // the block into a new data object; then the data object gets the id, the scene object
+    // goes under _UnitRoot, the controller is registered (ADD_OBJECT), configured and
+    // post-initialised. A type without a class makes nothing. A failed read of a new object
+    // leaves nothing behind and throws on to the caller; a failed re-read keeps the object.
+    void SpawnGameObject(ObjGUID objGUID, NetBuffer& recvPacket);
+    // Message 63: a registered controller is unregistered (REMOVE_OBJECT), unloads its
+    // bundles, and its scene object is destroyed at once. An unknown id: nothing.
+    void DeleteGameObject(ObjGUID objGuid);
     // Registers a world object (event ADD_OBJECT with its guid); players are queued for a
     // delayed model load. `isNpc` files a neutral creature in m_NpcDir too.
     void AddGameObject(ObjGUID guid, LocatableController* controller, plaf::GameObject* object,
                        bool isNpc = false);
-    // Forgets it everywhere, raising REMOVE_OBJECT when it was registered.
+    // Forgets it everywhere, raising REMOVE_OBJECT when it was registered. A creature whose
+    // real model is shown, removed while the registry is above its creature limit, lets one
+    // placeholder switch to its real model: the 0.1 s step asks a few creature controllers
+    // at a time (ReLoadModle) until as many have switched or none is left to switch.
     void RemoveGameObject(ObjGUID guid);
+    // The same for the id under which `controller` is registered; nothing for null or an
+    // unregistered one.
+    void RemoveGameObject(LocatableController* controller);
+    // Drops the controller (null allowed) from m_CreatureTemplateMap.
+    void RemoveCreatureTemplateMap(LocatableController* controller);
+    // After a scene load: every registered controller's OnSceneLoadFinished, then the hero's.
+    void SceneLoadFinished();
     void AddWaitLoad(ObjGUID guid);
     bool IsMaxCreatureCount() const { return m_CreatureDir.size() > mMaxCreatureCount; }
     LocatableController* GetLocatableController(ObjGUID guid) const;
+    // The registered controller when it is a T, else null (T and LocatableController must be
+    // complete where this is used).
+    template <class T> T* GetController(ObjGUID guid) const { return dynamic_cast<T*>(GetLocatableController(guid)); }
     plaf::GameObject* GetGameObject(ObjGUID guid) const;
     using plaf::Component::GetGameObject;  // the root's own scene object
     static uint32_t GetMapIDFromNpcID(uint32_t npcID);
@@ -170,6 +198,9 @@ public:
     void OnDBLoadFinished();
     void OnApplicationPause(bool paused);
     void OnLogout();
+    // Leaves the game for the login scene: the current map instance is cleared, the
+    // log-out handling runs, the local player is cleared.
+    void LoginOut();
     void BackToLoginView();
     void EnterLoginScene();
     void UpdateEnterLoginScene();
@@ -185,6 +216,7 @@ private:
     void EndTimeSlow();
     void CheckOrientation();
     void UpdateWaitLoad();
+    void UpdateCreatureReload();
 
     bool mFormManagerInited = false;
     bool mIsAutoControl = false;
@@ -200,6 +232,7 @@ private:
     int64_t mStartAutoCombatTime = 0;
     plaf::ScreenOrientation mLastOrientation = plaf::ScreenOrientation::LandscapeLeft;
     std::vector<ObjGUID> mWaitLoad;
+    size_t mCreatureReloadCount = 0;  // placeholders that may switch to their real model
     std::unordered_map<ObjGUID, plaf::Ref<plaf::GameObject>> mObjectOf;
     std::vector<std::pair<const void*, std::function<void()>>> mAdaptIphoneXFunc;
 };

@@ -1,7 +1,7 @@
 // All rows of one table of worlddb.bin, for the row class T. T supplies
 // GetTableDriverType(), GetTableName(), GetTableKeyValue() and LoadFromBuffer.
-// The cache holds the one container of its driver: Hash (key to row), Sort (ascending
-// key, by position) or Plain (file order). Look-ups hand out the cache's own rows, or
+// The cache holds the one container of its driver: Hash (file order, found by key), Sort
+// (ascending key, by position) or Plain (file order). Look-ups hand out the cache's own rows, or
 // nullptr. The loading and dump members are in TableCacheLoad.h, compiled once per table
 // in src/data/tables/ (and by tests that load tables of their own rows).
 #pragma once
@@ -10,16 +10,16 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
+#include "data/HashRows.h"
 #include "data/ITableCache.h"
 #include "data/SortedRows.h"
 
 template <class T> class CTableCache final : public ITableCache {
 public:
     static constexpr TableDriverType Driver = T::GetTableDriverType();
-    using HashTable = std::unordered_map<uint64_t, T>;
+    using HashTable = HashRows<T>;
     using SortTable = SortedRows<T>;
     using PlainTable = std::vector<T>;
     using Rows = std::conditional_t<Driver == TableDriverType::Hash, HashTable,
@@ -42,8 +42,7 @@ public:
     const T* GetEntry(uint64_t key) const {
         const Rows& rows = Published();
         if constexpr (Driver == TableDriverType::Hash) {
-            auto it = rows.find(key);
-            return it == rows.end() ? nullptr : &it->second;
+            return rows.Find(key);
         } else if constexpr (Driver == TableDriverType::Sort) {
             size_t pos = rows.LowerBound(key);
             return pos < rows.size() && rows.KeyAt(pos) == key ? &rows.At(pos) : nullptr;
@@ -82,20 +81,13 @@ public:
         return (value = GetReverseLowerBoundEntry(key)) != nullptr;
     }
 
-    // The whole container of the table's driver; empty before the rows are published.
+    // The whole container of the table's driver (a Hash table's in file order); empty
+    // before the rows are published.
     const HashTable& GetHashTable() const requires(Driver == TableDriverType::Hash) { return Published(); }
     const SortTable& GetSortTable() const requires(Driver == TableDriverType::Sort) { return Published(); }
     const PlainTable& GetPlainTable() const requires(Driver == TableDriverType::Plain) { return Published(); }
-    // Hash tables: the keys of the rows in file order, for the few readers whose order is
-    // the file's; empty before the rows are published.
-    const std::vector<uint64_t>& GetHashKeysInFileOrder() const requires(Driver == TableDriverType::Hash) {
-        static const std::vector<uint64_t> kNone;
-        return IsPublished() ? mHashKeys : kNone;
-    }
 
 private:
-    struct NoKeys {};
-
     void FillRows(std::vector<uint8_t> rowData);
 
     // The rows once published; until then an empty container.
@@ -106,6 +98,4 @@ private:
 
     std::atomic<bool> mPublished{false};
     Rows mRows;
-    // Hash: the keys in file order.
-    [[no_unique_address]] std::conditional_t<Driver == TableDriverType::Hash, std::vector<uint64_t>, NoKeys> mHashKeys;
 };

@@ -98,11 +98,22 @@ void DBLoader::Run(const DBLoadPlan& plan, std::shared_ptr<const std::vector<uin
             data.OnLoadFailed("load db index error ! ", e);
         }
 
-        // Phase 1: one task per table, in list order.
+        // Phase 1: one task per table, in list order on one worker; on several, the largest
+        // blocks first, so that no large table is left to run alone at the end.
         if (indexRead) {
+            std::vector<ITableCache*> order = plan.tables;
+            if (threadNum > 1) {
+                auto blockLength = [&tblIdxs](const ITableCache* table) -> uint64_t {
+                    auto it = tblIdxs.find(table->TableName());
+                    return it == tblIdxs.end() ? 0 : it->second.dataLength;
+                };
+                std::stable_sort(order.begin(), order.end(), [&](const ITableCache* a, const ITableCache* b) {
+                    return blockLength(a) > blockLength(b);
+                });
+            }
             std::vector<std::function<void()>> tasks;
-            tasks.reserve(plan.tables.size());
-            for (ITableCache* table : plan.tables)
+            tasks.reserve(order.size());
+            for (ITableCache* table : order)
                 tasks.push_back([table, &tblIdxs, bytes, blocksStart] { table->LoadData(tblIdxs, bytes, blocksStart); });
             RunAllAsyncTasks(std::move(tasks), threadNum, plan.pool);
         }

@@ -65,10 +65,8 @@ const GuildSalary* DataRules::GetGuildSalaryActivityByID(uint32_t id) {
 std::vector<const GuildSalary*> DataRules::GetGuildSalaryActivityByType(uint32_t type) {
     const auto& table = *DBMgr::Instance().tblGuildSalary;
     std::vector<const GuildSalary*> rows;
-    for (uint64_t key : table.GetHashKeysInFileOrder()) {
-        const GuildSalary* row = table.GetEntry(key);
-        if (row && row->Type == type) rows.push_back(row);
-    }
+    for (const auto& [key, row] : table.GetHashTable())
+        if (row.Type == type) rows.push_back(&row);
     return rows;
 }
 

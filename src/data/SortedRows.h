@@ -1,9 +1,10 @@
 // Rows kept in ascending unsigned key order, with access by position: the container of
-// a Sort table.
+// a Sort table. The loader appends the rows in file order and sorts them once at the end.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,19 +27,47 @@ public:
         return static_cast<size_t>(it - mEntries.begin());
     }
 
-    // Adds a row; false (and nothing added) when the key is present. Rows mostly come in
-    // key order, which appends.
-    bool Insert(uint64_t key, T&& row) {
-        if (mEntries.empty() || mEntries.back().first < key) {
-            mEntries.emplace_back(key, std::move(row));
-            return true;
-        }
-        size_t pos = LowerBound(key);
-        if (pos < mEntries.size() && mEntries[pos].first == key) return false;
-        mEntries.emplace(mEntries.begin() + static_cast<std::ptrdiff_t>(pos), key, std::move(row));
-        return true;
+    // Loading: adds a row in file order; SortByKey puts the rows in key order.
+    void Append(uint64_t key, T&& row) {
+        mInOrder = mInOrder && (mEntries.empty() || mEntries.back().first < key);
+        mEntries.emplace_back(key, std::move(row));
+    }
+
+    // Sorts the appended rows by key (stable: rows of one key stay in file order), in
+    // n log n time whatever the file order. A key may appear once: when one repeats, the
+    // rows from its first repetition in file order on are dropped, as if the file had
+    // ended there, and that key is returned.
+    std::optional<uint64_t> SortByKey() {
+        if (mInOrder) return std::nullopt;
+        struct Place {
+            uint64_t key;
+            size_t row;  // position in file order
+        };
+        std::vector<Place> order;
+        order.reserve(mEntries.size());
+        for (size_t i = 0; i < mEntries.size(); ++i) order.push_back({mEntries[i].first, i});
+        std::stable_sort(order.begin(), order.end(), [](const Place& a, const Place& b) { return a.key < b.key; });
+
+        // The first repetition in file order: within a run of one key the second place is
+        // that key's first repetition.
+        size_t end = mEntries.size();
+        std::optional<uint64_t> repeated;
+        for (size_t i = 1; i < order.size(); ++i)
+            if (order[i].key == order[i - 1].key && order[i].row < end && (i < 2 || order[i - 2].key != order[i].key)) {
+                end = order[i].row;
+                repeated = order[i].key;
+            }
+
+        std::vector<Entry> sorted;
+        sorted.reserve(std::min(end, mEntries.size()));
+        for (const Place& p : order)
+            if (p.row < end) sorted.push_back(std::move(mEntries[p.row]));
+        mEntries = std::move(sorted);
+        mInOrder = true;
+        return repeated;
     }
 
 private:
     std::vector<Entry> mEntries;
+    bool mInOrder = true;  // every appended key is greater than the one before
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <zlib.h>
 
 #include "data/DataErrors.h"
@@ -24,7 +25,7 @@ std::optional<std::vector<uint8_t>> TableBlock::Read(const DBTableIndexMap& inde
 }
 
 std::vector<uint8_t> TableBlock::InflateRaw(std::span<const uint8_t> input, size_t maxBytes) {
-    constexpr size_t kChunk = 64 * 1024;
+    constexpr size_t kChunk = 256 * 1024;
     z_stream zs{};
     if (inflateInit2(&zs, -15) != Z_OK) throw InflateError("inflate error: cannot start the decoder");
     struct End {
@@ -32,7 +33,14 @@ std::vector<uint8_t> TableBlock::InflateRaw(std::span<const uint8_t> input, size
         ~End() { inflateEnd(zs); }
     } end{&zs};
 
-    std::vector<uint8_t> out;
+    // The output goes to chunks first and then once into an array of its exact size: no
+    // array is grown, zero-filled or copied more than once.
+    struct Chunk {
+        std::unique_ptr<uint8_t[]> bytes;
+        size_t size;
+    };
+    std::vector<Chunk> chunks;
+    size_t total = 0;
     size_t consumed = 0;
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
@@ -44,17 +52,20 @@ std::vector<uint8_t> TableBlock::InflateRaw(std::span<const uint8_t> input, size
         }
         // One byte beyond the limit is room enough to tell a block of exactly the limit
         // from a larger one.
-        if (out.size() > maxBytes)
+        if (total > maxBytes)
             throw InflateError("inflate error: block inflates to more than " + std::to_string(maxBytes) + " bytes");
-        size_t room = std::min(kChunk, maxBytes + 1 - out.size());
-        size_t before = out.size();
-        out.resize(before + room);
-        zs.next_out = out.data() + before;
+        if (chunks.empty() || chunks.back().size == kChunk)
+            chunks.push_back({std::make_unique_for_overwrite<uint8_t[]>(kChunk), 0});
+        Chunk& chunk = chunks.back();
+        size_t room = std::min(kChunk - chunk.size, maxBytes + 1 - total);
+        zs.next_out = chunk.bytes.get() + chunk.size;
         zs.avail_out = static_cast<uInt>(room);
         rc = inflate(&zs, Z_NO_FLUSH);
-        out.resize(before + (room - zs.avail_out));
+        size_t produced = room - zs.avail_out;
+        chunk.size += produced;
+        total += produced;
         if (rc == Z_STREAM_END) {
-            if (out.size() > maxBytes)
+            if (total > maxBytes)
                 throw InflateError("inflate error: block inflates to more than " + std::to_string(maxBytes) +
                                    " bytes");
             break;
@@ -64,6 +75,9 @@ std::vector<uint8_t> TableBlock::InflateRaw(std::span<const uint8_t> input, size
         if (rc != Z_OK && rc != Z_BUF_ERROR)
             throw InflateError(std::string("inflate error: ") + (zs.msg ? zs.msg : "damaged stream"));
     }
+    std::vector<uint8_t> out;
+    out.reserve(total);
+    for (const Chunk& chunk : chunks) out.insert(out.end(), chunk.bytes.get(), chunk.bytes.get() + chunk.size);
     return out;
 }
 

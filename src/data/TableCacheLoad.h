@@ -38,19 +38,32 @@ template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
     size_t capacity = std::min<size_t>(hint, static_cast<size_t>(buffer.ReadableSize()));
     mRows.reserve(capacity);
 
-    if constexpr (Driver == TableDriverType::Hash) mHashKeys.reserve(capacity);
-    while (!buffer.IsReadableEmpty()) {
-        T row;
-        row.LoadFromBuffer(buffer);
-        if constexpr (Driver == TableDriverType::Plain) {
-            mRows.push_back(std::move(row));
-        } else {
-            uint64_t key = row.GetTableKeyValue();
-            bool added;
-            if constexpr (Driver == TableDriverType::Hash) added = mRows.try_emplace(key, std::move(row)).second;
-            else added = mRows.Insert(key, std::move(row));
-            if (!added) throw TableDataError("repeated key " + std::to_string(key));
-            if constexpr (Driver == TableDriverType::Hash) mHashKeys.push_back(key);
+    if constexpr (Driver == TableDriverType::Sort) {
+        // Rows in any order, sorted once at the end. A row that fails to read ends the
+        // rows as a repeated key does; whichever comes first in the file is reported.
+        std::exception_ptr readError;
+        try {
+            while (!buffer.IsReadableEmpty()) {
+                T row;
+                row.LoadFromBuffer(buffer);
+                uint64_t key = row.GetTableKeyValue();
+                mRows.Append(key, std::move(row));
+            }
+        } catch (...) {
+            readError = std::current_exception();
+        }
+        if (auto repeated = mRows.SortByKey()) throw TableDataError("repeated key " + std::to_string(*repeated));
+        if (readError) std::rethrow_exception(readError);
+    } else {
+        while (!buffer.IsReadableEmpty()) {
+            T row;
+            row.LoadFromBuffer(buffer);
+            if constexpr (Driver == TableDriverType::Plain) {
+                mRows.push_back(std::move(row));
+            } else {
+                uint64_t key = row.GetTableKeyValue();
+                if (!mRows.TryAdd(key, std::move(row))) throw TableDataError("repeated key " + std::to_string(key));
+            }
         }
     }
 }

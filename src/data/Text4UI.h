@@ -22,6 +22,7 @@ enum class Text4UI : uint32_t {
     SkillTips_Ice = 1500,
     MapType_VoidSpace = 2700,
     Wulin_Leader_Score = 5402,
+    ScriptText139 = 6038,
     ERTL_TYPE_ATT = 13002,
     ITEMNAIJIU = 13807,
 };

@@ -44,19 +44,26 @@ size_t WellFormedLength(std::string_view s, size_t i, size_t& bad) {
 
 std::string Sanitize(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size());
+    size_t run = 0;  // the start of the well-formed bytes not yet appended
     size_t i = 0;
     while (i < bytes.size()) {
+        if (static_cast<uint8_t>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         size_t bad = 1;
         size_t n = WellFormedLength(bytes, i, bad);
         if (n > 0) {
-            out.append(bytes.substr(i, n));
             i += n;
-        } else {
-            out.append(kReplacement);
-            i += bad;
+            continue;
         }
+        out.append(bytes.substr(run, i - run));
+        out.append(kReplacement);
+        i += bad;
+        run = i;
     }
+    if (run == 0) return std::string(bytes);  // well-formed: one copy
+    out.append(bytes.substr(run));
     return out;
 }
 

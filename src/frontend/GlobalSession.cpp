@@ -8,11 +8,12 @@
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
 #include "data/DataManager.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/PlatformIdentity.h"
 #include "resources/ResourcePath.h"
 #include "ui/MessageManager.h"
-#include "resources/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "update/DownLoadManager.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
@@ -35,7 +36,7 @@ struct HeldFiles {
 // application's own flag. Throws RawFileFlagError for a short or damaged file.
 HeldFiles ReadFlag(const std::string& path) {
     std::string error;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, error);
+    std::optional<std::vector<uint8_t>> bytes = plaf::ReadWholeFile(path, error);
     if (!bytes) throw RawFileFlagError("RawFile.flag unreadable: " + error);
     RawFileFlagReader reader(*bytes);
     reader.ReadInt32();

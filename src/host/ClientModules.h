@@ -12,6 +12,7 @@
 #include "data/DataModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
 #include "frontend/FrontendModule.h"
+#include "frontend/settings/SettingsModule.h"
 #include "hotfix/HotfixModule.h"
 #include "net/NetModule.h"
 #include "platform/PlatformModule.h"
@@ -31,10 +32,11 @@ inline constexpr ClientModule kClientModules[] = {
     {"platform", &PlatformModule::Install, &PlatformModule::Uninstall, nullptr},
     {"app", &AppModule::Install, &AppModule::Uninstall, &AppModule::SlotGroups},
     {"buffer", &BufferModule::Install, &BufferModule::Uninstall, nullptr},
-    {"net", &NetModule::Install, &NetModule::Uninstall, nullptr},
+    {"net", &NetModule::Install, &NetModule::Uninstall, &NetModule::SlotGroups},
     {"data", &DataModule::Install, &DataModule::Uninstall, &DataModule::SlotGroups},
     {"resources", &ResourcesModule::Install, &ResourcesModule::Uninstall, nullptr},
     {"ui", &UiModule::Install, &UiModule::Uninstall, &UiModule::SlotGroups},
+    {"frontend/settings", &SettingsModule::Install, &SettingsModule::Uninstall, &SettingsModule::SlotGroups},
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
     {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, nullptr},

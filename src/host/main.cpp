@@ -4,10 +4,14 @@
 // told to stop.
 //
 //   client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--package FILE]
-//          [--set KEY=VALUE]...   (start-up settings: ResUpdateSite, PatchFileName,
-//                                  PatchPublicKey, HttpCaFile)
+//          [--set KEY=VALUE]... | --help
+// The usage text (PrintUsage) says what each option takes. Exit codes: 0 a clean stop (or
+// --help), 1 a failure (an unusable data folder, a failed UI script), 2 a usage error.
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -25,11 +29,13 @@
 #include "data/GameConfig.h"
 #include "host/ClientModules.h"
 #include "net/GameSession.h"
+#include "net/XGameSession.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/DeviceInfo.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/OutputFile.h"
 #include "platform/PlatformIdentity.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
@@ -41,6 +47,8 @@ namespace {
 volatile std::sig_atomic_t gQuitSignal = 0;
 void OnQuitSignal(int) { gQuitSignal = 1; }
 
+constexpr int kUsageError = 2;
+
 struct Options {
     std::string dataDir = "./data";
     std::optional<long long> frames;
@@ -48,53 +56,111 @@ struct Options {
     std::optional<std::string> uiScript;
     std::optional<std::string> package;
     std::vector<std::pair<std::string, std::string>> settings;
+    bool help = false;
 };
 
-void PrintUsage() {
-    std::cerr << "usage: client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--package FILE]"
-                 " [--set KEY=VALUE]...\n";
+// The built-in archive (window templates, built-in assets): the copy the build puts next to
+// the program, so a client that is moved or copied with it still opens its windows.
+std::string BuiltInArchivePath() { return plaf::Application::ProgramFolder() + "/" + CLIENT_BUILTIN_NAME; }
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: client [options]\n"
+           "  --data DIR          persistent data folder (default ./data, made when missing)\n"
+           "  --frames N          stop after N frames (a whole number above 0)\n"
+           "  --seconds S         stop after S seconds (a finite number, 0 or more)\n"
+           "  --ui-script FILE    replay the UI script FILE, then stop (exit 1 when a line fails)\n"
+           "  --package FILE      the application package (a zip) holding the package copy\n"
+           "  --set KEY=VALUE     a start-up setting, repeatable: ResUpdateSite, PatchFileName, PatchPublicKey,"
+           " HttpCaFile, NetWorkOk, NetWorkWifi, MaxDownloadBytes\n"
+           "  -h, --help          print this text and exit\n"
+           "Without --frames, --seconds or --ui-script it runs until SIGINT or SIGTERM.\n"
+           "The window templates and built-in assets are read from <program folder>/"
+        << CLIENT_BUILTIN_NAME << " (" << BuiltInArchivePath() << ").\n";
+}
+
+// One option's value; throws std::invalid_argument with what it must be.
+void ReadValue(const std::string& arg, const std::string& value, Options& options) {
+    size_t used = 0;
+    if (arg == "--data") {
+        options.dataDir = value;
+    } else if (arg == "--frames") {
+        long long frames = 0;
+        try {
+            frames = std::stoll(value, &used);
+        } catch (const std::exception&) {
+        }
+        if (used != value.size() || frames <= 0) throw std::invalid_argument("a whole number above 0");
+        options.frames = frames;
+    } else if (arg == "--seconds") {
+        double seconds = -1;
+        try {
+            seconds = std::stod(value, &used);
+        } catch (const std::exception&) {
+        }
+        if (used != value.size() || !std::isfinite(seconds) || seconds < 0)
+            throw std::invalid_argument("a finite number, 0 or more");
+        options.seconds = seconds;
+    } else if (arg == "--ui-script") {
+        options.uiScript = value;
+    } else if (arg == "--package") {
+        options.package = value;
+    } else if (arg == "--set") {
+        size_t eq = value.find('=');
+        if (eq == 0 || eq == std::string::npos) throw std::invalid_argument("KEY=VALUE");
+        options.settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+    }
 }
 
 // Reads the command line; false (after a message) when it is not understood.
 bool ParseOptions(int argc, char** argv, Options& options) {
+    static const std::vector<std::string> kWithValue = {"--data", "--frames", "--seconds", "--ui-script", "--package",
+                                                        "--set"};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (arg.empty() || arg[0] != '-') {
+            std::cerr << "client: unexpected argument " << arg << "\n";
+            return false;
+        }
+        if (std::find(kWithValue.begin(), kWithValue.end(), arg) == kWithValue.end()) {
+            std::cerr << "client: unknown option " << arg << "\n";
+            return false;
+        }
         if (i + 1 >= argc) {
             std::cerr << "client: " << arg << " needs a value\n";
             return false;
         }
         std::string value = argv[++i];
         try {
-            size_t used = 0;
-            if (arg == "--data") {
-                options.dataDir = value;
-                used = value.size();
-            } else if (arg == "--frames") {
-                options.frames = std::stoll(value, &used);
-            } else if (arg == "--ui-script") {
-                options.uiScript = value;
-                used = value.size();
-            } else if (arg == "--package") {
-                options.package = value;
-                used = value.size();
-            } else if (arg == "--set") {
-                size_t eq = value.find('=');
-                if (eq == 0 || eq == std::string::npos) throw std::invalid_argument(value);
-                options.settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
-                used = value.size();
-            } else if (arg == "--seconds") {
-                options.seconds = std::stod(value, &used);
-            } else {
-                std::cerr << "client: unknown option " << arg << "\n";
-                return false;
-            }
-            if (used != value.size() || value.empty()) throw std::invalid_argument(value);
-        } catch (const std::exception&) {
-            std::cerr << "client: bad value for " << arg << ": " << value << "\n";
+            if (value.empty()) throw std::invalid_argument("a value");
+            ReadValue(arg, value, options);
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "client: bad value for " << arg << ": \"" << value << "\" (expected " << e.what() << ")\n";
             return false;
         }
     }
     return true;
+}
+
+// Makes the data folder when missing and checks that a file can be written there; the
+// problem, or nothing.
+std::optional<std::string> DataFolderProblem(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return "is not a folder";
+    fs::create_directories(dir, ec);
+    if (ec) return "cannot be made: " + ec.message();
+    std::string probe = (fs::path(dir) / ".client-write-check").string();
+    plaf::OutputFile file = plaf::OutputFile::Create(probe, plaf::LinkPolicy::Refuse, ec);
+    if (!file.IsOpen()) return "cannot be written: " + ec.message();
+    ec = file.Close();
+    std::error_code removed;
+    fs::remove(probe, removed);
+    if (ec) return "cannot be written: " + ec.message();
+    return std::nullopt;
 }
 
 // The modules in layer order, then the launcher's own stand-ins. The long-lived objects the
@@ -148,8 +214,16 @@ private:
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        PrintUsage();
-        return 2;
+        std::cerr << "run \"client --help\" for the options\n";
+        return kUsageError;
+    }
+    if (options.help) {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    if (std::optional<std::string> problem = DataFolderProblem(options.dataDir)) {
+        std::cerr << "client: the data folder " << options.dataDir << " " << *problem << "\n";
+        return 1;
     }
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
@@ -164,9 +238,13 @@ int main(int argc, char** argv) {
         DBMgr db;
         GameConfig::RegisterLoadTask(db);
         GameSession session;
+        XGameSession legacySession;
         ApplyReachability();
         if (options.package) plaf::Application::SetPackagePath(*options.package);
-        plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+        const std::string archive = BuiltInArchivePath();
+        if (!std::filesystem::is_regular_file(archive))
+            plaf::Log::Error("the built-in archive is missing: " + archive + "; no window can open");
+        plaf::BuiltInArchive::SetArchivePath(archive);
         InstallModules();
         {
             plaf::FrameDriver driver;
@@ -175,8 +253,7 @@ int main(int argc, char** argv) {
 
             if (options.uiScript) {
                 CodeShare::UiScript script(CodeShare::UiScript::RealClock());
-                bool ok = script.Run(*options.uiScript);
-                if (!ok) plaf::Log::Error(script.Error());
+                bool ok = script.Run(*options.uiScript);  // a failing line is logged there, once
                 plaf::Log::Info(ok ? "ui script passed" : "ui script failed");
                 if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
                 UninstallModules();

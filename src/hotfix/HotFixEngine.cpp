@@ -7,16 +7,10 @@
 #include <utility>
 
 #include "hotfix/HotFixHostApi.h"
+#include "hotfix/PachuHostApi.h"
 #include "platform/Log.h"
 
 namespace {
-
-void HostLog(const char* text) {
-    if (text) plaf::Log::Info(text);
-}
-
-// The services of this client, the same for every patch; lives as long as the process.
-const HotFixHostApi kHostApi = {HOTFIX_HOST_API_VERSION, sizeof(HotFixHostApi), &HostLog};
 
 bool Sha256(std::span<const uint8_t> bytes, std::array<uint8_t, 32>& out) {
     unsigned int length = 0;
@@ -55,7 +49,9 @@ HotFixEngine::LoadResult HotFixEngine::Load(std::span<const uint8_t> bytes, cons
     }
     int code = 0;
     try {
-        code = init(&kHostApi);
+        // The services of this client, the same for every patch; they live as long as the
+        // process and take calls from this thread only.
+        code = init(&Pachu::Extender::HostApiForThisThread());
     } catch (const std::exception& e) {
         return fail(std::string("entry point threw: ") + e.what());
     } catch (...) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/StartUpHooks.h"
+#include "hotfix/PachuClasses.h"
 #include "hotfix/Pachu_Manager.h"
 #include "platform/GameObject.h"
 
@@ -15,6 +16,7 @@ plaf::HookFills gFills;
 
 void Install() {
     Pachu_Manager::RegisterClass();
+    Pachu::Extender::RegisterPachuClasses();
     auto& slots = StartUpHooks::Get();
     gFills.Fill(slots.ShowHotFixObject, [](bool visible) {
         Pachu_Manager* manager =

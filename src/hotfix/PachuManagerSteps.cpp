@@ -6,10 +6,10 @@
 
 #include "app/CommonTools.h"
 #include "hotfix/Pachu_Manager.h"
-#include "hotfix/PatchSignature.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/WebRequest.h"
-#include "resources/AtomicFile.h"
+#include "update/PatchSignature.h"
 
 namespace {
 
@@ -180,8 +180,8 @@ plaf::Task Pachu_Manager::DownloadPachuFile(std::string targetMD5, std::function
         // site's, is fetched again.
         const std::string local = patchLocalPath(*name);
         std::string error;
-        if (!WriteWholeFileAtomic(local + kSignatureSuffix, signature, error) ||
-            !WriteWholeFileAtomic(local, patch, error)) {
+        if (!plaf::WriteWholeFileAtomic(local + kSignatureSuffix, signature, error) ||
+            !plaf::WriteWholeFileAtomic(local, patch, error)) {
             plaf::Log::Error("Hot fix patch not stored: " + error);
             onDownloadFinishCB(false);
             co_return;

@@ -7,14 +7,15 @@
 #include "app/AppStart.h"
 #include "app/StringBuilderManager.h"
 #include "app/TextFields.h"
-#include "hotfix/PatchSignature.h"
+#include "hotfix/CanAddPachuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 #include "resources/ResourcePath.h"
-#include "resources/AtomicFile.h"
+#include "platform/AtomicFile.h"
+#include "update/PatchSignature.h"
 #include "resources/SafeRelativePath.h"
 
 namespace {
@@ -102,9 +103,9 @@ void Pachu_Manager::LoadHotFixPatch() {
     if (!key) return refuse(std::string("no valid ") + PatchSignature::kKeySetting);
     // One read of each file: the bytes checked here are the bytes the engine loads.
     std::string error;
-    auto patch = ReadWholeFile(path, error);
+    auto patch = plaf::ReadWholeFile(path, error);
     if (!patch) return refuse(error);
-    auto signature = ReadWholeFile(path + kSignatureSuffix, error);
+    auto signature = plaf::ReadWholeFile(path + kSignatureSuffix, error);
     if (!signature) return refuse(error);
     if (!PatchSignature::Verify(*patch, *signature, *key)) return refuse("the signature does not verify: " + path);
 
@@ -162,6 +163,8 @@ void Pachu_Manager::SetStatusVisible(bool visible) {
 
 void Pachu_Manager::PachuFinish() {
     SetStatusVisible(false);
+    // The patch in force registers its classes now, before any window needs them.
+    Pachu::Extender::CanAddPachuManager::Instance();
     if (auto onFinish = m_onFinish) onFinish();
 }
 

@@ -56,6 +56,26 @@ public:
     void SendLoginCharacter(uint32_t playerID);
     void SendPing();
 
+    // --- the local player's requests on entering the world (GameSessionWorldEntry.cpp) ---
+    // 323, one-way; the reply 324 goes to the local player's attributes.
+    void SendGetHeroAttributes();
+    // 585 as a request; a successful reply goes to GameSessionHooks::ReadAchievementInfo, an
+    // error or time-out ends it without a read.
+    void SendRPCGetAchievementInfo();
+    // 296, one-way; -1 asks for every group.
+    void SendOperatingGetList(int32_t actGroup);
+    // 271, 265 and 267, one-way, each with the guild id.
+    void SendGetGangApplyMember(uint32_t gangId);
+    void SendGetSelfGangInfo(uint32_t gangId);
+    void SendGetGangMember(uint32_t gangId);
+    // One-way with the own guild id (GameSessionHooks::OwnGuildId).
+    void SendGETApplyBanklimit();
+    // Resets the new-mail counter, then 59 with i32 0, one-way.
+    void SendReqMailCountAll();
+    // Only with an own guild: a request with the own guild id whose reply, after its result
+    // 0, goes to GameSessionHooks::ReadGuildSkillInfo and then to `cb` (may be empty).
+    void SendGetGuildSkillInfo(std::function<void()> cb);
+
     // RPC with a 5 s time-out. The callback runs exactly once on the main thread: err 0 with the
     // reply at its first body byte, 1 after the time-out, 2 when disconnected (no body).
     void AsyncRPCInvoke(NetPacketPtr pck, std::function<void(NetBuffer& reply, int32_t err, bool eof)> callback);

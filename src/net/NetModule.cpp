@@ -3,6 +3,8 @@
 #include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
 #include "net/GameSession.h"
+#include "net/GameSessionHooks.h"
+#include "net/XGameSession.h"
 
 namespace NetModule {
 
@@ -20,5 +22,7 @@ void Install() {
 }
 
 void Uninstall() { gFills.ClearAll(); }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&GameSessionHooks::Get(), &XGameSessionHooks::Get()}; }
 
 } // namespace NetModule

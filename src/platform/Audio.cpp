@@ -14,6 +14,7 @@ void Audio::Reset() {
     mGameMode = false;
     mCategoryVolumes.clear();
     mPlays.clear();
+    mStops.clear();
     mSceneSources.clear();
 }
 
@@ -52,6 +53,16 @@ std::vector<AudioPlay> Audio::Plays() const {
 void Audio::ClearPlays() {
     std::lock_guard lock(mMutex);
     mPlays.clear();
+}
+
+void Audio::Stop(const std::string& name) {
+    std::lock_guard lock(mMutex);
+    mStops.push_back(name);
+}
+
+std::vector<std::string> Audio::Stops() const {
+    std::lock_guard lock(mMutex);
+    return mStops;
 }
 
 std::shared_ptr<AudioSource> Audio::CreateSceneSource(const std::string& name, float originalVolume) {

@@ -41,7 +41,7 @@ private:
 class Audio {
 public:
     static Audio& Instance();
-    // Back to the start state: game mode off, no volumes, no plays, no scene sources.
+    // Back to the start state: game mode off, no volumes, no plays or stops, no scene sources.
     void Reset();
 
     void SetGameMode(bool on);
@@ -55,6 +55,9 @@ public:
               std::optional<Vector3> position = std::nullopt, const std::string& parent = {});
     std::vector<AudioPlay> Plays() const;
     void ClearPlays();
+    // Stops every playing sound of that audio id (recorded; nothing plays here).
+    void Stop(const std::string& name);
+    std::vector<std::string> Stops() const;
 
     // A scene's audio source; the scene owns it, the toolkit only remembers it while it lives.
     std::shared_ptr<AudioSource> CreateSceneSource(const std::string& name, float originalVolume);
@@ -65,6 +68,7 @@ private:
     bool mGameMode = false;
     std::map<std::string, float> mCategoryVolumes;
     std::vector<AudioPlay> mPlays;
+    std::vector<std::string> mStops;
     std::vector<std::weak_ptr<AudioSource>> mSceneSources;
 };
 

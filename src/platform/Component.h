@@ -74,6 +74,9 @@ protected:
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
     virtual void OnFrame() {}
+    // The fixed-step hook, run at each fixed physics step. The headless driver has no
+    // physics step yet, so it calls no component's OnFixedFrame.
+    virtual void OnFixedFrame() {}
     virtual void OnLateFrame() {}
     virtual void OnRenderObject() {}
     virtual void OnDisabled() {}

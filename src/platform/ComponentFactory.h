@@ -146,6 +146,7 @@ template <class T> struct Codec<Ref<T>> {
 struct FieldEntry {
     std::function<void(Component&, const nlohmann::json&, const TreeRefs&)> set;
     std::function<nlohmann::json(const Component&, TreeRefs&)> get;
+    std::type_index type = typeid(void);  // the field's value type
 };
 
 struct ComponentClass {
@@ -168,7 +169,8 @@ public:
                 [member](Component& c, const nlohmann::json& j, const TreeRefs& r) {
                     static_cast<T&>(c).*member = C::Read(j, r);
                 },
-                [member](const Component& c, TreeRefs& r) { return C::Write(static_cast<const T&>(c).*member, r); }};
+                [member](const Component& c, TreeRefs& r) { return C::Write(static_cast<const T&>(c).*member, r); },
+                typeid(std::remove_cv_t<V>)};
             return *this;
         }
         // A field through accessors: `get(const T&)` returns the value, `set(T&, value)` stores it.
@@ -176,7 +178,8 @@ public:
             using C = fieldcodec::Codec<V>;
             mClass.fields[std::move(name)] = FieldEntry{
                 [set](Component& c, const nlohmann::json& j, const TreeRefs& r) { set(static_cast<T&>(c), C::Read(j, r)); },
-                [get](const Component& c, TreeRefs& r) { return C::Write(get(static_cast<const T&>(c)), r); }};
+                [get](const Component& c, TreeRefs& r) { return C::Write(get(static_cast<const T&>(c)), r); },
+                typeid(V)};
             return *this;
         }
 

@@ -18,6 +18,7 @@ struct DeviceInfo {
     float batteryLevel = 1.0f;      // 0..1
     int screenWidth = 1920;
     int screenHeight = 1080;
+    int screenRefreshRate = 60;     // frames per second the display shows
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     bool hasNotch = false;
 

@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/FrameDriver.h"
@@ -32,7 +33,12 @@ GameObject* FindActiveByName(GameObject* object, std::string_view name) {
 }
 } // namespace
 
-GameObject::GameObject(std::string name, FrameDriver& driver) : mName(std::move(name)), mDriver(driver) {}
+namespace {
+std::atomic<int64_t> gNextInstanceId{1};
+}
+
+GameObject::GameObject(std::string name, FrameDriver& driver)
+    : mName(std::move(name)), mInstanceId(gNextInstanceId.fetch_add(1)), mDriver(driver) {}
 
 GameObject::~GameObject() = default;
 

@@ -16,6 +16,7 @@
 // destroyed is refused (logged).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ public:
 
     const std::string& Name() const { return mName; }
     void SetName(std::string name) { mName = std::move(name); }
+    // A number of its own, never given to another object of the run.
+    int64_t GetInstanceID() const { return mInstanceId; }
 
     GameObject* Parent() const { return mParent; }
     // Moves the object to the end of `parent`'s children (null: a scene root). With
@@ -125,6 +128,7 @@ private:
     void LeaveDestroy();
 
     std::string mName;
+    int64_t mInstanceId;
     FrameDriver& mDriver;
     GameObject* mParent = nullptr;
     uint64_t mSceneOrder = 0;  // among its siblings (or the roots): the order they were placed there

@@ -19,7 +19,7 @@ constexpr std::array kLayers{
     LayerName{15, "WallLayer"},     LayerName{16, "WaterLayer"},    LayerName{17, "PlayerLayer"},
     LayerName{18, "MyHeroLayer"},   LayerName{19, "NpcLayer"},      LayerName{20, "CreatureLayer"},
     LayerName{21, "ElfLayer"},      LayerName{22, "ModelLayer"},    LayerName{23, "RefractLayer"},
-    LayerName{24, "ReflectLayer"},
+    LayerName{24, "ReflectLayer"},  LayerName{25, "NavMeshObstacle"},
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace plaf {
@@ -21,9 +22,12 @@ enum class LinkPolicy {
 // A file open for writing; the destructor closes it when Close was not called.
 class OutputFile {
 public:
-    // Creates `path`, or empties it when it exists (permissions 0644 less the umask).
-    // On failure the result is not open and `ec` holds the cause.
-    static OutputFile Create(const std::string& path, LinkPolicy links, std::error_code& ec);
+    // Creates `path` with `permissions` less the umask, or empties it when it exists (its
+    // permissions then stay). On failure the result is not open and `ec` holds the cause.
+    static OutputFile Create(const std::string& path, LinkPolicy links, std::error_code& ec,
+                             uint32_t permissions = 0644);
+    // Opens `path` for writing at its end, creating it when missing (its bytes are kept).
+    static OutputFile Append(const std::string& path, LinkPolicy links, std::error_code& ec);
 
     OutputFile() = default;
     ~OutputFile();
@@ -33,6 +37,10 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     bool IsOpen() const { return mFd >= 0; }
+    // The length of the file, or -1 when the system cannot tell.
+    int64_t Size() const;
+    // Empties the file; what is written next starts it again.
+    std::error_code Truncate();
     // Writes every byte (an interrupted write goes on); the cause on failure.
     std::error_code Write(std::span<const uint8_t> bytes);
     // Flushes what was written to the disk.
@@ -45,8 +53,17 @@ private:
     int mFd = -1;
 };
 
-// Renames `from` to `to` in one step, replacing `to` when it exists.
-std::error_code RenameFile(const std::string& from, const std::string& to);
+// Renames `from` to `to` in one step, replacing `to` when it exists. With
+// LinkPolicy::Refuse a symbolic link at `from` is not moved (the error says "too many levels
+// of symbolic links").
+std::error_code RenameFile(const std::string& from, const std::string& to, LinkPolicy links = LinkPolicy::Follow);
+
+// Removes a symbolic link found at `path` (the file itself is never followed) and logs it,
+// naming `what` the path is for; false when there is no link there.
+bool RemoveLinkAt(const std::string& path, std::string_view what);
+
+// Flushes a file's content to the disk (a link at `path` is refused); the cause on failure.
+std::error_code SyncFile(const std::string& path);
 
 // Flushes a folder's entries (a rename in it) to the disk; "" is the current folder. A
 // folder that cannot be opened or flushed is left as it is.

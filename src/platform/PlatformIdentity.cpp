@@ -1,5 +1,6 @@
 #include "platform/PlatformIdentity.h"
 
+#include <filesystem>
 #include <mutex>
 
 #include "platform/Storage.h"
@@ -26,6 +27,12 @@ std::string Application::PersistentDataPath() {
     std::string path = Storage::PersistentDataPath();
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
+}
+
+std::string Application::ProgramFolder() {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : program.parent_path().string();
 }
 
 void Application::SetPackagePath(const std::string& path) {

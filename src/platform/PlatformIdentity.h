@@ -19,6 +19,9 @@ public:
     static std::string StreamingAssetsPath();
     // The persistent data folder without its final "/" (as the engine reports it).
     static std::string PersistentDataPath();
+    // The folder of the running program ("/proc/self/exe"), without a final "/"; "" when
+    // the system cannot tell.
+    static std::string ProgramFolder();
 
     // The package's version name ("1.0.3") and version code, as the package manager
     // reports them; host settings.

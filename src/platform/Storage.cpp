@@ -1,6 +1,7 @@
 #include "platform/Storage.h"
 
 #include "platform/Log.h"
+#include "platform/Settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,12 @@ const std::string& Storage::PersistentDataPath() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     return DataPathLocked(s);
+}
+
+std::string Storage::AppFilesPath() {
+    std::string path = Settings::Get("AppFilesDir", PersistentDataPath() + "app_files");
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
 }
 
 void Storage::SetPersistentDataPath(const std::string& path) {

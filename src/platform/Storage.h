@@ -12,6 +12,10 @@ public:
     static const std::string& PersistentDataPath();
     // Creates the folder when missing; `path` may lack the final "/".
     static void SetPersistentDataPath(const std::string& path);
+    // The application's private files folder, without a final "/" ("/data/data/<id>/files"
+    // on a device). Headless it is the setting "AppFilesDir", by default "app_files" in the
+    // persistent data folder. Not created here.
+    static std::string AppFilesPath();
 
     // Key-value storage ("prefs" file in the data folder), saved on Save().
     static std::optional<std::string> GetString(const std::string& key);

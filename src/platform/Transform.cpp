@@ -64,6 +64,42 @@ Vector3 EulerAngles(const Quaternion& q) {
 }
 
 namespace {
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Vector3 Normalized(const Vector3& v) {
+    float length = v.Magnitude();
+    return length > 1e-6f ? v * (1.0f / length) : Vector3{};
+}
+} // namespace
+
+Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
+    Vector3 f = Normalized(forward);
+    if (f.SqrMagnitude() == 0) return {};
+    Vector3 r = Normalized(Cross(up, f));
+    if (r.SqrMagnitude() == 0) r = Normalized(Cross({0, 0, 1}, f));  // along `up`: keep x as the right axis
+    if (r.SqrMagnitude() == 0) r = {1, 0, 0};
+    Vector3 u = Cross(f, r);
+    // The rotation whose matrix has the columns r, u, f.
+    float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0) {
+        float s = std::sqrt(trace + 1.0f) * 2;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q;
+}
+
+namespace {
 Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
 Vector3 Unscale(const Vector3& a, const Vector3& b) {

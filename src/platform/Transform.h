@@ -18,6 +18,10 @@ Quaternion Euler(const Vector3& degrees);
 Quaternion Euler(float x, float y, float z);
 // The Euler angles of a rotation, each in [0, 360).
 Vector3 EulerAngles(const Quaternion& q);
+// The rotation that turns the forward axis (0, 0, 1) onto `forward` and keeps the up axis as
+// near to `up` as it can; identity for a zero `forward`. Looking straight along `up` turns
+// about the x axis alone.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = {0, 1, 0});
 
 class Transform {
 public:
@@ -47,6 +51,8 @@ public:
     // World from local space, and its inverse.
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    // The world direction of the local forward axis (0, 0, 1).
+    Vector3 Forward() const { return Rotate(Rotation(), {0, 0, 1}); }
 
 private:
     GameObject& mOwner;

@@ -1,13 +1,17 @@
 // The engine's web request: an asynchronous transfer polled each frame. "http://" and
 // "https://" addresses go through libcurl on one platform worker thread (one multi handle
-// for all requests); a plain GET of "file://", "jar:file://" and plain paths is read from
-// disk as the local-file request does. Certificates and host names are always verified;
-// the setting "HttpCaFile", when set, names the CA bundle to trust in place of the
-// system's (tests trust their own CA this way).
+// for all requests); "file://", "jar:file://" and plain paths are read from disk as the
+// local-file request does. Certificates and host names are always verified; the setting
+// "HttpCaFile", when set, names the CA bundle to trust in place of the system's (tests
+// trust their own CA this way).
 //
-// Besides the GET into memory: a GET whose body streams into a file, a multipart form POST
-// and a raw-body upload with a content type and a method. The decoders of a finished body
-// (texture, asset bundle, audio clip) are in WebDecoders.h.
+// A request may write its body to a file as it arrives instead of keeping it (a download of
+// any size then holds no more than one piece in memory), and may bound the body's size: a
+// longer body, or an announced length above the bound, ends the transfer with an error.
+//
+// Besides the GET: a multipart form POST and a raw-body upload with a content type and a
+// method (http and https only). The decoders of a finished body (texture, asset bundle,
+// audio clip) are in WebDecoders.h.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +20,16 @@
 #include <vector>
 
 namespace plaf {
+
+struct WebRequestOptions {
+    double timeoutSeconds = 0;  // bounds the whole transfer (0: no bound)
+    // When set, the body goes to this file (created, or emptied when it exists; a symbolic
+    // link there is refused, never written through) and Bytes() stays empty. The file is
+    // complete and closed (not yet flushed to the disk) once the request is done without an
+    // error.
+    std::string bodyFile;
+    uint64_t maxBytes = 0;  // 0: no bound; else a longer body is cut with an error
+};
 
 // One section of a multipart form: a plain field, or a file part when `fileName` is set.
 struct WebFormSection {
@@ -29,15 +43,11 @@ class WebRequest {
 public:
     // Starts a GET. `timeoutSeconds` bounds the whole transfer (0: no bound).
     static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 0);
-    // A GET whose body is written straight into `filePath` (created, or emptied when it
-    // exists; a symbolic link at that path is refused, never followed). A body that grows
-    // past `maxBytes` (0: no bound) ends the transfer as a network error; what arrived
-    // stays in the file. http and https only. Bytes() stays empty.
-    static std::shared_ptr<WebRequest> GetToFile(const std::string& url, const std::string& filePath, uint64_t maxBytes);
-    // A multipart form POST (one part per section, in order). http and https only.
+    static std::shared_ptr<WebRequest> Get(const std::string& url, const WebRequestOptions& options);
+    // A multipart form POST (one part per section, in order).
     static std::shared_ptr<WebRequest> PostForm(const std::string& url, std::vector<WebFormSection> sections);
     // Sends `body` as the raw request body with `method` ("PUT", "POST", ...) and the
-    // Content-Type `contentType` (empty: no Content-Type header). http and https only.
+    // Content-Type `contentType` (empty: no Content-Type header).
     static std::shared_ptr<WebRequest> Upload(const std::string& url, const std::string& method,
                                               std::vector<uint8_t> body, const std::string& contentType);
 
@@ -47,15 +57,14 @@ public:
     // Download progress 0..1 (0 while the size is unknown; 1 once done).
     virtual float Progress() const = 0;
     virtual uint64_t BytesDownloaded() const = 0;
-    // The body; complete once IsDone().
+    // The body; complete once IsDone() (empty when it went to a body file).
     virtual const std::vector<uint8_t>& Bytes() const = 0;
     virtual std::string Text() const = 0;
     // Empty on success; else a readable text: the network error (connection, TLS, time-out,
-    // missing file, a body over its bound, a file that cannot be written) or, for a status
-    // of 400 and up, "HTTP " + status.
+    // missing file), a body file that cannot be written, a body longer than the bound
+    // ("body longer than N bytes"), or, for a status of 400 and up, "HTTP " + status.
     virtual const std::string& Error() const = 0;
-    // No answer at all (connection, TLS, time-out, unreadable local file), or a body that
-    // could not be taken whole (over its bound, unwritable file).
+    // No answer at all (connection, TLS, time-out, unreadable local file).
     virtual bool IsNetworkError() const = 0;
     // An answer with a status of 400 or more.
     virtual bool IsHttpError() const = 0;

@@ -7,23 +7,22 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <span>
 
 namespace plaf {
 
 namespace {
 
 // What the worker fills in; read by the owner once `done` is set.
-struct TransferJob final : curl::CurlJob {
-    std::vector<uint8_t> body;       // the body in memory (no file)
-    OutputFile file;                 // the body's file, when it goes to one
+struct GetJob final : curl::CurlJob {
+    std::vector<uint8_t> body;
+    OutputFile file;  // the body file, when there is one (closed by Finish)
     std::string filePath;
+    std::error_code fileError;
     uint64_t maxBytes = 0;
+    bool tooLong = false;
     std::atomic<uint64_t> received{0};
     std::atomic<int64_t> expected{-1};  // Content-Length, -1 while unknown
     std::atomic<bool> cancelled{false};
-    bool overLimit = false;
-    std::string writeError;
     long status = 0;
     std::string error;
     bool httpError = false;
@@ -32,7 +31,7 @@ struct TransferJob final : curl::CurlJob {
     curl_mime* mime = nullptr;
     curl_slist* headers = nullptr;
 
-    ~TransferJob() override {
+    ~GetJob() override {
         if (easy) {
             curl_easy_setopt(easy, CURLOPT_MIMEPOST, nullptr);
             curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
@@ -42,46 +41,55 @@ struct TransferJob final : curl::CurlJob {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        auto* job = static_cast<TransferJob*>(self);
+        auto* job = static_cast<GetJob*>(self);
         size_t n = size * count;
         if (job->cancelled.load(std::memory_order_relaxed)) return 0;  // ends the transfer
-        uint64_t total = job->received.load(std::memory_order_relaxed) + n;
-        if (job->maxBytes && total > job->maxBytes) {
-            job->overLimit = true;
+        uint64_t have = job->received.load(std::memory_order_relaxed);
+        if (job->maxBytes && have + n > job->maxBytes) {
+            job->tooLong = true;
             return 0;
         }
         if (job->file.IsOpen()) {
-            if (std::error_code ec = job->file.Write(std::span(reinterpret_cast<const uint8_t*>(data), n))) {
-                job->writeError = "cannot write " + job->filePath + ": " + ec.message();
-                return 0;
-            }
+            job->fileError = job->file.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data), n));
+            if (job->fileError) return 0;
         } else {
             job->body.insert(job->body.end(), data, data + n);
         }
-        job->received.store(total, std::memory_order_relaxed);
+        job->received.store(have + n, std::memory_order_relaxed);
         return n;
     }
 
     static int OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
-        auto* job = static_cast<TransferJob*>(self);
-        if (total > 0) job->expected.store(total, std::memory_order_relaxed);
+        auto* job = static_cast<GetJob*>(self);
+        if (total > 0) {
+            job->expected.store(total, std::memory_order_relaxed);
+            // An announced length above the bound ends the transfer before its body.
+            if (job->maxBytes && static_cast<uint64_t>(total) > job->maxBytes) {
+                job->tooLong = true;
+                return 1;
+            }
+        }
         return job->cancelled.load(std::memory_order_relaxed) ? 1 : 0;
     }
 
     void Finish(CURLcode result) override {
-        if (file.IsOpen())
-            if (std::error_code ec = file.Close(); ec && writeError.empty())
-                writeError = "cannot write " + filePath + ": " + ec.message();
-        if (overLimit) {
-            error = "the body is larger than " + std::to_string(maxBytes) + " bytes";
-        } else if (!writeError.empty()) {
-            error = writeError;
+        if (file.IsOpen()) {
+            // Closed (a late write error reported) before the owner sees the end.
+            std::error_code closed = file.Close();
+            if (!fileError) fileError = closed;
+        }
+        long answered = 0;
+        if (easy && (result == CURLE_OK || tooLong)) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answered);
+        if (answered >= 400) {
+            status = answered;
+            httpError = true;
+            error = "HTTP " + std::to_string(status);
+        } else if (tooLong) {
+            error = BodyTooLongText(maxBytes);
+        } else if (fileError) {
+            error = "cannot write " + filePath + ": " + fileError.message();
         } else if (result == CURLE_OK) {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-            if (status >= 400) {
-                httpError = true;
-                error = "HTTP " + std::to_string(status);
-            }
+            status = answered;
         } else if (cancelled.load(std::memory_order_relaxed)) {
             error = "Request aborted";
         } else {
@@ -92,18 +100,8 @@ struct TransferJob final : curl::CurlJob {
         doneEvent.Set();
     }
 
-    // The request's own options (body target, form, raw body); false when it cannot start.
-    bool Configure(CurlRequestSpec& spec) {
-        if (!spec.filePath.empty()) {
-            filePath = spec.filePath;
-            std::error_code ec;
-            file = OutputFile::Create(filePath, LinkPolicy::Refuse, ec);
-            if (!file.IsOpen()) {
-                writeError = "cannot create " + filePath + ": " + ec.message();
-                return false;
-            }
-        }
-        maxBytes = spec.maxBytes;
+    // What the request sends besides a plain GET: a multipart form or a raw body.
+    void ConfigureBody(const CurlRequestBody& spec) {
         if (spec.isForm) {
             mime = curl_mime_init(easy);
             for (const WebFormSection& s : spec.form) {
@@ -123,32 +121,34 @@ struct TransferJob final : curl::CurlJob {
             headers = curl_slist_append(headers, "Expect:");
             curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         }
-        return true;
     }
 };
 
 class CurlWebRequest final : public WebRequest {
 public:
-    explicit CurlWebRequest(CurlRequestSpec spec) : mUrl(spec.url), mJob(std::make_shared<TransferJob>()) {
+    CurlWebRequest(const std::string& url, const WebRequestOptions& options, const CurlRequestBody& body)
+        : mUrl(url), mJob(std::make_shared<GetJob>()) {
+        mJob->maxBytes = options.maxBytes;
+        if (!options.bodyFile.empty()) {
+            mJob->filePath = options.bodyFile;
+            mJob->file = OutputFile::Create(options.bodyFile, LinkPolicy::Refuse, mJob->fileError);
+        }
         CURL* easy = mJob->easy;
-        if (!easy) {
+        if (!easy || mJob->fileError) {
             mJob->Finish(CURLE_FAILED_INIT);
             return;
         }
-        curl::ConfigureEasy(easy, spec.url, mJob->errors);
+        curl::ConfigureEasy(easy, url, mJob->errors);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &TransferJob::OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &GetJob::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, mJob.get());
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &TransferJob::OnProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &GetJob::OnProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, mJob.get());
-        if (spec.timeoutSeconds > 0)
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(spec.timeoutSeconds * 1000.0)));
-        if (!mJob->Configure(spec)) {
-            mJob->Finish(CURLE_WRITE_ERROR);
-            return;
-        }
+        if (options.timeoutSeconds > 0)
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(options.timeoutSeconds * 1000.0)));
+        mJob->ConfigureBody(body);
         curl::CurlWorker::Instance().Add(mJob);
     }
 
@@ -199,7 +199,7 @@ private:
     }
 
     std::string mUrl;
-    std::shared_ptr<TransferJob> mJob;
+    std::shared_ptr<GetJob> mJob;
     bool mAborted = false;
     std::vector<uint8_t> mNone;
     std::string mNoError;
@@ -208,8 +208,9 @@ private:
 
 } // namespace
 
-std::shared_ptr<WebRequest> MakeCurlWebRequest(CurlRequestSpec spec) {
-    return std::make_shared<CurlWebRequest>(std::move(spec));
+std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, const WebRequestOptions& options,
+                                               CurlRequestBody body) {
+    return std::make_shared<CurlWebRequest>(url, options, body);
 }
 
 } // namespace plaf

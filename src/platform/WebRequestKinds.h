@@ -1,18 +1,12 @@
-// The two kinds of web request behind WebRequest: transfers on the web worker, and local
-// file reads.
+// The two kinds of web request behind WebRequest::Get.
 #pragma once
 
 #include "platform/WebRequest.h"
 
 namespace plaf {
 
-// What one transfer on the web worker does.
-struct CurlRequestSpec {
-    std::string url;
-    double timeoutSeconds = 0;  // 0: no bound
-    // Where the body goes: memory, or this file when set.
-    std::string filePath;
-    uint64_t maxBytes = 0;  // 0: no bound
+// What a transfer on the web worker sends besides a plain GET.
+struct CurlRequestBody {
     // A multipart form POST when set.
     bool isForm = false;
     std::vector<WebFormSection> form;
@@ -24,8 +18,12 @@ struct CurlRequestSpec {
 };
 
 // "http://" and "https://": a transfer on the web worker.
-std::shared_ptr<WebRequest> MakeCurlWebRequest(CurlRequestSpec spec);
+std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, const WebRequestOptions& options,
+                                               CurlRequestBody body = {});
 // "file://", "jar:file://" and plain paths: a local file read.
-std::shared_ptr<WebRequest> MakeLocalWebRequest(const std::string& url);
+std::shared_ptr<WebRequest> MakeLocalWebRequest(const std::string& url, const WebRequestOptions& options);
+
+// The error text of a body cut at `maxBytes`.
+std::string BodyTooLongText(uint64_t maxBytes);
 
 } // namespace plaf

@@ -8,11 +8,12 @@ namespace {
 
 class LocalWebRequest final : public WebRequest {
 public:
-    explicit LocalWebRequest(const std::string& url) : mUrl(url), mRead(LocalFileRequest::Get(url)) {}
+    LocalWebRequest(const std::string& url, const WebRequestOptions& options)
+        : mUrl(url), mRead(LocalFileRequest::Get(url, LocalReadOptions{options.bodyFile, options.maxBytes})) {}
 
     bool IsDone() const override { return mAborted || mRead->IsDone(); }
     float Progress() const override { return IsDone() ? 1.0f : 0.0f; }
-    uint64_t BytesDownloaded() const override { return Bytes().size(); }
+    uint64_t BytesDownloaded() const override { return Finished() ? mRead->Size() : 0; }
     const std::vector<uint8_t>& Bytes() const override { return Finished() ? mRead->Bytes() : mNone; }
     std::string Text() const override {
         const auto& b = Bytes();
@@ -47,6 +48,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<WebRequest> MakeLocalWebRequest(const std::string& url) { return std::make_shared<LocalWebRequest>(url); }
+std::shared_ptr<WebRequest> MakeLocalWebRequest(const std::string& url, const WebRequestOptions& options) {
+    return std::make_shared<LocalWebRequest>(url, options);
+}
 
 } // namespace plaf

@@ -1,6 +1,7 @@
 // The largest body a download may have: the setting "MaxDownloadBytes" (a byte count),
-// 512 MiB when it is not set or not a positive number. Web downloads into the persistent
-// folder are cut, as failures, past it.
+// 512 MiB when it is not set. A value that is not a positive whole number is logged and the
+// default used. Web downloads into the persistent folder and update transfers without a
+// listed size are cut, as failures, past it.
 #pragma once
 
 #include <cstdint>

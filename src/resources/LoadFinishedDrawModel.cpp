@@ -21,15 +21,6 @@ plaf::Vector3 Normalized(const plaf::Vector3& v) {
     return m > 1e-6f ? v * (1.0f / m) : plaf::Vector3{0, 0, 0};
 }
 
-// The rotation that looks along `forward` with world up as up.
-plaf::Quaternion LookRotation(const plaf::Vector3& forward) {
-    plaf::Vector3 f = Normalized(forward);
-    float yaw = std::atan2(f.x, f.z);
-    float pitch = -std::asin(std::clamp(f.y, -1.0f, 1.0f));
-    float cy = std::cos(yaw / 2), sy = std::sin(yaw / 2), cp = std::cos(pitch / 2), sp = std::sin(pitch / 2);
-    return {cy * sp, sy * cp, -sy * sp, cy * cp};
-}
-
 } // namespace
 
 void LoadFinishedDrawModel::OnLoadAssetFinished(const std::shared_ptr<AssetBundleRef>& assetBundleRef,
@@ -95,7 +86,7 @@ void LoadFinishedDrawModel::SetCamarea(plaf::GameObject* bundleObject) {
     dir = Normalized(dir);
     auto& ct = camera->GetTransform();
     ct.SetPosition(target + dir * d);
-    ct.SetRotation(LookRotation(dir * -1.0f));
+    ct.SetRotation(plaf::LookRotation(dir * -1.0f));
     if (_customCamarParmas && params.isOrtho)
         camera->orthographicSize = params.orthoSizeOverride > 0 ? params.orthoSizeOverride : d * params.orthoSize;
 }

@@ -213,7 +213,9 @@ std::shared_ptr<AssetBundleRef> ResourceManager::GetAssetBundleRef(const std::st
 }
 
 std::string ResourceManager::GetBundlePath(uint32_t resId) const {
-    return ResourcePath::GetBundleDirById(resId) + ResourceLookups::GetResourceDBPath(resId);
+    std::string file = ResourceLookups::GetResourceDBPath(resId);
+    if (file.empty()) return {};  // an id without a model has no bundle, in a bundle folder or not
+    return ResourcePath::GetBundleDirById(resId) + file;
 }
 
 std::shared_ptr<plaf::Asset> ResourceManager::GetAssetById(uint32_t id) const {

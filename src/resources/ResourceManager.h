@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
     bool HasResourcebundle(const std::string& bundlePath) const { return IsHasAssetbundle(bundlePath); }
     int LoadCount() const { return _resource_lock_.MutexCount(); }
     bool IsLoadFinish() const { return _resource_lock_.MutexCount() == 0; }
+    // The bundle folder of the id followed by its model file name; "" for an id without a model.
     std::string GetBundlePath(uint32_t resId) const;
     std::shared_ptr<plaf::Asset> GetAssetById(uint32_t id) const;
     std::shared_ptr<plaf::Asset> GetAssetByPath(const std::string& text) const;
@@ -109,6 +111,21 @@ public:
     // --- checksum ---
     uint32_t crc32(uint32_t crc, const uint8_t* buff, size_t len);
     void make_table();
+
+    // --- game-logic module update ---
+    // Defined with the update flow (src/update/ResourceManagerModra.cpp), which stores it.
+    // A fetched update file is the module's bytes and a trailer (uint32 version, uint32
+    // CRC-32 of the bytes before it); it is stored at the update path, never loaded here,
+    // when its CRC-32 matches, its detached signature verifies against "PatchPublicKey", and
+    // it is newer than the built-in module or the force setting is on.
+    void ApplyModraUpdate(std::span<const uint8_t> data, std::span<const uint8_t> signature);
+    // The application's files folder + "/" + the setting "ModraUpdateFileName".
+    static std::string GetModraUpdatePath();
+    // The package path + the setting "ModraPackagePath".
+    static std::string GetModraLocalPath();
+    // The version in the trailer of the file at `path`, or 0.
+    uint32_t GetModraVersion(const std::string& path);
+    void InitLocalModra();
 
 protected:
     void OnCreated() override;

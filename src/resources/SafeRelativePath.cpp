@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Log.h"
 #include "resources/ResourcePath.h"
 
 namespace fs = std::filesystem;

@@ -1,5 +1,6 @@
 // The one check for every file name that comes from the update site (list names, zip entry
-// names, the patch name) before it becomes a path in the persistent folder.
+// names, the patch name) before it becomes a path in the persistent folder, and for the
+// temporary and resume files made from such a path.
 #pragma once
 
 #include <optional>

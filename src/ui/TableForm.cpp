@@ -94,6 +94,12 @@ void TableForm::IsMustClose(bool value) {
     else AnimationForm::IsMustClose(value);
 }
 
+void TableForm::SetNextTable(FUNC_FORM_ARG type, bool isImme, bool isForce) {
+    auto it = mChildrenId.find(type);
+    if (it == mChildrenId.end()) return;
+    if (TableForm* child = it->second.Get()) SetNextTable(child->KeyName(), isImme, isForce);
+}
+
 void TableForm::SetNextTable(const std::string& keyname, bool isImme, bool isForce) {
     bForceSwitchTable = isForce;
     if (isImme) {

@@ -10,6 +10,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/ui/Controls.h"
 #include "ui/AnimationForm.h"
+#include "ui/FUNC_FORM_ARG.h"
 
 namespace CodeShare {
 
@@ -33,6 +34,9 @@ public:
     bool IsPlayingAnimation() const override;
 
     // --- added slots ---
+    // The child added under that tab id (mChildrenId), by its key name; nothing for an id
+    // without a child.
+    virtual void SetNextTable(FUNC_FORM_ARG type, bool isImme, bool isForce);
     virtual void SetNextTable(const std::string& keyname, bool isImme, bool isForce);
     virtual void SetNextTable(const std::string& keyname, const FormParamterPtr& arg);
     virtual bool IsActiveTableForm(FormType formType) const;
@@ -59,6 +63,7 @@ private:
     bool IsChild(const std::string& keyname) const { return mChildren.count(keyname) > 0; }
 
     std::map<std::string, plaf::Ref<TableForm>> mChildren;
+    std::map<FUNC_FORM_ARG, plaf::Ref<TableForm>> mChildrenId;  // children added by tab id
     plaf::Ref<TableForm> mParent;       // the window that instantiated this view
     plaf::Ref<TableForm> mParentByKey;  // the window that added this child by key name
     std::string mNextTable;

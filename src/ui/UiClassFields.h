@@ -8,6 +8,7 @@
 #include "platform/ComponentFactory.h"
 #include "platform/LegacyAnimation.h"
 #include "ui/AnimationForm.h"
+#include "ui/TableForm.h"
 #include "ui/UIItemSlot.h"
 
 namespace CodeShare {
@@ -21,6 +22,13 @@ template <class T> void AnimationFormFields(plaf::ComponentFactory::Builder<T>& 
     b.template Field<std::string>("mEnterAnimation", &AnimationForm::mEnterAnimation)
         .template Field<std::string>("mExitAnimation", &AnimationForm::mExitAnimation)
         .template Field<plaf::Ref<plaf::Animation>>("m_Animation", &AnimationForm::m_Animation);
+}
+
+template <class T> void TableFormFields(plaf::ComponentFactory::Builder<T>& b) {
+    AnimationFormFields(b);
+    b.template Field<plaf::Ref<plaf::Toggle>>("m_tgMyTab", &TableForm::m_tgMyTab)
+        .template Field<plaf::Ref<plaf::GameObject>>("ChildContainer", &TableForm::ChildContainer)
+        .template Field<bool>("bForceSwitchTable", &TableForm::bForceSwitchTable);
 }
 
 template <class T> void ItemSlotFields(plaf::ComponentFactory::Builder<T>& b) {

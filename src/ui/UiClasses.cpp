@@ -30,10 +30,7 @@ void RegisterUiClasses() {
     f.Register<MessageButton>("MessageButton").Field("Description", &MessageButton::Description);
     {
         auto b = f.Register<TableForm>("TableForm");
-        AnimationFormFields(b);
-        b.Field("m_tgMyTab", &TableForm::m_tgMyTab)
-            .Field("ChildContainer", &TableForm::ChildContainer)
-            .Field("bForceSwitchTable", &TableForm::bForceSwitchTable);
+        TableFormFields(b);
     }
     f.Register<UIItemGrid>("UIItemGrid")
         .Field<plaf::Grid::Arrangement>("arrangement", &plaf::Grid::arrangement)

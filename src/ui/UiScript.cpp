@@ -120,9 +120,11 @@ UiScript::Clock UiScript::SteppedClock() {
 }
 
 UiScript::Clock UiScript::RealClock() {
+    // Paced at the driver's target frame rate, as the host's own loop is.
     return Clock{[] {
-                     std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
-                     plaf::FrameDriver::Instance()->RunFrame();
+                     plaf::FrameDriver* driver = plaf::FrameDriver::Instance();
+                     std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / driver->TargetFrameRate()));
+                     driver->RunFrame();
                  },
                  [] { return plaf::FrameDriver::Instance()->UnscaledTime(); }};
 }

@@ -1,5 +1,6 @@
 #include "ui/WindowDump.h"
 
+#include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UiDump.h"
 #include "ui/AnimationForm.h"
@@ -10,6 +11,12 @@
 namespace CodeShare {
 
 namespace {
+// The root object above `object`.
+const plaf::GameObject* RootOf(const plaf::GameObject* object) {
+    while (object && object->Parent()) object = object->Parent();
+    return object;
+}
+
 const char* StateOf(Form& f) {
     if (auto* a = dynamic_cast<AnimationForm*>(&f); a && a->IsClosing()) return "closing";
     if (!f.IsClosed()) return f.IsFormShow() ? "open" : "hidden";
@@ -35,6 +42,15 @@ std::string WindowDump::Dump() {
                    " " + state + "\n";
             if (std::string(state) != "closed") out += plaf::UiDump::Children(*f->GetGameObject(), 2);
         }
+    }
+    // The widgets outside the window manager's root.
+    plaf::FrameDriver* driver = plaf::FrameDriver::Instance();
+    const plaf::GameObject* windowsRoot = m ? RootOf(m->GetGameObject()) : nullptr;
+    for (size_t i = 0; driver && i < driver->RootCount(); ++i) {
+        const plaf::GameObject* root = driver->Root(i);
+        if (!root || root == windowsRoot || root->IsBeingDestroyed() || !root->ActiveSelf()) continue;
+        std::string widgets = plaf::UiDump::Children(*root, 2);
+        if (!widgets.empty()) out += "== " + root->Name() + " ==\n" + widgets;
     }
     return out;
 }

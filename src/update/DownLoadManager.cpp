@@ -1,6 +1,8 @@
 // DownLoadManager: creation, the step table and the step machine.
 #include "update/DownLoadManager.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/WebRequest.h"
@@ -146,23 +148,28 @@ void DownLoadManager::SumStepList() {
 
 // --- progress queries ---
 
-float DownLoadManager::CurDownFileProgress() const { return _www ? _www->Progress() : 0.0f; }
+float DownLoadManager::CurDownFileProgress() const {
+    // Every byte may be in while the transfer is still to be checked: just short of done.
+    constexpr float kUnchecked = 0.999f;
+    if (!_www) return 0.0f;
+    if (_www->IsDone()) return mWwwChecked ? 1.0f : 0.0f;
+    return std::min(_www->Progress(), kUnchecked);
+}
 
+// The sizes and the name follow the head of the list also between two tries, so that a
+// failed try can be shown with the file not done.
 float DownLoadManager::CurDownTotalSize() const {
-    if (!_www) return 0;
     std::optional<FileHeadInfo> head = CurrentHead();
     if (!head) return 0;
     return m_fCurSizeCount.load() + CurDownFileProgress() * static_cast<float>(head->fileSize);
 }
 
 float DownLoadManager::CurDownFileTotalSize() const {
-    if (!_www) return 0;
     std::optional<FileHeadInfo> head = CurrentHead();
     return head ? static_cast<float>(head->fileSize) : 0.0f;
 }
 
 std::string DownLoadManager::GetCurFileName() {
-    if (!_www) return "";
     std::optional<FileHeadInfo> head = CurrentHead();
     if (!head) return "";
     std::string name = head->fileName;

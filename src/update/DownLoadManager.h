@@ -69,6 +69,14 @@ using HandleDownLoadFunc = std::function<void()>;
 // Receives the finished web download (null after a failure that is reported to the caller).
 using HandleFinishDownload = std::function<void(const std::shared_ptr<plaf::WebRequest>&)>;
 
+// Where a web transfer puts the body: in memory (no file), or written to `file` as it
+// arrives. A body longer than `listedSize` (or, when that is 0, than the setting
+// "MaxDownloadBytes") is cut and counts as a failed try.
+struct DownLoadBody {
+    std::string file;
+    uint64_t listedSize = 0;
+};
+
 struct VersionInfo {
     int32_t nClientVersion = 0;
     int32_t nServerVersion = 0;
@@ -133,8 +141,10 @@ public:
     void StartPackageInitializeSingleFinished(const std::shared_ptr<plaf::WebRequest>& download);
     void StartResDownLoadCheck();
     void StartResDownLoadSingleFinished(const std::shared_ptr<plaf::WebRequest>& download);
-    // Module updates are not applied by this build: logs, empties the module step's list and
-    // ends the step as RestartApp does.
+    // The module step's file has arrived: a download without error is applied (with its
+    // signature "<name>.sig" fetched beside it, ResourceManager::ApplyModraUpdate), the head
+    // of the step's list is removed, and an empty list ends the step (RestartApp). Only
+    // the first file of the list is fetched.
     void StartDllDownLoadSignleFinished(const std::shared_ptr<plaf::WebRequest>& download);
 
     // --- background transfer ---
@@ -157,7 +167,11 @@ public:
     void OnClickSilenceDownCancel(MessageBox* box);
 
     // --- progress queries for the window ---
+    // The web transfer's progress of the current file; it reaches 1 only once the download
+    // passed its check (just short of 1 until then, 0 after a failed try).
     float CurDownFileProgress() const;
+    // m_fCurSizeCount + that progress x the size of the head of the list, its size and its
+    // name without folder and extension; 0 (or "") when the list is empty.
     float CurDownTotalSize() const;
     float CurDownFileTotalSize() const;
     std::string GetCurFileName();
@@ -167,15 +181,18 @@ public:
     // Fetches the head of the current step's list with a web transfer task, or runs
     // `finishDown` when the list is empty.
     void DownLoadByWWW(HandleDownLoadFunc finishDown, HandleFinishDownload singleFinish);
-    // One web transfer: 5 tries, stall cut, MD5 check ignoring case. Start it with StartTask.
-    plaf::Task DownLoadByWWW(std::string url, bool isNeedRec, HandleFinishDownload finishFun, std::string hash);
+    // One web transfer: 5 tries, stall cut, size bound, MD5 check ignoring case. Start it with
+    // StartTask. A body file is removed after a failed try; after success it is the caller's.
+    plaf::Task DownLoadByWWW(std::string url, bool isNeedRec, HandleFinishDownload finishFun, std::string hash,
+                             DownLoadBody body = {});
     // Starts the download thread over the current step's list.
     void DownLoadByHttp(HandleDownLoadFunc finishDown, HandleDownLoadFunc singleFinish);
     // The length the site announces for `url` (HEAD), or -1.
     static int64_t GetLength(const std::string& url);
-    // Stores one foreground file (a ".zip" one entry per frame) and records it.
-    plaf::Task ReplaceLocalRes(std::string urlFilename, std::vector<uint8_t> urlData,
-                               std::shared_ptr<plaf::WebRequest> w, HandleFinishDownload fun);
+    // Stores one foreground file fetched into the temporary file `bodyFile` (moved in place,
+    // or a ".zip" unpacked one entry per frame and removed) and records it.
+    plaf::Task ReplaceLocalRes(std::string urlFilename, std::string bodyFile, std::shared_ptr<plaf::WebRequest> w,
+                               HandleFinishDownload fun);
     // Unpacks a package archive copied into the persistent folder, then deletes it.
     void UnZip(const std::string& url, const std::string& filefull);
 
@@ -247,16 +264,24 @@ private:
     // A web transfer without a digest: `onText` gets the text ("" after a failure, which
     // with `isNeedRec` shows the retry prompt instead).
     void FetchList(const std::string& url, std::function<void(const std::string&)> onText, bool isNeedRec);
+    // The temporary file a web transfer of `head` writes to (local path + tmpBk), or nothing
+    // for a refused name (logged).
+    static std::optional<std::string> BodyFileOf(const FileHeadInfo& head);
     void OnServerListArrived(const std::string& serverText);
+    struct ThreadPass;
+    // Fetches the module file's signature, applies the file, then ends its part of the step.
+    plaf::Task ApplyDllDownLoad(std::vector<uint8_t> bytes, std::string name);
+    void FinishDllDownLoad(const std::string& name);
     void RunThread(ThreadJob job);
-    bool TransferBody(const ThreadJob& job, const std::string& url, const std::string& bak, int64_t length,
-                      int64_t& offset, int32_t& tries, int32_t& pieces);
+    bool TransferBody(const ThreadJob& job, ThreadPass& pass, int32_t& tries, int32_t& pieces);
     void JoinThread();
 
     mutable std::recursive_mutex mMutex;
     std::thread thread;
     std::atomic<bool> mThreadRunning{false};
     std::atomic<bool> mAppAlive{true};
+    // The download in _www passed its check (or needs none).
+    bool mWwwChecked = false;
     // Digest failures of one background file in a row; at 3 the background step stops for the run.
     std::string mDigestFailName;
     int32_t mDigestFailCount = 0;

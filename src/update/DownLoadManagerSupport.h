@@ -1,5 +1,6 @@
 // Small helpers shared by the DownLoadManager sources: start-up texts, the time base of the
-// transfers, digest comparison and the checked local path of a site-provided name.
+// transfers, digest comparison, the checked local path of a site-provided name, the size
+// bound of a transfer, and the temporary files of the transfers (never used through a link).
 #pragma once
 
 #include <cstdint>
@@ -30,5 +31,17 @@ inline bool IsSafeName(std::string_view name, std::string_view what) { return Lo
 // returns false on failure.
 bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
 bool WriteWhole(const std::string& path, std::string_view bytes);
+
+// The most a transfer of a file listed with `listedSize` bytes takes: that size, or the
+// setting "MaxDownloadBytes" (ResourceDownloads::MaxDownloadBytes) when the list gives none (0).
+uint64_t DownloadLimit(uint64_t listedSize);
+// The MD5 of a temporary file as lower-case hexadecimal text; "" when it cannot be read. A
+// link found there is removed and logged (then the text is "" too).
+std::string TempFileMd5(const std::string& path);
+// Moves a finished temporary file onto `to` in one step, flushed to the disk first; a link
+// found at `from` is removed, never moved. Logs and returns false on failure.
+bool MoveInPlace(const std::string& from, const std::string& to);
+// Removes a temporary file (a link is removed, not followed).
+void RemoveTemp(const std::string& path);
 
 } // namespace dlsupport

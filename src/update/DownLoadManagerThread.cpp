@@ -1,15 +1,16 @@
 // DownLoadManager: the download thread (HEAD, ranged GET into ".Bak", digest, move, record)
 // and the length query.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
-#include "app/CommonTools.h"
 #include "app/MPEventManager.h"
 #include "platform/HttpStream.h"
 #include "platform/Log.h"
+#include "platform/OutputFile.h"
 #include "update/DownLoadManager.h"
 #include "update/DownLoadManagerSupport.h"
+#include "resources/SafeRelativePath.h"
 
 namespace fs = std::filesystem;
 
@@ -23,11 +24,11 @@ constexpr int32_t kPiecesBeforePause = 5;
 constexpr auto kPause = std::chrono::milliseconds(30);
 constexpr int32_t kDigestFailuresToGiveUp = 3;
 
-int64_t FileLength(const std::string& path) {
-    std::error_code ec;
-    auto size = fs::file_size(path, ec);
-    return ec ? 0 : static_cast<int64_t>(size);
-}
+// A body that went past the most the transfer may take.
+class BodyCut : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 } // namespace
 
@@ -36,6 +37,17 @@ struct DownLoadManager::ThreadJob {
     std::string serverUrl;
     HandleDownLoadFunc finishDown;
     HandleDownLoadFunc singleFinish;
+};
+
+// One pass over the head of the list: its address, its resume file (open, never through a
+// link), the announced length, the most it may take and the bytes held so far.
+struct DownLoadManager::ThreadPass {
+    std::string url;
+    std::string bak;
+    plaf::OutputFile file;
+    int64_t length = 0;
+    uint64_t limit = 0;
+    int64_t offset = 0;
 };
 
 void DownLoadManager::DownLoadByHttp(HandleDownLoadFunc finishDown, HandleDownLoadFunc singleFinish) {
@@ -81,31 +93,29 @@ void DownLoadManager::DropHead(DownLoadStep step, const std::string& name) {
     if (list && !list->empty() && list->front().fileName == name) list->erase(list->begin());
 }
 
-// Appends the body of `url` from `offset` to the temporary file `bak`. Returns whether the
-// body reached its end; `tries` drops to 0 when the transfer must stop after this piece.
-bool DownLoadManager::TransferBody(const ThreadJob& job, const std::string& url, const std::string& bak,
-                                   int64_t length, int64_t& offset, int32_t& tries, int32_t& pieces) {
+// Appends the body of the pass's address from its offset to its resume file. Returns whether
+// the body reached its end; `tries` drops to 0 when the transfer must stop after this piece.
+// A body going past the pass's limit throws BodyCut.
+bool DownLoadManager::TransferBody(const ThreadJob& job, ThreadPass& pass, int32_t& tries, int32_t& pieces) {
     plaf::HttpStreamOptions options;
     options.timeoutMs = kTransferTimeoutMs;
     options.readWriteTimeoutMs = kTransferTimeoutMs;
     options.keepAlive = false;
-    options.rangeFrom = offset;
-    std::unique_ptr<plaf::HttpStream> stream = plaf::HttpStream::Get(url, options);
+    options.rangeFrom = pass.offset;
+    std::unique_ptr<plaf::HttpStream> stream = plaf::HttpStream::Get(pass.url, options);
 
-    std::ios::openmode mode = std::ios::binary | std::ios::out;
-    if (stream->Status() == 206 && stream->ContentRangeStart() == offset) {
-        mode |= std::ios::app;
+    if (stream->Status() == 206 && stream->ContentRangeStart() == pass.offset) {
+        // appended to what the file holds
     } else if (stream->Status() == 200) {
-        mode |= std::ios::trunc;  // the whole file came back: start again from its first byte
-        offset = 0;
+        // The whole file came back: start again from its first byte.
+        if (std::error_code ec = pass.file.Truncate()) throw std::runtime_error("cannot write " + pass.bak + ": " + ec.message());
+        pass.offset = 0;
     } else {
         std::string range = stream->ContentRangeStart() ? std::to_string(*stream->ContentRangeStart()) : "none";
         stream->Abort();
-        throw plaf::HttpError("error:" + url + " answered " + std::to_string(stream->Status()) +
-                              " to a range from " + std::to_string(offset) + " (range start " + range + ")");
+        throw plaf::HttpError("error:" + pass.url + " answered " + std::to_string(stream->Status()) +
+                              " to a range from " + std::to_string(pass.offset) + " (range start " + range + ")");
     }
-    std::ofstream out(bak, mode);
-    if (!out) throw std::runtime_error("cannot write " + bak);
 
     uint8_t buffer[kPieceSize];
     bool ended = false;
@@ -114,6 +124,11 @@ bool DownLoadManager::TransferBody(const ThreadJob& job, const std::string& url,
         if (n == 0) {
             ended = true;
             break;
+        }
+        if (static_cast<uint64_t>(pass.offset) + n > pass.limit) {
+            stream->Abort();
+            throw BodyCut("error:" + pass.url + " is longer than the " + std::to_string(pass.limit) +
+                          " bytes it may have; the transfer is cut");
         }
         if (m_bStopSilenceDown.load()) tries = 0;
         if (!m_bNetWifi.load() && !m_bChoiceNetSilence.load()) {
@@ -125,11 +140,10 @@ bool DownLoadManager::TransferBody(const ThreadJob& job, const std::string& url,
             pieces = 0;
         }
         ++pieces;
-        out.write(reinterpret_cast<const char*>(buffer), static_cast<std::streamsize>(n));
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write " + bak);
-        offset += static_cast<int64_t>(n);
-        m_fProgress = static_cast<float>(offset) / static_cast<float>(length);
+        if (std::error_code ec = pass.file.Write(std::span<const uint8_t>(buffer, n)))
+            throw std::runtime_error("cannot write " + pass.bak + ": " + ec.message());
+        pass.offset += static_cast<int64_t>(n);
+        m_fProgress = static_cast<float>(pass.offset) / static_cast<float>(pass.length);
         m_nCurSilenceSize += static_cast<int64_t>(n);
         if (tries == 0) break;
     }
@@ -154,8 +168,10 @@ void DownLoadManager::RunThread(ThreadJob job) {
             tries = kTries;
             continue;
         }
-        std::string url = job.serverUrl + head->fileName;
-        std::string bak = *local + tmpBk;
+        ThreadPass pass;
+        pass.url = job.serverUrl + head->fileName;
+        pass.bak = *local + tmpBk;
+        pass.limit = dlsupport::DownloadLimit(head->fileSize);
         std::error_code ec;
         fs::create_directories(fs::path(*local).parent_path(), ec);
         {
@@ -170,34 +186,47 @@ void DownLoadManager::RunThread(ThreadJob job) {
                 }
             }
         }
-        if (!fs::exists(bak, ec)) std::ofstream(bak, std::ios::binary | std::ios::app).flush();
-        int64_t offset = FileLength(bak);
-
-        int64_t length = GetLength(url);
-        if (length == -1) {
+        // The resume file is opened where it is, never through a link planted there.
+        plaf::RemoveLinkAt(pass.bak, "resume file");
+        pass.file = plaf::OutputFile::Append(pass.bak, plaf::LinkPolicy::Refuse, ec);
+        if (!pass.file.IsOpen()) {
+            plaf::Log::Error("error:cannot open " + pass.bak + ": " + ec.message());
             m_fProgress = 0;
-        } else if (length <= offset) {
+            continue;
+        }
+        pass.offset = std::max<int64_t>(pass.file.Size(), 0);
+
+        pass.length = GetLength(pass.url);
+        if (pass.length == -1) {
+            m_fProgress = 0;
+        } else if (pass.length <= pass.offset) {
             m_fProgress = 1;
             ++tries;
         } else {
             // The progress of this file from its resume point: a transfer that fails before
             // its first piece must not pass for the previous file's completed one.
-            m_fProgress = static_cast<float>(offset) / static_cast<float>(length);
+            m_fProgress = static_cast<float>(pass.offset) / static_cast<float>(pass.length);
             try {
-                if (TransferBody(job, url, bak, length, offset, tries, pieces)) ++tries;
+                if (TransferBody(job, pass, tries, pieces)) ++tries;
+            } catch (const BodyCut& e) {
+                // Bytes of some other file: none of them are kept for a resume.
+                plaf::Log::Error(e.what());
+                pass.file = plaf::OutputFile();
+                dlsupport::RemoveTemp(pass.bak);
+                m_fProgress = 0;
             } catch (const std::exception& e) {
                 plaf::Log::Error(e.what());
             }
         }
+        pass.file = plaf::OutputFile();
         if (m_fProgress.load() != 1.0f) continue;
 
         if (!head->md5.empty()) {
-            std::ifstream in(bak, std::ios::binary);
-            std::string digest = CommonTools::GetMD5Code(in);
-            in.close();
+            std::string digest = dlsupport::TempFileMd5(pass.bak);
             plaf::Log::Info("verify hash:" + digest + " " + head->md5);
             if (!dlsupport::EqualsIgnoreCase(digest, head->md5)) {
-                fs::remove(bak, ec);
+                dlsupport::RemoveTemp(pass.bak);
+                m_fProgress = 0;  // a file that failed its check is not done
                 if (mDigestFailName == head->fileName) {
                     ++mDigestFailCount;
                 } else {
@@ -217,12 +246,12 @@ void DownLoadManager::RunThread(ThreadJob job) {
             mDigestFailCount = 0;
         }
         try {
-            if (fs::exists(*local)) {
+            if (fs::exists(fs::symlink_status(*local))) {
                 plaf::Log::Info("delete filefull:" + *local);
                 fs::remove(*local);
             }
-            fs::rename(bak, *local);
-            plaf::Log::Info("move " + bak + " to " + *local);
+            if (!dlsupport::MoveInPlace(pass.bak, *local)) throw std::runtime_error("the file stays at " + pass.bak);
+            plaf::Log::Info("move " + pass.bak + " to " + *local);
             if (job.singleFinish)
                 job.singleFinish();
             else

@@ -5,6 +5,7 @@
 #include "app/AppGame.h"
 #include "app/CommonTools.h"
 #include "app/TextFields.h"
+#include "platform/OutputFile.h"
 #include "platform/Log.h"
 #include "platform/WebRequest.h"
 #include "resources/ResourceManager.h"
@@ -12,6 +13,7 @@
 #include "update/DownLoadManager.h"
 #include "update/DownLoadManagerSupport.h"
 #include "update/DownLoadManagerZip.h"
+#include "resources/SafeRelativePath.h"
 
 using dlsupport::FormatText;
 using dlsupport::InitText;
@@ -29,26 +31,50 @@ bool Contains(const std::string& text, std::string_view part) { return text.find
 
 // --- the web transfer ---
 
+std::optional<std::string> DownLoadManager::BodyFileOf(const FileHeadInfo& head) {
+    std::optional<std::string> local = dlsupport::LocalPath(head.fileName, "download");
+    if (!local) return std::nullopt;
+    return *local + tmpBk;
+}
+
 void DownLoadManager::DownLoadByWWW(HandleDownLoadFunc finishDown, HandleFinishDownload singleFinish) {
     std::optional<FileHeadInfo> head = CurrentHead();
     if (!head) {
         if (finishDown) finishDown();
         return;
     }
-    const std::string& base = IsStep(DownLoadStep::DLS_Initialize) ? Local_RAW_URL : SERVER_RES_URL;
-    StartTask(DownLoadByWWW(base + head->fileName, true, std::move(singleFinish), head->md5));
+    std::optional<std::string> bodyFile = BodyFileOf(*head);
+    if (!bodyFile) {
+        // Never fetched nor recorded: drop it and go on with the next file.
+        DropHead(m_nStep.load(), head->fileName);
+        DownLoadByWWW(std::move(finishDown), std::move(singleFinish));
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(*bodyFile).parent_path(), ec);
+    // A site file may not be longer than its list says; the package's own files, read from
+    // the device, are bounded by the setting alone (their listed sizes serve the progress).
+    bool fromPackage = IsStep(DownLoadStep::DLS_Initialize);
+    const std::string& base = fromPackage ? Local_RAW_URL : SERVER_RES_URL;
+    StartTask(DownLoadByWWW(base + head->fileName, true, std::move(singleFinish), head->md5,
+                            DownLoadBody{*bodyFile, fromPackage ? 0u : head->fileSize}));
 }
 
 plaf::Task DownLoadManager::DownLoadByWWW(std::string url, bool isNeedRec, HandleFinishDownload finishFun,
-                                          std::string hash) {
+                                          std::string hash, DownLoadBody body) {
     plaf::Log::Info("Update DownLoad url:" + url);
+    plaf::WebRequestOptions options;
+    options.bodyFile = body.file;
+    options.maxBytes = dlsupport::DownloadLimit(body.listedSize);
     int32_t triesLeft = kTries;
     bool succeeded = false;
     while (triesLeft > 0) {
         --triesLeft;
         m_fProgressLastChangeTime = dlsupport::Now();
         m_fProgressDownNum = 0;
-        _www = plaf::WebRequest::Get(url);
+        mWwwChecked = false;
+        if (!body.file.empty()) plaf::RemoveLinkAt(body.file, "temporary download file");
+        _www = plaf::WebRequest::Get(url, options);
         bDownLoadError = DownLoadErrorType::DLET_None;
         bool connectionLost = false;
 
@@ -78,10 +104,18 @@ plaf::Task DownLoadManager::DownLoadByWWW(std::string url, bool isNeedRec, Handl
                 succeeded = true;
                 break;
             }
-            const std::vector<uint8_t>& bytes = _www->Bytes();
-            std::string digest = CommonTools::GetMD5Code(bytes);
+            std::string digest;
+            uint64_t length = 0;
+            if (body.file.empty()) {
+                digest = CommonTools::GetMD5Code(_www->Bytes());
+                length = _www->Bytes().size();
+            } else {
+                digest = dlsupport::TempFileMd5(body.file);
+                std::error_code ec;
+                length = std::filesystem::file_size(body.file, ec);
+            }
             plaf::Log::Info("_www.bytesDownloaded:" + std::to_string(_www->BytesDownloaded()));
-            plaf::Log::Info("_www.bytes:" + std::to_string(bytes.size()));
+            plaf::Log::Info("_www.bytes:" + std::to_string(length));
             plaf::Log::Info("retVal:" + std::to_string(digest.size()));
             plaf::Log::Info("url:" + url);
             plaf::Log::Info("verify hash:" + digest + " " + hash);
@@ -98,9 +132,11 @@ plaf::Task DownLoadManager::DownLoadByWWW(std::string url, bool isNeedRec, Handl
         }
         _www->Abort();
         _www.reset();
+        if (!body.file.empty()) dlsupport::RemoveTemp(body.file);
         co_await plaf::WaitSeconds{kRetryPause};
     }
 
+    mWwwChecked = succeeded;
     if (succeeded || !isNeedRec) {
         std::shared_ptr<plaf::WebRequest> done = succeeded ? _www : nullptr;
         if (finishFun) finishFun(done);
@@ -165,7 +201,9 @@ void DownLoadManager::StartPackageInitializeSingleFinished(const std::shared_ptr
     std::optional<std::string> path = dlsupport::LocalPath(head->fileName, "package file");
     if (path) {
         plaf::Log::Info("write file" + *path);
-        if (!dlsupport::WriteWhole(*path, download->Bytes())) {
+        if (!dlsupport::MoveInPlace(*path + tmpBk, *path)) {
+            dlsupport::RemoveTemp(*path + tmpBk);
+            if (_www == download) _www.reset();
             m_bNeedRetry = true;  // the retry prompt starts the list again from this head
             return;
         }
@@ -238,7 +276,8 @@ void DownLoadManager::StartResDownLoadSingleFinished(const std::shared_ptr<plaf:
     if (!download || !download->Error().empty()) return;
     std::optional<FileHeadInfo> head = CurrentHead();
     if (!head) return;
-    StartTask(ReplaceLocalRes(head->fileName, download->Bytes(), download,
+    std::optional<std::string> bodyFile = BodyFileOf(*head);
+    StartTask(ReplaceLocalRes(head->fileName, bodyFile.value_or(""), download,
                               [this](const std::shared_ptr<plaf::WebRequest>& w) {
                                   if (_www == w) _www.reset();
                                   const VersionInfo& info = Info(DownLoadStep::DLS_EnterDown);
@@ -246,58 +285,51 @@ void DownLoadManager::StartResDownLoadSingleFinished(const std::shared_ptr<plaf:
                               }));
 }
 
-// --- the game-logic module (DLS_DllDown) ---
-
-void DownLoadManager::StartDllDownLoadSignleFinished(const std::shared_ptr<plaf::WebRequest>& download) {
-    std::optional<FileHeadInfo> head = CurrentHead();
-    plaf::Log::Warning("StartDllDownLoadSignleFinished: this build does not apply game-logic module updates; " +
-                       (head ? head->fileName : std::string("(no file)")) + " is skipped");
-    if (_www == download) _www.reset();
-    {
-        auto lock = Lock();
-        m_NeedDownLoadFiles[DownLoadStep::DLS_DllDown].clear();
-    }
-    RestartApp();
-}
-
 // --- storing a foreground file ---
 
-plaf::Task DownLoadManager::ReplaceLocalRes(std::string urlFilename, std::vector<uint8_t> urlData,
+plaf::Task DownLoadManager::ReplaceLocalRes(std::string urlFilename, std::string bodyFile,
                                             std::shared_ptr<plaf::WebRequest> w, HandleFinishDownload fun) {
-    std::optional<std::string> target = dlsupport::LocalPath(urlFilename, "download");
-    if (!target) {
-        // Never recorded: drop it from the list and go on with the next file.
-        auto lock = Lock();
-        auto& list = m_NeedDownLoadFiles[m_nStep.load()];
-        if (!list.empty() && list.front().fileName == urlFilename) list.erase(list.begin());
-    } else if (!Contains(urlFilename, ".zip")) {
-        if (!dlsupport::WriteWhole(*target, urlData)) {
-            m_bNeedRetry = true;
-            co_return;
+    // The temporary file never outlives the storing, whatever its outcome.
+    struct TempFile {
+        std::string path;
+        ~TempFile() {
+            if (!path.empty()) dlsupport::RemoveTemp(path);
         }
+    } temp{bodyFile};
+    std::optional<std::string> target = dlsupport::LocalPath(urlFilename, "download");
+    bool stored = true;
+    if (!target || bodyFile.empty()) {
+        // Never recorded: drop it from the list and go on with the next file.
+        DropHead(m_nStep.load(), urlFilename);
+        target.reset();
+    } else if (!Contains(urlFilename, ".zip")) {
+        stored = dlsupport::MoveInPlace(bodyFile, *target);
     } else {
         std::unique_ptr<ZipEntryReader> zip;
-        try {
-            zip = ZipEntryReader::FromBytes(std::move(urlData));
-        } catch (const std::exception& e) {
-            plaf::Log::Error(std::string("error:") + e.what() + " (" + urlFilename + ")");
-            m_bNeedRetry = true;
-            co_return;
+        if (!plaf::RemoveLinkAt(bodyFile, "temporary download file")) {
+            try {
+                zip = ZipEntryReader::FromFile(bodyFile);
+            } catch (const std::exception& e) {
+                plaf::Log::Error(std::string("error:") + e.what() + " (" + urlFilename + ")");
+            }
         }
-        int32_t count = static_cast<int32_t>(zip->EntryCount());
-        plaf::Log::Info("zipFile count:" + std::to_string(count));
-        m_nUnZipCurNum = 0;
-        m_nUnZipTotalCount = count;
-        plaf::Log::Info("replace zip:" + urlFilename);
-        plaf::Log::Info("urlData:" + std::to_string(w ? w->Bytes().size() : 0));
-        plaf::Log::Info("_sumUnzipCount :" + std::to_string(count));
-        bool damaged = false;
-        while (true) {
+        stored = zip != nullptr;
+        int32_t count = zip ? static_cast<int32_t>(zip->EntryCount()) : 0;
+        if (zip) {
+            std::error_code ec;
+            plaf::Log::Info("zipFile count:" + std::to_string(count));
+            m_nUnZipCurNum = 0;
+            m_nUnZipTotalCount = count;
+            plaf::Log::Info("replace zip:" + urlFilename);
+            plaf::Log::Info("urlData:" + std::to_string(std::filesystem::file_size(bodyFile, ec)));
+            plaf::Log::Info("_sumUnzipCount :" + std::to_string(count));
+        }
+        while (zip) {
             try {
                 if (!zip->Next()) break;
             } catch (const std::exception& e) {
                 plaf::Log::Error(std::string("error:") + e.what() + " (" + urlFilename + ")");
-                damaged = true;
+                stored = false;
                 break;
             }
             const std::string name = zip->Name();
@@ -315,29 +347,28 @@ plaf::Task DownLoadManager::ReplaceLocalRes(std::string urlFilename, std::vector
                 co_await plaf::NextFrame{};
                 continue;
             }
-            std::string content;
+            bool written = false;
             try {
-                zip->Read([&content](std::span<const uint8_t> piece) {
-                    content.append(reinterpret_cast<const char*>(piece.data()), piece.size());
-                });
+                written = StoreZipEntry(*zip, *path);
             } catch (const std::exception& e) {
                 plaf::Log::Error(std::string("error:") + e.what() + " (" + urlFilename + ")");
-                damaged = true;
+                stored = false;
                 break;
             }
-            if (!dlsupport::WriteWhole(*path, content)) {
+            if (!written) {
                 plaf::Log::Error("path:++++" + *path);
                 continue;
             }
             co_await plaf::NextFrame{};
         }
-        zip.reset();
-        if (damaged) {
-            m_nUnZipCurNum = 0;
-            m_nUnZipTotalCount = 0;
-            m_bNeedRetry = true;
-            co_return;
-        }
+    }
+    if (!stored) {
+        // Not counted as done: the retry prompt fetches it again.
+        if (_www == w) _www.reset();
+        m_nUnZipCurNum = 0;
+        m_nUnZipTotalCount = 0;
+        m_bNeedRetry = true;
+        co_return;
     }
     if (Contains(urlFilename, ResourcePath::CSVDir() + "csv")) {
         if (ResourceManager* rm = ResourceManager::Instance()) {
@@ -363,12 +394,7 @@ void DownLoadManager::UnZip(const std::string& url, const std::string& filefull)
             if (zip->IsFolder()) continue;
             std::optional<std::string> path = dlsupport::LocalPath(zip->Name(), "zip entry of " + url);
             if (!path) continue;
-            std::string content;
-            zip->Read([this, &content](std::span<const uint8_t> piece) {
-                content.append(reinterpret_cast<const char*>(piece.data()), piece.size());
-                m_fCurSizeCount += static_cast<float>(piece.size());
-            });
-            dlsupport::WriteWhole(*path, content);
+            StoreZipEntry(*zip, *path, [this](size_t piece) { m_fCurSizeCount += static_cast<float>(piece); });
         }
     } catch (const std::exception& e) {
         plaf::Log::Error(std::string("error:") + e.what() + " (" + url + ")");

@@ -5,35 +5,17 @@
 
 #include <minizip/unzip.h>
 
-#include "platform/MinizipMemory.h"
-
-// The in-memory archive and minizip's file functions over it.
-struct ZipEntryReader::Memory {
-    explicit Memory(std::vector<uint8_t> bytes) : data(std::move(bytes)), file(data) {}
-    std::vector<uint8_t> data;
-    plaf::MinizipMemory file;
-};
-
-std::unique_ptr<ZipEntryReader> ZipEntryReader::FromBytes(std::vector<uint8_t> bytes) {
-    std::unique_ptr<ZipEntryReader> reader(new ZipEntryReader());
-    reader->mMemory = std::make_unique<Memory>(std::move(bytes));
-    zlib_filefunc64_def functions = reader->mMemory->file.Functions();
-    reader->OpenWith("memory", &functions);
-    return reader;
-}
+#include "platform/Log.h"
+#include "platform/AtomicFile.h"
 
 std::unique_ptr<ZipEntryReader> ZipEntryReader::FromFile(const std::string& path) {
     std::unique_ptr<ZipEntryReader> reader(new ZipEntryReader());
-    reader->OpenWith(path.c_str(), nullptr);
-    return reader;
-}
-
-void ZipEntryReader::OpenWith(const char* path, void* functions) {
-    mUnz = unzOpen2_64(path, static_cast<zlib_filefunc64_def*>(functions));
-    if (!mUnz) throw ZipEntryReaderError(std::string("not a readable zip archive: ") + path);
+    reader->mUnz = unzOpen64(path.c_str());
+    if (!reader->mUnz) throw ZipEntryReaderError("not a readable zip archive: " + path);
     unz_global_info64 info{};
-    if (unzGetGlobalInfo64(mUnz, &info) != UNZ_OK) throw ZipEntryReaderError(std::string("damaged zip archive: ") + path);
-    mCount = info.number_entry;
+    if (unzGetGlobalInfo64(reader->mUnz, &info) != UNZ_OK) throw ZipEntryReaderError("damaged zip archive: " + path);
+    reader->mCount = info.number_entry;
+    return reader;
 }
 
 ZipEntryReader::~ZipEntryReader() {
@@ -60,4 +42,16 @@ void ZipEntryReader::Read(const std::function<void(std::span<const uint8_t>)>& p
     while ((n = unzReadCurrentFile(mUnz, buffer, sizeof buffer)) > 0) piece(std::span<const uint8_t>(buffer, static_cast<size_t>(n)));
     int closed = unzCloseCurrentFile(mUnz);  // checks the entry's CRC
     if (n < 0 || closed != UNZ_OK) throw ZipEntryReaderError("damaged zip entry " + mName);
+}
+
+bool StoreZipEntry(ZipEntryReader& zip, const std::string& path, const std::function<void(size_t)>& onPiece) {
+    plaf::AtomicFileWriter out(path);
+    zip.Read([&](std::span<const uint8_t> piece) {
+        out.Write(piece);
+        if (onPiece) onPiece(piece.size());
+    });
+    std::string error;
+    if (out.Commit(error)) return true;
+    plaf::Log::Error("write failed: " + path + ": " + error);
+    return false;
 }

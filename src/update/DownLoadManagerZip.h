@@ -1,5 +1,4 @@
-// Reads a zip archive entry by entry, from bytes in memory or from a file, so the update can
-// store one entry per frame. Entry data is handed over in pieces of at most 2048 bytes.
+// Reads a zip archive file entry by entry, so the update can store one entry per frame. Entry data is handed over in pieces of at most 2048 bytes.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +7,6 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 class ZipEntryReaderError : public std::runtime_error {
 public:
@@ -17,8 +15,7 @@ public:
 
 class ZipEntryReader {
 public:
-    // Throws ZipEntryReaderError when the bytes or the file are not a readable archive.
-    static std::unique_ptr<ZipEntryReader> FromBytes(std::vector<uint8_t> bytes);
+    // Throws ZipEntryReaderError when the file is not a readable archive.
     static std::unique_ptr<ZipEntryReader> FromFile(const std::string& path);
     ~ZipEntryReader();
     ZipEntryReader(const ZipEntryReader&) = delete;
@@ -37,13 +34,15 @@ public:
     static constexpr size_t kPieceSize = 2048;
 
 private:
-    struct Memory;
     ZipEntryReader() = default;
-    void OpenWith(const char* path, void* functions);
 
-    std::unique_ptr<Memory> mMemory;
     void* mUnz = nullptr;
     uint64_t mCount = 0;
     bool mStarted = false;
     std::string mName;
 };
+
+// Writes the current entry of `zip` as the whole content of `path`, piece by piece (the entry
+// is never held whole); `onPiece` gets each piece's length. A write failure is logged and
+// gives false (the file keeps its old content); a damaged entry throws ZipEntryReaderError.
+bool StoreZipEntry(ZipEntryReader& zip, const std::string& path, const std::function<void(size_t)>& onPiece = {});

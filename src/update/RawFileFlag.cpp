@@ -1,9 +1,9 @@
 #include "update/RawFileFlag.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/PlatformIdentity.h"
 #include "resources/ResourcePath.h"
-#include "resources/AtomicFile.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ std::string RawFileFlag::Path() { return ResourcePath::PersistentPath() + FileNa
 
 bool RawFileFlag::Write(const std::string& path, std::string& error) const {
     std::vector<uint8_t> bytes = Encode();
-    return WriteWholeFileAtomic(path, bytes, error);
+    return plaf::WriteWholeFileAtomic(path, bytes, error);
 }
 
 bool RawFileFlag::WriteCurrent(int32_t stamp, int32_t resType, int32_t worldDbVersion) {

@@ -2,6 +2,7 @@
 // The per-frame displays are in ResUpdateFormDisplay.cpp.
 #include "update/ResUpdateForm.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "app/AppGame.h"
@@ -12,6 +13,7 @@
 #include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "net/GameSession.h"
+#include "platform/OutputFile.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -22,6 +24,7 @@
 #include "update/DownLoadManagerSupport.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
+#include "resources/SafeRelativePath.h"
 #include "update/UpdateHooks.h"
 
 using Step = DownLoadStep;
@@ -160,8 +163,19 @@ void ResUpdateForm::RepeatCheckWorldDb() { StartTask(CheckWorldDbVersion()); }
 plaf::Task ResUpdateForm::CheckWorldDbVersion() {
     DownLoadManager* dm = DownLoadManager::Instance();
     if (!dm) co_return;
+    const GlobalRes& record = dm->GlobalResInfo();
+    std::optional<std::string> path = dlsupport::LocalPath(DownLoadManager::WORLD_FILE, "download");
+    if (!path) co_return;
+    // The body goes to its temporary file as it arrives, never past the size the record gives.
+    plaf::WebRequestOptions options;
+    options.timeoutSeconds = kWorldDbTimeout;
+    options.bodyFile = *path + DownLoadManager::tmpBk;
+    options.maxBytes = dlsupport::DownloadLimit(record._worldDbSize > 0 ? static_cast<uint64_t>(record._worldDbSize) : 0);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), ec);
+    plaf::RemoveLinkAt(options.bodyFile, "temporary download file");
     std::shared_ptr<plaf::WebRequest> www =
-        plaf::WebRequest::Get(DownLoadManager::SERVER_RES_URL + DownLoadManager::WORLD_FILE, kWorldDbTimeout);
+        plaf::WebRequest::Get(DownLoadManager::SERVER_RES_URL + DownLoadManager::WORLD_FILE, options);
     ShowGroup(subPro, false);
     ShowGroup(mainPro, true);
     while (!www->IsDone()) {
@@ -171,26 +185,27 @@ plaf::Task ResUpdateForm::CheckWorldDbVersion() {
     }
     if (www->IsNetworkError() || www->IsHttpError() || !www->Error().empty()) {
         plaf::Log::Error("worlddb.bin: " + www->Error());
+        dlsupport::RemoveTemp(options.bodyFile);
         ShowFailurePrompt(&ResUpdateForm::RepeatCheckWorldDb);
         co_return;
     }
 
-    const GlobalRes& record = dm->GlobalResInfo();
-    std::string md5 = CommonTools::GetMD5Code(www->Bytes());
+    std::string md5 = dlsupport::TempFileMd5(options.bodyFile);
+    www.reset();
     if (md5 == record._worldDbMd5) {
         // The file first, then the flag that names its version.
-        if (!SaveDownLoadFile(DownLoadManager::WORLD_FILE, www->Bytes())) {
+        if (!SaveDownLoadFile(DownLoadManager::WORLD_FILE, options.bodyFile)) {
+            dlsupport::RemoveTemp(options.bodyFile);
             ShowFailurePrompt(&ResUpdateForm::RepeatCheckWorldDb);
             co_return;
         }
         dm->SetWorldDbVersion(record._worldDbVersion);
         SaveOrCreateRawFile();
-        www.reset();
         CheckRes();
         co_return;
     }
     plaf::Log::Warning("worlddb.bin digest " + md5 + " is not " + record._worldDbMd5);
-    www.reset();
+    dlsupport::RemoveTemp(options.bodyFile);
     if (mRetryNum++ <= kWorldDbRetries) StartTask(CheckWorldDbVersion());
     else ShowFailurePrompt(&ResUpdateForm::RepeatCheckWorldDb);
 }
@@ -294,9 +309,9 @@ void ResUpdateForm::SaveOrCreateRawFile() {
                               dm->WorldDbVersion());
 }
 
-bool ResUpdateForm::SaveDownLoadFile(const std::string& fileName, std::span<const uint8_t> data) {
+bool ResUpdateForm::SaveDownLoadFile(const std::string& fileName, const std::string& tempFile) {
     std::optional<std::string> path = dlsupport::LocalPath(fileName, "download");
-    return path && dlsupport::WriteWhole(*path, data);
+    return path && dlsupport::MoveInPlace(tempFile, *path);
 }
 
 // --- leaving ---

@@ -58,10 +58,10 @@ public:
     void RetryClick(MessageBox* messageBox);
     // "RawFile.flag" for the unpacked package copy.
     void SaveOrCreateRawFile();
-    // Stores `data` as the whole content of the persistent folder + `fileName` (a checked
-    // relative name; temporary file, flush, rename). A refused name or a failed write is
-    // logged and gives false.
-    static bool SaveDownLoadFile(const std::string& fileName, std::span<const uint8_t> data);
+    // Moves the finished download `tempFile` onto the persistent folder + `fileName` (a
+    // checked relative name) in one step. A refused name, a link at `tempFile` or a failed
+    // move is logged and gives false.
+    static bool SaveDownLoadFile(const std::string& fileName, const std::string& tempFile);
     void ExitForm();
     void ExitForm(bool enterGame);
 

@@ -16,12 +16,20 @@ using State = DownLoadState;
 
 namespace {
 
+constexpr float kKilobyte = 1024.0f;
 constexpr float kMegabyte = 1048576.0f;
 constexpr float kExitDelay = 2;
 
 std::string InitText(uint32_t id) { return DataManager::Instance().GetInitText(id); }
 
 std::string OneDecimal(float value) { return StringBuilderManager::Format("{0:F1}", value); }
+
+// A size in the progress texts: megabytes with one decimal and "M", below 0.1 MB kilobytes
+// with one decimal and "K" (a few kilobytes would otherwise read "0.0M").
+std::string SizeText(float bytes) {
+    if (bytes < 0.1f * kMegabyte) return OneDecimal(bytes / kKilobyte) + "K";
+    return OneDecimal(bytes / kMegabyte) + "M";
+}
 
 void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
     if (plaf::GameObject* o = object.Get()) o->SetActive(active);
@@ -40,6 +48,12 @@ void SetValue(const plaf::Ref<plaf::Slider>& bar, float value) {
 }
 
 float Fraction(float part, float total) { return total == 0 ? 0.0f : part / total; }
+
+// Whether the progress texts are shown afresh: while the current file moves, and after a
+// failed try, so that a file that failed is not left showing as done.
+bool ProgressChanged(const DownLoadManager& dm) {
+    return dm.CurDownFileProgress() > 0 || dm.bDownLoadError != DownLoadErrorType::DLET_None;
+}
 
 } // namespace
 
@@ -94,8 +108,7 @@ void ResUpdateForm::ShowOverallProgress(DownLoadManager& dm) {
     float done = std::clamp(dm.CurDownTotalSize(), 0.0f, std::max(total, 0.0f));
     float bar = Fraction(done, total);
     SetValue(m_MainProgressBar, bar);
-    SetText(m_lblmainProgress, OneDecimal(bar * 100) + "%  " + OneDecimal(done / kMegabyte) + "M/" +
-                                   OneDecimal(total / kMegabyte) + "M");
+    SetText(m_lblmainProgress, OneDecimal(bar * 100) + "%  " + SizeText(done) + "/" + SizeText(total));
 }
 
 void ResUpdateForm::UpdateDownRes() {
@@ -130,13 +143,12 @@ void ResUpdateForm::UpdateDownRes() {
             status += DataManager::GetText4UI(6358u) + std::to_string(dm.m_nUnZipCurNum) + "/" +
                       std::to_string(dm.m_nUnZipTotalCount) + ")";
         ShowStatus(status);
-        if (dm.CurDownFileProgress() > 0) {
+        if (ProgressChanged(dm)) {
             ShowOverallProgress(dm);
             float fileSize = dm.CurDownFileTotalSize();
             float progress = dm.CurDownFileProgress();
             SetValue(m_SubProgressBar, progress);
-            SetText(m_lblSubProgress, OneDecimal(fileSize * progress / kMegabyte) + "M/" +
-                                          OneDecimal(fileSize / kMegabyte) + "M   " + dm.GetCurFileName());
+            SetText(m_lblSubProgress, SizeText(fileSize * progress) + "/" + SizeText(fileSize) + "   " + dm.GetCurFileName());
         }
         break;
     }
@@ -205,5 +217,5 @@ void ResUpdateForm::UpdateDllDown() {
     if (dm.m_nState.load() != State::DLS_S_Doing) return;
     SetActive(subPro, false);
     SetActive(mainPro, true);
-    if (dm.CurDownFileProgress() > 0) ShowOverallProgress(dm);
+    if (ProgressChanged(dm)) ShowOverallProgress(dm);
 }

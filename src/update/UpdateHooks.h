@@ -18,4 +18,8 @@ struct UpdateHooks : plaf::HookGroupOf<UpdateHooks> {
     HOOK_SLOT(HeroClear, void(bool isReconnection));
     // Ends the hint of the local player's tutorial component when it is in a tutorial.
     HOOK_SLOT(EndTutorialHint, void());
+    // GameSetting::m_bForceUpdateDll_save: store the next valid module update whatever its
+    // version (default false), and clearing it.
+    HOOK_SLOT(GetForceUpdateDll, bool());
+    HOOK_SLOT(ClearForceUpdateDll, void());
 };

@@ -3,6 +3,7 @@
 #include "platform/ComponentFactory.h"
 #include "ui/FormRegister.h"
 #include "ui/UiClassFields.h"
+#include "update/LevelResourceUpdateForm.h"
 #include "update/ResUpdateForm.h"
 
 namespace {
@@ -20,6 +21,10 @@ void RegisterUpdateUi() {
         .Field("m_lblSubProgress", &ResUpdateForm::m_lblSubProgress)
         .Field("m_SubProgressBar", &ResUpdateForm::m_SubProgressBar);
     CodeShare::FormRegister::mapFormNameStr()[kResUpdateForm] = CodeShare::FormType::FORM_TYPE_RES_UPDATE;
+    LevelResourceUpdateForm::RegisterClass();
 }
 
-void UnregisterUpdateUi() { CodeShare::FormRegister::mapFormNameStr().erase(kResUpdateForm); }
+void UnregisterUpdateUi() {
+    CodeShare::FormRegister::mapFormNameStr().erase(kResUpdateForm);
+    LevelResourceUpdateForm::UnregisterClass();
+}

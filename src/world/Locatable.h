@@ -52,6 +52,8 @@ public:
 
     // The controller registered in AppGame for Guid, or none.
     LocatableController* controller() const;
+    // That controller when it is a T, else none (include world/LocatableController.h).
+    template <class T> T* GetController() const { return dynamic_cast<T*>(controller()); }
 
     const plaf::Vector3& GetNetPosition() const { return m_netPosition; }
     const plaf::Vector3& GetNetDirection() const { return m_netDirection; }

@@ -215,9 +215,12 @@ protected:
     bool IsLocalPlayer() const;
     int32_t AuraFlags() const;
 
-private:
+    // The buff and cooldown blocks of a create block (the local player's block carries
+    // them twice).
     void ReadFromCreateSpellBuffInfosPacket(NetBuffer& packet);
     void ReadFromCreateSpellCooldownInfosPacket(NetBuffer& packet);
+
+private:
     void ReadFromCreateSpellModifierInfosPacket(NetBuffer& packet);
     // The increment rule: base x (1 + k) for k > 0, base / (1 - k) for k < 0, else base.
     static float ApplyIncrement(float base, float k);

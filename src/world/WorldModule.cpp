@@ -1,13 +1,88 @@
 #include "world/WorldModule.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/AppWorldHooks.h"
+#include "app/FrameHooks.h"
+#include "app/GameStartHooks.h"
+#include "data/ports/GameStatePort.h"
+#include "frontend/settings/GameSettingHooks.h"
+#include "net/GameSessionHooks.h"
+#include "net/XGameSession.h"
+#include "platform/HookSlot.h"
+#include "ui/UiHooks.h"
+#include "update/UpdateHooks.h"
+#include "world/ControllerClasses.h"
+#include "world/ControllerHooks.h"
+#include "world/Hero.h"
+#include "world/HeroHooks.h"
 #include "world/WorldHooks.h"
+#include "world/WorldRegistrySteps.h"
 
 namespace WorldModule {
 
-void Install() {}
+namespace {
 
-void Uninstall() { WorldHooks::Get().Clear(); }
+plaf::HookFills gFills;
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get()}; }
+Hero& TheHero() { return Hero::Instance(); }
+
+// The local player's slots in the core and in the folders built before the world objects.
+void InstallHero() {
+    gFills.Fill(FrameHooks::Get().HeroUpdate, [](float realDelta) { TheHero().Update(realDelta); });
+    gFills.Fill(GameStartHooks::Get().SetHeroGameServerSession,
+                [] { TheHero().GameServerSession(XGameSession::Instance()); });
+    AppWorldHooks& world = AppWorldHooks::Get();
+    gFills.Fill(world.HeroGuid, [] { return TheHero().Guid(); });
+    gFills.Fill(world.TakeHeroReturnLoginMsg, [] { return std::exchange(TheHero().ReturnLoginMsg, std::string()); });
+    gFills.Fill(UpdateHooks::Get().HeroClear, [](bool isReconnection) { TheHero().Clear(isReconnection); });
+    gFills.Fill(world.HeroClear, [](bool isReconnection) { TheHero().Clear(isReconnection); });
+
+    UiHooks& ui = UiHooks::Get();
+    gFills.Fill(ui.HeroExists, [] { return true; });
+    gFills.Fill(ui.AddHeroAttrHandler, [](const void* owner, std::function<void(uint32_t)> handler) {
+        TheHero().AddAttrEventHandlerOfObj(owner, std::move(handler));
+    });
+    gFills.Fill(ui.RemoveHeroAttrHandler, [](const void* owner) { TheHero().RemoveAllAttrEventHandlerOfObj(owner); });
+
+    gFills.Fill(GameSettingHooks::Get().HeroAccount, [] {
+        const Hero& hero = TheHero();
+        return std::optional<GameSettingHooks::HeroAccountFields>({hero.username, hero.password, hero.selectGUID});
+    });
+
+    WorldHooks& hooks = WorldHooks::Get();
+    gFills.Fill(hooks.LocalPlayerName, [] { return std::optional<std::string>(TheHero().Name()); });
+    gFills.Fill(hooks.SetLocalPlayerCampRank, [](uint32_t campRank) { TheHero().CampRankNum = campRank; });
+
+    // Kept by the hero until the in-world state takes the unlocked functions.
+    gFills.Fill(GameStatePort::Get().IsFunctionUnlocked,
+                [](uint32_t functionId) { return TheHero().IsFunctionUnlocked(functionId); });
+
+    gFills.Fill(GameSessionHooks::Get().OwnGuildId, [] {
+        const Hero& hero = TheHero();
+        return hero.m_gang ? hero.m_gang->m_selfGangId() : 0u;
+    });
+    gFills.Fill(XGameSessionHooks::Get().FinishFish, [] { TheHero().m_nFishStartTime = 0; });
+}
+
+} // namespace
+
+void Install() {
+    InstallHero();
+    // --- controllers: their classes and the registry's steps ---
+    ControllerClasses::RegisterClientClasses();
+    WorldRegistrySteps::Fill(gFills);
+}
+
+void Uninstall() {
+    gFills.ClearAll();
+    ControllerClasses::Clear();
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
+}
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get()}; }
 
 } // namespace WorldModule

@@ -1,5 +1,7 @@
-// The world objects' module: Install fills what the folder owns; Uninstall empties it and
-// every slot of WorldHooks, the folder's calls into later subsystems.
+// The world objects' module: Install fills what the folder owns (the local player's slots
+// in the core, the device settings, the window framework, the update code, the network
+// layer and the world objects' own look-ups; the controller classes and the registry's
+// steps); Uninstall empties them and every slot of the folder's own groups.
 #pragma once
 
 #include <vector>
@@ -9,6 +11,6 @@ namespace plaf { class HookGroup; }
 namespace WorldModule {
 void Install();
 void Uninstall();
-// WorldHooks.
+// WorldHooks, HeroHooks, ControllerHooks.
 std::vector<plaf::HookGroup*> SlotGroups();
 } // namespace WorldModule

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
+#include "data/DBMgr.h"
+#include "data/DataModule.h"
 #include "data/Fixtures.h"
+#include "data/GameConfig.h"
+#include "data/RegistryScope.h"
+#include "data/SystemFixtures.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -27,12 +34,16 @@ Result RunDump(const std::string& file) {
     return r;
 }
 
+// The tool loads with the client's load tasks, which need the configure table.
+const std::vector<std::string> kLayouts{"test_tables.layout", "system_tables.layout"};
+
 } // namespace
 
 TEST(DbDump, PrintsEveryTableOfAGeneratedFile) {
     std::string dir = fixtures::TempDir();
-    fixtures::Generate("db --out " + dir + "/w.bin --expected " + dir +
-                       "/w.txt --table TestAllWords:4 --table TestSortRow:3 --table TestPlainRow:2 --table TestSignedKey:3");
+    fixtures::Generate(kLayouts, "db --out " + dir + "/w.bin --expected " + dir +
+                                     "/w.txt --table TestAllWords:4 --table TestSortRow:3 --table TestPlainRow:2"
+                                     " --table TestSignedKey:3 --configure");
     Result r = RunDump(dir + "/w.bin");
     EXPECT_EQ(r.status, 0);
     // The client's own tables (none of them in this file) come first, then the fixture tables.
@@ -43,7 +54,7 @@ TEST(DbDump, PrintsEveryTableOfAGeneratedFile) {
 
 TEST(DbDump, DamagedFilesPrintTheStateAndTheErrorLine) {
     std::string dir = fixtures::TempDir();
-    fixtures::Generate("corpus --dir " + dir);
+    fixtures::Generate(kLayouts, "corpus --configure --dir " + dir);
     auto manifest = nlohmann::json::parse(fixtures::ReadText(dir + "/manifest.json"));
     for (const auto& c : manifest) {
         std::string file = c["file"];
@@ -64,4 +75,33 @@ TEST(DbDump, DamagedFilesPrintTheStateAndTheErrorLine) {
     Result missing = RunDump(dir + "/absent.bin");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("error: request error:"), std::string::npos) << missing.out;
+}
+
+// An empty file and a file holding only the index end byte decode to empty tables, which
+// the client's configuration task refuses: the tool exits 1 with the client's error line.
+TEST(DbDump, RefusesWhatTheClientRefusesWithItsMessage) {
+    std::string dir = fixtures::TempDir();
+    for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{0}}) {
+        SCOPED_TRACE(bytes.size());
+        std::string path = dir + "/w" + std::to_string(bytes.size()) + ".bin";
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        std::string clientLine;
+        {
+            RegistryScope registry;
+            DataManager data;
+            plaf::LogCapture log;
+            DataModule::Uninstall();
+            DBMgr db;
+            GameConfig::RegisterLoadTask(db);
+            systemfixtures::Load(db, bytes);
+            EXPECT_TRUE(data.IsLoadFailed());
+            clientLine = data.FirstFailure();
+        }
+        EXPECT_EQ(clientLine.rfind("load game config error ! \n", 0), 0u) << clientLine;
+        Result r = RunDump(path);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("IsLoadFinished=false IsLoadFailed=true\nerror: " + clientLine + "\n"), std::string::npos)
+            << r.out;
+    }
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "data/Fixtures.h"
+#include "data/HashRows.h"
 #include "data/RegistryScope.h"
 #include "platform/Log.h"
 
@@ -120,4 +125,75 @@ TEST_F(CacheTest, OversizedBlockFailsItsTable) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(cache.RowCount(), 0u);
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "inflate error"), 1u);
+}
+
+// A Sort table whose rows come in reverse key order (the generator's 64-bit keys descend in
+// file order) holds the same rows as the same table in key order. The time it takes is the
+// benchmark's to measure (bench/worlddb_load), not this test's.
+TEST_F(CacheTest, SortRowsInReverseKeyOrderLoadLikeRowsInKeyOrder) {
+    constexpr int kRows = 200000;
+    std::string rows = "--table TestSortRow:" + std::to_string(kRows);
+    CTableCache<TestSortRow> reverse;
+    ASSERT_TRUE(fixtures::LoadOne(reverse, Make(rows)));
+    std::string expected = Expected("auto_test_sort_row");
+    CTableCache<TestSortRow> inOrder;
+    ASSERT_TRUE(fixtures::LoadOne(inOrder, Make(rows + " --reverse TestSortRow")));
+    ASSERT_EQ(reverse.RowCount(), static_cast<size_t>(kRows));
+    EXPECT_TRUE(DumpTableSection(reverse) == expected);
+    EXPECT_TRUE(DumpTableSection(inOrder) == expected);
+    EXPECT_EQ(log.Count(plaf::LogLevel::Error), 0u);
+}
+
+// A repeated Sort key ends the rows at its first repetition in file order, whatever the
+// order of the keys, and is reported with its key.
+TEST_F(CacheTest, RepeatedSortKeyKeepsTheRowsBeforeItsFirstRepetition) {
+    struct Case {
+        const char* keys;
+        std::vector<uint64_t> kept;
+        const char* error;
+    };
+    for (const Case& c : {Case{"30,10,30,20", {10, 30}, "repeated key 30"},
+                          // 9 repeats before 5 does, although 5 is the smaller key.
+                          Case{"5,9,9,5", {5, 9}, "repeated key 9"},
+                          Case{"7,7", {7}, "repeated key 7"}}) {
+        SCOPED_TRACE(c.keys);
+        log.Clear();
+        DataManager fresh;
+        CTableCache<TestSortRow> cache;
+        int rows = static_cast<int>(std::count(c.keys, c.keys + std::strlen(c.keys), ',')) + 1;
+        EXPECT_FALSE(fixtures::LoadOne(cache, Make("--table TestSortRow:" + std::to_string(rows) +
+                                                   " --keys TestSortRow:" + c.keys)));
+        std::vector<uint64_t> kept;
+        for (const auto& entry : cache.GetSortTable()) kept.push_back(entry.first);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error,
+                                      std::string("load db error ! table name: auto_test_sort_row\n") + c.error),
+                  1u);
+        EXPECT_EQ(log.Count(plaf::LogLevel::Error), 1u);
+    }
+}
+
+// The Hash container grown from nothing: every key found, absent keys not, a repeated key
+// refused, the rows in the order they came.
+TEST(HashRows, GrowsFindsEveryKeyAndKeepsTheOrderOfArrival) {
+    HashRows<int> rows;
+    std::vector<uint64_t> keys{0, ~0ull, 0xFFFFFFFF00000000ull, 1ull << 63};
+    for (uint64_t i = 1; i <= 10000; ++i) keys.push_back(i * 0x100000000ull + (i % 7));  // high bits differ
+    for (size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(rows.TryAdd(keys[i], static_cast<int>(i)));
+    EXPECT_FALSE(rows.TryAdd(keys[5], -1));
+    ASSERT_EQ(rows.size(), keys.size());
+    size_t at = 0;
+    for (const auto& [key, value] : rows) {
+        EXPECT_EQ(key, keys[at]);
+        EXPECT_EQ(value, static_cast<int>(at));
+        ++at;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int* found = rows.Find(keys[i]);
+        ASSERT_NE(found, nullptr) << keys[i];
+        EXPECT_EQ(*found, static_cast<int>(i));
+    }
+    EXPECT_EQ(rows.Find(1), nullptr);
+    EXPECT_EQ(rows.Find(0x100000000ull), nullptr);
+    EXPECT_EQ(HashRows<int>().Find(0), nullptr);
 }

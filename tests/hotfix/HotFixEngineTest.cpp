@@ -2,8 +2,8 @@
 
 #include "hotfix/HotFixEngine.h"
 #include "hotfix/HotFixTestSupport.h"
-#include "hotfix/PatchSignature.h"
 #include "platform/Log.h"
+#include "update/PatchSignature.h"
 
 using namespace hftest;
 

@@ -2,13 +2,12 @@
 // with libcrypto at test time, and file helpers.
 #pragma once
 
-#include <openssl/evp.h>
-
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "peers/SigningKey.h"
 
 namespace hftest {
 
@@ -23,20 +22,12 @@ inline Bytes PatchA() { return ReadBytes(HOTFIX_PATCH_A); }
 inline Bytes PatchB() { return ReadBytes(HOTFIX_PATCH_B); }
 inline Bytes PatchWithoutEntry() { return ReadBytes(HOTFIX_PATCH_NOENTRY); }
 inline Bytes PatchFailingInit() { return ReadBytes(HOTFIX_PATCH_FAILS); }
+// The patch that adds PatchWindow, PatchCell and PatchComponent through the registry.
+inline Bytes RegistryPatch() { return ReadBytes(HOTFIX_REGISTRY_PATCH); }
 // The line each test patch's entry point logs.
 inline std::string InitLine(const std::string& tag) { return "hotfix test patch " + tag + ": init"; }
 
 // A fresh Ed25519 key pair.
-class SigningKey {
-public:
-    SigningKey();
-    // The raw 32-byte public key as 64 lower-case hexadecimal digits (the "PatchPublicKey" form).
-    std::string PublicHex() const;
-    // The 64-byte detached signature of `data`.
-    Bytes Sign(std::span<const uint8_t> data) const;
-
-private:
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> mKey;
-};
+using SigningKey = peertest::SigningKey;
 
 } // namespace hftest

@@ -6,6 +6,7 @@
 #include "TestMessages.h"
 #include "net/ConnectionMessages.h"
 #include "net/RPCUtils.h"
+#include "net/WorldEntryMessages.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
-    Join<ConnectionMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+    Join<ConnectionMessageTypes, WorldEntryMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 

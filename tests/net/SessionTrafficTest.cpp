@@ -90,8 +90,10 @@ TEST(SessionTraffic, RpcRepliesTimeOutsDisconnectsAndServerRequests) {
         {"step": "expect", "opcode": 369, "rpc": true, "checks": {"sn": 6}},
         {"step": "close"}]})");
     Client client;
+    bool serverRequestAnswered = false;
     client.session->Handlers().RegisterRpc(GAME_OPCODE::SMSG_SPELL_QINGGONG_QUERY,
                                            [&](NetPacketPtr& pck, const RPCReqMetaInfo& info) {
+                                               serverRequestAnswered = true;
                                                EXPECT_EQ(pck->ReadableBytes(), (std::vector<uint8_t>{7, 0}));
                                                NetPacketPtr answer = NetPacket::New(GAME_OPCODE::CSMSG_NONE);
                                                answer->Write(uint8_t{9});
@@ -150,7 +152,9 @@ TEST(SessionTraffic, RpcRepliesTimeOutsDisconnectsAndServerRequests) {
     bool nonZeroCalled = false;  // sn 5: result 1
     client.session->AsyncRPCInvokeAndCheck(request(), [&](NetBuffer&, bool) { nonZeroCalled = true; });
     Outcome lost;  // sn 6: the server closes instead of answering
-    ASSERT_TRUE(client.PumpUntil([&] { return client.session->PendingRequestCount() == 0; }));
+    // sn 6 goes out only after the answer to the server's request, which the peer expects first.
+    ASSERT_TRUE(client.PumpUntil(
+        [&] { return client.session->PendingRequestCount() == 0 && serverRequestAnswered; }));
     client.session->AsyncRPCInvoke(request(), record(lost));
     ASSERT_TRUE(client.PumpUntil([&] { return lost.calls > 0; }));
     EXPECT_EQ(lost.err, 2);

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace httptest {
@@ -207,6 +209,72 @@ TEST_F(WebRequestTest, LocalFilesByPathFileUrlAndPackageUrl) {
         EXPECT_FALSE(r->IsHttpError());
         EXPECT_FALSE(r->Error().empty());
         EXPECT_TRUE(r->Bytes().empty());
+    }
+}
+
+// A body file gets the body as it arrives and the body is not kept; a bound cuts a longer
+// body (announced or not) with an error; a link at the body file is refused. The same for
+// web and local addresses.
+TEST_F(WebRequestTest, ABodyFileTakesTheBodyAndABoundCutsALongerOne) {
+    auto site = Plain();
+    std::string zip = folder + "/package.apk";
+    std::string cmd = "/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_zip.py write --out '" +
+                      zip + "' assets/version.txt=a,b,1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string thousand(data.begin(), data.end());
+    struct Case {
+        std::string url, body;
+        bool noLength = false;
+    } cases[] = {
+        {site->Url("/a.bin"), thousand},
+        {site->Url("/a.bin"), thousand, true},
+        {folder + "/a.bin", thousand},
+        {"jar:file://" + zip + "!/assets/version.txt", "a,b,1"},
+    };
+    const std::string out = folder + "/body.out";
+    auto read = [&] {
+        std::ifstream in(out, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url + (c.noLength ? " (no length)" : ""));
+        if (c.noLength) site->SetFaults({{.path = "/a.bin", .noLength = true}});
+        std::filesystem::remove(out);
+        plaf::WebRequestOptions options;
+        options.bodyFile = out;
+        options.maxBytes = c.body.size();
+        auto r = WebRequest::Get(c.url, options);
+        ASSERT_TRUE(r->WaitForDone(kGuard));
+        EXPECT_EQ(r->Error(), "");
+        EXPECT_TRUE(r->Bytes().empty());
+        EXPECT_EQ(r->BytesDownloaded(), c.body.size());
+        EXPECT_EQ(read(), c.body);
+
+        std::filesystem::remove(out);
+        options.maxBytes = c.body.size() - 1;
+        r = WebRequest::Get(c.url, options);
+        ASSERT_TRUE(r->WaitForDone(kGuard));
+        EXPECT_EQ(r->Error(), "body longer than " + std::to_string(c.body.size() - 1) + " bytes");
+        EXPECT_LE(std::filesystem::exists(out) ? std::filesystem::file_size(out) : 0, c.body.size() - 1);
+
+        options.bodyFile.clear();
+        r = WebRequest::Get(c.url, options);
+        ASSERT_TRUE(r->WaitForDone(kGuard));
+        EXPECT_EQ(r->Error(), "body longer than " + std::to_string(c.body.size() - 1) + " bytes");
+        EXPECT_TRUE(r->Bytes().empty());
+
+        std::filesystem::remove(out);
+        Write("victim.txt", "kept");
+        std::filesystem::create_symlink(folder + "/victim.txt", out);
+        options.bodyFile = out;
+        options.maxBytes = 0;
+        r = WebRequest::Get(c.url, options);
+        ASSERT_TRUE(r->WaitForDone(kGuard));
+        EXPECT_NE(r->Error().find("cannot write " + out), std::string::npos) << r->Error();
+        std::ifstream victim(folder + "/victim.txt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), std::istreambuf_iterator<char>()), "kept");
+        std::filesystem::remove(out);
+        site->ClearFaults();
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(SceneObjectTest, LayerTable) {
         const char* name;
         int layer;
     };
-    for (Case c : {Case{"Default", 0}, Case{"UI", 5}, Case{"GUILayer", 8}, Case{"RoadLayer", 14}}) {
+    for (Case c : {Case{"Default", 0}, Case{"UI", 5}, Case{"GUILayer", 8}, Case{"RoadLayer", 14}, Case{"NavMeshObstacle", 25}}) {
         EXPECT_EQ(plaf::LayerMask::NameToLayer(c.name), c.layer) << c.name;
         EXPECT_EQ(plaf::LayerMask::LayerToName(c.layer), c.name);
     }

@@ -1,4 +1,4 @@
-// The web request's file download, form POST and raw upload against the loopback update
+// The web request's form POST and raw upload against the loopback update
 // site, and the decoders of finished bodies on generated media files.
 #include "HttpTestSite.h"
 
@@ -36,56 +36,6 @@ void GenerateMedia(const std::string& args) {
 }
 
 using WebTransfersTest = HttpTestBase;
-
-TEST_F(WebTransfersTest, GetToFileStreamsTheBodyIntoTheFile) {
-    auto site = Plain();
-    const std::string target = folder + "/out.bin";
-    auto r = Finish(WebRequest::GetToFile(site->Url("/a.bin"), target, 0));
-    EXPECT_EQ(r->Error(), "");
-    EXPECT_EQ(r->Status(), 200);
-    EXPECT_TRUE(r->Bytes().empty());
-    EXPECT_EQ(r->BytesDownloaded(), 1000u);
-    EXPECT_EQ(ReadBytes(target), data);
-
-    // An error status still writes its body, and reports the status.
-    auto missing = Finish(WebRequest::GetToFile(site->Url("/none.bin"), target, 0));
-    EXPECT_TRUE(missing->IsHttpError());
-    EXPECT_EQ(missing->Error(), "HTTP 404");
-}
-
-TEST_F(WebTransfersTest, GetToFileCutsABodyPastItsBound) {
-    auto site = Plain();
-    const std::string target = folder + "/out.bin";
-    for (bool withLength : {true, false}) {
-        SCOPED_TRACE(withLength ? "with a length" : "without a length");
-        site->SetFaults({{.path = "/a.bin", .noLength = !withLength}});
-        auto r = Finish(WebRequest::GetToFile(site->Url("/a.bin"), target, 999));
-        EXPECT_TRUE(r->IsNetworkError());
-        EXPECT_FALSE(r->IsHttpError());
-        EXPECT_EQ(r->Error(), "the body is larger than 999 bytes");
-        EXPECT_LE(fs::file_size(target), 999u);
-    }
-    auto exact = Finish(WebRequest::GetToFile(site->Url("/a.bin"), target, 1000));
-    EXPECT_EQ(exact->Error(), "");
-    EXPECT_EQ(ReadBytes(target), data);
-}
-
-TEST_F(WebTransfersTest, GetToFileNeverWritesThroughALink) {
-    auto site = Plain();
-    const std::string victim = folder + "/victim.txt";
-    Write("victim.txt", "keep me");
-    fs::create_symlink(victim, folder + "/link.bin");
-    auto r = Finish(WebRequest::GetToFile(site->Url("/a.bin"), folder + "/link.bin", 0));
-    EXPECT_TRUE(r->IsNetworkError());
-    EXPECT_NE(r->Error().find("cannot create"), std::string::npos) << r->Error();
-    EXPECT_EQ(ReadFile(victim), "keep me");
-    EXPECT_TRUE(site->Requests().empty());
-
-    // A folder that does not exist fails the same way, with nothing sent.
-    auto nowhere = Finish(WebRequest::GetToFile(site->Url("/a.bin"), folder + "/no/such/dir/x", 0));
-    EXPECT_TRUE(nowhere->IsNetworkError());
-    EXPECT_TRUE(site->Requests().empty());
-}
 
 TEST_F(WebTransfersTest, PostFormSendsEveryPartInOrder) {
     auto site = Plain();

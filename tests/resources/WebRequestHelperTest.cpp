@@ -95,7 +95,7 @@ TEST_F(WebRequestHelperTest, ABodyPastTheDownloadLimitFails) {
     ASSERT_TRUE(RunUntil([&] { return !flags.empty(); }));
     EXPECT_EQ(flags, std::vector<bool>{false});
     EXPECT_FALSE(fs::exists(Target("big.bin")));
-    EXPECT_EQ(LogCount("www.error : the body is larger than 4096 bytes"), 1u);
+    EXPECT_EQ(LogCount("www.error : body longer than 4096 bytes"), 1u);
 }
 
 TEST_F(WebRequestHelperTest, TargetsOutsideThePersistentFolderAreRefused) {

@@ -329,10 +329,10 @@ TEST_F(StartVideoTest, TheHotFixStepStartsOnlyAfterTheClip) {
     const double start = plaf::Time::UnscaledNow();
     plaf::GameObject::Create("AppStart")->AddComponent<AppStart>();
     ASSERT_TRUE(plaf::GameObject::Find("CharacterVideoForm"));
-    StepSeconds(1.4);
+    StepSeconds(0.05);  // the built-in clip lasts 0.1 s
     EXPECT_LT(hotFixAt, 0);
-    StepSeconds(0.2);
-    EXPECT_GE(hotFixAt - start, 1.5);
+    StepSeconds(0.1);
+    EXPECT_GE(hotFixAt - start, 0.1);
     EXPECT_FALSE(plaf::GameObject::Find("CharacterVideoForm"));
 }
 

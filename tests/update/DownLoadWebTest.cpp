@@ -2,7 +2,9 @@
 // and their texts, the stall cut on the fake clock, the case of the digest, storing a ".zip"
 // one entry per frame, and the whole resource step from the comparison to the recorded list.
 #include "platform/WebRequest.h"
+#include "update/ResUpdateForm.h"
 #include "update/UpdateSiteTest.h"
+#include "update/UpdateUi.h"
 
 namespace updtest {
 namespace {
@@ -183,6 +185,69 @@ TEST_F(DownLoadWebTest, TheResourceStepComparesFetchesAndRecords) {
     EXPECT_EQ(ReadPersistent("version.txt"),
               VersionLine("Gui/b.plaf3d", Md5Hex(b), 500, 5, 2) + VersionLine("a.bin", Md5Hex(a), 1200, 3, 5));
     EXPECT_FLOAT_EQ(dm->m_fCurSizeCount.load(), 1700);
+}
+
+// The update window's progress texts: megabytes from a tenth of one, kilobytes below it, and
+// a file that failed its check shown as not done.
+class DownLoadProgressTextTest : public DownLoadWebTest {
+protected:
+    void SetUp() override {
+        DownLoadWebTest::SetUp();
+        RegisterUpdateUi();
+        plaf::Settings::Set("ResUpdateSite", peer->BaseUrl());  // the window's own requests go to the peer too
+        form = dynamic_cast<ResUpdateForm*>(CodeShare::UIMainLayer::Instance()->PushForm("ResUpdateForm", nullptr));
+        ASSERT_NE(form, nullptr);
+    }
+    std::string MainText() const { return form->m_lblmainProgress->Text(); }
+    std::string FileText() const { return form->m_lblSubProgress->Text(); }
+
+    ResUpdateForm* form = nullptr;
+};
+
+TEST_F(DownLoadProgressTextTest, SizesBelowATenthOfAMegabyteShowInKilobytes) {
+    struct Case {
+        const char* name;
+        uint32_t size;
+        int64_t stallAfter;
+        const char* main;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"small.bin", 3000, 1000, "33.3%  1.0K/2.9K", "1.0K/2.9K   small"},
+        {"mixed.bin", 300000, 50000, "16.7%  48.8K/0.3M", "48.8K/0.3M   mixed"},
+        {"large.bin", 300000, 150000, "50.0%  0.1M/0.3M", "0.1M/0.3M   large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSiteFile(c.name, Pattern(c.size));
+        peer->SetFaults({{.path = SitePath(c.name), .stallAfter = c.stallAfter}});
+        dm->m_fCurSizeCount = 0;
+        StartForeground({FileHeadInfo{c.name, "", c.size, 3, 0}});
+        ASSERT_TRUE(WaitReal([&] { return dm->_www && dm->_www->BytesDownloaded() >= uint64_t(c.stallAfter); }));
+        Step(0);
+        Step(0);
+        EXPECT_EQ(MainText(), c.main);
+        EXPECT_EQ(FileText(), c.file);
+        dm->StopAllTasks();
+    }
+}
+
+TEST_F(DownLoadProgressTextTest, AFileThatFailsItsCheckIsNeverShownDone) {
+    WriteSiteFile("bad.bin", Pattern(3000));
+    StartForeground({FileHeadInfo{"bad.bin", Md5Hex("other bytes"), 3000, 3, 0}});
+    float most = 0;
+    std::vector<std::string> texts;
+    ASSERT_TRUE(StepUntil([&] {
+        most = std::max(most, dm->CurDownFileProgress());
+        if (texts.empty() || texts.back() != MainText()) texts.push_back(MainText());
+        return dm->m_bNeedRetry.load();
+    }, 30));
+    Step();
+    EXPECT_EQ(Gets("bad.bin"), 5u);
+    EXPECT_LT(most, 1.0f);
+    for (const std::string& text : texts) EXPECT_EQ(text.find("100.0%"), std::string::npos) << text;
+    EXPECT_EQ(MainText(), "0.0%  0.0K/2.9K");
+    EXPECT_EQ(FileText(), "0.0K/2.9K   bad");
 }
 
 TEST_F(DownLoadWebTest, AnEmptyServerListAsksForARetry) {

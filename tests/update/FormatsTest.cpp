@@ -8,15 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/PlatformIdentity.h"
 #include "platform/Storage.h"
 #include "resources/ResourcePath.h"
 #include "resources/VersionList.h"
-#include "resources/AtomicFile.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
 
 namespace fs = std::filesystem;
+using plaf::WriteWholeFileAtomic;
 
 namespace {
 

@@ -11,6 +11,13 @@
 //     string shop name, u32 camp rank, i64 slaughter value, bool moving (when true: target,
 //     f32 keep distance, u32 path count, u32 point count, the points), u16 count of
 //     appearance records (u32 slot, u32 item type id, u32 forge level, bool excellent)
+//   hero part (after the player part of the local player): the item containers (u32 bag
+//     capacity, u32 bank capacity, equipment, bag and bank lists of u16 count + records, u8
+//     count of extension bags of u32 capacity + list), the quests (u16 count + records, u16
+//     count of (u32 quest type id, i8 status), u32), the welfare block (u32 month, u32 days,
+//     u8 count of (u32, u32), u8, u32 online time, u8 count of (u32 reward id, u32 state), u8,
+//     u8 count of (u32, u32)), u16 count of u32 unlocked functions, then a buff block and a
+//     cooldown block as in the unit part
 //
 // Every later world object part adds its own call here.
 #pragma once
@@ -110,6 +117,37 @@ struct PlayerFields {
     std::vector<AppearanceFields> appearance;
 };
 
+// The local player's part. Item and quest records are opaque bytes here: their layouts
+// belong to the item and quest subsystems.
+using RawRecords = std::vector<std::vector<uint8_t>>;
+using U32Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
+
+struct ExtensionBagFields {
+    uint32_t capacity = 0;
+    RawRecords items;
+};
+
+struct HeroFields {
+    uint32_t bagCapacity = 0;
+    uint32_t bankCapacity = 0;
+    RawRecords equipment, bag, bank;
+    std::vector<ExtensionBagFields> extensionBags;
+    RawRecords quests;
+    std::vector<std::pair<uint32_t, int8_t>> watchedQuests;
+    uint32_t questAdd = 0;
+    uint32_t signInMonth = 0;
+    uint32_t signInDays = 0;
+    U32Pairs signIns;
+    uint8_t unused1 = 0;
+    uint32_t onlineTime = 0;
+    U32Pairs onlineRewards;  // reward id, state
+    uint8_t unused2 = 0;
+    U32Pairs levelRewards;
+    std::vector<uint32_t> unlockedFunctions;
+    std::vector<std::pair<uint32_t, combatwire::BuffFields>> buffs;
+    std::array<std::vector<std::pair<uint32_t, combatwire::CooldownFields>>, 3> cooldowns;  // spell, category, global
+};
+
 class BodyWriter : public wire::ByteWriter<BodyWriter> {
 public:
     // --- property body: every server cell of the type, unlisted cells 0 ---
@@ -170,14 +208,22 @@ public:
         if (p.turning) Vec3(p.direction);
         return *this;
     }
-    BodyWriter& UnitPart(const UnitFields& f) {
-        U32(f.entry).Bool(f.dead).Bool(f.inCombat).PathBlock(f.path);
-        U16(static_cast<uint16_t>(f.buffs.size()));
-        for (const auto& [key, buff] : f.buffs) combatwire::Buff(U32(key), buff);
-        for (const auto& group : f.cooldowns) {
+    // u16 count of (u32 key, buff record).
+    BodyWriter& BuffBlock(const std::vector<std::pair<uint32_t, combatwire::BuffFields>>& buffs) {
+        U16(static_cast<uint16_t>(buffs.size()));
+        for (const auto& [key, buff] : buffs) combatwire::Buff(U32(key), buff);
+        return *this;
+    }
+    // The three groups (spell, category, global), each u16 count of (u32 key, cooldown record).
+    BodyWriter& CooldownBlock(const std::array<std::vector<std::pair<uint32_t, combatwire::CooldownFields>>, 3>& groups) {
+        for (const auto& group : groups) {
             U16(static_cast<uint16_t>(group.size()));
             for (const auto& [key, cooldown] : group) combatwire::Cooldown(U32(key), cooldown);
         }
+        return *this;
+    }
+    BodyWriter& UnitPart(const UnitFields& f) {
+        U32(f.entry).Bool(f.dead).Bool(f.inCombat).PathBlock(f.path).BuffBlock(f.buffs).CooldownBlock(f.cooldowns);
         U16(static_cast<uint16_t>(f.modifiers.size()));
         for (const auto& [spell, modifier] : f.modifiers) combatwire::Modifier(U32(spell), modifier);
         return *this;
@@ -197,6 +243,31 @@ public:
             for (const auto& point : f.points) F32(point[0]).F32(point[1]).F32(point[2]);
         }
         return AppearanceList(f.appearance);
+    }
+
+    // --- the local player's part ---
+    BodyWriter& RawList(const RawRecords& records) {
+        U16(static_cast<uint16_t>(records.size()));
+        for (const auto& record : records) Bytes(record);
+        return *this;
+    }
+    BodyWriter& PairList(const U32Pairs& pairs) {
+        U8(static_cast<uint8_t>(pairs.size()));
+        for (const auto& [a, b] : pairs) U32(a).U32(b);
+        return *this;
+    }
+    BodyWriter& HeroPart(const HeroFields& f) {
+        U32(f.bagCapacity).U32(f.bankCapacity).RawList(f.equipment).RawList(f.bag).RawList(f.bank);
+        U8(static_cast<uint8_t>(f.extensionBags.size()));
+        for (const auto& bag : f.extensionBags) U32(bag.capacity).RawList(bag.items);
+        RawList(f.quests).U16(static_cast<uint16_t>(f.watchedQuests.size()));
+        for (const auto& [quest, status] : f.watchedQuests) U32(quest).U8(static_cast<uint8_t>(status));
+        U32(f.questAdd);
+        U32(f.signInMonth).U32(f.signInDays).PairList(f.signIns).U8(f.unused1).U32(f.onlineTime);
+        PairList(f.onlineRewards).U8(f.unused2).PairList(f.levelRewards);
+        U16(static_cast<uint16_t>(f.unlockedFunctions.size()));
+        for (uint32_t id : f.unlockedFunctions) U32(id);
+        return BuffBlock(f.buffs).CooldownBlock(f.cooldowns);
     }
 
 private:

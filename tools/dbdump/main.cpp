@@ -1,8 +1,8 @@
 // dbdump [--fixture-tables] <worlddb.bin>
 // dbdump --text <text.bin> --lang <N>   (see TextDump.h)
 //
-// Loads the file through the client's own fetch and loader (all phases, the platform's
-// thread pool) and prints, per table of the load list, "table <name> driver=<D> rows=<n>"
+// Loads the file through the client's own fetch and loader (all phases with the client's
+// load tasks, the game configuration among them, on the platform's thread pool) and prints, per table of the load list, "table <name> driver=<D> rows=<n>"
 // and every row in the canonical dump, then the load state and the error line of the first
 // failure. With --fixture-tables the test-only tables of the fixture layouts are loaded
 // after the client's own. Exit status: 0 when the load finished, 1 when it failed, 2 on
@@ -19,6 +19,7 @@
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
 #include "data/DataManager.h"
+#include "data/GameConfig.h"
 #include "data/GenericBinaryHelper.h"
 #include "data/TableCacheLoad.h"
 #include "data/TestRows.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     GenericBinaryHelper::DoInit();
     DataManager data;
     DBMgr db;
+    GameConfig::RegisterLoadTask(db);
     CTableCache<TestAllWords> all;
     CTableCache<TestSortRow> sort;
     CTableCache<TestPlainRow> plain;

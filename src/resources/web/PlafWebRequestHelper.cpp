@@ -147,7 +147,10 @@ plaf::Task PlafWebRequestHelper::_DownloadFile(std::string url, std::string down
     fs::create_directories(folder, ec);
 
     plaf::Log::Info("[PlafWebRequestHelper._DownloadFile] bengin " + url);
-    auto request = plaf::WebRequest::GetToFile(url, temp, ResourceDownloads::MaxDownloadBytes());
+    plaf::WebRequestOptions options;
+    options.bodyFile = temp;
+    options.maxBytes = ResourceDownloads::MaxDownloadBytes();
+    auto request = plaf::WebRequest::Get(url, options);
     plaf::WaitUntil done{[request] { return request->IsDone(); }};
     co_await done;
 

@@ -43,9 +43,7 @@ void UIAngel3DModl::ResetModel(uint32_t modelId, float height) {
 
 void UIAngel3DModl::OnLoadComplete(plaf::GameObject* model) {
     if (!model) return;
-    m_modelObj = model;
-    model->GetTransform().SetLocalRotation(plaf::Euler(0, -180, 0));
-    if (PanelWithMouse* rotator = m_PanelWithMouse.Get()) rotator->target = model;
+    TakeModel(*model);
     ModelViews::SetPicMode(*model, true);
     FrameModel(kIdle2, kIdle);
     if (m_loadComplete) m_loadComplete(model);

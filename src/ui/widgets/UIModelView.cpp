@@ -11,6 +11,7 @@
 #include "platform/LegacyAnimation.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/Transform.h"
 #include "platform/ui/UiTools.h"
 #include "platform/ui/Widget.h"
 #include "resources/AssetBundleRefHolder.h"
@@ -90,6 +91,12 @@ void UIModelView::DrawPlayerModel() {
         if (UIModelView* view = self.Get()) view->OnLoadFailed();
     };
     loader->LoadObjectBundle(m_modelPath, processor);
+}
+
+void UIModelView::TakeModel(plaf::GameObject& model) {
+    m_modelObj = &model;
+    model.GetTransform().SetLocalRotation(plaf::Euler(0, -180, 0));
+    if (PanelWithMouse* rotator = m_PanelWithMouse.Get()) rotator->target = &model;
 }
 
 void UIModelView::OnLoadFailed() {

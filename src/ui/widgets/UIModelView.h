@@ -75,6 +75,8 @@ protected:
     // and queue, clipped particles and the scale that fits the model to the widget.
     void FrameModel(const char* idle, const char* queued, const std::function<void()>& afterEffects = {});
 
+    // Keeps the loaded model, turned to face the window, as the drag rotator's target.
+    void TakeModel(plaf::GameObject& model);
     virtual void OnLoadComplete(plaf::GameObject* model) = 0;
     void OnLoadFailed();
 

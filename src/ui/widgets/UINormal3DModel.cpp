@@ -38,9 +38,7 @@ void UINormal3DModel::ResetModel(uint32_t modelId, float height, uint32_t uiMode
 
 void UINormal3DModel::OnLoadComplete(plaf::GameObject* model) {
     if (!model) return;
-    m_modelObj = model;
-    model->GetTransform().SetLocalRotation(plaf::Euler(0, -180, 0));
-    if (PanelWithMouse* rotator = m_PanelWithMouse.Get()) rotator->target = model;
+    TakeModel(*model);
     ResetModelObj();
     if (m_loadComplete) m_loadComplete(model);
     ModelViews::SetPicMode(*model, true);

@@ -1,6 +1,6 @@
-// The detached Ed25519 signature of a hot-fix patch: 64 bytes over the whole patch file,
-// checked against the public key of the setting "PatchPublicKey" (the raw 32-byte key as
-// 64 hexadecimal digits).
+// The detached Ed25519 signature of downloaded code (the hot-fix patch, the game-logic
+// module update): 64 bytes over the whole file, checked against the public key of the
+// setting "PatchPublicKey" (the raw 32-byte key as 64 hexadecimal digits).
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "hotfix/PatchSignature.h"
+#include "update/PatchSignature.h"
 
 #include <openssl/evp.h>
 
@@ -32,11 +32,11 @@ std::optional<PatchSignature::PublicKey> PatchSignature::ParsePublicKey(std::str
 
 std::optional<PatchSignature::PublicKey> PatchSignature::KeyFromSettings() {
     if (!plaf::Settings::Has(kKeySetting)) {
-        plaf::Log::Warning(std::string("Hot fix: no ") + kKeySetting + " is set");
+        plaf::Log::Warning(std::string("Code signature: no ") + kKeySetting + " is set");
         return std::nullopt;
     }
     auto key = ParsePublicKey(plaf::Settings::Get(kKeySetting));
-    if (!key) plaf::Log::Error(std::string("Hot fix: ") + kKeySetting + " is not 64 hexadecimal digits");
+    if (!key) plaf::Log::Error(std::string("Code signature: ") + kKeySetting + " is not 64 hexadecimal digits");
     return key;
 }
 

@@ -1,0 +1,69 @@
+// Rows of a Hash table: kept in file order in one array and found by key through an
+// open-addressing index of positions (linear probing, at most three quarters full). Per
+// row this costs the key and a few index bytes, and no allocation of its own.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+template <class T> class HashRows {
+public:
+    using Entry = std::pair<uint64_t, T>;
+
+    // Room for `n` rows without growing the array or the index.
+    void reserve(size_t n) {
+        mEntries.reserve(n);
+        if (SlotsFor(n) > mSlots.size()) Reindex(SlotsFor(n));
+    }
+    size_t size() const { return mEntries.size(); }
+    bool empty() const { return mEntries.empty(); }
+    // The rows in file order.
+    auto begin() const { return mEntries.begin(); }
+    auto end() const { return mEntries.end(); }
+
+    const T* Find(uint64_t key) const {
+        if (mSlots.empty()) return nullptr;
+        for (size_t slot = Home(key);; slot = (slot + 1) & (mSlots.size() - 1)) {
+            uint32_t held = mSlots[slot];
+            if (held == 0) return nullptr;
+            if (mEntries[held - 1].first == key) return &mEntries[held - 1].second;
+        }
+    }
+
+    // Loading: adds a row in file order; false (and nothing added) when the key is present.
+    bool TryAdd(uint64_t key, T&& row) {
+        if (Find(key)) return false;
+        if (SlotsFor(mEntries.size() + 1) > mSlots.size()) Reindex(SlotsFor(2 * mEntries.size() + 1));
+        mEntries.emplace_back(key, std::move(row));
+        Place(static_cast<uint32_t>(mEntries.size()));
+        return true;
+    }
+
+private:
+    // A power of two with `n` rows filling at most three quarters of it.
+    static size_t SlotsFor(size_t n) {
+        size_t slots = 8;
+        while (slots / 4 * 3 < n) slots *= 2;
+        return slots;
+    }
+    size_t Home(uint64_t key) const {
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> mShift);
+    }
+    // Files entry `held` (position + 1) in the first free slot from its key's home.
+    void Place(uint32_t held) {
+        size_t slot = Home(mEntries[held - 1].first);
+        while (mSlots[slot] != 0) slot = (slot + 1) & (mSlots.size() - 1);
+        mSlots[slot] = held;
+    }
+    void Reindex(size_t slots) {
+        mSlots.assign(slots, 0);
+        mShift = 64;
+        for (size_t s = slots; s > 1; s /= 2) --mShift;
+        for (size_t i = 0; i < mEntries.size(); ++i) Place(static_cast<uint32_t>(i + 1));
+    }
+
+    std::vector<Entry> mEntries;
+    std::vector<uint32_t> mSlots;  // position + 1 of a row, 0 when free
+    int mShift = 64;
+};

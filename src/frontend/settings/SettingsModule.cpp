@@ -1,0 +1,44 @@
+#include "frontend/settings/SettingsModule.h"
+
+#include "app/GameStartHooks.h"
+#include "app/SettingsHooks.h"
+#include "data/DataHooks.h"
+#include "frontend/settings/GameSetting.h"
+#include "frontend/settings/GameSettingHooks.h"
+#include "platform/HookSlot.h"
+
+namespace SettingsModule {
+
+namespace {
+plaf::HookFills gFills;
+}
+
+void Install() {
+    auto& gameStart = GameStartHooks::Get();
+    gFills.Fill(gameStart.GameSettingInit, [] { GameSetting::Instance().Init(); });
+    gFills.Fill(gameStart.GameSettingLoad, [] { GameSetting::Instance().Load(); });
+    gFills.Fill(gameStart.GameSettingInitAllSettings, [] { GameSetting::Instance().InitAllSettings(); });
+    gFills.Fill(gameStart.GameSettingSet, [] { GameSetting::Instance().Set(); });
+    auto& settings = SettingsHooks::Get();
+    gFills.Fill(settings.GameSettingSave, [](bool now) { GameSetting::Instance().Save(now); });
+    gFills.Fill(settings.GetMusicVolume, [] { return GameSetting::Instance().GetMusicVolume(); });
+    gFills.Fill(settings.GetSFXVolume, [] { return GameSetting::Instance().GetSFXVolume(); });
+    gFills.Fill(settings.IsSfxOn, [] { return GameSetting::Instance().m_sfxVolumeOpen_save; });
+
+    auto& data = DataHooks::Get();
+    gFills.Fill(data.SetCurrentLanguage,
+                [](const std::string& name) { GameSetting::Instance().m_CurrentLanguage_save = name; });
+    gFills.Fill(data.ReapplyResolutionQuality, [] {
+        GameSetting& game = GameSetting::Instance();
+        game.SetResolutionQuality(game.m_resolutionQuality_save);
+    });
+}
+
+void Uninstall() {
+    gFills.ClearAll();
+    GameSettingHooks::Get().Clear();
+}
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&GameSettingHooks::Get()}; }
+
+} // namespace SettingsModule

@@ -1,0 +1,25 @@
+// What the game session's request builders need of subsystems built after the network
+// layer: the local player's guild, the mail counter, and the readers of two replies. Those
+// subsystems fill the slots at start; an empty slot does nothing, and a query gives the
+// default named beside it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/HookSlot.h"
+
+class NetBuffer;
+
+struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
+    GameSessionHooks() : HookGroupOf("GameSessionHooks") {}
+
+    // The local player's own guild id (Gang::m_selfGangId); default 0: in no guild.
+    HOOK_SLOT(OwnGuildId, uint32_t());
+    // ServerDataCache::_MailHandler.mailNewCount = 0, before the mail counts are asked for.
+    HOOK_SLOT(ResetNewMailCount, void());
+    // The achievement reply (GameState's achievement dictionaries), given only on success,
+    // at the reply's first body byte.
+    HOOK_SLOT(ReadAchievementInfo, void(NetBuffer& reply));
+    // FactionSkillInfo::LoadData into Gang::m_GuildSkillLvInfo, after the reply's result 0.
+    HOOK_SLOT(ReadGuildSkillInfo, void(NetBuffer& reply));
+};

@@ -1,0 +1,22 @@
+#include "net/XGameSession.h"
+
+#include "platform/Audio.h"
+
+namespace {
+XGameSession* gInstance = nullptr;
+}
+
+XGameSession::XGameSession() { gInstance = this; }
+
+XGameSession::~XGameSession() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+XGameSession* XGameSession::Instance() { return gInstance; }
+
+void XGameSession::Stop() { RunHook(XGameSessionHooks::Get().RemoveSpellAll); }
+
+void XGameSession::SendFinishFish() {
+    RunHook(XGameSessionHooks::Get().FinishFish);
+    plaf::Audio::Instance().Stop(kFishingSound);
+}

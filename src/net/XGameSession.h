@@ -1,0 +1,50 @@
+// The legacy session object: the connection-side holder of the local player and of the
+// account's character list on the chosen server. This client has one connection,
+// GameSession; the legacy object keeps no socket, so its per-frame step does nothing. Its
+// owner makes it beside GameSession; the newest one is the instance.
+#pragma once
+
+#include <string>
+
+#include "platform/HookSlot.h"
+
+class CharacterHandler;
+class ChatSocialHandler;
+class Hero;
+
+// What the legacy session calls in the local player. An empty slot does nothing.
+struct XGameSessionHooks : plaf::HookGroupOf<XGameSessionHooks> {
+    XGameSessionHooks() : HookGroupOf("XGameSessionHooks") {}
+
+    HOOK_SLOT(RemoveSpellAll, void());  // Hero::RemoveSpellAll, when the session stops
+    HOOK_SLOT(FinishFish, void());      // Hero::FishStartTime = 0
+};
+
+class XGameSession {
+public:
+    static constexpr const char* kFishingSound = "1057_ui_fishing";
+
+    XGameSession();
+    virtual ~XGameSession();
+    XGameSession(const XGameSession&) = delete;
+    XGameSession& operator=(const XGameSession&) = delete;
+
+    static XGameSession* Instance();
+
+    // The per-frame step of the legacy socket (run by Hero::Update): nothing to do here.
+    virtual void Update() {}
+    // The session stops: the local player drops all its spells.
+    void Stop();
+    // Ends fishing: the local player's fishing start time back to 0 and the fishing sound
+    // stopped; nothing is sent.
+    void SendFinishFish();
+
+    // The display name of the chosen game server.
+    std::string GsName;
+    // The local player, bound by Hero::GameServerSession.
+    Hero* MyHero = nullptr;
+    // The account's characters on the current server, and the chat handler (its set of
+    // identifiers with unread messages); made by their subsystems.
+    CharacterHandler* m_CharacterHandler = nullptr;
+    ChatSocialHandler* m_ChatSocialHandler = nullptr;
+};

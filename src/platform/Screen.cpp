@@ -1,0 +1,46 @@
+#include "platform/Screen.h"
+
+#include <optional>
+
+#include "platform/DeviceInfo.h"
+
+namespace plaf {
+
+namespace {
+
+struct ScreenState {
+    Resolution current;
+    FullScreenMode mode = FullScreenMode::FullScreenWindow;
+    std::vector<ScreenResolutionChange> changes;
+};
+
+std::optional<ScreenState> gState;
+
+ScreenState& State() {
+    if (!gState) {
+        const DeviceInfo& device = DeviceInfo::Current();
+        gState = ScreenState{{device.screenWidth, device.screenHeight, device.screenRefreshRate},
+                             FullScreenMode::FullScreenWindow,
+                             {}};
+    }
+    return *gState;
+}
+
+} // namespace
+
+Resolution Screen::CurrentResolution() { return State().current; }
+
+FullScreenMode Screen::CurrentFullScreenMode() { return State().mode; }
+
+void Screen::SetResolution(int width, int height, FullScreenMode mode, int refreshRate) {
+    ScreenState& state = State();
+    state.current = {width, height, refreshRate};
+    state.mode = mode;
+    state.changes.push_back({width, height, mode, refreshRate});
+}
+
+std::vector<ScreenResolutionChange> Screen::Changes() { return State().changes; }
+
+void Screen::Reset() { gState.reset(); }
+
+} // namespace plaf

@@ -1,0 +1,14 @@
+// The controller classes of the client by object type. Each controller adds its line:
+//   2 StaticObjectController, 3 EffectObjectController, 4 AuraObjectController,
+//   6 PetController, 7 EagleController, 8 SpiritController, 9 CreatureController,
+//   10 PlayerController (the hero's own id: HeroController, RegisterHero),
+//   11 and 12 AutoPlayerController.
+// e.g.  Register(9, ControllerClassOf<CreatureController>("CreatureController"));
+// Any other type (the statue type 25 among them) has no class: its objects are not made.
+#include "world/ControllerClasses.h"
+
+namespace ControllerClasses {
+
+void RegisterClientClasses() {}
+
+} // namespace ControllerClasses

@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""The launcher as a user meets it: its help, its refusals of bad command lines, an unusable
+data folder, and a client copied away from its build folder that still opens its windows
+(with the hot-fix object's status and question in the window dump, and a failing UI-script
+line reported once).
+
+  test_launcher.py CLIENT
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CLIENT = None
+
+
+def run(*args, client=None, timeout=60):
+    return subprocess.run([client or CLIENT, *args], capture_output=True, text=True, timeout=timeout)
+
+
+class Help(unittest.TestCase):
+    def test_help_lists_every_option_one_line_each_and_exits_0(self):
+        for flag in ("--help", "-h"):
+            with self.subTest(flag=flag):
+                result = run(flag)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                lines = result.stdout.splitlines()
+                for option in ("--data DIR", "--frames N", "--seconds S", "--ui-script FILE", "--package FILE",
+                               "--set KEY=VALUE", "-h, --help"):
+                    self.assertEqual(len([l for l in lines if l.lstrip().startswith(option)]), 1, option)
+                self.assertIn("builtin/ui_builtin.plaf3d", result.stdout)
+                self.assertIn(os.path.dirname(os.path.realpath(CLIENT)), result.stdout)
+
+
+class UsageErrors(unittest.TestCase):
+    def test_bad_command_lines_exit_2_with_a_message(self):
+        cases = [
+            (["--seconds", "nan"], "bad value for --seconds"),
+            (["--seconds", "inf"], "bad value for --seconds"),
+            (["--seconds", "-1"], "bad value for --seconds"),
+            (["--seconds", "2x"], "bad value for --seconds"),
+            (["--frames", "-5"], "bad value for --frames"),
+            (["--frames", "0"], "bad value for --frames"),
+            (["--frames", "1.5"], "bad value for --frames"),
+            (["--frames"], "--frames needs a value"),
+            (["--set", "novalue"], "bad value for --set"),
+            (["extra"], "unexpected argument extra"),
+            (["--frames", "3", "extra"], "unexpected argument extra"),
+            (["--nope"], "unknown option --nope"),
+        ]
+        with tempfile.TemporaryDirectory() as tmp:
+            for args, message in cases:
+                with self.subTest(args=args):
+                    result = run("--data", os.path.join(tmp, "data"), *args)
+                    self.assertEqual(result.returncode, 2, result.stdout + result.stderr)
+                    self.assertIn("client: " + message, result.stderr)
+                    self.assertEqual(result.stdout, "")  # nothing started
+
+    def test_a_data_folder_that_cannot_be_made_ends_the_run(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            blocker = os.path.join(tmp, "file")
+            with open(blocker, "w") as f:
+                f.write("not a folder")
+            for data, problem in ((os.path.join(blocker, "data"), "cannot be made"), (blocker, "is not a folder")):
+                with self.subTest(data=data):
+                    result = run("--data", data, "--frames", "1")
+                    self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                    self.assertIn("client: the data folder " + data + " " + problem, result.stderr)
+                    self.assertNotIn("client starting", result.stdout)
+
+
+class MovedClient(unittest.TestCase):
+    """The client and its built-in archive copied to a folder of their own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="moved_client.")
+        build_host = os.path.dirname(os.path.realpath(CLIENT))
+        cls.client = os.path.join(cls.tmp, "bin", "client")
+        os.makedirs(os.path.join(cls.tmp, "bin"))
+        shutil.copy2(CLIENT, cls.client)
+        shutil.copytree(os.path.join(build_host, "builtin"), os.path.join(cls.tmp, "bin", "builtin"))
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def script(self, name, text):
+        path = os.path.join(self.tmp, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def hot_fix_run(self, script):
+        # A key and a patch name make the hot-fix step ask the site; nothing answers there, so
+        # after its retries the step asks the player (its network-error question).
+        return run("--data", os.path.join(self.tmp, "data"), "--set", "ResUpdateSite=http://127.0.0.1:1",
+                   "--set", "PatchFileName=patch.so", "--set", "PatchPublicKey=" + "ab" * 32,
+                   "--ui-script", script, client=self.client)
+
+    def test_the_window_dump_shows_the_hot_fix_status_then_its_question(self):
+        result = self.hot_fix_run(self.script("hotfix.uiscript", "wait 0.2\ndump\nwait 4\ndump\n"))
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:])
+        self.assertNotIn("built-in archive is missing", result.stdout)
+        dumps = result.stdout.split("== main ==")
+        self.assertEqual(len(dumps), 3, result.stdout[-3000:])
+        self.assertIn("== HotFixObject ==\n  ProgressLabel [Label \"CheckVersion\"]", dumps[1])
+        self.assertIn("== HotFixObject ==\n  HintPanel", dumps[2])
+        self.assertIn("HintLabel [Label \"", dumps[2])
+        self.assertIn("OkButton [Sprite", dumps[2])
+
+    def test_the_update_window_opens_from_the_copied_archive(self):
+        result = run("--data", os.path.join(self.tmp, "data2"), "--set", "ResUpdateSite=http://127.0.0.1:1",
+                     "--ui-script", self.script("window.uiscript", "wait-window ResUpdateForm 10\ndump\n"),
+                     client=self.client)
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:])
+        self.assertIn("#1 ResUpdateForm", result.stdout)
+
+    def test_a_failing_ui_script_line_is_reported_once(self):
+        result = self.hot_fix_run(self.script("bad.uiscript", "wait 0.1\nclick Nowhere/button\n"))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.count("line 2: no such object: Nowhere/button"), 1, result.stdout[-3000:])
+        self.assertIn("ui script failed", result.stdout)
+
+
+if __name__ == "__main__":
+    CLIENT = os.path.realpath(sys.argv.pop(1))
+    unittest.main()
