@@ -148,6 +148,7 @@ void AppGame::OnFrame() {
     RunStep("events", [] {
         if (auto* bus = MPEventManager::Instance()) bus->Update();
     });
+    RunStep("red dots", [this] { RedDotUpdate(); });
     RunStep("thread tasks", [] { GameTools::Update(); });
     RunStep("idle", [&] {
         auto* driver = plaf::FrameDriver::Instance();
@@ -158,6 +159,8 @@ void AppGame::OnFrame() {
     RunStep("login scene", [this] { UpdateEnterLoginScene(); });
     RunStep("orientation", [this] { CheckOrientation(); });
 }
+
+void AppGame::RedDotUpdate() { RunHook(FrameHooks::Get().RedDotUpdate); }
 
 void AppGame::OnDestroyed() {
     if (auto* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);

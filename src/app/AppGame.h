@@ -5,8 +5,9 @@
 //   1. the frame's real time step (AppTime::deltaTime, network reachability)
 //   2. frame-rate monitor                     6. session drain (received packets)
 //   3. end of slow motion                     7. Hero::Update(real frame time)
-//   4. main-thread task inbox (GameTools)     8. event delivery (MPEventManager)
-//   5. cutscene step                          9. main-thread task inbox again: tasks that
+//   4. main-thread task inbox (GameTools)     8. event delivery (MPEventManager), then the
+//   5. cutscene step                             red-dot refresh (RedDotUpdate)
+//                                             9. main-thread task inbox again: tasks that
 //                                                other threads queued since step 4
 //  10. idle power saving, global timers
 // then the pending return to the login scene, and the notch callbacks on an orientation
@@ -193,6 +194,10 @@ public:
     bool MergePlayerTexture() const { return mMergePlayerTexture; }
     // A changed value queues every player for a model reload, one every 0.1 s.
     void SetMergePlayerTexture(bool merge);
+
+    // --- red dots ---
+    // Runs FrameHooks::RedDotUpdate (the red-dot tree's refresh).
+    void RedDotUpdate();
 
     // --- scenes, log-out ---
     void OnDBLoadFinished();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/Log.h"
+
 namespace {
 
 constexpr const char* kBadFormat = "Input string was not in a correct format.";
@@ -329,6 +331,16 @@ std::string StringBuilderManager::FormatValue(const FormatArg& value, std::strin
         return FormatNumber(FromUnsigned(std::get<uint64_t>(v), false), true, false, spec);
     if (std::holds_alternative<double>(v)) return FormatDouble(std::get<double>(v), value.IsFloat(), spec);
     return {};  // a null argument shows as nothing
+}
+
+std::string StringBuilderManager::FormatArgsOrKeep(std::string_view format, const std::vector<FormatArg>& args,
+                                                  std::string_view what) {
+    try {
+        return FormatArgs(format, args);
+    } catch (const FormatError& e) {
+        plaf::Log::Warning(std::string(what) + " \"" + std::string(format) + "\": " + e.what());
+        return std::string(format);
+    }
 }
 
 std::string StringBuilderManager::FormatArgs(std::string_view format, const std::vector<FormatArg>& args) {

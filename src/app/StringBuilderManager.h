@@ -57,6 +57,11 @@ public:
     // (standard "D", "N", "F", "P", "G", "E" with digits, or a custom "0"/"#" pattern).
     static std::string FormatValue(const FormatArg& value, std::string_view spec);
 
+    // FormatArgs, or `format` as it stands when it does not format: a text from the tables
+    // is shown as written, with a warning "<what> \"<format>\": <error>".
+    static std::string FormatArgsOrKeep(std::string_view format, const std::vector<FormatArg>& args,
+                                        std::string_view what);
+
     template <class... A> static std::string Format(std::string_view format, A&&... args) {
         return FormatArgs(format, std::vector<FormatArg>{FormatArg(std::forward<A>(args))...});
     }

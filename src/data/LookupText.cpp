@@ -2,7 +2,6 @@
 
 #include "data/DataManager.h"
 #include "data/TextKey.h"
-#include "platform/Log.h"
 
 namespace lookuptext {
 
@@ -11,12 +10,7 @@ std::string Base(uint32_t id) { return DataManager::GetTextById(textkey::Make(ST
 std::string Client(uint32_t id) { return DataManager::GetText4UI(id); }
 
 std::string Fill(const std::string& format, const std::vector<FormatArg>& args) {
-    try {
-        return StringBuilderManager::FormatArgs(format, args);
-    } catch (const FormatError& e) {
-        plaf::Log::Warning("text is not a valid format: " + format + ": " + e.what());
-        return format;
-    }
+    return StringBuilderManager::FormatArgsOrKeep(format, args, "text is not a valid format");
 }
 
 std::string FileStem(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "app/AppTime.h"
 #include "app/MPEventManager.h"
 #include "net/ReconnectManager.h"
+#include "net/RequestMessages.h"
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
@@ -99,6 +100,12 @@ void GameSession::SendMmorpgLogin(uint32_t gsID, uint32_t acct) {
 }
 
 void GameSession::SendGetCharacterList() { SendMessage(CMsgCharacterList{}); }
+
+void GameSession::SendGangApply(uint32_t gangId) {
+    CMsgGuildApply apply;
+    apply.gangId = gangId;
+    SendMessage(apply);
+}
 
 void GameSession::SendLoginCharacter(uint32_t playerID) {
     CMsgCharacterLogin login;

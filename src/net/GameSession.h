@@ -55,6 +55,8 @@ public:
     void SendGetCharacterList();
     void SendLoginCharacter(uint32_t playerID);
     void SendPing();
+    // CMSG_GUILD_APPLY with the guild id, one-way.
+    void SendGangApply(uint32_t gangId);
 
     // --- the local player's requests on entering the world (GameSessionWorldEntry.cpp) ---
     // 323, one-way; the reply 324 goes to the local player's attributes.

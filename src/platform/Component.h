@@ -2,7 +2,8 @@
 //   OnCreated      when it is added (AddComponent), whether or not the object is active;
 //   OnEnabled      each time it becomes enabled on an object active in the hierarchy;
 //   OnFirstFrame   once, in the first frame pass that finds it active and enabled,
-//                  before its first OnFrame;
+//                  before its first OnFixedFrame and OnFrame;
+//   OnFixedFrame   every frame's fixed step (before OnFrame) while active and enabled;
 //   OnFrame        every frame while active and enabled;
 //   OnLateFrame    every frame after the tasks and delayed calls of that frame;
 //   OnRenderObject every frame after the late hooks, once the cameras have rendered (the
@@ -73,10 +74,8 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    // The fixed-step hook, run at each fixed physics step. The headless driver has no
-    // physics step yet, so it calls no component's OnFixedFrame.
     virtual void OnFixedFrame() {}
+    virtual void OnFrame() {}
     virtual void OnLateFrame() {}
     virtual void OnRenderObject() {}
     virtual void OnDisabled() {}

@@ -74,6 +74,7 @@ FrameDriver::~FrameDriver() {
     mInFrame = false;
     mDispatchDepth = 0;
     mUnstartedList.clear();
+    mFixedHookList.clear();
     mFrameHookList.clear();
     mLateHookList.clear();
     mRenderHookList.clear();
@@ -128,6 +129,7 @@ void FrameDriver::RunFrame() {
 
     // Components added, and objects created or activated, from here on wait for the next frame.
     mStartPass.assign(mUnstartedList.begin(), mUnstartedList.end());
+    mFixedPass.assign(mFixedHookList.begin(), mFixedHookList.end());
     mFramePass.assign(mFrameHookList.begin(), mFrameHookList.end());
     mLatePass.assign(mLateHookList.begin(), mLateHookList.end());
     mRenderPass.assign(mRenderHookList.begin(), mRenderHookList.end());
@@ -138,16 +140,19 @@ void FrameDriver::RunFrame() {
         }
     }
     std::erase_if(mUnstartedList, [](const Component* c) { return c->mStarted; });
+    for (Component* c : mFixedPass)
+        if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnFixedFrame);
+    ResumeDueTasks(TaskPhase::FixedStep);
     for (Component* c : mFramePass)
         if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnFrame);
-    ResumeDueTasks(false);
+    ResumeDueTasks(TaskPhase::Frame);
     RunDueInvokes();
     for (Component* c : mLatePass)
         if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnLateFrame);
     for (Component* c : mRenderPass)
         if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnRenderObject);
     mInEndOfFrame = true;
-    ResumeDueTasks(true);
+    ResumeDueTasks(TaskPhase::EndOfFrame);
     mInEndOfFrame = false;
     RunDeferredDestroys();
 
@@ -258,6 +263,7 @@ void FrameDriver::UpdateHookLists(Component& c) {
         list.insert(std::upper_bound(list.begin(), list.end(), &c, SceneOrderBefore), &c);
     };
     if (!c.mStarted) insert(mUnstartedList);
+    if (c.mFrameHooks & kFixedFrameHook) insert(mFixedHookList);
     if (c.mFrameHooks & kFrameHook) insert(mFrameHookList);
     if (c.mFrameHooks & kLateFrameHook) insert(mLateHookList);
     if (c.mFrameHooks & kRenderHook) insert(mRenderHookList);
@@ -274,6 +280,7 @@ void FrameDriver::DropFromHookLists(Component& c) {
         if (it != list.end()) list.erase(it);
     };
     remove(mUnstartedList);  // a component started in this frame's pass may still be there
+    if (c.mFrameHooks & kFixedFrameHook) remove(mFixedHookList);
     if (c.mFrameHooks & kFrameHook) remove(mFrameHookList);
     if (c.mFrameHooks & kLateFrameHook) remove(mLateHookList);
     if (c.mFrameHooks & kRenderHook) remove(mRenderHookList);
@@ -371,10 +378,12 @@ void FrameDriver::ResumeTask(TaskState& task) {
     }
 }
 
-bool FrameDriver::TaskIsDue(TaskState& task, bool endOfFrame) {
+bool FrameDriver::TaskIsDue(TaskState& task, TaskPhase phase) {
     const TaskWait& wait = task.handle.promise().wait;
-    if (endOfFrame) return wait.kind == TaskWaitKind::EndOfFrame && wait.frame <= mFrameCount;
-    if (wait.kind == TaskWaitKind::EndOfFrame || wait.frame >= mFrameCount) return false;
+    if (phase == TaskPhase::EndOfFrame) return wait.kind == TaskWaitKind::EndOfFrame && wait.frame <= mFrameCount;
+    if (phase == TaskPhase::FixedStep) return wait.kind == TaskWaitKind::FixedStep && wait.frame < mFrameCount;
+    if (wait.kind == TaskWaitKind::EndOfFrame || wait.kind == TaskWaitKind::FixedStep || wait.frame >= mFrameCount)
+        return false;
     switch (wait.kind) {
     case TaskWaitKind::ScaledSeconds:
         return mTime + kTimeEpsilon >= wait.until;
@@ -394,12 +403,12 @@ bool FrameDriver::TaskIsDue(TaskState& task, bool endOfFrame) {
     }
 }
 
-void FrameDriver::ResumeDueTasks(bool endOfFrame) {
+void FrameDriver::ResumeDueTasks(TaskPhase phase) {
     size_t count = mTasks.size();  // tasks started during this step wait for a later one
     for (size_t i = 0; i < count; ++i) {
         TaskState* t = mTasks[i].get();
         if (t->finished || t->running) continue;
-        if (TaskIsDue(*t, endOfFrame) && !t->finished) ResumeTask(*t);
+        if (TaskIsDue(*t, phase) && !t->finished) ResumeTask(*t);
     }
 }
 

@@ -2,9 +2,10 @@
 //
 // One frame, in order:
 //   1. time step (real delta from the clock, scaled delta = real delta x time scale);
-//   2. OnFirstFrame of components not yet started, then OnFrame of every component that is
-//      active and enabled (scene order: roots in order, depth first, components in order);
-//      a pass takes the components that were on an active object when the frame began;
+//   2. OnFirstFrame of components not yet started; the fixed step: OnFixedFrame, then the
+//      tasks waiting for it; then OnFrame of every component that is active and enabled
+//      (scene order: roots in order, depth first, components in order); a pass takes the
+//      components that were on an active object when the frame began;
 //   3. resumable tasks (next frame, scaled seconds, real seconds, conditions), in start order;
 //   4. delayed and repeating calls that are due, earliest first;
 //   5. OnLateFrame;
@@ -122,8 +123,10 @@ private:
     bool IsTaskRunning(const Component& owner, TaskId id) const;
     void StopTask(TaskState& task);
     void ResumeTask(TaskState& task);
-    bool TaskIsDue(TaskState& task, bool endOfFrame);
-    void ResumeDueTasks(bool endOfFrame);
+    // The three points of a frame where tasks resume.
+    enum class TaskPhase { FixedStep, Frame, EndOfFrame };
+    bool TaskIsDue(TaskState& task, TaskPhase phase);
+    void ResumeDueTasks(TaskPhase phase);
 
     void AddInvoke(Component& owner, std::string name, float delay, float interval, bool repeating,
                    std::function<void()> action);
@@ -143,12 +146,14 @@ private:
     std::vector<std::unique_ptr<Component>> mBuriedComponents;
 
     std::vector<Component*> mUnstartedList;  // listed and not started yet
+    std::vector<Component*> mFixedHookList;  // listed, with OnFixedFrame
     std::vector<Component*> mFrameHookList;  // listed, with OnFrame
     std::vector<Component*> mLateHookList;   // listed, with OnLateFrame
     std::vector<Component*> mRenderHookList;  // listed, with OnRenderObject
     // This frame's passes: the lists as the frame began (memory of a component destroyed
     // meanwhile stays until the frame ends).
     std::vector<Component*> mStartPass;
+    std::vector<Component*> mFixedPass;
     std::vector<Component*> mFramePass;
     std::vector<Component*> mLatePass;
     std::vector<Component*> mRenderPass;

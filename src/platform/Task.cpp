@@ -42,6 +42,8 @@ void EndOfFrame::await_suspend(Task::Handle h) const {
     if (!driver || !driver->InFrame() || driver->InEndOfFrame()) h.promise().wait.frame += 1;
 }
 
+void WaitForFixedFrame::await_suspend(Task::Handle h) const { Record(h, TaskWaitKind::FixedStep); }
+
 void WaitSeconds::await_suspend(Task::Handle h) const {
     auto* driver = FrameDriver::Instance();
     Record(h, TaskWaitKind::ScaledSeconds, (driver ? driver->Time() : 0) + seconds);

@@ -23,7 +23,7 @@
 
 namespace plaf {
 
-enum class TaskWaitKind { None, NextFrame, EndOfFrame, ScaledSeconds, RealSeconds, Until };
+enum class TaskWaitKind { None, NextFrame, EndOfFrame, FixedStep, ScaledSeconds, RealSeconds, Until };
 
 // What a suspended task waits for; filled by the awaitables.
 struct TaskWait {
@@ -81,6 +81,11 @@ struct NextFrame : TaskAwaitable {
 // Resume at the end of this frame (after the late hooks); from the end-of-frame step, at
 // the end of the next frame.
 struct EndOfFrame : TaskAwaitable {
+    void await_suspend(Task::Handle h) const;
+};
+
+// Resume in the next frame's fixed step, after its OnFixedFrame hooks (before OnFrame).
+struct WaitForFixedFrame : TaskAwaitable {
     void await_suspend(Task::Handle h) const;
 };
 

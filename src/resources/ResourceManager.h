@@ -89,6 +89,10 @@ public:
     };
     AtlasResult GetAltas(const std::string& fileName);
     std::shared_ptr<plaf::Prefab> GetAtlasPrefab(const std::string& fileName);
+    // The emoticon component ("UIFaceExpression") of the emoticon atlas template, on one
+    // instance of the template kept inactive below the loader's object; null when the atlas
+    // is no template (an atlas component, a built-in atlas, nothing) or has none.
+    plaf::Component* SetFaceExpression();
     void Load2DSprite(plaf::GameObject* holder, const std::string& assetName, LoadFinishedProcessor::LoadFinishedCallback _callBack);
     void LoadUITexture(plaf::UITextureData* uiTexture, const std::string& assetName,
                        LoadFinishedProcessor::LoadFinishedCallback _callBack);
@@ -145,6 +149,9 @@ private:
     ResourceMutex _resource_lock_;
     std::map<std::string, std::shared_ptr<plaf::AssetBundle>> m_SceneAssetBundleRef;
     std::vector<plaf::Ref<plaf::GameObject>> m_ShadowCaches;
+    // The instance behind SetFaceExpression, and the template it was made from.
+    plaf::Ref<plaf::GameObject> mFaceExpressionObject;
+    std::shared_ptr<plaf::Prefab> mFaceExpressionPrefab;
     int have_table = 0;
     uint32_t table[256] = {};
 };

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "app/AppGame.h"
 #include "platform/BuiltInArchive.h"
+#include "platform/ComponentFactory.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "resources/AssetBundleRefHolder.h"
@@ -48,6 +51,29 @@ std::shared_ptr<plaf::Prefab> ResourceManager::GetAtlasPrefab(const std::string&
     auto asset = GetLoadedObjectBundle(kAtlasBundle, ResourceLookups::FileNameWithoutExtension(fileName));
     auto prefab = std::dynamic_pointer_cast<plaf::Prefab>(asset);
     return prefab && prefab->Kind() == plaf::AssetKind::Template ? prefab : nullptr;
+}
+
+plaf::Component* ResourceManager::SetFaceExpression() {
+    AtlasResult result = GetAltas("UIAtlas/UI_FaceExpression/UI_FaceExpression_Contents");
+    if (result.atlas || !result.prefab) return nullptr;
+    auto isFace = [](const plaf::ComponentClass* cls) { return cls && cls->name == "UIFaceExpression"; };
+    const auto& components = result.prefab->Root().components;
+    if (std::none_of(components.begin(), components.end(), [&](const auto& c) { return isFace(c.cls); })) return nullptr;
+    if (!mFaceExpressionObject || mFaceExpressionPrefab != result.prefab) {
+        if (plaf::GameObject* old = mFaceExpressionObject.Get()) plaf::GameObject::Destroy(old);
+        plaf::GameObject* holder = GetGameObject()->FindChild("FaceExpression");
+        if (!holder) {
+            holder = plaf::GameObject::Create("FaceExpression", GetGameObject());
+            holder->SetActive(false);
+        }
+        mFaceExpressionObject = plaf::Ref<plaf::GameObject>(result.prefab->Instantiate({}, {}, holder));
+        mFaceExpressionPrefab = result.prefab;
+    }
+    plaf::GameObject* face = mFaceExpressionObject.Get();
+    const plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    for (size_t i = 0; face && i < face->ComponentCount(); ++i)
+        if (plaf::Component* c = face->ComponentAt(i); c && c->IsAlive() && isFace(factory.ClassOf(*c))) return c;
+    return nullptr;
 }
 
 void ResourceManager::Load2DSprite(plaf::GameObject* holder, const std::string& assetName,

@@ -8,7 +8,7 @@
 #include "platform/ui/UiTools.h"
 #include "platform/ui/Widget.h"
 #include "ui/UiHooks.h"
-#include "ui/ports/HeroWindowPort.h"
+#include "ui/ports/HeroPort.h"
 
 namespace CodeShare {
 
@@ -18,10 +18,10 @@ constexpr std::string_view kCloseMessage = "OnClickClose";
 bool HeroExists() { return AskHook(UiHooks::Get().HeroExists, false); }
 
 std::string MoneyText(ChequeType type) {
-    return AskHook(HeroWindowPort::Get().GetHaveChequeString, std::string(), static_cast<uint32_t>(type), false);
+    return AskHook(HeroPort::Get().GetHaveChequeString, std::string(), static_cast<uint32_t>(type), false);
 }
 
-uint32_t CurrencyAttrId(CurrencyType type) { return HeroWindowPort::kObjectValue64Start + ObjectDef::S64CURRENCY(type); }
+uint32_t CurrencyAttrId(CurrencyType type) { return HeroPort::kObjectValue64Start + ObjectDef::S64CURRENCY(type); }
 } // namespace
 
 void CloseServedWindow(Form* parentForm) {
@@ -73,7 +73,7 @@ void BackGroundWindow::OnMPEventHandler(const MPEventArgs& args) {
     if (!label || args.m_Params.empty()) return;
     const int32_t* stake = std::any_cast<int32_t>(&args.m_Params[0]);
     if (!stake) return;
-    const int64_t gold = AskHook(HeroWindowPort::Get().GetCheque, int64_t{0}, static_cast<uint32_t>(ChequeType::Gold));
+    const int64_t gold = AskHook(HeroPort::Get().GetCheque, int64_t{0}, static_cast<uint32_t>(ChequeType::Gold));
     label->SetText(StringBuilderManager::Format("[ed1616ff]{0}[-]", gold - *stake));
 }
 

@@ -9,7 +9,7 @@
 #include "platform/ui/UiTools.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
-#include "ui/RedDotManager.h"
+#include "ui/lists/RedDotManager.h"
 #include "ui/UIHintLayer.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiHooks.h"
@@ -103,7 +103,7 @@ void Form::RefreshRedDot() {
         if (!marker) continue;
         bool lit = false;
         for (uint32_t id : entry->nIds)
-            if (RedDotManager::CheckNode(id)) {
+            if (RedDotManager::Instance().CheckNode(id)) {
                 lit = true;
                 break;
             }

@@ -1,12 +1,31 @@
 #include "ui/UIMainLayer.h"
 
+#include "data/ports/ItemPort.h"
+#include "data/rows/ItemEnums.h"
 #include "ui/Form.h"
 
 namespace CodeShare {
 
 namespace {
 UIMainLayer* gInstance = nullptr;
+
+// The tip window of ShowItemTips for an item's class and sub-class; empty for none.
+std::string TipWindowOf(const LookupItem& item) {
+    switch (static_cast<ItemClass>(item.GetItemClass())) {
+    case ItemClass::Equip: return "EquipTips";
+    case ItemClass::Amulet: return "AmuletTips";
+    case ItemClass::Mount: return "MountTips";
+    case ItemClass::Pet:
+        return static_cast<ItemSubClass>(item.GetSubClass()) == ItemSubClass::Pet_Guard ? "PetguardTips" : "";
+    case ItemClass::Wing: return "WingTips";
+    case ItemClass::SkillBook: return "SkillBookTips";
+    case ItemClass::ElementItem:
+        return static_cast<ItemSubClass>(item.GetSubClass()) == ItemSubClass::ElementItem_Ertl ? "ertlTips" : "";
+    case ItemClass::Eagle: return "EagleTips";
+    default: return "ItemTips";
+    }
 }
+} // namespace
 
 UIMainLayer* UIMainLayer::Instance() { return gInstance; }
 
@@ -15,6 +34,21 @@ UIMainLayer::~UIMainLayer() {
 }
 
 void UIMainLayer::OnCreated() { gInstance = this; }
+
+void UIMainLayer::ShowItemTips(const std::shared_ptr<LookupItem>& item, TipsOpenType openType) {
+    if (!item) return;
+    std::string window = TipWindowOf(*item);
+    if (window.empty()) return;
+    PushForm(window, std::make_shared<FormParamter>(item, openType));
+}
+
+Form* UIMainLayer::PushItemTipsByItemID(uint32_t nItemId) {
+    const auto& fake = ItemPort::Get().FakeFromItemTypeID;
+    std::shared_ptr<LookupItem> item = fake ? fake(nItemId, 1, 0) : nullptr;
+    if (!item) return nullptr;
+    bool equip = static_cast<ItemClass>(item->GetItemClass()) == ItemClass::Equip;
+    return PushForm(equip ? "EquipTips" : "ItemTips", std::make_shared<FormParamter>(item));
+}
 
 Form* UIMainLayer::OpenWaitingForm(const std::string& showText, float waitTime, WaitingAction waitingDo,
                                    WaitingAction onTimeOut, Form::OnCloseCallBack onCloseCB, bool needCloseOnTimeOut) {

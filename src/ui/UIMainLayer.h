@@ -1,19 +1,45 @@
-// The main window stack (layer 0) and its shortcuts for the waiting box and message box.
+// The main window stack (layer 0) and its shortcuts for the item tips, the waiting box and
+// the message box.
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/Form.h"
 #include "ui/UILayerStack.h"
 
+class LookupItem;
+
 namespace CodeShare {
+
+// Where an item tip was opened from; it decides the tip's buttons.
+enum class TipsOpenType : int32_t {
+    None = 0,
+    RoleBag = 1,
+    RoleEquipBar = 2,
+    TradeBack = 3,
+    RoleTradePut = 4,
+    RoleTradeOut = 5,
+    CallBack = 6,
+    WareHouse = 7,
+    ForbidPut = 8,
+    NPCShopSell = 9,
+};
 
 class UIMainLayer : public UILayerStack {
 public:
     static UIMainLayer* Instance();
     ~UIMainLayer() override;
+
+    // Pushes the tip window of the item's class and sub-class with (item, openType); some
+    // kinds have no tip and open nothing.
+    void ShowItemTips(const std::shared_ptr<LookupItem>& item, TipsOpenType openType);
+    // The tips of a display-only item of that type (count 1, no owner): "EquipTips" for
+    // equipment, else "ItemTips"; null when no item can be made or the push is refused.
+    Form* PushItemTipsByItemID(uint32_t nItemId);
 
     using WaitingAction = std::function<void(Form*)>;
     // Closes a waiting box on top, then pushes "WaitingBox" with the six arguments

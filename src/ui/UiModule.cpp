@@ -1,8 +1,11 @@
 #include "ui/UiModule.h"
 
 #include "app/AppUiHooks.h"
+#include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
 #include "app/StartUpHooks.h"
+#include "data/ports/GameStatePort.h"
+#include "data/ports/IconSetPort.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
@@ -10,12 +13,21 @@
 #include "ui/Form.h"
 #include "ui/FormManager.h"
 #include "ui/FormRegister.h"
+#include "ui/UICameraAdaptation.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiHooks.h"
-#include "ui/UICameraAdaptation.h"
-#include "ui/ports/HeroWindowPort.h"
+#include "ui/lists/RedDotManager.h"
+#include "ui/ports/ChatPort.h"
+#include "ui/ports/HeroControllerPort.h"
+#include "ui/ports/HeroPort.h"
+#include "ui/ports/HudPort.h"
+#include "ui/ports/PetPort.h"
 #include "ui/ports/PresentationPort.h"
+#include "ui/ports/TeamGuildPort.h"
+#include "ui/ports/WelfareVipPort.h"
+#include "ui/text/IconSet.h"
+#include "ui/text/TextClasses.h"
 
 namespace UiModule {
 
@@ -55,16 +67,34 @@ void Install() {
     // The start video before the hot-fix step.
     gFills.Fill(StartUpHooks::Get().PlayStartVideo,
                 [](std::function<void()> onEnd) { CharacterVideoForm::StartVideo(std::move(onEnd)); });
+
+    // The texts and markers: their components, the red-dot refresh once a frame after event
+    // delivery while the hero is on a map, and icons by sprite name through the icon set.
+    CodeShare::RegisterTextClasses();
+    gFills.Fill(FrameHooks::Get().RedDotUpdate, [] {
+        if (AskHook<const MapInfo*>(GameStatePort::Get().CurrentMapInfo, nullptr)) RedDotManager::Instance().Update();
+    });
+    auto& icons = IconSetPort::Get();
+    gFills.Fill(icons.FindAtlasBySpriteName, [](const std::string& spriteName) -> std::optional<std::string> {
+        const UIAtlasRef* atlas = IconSet::Instance().FindAtlasBySpriteName(spriteName);
+        return atlas ? std::optional<std::string>(atlas->name) : std::nullopt;
+    });
+    gFills.Fill(icons.LoadIconSet, [] { IconSet::Instance().LoadIconSet(); });
+    gFills.Fill(icons.AtlasContains, [](const std::string& atlas, const std::string& spriteName) {
+        return IconSet::Instance().AtlasContains(atlas, spriteName);
+    });
 }
 
 void Uninstall() {
     gFills.ClearAll();
-    UiHooks::Get().Clear();
-    HeroWindowPort::Get().Clear();
-    PresentationPort::Get().Clear();
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
     CodeShare::FormRegister::mapFormNameStr().clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&UiHooks::Get(), &HeroWindowPort::Get(), &PresentationPort::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&UiHooks::Get(),   &ChatPort::Get(),      &HeroControllerPort::Get(), &HeroPort::Get(),
+            &HudPort::Get(),   &PetPort::Get(),       &TeamGuildPort::Get(),      &WelfareVipPort::Get(),
+            &PresentationPort::Get()};
+}
 
 } // namespace UiModule

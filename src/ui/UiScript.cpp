@@ -163,8 +163,17 @@ void UiScript::RunLine(const std::string& line) {
         if (cmd == "expect" && w.size() == 3 && IsPasswordInput(Resolve(w[1]))) shown = "expect " + w[1] + " \"***\"";
         plaf::Log::Info("ui script: " + shown);
         if (cmd == "click") {
-            NeedArgs(w, 2, 2, "click PATH");
-            plaf::UiInput::Click(Need(w[1]));
+            if (w.size() != 2 && w.size() != 4) throw ScriptError("usage: click PATH [X Y]");
+            plaf::GameObject* o = Need(w[1]);
+            if (w.size() == 2) {
+                plaf::UiInput::Click(o);
+            } else {
+                const plaf::Transform& t = o->GetTransform();
+                plaf::Vector3 at = t.Position(), scale = t.LossyScale();
+                at.x += static_cast<float>(ParseNumber(w[2])) * scale.x;
+                at.y += static_cast<float>(ParseNumber(w[3])) * scale.y;
+                plaf::UiInput::ClickAt(o, at);
+            }
             mClock.advanceFrame();
         } else if (cmd == "press") {
             NeedArgs(w, 3, 3, "press PATH SECONDS");

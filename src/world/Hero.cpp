@@ -7,7 +7,7 @@
 #include "frontend/settings/GameSetting.h"
 #include "net/XGameSession.h"
 #include "platform/Time.h"
-#include "ui/RedDotManager.h"
+#include "ui/lists/RedDotManager.h"
 #include "world/HeroHooks.h"
 
 namespace {

@@ -120,4 +120,17 @@ TEST_F(FrameLoopTest, LoginSceneWaitsForTheLoadingWindow) {
     EXPECT_EQ(journal, (Journal{"enter login"}));
 }
 
+TEST_F(FrameLoopTest, TheRedDotRefreshRunsRightAfterEventDelivery) {
+    RecordFrameSteps();
+    RecordEvents();
+    FrameHooks::Get().RedDotUpdate = [this] { journal.push_back("red dots"); };
+    Game();
+    Step();
+    journal.clear();
+    bus.AddNewEvent(MPETypes::OnConnected, 3);
+    Step(0.25);
+    FrameHooks::Get().RedDotUpdate = nullptr;
+    EXPECT_EQ(journal, (Journal{"fps", "cutscene", "session", "hero 0.25", "event 0 uid 3", "red dots", "idle", "timers"}));
+}
+
 } // namespace

@@ -37,12 +37,6 @@ protected:
     }
 };
 
-// Keeps the protected engine hooks of the component forwarder within reach.
-class KobelProbe : public CanAddPachu_Kobel {
-public:
-    using CanAddPachu_Kobel::OnFixedFrame;
-};
-
 } // namespace
 
 TEST_F(CanAddPachuForwardersTest, AFormWithoutAClassGoesThroughTheWindowLifeCycleAsAPlainForm) {
@@ -222,16 +216,15 @@ TEST_F(CanAddPachuForwardersTest, TheComponentForwarderOffersEachEngineHookUnder
                    }}});
     plaf::GameObject* go = plaf::GameObject::Create("thing");
     go->SetActive(false);
-    auto* kobel = go->AddComponent<KobelProbe>();
+    auto* kobel = go->AddComponent<CanAddPachu_Kobel>();
     ASSERT_TRUE(kobel->InitAddPachu("K"));
     go->SetActive(true);
     Step(2);
-    kobel->OnFixedFrame();
     go->SetActive(false);
     plaf::GameObject::DestroyImmediate(go);
-    EXPECT_EQ(journal, (std::vector<std::string>{"OnEnabled 0", "OnFirstFrame 0", "OnFrame 0", "OnLateFrame 0", "OnFrame 0",
-                                                 "OnLateFrame 0", "OnFixedFrame 0", "OnDisabled 0", "OnDestroyed 0",
-                                                 "release K 0"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"OnEnabled 0", "OnFirstFrame 0", "OnFixedFrame 0", "OnFrame 0",
+                                                 "OnLateFrame 0", "OnFixedFrame 0", "OnFrame 0", "OnLateFrame 0",
+                                                 "OnDisabled 0", "OnDestroyed 0", "release K 0"}));
 }
 
 TEST_F(CanAddPachuForwardersTest, TheCellForwarderHandsItsRecordToThePatch) {

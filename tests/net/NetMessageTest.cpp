@@ -6,6 +6,7 @@
 #include "TestMessages.h"
 #include "net/ConnectionMessages.h"
 #include "net/RPCUtils.h"
+#include "net/RequestMessages.h"
 #include "net/WorldEntryMessages.h"
 
 namespace {
@@ -36,7 +37,8 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
-    Join<ConnectionMessageTypes, WorldEntryMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+    Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes,
+         netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 
@@ -131,6 +133,13 @@ TEST(NetMessage, ConnectionMessagesHaveTheProtocolsBytes) {
     trailer.err = -1;
     trailer.eof = true;
     EXPECT_EQ(Encode(trailer), (Bytes{2, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1}));
+}
+
+TEST(NetMessage, TheGuildApplicationHasTheProtocolsBytes) {
+    CMsgGuildApply apply;
+    apply.gangId = 0x0A0B0C0D;
+    EXPECT_EQ(Encode(apply), (Bytes{0x0D, 0x0C, 0x0B, 0x0A}));
+    EXPECT_EQ(static_cast<int>(CMsgGuildApply::kOpcode), 239);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "app/MPEventArgs.h"
 #include "platform/Layers.h"
-#include "ui/RedDotManager.h"
+#include "ui/lists/RedDotManager.h"
 #include "ui/UiTestSupport.h"
 
 namespace uitest {
@@ -142,7 +142,11 @@ TEST_F(FormLifecycleTest, RedDotsFollowTheirNodesOnEveryEnabledWindow) {
     Push("Cover");     // A is hidden now, but still enabled
     ASSERT_FALSE(a->IsFormShow());
 
-    RedDotManager::Instance().SetNodeState(8, true);
+    RedDotManager::ResetInstance();
+    RedDotManager& dots = RedDotManager::Instance();
+    dots.AddNode(RedDotManager::NODE_ROOT, 8, [] { return true; });
+    dots.DirtyNode(8);
+    dots.Update();
     bus->AddNewEvent(MPETypes::RED_DOT_UPDATE);
     Step();
     EXPECT_TRUE(dot->ActiveSelf());
@@ -150,7 +154,7 @@ TEST_F(FormLifecycleTest, RedDotsFollowTheirNodesOnEveryEnabledWindow) {
     int enables = counter->enables;
     a->RefreshRedDot();
     EXPECT_EQ(counter->enables, enables) << "a marker already in its state is not toggled";
-    RedDotManager::Instance().Clear();
+    RedDotManager::ResetInstance();
 }
 
 } // namespace

@@ -34,7 +34,7 @@
 #include "resources/ResourcePath.h"
 #include "resources/ResourceTables.h"
 #include "ui/UISfxClip.h"
-#include "ui/ports/HeroWindowPort.h"
+#include "ui/ports/HeroPort.h"
 #include "ui/ports/PresentationPort.h"
 #include "ui/widgets/PanelWithMouse.h"
 #include "ui/widgets/UIAngel3DModl.h"
@@ -186,7 +186,7 @@ protected:
         driver.reset();
         bus.reset();
         PresentationPort::Get().Clear();
-        HeroWindowPort::Get().Clear();
+        HeroPort::Get().Clear();
         ItemPort::Get().Clear();
         plaf::AssetBundle::SetLoadLatencyFrames(1);
         std::error_code ec;
@@ -441,8 +441,8 @@ TEST_F(CharacterViewTest, OneRequestBuildsEveryPartAndTwoReportsTurnTheHolderOnc
 TEST_F(CharacterViewTest, EquipmentChangesOfTheBoundPlayerRebuildTheModel) {
     ASSERT_TRUE(fashion);
     auto* controller = reinterpret_cast<LocatableController*>(0x1000);
-    HeroWindowPort::Get().Controller = [controller] { return controller; };
-    HeroWindowPort::Get().PlayerGuidOf = [](LocatableController&) { return ObjGUID(77); };
+    HeroPort::Get().Controller = [controller] { return controller; };
+    HeroPort::Get().PlayerGuidOf = [](LocatableController&) { return ObjGUID(77); };
     view->SetCharacterModelData(std::make_shared<UICharacterData>(1, ""), 0);
     bus->AddNewEventSafe(MPEventArgs(MPETypes::ReloadEffectEquip, 77));
     Step();

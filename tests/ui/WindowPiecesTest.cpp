@@ -22,7 +22,7 @@
 #include "ui/UiModule.h"
 #include "ui/UiScript.h"
 #include "ui/UiTestSupport.h"
-#include "ui/ports/HeroWindowPort.h"
+#include "ui/ports/HeroPort.h"
 #include "ui/wupa_FadeView.h"
 
 namespace uitest {
@@ -31,7 +31,7 @@ namespace {
 class WindowPiecesTest : public UiTest {
 protected:
     ~WindowPiecesTest() override {
-        HeroWindowPort::Get().Clear();
+        HeroPort::Get().Clear();
         UiHooks::Get().Clear();
         plaf::DeviceInfo::ResetToDefaults();
     }
@@ -53,7 +53,7 @@ protected:
         hooks.HeroExists = [] { return true; };
         hooks.AddHeroAttrHandler = [this](const void*, std::function<void(uint32_t)> h) { attrHandler = std::move(h); };
         hooks.RemoveHeroAttrHandler = [this](const void*) { attrHandler = nullptr; };
-        auto& hero = HeroWindowPort::Get();
+        auto& hero = HeroPort::Get();
         hero.GetCheque = [this](uint32_t type) { return money[type]; };
         hero.GetHaveChequeString = [this](uint32_t type, bool) {
             ++moneyTexts;
@@ -63,7 +63,7 @@ protected:
     static plaf::Label* Label(plaf::GameObject* window, const std::string& path) {
         return window->FindByPath(path)->GetComponent<plaf::Label>();
     }
-    static uint32_t AttrOf(CurrencyType type) { return HeroWindowPort::kObjectValue64Start + ObjectDef::S64CURRENCY(type); }
+    static uint32_t AttrOf(CurrencyType type) { return HeroPort::kObjectValue64Start + ObjectDef::S64CURRENCY(type); }
 
     std::map<uint32_t, int64_t> money{{11, 1000}, {14, 20}, {13, 7}};
     int moneyTexts = 0;

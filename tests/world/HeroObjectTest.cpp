@@ -14,7 +14,7 @@
 #include "net/XGameSession.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
-#include "ui/RedDotManager.h"
+#include "ui/lists/RedDotManager.h"
 #include "ui/UiHooks.h"
 #include "update/UpdateHooks.h"
 #include "world/HeroTestSupport.h"
@@ -246,12 +246,17 @@ TEST_F(HeroObject, TheResetsChangeTheirFieldsOnly) {
 }
 
 TEST_F(HeroObject, ClearCallsTheFeaturesInOrder) {
-    RedDotManager::Instance().SetNodeState(5, true);
+    RedDotManager::ResetInstance();
+    RedDotManager& dots = RedDotManager::Instance();
+    dots.AddNode(RedDotManager::NODE_ROOT, 5, [] { return true; });
+    dots.DirtyNode(5);
+    dots.Update();
+    ASSERT_TRUE(dots.CheckNode(5));
     hero().m_isFollowLeader = true;
     hero().Clear(false);
     EXPECT_EQ(heroHooks.journal, (std::vector<std::string>{"ClearTeamInfo", "ResetTeamAutoMatchInfo",
                                                            "ClearAllPrompts", "ClearVipManager"}));
-    EXPECT_FALSE(RedDotManager::CheckNode(5));
+    EXPECT_FALSE(dots.CheckNode(5));
     EXPECT_EQ(events.CountOf(MPETypes::AUTO_COMBAT_STATE_CHANGE), 1u);
 
     // With a legacy session its chat handler's unread set is emptied too; following

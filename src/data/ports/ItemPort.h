@@ -24,6 +24,9 @@ public:
     virtual uint32_t GetItemSlotType() const = 0;
     // Item::GetQuality.
     virtual uint32_t GetQuality() const = 0;
+    // Item::GetItemClass and Item::GetSubClass: those of the item's prototype (0 without one).
+    virtual uint32_t GetItemClass() const;
+    virtual uint32_t GetSubClass() const;
 };
 
 // The instance values of an item that the rules read (Item::GetItemProp).
@@ -58,6 +61,10 @@ struct ItemPort : plaf::HookGroupOf<ItemPort> {
     HOOK_SLOT(GetBagCapacity, uint32_t());
     // ItemStorage::GetItem(slotType, slot) of the hero; null for an empty slot.
     HOOK_SLOT(GetItem, const RuleItem*(uint32_t slotType, uint32_t slot));
+    // Item::FakeFromItemTypeID(itemTypeID, itemCount, out item, itemOwner): a display-only
+    // item of the type; null when none can be made (and when the slot is empty).
+    HOOK_SLOT(FakeFromItemTypeID,
+              std::shared_ptr<LookupItem>(uint32_t itemTypeID, uint32_t itemCount, uint32_t itemOwner));
     // The item part of Item::LoadAppearenceItem: a display-only item of that type with that
     // forge level; null when the type cannot be made.
     HOOK_SLOT(MakeAppearenceItem, std::shared_ptr<const RuleItem>(uint32_t itemTypeID, uint32_t forgeLevel, bool extra));

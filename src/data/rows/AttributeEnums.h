@@ -1,176 +1,193 @@
 // The attribute type id and career vocabularies. An attribute type id is
 // family x 1000 + form x 100 + member; the family is its thousands digit (0 ATTRTYPE,
-// 1 ATTRX1TYPE, 2 ATTRX2TYPE, 3 ATTRX3TYPE, 4 and above potentials).
+// 1 ATTRX1TYPE, 2 ATTRX2TYPE, 3 ATTRX3TYPE, 4 and above potentials). Each family's
+// <FAMILY>_LIST(X) names its members once, for the enumeration and the name tables.
 #pragma once
 
 #include <cstdint>
 
+#define ATTRTYPE_LIST(X) \
+    X(NONE, 0) \
+    X(MaxLife, 1) \
+    X(MaxMagic, 2) \
+    X(MaxAG, 3) \
+    X(MaxSD, 4) \
+    X(Defense, 5) \
+    X(BlockRate, 6) \
+    X(ShieldDefense, 7) \
+    X(AttackSuccessRate, 8) \
+    X(BlockRatePVP, 9) \
+    X(AttackSuccessRatePVP, 10) \
+    X(AttSpellDamageAdd, 11) \
+    X(windSpellAttDamageAdd, 12) \
+    X(waterSpellAttDamageAdd, 13) \
+    X(FireSpellAttDamageAdd, 14) \
+    X(SoilSpellAttDamageAdd, 15) \
+    X(DarkSpellAttDamageAdd, 16) \
+    X(DevilRate, 17) \
+    X(DamageIncreasedWhenWearingTwoHandedSword, 18) \
+    X(SuccessRateOfSoulGem, 19) \
+    X(ReqStrengthReduce, 20) \
+    X(ReqEnergyReduce, 21) \
+    X(ReqVitalityReduce, 22) \
+    X(ReqDexterityReduce, 23) \
+    X(ReqCommandReduce, 24) \
+    X(COUNT, 25)
 enum class ATTRTYPE : uint32_t {
-    NONE = 0,
-    MaxLife = 1,
-    MaxMagic = 2,
-    MaxAG = 3,
-    MaxSD = 4,
-    Defense = 5,
-    BlockRate = 6,
-    ShieldDefense = 7,
-    AttackSuccessRate = 8,
-    BlockRatePVP = 9,
-    AttackSuccessRatePVP = 10,
-    AttSpellDamageAdd = 11,
-    windSpellAttDamageAdd = 12,
-    waterSpellAttDamageAdd = 13,
-    FireSpellAttDamageAdd = 14,
-    SoilSpellAttDamageAdd = 15,
-    DarkSpellAttDamageAdd = 16,
-    DevilRate = 17,
-    DamageIncreasedWhenWearingTwoHandedSword = 18,
-    SuccessRateOfSoulGem = 19,
-    ReqStrengthReduce = 20,
-    ReqEnergyReduce = 21,
-    ReqVitalityReduce = 22,
-    ReqDexterityReduce = 23,
-    ReqCommandReduce = 24,
-    COUNT = 25,
+#define ATTRTYPE_ENUMERATOR_(name, value) name = value,
+    ATTRTYPE_LIST(ATTRTYPE_ENUMERATOR_)
+#undef ATTRTYPE_ENUMERATOR_
 };
 
+#define ATTRX1TYPE_LIST(X) \
+    X(XNONE, 0) \
+    X(AttackSpeed, 1) \
+    X(MoveSpeed, 2) \
+    X(TurnSpeed, 3) \
+    X(attackSpeeds, 4) \
+    X(attackSpeedMagic, 5) \
+    X(DamageMin, 6) \
+    X(DamageMax, 7) \
+    X(Damage, 8) \
+    X(AttackRateMin, 9) \
+    X(AttackRateMax, 10) \
+    X(AttackRate, 11) \
+    X(MagicAttackMin, 12) \
+    X(MagicAttackMax, 13) \
+    X(MagicAttack, 14) \
+    X(CurseMin, 15) \
+    X(CurseMax, 16) \
+    X(Curse, 17) \
+    X(MagicAggressivity, 18) \
+    X(AttackAggressivity, 19) \
+    X(InjuryReflex, 20) \
+    X(LevelAggressivity, 21) \
+    X(AttackReduceHP, 22) \
+    X(AutoRestoreHP, 23) \
+    X(AutoRestoreMP, 24) \
+    X(LgnoreSDProbability, 25) \
+    X(SDReductionProbability, 26) \
+    X(FullRecoveryHP, 27) \
+    X(FullRecoveryMP, 28) \
+    X(AGRecovery, 29) \
+    X(SDRecovery, 30) \
+    X(LnjuryReductionBasic, 31) \
+    X(IgnoreDefenseAttackRate, 32) \
+    X(IgnoreDefenseAttack, 33) \
+    X(IgnoreDefenseDamage, 34) \
+    X(SpellDamage, 35) \
+    X(SkillAttack, 36) \
+    X(FatalInjuryProbability, 37) \
+    X(IncreasedCriticalDamage, 38) \
+    X(ExcellentStrikeProbability, 39) \
+    X(ExcellentStrikeDamage, 40) \
+    X(KnowingHitRate, 41) \
+    X(KnowingStrikeDamage, 42) \
+    X(DoubleAttackProbability, 43) \
+    X(DoubleAttackDamage, 44) \
+    X(IncreasedDamage, 45) \
+    X(AdditionalDamage, 46) \
+    X(DevilRate, 47) \
+    X(ShieldWearIsAnIncreaseInDefense, 48) \
+    X(WandMagicAttack, 49) \
+    X(MoneyAdd, 50) \
+    X(IncreaseMagicPowerWhenKillingMonsters, 51) \
+    X(IncreasedHealthGainedWhenKillingMonsters, 52) \
+    X(IceRes, 53) \
+    X(PoisonRes, 54) \
+    X(LightRes, 55) \
+    X(FireRes, 56) \
+    X(EarthRes, 57) \
+    X(WindRes, 58) \
+    X(WaterRes, 59) \
+    X(PentagramDamageMin, 60) \
+    X(PentagramDamageMax, 61) \
+    X(PentagramDamage, 62) \
+    X(AllAttAdd, 63) \
+    X(AttDamageAdd, 64) \
+    X(PentagramAttackRate, 65) \
+    X(PentagramDefenseRate, 66) \
+    X(PentagramDefense, 67) \
+    X(PentagramResistance, 68) \
+    X(SpecialAttackpower, 69) \
+    X(SpecialDefense, 70) \
+    X(SpecialDefenseRate, 71) \
+    X(SpecialAttackRate, 72) \
+    X(SpecialMagic, 73) \
+    X(SpecialCursePower, 74) \
+    X(BonusEXP, 75) \
+    X(ManaBurn, 76) \
+    X(TurnDame, 77) \
+    X(DownRebornLever, 78) \
+    X(FastRun, 79) \
+    X(LockDame, 80) \
+    X(ElementDamageReduction, 81) \
+    X(RecoverySpeed, 82) \
+    X(LoseSDReduceRate, 83) \
+    X(LoseHPReduceRate, 84) \
+    X(PetAttackPower, 85) \
+    X(FinalDamageRate, 86) \
+    X(ManaSlide, 87) \
+    X(XCOUNT, 88)
 enum class ATTRX1TYPE : uint32_t {
-    XNONE = 0,
-    AttackSpeed = 1,
-    MoveSpeed = 2,
-    TurnSpeed = 3,
-    attackSpeeds = 4,
-    attackSpeedMagic = 5,
-    DamageMin = 6,
-    DamageMax = 7,
-    Damage = 8,
-    AttackRateMin = 9,
-    AttackRateMax = 10,
-    AttackRate = 11,
-    MagicAttackMin = 12,
-    MagicAttackMax = 13,
-    MagicAttack = 14,
-    CurseMin = 15,
-    CurseMax = 16,
-    Curse = 17,
-    MagicAggressivity = 18,
-    AttackAggressivity = 19,
-    InjuryReflex = 20,
-    LevelAggressivity = 21,
-    AttackReduceHP = 22,
-    AutoRestoreHP = 23,
-    AutoRestoreMP = 24,
-    LgnoreSDProbability = 25,
-    SDReductionProbability = 26,
-    FullRecoveryHP = 27,
-    FullRecoveryMP = 28,
-    AGRecovery = 29,
-    SDRecovery = 30,
-    LnjuryReductionBasic = 31,
-    IgnoreDefenseAttackRate = 32,
-    IgnoreDefenseAttack = 33,
-    IgnoreDefenseDamage = 34,
-    SpellDamage = 35,
-    SkillAttack = 36,
-    FatalInjuryProbability = 37,
-    IncreasedCriticalDamage = 38,
-    ExcellentStrikeProbability = 39,
-    ExcellentStrikeDamage = 40,
-    KnowingHitRate = 41,
-    KnowingStrikeDamage = 42,
-    DoubleAttackProbability = 43,
-    DoubleAttackDamage = 44,
-    IncreasedDamage = 45,
-    AdditionalDamage = 46,
-    DevilRate = 47,
-    ShieldWearIsAnIncreaseInDefense = 48,
-    WandMagicAttack = 49,
-    MoneyAdd = 50,
-    IncreaseMagicPowerWhenKillingMonsters = 51,
-    IncreasedHealthGainedWhenKillingMonsters = 52,
-    IceRes = 53,
-    PoisonRes = 54,
-    LightRes = 55,
-    FireRes = 56,
-    EarthRes = 57,
-    WindRes = 58,
-    WaterRes = 59,
-    PentagramDamageMin = 60,
-    PentagramDamageMax = 61,
-    PentagramDamage = 62,
-    AllAttAdd = 63,
-    AttDamageAdd = 64,
-    PentagramAttackRate = 65,
-    PentagramDefenseRate = 66,
-    PentagramDefense = 67,
-    PentagramResistance = 68,
-    SpecialAttackpower = 69,
-    SpecialDefense = 70,
-    SpecialDefenseRate = 71,
-    SpecialAttackRate = 72,
-    SpecialMagic = 73,
-    SpecialCursePower = 74,
-    BonusEXP = 75,
-    ManaBurn = 76,
-    TurnDame = 77,
-    DownRebornLever = 78,
-    FastRun = 79,
-    LockDame = 80,
-    ElementDamageReduction = 81,
-    RecoverySpeed = 82,
-    LoseSDReduceRate = 83,
-    LoseHPReduceRate = 84,
-    PetAttackPower = 85,
-    FinalDamageRate = 86,
-    ManaSlide = 87,
-    XCOUNT = 88,
+#define ATTRX1TYPE_ENUMERATOR_(name, value) name = value,
+    ATTRX1TYPE_LIST(ATTRX1TYPE_ENUMERATOR_)
+#undef ATTRX1TYPE_ENUMERATOR_
 };
 
+#define ATTRX2TYPE_LIST(X) \
+    X(XNONE, 0) \
+    X(InjuryAbsorption, 1) \
+    X(WindAttAdd, 2) \
+    X(WaterAttAdd, 3) \
+    X(FireAttAdd, 4) \
+    X(SoilAttAdd, 5) \
+    X(DarkAttAdd, 6) \
+    X(WindAttDamageAdd, 7) \
+    X(WaterAttDamageAdd, 8) \
+    X(FireAttDamageAdd, 9) \
+    X(SoilAttDamageAdd, 10) \
+    X(DarkAttDamageAdd, 11) \
+    X(WindAttAttackRate, 12) \
+    X(WaterAttAttackRate, 13) \
+    X(FireAttAttackRate, 14) \
+    X(SoilAttAttackRate, 15) \
+    X(DarkAttAttackRate, 16) \
+    X(WindAttDefenseRate, 17) \
+    X(WaterAttDefenseRate, 18) \
+    X(FireAttDefenseRate, 19) \
+    X(SoilAttDefenseRate, 20) \
+    X(DarkAttDefenseRate, 21) \
+    X(WindAttDefense, 22) \
+    X(WaterAttDefense, 23) \
+    X(FireAttDefense, 24) \
+    X(SoilAttDefense, 25) \
+    X(DarkAttDefense, 26) \
+    X(WindResistance, 27) \
+    X(WaterResistance, 28) \
+    X(FireResistance, 29) \
+    X(SoilResistance, 30) \
+    X(DarkResistance, 31) \
+    X(XCOUNT, 32)
 enum class ATTRX2TYPE : uint32_t {
-    XNONE = 0,
-    InjuryAbsorption = 1,
-    WindAttAdd = 2,
-    WaterAttAdd = 3,
-    FireAttAdd = 4,
-    SoilAttAdd = 5,
-    DarkAttAdd = 6,
-    WindAttDamageAdd = 7,
-    WaterAttDamageAdd = 8,
-    FireAttDamageAdd = 9,
-    SoilAttDamageAdd = 10,
-    DarkAttDamageAdd = 11,
-    WindAttAttackRate = 12,
-    WaterAttAttackRate = 13,
-    FireAttAttackRate = 14,
-    SoilAttAttackRate = 15,
-    DarkAttAttackRate = 16,
-    WindAttDefenseRate = 17,
-    WaterAttDefenseRate = 18,
-    FireAttDefenseRate = 19,
-    SoilAttDefenseRate = 20,
-    DarkAttDefenseRate = 21,
-    WindAttDefense = 22,
-    WaterAttDefense = 23,
-    FireAttDefense = 24,
-    SoilAttDefense = 25,
-    DarkAttDefense = 26,
-    WindResistance = 27,
-    WaterResistance = 28,
-    FireResistance = 29,
-    SoilResistance = 30,
-    DarkResistance = 31,
-    XCOUNT = 32,
+#define ATTRX2TYPE_ENUMERATOR_(name, value) name = value,
+    ATTRX2TYPE_LIST(ATTRX2TYPE_ENUMERATOR_)
+#undef ATTRX2TYPE_ENUMERATOR_
 };
 
+#define ATTRX3TYPE_LIST(X) \
+    X(XNONE, 0) \
+    X(LnjuryReductionRegeneration, 1) \
+    X(FatalInjuryProbability, 2) \
+    X(ExcellentStrikeProbability, 3) \
+    X(DoubleAttackProbability, 4) \
+    X(KnowingHitRate, 5) \
+    X(IgnoreDefenseAttackRate, 6) \
+    X(XCOUNT, 7)
 enum class ATTRX3TYPE : uint32_t {
-    XNONE = 0,
-    LnjuryReductionRegeneration = 1,
-    FatalInjuryProbability = 2,
-    ExcellentStrikeProbability = 3,
-    DoubleAttackProbability = 4,
-    KnowingHitRate = 5,
-    IgnoreDefenseAttackRate = 6,
-    XCOUNT = 7,
+#define ATTRX3TYPE_ENUMERATOR_(name, value) name = value,
+    ATTRX3TYPE_LIST(ATTRX3TYPE_ENUMERATOR_)
+#undef ATTRX3TYPE_ENUMERATOR_
 };
 
 // The form of an ATTRX1TYPE id: id = 1000 + form x 100 + member; shown as V x P + F.

@@ -1,13 +1,12 @@
 #include "frontend/settings/GameSetting.h"
 
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 
 #include "app/AppGame.h"
-#include "app/AppWorldHooks.h"
 #include "data/ObjectDef.h"
 #include "frontend/settings/GameSettingHooks.h"
+#include "frontend/settings/SettingText.h"
 #include "platform/AtomicFile.h"
 #include "platform/Audio.h"
 #include "platform/CredentialStore.h"
@@ -27,15 +26,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A character's key: its id as an unsigned decimal.
-std::optional<uint64_t> ParseCharacterKey(const std::string& key) {
-    if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    uint64_t value = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
-    if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
-    return value;
-}
-
 void EnsurePersistentFolder() {
     std::error_code ec;
     std::filesystem::create_directories(ResourcePath::GetPersistentPath(), ec);
@@ -48,16 +38,12 @@ GameSetting& GameSetting::Instance() {
     return *mInstance;
 }
 
-void GameSetting::ResetInstance() { mInstance.reset(new GameSetting()); }
+void GameSetting::ResetInstance() {
+    mInstance.reset(new GameSetting());
+    PlayerSetting::ResetInstanceCache();
+}
 
 std::string GameSetting::FilePath() { return ResourcePath::GetPersistentPath() + kFileName; }
-
-void GameSetting::SetHide(HideType bit, bool on) {
-    if (on)
-        m_hideSettings_save |= static_cast<int32_t>(bit);
-    else
-        m_hideSettings_save &= ~static_cast<int32_t>(bit);
-}
 
 void GameSetting::SkipLuckyTurnAnim(bool on) {
     m_bSkipLuckyTurnAnim_save = on;
@@ -100,15 +86,18 @@ void GameSetting::Load() {
 void GameSetting::ParsePlayerSettingListFromJsonClass(const SettingsNode& list) {
     if (!list.IsObject()) throw LoadStop(std::string(kPlayerSettingListKey) + " is not an object");
     for (const auto& [key, value] : list.Members()) {
-        auto id = ParseCharacterKey(key);
+        // A character's key: its id as an unsigned decimal.
+        auto id = SettingText::ParseUnsigned<uint64_t>(key);
         if (!id) throw LoadStop("the character key \"" + key + "\" is not an unsigned decimal number");
-        m_PlayerSettingList.insert_or_assign(ObjGUID(*id), value);
+        auto record = std::make_shared<PlayerSetting>();
+        record->ParseByJSONClass(value);
+        m_PlayerSettingList.insert_or_assign(ObjGUID(*id), std::move(record));
     }
 }
 
 SettingsNode GameSetting::GetJsonClassFromPlayerSettingList() const {
     SettingsNode list = SettingsNode::Object();
-    for (const auto& [id, value] : m_PlayerSettingList) list.Add(std::to_string(id.value), value);
+    for (const auto& [id, record] : m_PlayerSettingList) list.Add(std::to_string(id.value), record->ToJSONClass());
     return list;
 }
 
@@ -158,6 +147,8 @@ bool GameSetting::SaveToFile() {
     bool ok = StorePassword(error);
     if (ok) {
         // The password goes to the credential store; its member in the file is always empty.
+        // Collecting the values makes the current character's record when it has none.
+        m_PlayerSetting();
         const SettingsNode settings = WriteSavedSettings(*this, SavedSettings());
         SettingsNode root = SettingsNode::Object();
         for (const auto& [key, value] : settings.Members())
@@ -199,7 +190,7 @@ bool GameSetting::HideSFX(ObjGUID guid) const {
     const auto type = static_cast<Type>(guid.TID());
     if (type == Type::TYPE_PLAYER) {
         // The local player's id in either form (its own type or the server's player type).
-        const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
+        const ObjGUID hero = LocalPlayerGuid();
         if (!hero.IsNull() && guid.GetGuid4Gs() == hero.GetGuid4Gs()) return false;
         return HasHide(HideType::OtherSFX) || HasHide(HideType::OtherPlayer);
     }

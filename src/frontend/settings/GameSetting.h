@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,7 +20,9 @@
 #include <vector>
 
 #include "app/ObjGUID.h"
+#include "frontend/settings/PlayerSetting.h"
 #include "frontend/settings/SavedSettings.h"
+#include "frontend/settings/SettingFlags.h"
 #include "frontend/settings/SettingsTree.h"
 #include "platform/Screen.h"
 
@@ -42,6 +45,8 @@ public:
     };
     enum class PictureQuality : uint8_t { Custom = 0, Low = 1, Medium = 2, High = 3, Count = 4 };
     enum class ResolutionQulity : int32_t { Low = 0, Medium = 1, High = 2, Count = 3 };
+    // The auto-combat target preference (PlayerSetting::m_AttackAim_save).
+    enum class AttackAim : int32_t { Player = 0, Monster = 1, Any = 2 };
 
     static constexpr std::array<SaveAbleType, 6> m_saveAbleType = {
         SaveAbleType::Text,   SaveAbleType::Boolean, SaveAbleType::Int32,
@@ -86,9 +91,8 @@ public:
     bool m_bForceUpdateDll_save = false;
 
     // --- for the run only ---
-    // The characters' settings by character id; until they are records of their own, each
-    // entry is the character's object as read, written back unchanged.
-    std::map<ObjGUID, SettingsNode> m_PlayerSettingList;
+    // The characters' settings by character id; a record is never removed.
+    std::map<ObjGUID, std::shared_ptr<PlayerSetting>> m_PlayerSettingList;
     bool m_bAutoLogin = true;
     bool m_bAutoOpenServerList = false;
     std::vector<uint32_t> m_SearchHistoryOfAuction;
@@ -150,6 +154,28 @@ public:
         return ChangeValue(propertyName, std::string(value));
     }
 
+    // --- the local player's character ---
+    // The local player's id (null without one).
+    static ObjGUID LocalPlayerGuid();
+    // The record of the local player's character: none without a local player id; a
+    // character without a record gets a new one with its first-use values.
+    std::shared_ptr<PlayerSetting> m_PlayerSetting();
+    // The message box of that type (0 to 17) stays hidden for the rest of the server day.
+    void AddDontPrompt(uint32_t type);
+    // Whether the message box of that type may be shown: false without a record or an entry
+    // for the type.
+    bool CheckNeedPrompt(uint32_t type);
+    // The same for a MessageBox::DontPromptType.
+    template <class DontPromptType>
+        requires std::is_enum_v<DontPromptType>
+    bool CheckNeedPrompt(DontPromptType type) {
+        return CheckNeedPrompt(static_cast<uint32_t>(type));
+    }
+    // Once per main window (which clears m_openActivityTipsEvent), when the record exists:
+    // hands every activity tip over again, so that they follow the character's don't-prompt
+    // marks, then raises OPEN_ACTIVITY_TIPS.
+    void LoadPlayerSettingFinish();
+
     // --- quality, resolution and frame rate ---
     static PictureQuality QualityAdapt() { return PictureQuality::High; }
     void SetQuality(uint8_t quality);
@@ -174,8 +200,8 @@ public:
 private:
     GameSetting() = default;
 
-    bool HasHide(HideType bit) const { return (m_hideSettings_save & static_cast<int32_t>(bit)) != 0; }
-    void SetHide(HideType bit, bool on);
+    bool HasHide(HideType bit) const { return setting_flags::Has(m_hideSettings_save, bit); }
+    void SetHide(HideType bit, bool on) { setting_flags::Set(m_hideSettings_save, bit, on); }
     int32_t CurrentQualityScore() const;
     static int32_t PresetScore(PictureQuality quality);
     // The characters' member of the file, read and built.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -28,4 +29,9 @@ struct GameSettingHooks : plaf::HookGroupOf<GameSettingHooks> {
     // CameraController::Instance's depth-copy component (CommandRRT); default null: no camera,
     // or a camera without one.
     HOOK_SLOT(CameraDepthCopy, plaf::Component*());
+    // The activity tips (ActivityMgr::m_ActivityTipsData: activity id to countdown; default
+    // none) and ActivityMgr::SetActivityTipsData, which builds or updates one tip.
+    using ActivityTips = std::map<uint8_t, uint64_t>;
+    HOOK_SLOT(ActivityTipsData, ActivityTips());
+    HOOK_SLOT(SetActivityTipsData, void(uint8_t activityID, uint64_t countDownTime));
 };

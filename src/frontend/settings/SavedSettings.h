@@ -1,7 +1,8 @@
 // A declared table of saved settings: each entry names a property and points at its storage,
-// whose type is one of the savable types. The one table of a settings class serves its file
-// form (an object with one member per entry, in table order), its reading back and the
-// change of a property by name.
+// whose type is one of the savable types, or at a text property's getter and setter (a value
+// packed into a text). The one table of a settings class serves its file form (an object with
+// one member per entry, in table order), its reading back and the reading and change of a
+// property by name.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "frontend/settings/SettingText.h"
@@ -19,15 +21,24 @@
 // The value types a saved setting may have, in this order.
 enum class SaveAbleType { Text, Boolean, Int32, UInt32, Float, Double };
 
+// A text property computed from other fields: its getter packs them, its setter reads them back.
+template <class Owner> struct TextProperty {
+    std::string (*get)(const Owner&);
+    void (*set)(Owner&, const std::string&);
+};
+
 template <class Owner>
 using SavedMember = std::variant<std::optional<std::string> Owner::*, bool Owner::*, int32_t Owner::*,
-                                 uint32_t Owner::*, float Owner::*, double Owner::*>;
+                                 uint32_t Owner::*, float Owner::*, double Owner::*, TextProperty<Owner>>;
 
 template <class Owner> struct SavedSetting {
     std::string_view name;
     SavedMember<Owner> member;
 
-    SaveAbleType Type() const { return static_cast<SaveAbleType>(member.index()); }
+    SaveAbleType Type() const {
+        return std::holds_alternative<TextProperty<Owner>>(member) ? SaveAbleType::Text
+                                                                   : static_cast<SaveAbleType>(member.index());
+    }
 };
 
 namespace saved_settings {
@@ -56,6 +67,26 @@ template <class V> V FromText(std::string_view text) {
     }
 }
 
+// A setting's value and its assignment, the same for stored fields and text properties (whose
+// value is never missing).
+template <class Owner, class V> const V& Current(const Owner& owner, V Owner::*field) { return owner.*field; }
+template <class Owner> std::optional<std::string> Current(const Owner& owner, TextProperty<Owner> property) {
+    return property.get(owner);
+}
+template <class Owner, class V> void Assign(Owner& owner, V Owner::*field, V value) { owner.*field = std::move(value); }
+template <class Owner> void Assign(Owner& owner, TextProperty<Owner> property, std::optional<std::string> value) {
+    property.set(owner, value.value_or(std::string()));
+}
+
+template <class Field> struct FieldValue;
+template <class Owner, class V> struct FieldValue<V Owner::*> {
+    using type = V;
+};
+template <class Owner> struct FieldValue<TextProperty<Owner>> {
+    using type = std::optional<std::string>;
+};
+template <class Field> using FieldValueOf = typename FieldValue<Field>::type;
+
 template <class T> inline constexpr bool kIsSaveAble =
     std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, int32_t> ||
     std::is_same_v<T, uint32_t> || std::is_same_v<T, float> || std::is_same_v<T, double>;
@@ -75,7 +106,8 @@ SettingsNode WriteSavedSettings(const Owner& owner, std::span<const SavedSetting
     for (const SavedSetting<Owner>& setting : table)
         std::visit(
             [&](auto field) {
-                object.Add(std::string(setting.name), SettingsNode::Text(saved_settings::ToText(owner.*field)));
+                object.Add(std::string(setting.name),
+                           SettingsNode::Text(saved_settings::ToText(saved_settings::Current(owner, field))));
             },
             setting.member);
     return object;
@@ -90,8 +122,8 @@ template <class Owner> void ReadSavedSettings(Owner& owner, std::span<const Save
         const std::string_view text = member ? std::string_view(member->Value()) : std::string_view();
         std::visit(
             [&](auto field) {
-                using V = std::remove_cvref_t<decltype(owner.*field)>;
-                owner.*field = saved_settings::FromText<V>(text);
+                using V = saved_settings::FieldValueOf<decltype(field)>;
+                saved_settings::Assign(owner, field, saved_settings::FromText<V>(text));
             },
             setting.member);
     }
@@ -108,19 +140,39 @@ template <class Owner, class T> bool ChangeSavedValue(Owner& owner, std::span<co
         if (!setting) return false;
         return std::visit(
             [&](auto field) {
-                auto& current = owner.*field;
-                using V = std::remove_cvref_t<decltype(current)>;
+                using V = saved_settings::FieldValueOf<decltype(field)>;
                 if constexpr (std::is_same_v<V, std::optional<std::string>> && std::is_same_v<T, std::string>) {
+                    const std::optional<std::string> current = saved_settings::Current(owner, field);
                     if (!current || *current == value) return false;
-                    current = value;
+                    saved_settings::Assign(owner, field, V(value));
                     return true;
                 } else if constexpr (std::is_same_v<V, T>) {
-                    if (current == value) return false;
-                    current = value;
+                    if (saved_settings::Current(owner, field) == value) return false;
+                    saved_settings::Assign(owner, field, value);
                     return true;
                 } else {
                     return false;
                 }
+            },
+            setting->member);
+    }
+}
+
+// The value of the property `name` into `value`; the type's zero when T is not a savable
+// type, no setting has that name or that type (a missing text gives "").
+template <class Owner, class T> void GetSavedValue(const Owner& owner, std::span<const SavedSetting<Owner>> table,
+                                                   std::string_view name, T& value) {
+    value = T{};
+    if constexpr (saved_settings::kIsSaveAble<T>) {
+        const SavedSetting<Owner>* setting = FindSavedSetting(table, name);
+        if (!setting) return;
+        std::visit(
+            [&](auto field) {
+                using V = saved_settings::FieldValueOf<decltype(field)>;
+                if constexpr (std::is_same_v<V, std::optional<std::string>> && std::is_same_v<T, std::string>)
+                    value = saved_settings::Current(owner, field).value_or(std::string());
+                else if constexpr (std::is_same_v<V, T>)
+                    value = saved_settings::Current(owner, field);
             },
             setting->member);
     }

@@ -3,10 +3,12 @@
 // setting parses the text by its type's reading rules.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The node tags of the settings file.
 enum class SettingTag : uint8_t { Array = 1, Object = 2, Text = 3, Integer = 4, Double = 5, Boolean = 6, Float = 7 };
@@ -32,5 +34,13 @@ std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 // "true" and "false" in any letter case; otherwise true exactly when the text is not empty.
 bool ParseBool(std::string_view text);
+// An unsigned decimal (digits only) that fits T; nothing otherwise.
+template <class T> std::optional<T> ParseUnsigned(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 } // namespace SettingText

@@ -6,6 +6,7 @@
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "platform/HookSlot.h"
+#include "ui/UiHooks.h"
 
 namespace SettingsModule {
 
@@ -32,6 +33,10 @@ void Install() {
         GameSetting& game = GameSetting::Instance();
         game.SetResolutionQuality(game.m_resolutionQuality_save);
     });
+
+    // The per-character don't-prompt marks of the message boxes.
+    gFills.Fill(UiHooks::Get().AddDontPrompt,
+                [](int32_t type) { GameSetting::Instance().AddDontPrompt(static_cast<uint32_t>(type)); });
 }
 
 void Uninstall() {

@@ -10,6 +10,14 @@
 
 namespace plaf {
 
+namespace {
+// The object's tween of that kind, added when it has none.
+template <class T> T* TweenOn(GameObject& object) {
+    T* tween = object.GetComponent<T>();
+    return tween ? tween : object.AddComponent<T>();
+}
+} // namespace
+
 void Tweener::Play(bool forward) {
     mForward = forward;
     SetEnabled(true);
@@ -18,6 +26,17 @@ void Tweener::Play(bool forward) {
 void Tweener::ResetToBeginning() {
     mFactor = mForward ? 0.0f : 1.0f;
     Apply(mFactor);
+}
+
+void Tweener::PlayOnceFromStart(float seconds) {
+    duration = seconds;
+    style = Style::Once;
+    Play(true);
+    ResetToBeginning();
+    if (seconds <= 0) {
+        Sample(1);
+        SetEnabled(false);
+    }
 }
 
 void Tweener::Sample(float factor) {
@@ -54,6 +73,17 @@ void Tweener::OnFrame() {
 
 void TweenScale::Apply(float f) { GetTransform().SetLocalScale(from + (to - from) * f); }
 
+void TweenPosition::Apply(float f) { GetTransform().SetLocalPosition(from + (to - from) * f); }
+
+TweenPosition* TweenPosition::Begin(GameObject* object, float duration, const Vector3& pos) {
+    if (!object) return nullptr;
+    auto* tween = TweenOn<TweenPosition>(*object);
+    tween->from = object->GetTransform().LocalPosition();
+    tween->to = pos;
+    tween->PlayOnceFromStart(duration);
+    return tween;
+}
+
 float TweenAlpha::CurrentAlpha(GameObject& object) {
     if (auto* w = object.GetComponent<Widget>()) return w->Alpha();
     if (auto* p = object.GetComponent<Panel>()) return p->alpha;
@@ -68,18 +98,10 @@ void TweenAlpha::Apply(float f) {
 
 TweenAlpha* TweenAlpha::Begin(GameObject* object, float duration, float alpha) {
     if (!object) return nullptr;
-    TweenAlpha* tween = object->GetComponent<TweenAlpha>();
-    if (!tween) tween = object->AddComponent<TweenAlpha>();
+    auto* tween = TweenOn<TweenAlpha>(*object);
     tween->from = CurrentAlpha(*object);
     tween->to = alpha;
-    tween->duration = duration;
-    tween->style = Style::Once;
-    tween->Play(true);
-    tween->ResetToBeginning();
-    if (duration <= 0) {
-        tween->Sample(1);
-        tween->SetEnabled(false);
-    }
+    tween->PlayOnceFromStart(duration);
     return tween;
 }
 

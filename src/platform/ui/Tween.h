@@ -31,6 +31,8 @@ public:
 protected:
     void OnFrame() override;
     virtual void Apply(float factor) = 0;
+    // Plays once forward from the start over `seconds`; 0 or less applies the end at once.
+    void PlayOnceFromStart(float seconds);
 
 private:
     float mFactor = 0;
@@ -41,6 +43,22 @@ class TweenScale : public Tweener {
 public:
     Vector3 from{1, 1, 1};
     Vector3 to{1, 1, 1};
+
+protected:
+    void Apply(float factor) override;
+};
+
+// Moves its object's local position in a straight line.
+class TweenPosition : public Tweener {
+public:
+    Vector3 from{};
+    Vector3 to{};
+
+    // Moves the object from its current local position to `pos` in `duration` seconds; a
+    // duration of 0 or less puts it there at once.
+    static TweenPosition* Begin(GameObject* object, float duration, const Vector3& pos);
+    // Whether the tween has reached its end (or is not running).
+    bool IsFinished() const { return !Enabled(); }
 
 protected:
     void Apply(float factor) override;

@@ -9,7 +9,14 @@ Ref<GameObject>& Handler() {
     static Ref<GameObject> handler;
     return handler;
 }
+Vector3& LastTouch() {
+    static Vector3 position{};
+    return position;
+}
 } // namespace
+
+Vector3 UiCamera::LastTouchPosition() { return LastTouch(); }
+void UiCamera::SetLastTouchPosition(const Vector3& worldPos) { LastTouch() = worldPos; }
 
 GameObject* UiCamera::GenericEventHandler() { return Handler().Get(); }
 void UiCamera::SetGenericEventHandler(GameObject* object) { Handler() = Ref<GameObject>(object); }

@@ -15,6 +15,9 @@ public:
     // The object whose components receive every input event; null for none.
     static GameObject* GenericEventHandler();
     static void SetGenericEventHandler(GameObject* object);
+    // The world position of the last touch hit (set by every injected press and click).
+    static Vector3 LastTouchPosition();
+    static void SetLastTouchPosition(const Vector3& worldPos);
 };
 
 class AudioListener : public Component {};

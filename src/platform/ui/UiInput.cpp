@@ -96,6 +96,16 @@ void ButtonMessage::Fire(Trigger fired) {
 
 void UiInput::Click(GameObject* object) {
     CheckPressable(object);
+    UiCamera::SetLastTouchPosition(object->GetTransform().Position());
+    Ref<GameObject> ref(object);
+    SendPress(object, true);
+    if (ref) SendPress(object, false);
+    if (ref) SendClick(object);
+}
+
+void UiInput::ClickAt(GameObject* object, const Vector3& worldPos) {
+    CheckPressable(object);
+    UiCamera::SetLastTouchPosition(worldPos);
     Ref<GameObject> ref(object);
     SendPress(object, true);
     if (ref) SendPress(object, false);
@@ -104,6 +114,7 @@ void UiInput::Click(GameObject* object) {
 
 void UiInput::BeginPress(GameObject* object) {
     CheckPressable(object);
+    UiCamera::SetLastTouchPosition(object->GetTransform().Position());
     SendPress(object, true);
 }
 

@@ -7,13 +7,18 @@
 
 #include <string>
 
+#include "platform/Math.h"
+
 namespace plaf {
 
 class GameObject;
 
 class UiInput {
 public:
+    // A touch lands on the object's position; ClickAt touches a given world position of it
+    // (a character of a label, say). Both set the last touch position.
     static void Click(GameObject* object);
+    static void ClickAt(GameObject* object, const Vector3& worldPos);
     // A press held for `seconds`: a long press (no click) when it reaches the button's
     // threshold, else a click on release.
     static void Press(GameObject* object, float seconds);

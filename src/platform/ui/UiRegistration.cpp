@@ -6,6 +6,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextMesh.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
@@ -104,10 +105,18 @@ void RegisterUiComponents(ComponentFactory& f) {
         b.Field("from", &TweenScale::from).Field("to", &TweenScale::to);
     }
     {
+        auto b = f.Register<TweenPosition>("TweenPosition");
+        TweenFields(b);
+        b.Field("from", &TweenPosition::from).Field("to", &TweenPosition::to);
+    }
+    {
         auto b = f.Register<TweenAlpha>("TweenAlpha");
         TweenFields(b);
         b.Field("from", &TweenAlpha::from).Field("to", &TweenAlpha::to);
     }
+    f.Register<TextMeshText>("TextMeshText").Field("fontSize", &TextMeshText::fontSize)
+        .Property<std::string>("text", [](const TextMeshText& t) { return t.Text(); },
+                               [](TextMeshText& t, const std::string& v) { t.SetText(v); });
     f.Register<UiCamera>("UiCamera");
     f.Register<AudioListener>("AudioListener");
 }

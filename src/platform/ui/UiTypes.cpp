@@ -12,6 +12,11 @@ Vector2 PivotOffset(UiPivot pivot) {
     return {x, y};
 }
 
+UiColor32 UiColor32::From(const UiColor& c) {
+    auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return UiColor32{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
 void UiBounds::Encapsulate(const Vector3& p) {
     if (!valid) {
         min = max = p;

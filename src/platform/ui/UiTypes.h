@@ -1,6 +1,7 @@
 // Value types shared by the widgets of the headless UI toolkit.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,14 @@ Vector2 PivotOffset(UiPivot pivot);
 struct UiColor {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(const UiColor&, const UiColor&) = default;
+};
+
+// A colour with 8-bit channels (vertex colours, fixed colours).
+struct UiColor32 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    friend bool operator==(const UiColor32&, const UiColor32&) = default;
+    // Each channel x 255, rounded and clamped.
+    static UiColor32 From(const UiColor& c);
 };
 
 // An axis-aligned box; `valid` is false for the empty box.
@@ -37,6 +46,10 @@ class UiInputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A widget text as characters and back (UTF-8; a broken byte counts as one character).
+std::u32string DecodeUiText(const std::string& text);
+std::string EncodeUiText(const std::u32string& text);
 
 // Two decimals, the way the dump writes numbers.
 std::string FormatUiNumber(float value);

@@ -2,9 +2,12 @@
 // texture widgets. They hold state only; nothing is drawn.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 #include "platform/ui/UiTypes.h"
 
 namespace plaf {
@@ -57,8 +60,31 @@ public:
     std::string textureName;
 };
 
+// An emoticon of the label's text: a character sequence drawn as one sprite.
+struct UiSymbol {
+    std::string sequence;
+    std::string spriteName;
+};
+
+// What a label asks, while it lays out its text, at each character position: the symbol
+// whose sequence stands at `offset` (within the first `textLength` characters), or null.
+class UiSymbolSource {
+public:
+    virtual ~UiSymbolSource() = default;
+    virtual const UiSymbol* MatchSymbol(const std::u32string& text, int offset, int textLength) = 0;
+};
+
 class Label : public Widget, public UiDumpable {
 public:
+    // One printed character (or symbol) of the laid-out text.
+    struct Glyph {
+        size_t start = 0;       // its first character in the text (mark-up included)
+        size_t length = 1;      // characters it stands for (a symbol's whole sequence)
+        int line = 0;
+        float x = 0;            // left edge within its line
+        const UiSymbol* symbol = nullptr;
+    };
+
     enum class Overflow { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
     enum class Alignment { Automatic = 0, Left = 1, Center = 2, Right = 3 };
 
@@ -71,9 +97,30 @@ public:
     void SetText(std::string text);
     // Width and height of the text as laid out: a character is fontSize / 2 wide plus the
     // letter spacing between characters, a line is fontSize high; mark-up takes no room.
-    // With ResizeHeight or ClampContent lines wrap at the widget's width.
+    // With ResizeHeight or ClampContent lines wrap at the widget's width. With an emoticon
+    // component, a matched symbol takes one character's room and an unmatched emoticon
+    // sequence prints as text.
     Vector2 PrintedSize() const;
     std::string DumpTag() const override;
+
+    // The text with its mark-up, as laid out (no line breaks are added).
+    const std::string& ProcessedText() const { return mText; }
+    // The printed characters, lines from the top, left aligned; `lineCount` gets the number
+    // of lines (explicit breaks and wraps).
+    std::vector<Glyph> Layout(int* lineCount = nullptr) const;
+    // The character (index into the decoded text) printed at a world position; -1 for none.
+    int GetCharacterIndexAtPosition(const Vector3& worldPos) const;
+    // The target of the link "[url=target]...[/url]" that holds the character; none
+    // outside links.
+    std::optional<std::string> GetUrlAtCharacterIndex(int characterIndex) const;
+    std::optional<std::string> GetUrlAtPosition(const Vector3& worldPos) const;
+    // The name written between "【" and "】" before the link at a world position; none when
+    // there is no such link or name.
+    std::optional<std::string> GetNameBeforeUrlAtPosition(const Vector3& worldPos) const;
+
+    // The emoticon component (a UiSymbolSource) and the widget that draws its sprites.
+    Ref<Component> mFaceExpression;
+    Ref<Widget> mFaceExpressionLabel;
 
     // The text without colour, link and emoticon mark-up.
     static std::u32string StripMarkup(const std::string& text);

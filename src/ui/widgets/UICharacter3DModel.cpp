@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Widget.h"
-#include "ui/ports/HeroWindowPort.h"
+#include "ui/ports/HeroPort.h"
 #include "ui/ports/PresentationPort.h"
 #include "ui/widgets/ModelViewSupport.h"
 #include "ui/widgets/PanelWithMouse.h"
@@ -140,7 +140,7 @@ void UICharacter3DModel::IsHero(bool value) {
     if (value == m_bIsHero) return;
     m_bIsHero = value;
     if (UiFashionComponet* fashion = m_FashionComponet.Get())
-        fashion->SetPlayerController(value ? AskHook(HeroWindowPort::Get().Controller, static_cast<LocatableController*>(nullptr))
+        fashion->SetPlayerController(value ? AskHook(HeroPort::Get().Controller, static_cast<LocatableController*>(nullptr))
                                            : nullptr);
     ResetFashion();
 }
@@ -150,6 +150,6 @@ void UICharacter3DModel::OnEventHandler(const MPEventArgs& args) {
     UiFashionComponet* fashion = m_FashionComponet.Get();
     LocatableController* controller = fashion ? fashion->playerController() : nullptr;
     if (!controller) return;
-    const ObjGUID guid = AskHook(HeroWindowPort::Get().PlayerGuidOf, ObjGUID(), *controller);
+    const ObjGUID guid = AskHook(HeroPort::Get().PlayerGuidOf, ObjGUID(), *controller);
     if (guid.value != 0 && guid == ObjGUID(args.UID)) ResetModel();
 }

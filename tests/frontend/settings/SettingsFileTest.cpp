@@ -147,7 +147,7 @@ TEST_F(SettingsFileTest, DamagedFileStopsTheLoadWithOneLogLine) {
     }
 }
 
-TEST_F(SettingsFileTest, CharacterListIsKeptAsReadAndWrittenBackInKeyOrder) {
+TEST_F(SettingsFileTest, CharacterListLoadsIntoRecordsWrittenBackInKeyOrder) {
     FileWriter file;
     file.Object(2).Key("m_userName_save").Text("ann").Key("m_PlayerSettingList").Object(3);
     file.Key("900").Object(1).Key("m_AttackAim_save").Int(2);
@@ -166,8 +166,9 @@ TEST_F(SettingsFileTest, CharacterListIsKeptAsReadAndWrittenBackInKeyOrder) {
     EXPECT_EQ(list.members[1].first, "900");
     EXPECT_EQ(list.members[2].first, "18446744073709551615");
     EXPECT_EQ(list["900"]["m_AttackAim_save"].i32, 2);
-    EXPECT_EQ(list["12"]["m_volume_save"].tag, 7);
-    EXPECT_EQ(list["12"]["names"].items[1].text, "007");
+    // Each character is a record now: its 23 saved settings, members it does not know dropped.
+    EXPECT_EQ(list["12"].members.size(), 23u);
+    EXPECT_THROW(list["12"]["m_volume_save"], std::out_of_range);
 }
 
 TEST_F(SettingsFileTest, CharacterKeyThatIsNoNumberStopsAtThatMember) {

@@ -1,0 +1,13 @@
+// What the window framework asks of the main screen (subsystem 12).
+#pragma once
+
+#include "platform/HookSlot.h"
+
+struct HudPort : plaf::HookGroupOf<HudPort> {
+    HudPort() : HookGroupOf("HudPort") {}
+
+    // MainWindow::ShowChatPanel: opens the chat panel where the map allows it.
+    HOOK_SLOT(MainWindowShowChatPanel, void());
+    // MainView::ShowChatGangPanel: the main screen's chat panel on the guild channel.
+    HOOK_SLOT(MainViewShowChatGangPanel, void());
+};
