@@ -359,7 +359,8 @@ void AppGame::SpawnGameObject(ObjGUID objGUID, NetBuffer& recvPacket) {
     }
     RunHook(world.SetDataObjectGuid, *spawned.controller, objGUID);
     if (_UnitRoot) spawned.object->SetParent(_UnitRoot);
-    AddGameObject(objGUID, spawned.controller, spawned.object);
+    AddGameObject(objGUID, spawned.controller, spawned.object,
+                  AskHook<bool>(world.IsNpc, false, *spawned.controller));
     RunHook(world.ConfigComponent, *spawned.controller);
     RunHook(world.PostInit, *spawned.controller);
 }

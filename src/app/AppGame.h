@@ -160,7 +160,8 @@ public:
     // controller. A new id: the controller of its type's class, on a new scene object, reads
     // the block into a new data object; then the data object gets the id, the scene object
     // goes under _UnitRoot, the controller is registered (ADD_OBJECT), configured and
-    // post-initialised. A type without a class makes nothing. A failed read of a new object
+    // post-initialised; a neutral creature (AppWorldHooks::IsNpc) is filed as an NPC too.
+    // A type without a class makes nothing. A failed read of a new object
     // leaves nothing behind and throws on to the caller; a failed re-read keeps the object.
     void SpawnGameObject(ObjGUID objGUID, NetBuffer& recvPacket);
     // Message 63: a registered controller is unregistered (REMOVE_OBJECT), unloads its

@@ -48,4 +48,7 @@ struct AppWorldHooks : plaf::HookGroupOf<AppWorldHooks> {
     // ReLoadModle; false, the default, when the real model was shown already).
     HOOK_SLOT(IsShowModle, bool(LocatableController&));
     HOOK_SLOT(ReLoadModle, bool(LocatableController&));
+    // Whether the controller's data object is a neutral creature (an NPC, filed in m_NpcDir
+    // too); default false.
+    HOOK_SLOT(IsNpc, bool(LocatableController&));
 };

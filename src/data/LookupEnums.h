@@ -11,3 +11,6 @@ enum class SpellColor : uint32_t { eWhite = 0, eBlue = 1, ePurple = 2, eOrange =
 
 // Element numbers of items, amulets and spells.
 enum class ElementType : uint32_t { None = 0, Wind = 1, Soil = 2, Dark = 3, Water = 4, Fire = 5 };
+
+// The common state texts that the client names (DataNames::GetCommomState).
+enum class StateName : uint32_t { eEnterCombat = 10, eLevelCombat = 11 };

@@ -9,7 +9,9 @@
 #include <vector>
 
 class ServerItem;
+namespace CodeShare {
 class UIItemData;
+}
 
 class ServerListConfig {
 public:
@@ -29,9 +31,9 @@ public:
     int32_t pageSize = 0;
     int32_t loginPage = 0;
     std::shared_ptr<ServerItem> defaultRecommandServer;
-    std::vector<std::shared_ptr<UIItemData>> _recommand;
-    std::map<uint32_t, std::shared_ptr<UIItemData>> _allServer;
-    std::map<int32_t, std::vector<std::shared_ptr<UIItemData>>> _serverList;
+    std::vector<std::shared_ptr<CodeShare::UIItemData>> _recommand;
+    std::map<uint32_t, std::shared_ptr<CodeShare::UIItemData>> _allServer;
+    std::map<int32_t, std::vector<std::shared_ptr<CodeShare::UIItemData>>> _serverList;
 
 private:
     uint32_t lastLoginGs = 0;

@@ -6,6 +6,20 @@
 
 enum class Text4UI : uint32_t {
     LoginForm_Account = 100,
+    // --- the account service and the server list ---
+    LoginForm_ServerIsInMainten = 120,
+    LoginForm_CantConnectNetwork = 121,
+    LoginForm_UnknownServerErr = 122,
+    LoginForm_GetServerListFailed = 123,
+    LoginForm_GetCharacterListFailed = 124,
+    ServerStatus_Group = 203,
+    Common_Confirm = 802,
+    Common_Level = 811,
+    ScriptText363 = 6262,
+    ScriptText364 = 6263,
+    ScriptText365 = 6264,
+    SERVER_LIST_GROUP_1 = 18301,
+    // ---
     NoneReputation = 304,
     Time_foramt_1 = 325,
     ItemQualityDes_White = 450,

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "app/AppGame.h"
+#include "app/AppState.h"
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
 #include "data/DataManager.h"
+#include "data/ServerDataCache.h"
+#include "frontend/ServerItem.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/PlatformIdentity.h"
 #include "resources/ResourcePath.h"
 #include "ui/MessageManager.h"
-#include "platform/AtomicFile.h"
 #include "update/DownLoadManager.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
@@ -103,4 +105,18 @@ void GlobalSession::OnSelectResConfig(const GlobalRes& resConfig) {
         app->m_ClientResType = ResType::NONE;
     }
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RES_UPDATE);
+}
+
+void GlobalSession::SetRecommandServer(const GameServerInfo& gsInfo) {
+    // A fresh entry: the one held may also be an entry of the server pages.
+    auto item = std::make_shared<ServerItem>();
+    item->FromGameServerInfo(gsInfo);
+    SetDefaultServer(std::move(item));
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RECOMMEND_SERVER_LIST, 0, {true});
+}
+
+void GlobalSession::SetDefaultServer(std::shared_ptr<ServerItem> item) {
+    AppState::GsID = item ? static_cast<int32_t>(item->ID) : 0;
+    AppState::GsLogicId = item ? item->LogicId : 0;
+    ServerDataCache::Instance()._serverListConfig.defaultRecommandServer = std::move(item);
 }

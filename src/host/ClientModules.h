@@ -11,6 +11,7 @@
 #include "combat/records/CombatRecordsModule.h"
 #include "data/DataModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
+#include "features/items/records/ItemRecordsModule.h"
 #include "frontend/FrontendModule.h"
 #include "frontend/settings/SettingsModule.h"
 #include "hotfix/HotfixModule.h"
@@ -39,8 +40,9 @@ inline constexpr ClientModule kClientModules[] = {
     {"frontend/settings", &SettingsModule::Install, &SettingsModule::Uninstall, &SettingsModule::SlotGroups},
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
-    {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, nullptr},
+    {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, &FrontendModule::SlotGroups},
     {"combat/records", &CombatRecordsModule::Install, &CombatRecordsModule::Uninstall, &CombatRecordsModule::SlotGroups},
     {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
+    {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
 };

@@ -27,6 +27,7 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
+#include "data/ports/PromptPort.h"
 #include "host/ClientModules.h"
 #include "net/GameSession.h"
 #include "net/XGameSession.h"
@@ -169,8 +170,10 @@ std::optional<std::string> DataFolderProblem(const std::string& dir) {
 void InstallModules() {
     for (const ClientModule& module : kClientModules) module.install();
     // What the launcher itself stands in for: the login scene (a later subsystem), whose
-    // request it reports, and the platform's quit.
+    // request it reports, the bubbling prompts (the HUD), which it logs, and the platform's quit.
     SceneHooks::Get().EnterLoginSceneInternal = [] { plaf::Log::Info("login scene requested"); };
+    // The bubbling prompts until the HUD shows them.
+    PromptPort::Get().PopPromptBubblingBox = [](const std::string& text, bool) { plaf::Log::Info("prompt: " + text); };
     UpdateHooks::Get().QuitGame = [] {
         plaf::Log::Info("quit requested");
         gQuitSignal = 1;

@@ -78,6 +78,13 @@ public:
     // 0, goes to GameSessionHooks::ReadGuildSkillInfo and then to `cb` (may be empty).
     void SendGetGuildSkillInfo(std::function<void()> cb);
 
+    // --- the world objects' requests (GameSessionWorldObjects.cpp) ---
+    // 104 with the creature's id as a request; the wait object ends with the reply (its
+    // pairs of u32 quest id, i8 status), the time-out or the connection's end.
+    std::shared_ptr<WaitRPCPacketResp> RPCQueryQuestGiver(ObjGUID creatureGuid);
+    // 844 with the eagle's order as one byte, one-way.
+    void SendEagleChangeAction(uint8_t action);
+
     // RPC with a 5 s time-out. The callback runs exactly once on the main thread: err 0 with the
     // reply at its first body byte, 1 after the time-out, 2 when disconnected (no body).
     void AsyncRPCInvoke(NetPacketPtr pck, std::function<void(NetBuffer& reply, int32_t err, bool eof)> callback);

@@ -4,6 +4,7 @@
 // owner makes it beside GameSession; the newest one is the instance.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/HookSlot.h"
@@ -43,8 +44,9 @@ public:
     std::string GsName;
     // The local player, bound by Hero::GameServerSession.
     Hero* MyHero = nullptr;
-    // The account's characters on the current server, and the chat handler (its set of
+    // The account's characters on the current server (made with this session when it
+    // becomes the hero's, Hero::GameServerSession), and the chat handler (its set of
     // identifiers with unread messages); made by their subsystems.
-    CharacterHandler* m_CharacterHandler = nullptr;
+    std::shared_ptr<CharacterHandler> m_CharacterHandler;
     ChatSocialHandler* m_ChatSocialHandler = nullptr;
 };

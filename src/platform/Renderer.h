@@ -8,6 +8,7 @@
 
 #include "platform/BundleAssets.h"
 #include "platform/ComponentFactory.h"
+#include "platform/Math.h"
 
 namespace plaf {
 
@@ -16,6 +17,8 @@ public:
     std::vector<std::string> materialNames;
     int sortingOrder = 0;
     int renderQueue = 0;
+    // The size of the renderer's bounds in world units (zero until the scene sets it).
+    Vector3 boundsSize{};
 
     // The material instances of this renderer (made from the names on first use).
     const std::vector<std::shared_ptr<Material>>& Materials();

@@ -1,6 +1,5 @@
 #include "platform/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -27,43 +26,20 @@ Vector3 Rotate(const Quaternion& q, const Vector3& v) {
 }
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-float Wrap360(float degrees) {
-    float r = std::fmod(degrees, 360.0f);
-    if (r < 0) r += 360.0f;
-    return r >= 360.0f ? 0.0f : r;
-}
-} // namespace
-
-Quaternion Euler(float x, float y, float z) {
-    auto axis = [](float degrees, int which) {
-        float h = degrees * kDegToRad * 0.5f;
-        Quaternion q{0, 0, 0, std::cos(h)};
-        (which == 0 ? q.x : which == 1 ? q.y : q.z) = std::sin(h);
-        return q;
-    };
-    return Multiply(Multiply(axis(y, 1), axis(x, 0)), axis(z, 2));
+Quaternion AxisRotation(const Vector3& axis, float degrees) {
+    float half = degrees * kDegToRad * 0.5f;
+    float s = std::sin(half);
+    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
 }
 
-Quaternion Euler(const Vector3& d) { return Euler(d.x, d.y, d.z); }
-
-Vector3 EulerAngles(const Quaternion& q) {
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    float sinX = 2 * (w * x - y * z);
-    sinX = std::max(-1.0f, std::min(1.0f, sinX));
-    float ax = std::asin(sinX), ay, az;
-    if (std::fabs(sinX) > 0.99999f) {
-        ay = std::atan2(-2 * (x * z - w * y), 1 - 2 * (y * y + z * z));
-        az = 0;
-    } else {
-        ay = std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y));
-        az = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));
-    }
-    return {Wrap360(ax / kDegToRad), Wrap360(ay / kDegToRad), Wrap360(az / kDegToRad)};
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0) wrapped += 360.0f;
+    return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
-namespace {
 Vector3 Cross(const Vector3& a, const Vector3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -72,6 +48,31 @@ Vector3 Normalized(const Vector3& v) {
     return length > 1e-6f ? v * (1.0f / length) : Vector3{};
 }
 } // namespace
+
+Quaternion Euler(const Vector3& degrees) {
+    return Multiply(Multiply(AxisRotation({0, 1, 0}, degrees.y), AxisRotation({1, 0, 0}, degrees.x)),
+                    AxisRotation({0, 0, 1}, degrees.z));
+}
+
+Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+
+Vector3 EulerAngles(const Quaternion& q) {
+    // The entries of the rotation matrix that the angles come from.
+    float m02 = 2 * (q.x * q.z + q.y * q.w);
+    float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
+    float m12 = 2 * (q.y * q.z - q.x * q.w);
+    float m10 = 2 * (q.x * q.y + q.z * q.w);
+    float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
+    float m20 = 2 * (q.x * q.z - q.y * q.w);
+    float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
+    constexpr float kRadToDeg = 1.0f / kDegToRad;
+    float cosX = std::sqrt(m10 * m10 + m11 * m11);
+    float x = std::atan2(-m12, cosX);
+    if (cosX < 1e-4f)  // looking straight up or down: the turn about z folds into y
+        return {WrapDegrees(x * kRadToDeg), WrapDegrees(std::atan2(-m20, m00) * kRadToDeg), 0};
+    return {WrapDegrees(x * kRadToDeg), WrapDegrees(std::atan2(m02, m22) * kRadToDeg),
+            WrapDegrees(std::atan2(m10, m11) * kRadToDeg)};
+}
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     Vector3 f = Normalized(forward);

@@ -13,15 +13,15 @@ class GameObject;
 Quaternion Multiply(const Quaternion& a, const Quaternion& b);
 Quaternion Inverse(const Quaternion& q);
 Vector3 Rotate(const Quaternion& q, const Vector3& v);
-// The rotation of Euler angles in degrees: z first, then x, then y (the engine's order).
-Quaternion Euler(const Vector3& degrees);
-Quaternion Euler(float x, float y, float z);
-// The Euler angles of a rotation, each in [0, 360).
-Vector3 EulerAngles(const Quaternion& q);
 // The rotation that turns the forward axis (0, 0, 1) onto `forward` and keeps the up axis as
 // near to `up` as it can; identity for a zero `forward`. Looking straight along `up` turns
 // about the x axis alone.
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = {0, 1, 0});
+// The rotation of Euler angles in degrees: about z, then about x, then about y.
+Quaternion Euler(const Vector3& degrees);
+Quaternion Euler(float x, float y, float z);
+// The Euler angles (degrees, each in [0, 360)) that Euler turns back into `q`.
+Vector3 EulerAngles(const Quaternion& q);
 
 class Transform {
 public:

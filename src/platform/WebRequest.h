@@ -5,6 +5,9 @@
 // "HttpCaFile", when set, names the CA bundle to trust in place of the system's (tests
 // trust their own CA this way).
 //
+// A form POST (PostForm) sends its fields in the given order as
+// "application/x-www-form-urlencoded", every name and value percent-encoded.
+//
 // A request may write its body to a file as it arrives instead of keeping it (a download of
 // any size then holds no more than one piece in memory), and may bound the body's size: a
 // longer body, or an announced length above the bound, ends the transfer with an error.
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plaf {
@@ -29,6 +33,9 @@ struct WebRequestOptions {
     // error.
     std::string bodyFile;
     uint64_t maxBytes = 0;  // 0: no bound; else a longer body is cut with an error
+    // False: a redirect is answered as it stands (an HTTP failure), never followed; requests
+    // that carry a credential use this so it is never re-sent elsewhere.
+    bool followRedirects = true;
 };
 
 // One section of a multipart form: a plain field, or a file part when `fileName` is set.
@@ -39,13 +46,22 @@ struct WebFormSection {
     std::string contentType;  // empty: the default of its kind
 };
 
+// One form field: name and value, as plain text (encoded when sent).
+using FormField = std::pair<std::string, std::string>;
+
+// "name=value&..." with every byte outside A-Z a-z 0-9 - . _ ~ written as %XX.
+std::string FormEncode(const std::vector<FormField>& fields);
+
 class WebRequest {
 public:
     // Starts a GET. `timeoutSeconds` bounds the whole transfer (0: no bound).
     static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 0);
     static std::shared_ptr<WebRequest> Get(const std::string& url, const WebRequestOptions& options);
+    // Starts a form POST to an "http://" or "https://" address (bodyFile is not used).
+    static std::shared_ptr<WebRequest> PostForm(const std::string& url, const std::vector<FormField>& fields,
+                                                const WebRequestOptions& options = {});
     // A multipart form POST (one part per section, in order).
-    static std::shared_ptr<WebRequest> PostForm(const std::string& url, std::vector<WebFormSection> sections);
+    static std::shared_ptr<WebRequest> PostMultipart(const std::string& url, std::vector<WebFormSection> sections);
     // Sends `body` as the raw request body with `method` ("PUT", "POST", ...) and the
     // Content-Type `contentType` (empty: no Content-Type header).
     static std::shared_ptr<WebRequest> Upload(const std::string& url, const std::string& method,
@@ -62,11 +78,11 @@ public:
     virtual std::string Text() const = 0;
     // Empty on success; else a readable text: the network error (connection, TLS, time-out,
     // missing file), a body file that cannot be written, a body longer than the bound
-    // ("body longer than N bytes"), or, for a status of 400 and up, "HTTP " + status.
+    // ("body longer than N bytes"), or, for a status outside 200..299, "HTTP " + status.
     virtual const std::string& Error() const = 0;
     // No answer at all (connection, TLS, time-out, unreadable local file).
     virtual bool IsNetworkError() const = 0;
-    // An answer with a status of 400 or more.
+    // An answer with a status outside 200..299 (a redirect that was not followed included).
     virtual bool IsHttpError() const = 0;
     // The HTTP status (0 for local files and network errors).
     virtual long Status() const = 0;

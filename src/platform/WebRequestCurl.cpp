@@ -80,7 +80,7 @@ struct GetJob final : curl::CurlJob {
         }
         long answered = 0;
         if (easy && (result == CURLE_OK || tooLong)) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answered);
-        if (answered >= 400) {
+        if (answered != 0 && (answered < 200 || answered >= 300)) {
             status = answered;
             httpError = true;
             error = "HTTP " + std::to_string(status);
@@ -100,9 +100,13 @@ struct GetJob final : curl::CurlJob {
         doneEvent.Set();
     }
 
-    // What the request sends besides a plain GET: a multipart form or a raw body.
+    // What the request sends besides a plain GET: an encoded or multipart form, or a raw body.
     void ConfigureBody(const CurlRequestBody& spec) {
-        if (spec.isForm) {
+        if (spec.isEncodedForm) {
+            // Copied by curl; the form's type is curl's default for a plain POST body.
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(spec.encodedForm.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, spec.encodedForm.c_str());
+        } else if (spec.isForm) {
             mime = curl_mime_init(easy);
             for (const WebFormSection& s : spec.form) {
                 curl_mimepart* part = curl_mime_addpart(mime);
@@ -139,8 +143,10 @@ public:
             return;
         }
         curl::ConfigureEasy(easy, url, mJob->errors);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        if (options.followRedirects) {
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        }
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &GetJob::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, mJob.get());
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);

@@ -7,6 +7,9 @@ namespace plaf {
 
 // What a transfer on the web worker sends besides a plain GET.
 struct CurlRequestBody {
+    // An encoded form (FormEncode) as a plain POST body when set.
+    bool isEncodedForm = false;
+    std::string encodedForm;
     // A multipart form POST when set.
     bool isForm = false;
     std::vector<WebFormSection> form;

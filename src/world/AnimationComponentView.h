@@ -6,6 +6,7 @@
 #include <cstdint>
 
 enum class STATE_ID : int32_t {
+    STATE_ID_NONE = 0,
     ACTION_STATE_IDLE = 1,
     ACTION_STATE_RUN = 3,
     ACTION_STATE_DEAD = 5,

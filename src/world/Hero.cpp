@@ -8,6 +8,7 @@
 #include "net/XGameSession.h"
 #include "platform/Time.h"
 #include "ui/lists/RedDotManager.h"
+#include "world/CharacterHandler.h"
 #include "world/HeroHooks.h"
 
 namespace {
@@ -60,7 +61,9 @@ void Hero::SetHeroController(HeroController* controller) {
 void Hero::GameServerSession(XGameSession* session) {
     if (session == m_GameSession) return;
     m_GameSession = session;
-    if (session) session->MyHero = this;
+    if (!session) return;
+    session->MyHero = this;
+    if (!session->m_CharacterHandler) session->m_CharacterHandler = std::make_shared<CharacterHandler>(*session);
 }
 
 Social* Hero::social() {

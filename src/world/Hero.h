@@ -60,8 +60,8 @@ public:
     // Sets the controller and binds it to this hero (PlayerController::MyHero).
     void SetHeroController(HeroController* controller);
     XGameSession* GameServerSession() const { return m_GameSession; }
-    // Also binds the session to this hero (XGameSession::MyHero); the same session again
-    // changes nothing.
+    // Also binds the session to this hero (XGameSession::MyHero) and gives it its character
+    // handler when it has none; the same session again changes nothing.
     void GameServerSession(XGameSession* session);
     ObjGUID Guid4Gs() const { return Guid().GetGuid4Gs(); }
     bool IsLoading() const { return m_isLoading; }

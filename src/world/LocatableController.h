@@ -10,7 +10,8 @@
 // LoadComplete, IsCheckNeedUpdate, OnFrame, SetLogicActive, ConfigComponent, PostInit,
 // OnDisabled, OnEnabled, CanTouch, OnDestroyed, OnSceneLoadFinished, OnClick,
 // LoadFormPacket, VisibleByPlayer, UnLoadAssetBundle; then the creature controller's model
-// choice that the registry asks (IsShowModle, ReLoadModle). Later classes only override.
+// choice that the registry asks (IsShowModle, ReLoadModle), IsPlayerController and the
+// creature's dead model (LoadCreatureDeadModel). Later classes only override.
 //
 // Life: the registry adds the component (OnCreated and OnEnabled run at once), sets Guid,
 // calls LoadFormPacket, sets the data object's Guid, registers it, then ConfigComponent and
@@ -158,6 +159,11 @@ public:
     // when there was nothing to switch). The base shows no placeholder.
     virtual bool IsShowModle() const { return true; }
     virtual bool ReLoadModle() { return false; }
+    // Whether this is a player controller (the player controllers answer true).
+    virtual bool IsPlayerController() const { return false; }
+    // The dead model of a creature that died (Creature::OnDead); the creature controller
+    // loads it, every other controller has none.
+    virtual void LoadCreatureDeadModel() {}
 
     // A new controller whose create block failed to read: destroyed at once, without the
     // plate and mini-map notices (nothing has shown it).

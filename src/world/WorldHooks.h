@@ -25,6 +25,10 @@ class SmoothMoveComponent;
 class SpellCooldownInfo;
 class Unit;
 class WorldItem;
+class inst_item_prop;
+namespace plaf {
+class GameObject;
+}
 
 // One key of a speed curve.
 struct SpeedCurveKey {
@@ -123,4 +127,12 @@ struct WorldHooks : plaf::HookGroupOf<WorldHooks> {
     // Whether the wolf-soul battle view exists and `guid` is one of the values of its
     // qianyue map; default false.
     HOOK_SLOT(IsInQianyue, bool(ObjGUID guid));
+
+    // --- creatures, eagles and static objects ---
+    // FashionComponet::Skeleton of a player controller's model assembly, the eagle's perch
+    // search root; default none (no skeleton loaded).
+    HOOK_SLOT(PlayerSkeleton, plaf::GameObject*(LocatableController& playerController));
+    // Item::FakeFromItemProp: the item a loot drop of an item record shows; default none (no
+    // item can be made). A drop of a currency shows ItemPort::FakeFromItemTypeID's item.
+    HOOK_SLOT(FakeFromItemProp, std::shared_ptr<WorldItem>(const inst_item_prop& record));
 };

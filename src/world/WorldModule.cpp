@@ -9,6 +9,7 @@
 #include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
 #include "data/ports/GameStatePort.h"
+#include "frontend/FrontendHooks.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
@@ -17,8 +18,12 @@
 #include "update/UpdateHooks.h"
 #include "world/ControllerClasses.h"
 #include "world/ControllerHooks.h"
+#include "world/Creature.h"
+#include "world/LocatableController.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
+#include "world/UnitController.h"
+#include "world/UnitControllerHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldRegistrySteps.h"
 
@@ -53,6 +58,14 @@ void InstallHero() {
         return std::optional<GameSettingHooks::HeroAccountFields>({hero.username, hero.password, hero.selectGUID});
     });
 
+    // --- the account fields a sign-in and the server page set ---
+    FrontendHooks& frontend = FrontendHooks::Get();
+    gFills.Fill(frontend.SetHeroAccount, [](const std::string& userName, const std::string& password) {
+        TheHero().username = userName;
+        TheHero().password = password;
+    });
+    gFills.Fill(frontend.SetHeroSelectGUID, [](uint32_t characterId) { TheHero().selectGUID = characterId; });
+
     WorldHooks& hooks = WorldHooks::Get();
     gFills.Fill(hooks.LocalPlayerName, [] { return std::optional<std::string>(TheHero().Name()); });
     gFills.Fill(hooks.SetLocalPlayerCampRank, [](uint32_t campRank) { TheHero().CampRankNum = campRank; });
@@ -75,6 +88,13 @@ void Install() {
     // --- controllers: their classes and the registry's steps ---
     ControllerClasses::RegisterClientClasses();
     WorldRegistrySteps::Fill(gFills);
+    // --- creatures: neutral ones are the registry's NPCs ---
+    gFills.Fill(AppWorldHooks::Get().IsNpc, [](LocatableController& controller) {
+        const Creature* creature = controller.GetLocatable<Creature>();
+        return creature && creature->IsNeutral();
+    });
+    // --- the unit controller: the unit's calls into it ---
+    UnitController::FillWorldSlots(gFills);
 }
 
 void Uninstall() {
@@ -83,6 +103,6 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get()}; }
 
 } // namespace WorldModule

@@ -8,6 +8,7 @@
 #include "net/RPCUtils.h"
 #include "net/RequestMessages.h"
 #include "net/WorldEntryMessages.h"
+#include "net/WorldObjectMessages.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
-    Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes,
+    Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes, WorldObjectMessageTypes,
          netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "peers/PeerProcess.h"
@@ -117,6 +118,13 @@ bool Client::PumpUntil(const std::function<bool()>& done, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+std::string ReadPeerScript(const std::string& name) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/peers/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace nettest

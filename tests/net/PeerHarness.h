@@ -42,6 +42,9 @@ private:
     int mStatus = 0;
 };
 
+// The text of a script under tests/peers/.
+std::string ReadPeerScript(const std::string& name);
+
 // One client: the bus, the session and the reconnect manager, with a fixed login identity.
 struct Client {
     Client();

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,5 +49,70 @@ inline pid_t Spawn(const std::vector<std::string>& args, int stdoutFd, bool quie
     if (rc != 0) throw std::runtime_error("could not start " + args[0]);
     return pid;
 }
+
+// A peer program whose first line on stdout is "PORT n": started without a shell, killed and
+// reaped by Stop or the destructor.
+class PeerChild {
+public:
+    PeerChild() = default;
+    ~PeerChild() { Stop(); }
+    PeerChild(const PeerChild&) = delete;
+    PeerChild& operator=(const PeerChild&) = delete;
+
+    // Throws (naming the peer `what`) when it cannot start or prints no port in 20 seconds.
+    void Start(const std::vector<std::string>& args, const std::string& what) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+        try {
+            mPid = Spawn(args, fds[1], false);
+        } catch (...) {
+            close(fds[0]);
+            close(fds[1]);
+            throw;
+        }
+        close(fds[1]);
+        mOut = fds[0];
+        std::string line = ReadFirstLine(20000);
+        if (line.rfind("PORT ", 0) != 0) {
+            Stop();
+            throw std::runtime_error(what + " did not print its port: '" + line + "'");
+        }
+        mPort = static_cast<uint16_t>(std::stoi(line.substr(5)));
+    }
+
+    uint16_t Port() const { return mPort; }
+
+    void Stop() {
+        if (mPid > 0) {
+            kill(mPid, SIGKILL);
+            int status = 0;
+            waitpid(mPid, &status, 0);
+            mPid = -1;
+        }
+        if (mOut >= 0) close(mOut);
+        mOut = -1;
+    }
+
+private:
+    std::string ReadFirstLine(int timeoutMs) {
+        std::string line;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (true) {
+            int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            deadline - std::chrono::steady_clock::now()).count());
+            if (left <= 0) return line;
+            pollfd p{mOut, POLLIN, 0};
+            if (poll(&p, 1, left) <= 0) continue;
+            char c;
+            ssize_t n = read(mOut, &c, 1);
+            if (n <= 0 || c == '\n') return line;
+            line += c;
+        }
+    }
+
+    pid_t mPid = -1;
+    int mOut = -1;
+    uint16_t mPort = 0;
+};
 
 } // namespace peertest::detail

@@ -11,12 +11,7 @@
 //   EXPECT_FALSE(site.SawConcurrentTransfers());
 #pragma once
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -117,25 +112,12 @@ public:
             args.insert(args.end(), {"--cert", mOptions.certFile, "--key", mOptions.keyFile});
         }
         if (mOptions.keepAlive) args.push_back("--keep-alive");
-
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
         try {
-            mPid = detail::Spawn(args, fds[1], false);
+            mChild.Start(args, "update-site peer");
         } catch (...) {
-            close(fds[0]);
-            close(fds[1]);
-            std::filesystem::remove_all(mDir);
+            Stop();
             throw;
         }
-        close(fds[1]);
-        mOut = fds[0];
-        std::string line = ReadFirstLine(20000);
-        if (line.rfind("PORT ", 0) != 0) {
-            Stop();
-            throw std::runtime_error("update-site peer did not print its port: '" + line + "'");
-        }
-        mPort = static_cast<uint16_t>(std::stoi(line.substr(5)));
     }
 
     ~UpdateSitePeer() { Stop(); }
@@ -143,12 +125,12 @@ public:
     UpdateSitePeer(const UpdateSitePeer&) = delete;
     UpdateSitePeer& operator=(const UpdateSitePeer&) = delete;
 
-    uint16_t Port() const { return mPort; }
+    uint16_t Port() const { return mChild.Port(); }
     const std::string& Root() const { return mRoot; }
     // "http://127.0.0.1:PORT", or "https://localhost:PORT" (the name the test certificate holds).
     std::string BaseUrl() const {
-        return mOptions.https ? "https://localhost:" + std::to_string(mPort)
-                              : "http://127.0.0.1:" + std::to_string(mPort);
+        return mOptions.https ? "https://localhost:" + std::to_string(Port())
+                              : "http://127.0.0.1:" + std::to_string(Port());
     }
     // BaseUrl() + path ("/a.bin").
     std::string Url(const std::string& path) const { return BaseUrl() + path; }
@@ -203,31 +185,8 @@ public:
     }
 
 private:
-    std::string ReadFirstLine(int timeoutMs) {
-        std::string line;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (true) {
-            int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            deadline - std::chrono::steady_clock::now()).count());
-            if (left <= 0) return line;
-            pollfd p{mOut, POLLIN, 0};
-            if (poll(&p, 1, left) <= 0) continue;
-            char c;
-            ssize_t n = read(mOut, &c, 1);
-            if (n <= 0 || c == '\n') return line;
-            line += c;
-        }
-    }
-
     void Stop() {
-        if (mPid > 0) {
-            kill(mPid, SIGKILL);
-            int status = 0;
-            waitpid(mPid, &status, 0);
-            mPid = -1;
-        }
-        if (mOut >= 0) close(mOut);
-        mOut = -1;
+        mChild.Stop();
         std::error_code ec;
         if (!mDir.empty()) std::filesystem::remove_all(mDir, ec);
     }
@@ -235,14 +194,13 @@ private:
     std::string mRoot;
     Options mOptions;
     std::string mDir, mLog, mFaults;
-    pid_t mPid = -1;
-    int mOut = -1;
-    uint16_t mPort = 0;
+    detail::PeerChild mChild;
 };
 
 // A test certificate authority in a temporary folder, made with the `openssl` command:
-// a CA, a server certificate for "localhost" and 127.0.0.1 signed by it, and a second,
-// unrelated CA with a server certificate of its own (for the unknown-CA case).
+// a CA, a server certificate for "localhost" and 127.0.0.1 signed by it, one signed by it
+// for another host name only (for the host-name check), and a second, unrelated CA with a
+// server certificate of its own (for the unknown-CA case).
 class TestCa {
 public:
     TestCa() {
@@ -250,6 +208,7 @@ public:
         try {
             MakeCa("ca", "Update Site Test CA");
             MakeServer("server", "ca");
+            MakeServer("otherhost-server", "ca", "DNS:other-host.invalid");
             MakeCa("other-ca", "Unrelated Test CA");
             MakeServer("other-server", "other-ca");
         } catch (...) {
@@ -269,6 +228,8 @@ public:
     std::string CaFile() const { return mDir + "/ca.pem"; }              // trust this (setting "HttpCaFile")
     std::string ServerCert() const { return mDir + "/server.pem"; }
     std::string ServerKey() const { return mDir + "/server.key"; }
+    std::string OtherHostCert() const { return mDir + "/otherhost-server.pem"; }  // trusted CA, wrong name
+    std::string OtherHostKey() const { return mDir + "/otherhost-server.key"; }
     std::string OtherCaFile() const { return mDir + "/other-ca.pem"; }
     std::string OtherServerCert() const { return mDir + "/other-server.pem"; }  // signed by the other CA
     std::string OtherServerKey() const { return mDir + "/other-server.key"; }
@@ -289,9 +250,10 @@ private:
              "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
     }
 
-    void MakeServer(const std::string& name, const std::string& ca) const {
+    void MakeServer(const std::string& name, const std::string& ca,
+                    const std::string& names = "DNS:localhost,IP:127.0.0.1") const {
         std::ofstream(mDir + "/" + name + ".ext")
-            << "subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+            << "subjectAltName=" << names << "\nbasicConstraints=CA:FALSE\n"
                "keyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n";
         Run({"req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
              "-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=localhost"});

@@ -13,6 +13,8 @@ import threading
 import time
 import unittest
 
+from peer_support import make_test_ca
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 PEER = os.path.join(HERE, "update_site.py")
 GUARD = 20.0  # hang guard for socket reads, never a timing assertion
@@ -219,23 +221,11 @@ class Plain(unittest.TestCase):
         self.assertEqual([e["overlap"] for e in self.peer.requests()][2:], [False, False])
 
 
-def openssl(folder, *args):
-    subprocess.run(["openssl", *args], cwd=folder, check=True, capture_output=True)
-
-
 class Tls(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.ca = tempfile.TemporaryDirectory()
-        d = cls.ca.name
-        openssl(d, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                "-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Peer Test CA")
-        openssl(d, "req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=localhost")
-        with open(os.path.join(d, "ext.cnf"), "w") as f:
-            f.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n")
-        openssl(d, "x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                "-set_serial", "7", "-days", "2", "-extfile", "ext.cnf", "-out", "server.pem")
+        make_test_ca(cls.ca.name)
 
     @classmethod
     def tearDownClass(cls):

@@ -47,7 +47,9 @@ import sys
 import threading
 import time
 import urllib.parse
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import BaseHTTPRequestHandler
+
+from peer_support import Server, serve, wrap_tls
 
 CHUNK = 16384
 
@@ -173,11 +175,7 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
     def setup(self):
-        context = self.server.tls
-        if context is not None:
-            self.request.settimeout(10)
-            self.request = context.wrap_socket(self.request, server_side=True)
-            self.request.settimeout(None)
+        wrap_tls(self)
         super().setup()
 
     def do_HEAD(self):
@@ -312,18 +310,6 @@ class Handler(BaseHTTPRequestHandler):
             time.sleep(0.01)
 
 
-class Server(ThreadingHTTPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-    def handle_error(self, request, client_address):
-        # A client refusing our certificate, or hanging up mid-answer, is part of the tests.
-        kind, value = sys.exc_info()[:2]
-        if kind is not None and issubclass(kind, (ssl.SSLError, OSError)):
-            return
-        super().handle_error(request, client_address)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     parser.add_argument("root")
@@ -338,16 +324,7 @@ def main():
     server = Server(("127.0.0.1", args.port), Handler)
     server.site = Site(args.root, args.log, args.faults)
     server.keep_alive = args.keep_alive
-    server.tls = None
-    if args.cert:
-        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(args.cert, args.key)
-        server.tls = context
-    print("PORT %d" % server.server_address[1], flush=True)
-    try:
-        server.serve_forever(poll_interval=0.05)
-    except KeyboardInterrupt:
-        pass
+    serve(server, args.cert, args.key)
 
 
 if __name__ == "__main__":

@@ -30,6 +30,20 @@ std::string Lower(std::string s) {
     return s;
 }
 
+TEST(FormEncodeTest, EveryNameAndValueIsPercentEncodedInOrder) {
+    struct Case {
+        std::vector<plaf::FormField> fields;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {{}, ""},
+        {{{"account", "ann"}, {"password", "a&b=c+d e\xC3\xA9"}}, "account=ann&password=a%26b%3Dc%2Bd%20e%C3%A9"},
+        {{{"gsid", "0"}, {"session", ""}}, "gsid=0&session="},
+        {{{"n a", "-._~/?#@%"}}, "n%20a=-._~%2F%3F%23%40%25"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plaf::FormEncode(c.fields), c.body);
+}
+
 TEST_F(WebRequestTest, GetsTheBodyWithStatusAndProgress) {
     auto site = Plain();
     auto r = Finish(site->Url("/a.bin"));

@@ -37,14 +37,14 @@ void GenerateMedia(const std::string& args) {
 
 using WebTransfersTest = HttpTestBase;
 
-TEST_F(WebTransfersTest, PostFormSendsEveryPartInOrder) {
+TEST_F(WebTransfersTest, PostMultipartSendsEveryPartInOrder) {
     auto site = Plain();
     std::vector<plaf::WebFormSection> form{
         {"user", {'b', 'o', 'b'}, "", ""},
         {"picture", std::vector<uint8_t>(300, 7), "p.png", "image/png"},
         {"empty", {}, "", ""},
     };
-    auto r = Finish(WebRequest::PostForm(site->Url("/form"), form));
+    auto r = Finish(WebRequest::PostMultipart(site->Url("/form"), form));
     EXPECT_EQ(r->Error(), "");
     EXPECT_EQ(r->Status(), 200);
     auto log = site->Requests();

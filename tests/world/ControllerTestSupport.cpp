@@ -12,11 +12,9 @@ namespace ctrltest {
 
 using nlohmann::json;
 
-namespace {
-json Text(uint64_t key, const std::string& text) {
+json ControllerTest::Text(uint64_t key, const std::string& text) {
     return {{"stringID", key}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}};
 }
-} // namespace
 
 void JournalLocatable::ReadFromCreatePacket(NetBuffer& packet) {
     Locatable::ReadFromCreatePacket(packet);
@@ -79,13 +77,15 @@ void TestHolder::UnLoadAssetBundle() {
 void ControllerTest::SetUp() {
     ResourceTest::SetUp();
     uint64_t missingModelText = (1ull << 32) | 6038;
-    morerows::LoadGenerated(db, {"system_tables.layout", "resources.layout"},
-                            {{"string_text_list", json::array({Text(missingModelText, kNoModelText)})},
-                             {"BundleDir", json::array({{{"minid", 100}, {"maxid", 200}, {"dir", "Creature/"}}})},
-                             {"ResourceModel", json::array({{{"Id", kWolfModel}, {"strFile", "Models/Wolf/wolf_01.prefab"},
-                                                             {"defaultScale", 1.5}},
-                                                            {{"Id", kFoxModel}, {"strFile", "Models/fox_01.prefab"},
-                                                             {"defaultScale", 1}}})}});
+    std::vector<std::string> layouts = {"system_tables.layout", "resources.layout"};
+    json texts = json::array({Text(missingModelText, kNoModelText)});
+    std::vector<fixtures::TableValues> tables = {
+        {"BundleDir", json::array({{{"minid", 100}, {"maxid", 200}, {"dir", "Creature/"}}})},
+        {"ResourceModel", json::array({{{"Id", kWolfModel}, {"strFile", "Models/Wolf/wolf_01.prefab"}, {"defaultScale", 1.5}},
+                                       {{"Id", kFoxModel}, {"strFile", "Models/fox_01.prefab"}, {"defaultScale", 1}}})}};
+    AddTables(layouts, tables, texts);
+    tables.push_back({"string_text_list", texts});
+    morerows::LoadGenerated(db, layouts, tables);
     WorldModule::Install();
     TestController::journal = &journal;
     ControllerClasses::Register(2, ControllerClassOf<TestController>("TestController"));

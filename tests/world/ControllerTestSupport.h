@@ -12,6 +12,7 @@
 #include "app/MPEventManager.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/Fixtures.h"
 #include "data/RegistryScope.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/ResourceTestSupport.h"
@@ -78,6 +79,15 @@ class ControllerTest : public restest::ResourceTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // More layouts, tables and text rows for the generated database of SetUp.
+    virtual void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                           nlohmann::json& texts) {
+        (void)layouts;
+        (void)tables;
+        (void)texts;
+    }
+    // A text row with the same text in every language column.
+    static nlohmann::json Text(uint64_t key, const std::string& text);
 
     static ObjGUID Id(uint16_t type, uint32_t uid) { return ObjGUID::MakeGuid(1, type, uid); }
     // The property body of `type` and the Locatable part.

@@ -11,6 +11,7 @@
 #include "platform/Transform.h"
 #include "world/ControllerHooks.h"
 #include "world/ControllerTestSupport.h"
+#include "world/WorldTestSupport.h"
 
 using namespace ctrltest;
 
@@ -23,11 +24,7 @@ protected:
     }
 };
 
-void ExpectNear(const plaf::Vector3& got, const plaf::Vector3& want) {
-    EXPECT_NEAR(got.x, want.x, 1e-5);
-    EXPECT_NEAR(got.y, want.y, 1e-5);
-    EXPECT_NEAR(got.z, want.z, 1e-5);
-}
+void ExpectNear(const plaf::Vector3& got, const plaf::Vector3& want) { worldtest::ExpectNear(got, want, 1e-5); }
 
 } // namespace
 

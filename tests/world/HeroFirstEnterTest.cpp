@@ -3,8 +3,6 @@
 // the mail counts only on the first entry, and the RPC replies ending their requests.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "net/GameSessionHooks.h"
 #include "net/PeerHarness.h"
@@ -15,13 +13,6 @@
 #include "world/WorldTestSupport.h"
 
 namespace {
-
-std::string ReadScript(const std::string& name) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/peers/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class HeroFirstEnter : public ::testing::Test {
 protected:
@@ -54,7 +45,7 @@ protected:
 } // namespace
 
 TEST_F(HeroFirstEnter, TheRequestsReachTheServerInOrder) {
-    nettest::ScriptedPeer peer(ReadScript("hero_first_enter.json"));
+    nettest::ScriptedPeer peer(nettest::ReadPeerScript("hero_first_enter.json"));
     nettest::Client client;
     client.session->ConnectServer("127.0.0.1", peer.Port());
     ASSERT_TRUE(client.PumpUntil([&] { return client.connects == 1; }));

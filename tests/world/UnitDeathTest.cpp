@@ -6,6 +6,7 @@
 #include "app/AppGameFixture.h"
 #include "world/WorldModule.h"
 #include "world/UnitTestSupport.h"
+#include "world/WorldTestSupport.h"
 
 using OT = ObjectDef::OBJECT_TYPE;
 using unittest::HookRecorder;
@@ -36,11 +37,7 @@ protected:
     Unit unit{OT::TYPE_PLAYER};
 };
 
-void ExpectVector(const plaf::Vector3& got, const plaf::Vector3& want) {
-    EXPECT_NEAR(got.x, want.x, 1e-4);
-    EXPECT_NEAR(got.y, want.y, 1e-4);
-    EXPECT_NEAR(got.z, want.z, 1e-4);
-}
+void ExpectVector(const plaf::Vector3& got, const plaf::Vector3& want) { worldtest::ExpectNear(got, want); }
 
 } // namespace
 

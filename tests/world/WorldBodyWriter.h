@@ -18,6 +18,16 @@
 //     u8 count of (u32, u32), u8, u32 online time, u8 count of (u32 reward id, u32 state), u8,
 //     u8 count of (u32, u32)), u16 count of u32 unlocked functions, then a buff block and a
 //     cooldown block as in the unit part
+//   creature part (after the unit part): u32 spawn id
+//   master part (pets, spirits, eagles, after the unit part): ObjGUID master, string name
+//   eagle status (after the master part): u8 status, u64 ms since the change
+//   static part (after the Locatable part): u32 prototype, u32 spawn id, f32 trigger radius,
+//     loot block: u8 kind; kind 1 an item record (opaque here), kind 2 u8 currency type and
+//     u64 amount; every kind but 0 then u64 protection stamp, u32 count, the ObjGUIDs
+//   statue part (after the Locatable part, no property values): 13 x u32, string name,
+//     u8 subtitle, u8 player class
+//   aura part (after the Locatable part): u32 spell, u32 level, u32 effect index, ObjGUID
+//     owner, bool follow owner
 //
 // Every later world object part adds its own call here.
 #pragma once
@@ -148,8 +158,56 @@ struct HeroFields {
     std::array<std::vector<std::pair<uint32_t, combatwire::CooldownFields>>, 3> cooldowns;  // spell, category, global
 };
 
+// A loot block.
+struct LootFields {
+    uint8_t kind = 0;
+    std::vector<uint8_t> itemRecord;  // kind 1
+    uint8_t chequeType = 0;           // kind 2
+    uint64_t amount = 0;              // kind 2
+    uint64_t protectStamp = 0;        // every kind but 0
+    std::vector<uint64_t> pickers;    // every kind but 0
+};
+
+struct StatueFields {
+    std::array<uint32_t, 13> ids{};  // playerId, face ... activationEffect
+    std::string name;
+    uint8_t subTitle = 0;
+    uint8_t playerClass = 0;
+};
+
+struct AuraFields {
+    uint32_t spell = 0;
+    uint32_t level = 0;
+    uint32_t effectIndex = 0;
+    uint64_t owner = 0;
+    bool followOwner = false;
+};
+
 class BodyWriter : public wire::ByteWriter<BodyWriter> {
 public:
+    // --- the parts of creatures, companions and fixed objects ---
+    BodyWriter& MasterPart(uint64_t master, const std::string& name) { return U64(master).Str(name); }
+    BodyWriter& EagleStatus(uint8_t status, uint64_t ms) { return U8(status).U64(ms); }
+    BodyWriter& LootBlock(const LootFields& f) {
+        U8(f.kind);
+        if (f.kind == 0) return *this;
+        if (f.kind == 1) Bytes(f.itemRecord);
+        if (f.kind == 2) U8(f.chequeType).U64(f.amount);
+        U64(f.protectStamp).U32(static_cast<uint32_t>(f.pickers.size()));
+        for (uint64_t picker : f.pickers) U64(picker);
+        return *this;
+    }
+    BodyWriter& StaticPart(uint32_t prototype, uint32_t spawnId, float radius, const LootFields& loot) {
+        return U32(prototype).U32(spawnId).F32(radius).LootBlock(loot);
+    }
+    BodyWriter& StatuePart(const StatueFields& f) {
+        for (uint32_t id : f.ids) U32(id);
+        return Str(f.name).U8(f.subTitle).U8(f.playerClass);
+    }
+    BodyWriter& AuraPart(const AuraFields& f) {
+        return U32(f.spell).U32(f.level).U32(f.effectIndex).U64(f.owner).Bool(f.followOwner);
+    }
+
     // --- property body: every server cell of the type, unlisted cells 0 ---
     BodyWriter& PropertyBody(uint32_t objectType, const std::map<uint32_t, int32_t>& cells32 = {},
                              const std::map<uint32_t, int64_t>& cells64 = {}) {

@@ -12,12 +12,15 @@
 
 #include "data/rows/SpellEnums.h"
 
+class SpellLevelEffectInfo;
+
 // One effect of one spell level, as the buffs read it.
 struct SpellLevelEffectView {
     bool isOptimizeSfx = false;    // the buffs of one group show one effect
     bool isDeferSfx = false;       // the effect waits for the chain update
     std::vector<double> descArgs;  // the description values
     SpellEffectType effectType = SpellEffectType::None;
+    const SpellLevelEffectInfo* info = nullptr;  // the effect's row (names the effect to play)
 };
 
 // A spell prototype as the records read it.
@@ -27,7 +30,8 @@ public:
     // The release time in ms of the cast information of the first level; none when the
     // first level has no cast information.
     virtual std::optional<uint32_t> FirstLevelReleaseTime() const = 0;
-    // The effect `effectIndex` of level `level`; null when there is none.
+    // The effect `effectIndex` (from 0) of level `level` (from 1: entry level - 1 of the
+    // level list); null when there is none.
     virtual const SpellLevelEffectView* FindLevelEffect(uint32_t level, uint32_t effectIndex) const = 0;
 };
 

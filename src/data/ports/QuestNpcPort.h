@@ -16,11 +16,16 @@ struct NpcTemplateView {
     uint32_t ModelID = 0;
 };
 
-// QUEST_STATUS values the rules compare against.
+// A quest's status for the hero (the quest-giver reply carries it as one signed byte).
 enum class QUEST_STATUS : int32_t {
     QMGR_QUEST_INVALID = -1,
     QMGR_QUEST_NOT_AVAILABLE = 0,
+    QMGR_QUEST_AVAILABLELOW_LEVEL = 1,
+    QMGR_QUEST_AVAILABLE_CHEQUE = 2,
+    QMGR_QUEST_AVAILABLE_ITEM = 3,
     QMGR_QUEST_AVAILABLE = 4,
+    QMGR_QUEST_NOT_FINISHED = 5,
+    QMGR_QUEST_FINISHED = 6,
 };
 
 // A quest log of the hero, or the placeholder log of a quest an NPC offers.

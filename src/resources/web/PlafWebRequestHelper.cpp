@@ -231,7 +231,7 @@ plaf::Task PlafWebRequestHelper::_Get(std::string url, RequestCallback actionRes
 
 plaf::Task PlafWebRequestHelper::_Post(std::string serverURL, std::vector<plaf::WebFormSection> lstformData,
                                        RequestCallback actionResult) {
-    auto request = plaf::WebRequest::PostForm(serverURL, std::move(lstformData));
+    auto request = plaf::WebRequest::PostMultipart(serverURL, std::move(lstformData));
     plaf::WaitUntil done{[request] { return request->IsDone(); }};
     co_await done;
     actionResult(*request);

@@ -1,0 +1,29 @@
+// What the front end needs of subsystems built after it. Each fills its slot when it is
+// installed; tests fill them with stand-ins. A slot left empty does nothing (or answers
+// the default named beside it).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/HookSlot.h"
+
+struct FrontendHooks : plaf::HookGroupOf<FrontendHooks> {
+    FrontendHooks() : HookGroupOf("FrontendHooks") {}
+
+    // The identity the platform SDK returned at its sign-in (PlafPlugin::GetAccountInfo).
+    struct SdkAccount {
+        std::string uid;
+        std::string token;  // a credential: never logged
+    };
+    HOOK_SLOT(SdkAccountInfo, SdkAccount());  // default: two empty texts
+
+    // The local hero's account fields after a sign-in: Hero::username and the credential
+    // Hero::password.
+    HOOK_SLOT(SetHeroAccount, void(const std::string& userName, const std::string& password));
+    // Hero::selectGUID: the character the character select window preselects.
+    HOOK_SLOT(SetHeroSelectGUID, void(uint32_t characterId));
+
+    // The server list view's fetch when it opens (LoginRequestManager::StartGetServerList).
+    HOOK_SLOT(StartGetServerList, void());
+};

@@ -1,0 +1,37 @@
+#include "frontend/FrontendUi.h"
+
+#include "frontend/GameUIServerSelector.h"
+#include "frontend/ServerSelectorSlots.h"
+#include "platform/ComponentFactory.h"
+#include "ui/UiClassFields.h"
+
+void RegisterFrontendUi() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    {
+        auto b = factory.Register<GameUIServerSelector>("GameUIServerSelector");
+        CodeShare::TableFormFields(b);
+        b.Field("m_characterPanel", &GameUIServerSelector::m_characterPanel)
+            .Field("m_serverPanel", &GameUIServerSelector::m_serverPanel)
+            .Field("m_characterGrid", &GameUIServerSelector::m_characterGrid)
+            .Field("m_serverItemGrid", &GameUIServerSelector::m_serverItemGrid)
+            .Field("m_serverPageGrid", &GameUIServerSelector::m_serverPageGrid)
+            .Field("m_slotRecommend", &GameUIServerSelector::m_slotRecommend)
+            .Field("m_slotCharacters", &GameUIServerSelector::m_slotCharacters);
+    }
+    {
+        auto b = factory.Register<UIServerItemSlot>("UIServerItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_lblName", &UIServerItemSlot::m_lblName)
+            .Field("m_statusBar", &UIServerItemSlot::m_statusBar)
+            .Field("m_spConf", &UIServerItemSlot::m_spConf)
+            .Field("m_spLblStatus", &UIServerItemSlot::m_spLblStatus)
+            .Field("m_lblCharName", &UIServerItemSlot::m_lblCharName)
+            .Field("m_lblLevel", &UIServerItemSlot::m_lblLevel)
+            .Field("m_spHeadIcon", &UIServerItemSlot::m_spHeadIcon);
+    }
+    {
+        auto b = factory.Register<ServerRangeItemSlot>("ServerRangeItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_lblRange", &ServerRangeItemSlot::m_lblRange).Field("m_toggle", &ServerRangeItemSlot::m_toggle);
+    }
+}

@@ -1,0 +1,26 @@
+// The animation component of a moving object's scene object, as the controllers use it: it
+// is bound to its controller, enters the animation states, and tells whether a spell or
+// chant animation plays. The animation subsystem adds its own (UnitControllerHooks::
+// AddAnimationComponent); while it has not, moving objects have none. It calls
+// UnitController::OnChangeAnimation whenever the unit's animation action changes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "world/AnimationComponentView.h"
+
+class MoveableController;
+
+// The animation actions that carry monster sounds; other actions pass as their numbers.
+enum class GActions : int32_t { Stand = 0, Walk = 1, Attack = 3, Injured = 4 };
+
+class AnimationComponent : public plaf::Component, public AnimationComponentView {
+public:
+    // Binds the component to its controller (again after every configuration).
+    virtual void ConfigComponent(MoveableController& controller) = 0;
+    // A spell animation plays.
+    virtual bool IsSpellAnim() const = 0;
+    // The animation is in a chant state.
+    virtual bool IsInChantSpellState() const = 0;
+};

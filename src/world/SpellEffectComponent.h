@@ -1,0 +1,31 @@
+// The spell and buff effects that play on a unit, owned by its unit controller. This plain
+// component shows nothing; the combat subsystem puts its own in through
+// UnitControllerHooks::MakeSpellEffectComponent.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class BuffDataInfo;
+class UnitController;
+
+class SpellEffectComponent {
+public:
+    virtual ~SpellEffectComponent() = default;
+    // Binds the component to its controller and clears it.
+    virtual void ConfigureComponent(UnitController& controller) { (void)controller; }
+    // Advances the effects, dropping finished ones.
+    virtual void Update() {}
+    virtual void ClearSpellEffect() {}
+    // Starts a buff's effect; the handle goes to Unit::SetSfxHandle.
+    virtual void SetSpellBuffEffect(uint32_t key, const std::shared_ptr<BuffDataInfo>& buffData) {
+        (void)key;
+        (void)buffData;
+    }
+    virtual void RemoveSpellEffectId(uint32_t spellId) { (void)spellId; }
+    // Whether the spell exists; shows nothing.
+    virtual bool AddAurasEffect(uint32_t spellId) {
+        (void)spellId;
+        return false;
+    }
+};

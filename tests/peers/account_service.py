@@ -1,0 +1,269 @@
+#!/usr/bin/python3
+"""Loopback account service for tests: the HTTPS pages the client's account service client
+calls, answered from a scenario file.
+
+  account_service.py SCENARIO [--port N] [--log FILE] [--cert PEM --key PEM]
+
+Prints "PORT n" as its first stdout line (--port 0, the default, takes any free port). It
+listens on 127.0.0.1 only; with --cert/--key it speaks HTTPS with that certificate (one from
+the tests' CA, or one made for another host name), else plain HTTP. Every answer closes its
+connection.
+
+Pages (form posts are application/x-www-form-urlencoded; a missing field counts as empty):
+  POST /VerifyAccount.html          account, password
+  POST /SDK/VN/VerifyAccount.html   uid, token
+  POST /RegisterAccount.html        account, password
+  POST /GetServerList.html          session
+  POST /GetAccountCharaters.html    session, gsid
+  POST //GetAlliances.html          (no fields; the path keeps its two slashes)
+  GET  /GetConfig.html              {"GMWebSite": gm_site}
+  GET  /CheckAllowGM.html?playerId=N  the bytes of gm_answer_hex
+Any other path or method: 404.
+
+The scenario file (JSON) is read again for every request, so a test may rewrite it:
+  "accounts":      {"<name>": "<password>"}   sign-in by account; registration adds to it
+                                               (in memory) and refuses a name it holds
+  "sdk":           {"<uid>": "<token>"}        sign-in by platform identity
+  "account_id":    the "AccountID" of a sign-in (default 1); a registration answers
+                   account_id + 1000 + the number of accounts registered so far
+  "session", "token": the "Session" and "Token" of a sign-in; "session" must come back
+  "rule":          the "Rule" of a sign-in (default 0), written as "\"Rule\":<rule>"
+  "last_server":   the "LastLoginGsInfo" object; absent: the member is left out
+  "servers":       the "ServerList" array;  "characters": the "AccountCharaters" array
+  "announcements": the "HttpAlliances" array
+  "gm_site":       the "GMWebSite" text (absent: the member is left out)
+  "gm_answer_hex": the CheckAllowGM body as hex (default "00")
+  "wrong_login_error": the "error" of a refused sign-in (default 5); a taken registration
+                   name answers 6, a wrong session 8
+  "faults":        [{"path": "<path as sent, without the query>" or "*",
+                     "count": only the first N matching requests,
+                     "delay": seconds to wait before answering,
+                     "status": answer this HTTP status with a short text body,
+                     "error": answer {"error": N, "message": "fault"},
+                     "body": answer this raw text (status 200)}]
+                   the first rule matching the path applies.
+
+The log (--log) gets one JSON object per request, written before the answer:
+  {"method": "POST", "path": "/VerifyAccount.html" (as sent, query included),
+   "content_type": "<Content-Type header or "">",
+   "fields": [["account", "name"], ["password", true], ...]}
+with the fields in the order sent; "password", "token" and "session" are replaced by whether
+they matched what the scenario holds (a registration's password: "register_password"), so
+no credential is written.
+"""
+
+import argparse
+import json
+import sys
+import threading
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler
+
+from peer_support import Server, serve, wrap_tls
+
+SECRET_FIELDS = ("password", "token", "session")
+
+
+class Service:
+    """The shared state: the scenario file, the log, the registered accounts, fault counts."""
+
+    def __init__(self, scenario_path, log_path):
+        self.scenario_path = scenario_path
+        self.log_path = log_path
+        self.lock = threading.Lock()
+        self.registered = {}
+        self.fault_counts = {}
+
+    def scenario(self):
+        try:
+            with open(self.scenario_path, encoding="utf-8") as f:
+                return json.load(f)
+        except (OSError, ValueError) as e:
+            print("account_service: bad scenario file: %s" % e, file=sys.stderr, flush=True)
+            return {}
+
+    def accounts(self, scenario):
+        with self.lock:
+            merged = dict(scenario.get("accounts", {}))
+            merged.update(self.registered)
+            return merged
+
+    def register(self, name, password):
+        with self.lock:
+            self.registered[name] = password
+            return len(self.registered)
+
+    def fault_for(self, scenario, path):
+        for rule in scenario.get("faults", []):
+            if rule.get("path") not in ("*", path):
+                continue
+            key = json.dumps(rule, sort_keys=True)
+            with self.lock:
+                seen = self.fault_counts.get(key, 0)
+                self.fault_counts[key] = seen + 1
+            if "count" in rule and seen >= rule["count"]:
+                continue
+            return rule
+        return None
+
+    def log(self, entry):
+        if not self.log_path:
+            return
+        with self.lock:
+            with open(self.log_path, "a", encoding="utf-8") as f:
+                f.write(json.dumps(entry, ensure_ascii=False) + "\n")
+
+
+def compact(obj):
+    return json.dumps(obj, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "AccountServicePeer/1"
+
+    def log_message(self, *args):
+        pass
+
+    def setup(self):
+        wrap_tls(self)
+        super().setup()
+
+    def do_GET(self):
+        self.handle_request("GET", b"")
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        self.handle_request("POST", self.rfile.read(length) if length > 0 else b"")
+
+    def handle_request(self, method, body):
+        service = self.server.service
+        scenario = service.scenario()
+        # The request target as sent: http.server folds a leading "//" of self.path into "/".
+        self.raw_path = self.requestline.split(" ")[1] if self.requestline.count(" ") >= 2 else self.path
+        page = self.raw_path.split("?", 1)[0]
+        fields = urllib.parse.parse_qsl(body.decode("utf-8", "replace"), keep_blank_values=True)
+        values = dict(fields)
+        logged = [[name, self.matched(scenario, name, value, values)] if name in SECRET_FIELDS else [name, value]
+                  for name, value in fields]
+        service.log({"method": method, "path": self.raw_path,
+                     "content_type": self.headers.get("Content-Type", ""), "fields": logged})
+
+        fault = service.fault_for(scenario, page)
+        if fault and "delay" in fault:
+            time.sleep(float(fault["delay"]))
+        if fault and "status" in fault:
+            return self.send(int(fault["status"]), b"fault", "text/plain")
+        if fault and "error" in fault:
+            return self.send_json({"error": int(fault["error"]), "message": "fault"})
+        if fault and "body" in fault:
+            return self.send(200, fault["body"].encode("utf-8"), "application/json")
+
+        route = ROUTES.get((method, page))
+        if route is None:
+            return self.send(404, b"not found", "text/plain")
+        route(self, scenario, values)
+
+    def matched(self, scenario, name, value, values):
+        """Whether a secret field holds what the scenario expects."""
+        if name == "password":
+            if self.raw_path.startswith("/RegisterAccount"):
+                return scenario.get("register_password") == value
+            expected = self.server.service.accounts(scenario).get(values.get("account", ""))
+            return expected is not None and expected == value
+        if name == "token":
+            return scenario.get("sdk", {}).get(values.get("uid", "")) == value
+        return value == scenario.get("session", "")
+
+    # --- pages ---
+    def sign_in(self, scenario, ok):
+        if not ok:
+            return self.send_json({"error": int(scenario.get("wrong_login_error", 5)), "message": "refused"})
+        reply = {"error": 0, "message": "", "AccountID": scenario.get("account_id", 1),
+                 "Session": scenario.get("session", ""), "Token": scenario.get("token", "")}
+        if "last_server" in scenario:
+            reply["LastLoginGsInfo"] = scenario["last_server"]
+        reply["Rule"] = scenario.get("rule", 0)
+        self.send_json(reply)
+
+    def verify_account(self, scenario, values):
+        expected = self.server.service.accounts(scenario).get(values.get("account", ""))
+        self.sign_in(scenario, expected is not None and expected == values.get("password", ""))
+
+    def verify_sdk(self, scenario, values):
+        expected = scenario.get("sdk", {}).get(values.get("uid", ""))
+        self.sign_in(scenario, expected is not None and expected == values.get("token", ""))
+
+    def register_account(self, scenario, values):
+        name = values.get("account", "")
+        if not name or name in self.server.service.accounts(scenario):
+            return self.send_json({"error": 6, "message": "taken"})
+        n = self.server.service.register(name, values.get("password", ""))
+        self.send_json({"error": 0, "message": "", "AccountID": scenario.get("account_id", 1) + 1000 + n})
+
+    def with_session(self, scenario, values, member, key):
+        if values.get("session", "") != scenario.get("session", ""):
+            return self.send_json({"error": 8, "message": "session"})
+        self.send_json({"error": 0, "message": "", member: scenario.get(key, [])})
+
+    def server_list(self, scenario, values):
+        self.with_session(scenario, values, "ServerList", "servers")
+
+    def characters(self, scenario, values):
+        self.with_session(scenario, values, "AccountCharaters", "characters")
+
+    def alliances(self, scenario, values):
+        self.send_json({"error": 0, "message": "", "HttpAlliances": scenario.get("announcements", [])})
+
+    def get_config(self, scenario, values):
+        reply = {}
+        if "gm_site" in scenario:
+            reply["GMWebSite"] = scenario["gm_site"]
+        self.send_json(reply)
+
+    def check_allow_gm(self, scenario, values):
+        self.send(200, bytes.fromhex(scenario.get("gm_answer_hex", "00")), "application/octet-stream")
+
+    # --- answers ---
+    def send_json(self, obj):
+        self.send(200, compact(obj), "application/json")
+
+    def send(self, status, body, content_type):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.write(body)
+        self.close_connection = True
+
+
+ROUTES = {
+    ("POST", "/VerifyAccount.html"): Handler.verify_account,
+    ("POST", "/SDK/VN/VerifyAccount.html"): Handler.verify_sdk,
+    ("POST", "/RegisterAccount.html"): Handler.register_account,
+    ("POST", "/GetServerList.html"): Handler.server_list,
+    ("POST", "/GetAccountCharaters.html"): Handler.characters,
+    ("POST", "//GetAlliances.html"): Handler.alliances,
+    ("GET", "/GetConfig.html"): Handler.get_config,
+    ("GET", "/CheckAllowGM.html"): Handler.check_allow_gm,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    parser.add_argument("scenario")
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--log")
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    args = parser.parse_args()
+
+    server = Server(("127.0.0.1", args.port), Handler)
+    server.service = Service(args.scenario, args.log)
+    serve(server, args.cert, args.key)
+
+
+if __name__ == "__main__":
+    main()
