@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client (only what the main job runs: the program and
 # its built-in archive; the site, its data and the peer are Python), and runs the client's
-# main job headless: the hot-fix check and the resource update against a local update site,
+# main job headless: the start video, the hot-fix check and the resource update against a local update site,
 # up to the login scene. ./test.sh builds everything.
 set -euo pipefail
 cd "$(dirname "$0")"

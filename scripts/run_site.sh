@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main job: a small update site and package generated into build/run/, the loopback
 # update site serving them with a signed sample patch, and the client run through the
-# hot-fix check (the patch question answered, the patch loaded and its classes registered)
+# start video, the hot-fix check (the patch question answered, the patch loaded and its classes registered)
 # and the resource update window to the login-scene request, with the window dumps on the
 # way. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
 # SAMPLE_PATCH (default: the registry test patch of the build) may be set.

@@ -16,7 +16,7 @@
 #include "resources/ResourcePath.h"
 #include "platform/AtomicFile.h"
 #include "update/PatchSignature.h"
-#include "update/SafeRelativePath.h"
+#include "resources/SafeRelativePath.h"
 
 namespace {
 

@@ -9,13 +9,14 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::pair<AssetKind, std::string_view>, 6> kKinds{{
+constexpr std::array<std::pair<AssetKind, std::string_view>, 7> kKinds{{
     {AssetKind::Template, "template"},
     {AssetKind::Scene, "scene"},
     {AssetKind::Texture, "texture"},
     {AssetKind::Atlas, "atlas"},
     {AssetKind::Material, "material"},
     {AssetKind::Audio, "audio"},
+    {AssetKind::Video, "video"},
 }};
 
 [[noreturn]] void Fail(const std::string& where, const std::string& problem) { throw BundleFormatError(where + ": " + problem); }
@@ -38,7 +39,23 @@ std::string ReadString(const json& doc, const char* key, const std::string& wher
     return v.get<std::string>();
 }
 
+double ReadLength(const json& doc, const std::string& where) {
+    const json& v = Member(doc, "length", where);
+    if (!v.is_number() || v.get<double>() < 0) Fail(where, "\"length\" must be a non-negative number");
+    return v.get<double>();
+}
+
 } // namespace
+
+Vector4 Material::GetVector(const std::string& name) const {
+    auto it = mVectors.find(name);
+    return it == mVectors.end() ? Vector4{} : it->second;
+}
+
+Matrix4x4 Material::GetMatrix(const std::string& name) const {
+    auto it = mMatrices.find(name);
+    return it == mMatrices.end() ? Matrix4x4{} : it->second;
+}
 
 bool ParseAssetKind(std::string_view word, AssetKind& kind) {
     for (const auto& [k, w] : kKinds)
@@ -75,11 +92,10 @@ std::shared_ptr<Asset> ParseAsset(const std::string& name, AssetKind kind, const
     }
     case AssetKind::Material:
         return std::make_shared<Material>(name, ReadString(doc, "shader", where));
-    case AssetKind::Audio: {
-        const json& v = Member(doc, "length", where);
-        if (!v.is_number() || v.get<double>() < 0) Fail(where, "\"length\" must be a non-negative number");
-        return std::make_shared<AudioClip>(name, v.get<float>());
-    }
+    case AssetKind::Audio:
+        return std::make_shared<AudioClip>(name, static_cast<float>(ReadLength(doc, where)));
+    case AssetKind::Video:
+        return std::make_shared<VideoClip>(name, ReadLength(doc, where));
     }
     Fail(where, "unknown asset kind");
 }

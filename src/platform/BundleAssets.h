@@ -2,10 +2,13 @@
 // JSON document whose content depends on its kind:
 //   template, scene: an object tree (BundleTree.h);
 //   texture: {"width", "height"};  atlas: {"sprites": [names], "material": name};
-//   material: {"shader": name};     audio: {"length": seconds}.
+//   material: {"shader": name};     audio: {"length": seconds};  video: {"length": seconds}.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +16,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/BundleTree.h"
+#include "platform/Matrix4x4.h"
 
 namespace plaf {
 
-enum class AssetKind { Template, Scene, Texture, Atlas, Material, Audio };
+enum class AssetKind { Template, Scene, Texture, Atlas, Material, Audio, Video };
 
 // "template", "scene", ... ; false for an unknown word.
 bool ParseAssetKind(std::string_view word, AssetKind& kind);
@@ -58,11 +62,53 @@ private:
     TemplateNode mRoot;
 };
 
+// The pixel layouts of textures made at run time.
+enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5 };
+int BytesPerPixel(TextureFormat format);
+
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Color32&, const Color32&) = default;
+};
+
+class RenderTexture;
+
 class Texture2D final : public Asset {
 public:
-    Texture2D(std::string name, int width, int height) : Asset(std::move(name), AssetKind::Texture), width(width), height(height) {}
+    // The engine's default format for new textures.
+    static constexpr TextureFormat kDefaultFormat = TextureFormat::RGBA32;
+
+    Texture2D(std::string name, int width, int height, TextureFormat format = kDefaultFormat, bool mipChain = false)
+        : Asset(std::move(name), AssetKind::Texture), width(width), height(height), format(format), mipChain(mipChain) {}
     int width;
     int height;
+    TextureFormat format;
+    bool mipChain;
+    // Whether the pixels stay readable by the CPU; cleared by Apply(.., true).
+    bool isReadable = true;
+    // The CPU copy: width x height pixels of the format, rows from the bottom. Empty for
+    // textures loaded from bundles and for those no longer readable.
+    std::vector<uint8_t> pixels;
+    // Apply calls so far (uploads to the graphics device).
+    int uploads = 0;
+    // The camera whose render the last ReadPixels copied (headless: only its name).
+    std::string readFrom;
+
+    // Sets every pixel from `colors` (width x height entries; a shorter array fills what it
+    // covers). Refused (false) when the texture is not readable.
+    bool SetPixels32(const std::vector<Color32>& colors);
+    // Uploads the pixels; with `makeNoLongerReadable` the CPU copy is dropped.
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+    // Copies the active render texture (RenderTexture::Active()) into the pixels; false
+    // without one. Headless: the pixels are zeroes of the texture's size and `readFrom`
+    // names the camera that rendered the source.
+    bool ReadPixels();
+    // Textures made at run time are destroyed on their own.
+    bool IsDestroyed() const { return mDestroyed; }
+    void Destroy();
+
+private:
+    bool mDestroyed = false;
 };
 
 class Atlas final : public Asset {
@@ -76,20 +122,40 @@ public:
 class Material final : public Asset {
 public:
     Material(std::string name, std::string shader) : Asset(std::move(name), AssetKind::Material), shader(std::move(shader)) {}
-    std::string shader;
+    std::string shader;  // the shader's name
     int renderQueue = -1;  // -1: the shader's own queue
     // Material instances made for renderers are destroyed on their own.
     bool IsDestroyed() const { return mDestroyed; }
     void Destroy() { mDestroyed = true; }
 
+    // Vector and matrix properties by name (zero and identity until set).
+    void SetVector(const std::string& name, const Vector4& value) { mVectors[name] = value; }
+    Vector4 GetVector(const std::string& name) const;
+    void SetMatrix(const std::string& name, const Matrix4x4& value) { mMatrices[name] = value; }
+    Matrix4x4 GetMatrix(const std::string& name) const;
+    bool HasVector(const std::string& name) const { return mVectors.count(name) != 0; }
+    // Shader keywords.
+    void EnableKeyword(const std::string& keyword) { mKeywords.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { mKeywords.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return mKeywords.count(keyword) != 0; }
+
 private:
     bool mDestroyed = false;
+    std::map<std::string, Vector4> mVectors;
+    std::map<std::string, Matrix4x4> mMatrices;
+    std::set<std::string> mKeywords;
 };
 
 class AudioClip final : public Asset {
 public:
     AudioClip(std::string name, float length) : Asset(std::move(name), AssetKind::Audio), length(length) {}
     float length;
+};
+
+class VideoClip final : public Asset {
+public:
+    VideoClip(std::string name, double length) : Asset(std::move(name), AssetKind::Video), length(length) {}
+    double length;  // seconds
 };
 
 // Builds an asset of `kind` from its entry document; throws BundleFormatError naming `where`.

@@ -1,7 +1,11 @@
-// A camera: the settings that frame a model for a render texture.
+// A camera: the settings that frame a model for a render texture, and a render into its
+// target texture (headless: the target records the render).
 #pragma once
 
+#include <memory>
+
 #include "platform/ComponentFactory.h"
+#include "platform/RenderTexture.h"
 
 namespace plaf {
 
@@ -24,6 +28,19 @@ public:
     // camera maps orthographically: the screen's centre at the camera's position, one unit
     // per pixel at the camera's scale (the UI root's, for the UI camera).
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+
+    // Where Render draws; null for the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    // Renders once now (into targetTexture when set).
+    void Render() {
+        ++mRenders;
+        if (targetTexture) targetTexture->RecordRender(GetGameObject()->Name());
+    }
+    int Renders() const { return mRenders; }
+
+private:
+    int mRenders = 0;
 };
 
 } // namespace plaf

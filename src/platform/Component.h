@@ -6,11 +6,13 @@
 //   OnFixedFrame   every frame's fixed step (before OnFrame) while active and enabled;
 //   OnFrame        every frame while active and enabled;
 //   OnLateFrame    every frame after the tasks and delayed calls of that frame;
+//   OnRenderObject every frame after the late hooks, once the cameras have rendered (the
+//                  headless engine renders nothing; the hook still comes once a frame);
 //   OnDisabled     each time it stops being active and enabled, and before OnDestroyed;
 //   OnDestroyed    once, when it or its object is destroyed.
 // Components added, or objects created or activated, during a frame take part from the
 // next frame's pass on. An exception escaping a hook is logged and the frame goes on.
-// The frame driver calls OnFirstFrame, OnFrame and OnLateFrame only on components whose
+// The frame driver calls OnFirstFrame, OnFrame, OnLateFrame and OnRenderObject only on components whose
 // class overrides them (found when the component is added, see FrameHooks.h).
 //
 // Tasks (see Task.h) run while the object is active in the hierarchy; making it inactive
@@ -75,6 +77,7 @@ protected:
     virtual void OnFixedFrame() {}
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
+    virtual void OnRenderObject() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 

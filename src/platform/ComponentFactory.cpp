@@ -7,6 +7,7 @@
 #include "platform/NavAgent.h"
 #include "platform/Renderer.h"
 #include "platform/TextureData.h"
+#include "platform/VideoPlayer.h"
 
 namespace plaf {
 
@@ -82,7 +83,13 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("height", &CapsuleCollider::height);
     f.Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
     f.Register<NavMeshAgent>("NavMeshAgent").Field("speed", &NavMeshAgent::speed).Field("radius", &NavMeshAgent::radius);
-    f.Register<UITextureData>("UITexture").Field("width", &UITextureData::width).Field("height", &UITextureData::height);
+    f.Register<UITextureData>("UITexture")
+        .Field("width", &UITextureData::width)
+        .Field("height", &UITextureData::height)
+        .Field("depth", &UITextureData::depth)
+        .Field("flip", &UITextureData::flip)
+        .Field("type", &UITextureData::type);
+    f.Register<VideoPlayer>("VideoPlayer").Field("renderMode", &VideoPlayer::renderMode);
     f.Register<UIAtlasData>("UIAtlas")
         .Field("sprites", &UIAtlasData::spriteNames)
         .Field("material", &UIAtlasData::materialName);

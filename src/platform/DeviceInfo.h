@@ -1,6 +1,7 @@
 // What the platform says about the device. Headless stand-in values; tests may change them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace plaf {
@@ -22,7 +23,14 @@ struct DeviceInfo {
     bool hasNotch = false;
 
     static DeviceInfo& Current();
+    // Back to the start values (the resize listeners stay).
     static void ResetToDefaults();
+
+    // Changes the screen size and, when it changed, tells every resize listener.
+    static void SetScreenSize(int width, int height);
+    // A listener of screen resizes; the id removes it again. Main thread only.
+    static int AddScreenResizeListener(std::function<void()> listener);
+    static void RemoveScreenResizeListener(int id);
 };
 
 } // namespace plaf

@@ -79,6 +79,7 @@ FrameDriver::~FrameDriver() {
     mFixedHookList.clear();
     mFrameHookList.clear();
     mLateHookList.clear();
+    mRenderHookList.clear();
     FlushGraveyard();
     mRoots.clear();
     for (auto& task : mTasks)
@@ -133,6 +134,7 @@ void FrameDriver::RunFrame() {
     mFixedPass.assign(mFixedHookList.begin(), mFixedHookList.end());
     mFramePass.assign(mFrameHookList.begin(), mFrameHookList.end());
     mLatePass.assign(mLateHookList.begin(), mLateHookList.end());
+    mRenderPass.assign(mRenderHookList.begin(), mRenderHookList.end());
     for (Component* c : mStartPass) {
         if (c->IsAlive() && c->mLiveEnabled && !c->mStarted) {
             c->mStarted = true;
@@ -149,6 +151,8 @@ void FrameDriver::RunFrame() {
     RunDueInvokes();
     for (Component* c : mLatePass)
         if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnLateFrame);
+    for (Component* c : mRenderPass)
+        if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnRenderObject);
     mInEndOfFrame = true;
     ResumeDueTasks(TaskPhase::EndOfFrame);
     mInEndOfFrame = false;
@@ -264,6 +268,7 @@ void FrameDriver::UpdateHookLists(Component& c) {
     if (c.mFrameHooks & kFixedFrameHook) insert(mFixedHookList);
     if (c.mFrameHooks & kFrameHook) insert(mFrameHookList);
     if (c.mFrameHooks & kLateFrameHook) insert(mLateHookList);
+    if (c.mFrameHooks & kRenderHook) insert(mRenderHookList);
 }
 
 // Called while the component still holds its place in the scene, so a binary search finds
@@ -280,6 +285,7 @@ void FrameDriver::DropFromHookLists(Component& c) {
     if (c.mFrameHooks & kFixedFrameHook) remove(mFixedHookList);
     if (c.mFrameHooks & kFrameHook) remove(mFrameHookList);
     if (c.mFrameHooks & kLateFrameHook) remove(mLateHookList);
+    if (c.mFrameHooks & kRenderHook) remove(mRenderHookList);
 }
 
 // --- tasks ---

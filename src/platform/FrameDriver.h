@@ -9,8 +9,9 @@
 //   3. resumable tasks (next frame, scaled seconds, real seconds, conditions), in start order;
 //   4. delayed and repeating calls that are due, earliest first;
 //   5. OnLateFrame;
-//   6. tasks waiting for the end of this frame;
-//   7. deferred destroys.
+//   6. OnRenderObject (after the cameras' render);
+//   7. tasks waiting for the end of this frame;
+//   8. deferred destroys.
 //
 // Real-time mode (the host): Run() paces frames to the target frame rate (30 by default).
 // Stepped mode (tests): with the fake clock, Step(dt) advances it by dt and runs one frame.
@@ -150,12 +151,14 @@ private:
     std::vector<Component*> mFixedHookList;  // listed, with OnFixedFrame
     std::vector<Component*> mFrameHookList;  // listed, with OnFrame
     std::vector<Component*> mLateHookList;   // listed, with OnLateFrame
+    std::vector<Component*> mRenderHookList;  // listed, with OnRenderObject
     // This frame's passes: the lists as the frame began (memory of a component destroyed
     // meanwhile stays until the frame ends).
     std::vector<Component*> mStartPass;
     std::vector<Component*> mFixedPass;
     std::vector<Component*> mFramePass;
     std::vector<Component*> mLatePass;
+    std::vector<Component*> mRenderPass;
 
     TaskId mNextTaskId = 1;
     uint64_t mNextInvokeOrder = 1;

@@ -1,6 +1,7 @@
-// Which frame hooks (OnFirstFrame, OnFrame, OnLateFrame, and the fixed step's OnFixedFrame)
-// a component class overrides, found at compile time when the component is added: the
-// frame driver keeps a list per hook and calls only the components that have one.
+// Which frame hooks (OnFirstFrame, OnFrame, OnLateFrame, and the fixed step's OnFixedFrame;
+// OnRenderObject apart) a component class overrides, found at compile time when the
+// component is added: the frame driver keeps a list per hook and calls only the components
+// that have one.
 //
 // The type of `&Probe::OnFrame` names the class whose OnFrame the name finds: Component when
 // no class of the chain overrides it. A hook the probe cannot see (a private override, a
@@ -20,6 +21,8 @@ enum FrameHook : uint8_t {
     kLateFrameHook = 4,
     kAllFrameHooks = kFirstFrameHook | kFrameHook | kLateFrameHook,
     kFixedFrameHook = 8,
+    // OnRenderObject, found apart from the three above (RenderHookOf).
+    kRenderHook = 16,
 };
 
 namespace detail {
@@ -37,6 +40,11 @@ template <class T> struct FrameHookProbe : T {
         using BaseHook = void (Component::*)();
         constexpr bool baseFixed = requires { requires std::is_same_v<decltype(&FrameHookProbe::OnFixedFrame), BaseHook>; };
         return baseFixed ? 0 : kFixedFrameHook;
+    }
+    static constexpr uint8_t RenderHook() {
+        using BaseHook = void (Component::*)();
+        constexpr bool baseRender = requires { requires std::is_same_v<decltype(&FrameHookProbe::OnRenderObject), BaseHook>; };
+        return baseRender ? 0 : kRenderHook;
     }
 };
 
@@ -56,6 +64,14 @@ template <class T> constexpr uint8_t FixedFrameHookOf() {
         return kFixedFrameHook;
     else
         return detail::FrameHookProbe<T>::FixedHook();
+}
+
+// kRenderHook when component class T overrides OnRenderObject (or it cannot be seen), else 0.
+template <class T> constexpr uint8_t RenderHookOf() {
+    if constexpr (std::is_final_v<T>)
+        return kRenderHook;
+    else
+        return detail::FrameHookProbe<T>::RenderHook();
 }
 
 } // namespace plaf

@@ -77,7 +77,7 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...),
-                                      static_cast<uint8_t>(FrameHooksOf<T>() | FixedFrameHookOf<T>())));
+                                      static_cast<uint8_t>(FrameHooksOf<T>() | FixedFrameHookOf<T>() | RenderHookOf<T>())));
     }
     template <class T> T* GetComponent() const {
         for (const auto& c : mComponents)

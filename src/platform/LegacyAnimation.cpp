@@ -1,5 +1,7 @@
 #include "platform/LegacyAnimation.h"
 
+#include <limits>
+
 #include "platform/Time.h"
 
 namespace plaf {
@@ -24,6 +26,7 @@ bool Animation::Play(const std::string& name) {
     if (!Find(name)) return false;
     mCurrent = name;
     mStart = Time::Now();
+    mQueue.clear();
     return true;
 }
 
@@ -32,18 +35,67 @@ bool Animation::Play() {
     return !clips.empty() && Play(clips.front().name);
 }
 
-void Animation::Stop() { mCurrent.clear(); }
+bool Animation::PlayQueued(const std::string& name) {
+    if (!Find(name)) return false;
+    if (!IsPlaying()) return Play(name);
+    mQueue.push_back(name);
+    return true;
+}
 
 void Animation::Rewind() {
     if (!mCurrent.empty()) mStart = Time::Now();
 }
 
-bool Animation::IsPlaying(const std::string& name) const { return !name.empty() && mCurrent == name && IsPlaying(); }
+
+void Animation::Stop() {
+    mCurrent.clear();
+    mQueue.clear();
+}
+
+void Animation::SetSpeed(const std::string& name, float speed) {
+    for (auto& [clip, value] : mSpeeds)
+        if (clip == name) {
+            value = speed;
+            return;
+        }
+    mSpeeds.emplace_back(name, speed);
+}
+
+float Animation::Speed(const std::string& name) const {
+    for (const auto& [clip, value] : mSpeeds)
+        if (clip == name) return value;
+    return 1.0f;
+}
+
+double Animation::PlayedLength(const AnimationClip& clip) const {
+    const float speed = Speed(clip.name);
+    if (speed <= 0) return std::numeric_limits<double>::infinity();
+    return clip.length / speed;
+}
+
+void Animation::Advance() const {
+    while (!mCurrent.empty() && !mQueue.empty()) {
+        const AnimationClip* clip = Find(mCurrent);
+        const double length = clip ? PlayedLength(*clip) : 0;
+        if (Time::Now() - mStart <= length) return;
+        mStart += length;
+        mCurrent = mQueue.front();
+        mQueue.erase(mQueue.begin());
+    }
+}
+
+const std::string& Animation::CurrentClip() const {
+    Advance();
+    return mCurrent;
+}
+
+bool Animation::IsPlaying(const std::string& name) const { return !name.empty() && CurrentClip() == name && IsPlaying(); }
 
 bool Animation::IsPlaying() const {
+    Advance();
     if (mCurrent.empty()) return false;
     const AnimationClip* clip = Find(mCurrent);
-    return clip && Time::Now() - mStart <= clip->length;
+    return clip && Time::Now() - mStart <= PlayedLength(*clip);
 }
 
 void Animation::OnEnabled() {

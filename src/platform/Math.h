@@ -25,6 +25,12 @@ struct Vector4 {
     friend bool operator==(const Vector4&, const Vector4&) = default;
 };
 
+// A rectangle: its lower left corner and its size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     friend bool operator==(const Quaternion&, const Quaternion&) = default;

@@ -1,12 +1,34 @@
 #include "platform/Mesh.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace plaf {
 
 namespace {
 Vector3 Cross(const Vector3& a, const Vector3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+std::atomic<uint32_t> gNextMeshId{1};
 } // namespace
+
+Mesh::Mesh(std::string name) : name(std::move(name)), mId(gNextMeshId++) {}
+
+void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes, bool useMatrices) {
+    std::vector<Vector3> combined;
+    int parts = 0;
+    for (const CombineInstance& instance : instances) {
+        if (!instance.mesh) continue;
+        ++parts;
+        for (const Vector3& v : instance.mesh->vertices)
+            combined.push_back(useMatrices ? instance.transform.MultiplyPoint(v) : v);
+    }
+    vertices = std::move(combined);
+    subMeshCount = mergeSubMeshes ? (parts > 0 ? 1 : 0) : parts;
+}
+
+void Mesh::Destroy() {
+    mDestroyed = true;
+    Clear();
+}
 
 void Mesh::Clear() {
     vertices.clear();

@@ -7,14 +7,41 @@
 
 #include "platform/BundleAssets.h"
 #include "platform/ComponentFactory.h"
+#include "platform/ui/Widget.h"
 
 namespace plaf {
 
-class UITextureData : public Component {
+// The texture widget: shows one texture at a size and depth. The dump shows it as
+// "[Texture <name> <width>x<height>]" ("[Texture none ...]" without a texture).
+class UITextureData : public Component, public UiDumpable {
 public:
+    enum class Flip { Nothing = 0, Horizontally = 1, Vertically = 2, Both = 3 };
+    enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3, Advanced = 4 };
+    // Which side drives the other while the aspect ratio is kept.
+    enum class AspectRatioSource { Free = 0, BasedOnWidth = 1, BasedOnHeight = 2 };
+
     int width = 100;
     int height = 100;
+    int depth = 0;
+    Flip flip = Flip::Nothing;
+    Type type = Type::Simple;
     std::shared_ptr<Texture2D> mainTexture;  // set by code
+
+    AspectRatioSource KeepAspectRatio() const { return mKeepAspectRatio; }
+    // Keeps the current width-to-height ratio from now on (Free: none).
+    void SetKeepAspectRatio(AspectRatioSource source);
+    float AspectRatio() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+    // Sets one side; while the ratio is kept by that side, the other follows.
+    void SetWidth(int value);
+    void SetHeight(int value);
+    // The texture's own pixel size (nothing without a texture).
+    void MakePixelPerfect();
+
+    std::string DumpTag() const override;
+
+private:
+    AspectRatioSource mKeepAspectRatio = AspectRatioSource::Free;
+    float mRatio = 1;
 };
 
 class UIAtlasData : public Component {

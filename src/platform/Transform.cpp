@@ -54,6 +54,8 @@ Quaternion Euler(const Vector3& degrees) {
                     AxisRotation({0, 0, 1}, degrees.z));
 }
 
+Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+
 Vector3 EulerAngles(const Quaternion& q) {
     // The entries of the rotation matrix that the angles come from.
     float m02 = 2 * (q.x * q.z + q.y * q.w);
@@ -145,5 +147,7 @@ Vector3 Transform::LossyScale() const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Unscale(Rotate(Inverse(Rotation()), world - Position()), LossyScale());
 }
+
+Matrix4x4 Transform::LocalToWorldMatrix() const { return Matrix4x4::TRS(Position(), Rotation(), LossyScale()); }
 
 } // namespace plaf

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/Matrix4x4.h"
 
 namespace plaf {
 
@@ -18,6 +19,7 @@ Vector3 Rotate(const Quaternion& q, const Vector3& v);
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = {0, 1, 0});
 // The rotation of Euler angles in degrees: about z, then about x, then about y.
 Quaternion Euler(const Vector3& degrees);
+Quaternion Euler(float x, float y, float z);
 // The Euler angles (degrees, each in [0, 360)) that Euler turns back into `q`.
 Vector3 EulerAngles(const Quaternion& q);
 
@@ -46,6 +48,11 @@ public:
     Vector3 LossyScale() const;
     // A world position in this object's own space.
     Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 LocalEulerAngles() const { return EulerAngles(mLocalRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { mLocalRotation = Euler(degrees); }
+    // World from local space, and its inverse.
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     // The world direction of the local forward axis (0, 0, 1).
     Vector3 Forward() const { return Rotate(Rotation(), {0, 0, 1}); }
 

@@ -20,8 +20,27 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, const s
                                                  const WebRequestOptions& options) {
     WebRequestOptions post = options;
     post.bodyFile.clear();
-    const std::string body = FormEncode(fields);
-    return MakeCurlWebRequest(url, post, &body);
+    CurlRequestBody body;
+    body.isEncodedForm = true;
+    body.encodedForm = FormEncode(fields);
+    return MakeCurlWebRequest(url, post, std::move(body));
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostMultipart(const std::string& url, std::vector<WebFormSection> sections) {
+    CurlRequestBody body;
+    body.isForm = true;
+    body.form = std::move(sections);
+    return MakeCurlWebRequest(url, {}, std::move(body));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Upload(const std::string& url, const std::string& method,
+                                               std::vector<uint8_t> bytes, const std::string& contentType) {
+    CurlRequestBody body;
+    body.hasBody = true;
+    body.method = method;
+    body.body = std::move(bytes);
+    body.contentType = contentType;
+    return MakeCurlWebRequest(url, {}, std::move(body));
 }
 
 std::string FormEncode(const std::vector<FormField>& fields) {

@@ -1,4 +1,4 @@
-// The engine's simple web download: an asynchronous GET polled each frame. "http://" and
+// The engine's web request: an asynchronous transfer polled each frame. "http://" and
 // "https://" addresses go through libcurl on one platform worker thread (one multi handle
 // for all requests); "file://", "jar:file://" and plain paths are read from disk as the
 // local-file request does. Certificates and host names are always verified; the setting
@@ -11,6 +11,10 @@
 // A request may write its body to a file as it arrives instead of keeping it (a download of
 // any size then holds no more than one piece in memory), and may bound the body's size: a
 // longer body, or an announced length above the bound, ends the transfer with an error.
+//
+// Besides the GET: a multipart form POST and a raw-body upload with a content type and a
+// method (http and https only). The decoders of a finished body (texture, asset bundle,
+// audio clip) are in WebDecoders.h.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +38,14 @@ struct WebRequestOptions {
     bool followRedirects = true;
 };
 
+// One section of a multipart form: a plain field, or a file part when `fileName` is set.
+struct WebFormSection {
+    std::string name;
+    std::vector<uint8_t> data;
+    std::string fileName;     // empty: a plain field
+    std::string contentType;  // empty: the default of its kind
+};
+
 // One form field: name and value, as plain text (encoded when sent).
 using FormField = std::pair<std::string, std::string>;
 
@@ -48,6 +60,12 @@ public:
     // Starts a form POST to an "http://" or "https://" address (bodyFile is not used).
     static std::shared_ptr<WebRequest> PostForm(const std::string& url, const std::vector<FormField>& fields,
                                                 const WebRequestOptions& options = {});
+    // A multipart form POST (one part per section, in order).
+    static std::shared_ptr<WebRequest> PostMultipart(const std::string& url, std::vector<WebFormSection> sections);
+    // Sends `body` as the raw request body with `method` ("PUT", "POST", ...) and the
+    // Content-Type `contentType` (empty: no Content-Type header).
+    static std::shared_ptr<WebRequest> Upload(const std::string& url, const std::string& method,
+                                              std::vector<uint8_t> body, const std::string& contentType);
 
     virtual ~WebRequest() = default;
 

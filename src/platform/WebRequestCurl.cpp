@@ -28,6 +28,17 @@ struct GetJob final : curl::CurlJob {
     bool httpError = false;
     std::atomic<bool> done{false};
     ManualResetEvent doneEvent;
+    curl_mime* mime = nullptr;
+    curl_slist* headers = nullptr;
+
+    ~GetJob() override {
+        if (easy) {
+            curl_easy_setopt(easy, CURLOPT_MIMEPOST, nullptr);
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+        }
+        curl_mime_free(mime);
+        curl_slist_free_all(headers);
+    }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         auto* job = static_cast<GetJob*>(self);
@@ -88,11 +99,38 @@ struct GetJob final : curl::CurlJob {
         done.store(true, std::memory_order_release);
         doneEvent.Set();
     }
+
+    // What the request sends besides a plain GET: an encoded or multipart form, or a raw body.
+    void ConfigureBody(const CurlRequestBody& spec) {
+        if (spec.isEncodedForm) {
+            // Copied by curl; the form's type is curl's default for a plain POST body.
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(spec.encodedForm.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, spec.encodedForm.c_str());
+        } else if (spec.isForm) {
+            mime = curl_mime_init(easy);
+            for (const WebFormSection& s : spec.form) {
+                curl_mimepart* part = curl_mime_addpart(mime);
+                curl_mime_name(part, s.name.c_str());
+                curl_mime_data(part, reinterpret_cast<const char*>(s.data.data()), s.data.size());
+                if (!s.fileName.empty()) curl_mime_filename(part, s.fileName.c_str());
+                if (!s.contentType.empty()) curl_mime_type(part, s.contentType.c_str());
+            }
+            curl_easy_setopt(easy, CURLOPT_MIMEPOST, mime);
+        } else if (spec.hasBody) {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, spec.method.c_str());  // curl copies the text
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, reinterpret_cast<const char*>(spec.body.data()));
+            // "Content-Type:" with no value removes curl's form default.
+            headers = curl_slist_append(headers, ("Content-Type: " + spec.contentType).c_str());
+            headers = curl_slist_append(headers, "Expect:");
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        }
+    }
 };
 
 class CurlWebRequest final : public WebRequest {
 public:
-    CurlWebRequest(const std::string& url, const WebRequestOptions& options, const std::string* postBody)
+    CurlWebRequest(const std::string& url, const WebRequestOptions& options, const CurlRequestBody& body)
         : mUrl(url), mJob(std::make_shared<GetJob>()) {
         mJob->maxBytes = options.maxBytes;
         if (!options.bodyFile.empty()) {
@@ -109,11 +147,6 @@ public:
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
             curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         }
-        if (postBody) {
-            // Copied by curl; the form's type is curl's default for a plain POST body.
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(postBody->size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
-        }
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &GetJob::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, mJob.get());
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -121,6 +154,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, mJob.get());
         if (options.timeoutSeconds > 0)
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(options.timeoutSeconds * 1000.0)));
+        mJob->ConfigureBody(body);
         curl::CurlWorker::Instance().Add(mJob);
     }
 
@@ -181,8 +215,8 @@ private:
 } // namespace
 
 std::shared_ptr<WebRequest> MakeCurlWebRequest(const std::string& url, const WebRequestOptions& options,
-                                               const std::string* postBody) {
-    return std::make_shared<CurlWebRequest>(url, options, postBody);
+                                               CurlRequestBody body) {
+    return std::make_shared<CurlWebRequest>(url, options, body);
 }
 
 } // namespace plaf

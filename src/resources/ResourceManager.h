@@ -102,6 +102,10 @@ public:
                         LoadFinishedProcessor::LoadFinishedCallback _callBack);
     // The failure callback of the texture loads: a hook that does nothing.
     static void LoadUITextureFailed(LoadFinishedProcessor& _params);
+    // The failure callback of LoadWebTexture: fetches the missing picture into the
+    // persistent folder (merged per URL) and loads it from there, or, when the fetch fails,
+    // calls the success callback with nothing.
+    static void LoadUIWebTextureFailed(LoadFinishedProcessor& _params);
     std::shared_ptr<plaf::Asset> GetBuiltIn(const std::string& name, plaf::AssetKind systemTypeInstance) const;
     std::shared_ptr<plaf::Prefab> GetPlayerGameObject(int playerCareer) const;
     plaf::GameObject* GetShadowGo();

@@ -12,6 +12,8 @@
 #include "resources/LoadAssetProcessors.h"
 #include "resources/ResourceLookups.h"
 #include "resources/ResourceManager.h"
+#include "resources/ResourcePath.h"
+#include "resources/web/PlafWebRequestHelper.h"
 
 namespace {
 
@@ -21,11 +23,6 @@ constexpr std::array<std::string_view, 7> kBuiltInWindows{
 
 constexpr const char* kGuiBundle = "Gui/gui";
 constexpr const char* kAtlasBundle = "Gui/uiatlas";
-
-// The failure callback of web pictures. Not done yet: fetching the missing picture into
-// the persistent folder needs the web request helper (PlafWebRequestHelper::DownloadFile),
-// which the client does not have yet; until then a missing web picture only fails.
-void LoadUIWebTextureFailed(LoadFinishedProcessor&) {}
 
 } // namespace
 
@@ -123,10 +120,35 @@ void ResourceManager::LoadWebTexture(plaf::UITextureData* uiTexture, const std::
     size_t slash = url.find_last_of('/');
     std::string last = slash == std::string::npos ? url : url.substr(slash + 1);
     LoadTextureInto(uiTexture, ResourceLookups::FileNameWithoutExtension(last), "WebTexture/", url, std::move(_callBack),
-                    &LoadUIWebTextureFailed);
+                    &ResourceManager::LoadUIWebTextureFailed);
 }
 
 void ResourceManager::LoadUITextureFailed(LoadFinishedProcessor&) {}
+
+void ResourceManager::LoadUIWebTextureFailed(LoadFinishedProcessor& _params) {
+    auto* processor = dynamic_cast<LoadUITextureFinishedProcessor*>(&_params);
+    if (!processor || !processor->_holder) return;
+    // The loader's processor ends with this call: the fetch keeps a copy for its callback.
+    auto fetch = std::make_shared<LoadUITextureFinishedProcessor>(*processor);
+    auto done = [fetch](bool success) {
+        plaf::UITextureData* widget = fetch->_holder.Get();
+        if (!widget) return;
+        ResourceManager* loader = Instance();
+        if (success && loader) {
+            loader->LoadLocalWebTexture(widget, fetch->assetName, fetch->_callBack);
+        } else if (fetch->_callBack) {
+            fetch->_callBack(LoadedObject{}, *fetch);
+        }
+    };
+    PlafWebRequestHelper* helper = PlafWebRequestHelper::Instance();
+    if (!helper) {
+        plaf::Log::Error("no web request helper to fetch " + processor->_resPath);
+        done(false);
+        return;
+    }
+    helper->DownloadFile(processor->_resPath, ResourcePath::PersistentPath() + processor->assetBundleName + ".plaf3d",
+                         PlafWebRequestHelper::FileCallback(processor->_holder.Get(), "LoadUIWebTextureFailed", done));
+}
 
 std::shared_ptr<plaf::Asset> ResourceManager::GetBuiltIn(const std::string& name, plaf::AssetKind systemTypeInstance) const {
     return plaf::BuiltInArchive::Load("BuiltIn/" + name, systemTypeInstance);

@@ -6,6 +6,9 @@
 #include "resources/AndroidApKFiles.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
+#include "resources/web/CustomTexture2DMgr.h"
+#include "resources/web/PlafWebRequestHelper.h"
+#include "resources/web/WebTextureClasses.h"
 
 namespace ResourcesModule {
 
@@ -19,6 +22,9 @@ void Install() {
     gFills.Fill(startUp.PersistentFileURI, [](const std::string& name) { return ResourcePath::GetPersistentFileURI(name); });
     gFills.Fill(startUp.AddPackageFileList, [](plaf::GameObject& go) { go.AddComponent<AndroidApKFiles>(); });
     gFills.Fill(startUp.AddResourceManager, [](plaf::GameObject& go) { go.AddComponent<ResourceManager>(); });
+    gFills.Fill(startUp.CreateCustomTexture2DMgr, [] { CustomTexture2DMgr::CreateInstance(); });
+    gFills.Fill(startUp.AddWebRequestHelper, [](plaf::GameObject& go) { go.AddComponent<PlafWebRequestHelper>(); });
+    RegisterWebTextureClasses();
 
     auto& data = DataHooks::Get();
     gFills.Fill(data.GetHotFileURI, [](const std::string& fileName) { return ResourcePath::GetHotFileURI(fileName); });

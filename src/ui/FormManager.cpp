@@ -8,6 +8,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiTools.h"
+#include "resources/ResourceHooks.h"
 #include "ui/Form.h"
 #include "ui/FormTemplates.h"
 #include "ui/UIHintLayer.h"
@@ -35,6 +36,8 @@ FormManager::~FormManager() {
 FormManager* FormManager::Instance() { return gInstance; }
 
 void FormManager::SetTemplateSource(TemplateSource source) { Source() = std::move(source); }
+
+FormTemplate FormManager::LoadTemplate(const std::string& name) { return Source() ? Source()(name) : DefaultTemplate(name); }
 
 void FormManager::OnCreated() {
     gInstance = this;
@@ -92,7 +95,7 @@ const FormPool* FormManager::Pool(const std::string& name) const {
 FormPool* FormManager::PoolFor(const std::string& name) {
     auto it = mCacheForms.find(name);
     if (it != mCacheForms.end()) return it->second.get();
-    FormTemplate tmpl = Source() ? Source()(name) : DefaultTemplate(name);
+    FormTemplate tmpl = LoadTemplate(name);
     if (!tmpl) return nullptr;
     auto pool = std::make_unique<FormPool>(name, std::move(tmpl));
     FormPool* raw = pool.get();
@@ -149,8 +152,15 @@ plaf::GameObject* FormManager::GetPrefabByName(const std::string& name) { return
 void FormManager::RemoveForm(Form* form) {
     if (!form) return;
     plaf::GameObject* go = form->GetGameObject();
-    go->SetActive(false);
     auto it = mCacheForms.find(go->Name());
+    if (it != mCacheForms.end()) {
+        // A pooled copy's clipped effects get their shaders back and lose their clips.
+        for (UISfxClipBase* clip : plaf::UiTools::ComponentsInChildren<UISfxClipBase>(*go, false)) {
+            clip->RevertShader();
+            plaf::GameObject::DestroyImmediate(clip);
+        }
+    }
+    go->SetActive(false);
     if (it == mCacheForms.end()) return;
     // Asked first: handing the copy back may destroy it.
     bool forceDestroy = form->ForceDestory();
@@ -162,10 +172,10 @@ void FormManager::RemoveForm(Form* form) {
     }
 }
 
-void FormManager::ReclaimFromPool(Form* form) {
-    if (!form) return;
+bool FormManager::ReclaimFromPool(Form* form) {
+    if (!form) return false;
     auto it = mCacheForms.find(form->GetGameObject()->Name());
-    if (it != mCacheForms.end()) it->second->Reclaim(form->GetGameObject());
+    return it != mCacheForms.end() && it->second->Reclaim(form->GetGameObject());
 }
 
 void FormManager::ClearCacheForm() {

@@ -27,6 +27,7 @@ namespace CodeShare {
 
 class Form;
 class UILayerStack;
+class wupa_FadeView;
 
 class FormManager : public plaf::Component, public plaf::UiEventReceiver {
 public:
@@ -55,8 +56,9 @@ public:
     void RemoveForm(Form* form);
     void ClearCacheForm();
     void ClearAllForms();
-    // Takes a window that a stack reopens back out of its pool's idle list.
-    void ReclaimFromPool(Form* form);
+    // Takes a window that a stack reopens back out of its pool's idle list; false when it
+    // was not idle there.
+    bool ReclaimFromPool(Form* form);
 
     void SetCameraFlag(plaf::CameraClearFlags flags);
     void EnableAudioListener();
@@ -74,6 +76,25 @@ public:
 
     // Replaces where templates come from (tools and tests); an empty source restores the default.
     static void SetTemplateSource(TemplateSource source);
+    // The template of that name from the current source (no pool); empty when missing.
+    static FormTemplate LoadTemplate(const std::string& name);
+
+    // --- the full-screen fade (FormManagerFade.cpp) ---
+    // The held fade view; when none is held, one is prepared from "tazo_FadeView".
+    wupa_FadeView* FadeForm();
+    void FadeForm(wupa_FadeView* view);
+    // The held fade view without preparing one (null when none is held).
+    wupa_FadeView* HeldFadeForm() const { return mFadeForm.Get(); }
+    void FadeIn(float speed);
+    void FadeInKeep(float speed);
+    void FadeOut(float speed);
+    void ChangeFaveViewLayer(int mask);
+    void FadeViewRender(plaf::Camera* camera);
+    void FadeOver();
+    bool IsFadeIn();
+    bool IsFadeOut();
+    // Passes the flag to the camera adaptation of the root (or of the UI root object).
+    void EnableCameraAdaptation(bool enableCamera);
 
     void OnUiEvent(const plaf::UiEvent& event) override;
 
@@ -83,6 +104,8 @@ protected:
 
 private:
     FormPool* PoolFor(const std::string& name);
+    // Takes a held fade view that was closed back out of its pool's idle list.
+    void KeepFadeFormOutOfPool();
     plaf::GameObject* TakeCopy(const std::string& name);
 
     plaf::Ref<plaf::Camera> mUiCamera;
@@ -96,6 +119,7 @@ private:
     bool mIsClearingAll = false;
     bool mInited = false;
     float mLastClickTime = 0;
+    plaf::Ref<wupa_FadeView> mFadeForm;
 };
 
 template <class T> T* FormManager::CreateUILayer(const std::string& name, int layer) {

@@ -25,6 +25,26 @@ plaf::GameObject* CacheRoot() {
 }
 } // namespace
 
+plaf::GameObject* CopyTemplate(const FormTemplate& source) {
+    if (plaf::GameObject* tmpl = source.object) {
+        tmpl->SetActive(false);
+        plaf::GameObject* copy = plaf::Instantiate(*tmpl);
+        if (copy) copy->SetParent(nullptr, true);
+        return copy;
+    }
+    if (!source.prefab) return nullptr;
+    // Built under an inactive holder, so that no hook runs before the copy is placed.
+    plaf::GameObject* holder = plaf::GameObject::Create("_TemplateCopy");
+    holder->SetActive(false);
+    plaf::GameObject* copy = source.prefab->Instantiate({}, {}, holder);
+    if (copy) {
+        copy->SetActive(false);
+        copy->SetParent(nullptr, true);
+    }
+    plaf::GameObject::DestroyImmediate(holder);
+    return copy;
+}
+
 FormPool::FormPool(std::string name, FormTemplate source)
     : mName(std::move(name)), mPrefab(std::move(source.prefab)), mTemplate(source.object) {
     if (plaf::GameObject* t = mTemplate.Get()) t->SetActive(false);  // copies start inactive

@@ -25,6 +25,9 @@ struct FormTemplate {
     explicit operator bool() const { return prefab || object; }
 };
 
+// A plain copy of a template (no pool), inactive, as a scene root; null for an empty template.
+plaf::GameObject* CopyTemplate(const FormTemplate& source);
+
 class FormPool {
 public:
     static constexpr size_t kMaxIdle = 11;

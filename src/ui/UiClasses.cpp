@@ -11,6 +11,7 @@
 #include "ui/lists/ListClasses.h"
 #include "ui/text/FilterClasses.h"
 #include "ui/widgets/WidgetClasses.h"
+#include "ui/WindowPieceClasses.h"
 
 namespace CodeShare {
 
@@ -54,6 +55,7 @@ void RegisterUiClasses() {
     RegisterListClasses(f);
     RegisterWidgetClasses(f);
     RegisterFilterClasses(f);
+    RegisterWindowPieceClasses();
 }
 
 } // namespace CodeShare

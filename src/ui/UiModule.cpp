@@ -3,14 +3,17 @@
 #include "app/AppUiHooks.h"
 #include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
+#include "app/StartUpHooks.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/IconSetPort.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
+#include "ui/CharacterVideoForm.h"
 #include "ui/Form.h"
 #include "ui/FormManager.h"
 #include "ui/FormRegister.h"
+#include "ui/UICameraAdaptation.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiHooks.h"
@@ -20,6 +23,7 @@
 #include "ui/ports/HeroPort.h"
 #include "ui/ports/HudPort.h"
 #include "ui/ports/PetPort.h"
+#include "ui/ports/PresentationPort.h"
 #include "ui/ports/TeamGuildPort.h"
 #include "ui/ports/WelfareVipPort.h"
 #include "ui/text/IconSet.h"
@@ -42,6 +46,7 @@ void Install() {
         root->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
         root->AddComponent<plaf::UiRoot>();
         root->AddComponent<CodeShare::FormManager>()->Init();
+        root->AddComponent<UICameraAdaptation>();
     });
     gFills.Fill(gameStart.FormManagerInit, [] {
         if (CodeShare::FormManager* m = CodeShare::FormManager::Instance()) m->Init();
@@ -58,6 +63,10 @@ void Install() {
         CodeShare::Form* top = main ? main->TopForm() : nullptr;
         return top ? top->GetGameObject()->Name() : std::string();
     });
+
+    // The start video before the hot-fix step.
+    gFills.Fill(StartUpHooks::Get().PlayStartVideo,
+                [](std::function<void()> onEnd) { CharacterVideoForm::StartVideo(std::move(onEnd)); });
 
     // The texts and markers: their components, the red-dot refresh once a frame after event
     // delivery while the hero is on a map, and icons by sprite name through the icon set.
@@ -83,8 +92,9 @@ void Uninstall() {
 }
 
 std::vector<plaf::HookGroup*> SlotGroups() {
-    return {&UiHooks::Get(),         &ChatPort::Get(), &HeroControllerPort::Get(), &HeroPort::Get(),
-            &HudPort::Get(),         &PetPort::Get(),  &TeamGuildPort::Get(),      &WelfareVipPort::Get()};
+    return {&UiHooks::Get(),   &ChatPort::Get(),      &HeroControllerPort::Get(), &HeroPort::Get(),
+            &HudPort::Get(),   &PetPort::Get(),       &TeamGuildPort::Get(),      &WelfareVipPort::Get(),
+            &PresentationPort::Get()};
 }
 
 } // namespace UiModule

@@ -18,6 +18,7 @@
 #include "ui/Form.h"
 #include "ui/FormManager.h"
 #include "ui/UILayerStack.h"
+#include "ui/UIMainLayer.h"
 #include "ui/WindowDump.h"
 
 namespace CodeShare {
@@ -218,6 +219,11 @@ void UiScript::RunLine(const std::string& line) {
             if (found != w[2])
                 throw ScriptError(secret ? "unexpected text in " + w[1]
                                          : "expected \"" + w[2] + "\" but found \"" + found + "\" in " + w[1]);
+        } else if (cmd == "open") {
+            NeedArgs(w, 2, 2, "open NAME");
+            UIMainLayer* main = UIMainLayer::Instance();
+            if (!main || !main->PushForm(w[1], nullptr)) throw ScriptError("window " + w[1] + " cannot be opened");
+            mClock.advanceFrame();
         } else if (cmd == "dump") {
             NeedArgs(w, 1, 1, "dump");
             output(WindowDump::Dump());

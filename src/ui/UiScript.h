@@ -1,7 +1,8 @@
 // Replays a UI script against the open windows, one command a line ("#" starts a comment):
 //   click PATH [X Y] | press PATH SECONDS | drag PATH DX DY | type PATH "TEXT" | wait SECONDS
-//   wait-window NAME [SECONDS] | expect PATH "TEXT" | dump
-// "click PATH X Y" touches the point X, Y (in the object's own units) from its position.
+//   wait-window NAME [SECONDS] | expect PATH "TEXT" | open NAME | dump
+// "click PATH X Y" touches the point X, Y (in the object's own units) from its position;
+// "open" pushes the window of that template onto the main stack.
 // A PATH is "<window or root object>/<child>/..."; windows are searched on the main, hint
 // and waiting stacks from the top. A failing line stops the run with "line N: <cause>".
 #pragma once

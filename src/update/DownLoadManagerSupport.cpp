@@ -1,7 +1,6 @@
 #include "update/DownLoadManagerSupport.h"
 
 #include <cctype>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -11,9 +10,8 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/OutputFile.h"
-#include "platform/Settings.h"
-#include "platform/AtomicFile.h"
-#include "update/SafeRelativePath.h"
+#include "resources/DownloadLimit.h"
+#include "resources/SafeRelativePath.h"
 
 namespace dlsupport {
 
@@ -57,20 +55,9 @@ bool WriteWhole(const std::string& path, std::string_view bytes) {
     return WriteWhole(path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
-uint64_t MaxDownloadBytes() {
-    const std::string text = plaf::Settings::Get("MaxDownloadBytes");
-    if (text.empty()) return kDefaultMaxDownloadBytes;
-    uint64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value == 0) {
-        plaf::Log::Warning("the setting MaxDownloadBytes is not a positive whole number: \"" + text + "\"; using " +
-                           std::to_string(kDefaultMaxDownloadBytes));
-        return kDefaultMaxDownloadBytes;
-    }
-    return value;
+uint64_t DownloadLimit(uint64_t listedSize) {
+    return listedSize > 0 ? listedSize : ResourceDownloads::MaxDownloadBytes();
 }
-
-uint64_t DownloadLimit(uint64_t listedSize) { return listedSize > 0 ? listedSize : MaxDownloadBytes(); }
 
 std::string TempFileMd5(const std::string& path) {
     if (plaf::RemoveLinkAt(path, "temporary download file")) return "";

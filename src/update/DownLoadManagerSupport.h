@@ -32,12 +32,8 @@ inline bool IsSafeName(std::string_view name, std::string_view what) { return Lo
 bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
 bool WriteWhole(const std::string& path, std::string_view bytes);
 
-// The setting "MaxDownloadBytes" (default 512 MiB): the most a transfer takes when no size is
-// listed for it. A value that is not a positive whole number is logged and the default used.
-inline constexpr uint64_t kDefaultMaxDownloadBytes = 512ull * 1024 * 1024;
-uint64_t MaxDownloadBytes();
-// The most a transfer of a file listed with `listedSize` bytes takes: that size, or
-// MaxDownloadBytes() when the list gives none (0).
+// The most a transfer of a file listed with `listedSize` bytes takes: that size, or the
+// setting "MaxDownloadBytes" (ResourceDownloads::MaxDownloadBytes) when the list gives none (0).
 uint64_t DownloadLimit(uint64_t listedSize);
 // The MD5 of a temporary file as lower-case hexadecimal text; "" when it cannot be read. A
 // link found there is removed and logged (then the text is "" too).

@@ -10,7 +10,7 @@
 #include "platform/OutputFile.h"
 #include "update/DownLoadManager.h"
 #include "update/DownLoadManagerSupport.h"
-#include "update/SafeRelativePath.h"
+#include "resources/SafeRelativePath.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include "update/DownLoadManager.h"
 #include "update/DownLoadManagerSupport.h"
 #include "update/DownLoadManagerZip.h"
-#include "update/SafeRelativePath.h"
+#include "resources/SafeRelativePath.h"
 
 using dlsupport::FormatText;
 using dlsupport::InitText;

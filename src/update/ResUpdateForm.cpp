@@ -24,7 +24,7 @@
 #include "update/DownLoadManagerSupport.h"
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
-#include "update/SafeRelativePath.h"
+#include "resources/SafeRelativePath.h"
 #include "update/UpdateHooks.h"
 
 using Step = DownLoadStep;

@@ -46,12 +46,17 @@ inline void WriteFileAtomically(const std::string& path, const std::string& text
 
 // One request as the peer logged it, in arrival order.
 struct UpdateSiteRequest {
-    std::string method{};  // "GET" or "HEAD"
+    std::string method{};  // "GET", "HEAD", "POST" or "PUT"
     std::string path{};    // as sent, e.g. "/version.txt"
     std::string range{};   // the Range header, or "-"
     double time = 0;     // the peer's monotonic clock, seconds
     int status = 0;      // the status it answered
     bool overlap = false;  // another GET was still being sent when this one came
+    // POST and PUT: the Content-Type ("-" without one), the body's length and, for a
+    // multipart form, its part names in order.
+    std::string contentType{};
+    int64_t bodyLength = 0;
+    std::vector<std::string> parts{};
 };
 
 // A fault rule; the first rule matching a request applies (see update_site.py).
@@ -144,6 +149,10 @@ public:
             r.time = j.value("t", 0.0);
             r.status = j.value("status", 0);
             r.overlap = j.value("overlap", false);
+            r.contentType = j.value("content_type", "");
+            r.bodyLength = j.value("length", int64_t{0});
+            if (j.contains("parts") && j["parts"].is_array())
+                for (const auto& part : j["parts"]) r.parts.push_back(part.is_string() ? part.get<std::string>() : "");
             out.push_back(std::move(r));
         }
         return out;

@@ -136,6 +136,37 @@ class Plain(unittest.TestCase):
         self.assertIsNone(r.getheader("Content-Length"))
         self.assertIsNone(r.getheader("Content-Range"))
 
+    def test_post_and_put_are_logged_with_their_body(self):
+        boundary = "XyZ"
+        form = ("--XyZ\r\nContent-Disposition: form-data; name=\"user\"\r\n\r\nbob\r\n"
+                "--XyZ\r\nContent-Disposition: form-data; name=\"pic\"; filename=\"p.png\"\r\n"
+                "Content-Type: image/png\r\n\r\nPNGDATA\r\n--XyZ--\r\n").encode()
+        conn = http.client.HTTPConnection("127.0.0.1", self.peer.port, timeout=GUARD)
+        conn.request("POST", "/upload", body=form,
+                     headers={"Content-Type": "multipart/form-data; boundary=" + boundary})
+        r = conn.getresponse()
+        self.assertEqual((r.status, r.read()), (200, b"received %d bytes\n" % len(form)))
+        conn.close()
+        conn = http.client.HTTPConnection("127.0.0.1", self.peer.port, timeout=GUARD)
+        conn.request("PUT", "/a.bin", body=b"12345")
+        r = conn.getresponse()
+        self.assertEqual((r.status, r.read()), (200, b"received 5 bytes\n"))
+        conn.close()
+        self.peer.set_faults({"path": "/upload", "methods": ["PUT"], "status": 507})
+        conn = http.client.HTTPConnection("127.0.0.1", self.peer.port, timeout=GUARD)
+        conn.request("PUT", "/upload", body=b"xy", headers={"Content-Type": "text/plain"})
+        self.assertEqual(conn.getresponse().status, 507)
+        conn.close()
+        log = self.peer.requests()
+        self.assertEqual([(e["method"], e["path"], e["status"], e["length"], e["parts"]) for e in log],
+                         [("POST", "/upload", 200, len(form), ["user", "pic"]),
+                          ("PUT", "/a.bin", 200, 5, []),
+                          ("PUT", "/upload", 507, 2, [])])
+        self.assertTrue(log[0]["content_type"].startswith("multipart/form-data"))
+        self.assertEqual(log[2]["content_type"], "text/plain")
+        with open(os.path.join(self.peer.root, "a.bin"), "rb") as f:
+            self.assertEqual(f.read(), DATA)  # a PUT changes no file of the site
+
     def test_bad_fault_file_serves_normally(self):
         with open(self.peer.faults, "w") as f:
             f.write("{not json")

@@ -9,12 +9,16 @@ GET serves a whole file (200) or, for "Range: bytes=N-" (or "bytes=N-M"), the by
 (206 with "Content-Range: bytes N-END/TOTAL"); a range starting at or past the end gives 416.
 HEAD answers the headers only. A missing file, a folder, or a path leaving ROOT gives 404.
 Every answer carries "Connection: close" unless --keep-alive is given.
+POST and PUT read the request body (Content-Length) and answer 200 with "received N bytes\n"
+(N the body length) unless a fault rule gives a status; the site's files are never changed.
 
 The log (--log) gets one JSON object per request, written before the answer:
   {"method": "GET", "path": "/a.bin", "range": "bytes=300-" or "-", "t": <monotonic seconds>,
    "status": <status sent>, "overlap": <true when another GET was still being sent>}
 A GET counts as "being sent" from its request until its last body byte is written or its
-client hangs up.
+client hangs up. A POST or PUT entry also has "content_type" (the header, or "-"),
+"length" (the body's byte count) and "parts" (the names of a multipart/form-data body's
+parts in order; [] for any other body).
 
 The fault file (--faults) is read again for every request, so a test may rewrite it while the
 peer runs. It holds {"rules": [RULE, ...]}; the first rule matching the path applies:
@@ -32,6 +36,8 @@ peer runs. It holds {"rules": [RULE, ...]}; the first rule matching the path app
 """
 
 import argparse
+import email.parser
+import email.policy
 import json
 import os
 import select
@@ -131,6 +137,17 @@ def hung_up(sock):
         return True
 
 
+def form_part_names(content_type, body):
+    """The part names of a multipart/form-data body, in order; [] for another body."""
+    if not content_type.lower().startswith("multipart/form-data"):
+        return []
+    message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
+        b"Content-Type: " + content_type.encode("latin-1") + b"\r\n\r\n" + body)
+    if not message.is_multipart():
+        return []
+    return [part.get_param("name", header="content-disposition") or "" for part in message.iter_parts()]
+
+
 def parse_range(header, size):
     """(start, end) for "bytes=N-" / "bytes=N-M", "past" when N >= size, None when absent or bad."""
     if not header or not header.startswith("bytes="):
@@ -166,6 +183,41 @@ class Handler(BaseHTTPRequestHandler):
 
     def do_GET(self):
         self.answer(head=False)
+
+    def do_POST(self):
+        self.receive("POST")
+
+    def do_PUT(self):
+        self.receive("PUT")
+
+    def receive(self, method):
+        """A POST or PUT: reads the body, logs it and answers its length (or the fault's status)."""
+        site = self.server.site
+        try:
+            length = int(self.headers.get("Content-Length") or 0)
+            body = self.rfile.read(length) if length > 0 else b""
+        except (ValueError, OSError):
+            self.close_connection = True
+            return
+        content_type = self.headers.get("Content-Type") or "-"
+        rule = site.rule_for(method, urllib.parse.urlsplit(self.path).path)
+        status = int(rule["status"]) if "status" in rule else 200
+        answer = ("status %d\n" % status if "status" in rule else "received %d bytes\n" % len(body)).encode()
+        site.log({"method": method, "path": self.path, "range": "-", "t": time.monotonic(), "overlap": False,
+                  "status": status, "content_type": content_type, "length": len(body),
+                  "parts": form_part_names(content_type, body)})
+        try:
+            self.send_response(status)
+            self.send_header("Content-Type", "text/plain")
+            self.send_header("Content-Length", str(len(answer)))
+            if not self.server.keep_alive:
+                self.send_header("Connection", "close")
+                self.close_connection = True
+            self.end_headers()
+            self.wfile.write(answer)
+            self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, socket.timeout):
+            self.close_connection = True
 
     def answer(self, head):
         site = self.server.site

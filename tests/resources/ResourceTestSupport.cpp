@@ -1,5 +1,7 @@
 #include "ResourceTestSupport.h"
 
+#include "fixtures/RunGenerator.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -45,27 +47,13 @@ json Asset(const std::string& name, const std::string& kind, json doc) {
 
 json BundleSpec(json assets) { return json{{"assets", std::move(assets)}}; }
 
-namespace {
-void RunGenerator(const std::string& script, const std::string& command, const std::string& out, const json& spec) {
-    static std::atomic<int> counter{0};
-    std::string specFile = out + ".spec" + std::to_string(counter++) + ".json";
-    fs::create_directories(fs::path(out).parent_path());
-    {
-        std::ofstream f(specFile);
-        f << spec.dump();
-    }
-    std::string cmd = std::string("/usr/bin/python3 ") + CLIENT_SOURCE_DIR + "/tests/fixtures/" + script + " " + command +
-                      " '" + out + "' '@" + specFile + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    fs::remove(specFile);
-}
-} // namespace
-
 void Generate(const std::string& command, const std::string& out, const json& spec) {
-    RunGenerator("gen_bundle.py", command, out, spec);
+    fixturegen::RunGenerator("gen_bundle.py", command, out, spec);
 }
 
-void GenerateTables(const std::string& out, const json& spec) { RunGenerator("gen_bundle_tables.py", "", out, spec); }
+void GenerateTables(const std::string& out, const json& spec) {
+    fixturegen::RunGenerator("gen_bundle_tables.py", "", out, spec);
+}
 
 std::string ReadText(const std::string& path) {
     std::ifstream f(path, std::ios::binary);

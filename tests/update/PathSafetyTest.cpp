@@ -10,7 +10,7 @@
 
 #include "platform/Storage.h"
 #include "resources/ResourcePath.h"
-#include "update/SafeRelativePath.h"
+#include "resources/SafeRelativePath.h"
 
 namespace fs = std::filesystem;
 

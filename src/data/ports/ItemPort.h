@@ -65,4 +65,7 @@ struct ItemPort : plaf::HookGroupOf<ItemPort> {
     // item of the type; null when none can be made (and when the slot is empty).
     HOOK_SLOT(FakeFromItemTypeID,
               std::shared_ptr<LookupItem>(uint32_t itemTypeID, uint32_t itemCount, uint32_t itemOwner));
+    // The item part of Item::LoadAppearenceItem: a display-only item of that type with that
+    // forge level; null when the type cannot be made.
+    HOOK_SLOT(MakeAppearenceItem, std::shared_ptr<const RuleItem>(uint32_t itemTypeID, uint32_t forgeLevel, bool extra));
 };

@@ -10,6 +10,8 @@ Vector2 Panel::ViewSize() const {
     return {baseClipRegion.z, baseClipRegion.w};
 }
 
+Matrix4x4 Panel::worldToLocal() const { return GetTransform().WorldToLocalMatrix(); }
+
 std::vector<Panel*> Panel::AllPanelsOf(GameObject& root, bool includeInactive) {
     return UiTools::ComponentsInChildren<Panel>(root, includeInactive);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Matrix4x4.h"
 #include "platform/ui/UiTypes.h"
 
 namespace plaf {
@@ -28,6 +29,17 @@ public:
     }
     // The visible size: the clip region's size (the whole design screen without clipping).
     Vector2 ViewSize() const;
+    // Soft edge widths of the clip region (x, y).
+    Vector2 clipSoftness{4, 4};
+    // Whether the panel clips its content (soft clipping).
+    bool hasClipping() const { return clipping == Clipping::SoftClip; }
+    // The clip region as draw calls use it: centre x, y and half width, half height.
+    Vector4 drawCallClipRange() const {
+        Vector4 r = FinalClipRegion();
+        return {r.x, r.y, r.z * 0.5f, r.w * 0.5f};
+    }
+    // The panel's world-to-local matrix.
+    Matrix4x4 worldToLocal() const;
 
     // Every panel of the tree under `root` (root included), inactive ones when asked.
     static std::vector<Panel*> AllPanelsOf(GameObject& root, bool includeInactive = true);
@@ -37,6 +49,8 @@ public:
 class UiRoot : public Component {
 public:
     int manualHeight = 1080;
+    // The height the UI is laid out at (the manual height: the root scales to it).
+    int activeHeight() const { return manualHeight; }
 };
 
 // Keeps a widget attached to a side of its container; the headless toolkit only carries

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Packs the UI's built-in templates (the JSON files below this folder) into a built-in
-archive: a zip with "manifest.json" listing each template by its path after "BuiltIn/".
+"""Packs the UI's built-in resources (the JSON files below this folder) into a built-in
+archive: a zip with "manifest.json" listing each by its path after "BuiltIn/". A file
+"<name>.json" is a template; "<name>.<kind>.json" is an asset of that kind (video,
+texture, audio, material, atlas) named "<name>".
 
 usage: pack_builtin.py OUTPUT.plaf3d SOURCE_DIR
 """
@@ -8,6 +10,8 @@ import json
 import os
 import sys
 import zipfile
+
+KINDS = ("video", "texture", "audio", "material", "atlas")
 
 
 def main():
@@ -20,10 +24,14 @@ def main():
                 continue
             path = os.path.join(folder, name)
             asset = os.path.relpath(path, source)[: -len(".json")].replace(os.sep, "/")
+            kind = "template"
+            stem, dot, suffix = asset.rpartition(".")
+            if dot and suffix in KINDS:
+                asset, kind = stem, suffix
             with open(path, encoding="utf-8") as f:
                 tree = json.load(f)  # fails the build on a malformed source
             entry = "assets/" + asset + ".json"
-            assets.append({"name": asset, "kind": "template", "entry": entry})
+            assets.append({"name": asset, "kind": kind, "entry": entry})
             entries.append((entry, json.dumps(tree)))
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:

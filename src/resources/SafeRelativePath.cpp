@@ -1,4 +1,4 @@
-#include "update/SafeRelativePath.h"
+#include "resources/SafeRelativePath.h"
 
 #include <cctype>
 #include <filesystem>
