@@ -16,6 +16,7 @@
 #include "world/Creature.h"
 #include "world/HeroRuleHooks.h"
 #include "world/HeroTestSupport.h"
+#include "world/CharFlagsFixture.h"
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
 
@@ -39,17 +40,7 @@ constexpr uint32_t kForeignGuild = 43;
 
 constexpr int32_t PVP = 1, TEAM_PVP = 2, GUILD_PVP = 4, SAFE = 8;
 
-nlohmann::json CharFlags(bool joinCombat) {
-    nlohmann::json flags = nlohmann::json::object();
-    for (const char* name : {"isUndead", "isJoinCombat", "isFastTurn", "isKeepDir", "isActivity", "isDeadEffect",
-                             "isClientInvisible", "isIgnoreInvisible", "isOutCombatRevive", "isShowUIAlways",
-                             "isShowMinimap", "isSenseCreature", "isSensePlayer", "isTeamLoot", "isNoLootExp",
-                             "is2DModel", "isHideName", "isHideHPBar", "isCantSelected", "IsWorldBoss",
-                             "showHeadInfoUI", "IsBoss", "IsPetAutoPickUp", "CanDeformEgg"})
-        flags[name] = false;
-    flags["isJoinCombat"] = joinCombat;
-    return flags;
-}
+using unittest::CharFlags;
 
 // The cells a test player or creature starts with.
 struct Cells {
