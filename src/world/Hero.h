@@ -25,6 +25,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/DateTime.h"
+#include "app/TimeSpan.h"
 #include "data/ChequeType.h"
 #include "net/ChatDef.h"
 #include "world/HeroState.h"
@@ -33,6 +35,9 @@
 class HeroController;
 class MessageBox;
 class SpellPropInfo;
+namespace plaf {
+class Sprite;
+}
 
 // A part of the hero's create block that this client cannot read (its records belong to a
 // subsystem not built here); the message names the list.
@@ -226,6 +231,111 @@ public:
     void SetEquipStrengthenVal() {}  // empty hook
     void BeginHangUp() {}            // empty hook
 
+    // --- hostility, relations and guild applications (HeroRelations.cpp) ---
+    // A PvP opponent stays hostile this long after the last status refresh naming it.
+    static constexpr int64_t kPvpHatredSeconds = 60;
+    // False while out of control; otherwise IsHostile.
+    bool CanAttack(const Locatable* pTarget) const;
+    // Null and the hero are never hostile. A player: the duel target while dueling; then
+    // nobody in a safe zone (either side); then PvP flags on both sides with the PvP rule,
+    // a PK mode above peace with the PK rule, or the PvP hatred. A creature that joins
+    // combat: hostile forces yes, friendly forces no. Then, for any unit, differing team
+    // sides (both set) are hostile while the arena is in its fight stage.
+    bool IsHostile(const Locatable* pTarget) const;
+    // Spared: a team mate under a team flag, the own or a related guild under a guild flag.
+    bool IsHostile4PVP(const Player& pTargetPlayer) const;
+    // By the hero's PK mode: team (outside the team), guild (outside the guild and related
+    // guilds), anyone, alliance (the other siege side); no other mode.
+    bool IsHostile4PK(const Player& pTargetPlayer) const;
+    bool IsInPVPHatredStatus(ObjGUID playerGuid) const;
+    // Notes the current server time for the player.
+    void AddPVPHatredPlayer(ObjGUID playerGuid);
+    // A unit that joins combat and is not hostile; null, the hero and non-units never.
+    bool IsFriend(const Locatable* pTarget) const;
+    // Only for an object of exactly the player type (so never the hero itself).
+    bool IsTeamMember(const Locatable* pTarget) const;
+    bool IsTeamMember(const Player& pTargetPlayer) const;
+    // True for an outsider: not a member of the hero's guild (by its unique id) and not of a
+    // guild with any relation entry.
+    bool IsGuildMember(const Player& pTargetPlayer) const;
+    // Both guilds play the current siege war, on different sides.
+    bool IsAllance(const Player& pTargetPlayer) const;
+    // Remembers the PK mode in tmpPKMode unless it is the restore value -1.
+    void UpdatePkMode();
+    // Only for the restore value -1: the map's non-negative PK-mode limit, else tmpPKMode,
+    // written without notification; then the change of PLAYER_FIELD_PK_VALUE (68).
+    void CheckPkMode();
+    bool HasGangInfo() const;
+    // In a guild, and the current instance's unique id is the guild id.
+    bool IsInGangMapInstance() const;
+    // `auth` shares a bit with the authority of the hero's post (rank bits only).
+    bool CheckHasAutho(uint32_t auth) const;
+    // Both raise PLAYER_APPLY_GANG; removing an id that is not there does nothing.
+    void AddApplyGangId(SIDUID gangId);
+    void RemoveApplyGangId(SIDUID gangId);
+    bool HasApplyedGang(SIDUID nGangId) const;
+    size_t ApplyedGangCount() const;
+    void ClearApplyGang();
+    // Whether the set exists and holds anything.
+    bool HasApplyGang() const;
+
+    // --- currencies, attributes and fighting values (HeroCurrencies.cpp) ---
+    // The amount of a currency (its 64-bit cell, type + 18).
+    int64_t GetMoney(CurrencyType moneyType) const;
+    int64_t GetMoney(uint32_t moneyType) const;
+    // GetMoney of the cheque type's currency (type - 10).
+    int64_t GetCheque(ChequeType chequeType) const;
+    int64_t GetCheque(uint32_t chequeType) const;
+    bool IsChequeEnough(ChequeType type, int64_t req) const;
+    bool GetIsMoneyEnough(uint32_t moneyType, int64_t targetCount) const;  // a cheque type
+    // The index in sBankCurrencies; -1 without a bank amount.
+    static int32_t GetBankCurrencyIndex(CurrencyType moneyType);
+    // Cell 31 + the bank index; 0 for a currency without a bank amount.
+    int64_t GetBankMoney(CurrencyType moneyType) const;
+    int64_t GetBankMoney(ChequeType chequeType) const;
+    // Enough of the currency, or for bound gold of gold and bound gold together; otherwise
+    // false, with `popMsg` after the floating prompt 9502 naming the currency. `popSource`
+    // is not used.
+    bool IsMoneyEnough(CurrencyType moneyType, int64_t nMoney, int32_t popSource = 0, bool popMsg = false) const;
+    // The own (or bank) amount as GameTools::GetMoneyStrByCount shows it, in its colour.
+    std::string GetHaveChequeString(ChequeType chequeType, bool isBank) const;
+    std::string GetHaveChequeString(ChequeType chequeType) const { return GetHaveChequeString(chequeType, false); }
+    uint64_t m_vipTotleExp() const;
+    const std::map<uint32_t, double>& heroAtributes() const { return m_heroAttributes; }
+    // The attribute reply: u32 used potential, then f64 values for the ids 1-24, 1001-1087,
+    // 1101-1187 and 1201-1287. A complete reply replaces the map and the used potential and
+    // raises RefreshHeroAttributes; a cut one throws NetBufferOutOfRange and keeps both.
+    void HandleGetHeroAttributes(NetBuffer& pck);
+    // Adds `value` to each listed id; an id the map lacks is skipped (one warning per call).
+    void AddAllStatus(const std::vector<uint32_t>& typeList, double value);
+    // The sum of value x the FightCapacity factor of its id (1 without a row); 0 for null.
+    static double GetFightingByAttrMap(const std::map<uint32_t, double>* attrs);
+    static double GetFightingByAttrMap(const std::map<uint32_t, std::vector<double>>* attrs);
+    // The real speed of the hero's controller in the registry; 0 without one.
+    float GetSpeed() const;
+    // The career's SectInfo IsOutAttack; false for career 0 or without a row.
+    bool IsOutAttackCareer() const;
+    std::string GetCareerName() const;  // text career + 15000
+    uint32_t GetSect() const;
+    uint32_t GetRoute() const;
+    PlayerGender GetGender() const { return Gender(); }
+    void SetHeroHeadIcon(plaf::Sprite* sprite) const;
+    // The server clock as a local date and time.
+    DateTime GetServerTime() const;
+    int64_t GetUseAblePotentialPointValue() const;
+    uint32_t GetWickValue() const { return 0; }
+    uint32_t GetPrestigeValue() const { return 0; }
+    uint32_t GetEnergyValue() const { return 0; }
+    uint32_t GetVigourValue() const { return 0; }
+    uint32_t GetPotentialPointValue() const { return 0; }
+    uint32_t GetUniqueDamageValue() const { return 0; }
+    std::vector<uint32_t> GetBasePotential() const { return std::vector<uint32_t>(4, 0); }
+    TimeSpan GetHaveHangUpTime() const { return TimeSpan::zero(); }
+    // Attribute 0, attribute 1000 and their sum; 0 for an id the map lacks.
+    double GetNormalDamageValue() const { return GetAttribute(kNormalDamageAttr); }
+    double GetNatureDamageValue() const { return GetAttribute(kNatureDamageAttr); }
+    double GetSkillDamageValue() const { return GetNormalDamageValue() + GetNatureDamageValue(); }
+
 private:
     Hero();
 
@@ -234,6 +344,10 @@ private:
     void ReadQuestStorage(NetBuffer& packet);
     void ReadWelfareData(NetBuffer& packet);
     void ReadUnlockFunctions(NetBuffer& packet);
+
+    static constexpr uint32_t kNormalDamageAttr = 0;
+    static constexpr uint32_t kNatureDamageAttr = 1000;
+    double GetAttribute(uint32_t id) const;  // 0 when absent
 
     HeroController* mController = nullptr;
     std::set<uint32_t> mUnlockFunctions;

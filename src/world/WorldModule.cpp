@@ -22,6 +22,7 @@
 #include "world/LocatableController.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
+#include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
 #include "world/HeroStateHooks.h"
@@ -107,7 +108,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
-            &HeroStateHooks::Get()};
+            &HeroStateHooks::Get(), &HeroRuleHooks::Get()};
 }
 
 } // namespace WorldModule

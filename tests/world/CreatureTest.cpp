@@ -16,6 +16,7 @@
 #include "world/Hero.h"
 #include "world/HeroTestSupport.h"
 #include "world/LocatableController.h"
+#include "world/CharFlagsFixture.h"
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
 
@@ -35,14 +36,7 @@ constexpr uint32_t kRaceCell = 31;
 
 const ObjGUID kMaster = ObjGUID::MakeGuid(1, 10, 40);
 
-// A prototype's flags (the generator needs every field of a nested record).
-nlohmann::json CharFlags(bool joinCombat) {
-    nlohmann::json flags = nlohmann::json::object();
-    for (const char* name : {"isUndead", "isJoinCombat", "isFastTurn", "isKeepDir", "isActivity", "isDeadEffect", "isClientInvisible", "isIgnoreInvisible", "isOutCombatRevive", "isShowUIAlways", "isShowMinimap", "isSenseCreature", "isSensePlayer", "isTeamLoot", "isNoLootExp", "is2DModel", "isHideName", "isHideHPBar", "isCantSelected", "IsWorldBoss", "showHeadInfoUI", "IsBoss", "IsPetAutoPickUp", "CanDeformEgg"})
-        flags[name] = false;
-    flags["isJoinCombat"] = joinCombat;
-    return flags;
-}
+using unittest::CharFlags;
 
 // Property body, Locatable part (with a master of its own) and unit part of `type`.
 BodyWriter UnitBlock(uint32_t type, uint32_t entry, int32_t race = 0) {

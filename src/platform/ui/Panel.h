@@ -21,7 +21,6 @@ public:
     // Centre (x, y) and size (z = width, w = height) of the clip region, before the offset.
     Vector4 baseClipRegion{0, 0, 1920, 1080};
     Vector2 clipOffset{};
-    Vector2 clipSoftness{};  // the soft edge of the clip region, on each side
 
     // The clip region in panel space: the base region moved by the clip offset.
     Vector4 FinalClipRegion() const {
@@ -29,7 +28,7 @@ public:
     }
     // The visible size: the clip region's size (the whole design screen without clipping).
     Vector2 ViewSize() const;
-    // Soft edge widths of the clip region (x, y).
+    // Soft edge widths of the clip region (x, y), on each side.
     Vector2 clipSoftness{4, 4};
     // Whether the panel clips its content (soft clipping).
     bool hasClipping() const { return clipping == Clipping::SoftClip; }
