@@ -7,18 +7,27 @@
 #include "app/AppGame.h"
 #include "app/AppWorldHooks.h"
 #include "app/MPEventArgs.h"
+#include "app/GameTools.h"
+#include "app/PlafHelper.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
+#include "data/DataIcons.h"
 #include "data/ObjectDef.h"
+#include "data/rows/ItemKindRows.h"
 #include "data/rows/CreatureEnums.h"
 #include "data/rows/CreatureRows.h"
 #include "frontend/settings/GameSetting.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/Layers.h"
+#include "platform/LegacyAnimation.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedGameObject.h"
+#include "resources/ResourceLookups.h"
 #include "resources/ResourceManager.h"
+#include "resources/SceneWalk.h"
 #include "world/Creature.h"
 #include "world/ControllerHooks.h"
 #include "world/Hero.h"
@@ -39,6 +48,42 @@ std::vector<std::string> Split(const std::string& text, char separator) {
         if (end == std::string::npos) return parts;
         start = end + 1;
     }
+}
+
+constexpr uint32_t kLeftWeaponCell = static_cast<uint32_t>(ObjectDef::CREATURE_PROPERTIES::CREATURE_FIELD_L_WEAPON_ID);
+constexpr uint32_t kRightWeaponCell = static_cast<uint32_t>(ObjectDef::CREATURE_PROPERTIES::CREATURE_FIELD_R_WEAPON_ID);
+
+// Drops what a load placed when nobody takes it any more.
+void ReleaseLoad(const LoadedObject& obj, LoadFinishedProcessor& params) {
+    if (AssetBundleRefHolder* holder = static_cast<LoadFinishedGameObject&>(params).mAssetBundleRefHolder.Get())
+        holder->UnLoadAssetBundle();
+    if (obj.gameObject) plaf::GameObject::Destroy(obj.gameObject);
+}
+
+// The first model of the item in `cell`, else `fallback`.
+uint32_t WeaponModel(const Creature& creature, uint32_t cell, uint32_t fallback) {
+    auto itemId = static_cast<uint32_t>(creature.GetS32Value(cell));
+    if (itemId == 0) return fallback;
+    const ItemEquipPrototype* item = DBMgr::Instance().tblItemEquipPrototype->GetEntry(itemId);
+    if (!item || item->itemModel.empty() || item->itemModel[0] == 0) return fallback;
+    return item->itemModel[0];
+}
+
+// A load of the model `modelId` into `holder`; false when it has no bundle path.
+bool StartLoad(uint32_t modelId, plaf::GameObject* holder, LoadFinishedProcessor::LoadFinishedCallback callback) {
+    ResourceManager* resources = ResourceManager::Instance();
+    std::string path = resources ? resources->GetBundlePath(modelId) : std::string();
+    if (path.empty()) {
+        plaf::Log::Warning("CreatureController: no bundle for the model " + std::to_string(modelId));
+        return false;
+    }
+    auto request = std::make_shared<LoadFinishedGameObject>();
+    request->_holder = holder;
+    request->assetBundleName = path;
+    request->assetName = ResourceLookups::FileNameWithoutExtension(path);
+    request->_callBack = std::move(callback);
+    resources->LoadObjectBundle(path, request->assetName, request);
+    return true;
 }
 
 bool NeverTurns(uint32_t playType) {
@@ -221,9 +266,7 @@ void CreatureController::LoadCreature2D() {
         CreatureController* controller = self.Get();
         if (!controller || controller->mShowModle) {
             // Removed, or switched to the real model before the placeholder arrived.
-            if (AssetBundleRefHolder* holder = loaded.mAssetBundleRefHolder.Get()) holder->UnLoadAssetBundle();
-            if (obj.gameObject) plaf::GameObject::Destroy(obj.gameObject);
-            return;
+            return ReleaseLoad(obj, params);
         }
         controller->mCreature2D = loaded.mAssetBundleRefHolder;
         controller->mCreature2DInstance = obj.gameObject;
@@ -237,6 +280,7 @@ void CreatureController::LoadComplete(const LoadedObject& obj, LoadFinishedProce
     isShapeShifting = false;
     uint32_t pending = nPendingShapeShiftId;
     nPendingShapeShiftId = 0;
+    LoadCreatureWeapon();
     UnitController::LoadComplete(obj, params);
     if (pending != 0) {
         nShapeShiftId = pending;
@@ -280,4 +324,71 @@ void CreatureController::ResetIsMonsterVisible() {
 void CreatureController::OnMPEventHandler(const MPEventArgs& args) {
     UnitController::OnMPEventHandler(args);
     if (args.Type == MPETypes::OnHideOtherMonsterChanged) ResetIsMonsterVisible();
+}
+
+// --- weapons ---
+
+void CreatureController::LoadCreatureWeapon() {
+    const CharPrototype* proto = Proto();
+    if (!m_Creature || !proto) return;
+    uint32_t left = WeaponModel(*m_Creature, kLeftWeaponCell, proto->weaponLModelId);
+    uint32_t right = WeaponModel(*m_Creature, kRightWeaponCell, proto->weaponRModelId);
+    if (left != 0) LoadWeaponL(left);
+    if (right != 0) LoadWeaponR(right);
+}
+
+void CreatureController::LoadWeapon(uint32_t weaponId, const char* hand) {
+    float scale = DataIcons::GetResourceScale(weaponId);
+    StartLoad(weaponId, GetGameObject(),
+              [self = plaf::Ref<CreatureController>(this), scale, hand](const LoadedObject& obj,
+                                                                        LoadFinishedProcessor& params) {
+                  CreatureController* controller = self.Get();
+                  if (!controller) return ReleaseLoad(obj, params);
+                  controller->OnWeaponLoaded(scale, hand, obj.gameObject);
+              });
+}
+
+void CreatureController::OnWeaponLoaded(float scale, const char* hand, plaf::GameObject* weapon) {
+    if (!weapon) return;
+    plaf::GameObject* anchor = PlafHelper::Find(GetGameObject(), hand);
+    if (!anchor) return;  // the weapon stays where it loaded
+    weapon->SetParent(anchor, false);
+    plaf::Transform& t = weapon->GetTransform();
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalRotation(plaf::Quaternion{});
+    t.SetLocalScale({scale, scale, scale});
+    SetUnitWeapon(weapon);
+}
+
+// --- death ---
+
+void CreatureController::LoadCreatureDeadModel() {
+    const CharPrototype* proto = Proto();
+    AppGame* game = AppGame::Instance();
+    if (!proto || proto->deadLoadModelId == 0 || !game) return;
+    float scale = DataIcons::GetResourceScale(proto->deadLoadModelId);
+    float lifeTime = proto->deadModelLifeTime;
+    plaf::Vector3 position = GetGameObject()->GetTransform().LocalPosition();
+    plaf::Quaternion rotation = m_MeshObject ? m_MeshObject->GetTransform().Rotation() : plaf::Quaternion{};
+    int layer = GetGameObject()->Layer();
+    // The dead model does not depend on this controller: it lives on after the creature goes.
+    StartLoad(proto->deadLoadModelId, game->_UnitRoot,
+              [scale, lifeTime, position, rotation, layer](const LoadedObject& obj, LoadFinishedProcessor& params) {
+                  plaf::GameObject* model = obj.gameObject;
+                  if (!model) return;
+                  scenewalk::SetLayerRecursively(*model, layer);
+                  if (auto* animation = model->GetComponentInChildren<plaf::Animation>()) animation->Play();
+                  plaf::Transform& t = model->GetTransform();
+                  t.SetLocalPosition(position);
+                  t.SetRotation(rotation);
+                  t.SetLocalScale({scale, scale, scale});
+                  plaf::Ref<AssetBundleRefHolder> holder = static_cast<LoadFinishedGameObject&>(params).mAssetBundleRefHolder;
+                  plaf::Ref<plaf::GameObject> instance(model);
+                  GameTools::DelayToInvokeDo(
+                      [holder, instance] {
+                          if (AssetBundleRefHolder* h = holder.Get()) h->UnLoadAssetBundle();
+                          if (plaf::GameObject* go = instance.Get()) plaf::GameObject::Destroy(go);
+                      },
+                      lifeTime, 1);
+              });
 }

@@ -66,6 +66,18 @@ public:
     void LoadComplete(const LoadedObject& obj, LoadFinishedProcessor& params) override;
     void UnLoadAssetBundle() override;
 
+    // --- weapons ---
+    // Each hand's model: the first itemModel of the item in cell 32 (left) or 33 (right)
+    // when both are non-zero, else the prototype's; non-zero ones load.
+    void LoadCreatureWeapon();
+    void LoadWeaponL(uint32_t weaponId) { LoadWeapon(weaponId, "zuoshou"); }
+    void LoadWeaponR(uint32_t weaponId) { LoadWeapon(weaponId, "youshou"); }
+
+    // --- death ---
+    // The prototype's dead model under AppGame::_UnitRoot, with this object's local position,
+    // layer and holder rotation and the model's resource scale, released after its life time.
+    void LoadCreatureDeadModel() override;
+
     // --- shape shifts ---
     void ShapeShiftBegin(uint32_t modelid, bool onlyself) override;
     void ShapeShiftEnd(uint32_t modelid) override;
@@ -101,6 +113,9 @@ private:
     // The model id loaded at scale 1, the load step back to Check_Load.
     void ReloadModel(uint32_t modelId, float scale);
     void RemoveAttackZone();
+    // Loads the weapon under the scene object and moves it to the hand `hand` on arrival.
+    void LoadWeapon(uint32_t weaponId, const char* hand);
+    void OnWeaponLoaded(float scale, const char* hand, plaf::GameObject* weapon);
     void PlayDefaultSfx(const std::string& defaultSfx);
     plaf::Task UnlockDirection(float seconds);
 };

@@ -28,6 +28,11 @@ constexpr uint32_t kMonster = 5002;   // CanDeformEgg
 constexpr uint32_t kTower = 5003;     // play type 5
 constexpr uint32_t kBoss = 5005;      // an instance boss
 constexpr uint32_t kEffects = 5006;   // default effects, one piece malformed
+constexpr uint32_t kArmed = 5010;    // the knight model (a left hand only), fox weapons
+constexpr uint32_t kCorpse = 5011;   // a fox dead model living 2 s
+constexpr uint32_t kKnightModel = 152;
+constexpr uint32_t kNoModelItem = 9001;
+constexpr uint32_t kWolfItem = 9002;
 constexpr uint32_t kBattleColor = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_BATTLE_COLOR);
 constexpr uint32_t kDisplayInfo = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_DISPLAYINFO);
 
@@ -55,6 +60,9 @@ protected:
     void SetUp() override {
         UnitControllerTest::SetUp();
         WriteModelBundles();
+        WritePersistentBundle("Creature/knight_01",
+                              restest::BundleSpec(json::array({restest::TemplateAsset(
+                                  "knight_01", restest::Node("Knight", json::array(), json::array({restest::Node("zuoshou")})))})));
         ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
         ControllerHooks::Get().AddUnitIcon = [this](LocatableController& c) {
             hooks.push_back("plate " + c.GetGameObject()->Name());
@@ -68,11 +76,21 @@ protected:
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
         (void)texts;
         layouts.push_back("creatures.layout");
+        layouts.push_back("item_kinds.layout");
+        for (fixtures::TableValues& table : tables)
+            if (table.cls == "ResourceModel")
+                table.rows.push_back({{"Id", kKnightModel}, {"strFile", "Models/knight_01.prefab"}, {"defaultScale", 1}});
+        tables.push_back({"ItemEquipPrototype", json::array({{{"itemTypeID", kNoModelItem}, {"itemModel", json::array({0})}},
+                                                              {{"itemTypeID", kWolfItem}, {"itemModel", {ctrltest::kWolfModel}}}})});
         tables.push_back({"CharPrototype",
                           json::array({Proto(kNpc, 0, ctrltest::kWolfModel),
                                        Proto(kMonster, 1, ctrltest::kWolfModel, {{"charFlags", Flags({"CanDeformEgg"})}}),
                                        Proto(kTower, 1, 0, {{"playType", 5}}),
                                        Proto(kBoss, 1, 0, {{"bossType", 1}}),
+                                       Proto(kArmed, 1, kKnightModel, {{"weaponLModelId", ctrltest::kFoxModel},
+                                                                       {"weaponRModelId", ctrltest::kFoxModel}}),
+                                       Proto(kCorpse, 1, ctrltest::kWolfModel, {{"deadLoadModelId", ctrltest::kFoxModel},
+                                                                               {"deadModelLifeTime", 2}}),
                                        Proto(kEffects, 1, 0, {{"defaultSfx", "NoRotation:fx_a|broken|NoRotation:fx_b:x|NoRotation:fx_c"}})})});
     }
     CreatureController* Spawn(uint32_t uid, uint32_t entry, std::array<float, 3> position = {0, 0, 0}) {
@@ -177,6 +195,36 @@ TEST_F(CreatureControllerTest, ShapeShiftsKeepOnePendingRequestAndEndOnlyForThei
     EXPECT_EQ(c->ShapeShiftId(), 0u);
     Steps(3);
     EXPECT_EQ(c->mModleParent->Name(), "fox_01");
+}
+
+TEST_F(CreatureControllerTest, ItemWeaponsFallBackPerSideAndOnlyAHandHoldsAWeapon) {
+    CreatureController* c = Spawn(1, kArmed);
+    c->m_Creature->SetS32Value(32, static_cast<int32_t>(kNoModelItem));  // left: the prototype's fox
+    c->m_Creature->SetS32Value(33, static_cast<int32_t>(kWolfItem));     // right: the item's wolf
+    Steps(8);
+    plaf::GameObject* hand = c->GetGameObject()->FindByPath("MeshGo/knight_01/zuoshou");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->FindChild("fox_01"), nullptr) << "the left weapon is in the left hand";
+    plaf::GameObject* right = c->GetGameObject()->FindChild("wolf_01");
+    ASSERT_NE(right, nullptr) << "without a right hand the weapon stays under the scene object";
+    EXPECT_EQ(c->GetGameObject()->FindChild("fox_01"), nullptr);
+}
+
+TEST_F(CreatureControllerTest, TheDeadModelKeepsTheCreaturesPlaceAndOutlivesIt) {
+    CreatureController* c = Spawn(1, kCorpse, {3, 0, 4});
+    Steps(4);
+    c->m_Creature->SetIsDead(true);
+    app->RemoveGameObject(Id(9, 1));
+    Steps(4);
+    plaf::GameObject* corpse = app->_UnitRoot->FindChild("fox_01");
+    ASSERT_NE(corpse, nullptr) << "the dead model arrives after its creature is gone";
+    EXPECT_EQ(corpse->Layer(), plaf::LayerMask::NameToLayer("CreatureLayer"));
+    EXPECT_NEAR(corpse->GetTransform().LocalPosition().x, 3, 1e-4f);
+    EXPECT_NEAR(corpse->GetTransform().LocalPosition().z, 4, 1e-4f);
+    Steps(32);
+    EXPECT_NE(app->_UnitRoot->FindChild("fox_01"), nullptr);
+    Steps(40);
+    EXPECT_EQ(app->_UnitRoot->FindChild("fox_01"), nullptr) << "released after its life time";
 }
 
 } // namespace
