@@ -12,11 +12,14 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataIcons.h"
+#include "data/DataRules.h"
+#include "data/rows/GlobalValueId.h"
 #include "data/ObjectDef.h"
 #include "data/rows/ItemKindRows.h"
 #include "data/rows/CreatureEnums.h"
 #include "data/rows/CreatureRows.h"
 #include "frontend/settings/GameSetting.h"
+#include "platform/Colliders.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/Layers.h"
@@ -276,7 +279,10 @@ void CreatureController::LoadCreature2D() {
 
 void CreatureController::LoadComplete(const LoadedObject& obj, LoadFinishedProcessor& params) {
     const CharPrototype* proto = Proto();
-    (void)proto;
+    if (AnimationComponent* animation = GetAnimationComponent()) {
+        bool chats = proto && DataRules::GetGlobalValueValue(global_value_Id::RefineMovieTime) == proto->charTypeId;
+        animation->EnterState(chats ? STATE_ID::ACTION_STATE_CHAT : animation->GetCurState());
+    }
     isShapeShifting = false;
     uint32_t pending = nPendingShapeShiftId;
     nPendingShapeShiftId = 0;
@@ -290,6 +296,16 @@ void CreatureController::LoadComplete(const LoadedObject& obj, LoadFinishedProce
 }
 
 void CreatureController::UnLoadAssetBundle() {
+    const CharPrototype* proto = Proto();
+    plaf::GameObject* holder = m_MeshObject.Get();
+    if (proto && holder &&
+        (proto->playType == kPlayBattleCountryDoor || proto->playType == kPlayBattleCountryFlag ||
+         proto->playType == kPlayGangIntrusionTower)) {
+        scenewalk::ForEach(*holder, true, [](plaf::GameObject& go) {
+            for (auto* collider : go.GetComponents<plaf::CapsuleCollider>()) collider->SetEnabled(false);
+            for (auto* collider : go.GetComponents<plaf::BoxCollider>()) collider->SetEnabled(false);
+        });
+    }
     UnitController::UnLoadAssetBundle();
 }
 

@@ -80,6 +80,7 @@ protected:
         for (fixtures::TableValues& table : tables)
             if (table.cls == "ResourceModel")
                 table.rows.push_back({{"Id", kKnightModel}, {"strFile", "Models/knight_01.prefab"}, {"defaultScale", 1}});
+        tables.push_back({"GlobalValue", json::array({{{"Id", 135}, {"value", kArmed}}})});  // RefineMovieTime
         tables.push_back({"ItemEquipPrototype", json::array({{{"itemTypeID", kNoModelItem}, {"itemModel", json::array({0})}},
                                                               {{"itemTypeID", kWolfItem}, {"itemModel", {ctrltest::kWolfModel}}}})});
         tables.push_back({"CharPrototype",
@@ -208,6 +209,7 @@ TEST_F(CreatureControllerTest, ItemWeaponsFallBackPerSideAndOnlyAHandHoldsAWeapo
     plaf::GameObject* right = c->GetGameObject()->FindChild("wolf_01");
     ASSERT_NE(right, nullptr) << "without a right hand the weapon stays under the scene object";
     EXPECT_EQ(c->GetGameObject()->FindChild("fox_01"), nullptr);
+    EXPECT_EQ(AnimationOf(*c)->state, STATE_ID::ACTION_STATE_CHAT) << "RefineMovieTime names this prototype";
 }
 
 TEST_F(CreatureControllerTest, TheDeadModelKeepsTheCreaturesPlaceAndOutlivesIt) {
