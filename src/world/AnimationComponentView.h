@@ -10,6 +10,7 @@ enum class STATE_ID : int32_t {
     ACTION_STATE_IDLE = 1,
     ACTION_STATE_RUN = 3,
     ACTION_STATE_DEAD = 5,
+    ACTION_STATE_CHAT = 12,
     ACTION_STATE_FLY = 13,
 };
 

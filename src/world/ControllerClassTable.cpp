@@ -7,8 +7,12 @@
 // Any other type (the statue type 25 among them) has no class: its objects are not made.
 #include "world/ControllerClasses.h"
 
+#include "world/CreatureController.h"
+
 namespace ControllerClasses {
 
-void RegisterClientClasses() {}
+void RegisterClientClasses() {
+    Register(9, ControllerClassOf<CreatureController>("CreatureController"));
+}
 
 } // namespace ControllerClasses

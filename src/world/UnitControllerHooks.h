@@ -49,6 +49,9 @@ struct UnitControllerHooks : plaf::HookGroupOf<UnitControllerHooks> {
     // EffectManager::PlayEffect(name, position, rotation, scale): the handle; default -1.
     HOOK_SLOT(PlayEffect, int64_t(const std::string& name, const plaf::Vector3& position,
                                   const plaf::Quaternion& rotation, const plaf::Vector3& scale));
+    // EffectManager::PlayEffect(name, target, follow): an effect on `target`; the handle,
+    // default -1.
+    HOOK_SLOT(PlayEffectOn, int64_t(const std::string& name, plaf::GameObject& target, bool follow));
     // EffectManager::GetEffectById: the scene object of the effect instance; default none.
     HOOK_SLOT(GetEffectObject, plaf::GameObject*(int64_t handle));
     // Enables an animator below `object` and replays it from its first state.

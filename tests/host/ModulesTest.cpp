@@ -162,6 +162,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UnitControllerHooks.MakeHealthComponent", "health presentation"},
     {"UnitControllerHooks.ConfigHealthComponent", "health presentation"},
     {"UnitControllerHooks.PlayEffect", "effects"},
+    {"UnitControllerHooks.PlayEffectOn", "effects"},
     {"UnitControllerHooks.GetEffectObject", "effects"},
     {"UnitControllerHooks.ReplayAnimator", "effects"},
     {"UnitControllerHooks.FashionWeapon", "model assembly"},

@@ -93,7 +93,7 @@ TEST_F(ControllerSpawnTest, TheHerosOwnIdTakesTheHeroClassAndIsReadAndConfigured
 
 TEST_F(ControllerSpawnTest, TypesWithoutAClassMakeNothing) {
     RecordEvents();
-    for (uint16_t type : {uint16_t{25}, uint16_t{9}, uint16_t{0}}) {
+    for (uint16_t type : {uint16_t{25}, uint16_t{13}, uint16_t{0}}) {
         log.Clear();
         NetBuffer packet = worldtest::Packet(Block(type));
         app->SpawnGameObject(Id(type, 5), packet);

@@ -1,0 +1,232 @@
+// The creature controller through the registry on a stepped clock: its class, layer and
+// model choice (the placeholder over the creature limit and the registry's switch back),
+// the kinds that never turn, the instance boss's warning, the default effects, the tower
+// circle with its band, and the shape shifts with their one pending request.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "app/AppGame.h"
+#include "app/MPEventArgs.h"
+#include "data/ObjectDef.h"
+#include "platform/Audio.h"
+#include "platform/Layers.h"
+#include "world/ControllerHooks.h"
+#include "world/Creature.h"
+#include "world/CreatureController.h"
+#include "world/UnitControllerTestSupport.h"
+#include "world/WorldHooks.h"
+
+using nlohmann::json;
+using ctrltest::Journal;
+using unitctrl::UnitControllerTest;
+
+namespace {
+
+constexpr uint32_t kNpc = 5001;
+constexpr uint32_t kMonster = 5002;   // CanDeformEgg
+constexpr uint32_t kTower = 5003;     // play type 5
+constexpr uint32_t kBoss = 5005;      // an instance boss
+constexpr uint32_t kEffects = 5006;   // default effects, one piece malformed
+constexpr uint32_t kArmed = 5010;    // the knight model (a left hand only), fox weapons
+constexpr uint32_t kCorpse = 5011;   // a fox dead model living 2 s
+constexpr uint32_t kKnightModel = 152;
+constexpr uint32_t kNoModelItem = 9001;
+constexpr uint32_t kWolfItem = 9002;
+constexpr uint32_t kBattleColor = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_BATTLE_COLOR);
+constexpr uint32_t kDisplayInfo = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_DISPLAYINFO);
+
+// Every flag off but those named.
+json Flags(std::initializer_list<const char*> on = {}) {
+    json flags = json::object();
+    for (const char* name : {"isUndead", "isJoinCombat", "isFastTurn", "isKeepDir", "isActivity", "isDeadEffect",
+                             "isClientInvisible", "isIgnoreInvisible", "isOutCombatRevive", "isShowUIAlways",
+                             "isShowMinimap", "isSenseCreature", "isSensePlayer", "isTeamLoot", "isNoLootExp",
+                             "is2DModel", "isHideName", "isHideHPBar", "isCantSelected", "IsWorldBoss",
+                             "showHeadInfoUI", "IsBoss", "IsPetAutoPickUp", "CanDeformEgg"})
+        flags[name] = false;
+    for (const char* name : on) flags[name] = true;
+    return flags;
+}
+
+json Proto(uint32_t id, uint32_t elite, uint32_t model, json extra = json::object()) {
+    json row = {{"charTypeId", id}, {"charElite", elite}, {"modelId", model}, {"modelScale", 1}, {"charFlags", Flags()}};
+    row.update(extra);
+    return row;
+}
+
+class CreatureControllerTest : public UnitControllerTest {
+protected:
+    void SetUp() override {
+        UnitControllerTest::SetUp();
+        WriteModelBundles();
+        WritePersistentBundle("Creature/knight_01",
+                              restest::BundleSpec(json::array({restest::TemplateAsset(
+                                  "knight_01", restest::Node("Knight", json::array(), json::array({restest::Node("zuoshou")})))})));
+        ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
+        ControllerHooks::Get().AddUnitIcon = [this](LocatableController& c) {
+            hooks.push_back("plate " + c.GetGameObject()->Name());
+        };
+        UnitControllerHooks::Get().PlayEffectOn = [this](const std::string& name, plaf::GameObject& target, bool follow) {
+            hooks.push_back("effect " + name + " on " + target.Name() + (follow ? " following" : ""));
+            return int64_t{1};
+        };
+        WorldHooks::Get().RemoveEffect = [this](int64_t handle) { hooks.push_back("remove " + std::to_string(handle)); };
+    }
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
+        (void)texts;
+        layouts.push_back("creatures.layout");
+        layouts.push_back("item_kinds.layout");
+        for (fixtures::TableValues& table : tables)
+            if (table.cls == "ResourceModel")
+                table.rows.push_back({{"Id", kKnightModel}, {"strFile", "Models/knight_01.prefab"}, {"defaultScale", 1}});
+        tables.push_back({"GlobalValue", json::array({{{"Id", 135}, {"value", kArmed}}})});  // RefineMovieTime
+        tables.push_back({"ItemEquipPrototype", json::array({{{"itemTypeID", kNoModelItem}, {"itemModel", json::array({0})}},
+                                                              {{"itemTypeID", kWolfItem}, {"itemModel", {ctrltest::kWolfModel}}}})});
+        tables.push_back({"CharPrototype",
+                          json::array({Proto(kNpc, 0, ctrltest::kWolfModel),
+                                       Proto(kMonster, 1, ctrltest::kWolfModel, {{"charFlags", Flags({"CanDeformEgg"})}}),
+                                       Proto(kTower, 1, 0, {{"playType", 5}}),
+                                       Proto(kBoss, 1, 0, {{"bossType", 1}}),
+                                       Proto(kArmed, 1, kKnightModel, {{"weaponLModelId", ctrltest::kFoxModel},
+                                                                       {"weaponRModelId", ctrltest::kFoxModel}}),
+                                       Proto(kCorpse, 1, ctrltest::kWolfModel, {{"deadLoadModelId", ctrltest::kFoxModel},
+                                                                               {"deadModelLifeTime", 2}}),
+                                       Proto(kEffects, 1, 0, {{"defaultSfx", "NoRotation:fx_a|broken|NoRotation:fx_b:x|NoRotation:fx_c"}})})});
+    }
+    CreatureController* Spawn(uint32_t uid, uint32_t entry, std::array<float, 3> position = {0, 0, 0}) {
+        worldwire::UnitFields unit;
+        unit.entry = entry;
+        worldwire::LocatableFields located;
+        for (int i = 0; i < 3; ++i) located.position[i] = position[static_cast<size_t>(i)];
+        worldwire::BodyWriter block;
+        block.PropertyBody(9).LocatablePart(located).UnitPart(unit);
+        block.U32(700 + uid);
+        NetBuffer packet = worldtest::Packet(block);
+        app->SpawnGameObject(Id(9, uid), packet);
+        return app->GetController<CreatureController>(Id(9, uid));
+    }
+};
+
+TEST_F(CreatureControllerTest, TheRegistryMakesACreatureControllerOnTheCreatureLayerWithItsModel) {
+    CreatureController* npc = Spawn(7, kNpc);
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->GetGameObject()->Name(), "CreatureController7");
+    EXPECT_EQ(npc->GetGameObject()->Layer(), plaf::LayerMask::NameToLayer("CreatureLayer"));
+    ASSERT_NE(npc->m_Creature, nullptr);
+    EXPECT_TRUE(npc->IsNPC());
+    EXPECT_FALSE(npc->IsMonster());
+    EXPECT_EQ(npc->m_nSfxSpecialAttackZone, -1);
+    EXPECT_EQ(hooks, (Journal{"plate CreatureController7"}));
+    Steps(3);
+    ASSERT_NE(npc->mModleParent.Get(), nullptr) << "the model loads in the first visible frame";
+    EXPECT_EQ(npc->mModleParent->Name(), "wolf_01");
+
+    CreatureController* monster = Spawn(8, kMonster);
+    EXPECT_TRUE(monster->IsMonster());
+    EXPECT_TRUE(monster->IsShowModle());
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "plate CreatureController8"), 0) << "only NPCs ask for a plate";
+}
+
+TEST_F(CreatureControllerTest, OverTheLimitAPlaceholderShowsUntilTheRegistrySwitchesBack) {
+    for (uint32_t uid = 1; uid <= AppGame::mMaxCreatureCount + 1; ++uid) Spawn(uid, kNpc);
+    CreatureController* egg = Spawn(500, kMonster);
+    EXPECT_FALSE(egg->IsShowModle());
+    EXPECT_EQ(egg->m_ResourceModeId, 0u) << "no model chosen";
+    CreatureController* npc = Spawn(501, kNpc);
+    EXPECT_TRUE(npc->IsShowModle()) << "without CanDeformEgg the model is kept";
+
+    for (uint32_t uid = 1; uid <= 10; ++uid) app->RemoveGameObject(Id(9, uid));
+    Steps(16);
+    EXPECT_TRUE(egg->IsShowModle());
+    EXPECT_EQ(egg->m_ResourceModeId, ctrltest::kWolfModel);
+    EXPECT_FALSE(egg->ReLoadModle()) << "nothing left to switch";
+}
+
+TEST_F(CreatureControllerTest, KindsOfCreaturesAndTheirStartEffects) {
+    EXPECT_TRUE(Spawn(1, kTower)->m_bIsDirUnAltered);
+    EXPECT_FALSE(Spawn(2, kNpc)->m_bIsDirUnAltered);
+    hooks.clear();
+    CreatureController* effects = Spawn(3, kEffects);
+    EXPECT_EQ(hooks, (Journal{"effect fx_a on NoRotation following", "effect fx_c on NoRotation following"}));
+    EXPECT_TRUE(effects->CanAttack(nullptr));
+}
+
+TEST_F(CreatureControllerTest, AnEnemyTowerShowsItsCircleWithinThirteenAndDropsItPastTheBand) {
+    auto* heroUnit = SpawnUnit(10, 3, {20, 0, 0});
+    hero = heroUnit;
+    CreatureController* tower = Spawn(1, kTower);
+    tower->m_Creature->SetS32Value(kBattleColor, 2);
+    Hero::Instance().SetS32Value(kBattleColor, 1);
+    played.clear();
+    struct Case { float x; bool shown; };
+    for (Case c : {Case{14, false}, Case{13, true}, Case{13.015f, true}, Case{13.03f, false}, Case{12, true}}) {
+        heroUnit->SetPositionReal({c.x, 0, 0});
+        Step();
+        EXPECT_EQ(tower->AttackZoneSfx() != -1, c.shown) << "at " << c.x;
+    }
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played[0].name, "sfx_tongyong_yujing_yuanxing");
+    EXPECT_NEAR(played[0].position.y, 0.2f, 1e-4f);
+    EXPECT_NEAR(played[0].scale.x, 1.2f, 1e-4f);
+
+    Hero::Instance().SetS32Value(kBattleColor, 2);
+    Step();
+    EXPECT_EQ(tower->AttackZoneSfx(), -1) << "a friendly tower drops its circle";
+}
+
+TEST_F(CreatureControllerTest, ShapeShiftsKeepOnePendingRequestAndEndOnlyForTheirOwnId) {
+    CreatureController* c = Spawn(1, kNpc);
+    c->ShapeShiftBegin(ctrltest::kFoxModel, false);
+    EXPECT_TRUE(c->IsShapeShifting());
+    c->ShapeShiftBegin(ctrltest::kWolfModel, false);
+    c->ShapeShiftBegin(ctrltest::kFoxModel + 0, false);
+    EXPECT_EQ(c->PendingShapeShiftId(), ctrltest::kFoxModel) << "a later request replaces the pending one";
+    c->ShapeShiftBegin(ctrltest::kWolfModel, false);
+    Steps(8);
+    EXPECT_EQ(c->ShapeShiftId(), ctrltest::kWolfModel);
+    ASSERT_NE(c->mModleParent.Get(), nullptr);
+    EXPECT_EQ(c->mModleParent->Name(), "wolf_01") << "the second request's model shows";
+    EXPECT_FALSE(c->IsShapeShifting());
+
+    c->m_Creature->SetS32Value(kDisplayInfo, static_cast<int32_t>(ctrltest::kFoxModel));
+    c->ShapeShiftEnd(ctrltest::kFoxModel);
+    EXPECT_EQ(c->ShapeShiftId(), ctrltest::kWolfModel) << "another id does nothing";
+    c->ShapeShiftEnd(ctrltest::kWolfModel);
+    EXPECT_EQ(c->ShapeShiftId(), 0u);
+    Steps(3);
+    EXPECT_EQ(c->mModleParent->Name(), "fox_01");
+}
+
+TEST_F(CreatureControllerTest, ItemWeaponsFallBackPerSideAndOnlyAHandHoldsAWeapon) {
+    CreatureController* c = Spawn(1, kArmed);
+    c->m_Creature->SetS32Value(32, static_cast<int32_t>(kNoModelItem));  // left: the prototype's fox
+    c->m_Creature->SetS32Value(33, static_cast<int32_t>(kWolfItem));     // right: the item's wolf
+    Steps(8);
+    plaf::GameObject* hand = c->GetGameObject()->FindByPath("MeshGo/knight_01/zuoshou");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->FindChild("fox_01"), nullptr) << "the left weapon is in the left hand";
+    plaf::GameObject* right = c->GetGameObject()->FindChild("wolf_01");
+    ASSERT_NE(right, nullptr) << "without a right hand the weapon stays under the scene object";
+    EXPECT_EQ(c->GetGameObject()->FindChild("fox_01"), nullptr);
+    EXPECT_EQ(AnimationOf(*c)->state, STATE_ID::ACTION_STATE_CHAT) << "RefineMovieTime names this prototype";
+}
+
+TEST_F(CreatureControllerTest, TheDeadModelKeepsTheCreaturesPlaceAndOutlivesIt) {
+    CreatureController* c = Spawn(1, kCorpse, {3, 0, 4});
+    Steps(4);
+    c->m_Creature->SetIsDead(true);
+    app->RemoveGameObject(Id(9, 1));
+    Steps(4);
+    plaf::GameObject* corpse = app->_UnitRoot->FindChild("fox_01");
+    ASSERT_NE(corpse, nullptr) << "the dead model arrives after its creature is gone";
+    EXPECT_EQ(corpse->Layer(), plaf::LayerMask::NameToLayer("CreatureLayer"));
+    EXPECT_NEAR(corpse->GetTransform().LocalPosition().x, 3, 1e-4f);
+    EXPECT_NEAR(corpse->GetTransform().LocalPosition().z, 4, 1e-4f);
+    Steps(32);
+    EXPECT_NE(app->_UnitRoot->FindChild("fox_01"), nullptr);
+    Steps(40);
+    EXPECT_EQ(app->_UnitRoot->FindChild("fox_01"), nullptr) << "released after its life time";
+}
+
+} // namespace
