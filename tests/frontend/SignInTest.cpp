@@ -13,6 +13,7 @@
 #include "frontend/PlafPlugin.h"
 #include "frontend/PlafPluginHelper.h"
 #include "update/GlobalRes.h"
+#include "platform/FrameDriver.h"
 #include "platform/PlatformIdentity.h"
 #include "platform/SdkHost.h"
 #include "platform/Settings.h"
@@ -238,6 +239,13 @@ TEST_F(PlafPluginTest, LogoutClearsTheHeroAndChangeUserNameWithoutMainWindowDoes
     EXPECT_EQ(cleared, std::vector<bool>{false});
     EXPECT_FALSE(AppGame::Instance()->m_isChangeRole);
     EXPECT_EQ(PlafPlugin::Instance(), plugin);
+}
+
+TEST_F(PlafPluginTest, QuitGameAsksTheFrameDriverToQuit) {
+    ASSERT_FALSE(plaf::FrameDriver::Instance()->QuitRequested());
+    plugin->QuitGame();
+    EXPECT_EQ(Methods(), std::vector<std::string>{"QuitGame"});
+    EXPECT_TRUE(plaf::FrameDriver::Instance()->QuitRequested());
 }
 
 TEST(PlafPluginHelperTest, FormatsAndParsesTheSeparatedForm) {
