@@ -502,6 +502,7 @@ void AppGame::LoginOut() {
     RunHook(SceneHooks::Get().ClearGameStateMap);
     OnLogout();
     RunHook(AppWorldHooks::Get().HeroClear, false);
+    m_isChangeRole = false;
     EnterLoginScene();
 }
 

@@ -3,6 +3,9 @@
 #include "frontend/FrontendHooks.h"
 #include "frontend/FrontendUi.h"
 #include "frontend/GlobalSession.h"
+#include "frontend/LoginRequestManager.h"
+#include "frontend/PlafPlugin.h"
+#include "app/GameStartHooks.h"
 #include "update/UpdateHooks.h"
 
 namespace FrontendModule {
@@ -14,9 +17,21 @@ plaf::HookFills gFills;
 void Install() {
     gFills.Fill(UpdateHooks::Get().OnSelectResConfig, &GlobalSession::OnSelectResConfig);
     RegisterFrontendUi();
+    // Sign-in: the server page's fetch runs behind the repeating waiting box.
+    gFills.Fill(FrontendHooks::Get().StartGetServerList, [] { LoginRequestManager::Instance().StartGetServerList(); });
+    // The SDK bridge: made by the root at start; the account client asks it for the identity.
+    gFills.Fill(GameStartHooks::Get().CreatePlugin,
+                [](plaf::GameObject& root) -> plaf::Component* { return PlafPlugin::CreatePlugin(root); });
+    gFills.Fill(FrontendHooks::Get().SdkAccountInfo, [] {
+        PlafPlugin* plugin = PlafPlugin::Instance();
+        if (!plugin) return FrontendHooks::SdkAccount{};
+        PlafPlugin::AccountInfo info = plugin->GetAccountInfo();
+        return FrontendHooks::SdkAccount{info.uid, info.token};
+    });
 }
 
 void Uninstall() {
+    LoginRequestManager::Instance().Reset();
     gFills.ClearAll();
     FrontendHooks::Get().Clear();
 }

@@ -10,6 +10,7 @@
 #include "app/MPEventManager.h"
 #include "data/DataManager.h"
 #include "data/ServerDataCache.h"
+#include "frontend/PlafPlugin.h"
 #include "frontend/ServerItem.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
@@ -81,7 +82,9 @@ void ShowPackageTooOld() {
 
 void GlobalSession::OnSelectResConfig(const GlobalRes& resConfig) {
     resConfig.Log();
-    if (plaf::Application::VersionCode() < resConfig._appVersion) {
+    PlafPlugin* plugin = PlafPlugin::Instance();
+    int32_t packageVersion = plugin ? plugin->GetRealApplicationPackageVersion() : plaf::Application::VersionCode();
+    if (packageVersion < resConfig._appVersion) {
         ShowPackageTooOld();
         return;
     }

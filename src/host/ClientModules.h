@@ -15,6 +15,7 @@
 #include "frontend/FrontendModule.h"
 #include "frontend/settings/SettingsModule.h"
 #include "hotfix/HotfixModule.h"
+#include "hud/HudModule.h"
 #include "net/NetModule.h"
 #include "platform/PlatformModule.h"
 #include "resources/ResourcesModule.h"
@@ -37,6 +38,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"data", &DataModule::Install, &DataModule::Uninstall, &DataModule::SlotGroups},
     {"resources", &ResourcesModule::Install, &ResourcesModule::Uninstall, nullptr},
     {"ui", &UiModule::Install, &UiModule::Uninstall, &UiModule::SlotGroups},
+    {"hud", &HudModule::Install, &HudModule::Uninstall, nullptr},
     {"frontend/settings", &SettingsModule::Install, &SettingsModule::Uninstall, &SettingsModule::SlotGroups},
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
