@@ -73,7 +73,8 @@ public:
     std::map<int32_t, uint32_t> parts;  // attach type -> item type id
     std::map<int32_t, const RuleItem*> forge;
     uint32_t fashionCls = 0;
-    int loads = 0, destroyed = 0;
+    int loads = 0;
+    int* destroyedCalls = nullptr;  // outlives the component, which goes with its holder
     LocatableController* controller = nullptr;
     UiAnimationComponent* loadedWith = nullptr;
 
@@ -89,7 +90,9 @@ public:
         ++loads;
         loadedWith = animation;
     }
-    void DestoryAll() override { ++destroyed; }
+    void DestoryAll() override {
+        if (destroyedCalls) ++*destroyedCalls;
+    }
     void SetPlayerController(LocatableController* c) override { controller = c; }
     LocatableController* playerController() const override { return controller; }
 };
@@ -463,9 +466,11 @@ TEST_F(CharacterViewTest, DisablingDropsTheModelAndEnablingStartsAnEmptyOne) {
     ASSERT_TRUE(fashion);
     view->SetCharacterModelData(std::make_shared<UICharacterData>(1, ""), 0);
     plaf::Ref<plaf::GameObject> holder = view->m_fashionObj;
+    int destroyedCalls = 0;
+    fashion->destroyedCalls = &destroyedCalls;
     view->GetGameObject()->SetActive(false);
     Step();
-    EXPECT_EQ(fashion->destroyed, 1);
+    EXPECT_EQ(destroyedCalls, 1);
     EXPECT_FALSE(holder);
     EXPECT_FALSE(view->m_PanelWithMouse);
     view->GetGameObject()->SetActive(true);
