@@ -15,6 +15,7 @@
 #include "net/XGameSession.h"
 #include "platform/HookSlot.h"
 #include "ui/UiHooks.h"
+#include "ui/ports/HeroPort.h"
 #include "update/UpdateHooks.h"
 #include "world/ControllerClasses.h"
 #include "world/ControllerHooks.h"
@@ -54,6 +55,19 @@ void InstallHero() {
         TheHero().AddAttrEventHandlerOfObj(owner, std::move(handler));
     });
     gFills.Fill(ui.RemoveHeroAttrHandler, [](const void* owner) { TheHero().RemoveAllAttrEventHandlerOfObj(owner); });
+
+    // What the windows read of the local player.
+    HeroPort& port = HeroPort::Get();
+    gFills.Fill(port.Level, [] { return static_cast<uint32_t>(TheHero().Level()); });
+    gFills.Fill(port.Career, [] { return static_cast<uint32_t>(TheHero().Career()); });
+    gFills.Fill(port.VipLevel, [] { return static_cast<uint32_t>(TheHero().m_vipLv()); });
+    gFills.Fill(port.GetS32Value, [](uint32_t index) { return TheHero().GetS32Value(index); });
+    gFills.Fill(port.Guid, [] { return TheHero().Guid(); });
+    gFills.Fill(port.m_gangId, [] { return TheHero().m_gangId(); });
+    gFills.Fill(port.GetHaveChequeString, [](uint32_t chequeType, bool isBank) {
+        return TheHero().GetHaveChequeString(static_cast<ChequeType>(chequeType), isBank);
+    });
+    gFills.Fill(port.GetCheque, [](uint32_t chequeType) { return TheHero().GetCheque(chequeType); });
 
     gFills.Fill(GameSettingHooks::Get().HeroAccount, [] {
         const Hero& hero = TheHero();
