@@ -14,6 +14,10 @@
 #include "net/GameSession.h"
 #include "net/ReconnectManager.h"
 
+namespace peertest::detail {
+class PeerChild;
+}
+
 namespace nettest {
 
 // Runs tests/peers/game_server.py with a JSON script; the port comes from its "PORT n" line.
@@ -21,7 +25,7 @@ class ScriptedPeer {
 public:
     explicit ScriptedPeer(const std::string& scriptJson);
     ~ScriptedPeer();
-    uint16_t Port() const { return mPort; }
+    uint16_t Port() const;
     // Waits (bounded) for the peer to end; true when it printed "DONE".
     bool Finish(double timeoutSeconds = 15.0);
     std::string Output();
@@ -32,14 +36,7 @@ public:
 
 private:
     std::string mDir;
-    int mPid = -1;
-    int mOut = -1;
-    uint16_t mPort = 0;
-    std::thread mReader;
-    std::mutex mMutex;
-    std::string mOutput;
-    bool mExited = false;
-    int mStatus = 0;
+    std::unique_ptr<peertest::detail::PeerChild> mPeer;
 };
 
 // The text of a script under tests/peers/.

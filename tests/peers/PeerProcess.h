@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
-#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -50,8 +52,9 @@ inline pid_t Spawn(const std::vector<std::string>& args, int stdoutFd, bool quie
     return pid;
 }
 
-// A peer program whose first line on stdout is "PORT n": started without a shell, killed and
-// reaped by Stop or the destructor.
+// A peer program whose first line on stdout is "PORT n": started without a shell (in `dir`
+// when given), killed and reaped by Stop or the destructor. With `keepOutput` the rest of its
+// stdout is collected in the background for Output().
 class PeerChild {
 public:
     PeerChild() = default;
@@ -60,11 +63,12 @@ public:
     PeerChild& operator=(const PeerChild&) = delete;
 
     // Throws (naming the peer `what`) when it cannot start or prints no port in 20 seconds.
-    void Start(const std::vector<std::string>& args, const std::string& what) {
+    void Start(const std::vector<std::string>& args, const std::string& what, const std::string& dir = "",
+               bool keepOutput = false) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
         try {
-            mPid = Spawn(args, fds[1], false);
+            mPid = Spawn(args, fds[1], false, dir);
         } catch (...) {
             close(fds[0]);
             close(fds[1]);
@@ -78,9 +82,42 @@ public:
             throw std::runtime_error(what + " did not print its port: '" + line + "'");
         }
         mPort = static_cast<uint16_t>(std::stoi(line.substr(5)));
+        if (keepOutput) {
+            mOutput = line + "\n";
+            mReader = std::thread([this] {
+                char buf[512];
+                ssize_t n;
+                while ((n = read(mOut, buf, sizeof(buf))) > 0) {
+                    std::lock_guard lock(mMutex);
+                    mOutput.append(buf, static_cast<size_t>(n));
+                }
+            });
+        }
     }
 
     uint16_t Port() const { return mPort; }
+
+    // Waits up to `timeoutSeconds` for the peer to end by itself; false when it is still running.
+    bool WaitExit(double timeoutSeconds) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+        while (mPid > 0) {
+            int status = 0;
+            if (waitpid(mPid, &status, WNOHANG) == mPid) {
+                mPid = -1;
+                break;
+            }
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (mReader.joinable()) mReader.join();
+        return true;
+    }
+
+    // Everything the peer printed so far (only with `keepOutput`).
+    std::string Output() {
+        std::lock_guard lock(mMutex);
+        return mOutput;
+    }
 
     void Stop() {
         if (mPid > 0) {
@@ -89,6 +126,7 @@ public:
             waitpid(mPid, &status, 0);
             mPid = -1;
         }
+        if (mReader.joinable()) mReader.join();
         if (mOut >= 0) close(mOut);
         mOut = -1;
     }
@@ -113,6 +151,9 @@ private:
     pid_t mPid = -1;
     int mOut = -1;
     uint16_t mPort = 0;
+    std::thread mReader;
+    std::mutex mMutex;
+    std::string mOutput;
 };
 
 } // namespace peertest::detail
