@@ -21,6 +21,8 @@
 #include "world/Creature.h"
 #include "world/LocatableController.h"
 #include "world/Hero.h"
+#include "world/HealthComponent.h"
+#include "world/HealthHooks.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
@@ -98,6 +100,8 @@ void Install() {
     });
     // --- the unit controller: the unit's calls into it ---
     UnitController::FillWorldSlots(gFills);
+    // --- the health presentation of every unit controller ---
+    HealthComponent::FillWorldSlots(gFills);
 }
 
 void Uninstall() {
@@ -108,7 +112,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
-            &HeroStateHooks::Get(), &HeroRuleHooks::Get()};
+            &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get()};
 }
 
 } // namespace WorldModule
