@@ -172,7 +172,10 @@ const Unit* HealthComponent::GetUnit() const {
 void HealthComponent::OnNetDamage(plaf::GameObject* attacker, const std::shared_ptr<CombatLog>& combatLog,
                                   const std::string& sfx) {
     (void)attacker;
-    if (!combatLog) return;
+    if (!combatLog) {
+        plaf::Log::Warning("HealthComponent: a damage without its combat log");
+        return;
+    }
     UnitController* controller = m_UnitController.Get();
     if (!controller) {
         FreeLog(combatLog);

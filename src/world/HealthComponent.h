@@ -63,9 +63,6 @@ public:
     void Revive();
     void PlaySound(SoundType type);
 
-    bool IsHero() const { return m_IsHero; }
-    UnitController* Controller() const { return m_UnitController.Get(); }
-
 private:
     // Step 4 of OnNetDamage: leaving combat at no HP, else the plate and the spell's name.
     void RevealOrLeaveCombat(UnitController& controller, const CombatLog& log);
