@@ -44,4 +44,6 @@ struct ControllerHooks : plaf::HookGroupOf<ControllerHooks> {
     // --- the head-plate manager (UnitIcon2DManager; empty: there is no manager) ---
     HOOK_SLOT(AddUnitIcon, void(LocatableController& controller));
     HOOK_SLOT(RemoveUnitIcon, void(LocatableController& controller));
+    // Reveals the controller's plate (AddUnitIcon, then the plate's name flag).
+    HOOK_SLOT(ShowUnitIconByOp, void(LocatableController& controller));
 };

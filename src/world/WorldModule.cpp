@@ -22,6 +22,8 @@
 #include "world/Creature.h"
 #include "world/LocatableController.h"
 #include "world/Hero.h"
+#include "world/HealthComponent.h"
+#include "world/HealthHooks.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
@@ -112,6 +114,8 @@ void Install() {
     });
     // --- the unit controller: the unit's calls into it ---
     UnitController::FillWorldSlots(gFills);
+    // --- the health presentation of every unit controller ---
+    HealthComponent::FillWorldSlots(gFills);
 }
 
 void Uninstall() {
@@ -122,7 +126,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
-            &HeroStateHooks::Get(), &HeroRuleHooks::Get()};
+            &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get()};
 }
 
 } // namespace WorldModule

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "combat/records/CombatRecordsModule.h"
@@ -18,6 +19,7 @@ public:
     std::map<std::pair<uint32_t, uint32_t>, SpellLevelEffectView> effects;  // by (level, effect index)
     std::optional<SpellLevelInfoView> firstLevelInfo;  // none: no level information
     uint32_t limitWeapons = 0;
+    std::optional<std::string> spellNameSfx;  // none: no cast information on the first level
 
     std::optional<uint32_t> FirstLevelReleaseTime() const override { return releaseTime; }
     const SpellLevelEffectView* FindLevelEffect(uint32_t level, uint32_t effectIndex) const override {
@@ -26,6 +28,7 @@ public:
     }
     const SpellLevelInfoView* FirstLevelInfo() const override { return firstLevelInfo ? &*firstLevelInfo : nullptr; }
     uint32_t SpellLimitWeapons() const override { return limitWeapons; }
+    std::optional<std::string> FirstLevelSpellNameSfx() const override { return spellNameSfx; }
 };
 
 class FakeSpells {
