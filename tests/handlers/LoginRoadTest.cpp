@@ -141,6 +141,27 @@ TEST_F(LoginRoadTest, TheQueueBoxCountsFromOneAndItsButtonEndsTheSession) {
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
+TEST_F(LoginRoadTest, ACutCharacterLoginStopsTheDrainForTheFrameAndTheNextPacketFollows) {
+    json script = {{"steps",
+                    {{{"step", "expect"}, {"opcode", 9}},
+                     {{"step", "send"}, {"opcode", 21}, {"payload_hex", "0000"}, {"flush", false}},
+                     {{"step", "login_reply"}, {"kind", "delete"}},
+                     {{"step", "wait_close"}}}}};
+    nettest::ScriptedPeer peer(script.dump());
+    reconnect->WaitingCharacterReLogin = true;
+    Connect(peer);
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("exception occurred"); })) << peer.Output();
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Handle session opcode[21] exception occurred, out of range"),
+              1u);
+    EXPECT_EQ(log.Count(plaf::LogLevel::Error), 2u) << "the message line and the stack line";
+    EXPECT_FALSE(reconnect->WaitingCharacterReLogin) << "cleared before the error code is read";
+    EXPECT_EQ(EventsOf(MPETypes::DELETEROLE), 0u);
+    ASSERT_TRUE(PumpUntil([&] { return EventsOf(MPETypes::DELETEROLE) == 1; }));
+    EXPECT_TRUE(session->IsRunning());
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
 // --- the other replies, straight through the table ---
 
 TEST_F(LoginTest, CreateCheckPostsThreeTypedListsOnlyWhenEveryRecordWasRead) {
