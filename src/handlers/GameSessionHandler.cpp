@@ -10,8 +10,10 @@ GameSessionHandler* gInstance = nullptr;
 
 GameSessionHandler::GameSessionHandler() : mLogin(std::make_unique<LoginHandlers>()) { gInstance = this; }
 
+// The tables it filled hold handlers bound to it: they go with it.
 GameSessionHandler::~GameSessionHandler() {
     if (gInstance == this) gInstance = nullptr;
+    if (mFilled && mFilled == GameSession::Instance()) mFilled->Handlers().Clear();
 }
 
 GameSessionHandler* GameSessionHandler::Instance() { return gInstance; }
@@ -22,6 +24,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
         plaf::Log::Error("InitPacketHandlerTable: no game session, no handler registered.");
         return;
     }
+    mFilled = session;
     PacketHandlerTable& table = session->Handlers();
     table.Clear();
     mWarned.reset();

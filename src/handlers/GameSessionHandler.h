@@ -13,11 +13,13 @@
 #include "net/PacketHandlerTable.h"
 #include "net/SessionHandleStatus.h"
 
+class GameSession;
 class LoginHandlers;
 
 class GameSessionHandler {
 public:
-    // The newest one is the instance; its creator (the host) owns it.
+    // The newest one is the instance; its creator (the host) owns it. It empties the tables it
+    // filled when it goes, while that session is still the instance.
     GameSessionHandler();
     ~GameSessionHandler();
     GameSessionHandler(const GameSessionHandler&) = delete;
@@ -36,5 +38,6 @@ private:
     SessionHandleStatus Pending(const HandlerRecord& record);
 
     std::unique_ptr<LoginHandlers> mLogin;
+    GameSession* mFilled = nullptr;  // the session whose tables it filled
     std::bitset<PacketHandlerTable::kSize> mWarned;
 };

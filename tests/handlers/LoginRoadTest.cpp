@@ -3,6 +3,8 @@
 // dispatched through the filled table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control/GameState.h"
 #include "frontend/GC_CharacterItem.h"
 #include "handlers/LoginSupport.h"
@@ -173,7 +175,8 @@ TEST_F(LoginTest, CreateCheckPostsThreeTypedListsOnlyWhenEveryRecordWasRead) {
     EXPECT_THROW(handler->HandlePacket(cut), std::exception);
     Step();
     ASSERT_EQ(EventsOf(MPETypes::CREATEROLE), 2u);
-    const MPEventArgs& first = events[0].Type == MPETypes::CREATEROLE ? events[0] : *LastEvent(MPETypes::CREATEROLE);
+    const MPEventArgs& first = *std::find_if(events.begin(), events.end(),
+                                             [](const MPEventArgs& e) { return e.Type == MPETypes::CREATEROLE; });
     EXPECT_EQ(first.Param<std::vector<uint32_t>>(0), (std::vector<uint32_t>{7, 9}));
     EXPECT_EQ(first.Param<std::vector<bool>>(1), (std::vector<bool>{true, true}));
     EXPECT_EQ(first.Param<std::vector<bool>>(2), (std::vector<bool>{false, true}));
@@ -198,9 +201,11 @@ TEST_F(LoginTest, ErrorsAndCharacterRepliesDoWhatTheyName) {
 }
 
 TEST_F(LoginTest, TheFillRegistersTheSessionsOwnHandlersAgain) {
-    // 8 with reason 51 closes with Kick, with 52 with Shutdown: the session's own code runs.
+    // The session's own code runs: a pong is read whole, a reply 29 without a waiting request
+    // is taken (1), and one shorter than its trailer throws.
     NetPacketPtr pong = Packet(2, {0x10, 0x27, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(handler->HandlePacket(pong), SessionHandleStatus::SessionHandleSuccess);
+    EXPECT_TRUE(pong->IsReadableEmpty());
     NetPacketPtr reply = Packet(29, std::vector<uint8_t>(13, 0));
     EXPECT_EQ(handler->HandlePacket(reply), SessionHandleStatus::SessionHandleCapture);
     NetPacketPtr shortReply = Packet(29, std::vector<uint8_t>(12, 0));
