@@ -506,6 +506,14 @@ void AppGame::LoginOut() {
     EnterLoginScene();
 }
 
+void AppGame::ChangeCharacter() {
+    RunHook(AppWorldHooks::Get().HeroClear, false);
+    m_isChangeRole = true;
+    EnterLoginScene();
+}
+
+void AppGame::LoadScene() { plaf::Log::Info("scene load requested"); }
+
 void AppGame::BackToLoginView() {
     plaf::Log::Info("Back to login view");
     RunHook(SessionHooks::Get().Shutdown);

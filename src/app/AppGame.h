@@ -207,6 +207,12 @@ public:
     // Leaves the game for the login scene: the current map instance is cleared, the
     // log-out handling runs, the local player is cleared.
     void LoginOut();
+    // Back to the login scene in character-change mode, the local player cleared. The caller
+    // checks that no character re-login is awaited (the reconnect manager's, in net).
+    void ChangeCharacter();
+    // Loads the scene of the current map behind the loading window: a call site until the
+    // scene switching lands (it only logs the request).
+    void LoadScene();
     void BackToLoginView();
     void EnterLoginScene();
     void UpdateEnterLoginScene();

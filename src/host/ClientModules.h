@@ -9,11 +9,13 @@
 #include "app/AppModule.h"
 #include "buffer/BufferModule.h"
 #include "combat/records/CombatRecordsModule.h"
+#include "control/ControlModule.h"
 #include "data/DataModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
 #include "features/items/records/ItemRecordsModule.h"
 #include "frontend/FrontendModule.h"
 #include "frontend/settings/SettingsModule.h"
+#include "handlers/HandlersModule.h"
 #include "hotfix/HotfixModule.h"
 #include "hud/HudModule.h"
 #include "net/NetModule.h"
@@ -47,4 +49,6 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
+    {"control", &ControlModule::Install, &ControlModule::Uninstall, nullptr},
+    {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},
 };

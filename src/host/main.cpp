@@ -28,6 +28,7 @@
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
 #include "data/ports/PromptPort.h"
+#include "handlers/GameSessionHandler.h"
 #include "host/ClientModules.h"
 #include "net/GameSession.h"
 #include "net/XGameSession.h"
@@ -242,6 +243,7 @@ int main(int argc, char** argv) {
         GameConfig::RegisterLoadTask(db);
         GameSession session;
         XGameSession legacySession;
+        GameSessionHandler handler;
         ApplyReachability();
         if (options.package) plaf::Application::SetPackagePath(*options.package);
         const std::string archive = BuiltInArchivePath();

@@ -19,7 +19,8 @@ constexpr uint32_t kKickReasonReconnect = 51;
 
 GameSession::GameSession() {
     gInstance = this;
-    RegisterConnectionHandlers();
+    RegisterConnectionHandlers(mHandlers);
+    RegisterConnectionHandlers(mConnectionHandlers);
     SubscribeEvents();
 }
 
@@ -35,12 +36,12 @@ void GameSession::SubscribeEvents() {
         bus->AddEventHandlerOfObj(this, [this](const MPEventArgs& args) { OnMPEvent(args); });
 }
 
-void GameSession::RegisterConnectionHandlers() {
-    mHandlers.On<SMsgPong>([this](const SMsgPong& pong) { HandlePong(pong); });
-    mHandlers.On<SMsgSyncTime>([this](const SMsgSyncTime& time) { HandleSyncTime(time); });
-    mHandlers.On<SMsgKick>([this](const SMsgKick& kick) { HandleKick(kick); });
-    mHandlers.On<SMsgMmorpgLoginResp>([this](const SMsgMmorpgLoginResp& reply) { HandleMmorpgLoginResp(reply); });
-    mHandlers.Register(GAME_OPCODE::SMSG_RPC_INVOKE_RESP, [this](NetPacketPtr& pck) { return HandleRpcInvokeResp(pck); });
+void GameSession::RegisterConnectionHandlers(PacketHandlerTable& table) {
+    table.On<SMsgPong>([this](const SMsgPong& pong) { HandlePong(pong); });
+    table.On<SMsgSyncTime>([this](const SMsgSyncTime& time) { HandleSyncTime(time); });
+    table.On<SMsgKick>([this](const SMsgKick& kick) { HandleKick(kick); });
+    table.On<SMsgMmorpgLoginResp>([this](const SMsgMmorpgLoginResp& reply) { HandleMmorpgLoginResp(reply); });
+    table.Register(GAME_OPCODE::SMSG_RPC_INVOKE_RESP, [this](NetPacketPtr& pck) { return HandleRpcInvokeResp(pck); });
 }
 
 SessionHandleStatus GameSession::HandlePacket(NetPacketPtr& pck) { return mHandlers.HandlePacket(pck); }

@@ -43,6 +43,9 @@ public:
 
     // The dispatcher's tables. The connection's own messages are registered by the constructor.
     PacketHandlerTable& Handlers() { return mHandlers; }
+    // The connection's own messages (2, 3, 8, 10, 29) as the constructor registered them, for a
+    // table fill that registers them again: 2 for any other opcode.
+    SessionHandleStatus HandleConnectionMessage(NetPacketPtr& pck) { return mConnectionHandlers.HandlePacket(pck); }
 
     // --- slots filled by later subsystems ---
     std::function<LoginIdentity()> loginIdentity;
@@ -127,7 +130,7 @@ protected:
 
 private:
     void OnMPEvent(const MPEventArgs& args);
-    void RegisterConnectionHandlers();
+    void RegisterConnectionHandlers(PacketHandlerTable& table);
     void UpdatePing();
 
     void HandlePong(const SMsgPong& pong);
@@ -137,6 +140,7 @@ private:
     SessionHandleStatus HandleRpcInvokeResp(NetPacketPtr& pck);
 
     PacketHandlerTable mHandlers;
+    PacketHandlerTable mConnectionHandlers;
     bool mPinging = false;
     double mNextPing = 0;
     std::deque<double> mPingSentAt;  // app time of the pings not yet answered

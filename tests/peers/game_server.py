@@ -597,6 +597,62 @@ STEPS = {
 }
 
 
+# ---------------------------------------------------------------- the login road's replies
+# Client requests 14 (create: string name, u8 career), 16 (delete: u32 player id) and 25
+# (create check: no payload), and one reply step per server reply of the login road:
+#   {"step": "login_reply", "kind": KIND, ...} with KIND and its fields:
+#     trans_error (6): code, text          error (7): code, args [[type, value]]
+#     login (10): err, text, token_hex     create (15): err, args (err 0: u32 0)
+#     delete (17)                          character_list (19): records_hex (the records as is)
+#     character_login (21): err, args      logout (23)
+#     queue (24): ahead                    create_check (26): records [[career, level_ok, item_ok]]
+LOGIN_ROAD_REQUESTS = {14: [("name", "string"), ("career", "u8")], 16: [("player_id", "u32")], 25: []}
+_decode_known_before_login_road = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the login road's requests)
+    if opcode in LOGIN_ROAD_REQUESTS:
+        return decode_layout(payload, LOGIN_ROAD_REQUESTS[opcode])
+    return _decode_known_before_login_road(opcode, payload)
+
+
+def login_reply_payload(step):
+    kind = step["kind"]
+    args = encode_fields(step.get("args", []))
+    if kind == "trans_error":
+        return 6, encode_fields([["i32", step.get("code", 0)], ["string", step.get("text", "")]])
+    if kind == "error":
+        return 7, struct.pack("<i", step.get("code", 0)) + args
+    if kind == "login":
+        return OP_LOGIN_REPLY, encode_fields([["u32", 0], ["i32", step.get("err", 0)], ["string", step.get("text", "")],
+                                              ["bytes", step.get("token_hex", "")]])
+    if kind == "create":
+        err = step.get("err", 0)
+        return 15, struct.pack("<i", err) + (struct.pack("<I", 0) if err == 0 else args)
+    if kind == "delete":
+        return 17, b""
+    if kind == "character_list":
+        return 19, bytes.fromhex(step.get("records_hex", ""))
+    if kind == "character_login":
+        err = step.get("err", 0)
+        return 21, struct.pack("<i", err) + (args if err != 0 else b"")
+    if kind == "logout":
+        return 23, b""
+    if kind == "queue":
+        return 24, struct.pack("<I", step.get("ahead", 0))
+    if kind == "create_check":
+        return 26, b"".join(struct.pack("<I??", c, bool(l), bool(i)) for c, l, i in step.get("records", []))
+    raise ScriptFailure(f"unknown login reply {kind!r}")
+
+
+def step_login_reply(conn, step, script):
+    opcode, payload = login_reply_payload(step)
+    conn.send_packet(opcode, payload)
+
+
+STEPS["login_reply"] = step_login_reply
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path):

@@ -1,4 +1,4 @@
-// The fighter records of the auto-play state machine: Enlivener, one fighter as the server
+// The fighter records of the in-world state: Enlivener, one fighter as the server
 // describes it, and Actor, the local player's actor record, which the in-world state creates
 // on first need and fills from its actor message.
 #pragma once

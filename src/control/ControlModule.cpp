@@ -1,0 +1,41 @@
+#include "control/ControlModule.h"
+
+#include "app/SceneHooks.h"
+#include "control/GameState.h"
+#include "data/ports/GameStatePort.h"
+#include "net/GameSession.h"
+#include "platform/HookSlot.h"
+#include "world/HeroHooks.h"
+#include "world/HeroRuleHooks.h"
+#include "world/WorldHooks.h"
+
+namespace ControlModule {
+
+namespace {
+plaf::HookFills gFills;
+GameState& State() { return GameState::Instance(); }
+} // namespace
+
+void Install() {
+    gFills.Fill(SceneHooks::Get().ClearGameStateMap, [] { State().ClearMapInstance(); });
+    GameStatePort& port = GameStatePort::Get();
+    gFills.Fill(port.CurrentMapInfo, []() -> const MapInfo* { return State().MapInfo; });
+    gFills.Fill(port.MAPID, [] { return State().MAPID(); });
+    gFills.Fill(port.UID, [] { return State().UID(); });
+    gFills.Fill(WorldHooks::Get().IsUnitInDropZone,
+                [](const Unit& unit, int32_t& zoneIndex) { return State().IsUnitInDropZone(unit, zoneIndex); });
+    gFills.Fill(WorldHooks::Get().InstanceGuid, [] { return State().InstanceGuid; });
+    gFills.Fill(HeroHooks::Get().LoadAllUnlockFunctions,
+                [](const std::set<uint32_t>& ids) { State().allUnlockFunctions = ids; });
+    gFills.Fill(HeroRuleHooks::Get().DuelTargetGuid, [] { return State().GetDuelTargetGuid(); });
+    gFills.Fill(HeroRuleHooks::Get().InstanceUID, [] { return State().UID(); });
+    if (GameSession* session = GameSession::Instance())
+        session->onDisconnected = [](KConnection::CloseConnectionBy) { State().IsInWorld = false; };
+}
+
+void Uninstall() {
+    gFills.ClearAll();
+    if (GameSession* session = GameSession::Instance()) session->onDisconnected = nullptr;
+}
+
+} // namespace ControlModule

@@ -1,0 +1,125 @@
+// The in-world state of the selected character: the map instance the hero is in with its table
+// rows, the in-world flag, map zones and drop zones, the quick-use bar, and the side state of
+// GameStateSide.cpp (fighter records, unlocked functions, chat throttles, random-name pools,
+// duel state). One instance at a time; a character login replaces it with a fresh one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/InstGUID.h"
+#include "app/ObjGUID.h"
+#include "control/Actor.h"
+#include "net/ChatDef.h"
+#include "platform/Math.h"
+
+class MapInfo;
+class MapSpecial;
+class NetBuffer;
+class NetPacket;
+class Player;
+class Unit;
+
+class GameState {
+public:
+    static constexpr size_t kUseItemSlots = 14;
+    static constexpr uint32_t kGlobalAudioPlayOnceMapId = 294;
+    static constexpr uint32_t kGlobalBloodCastleDropArea = 161;
+
+    // Never null: the host makes the first, NewInstance replaces it.
+    static GameState& Instance();
+    static void NewInstance();
+
+    GameState();
+
+    // --- map instance ---
+    ObjGUID HeroGuid;
+    InstGUID InstanceGuid;
+    plaf::Vector4 LoadMapPosition{};
+    bool IsInWorld = false;
+    const MapSpecial* mapSpecial = nullptr;
+    const ::MapInfo* MapInfo = nullptr;
+    std::optional<std::string> MapName;
+    bool m_isMusicPlayOnce = false;
+    float cadis = 0;
+
+    uint32_t UID() const { return InstanceGuid.UID(); }
+    uint32_t MAPID() const { return InstanceGuid.MAPID(); }
+    uint32_t TID() const { return InstanceGuid.TID(); }
+    float CameraDistance() const { return cadis; }
+    void CameraDistance(float distance) { cadis = distance; }
+
+    void OnLoadMap(ObjGUID heroGuid, InstGUID instGuid, const plaf::Vector4& pos);
+    void SetMapInfo(const ::MapInfo* pMapInfo, bool isNeedLoadScene);
+    void ClearMapInstance() { InstanceGuid = InstGUID(); }
+    static const MapSpecial* GetMapSpecial(uint32_t mapType, uint32_t mapID);
+    bool IsMapAllowShowRevive() const;
+
+    // --- zones ---
+    bool IsInMapZone(uint32_t mapZoneID, const plaf::Vector3& position) const;
+    // dropIdx: the position of the zone in GlobalValue 161's list, -1 when none holds.
+    bool IsUnitInDropZone(const Unit& unit, int32_t& dropIdx) const;
+
+    // --- quick-use bar ---
+    std::array<int32_t, kUseItemSlots>& UseItemDatas() { return mUseItemDatas; }
+    void UpdateUseItemList(int32_t id, int32_t slotid);
+    void UpdateUseItemList(const std::string& str);
+
+    // --- fighter records (GameStateSide.cpp) ---
+    std::shared_ptr<Actor> HeroActor;
+    std::vector<std::shared_ptr<Enlivener>> PetEnlivener;
+    std::vector<uint32_t> AllEnlivener;
+    void SetActor(NetBuffer& pck);
+    void SetPetEnliveners(NetBuffer& pck);
+    static void Pack2Enlivener(NetBuffer& pck, Enlivener& enlivener);
+    // Null past the end and for a negative index.
+    Enlivener* GetEnlivener(int32_t idx) const;
+
+    // --- unlocked functions ---
+    std::set<uint32_t> allUnlockFunctions;
+    void LoadAllUnlockFunctions(NetBuffer& recvPacket);
+    void OnPushUnlockFunctions(NetBuffer& recvPacket);
+
+    // --- chat throttles (seconds since start-up) ---
+    double m_lastSendMessageTime = 0;
+    bool CanSendMessageAndPromptError() const;
+    void RefreshSendMessageTime();
+    bool CanSendMessageAndPromptError(ChatDef::ChannelType channelType,
+                                      std::map<ChatDef::ChannelType, double>& timeValuePairs) const;
+    static uint32_t GetChannelTimeByChannelType(ChatDef::ChannelType channelType);
+
+    // --- random names ---
+    std::vector<std::string> mMaleFirstName, mMaleSecondName, mFamaleFirstName, mFamaleSecondName, mSymbols;
+    void InitRandomName();
+
+    // --- duel and solo PK ---
+    ObjGUID m_duelTargetGuid;
+    bool m_IsInSoloPk = false;
+    bool m_IsInwaitsoloPK = false;
+    std::shared_ptr<Player> Duelplayer;
+    void SetWaitInSoloPK(bool wait) { m_IsInwaitsoloPK = wait; }
+    bool GetWaitInSoloPK() const { return m_IsInwaitsoloPK; }
+    void SetDuelTargetGuidAnDInsoloPk(ObjGUID duelTargetGuid, bool isinsolopk) {
+        m_duelTargetGuid = duelTargetGuid;
+        m_IsInSoloPk = isinsolopk;
+    }
+    ObjGUID GetDuelTargetGuid() const { return m_duelTargetGuid; }
+    bool GetInSoloPK() const { return m_IsInSoloPk; }
+    void SetDuelPlayer(std::shared_ptr<Player> player) { Duelplayer = std::move(player); }
+    const std::shared_ptr<Player>& GetDuelPlayer() const { return Duelplayer; }
+
+    // --- operating-event caches (their records belong to the operating events) ---
+    std::map<uint32_t, std::vector<uint32_t>> m_OperatingFinishConditionDic;
+    std::vector<uint32_t> m_OperatingRankList;
+    uint32_t OperatingSelfRankVal = 0;
+    void CleanOperatingCache();
+
+private:
+    std::array<int32_t, kUseItemSlots> mUseItemDatas;
+};
