@@ -79,6 +79,10 @@ void CustomerServiceForm::OnClickSend() {
     if (plaf::InputField* input = m_Content.Get()) input->SetValue("");
 }
 
+bool CustomerServiceForm::IsSending() const {
+    return std::any_of(mSendTasks.begin(), mSendTasks.end(), [this](plaf::TaskId id) { return IsTaskRunning(id); });
+}
+
 void CustomerServiceForm::OnClickClose() { SafeClose(); }
 
 plaf::Task CustomerServiceForm::SendCustomerMessage(std::string url) {

@@ -36,6 +36,8 @@ public:
     void OnClickSend();
     void OnClickClose();
     plaf::Task SendCustomerMessage(std::string url);
+    // Whether a send task is still running.
+    bool IsSending() const;
 
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
