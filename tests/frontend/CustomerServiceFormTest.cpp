@@ -167,6 +167,14 @@ TEST_F(CustomerServiceFormTest, OtherRepliesArePromptedInTheirJsonFormOrLogged) 
     Reply("", json::array({{{"path", "/admin/SendComplaint"}, {"status", 500}}}));
     Send("x");
     EXPECT_EQ(prompts, (std::vector<std::string>{"HTTP 500"}));
+
+    // No customer-service site: the address is built anyway and its failure prompted.
+    prompts.clear();
+    start->CSWebSite.clear();
+    Send("x");
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_FALSE(prompts[0].empty());
+    EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(CustomerServiceFormTest, ClosingTheWindowStopsItsRequest) {
