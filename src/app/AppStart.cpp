@@ -22,7 +22,11 @@ void RunWithEnd(const std::function<void(std::function<void()>)>& slot, std::fun
 }
 } // namespace
 
-AppStart::AppStart() : ResUpdateSite(plaf::Settings::Get("ResUpdateSite", kDefaultResUpdateSite)) { gInstance = this; }
+AppStart::AppStart()
+    : CSWebSite(plaf::Settings::Get("CSWebSite")),
+      ResUpdateSite(plaf::Settings::Get("ResUpdateSite", kDefaultResUpdateSite)) {
+    gInstance = this;
+}
 
 AppStart::~AppStart() {
     if (gInstance == this) gInstance = nullptr;

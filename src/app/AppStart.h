@@ -26,6 +26,8 @@ public:
     MULTILANG langType = LANG_CN;
     std::string WebSite;
     std::string GMWebSite;
+    // The customer-service site: the start-up setting "CSWebSite" (empty without it); not a
+    // config.ini key.
     std::string CSWebSite;
     std::string mUpdateUrl;
     // The update site with its scheme and without a final "/": the setting "ResUpdateSite",

@@ -19,6 +19,9 @@ enum class Text4UI : uint32_t {
     ScriptText364 = 6263,
     ScriptText365 = 6264,
     SERVER_LIST_GROUP_1 = 18301,
+    // --- the customer-service complaint form ---
+    CUSTOMER_SERVICE_SEND_SUCCESS = 17508,
+    CUSTOMER_SERVICE_NULL = 17509,
     // ---
     NoneReputation = 304,
     Time_foramt_1 = 325,

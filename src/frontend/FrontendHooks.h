@@ -24,6 +24,9 @@ struct FrontendHooks : plaf::HookGroupOf<FrontendHooks> {
     // Hero::selectGUID: the character the character select window preselects.
     HOOK_SLOT(SetHeroSelectGUID, void(uint32_t characterId));
 
+    // The local hero's name (Locatable::Name); default "".
+    HOOK_SLOT(HeroName, std::string());
+
     // The server list view's fetch when it opens (LoginRequestManager::StartGetServerList).
     HOOK_SLOT(StartGetServerList, void());
 };

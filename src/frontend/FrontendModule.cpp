@@ -1,5 +1,6 @@
 #include "frontend/FrontendModule.h"
 
+#include "frontend/CustomerServiceForm.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/FrontendUi.h"
 #include "frontend/GlobalSession.h"
@@ -28,6 +29,8 @@ void Install() {
         PlafPlugin::AccountInfo info = plugin->GetAccountInfo();
         return FrontendHooks::SdkAccount{info.uid, info.token};
     });
+    // The customer-service complaint window (opened by the settings window).
+    CustomerServiceForm::Register();
 }
 
 void Uninstall() {

@@ -12,11 +12,11 @@
 #include "app/StringBuilderManager.h"
 #include "data/DataNames.h"
 #include "data/ServerDataCache.h"
-#include "data/ports/PromptPort.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/GameUIServerSelector.h"
 #include "frontend/GlobalSession.h"
 #include "frontend/ServerItem.h"
+#include "frontend/WebTask.h"
 #include "frontend/settings/GameSetting.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
@@ -27,24 +27,10 @@
 namespace {
 
 using plaf::WebRequest;
-
-enum class Outcome { Network, Http, Reply };
-
-Outcome OutcomeOf(const WebRequest& r) {
-    if (r.IsHttpError()) return Outcome::Http;
-    return r.Error().empty() ? Outcome::Reply : Outcome::Network;
-}
-
-// Keeps a task's request; a task stopped from outside aborts it on the way out.
-struct RequestHold {
-    std::shared_ptr<WebRequest> request;
-    explicit RequestHold(std::shared_ptr<WebRequest> r) : request(std::move(r)) {}
-    ~RequestHold() {
-        if (request && !request->IsDone()) request->Abort();
-    }
-    RequestHold(const RequestHold&) = delete;
-    RequestHold& operator=(const RequestHold&) = delete;
-};
+using webtask::Outcome;
+using webtask::OutcomeOf;
+using webtask::Prompt;
+using webtask::RequestHold;
 
 std::string WebSite() {
     AppStart* start = AppStart::Instance();
@@ -56,16 +42,6 @@ std::shared_ptr<WebRequest> PostForm(const char* page, const std::vector<plaf::F
     options.timeoutSeconds = timeOut;
     options.followRedirects = false;
     return WebRequest::PostForm("https://" + WebSite() + page, fields, options);
-}
-
-std::shared_ptr<WebRequest> GetPage(const std::string& url) {
-    plaf::WebRequestOptions options;
-    options.followRedirects = false;
-    return WebRequest::Get(url, options);
-}
-
-void Prompt(const std::string& text) {
-    if (const auto& prompt = PromptPort::Get().PopPromptBubblingBox) prompt(text, true);
 }
 
 void ShowErrorCode(int32_t error) {
@@ -310,7 +286,7 @@ plaf::Task LoginServer::GetCenterServerAlliances(std::function<void(const std::v
 plaf::Task LoginServer::StartCheckAllowGM(uint32_t playerId) {
     std::optional<std::string> site;
     {
-        RequestHold config(GetPage("https://" + WebSite() + "/GetConfig.html"));
+        RequestHold config(webtask::GetNoRedirect("https://" + WebSite() + "/GetConfig.html"));
         plaf::WaitUntil done{[r = config.request.get()] { return r->IsDone(); }};
         co_await done;
         if (OutcomeOf(*config.request) != Outcome::Reply) {
@@ -321,7 +297,7 @@ plaf::Task LoginServer::StartCheckAllowGM(uint32_t playerId) {
     }
     if (!site) co_return;
     if (AppStart* start = AppStart::Instance()) start->isDebug = false;
-    RequestHold check(GetPage("https://" + *site + "/CheckAllowGM.html?playerId=" + std::to_string(playerId)));
+    RequestHold check(webtask::GetNoRedirect("https://" + *site + "/CheckAllowGM.html?playerId=" + std::to_string(playerId)));
     plaf::WaitUntil done{[r = check.request.get()] { return r->IsDone(); }};
     co_await done;
     if (OutcomeOf(*check.request) != Outcome::Reply) {

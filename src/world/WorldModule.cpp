@@ -83,6 +83,7 @@ void InstallHero() {
         TheHero().password = password;
     });
     gFills.Fill(frontend.SetHeroSelectGUID, [](uint32_t characterId) { TheHero().selectGUID = characterId; });
+    gFills.Fill(frontend.HeroName, [] { return TheHero().Name(); });
 
     WorldHooks& hooks = WorldHooks::Get();
     gFills.Fill(hooks.LocalPlayerName, [] { return std::optional<std::string>(TheHero().Name()); });

@@ -7,6 +7,7 @@
 
 #include "app/AppStart.h"
 #include "app/StartUpHooks.h"
+#include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "AppGameFixture.h"
 
@@ -108,6 +109,17 @@ TEST_F(AppStartTest, ConfigValuesAreApplied) {
     EXPECT_EQ(start->AccountType, 2);
     EXPECT_TRUE(start->isDebug);
     EXPECT_EQ(start->mUpdateUrl, "https://update.example.com/res");
+}
+
+TEST_F(AppStartTest, TheCustomerServiceSiteIsAStartUpSettingNotAConfigKey) {
+    WriteConfig("CSWebSite=config.example.com\n");
+    EXPECT_TRUE(Start()->CSWebSite.empty()) << "no setting: empty";
+    plaf::GameObject::DestroyImmediate(AppStart::Instance()->GetGameObject());
+    plaf::Settings::Set("CSWebSite", "cs.example.com:8080");
+    AppStart* start = Start();
+    StepUntilConfigLoaded(start);
+    EXPECT_EQ(start->CSWebSite, "cs.example.com:8080");
+    plaf::Settings::Clear();
 }
 
 TEST_F(AppStartTest, MissingConfigKeepsTheDefaults) {

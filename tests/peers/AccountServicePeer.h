@@ -1,5 +1,6 @@
 // Test support: the loopback account service (tests/peers/account_service.py) as a child
-// process over HTTPS with a certificate of the tests' CA (UpdateSitePeer.h's TestCa).
+// process over HTTPS with a certificate of the tests' CA (UpdateSitePeer.h's TestCa), and its
+// plain-HTTP port of the complaint page.
 //
 //   peertest::TestCa ca;
 //   peertest::AccountServicePeer service(scenario, ca.ServerCert(), ca.ServerKey());
@@ -7,6 +8,7 @@
 //   AppStart::Instance()->WebSite = service.Site();        // "127.0.0.1:PORT"
 //   service.SetScenario(changed);                          // read again for each request
 //   EXPECT_EQ(service.Requests()[0].path, "/VerifyAccount.html");
+//   AppStart::Instance()->CSWebSite = service.HttpSite();  // the plain-HTTP port
 #pragma once
 
 #include <filesystem>
@@ -29,6 +31,8 @@ struct AccountServiceRequest {
     std::string path;  // as sent, query included
     std::string contentType;
     std::vector<std::pair<std::string, nlohmann::json>> fields;  // in the order sent
+    std::string scheme;                                          // "https" or "http"
+    std::vector<std::pair<std::string, std::string>> query;     // decoded, in the order sent
 };
 
 class AccountServicePeer {
@@ -49,6 +53,7 @@ public:
                                       keyFile};
         try {
             mChild.Start(args, "account-service peer");
+            mHttpPort = mChild.ReadPortLine("HTTP_PORT", "account-service peer");
         } catch (...) {
             Stop();
             throw;
@@ -61,6 +66,8 @@ public:
     uint16_t Port() const { return mChild.Port(); }
     // The web site as the client's setting holds it: "127.0.0.1:PORT".
     std::string Site() const { return "127.0.0.1:" + std::to_string(Port()); }
+    // The plain-HTTP port's site, "127.0.0.1:PORT".
+    std::string HttpSite() const { return "127.0.0.1:" + std::to_string(mHttpPort); }
 
     void SetScenario(const nlohmann::json& scenario) { detail::WriteFileAtomically(mScenario, scenario.dump()); }
 
@@ -74,6 +81,9 @@ public:
             r.method = j.value("method", "");
             r.path = j.value("path", "");
             r.contentType = j.value("content_type", "");
+            r.scheme = j.value("scheme", "");
+            for (const auto& pair : j.value("query", nlohmann::json::array()))
+                r.query.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
             for (const auto& field : j.value("fields", nlohmann::json::array()))
                 r.fields.emplace_back(field.at(0).get<std::string>(), field.at(1));
             out.push_back(std::move(r));
@@ -90,6 +100,7 @@ private:
     }
 
     std::string mDir, mScenario, mLog;
+    uint16_t mHttpPort = 0;
     detail::PeerChild mChild;
 };
 

@@ -119,6 +119,17 @@ public:
         return mOutput;
     }
 
+    // The port of the next stdout line "<prefix> n" (a peer that serves a second port);
+    // throws, naming the peer `what`, when none comes in 20 seconds.
+    uint16_t ReadPortLine(const std::string& prefix, const std::string& what) {
+        std::string line = ReadFirstLine(20000);
+        if (line.rfind(prefix + " ", 0) != 0) {
+            Stop();
+            throw std::runtime_error(what + " did not print " + prefix + ": '" + line + "'");
+        }
+        return static_cast<uint16_t>(std::stoi(line.substr(prefix.size() + 1)));
+    }
+
     void Stop() {
         if (mPid > 0) {
             kill(mPid, SIGKILL);

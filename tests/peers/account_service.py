@@ -4,10 +4,11 @@ calls, answered from a scenario file.
 
   account_service.py SCENARIO [--port N] [--log FILE] [--cert PEM --key PEM]
 
-Prints "PORT n" as its first stdout line (--port 0, the default, takes any free port). It
-listens on 127.0.0.1 only; with --cert/--key it speaks HTTPS with that certificate (one from
-the tests' CA, or one made for another host name), else plain HTTP. Every answer closes its
-connection.
+Prints "PORT n" as its first stdout line (--port 0, the default, takes any free port), then
+"HTTP_PORT n": a second port that always speaks plain HTTP and serves only the complaint
+page. It listens on 127.0.0.1 only; with --cert/--key the first port speaks HTTPS with that
+certificate (one from the tests' CA, or one made for another host name), else plain HTTP.
+Every answer closes its connection.
 
 Pages (form posts are application/x-www-form-urlencoded; a missing field counts as empty):
   POST /VerifyAccount.html          account, password
@@ -18,7 +19,12 @@ Pages (form posts are application/x-www-form-urlencoded; a missing field counts 
   POST //GetAlliances.html          (no fields; the path keeps its two slashes)
   GET  /GetConfig.html              {"GMWebSite": gm_site}
   GET  /CheckAllowGM.html?playerId=N  the bytes of gm_answer_hex
-Any other path or method: 404.
+  GET  /GM.html?cmd=&args=&gsId=&playerId=   the text gm_reply (default "done")
+  GET  /Purchase/QIR.html?order=&buyPrice=    the text purchase_reply (default "All Is OK!")
+On the plain-HTTP port only:
+  GET  /admin/SendComplaint?cType=&cFrom=&content=&playerName=&gsId=&uid=
+                                    the text complaint_reply (default {"msg":"ok"})
+Any other path or method (on either port): 404.
 
 The scenario file (JSON) is read again for every request, so a test may rewrite it:
   "accounts":      {"<name>": "<password>"}   sign-in by account; registration adds to it
@@ -40,14 +46,19 @@ The scenario file (JSON) is read again for every request, so a test may rewrite 
                      "delay": seconds to wait before answering,
                      "status": answer this HTTP status with a short text body,
                      "error": answer {"error": N, "message": "fault"},
-                     "body": answer this raw text (status 200)}]
-                   the first rule matching the path applies.
+                     "body": answer this raw text (status 200),
+                     "location": with "status", the Location header of a redirect,
+                     "close": true: close the connection without any answer}]
+                   the first rule matching the path applies, on either port.
 
 The log (--log) gets one JSON object per request, written before the answer:
   {"method": "POST", "path": "/VerifyAccount.html" (as sent, query included),
+   "scheme": "https" or "http" (the port it came to),
    "content_type": "<Content-Type header or "">",
-   "fields": [["account", "name"], ["password", true], ...]}
-with the fields in the order sent; "password", "token" and "session" are replaced by whether
+   "fields": [["account", "name"], ["password", true], ...],
+   "query": [["cmd", "GainCheque"], ["args", "a&b=c"], ...]}
+with the fields and the query's fields (percent-decoded as UTF-8; "+" stays "+") in the
+order sent; "password", "token" and "session" are replaced by whether
 they matched what the scenario holds (a registration's password: "register_password"), so
 no credential is written.
 """
@@ -115,6 +126,17 @@ class Service:
                 f.write(json.dumps(entry, ensure_ascii=False) + "\n")
 
 
+def decode_query(path):
+    """The query of a request target as [name, value] pairs in order, percent-decoded."""
+    if "?" not in path:
+        return []
+    pairs = []
+    for part in path.split("?", 1)[1].split("&"):
+        name, _, value = part.partition("=")
+        pairs.append([urllib.parse.unquote(name, errors="replace"), urllib.parse.unquote(value, errors="replace")])
+    return pairs
+
+
 def compact(obj):
     return json.dumps(obj, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
 
@@ -147,20 +169,24 @@ class Handler(BaseHTTPRequestHandler):
         values = dict(fields)
         logged = [[name, self.matched(scenario, name, value, values)] if name in SECRET_FIELDS else [name, value]
                   for name, value in fields]
-        service.log({"method": method, "path": self.raw_path,
-                     "content_type": self.headers.get("Content-Type", ""), "fields": logged})
+        service.log({"method": method, "path": self.raw_path, "scheme": "https" if self.server.tls else "http",
+                     "content_type": self.headers.get("Content-Type", ""), "fields": logged,
+                     "query": decode_query(self.raw_path)})
 
         fault = service.fault_for(scenario, page)
         if fault and "delay" in fault:
             time.sleep(float(fault["delay"]))
+        if fault and fault.get("close"):
+            self.close_connection = True
+            return
         if fault and "status" in fault:
-            return self.send(int(fault["status"]), b"fault", "text/plain")
+            return self.send(int(fault["status"]), b"fault", "text/plain", fault.get("location"))
         if fault and "error" in fault:
             return self.send_json({"error": int(fault["error"]), "message": "fault"})
         if fault and "body" in fault:
             return self.send(200, fault["body"].encode("utf-8"), "application/json")
 
-        route = ROUTES.get((method, page))
+        route = self.server.routes.get((method, page))
         if route is None:
             return self.send(404, b"not found", "text/plain")
         route(self, scenario, values)
@@ -225,13 +251,27 @@ class Handler(BaseHTTPRequestHandler):
     def check_allow_gm(self, scenario, values):
         self.send(200, bytes.fromhex(scenario.get("gm_answer_hex", "00")), "application/octet-stream")
 
+    def text_reply(self, scenario, key, default):
+        self.send(200, scenario.get(key, default).encode("utf-8"), "text/plain; charset=utf-8")
+
+    def gm_command(self, scenario, values):
+        self.text_reply(scenario, "gm_reply", "done")
+
+    def purchase(self, scenario, values):
+        self.text_reply(scenario, "purchase_reply", "All Is OK!")
+
+    def complaint(self, scenario, values):
+        self.text_reply(scenario, "complaint_reply", '{"msg":"ok"}')
+
     # --- answers ---
     def send_json(self, obj):
         self.send(200, compact(obj), "application/json")
 
-    def send(self, status, body, content_type):
+    def send(self, status, body, content_type, location=None):
         self.send_response(status)
         self.send_header("Content-Type", content_type)
+        if location:
+            self.send_header("Location", location)
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Connection", "close")
         self.end_headers()
@@ -248,6 +288,13 @@ ROUTES = {
     ("POST", "//GetAlliances.html"): Handler.alliances,
     ("GET", "/GetConfig.html"): Handler.get_config,
     ("GET", "/CheckAllowGM.html"): Handler.check_allow_gm,
+    ("GET", "/GM.html"): Handler.gm_command,
+    ("GET", "/Purchase/QIR.html"): Handler.purchase,
+}
+
+# The plain-HTTP port: the customer-service complaint only.
+PLAIN_ROUTES = {
+    ("GET", "/admin/SendComplaint"): Handler.complaint,
 }
 
 
@@ -260,9 +307,15 @@ def main():
     parser.add_argument("--key")
     args = parser.parse_args()
 
+    service = Service(args.scenario, args.log)
     server = Server(("127.0.0.1", args.port), Handler)
-    server.service = Service(args.scenario, args.log)
-    serve(server, args.cert, args.key)
+    server.service = service
+    server.routes = ROUTES
+    plain = Server(("127.0.0.1", 0), Handler)
+    plain.service = service
+    plain.routes = PLAIN_ROUTES
+    threading.Thread(target=plain.serve_forever, kwargs={"poll_interval": 0.05}, daemon=True).start()
+    serve(server, args.cert, args.key, ["HTTP_PORT %d" % plain.server_address[1]])
 
 
 if __name__ == "__main__":

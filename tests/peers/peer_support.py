@@ -31,13 +31,16 @@ def wrap_tls(handler):
         handler.request.settimeout(None)
 
 
-def serve(server, cert=None, key=None):
-    """Speaks HTTPS with `cert`/`key` when given, prints "PORT n" and serves until killed."""
+def serve(server, cert=None, key=None, more_lines=()):
+    """Speaks HTTPS with `cert`/`key` when given, prints "PORT n" (then `more_lines`) and
+    serves until killed."""
     if cert:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(cert, key)
         server.tls = context
     print("PORT %d" % server.server_address[1], flush=True)
+    for line in more_lines:
+        print(line, flush=True)
     try:
         server.serve_forever(poll_interval=0.05)
     except KeyboardInterrupt:

@@ -45,6 +45,9 @@ class Peer:
         first = self.process.stdout.readline().split()
         assert first and first[0] == "PORT", first
         self.port = int(first[1])
+        second = self.process.stdout.readline().split()
+        assert second and second[0] == "HTTP_PORT", second
+        self.http_port = int(second[1])
 
     def write(self, scenario):
         tmp = self.scenario_path + ".tmp"
@@ -58,8 +61,8 @@ class Peer:
         with open(self.log, encoding="utf-8") as f:
             return [json.loads(line) for line in f]
 
-    def call(self, method, path, fields=None, connection=None):
-        conn = connection or http.client.HTTPConnection("127.0.0.1", self.port, timeout=GUARD)
+    def call(self, method, path, fields=None, connection=None, port=None):
+        conn = connection or http.client.HTTPConnection("127.0.0.1", port or self.port, timeout=GUARD)
         body = urllib.parse.urlencode(fields or []) if method == "POST" else None
         headers = {"Content-Type": "application/x-www-form-urlencoded"} if method == "POST" else {}
         conn.request(method, path, body=body, headers=headers)
@@ -136,6 +139,35 @@ class Pages(unittest.TestCase):
         start = time.monotonic()
         self.assertEqual(self.peer.call("GET", "/GetConfig.html")[0], 200)
         self.assertGreaterEqual(time.monotonic() - start, 0.3)
+
+    def test_gm_purchase_and_complaint_pages(self):
+        self.assertEqual(self.peer.call("GET", "/GM.html?cmd=KillAll&args=&gsId=7&playerId=291"), (200, b"done"))
+        self.assertEqual(self.peer.call("GET", "/Purchase/QIR.html?order=O%261&buyPrice=600")[1], b"All Is OK!")
+        # The complaint is served on the plain port only, and only the complaint there.
+        self.assertEqual(self.peer.call("GET", "/admin/SendComplaint?cType=1")[0], 404)
+        self.assertEqual(self.peer.call("GET", "/GM.html?cmd=x", port=self.peer.http_port)[0], 404)
+        complaint = "/admin/SendComplaint?cType=1&content=a%26b%3D%C3%A9+c&playerName="
+        self.assertEqual(self.peer.call("GET", complaint, port=self.peer.http_port), (200, b'{"msg":"ok"}'))
+        log = self.peer.requests()
+        self.assertEqual(log[0]["query"], [["cmd", "KillAll"], ["args", ""], ["gsId", "7"], ["playerId", "291"]])
+        self.assertEqual(log[1]["query"], [["order", "O&1"], ["buyPrice", "600"]])
+        self.assertEqual(log[4]["path"], complaint)
+        self.assertEqual(log[4]["scheme"], "http")
+        self.assertEqual(log[4]["query"], [["cType", "1"], ["content", "a&b=é+c"], ["playerName", ""]])
+
+    def test_redirect_and_close_faults(self):
+        self.peer.write(dict(SCENARIO, gm_reply="ran", faults=[
+            {"path": "/GM.html", "count": 1, "status": 302, "location": "/GM.html?moved=1"},
+            {"path": "/admin/SendComplaint", "close": True},
+        ]))
+        conn = http.client.HTTPConnection("127.0.0.1", self.peer.port, timeout=GUARD)
+        conn.request("GET", "/GM.html?cmd=a")
+        response = conn.getresponse()
+        self.assertEqual((response.status, response.getheader("Location")), (302, "/GM.html?moved=1"))
+        conn.close()
+        self.assertEqual(self.peer.call("GET", "/GM.html?cmd=a")[1], b"ran")
+        with self.assertRaises((http.client.RemoteDisconnected, ConnectionError)):
+            self.peer.call("GET", "/admin/SendComplaint?cType=0", port=self.peer.http_port)
 
 
 class Tls(unittest.TestCase):

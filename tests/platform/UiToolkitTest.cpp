@@ -222,4 +222,29 @@ TEST_F(UiToolkitTest, ControlsReportEveryChangeAlsoFromCode) {
     EXPECT_EQ(slider->DumpTag(), "[Slider 1.00]");
 }
 
+TEST_F(UiToolkitTest, ByteLimitCutsAfterTheLastWholeCharacter) {
+    auto* input = GameObject::Create("input")->AddComponent<plaf::InputField>();
+    struct Case {
+        int limit;
+        std::string value, kept;
+    };
+    const std::string e = "\xC3\xA9", han = "\xE4\xB8\xAD", clef = "\xF0\x9D\x84\x9E";
+    for (const Case& c : std::vector<Case>{{4, "abcdef", "abcd"},
+                                           {5, e + e + e, e + e},       // never half of a two-byte letter
+                                           {4, e + e, e + e},           // exactly full
+                                           {5, "a" + han + "b", "a" + han + "b"},
+                                           {3, "a" + han, "a"},         // a three-byte letter that does not fit
+                                           {6, "ab" + clef + "c", "ab" + clef},
+                                           {0, e + e + e, e + e + e}}) {  // 0: no limit
+        SCOPED_TRACE(c.limit);
+        input->byteLimit = 0;
+        input->SetValue("");
+        input->byteLimit = c.limit;
+        input->SetValue(c.value);
+        EXPECT_EQ(input->Value(), c.kept);
+    }
+    input->byteLimit = 10;
+    EXPECT_EQ(input->DumpTag(), "[Input \"" + e + e + e + "\" bytes<=10]");
+}
+
 } // namespace

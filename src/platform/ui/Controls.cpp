@@ -35,10 +35,22 @@ void InputField::SetValue(std::string value) {
         }
         value.resize(i);
     }
+    if (byteLimit > 0 && value.size() > static_cast<size_t>(byteLimit)) {
+        // Back to the start of the character that does not fit whole.
+        size_t end = static_cast<size_t>(byteLimit);
+        while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+        value.resize(end);
+    }
     if (value == mValue) return;
     mValue = std::move(value);
     auto listeners = onChange;
     for (auto& fn : listeners) UiTools::SafeCall("input", fn, mValue);
+}
+
+std::string InputField::DumpTag() const {
+    std::string tag = "[Input \"" + ShownValue() + "\"";
+    if (byteLimit > 0) tag += " bytes<=" + std::to_string(byteLimit);
+    return tag + "]";
 }
 
 std::string InputField::Validate(const std::string& typed) const {

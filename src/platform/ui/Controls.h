@@ -36,6 +36,9 @@ public:
     bool isPassword = false;
     Validation validation = Validation::None;
     int characterLimit = 0;  // 0: no limit
+    // The most UTF-8 bytes the text may hold (0: no limit); a longer value, typed or set by
+    // code, is cut after the last whole character that fits.
+    int byteLimit = 0;
     std::vector<std::function<void(const std::string&)>> onChange;
     std::vector<std::function<void(const std::string&)>> onSubmit;
 
@@ -46,7 +49,7 @@ public:
     std::string Validate(const std::string& typed) const;
     // What the dump and the logs may show: "***" for a password input.
     std::string ShownValue() const { return isPassword ? "***" : mValue; }
-    std::string DumpTag() const override { return "[Input \"" + ShownValue() + "\"]"; }
+    std::string DumpTag() const override;
 
 private:
     std::string mValue;

@@ -92,6 +92,7 @@ void RegisterUiComponents(ComponentFactory& f) {
     f.Register<InputField>("InputField")
         .Field("isPassword", &InputField::isPassword)
         .Field("characterLimit", &InputField::characterLimit)
+        .Field("byteLimit", &InputField::byteLimit)
         .Field("validation", &InputField::validation)
         .Property<std::string>("value", [](const InputField& i) { return i.Value(); },
                                [](InputField& i, const std::string& v) { i.SetValue(v); });
