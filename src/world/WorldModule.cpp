@@ -15,12 +15,14 @@
 #include "net/XGameSession.h"
 #include "platform/HookSlot.h"
 #include "ui/UiHooks.h"
+#include "ui/text/HyperlinkHelper.h"
 #include "update/UpdateHooks.h"
 #include "world/ControllerClasses.h"
 #include "world/ControllerHooks.h"
 #include "world/Creature.h"
 #include "world/LocatableController.h"
 #include "world/Hero.h"
+#include "world/HeroActivityHooks.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
@@ -98,6 +100,9 @@ void Install() {
     });
     // --- the unit controller: the unit's calls into it ---
     UnitController::FillWorldSlots(gFills);
+    // --- the hero's activity prompts open their activity through the link commands ---
+    gFills.Fill(HeroActivityHooks::Get().ProcessUrl,
+                [](const std::string& text) { CodeShare::HyperlinkHelper::ProcessUrl(std::optional<std::string>(text)); });
 }
 
 void Uninstall() {
@@ -108,7 +113,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
-            &HeroStateHooks::Get(), &HeroRuleHooks::Get()};
+            &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HeroActivityHooks::Get()};
 }
 
 } // namespace WorldModule

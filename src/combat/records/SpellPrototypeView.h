@@ -48,6 +48,8 @@ public:
     virtual const SpellLevelInfoView* FirstLevelInfo() const { return nullptr; }
     // siInfo.spellLimitWeapons: a mask of weapon classes (bit n: class n); 0 allows any.
     virtual uint32_t SpellLimitWeapons() const { return 0; }
+    // siInfo.spellStageTime: the time of each cast stage in ms, in stage order.
+    virtual std::vector<uint32_t> SpellStageTimes() const { return {}; }
 };
 
 struct SpellPrototypeLookup : plaf::HookGroupOf<SpellPrototypeLookup> {
