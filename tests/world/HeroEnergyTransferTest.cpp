@@ -13,6 +13,7 @@
 #include "data/TextKey.h"
 #include "data/ports/GameStatePort.h"
 #include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "platform/ui/UiInput.h"
 #include "ui/MessageManager.h"
 #include "ui/ports/HeroControllerPort.h"
@@ -20,6 +21,7 @@
 #include "world/ControllerTestSupport.h"
 #include "world/HeroActivityHooks.h"
 #include "world/HeroTestSupport.h"
+#include "world/UnitController.h"
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
 
@@ -118,8 +120,19 @@ TEST_F(HeroEnergyBox, TheRequestBoxNamesTheInviterAndCountsDownOnItsLeftButton) 
     }
 }
 
+// The scripted game server (tests/peers/energy_transfer.json) sees the login and then only
+// the marker line sent after the answers: the two answers send nothing.
 TEST_F(HeroEnergyBox, TheButtonsAnswerThroughTheEmptyRequests) {
-    GameSession session;  // not connected: the two requests send nothing anyway
+    nettest::ScriptedPeer peer(nettest::ReadPeerScript("energy_transfer.json"));
+    nettest::Client client;
+    bool marker = false;
+    client.session->Handlers().Register(GAME_OPCODE::SMSG_CREATE_OBJECT, [&](NetPacketPtr&) {
+        marker = true;
+        return SessionHandleStatus::SessionHandleSuccess;
+    });
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] { return client.connects == 1; })) << peer.Output();
+
     for (const char* button : {"btn_confirm", "btn_cancel"}) {
         SCOPED_TRACE(button);
         hero().HandleEnergyApply(kOtherId, "Ann", 3);
@@ -129,6 +142,11 @@ TEST_F(HeroEnergyBox, TheButtonsAnswerThroughTheEmptyRequests) {
         plaf::UiInput::Click(box->ButtonPanel.Get()->FindChild(button));
         EXPECT_TRUE(box->IsClosed());
     }
+    client.session->SendReadyEnergyTransfer(kOtherId);
+    client.session->SendChatMsg(ChatDef::ChannelType::tServer, ObjGUID::ObjGUID_NULL, "after the answers");
+    ASSERT_TRUE(client.PumpUntil([&] { return marker; })) << peer.Output();
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
 TEST_F(HeroEnergyBox, TheSpellMessageClosesTheWindowsAboveTheMainViewAndRunsTheBar) {
@@ -210,7 +228,14 @@ TEST_F(HeroEnergyBox, ThePromptPickWaitsWhileALoadingWindowOrAMessageBoxIsOnTop)
     EXPECT_FALSE(hero().PromptBossFollow(1, 30));
 }
 
-// --- the answer: the inviter's notice, the target's walk ---
+// --- the answer: the inviter's notice, the target's walk; the two players facing ---
+
+// A living object's controller that says whether it is a player's.
+class FacingController : public UnitController {
+public:
+    bool player = true;
+    bool IsPlayerController() const override { return player; }
+};
 
 class HeroEnergyAnswer : public ctrltest::ControllerTest {
 protected:
@@ -240,6 +265,14 @@ protected:
     void TearDown() override {
         HeroControllerPort::Get().Clear();
         ControllerTest::TearDown();
+    }
+    FacingController* Place(ObjGUID id, const plaf::Vector3& pos) {
+        plaf::GameObject* object = plaf::GameObject::Create("Facing" + std::to_string(id.UID()), app->_UnitRoot);
+        auto* controller = object->AddComponent<FacingController>();
+        controller->Guid = id;
+        controller->SetPositionReal(pos);
+        app->AddGameObject(id, controller, object);
+        return controller;
     }
 };
 
@@ -278,6 +311,37 @@ TEST_F(HeroEnergyAnswer, TheInviterIsToldAndTheTargetWalksOnlyWhenFarAway) {
     // Without the hero's controller nobody is nearby.
     hero = nullptr;
     EXPECT_FALSE(h.ISPlayerInNearby({10, 0, 10}));
+}
+
+TEST_F(HeroEnergyAnswer, TheTwoPlayersTurnToEachOther) {
+    Hero& h = Hero::Instance();
+    const ObjGUID heroId = ObjGUID::MakeGuid(1, 10, 20);
+    FacingController* self = Place(heroId, {0, 0, 0});
+    FacingController* other = Place(kOtherId, {0, 0, 4});
+    hero = self;
+    h.SetGuid(heroId);
+    self->SetDirectionReal({1, 0, 0});
+    other->SetDirectionReal({1, 0, 0});
+
+    // The hero as the target turns to the inviter, and the inviter to the hero.
+    h.m_inviterGuid = kOtherId;
+    h.m_targetGuid = heroId;
+    h.setRotation();
+    worldtest::ExpectNear(self->DirectionReal(), {0, 0, 1});
+    worldtest::ExpectNear(other->DirectionReal(), {0, 0, -1});
+
+    // The hero as the inviter: only the target turns, and only a player's controller.
+    self->SetDirectionReal({1, 0, 0});
+    other->SetDirectionReal({1, 0, 0});
+    h.m_inviterGuid = heroId;
+    h.m_targetGuid = kOtherId;
+    other->player = false;
+    h.setRotation();
+    worldtest::ExpectNear(other->DirectionReal(), {1, 0, 0});
+    other->player = true;
+    h.setRotation();
+    worldtest::ExpectNear(self->DirectionReal(), {1, 0, 0});
+    worldtest::ExpectNear(other->DirectionReal(), {0, 0, -1});
 }
 
 } // namespace
