@@ -101,8 +101,9 @@ void Install() {
     // --- the unit controller: the unit's calls into it ---
     UnitController::FillWorldSlots(gFills);
     // --- the hero's activity prompts open their activity through the link commands ---
-    gFills.Fill(HeroActivityHooks::Get().ProcessUrl,
-                [](const std::string& text) { CodeShare::HyperlinkHelper::ProcessUrl(std::optional<std::string>(text)); });
+    gFills.Fill(HeroActivityHooks::Get().ProcessUrl, [](const std::string& text) {
+        CodeShare::HyperlinkHelper::ProcessUrl(std::optional<std::string>(text));
+    });
 }
 
 void Uninstall() {
