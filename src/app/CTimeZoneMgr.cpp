@@ -51,6 +51,13 @@ std::shared_ptr<const CTimeInfo> CTimeZoneMgr::GetTimeInfo(uint32_t id) {
     return info;
 }
 
+void CTimeZoneMgr::SetTimeInfo(uint32_t id, std::shared_ptr<const CTimeInfo> info) {
+    TimeState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (info) s.infos[id] = std::move(info);
+    else s.infos.erase(id);
+}
+
 void CTimeZoneMgr::LoadAllTimes() {
     TimeState& s = State();
     std::lock_guard lock(s.mutex);

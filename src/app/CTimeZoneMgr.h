@@ -34,6 +34,9 @@ public:
 
     // The windows of the `GameTime` row of `id`, or null when there is no row.
     static std::shared_ptr<const CTimeInfo> GetTimeInfo(uint32_t id);
+    // Puts windows built elsewhere in place of the windows of `id` (a feature with its own
+    // windows, tests); the next loader change or LoadAllTimes forgets them.
+    static void SetTimeInfo(uint32_t id, std::shared_ptr<const CTimeInfo> info);
     // Rebuilds the windows of every row with an id up to 999.
     static void LoadAllTimes();
     // Forgets the loader and every built window (tests, log-out of the tables).

@@ -63,4 +63,7 @@ enum class Text4UI : uint32_t {
     PACKAGE_EQUIPMENT = 13620,
     GEMERAL_EQUIPMENT = 13621,
     ITEMNAIJIU = 13807,
+    // --- energy transfer ---
+    CGPlayerWantToTransferExpToYou = 3020,
+    CGPlayerWantToTransferExpToHe = 3021,
 };

@@ -88,6 +88,10 @@ public:
     std::shared_ptr<WaitRPCPacketResp> RPCQueryQuestGiver(ObjGUID creatureGuid);
     // 844 with the eagle's order as one byte, one-way.
     void SendEagleChangeAction(uint8_t action);
+    // The energy-transfer answers: the target's accept flag to the inviter, and the target in
+    // place. Their requests are not defined: both send nothing.
+    void SendEnergyTransferApplyResp(ObjGUID inviterGuid, bool isAccept);
+    void SendReadyEnergyTransfer(ObjGUID inviterGuid);
 
     // --- chat (GameSessionChat.cpp) ---
     // 55, one-way: the channel, the receiver (the null id unless a whisper), the text and the

@@ -16,3 +16,7 @@ void GameSession::SendEagleChangeAction(uint8_t action) {
     order.action = action;
     SendMessage(order);
 }
+
+void GameSession::SendEnergyTransferApplyResp(ObjGUID, bool) {}
+
+void GameSession::SendReadyEnergyTransfer(ObjGUID) {}

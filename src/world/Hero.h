@@ -26,9 +26,11 @@
 #include <stdexcept>
 
 #include "app/DateTime.h"
+#include "app/InstGUID.h"
 #include "app/TimeSpan.h"
 #include "data/ChequeType.h"
 #include "net/ChatDef.h"
+#include "platform/Math.h"
 #include "world/HeroState.h"
 #include "world/Player.h"
 
@@ -135,14 +137,94 @@ public:
 
     // --- steps of Update and Clear ---
     void UpdateCombo(float updateTime);
-    void UpdateTimeZone() {}            // the activity reminders
-    void UpdateBossTreasureFollow() {}  // the boss follow bookkeeping
     void UpdateQuickBuy(float updateTime);
     void UpdateNewDayCheck();
     void ClearQuickBuy();
-    void ClearTimeZonePrompt() {}
-    void ClearBossTreasure() {}
-    void InitBossTreasureFollow() {}
+
+    // --- activity reminders and boss follow (HeroActivityReminder.cpp) ---
+    // Activity 35 is not reminded on the map of this global value's first entry.
+    static constexpr uint32_t kBattleGroundActivityId = 35;
+    // Reminded before they start and before they end, never while they run.
+    static constexpr uint32_t kNoRunningRemindIds[] = {42, 29};
+    static constexpr int64_t kRemindAheadSeconds = 300;
+    static constexpr float kConfirmedPromptDelay = 5.0f;
+    // Id 0: actList becomes the keys of every activity_prototype row of type 2, in table
+    // order; another id leaves actList.
+    void actConfMgr(uint32_t id);
+    uint32_t nPreviewActivityId() const { return m_CurPreviewActivityId; }
+    // Its callers only clear the reminder: any value stores 0.
+    void nPreviewActivityId(uint32_t) { m_CurPreviewActivityId = 0; }
+    uint32_t nNextActivityId() const { return m_CurNextActivityId; }
+    // The reminder check, once a second of game time (`updateTime` is the real frame time).
+    void UpdateTimeZone(float updateTime);
+    // While no loading window, message box or tutorial is in the way, the queue's head
+    // becomes the current prompt when there is none (it stays queued).
+    void PromptActivityRemind();
+    // The activities inside their time window, in id order.
+    std::vector<uint32_t> GetActivedPromptActivityList() const;
+    void ClearTimeZonePrompt();
+    // The prompt box's answers: the activity of the box's first parameter is opened by its
+    // link and the next check waits 5 s; a cancel lets the next frame check.
+    void ConfirmCurPrompt(MessageBox* messageBox);
+    void CancelCurPrompt(MessageBox* messageBox);
+    // The window phase of the GameTime row of `id` at the current server time: 0 outside
+    // (or without a row, or on a malformed row), 1 in the first window, 2 in the second.
+    uint32_t getActTimeInfo(uint32_t id) const;
+    void DirtyOpacList() { m_bNeedRequestOpacList = true; }
+    bool CheckOpacClientRedDot(uint64_t id) const { return bLastOpacRedInfo.count(id) > 0; }
+    void InitBossTreasureFollow();
+    // Once a second of game time: the prompted bosses without a later refresh time leave.
+    void UpdateBossTreasureFollow(float updateTime);
+    // Whether a boss-follow prompt may show now (no loading window, message box or tutorial).
+    bool PromptBossFollow(uint32_t nBossId, uint32_t remainTime) const;
+    // The server time at which the boss comes back; 0 when unknown.
+    uint32_t GetBossRefreshTime(uint32_t nBossId, uint32_t threadid) const;
+    void ClearBossTreasure();
+
+    // --- online time, benefits and countdowns (HeroBenefits.cpp); the hero controller's
+    // step runs them in the order UpdateTimeCountDown, UpdatePlayerBenefitTime,
+    // UpdatePlayerBenefit, UpdatePlayerDailyReward, on the real frame time ---
+    uint32_t OnlineTime() const { return m_OnlineTime; }
+    void OnlineTime(uint32_t seconds) { m_OnlineTime = seconds; }
+    // The whole seconds of each full second of real time join the online time from the
+    // benefit unlock level on (the fraction is dropped); either way the benefits are marked.
+    void UpdatePlayerBenefitTime();
+    // When marked: the pending notices (249, 251) and a changed count of benefits that can
+    // be taken (244 with the count, not for 0).
+    void UpdatePlayerBenefit();
+    bool HasBenefitAvailable() const;
+    bool HasFirstChargeBenefitAvailable() const { return false; }
+    void SetAddUpSigninData();
+    // The instance and battle countdowns run down to 0 on real time.
+    void UpdateTimeCountDown();
+    // A 2 s cycle on real time.
+    void UpdatePlayerDailyReward();
+
+    // --- energy transfer (HeroEnergyTransfer.cpp) ---
+    static constexpr float kEnergyApplyCountDown = 10.0f;
+    static constexpr float kEnergyNearbyDistance = 5.0f;
+    // The request box (none for the hero's own request); its buttons answer the inviter.
+    void HandleEnergyApply(ObjGUID inviterGuid, const std::string& inviterName, uint32_t inviterLevel);
+    // The inviter is told of the answer (775); an accepting target walks to the inviter
+    // first when it is not nearby, then reports ready.
+    void HandleEnergyTransferApplyResp(bool isAccept, ObjGUID inviterGuid, ObjGUID targetGuid, InstGUID instGuid,
+                                       const plaf::Vector3& pos);
+    bool ISPlayerInNearby(const plaf::Vector3& playerPos) const;
+    void OnMoveToTransmitPoint(ObjGUID inviterGuid, InstGUID instGuid, ObjGUID targetGuid,
+                               const plaf::Vector3& inviterPos);
+    // The two players of the exchange turn to each other.
+    void setRotation();
+    // The transfer start: u32 spell id. The channel time is the sum of the spell's stage
+    // times; a spell without prototype does nothing. A cut message throws
+    // NetBufferOutOfRange and changes nothing.
+    void HanderReadNETbuffspell(NetBuffer& pck);
+    void HandlerStartEnergyTransfer(float chantTime);
+    // The transfer request (ObjGUID inviter, string name, u32 level) and the answer (bool
+    // accepted, ObjGUID inviter, ObjGUID target, InstGUID instance, three f32 position),
+    // read whole before they are handed on: a cut one throws NetBufferOutOfRange and
+    // changes nothing.
+    void ReadEnergyApply(NetBuffer& pck);
+    void ReadEnergyTransferApplyResp(NetBuffer& pck);
 
     // --- spells, casting checks and combo (HeroSpells.cpp) ---
     // Whether the hero has the HP the spell costs: from the first level's information and the

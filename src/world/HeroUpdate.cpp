@@ -10,8 +10,8 @@
 void Hero::Update(float updateTime) {
     if (m_GameSession) m_GameSession->Update();
     UpdateCombo(updateTime);
-    UpdateTimeZone();
-    UpdateBossTreasureFollow();
+    UpdateTimeZone(updateTime);
+    UpdateBossTreasureFollow(updateTime);
     UpdateQuickBuy(updateTime);
     UpdateNewDayCheck();
     Unit::Update(updateTime);

@@ -16,6 +16,7 @@
 #include "platform/HookSlot.h"
 #include "ui/UiHooks.h"
 #include "ui/ports/HeroPort.h"
+#include "ui/text/HyperlinkHelper.h"
 #include "update/UpdateHooks.h"
 #include "world/ControllerClasses.h"
 #include "world/ControllerHooks.h"
@@ -24,6 +25,7 @@
 #include "world/Hero.h"
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
+#include "world/HeroActivityHooks.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
@@ -117,6 +119,10 @@ void Install() {
     UnitController::FillWorldSlots(gFills);
     // --- the health presentation of every unit controller ---
     HealthComponent::FillWorldSlots(gFills);
+    // --- the hero's activity prompts open their activity through the link commands ---
+    gFills.Fill(HeroActivityHooks::Get().ProcessUrl, [](const std::string& text) {
+        CodeShare::HyperlinkHelper::ProcessUrl(std::optional<std::string>(text));
+    });
 }
 
 void Uninstall() {
@@ -127,7 +133,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
-            &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get()};
+            &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get(), &HeroActivityHooks::Get()};
 }
 
 } // namespace WorldModule

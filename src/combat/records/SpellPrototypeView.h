@@ -52,6 +52,8 @@ public:
     // The spellNameSfx of the first level's cast information (the spell's name spoken);
     // none when the first level has no cast information.
     virtual std::optional<std::string> FirstLevelSpellNameSfx() const { return std::nullopt; }
+    // siInfo.spellStageTime: the time of each cast stage in ms, in stage order.
+    virtual std::vector<uint32_t> SpellStageTimes() const { return {}; }
 };
 
 struct SpellPrototypeLookup : plaf::HookGroupOf<SpellPrototypeLookup> {
