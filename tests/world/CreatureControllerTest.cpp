@@ -14,12 +14,14 @@
 #include "world/ControllerHooks.h"
 #include "world/Creature.h"
 #include "world/CreatureController.h"
-#include "world/UnitControllerTestSupport.h"
+#include "world/CreatureTestSupport.h"
 #include "world/WorldHooks.h"
 
 using nlohmann::json;
 using ctrltest::Journal;
-using unitctrl::UnitControllerTest;
+using creaturetest::CreatureTest;
+using creaturetest::Flags;
+using creaturetest::Proto;
 
 namespace {
 
@@ -36,34 +38,13 @@ constexpr uint32_t kWolfItem = 9002;
 constexpr uint32_t kBattleColor = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_BATTLE_COLOR);
 constexpr uint32_t kDisplayInfo = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_DISPLAYINFO);
 
-// Every flag off but those named.
-json Flags(std::initializer_list<const char*> on = {}) {
-    json flags = json::object();
-    for (const char* name : {"isUndead", "isJoinCombat", "isFastTurn", "isKeepDir", "isActivity", "isDeadEffect",
-                             "isClientInvisible", "isIgnoreInvisible", "isOutCombatRevive", "isShowUIAlways",
-                             "isShowMinimap", "isSenseCreature", "isSensePlayer", "isTeamLoot", "isNoLootExp",
-                             "is2DModel", "isHideName", "isHideHPBar", "isCantSelected", "IsWorldBoss",
-                             "showHeadInfoUI", "IsBoss", "IsPetAutoPickUp", "CanDeformEgg"})
-        flags[name] = false;
-    for (const char* name : on) flags[name] = true;
-    return flags;
-}
-
-json Proto(uint32_t id, uint32_t elite, uint32_t model, json extra = json::object()) {
-    json row = {{"charTypeId", id}, {"charElite", elite}, {"modelId", model}, {"modelScale", 1}, {"charFlags", Flags()}};
-    row.update(extra);
-    return row;
-}
-
-class CreatureControllerTest : public UnitControllerTest {
+class CreatureControllerTest : public CreatureTest {
 protected:
     void SetUp() override {
-        UnitControllerTest::SetUp();
-        WriteModelBundles();
+        CreatureTest::SetUp();
         WritePersistentBundle("Creature/knight_01",
                               restest::BundleSpec(json::array({restest::TemplateAsset(
                                   "knight_01", restest::Node("Knight", json::array(), json::array({restest::Node("zuoshou")})))})));
-        ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
         ControllerHooks::Get().AddUnitIcon = [this](LocatableController& c) {
             hooks.push_back("plate " + c.GetGameObject()->Name());
         };
@@ -93,18 +74,6 @@ protected:
                                        Proto(kCorpse, 1, ctrltest::kWolfModel, {{"deadLoadModelId", ctrltest::kFoxModel},
                                                                                {"deadModelLifeTime", 2}}),
                                        Proto(kEffects, 1, 0, {{"defaultSfx", "NoRotation:fx_a|broken|NoRotation:fx_b:x|NoRotation:fx_c"}})})});
-    }
-    CreatureController* Spawn(uint32_t uid, uint32_t entry, std::array<float, 3> position = {0, 0, 0}) {
-        worldwire::UnitFields unit;
-        unit.entry = entry;
-        worldwire::LocatableFields located;
-        for (int i = 0; i < 3; ++i) located.position[i] = position[static_cast<size_t>(i)];
-        worldwire::BodyWriter block;
-        block.PropertyBody(9).LocatablePart(located).UnitPart(unit);
-        block.U32(700 + uid);
-        NetBuffer packet = worldtest::Packet(block);
-        app->SpawnGameObject(Id(9, uid), packet);
-        return app->GetController<CreatureController>(Id(9, uid));
     }
 };
 
