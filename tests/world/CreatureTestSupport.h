@@ -31,7 +31,7 @@ inline nlohmann::json Proto(uint32_t id, uint32_t elite, uint32_t model, nlohman
     return row;
 }
 
-class CreatureTest : public unitctrl::UnitControllerTest {
+class CreatureFixture : public unitctrl::UnitControllerTest {
 protected:
     void SetUp() override {
         UnitControllerTest::SetUp();
