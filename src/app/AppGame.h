@@ -33,6 +33,7 @@
 namespace plaf {
 class AudioSource;
 class GameObject;
+class Prefab;
 }
 class LocatableController;
 class MPEventArgs;
@@ -89,6 +90,10 @@ public:
 
     static inline const std::string LOGIN_SCENE_NAME = "xuanjue";
     static inline const std::string mCreature2D = "Creature/creature2d";
+    static inline const std::string kCapsuleColliderPath = "BuiltIn/Game/capsulecollider";
+    // The capsule-collider template (kCapsuleColliderPath) that creatures copy, loaded by
+    // gameStart.LoadBuiltInAssets; null until then.
+    std::shared_ptr<plaf::Prefab> mCapsuleCollider;
     static constexpr int32_t standard_width = 1920;
     static constexpr int32_t standard_height = 1080;
     static bool NetWorkOk;

@@ -42,6 +42,12 @@ bool Animation::PlayQueued(const std::string& name) {
     return true;
 }
 
+bool Animation::CrossFade(const std::string& name, float fadeLength) {
+    if (!Play(name)) return false;
+    mFadeLength = fadeLength;
+    return true;
+}
+
 void Animation::Rewind() {
     if (!mCurrent.empty()) mStart = Time::Now();
 }

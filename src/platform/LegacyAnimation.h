@@ -30,6 +30,8 @@ public:
     bool animateWhenNotVisible = false;  // "always animate", set by UI effects
 
     bool HasClip(const std::string& name) const;
+    // The clip of that name, or null.
+    const AnimationClip* GetClip(const std::string& name) const { return Find(name); }
     // Plays the clip, stopping every other (and dropping the queue); false when there is no such clip.
     bool Play(const std::string& name);
     // Plays the default clip.
@@ -37,6 +39,10 @@ public:
     // Plays the clip after the current one (and the clips queued before it) has ended; at
     // once when nothing plays. False when there is no such clip.
     bool PlayQueued(const std::string& name);
+    // Fades to the clip over `fadeLength` seconds: headless, it plays the clip as Play does
+    // and keeps the fade length. False when there is no such clip (nothing changes then).
+    bool CrossFade(const std::string& name, float fadeLength);
+    float LastFadeLength() const { return mFadeLength; }
     // Stops every clip and drops the queue.
     void Stop();
     // Moves the playing clip back to its start.
@@ -63,6 +69,7 @@ private:
     mutable double mStart = 0;
     mutable std::vector<std::string> mQueue;
     std::vector<std::pair<std::string, float>> mSpeeds;
+    float mFadeLength = 0;
 };
 
 } // namespace plaf

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/LegacyAnimation.h"
+#include "platform/ObjectRef.h"
 #include "world/AnimationComponentView.h"
 
 class MoveableController;
@@ -23,4 +26,12 @@ public:
     virtual bool IsSpellAnim() const = 0;
     // The animation is in a chant state.
     virtual bool IsInChantSpellState() const = 0;
+    // Binds again to the animation of a new model; the base has nothing to bind.
+    virtual void ReInit() {}
+    // Plays the current state again from its start.
+    virtual void ReEnterCurState() { EnterState(GetCurState()); }
+
+    // The unit's animation players (null once their objects are gone), kept by the
+    // animation subsystem.
+    std::vector<plaf::Ref<plaf::Animation>> m_animations;
 };

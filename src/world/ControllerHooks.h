@@ -7,11 +7,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "app/ObjGUID.h"
 #include "platform/HookSlot.h"
 
 class FashionComponetBase;
 class LocatableController;
+class SpriteRendererComponent;
 namespace plaf {
 class GameObject;
 }
@@ -44,6 +47,14 @@ struct ControllerHooks : plaf::HookGroupOf<ControllerHooks> {
     // --- the head-plate manager (UnitIcon2DManager; empty: there is no manager) ---
     HOOK_SLOT(AddUnitIcon, void(LocatableController& controller));
     HOOK_SLOT(RemoveUnitIcon, void(LocatableController& controller));
-    // Reveals the controller's plate (AddUnitIcon, then the plate's name flag).
+    // Creates the controller's plate when it has none and shows it.
     HOOK_SLOT(ShowUnitIconByOp, void(LocatableController& controller));
+
+    // --- the 2D sprite model and the NPC bubbles ---
+    // Adds the sprite model component to `object` and gives it; default none.
+    HOOK_SLOT(AddSpriteRendererComponent, SpriteRendererComponent*(plaf::GameObject& object));
+    // NpcBubblingManager::PopMsgBox without a close callback: `text` in a bubble over `go`
+    // for `seconds`, at `height` raised by `offsetY`, reusing the owner's bubble.
+    HOOK_SLOT(PopMsgBox, void(ObjGUID owner, const std::string& text, plaf::GameObject& go, float seconds, float height,
+                              float offsetY));
 };

@@ -9,6 +9,7 @@
 #include "app/MPEventArgs.h"
 #include "app/GameTools.h"
 #include "app/PlafHelper.h"
+#include "app/TextFields.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataIcons.h"
@@ -19,12 +20,16 @@
 #include "data/rows/CreatureEnums.h"
 #include "data/rows/CreatureRows.h"
 #include "frontend/settings/GameSetting.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/BundleAssets.h"
 #include "platform/Colliders.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/Layers.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/Log.h"
+#include "platform/OutlineHighlighter.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Transform.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedGameObject.h"
@@ -33,7 +38,9 @@
 #include "resources/SceneWalk.h"
 #include "world/Creature.h"
 #include "world/ControllerHooks.h"
+#include "world/EffectInstance.h"
 #include "world/Hero.h"
+#include "world/SpriteRendererComponent.h"
 #include "world/UnitControllerHooks.h"
 #include "world/WorldHooks.h"
 
@@ -41,17 +48,6 @@ namespace {
 
 constexpr uint32_t kBattleColorCell = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_BATTLE_COLOR);
 constexpr uint32_t kDisplayInfoCell = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_DISPLAYINFO);
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
 
 constexpr uint32_t kLeftWeaponCell = static_cast<uint32_t>(ObjectDef::CREATURE_PROPERTIES::CREATURE_FIELD_L_WEAPON_ID);
 constexpr uint32_t kRightWeaponCell = static_cast<uint32_t>(ObjectDef::CREATURE_PROPERTIES::CREATURE_FIELD_R_WEAPON_ID);
@@ -88,6 +84,11 @@ bool StartLoad(uint32_t modelId, plaf::GameObject* holder, LoadFinishedProcessor
     resources->LoadObjectBundle(path, request->assetName, request);
     return true;
 }
+
+// The outline of the nearest interactive creature.
+constexpr plaf::Vector4 kHighlightGreen{0, 1, 0, 1};
+// Speech bubbles over creatures.
+constexpr float kBubbleHeight = 2.7f;
 
 bool NeverTurns(uint32_t playType) {
     return playType == CreatureController::kPlayTower || playType == CreatureController::kPlayStayStand ||
@@ -132,8 +133,7 @@ bool CreatureController::IsShowHeadInfoUI() const {
 bool CreatureController::IsTowerType() const {
     const CharPrototype* proto = Proto();
     if (!proto) return false;
-    // A battle-country flag counts only with the hero's guild information, which the hero
-    // does not keep yet.
+    if (proto->playType == kPlayBattleCountryFlag) return Hero::Instance().HasGangInfo();
     return proto->playType == kPlayGangIntrusionTower || proto->playType == kPlayBattleCountryDoor;
 }
 
@@ -142,9 +142,12 @@ void CreatureController::ConfigComponent() {
     GetGameObject()->SetLayer(plaf::LayerMask::NameToLayer("CreatureLayer"));
     m_Creature = GetLocatable<Creature>();
     if (!m_Creature) return;
+    m_specialAnimController.Init(*this);
     const CharPrototype* proto = Proto();
     if (proto) {
-        if (!proto->charFlags.is2DModel && proto->modelId != 0) {
+        if (proto->charFlags.is2DModel) {
+            LoadSpriteModel(proto->modelId);
+        } else if (proto->modelId != 0) {
             if (proto->charFlags.CanDeformEgg) {
                 AppGame* game = AppGame::Instance();
                 mShowModle = !(game && game->IsMaxCreatureCount());
@@ -153,8 +156,14 @@ void CreatureController::ConfigComponent() {
                 LoadResPathId(proto->modelId, proto->modelScale);
             else
                 LoadCreature2D();
-            if (IsNPC()) RunHook(ControllerHooks::Get().AddUnitIcon, static_cast<LocatableController&>(*this));
+            if (IsNPC()) {
+                RunHook(ControllerHooks::Get().AddUnitIcon, static_cast<LocatableController&>(*this));
+            } else if (plaf::GameObject* holder = m_MeshObject.Get()) {
+                AddCapsuleCollider(*holder);
+            }
         }
+        if (proto->charFlags.isShowUIAlways)
+            RunHook(ControllerHooks::Get().ShowUnitIconByOp, static_cast<LocatableController&>(*this));
         if (NeverTurns(proto->playType)) m_bIsDirUnAltered = true;
         if (proto->bossType == static_cast<uint32_t>(CreatureBossType::InstanceBoss)) {
             if (AppGame* game = AppGame::Instance()) game->PlayAudio("1016_ui_warning", PlayAudioType::UI, false);
@@ -166,12 +175,37 @@ void CreatureController::ConfigComponent() {
 }
 
 void CreatureController::PlayDefaultSfx(const std::string& defaultSfx) {
-    for (const std::string& piece : Split(defaultSfx, '|')) {
-        std::vector<std::string> parts = Split(piece, ':');
+    for (std::string_view piece : SplitText(defaultSfx, '|')) {
+        std::vector<std::string_view> parts = SplitText(piece, ':');
         if (parts.size() != 2) continue;
-        plaf::GameObject* node = GetGd(GetGameObject(), parts[0]);
-        if (node) RunHook(UnitControllerHooks::Get().PlayEffectOn, parts[1], *node, true);
+        plaf::GameObject* node = GetGd(GetGameObject(), std::string(parts[0]));
+        if (node) RunHook(UnitControllerHooks::Get().PlayEffectOn, std::string(parts[1]), *node, true);
     }
+}
+
+void CreatureController::LoadSpriteModel(uint32_t modelId) {
+    plaf::GameObject& go = *GetGameObject();
+    SpriteRendererComponent* sprite = go.GetComponent<SpriteRendererComponent>();
+    if (!sprite) sprite = AskHook<SpriteRendererComponent*>(ControllerHooks::Get().AddSpriteRendererComponent, nullptr, go);
+    if (!sprite) return;
+    pSpriteRendererComponent = sprite;
+    sprite->ConfigureComponent(*this);
+    sprite->ResetMeshTransform(DataIcons::GetResourceScale(modelId) * 2, 90);
+    sprite->SetWaitLoadPart(SpriteRendererComponent::E_FP_Body, modelId, 0);
+    sprite->StartAllLoad();
+}
+
+void CreatureController::LoadCapsuleColliderTemplate(AppGame& game) {
+    game.mCapsuleCollider = plaf::BuiltInArchive::Load<plaf::Prefab>(AppGame::kCapsuleColliderPath, plaf::AssetKind::Template);
+    if (!game.mCapsuleCollider) plaf::Log::Error("CreatureController: no built-in " + AppGame::kCapsuleColliderPath);
+}
+
+void CreatureController::AddCapsuleCollider(plaf::GameObject& parent) {
+    AppGame* game = AppGame::Instance();
+    if (!game || !game->mCapsuleCollider) return;
+    plaf::Transform& at = parent.GetTransform();
+    plaf::GameObject* copy = game->mCapsuleCollider->Instantiate(at.Position(), at.Rotation(), &parent);
+    scenewalk::SetLayerRecursively(*copy, GetGameObject()->Layer());
 }
 
 void CreatureController::OnFrame() {
@@ -183,6 +217,7 @@ void CreatureController::OnFrame() {
 void CreatureController::OnDestroyed() {
     UnitController::OnDestroyed();
     RemoveAttackZone();
+    m_specialAnimController.StopRunPlaySpecialAnim();
 }
 
 // --- facing ---
@@ -273,6 +308,7 @@ void CreatureController::LoadCreature2D() {
         }
         controller->mCreature2D = loaded.mAssetBundleRefHolder;
         controller->mCreature2DInstance = obj.gameObject;
+        if (obj.gameObject) controller->AddCapsuleCollider(*obj.gameObject);
     };
     resources->LoadObjectBundle(AppGame::mCreature2D, request);
 }
@@ -280,19 +316,41 @@ void CreatureController::LoadCreature2D() {
 void CreatureController::LoadComplete(const LoadedObject& obj, LoadFinishedProcessor& params) {
     const CharPrototype* proto = Proto();
     if (AnimationComponent* animation = GetAnimationComponent()) {
-        bool chats = proto && DataRules::GetGlobalValueValue(global_value_Id::RefineMovieTime) == proto->charTypeId;
-        animation->EnterState(chats ? STATE_ID::ACTION_STATE_CHAT : animation->GetCurState());
+        animation->ReInit();
+        // EnterState and ReEnterCurState play at the state speed 1.
+        if (proto && DataRules::GetGlobalValueValue(global_value_Id::RefineMovieTime) == proto->charTypeId)
+            animation->EnterState(STATE_ID::ACTION_STATE_CHAT);
+        else
+            animation->ReEnterCurState();
     }
     isShapeShifting = false;
     uint32_t pending = nPendingShapeShiftId;
     nPendingShapeShiftId = 0;
     LoadCreatureWeapon();
     UnitController::LoadComplete(obj, params);
+    RestartEffects();
     if (pending != 0) {
         nShapeShiftId = pending;
         isShapeShifting = true;
         ReloadModel(pending, 1);
     }
+}
+
+void CreatureController::RestartEffects() {
+    plaf::GameObject* holder = m_MeshObject.Get();
+    if (!holder) return;
+    for (EffectInstance* effect : scenewalk::ComponentsInChildren<EffectInstance>(*holder, false)) {
+        plaf::GameObject* go = effect->GetGameObject();
+        go->SetActive(false);
+        go->SetActive(true);
+    }
+}
+
+void CreatureController::LoadFinishedCallback(const LoadedObject& obj, LoadFinishedProcessor&) {
+    std::shared_ptr<plaf::Texture2D> texture = obj.As<plaf::Texture2D>();
+    plaf::SpriteRenderer* renderer = mSpriteRenderer.Get();
+    if (!texture || !renderer) return;
+    renderer->sprite = std::make_shared<plaf::SceneSprite>(plaf::SceneSprite::Whole(std::move(texture), {0.5f, 0.5f}));
 }
 
 void CreatureController::UnLoadAssetBundle() {
@@ -339,7 +397,46 @@ void CreatureController::ResetIsMonsterVisible() {
 
 void CreatureController::OnMPEventHandler(const MPEventArgs& args) {
     UnitController::OnMPEventHandler(args);
-    if (args.Type == MPETypes::OnHideOtherMonsterChanged) ResetIsMonsterVisible();
+    switch (args.Type) {
+    case MPETypes::NEW_LOCATABLE_INTERACTIVE: {
+        const auto* nearest = args.m_Params.empty() ? nullptr
+                                                    : std::any_cast<plaf::Ref<LocatableController>>(&args.m_Params[0]);
+        if (nearest && nearest->Get() == this && locatable() &&
+            locatable()->GetObjectType() == ObjectDef::OBJECT_TYPE::TYPE_CREATURE)
+            Highlight();
+        break;
+    }
+    case MPETypes::REFRESH_LOCATABLE_INTERACTIVE:
+        if (plaf::OutlineHighlighter* highlighter = m_highlighter.Get()) highlighter->ConstantOff();
+        break;
+    case MPETypes::OnHideOtherMonsterChanged:
+        ResetIsMonsterVisible();
+        break;
+    default:
+        break;
+    }
+}
+
+void CreatureController::Highlight() {
+    plaf::OutlineHighlighter* highlighter = m_highlighter.Get();
+    if (!highlighter) highlighter = GetGameObject()->GetComponent<plaf::OutlineHighlighter>();
+    if (!highlighter) {
+        highlighter = GetGameObject()->AddComponent<plaf::OutlineHighlighter>();
+        highlighter->filterMode = plaf::OutlineHighlighter::FilterMode::Exclude;
+        if (plaf::GameObject* holder = m_MeshObject.Get())
+            for (EffectInstance* effect : scenewalk::ComponentsInChildren<EffectInstance>(*holder, true))
+                highlighter->filterList.emplace_back(effect->GetGameObject());
+    }
+    m_highlighter = highlighter;
+    highlighter->SetConstantColor(kHighlightGreen);
+    highlighter->ConstantOn();
+    highlighter->SetDirty();
+}
+
+void CreatureController::ShowBubble(const std::string& text, float lifeTime) {
+    plaf::GameObject* go = GetGameObject();
+    if (!go) return;
+    RunHook(ControllerHooks::Get().PopMsgBox, Guid, text, *go, lifeTime / 1000.0f, kBubbleHeight, 0.0f);
 }
 
 // --- weapons ---

@@ -1,20 +1,29 @@
 // The controller of monsters and NPCs (object type 9). On top of the unit controller it
-// makes the Creature data object, chooses how the creature is shown (its model, or a light
-// placeholder while the registry is over its creature limit, switched back later by the
-// registry), turns it toward its target unless its kind never turns or its facing is held,
-// shows the warning circle of an enemy tower, swaps its model during shape shifts (one
-// pending request at most) and hides monsters when the player asks for it. Main thread only.
+// makes the Creature data object, chooses how the creature is shown (its model, a 2D sprite
+// model, or a light placeholder while the registry is over its creature limit, switched
+// back later by the registry), turns it toward its target unless its kind never turns or its
+// facing is held, shows the warning circle of an enemy tower, swaps its model during shape
+// shifts (one pending request at most), hides monsters when the player asks for it, outlines
+// itself in green while it is the nearest interactive object, shows speech bubbles and runs
+// the NPC's special idle animations. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/ObjectRef.h"
 #include "platform/Task.h"
+#include "world/CreatureSpecialAnimController.h"
 #include "world/UnitController.h"
 
+class AppGame;
 class AssetBundleRefHolder;
 class CharPrototype;
 class Creature;
+namespace plaf {
+class OutlineHighlighter;
+class SpriteRenderer;
+}
 
 class CreatureController : public UnitController {
 public:
@@ -43,7 +52,7 @@ public:
     bool IsBoss() const;
     bool IsShowHeadInfoUI() const;
     // Gang-intrusion towers and battle-country doors; battle-country flags only while the
-    // hero has guild information (not kept yet: false).
+    // hero has guild information.
     bool IsTowerType() const;
     bool CanAttack(LocatableController* target) override { (void)target; return m_nFlag < 4; }
 
@@ -61,9 +70,14 @@ public:
     // --- models ---
     bool IsShowModle() const override { return mShowModle; }
     bool ReLoadModle() override;
-    // The placeholder AppGame::mCreature2D under mGoNoRotation.
+    // The placeholder AppGame::mCreature2D under mGoNoRotation, with a copy of the capsule
+    // collider on this object's layer once it has loaded.
     void LoadCreature2D();
+    // The animation rebound (the chat state when RefineMovieTime names this prototype), the
+    // weapons, the base step, the effects below the holder restarted, a pending shape shift.
     void LoadComplete(const LoadedObject& obj, LoadFinishedProcessor& params) override;
+    // A sprite of the whole loaded texture, pivot in its centre, for mSpriteRenderer.
+    void LoadFinishedCallback(const LoadedObject& obj, LoadFinishedProcessor& params);
     void UnLoadAssetBundle() override;
 
     // --- weapons ---
@@ -88,25 +102,36 @@ public:
     // --- visibility and events ---
     // Monsters follow the hide-monster setting; NPCs are not affected.
     void ResetIsMonsterVisible();
-    // The unit step, then event 81 (the hide-monster setting changed).
+    // The unit step, then: 904 (NEW_LOCATABLE_INTERACTIVE; its first parameter, a
+    // plaf::Ref<LocatableController>, names the nearest interactive object) outlines this
+    // creature in green when it is the one named; 903 switches the outline off; 81 (the
+    // hide-monster setting changed) applies the setting.
     void OnMPEventHandler(const MPEventArgs& args) override;
+    // `text` in a bubble over the creature for `lifeTime` milliseconds.
+    void ShowBubble(const std::string& text, float lifeTime);
+
+    // Loads the capsule-collider template into `game` (gameStart.LoadBuiltInAssets).
+    static void LoadCapsuleColliderTemplate(AppGame& game);
 
     // --- fields ---
     Creature* m_Creature = nullptr;
     int64_t m_nSfxSpecialAttackZone = -1;
+    CreatureSpecialAnimController m_specialAnimController;
     bool _lockDirection = false;
+    plaf::Ref<plaf::SpriteRenderer> mSpriteRenderer;  // nothing sets it
     bool mShowModle = true;
     plaf::Ref<AssetBundleRefHolder> mCreature2D;
     plaf::Ref<plaf::GameObject> mCreature2DInstance;
     bool isShapeShifting = false;
     uint32_t nShapeShiftId = 0;
     uint32_t nPendingShapeShiftId = 0;
+    plaf::Ref<plaf::OutlineHighlighter> m_highlighter;
     uint32_t m_nFlag = 0;  // nothing sets it
 
 protected:
     // The unit step, then the facing and the tower circle.
     void OnFrame() override;
-    // The unit step, then the tower circle goes.
+    // The unit step, then the tower circle goes and the special animations stop.
     void OnDestroyed() override;
 
 private:
@@ -117,5 +142,12 @@ private:
     void LoadWeapon(uint32_t weaponId, const char* hand);
     void OnWeaponLoaded(float scale, const char* hand, plaf::GameObject* weapon);
     void PlayDefaultSfx(const std::string& defaultSfx);
+    // The sprite model: scale twice the model's resource scale, tilted 90 degrees.
+    void LoadSpriteModel(uint32_t modelId);
+    // A copy of the capsule-collider template at `parent`'s origin, on this object's layer.
+    void AddCapsuleCollider(plaf::GameObject& parent);
+    void Highlight();
+    // Switches every effect instance below the model holder off and on again.
+    void RestartEffects();
     plaf::Task UnlockDirection(float seconds);
 };

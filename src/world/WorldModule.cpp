@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/AppGame.h"
 #include "app/AppWorldHooks.h"
 #include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
@@ -21,6 +22,7 @@
 #include "world/ControllerClasses.h"
 #include "world/ControllerHooks.h"
 #include "world/Creature.h"
+#include "world/CreatureController.h"
 #include "world/LocatableController.h"
 #include "world/Hero.h"
 #include "world/HealthComponent.h"
@@ -114,6 +116,9 @@ void Install() {
     gFills.Fill(AppWorldHooks::Get().IsNpc, [](LocatableController& controller) {
         const Creature* creature = controller.GetLocatable<Creature>();
         return creature && creature->IsNeutral();
+    });
+    gFills.Fill(GameStartHooks::Get().LoadBuiltInAssets, [] {
+        if (AppGame* game = AppGame::Instance()) CreatureController::LoadCapsuleColliderTemplate(*game);
     });
     // --- the unit controller: the unit's calls into it ---
     UnitController::FillWorldSlots(gFills);

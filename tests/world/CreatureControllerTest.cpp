@@ -1,8 +1,11 @@
 // The creature controller through the registry on a stepped clock: its class, layer and
-// model choice (the placeholder over the creature limit and the registry's switch back),
-// the kinds that never turn, the instance boss's warning, the default effects, the tower
-// circle with its band, and the shape shifts with their one pending request.
+// model choice (the placeholder over the creature limit and the registry's switch back, the
+// sprite model, the capsule-collider copies), the kinds that never turn, the instance boss's
+// warning, the default effects, the tower circle with its band, the shape shifts with their
+// one pending request and the effects restarted on the new model, the outline of the
+// nearest interactive creature, plates and bubbles.
 #include <algorithm>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -10,16 +13,24 @@
 #include "app/MPEventArgs.h"
 #include "data/ObjectDef.h"
 #include "platform/Audio.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/Colliders.h"
 #include "platform/Layers.h"
+#include "platform/OutlineHighlighter.h"
 #include "world/ControllerHooks.h"
 #include "world/Creature.h"
 #include "world/CreatureController.h"
-#include "world/UnitControllerTestSupport.h"
+#include "world/CreatureTestSupport.h"
+#include "features/guild/records/Gang.h"
+#include "world/EffectInstance.h"
+#include "world/SpriteRendererComponent.h"
 #include "world/WorldHooks.h"
 
 using nlohmann::json;
 using ctrltest::Journal;
-using unitctrl::UnitControllerTest;
+using creaturetest::CreatureFixture;
+using creaturetest::Flags;
+using creaturetest::Proto;
 
 namespace {
 
@@ -30,40 +41,23 @@ constexpr uint32_t kBoss = 5005;      // an instance boss
 constexpr uint32_t kEffects = 5006;   // default effects, one piece malformed
 constexpr uint32_t kArmed = 5010;    // the knight model (a left hand only), fox weapons
 constexpr uint32_t kCorpse = 5011;   // a fox dead model living 2 s
+constexpr uint32_t kSprite = 5012;   // a 2D wolf
+constexpr uint32_t kAlways = 5013;   // an NPC whose plate always shows
+constexpr uint32_t kFlag = 5014;     // a battle-country flag
+constexpr uint32_t kDoor = 5015;     // a battle-country door
 constexpr uint32_t kKnightModel = 152;
 constexpr uint32_t kNoModelItem = 9001;
 constexpr uint32_t kWolfItem = 9002;
 constexpr uint32_t kBattleColor = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_BATTLE_COLOR);
 constexpr uint32_t kDisplayInfo = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_DISPLAYINFO);
 
-// Every flag off but those named.
-json Flags(std::initializer_list<const char*> on = {}) {
-    json flags = json::object();
-    for (const char* name : {"isUndead", "isJoinCombat", "isFastTurn", "isKeepDir", "isActivity", "isDeadEffect",
-                             "isClientInvisible", "isIgnoreInvisible", "isOutCombatRevive", "isShowUIAlways",
-                             "isShowMinimap", "isSenseCreature", "isSensePlayer", "isTeamLoot", "isNoLootExp",
-                             "is2DModel", "isHideName", "isHideHPBar", "isCantSelected", "IsWorldBoss",
-                             "showHeadInfoUI", "IsBoss", "IsPetAutoPickUp", "CanDeformEgg"})
-        flags[name] = false;
-    for (const char* name : on) flags[name] = true;
-    return flags;
-}
-
-json Proto(uint32_t id, uint32_t elite, uint32_t model, json extra = json::object()) {
-    json row = {{"charTypeId", id}, {"charElite", elite}, {"modelId", model}, {"modelScale", 1}, {"charFlags", Flags()}};
-    row.update(extra);
-    return row;
-}
-
-class CreatureControllerTest : public UnitControllerTest {
+class CreatureControllerTest : public CreatureFixture {
 protected:
     void SetUp() override {
-        UnitControllerTest::SetUp();
-        WriteModelBundles();
+        CreatureFixture::SetUp();
         WritePersistentBundle("Creature/knight_01",
                               restest::BundleSpec(json::array({restest::TemplateAsset(
                                   "knight_01", restest::Node("Knight", json::array(), json::array({restest::Node("zuoshou")})))})));
-        ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
         ControllerHooks::Get().AddUnitIcon = [this](LocatableController& c) {
             hooks.push_back("plate " + c.GetGameObject()->Name());
         };
@@ -92,20 +86,53 @@ protected:
                                                                        {"weaponRModelId", ctrltest::kFoxModel}}),
                                        Proto(kCorpse, 1, ctrltest::kWolfModel, {{"deadLoadModelId", ctrltest::kFoxModel},
                                                                                {"deadModelLifeTime", 2}}),
-                                       Proto(kEffects, 1, 0, {{"defaultSfx", "NoRotation:fx_a|broken|NoRotation:fx_b:x|NoRotation:fx_c"}})})});
+                                       Proto(kEffects, 1, 0, {{"defaultSfx", "NoRotation:fx_a|broken|NoRotation:fx_b:x|NoRotation:fx_c"}}),
+                                       Proto(kSprite, 0, ctrltest::kWolfModel, {{"charFlags", Flags({"is2DModel"})}}),
+                                       Proto(kAlways, 0, 0, {{"charFlags", Flags({"isShowUIAlways"})}}),
+                                       Proto(kFlag, 1, 0, {{"playType", 15}}),
+                                       Proto(kDoor, 1, 0, {{"playType", 16}})})});
     }
-    CreatureController* Spawn(uint32_t uid, uint32_t entry, std::array<float, 3> position = {0, 0, 0}) {
-        worldwire::UnitFields unit;
-        unit.entry = entry;
-        worldwire::LocatableFields located;
-        for (int i = 0; i < 3; ++i) located.position[i] = position[static_cast<size_t>(i)];
-        worldwire::BodyWriter block;
-        block.PropertyBody(9).LocatablePart(located).UnitPart(unit);
-        block.U32(700 + uid);
-        NetBuffer packet = worldtest::Packet(block);
-        app->SpawnGameObject(Id(9, uid), packet);
-        return app->GetController<CreatureController>(Id(9, uid));
+    // The shipped capsule-collider template, as the start-up loads it.
+    void LoadCapsuleCollider() {
+        plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+        CreatureController::LoadCapsuleColliderTemplate(*app);
+        ASSERT_NE(app->mCapsuleCollider, nullptr);
     }
+    // Raises `type` naming `nearest` and delivers it.
+    void RaiseInteractive(MPETypes type, LocatableController* nearest) {
+        bus.AddNewEvent(MPEventArgs(type, 0, {std::any(plaf::Ref<LocatableController>(nearest))}));
+        Step();
+    }
+};
+
+// A sprite model that journals what the controller asks of it.
+std::string G(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+class FakeSprite : public SpriteRendererComponent {
+public:
+    Journal* journal = nullptr;
+    uint32_t GetLoadId(int) const override { return 0; }
+    void ConfigureComponent(LocatableController& c) override { journal->push_back("sprite for " + c.GetGameObject()->Name()); }
+    void ResetMeshTransform(float scale, float rotX) override {
+        journal->push_back("sprite scale " + G(scale) + " angle " + G(rotX));
+    }
+    void SetWaitLoadPart(int32_t part, uint32_t id, uint32_t ext) override {
+        journal->push_back("sprite part " + std::to_string(part) + " waits for " + std::to_string(id) + " " + std::to_string(ext));
+    }
+    void StartAllLoad() override { journal->push_back("sprite loads"); }
+};
+
+// An effect instance that counts its enables.
+class CountingEffect : public EffectInstance {
+public:
+    int enables = 0;
+
+protected:
+    void OnEnabled() override { ++enables; }
 };
 
 TEST_F(CreatureControllerTest, TheRegistryMakesACreatureControllerOnTheCreatureLayerWithItsModel) {
@@ -141,6 +168,114 @@ TEST_F(CreatureControllerTest, OverTheLimitAPlaceholderShowsUntilTheRegistrySwit
     EXPECT_TRUE(egg->IsShowModle());
     EXPECT_EQ(egg->m_ResourceModeId, ctrltest::kWolfModel);
     EXPECT_FALSE(egg->ReLoadModle()) << "nothing left to switch";
+}
+
+TEST_F(CreatureControllerTest, OverTheLimitThePlaceholderLoadsUnderNoRotationWithACapsuleCollider) {
+    LoadCapsuleCollider();
+    WritePersistentBundle("Creature/creature2d",
+                          restest::BundleSpec(json::array({restest::TemplateAsset("creature2d", restest::Node("Egg"))})));
+    for (uint32_t uid = 1; uid <= AppGame::mMaxCreatureCount + 1; ++uid) Spawn(uid, kNpc);
+    CreatureController* egg = Spawn(500, kMonster);
+    Steps(4);
+    plaf::GameObject* placeholder = egg->GetGameObject()->FindByPath("NoRotation/creature2d");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(egg->mCreature2DInstance.Get(), placeholder);
+    plaf::GameObject* capsule = placeholder->FindChild("capsulecollider");
+    ASSERT_NE(capsule, nullptr);
+    EXPECT_NE(capsule->GetComponent<plaf::CapsuleCollider>(), nullptr);
+    EXPECT_EQ(capsule->Layer(), plaf::LayerMask::NameToLayer("CreatureLayer"));
+
+    for (uint32_t uid = 1; uid <= 10; ++uid) app->RemoveGameObject(Id(9, uid));
+    Steps(16);
+    EXPECT_TRUE(egg->IsShowModle());
+    EXPECT_EQ(egg->GetGameObject()->FindByPath("NoRotation/creature2d"), nullptr) << "the placeholder goes";
+}
+
+TEST_F(CreatureControllerTest, MonstersGetACapsuleColliderUnderTheirHolderAndSpritesAskTheSpriteModel) {
+    LoadCapsuleCollider();
+    CreatureController* monster = Spawn(1, kMonster);
+    EXPECT_NE(monster->GetGameObject()->FindByPath("MeshGo/capsulecollider"), nullptr);
+    CreatureController* npc = Spawn(2, kNpc);
+    EXPECT_EQ(npc->GetGameObject()->FindByPath("MeshGo/capsulecollider"), nullptr) << "NPCs get a plate instead";
+
+    ControllerHooks::Get().AddSpriteRendererComponent = [this](plaf::GameObject& go) {
+        auto* sprite = go.AddComponent<FakeSprite>();
+        sprite->journal = &hooks;
+        return sprite;
+    };
+    hooks.clear();
+    CreatureController* sprite = Spawn(3, kSprite);
+    EXPECT_EQ(hooks, (Journal{"sprite for CreatureController3", "sprite scale 3 angle 90", "sprite part 0 waits for 150 0",
+                              "sprite loads"}))
+        << "twice the resource scale 1.5";
+    EXPECT_NE(sprite->pSpriteRendererComponent.Get(), nullptr);
+    EXPECT_EQ(sprite->m_ResourceModeId, 0u) << "no 3D model is chosen";
+    hooks.clear();
+    sprite->ConfigComponent();
+    EXPECT_EQ(sprite->GetGameObject()->GetComponents<FakeSprite>().size(), 1u) << "a second configuration keeps the one";
+    EXPECT_EQ(hooks.size(), 4u);
+}
+
+TEST_F(CreatureControllerTest, PlatesAtOnceBubblesAndTowerKinds) {
+    ControllerHooks::Get().ShowUnitIconByOp = [this](LocatableController& c) {
+        hooks.push_back("show plate " + c.GetGameObject()->Name());
+    };
+    ControllerHooks::Get().PopMsgBox = [this](ObjGUID owner, const std::string& text, plaf::GameObject& go, float seconds,
+                                              float height, float offsetY) {
+        hooks.push_back("bubble " + std::to_string(owner.UID()) + " \"" + text + "\" over " + go.Name() + " for " +
+                        Num(seconds) + " at " + Num(height) + " + " + Num(offsetY));
+    };
+    CreatureController* always = Spawn(1, kAlways);
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "show plate CreatureController1"), 1);
+    Spawn(2, kNpc);
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "show plate CreatureController2"), 0);
+    hooks.clear();
+    always->ShowBubble("hello", 2500);
+    EXPECT_EQ(hooks, (Journal{"bubble 1 \"hello\" over CreatureController1 for 2.5 at 2.7 + 0"}));
+
+    CreatureController* flag = Spawn(3, kFlag);
+    CreatureController* door = Spawn(4, kDoor);
+    EXPECT_FALSE(flag->IsTowerType()) << "a flag without the hero's guild information";
+    EXPECT_TRUE(door->IsTowerType());
+    Hero::Instance().m_gang = std::make_unique<Gang>();
+    Hero::Instance().m_gang->m_selfGangInfo.mId = SIDUID(1, 77);
+    EXPECT_TRUE(flag->IsTowerType());
+}
+
+TEST_F(CreatureControllerTest, TheNearestInteractiveCreatureIsOutlinedInGreenWithoutItsEffects) {
+    CreatureController* c = Spawn(1, kNpc);
+    CreatureController* other = Spawn(2, kNpc);
+    Steps(3);
+    plaf::GameObject* holder = c->m_MeshObject.Get();
+    ASSERT_NE(holder, nullptr);
+    plaf::GameObject* shown = plaf::GameObject::Create("fx_shown");
+    shown->SetParent(holder, false);
+    shown->AddComponent<CountingEffect>();
+    plaf::GameObject* hidden = plaf::GameObject::Create("fx_hidden");
+    hidden->SetParent(holder, false);
+    hidden->AddComponent<CountingEffect>();
+    hidden->SetActive(false);
+
+    RaiseInteractive(MPETypes::NEW_LOCATABLE_INTERACTIVE, c);
+    auto* highlighter = c->GetGameObject()->GetComponent<plaf::OutlineHighlighter>();
+    ASSERT_NE(highlighter, nullptr);
+    EXPECT_EQ(c->m_highlighter.Get(), highlighter);
+    EXPECT_EQ(highlighter->filterMode, plaf::OutlineHighlighter::FilterMode::Exclude);
+    ASSERT_EQ(highlighter->filterList.size(), 2u) << "inactive effects are left out too";
+    EXPECT_EQ(highlighter->filterList[0].Get(), shown);
+    EXPECT_EQ(highlighter->filterList[1].Get(), hidden);
+    EXPECT_EQ(highlighter->ConstantColor(), (plaf::Vector4{0, 1, 0, 1}));
+    EXPECT_TRUE(highlighter->IsConstantOn());
+    EXPECT_TRUE(highlighter->TakeDirty());
+    EXPECT_EQ(other->GetGameObject()->GetComponent<plaf::OutlineHighlighter>(), nullptr) << "another creature's event";
+
+    RaiseInteractive(MPETypes::REFRESH_LOCATABLE_INTERACTIVE, nullptr);
+    EXPECT_FALSE(highlighter->IsConstantOn());
+    RaiseInteractive(MPETypes::NEW_LOCATABLE_INTERACTIVE, other);
+    EXPECT_FALSE(highlighter->IsConstantOn()) << "naming another creature changes nothing here";
+    RaiseInteractive(MPETypes::NEW_LOCATABLE_INTERACTIVE, c);
+    EXPECT_TRUE(highlighter->IsConstantOn());
+    EXPECT_EQ(c->GetGameObject()->GetComponents<plaf::OutlineHighlighter>().size(), 1u);
 }
 
 TEST_F(CreatureControllerTest, KindsOfCreaturesAndTheirStartEffects) {
@@ -196,6 +331,23 @@ TEST_F(CreatureControllerTest, ShapeShiftsKeepOnePendingRequestAndEndOnlyForThei
     EXPECT_EQ(c->ShapeShiftId(), 0u);
     Steps(3);
     EXPECT_EQ(c->mModleParent->Name(), "fox_01");
+}
+
+TEST_F(CreatureControllerTest, ANewModelRebindsTheAnimationAndRestartsTheEffectsOnIt) {
+    CreatureController* c = Spawn(1, kNpc);
+    Steps(3);
+    int reinits = AnimationOf(*c)->reinits;
+    EXPECT_GE(reinits, 1);
+    plaf::GameObject* fx = plaf::GameObject::Create("fx_buff");
+    fx->SetParent(c->SFX_Point(), false);
+    auto* effect = fx->AddComponent<CountingEffect>();
+    int enables = effect->enables;
+    c->ShapeShiftBegin(ctrltest::kFoxModel, false);
+    Steps(4);
+    ASSERT_EQ(c->mModleParent->Name(), "fox_01");
+    EXPECT_EQ(AnimationOf(*c)->reinits, reinits + 1);
+    EXPECT_EQ(fx->Parent(), c->SFX_Point()) << "the effect moved over with the anchor";
+    EXPECT_EQ(effect->enables, enables + 1) << "switched off and on once";
 }
 
 TEST_F(CreatureControllerTest, ItemWeaponsFallBackPerSideAndOnlyAHandHoldsAWeapon) {

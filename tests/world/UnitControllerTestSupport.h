@@ -59,8 +59,10 @@ public:
     bool spellAnim = false;
     bool chant = false;
     int configured = 0;
+    int reinits = 0;
 
     void ConfigComponent(MoveableController&) override { ++configured; }
+    void ReInit() override { ++reinits; }
     bool IsSpellAnim() const override { return spellAnim; }
     bool IsInChantSpellState() const override { return chant; }
     STATE_ID GetCurState() const override { return state; }
