@@ -111,9 +111,6 @@ public:
     void Reset() override;
     // Sign-out, return to the login scene, change of character (the argument is not used).
     void Clear(bool isReconnection);
-    // Id 0 rebuilds actList with the ids of every activity_prototype row of type 2; another id
-    // is removed from it (HeroActivities.cpp).
-    void actConfMgr(uint32_t id);
     void ResetBeforeLoadScene();
     // Map entered: the move status, buffs and spell modifiers go, and the controller's
     // stopped casts and movement status.

@@ -559,6 +559,7 @@ TEST_F(HealthTest, ACreatureKilledByTheHeroSendsItsKillEffectsToTheHero) {
     ASSERT_NE(wolf, nullptr);
     wolf->AttackWarningSfxID = {11, 12};
     plaf::Audio::Instance().ClearPlays();
+    calls.clear();  // the creature's own set-up may reveal its plate
 
     wolf->GetHealthComponent()->Die(heroController->Guid);
     ASSERT_EQ(loaded.size(), 2u);
