@@ -44,4 +44,6 @@ struct ControllerHooks : plaf::HookGroupOf<ControllerHooks> {
     // --- the head-plate manager (UnitIcon2DManager; empty: there is no manager) ---
     HOOK_SLOT(AddUnitIcon, void(LocatableController& controller));
     HOOK_SLOT(RemoveUnitIcon, void(LocatableController& controller));
+    // UnitIcon2DManager::ShowUnitIconByOp: AddUnitIcon, and the name shown when a plate came.
+    HOOK_SLOT(ShowUnitIconByOp, void(LocatableController& controller));
 };

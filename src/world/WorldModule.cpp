@@ -25,6 +25,9 @@
 #include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
+#include "world/UnitIcon2DManager.h"
+#include "world/UnitIconClasses.h"
+#include "world/UnitIconHooks.h"
 #include "world/HeroStateHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldRegistrySteps.h"
@@ -98,6 +101,18 @@ void Install() {
     });
     // --- the unit controller: the unit's calls into it ---
     UnitController::FillWorldSlots(gFills);
+    // --- head plates: the window and the controllers' plate calls (nothing while no manager exists) ---
+    UnitIconClasses::Register();
+    ControllerHooks& plates = ControllerHooks::Get();
+    gFills.Fill(plates.AddUnitIcon, [](LocatableController& controller) {
+        if (UnitIcon2DManager* manager = UnitIcon2DManager::Instance()) manager->AddUnitIcon(&controller);
+    });
+    gFills.Fill(plates.RemoveUnitIcon, [](LocatableController& controller) {
+        if (UnitIcon2DManager* manager = UnitIcon2DManager::Instance()) manager->RemoveUnitIcon(&controller);
+    });
+    gFills.Fill(plates.ShowUnitIconByOp, [](LocatableController& controller) {
+        if (UnitIcon2DManager* manager = UnitIcon2DManager::Instance()) manager->ShowUnitIconByOp(&controller);
+    });
 }
 
 void Uninstall() {
@@ -108,7 +123,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
-            &HeroStateHooks::Get(), &HeroRuleHooks::Get()};
+            &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &UnitIconHooks::Get()};
 }
 
 } // namespace WorldModule
