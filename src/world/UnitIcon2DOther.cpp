@@ -141,7 +141,7 @@ void UnitIcon2D::ResetCreatureInfo() {
     SetElementActive(ObjectOf(m_monsterElement), true);
     SetActive(m_monsterName, !(proto && proto->charFlags.isHideName));
     SetActive(m_monsterHp, !(proto && proto->charFlags.isHideHPBar));
-    if (m_monsterHp && m_monsterHp->GetGameObject()->ActiveInHierarchy()) ShowHpValue();
+    if (m_monsterHp && uniticon::ActiveInPlate(m_monsterHp->GetGameObject(), GetGameObject())) ShowHpValue();
 }
 
 void UnitIcon2D::ShowHpValue() {
@@ -150,7 +150,8 @@ void UnitIcon2D::ShowHpValue() {
     const int64_t maxHp = creature->MaxHP();
     const double x = maxHp <= 0 ? 0.0 : static_cast<double>(creature->HP()) / static_cast<double>(maxHp);
     m_CreatureGO->SetValue(x > 0.001 ? static_cast<float>(x) : 0.0011f);
-    if (m_monsterLblHp && m_monsterLblHp->GetGameObject()->ActiveInHierarchy() && m_monsterLblHp->Enabled())
+    if (m_monsterLblHp && uniticon::ActiveInPlate(m_monsterLblHp->GetGameObject(), GetGameObject()) &&
+        m_monsterLblHp->Enabled())
         m_monsterLblHp->SetText(std::to_string(static_cast<int64_t>(x * 100)) + "%");
     const CharPrototype* proto = creature->GetProto();
     SetElementActive(ObjectOf(m_CreatureGO), x > 0 && !(proto && proto->charFlags.isHideHPBar));

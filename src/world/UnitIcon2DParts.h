@@ -28,6 +28,15 @@ template <class T> void SetActive(const plaf::Ref<T>& part, bool active) {
     if (plaf::GameObject* go = ObjectOf(part)) go->SetActive(active);
 }
 
+// Whether `go` is active within the plate `plate`: it and every parent below the plate are
+// active. A plate draws its first content before the manager activates it, so "active in the
+// hierarchy" is asked within the plate, not of the plate itself.
+inline bool ActiveInPlate(const plaf::GameObject* go, const plaf::GameObject* plate) {
+    for (; go && go != plate; go = go->Parent())
+        if (!go->ActiveSelf()) return false;
+    return go == plate;
+}
+
 // The height of a one-line shop name and of the shop sign's background for one and for two lines.
 inline constexpr int kOneLineHeight = 26;
 inline constexpr int kOneLineSignHeight = 71;

@@ -79,6 +79,7 @@ protected:
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
         layouts.push_back("creatures.layout");
         layouts.push_back("items.layout");
+        layouts.push_back("item_side.layout");
         AddPlateTables(tables, texts);
     }
     // The rows a test suite needs.
@@ -101,7 +102,10 @@ protected:
     static bool Shown(const plaf::GameObject* go) {
         return go && go->ActiveInHierarchy() && go->GetTransform().LocalScale() == plaf::Vector3{1, 1, 1};
     }
-    template <class T> static bool Shown(const plaf::Ref<T>& part) { return part && Shown(part->GetGameObject()); }
+    template <class T> static bool Shown(const plaf::Ref<T>& part) {
+        if constexpr (std::is_same_v<T, plaf::GameObject>) return Shown(part.Get());
+        else return part && Shown(part->GetGameObject());
+    }
 
     std::shared_ptr<plaf::AssetBundle> plates;
     plaf::GameObject* uiRoot = nullptr;
