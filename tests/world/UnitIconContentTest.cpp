@@ -304,6 +304,35 @@ TEST_F(UnitIconContentTest, ATeamMatesBarFollowsTheTeamUpdates) {
     EXPECT_FLOAT_EQ(mate->hpExt->Value(), 0.25f);
 }
 
+TEST_F(UnitIconContentTest, NameAndSlaughterEventsReachThePlateFromItsActivationToItsDisabling) {
+    TestController* ann = PlayerObject(1, "Ann");
+    UnitIcon2D* plate = Plate(ann);
+    bus.AddNewEvent(MPETypes::CHANGE_NAME_SUC, 0, {std::any(Id(10, 2)), std::any(std::string("Other"))});
+    bus.AddNewEvent(MPETypes::CHANGE_NAME_SUC, 0, {std::any(std::string("no id")), std::any(std::string("Bad"))});
+    bus.Update();
+    EXPECT_EQ(plate->m_lblName->Text(), "Ann") << "another object's rename, and a malformed one, change nothing";
+    bus.AddNewEvent(MPETypes::CHANGE_NAME_SUC, 0, {std::any(Id(10, 1)), std::any(std::string("Anna"))});
+    bus.Update();
+    EXPECT_EQ(plate->m_lblName->Text(), "Anna");
+
+    Data<Player>(ann)->SetS64Value(ObjectDef::S64CURRENCY(CurrencyType::SlaughterValue), 450);
+    bus.AddNewEvent(MPETypes::ModifySlaughtervalue, 0, {std::any(Id(10, 1)), std::any(int64_t{450})});
+    bus.Update();
+    EXPECT_EQ(plate->m_redValue, 450);
+    EXPECT_TRUE(plate->m_getHeroRedEvent);
+    EXPECT_EQ(plate->m_lblName->color, Colour(CommonColorType::Text_Carmine)) << "redrawn as on a shop-name refresh";
+
+    plate->GetGameObject()->SetActive(false);  // flying: its disabling runs RemoveAllEvents
+    EXPECT_EQ(plate->m_lblName->Text(), "");
+    bus.AddNewEvent(MPETypes::CHANGE_NAME_SUC, 0, {std::any(Id(10, 1)), std::any(std::string("Hidden"))});
+    bus.Update();
+    EXPECT_EQ(plate->m_lblName->Text(), "") << "an inactive plate hears no events";
+    plate->GetGameObject()->SetActive(true);
+    bus.AddNewEvent(MPETypes::CHANGE_NAME_SUC, 0, {std::any(Id(10, 1)), std::any(std::string("Back"))});
+    bus.Update();
+    EXPECT_EQ(plate->m_lblName->Text(), "Back") << "activated again, it subscribes again";
+}
+
 // --- creatures ---
 
 TEST_F(UnitIconContentTest, ANeutralNpcShowsItsNameTitleAndDescriptionInTheOtherPart) {

@@ -159,6 +159,18 @@ TEST_F(UnitIconManagerTest, AnOfflineShopPlateSurvivesClean) {
     EXPECT_EQ(manager->m_ListUnitIconsFree.size(), 1u);
 }
 
+TEST_F(UnitIconManagerTest, DestroyingTheWindowCleansAndLeavesNoInstance) {
+    TestController* pet = PetObject(1);
+    plaf::Ref<UnitIcon2D> plate(manager->AddUnitIcon(pet));
+    manager->RemoveUnitIcon(PetObject(2));
+    plaf::GameObject::DestroyImmediate(manager->GetGameObject());
+    EXPECT_EQ(UnitIcon2DManager::Instance(), nullptr);
+    EXPECT_FALSE(plate);
+    RunHook(ControllerHooks::Get().ShowUnitIconByOp, static_cast<LocatableController&>(*pet));
+    EXPECT_FALSE(pet->m_bNameVisible) << "no manager: no plate";
+    plaf::GameObject::DestroyImmediate(pet->GetGameObject());  // its RemoveUnitIcon finds no manager
+}
+
 TEST_F(UnitIconManagerTest, AQueuedRedrawRunsOnceInThePlacementAfterThePlateExists) {
     TestController* pet = PetObject(1, "Rex");
     manager->AddRestIcon(pet->Guid);
