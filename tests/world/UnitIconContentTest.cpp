@@ -11,6 +11,7 @@
 #include "data/ObjectDef.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/guild/records/Gang.h"
+#include "frontend/settings/GameSetting.h"
 #include "ui/text/ColorTools.h"
 #include "world/Companion.h"
 #include "world/Creature.h"
@@ -260,6 +261,33 @@ TEST_F(UnitIconContentTest, TheCampMarkFollowsTheScoreBandsAndAboveThemTheRank) 
     }
     TestController* noCamp = PlayerObject(uid, "Plain");
     EXPECT_FALSE(Plate(noCamp)->m_Camp->GetGameObject()->ActiveSelf()) << "no camp: the mark is switched off";
+}
+
+TEST_F(UnitIconContentTest, GuildTitleAndLeaderMarkFollowThePlayer) {
+    Hero::Instance().SetGuid(Id(13, 99));  // the per-character settings exist for a local player
+    UnitIconHooks::Get().HasCurrentMap = [] { return true; };
+    TestController* leader = PlayerObject(1, "Ann");
+    Player* ann = Data<Player>(leader);
+    ann->m_gang = std::make_unique<Gang>();
+    ann->m_gang->m_selfGangName("Wolves");
+    ann->m_ShowTitleId = 3;
+    ann->SetS32Value(30, 2);  // PLAYER_FIELD_FLAGS: TEAM_LEADER
+    UnitIcon2D* plate = Plate(leader);
+    EXPECT_TRUE(plate->m_gangLbl->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(plate->m_gangLbl->Text(), "Wolves");
+    EXPECT_TRUE(Shown(plate->m_objTitle));
+    EXPECT_TRUE(Shown(plate->m_teamLeaderFlag));
+
+    UnitIcon2D* plain = Plate(PlayerObject(2, "Bob"));
+    EXPECT_FALSE(plain->m_gangLbl->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Shown(plain->m_objTitle));
+    EXPECT_FALSE(Shown(plain->m_teamLeaderFlag));
+
+    UnitIconHooks::Get().HasCurrentMap = nullptr;
+    ann->m_gang->m_selfGangName("");
+    manager->RefereshUnitIcon(leader);
+    EXPECT_TRUE(plate->m_gangLbl->GetGameObject()->ActiveSelf()) << "without a current map the guild is left as it was";
+    GameSetting::ResetInstance();
 }
 
 TEST_F(UnitIconContentTest, AnOpenShopShowsItsSignSizedForOneOrTwoLines) {
