@@ -44,6 +44,7 @@ enum class MPETypes : int32_t {
     RefreshSellAuctionData = 44,
     ReloadEffectEquip = 47,
     PlayerRefreshGanginfo = 50,
+    RefreshAllianceICON = 59,
     MainWindowRefreshTask = 61,
     UpdateWolfSoulInfo = 62,
     UpdateAutoCombatInfo = 63,

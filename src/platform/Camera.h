@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/ComponentFactory.h"
+#include "platform/Math.h"
 #include "platform/RenderTexture.h"
 
 namespace plaf {
@@ -28,6 +29,20 @@ public:
     // camera maps orthographically: the screen's centre at the camera's position, one unit
     // per pixel at the camera's scale (the UI root's, for the UI camera).
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+
+    // The projections of the scene's cameras (the current device's screen size; the camera
+    // looks along its forward axis, +z, and its scale plays no part):
+    // - a perspective camera maps the point W, in camera space c = rotation^-1 x (W - position),
+    //   to the viewport (0.5 + c.x / (2 c.z tan(fov / 2) aspect), 0.5 + c.y / (2 c.z tan(fov / 2)),
+    //   c.z), aspect = width / height; a point in the camera's plane (|c.z| < 1e-6) maps to
+    //   the centre, (0.5, 0.5, c.z); points behind the camera come out mirrored, as on the
+    //   engine;
+    // - an orthographic camera maps through the inverse of ScreenToWorldPoint, z being the
+    //   point's distance along the forward axis.
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // (x width, y height, z).
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
 
     // Where Render draws; null for the screen.
     std::shared_ptr<RenderTexture> targetTexture;

@@ -32,6 +32,9 @@
 #include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
+#include "world/UnitIcon2DManager.h"
+#include "world/UnitIconClasses.h"
+#include "world/UnitIconHooks.h"
 #include "world/HeroStateHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldRegistrySteps.h"
@@ -128,6 +131,18 @@ void Install() {
     gFills.Fill(HeroActivityHooks::Get().ProcessUrl, [](const std::string& text) {
         CodeShare::HyperlinkHelper::ProcessUrl(std::optional<std::string>(text));
     });
+    // --- head plates: the window and the controllers' plate calls (nothing while no manager exists) ---
+    UnitIconClasses::Register();
+    ControllerHooks& plates = ControllerHooks::Get();
+    gFills.Fill(plates.AddUnitIcon, [](LocatableController& controller) {
+        if (UnitIcon2DManager* manager = UnitIcon2DManager::Instance()) manager->AddUnitIcon(&controller);
+    });
+    gFills.Fill(plates.RemoveUnitIcon, [](LocatableController& controller) {
+        if (UnitIcon2DManager* manager = UnitIcon2DManager::Instance()) manager->RemoveUnitIcon(&controller);
+    });
+    gFills.Fill(plates.ShowUnitIconByOp, [](LocatableController& controller) {
+        if (UnitIcon2DManager* manager = UnitIcon2DManager::Instance()) manager->ShowUnitIconByOp(&controller);
+    });
 }
 
 void Uninstall() {
@@ -138,7 +153,8 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
-            &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get(), &HeroActivityHooks::Get()};
+            &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get(), &HeroActivityHooks::Get(),
+            &UnitIconHooks::Get()};
 }
 
 } // namespace WorldModule

@@ -1,12 +1,15 @@
 // The headless engine's rendering pieces: clip speeds and queues, the render hook, camera
-// renders into render textures, the video player's end notification, the screen-resize
+// renders into render textures, camera projections, the video player's end notification, the screen-resize
 // notification, shaders by name, material properties and a panel's clip values.
 #include "SceneTestSupport.h"
+
+#include <cmath>
 
 #include "platform/Camera.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/RenderTexture.h"
+#include "platform/Transform.h"
 #include "platform/Shader.h"
 #include "platform/VideoPlayer.h"
 #include "platform/ui/Panel.h"
@@ -97,6 +100,45 @@ TEST_F(RenderingTest, CamerasRenderIntoTheirTargetAndReadsCopyTheActiveTarget) {
     plaf::RenderTexture::SetActive(nullptr);
     EXPECT_EQ(shot.pixels.size(), 320u * 180u * 3u);
     EXPECT_EQ(shot.readFrom, "SceneCamera");
+}
+
+TEST_F(RenderingTest, CamerasProjectWorldPointsOntoTheScreen) {
+    plaf::DeviceInfo::Current().screenWidth = 1920;
+    plaf::DeviceInfo::Current().screenHeight = 1080;
+    const float aspect = 1920.0f / 1080.0f;
+    auto* camera = plaf::GameObject::Create("Game")->AddComponent<plaf::Camera>();
+    camera->fieldOfView = 90;  // tan(45) = 1: at distance 5 the view reaches 5 up and 5 x aspect across
+    auto near = [](const plaf::Vector3& a, const plaf::Vector3& b) {
+        return std::fabs(a.x - b.x) < 1e-2f && std::fabs(a.y - b.y) < 1e-2f && std::fabs(a.z - b.z) < 1e-4f;
+    };
+    const struct {
+        plaf::Vector3 world, screen;
+    } ahead[] = {{{0, 0, 5}, {960, 540, 5}},
+                 {{5 * aspect, 5, 5}, {1920, 1080, 5}},
+                 {{0, -2.5f, 5}, {960, 270, 5}},
+                 {{1, 1, 0}, {960, 540, 0}}};  // in the camera's plane: the centre
+    for (const auto& c : ahead) {
+        plaf::Vector3 s = camera->WorldToScreenPoint(c.world);
+        EXPECT_TRUE(near(s, c.screen)) << c.world.x << "," << c.world.y << " -> " << s.x << "," << s.y << "," << s.z;
+    }
+    plaf::Vector3 v = camera->WorldToViewportPoint({0, -2.5f, 5});
+    EXPECT_NEAR(v.y, 0.25f, 1e-5);
+
+    // Turned to look along +x from (0, 1, 0): its right is -z, and its scale plays no part.
+    camera->GetTransform().SetPosition({0, 1, 0});
+    camera->GetTransform().SetRotation(plaf::Euler(0, 90, 0));
+    camera->GetTransform().SetLocalScale({3, 3, 3});
+    EXPECT_TRUE(near(camera->WorldToScreenPoint({5, 1, 0}), {960, 540, 5}));
+    EXPECT_TRUE(near(camera->WorldToScreenPoint({5, 1, -5}), {960 + 0.5f * 1920 / aspect, 540, 5}));
+
+    auto* ui = plaf::GameObject::Create("UI")->AddComponent<plaf::Camera>();
+    ui->orthographic = true;
+    ui->GetTransform().SetPosition({10, 20, 0});
+    ui->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    plaf::Vector3 back = ui->ScreenToWorldPoint(ui->WorldToScreenPoint({12, 19, 0}));
+    EXPECT_NEAR(back.x, 12, 1e-4);
+    EXPECT_NEAR(back.y, 19, 1e-4);
+    EXPECT_TRUE(near(ui->ViewportToScreenPoint({0.25f, 0.5f, 3}), {480, 540, 3}));
 }
 
 TEST_F(RenderingTest, AVideoEndsOnceWhenTheClockPassesItsLength) {

@@ -16,6 +16,8 @@ public:
     enum class Clipping { None = 0, SoftClip = 1, ConstrainButDontClip = 2 };
 
     int depth = 0;
+    // The panel's place among the panels of the same depth (lower first).
+    int sortingOrder = 0;
     float alpha = 1;
     Clipping clipping = Clipping::None;
     // Centre (x, y) and size (z = width, w = height) of the clip region, before the offset.

@@ -71,6 +71,7 @@ void RegisterUiComponents(ComponentFactory& f) {
     }
     f.Register<Panel>("Panel")
         .Field("depth", &Panel::depth)
+        .Field("sortingOrder", &Panel::sortingOrder)
         .Field("alpha", &Panel::alpha)
         .Field("clipping", &Panel::clipping)
         .Field("clipRegion", &Panel::baseClipRegion)

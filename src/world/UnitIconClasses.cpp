@@ -1,0 +1,103 @@
+#include "world/UnitIconClasses.h"
+
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/Widget.h"
+#include "ui/FormRegister.h"
+#include "ui/UiClassFields.h"
+#include "world/UnitIcon2D.h"
+#include "world/UnitIcon2DManager.h"
+
+namespace UnitIconClasses {
+
+namespace {
+
+using plaf::Ref;
+using Manager = UnitIcon2DManager;
+
+// A colour field of the manager, written in a template as [r, g, b, a].
+void Colour(plaf::ComponentFactory::Builder<Manager>& b, const char* name, plaf::UiColor Manager::*member) {
+    b.Property<plaf::Vector4>(
+        name, [member](const Manager& m) { return plaf::Vector4{(m.*member).r, (m.*member).g, (m.*member).b, (m.*member).a}; },
+        [member](Manager& m, const plaf::Vector4& v) { m.*member = plaf::UiColor{v.x, v.y, v.z, v.w}; });
+}
+
+void RegisterManager() {
+    auto b = plaf::ComponentFactory::Instance().Register<Manager>("UnitIcon2DManager");
+    CodeShare::FormFields(b);
+    b.Field("m_Template", &Manager::m_Template);
+    const std::pair<const char*, plaf::UiColor Manager::*> colours[] = {
+        {"NpcColor", &Manager::NpcColor},
+        {"Friendly", &Manager::Friendly},
+        {"Neutral", &Manager::Neutral},
+        {"Enemy", &Manager::Enemy},
+        {"NpcEffectColor", &Manager::NpcEffectColor},
+        {"PlayerColorBlue", &Manager::PlayerColorBlue},
+        {"PlayerColorDarkGreen", &Manager::PlayerColorDarkGreen},
+        {"PlayerColorGreen", &Manager::PlayerColorGreen},
+        {"PlayerColorAggress", &Manager::PlayerColorAggress},
+        {"PlayerColorBrown", &Manager::PlayerColorBrown},
+        {"PlayerColorRed", &Manager::PlayerColorRed},
+        {"PlayerEffectColor", &Manager::PlayerEffectColor},
+        {"CreatureColor", &Manager::CreatureColor},
+        {"CreatureEffectColor", &Manager::CreatureEffectColor},
+        {"PassiveCreatureColor", &Manager::PassiveCreatureColor},
+        {"PassiveEffectCreatureColor", &Manager::PassiveEffectCreatureColor},
+        {"MineObjectColor", &Manager::MineObjectColor},
+        {"MineEffectObjectColor", &Manager::MineEffectObjectColor},
+        {"OtherColor", &Manager::OtherColor},
+        {"OtherEffectColor", &Manager::OtherEffectColor},
+        {"GmColor", &Manager::GmColor},
+    };
+    for (const auto& [name, member] : colours) Colour(b, name, member);
+}
+
+void RegisterPlate() {
+    auto b = plaf::ComponentFactory::Instance().Register<UnitIcon2D>("UnitIcon2D");
+    b.Field("OfflinePlayerShop", &UnitIcon2D::OfflinePlayerShop)
+        .Field("offlineShopName", &UnitIcon2D::offlineShopName)
+        .Field("offlineplayerName", &UnitIcon2D::offlineplayerName)
+        .Field("offlineTopbg", &UnitIcon2D::offlineTopbg)
+        .Field("m_CreatureGO", &UnitIcon2D::m_CreatureGO)
+        .Field("m_monsterName", &UnitIcon2D::m_monsterName)
+        .Field("m_monsterLevel", &UnitIcon2D::m_monsterLevel)
+        .Field("m_monsterLblHp", &UnitIcon2D::m_monsterLblHp)
+        .Field("m_monsterElement", &UnitIcon2D::m_monsterElement)
+        .Field("m_monsterTitle", &UnitIcon2D::m_monsterTitle)
+        .Field("m_monsterHp", &UnitIcon2D::m_monsterHp)
+        .Field("m_PlayerGO", &UnitIcon2D::m_PlayerGO)
+        .Field("m_normalObj", &UnitIcon2D::m_normalObj)
+        .Field("nameobj", &UnitIcon2D::nameobj)
+        .Field("m_lblName", &UnitIcon2D::m_lblName)
+        .Field("hpExt", &UnitIcon2D::hpExt)
+        .Field("m_Camp", &UnitIcon2D::m_Camp)
+        .Field("m_Amulet", &UnitIcon2D::m_Amulet)
+        .Field("m_objTitle", &UnitIcon2D::m_objTitle)
+        .Field("m_objGang", &UnitIcon2D::m_objGang)
+        .Field("m_gangLbl", &UnitIcon2D::m_gangLbl)
+        .Field("m_teamLeaderFlag", &UnitIcon2D::m_teamLeaderFlag)
+        .Field("m_playerShopTip", &UnitIcon2D::m_playerShopTip)
+        .Field("m_playerName", &UnitIcon2D::m_playerName)
+        .Field("m_shopName", &UnitIcon2D::m_shopName)
+        .Field("shopBg", &UnitIcon2D::shopBg)
+        .Field("m_OtherGO", &UnitIcon2D::m_OtherGO)
+        .Field("otherHp", &UnitIcon2D::otherHp)
+        .Field("m_OtherName", &UnitIcon2D::m_OtherName)
+        .Field("m_TextBg", &UnitIcon2D::m_TextBg)
+        .Field("m_OtherTitle", &UnitIcon2D::m_OtherTitle)
+        .Field("m_OtherDes", &UnitIcon2D::m_OtherDes)
+        .Field("m_QuestTip", &UnitIcon2D::m_QuestTip)
+        .Field("m_OtherTable", &UnitIcon2D::m_OtherTable)
+        .Field("pNameOffset", &UnitIcon2D::pNameOffset);
+}
+
+} // namespace
+
+void Register() {
+    RegisterManager();
+    RegisterPlate();
+    CodeShare::FormRegister::mapFormNameStr()["UnitIcon2DView"] = CodeShare::FormType::FORM_TYPE_UNIT_ICON_2D_VIEW;
+}
+
+} // namespace UnitIconClasses
