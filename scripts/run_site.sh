@@ -129,8 +129,9 @@ SCENARIO
 start_peer ACCOUNT_PORT "$RUN/account_service.out" $PY tests/peers/account_service.py "$RUN/account_scenario.json" \
     --log "$RUN/account_service.log" --cert "$CA/server.pem" --key "$CA/server.key"
 echo "== account service on port $ACCOUNT_PORT"
-mkdir -p "$RUN/data"
-printf 'WebSite=127.0.0.1:%s\n' "$ACCOUNT_PORT" > "$RUN/data/config.ini"
+# config.ini in the client's persistent folder: the account service's address.
+mkdir -p "$RUN/data/GameData/QIR"
+printf 'WebSite=127.0.0.1:%s\n' "$ACCOUNT_PORT" > "$RUN/data/GameData/QIR/config.ini"
 
 ${CLIENT:-build/src/host/client} --data "$RUN/data" --package "$RUN/client.apk" \
     --set "ResUpdateSite=http://127.0.0.1:$PORT" \

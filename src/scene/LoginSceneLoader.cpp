@@ -25,11 +25,24 @@ void StartTableLoadOnce() {
     game->StartTask(DBMgr::Instance().AsyncLoadDB());
 }
 
-void ShowFirstWindow() {
-    StartTableLoadOnce();
+void SwitchToFirstWindow() {
     AppGame* game = AppGame::Instance();
     const bool fromStart = !game || game->m_UpdatePlace == AppGame::UPDATEPLACE::UP_START;
     if (const auto& switchForm = AppUiHooks::Get().SwitchMainForm) switchForm(fromStart ? "LoginForm" : "ResUpdateForm", false);
+}
+
+// The window shows the table texts: it opens once the table database load has ended.
+plaf::Task SwitchWhenTablesLoaded() {
+    plaf::WaitUntil loaded{[] { return DBMgr::Instance().IsLoaderEnded(); }};
+    co_await loaded;
+    SwitchToFirstWindow();
+}
+
+void ShowFirstWindow() {
+    StartTableLoadOnce();
+    AppGame* game = AppGame::Instance();
+    if (game && !DBMgr::Instance().IsLoaderEnded()) game->StartTask(SwitchWhenTablesLoaded());
+    else SwitchToFirstWindow();
 }
 
 // Shows the first window once the scene bundle has loaded (or failed to).
