@@ -189,6 +189,21 @@ TEST_F(LoginFormTest, TheSdkSignInFillsTheServerPage) {
     EXPECT_TRUE(prompts.empty());
 }
 
+TEST_F(LoginFormTest, ARefusedSdkSignInKeepsTheFirstPage) {
+    Scenario(Server(3));
+    plaf::Settings::Set("SdkLoginReply", "u1,wrong");
+    form = dynamic_cast<LoginForm*>(
+        CodeShare::UIMainLayer::Instance()->PushForm("LoginForm", std::make_shared<CodeShare::FormParamter>(false)));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return !errorCodes.empty(); }));
+    ASSERT_TRUE(StepUntil([this] { return !WaitingBoxOpen(); }));
+    StepSeconds(4);
+    EXPECT_EQ(errorCodes, std::vector<int32_t>{5});
+    EXPECT_EQ(Paths(), std::vector<std::string>{"/SDK/VN/VerifyAccount.html"}) << "an answer is not repeated";
+    EXPECT_EQ(form->CurrentTable(), "nullInterface");
+    EXPECT_FALSE(form->temp2->ActiveSelf());
+}
+
 TEST_F(LoginFormTest, EnterConnectsOnceAndTheGameServerGetsTheLoginThenTheCharacterList) {
     nettest::ScriptedPeer gs(R"({"record": "frames.jsonl", "connections": [[
         {"step": "expect", "opcode": 9, "checks": {"gs_id": 103, "acct": 42, "token": "T-42", "token_was_sent": false}},
