@@ -33,7 +33,11 @@ void Install() {
 }
 
 void Uninstall() {
-    if (GameSession* session = GameSession::Instance(); session && session->loginIdentity) session->loginIdentity = nullptr;
+    // Only the identity this module gave the session.
+    if (GameSession* session = GameSession::Instance()) {
+        auto* fill = session->loginIdentity.target<LoginIdentity (*)()>();
+        if (fill && *fill == &GameServerLoginIdentity) session->loginIdentity = nullptr;
+    }
     LoginRequestManager::Instance().Reset();
     gFills.ClearAll();
     FrontendHooks::Get().Clear();
