@@ -2,8 +2,11 @@
 # The main job: a small update site and package generated into build/run/, the loopback
 # update site serving them with a signed sample patch, and the client run through the
 # start video, the hot-fix check (the patch question answered, the patch loaded and its classes registered)
-# and the resource update window to the login-scene request, with the window dumps on the
-# way. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
+# and the resource update window to the login scene; there the login window signs in through
+# the SDK stand-in against the loopback account service (HTTPS, a test CA), fills its server
+# page, and its enter button connects to the scripted game server, which receives the login
+# (9) and the character-list request (18). The window dumps are printed on the way, then the
+# logs of the account service and the game server. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
 # SAMPLE_PATCH (default: the registry test patch of the build) may be set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,7 +45,29 @@ done <<'TEXTS'
 1026|You are not on Wi-Fi. Continue with mobile data?
 TEXTS
 $PY tests/fixtures/gen_textbin.py --out "$RUN/text.bin" "${rows[@]}"
-$PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin"
+# The login path on the update site: the window bundle (login window, server page, cells),
+# the login scene and a table database with the login path's texts (the same text in every
+# language) and the recommended-server count.
+$PY tests/fixtures/gen_bundle.py gui "$RUN/gui.plaf3d"
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/xuanjue.plaf3d" \
+    '{"assets": [{"name": "xuanjue", "kind": "scene", "doc": {"name": "xuanjue", "layer": 0}}]}'
+$PY - "$RUN/db_texts.json" "$RUN/db_globals.json" <<'DBTEXTS'
+import json, sys
+texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: "The server is under maintenance.",
+         121: "Cannot connect to the network.", 122: "Unknown server error.", 123: "The server list failed.",
+         124: "The character list failed.", 132: "Version {0} ({1})", 203: "Servers {0}", 802: "OK",
+         811: "Lv.", 6262: "Please choose a server.", 6263: "Characters", 6264: "Account created.",
+         16103: "Connecting to the game server...", 18301: "Recommended"}
+rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
+json.dump(rows, open(sys.argv[1], "w"))
+json.dump([{"Id": 279, "value": 5}], open(sys.argv[2], "w"))
+DBTEXTS
+$PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout db --configure \
+    --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
+    --table string_text_list:16 --values "string_text_list:$RUN/db_texts.json" \
+    --table GlobalValue:1 --values "GlobalValue:$RUN/db_globals.json"
+$PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
+    --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in
 # "pachu_version.html" (version 1, its MD5, its size).
@@ -56,22 +81,82 @@ p = sys.argv[1]
 print("1,%s,%d" % (hashlib.md5(open(p, "rb").read()).hexdigest(), os.path.getsize(p)), end="")' \
     "$PATCH_DIR/hotfix_patch.so" > "$PATCH_DIR/pachu_version.html"
 
-$PY tests/peers/update_site.py "$RUN/site" --log "$RUN/requests.log" > "$RUN/peer.out" &
-PEER=$!
-trap 'kill $PEER 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    grep -q '^PORT ' "$RUN/peer.out" 2>/dev/null && break
-    sleep 0.1
-done
-PORT=$(sed -n 's/^PORT //p' "$RUN/peer.out")
+# One test CA for the HTTPS sites (the client trusts it through "HttpCaFile"), and a server
+# certificate for 127.0.0.1 signed by it.
+CA="$RUN/ca"
+mkdir -p "$CA"
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout "$CA/ca.key" -out "$CA/ca.pem" \
+    -days 3 -subj "/CN=Main Job Test CA" -addext "basicConstraints=critical,CA:TRUE" \
+    -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
+printf 'subjectAltName=DNS:localhost,IP:127.0.0.1\nbasicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n' > "$CA/server.ext"
+openssl req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout "$CA/server.key" -out "$CA/server.csr" \
+    -subj "/CN=localhost" 2>/dev/null
+openssl x509 -req -in "$CA/server.csr" -CA "$CA/ca.pem" -CAkey "$CA/ca.key" -set_serial "$RANDOM$RANDOM" -days 3 \
+    -extfile "$CA/server.ext" -out "$CA/server.pem" 2>/dev/null
+
+PIDS=()
+trap 'for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+# Starts a peer that prints "PORT n" first; its port in the variable named by $1.
+start_peer() {
+    local var=$1 out=$2
+    shift 2
+    "$@" > "$out" &
+    PIDS+=($!)
+    for _ in $(seq 50); do
+        grep -q '^PORT ' "$out" 2>/dev/null && break
+        sleep 0.1
+    done
+    printf -v "$var" '%s' "$(sed -n 's/^PORT //p' "$out")"
+}
+
+start_peer PORT "$RUN/peer.out" $PY tests/peers/update_site.py "$RUN/site" --log "$RUN/requests.log"
 echo "== update site on port $PORT"
+start_peer GS_PORT "$RUN/game_server.out" $PY tests/peers/game_server.py scripts/run_game_server.json \
+    --record "$RUN/game_server.jsonl"
+echo "== game server on port $GS_PORT"
+# The account service's scenario: the SDK identity u1 / t1, one server at the game server's
+# address (also the account's last server) and one character there.
+$PY - "$RUN/account_scenario.json" "$GS_PORT" <<'SCENARIO'
+import json, sys
+server = {"ID": 3, "LogicID": 103, "LogicName": "Loopback", "ExternalIP": "127.0.0.1",
+          "ExternalPort": int(sys.argv[2]), "LogicOpenStatus": 0, "IsOnline": True}
+json.dump({"sdk": {"u1": "t1"}, "account_id": 42, "session": "S-42", "token": "T-42", "rule": 0,
+           "last_server": server, "servers": [server],
+           "characters": [{"ServerID": 3, "CharacterID": 9, "CharacterName": "Ann", "CharacterGender": 1,
+                           "CharacterCareer": 2, "CharacterLevel": 30, "LastLoginTime": 100}],
+           "announcements": [{"id": 1, "content": "Welcome to the loopback server."}]}, open(sys.argv[1], "w"))
+SCENARIO
+start_peer ACCOUNT_PORT "$RUN/account_service.out" $PY tests/peers/account_service.py "$RUN/account_scenario.json" \
+    --log "$RUN/account_service.log" --cert "$CA/server.pem" --key "$CA/server.key"
+echo "== account service on port $ACCOUNT_PORT"
+# config.ini in the client's persistent folder: the account service's address.
+mkdir -p "$RUN/data/GameData/QIR"
+printf 'WebSite=127.0.0.1:%s\n' "$ACCOUNT_PORT" > "$RUN/data/GameData/QIR/config.ini"
 
 ${CLIENT:-build/src/host/client} --data "$RUN/data" --package "$RUN/client.apk" \
     --set "ResUpdateSite=http://127.0.0.1:$PORT" \
     --set PatchFileName=hotfix_patch.so --set "PatchPublicKey=$PATCH_KEY" \
+    --set "HttpCaFile=$CA/ca.pem" --set "SdkLoginReply=u1,t1" \
     --ui-script scripts/run.uiscript "$@"
 echo "== the update site saw:"
 $PY -c 'import json, sys
 for line in open(sys.argv[1]):
     r = json.loads(line)
     print("  %s %s %s" % (r["status"], r["method"], r["path"]))' "$RUN/requests.log"
+echo "== the account service saw:"
+$PY -c 'import json, sys
+for line in open(sys.argv[1]):
+    r = json.loads(line)
+    print("  %s %s %s" % (r["method"], r["path"], " ".join("%s=%s" % (k, v) for k, v in r["fields"])))' \
+    "$RUN/account_service.log"
+echo "== the game server received:"
+$PY -c 'import json, sys
+for line in open(sys.argv[1]):
+    r = json.loads(line)
+    if "opcode" not in r:
+        continue
+    d = dict(r.get("decoded") or {})
+    d.pop("token_hex", None)
+    if "token" in d:
+        d["token"] = "(%d characters)" % len(d["token"])
+    print("  %d (%d bytes) %s" % (r["opcode"], r["len"], json.dumps(d, sort_keys=True)))' "$RUN/game_server.jsonl"

@@ -6,6 +6,11 @@
 
 enum class Text4UI : uint32_t {
     LoginForm_Account = 100,
+    // --- the login window ---
+    LoginForm_AccountCantNull = 110,
+    LoginForm_PasswordCantNull = 111,
+    LoginForm_Version = 132,
+    Waiting_SpringText4 = 16103,
     // --- the account service and the server list ---
     LoginForm_ServerIsInMainten = 120,
     LoginForm_CantConnectNetwork = 121,

@@ -5,6 +5,7 @@
 #include "frontend/FrontendUi.h"
 #include "frontend/GlobalSession.h"
 #include "frontend/LoginRequestManager.h"
+#include "frontend/GameServerLogin.h"
 #include "frontend/PlafPlugin.h"
 #include "app/GameStartHooks.h"
 #include "update/UpdateHooks.h"
@@ -23,17 +24,23 @@ void Install() {
     // The SDK bridge: made by the root at start; the account client asks it for the identity.
     gFills.Fill(GameStartHooks::Get().CreatePlugin,
                 [](plaf::GameObject& root) -> plaf::Component* { return PlafPlugin::CreatePlugin(root); });
-    gFills.Fill(FrontendHooks::Get().SdkAccountInfo, [] {
-        PlafPlugin* plugin = PlafPlugin::Instance();
-        if (!plugin) return FrontendHooks::SdkAccount{};
-        PlafPlugin::AccountInfo info = plugin->GetAccountInfo();
-        return FrontendHooks::SdkAccount{info.uid, info.token};
+    gFills.Fill(FrontendHooks::Get().SdkAccountInfo, &PlafPlugin::CurrentSdkAccount);
+    // The game-server login: the chosen server and the verified account.
+    if (GameSession* session = GameSession::Instance()) session->loginIdentity = &GameServerLoginIdentity;
+    // The resource update windows' quit buttons quit through the SDK.
+    gFills.Fill(UpdateHooks::Get().QuitGame, [] {
+        if (PlafPlugin* plugin = PlafPlugin::Instance()) plugin->QuitGame();
     });
     // The customer-service complaint window (opened by the settings window).
     CustomerServiceForm::Register();
 }
 
 void Uninstall() {
+    // Only the identity this module gave the session.
+    if (GameSession* session = GameSession::Instance()) {
+        auto* fill = session->loginIdentity.target<LoginIdentity (*)()>();
+        if (fill && *fill == &GameServerLoginIdentity) session->loginIdentity = nullptr;
+    }
     LoginRequestManager::Instance().Reset();
     gFills.ClearAll();
     FrontendHooks::Get().Clear();

@@ -1,6 +1,8 @@
 #include "frontend/FrontendUi.h"
 
 #include "frontend/GameUIServerSelector.h"
+#include "frontend/LoginForm.h"
+#include "resources/SfxUILoader.h"
 #include "frontend/ServerSelectorSlots.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
@@ -17,6 +19,25 @@ void RegisterFrontendUi() {
             .Field("m_serverPageGrid", &GameUIServerSelector::m_serverPageGrid)
             .Field("m_slotRecommend", &GameUIServerSelector::m_slotRecommend)
             .Field("m_slotCharacters", &GameUIServerSelector::m_slotCharacters);
+    }
+    {
+        auto b = factory.Register<LoginForm>("LoginForm");
+        CodeShare::TableFormFields(b);
+        b.Field("temp1", &LoginForm::temp1)
+            .Field("temp2", &LoginForm::temp2)
+            .Field("loginObj", &LoginForm::loginObj)
+            .Field("userNameInput", &LoginForm::userNameInput)
+            .Field("passwordInput", &LoginForm::passwordInput)
+            .Field("registerObj", &LoginForm::registerObj)
+            .Field("registerUserNameInput", &LoginForm::registerUserNameInput)
+            .Field("registerPasswordInput", &LoginForm::registerPasswordInput)
+            .Field("confirmPasswordInput", &LoginForm::confirmPasswordInput)
+            .Field("cuowubiaoshi", &LoginForm::cuowubiaoshi)
+            .Field("m_sfx", &LoginForm::m_sfx)
+            .Field("m_blackBG", &LoginForm::m_blackBG)
+            .Field("container", &LoginForm::container)
+            .Field("announcementBtn", &LoginForm::announcementBtn)
+            .Field("versionNum", &LoginForm::versionNum);
     }
     {
         auto b = factory.Register<UIServerItemSlot>("UIServerItemSlot");

@@ -20,6 +20,12 @@ PlafPlugin* PlafPlugin::Instance() {
     return game ? dynamic_cast<PlafPlugin*>(game->m_PlafPlugin) : nullptr;
 }
 
+FrontendHooks::SdkAccount PlafPlugin::CurrentSdkAccount() {
+    PlafPlugin* plugin = Instance();
+    if (!plugin) return {};
+    return {plugin->mAccountInfo.uid, plugin->mAccountInfo.token};
+}
+
 void PlafPlugin::OnCreated() {
     plaf::SdkHost::Instance().SetReceiver(
         [this](const std::string& callback, const std::string& text) { OnSdkCallback(callback, text); });

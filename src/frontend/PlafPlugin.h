@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frontend/FrontendHooks.h"
 #include "platform/Component.h"
 
 namespace plaf {
@@ -43,6 +44,8 @@ public:
     // The downloaded resource version plus the package version.
     int32_t GetShowApplicationVersionCode();
     AccountInfo GetAccountInfo() const { return mAccountInfo; }
+    // The identity of the root's bridge for the account client (two empty texts without one).
+    static FrontendHooks::SdkAccount CurrentSdkAccount();
     void QuitGame();
 
     // --- the SDK's callbacks ---

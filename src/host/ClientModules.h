@@ -21,6 +21,7 @@
 #include "net/NetModule.h"
 #include "platform/PlatformModule.h"
 #include "resources/ResourcesModule.h"
+#include "scene/SceneModule.h"
 #include "ui/UiModule.h"
 #include "update/UpdateModule.h"
 #include "world/WorldModule.h"
@@ -41,6 +42,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"resources", &ResourcesModule::Install, &ResourcesModule::Uninstall, nullptr},
     {"ui", &UiModule::Install, &UiModule::Uninstall, &UiModule::SlotGroups},
     {"hud", &HudModule::Install, &HudModule::Uninstall, nullptr},
+    {"scene", &SceneModule::Install, &SceneModule::Uninstall, nullptr},
     {"frontend/settings", &SettingsModule::Install, &SettingsModule::Uninstall, &SettingsModule::SlotGroups},
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},

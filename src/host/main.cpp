@@ -23,7 +23,6 @@
 #include "app/AppGame.h"
 #include "app/AppStart.h"
 #include "app/MPEventManager.h"
-#include "app/SceneHooks.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
@@ -42,7 +41,6 @@
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "ui/UiScript.h"
-#include "update/UpdateHooks.h"
 
 namespace {
 
@@ -170,15 +168,9 @@ std::optional<std::string> DataFolderProblem(const std::string& dir) {
 // through their Instance().
 void InstallModules() {
     for (const ClientModule& module : kClientModules) module.install();
-    // What the launcher itself stands in for: the login scene (a later subsystem), whose
-    // request it reports, the bubbling prompts (the HUD), which it logs, and the platform's quit.
-    SceneHooks::Get().EnterLoginSceneInternal = [] { plaf::Log::Info("login scene requested"); };
-    // The bubbling prompts until the HUD shows them.
+    // What the launcher itself stands in for: the bubbling prompts (the HUD), which it logs.
+    // The platform's quit goes through the SDK bridge to the frame driver.
     PromptPort::Get().PopPromptBubblingBox = [](const std::string& text, bool) { plaf::Log::Info("prompt: " + text); };
-    UpdateHooks::Get().QuitGame = [] {
-        plaf::Log::Info("quit requested");
-        gQuitSignal = 1;
-    };
 }
 
 // In reverse order; the core's and the other declaring modules' groups end up empty.

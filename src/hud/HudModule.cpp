@@ -1,5 +1,6 @@
 #include "hud/HudModule.h"
 
+#include "hud/LoginPendingBox.h"
 #include "hud/WaitingBox.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
@@ -7,9 +8,19 @@
 namespace HudModule {
 
 void Install() {
-    auto b = plaf::ComponentFactory::Instance().Register<WaitingBox>("WaitingBox");
-    CodeShare::TableFormFields(b);
-    b.Field("loadingSpr", &WaitingBox::loadingSpr).Field("tipsLabel", &WaitingBox::tipsLabel);
+    auto& factory = plaf::ComponentFactory::Instance();
+    {
+        auto b = factory.Register<WaitingBox>("WaitingBox");
+        CodeShare::TableFormFields(b);
+        b.Field("loadingSpr", &WaitingBox::loadingSpr).Field("tipsLabel", &WaitingBox::tipsLabel);
+    }
+    {
+        auto b = factory.Register<LoginPendingBox>("LoginPendingBox");
+        CodeShare::AnimationFormFields(b);
+        b.Field("m_lblServerName", &LoginPendingBox::m_lblServerName)
+            .Field("m_lblPendingCount", &LoginPendingBox::m_lblPendingCount)
+            .Field("m_lblPendingTime", &LoginPendingBox::m_lblPendingTime);
+    }
 }
 
 void Uninstall() {}

@@ -1,4 +1,4 @@
-// The HUD's module: registers its window classes (the waiting box).
+// The HUD's module: registers its window classes (the waiting box, the login queue box).
 #pragma once
 
 namespace HudModule {

@@ -6,6 +6,7 @@
 #include "resources/AndroidApKFiles.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
+#include "resources/SfxUILoader.h"
 #include "resources/web/CustomTexture2DMgr.h"
 #include "resources/web/PlafWebRequestHelper.h"
 #include "resources/web/WebTextureClasses.h"
@@ -25,6 +26,7 @@ void Install() {
     gFills.Fill(startUp.CreateCustomTexture2DMgr, [] { CustomTexture2DMgr::CreateInstance(); });
     gFills.Fill(startUp.AddWebRequestHelper, [](plaf::GameObject& go) { go.AddComponent<PlafWebRequestHelper>(); });
     RegisterWebTextureClasses();
+    SfxUILoader::RegisterClass();
 
     auto& data = DataHooks::Get();
     gFills.Fill(data.GetHotFileURI, [](const std::string& fileName) { return ResourcePath::GetHotFileURI(fileName); });

@@ -1,5 +1,7 @@
 #include "frontend/LoginTestSupport.h"
 
+#include "hud/WaitingBox.h"
+
 namespace logintest {
 
 json Server(uint32_t id, json more) {
@@ -28,6 +30,15 @@ json BaseScenario() {
             {"servers", json::array()},
             {"characters", json::array()},
             {"announcements", json::array({{{"id", 1}, {"content", "hello"}}})}};
+}
+
+plaf::GameObject* MakeWaitingBoxTemplate() {
+    plaf::GameObject* box = plaf::GameObject::Create("WaitingBox");
+    box->SetActive(false);
+    box->AddComponent<plaf::Panel>();
+    auto* waiting = box->AddComponent<WaitingBox>();
+    waiting->tipsLabel = plaf::Ref<plaf::Label>(plaf::GameObject::Create("tips", box)->AddComponent<plaf::Label>());
+    return box;
 }
 
 void LoginTest::SetUpTestSuite() { ca = std::make_unique<peertest::TestCa>(); }
@@ -77,9 +88,10 @@ void LoginTest::LoadTables(uint32_t recommended) {
     auto text = [](uint32_t id, const std::string& t) {
         return json{{"stringID", (1ull << 32) | id}, {"stringEN", t}, {"stringCN", t}, {"stringVN", t}};
     };
-    for (uint32_t id : {120u, 121u, 122u, 123u, 124u, 802u, 811u, 6262u, 6263u, 6264u, 18301u})
+    for (uint32_t id : {110u, 111u, 120u, 121u, 122u, 123u, 124u, 802u, 811u, 6262u, 6263u, 6264u, 16103u, 18301u})
         texts.push_back(text(id, "c" + std::to_string(id)));
     texts.push_back(text(203, "c203 {0}"));
+    texts.push_back(text(132, "c132 {0} {1}"));
     db = std::make_unique<DBMgr>();
     morerows::LoadGenerated(*db, {"system_tables.layout"},
                             {{"string_text_list", texts},

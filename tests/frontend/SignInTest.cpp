@@ -30,11 +30,7 @@ protected:
         LoginTest::SetUp();
         LoadTables();
         HudModule::Install();
-        box = plaf::GameObject::Create("WaitingBox");
-        box->SetActive(false);
-        box->AddComponent<plaf::Panel>();
-        auto* waiting = box->AddComponent<WaitingBox>();
-        waiting->tipsLabel = plaf::Ref<plaf::Label>(plaf::GameObject::Create("tips", box)->AddComponent<plaf::Label>());
+        box = logintest::MakeWaitingBoxTemplate();
     }
     void TearDown() override {
         LoginRequestManager::Instance().Reset();

@@ -1,0 +1,257 @@
+#include "frontend/LoginForm.h"
+
+#include <any>
+
+#include "app/MPETypes.h"
+#include "app/MPEventArgs.h"
+#include "app/StringBuilderManager.h"
+#include "data/DataNames.h"
+#include "data/ServerDataCache.h"
+#include "data/ports/PromptPort.h"
+#include "frontend/LoginRequestManager.h"
+#include "frontend/LoginServer.h"
+#include "frontend/PlafPlugin.h"
+#include "frontend/ServerItem.h"
+#include "frontend/settings/GameSetting.h"
+#include "net/GameSession.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "resources/SfxUILoader.h"
+#include "ui/MessageManager.h"
+#include "ui/UIMainLayer.h"
+
+namespace {
+
+constexpr const char* kServerPage = "GameUIServerSelector";
+constexpr const char* kEmptyView = "nullInterface";
+constexpr const char* kAnnouncementWindow = "AnnouncementFrom";
+
+ServerListConfig& Config() { return ServerDataCache::Instance()._serverListConfig; }
+
+void PromptDiscardSame(Text4UI text) {
+    if (const auto& prompt = PromptPort::Get().PopPromptBubblingBox) prompt(DataNames::GetText4UI(text), true);
+}
+
+void ShowClosableMessage(Text4UI text) {
+    MessageManager::Instance().PopMsgBox(DataNames::GetText4UI(text), DataNames::GetText4UI(Text4UI::Common_Confirm),
+                                         nullptr, nullptr, true);
+}
+
+void ShutdownGameServer() {
+    if (GameSession* session = GameSession::Instance()) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+}
+
+std::string ValueOf(const plaf::Ref<plaf::InputField>& input) { return input ? input->Value() : std::string(); }
+
+void SetValue(const plaf::Ref<plaf::InputField>& input, const std::string& value) {
+    if (input) input->SetValue(value);
+}
+
+void SetShown(const plaf::Ref<plaf::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+} // namespace
+
+void LoginForm::Awake() {
+    TableForm::Awake();
+    AddChild(kServerPage, true);
+    AddChild(kEmptyView, true);
+}
+
+void LoginForm::SetupArg(const CodeShare::FormParamterPtr& p) {
+    TableForm::SetupArg(p);
+    m_bEnterSelectServer = false;
+    if (p) {
+        if (const bool* enter = std::any_cast<bool>(&p->mArg0)) m_bEnterSelectServer = *enter;
+    }
+}
+
+void LoginForm::OnOpen() {
+    SetNextTable(kEmptyView, true, true);
+    TableForm::OnOpen();
+    SetShown(m_blackBG, true);
+    if (SfxUILoader* sfx = m_sfx.Get()) {
+        plaf::GameObject* holder = sfx->GetGameObject();
+        holder->SetActive(false);
+        plaf::Ref<LoginForm> self(this);
+        sfx->_callBack = [self] {
+            if (LoginForm* form = self.Get()) form->OnEffectLoaded();
+        };
+        holder->SetActive(true);
+    } else {
+        OnEffectLoaded();  // a window without a background effect goes on at once
+    }
+    SetShown(announcementBtn, false);
+}
+
+void LoginForm::OnEffectLoaded() {
+    SetShown(m_blackBG, false);
+    SetPanelObj();
+    GetVersionNum();
+}
+
+void LoginForm::SetPanelObj() {
+    SetObjState(true);
+    if (m_bEnterSelectServer) {
+        SetNextTable(kServerPage, false, false);
+        SetOpenPage(false);
+        SetShown(container, true);
+        ToSelectServer();
+    } else {
+        SetNextTable(kEmptyView, false, false);
+        SetOpenPage(true);
+    }
+}
+
+void LoginForm::SetObjState(bool isActive) {
+    SetShown(loginObj, isActive);
+    SetShown(registerObj, !isActive);
+}
+
+void LoginForm::SetOpenPage(bool isTemp1) {
+    SetShown(temp1, false);
+    if (isTemp1) {
+        if (PlafPlugin* plugin = PlafPlugin::Instance()) plugin->ShowSdkLogin();
+    }
+    SetShown(temp2, !isTemp1);
+    if (!isTemp1) {
+        plaf::Ref<LoginForm> self(this);
+        StartTask(LoginServer::Instance().GetCenterServerAlliances(
+            [self](const std::vector<ServerAlliances>& list) {
+                if (LoginForm* form = self.Get()) form->AnnouncementTextContent(list);
+            },
+            nullptr));
+    }
+}
+
+void LoginForm::ToSelectServer() {
+    SetNextTable(kServerPage, false, false);
+    SetOpenPage(false);
+    GameSetting::Instance().m_bAutoOpenServerList = false;
+}
+
+void LoginForm::GetVersionNum() {
+    PlafPlugin* plugin = PlafPlugin::Instance();
+    if (!versionNum || !plugin) return;
+    versionNum->SetText(DataNames::GetText4UI(
+        Text4UI::LoginForm_Version,
+        {FormatArg(plugin->GetApplicationVersionName()), FormatArg(plugin->GetShowApplicationVersionCode())}));
+}
+
+void LoginForm::AnnouncementTextContent(const std::vector<ServerAlliances>& list) {
+    if (list.empty()) return;
+    m_announcementContent = list;
+    SetShown(announcementBtn, true);
+    if (m_gotAnnouncement) return;
+    m_gotAnnouncement = true;
+    if (auto* main = CodeShare::UIMainLayer::Instance())
+        main->PushForm(kAnnouncementWindow, std::make_shared<CodeShare::FormParamter>(m_announcementContent));
+}
+
+void LoginForm::OnMPEventHandler(const MPEventArgs& args) {
+    TableForm::OnMPEventHandler(args);
+    if (args.Type == MPETypes::RECOMMEND_SERVER_LIST) {
+        if (auto* main = CodeShare::UIMainLayer::Instance();
+            main && main->IsTopmostFormByType(CodeShare::FormType::FORM_TYPE_REGISTER))
+            Form::SafeClose(CodeShare::FormType::FORM_TYPE_REGISTER, true, false);
+        ToSelectServer();
+    } else if (args.Type == MPETypes::RegisterSuccess) {
+        SetObjState(true);
+        SetValue(userNameInput, m_sName);
+        SetValue(passwordInput, m_sPassword);
+    }
+}
+
+void LoginForm::OnClicLogin() {
+    m_sName = ValueOf(userNameInput);
+    m_sPassword = ValueOf(passwordInput);
+    LoginRequestManager::Instance().StartLogin(m_sName, m_sPassword);
+}
+
+void LoginForm::OnClickEnterRegister() { SetObjState(false); }
+
+void LoginForm::OnClickRegister() {
+    const std::string name = ValueOf(registerUserNameInput);
+    const std::string password = ValueOf(registerPasswordInput);
+    if (ValueOf(confirmPasswordInput) != password) {
+        if (confirmPasswordInput) {
+            if (auto* label = confirmPasswordInput->GetGameObject()->GetComponent<plaf::Label>())
+                label->color = plaf::UiColor{1, 0, 0, 1};
+        }
+        if (cuowubiaoshi) cuowubiaoshi->GetGameObject()->SetActive(true);
+        return;
+    }
+    if (name.empty()) {
+        PromptDiscardSame(Text4UI::LoginForm_AccountCantNull);
+        return;
+    }
+    if (password.empty()) {
+        PromptDiscardSame(Text4UI::LoginForm_PasswordCantNull);
+        return;
+    }
+    m_sName = name;
+    m_sPassword = password;
+    LoginRequestManager::Instance().StartCreateAccount(m_sName, m_sPassword);
+}
+
+void LoginForm::OnClickReturnLogin() {
+    if (PlafPlugin* plugin = PlafPlugin::Instance()) plugin->LoginOut();
+}
+
+void LoginForm::OnClickDevTeamInfo() {
+    if (auto* main = CodeShare::UIMainLayer::Instance()) main->PushForm("DevTeamInfoView", nullptr);
+}
+
+void LoginForm::OnClickOpenAnnouncementPanel() {
+    if (m_announcementContent.empty()) return;
+    if (auto* main = CodeShare::UIMainLayer::Instance())
+        main->PushForm(kAnnouncementWindow, std::make_shared<CodeShare::FormParamter>(m_announcementContent));
+}
+
+void LoginForm::OnClickEnterGame() {
+    const float now = static_cast<float>(plaf::Time::RealtimeSinceStartup());
+    if (now < ClickTime) return;
+    ClickTime = now + ClickInterval;
+
+    std::shared_ptr<ServerItem> server = Config().defaultRecommandServer;
+    if (!server || !server->CanEnter()) {
+        if (server && server->ID != 0) server->ShowCantEnterMsg();
+        else ShowClosableMessage(Text4UI::ScriptText363);
+        return;
+    }
+    // A character whose server is missing from the list has no address to connect to.
+    if (server->ExternalIP.empty() || server->ExternalPort == 0) {
+        ShowClosableMessage(Text4UI::LoginForm_UnknownServerErr);
+        return;
+    }
+    plaf::Log::Info("connect gameserver:" + server->ExternalIP + ":" + std::to_string(server->ExternalPort));
+    ShutdownGameServer();
+    auto* main = CodeShare::UIMainLayer::Instance();
+    if (!main) return;
+    main->OpenWaitingForm(
+        DataNames::GetText4UI(Text4UI::Waiting_SpringText4), kEnterWaitSeconds,
+        [server](CodeShare::Form*) {
+            if (GameSession* session = GameSession::Instance()) session->ConnectServer(server->ExternalIP, server->ExternalPort);
+            Config().LastLoginGs(server->ID);
+            Config().lastGsName = server->LogicName;
+        },
+        [](CodeShare::Form*) {
+            ShutdownGameServer();
+            PromptDiscardSame(Text4UI::LoginForm_CantConnectNetwork);
+        },
+        nullptr, true);
+}
+
+bool LoginForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message == "OnClicLogin") OnClicLogin();
+    else if (message == "OnClickEnterGame") OnClickEnterGame();
+    else if (message == "OnClickEnterRegister") OnClickEnterRegister();
+    else if (message == "OnClickRegister") OnClickRegister();
+    else if (message == "OnClickReturnLogin") OnClickReturnLogin();
+    else if (message == "OnClickDevTeamInfo") OnClickDevTeamInfo();
+    else if (message == "OnClickOpenAnnouncementPanel") OnClickOpenAnnouncementPanel();
+    else return false;
+    return true;
+}
