@@ -42,7 +42,7 @@ TEST_F(LoginSceneLoaderTest, TheFirstWindowFollowsTheTableLoad) {
         if (first) {
             // The database file is missing here: the load ends failed, and only then the window opens.
             EXPECT_TRUE(switched.empty());
-            ASSERT_TRUE(StepUntil([this] { return !switched.empty(); }, 5));
+            ASSERT_TRUE(WaitReal([this] { return !switched.empty(); }));  // the load runs on worker threads
             first = false;
         } else {
             EXPECT_EQ(switched.size(), 1u) << "the load has ended already: at once";
