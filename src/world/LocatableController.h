@@ -202,7 +202,7 @@ protected:
     // The data object; concrete controllers make it in LoadFormPacket (the hero's binds the
     // one Hero).
     std::shared_ptr<Locatable> m_locatable;
-    plaf::Vector3 m_realDir{};
+    plaf::Vector3 m_realDir{0, 0, 1};  // the forward axis of the identity rotation below
     plaf::Quaternion m_realQuat{};
 
 private:

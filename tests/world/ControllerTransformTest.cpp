@@ -30,6 +30,8 @@ void ExpectNear(const plaf::Vector3& got, const plaf::Vector3& want) { worldtest
 
 TEST_F(ControllerTransformTest, DirectionIsStoredFlatAndTurnsTheModelHolder) {
     TestController* c = NewController("c");
+    // A new controller's direction is the forward axis of its rotation.
+    EXPECT_EQ(c->DirectionReal(), plaf::Rotate(c->RotationReal(), {0, 0, 1}));
     c->LoadResPathId(kWolfModel, 1);
     c->SetDirectionReal({3, 7, 4});
     EXPECT_EQ(c->DirectionReal(), (plaf::Vector3{3, 0, 4}));
