@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/AppModule.h"
 #include "control/GameState.h"
 #include "data/ports/PromptPort.h"
 #include "hud/HudModule.h"
@@ -74,6 +75,7 @@ LoginTest::LoginTest() {
     AddTestTemplate("RoleSelectorForm", 1);
     AddTestTemplate("LoginForm", 1);
 
+    app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
     session = std::make_unique<GameSession>();
     reconnect = std::make_unique<ReconnectManager>();
     legacy = std::make_unique<XGameSession>();
@@ -97,6 +99,7 @@ LoginTest::~LoginTest() {
     reconnect.reset();
     session.reset();
     HudModule::Uninstall();
+    AppModule::Uninstall();
     Hero::ResetInstanceForTests();
     GameState::NewInstance();
 }
@@ -104,6 +107,18 @@ LoginTest::~LoginTest() {
 void LoginTest::Frame() {
     session->Update();
     Step();
+}
+
+bool LoginTest::WaitReal(const std::function<bool()>& done, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        session->Update();
+        driver->Step(0);
+        bus->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 bool LoginTest::PumpUntil(const std::function<bool()>& done, double seconds) {
