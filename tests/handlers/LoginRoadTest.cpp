@@ -9,6 +9,8 @@
 #include "app/SceneHooks.h"
 #include "control/GameState.h"
 #include "frontend/GC_CharacterItem.h"
+#include "data/ports/PromptPort.h"
+#include "handlers/HandlersModule.h"
 #include "handlers/LoginSupport.h"
 #include "net/PeerHarness.h"
 #include "peers/AccountServicePeer.h"
@@ -248,6 +250,29 @@ TEST_F(LoginTest, ErrorsAndCharacterRepliesDoWhatTheyName) {
     handler->HandlePacket(deleted);
     Step();
     EXPECT_EQ(EventsOf(MPETypes::DELETEROLE), 1u);
+}
+
+TEST_F(LoginTest, TheModuleShowsAnErrorCodeAsItsErrorTextWithRepeatsDropped) {
+    std::vector<std::pair<std::string, bool>> shown;
+    PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool discardSame) {
+        shown.emplace_back(text, discardSame);
+    };
+    HandlersModule::Install();
+    const std::vector<std::pair<uint16_t, std::vector<uint8_t>>> messages = {
+        {7, {9, 0, 0, 0, 1, 2}},           // the error with arguments left in the message
+        {6, {9, 0, 0, 0, 2, 0, 'n', 'o'}}, // the same code without a packet
+        {15, {4, 0, 0, 0}},                // a code without error text
+        {7, {0xff, 0xff, 0xff, 0xff}},     // -1: no text either
+        {7, {0, 0, 0, 0}},                 // 0: nothing
+    };
+    for (const auto& [opcode, payload] : messages) {
+        NetPacketPtr p = Packet(opcode, payload);
+        EXPECT_EQ(handler->HandlePacket(p), SessionHandleStatus::SessionHandleSuccess) << opcode;
+    }
+    using Shown = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(shown, (Shown{{"No room in the bag", true}, {"No room in the bag", true}}));
+    HandlersModule::Uninstall();
+    EXPECT_FALSE(session->errorCodePrompt) << "the module takes back its own prompt";
 }
 
 TEST_F(LoginTest, TheFillRegistersTheSessionsOwnHandlersAgain) {

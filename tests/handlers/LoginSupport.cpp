@@ -5,6 +5,8 @@
 
 #include "app/AppModule.h"
 #include "control/GameState.h"
+#include "data/StringTextType.h"
+#include "data/TextKey.h"
 #include "data/ports/PromptPort.h"
 #include "hud/HudModule.h"
 #include "hud/WaitingBox.h"
@@ -63,7 +65,8 @@ LoginTest::LoginTest() {
         {"string_text_list",
          {TextRow(ClientText(125), "The server is full"), TextRow(ClientText(126), "{0} players ahead of you"),
           TextRow(ClientText(128), "Cancel"), TextRow(ClientText(16104), "Waiting Login..."),
-          TextRow(ClientText(16105), "Login failed")}}});
+          TextRow(ClientText(16105), "Login failed"),
+          TextRow(textkey::Make(STRING_TEXT_TYPE::ERROR_TEXT, 9), "No room in the bag")}}});
     HudModule::Install();
     auto* root = plaf::GameObject::Create("WaitingBox", templates);
     root->AddComponent<plaf::Panel>();

@@ -1,7 +1,7 @@
 // The login road's fixture: the window test fixture (fake clock, frames, bus, UI root) with the
 // application root (AppGame), a game session, the reconnect manager, the legacy session with its character handler and the
 // filled opcode table, text rows for the login texts, a waiting box and a "RoleSelectorForm"
-// template, and records of the events, prompts and error codes.
+// template, the error text of code 9, and records of the events, prompts and error codes.
 #pragma once
 
 #include <any>
