@@ -137,6 +137,9 @@ TEST_F(LoginRoadTest, TheLoginBoxChecksTheGmRightAndItsTimeOutLogsOut) {
     peertest::TestCa ca;
     peertest::AccountServicePeer service(json::object(), ca.ServerCert(), ca.ServerKey());
     service.SetScenario({{"gm_site", service.Site()}, {"gm_answer_hex", "01"}});
+    struct SettingsReset {
+        ~SettingsReset() { plaf::Settings::Clear(); }
+    } settingsReset;
     plaf::Settings::Set("HttpCaFile", ca.CaFile());
     auto* start = app->GetGameObject()->AddComponent<AppStart>();
     ASSERT_TRUE(WaitReal([&] { return start->IsConfigLoaded(); }));
@@ -174,7 +177,6 @@ TEST_F(LoginRoadTest, TheLoginBoxChecksTheGmRightAndItsTimeOutLogsOut) {
     EXPECT_EQ(loginScenes, 1);
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
-    plaf::Settings::Clear();
 }
 
 TEST_F(LoginRoadTest, TheQueueBoxCountsFromOneAndItsButtonEndsTheSession) {
