@@ -1,7 +1,9 @@
 #include "handlers/HandlersModule.h"
 
 #include "app/GameStartHooks.h"
+#include "handlers/ErrorCodePrompt.h"
 #include "handlers/GameSessionHandler.h"
+#include "net/GameSession.h"
 #include "platform/HookSlot.h"
 
 namespace HandlersModule {
@@ -14,8 +16,16 @@ void Install() {
     gFills.Fill(GameStartHooks::Get().InitPacketHandlerTable, [] {
         if (GameSessionHandler* handler = GameSessionHandler::Instance()) handler->InitPacketHandlerTable();
     });
+    if (GameSession* session = GameSession::Instance()) session->errorCodePrompt = &ShowServerErrorCode;
 }
 
-void Uninstall() { gFills.ClearAll(); }
+void Uninstall() {
+    gFills.ClearAll();
+    // Only the prompt this module gave the session.
+    if (GameSession* session = GameSession::Instance()) {
+        auto* fill = session->errorCodePrompt.target<void (*)(int32_t, NetBuffer*)>();
+        if (fill && *fill == &ShowServerErrorCode) session->errorCodePrompt = nullptr;
+    }
+}
 
 } // namespace HandlersModule

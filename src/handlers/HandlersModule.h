@@ -1,5 +1,5 @@
 // The message handlers' module: fills gameStart.InitPacketHandlerTable with the table fill of
-// GameSessionHandler::Instance().
+// GameSessionHandler::Instance(), and the game session's error-code prompt.
 #pragma once
 
 namespace HandlersModule {

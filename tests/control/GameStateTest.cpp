@@ -2,8 +2,15 @@
 // the quick-use bar and the derived instance numbers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/AppGame.h"
+#include "app/MPEventManager.h"
 #include "control/GameStateFixture.h"
 #include "data/rows/MapRows.h"
+#include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
+#include "world/LocatableController.h"
 #include "world/Unit.h"
 
 namespace controltest {
@@ -15,7 +22,8 @@ protected:
         : tables({{"MapInfo",
                    {{{"Id", 5}, {"type", 1}, {"pop_map_type", 0}, {"strName", "Five"}},
                     {{"Id", 6}, {"type", 1}, {"pop_map_type", 5}, {"strName", "Six"}},
-                    {{"Id", 8}, {"type", 3}, {"strName", "Eight"}}}},
+                    {{"Id", 8}, {"type", 3}, {"strName", "Eight"}},
+                    {{"Id", 9}, {"type", 3}, {"strName", "Nine"}}}},
                   {"MapSpecial",
                    {{{"id", 1000000}}, {{"id", 1100000}}, {{"id", 1200000}}, {{"id", 1000007}, {"allow_revive_type", {2}}},
                     {{"id", 2000000}}}},
@@ -24,8 +32,12 @@ protected:
                     {{"Id", 1}, {"map_id", 8}, {"map_type", 3}, {"poly_verts", {0, 0, 10, 0, 10, 10, 0, 10}}},
                     {{"Id", 2}, {"map_id", 8}, {"map_type", 3}, {"poly_verts", {0, 0, 10, 0, 0, 10, 99}}},
                     {{"Id", 3}, {"map_id", 8}, {"map_type", 1}, {"poly_verts", {0, 0, 10, 0, 10, 10, 0, 10}}},
-                    {{"Id", 4}, {"map_id", 5}, {"map_type", 1}, {"poly_verts", {0, 0, 10, 0, 10, 10, 0, 10}}}}},
-                  {"GlobalValue", {{{"Id", 161}, {"key", 9}, {"u32Vals", {1, 2}}}, {{"Id", 294}, {"u32Vals", {8}}}}}}) {}
+                    {{"Id", 4}, {"map_id", 5}, {"map_type", 1}, {"poly_verts", {0, 0, 10, 0, 10, 10, 0, 10}}},
+                    // the drop zones of map 9: two squares side by side
+                    {{"Id", 5}, {"map_id", 9}, {"map_type", 3}, {"poly_verts", {20, 0, 30, 0, 30, 10, 20, 10}}},
+                    {{"Id", 6}, {"map_id", 9}, {"map_type", 3}, {"poly_verts", {30, 0, 40, 0, 40, 10, 30, 10}}}}},
+                  // drop zones of map 9: a zone of map 8 first, then the two of map 9
+                  {"GlobalValue", {{{"Id", 161}, {"key", 9}, {"u32Vals", {1, 5, 6}}}, {{"Id", 294}, {"u32Vals", {8}}}}}}) {}
 
     uint64_t SpecialId(uint32_t type, uint32_t map) {
         const MapSpecial* row = GameState::GetMapSpecial(type, map);
@@ -110,6 +122,35 @@ TEST_F(GameStateTest, DropZonesNeedTheMapOfGlobalValue161AndAController) {
     index = 7;
     EXPECT_FALSE(state.IsUnitInDropZone(unit, index)) << "a unit without a controller stands nowhere";
     EXPECT_EQ(index, -1);
+}
+
+TEST_F(GameStateTest, AUnitStandingInADropZoneGivesThatZonesPlaceInTheList) {
+    MPEventManager bus;
+    auto driver = std::make_unique<plaf::FrameDriver>();
+    AppGame* game = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
+    Unit unit(ObjectDef::OBJECT_TYPE::TYPE_CREATURE);
+    unit.SetGuid(ObjGUID::MakeGuid(1, 9, 31));
+    auto* controller = plaf::GameObject::Create("unit")->AddComponent<LocatableController>();
+    game->AddGameObject(unit.Guid(), controller, controller->GetGameObject());
+    state.OnLoadMap(ObjGUID(1), InstGUID::MakeInstGuid(3, 9, 1), {});
+    state.SetMapInfo(DBMgr::Instance().tblMapInfo->GetEntry(9), false);
+    struct Case {
+        plaf::Vector3 pos;
+        bool inside;
+        int32_t index;
+    } cases[] = {
+        {{35, 50, 5}, true, 2},  // the second zone of map 9, height ignored
+        {{25, 0, 5}, true, 1},
+        {{5, 0, 5}, false, -1},  // inside zone 1's square, but zone 1 is a zone of map 8
+        {{45, 0, 5}, false, -1},
+    };
+    for (const Case& c : cases) {
+        controller->SetPositionReal(c.pos);
+        int32_t index = 7;
+        EXPECT_EQ(state.IsUnitInDropZone(unit, index), c.inside) << c.pos.x;
+        EXPECT_EQ(index, c.index) << c.pos.x;
+    }
+    driver.reset();
 }
 
 TEST_F(GameStateTest, QuickUseBarKeepsFourteenSlotsAndRestoresFromItsText) {

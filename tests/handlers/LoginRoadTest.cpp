@@ -5,10 +5,16 @@
 
 #include <algorithm>
 
+#include "app/AppStart.h"
+#include "app/SceneHooks.h"
 #include "control/GameState.h"
 #include "frontend/GC_CharacterItem.h"
+#include "data/ports/PromptPort.h"
+#include "handlers/HandlersModule.h"
 #include "handlers/LoginSupport.h"
 #include "net/PeerHarness.h"
+#include "peers/AccountServicePeer.h"
+#include "platform/Settings.h"
 #include "ui/UiScript.h"
 #include "world/CharacterHandler.h"
 #include "world/Hero.h"
@@ -125,6 +131,54 @@ TEST_F(LoginRoadTest, CharacterLoginShowsItsErrorOrTheWaitingBoxAndANewInWorldSt
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
+// The opened box's first continuation asks the account service whether the character is a GM;
+// its time-out, with no map entered, prompts and leaves for the login scene.
+TEST_F(LoginRoadTest, TheLoginBoxChecksTheGmRightAndItsTimeOutLogsOut) {
+    peertest::TestCa ca;
+    peertest::AccountServicePeer service(json::object(), ca.ServerCert(), ca.ServerKey());
+    service.SetScenario({{"gm_site", service.Site()}, {"gm_answer_hex", "01"}});
+    struct SettingsReset {
+        ~SettingsReset() { plaf::Settings::Clear(); }
+    } settingsReset;
+    plaf::Settings::Set("HttpCaFile", ca.CaFile());
+    auto* start = app->GetGameObject()->AddComponent<AppStart>();
+    ASSERT_TRUE(WaitReal([&] { return start->IsConfigLoaded(); }));
+    start->WebSite = service.Site();
+    int loginScenes = 0;
+    SceneHooks::Get().EnterLoginSceneInternal = [&] { ++loginScenes; };
+    app->m_isChangeRole = true;
+
+    json script = {{"steps",
+                    {{{"step", "expect"}, {"opcode", 9}},
+                     {{"step", "login_reply"}, {"kind", "login"}, {"err", 0}},
+                     {{"step", "expect"}, {"opcode", 20}, {"checks", {{"payload_hex", "07000000"}}}},
+                     {{"step", "login_reply"}, {"kind", "character_login"}, {"err", 0}},
+                     {{"step", "wait_close"}}}}};
+    nettest::ScriptedPeer peer(script.dump());
+    reconnect->OnSelectRole(7);
+    Connect(peer);
+    ASSERT_TRUE(PumpUntil([&] { return MainStack().find("WaitingBox") != std::string::npos; })) << peer.Output();
+
+    // The check runs while the fake clock stands still.
+    ASSERT_TRUE(WaitReal([&] { return start->isDebug; })) << peer.Output();
+    std::vector<peertest::AccountServiceRequest> seen = service.Requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].path, "/GetConfig.html");
+    EXPECT_EQ(seen[1].path, "/CheckAllowGM.html?playerId=7");
+    EXPECT_EQ(start->GMWebSite, service.Site());
+
+    StepSeconds(29);
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(loginScenes, 0);
+    StepSeconds(1.5);
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Login failed"}));
+    EXPECT_TRUE(log.Contains("AppGame OnLogout"));
+    EXPECT_FALSE(app->m_isChangeRole) << "a log-out, not a character change";
+    EXPECT_EQ(loginScenes, 1);
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
 TEST_F(LoginRoadTest, TheQueueBoxCountsFromOneAndItsButtonEndsTheSession) {
     json script = {{"steps",
                     {{{"step", "expect"}, {"opcode", 9}},
@@ -198,6 +252,29 @@ TEST_F(LoginTest, ErrorsAndCharacterRepliesDoWhatTheyName) {
     handler->HandlePacket(deleted);
     Step();
     EXPECT_EQ(EventsOf(MPETypes::DELETEROLE), 1u);
+}
+
+TEST_F(LoginTest, TheModuleShowsAnErrorCodeAsItsErrorTextWithRepeatsDropped) {
+    std::vector<std::pair<std::string, bool>> shown;
+    PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool discardSame) {
+        shown.emplace_back(text, discardSame);
+    };
+    HandlersModule::Install();
+    const std::vector<std::pair<uint16_t, std::vector<uint8_t>>> messages = {
+        {7, {9, 0, 0, 0, 1, 2}},           // the error with arguments left in the message
+        {6, {9, 0, 0, 0, 2, 0, 'n', 'o'}}, // the same code without a packet
+        {15, {4, 0, 0, 0}},                // a code without error text
+        {7, {0xff, 0xff, 0xff, 0xff}},     // -1: no text either
+        {7, {0, 0, 0, 0}},                 // 0: nothing
+    };
+    for (const auto& [opcode, payload] : messages) {
+        NetPacketPtr p = Packet(opcode, payload);
+        EXPECT_EQ(handler->HandlePacket(p), SessionHandleStatus::SessionHandleSuccess) << opcode;
+    }
+    using Shown = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(shown, (Shown{{"No room in the bag", true}, {"No room in the bag", true}}));
+    HandlersModule::Uninstall();
+    EXPECT_FALSE(session->errorCodePrompt) << "the module takes back its own prompt";
 }
 
 TEST_F(LoginTest, TheFillRegistersTheSessionsOwnHandlersAgain) {

@@ -3,7 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "app/AppModule.h"
 #include "control/GameState.h"
+#include "data/StringTextType.h"
+#include "data/TextKey.h"
 #include "data/ports/PromptPort.h"
 #include "hud/HudModule.h"
 #include "hud/WaitingBox.h"
@@ -62,7 +65,8 @@ LoginTest::LoginTest() {
         {"string_text_list",
          {TextRow(ClientText(125), "The server is full"), TextRow(ClientText(126), "{0} players ahead of you"),
           TextRow(ClientText(128), "Cancel"), TextRow(ClientText(16104), "Waiting Login..."),
-          TextRow(ClientText(16105), "Login failed")}}});
+          TextRow(ClientText(16105), "Login failed"),
+          TextRow(textkey::Make(STRING_TEXT_TYPE::ERROR_TEXT, 9), "No room in the bag")}}});
     HudModule::Install();
     auto* root = plaf::GameObject::Create("WaitingBox", templates);
     root->AddComponent<plaf::Panel>();
@@ -74,6 +78,7 @@ LoginTest::LoginTest() {
     AddTestTemplate("RoleSelectorForm", 1);
     AddTestTemplate("LoginForm", 1);
 
+    app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
     session = std::make_unique<GameSession>();
     reconnect = std::make_unique<ReconnectManager>();
     legacy = std::make_unique<XGameSession>();
@@ -97,6 +102,7 @@ LoginTest::~LoginTest() {
     reconnect.reset();
     session.reset();
     HudModule::Uninstall();
+    AppModule::Uninstall();
     Hero::ResetInstanceForTests();
     GameState::NewInstance();
 }
@@ -104,6 +110,18 @@ LoginTest::~LoginTest() {
 void LoginTest::Frame() {
     session->Update();
     Step();
+}
+
+bool LoginTest::WaitReal(const std::function<bool()>& done, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        session->Update();
+        driver->Step(0);
+        bus->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 bool LoginTest::PumpUntil(const std::function<bool()>& done, double seconds) {

@@ -1,7 +1,7 @@
-// The login road's fixture: the window test fixture (fake clock, frames, bus, UI root) with a
-// game session, the reconnect manager, the legacy session with its character handler and the
+// The login road's fixture: the window test fixture (fake clock, frames, bus, UI root) with the
+// application root (AppGame), a game session, the reconnect manager, the legacy session with its character handler and the
 // filled opcode table, text rows for the login texts, a waiting box and a "RoleSelectorForm"
-// template, and records of the events, prompts and error codes.
+// template, the error text of code 9, and records of the events, prompts and error codes.
 #pragma once
 
 #include <any>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGame.h"
 #include "handlers/GameSessionHandler.h"
 #include "net/GameSession.h"
 #include "net/ReconnectManager.h"
@@ -39,6 +40,9 @@ protected:
     bool PumpUntil(const std::function<bool()>& done, double seconds = 10.0);
     // Drain and dispatch in one frame.
     void Frame();
+    // Frames that leave the fake clock where it is, until `done` holds or `seconds` of real
+    // time pass (transfers on other threads).
+    bool WaitReal(const std::function<bool()>& done, double seconds = 10.0);
     // The main stack's part of the window dump.
     std::string MainStack() const;
     std::vector<std::string> CharacterNames() const;
@@ -46,6 +50,7 @@ protected:
     const MPEventArgs* LastEvent(MPETypes type) const;
 
     std::unique_ptr<uitest::UiTables> tables;
+    AppGame* app = nullptr;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<ReconnectManager> reconnect;
     std::unique_ptr<XGameSession> legacy;

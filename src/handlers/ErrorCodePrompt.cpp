@@ -1,0 +1,14 @@
+#include "handlers/ErrorCodePrompt.h"
+
+#include <string>
+
+#include "data/DBMgr.h"
+#include "data/StringTextType.h"
+#include "hud/PromptBoxMgr.h"
+
+void ShowServerErrorCode(int32_t errCode, NetBuffer*) {
+    if (errCode == 0) return;
+    std::string text = DBMgr::GetText(static_cast<uint32_t>(errCode), STRING_TEXT_TYPE::ERROR_TEXT);
+    if (text.empty()) return;
+    PromptBoxMgr::PopPromtpBubblingBox(text, true);
+}
