@@ -2,6 +2,7 @@
 
 #include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
+#include "app/SessionHooks.h"
 #include "net/GameSession.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
@@ -18,6 +19,9 @@ void Install() {
     });
     gFills.Fill(FrameHooks::Get().SessionUpdate, [] {
         if (GameSession* session = GameSession::Instance()) session->Update();
+    });
+    gFills.Fill(SessionHooks::Get().Shutdown, [] {
+        if (GameSession* session = GameSession::Instance()) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     });
 }
 

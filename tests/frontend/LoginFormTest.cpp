@@ -110,7 +110,9 @@ protected:
         form = dynamic_cast<LoginForm*>(CodeShare::UIMainLayer::Instance()->PushForm(
             "LoginForm", std::make_shared<CodeShare::FormParamter>(false)));
         ASSERT_NE(form, nullptr);
-        ASSERT_TRUE(StepUntil([] {
+        // The answers are waited for in real time: game time standing still, no request box
+        // times out and asks again however slowly the peer answers.
+        ASSERT_TRUE(WaitReal([] {
             auto* view = GameUIServerSelector::Instance();
             return view && view->m_iLoadOver >= 2;
         }));
@@ -160,7 +162,7 @@ TEST_F(LoginFormTest, TheSdkSignInFillsTheServerPage) {
     Step();  // the effect load ends (it is missing here): the first page shows the SDK's login
     EXPECT_FALSE(form->m_blackBG->ActiveSelf());
     EXPECT_EQ(logins(), 1);
-    ASSERT_TRUE(StepUntil([] {
+    ASSERT_TRUE(WaitReal([] {
         auto* view = GameUIServerSelector::Instance();
         return view && view->m_iLoadOver >= 2 && !LoginServer::Instance().m_accountCharaters.empty();
     }));
@@ -168,8 +170,12 @@ TEST_F(LoginFormTest, TheSdkSignInFillsTheServerPage) {
     Step();
 
     auto seen = peer->Requests();
-    ASSERT_EQ(Paths(), (std::vector<std::string>{"/SDK/VN/VerifyAccount.html", "//GetAlliances.html",
-                                                 "/GetServerList.html", "/GetAccountCharaters.html"}));
+    // The announcements and the server list are asked for together: either may arrive first.
+    std::vector<std::string> paths = Paths();
+    ASSERT_EQ(paths.size(), 4u);
+    std::sort(paths.begin() + 1, paths.begin() + 3);
+    ASSERT_EQ(paths, (std::vector<std::string>{"/SDK/VN/VerifyAccount.html", "//GetAlliances.html",
+                                               "/GetServerList.html", "/GetAccountCharaters.html"}));
     EXPECT_EQ(seen[0].fields, (std::vector<std::pair<std::string, json>>{{"uid", "u1"}, {"token", true}}));
     EXPECT_EQ(form->CurrentTable(), "GameUIServerSelector");
     EXPECT_TRUE(form->temp2->ActiveSelf());
@@ -195,7 +201,7 @@ TEST_F(LoginFormTest, ARefusedSdkSignInKeepsTheFirstPage) {
     form = dynamic_cast<LoginForm*>(
         CodeShare::UIMainLayer::Instance()->PushForm("LoginForm", std::make_shared<CodeShare::FormParamter>(false)));
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return !errorCodes.empty(); }));
+    ASSERT_TRUE(WaitReal([this] { return !errorCodes.empty(); }));
     ASSERT_TRUE(StepUntil([this] { return !WaitingBoxOpen(); }));
     StepSeconds(4);
     EXPECT_EQ(errorCodes, std::vector<int32_t>{5});

@@ -49,7 +49,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"AudioHooks.HasCutSceneManager", "cutscenes"},
     {"AudioHooks.IsPlayCutScene", "cutscenes"},
     {"AudioHooks.AddCutSceneAudio", "cutscenes"},
-    {"SessionHooks.Shutdown", "net"},
     {"SessionHooks.EndReconnectDisplay", "net"},
     {"SessionHooks.GetGameRtt", "net"},
     {"AppWorldHooks.HeroController", "hero controller"},
@@ -309,7 +308,8 @@ TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {
     InstallAll();
     NetModule::Install();
     EXPECT_EQ(WiringProblems(), (std::vector<std::string>{"FrameHooks.SessionUpdate is filled 2 times",
-                                                         "GameStartHooks.SubscribeSession is filled 2 times"}));
+                                                         "GameStartHooks.SubscribeSession is filled 2 times",
+                                                         "SessionHooks.Shutdown is filled 2 times"}));
     NetModule::Uninstall();
     NetModule::Install();
     EXPECT_TRUE(WiringProblems().empty()) << "an uninstall empties the slots and their counts";
