@@ -10,6 +10,10 @@
 #include "data/DataRules.h"
 #include "data/ObjectProperties.h"
 #include "data/rows/CreatureRows.h"
+#include "hud/PromptBoxMgr.h"
+#include "hud/TutorialComponent.h"
+#include "net/GameSession.h"
+#include "update/DownLoadManager.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/ResourceRows.h"
 #include "data/rows/SystemRows.h"
@@ -352,8 +356,19 @@ void PlayerController::OnLevelChanged() {
 void PlayerController::OnLevelUp() {
     Unit* unit = GetLocatable<Unit>();
     if (!unit) return;
-    if (m_lastLevel != 0 && m_lastLevel != unit->Level()) {
+    const int32_t level = unit->Level();
+    if (m_lastLevel != 0 && m_lastLevel != level) {
+        PromptBoxMgr::PopPromtTextBubblingBox(PromptBoxMgr::E_LevelUp);
         AudioManager::Instance().Play("voice_audio389", AudioType::UI);
         PlayerEffectDisplay(GetGameObject(), "sfx_levelup");
     }
+    if (DownLoadManager* downloads = DownLoadManager::Instance()) {
+        const bool pending = downloads->HasNeedDownLoadFile(DownLoadStep::DLS_Silence, -1);
+        if (GameState::Instance().MapInfo && pending && downloads->HasNeedDownLoadFile(DownLoadStep::DLS_Silence, level))
+            downloads->PopForceDownLoad(1, level);
+        else if (level >= 10 && pending && !downloads->m_bChoiceNetSilence && !AppGame::NetWorkWifi)
+            downloads->PopNetChoice();
+    }
+    if (GameSession* session = GameSession::Instance()) session->SendOperatingGetList(-1);
+    TutorialComponent::TriggerTutorial(1, level, false);
 }

@@ -11,6 +11,8 @@
 #include "control/HeroController.h"
 #include "control/MovementComponent.h"
 #include "data/ObjectProperties.h"
+#include "hud/PromptBoxMgr.h"
+#include "hud/TutorialComponent.h"
 #include "platform/Audio.h"
 #include "platform/Layers.h"
 #include "presentation/AudioManager.h"
@@ -97,6 +99,11 @@ TEST_F(PlayerControllerTest, SceneEventsPlayOnEveryPlayerAndDeathsResetTargetsAn
     Post(MPETypes::DEAD_OBJECT, target);
     EXPECT_FALSE(a->m_bAttack2Die);
     EXPECT_EQ(a->m_ComboSpellId, 77u);  // the queued spell stays
+
+    EffectManager::Instance().ClearPlays();
+    Post(MPETypes::UNIT_REVIVE, ObjGUID::ObjGUID_NULL, {Id(10, 2)});  // only the revived player
+    EXPECT_EQ(EffectsOn(*a), std::vector<std::string>{"sfx_csdh"});
+    EXPECT_TRUE(EffectsOn(*b).empty());
 
     b->m_bAttack2Die = true;
     b->m_ComboSpellId = 78;
@@ -262,6 +269,29 @@ TEST_F(PlayerControllerTest, TheFirstLevelOfAnotherPlayerIsOnlyRecorded) {
     a->myOnAttrDataChanged(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL));
     EXPECT_EQ(a->m_lastLevel, 12);
     EXPECT_TRUE(EffectManager::Instance().Plays().empty());
+}
+
+TEST_F(PlayerControllerTest, AHigherHeroLevelCelebratesOnceAndEveryLevelUpdateRunsTheChecks) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    const uint32_t levelCell = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL);
+    Hero& data = Hero::Instance();
+    PromptBoxMgr::TextBubblingQueue().clear();
+    TutorialComponent::Triggers().clear();
+    const auto levelUp = [&](int32_t level) {
+        data.SetS32Value(levelCell, level);
+        hero->myOnAttrDataChanged(levelCell);
+    };
+    levelUp(20);  // first known level
+    EXPECT_TRUE(PromptBoxMgr::TextBubblingQueue().empty());
+    levelUp(21);
+    levelUp(21);  // the same level again
+    EXPECT_EQ(PromptBoxMgr::TextBubblingQueue(), std::vector<int32_t>{PromptBoxMgr::E_LevelUp});
+    EXPECT_EQ(EffectsOn(*hero), std::vector<std::string>{"sfx_levelup"});
+    const auto& sounds = AudioManager::Instance().Plays();
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& p) { return p.first == "voice_audio389"; }), 1);
+    ASSERT_EQ(TutorialComponent::Triggers().size(), 3u);  // every level update of the hero
+    EXPECT_EQ(TutorialComponent::Triggers().back(), (TutorialComponent::Trigger{1, 21, 0}));
 }
 
 } // namespace
