@@ -2,11 +2,13 @@
 
 #include "app/SceneHooks.h"
 #include "control/GameState.h"
+#include "control/HeroController.h"
 #include "data/ports/GameStatePort.h"
 #include "net/GameSession.h"
 #include "platform/HookSlot.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
+#include "world/ControllerClasses.h"
 #include "world/WorldHooks.h"
 
 namespace ControlModule {
@@ -31,6 +33,11 @@ void Install() {
     gFills.Fill(HeroRuleHooks::Get().InstanceUID, [] { return State().UID(); });
     if (GameSession* session = GameSession::Instance())
         session->onDisconnected = [](KConnection::CloseConnectionBy) { State().IsInWorld = false; };
+    // The player controllers, by object type and for the hero's own id.
+    ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
+    ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
+    ControllerClasses::Register(12, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
+    ControllerClasses::RegisterHero(ControllerClassOf<HeroController>("HeroController"));
 }
 
 void Uninstall() {

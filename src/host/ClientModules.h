@@ -19,6 +19,7 @@
 #include "hotfix/HotfixModule.h"
 #include "hud/HudModule.h"
 #include "net/NetModule.h"
+#include "presentation/PresentationModule.h"
 #include "platform/PlatformModule.h"
 #include "resources/ResourcesModule.h"
 #include "scene/SceneModule.h"
@@ -51,6 +52,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
+    {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, nullptr},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},
 };

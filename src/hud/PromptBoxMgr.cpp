@@ -10,3 +10,8 @@ void PromptBoxMgr::PopPromtpBubblingBox(const std::string& text, bool discardSam
 void PromptBoxMgr::PopPromtBubblingBoxByText4UI(uint32_t textId, bool bIsDiscardSame) {
     PopPromtpBubblingBox(DataManager::GetText4UI(textId), bIsDiscardSame);
 }
+
+std::vector<int32_t>& PromptBoxMgr::TextBubblingQueue() {
+    static std::vector<int32_t> queue;
+    return queue;
+}

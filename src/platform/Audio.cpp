@@ -12,6 +12,7 @@ Audio& Audio::Instance() {
 void Audio::Reset() {
     std::lock_guard lock(mMutex);
     mGameMode = false;
+    mCurrentMusic.clear();
     mCategoryVolumes.clear();
     mPlays.clear();
     mStops.clear();
@@ -79,6 +80,22 @@ std::vector<std::shared_ptr<AudioSource>> Audio::SceneSources() const {
     for (const auto& w : mSceneSources)
         if (auto s = w.lock()) alive.push_back(std::move(s));
     return alive;
+}
+
+void Audio::PlayMusic(const std::string& clipName) {
+    std::lock_guard lock(mMutex);
+    mPlays.push_back({clipName, "Musics", 1.0f, std::nullopt, {}});
+    mCurrentMusic = clipName;
+}
+
+void Audio::StopMusic() {
+    std::lock_guard lock(mMutex);
+    mCurrentMusic.clear();
+}
+
+std::string Audio::CurrentMusic() const {
+    std::lock_guard lock(mMutex);
+    return mCurrentMusic;
 }
 
 } // namespace plaf

@@ -55,6 +55,11 @@ public:
               std::optional<Vector3> position = std::nullopt, const std::string& parent = {});
     std::vector<AudioPlay> Plays() const;
     void ClearPlays();
+    // Music by clip name: playing one records it (category "Musics") and makes it the
+    // current music; StopMusic ends it (as when a clip runs out). Empty while none plays.
+    void PlayMusic(const std::string& clipName);
+    void StopMusic();
+    std::string CurrentMusic() const;
     // Stops every playing sound of that audio id (recorded; nothing plays here).
     void Stop(const std::string& name);
     std::vector<std::string> Stops() const;
@@ -68,6 +73,7 @@ private:
     bool mGameMode = false;
     std::map<std::string, float> mCategoryVolumes;
     std::vector<AudioPlay> mPlays;
+    std::string mCurrentMusic;
     std::vector<std::string> mStops;
     std::vector<std::weak_ptr<AudioSource>> mSceneSources;
 };

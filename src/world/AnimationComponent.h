@@ -31,7 +31,19 @@ public:
     // Plays the current state again from its start.
     virtual void ReEnterCurState() { EnterState(GetCurState()); }
 
+    // The action states that change how a player moves and hangs its weapons: the safe
+    // zone, swimming, the special swim and the mount run.
+    enum class ActionState : uint32_t { SafeArea = 1, Swim = 2, SpecialSwim = 4, MountRun = 8 };
+    void SetActionState(ActionState state, bool on) {
+        const uint32_t bit = static_cast<uint32_t>(state);
+        mActionStates = on ? (mActionStates | bit) : (mActionStates & ~bit);
+    }
+    bool IsActionState(ActionState state) const { return (mActionStates & static_cast<uint32_t>(state)) != 0; }
+
     // The unit's animation players (null once their objects are gone), kept by the
     // animation subsystem.
     std::vector<plaf::Ref<plaf::Animation>> m_animations;
+
+private:
+    uint32_t mActionStates = 0;
 };

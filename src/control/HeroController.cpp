@@ -1,0 +1,30 @@
+#include "control/HeroController.h"
+
+#include "control/GameState.h"
+#include "platform/GameObject.h"
+#include "world/Hero.h"
+
+void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
+    Hero& hero = Hero::Instance();
+    m_locatable = std::shared_ptr<Locatable>(&hero, [](Locatable*) {});  // the singleton outlives us
+    MyHero(&hero);
+    hero.ReadFromCreatePacket(recvPacket);
+}
+
+void HeroController::ConfigComponent() {
+    PlayerController::ConfigComponent();
+    if (mFirstEnterDone || !player()) return;
+    mFirstEnterDone = true;
+    player()->AddAttrEventHandlerOfObj(this, [this](uint32_t attrId) { myOnAttrDataChanged(attrId); });
+    plaf::GameObject* inWater = plaf::GameObject::Create("InWaterMain", GetGameObject());
+    m_ObjInWaterMain = plaf::Ref<plaf::GameObject>(inWater);
+    m_ObjSwimIdle = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimIdle", inWater));
+    m_ObjSwimRun = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimRun", inWater));
+    m_ObjSwimIdle->SetActive(false);
+    m_ObjSwimRun->SetActive(false);
+}
+
+void HeroController::OnFrame() {
+    if (!GameState::Instance().IsInWorld) return;
+    PlayerController::OnFrame();
+}

@@ -1,0 +1,22 @@
+// The local player's controller: the player controller bound to the one Hero, with its
+// first-entry set-up (property handler, swim holders) and a per-frame step that runs only
+// while the game is in the world. The auto-play steps join it with their code.
+#pragma once
+
+#include "control/PlayerController.h"
+
+class HeroController : public PlayerController {
+public:
+    // Binds the Hero singleton and lets it read the create block.
+    void LoadFormPacket(NetBuffer& recvPacket) override;
+    void ConfigComponent() override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    bool mFirstEnterDone = false;
+};
+
+// The controller of the server's automatic players: a player controller.
+class AutoPlayerController : public PlayerController {};

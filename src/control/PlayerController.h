@@ -1,0 +1,203 @@
+// The scene side of every player character: the local player (HeroController), the other
+// players and the server's automatic players (AutoPlayerController). On top of the unit
+// controller it configures the player's layers, movement shell and follower, reacts to the
+// event bus and to the player's property changes, runs the local player's level-up, keeps
+// the queued combo spell, and owns the player states: map music, cutscenes, the teleport
+// guard and hiding, the water state, the ground-snapping placement, the real speed and the
+// shape shift (PlayerStates.cpp). Main thread only.
+//
+// The appearance operations (ReloadPrototype ... ReleaseInWaterEffects) and the casting
+// call sites are empty virtual slots here; the appearance and casting code fills them.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <list>
+#include <memory>
+
+#include "app/ObjGUID.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+#include "world/UnitController.h"
+
+class Hero;
+class MovementComponent;
+class Player;
+class SpellSync;
+
+class PlayerController : public UnitController {
+public:
+    enum class ETeleportState { Teleport_None = 0, Teleport_Request = 1, Teleport_Start = 2 };
+    enum class InWaterState { SS_NotInWater = 0, SS_InWater = 1, SS_Idle = 2, SS_Run = 3 };
+    enum class Click_Action { C_None = 0, C_OnRoad = 1, C_AutoNPC = 2, C_Controll = 3 };
+
+    static constexpr float CONTROL_INTERUPT_TIME = 1.0f;
+    static constexpr float STOP_AUTO_COMBAT_CIRCLE_DISTANCE = 64.0f;
+    static constexpr float BACK_AUTO_COMBAT_POS_DISTANCE = 10.0f;
+    static float CHOOSE_TARGET_MAX_RANGE;
+    static int32_t CHOOSE_TARGET_MAX_COUNT;
+    static float STATIC_CANNOT_MOVE_HINT_TIME;
+
+    // The values of the player states.
+    static constexpr float kSwimDepth = 1.4f;
+    static constexpr float kGroundRayHeight = 2.5f;
+    static constexpr float kChangePosThreshold = 0.01f;
+    static constexpr float kTeleportCheckDelay = 3.0f;
+    static constexpr float kMusicCheckInterval = 2.0f;
+    static constexpr uint32_t kTeleportingFlag = 2;
+    static constexpr uint32_t kVanishFlag = 0x20000;
+
+    PlayerController();
+    ~PlayerController() override;
+
+    // --- accessors ---
+    Player* player() const;
+    Hero* MyHero() const { return m_hero; }
+    void MyHero(Hero* hero);
+    MovementComponent* Movement() const { return m_MovementComponent.Get(); }
+    SpellSync* GetSpellSync() const { return m_SpellSync.get(); }
+    ObjGUID TargetGuidNew() const { return m_targetGuidNew; }
+    void TargetGuidNew(ObjGUID guid) {
+        if (m_targetGuidNew != guid) m_targetGuidNew = guid;
+    }
+    ObjGUID GetChoosedTargetId() const { return m_ChoosedTargetId; }
+    void BreakPressedCastSpellToChoosedTarget();
+    bool IsInTuto(uint32_t tutorialId) const;
+    bool IsDegraded() const { return isDegraded; }
+    bool IsFlying() const;
+    bool IsInWater() const { return m_waterHeight != std::numeric_limits<float>::infinity(); }
+    float GetWaterHeight() const { return m_waterHeight; }
+    bool IsSwimming() const { return m_isSwimming; }
+    void IsSwimming(bool swimming);
+    bool IsShapeShift() const;
+    virtual bool IsNeedShpeShift() const { return true; }
+    bool IsPlayerInNormalState() const;
+    bool IsPlayerController() const override { return true; }
+    // This controller is the local player's (its guid is the hero's).
+    bool IsLocalPlayer() const;
+
+    // --- life ---
+    void LoadFormPacket(NetBuffer& recvPacket) override;
+    void ConfigComponent() override;
+    void OnSceneLoadFinished() override;
+    void UnLoadAssetBundle() override;
+    void VisibleByPlayer(bool isVisible) override;
+    void Disappear() override;
+    void OnFinishedMove(bool isFinished) override;
+    void SetInCombat(bool inCombat) override;
+    void SetInPkCombat(bool inCombat, bool beAttacked) override;
+    ObjGUID GetTargetNew() override { return TargetGuidNew(); }
+    void ResetPlayerShowOrHide(bool hide);
+    void PlayerEffectDisplay(plaf::GameObject* parent, const std::string& sfxName);
+
+    // --- reactions ---
+    void OnMPEventHandler(const MPEventArgs& args) override;
+    void myOnAttrDataChanged(uint32_t attrId);
+    void OnLevelUp();
+
+    // --- player states (PlayerStates.cpp) ---
+    void UpdateMusicChange(bool forceUpdate);
+    void EnterCutScene();
+    void LeaveCutScene();
+    ETeleportState TeleportState() const { return m_teleportState; }
+    void TeleportState(ETeleportState state);
+    void TeleportCheck() { TeleportState(ETeleportState::Teleport_None); }
+    void SetTeleportState();
+    void StartTeleportHide();
+    void EndTeleportHide();
+    void EnterWater(float height);
+    void LeaveWater();
+    void SetPosition(const plaf::Vector3& pos, bool isNeedCheckPhysics) override;
+    float GetRealSpeed() override;
+    void ShapeShiftBegin(uint32_t modelid, bool onlyself) override;
+    void ShapeShiftEnd(uint32_t modelid) override;
+
+    // --- appearance slots (empty here) ---
+    virtual void ReloadPrototype() {}
+    virtual void ResetAppearce() {}
+    virtual void LoadAllComplete() {}
+    virtual void ResetVisibleState() {}
+    virtual void ChangePlayerAnimShoesState() {}
+    virtual void ResetWingColor() {}
+    virtual void UpdateSwingEffect() {}
+    virtual void ReleaseInWaterEffects() {}
+    virtual bool IsFashionLoadComplete() const { return false; }
+    virtual void DisMountInClient() {}
+    virtual void UpdateKeyboardInput() {}
+    // --- casting call sites of the queued combo spell (empty here) ---
+    virtual void CastSpellToTargetOnly(uint32_t spellId) { (void)spellId; }
+    virtual void CastSpellByPressCheckChoose(uint32_t spellId) { (void)spellId; }
+
+    // --- fields ---
+    std::unique_ptr<SpellSync> m_SpellSync;
+    int32_t nShapeShiftId = 0;
+    int32_t nPendingShapeShiftId = 0;
+    bool isDegraded = false;
+    bool mShapeshift = false;
+    bool IsPlayAngel = false;
+    int32_t visibleLayer = 0;
+    int32_t invisibleLayer = 0;
+    bool m_isStartHide = false;
+    ETeleportState m_teleportState = ETeleportState::Teleport_None;
+    float m_waterHeight = std::numeric_limits<float>::infinity();
+    bool m_isSwimming = false;
+    plaf::Ref<plaf::GameObject> m_ObjSwimIdle, m_ObjSwimRun, m_ObjInWaterMain;
+    int64_t m_EffectSwimIdleHandle = -1;
+    int64_t m_EffectSwimRunHandle = -1;
+    InWaterState m_CurInWaterState = InWaterState::SS_NotInWater;
+    int32_t m_lastLevel = 0;
+    float m_lastUpdateMusicChangeTimer = 0;
+    uint32_t m_nCurCombatMusicId = 0;
+    uint32_t m_nCurAuditionMusicId = 0;
+    uint32_t m_playedMusicMAPID = 0;
+    uint32_t m_ComboSpellId = 0;
+    bool m_bAttack2Die = false;
+    ObjGUID m_ChoosedTargetId = ObjGUID::ObjGUID_NULL;
+    bool m_bIsPressedCastSpellToChoosedTarget = false;
+    uint32_t m_nPressedCastSpellId = 0;
+    plaf::Vector3 m_AutoCombatCircleCenter{};
+    plaf::Vector3 m_AutoCombatPos{};
+    const void* m_AutoCombatTargetCreature = nullptr;  // the auto-combat target; nothing sets it yet
+    bool m_CanCastSpellInAutoCombat = true;
+    int64_t m_SfxSelectTarget = -1;
+    int64_t m_SfxSelectTarget2 = -1;
+    bool m_bSelectTarget = false;
+    float m_ReadyTime = 0;
+    uint32_t m_ReadySpellId = 0;
+    int64_t m_SpellHintRangeHandle = -1;
+    int64_t m_EffectSpellDirHintHandle = -1;
+    int64_t m_EffectSpellPosHintHandle = -1;
+    plaf::Vector3 m_SpellHintPos{};
+    plaf::Vector3 m_SpellHintDir{};
+    plaf::Quaternion m_SpellHintQuaternion{};
+    bool m_ClickOnRoadEnable = true;
+    std::list<ObjGUID> mChoosedTargetList;
+    std::list<ObjGUID> mChoosedPeaceTargetList;
+    int32_t movethreshold = 16;
+    float mouseDownPlayerController = 0.9f;
+    plaf::Vector3 movementDestPos{};
+    Click_Action _clickAction = Click_Action::C_None;
+    float _CannotMoveHintTime = 0;
+    bool m_isInCamTrigger = false;
+    bool IsChangePos = false;
+    bool mIsInvisibleState = false;
+    plaf::Ref<plaf::GameObject> prototGo;
+    int64_t m_suitSfxHandle = 0;
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+    // The local player's own per-frame steps.
+    void UpdateHero(float dt);
+
+    Hero* m_hero = nullptr;
+    plaf::Ref<MovementComponent> m_MovementComponent;
+
+private:
+    void ReactToUnitDead(const MPEventArgs& args);
+    void OnPvpFlagsChanged();
+    void OnAuraFlagsChanged();
+    void OnLevelChanged();
+    bool PlaysMusic(uint32_t clipId);
+};

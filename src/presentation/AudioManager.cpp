@@ -1,0 +1,6 @@
+#include "presentation/AudioManager.h"
+
+AudioManager& AudioManager::Instance() {
+    static AudioManager instance;
+    return instance;
+}

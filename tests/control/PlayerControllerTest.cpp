@@ -1,0 +1,297 @@
+// The player controllers in a scene made by the registry from create messages: the event
+// reactions, the property reactions, the queued combo spell, the placement on the ground and
+// in water, the real speed, the shape shift, the teleport guard and the map music.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "app/MPEventArgs.h"
+#include "control/GameState.h"
+#include "control/HeroController.h"
+#include "control/MovementComponent.h"
+#include "data/ObjectProperties.h"
+#include "hud/PromptBoxMgr.h"
+#include "hud/TutorialComponent.h"
+#include "platform/Audio.h"
+#include "platform/Layers.h"
+#include "presentation/AudioManager.h"
+#include "presentation/EffectManager.h"
+#include "world/HealthComponent.h"
+#include "world/HeroTestSupport.h"
+#include "world/UnitControllerTestSupport.h"
+
+namespace {
+
+using PC = PlayerController;
+
+// A player controller that notes where the queued combo spell went.
+class CastingPlayer : public PlayerController {
+public:
+    std::vector<std::string> casts;
+    void CastSpellToTargetOnly(uint32_t id) override { casts.push_back("target " + std::to_string(id)); }
+    void CastSpellByPressCheckChoose(uint32_t id) override { casts.push_back("press " + std::to_string(id)); }
+};
+
+class PlayerControllerTest : public unitctrl::UnitControllerTest {
+protected:
+    void SetUp() override {
+        UnitControllerTest::SetUp();
+        ControllerClasses::Register(10, ControllerClassOf<CastingPlayer>("PlayerController"));
+        ControllerClasses::RegisterHero(ControllerClassOf<HeroController>("HeroController"));
+        AppWorldHooks::Get().HeroGuid = [] { return kHero; };
+        Hero::Instance().SetGuid(kHero);
+        GameState::NewInstance();
+        GameState::Instance().IsInWorld = true;
+        EffectManager::Instance().ClearPlays();
+        AudioManager::Instance().ClearPlays();
+        plaf::Physics::Clear();
+    }
+    void TearDown() override {
+        plaf::Physics::Clear();
+        plaf::Audio::Instance().Reset();
+        UnitControllerTest::TearDown();
+    }
+    CastingPlayer* Other(uint32_t uid) {
+        worldwire::BodyWriter block;
+        block.PropertyBody(10).LocatablePart({}).UnitPart({}).PlayerPart({});
+        NetBuffer packet = worldtest::Packet(block);
+        app->SpawnGameObject(Id(10, uid), packet);
+        return app->GetController<CastingPlayer>(Id(10, uid));
+    }
+    HeroController* SpawnHero() {
+        NetBuffer packet = worldtest::Packet(herotest::HeroBlock());
+        app->SpawnGameObject(kHero, packet);
+        return app->GetController<HeroController>(kHero);
+    }
+    std::vector<std::string> EffectsOn(const PlayerController& c) const {
+        std::vector<std::string> names;
+        for (const EffectPlay& play : EffectManager::Instance().Plays())
+            if (play.parent == c.GetGameObject()) names.push_back(play.name);
+        return names;
+    }
+    void Post(MPETypes type, ObjGUID uid, std::vector<std::any> params = {}) {
+        bus.AddNewEvent(MPEventArgs(type, uid.value, std::move(params)));
+        Step();
+    }
+
+    static constexpr ObjGUID kHero = ObjGUID::MakeGuid(1, 10, 1);
+};
+
+TEST_F(PlayerControllerTest, SceneEventsPlayOnEveryPlayerAndDeathsResetTargetsAndCombos) {
+    HeroController* hero = SpawnHero();
+    CastingPlayer* a = Other(2);
+    CastingPlayer* b = Other(3);
+    ASSERT_TRUE(hero && a && b);
+    EXPECT_EQ(hero->GetGameObject()->Layer(), plaf::LayerMask::NameToLayer("MyHeroLayer"));
+    EXPECT_EQ(a->GetGameObject()->Layer(), plaf::LayerMask::NameToLayer("PlayerLayer"));
+    Post(MPETypes::IsNewCharacter, ObjGUID::ObjGUID_NULL);
+    Post(MPETypes::LOAD_SCENE_COMPLETE, ObjGUID::ObjGUID_NULL);
+    for (PlayerController* c : std::initializer_list<PlayerController*>{hero, a, b})
+        EXPECT_EQ(EffectsOn(*c), (std::vector<std::string>{"sfx_csdh", "sfx_csdttx"}));
+
+    const ObjGUID target = Id(9, 50);
+    a->m_ChoosedTargetId = target;
+    a->m_bAttack2Die = true;
+    a->m_ComboSpellId = 77;
+    int creature = 0;
+    a->m_AutoCombatTargetCreature = &creature;  // holds the combo in the queue across the frame
+    Post(MPETypes::DEAD_OBJECT, target);
+    EXPECT_FALSE(a->m_bAttack2Die);
+    EXPECT_EQ(a->m_ComboSpellId, 77u);  // the queued spell stays
+
+    EffectManager::Instance().ClearPlays();
+    Post(MPETypes::UNIT_REVIVE, ObjGUID::ObjGUID_NULL, {Id(10, 2)});  // only the revived player
+    EXPECT_EQ(EffectsOn(*a), std::vector<std::string>{"sfx_csdh"});
+    EXPECT_TRUE(EffectsOn(*b).empty());
+
+    b->m_bAttack2Die = true;
+    b->m_ComboSpellId = 78;
+    b->m_AutoCombatTargetCreature = &creature;
+    Post(MPETypes::DEAD_OBJECT, kHero);
+    EXPECT_FALSE(b->m_bAttack2Die);
+    EXPECT_EQ(b->m_ComboSpellId, 0u);
+}
+
+TEST_F(PlayerControllerTest, AUnitDeathRunsOnceWhateverThePlayersPresent) {
+    SpawnHero();
+    Other(2);
+    Other(3);
+    unitctrl::TestUnitController* wolf = Creature(40);
+    ASSERT_NE(wolf, nullptr);
+    wolf->unit().SetS64Value(3, 500);
+    Post(MPETypes::UNIT_DEAD, Id(9, 40));  // not dead yet: nothing
+    EXPECT_EQ(wolf->unit().GetS64Value(3), 500);
+    wolf->unit().SetIsDead(true);
+    Post(MPETypes::UNIT_DEAD, Id(9, 40), {Id(10, 2)});
+    EXPECT_EQ(wolf->unit().GetS64Value(3), 0);
+}
+
+TEST_F(PlayerControllerTest, AQueuedComboWaitsUntilNothingHoldsItBack) {
+    CastingPlayer* a = Other(2);
+    ASSERT_TRUE(a);
+    Unit& unit = *a->GetLocatable<Unit>();
+    a->m_ComboSpellId = 9;
+    unit.AddCantMoveFlag(1);
+    Step();
+    EXPECT_TRUE(a->casts.empty());
+    unit.RemoveCantMoveFlag(1);
+    a->Movement()->flying = true;
+    Step();
+    a->Movement()->flying = false;
+    unit.SetIsDead(true);
+    Step();
+    unit.SetIsDead(false);
+    int creature = 0;
+    a->m_AutoCombatTargetCreature = &creature;
+    Step();
+    EXPECT_TRUE(a->casts.empty());
+    EXPECT_EQ(a->m_ComboSpellId, 9u);
+    a->m_AutoCombatTargetCreature = nullptr;
+    Step();
+    EXPECT_EQ(a->casts, (std::vector<std::string>{"press 9"}));
+    EXPECT_EQ(a->m_ComboSpellId, 0u);
+    Step();
+    EXPECT_EQ(a->casts.size(), 1u);
+}
+
+TEST_F(PlayerControllerTest, SetPositionSnapsToTheGroundAndSwimsStrictlyBelowTheDepth) {
+    CastingPlayer* a = Other(2);
+    ASSERT_TRUE(a);
+    plaf::Physics::AddBox({0, -1, 0}, {100, 2, 100}, plaf::LayerMask::NameToLayer("Default"));  // top at 0
+    a->SetPosition({5, 1, 5}, true);
+    EXPECT_FLOAT_EQ(a->PositionReal().y, 0);
+    EXPECT_TRUE(a->IsChangePos);
+
+    a->IsChangePos = false;
+    a->SetPosition({5.005f, 3, 5.005f}, false);  // y moves, x and z within the threshold
+    EXPECT_FALSE(a->IsChangePos);
+
+    a->SetPosition({200, 7, 200}, true);  // no ground there
+    EXPECT_FLOAT_EQ(a->PositionReal().x, 200);
+    EXPECT_FLOAT_EQ(a->PositionReal().y, 7);
+
+    a->EnterWater(1.4f);
+    a->SetPosition({200, 0, 200}, false);  // exactly at the depth
+    EXPECT_FALSE(a->IsSwimming());
+    a->SetPosition({200, -0.5f, 200}, false);
+    EXPECT_TRUE(a->IsSwimming());
+    EXPECT_FLOAT_EQ(a->PositionReal().y, 0);
+    a->LeaveWater();
+    EXPECT_FALSE(a->IsSwimming());
+    EXPECT_FALSE(a->IsInWater());
+}
+
+TEST_F(PlayerControllerTest, ShapeShiftWhileLoadingRecordsThePendingId) {
+    CastingPlayer* a = Other(2);
+    ASSERT_TRUE(a);
+    a->ShapeShiftBegin(30, true);  // another player's, for the local player only
+    EXPECT_EQ(a->nPendingShapeShiftId, 0);
+    a->ShapeShiftBegin(30, false);
+    EXPECT_EQ(a->nPendingShapeShiftId, 30);
+    EXPECT_EQ(a->nShapeShiftId, 0);
+    EXPECT_TRUE(a->IsDegraded());
+    EXPECT_TRUE(a->IsShapeShift());
+    a->ShapeShiftEnd(31);
+    EXPECT_TRUE(a->IsDegraded());
+}
+
+TEST_F(PlayerControllerTest, TheTeleportGuardFallsBackAfterTheFirstSetting) {
+    CastingPlayer* a = Other(2);
+    ASSERT_TRUE(a);
+    a->TeleportState(PC::ETeleportState::Teleport_Request);
+    Step(1.0f);
+    a->TeleportState(PC::ETeleportState::Teleport_Start);
+    Step(1.0f);
+    Step(0.9f);
+    EXPECT_EQ(a->TeleportState(), PC::ETeleportState::Teleport_Start);
+    Step(0.2f);  // 3.1 s after the first setting
+    EXPECT_EQ(a->TeleportState(), PC::ETeleportState::Teleport_None);
+
+    a->TeleportState(PC::ETeleportState::Teleport_Request);
+    a->TeleportState(PC::ETeleportState::Teleport_None);
+    a->TeleportState(PC::ETeleportState::Teleport_Start);
+    Step(2.0f);
+    EXPECT_EQ(a->TeleportState(), PC::ETeleportState::Teleport_Start);
+    a->TeleportState(PC::ETeleportState::Teleport_None);
+    Step(2.0f);
+    EXPECT_EQ(a->TeleportState(), PC::ETeleportState::Teleport_None);
+}
+
+TEST_F(PlayerControllerTest, TeleportHidingOfAnInvisiblePlayerKeepsItsModelAndSetsBothFlags) {
+    CastingPlayer* a = Other(2);
+    ASSERT_TRUE(a);
+    a->LoadResPathId(150, 1);
+    a->VisibleByPlayer(false);
+    Unit& unit = *a->GetLocatable<Unit>();
+    unit.SetS32Value(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_FLAGS), PC::kVanishFlag);
+    a->myOnAttrDataChanged(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_FLAGS));
+    EXPECT_TRUE(a->m_isStartHide);
+    ASSERT_TRUE(a->m_MeshObject.Get());
+    EXPECT_FLOAT_EQ(a->m_MeshObject->GetTransform().LocalPosition().y, 0);
+    EXPECT_TRUE(unit.IsOutOfMove());
+}
+
+TEST_F(PlayerControllerTest, MapMusicIsThrottledAndAPlayOnceMapIsNotRestarted) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    plaf::Audio& audio = plaf::Audio::Instance();
+    hero->UpdateMusicChange(true);
+    const size_t first = audio.Plays().size();
+    EXPECT_GE(first, 1u);
+    audio.StopMusic();
+    hero->UpdateMusicChange(false);  // within 2 s of the last check
+    EXPECT_EQ(audio.Plays().size(), first);
+    hero->UpdateMusicChange(true);
+    EXPECT_EQ(audio.Plays().size(), first + 1);
+    GameState::Instance().m_isMusicPlayOnce = true;
+    audio.StopMusic();
+    hero->UpdateMusicChange(true);
+    EXPECT_EQ(audio.Plays().size(), first + 1);
+}
+
+TEST_F(PlayerControllerTest, CutScenesDriveTheMovementShellInOrder) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero && hero->Movement());
+    hero->Movement()->calls.clear();
+    hero->EnterCutScene();
+    hero->LeaveCutScene();
+    EXPECT_EQ(hero->Movement()->calls,
+              (std::vector<std::string>{"StopFindWay", "SetMoveDis enter", "NetSendInfo", "disable", "StopFindWay",
+                                        "SetMoveDis enter", "NetSendInfo", "enable"}));
+}
+
+TEST_F(PlayerControllerTest, TheFirstLevelOfAnotherPlayerIsOnlyRecorded) {
+    CastingPlayer* a = Other(2);
+    ASSERT_TRUE(a);
+    Unit& unit = *a->GetLocatable<Unit>();
+    unit.SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), 12);
+    a->myOnAttrDataChanged(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL));
+    EXPECT_EQ(a->m_lastLevel, 12);
+    EXPECT_TRUE(EffectManager::Instance().Plays().empty());
+}
+
+TEST_F(PlayerControllerTest, AHigherHeroLevelCelebratesOnceAndEveryLevelUpdateRunsTheChecks) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    const uint32_t levelCell = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL);
+    Hero& data = Hero::Instance();
+    PromptBoxMgr::TextBubblingQueue().clear();
+    TutorialComponent::Triggers().clear();
+    const auto levelUp = [&](int32_t level) {
+        data.SetS32Value(levelCell, level);
+        hero->myOnAttrDataChanged(levelCell);
+    };
+    levelUp(20);  // first known level
+    EXPECT_TRUE(PromptBoxMgr::TextBubblingQueue().empty());
+    levelUp(21);
+    levelUp(21);  // the same level again
+    EXPECT_EQ(PromptBoxMgr::TextBubblingQueue(), std::vector<int32_t>{PromptBoxMgr::E_LevelUp});
+    EXPECT_EQ(EffectsOn(*hero), std::vector<std::string>{"sfx_levelup"});
+    const auto& sounds = AudioManager::Instance().Plays();
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& p) { return p.first == "voice_audio389"; }), 1);
+    ASSERT_EQ(TutorialComponent::Triggers().size(), 3u);  // every level update of the hero
+    EXPECT_EQ(TutorialComponent::Triggers().back(), (TutorialComponent::Trigger{1, 21, 0}));
+}
+
+} // namespace
