@@ -506,6 +506,11 @@ void AppGame::LoginOut() {
     EnterLoginScene();
 }
 
+void AppGame::BackToServerList() {
+    RunHook(SettingsHooks::Get().SetAutoLoginFlags, true, true);
+    LoginOut();
+}
+
 void AppGame::ChangeCharacter() {
     RunHook(AppWorldHooks::Get().HeroClear, false);
     m_isChangeRole = true;

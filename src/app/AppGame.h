@@ -212,6 +212,9 @@ public:
     // Leaves the game for the login scene: the current map instance is cleared, the
     // log-out handling runs, the local player is cleared.
     void LoginOut();
+    // Leaves the game for the server list: the sign-in signs in again at once and opens the
+    // server page, then LoginOut.
+    void BackToServerList();
     // Back to the login scene in character-change mode, the local player cleared. The caller
     // checks that no character re-login is awaited (the reconnect manager's, in net).
     void ChangeCharacter();

@@ -11,5 +11,8 @@ struct SettingsHooks : plaf::HookGroupOf<SettingsHooks> {
     HOOK_SLOT(GetMusicVolume, float());                             // default 1
     HOOK_SLOT(GetSFXVolume, float());                               // default 1
     HOOK_SLOT(IsSfxOn, bool());                                     // m_sfxVolumeOpen_save; default true
+    // The sign-in flags of the way back to the server list: GameSetting::m_bAutoLogin and
+    // m_bAutoOpenServerList.
+    HOOK_SLOT(SetAutoLoginFlags, void(bool autoLogin, bool autoOpenServerList));
     HOOK_SLOT(SaveCameraSettings, void());  // CameraController::SaveCurCameraSettingToGameSetting
 };

@@ -27,6 +27,10 @@ enum class Text4UI : uint32_t {
     // --- the customer-service complaint form ---
     CUSTOMER_SERVICE_SEND_SUCCESS = 17508,
     CUSTOMER_SERVICE_NULL = 17509,
+    // --- the settings windows ---
+    GameSettings_PowerSavingForm = 2110,
+    SettingFrom_ShowPlayerCount = 2118,
+    SettingFrom_OffLineOnHookNotPoint = 17617,
     // ---
     NoneReputation = 304,
     Time_foramt_1 = 325,

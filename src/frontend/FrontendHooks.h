@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/HookSlot.h"
@@ -29,4 +30,15 @@ struct FrontendHooks : plaf::HookGroupOf<FrontendHooks> {
 
     // The server list view's fetch when it opens (LoginRequestManager::StartGetServerList).
     HOOK_SLOT(StartGetServerList, void());
+
+    // --- the settings window ---
+    // The local hero's path-movement object off (Hero's PathMoveComponent::SetMovementObjActive).
+    HOOK_SLOT(HeroPathMoveOff, void());
+    // The off-line hosting information request (OffLineOnHookMgr::SendOnHookInfo); `done` runs
+    // when it is answered. Default: never answered.
+    HOOK_SLOT(SendOnHookInfo, void(std::function<void()> done));
+    // OffLineOnHookMgr::GetSurplusTime(), the remaining hosting time as shown; default "".
+    HOOK_SLOT(OnHookSurplusTime, std::string());
+    // OffLineOnHookMgr::onHookMapId; default 0 (no hosting map).
+    HOOK_SLOT(OnHookMapId, uint32_t());
 };

@@ -7,6 +7,10 @@
 #include "frontend/LoginRequestManager.h"
 #include "frontend/GameServerLogin.h"
 #include "frontend/PlafPlugin.h"
+#include "frontend/PowerSavingForm.h"
+#include "frontend/SettingForm.h"
+#include "frontend/SystemSettingWindow.h"
+#include "frontend/wupa_QualitySelectorForm.h"
 #include "app/GameStartHooks.h"
 #include "update/UpdateHooks.h"
 
@@ -33,6 +37,11 @@ void Install() {
     });
     // The customer-service complaint window (opened by the settings window).
     CustomerServiceForm::Register();
+    // The in-game settings window and its system settings view.
+    SettingForm::Register();
+    SystemSettingWindow::Register();
+    PowerSavingForm::Register();
+    wupa_QualitySelectorForm::Register();
 }
 
 void Uninstall() {

@@ -62,6 +62,13 @@ struct CMsgCharacterList : NetMessage {
     NET_MESSAGE(CMsgCharacterList, CMSG_CHARACTER_LIST, CMSGCHARACTERLIST_FIELDS)
 };
 
+// 22: leaves the world for the character selection (one-way; the server answers 23).
+// The opcode is this project's choice.
+struct CMsgCharacterLogout : NetMessage {
+#define CMSGCHARACTERLOGOUT_FIELDS(F)
+    NET_MESSAGE(CMsgCharacterLogout, CMSG_CHARACTER_LOGOUT, CMSGCHARACTERLOGOUT_FIELDS)
+};
+
 // 20: enters the world with one of the account's characters.
 struct CMsgCharacterLogin : NetMessage {
 #define CMSGCHARACTERLOGIN_FIELDS(F) F(playerID, u32)

@@ -102,6 +102,8 @@ void GameSession::SendMmorpgLogin(uint32_t gsID, uint32_t acct) {
 
 void GameSession::SendGetCharacterList() { SendMessage(CMsgCharacterList{}); }
 
+void GameSession::SendLogoutCharacter() { SendMessage(CMsgCharacterLogout{}); }
+
 void GameSession::SendGangApply(uint32_t gangId) {
     CMsgGuildApply apply;
     apply.gangId = gangId;

@@ -57,6 +57,8 @@ public:
     // --- requests ---
     void SendMmorpgLogin(uint32_t gsID, uint32_t acct);
     void SendGetCharacterList();
+    // Back to the character selection (22, one-way, empty).
+    void SendLogoutCharacter();
     void SendLoginCharacter(uint32_t playerID);
     void SendPing();
     // CMSG_GUILD_APPLY with the guild id, one-way.

@@ -91,6 +91,8 @@ void InstallHero() {
     });
     gFills.Fill(frontend.SetHeroSelectGUID, [](uint32_t characterId) { TheHero().selectGUID = characterId; });
     gFills.Fill(frontend.HeroName, [] { return TheHero().Name(); });
+    // The settings window's exits stop the hero's path movement.
+    gFills.Fill(frontend.HeroPathMoveOff, [] { TheHero().GetPathMoveComponent().SetMovementObjActive(false); });
 
     WorldHooks& hooks = WorldHooks::Get();
     gFills.Fill(hooks.LocalPlayerName, [] { return std::optional<std::string>(TheHero().Name()); });

@@ -24,6 +24,10 @@ void Install() {
     gFills.Fill(settings.GameSettingSave, [](bool now) { GameSetting::Instance().Save(now); });
     gFills.Fill(settings.GetMusicVolume, [] { return GameSetting::Instance().GetMusicVolume(); });
     gFills.Fill(settings.GetSFXVolume, [] { return GameSetting::Instance().GetSFXVolume(); });
+    gFills.Fill(settings.SetAutoLoginFlags, [](bool autoLogin, bool autoOpenServerList) {
+        GameSetting::Instance().m_bAutoLogin = autoLogin;
+        GameSetting::Instance().m_bAutoOpenServerList = autoOpenServerList;
+    });
     gFills.Fill(settings.IsSfxOn, [] { return GameSetting::Instance().m_sfxVolumeOpen_save; });
 
     auto& data = DataHooks::Get();
