@@ -14,6 +14,7 @@
 #include "world/Locatable.h"
 #include "world/LocatableController.h"
 #include "world/TextIconBuilders.h"
+#include "world/Player.h"
 #include "world/Unit.h"
 #include "world/UnitIcon2D.h"
 #include "world/UnitIconHooks.h"
@@ -142,6 +143,16 @@ void UnitIcon2DManager2::ResetIcon(LocatableController* controller) {
 
 void UnitIcon2DManager2::ResetIcon(UnitIcon2D* plate) {
     if (plate) plate->Reset();
+}
+
+void UnitIcon2DManager2::RefreshTitleSetting() {
+    for (auto& [controller, ref] : m_UnitIconMap) {
+        auto* builder = dynamic_cast<PlayerIconBuilder*>(ref.Get());
+        const auto* player = builder && controller ? controller->GetLocatable<Player>() : nullptr;
+        if (!player) continue;
+        builder->ShowGang(*player);
+        builder->ShowTitle(*player);
+    }
 }
 
 void UnitIcon2DManager2::RefreshSeizesWarCamp() {

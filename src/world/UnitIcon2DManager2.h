@@ -72,7 +72,8 @@ public:
     void ResetUnitIconHeight(LocatableController* controller);
     void ResetIcon(LocatableController* controller);
     void ResetIcon(UnitIcon2D* plate);
-    void RefreshTitleSetting() {}
+    // ShowGang and ShowTitle on every player plate.
+    void RefreshTitleSetting();
     void RefreshSeizesWarCamp();
     void ShowLeftTime(LocatableController* controller, uint32_t expireTime, uint32_t totalTime) {
         (void)controller, (void)expireTime, (void)totalTime;

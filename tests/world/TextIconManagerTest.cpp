@@ -149,9 +149,9 @@ TEST_F(TextIconManagerTest, HeadHeightFromCollidersAndScale) {
 
 TEST_F(TextIconManagerTest, PlacementProjectsTheHeadOntoTheUiCamera) {
     gameCamera->GetTransform().SetPosition({0, 0, 0});
-    TestController* wolf = CreatureAt(3, {1, -2, 10});
-    textPlates->AddUnitIcon(wolf);
-    UnitIconBuilder* b = textPlates->GetBuilder(wolf);
+    local->SetPositionReal({1, -2, 10});
+    textPlates->AddUnitIcon(local);
+    UnitIconBuilder* b = textPlates->GetBuilder(local);
     Step();  // first frame: height 2 (no collider)
     ASSERT_FLOAT_EQ(b->m_height, 2);
     const plaf::Vector3 v = gameCamera->WorldToViewportPoint({1, 0, 10}) - plaf::Vector3{0.5f, 0.5f, 0};
