@@ -146,9 +146,10 @@ void UnitIcon2DManager2::ResetIcon(UnitIcon2D* plate) {
 }
 
 void UnitIcon2DManager2::RefreshTitleSetting() {
-    for (auto& [controller, ref] : m_UnitIconMap) {
+    for (auto& [key, ref] : m_UnitIconMap) {
         auto* builder = dynamic_cast<PlayerIconBuilder*>(ref.Get());
-        const auto* player = builder && controller ? controller->GetLocatable<Player>() : nullptr;
+        LocatableController* controller = builder ? builder->BindController.Get() : nullptr;
+        const auto* player = controller ? controller->GetLocatable<Player>() : nullptr;
         if (!player) continue;
         builder->ShowGang(*player);
         builder->ShowTitle(*player);
@@ -183,9 +184,11 @@ void UnitIcon2DManager2::VisibilityCheck(double now) {
     m_nLastIconCount = 0;
     LocatableController* local = LocalController();
     const plaf::Vector3 centre = local ? local->PositionReal() : plaf::Vector3{};
-    for (auto& [controller, ref] : m_UnitIconMap) {
+    for (auto& [key, ref] : m_UnitIconMap) {
+        // The key may outlive its controller: the builder's own binding says whether it is gone.
         UnitIconBuilder* builder = ref.Get();
-        if (!controller || !builder || controller == local) continue;
+        LocatableController* controller = builder ? builder->BindController.Get() : nullptr;
+        if (!controller || controller == local) continue;
         plaf::GameObject* go = builder->GetGameObject();
         if (builder->OutOfRangDisTime > now) {
             builder->SetElementActive(go, true);

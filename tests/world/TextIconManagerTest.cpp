@@ -105,7 +105,7 @@ TEST_F(TextIconManagerTest, RemovalAtTheEndOfTheFrameAndByAGoneController) {
     textPlates->AddUnitIcon(fox);
     plaf::Ref<UnitIconBuilder> orphan(textPlates->GetBuilder(fox));
     plaf::GameObject::DestroyImmediate(fox->GetGameObject());
-    Step();
+    Step(1.01);  // a visibility check runs over the stale entry without touching the gone controller
     Step();
     EXPECT_FALSE(orphan) << "its own placement removes a builder whose controller is gone";
 }
