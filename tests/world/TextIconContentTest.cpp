@@ -3,6 +3,8 @@
 // health bar.
 #include <gtest/gtest.h>
 
+#include "app/MPETypes.h"
+#include "data/DataManager.h"
 #include "data/ObjectDef.h"
 #include "platform/BundleAssets.h"
 #include "platform/Transform.h"
@@ -210,6 +212,19 @@ TEST_F(TextIconContentTest, CreatureHealthBar) {
     EXPECT_FALSE(Active(plate->hpMesh));
     EXPECT_FALSE(Active(plate->nameMesh));
     EXPECT_TRUE(plate->m_bRepositionNow);
+}
+
+TEST_F(TextIconContentTest, VietnameseNamesCarryTheVipLevel) {
+    DataManager::Instance().eLang = DataManager::ELang::eLangVN;
+    Hero::Instance().SetGuid(Id(10, 2));
+    auto* own = Built<PlayerIconBuilder>(PlayerObject(2, "Ann"));
+    EXPECT_EQ(own->nameMesh->Text(), Tag(own->nameColor) + "VIP0 Ann</color>");
+    auto* other = Built<PlayerIconBuilder>(PlayerObject(3, "Bob"));
+    bus.AddNewEvent(MPETypes::GET_VIP_INFO);
+    Step();
+    EXPECT_EQ(own->nameMesh->Text(), "VIP0 Ann") << "the local player's plate is rewritten on 290";
+    EXPECT_EQ(other->nameMesh->Text(), Tag(other->nameColor) + "VIP0 Bob</color>");
+    DataManager::Instance().eLang = DataManager::ELang::eLangZH;
 }
 
 } // namespace
