@@ -1,4 +1,4 @@
-// Capsule and box colliders (their shape only; the headless platform runs no physics).
+// Capsule, box and sphere colliders (their shape only; the headless platform runs no physics).
 #pragma once
 
 #include "platform/ComponentFactory.h"
@@ -16,6 +16,12 @@ class BoxCollider : public Component {
 public:
     Vector3 center{};
     Vector3 size{1, 1, 1};
+};
+
+class SphereCollider : public Component {
+public:
+    Vector3 center{};
+    float radius = 0.5f;
 };
 
 } // namespace plaf

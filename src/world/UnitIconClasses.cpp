@@ -8,6 +8,7 @@
 #include "ui/UiClassFields.h"
 #include "world/UnitIcon2D.h"
 #include "world/UnitIcon2DManager.h"
+#include "world/UnitIcon2DManager2.h"
 
 namespace UnitIconClasses {
 
@@ -97,6 +98,10 @@ void RegisterPlate() {
 void Register() {
     RegisterManager();
     RegisterPlate();
+    // The text-mesh plates: a window of the same kind under its own name.
+    auto textPlates = plaf::ComponentFactory::Instance().Register<UnitIcon2DManager2>("UnitIcon2DManager2");
+    CodeShare::FormFields(textPlates);
+    CodeShare::FormRegister::mapFormNameStr()["UnitIcon2DView2"] = CodeShare::FormType::FORM_TYPE_UNIT_ICON_2D_VIEW;
     CodeShare::FormRegister::mapFormNameStr()["UnitIcon2DView"] = CodeShare::FormType::FORM_TYPE_UNIT_ICON_2D_VIEW;
 }
 

@@ -4,6 +4,7 @@
 // +0 bottom left, +1 top left, +2 top right, +3 bottom right.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "platform/ui/UiTypes.h"
 
 namespace plaf {
+
+class Material;
+
+enum class TextAlignment { Unset = 0, Bottom = 1, BottomLeft = 2 };
 
 class TextMeshText : public Component {
 public:
@@ -28,6 +33,12 @@ public:
     enum VertexData { Colors32 = 1, UVs = 2, Vertices = 4 };
 
     float fontSize = 20;
+    // The layout box: sized to the text, or the given container size.
+    bool sizeToText = false;
+    Vector2 containerSize{};
+    Vector2 pivot{0.5f, 0.5f};
+    TextAlignment alignment = TextAlignment::Unset;  // Bottom: bottom centre
+    std::shared_ptr<Material> material;  // keywords, colours and floats; the renderer's own instance
     std::vector<CharacterInfo> characterInfo;
     std::vector<MeshInfo> meshInfo;  // by material
 
