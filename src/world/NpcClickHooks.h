@@ -37,8 +37,6 @@ struct NpcClickHooks : plaf::HookGroupOf<NpcClickHooks> {
     HOOK_SLOT(RunAvailableQuest, void(QuestLog& quest, uint32_t objId, uint32_t objType));
     HOOK_SLOT(RunFinishedQuest, void(QuestLog& quest, uint32_t objId, uint32_t objType));
     HOOK_SLOT(RunExecuteQuest, void(QuestLog& quest, uint32_t objId, uint32_t objType, uint32_t index));
-    // Looks a quest log up again by its quest type id; default null (gone).
-    HOOK_SLOT(FindQuestLog, QuestLog*(uint32_t questTypeId));
     // SubmitItemForm's questLog and objGuid fields.
     HOOK_SLOT(SetSubmitItemForm, void(CodeShare::Form& form, QuestLog& quest, ObjGUID objGuid));
 

@@ -28,6 +28,7 @@
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
 #include "world/HeroActivityHooks.h"
+#include "world/NpcClickHooks.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
@@ -154,7 +155,7 @@ void Uninstall() {
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
             &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get(), &HeroActivityHooks::Get(),
-            &UnitIconHooks::Get()};
+            &UnitIconHooks::Get(), &NpcClickHooks::Get()};
 }
 
 } // namespace WorldModule
