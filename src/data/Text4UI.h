@@ -75,4 +75,13 @@ enum class Text4UI : uint32_t {
     // --- energy transfer ---
     CGPlayerWantToTransferExpToYou = 3020,
     CGPlayerWantToTransferExpToHe = 3021,
+    // --- NPC clicks, altars and teams ---
+    Common_Cancel = 800,
+    Team_can_not_create = 1964,
+    WolfSoul_AltarHint = 13409,
+    WolfSoul_AltarHint_Red = 13410,
+    WolfSoul_CantChatNpc = 13412,
+    WolfSoul_LevelNot = 13413,
+    GiveBuffNPC_NoNeed = 14100,
+    SiegeWar_DevilLandNot4Intensify = 16068,
 };

@@ -90,6 +90,20 @@ public:
     std::shared_ptr<WaitRPCPacketResp> RPCQueryQuestGiver(ObjGUID creatureGuid);
     // 844 with the eagle's order as one byte, one-way.
     void SendEagleChangeAction(uint8_t action);
+    // 733 with an empty body as a request; `onReceive` gets the reply (u8 state first) with
+    // err 0, or the error (no body).
+    void WolfSpritsortessGetState(std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 726 with the NPC's id, one-way. The caller checks the hero's level first.
+    void WolfSpirtSortressSignAltar(ObjGUID npc);
+    // 143 / 142 with the creature's id, one-way.
+    void SendQueryPromptDialogue(ObjGUID objGuid);
+    void SendQueryGossipDialogue(ObjGUID creatureGuid);
+    // 141 with the creature's id and the quest type id, one-way.
+    void SendGossipDialogueFinished(ObjGUID creatureGuid, uint32_t questTypeID);
+    // 186 with the NPC's id, one-way.
+    void SendReceiveNpcBuff(ObjGUID npc);
+    // 198 with the team goal id and text, one-way.
+    void SendCreateTeam(uint32_t targetID, const std::string& targetMsg);
     // The energy-transfer answers: the target's accept flag to the inviter, and the target in
     // place. Their requests are not defined: both send nothing.
     void SendEnergyTransferApplyResp(ObjGUID inviterGuid, bool isAccept);

@@ -17,6 +17,49 @@ void GameSession::SendEagleChangeAction(uint8_t action) {
     SendMessage(order);
 }
 
+void GameSession::WolfSpritsortessGetState(std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    NetPacketPtr pck = NetPacket::New(CMsgWolfSpirtSortressGetState::kOpcode);
+    AsyncRPCInvoke(std::move(pck), std::move(onReceive));
+}
+
+void GameSession::WolfSpirtSortressSignAltar(ObjGUID npc) {
+    CMsgWolfSpirtSortressSignAltar request;
+    request.npcGuid = npc;
+    SendMessage(request);
+}
+
+void GameSession::SendQueryPromptDialogue(ObjGUID objGuid) {
+    CMsgQueryPromptDialogue request;
+    request.objGuid = objGuid;
+    SendMessage(request);
+}
+
+void GameSession::SendQueryGossipDialogue(ObjGUID creatureGuid) {
+    CMsgQueryGossipDialogue request;
+    request.creatureGuid = creatureGuid;
+    SendMessage(request);
+}
+
+void GameSession::SendGossipDialogueFinished(ObjGUID creatureGuid, uint32_t questTypeID) {
+    CMsgGossipDialogueFinished request;
+    request.creatureGuid = creatureGuid;
+    request.questTypeID = questTypeID;
+    SendMessage(request);
+}
+
+void GameSession::SendReceiveNpcBuff(ObjGUID npc) {
+    CMsgSpellReceiveBuff request;
+    request.npcGuid = npc;
+    SendMessage(request);
+}
+
+void GameSession::SendCreateTeam(uint32_t targetID, const std::string& targetMsg) {
+    CMsgTeamCreate request;
+    request.targetID = targetID;
+    request.targetMsg = targetMsg;
+    SendMessage(request);
+}
+
 void GameSession::SendEnergyTransferApplyResp(ObjGUID, bool) {}
 
 void GameSession::SendReadyEnergyTransfer(ObjGUID) {}

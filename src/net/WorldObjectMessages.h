@@ -19,5 +19,47 @@ struct CMsgEagleChangeAction : NetMessage {
     static constexpr GAME_OPCODE kOpcode = static_cast<GAME_OPCODE>(844);
 };
 
+// The NPC click's requests. 733: the wolf-spirit fortress state, a request with reply (u8
+// state first); 726: sign an altar; 143 / 142: the prompt and gossip dialogues of an NPC;
+// 141: a quest dialogue finished at an NPC; 186: receive the NPC's buff. All but 733 one-way.
+struct CMsgWolfSpirtSortressGetState : NetMessage {
+#define CMSGWOLFSPIRTSORTRESSGETSTATE_FIELDS(F)
+    NET_MESSAGE(CMsgWolfSpirtSortressGetState, CMSG_WOLFSPIRTSORTRESS_GETSTATE, CMSGWOLFSPIRTSORTRESSGETSTATE_FIELDS)
+};
+
+struct CMsgWolfSpirtSortressSignAltar : NetMessage {
+#define CMSGWOLFSPIRTSORTRESSSIGNALTAR_FIELDS(F) F(npcGuid, objguid)
+    NET_MESSAGE(CMsgWolfSpirtSortressSignAltar, CMSG_WOLFSPIRTSORTRESS_SIGN_ALTAR, CMSGWOLFSPIRTSORTRESSSIGNALTAR_FIELDS)
+};
+
+struct CMsgQueryPromptDialogue : NetMessage {
+#define CMSGQUERYPROMPTDIALOGUE_FIELDS(F) F(objGuid, objguid)
+    NET_MESSAGE(CMsgQueryPromptDialogue, CMSG_QUERY_PROMPT_DIALOGUE, CMSGQUERYPROMPTDIALOGUE_FIELDS)
+};
+
+struct CMsgQueryGossipDialogue : NetMessage {
+#define CMSGQUERYGOSSIPDIALOGUE_FIELDS(F) F(creatureGuid, objguid)
+    NET_MESSAGE(CMsgQueryGossipDialogue, CMSG_QUERY_GOSSIP_DIALOGUE, CMSGQUERYGOSSIPDIALOGUE_FIELDS)
+};
+
+struct CMsgGossipDialogueFinished : NetMessage {
+#define CMSGGOSSIPDIALOGUEFINISHED_FIELDS(F) F(creatureGuid, objguid) F(questTypeID, u32)
+    NET_MESSAGE(CMsgGossipDialogueFinished, CMSG_GOSSIP_DIALOGUE_FINISHED, CMSGGOSSIPDIALOGUEFINISHED_FIELDS)
+};
+
+struct CMsgSpellReceiveBuff : NetMessage {
+#define CMSGSPELLRECEIVEBUFF_FIELDS(F) F(npcGuid, objguid)
+    NET_MESSAGE(CMsgSpellReceiveBuff, CMSG_SPELL_RECEIVE_BUFF, CMSGSPELLRECEIVEBUFF_FIELDS)
+};
+
+// 198: create a team with its goal id and text, one-way.
+struct CMsgTeamCreate : NetMessage {
+#define CMSGTEAMCREATE_FIELDS(F) F(targetID, u32) F(targetMsg, string)
+    NET_MESSAGE(CMsgTeamCreate, CMSG_TEAM_CREATE, CMSGTEAMCREATE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
-using WorldObjectMessageTypes = netmsg::TypeList<CMsgQueryQuestGiver, CMsgEagleChangeAction>;
+using WorldObjectMessageTypes =
+    netmsg::TypeList<CMsgQueryQuestGiver, CMsgEagleChangeAction, CMsgWolfSpirtSortressGetState,
+                     CMsgWolfSpirtSortressSignAltar, CMsgQueryPromptDialogue, CMsgQueryGossipDialogue,
+                     CMsgGossipDialogueFinished, CMsgSpellReceiveBuff, CMsgTeamCreate>;

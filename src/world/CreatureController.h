@@ -20,6 +20,8 @@ class AppGame;
 class AssetBundleRefHolder;
 class CharPrototype;
 class Creature;
+class QuestLog;
+class npc_function;
 namespace plaf {
 class OutlineHighlighter;
 class SpriteRenderer;
@@ -109,6 +111,27 @@ public:
     void OnMPEventHandler(const MPEventArgs& args) override;
     // `text` in a bubble over the creature for `lifeTime` milliseconds.
     void ShowBubble(const std::string& text, float lifeTime);
+
+    // --- the click and the quest steps at an NPC (CreatureClick.cpp) ---
+    // CREATURE_FIELD_FLAGS (cell 30) bits.
+    static constexpr uint32_t kFlagGossipDialogue = 1;
+    static constexpr uint32_t kFlagPromptDialogue = 2;
+    static constexpr uint32_t kFlagTalkPause = 4;
+    // Asks the server for the wolf-spirit fortress state (733); the reply goes to
+    // OnClickStateReply of this controller, looked up again by its id (gone: nothing).
+    void OnClick() override;
+    // The event state, the prompt dialogue, the altars, the base click, then the first
+    // related quest or the NPC's functions.
+    void OnClickStateReply(uint8_t state);
+    // The chat sound, then (neutral creatures only) the windows of the NPC's functions, or
+    // the gossip query without functions.
+    void OnClickFunction();
+    // The buff window, or the no-need box above the function's level limit.
+    void GiveBuff(const npc_function& function, bool isTalkPause);
+    // Condition `index` of the quest at this NPC: the submit window or the talk dialogue;
+    // false for other condition types.
+    bool ExecuteQuest(QuestLog& questLog, uint32_t index);
+    bool HasCreatureFlag(uint32_t flag) const;
 
     // Loads the capsule-collider template into `game` (gameStart.LoadBuiltInAssets).
     static void LoadCapsuleColliderTemplate(AppGame& game);

@@ -138,7 +138,34 @@ public:
     void UpdateNewDayCheck();
     void ClearQuickBuy();
 
-    // --- activity reminders and boss follow (HeroActivityReminder.cpp) ---
+    // --- quest objectives, quest tracking, landmarks and team creation (HeroQuestTrack.cpp) ---
+    // Types 2, 26 and 9 keep a list (m_SOObjective, m_MineObjective, m_KillObjective); both
+    // raise their event (115 / 116) with the template id as the unit id; true.
+    bool AddQuestObjective(uint32_t type, uint32_t templateId);
+    bool RemoveQuestObjective(uint32_t type, uint32_t templateId);
+    // Types 2 and 9 by their lists; every other type true.
+    bool HasQuestObjective(uint32_t type, uint32_t templateId) const;
+    void AddQuestFinishedCount(uint32_t questtype);
+    void CheckAutoAttackForCallEnemyQuestInstance(uint32_t proto, uint32_t navNpcId) const {
+        (void)proto;
+        (void)navNpcId;
+    }
+    // Starts auto-questing to the quest; logs and stops for a dead or flying hero or an
+    // unknown quest (`bUseSpell` is not used).
+    void GoToQuester(uint32_t questId, bool bUseSpell);
+    // The landmark's map id and map type match the current ones and the hero controller is
+    // within `range` (-1: 1.5) of it.
+    bool IsInGuideArea(uint32_t lmID, float range) const;
+    // The first landmark of the list the hero is in; 0 when none.
+    uint32_t GetInGuideArea(const std::vector<uint32_t>& lmIDs, float range) const;
+    // Map types 20 and 23; 0 takes the current instance's.
+    bool IsHeroInSpecialInstance(uint32_t MAPTID) const;
+    // The prompt where the map forbids teams; without a team the create request (198) and a
+    // new local team; false with a team.
+    bool CreateMyTeam(const std::string& target, uint32_t nFlag);
+    static constexpr float kGuideAreaDefaultRange = 1.5f;
+
+
     // Activity 35 is not reminded on the map of this global value's first entry.
     static constexpr uint32_t kBattleGroundActivityId = 35;
     // Reminded before they start and before they end, never while they run.

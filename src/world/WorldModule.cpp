@@ -28,6 +28,8 @@
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
 #include "world/HeroActivityHooks.h"
+#include "world/HeroQuestHooks.h"
+#include "world/NpcClickHooks.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
@@ -156,7 +158,7 @@ void Uninstall() {
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
             &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get(), &HeroActivityHooks::Get(),
-            &UnitIconHooks::Get()};
+            &UnitIconHooks::Get(), &NpcClickHooks::Get(), &HeroQuestHooks::Get()};
 }
 
 } // namespace WorldModule
