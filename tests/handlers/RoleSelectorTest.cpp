@@ -16,6 +16,8 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "ui/UIMainLayer.h"
+#include "ui/UiScript.h"
+#include "app/MPEventManager.h"
 #include "ui/ports/PresentationPort.h"
 #include "update/DownLoadManager.h"
 #include "world/CharacterHandler.h"
@@ -84,6 +86,18 @@ struct Effect {
 class RoleSelectorTest : public LoginTest {
 protected:
     RoleSelectorTest() {
+        using uitest::ClientText;
+        using uitest::TextRow;
+        tables.reset();
+        std::vector<json> texts;
+        for (auto [id, text] : std::vector<std::pair<uint32_t, std::string>>{
+                 {16104, "Waiting Login..."}, {16105, "Login failed"}, {7631, "No character"},
+                 {16701, "Choose one"}, {16703, "No free place"}, {18213, "Reborn above {0}: delete?"},
+                 {1131, "Delete?"}, {2226, "Yes"}, {2225, "No"}})
+            texts.push_back(TextRow(ClientText(id), text));
+        tables = std::make_unique<uitest::UiTables>(std::vector<fixtures::TableValues>{
+            {"string_text_list", json(texts)},
+            {"GlobalValue", json::array({{{"Id", RoleSelectorForm::kGlobalDeleteResetReborn}, {"key", 2}}})}});
         FrontendModule::Install();
         for (int i = 1; i <= 5; ++i) places.push_back(plaf::GameObject::Create("pos" + std::to_string(i)));
         for (size_t i = 0; i < places.size(); ++i)
@@ -157,6 +171,9 @@ protected:
         std::vector<InstPlayerPreviewInfo> records;
         for (size_t i = 0; i < characters; ++i)
             records.push_back(Record(static_cast<uint32_t>(100 + i), "Hero" + std::to_string(i)));
+        return Open(records);
+    }
+    RoleSelectorForm* Open(const std::vector<InstPlayerPreviewInfo>& records) {
         SetCharacters(records);
         auto* form = dynamic_cast<RoleSelectorForm*>(Push("RoleSelectorForm"));
         Step(2);
@@ -287,6 +304,18 @@ TEST_F(RoleSelectorTest, AnEmptyPlaceOrAForcedDownloadSendsNoLogin) {
     EXPECT_EQ(prompts.size(), 1u) << "no characters";
 }
 
+TEST_F(RoleSelectorTest, FilesLeftInTheSilentStepOfferTheForcedDownloadInsteadOfTheLogin) {
+    auto* downloads = plaf::GameObject::Create("downloads")->AddComponent<DownLoadManager>();
+    downloads->AddNeedDownLoadFiles(DownLoadStep::DLS_Silence, "late.bundle", 10);
+    RoleSelectorForm* form = Open({Record(100, "Ann", 12), Record(101, "Bob", 25)});
+    ASSERT_NE(form, nullptr);
+    form->EnterGame();  // entry 0, chosen on opening: any file up to level 12 forces the download
+    Step();
+    EXPECT_TRUE(downloads->popForceDown);
+    EXPECT_EQ(downloads->m_nCurForceDownLoadLevel.load(), 12);
+    EXPECT_EQ(MainStack().find("Waiting Login..."), std::string::npos) << MainStack();
+}
+
 TEST_F(RoleSelectorTest, CreateNeedsAFreePlaceAndTheNewListSelectsItsIndex) {
     RoleSelectorForm* form = Open(5);
     ASSERT_NE(form, nullptr);
@@ -309,6 +338,89 @@ TEST_F(RoleSelectorTest, CreateWithAFreePlaceSendsTheCheckAndPushesTheCreateWind
     EXPECT_EQ(stack.find("RoleSelectorForm #"), std::string::npos) << stack;
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(RoleSelectorTest, DeleteAsksTheResetStateOfACharacterRebornAboveTheThreshold) {
+    const int64_t now = AppTime::RealServerTime();
+    auto rpc = [](int64_t time, int32_t err = 0) {
+        return json::array({{{"step", "expect"},
+                             {"opcode", 879},
+                             {"rpc", true},
+                             {"layout", json::array({json::array({"playerID", "u32"})})},
+                             {"checks", {{"playerID", 200}}}},
+                            {{"step", "reply_rpc"}, {"fields", json::array({json::array({"i64", time})})}, {"err", err}}});
+    };
+    json steps = json::array();
+    auto add = [&](json more) {
+        for (auto& s : more) steps.push_back(s);
+    };
+    add(rpc(now + 3600));                                         // the reset time lies ahead: deleted at once
+    add({{{"step", "expect"}, {"opcode", 16}, {"checks", {{"payload_hex", "c8000000"}}}}});
+    add(rpc(0));                                                  // never reset: the box names the threshold
+    add({{{"step", "expect"}, {"opcode", 16}, {"checks", {{"payload_hex", "c8000000"}}}}});
+    add(rpc(now - 3600));                                         // a past time: the plain confirm box
+    add(rpc(now + 3600, 5));                                      // an error reply: nothing
+    add({{{"step", "expect"}, {"opcode", 18}}});                  // DELETEROLE asks for the list again
+    add({{{"step", "wait_close"}}});
+    nettest::ScriptedPeer peer(Script(steps).dump());
+    Connect(peer);
+    RoleSelectorForm* form = Open({Record(100, "Low", 10, 2), Record(200, "High", 10, 3)});
+    ASSERT_NE(form, nullptr);
+    auto mark = [&](size_t i) {
+        for (const auto& ref : form->solt) ref.Get()->IsSelected(false);
+        form->solt[i].Get()->IsSelected(true);
+    };
+    auto click = [&](const char* button) {
+        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+        return script.RunText(std::string("click MessageBox/ButtonPanel/") + button + "\n");
+    };
+    auto boxShows = [&](const std::string& text) { return MainStack().find(text) != std::string::npos; };
+
+    form->OnClickDeleteRole();
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Choose one"}));
+
+    mark(1);
+    form->OnClickDeleteRole();
+    PumpUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(boxShows("MessageBox #")) << "deleted without a box";
+    mark(1);
+    form->OnClickDeleteRole();
+    ASSERT_TRUE(PumpUntil([&] { return boxShows("Reborn above 2: delete?"); })) << peer.Output() << MainStack();
+    ASSERT_TRUE(click("btn_confirm"));
+    Step();
+    EXPECT_FALSE(form->solt[1].Get()->IsSelected()) << "the confirm clears the mark";
+
+    mark(1);
+    form->OnClickDeleteRole();
+    ASSERT_TRUE(PumpUntil([&] { return boxShows("Delete?") && !boxShows("Reborn"); })) << MainStack();
+    ASSERT_TRUE(click("btn_cancel"));
+    Step();
+    EXPECT_TRUE(form->solt[1].Get()->IsSelected());
+
+    form->OnClickDeleteRole();
+    PumpUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(boxShows("MessageBox #")) << MainStack();
+
+    // Below the threshold the box comes at once; cancel sends nothing.
+    mark(0);
+    form->OnClickDeleteRole();
+    Step();
+    EXPECT_TRUE(boxShows("Delete?")) << MainStack();
+    ASSERT_TRUE(click("btn_cancel"));
+
+    MPEventManager::Instance()->AddNewEvent(MPETypes::DELETEROLE);
+    PumpUntil([] { return false; }, 0.5);
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(RoleSelectorTest, ANewListSelectsTheEntryWhereCreationStarted) {
+    RoleSelectorForm* form = Open(3);
+    ASSERT_NE(form, nullptr);
+    form->createPlayerIndex = 2;
+    MPEventManager::Instance()->AddNewEvent(MPETypes::CREATOR_PLAYER_SUCCESSFUL);
+    Step(2);
+    EXPECT_EQ(form->currRoleItem, form->roleItemList[2]);
 }
 
 } // namespace
