@@ -4,6 +4,7 @@
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "data/ports/GameStatePort.h"
+#include "frontend/FrontendHooks.h"
 #include "net/GameSession.h"
 #include "platform/HookSlot.h"
 #include "world/HeroHooks.h"
@@ -31,6 +32,8 @@ void Install() {
                 [](const std::set<uint32_t>& ids) { State().allUnlockFunctions = ids; });
     gFills.Fill(HeroRuleHooks::Get().DuelTargetGuid, [] { return State().GetDuelTargetGuid(); });
     gFills.Fill(HeroRuleHooks::Get().InstanceUID, [] { return State().UID(); });
+    // Entering from the character select window starts with the default camera distance.
+    gFills.Fill(FrontendHooks::Get().SetInWorldCameraDistance, [](float distance) { State().CameraDistance(distance); });
     if (GameSession* session = GameSession::Instance())
         session->onDisconnected = [](KConnection::CloseConnectionBy) { State().IsInWorld = false; };
     // The player controllers, by object type and for the hero's own id.

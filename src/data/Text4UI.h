@@ -24,6 +24,16 @@ enum class Text4UI : uint32_t {
     ScriptText364 = 6263,
     ScriptText365 = 6264,
     SERVER_LIST_GROUP_1 = 18301,
+    // --- the character select window ---
+    FriendForm_ConfirmDelete = 1131,
+    CapeView_BuyButtonCancel = 2225,
+    CapeView_BuyButtonConfirm = 2226,
+    RoleCreatorForm_DontHaveRole = 7631,
+    Waiting_Login = 16104,
+    Waiting_LoginFailed = 16105,
+    CHOOSE_DELETE_ROLE = 16701,
+    ROLE_NUM_MAX = 16703,
+    DELETE_RESET_CHARACTER_STATE = 18213,
     // --- the customer-service complaint form ---
     CUSTOMER_SERVICE_SEND_SUCCESS = 17508,
     CUSTOMER_SERVICE_NULL = 17509,

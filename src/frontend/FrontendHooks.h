@@ -3,11 +3,19 @@
 // the default named beside it).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/HookSlot.h"
+
+class GC_CharacterItem;
+class ItemEquipSuit;
+class RuleItem;
 
 struct FrontendHooks : plaf::HookGroupOf<FrontendHooks> {
     FrontendHooks() : HookGroupOf("FrontendHooks") {}
@@ -27,6 +35,23 @@ struct FrontendHooks : plaf::HookGroupOf<FrontendHooks> {
 
     // The local hero's name (Locatable::Name); default "".
     HOOK_SLOT(HeroName, std::string());
+
+    // --- the character select window ---
+    // The character handler's list (CharacterHandler::Characters); null without a handler.
+    HOOK_SLOT(CharacterList, const std::vector<std::shared_ptr<GC_CharacterItem>>*());
+    // Hero::m_ChooseClass: the career of the character being entered.
+    HOOK_SLOT(SetHeroChooseClass, void(uint32_t career));
+    // The in-world state's remembered camera distance (GameState::CameraDistance).
+    HOOK_SLOT(SetInWorldCameraDistance, void(float distance));
+    // ItemSuitManager::GetBestForgeSuit over a character's appearance items: the suit and
+    // the forge level reached; nothing without a suit.
+    struct ForgeSuit {
+        const ItemEquipSuit* suit = nullptr;
+        uint32_t level = 0;
+    };
+    HOOK_SLOT(GetBestForgeSuit, std::optional<ForgeSuit>(const std::array<std::shared_ptr<const RuleItem>, 16>& items));
+    // The resource path of an effect id; default "".
+    HOOK_SLOT(EffectPath, std::string(uint32_t effectId));
 
     // The server list view's fetch when it opens (LoginRequestManager::StartGetServerList).
     HOOK_SLOT(StartGetServerList, void());

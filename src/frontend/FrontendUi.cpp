@@ -2,6 +2,8 @@
 
 #include "frontend/GameUIServerSelector.h"
 #include "frontend/LoginForm.h"
+#include "frontend/RoleSelectSlots.h"
+#include "frontend/RoleSelectorForm.h"
 #include "resources/SfxUILoader.h"
 #include "frontend/ServerSelectorSlots.h"
 #include "platform/ComponentFactory.h"
@@ -54,5 +56,37 @@ void RegisterFrontendUi() {
         auto b = factory.Register<ServerRangeItemSlot>("ServerRangeItemSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("m_lblRange", &ServerRangeItemSlot::m_lblRange).Field("m_toggle", &ServerRangeItemSlot::m_toggle);
+    }
+    // The character select window and its cells.
+    {
+        auto b = factory.Register<RoleSelectorForm>("RoleSelectorForm");
+        CodeShare::TableFormFields(b);
+        b.Field("itemGrid", &RoleSelectorForm::itemGrid)
+            .template Field<std::vector<plaf::Ref<RoleSelectListSlot>>>("solt", &RoleSelectorForm::solt);
+    }
+    {
+        auto b = factory.Register<RoleSelectItemSlot>("RoleSelectItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("createObj", &RoleSelectItemSlot::createObj)
+            .Field("infoObj", &RoleSelectItemSlot::infoObj)
+            .Field("closeObj", &RoleSelectItemSlot::closeObj)
+            .Field("careerLabel", &RoleSelectItemSlot::careerLabel)
+            .Field("nameLabel", &RoleSelectItemSlot::nameLabel)
+            .Field("levelLabel", &RoleSelectItemSlot::levelLabel);
+    }
+    {
+        auto b = factory.Register<RoleSelectListSlot>("RoleSelectListSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("nameLabel", &RoleSelectListSlot::nameLabel).Field("levelLabel", &RoleSelectListSlot::levelLabel);
+    }
+    {
+        auto b = factory.Register<RoleUIItemSlot>("RoleUIItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("careerSprite", &RoleUIItemSlot::careerSprite)
+            .Field("careerIcon", &RoleUIItemSlot::careerIcon)
+            .Field("nameLabel", &RoleUIItemSlot::nameLabel)
+            .Field("levelLabel", &RoleUIItemSlot::levelLabel)
+            .Field("createObj", &RoleUIItemSlot::createObj)
+            .Field("uncheckedObj", &RoleUIItemSlot::uncheckedObj);
     }
 }

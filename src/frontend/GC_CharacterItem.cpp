@@ -1,6 +1,6 @@
 #include "frontend/GC_CharacterItem.h"
 
 void GC_CharacterItem::LoadFromInstPlayerPreviewInfo(const InstPlayerPreviewInfo& info) {
-    preview = info;
-    guid = ObjGUID::GetGuidFromLowGuid4Player(info.ipcInstID);
+    BaseData(info);
+    characterGuid = ObjGUID::GetGuidFromLowGuid4Player(info.ipcInstID);
 }

@@ -75,6 +75,27 @@ struct CMsgCharacterLogin : NetMessage {
     NET_MESSAGE(CMsgCharacterLogin, CMSG_CHARACTER_LOGIN, CMSGCHARACTERLOGIN_FIELDS)
 };
 
+// 16: deletes one of the account's characters (answered by 17).
+struct CMsgCharacterDelete : NetMessage {
+#define CMSGCHARACTERDELETE_FIELDS(F) F(playerID, u32)
+    NET_MESSAGE(CMsgCharacterDelete, CMSG_CHARACTER_DELETE, CMSGCHARACTERDELETE_FIELDS)
+};
+
+// 25: asks whether a character may be created (answered by 26).
+struct CMsgCharacterCreateCheck : NetMessage {
+#define CMSGCHARACTERCREATECHECK_FIELDS(F)
+    NET_MESSAGE(CMsgCharacterCreateCheck, CMSG_CHARACTER_CREATE_CHECK, CMSGCHARACTERCREATECHECK_FIELDS)
+};
+
+// 879: the delete-reset state of a character (RPC; the reply carries an i64 Unix time).
+struct CMsgGetDeleteResetCharacterState : NetMessage {
+#define CMSGGETDELETERESETCHARACTERSTATE_FIELDS(F) F(playerID, u32)
+    NET_MESSAGE(CMsgGetDeleteResetCharacterState, CMSG_GET_DELETE_RESET_CHARACTER_STATE,
+                CMSGGETDELETERESETCHARACTERSTATE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using ConnectionMessageTypes = netmsg::TypeList<CMsgPing, SMsgPong, SMsgSyncTime, SMsgKick, CMsgMmorpgLogin,
-                                                SMsgMmorpgLoginResp, CMsgCharacterList, CMsgCharacterLogin>;
+                                                SMsgMmorpgLoginResp, CMsgCharacterList, CMsgCharacterLogin,
+                                                CMsgCharacterDelete, CMsgCharacterCreateCheck,
+                                                CMsgGetDeleteResetCharacterState>;

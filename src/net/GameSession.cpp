@@ -117,6 +117,23 @@ void GameSession::SendLoginCharacter(uint32_t playerID) {
     if (ReconnectManager* reconnect = ReconnectManager::Instance()) reconnect->OnSelectRole(playerID);
 }
 
+void GameSession::SendDeleteCharacter(uint32_t playerID) {
+    CMsgCharacterDelete request;
+    request.playerID = playerID;
+    SendMessage(request);
+}
+
+void GameSession::SendCreatePlayerRole() { SendMessage(CMsgCharacterCreateCheck{}); }
+
+void GameSession::SendGetDeleteResetCharacterState(uint32_t playerID,
+                                                   std::function<void(NetBuffer&, int32_t, bool)> onReceive) {
+    CMsgGetDeleteResetCharacterState request;
+    request.playerID = playerID;
+    NetPacketPtr pck = NetPacket::New(CMsgGetDeleteResetCharacterState::kOpcode);
+    request.Write(*pck);
+    AsyncRPCInvoke(std::move(pck), std::move(onReceive));
+}
+
 void GameSession::SendPing() {
     CMsgPing ping;
     ping.clientMs = plaf::Clock::WallClockMs();

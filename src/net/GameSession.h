@@ -60,6 +60,11 @@ public:
     // Back to the character selection (22, one-way, empty).
     void SendLogoutCharacter();
     void SendLoginCharacter(uint32_t playerID);
+    void SendDeleteCharacter(uint32_t playerID);
+    void SendCreatePlayerRole();
+    // RPC 879; onReceive(reply, err, eof) runs once on the main thread, the reply holds an i64 time.
+    void SendGetDeleteResetCharacterState(uint32_t playerID,
+                                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     void SendPing();
     // CMSG_GUILD_APPLY with the guild id, one-way.
     void SendGangApply(uint32_t gangId);

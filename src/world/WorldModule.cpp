@@ -14,6 +14,7 @@
 #include "frontend/settings/GameSettingHooks.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
+#include "world/CharacterHandler.h"
 #include "platform/HookSlot.h"
 #include "ui/UiHooks.h"
 #include "ui/ports/HeroPort.h"
@@ -95,6 +96,13 @@ void InstallHero() {
     gFills.Fill(frontend.HeroName, [] { return TheHero().Name(); });
     // The settings window's exits stop the hero's path movement.
     gFills.Fill(frontend.HeroPathMoveOff, [] { TheHero().GetPathMoveComponent().SetMovementObjActive(false); });
+    // The character select window: the session's character list and the career chosen.
+    gFills.Fill(frontend.CharacterList, []() -> const CharacterHandler::CharacterList* {
+        XGameSession* legacy = XGameSession::Instance();
+        return legacy && legacy->m_CharacterHandler ? &legacy->m_CharacterHandler->Characters() : nullptr;
+    });
+    gFills.Fill(frontend.SetHeroChooseClass,
+                [](uint32_t career) { TheHero().m_ChooseClass = static_cast<PlayerCareer>(career); });
 
     WorldHooks& hooks = WorldHooks::Get();
     gFills.Fill(hooks.LocalPlayerName, [] { return std::optional<std::string>(TheHero().Name()); });

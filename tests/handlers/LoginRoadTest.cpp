@@ -80,7 +80,7 @@ TEST_F(LoginRoadTest, CharacterListOpensTheSelectWindowAndACutListKeepsTheOldOne
     Connect(peer);
     ASSERT_TRUE(PumpUntil([&] { return CharacterNames().size() == 2; })) << peer.Output();
     EXPECT_EQ(CharacterNames(), (std::vector<std::string>{"Ann", "Bob"}));
-    EXPECT_EQ(legacy->m_CharacterHandler->Characters()[1]->guid, ObjGUID::GetGuidFromLowGuid4Player(12));
+    EXPECT_EQ(legacy->m_CharacterHandler->Characters()[1]->characterGuid, ObjGUID::GetGuidFromLowGuid4Player(12));
     Step();
     std::string stack = MainStack();
     EXPECT_NE(stack.find("RoleSelectorForm"), std::string::npos) << stack;

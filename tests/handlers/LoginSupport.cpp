@@ -144,7 +144,7 @@ std::string LoginTest::MainStack() const {
 
 std::vector<std::string> LoginTest::CharacterNames() const {
     std::vector<std::string> names;
-    for (const auto& item : legacy->m_CharacterHandler->Characters()) names.push_back(item->preview.ipcNickName);
+    for (const auto& item : legacy->m_CharacterHandler->Characters()) names.push_back(item->BaseData().ipcNickName);
     return names;
 }
 

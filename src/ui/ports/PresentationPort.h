@@ -48,6 +48,10 @@ public:
     // Binds to the animation of the assembled skeleton on its object; whether it rebound.
     virtual bool ReInit() = 0;
     virtual void EnterState(int32_t state, const std::string& spellAnimId, bool isBuff, float speed) = 0;
+    // m_career and m_PlayerGender of a player model outside the world.
+    virtual void SetCareerAndGender(uint32_t /*career*/, uint32_t /*gender*/) {}
+    // SetActionState(SafeArea, on): the unarmed stance.
+    virtual void SetSafeArea(bool /*on*/) {}
 };
 
 // FashionComponet: the assembly of a player model from parts.
@@ -66,6 +70,9 @@ public:
     virtual void DestoryAll() = 0;
     virtual void SetPlayerController(LocatableController* controller) = 0;
     virtual LocatableController* playerController() const = 0;
+    // m_MeshParent: the object above the assembled meshes (null before the assembly made it).
+    virtual plaf::GameObject* MeshParent() const { return nullptr; }
+    virtual void SetShadowShow(bool /*show*/) {}
 };
 
 struct PresentationPort : plaf::HookGroupOf<PresentationPort> {

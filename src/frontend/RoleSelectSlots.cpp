@@ -1,0 +1,82 @@
+#include "frontend/RoleSelectSlots.h"
+
+#include "data/DataManager.h"
+#include "frontend/RoleSelectorForm.h"
+#include "platform/GameObject.h"
+
+namespace {
+
+void ShowObject(const plaf::Ref<plaf::GameObject>& object, bool show) {
+    if (plaf::GameObject* go = object.Get()) go->SetActive(show);
+}
+
+void SetLabel(const plaf::Ref<plaf::Label>& label, const std::string& text) {
+    if (plaf::Label* l = label.Get()) l->SetText(text);
+}
+
+const InstPlayerPreviewInfo* RecordOf(const GC_CharacterItem* item) {
+    return item && !item->IsEmptyPlace() ? &item->BaseData() : nullptr;
+}
+
+} // namespace
+
+void RoleSelectItemSlot::OnReset() {
+    CodeShare::UIItemSlot::OnReset();
+    auto item = GetItemData<GC_CharacterItem>();
+    if (!item) return;
+    const InstPlayerPreviewInfo* record = RecordOf(item.get());
+    ShowObject(createObj, record == nullptr);
+    ShowObject(infoObj, record != nullptr);
+    ShowObject(closeObj, record != nullptr);
+    if (!record) return;
+    SetLabel(careerLabel, DataManager::GetCareerTypeName(record->ipcTransferNum, record->ipcCareer));
+    SetLabel(nameLabel, record->ipcNickName);
+    SetLabel(levelLabel, std::to_string(record->ipcLevel));
+    PlayerId = record->ipcInstID;
+}
+
+void RoleSelectItemSlot::OnClickDeleteRole() { RoleSelectorForm::ConfirmDelete(PlayerId, nullptr); }
+
+bool RoleSelectItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
+    if (message == "OnClickDeleteRole") {
+        OnClickDeleteRole();
+        return true;
+    }
+    return CodeShare::UIItemSlot::ReceiveUiMessage(message, sender);
+}
+
+void RoleSelectListSlot::OnReset() {
+    CodeShare::UIItemSlot::OnReset();
+    const InstPlayerPreviewInfo* record = RecordOf(itemData.get());
+    if (!record) return;
+    SetLabel(nameLabel, record->ipcNickName);
+    SetLabel(levelLabel, DataManager::GetCareerTypeName(record->ipcTransferNum, record->ipcCareer) + " " +
+                             std::to_string(record->ipcLevel));
+    PlayerId = record->ipcInstID;
+}
+
+void RoleUIItemSlot::OnReset() {
+    CodeShare::UIItemSlot::OnReset();
+    auto item = GetItemData<GC_CharacterItem>();
+    if (!item) return;
+    const InstPlayerPreviewInfo* record = RecordOf(item.get());
+    ShowObject(createObj, record == nullptr);
+    ShowObject(uncheckedObj, record != nullptr);
+    if (!record) return;
+    if (plaf::Sprite* sprite = careerSprite.Get()) {
+        sprite->spriteName = GetLoginMenPaiIconStr(record->ipcCareer, record->ipcGender);
+        sprite->MakePixelPerfect();
+    }
+    SetLabel(nameLabel, record->ipcNickName);
+    SetLabel(levelLabel, std::to_string(record->ipcLevel) + DataManager::GetText4UI(Text4UI::Common_Level));
+}
+
+std::string RoleUIItemSlot::GetLoginMenPaiIconCheckStr(uint32_t) { return "icon_jianlu"; }
+
+std::string RoleUIItemSlot::GetLoginCareerDescIcon(uint32_t career) {
+    return career == 0 ? "login_desc_jianxia" : "login_desc_longqiang";
+}
+
+std::string RoleUIItemSlot::GetLoginMenPaiIconStr(uint32_t, uint32_t) { return ""; }
+
+std::string RoleUIItemSlot::GetLoginCareerNameIcon1(uint32_t) { return ""; }
