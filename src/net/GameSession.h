@@ -16,6 +16,7 @@
 #include "net/ConnectionMessages.h"
 #include "net/PacketHandlerTable.h"
 #include "net/RPCSession.h"
+#include "platform/Math.h"
 
 // Who logs in: filled by the front end once the account is verified and a server is chosen.
 struct LoginIdentity {
@@ -88,6 +89,12 @@ public:
     std::shared_ptr<WaitRPCPacketResp> RPCQueryQuestGiver(ObjGUID creatureGuid);
     // 844 with the eagle's order as one byte, one-way.
     void SendEagleChangeAction(uint8_t action);
+    // 134, one-way: the touched object with the local player's speed-sync instance and real
+    // position and direction (the caller reads them from the local player).
+    void SendObjectInteractive(ObjGUID targetGuid, uint32_t speedSyncInstance, const plaf::Vector3& position,
+                               const plaf::Vector3& direction);
+    // 336 with the object's id and -1 as a request; the reply is not read.
+    void SendPickUpPrizes(ObjGUID objectGuid);
     // The energy-transfer answers: the target's accept flag to the inviter, and the target in
     // place. Their requests are not defined: both send nothing.
     void SendEnergyTransferApplyResp(ObjGUID inviterGuid, bool isAccept);

@@ -134,6 +134,15 @@ public:
     void SetMatrix(const std::string& name, const Matrix4x4& value) { mMatrices[name] = value; }
     Matrix4x4 GetMatrix(const std::string& name) const;
     bool HasVector(const std::string& name) const { return mVectors.count(name) != 0; }
+    // Float properties by name (0 until set).
+    void SetFloat(const std::string& name, float value) { mFloats[name] = value; }
+    float GetFloat(const std::string& name) const {
+        auto it = mFloats.find(name);
+        return it == mFloats.end() ? 0.0f : it->second;
+    }
+    bool HasFloat(const std::string& name) const { return mFloats.count(name) != 0; }
+    // Whether the material names a shader.
+    bool HasShader() const { return !shader.empty(); }
     // Shader keywords.
     void EnableKeyword(const std::string& keyword) { mKeywords.insert(keyword); }
     void DisableKeyword(const std::string& keyword) { mKeywords.erase(keyword); }
@@ -142,6 +151,7 @@ public:
 private:
     bool mDestroyed = false;
     std::map<std::string, Vector4> mVectors;
+    std::map<std::string, float> mFloats;
     std::map<std::string, Matrix4x4> mMatrices;
     std::set<std::string> mKeywords;
 };

@@ -14,7 +14,11 @@
 #include "frontend/settings/GameSettingHooks.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/BundleAssets.h"
+#include "platform/GameObject.h"
 #include "platform/HookSlot.h"
+#include "platform/LegacyAnimation.h"
 #include "ui/UiHooks.h"
 #include "ui/ports/HeroPort.h"
 #include "ui/text/HyperlinkHelper.h"
@@ -36,6 +40,7 @@
 #include "world/UnitIconClasses.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroStateHooks.h"
+#include "world/SceneObjectHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldRegistrySteps.h"
 
@@ -108,6 +113,17 @@ void InstallHero() {
     gFills.Fill(XGameSessionHooks::Get().RemoveSpellAll, [] { TheHero().RemoveSpellAll(); });
 }
 
+// The loot prizes' shared drop clip: the first clip of the built-in drop template.
+void LoadDropAnim(AppGame& game) {
+    game.mDropAnim.reset();
+    auto prefab = plaf::BuiltInArchive::Load<plaf::Prefab>(AppGame::kDropAnimPath, plaf::AssetKind::Template);
+    if (!prefab) return;
+    plaf::GameObject* copy = prefab->Instantiate();
+    const plaf::Animation* animation = copy ? copy->GetComponentInChildren<plaf::Animation>(true) : nullptr;
+    if (animation && !animation->clips.empty()) game.mDropAnim = animation->clips.front();
+    if (copy) plaf::GameObject::DestroyImmediate(copy);
+}
+
 } // namespace
 
 void Install() {
@@ -121,7 +137,10 @@ void Install() {
         return creature && creature->IsNeutral();
     });
     gFills.Fill(GameStartHooks::Get().LoadBuiltInAssets, [] {
-        if (AppGame* game = AppGame::Instance()) CreatureController::LoadCapsuleColliderTemplate(*game);
+        if (AppGame* game = AppGame::Instance()) {
+            CreatureController::LoadCapsuleColliderTemplate(*game);
+            LoadDropAnim(*game);
+        }
     });
     // --- the unit controller: the unit's calls into it ---
     UnitController::FillWorldSlots(gFills);
@@ -154,7 +173,7 @@ void Uninstall() {
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
             &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get(), &HeroActivityHooks::Get(),
-            &UnitIconHooks::Get()};
+            &UnitIconHooks::Get(), &SceneObjectHooks::Get()};
 }
 
 } // namespace WorldModule
