@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "app/TimeSpan.h"
 #include "platform/Component.h"
 #include "platform/DeviceInfo.h"
+#include "platform/LegacyAnimation.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 
@@ -94,6 +96,10 @@ public:
     // The capsule-collider template (kCapsuleColliderPath) that creatures copy, loaded by
     // gameStart.LoadBuiltInAssets; null until then.
     std::shared_ptr<plaf::Prefab> mCapsuleCollider;
+    // The shared drop clip of loot prizes ("dropAnim"): the first clip of the built-in
+    // template kDropAnimPath, loaded by gameStart.LoadBuiltInAssets; none until then.
+    static inline const std::string kDropAnimPath = "BuiltIn/Game/dropanim";
+    std::optional<plaf::AnimationClip> mDropAnim;
     static constexpr int32_t standard_width = 1920;
     static constexpr int32_t standard_height = 1080;
     static bool NetWorkOk;

@@ -16,6 +16,7 @@
 #include "net/ConnectionMessages.h"
 #include "net/PacketHandlerTable.h"
 #include "net/RPCSession.h"
+#include "platform/Math.h"
 
 // Who logs in: filled by the front end once the account is verified and a server is chosen.
 struct LoginIdentity {
@@ -109,6 +110,12 @@ public:
     void SendReceiveNpcBuff(ObjGUID npc);
     // 198 with the team goal id and text, one-way.
     void SendCreateTeam(uint32_t targetID, const std::string& targetMsg);
+    // 134, one-way: the touched object with the local player's speed-sync instance and real
+    // position and direction (the caller reads them from the local player).
+    void SendObjectInteractive(ObjGUID targetGuid, uint32_t speedSyncInstance, const plaf::Vector3& position,
+                               const plaf::Vector3& direction);
+    // 336 with the object's id and -1 as a request; the reply is not read.
+    void SendPickUpPrizes(ObjGUID objectGuid);
     // The energy-transfer answers: the target's accept flag to the inviter, and the target in
     // place. Their requests are not defined: both send nothing.
     void SendEnergyTransferApplyResp(ObjGUID inviterGuid, bool isAccept);

@@ -60,6 +60,25 @@ void GameSession::SendCreateTeam(uint32_t targetID, const std::string& targetMsg
     SendMessage(request);
 }
 
+void GameSession::SendObjectInteractive(ObjGUID targetGuid, uint32_t speedSyncInstance, const plaf::Vector3& position,
+                                        const plaf::Vector3& direction) {
+    CMsgObjectInteractive request;
+    request.targetGuid = targetGuid;
+    request.speedSyncInstance = speedSyncInstance;
+    request.position = position;
+    request.direction = direction;
+    SendMessage(request);
+}
+
+void GameSession::SendPickUpPrizes(ObjGUID objectGuid) {
+    CMsgPickupPrizes request;
+    request.objectGuid = objectGuid;
+    request.index = -1;
+    NetPacketPtr pck = NetPacket::New(CMsgPickupPrizes::kOpcode);
+    request.Write(*pck);
+    AsyncRPCInvoke(std::move(pck), [](NetBuffer&, int32_t, bool) {});
+}
+
 void GameSession::SendEnergyTransferApplyResp(ObjGUID, bool) {}
 
 void GameSession::SendReadyEnergyTransfer(ObjGUID) {}

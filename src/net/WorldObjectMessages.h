@@ -1,5 +1,5 @@
-// The requests that the world objects send: the quest-giver query of an NPC and the orders
-// of a player's eagle.
+// The requests that the world objects send: the quest-giver query of an NPC, the orders
+// of a player's eagle, and the touch and loot pick-up of a static object.
 #pragma once
 
 #include "net/NetMessage.h"
@@ -58,8 +58,24 @@ struct CMsgTeamCreate : NetMessage {
     NET_MESSAGE(CMsgTeamCreate, CMSG_TEAM_CREATE, CMSGTEAMCREATE_FIELDS)
 };
 
+// 134: the local player touches a static object, one-way: the object, the movement
+// speed-sync instance, and the local player's real position and direction.
+struct CMsgObjectInteractive : NetMessage {
+#define CMSGOBJECTINTERACTIVE_FIELDS(F) F(targetGuid, objguid) F(speedSyncInstance, u32) F(position, vec3) F(direction, vec3)
+    NET_MESSAGE(CMsgObjectInteractive, CMSG_OBJECT_INTERACTIVE, CMSGOBJECTINTERACTIVE_FIELDS)
+};
+
+// 336 (CMSG_PICKUP_PRIZES, given by number as 844 is): picks up the loot of a static object,
+// a request whose reply nobody reads. The second field is always -1.
+struct CMsgPickupPrizes : NetMessage {
+#define CMSGPICKUPPRIZES_FIELDS(F) F(objectGuid, objguid) F(index, i32)
+    NET_RECORD(CMsgPickupPrizes, CMSGPICKUPPRIZES_FIELDS)
+    static constexpr GAME_OPCODE kOpcode = static_cast<GAME_OPCODE>(336);
+};
+
 // Every message above, for the checks that run over all declared messages.
 using WorldObjectMessageTypes =
     netmsg::TypeList<CMsgQueryQuestGiver, CMsgEagleChangeAction, CMsgWolfSpirtSortressGetState,
                      CMsgWolfSpirtSortressSignAltar, CMsgQueryPromptDialogue, CMsgQueryGossipDialogue,
-                     CMsgGossipDialogueFinished, CMsgSpellReceiveBuff, CMsgTeamCreate>;
+                     CMsgGossipDialogueFinished, CMsgSpellReceiveBuff, CMsgTeamCreate, CMsgObjectInteractive,
+                     CMsgPickupPrizes>;

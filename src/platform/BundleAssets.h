@@ -140,6 +140,9 @@ public:
         auto it = mFloats.find(name);
         return it == mFloats.end() ? 0.0f : it->second;
     }
+    bool HasFloat(const std::string& name) const { return mFloats.count(name) != 0; }
+    // Whether the material names a shader.
+    bool HasShader() const { return !shader.empty(); }
     // Shader keywords.
     void EnableKeyword(const std::string& keyword) { mKeywords.insert(keyword); }
     void DisableKeyword(const std::string& keyword) { mKeywords.erase(keyword); }
@@ -148,8 +151,8 @@ public:
 private:
     bool mDestroyed = false;
     std::map<std::string, Vector4> mVectors;
-    std::map<std::string, Matrix4x4> mMatrices;
     std::map<std::string, float> mFloats;
+    std::map<std::string, Matrix4x4> mMatrices;
     std::set<std::string> mKeywords;
 };
 

@@ -55,15 +55,18 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("animateWhenNotVisible", &Animation::animateWhenNotVisible);
     f.Register<Renderer>("Renderer")
         .Field("materials", &Renderer::materialNames)
+        .Field("shaders", &Renderer::shaderNames)
         .Field("sortingOrder", &Renderer::sortingOrder)
         .Field("renderQueue", &Renderer::renderQueue);
     f.Register<ParticleSystem>("ParticleSystem")
         .Field("materials", &ParticleSystem::materialNames)
+        .Field("shaders", &ParticleSystem::shaderNames)
         .Field("sortingOrder", &ParticleSystem::sortingOrder)
         .Field("renderQueue", &ParticleSystem::renderQueue);
     f.Register<MeshFilter>("MeshFilter");
     f.Register<MeshRenderer>("MeshRenderer")
         .Field("materials", &MeshRenderer::materialNames)
+        .Field("shaders", &MeshRenderer::shaderNames)
         .Field("sortingOrder", &MeshRenderer::sortingOrder)
         .Field("renderQueue", &MeshRenderer::renderQueue);
     f.Register<Camera>("Camera")

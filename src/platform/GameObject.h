@@ -68,6 +68,9 @@ public:
 
     int Layer() const { return mLayer; }
     void SetLayer(int layer) { mLayer = layer; }
+    // The tag the game's click tests read ("Untagged" until set).
+    const std::string& Tag() const { return mTag; }
+    void SetTag(std::string tag) { mTag = std::move(tag); }
 
     Transform& GetTransform() { return mTransform; }
     const Transform& GetTransform() const { return mTransform; }
@@ -137,6 +140,7 @@ private:
     std::vector<std::unique_ptr<Component>> mComponents;
     Transform mTransform{*this};
     int mLayer = 0;
+    std::string mTag = "Untagged";
     bool mActiveSelf = true;
     bool mDestroying = false;
     bool mDestroyHooksRun = false;  // an OnDestroyed of one of its components has begun

@@ -15,6 +15,8 @@ namespace plaf {
 class Renderer : public Component {
 public:
     std::vector<std::string> materialNames;
+    // The shader of each material, by position; a material past the list has none.
+    std::vector<std::string> shaderNames;
     int sortingOrder = 0;
     int renderQueue = 0;
     // The size of the renderer's bounds in world units (zero until the scene sets it).

@@ -7,11 +7,15 @@
 // Any other type (the statue type 25 among them) has no class: its objects are not made.
 #include "world/ControllerClasses.h"
 
+#include "world/AuraObjectController.h"
 #include "world/CreatureController.h"
+#include "world/StaticObjectController.h"
 
 namespace ControllerClasses {
 
 void RegisterClientClasses() {
+    Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
+    Register(4, ControllerClassOf<AuraObjectController>("AuraObjectController"));
     Register(9, ControllerClassOf<CreatureController>("CreatureController"));
 }
 

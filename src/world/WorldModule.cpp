@@ -15,7 +15,11 @@
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
 #include "world/CharacterHandler.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/BundleAssets.h"
+#include "platform/GameObject.h"
 #include "platform/HookSlot.h"
+#include "platform/LegacyAnimation.h"
 #include "ui/UiHooks.h"
 #include "ui/ports/HeroPort.h"
 #include "ui/text/HyperlinkHelper.h"
@@ -39,6 +43,7 @@
 #include "world/UnitIconClasses.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroStateHooks.h"
+#include "world/SceneObjectHooks.h"
 #include "world/WorldHooks.h"
 #include "world/WorldRegistrySteps.h"
 
@@ -120,6 +125,17 @@ void InstallHero() {
     gFills.Fill(XGameSessionHooks::Get().RemoveSpellAll, [] { TheHero().RemoveSpellAll(); });
 }
 
+// The loot prizes' shared drop clip: the first clip of the built-in drop template.
+void LoadDropAnim(AppGame& game) {
+    game.mDropAnim.reset();
+    auto prefab = plaf::BuiltInArchive::Load<plaf::Prefab>(AppGame::kDropAnimPath, plaf::AssetKind::Template);
+    if (!prefab) return;
+    plaf::GameObject* copy = prefab->Instantiate();
+    const plaf::Animation* animation = copy ? copy->GetComponentInChildren<plaf::Animation>(true) : nullptr;
+    if (animation && !animation->clips.empty()) game.mDropAnim = animation->clips.front();
+    if (copy) plaf::GameObject::DestroyImmediate(copy);
+}
+
 } // namespace
 
 void Install() {
@@ -133,7 +149,10 @@ void Install() {
         return creature && creature->IsNeutral();
     });
     gFills.Fill(GameStartHooks::Get().LoadBuiltInAssets, [] {
-        if (AppGame* game = AppGame::Instance()) CreatureController::LoadCapsuleColliderTemplate(*game);
+        if (AppGame* game = AppGame::Instance()) {
+            CreatureController::LoadCapsuleColliderTemplate(*game);
+            LoadDropAnim(*game);
+        }
     });
     // --- the unit controller: the unit's calls into it ---
     UnitController::FillWorldSlots(gFills);
@@ -166,7 +185,8 @@ void Uninstall() {
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
             &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get(), &HeroActivityHooks::Get(),
-            &UnitIconHooks::Get(), &NpcClickHooks::Get(), &HeroQuestHooks::Get()};
+            &UnitIconHooks::Get(), &NpcClickHooks::Get(), &HeroQuestHooks::Get(),
+            &SceneObjectHooks::Get()};
 }
 
 } // namespace WorldModule

@@ -1,6 +1,7 @@
 // The world objects' requests against the scripted game server over 127.0.0.1
 // (tests/peers/world_objects.json): the NPC quest query (its request, a reply with pairs, one
-// without, an error) and the eagle's order.
+// without, an error) and the eagle's order; a static object's touch and loot pick-up
+// (tests/peers/static_objects.json).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,9 +9,15 @@
 #include <thread>
 
 #include "app/AppGameFixture.h"
+#include "app/AppWorldHooks.h"
 #include "net/PeerHarness.h"
 #include "world/Creature.h"
 #include "world/Eagle.h"
+#include "world/SceneObjectHooks.h"
+#include "world/StaticObjectController.h"
+#include "world/UnitTestSupport.h"
+#include "world/WorldBodyWriter.h"
+#include "world/WorldTestSupport.h"
 #include "world/WorldModule.h"
 
 namespace {
@@ -75,4 +82,43 @@ TEST_F(WorldObjectPeer, TheQuestQueryAndTheEagleOrderReachTheServer) {
     PumpUntil([&] { return std::chrono::steady_clock::now() > until; });
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(WorldObjectPeer, AStaticObjectsTouchAndPickUpReachTheServer) {
+    unittest::WorldData data;
+    data.Load({{"SObjPrototype", {{{"sobjTypeId", 301}, {"triggerSpellID", 9}}}}});
+    nettest::ScriptedPeer peer(nettest::ReadPeerScript("static_objects.json"));
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(PumpUntil([&] { return client.connects == 1; })) << peer.Output();
+
+    plaf::GameObject* heroObject = plaf::GameObject::Create("Hero", root->_UnitRoot);
+    auto* hero = heroObject->AddComponent<LocatableController>();
+    hero->SetPositionReal({4.5f, -1, 2});
+    hero->SetDirectionReal({0, 0, 1});
+    AppWorldHooks::Get().HeroController = [hero] { return hero; };
+    SceneObjectHooks::Get().SpeedSyncInstance = [] { return 77u; };
+
+    plaf::GameObject* go = plaf::GameObject::Create("Herb", root->_UnitRoot);
+    auto* herb = go->AddComponent<StaticObjectController>();
+    herb->Guid = ObjGUID::MakeGuid(1, 2, 77);
+    worldwire::BodyWriter block;
+    block.PropertyBody(2).LocatablePart({}).StaticPart(301, 88, 2.5f, {});
+    NetBuffer packet = worldtest::Packet(block);
+    herb->LoadFormPacket(packet);
+    herb->ConfigComponent();
+    ASSERT_TRUE(herb->CanTouch());
+
+    herb->OnClick();
+    herb->SendPickUpLoot();
+    ASSERT_TRUE(PumpUntil([&] { return client.session->PendingRequestCount() == 0; })) << peer.Output();
+    for (int i = 0; i < 3; ++i) {
+        client.Frame();
+        driver.Step(0);
+    }
+    // The reply is not read: the object keeps its state and stays without a prize.
+    EXPECT_EQ(herb->staticObject->state, StaticObject::MINE_IDLE_STATE);
+    EXPECT_EQ(herb->staticObject->GetLootPrizesId(), 0u);
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    AppWorldHooks::Get().HeroController = nullptr;
 }
