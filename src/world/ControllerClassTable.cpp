@@ -8,10 +8,16 @@
 #include "world/ControllerClasses.h"
 
 #include "world/CreatureController.h"
+#include "world/EagleController.h"
+#include "world/PetController.h"
+#include "world/SpiritController.h"
 
 namespace ControllerClasses {
 
 void RegisterClientClasses() {
+    Register(6, ControllerClassOf<PetController>("PetController"));
+    Register(7, ControllerClassOf<EagleController>("EagleController"));
+    Register(8, ControllerClassOf<SpiritController>("SpiritController"));
     Register(9, ControllerClassOf<CreatureController>("CreatureController"));
 }
 
