@@ -8,6 +8,7 @@
 
 #include "platform/BundleAssets.h"
 #include "platform/ComponentFactory.h"
+#include "platform/MaterialPropertyBlock.h"
 #include "platform/Math.h"
 
 namespace plaf {
@@ -26,10 +27,14 @@ public:
     const std::vector<std::shared_ptr<Material>>& Materials();
     // Destroys every material instance; the renderer then has none.
     void DestroyMaterials();
+    // Copies the renderer's property block into `block`, and replaces it with `block`.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = mPropertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { mPropertyBlock = block; }
 
 private:
     std::vector<std::shared_ptr<Material>> mMaterials;
     bool mMade = false;
+    MaterialPropertyBlock mPropertyBlock;
 };
 
 // The particle renderer kind of the effects.

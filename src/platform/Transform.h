@@ -55,6 +55,8 @@ public:
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     // The world direction of the local forward axis (0, 0, 1).
     Vector3 Forward() const { return Rotate(Rotation(), {0, 0, 1}); }
+    // The world direction of the local up axis (0, 1, 0).
+    Vector3 Up() const { return Rotate(Rotation(), {0, 1, 0}); }
 
 private:
     GameObject& mOwner;

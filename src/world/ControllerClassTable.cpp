@@ -10,12 +10,18 @@
 #include "world/AuraObjectController.h"
 #include "world/CreatureController.h"
 #include "world/StaticObjectController.h"
+#include "world/EagleController.h"
+#include "world/PetController.h"
+#include "world/SpiritController.h"
 
 namespace ControllerClasses {
 
 void RegisterClientClasses() {
     Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
     Register(4, ControllerClassOf<AuraObjectController>("AuraObjectController"));
+    Register(6, ControllerClassOf<PetController>("PetController"));
+    Register(7, ControllerClassOf<EagleController>("EagleController"));
+    Register(8, ControllerClassOf<SpiritController>("SpiritController"));
     Register(9, ControllerClassOf<CreatureController>("CreatureController"));
 }
 

@@ -39,6 +39,7 @@
 #include "world/Creature.h"
 #include "world/ControllerHooks.h"
 #include "world/EffectInstance.h"
+#include "world/ModelLoads.h"
 #include "world/Hero.h"
 #include "world/SpriteRendererComponent.h"
 #include "world/UnitControllerHooks.h"
@@ -51,39 +52,6 @@ constexpr uint32_t kDisplayInfoCell = static_cast<uint32_t>(ObjectDef::UNIT_PROP
 
 constexpr uint32_t kLeftWeaponCell = static_cast<uint32_t>(ObjectDef::CREATURE_PROPERTIES::CREATURE_FIELD_L_WEAPON_ID);
 constexpr uint32_t kRightWeaponCell = static_cast<uint32_t>(ObjectDef::CREATURE_PROPERTIES::CREATURE_FIELD_R_WEAPON_ID);
-
-// Drops what a load placed when nobody takes it any more.
-void ReleaseLoad(const LoadedObject& obj, LoadFinishedProcessor& params) {
-    if (AssetBundleRefHolder* holder = static_cast<LoadFinishedGameObject&>(params).mAssetBundleRefHolder.Get())
-        holder->UnLoadAssetBundle();
-    if (obj.gameObject) plaf::GameObject::Destroy(obj.gameObject);
-}
-
-// The first model of the item in `cell`, else `fallback`.
-uint32_t WeaponModel(const Creature& creature, uint32_t cell, uint32_t fallback) {
-    auto itemId = static_cast<uint32_t>(creature.GetS32Value(cell));
-    if (itemId == 0) return fallback;
-    const ItemEquipPrototype* item = DBMgr::Instance().tblItemEquipPrototype->GetEntry(itemId);
-    if (!item || item->itemModel.empty() || item->itemModel[0] == 0) return fallback;
-    return item->itemModel[0];
-}
-
-// A load of the model `modelId` into `holder`; false when it has no bundle path.
-bool StartLoad(uint32_t modelId, plaf::GameObject* holder, LoadFinishedProcessor::LoadFinishedCallback callback) {
-    ResourceManager* resources = ResourceManager::Instance();
-    std::string path = resources ? resources->GetBundlePath(modelId) : std::string();
-    if (path.empty()) {
-        plaf::Log::Warning("CreatureController: no bundle for the model " + std::to_string(modelId));
-        return false;
-    }
-    auto request = std::make_shared<LoadFinishedGameObject>();
-    request->_holder = holder;
-    request->assetBundleName = path;
-    request->assetName = ResourceLookups::FileNameWithoutExtension(path);
-    request->_callBack = std::move(callback);
-    resources->LoadObjectBundle(path, request->assetName, request);
-    return true;
-}
 
 // The outline of the nearest interactive creature.
 constexpr plaf::Vector4 kHighlightGreen{0, 1, 0, 1};
@@ -304,7 +272,7 @@ void CreatureController::LoadCreature2D() {
         CreatureController* controller = self.Get();
         if (!controller || controller->mShowModle) {
             // Removed, or switched to the real model before the placeholder arrived.
-            return ReleaseLoad(obj, params);
+            return modelloads::ReleaseLoad(obj, params);
         }
         controller->mCreature2D = loaded.mAssetBundleRefHolder;
         controller->mCreature2DInstance = obj.gameObject;
@@ -444,21 +412,22 @@ void CreatureController::ShowBubble(const std::string& text, float lifeTime) {
 void CreatureController::LoadCreatureWeapon() {
     const CharPrototype* proto = Proto();
     if (!m_Creature || !proto) return;
-    uint32_t left = WeaponModel(*m_Creature, kLeftWeaponCell, proto->weaponLModelId);
-    uint32_t right = WeaponModel(*m_Creature, kRightWeaponCell, proto->weaponRModelId);
+    uint32_t left = modelloads::WeaponModel(*m_Creature, kLeftWeaponCell, proto->weaponLModelId);
+    uint32_t right = modelloads::WeaponModel(*m_Creature, kRightWeaponCell, proto->weaponRModelId);
     if (left != 0) LoadWeaponL(left);
     if (right != 0) LoadWeaponR(right);
 }
 
 void CreatureController::LoadWeapon(uint32_t weaponId, const char* hand) {
     float scale = DataIcons::GetResourceScale(weaponId);
-    StartLoad(weaponId, GetGameObject(),
+    modelloads::StartLoad(weaponId, GetGameObject(),
               [self = plaf::Ref<CreatureController>(this), scale, hand](const LoadedObject& obj,
                                                                         LoadFinishedProcessor& params) {
                   CreatureController* controller = self.Get();
-                  if (!controller) return ReleaseLoad(obj, params);
+                  if (!controller) return modelloads::ReleaseLoad(obj, params);
                   controller->OnWeaponLoaded(scale, hand, obj.gameObject);
-              });
+              },
+              "CreatureController");
 }
 
 void CreatureController::OnWeaponLoaded(float scale, const char* hand, plaf::GameObject* weapon) {
@@ -485,7 +454,7 @@ void CreatureController::LoadCreatureDeadModel() {
     plaf::Quaternion rotation = m_MeshObject ? m_MeshObject->GetTransform().Rotation() : plaf::Quaternion{};
     int layer = GetGameObject()->Layer();
     // The dead model does not depend on this controller: it lives on after the creature goes.
-    StartLoad(proto->deadLoadModelId, game->_UnitRoot,
+    modelloads::StartLoad(proto->deadLoadModelId, game->_UnitRoot,
               [scale, lifeTime, position, rotation, layer](const LoadedObject& obj, LoadFinishedProcessor& params) {
                   plaf::GameObject* model = obj.gameObject;
                   if (!model) return;
@@ -503,5 +472,6 @@ void CreatureController::LoadCreatureDeadModel() {
                           if (plaf::GameObject* go = instance.Get()) plaf::GameObject::Destroy(go);
                       },
                       lifeTime, 1);
-              });
+              },
+              "CreatureController");
 }
