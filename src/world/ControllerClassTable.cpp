@@ -9,10 +9,10 @@
 
 #include "world/AuraObjectController.h"
 #include "world/CreatureController.h"
-#include "world/StaticObjectController.h"
 #include "world/EagleController.h"
 #include "world/PetController.h"
 #include "world/SpiritController.h"
+#include "world/StaticObjectController.h"
 
 namespace ControllerClasses {
 
