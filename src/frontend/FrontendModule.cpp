@@ -1,6 +1,7 @@
 #include "frontend/FrontendModule.h"
 
 #include "frontend/CustomerServiceForm.h"
+#include "frontend/DevTeamInfoView.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/FrontendUi.h"
 #include "frontend/GlobalSession.h"
@@ -42,6 +43,8 @@ void Install() {
     SystemSettingWindow::Register();
     PowerSavingForm::Register();
     wupa_QualitySelectorForm::Register();
+    // The credits view (opened from the login window).
+    DevTeamInfoView::Register();
 }
 
 void Uninstall() {
