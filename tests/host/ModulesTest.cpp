@@ -115,7 +115,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"PresentationPort.PlayEffect", "effects"},
     {"PresentationPort.RemoveEffect", "effects"},
     {"FrontendHooks.GetBestForgeSuit", "items"},
-    {"FrontendHooks.EffectPath", "effects"},
     {"PresentationPort.AddDefaultSfx", "effects"},
     {"PresentationPort.AddFashionComponet", "model assembly"},
     {"PresentationPort.AddAnimationComponent", "animation"},
