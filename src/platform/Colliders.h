@@ -10,6 +10,7 @@ public:
     Vector3 center{};
     float radius = 0.5f;
     float height = 2;
+    bool isTrigger = false;
 };
 
 class BoxCollider : public Component {
