@@ -147,6 +147,11 @@ public:
     virtual void ResetAllMove() {}
     virtual void EndAutoCombat(bool stop) { (void)stop; }
     virtual void EndFollowLeader() {}
+    // The touch reset and the combo release (the touch code adds the release).
+    virtual void ResetAllInput();
+    virtual void ShowChoosedEffect(LocatableController* parent, bool display, bool force) {
+        (void)parent, (void)display, (void)force;
+    }
     // Reloads the appearance after a career transfer.
     void PlayerCareerTransfer(uint32_t career);
 

@@ -30,6 +30,12 @@ public:
     std::vector<std::string> casts;
     void CastSpellToTargetOnly(uint32_t id) override { casts.push_back("target " + std::to_string(id)); }
     void CastSpellByPressCheckChoose(uint32_t id) override { casts.push_back("press " + std::to_string(id)); }
+    // The appearance slots reached, by name.
+    std::vector<std::string> looks;
+    void ResetAppearce() override { looks.push_back("ResetAppearce"); }
+    void ReloadPrototype() override { looks.push_back("ReloadPrototype"); }
+    void ResetWingColor() override { looks.push_back("ResetWingColor"); }
+    void SetData(std::shared_ptr<Locatable> data) { m_locatable = std::move(data); }
 };
 
 class PlayerControllerTest : public unitctrl::UnitControllerTest {
