@@ -232,7 +232,6 @@ private:
     void OnAuraFlagsChanged();
     void OnLevelChanged();
     void OnPlayerFlagsChanged();
-    void OnItemPropChanged(const MPEventArgs& args);
     void ConfigFirstTime(plaf::GameObject& self, bool local);
     void ShowHeadPlate(bool local);
     bool PlaysMusic(uint32_t clipId);
