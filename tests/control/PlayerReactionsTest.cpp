@@ -5,6 +5,7 @@
 #include "control/PlayerControllerHooks.h"
 #include "control/RemotePlayerComponent.h"
 #include "control/TouchInput.h"
+#include "frontend/settings/PlayerSetting.h"
 #include "platform/Colliders.h"
 #include "presentation/FashionComponet.h"
 #include "scene/CameraController.h"
@@ -268,6 +269,22 @@ TEST_F(PlayerReactionsTest, NeighbourCallsOfDeathsMovesAndCutScenes) {
     plaf::Audio::Instance().ClearPlays();
     hero->UpdateMusicChange(true);
     EXPECT_TRUE(plaf::Audio::Instance().Plays().empty());
+}
+
+TEST_F(PlayerReactionsTest, OnlyTheDeadHeroMarksItsSettings) {
+    HeroController* hero = SpawnHero();
+    CastingPlayer* a = Other(2);
+    ASSERT_TRUE(hero && a);
+    std::shared_ptr<PlayerSetting> setting = PlayerSetting::mInstance();
+    ASSERT_TRUE(setting);
+    hero->CheckDeadRevive();
+    EXPECT_FALSE(setting->deathMark());
+    a->GetLocatable<Unit>()->SetIsDead(true);
+    a->CheckDeadRevive();  // another player's death is not the hero's
+    EXPECT_FALSE(setting->deathMark());
+    Hero::Instance().SetIsDead(true);
+    hero->CheckDeadRevive();
+    EXPECT_TRUE(setting->deathMark());
 }
 
 } // namespace
