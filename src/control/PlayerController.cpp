@@ -407,15 +407,17 @@ void PlayerController::myOnAttrDataChanged(uint32_t attrId) {
 void PlayerController::OnPvpFlagsChanged() {
     Player* data = player();
     AnimationComponent* animation = GetAnimationComponent();
-    if (!data || !animation) return;
+    if (!data) return;
     const bool safe = data->HasPvpFlag(ObjectDef::PVP_FLAG::PVP_FLAG_ENABLE_ZONE_SAFE);
-    animation->SetActionState(AnimationComponent::ActionState::SafeArea, safe);
-    bool swimMap = false;
-    if (const GlobalValue* value = DataRules::GetGlobalValue(global_value_Id(99))) {
-        const uint32_t map = GameState::Instance().MAPID();
-        swimMap = std::find(value->u32Vals.begin(), value->u32Vals.end(), map) != value->u32Vals.end();
+    if (animation) {
+        animation->SetActionState(AnimationComponent::ActionState::SafeArea, safe);
+        bool swimMap = false;
+        if (const GlobalValue* value = DataRules::GetGlobalValue(global_value_Id(99))) {
+            const uint32_t map = GameState::Instance().MAPID();
+            swimMap = std::find(value->u32Vals.begin(), value->u32Vals.end(), map) != value->u32Vals.end();
+        }
+        animation->SetActionState(AnimationComponent::ActionState::Swim, !safe && swimMap);
     }
-    animation->SetActionState(AnimationComponent::ActionState::Swim, !safe && swimMap);
     if (FashionComponet* fashion = Fashion()) {
         fashion->ReLoadMount();
         if (fashion->mWeaponLoader) fashion->mWeaponLoader->RestGuaDian(safe);
