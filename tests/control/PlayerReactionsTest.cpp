@@ -271,6 +271,19 @@ TEST_F(PlayerReactionsTest, NeighbourCallsOfDeathsMovesAndCutScenes) {
     EXPECT_TRUE(plaf::Audio::Instance().Plays().empty());
 }
 
+TEST_F(PlayerReactionsTest, AQueuedTeleportCheckEndsWithItsController) {
+    CastingPlayer* a = Other(2);
+    CastingPlayer* b = Other(3);
+    ASSERT_TRUE(a && b);
+    a->TeleportState(PC::ETeleportState::Teleport_Request);
+    b->TeleportState(PC::ETeleportState::Teleport_Request);
+    app->RemoveGameObject(Id(10, 2));
+    Step(1.0f);
+    EXPECT_EQ(app->GetController<CastingPlayer>(Id(10, 2)), nullptr);
+    Step(2.5f);  // the removed controller's check is gone; the other one's still runs
+    EXPECT_EQ(b->TeleportState(), PC::ETeleportState::Teleport_None);
+}
+
 TEST_F(PlayerReactionsTest, OnlyTheDeadHeroMarksItsSettings) {
     HeroController* hero = SpawnHero();
     CastingPlayer* a = Other(2);
