@@ -3,6 +3,7 @@
 #include "app/SceneHooks.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/PlayerControllerHooks.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
 #include "net/GameSession.h"
@@ -46,6 +47,9 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     if (GameSession* session = GameSession::Instance()) session->onDisconnected = nullptr;
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&PlayerControllerHooks::Get()}; }
 
 } // namespace ControlModule

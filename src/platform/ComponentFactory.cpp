@@ -83,8 +83,10 @@ void RegisterPlatformComponents(ComponentFactory& f) {
     f.Register<CapsuleCollider>("CapsuleCollider")
         .Field("center", &CapsuleCollider::center)
         .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height);
+        .Field("height", &CapsuleCollider::height)
+        .Field("isTrigger", &CapsuleCollider::isTrigger);
     f.Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    f.Register<GroundPlaneCollider>("GroundPlaneCollider").Field("center", &GroundPlaneCollider::center);
     f.Register<NavMeshAgent>("NavMeshAgent").Field("speed", &NavMeshAgent::speed).Field("radius", &NavMeshAgent::radius);
     f.Register<UITextureData>("UITexture")
         .Field("width", &UITextureData::width)

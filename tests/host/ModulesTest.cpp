@@ -253,6 +253,9 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UpdateHooks.EndTutorialHint", "tutorial"},
     {"UpdateHooks.GetForceUpdateDll", "settings"},
     {"UpdateHooks.ClearForceUpdateDll", "settings"},
+    {"PlayerControllerHooks.AutoUseMedicine", "items"},
+    {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
+    {"PlayerControllerHooks.CloseNpcBubble", "quests"},
 };
 
 void InstallAll() {
