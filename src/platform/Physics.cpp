@@ -44,10 +44,11 @@ float PlaneDistance(const Shape& s, const Vector3& o, const Vector3& d) {
     return Dot(s.b, s.a - o) / facing;
 }
 
-float BoxDistance(const Shape& s, const Vector3& o, const Vector3& d) {
+float BoxDistance(const Shape& s, const Vector3& o, const Vector3& d, Vector3* normal = nullptr) {
     const float lo[3] = {s.a.x, s.a.y, s.a.z}, hi[3] = {s.b.x, s.b.y, s.b.z};
     const float origin[3] = {o.x, o.y, o.z}, dir[3] = {d.x, d.y, d.z};
     float enter = -Physics::Infinity, leave = Physics::Infinity;
+    int enterAxis = 0;
     for (int axis = 0; axis < 3; ++axis) {
         if (dir[axis] == 0) {
             if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return -1;
@@ -55,8 +56,16 @@ float BoxDistance(const Shape& s, const Vector3& o, const Vector3& d) {
         }
         float t1 = (lo[axis] - origin[axis]) / dir[axis];
         float t2 = (hi[axis] - origin[axis]) / dir[axis];
-        enter = std::max(enter, std::min(t1, t2));
+        if (std::min(t1, t2) > enter) {
+            enter = std::min(t1, t2);
+            enterAxis = axis;
+        }
         leave = std::min(leave, std::max(t1, t2));
+    }
+    if (normal) {
+        float n[3] = {0, 0, 0};
+        n[enterAxis] = dir[enterAxis] > 0 ? -1.0f : 1.0f;
+        *normal = {n[0], n[1], n[2]};
     }
     if (enter > leave || enter < 0) return -1;  // missed, or the origin is inside
     return enter;
@@ -80,6 +89,15 @@ void Physics::Remove(int id) {
     std::erase_if(TheWorld().shapes, [id](const Shape& s) { return s.id == id; });
 }
 
+std::vector<PhysicsBox> Physics::Boxes(int32_t layerMask) {
+    std::vector<PhysicsBox> boxes;
+    for (const Shape& s : TheWorld().shapes)
+        if (s.kind == ShapeKind::Box && s.layer >= 0 && s.layer <= 31 &&
+            (static_cast<uint32_t>(layerMask) & (1u << s.layer)))
+            boxes.push_back({s.a, s.b, s.layer});
+    return boxes;
+}
+
 void Physics::Clear() { TheWorld().shapes.clear(); }
 
 size_t Physics::ShapeCount() { return TheWorld().shapes.size(); }
@@ -101,7 +119,12 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
         }
     }
     if (!nearest) return false;
-    if (hit) *hit = {origin + d * best, best, nearest->layer};
+    if (hit) {
+        Vector3 normal = nearest->b;
+        if (nearest->kind == ShapeKind::Box) BoxDistance(*nearest, origin, d, &normal);
+        else if (Dot(normal, d) > 0) normal = normal * -1.0f;
+        *hit = {origin + d * best, best, nearest->layer, normal};
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -13,6 +14,13 @@ namespace plaf {
 struct RaycastHit {
     Vector3 point{};
     float distance = 0;
+    int layer = 0;
+    Vector3 normal{};  // the surface normal at the hit, facing the ray
+};
+
+// An axis-aligned box of the physics world.
+struct PhysicsBox {
+    Vector3 min{}, max{};
     int layer = 0;
 };
 
@@ -29,6 +37,8 @@ public:
     static void Remove(int id);
     static void Clear();
     static size_t ShapeCount();
+    // The boxes on the layers of `layerMask`, in the order they were added.
+    static std::vector<PhysicsBox> Boxes(int32_t layerMask);
 
     // The nearest shape on a layer of `layerMask` that the ray from `origin` along
     // `direction` meets within `maxDistance` (the end included), with the hit point. A ray
