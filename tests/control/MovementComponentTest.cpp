@@ -300,7 +300,7 @@ TEST_F(MovementTest, FindWayArrivesReusesTheDestinationAndStopsShortByTheRemainD
     EXPECT_EQ(movement->GetNavPathDest().DestPos, Vector3{});
 }
 
-TEST_F(MovementTest, TrimmingDropsWholeLegsAndAnUnreachableEndFails) {
+TEST_F(MovementTest, TrimmingDropsWholeLegsAndAPartialPathContinuesOrFails) {
     // The L: A (0..2, 0..2), B (2..4, 0..2), C (2..4, 2..4); the way bends at (2, 2).
     auto square = [](float x0, float z0, float x1, float z1) {
         return plaf::NavMesh::Polygon{{{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}}, 1};
@@ -318,6 +318,16 @@ TEST_F(MovementTest, TrimmingDropsWholeLegsAndAnUnreachableEndFails) {
     ASSERT_TRUE(movement->AutoFindWay({3, 0, 3.5f}, 1));
     ASSERT_EQ(dest.m_pathList.size(), 2u);
     ExpectNear(dest.m_pathList[1], Vector3{3, 0, 3.5f} + (Vector3{-1, 0, -1.5f} * (1 / std::sqrt(3.25f))));
+    movement->StopFindWay();
+
+    // Two squares that touch along part of an edge without sharing it: the way to B ends
+    // partial on A's corner, from where a second path over B completes it.
+    plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(
+        std::vector<plaf::NavMesh::Polygon>{square(2, 1, 4, 3), square(0, 0, 2, 2)}));
+    ASSERT_TRUE(movement->AutoFindWay({3, 0, 2}, 0));
+    ASSERT_EQ(dest.m_pathList.size(), 2u);
+    ExpectNear(dest.m_pathList[0], {2, 0, 2});
+    ExpectNear(dest.m_pathList[1], {3, 0, 2});
     movement->StopFindWay();
 
     // Off the mesh: the partial path's continuation is partial too.
