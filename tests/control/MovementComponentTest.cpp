@@ -377,6 +377,8 @@ TEST_F(MovementTest, TheJumpOntoTheMeshPlacesTheHeroAndFindsTheWayAtTheFrameEnd)
     std::vector<std::string> prompts;
     PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };
     Square(0, 0, 10, 10);
+    ExpectNear(MovementComponent::GetPositionOnNavMesh({-0.5f, 0, 5}), {0, 0, 5});
+    ExpectNear(MovementComponent::GetPositionOnNavMesh({-2, 0, 5}), {-2, 0, 5});  // none within 1
     Place({5, 0, 5});
     EXPECT_FALSE(movement->TeleportNavMeshAndAutoFindWay({8, 0, 8}, 0)) << "already on the mesh";
     Place({-300, 0, 5});
