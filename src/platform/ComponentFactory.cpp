@@ -1,4 +1,6 @@
 #include "platform/ComponentFactory.h"
+#include "platform/CharacterController.h"
+#include "platform/NavMesh.h"
 
 #include "platform/Camera.h"
 #include "platform/Mesh.h"
@@ -88,6 +90,15 @@ void RegisterPlatformComponents(ComponentFactory& f) {
     f.Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
     f.Register<GroundPlaneCollider>("GroundPlaneCollider").Field("center", &GroundPlaneCollider::center);
     f.Register<NavMeshAgent>("NavMeshAgent").Field("speed", &NavMeshAgent::speed).Field("radius", &NavMeshAgent::radius);
+    // The scene's navigation mesh and the character probe.
+    f.Register<NavMeshSurface>("NavMeshSurface")
+        .Field("vertices", &NavMeshSurface::vertices)
+        .Field("polygons", &NavMeshSurface::polygons)
+        .Field("areas", &NavMeshSurface::areas);
+    f.Register<CharacterController>("CharacterController")
+        .Field("center", &CharacterController::center)
+        .Field("radius", &CharacterController::radius)
+        .Field("height", &CharacterController::height);
     f.Register<UITextureData>("UITexture")
         .Field("width", &UITextureData::width)
         .Field("height", &UITextureData::height)

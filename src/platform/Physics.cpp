@@ -135,6 +135,15 @@ void Physics::Remove(int id) {
     std::erase_if(TheWorld().shapes, [id](const Shape& s) { return s.id == id; });
 }
 
+std::vector<PhysicsBox> Physics::Boxes(int32_t layerMask) {
+    std::vector<PhysicsBox> boxes;
+    for (const Shape& s : TheWorld().shapes)
+        if (s.kind == ShapeKind::Box && s.layer >= 0 && s.layer <= 31 &&
+            (static_cast<uint32_t>(layerMask) & (1u << s.layer)))
+            boxes.push_back({s.a, s.b, s.layer});
+    return boxes;
+}
+
 void Physics::Clear() { TheWorld().shapes.clear(); }
 
 void Physics::AddCollider(const Component* collider) {

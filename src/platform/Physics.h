@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -22,6 +23,12 @@ struct RaycastHit {
     const Component* collider = nullptr;  // the scene collider hit; null for an added shape
 };
 
+// An axis-aligned box of the physics world.
+struct PhysicsBox {
+    Vector3 min{}, max{};
+    int layer = 0;
+};
+
 class Physics {
 public:
     // The length of a cast without limit.
@@ -35,6 +42,8 @@ public:
     static void Remove(int id);
     static void Clear();
     static size_t ShapeCount();
+    // The boxes on the layers of `layerMask`, in the order they were added.
+    static std::vector<PhysicsBox> Boxes(int32_t layerMask);
 
     // The scene colliders, as they become active and enabled and stop being so (the
     // collider components call these).
