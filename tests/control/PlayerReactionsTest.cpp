@@ -6,6 +6,7 @@
 #include "control/RemotePlayerComponent.h"
 #include "control/TouchInput.h"
 #include "frontend/settings/PlayerSetting.h"
+#include "platform/CharacterController.h"
 #include "platform/Colliders.h"
 #include "presentation/FashionComponet.h"
 #include "scene/CameraController.h"
@@ -81,8 +82,9 @@ TEST_F(PlayerReactionsTest, ConfigurationGivesEachPlayerItsComponentsOnce) {
         EXPECT_EQ(c->GetGameObject()->Tag(), "Player");
         ASSERT_NE(c->Fashion(), nullptr);
         EXPECT_EQ(c->Fashion()->controller, c);
-        ASSERT_TRUE(c->Movement()->m_moveGo.Get());
-        auto* capsule = c->Movement()->m_moveGo->GetComponent<plaf::CapsuleCollider>();
+        ASSERT_NE(c->Movement()->GetCharacterController(), nullptr);
+        plaf::GameObject* moveObject = c->Movement()->GetCharacterController()->GetGameObject();
+        auto* capsule = moveObject->GetComponent<plaf::CapsuleCollider>();
         ASSERT_NE(capsule, nullptr);
         EXPECT_EQ(capsule->isTrigger, c == hero);  // other players' capsules are solid
     }
@@ -91,7 +93,7 @@ TEST_F(PlayerReactionsTest, ConfigurationGivesEachPlayerItsComponentsOnce) {
     ASSERT_NE(other->RemotePlayer(), nullptr);
     EXPECT_EQ(other->RemotePlayer()->m_moveGo.Get(), other->GetGameObject());
     EXPECT_EQ(other->RemotePlayer()->Controller(), other);
-    EXPECT_FALSE(other->Movement()->enabled);
+    EXPECT_FALSE(other->Movement()->Enabled());
     EXPECT_EQ(calls, (std::vector<std::string>{"plate " + std::to_string(kHero.value),
                                                "plate " + std::to_string(Id(10, 2).value)}));
 
