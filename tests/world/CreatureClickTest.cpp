@@ -20,6 +20,7 @@
 #include "data/ports/PromptPort.h"
 #include "features/guild/records/Gang.h"
 #include "net/PeerHarness.h"
+#include "platform/Audio.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/ComponentFactory.h"
 #include "platform/Layers.h"
@@ -343,8 +344,30 @@ TEST_F(CreatureClick, LevelLimitsOfTheAltarAndTheBuffGiverAndTheGuildCreatorWith
     EXPECT_EQ(prompts.size(), before + 1);
     CloseAll();
 
-    // Above the buff's level limit: the box with one button, no window.
+    // A monster without altar entry goes on as a normal click.
+    NpcClickHooks::Get().AltarLeftCount = nullptr;
+    CreatureController* monster = Npc(8, kMonster, 0);
+    functions = {Function(1)};
+    pushed.clear();
+    monster->OnClickStateReply(0);
+    EXPECT_EQ(pushed, std::vector<std::string>{"NpcSmallChatForm"});
+    CloseAll();
+
+    // At the buff's level limit the window opens and its close plays the UI sound.
     NpcClickHooks::Get().HasAltarBattleView = nullptr;
+    HeroLevel(1);
+    functions = {Function(13, 0, 1)};
+    npc->OnClickFunction();
+    CodeShare::Form* buff = CodeShare::UIMainLayer::Instance()->TopForm();
+    ASSERT_NE(buff, nullptr);
+    ASSERT_EQ(buff->GetGameObject()->Name(), "NpcSmallChatForm");
+    plaf::Audio::Instance().ClearPlays();
+    buff->m_onCloseCallBack();
+    ASSERT_EQ(plaf::Audio::Instance().Plays().size(), 1u);
+    EXPECT_EQ(plaf::Audio::Instance().Plays()[0].name, "voice_audio500");
+    CloseAll();
+
+    // Above the buff's level limit: the box with one button, no window.
     HeroLevel(2);
     functions = {Function(13, 0, 1)};
     pushed.clear();
