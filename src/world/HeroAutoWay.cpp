@@ -89,7 +89,7 @@ void Hero::HandleBeInviteFollow(NetBuffer& pck) {
         plaf::Log::Error(std::string("team follow: the follow order is cut: ") + e.what());
         return;
     }
-    if (!m_Team || AskHook<bool>(hooks.IsTeamLeader, false, *m_Team)) return;
+    if (AskHook<bool>(hooks.IsTeamLeader, false, *m_Team)) return;  // the leader follows no one
     if (!follow) {
         if (mController) RunHook(hooks.EndFollowTeamMember, *mController);
     } else if (!IsFollowTeamMember()) {
