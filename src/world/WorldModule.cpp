@@ -33,6 +33,7 @@
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
 #include "world/HeroActivityHooks.h"
+#include "world/HeroAutoWayHooks.h"
 #include "world/HeroQuestHooks.h"
 #include "world/NpcClickHooks.h"
 #include "world/HeroHooks.h"
@@ -186,7 +187,7 @@ std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
             &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get(), &HeroActivityHooks::Get(),
             &UnitIconHooks::Get(), &NpcClickHooks::Get(), &HeroQuestHooks::Get(),
-            &SceneObjectHooks::Get()};
+            &SceneObjectHooks::Get(), &HeroAutoWayHooks::Get()};
 }
 
 } // namespace WorldModule
