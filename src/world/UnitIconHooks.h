@@ -34,8 +34,7 @@ struct UnitIconHooks : plaf::HookGroupOf<UnitIconHooks> {
     // The hpPerc (0 to 1) of the player's entry in the team's m_newMembers; default none
     // (the player is not in it).
     HOOK_SLOT(TeamMemberHpPerc, std::optional<double>(const Team& team, ObjGUID player));
-    // SiegeWarMgr::m_status (Playing is 5); default 0 (None).
-    HOOK_SLOT(SiegeWarStatus, int32_t());
+    // (SiegeWarMgr::m_status is HealthHooks::SiegeWarStatus.)
     // The `attacker` of the guild's entry in SiegeWarMgr::winDataList; default none.
     HOOK_SLOT(SiegeWarWinAttacker, std::optional<int32_t>(uint32_t gangId));
     // SiegeWarMgr::siegeWarAttacker; default 0.

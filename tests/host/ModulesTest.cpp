@@ -247,7 +247,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UnitIconHooks.CameraController", "camera"},
     {"UnitIconHooks.HasCurrentMap", "in-world state"},
     {"UnitIconHooks.TeamMemberHpPerc", "team"},
-    {"UnitIconHooks.SiegeWarStatus", "siege war"},
     {"UnitIconHooks.SiegeWarWinAttacker", "siege war"},
     {"UnitIconHooks.SiegeWarAttackerSide", "siege war"},
     {"SpellPrototypeLookup.GetSpellPrototype", "spells"},
