@@ -81,7 +81,8 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("depth", &Camera::depth)
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("useOcclusionCulling", &Camera::useOcclusionCulling);
+        .Field("useOcclusionCulling", &Camera::useOcclusionCulling)
+        .Field("mainCamera", &Camera::isMainCamera);
     f.Register<CapsuleCollider>("CapsuleCollider")
         .Field("center", &CapsuleCollider::center)
         .Field("radius", &CapsuleCollider::radius)
@@ -108,7 +109,11 @@ void RegisterPlatformComponents(ComponentFactory& f) {
     f.Register<VideoPlayer>("VideoPlayer").Field("renderMode", &VideoPlayer::renderMode);
     f.Register<UIAtlasData>("UIAtlas")
         .Field("sprites", &UIAtlasData::spriteNames)
-        .Field("material", &UIAtlasData::materialName);
+        .Field("material", &UIAtlasData::materialName)
+        .Field("texture", &UIAtlasData::textureName)
+        .Field("width", &UIAtlasData::textureWidth)
+        .Field("height", &UIAtlasData::textureHeight)
+        .Field("rects", &UIAtlasData::spriteRects);
 }
 
 } // namespace plaf

@@ -41,6 +41,7 @@
 #include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
 #include "world/UnitIcon2DManager.h"
+#include "world/HeadTipClasses.h"
 #include "world/UnitIconClasses.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroStateHooks.h"
@@ -165,6 +166,7 @@ void Install() {
     });
     // --- head plates: the window and the controllers' plate calls (nothing while no manager exists) ---
     UnitIconClasses::Register();
+    HeadTipClasses::Register();
     ControllerHooks& plates = ControllerHooks::Get();
     gFills.Fill(plates.AddUnitIcon, [](LocatableController& controller) {
         if (UnitIcon2DManager* manager = UnitIcon2DManager::Instance()) manager->AddUnitIcon(&controller);
