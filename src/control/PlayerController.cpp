@@ -4,7 +4,7 @@
 #include "app/MPEventArgs.h"
 #include "control/GameState.h"
 #include "control/MovementComponent.h"
-#include "control/SpellSync.h"
+#include "combat/model/SpellSync.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataRules.h"
