@@ -6,14 +6,18 @@
 #include "app/AppWorldHooks.h"
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
+#include "combat/model/Castbar.h"
+#include "combat/model/CastbarHooks.h"
 #include "combat/model/CoolDownMgr.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellSyncHooks.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
+#include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
+#include "ui/UiClassFields.h"
 #include "world/Unit.h"
 #include "world/UnitControllerHooks.h"
 #include "world/WorldHooks.h"
@@ -42,7 +46,22 @@ void AddCreateBlockCoolDown(Unit& unit, uint32_t type, uint32_t key, const Spell
 
 } // namespace
 
+void RegisterCastbar() {
+    auto b = plaf::ComponentFactory::Instance().Register<Castbar>("Castbar");
+    CodeShare::FormFields(b);
+    b.Field("_ProgressBar", &Castbar::_ProgressBar)
+        .Field("_Icon", &Castbar::_Icon)
+        .Field("_QuestSpell", &Castbar::_QuestSpell)
+        .Field("_InvertSpell", &Castbar::_InvertSpell)
+        .Field("_InvertSlider", &Castbar::_InvertSlider)
+        .Field("lblState", &Castbar::lblState)
+        .Field("_CircleProgressBar", &Castbar::_CircleProgressBar)
+        .Field("_CircleIcon", &Castbar::_CircleIcon)
+        .Field("Immovable", &Castbar::Immovable);
+}
+
 void Install() {
+    RegisterCastbar();
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);
@@ -57,9 +76,10 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     SpellSyncHooks::Get().Clear();
+    CastbarHooks::Get().Clear();
     SpellMgr::DestroyInstance();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&SpellSyncHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&SpellSyncHooks::Get(), &CastbarHooks::Get()}; }
 
 } // namespace CombatModule

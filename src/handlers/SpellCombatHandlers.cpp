@@ -6,6 +6,7 @@
 #include "app/AppWorldHooks.h"
 #include "combat/model/CoolDownMgr.h"
 #include "combat/records/BuffDataInfo.h"
+#include "combat/records/SpellDef.h"
 #include "combat/records/SpellCooldownInfo.h"
 #include "combat/records/SpellModifierInfo.h"
 #include "platform/Log.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr SessionHandleStatus kDone = SessionHandleStatus::SessionHandleSuccess;
+// While a buff of SpellDef::FloatSpellId is held, the unit's model is lifted by this much.
+const plaf::Vector3 kRaisedModel{0, 2, 0};
 
 bool IsHero(ObjGUID guid) {
     const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
@@ -95,13 +98,13 @@ SessionHandleStatus SpellCombatHandlers::HandleSpellSyncBuffInfo(NetPacketPtr& p
                                " is not in the spell model; dropped.");
             return kDone;
         }
-        const bool raised = buff->spellID == kRaisedModelSpell;
+        const bool raised = buff->spellID == SpellDef::FloatSpellId;
         unit->AddBuffDataInfo(key, std::move(buff), false);
-        if (raised) controller->SetRaiseMesh({0, 2, 0});
+        if (raised) controller->SetRaiseMesh(kRaisedModel);
         return kDone;
     }
     Unit::BuffPtr removed = unit->RemoveBuffDataInfo(key);
-    if (removed && removed->spellID == kRaisedModelSpell) controller->SetRaiseMesh({0, 0, 0});
+    if (removed && removed->spellID == SpellDef::FloatSpellId) controller->SetRaiseMesh({0, 0, 0});
     return kDone;
 }
 

@@ -8,8 +8,6 @@
 
 class SpellCombatHandlers {
 public:
-    static constexpr uint32_t kRaisedModelSpell = 3405;  // lifts the unit's model while held
-
     // Binds the built handlers into the table, once per fill.
     void Register(PacketHandlerTable& table);
 

@@ -1,10 +1,10 @@
 #include "combat/records/BuffDataInfo.h"
 
+#include <cmath>
+
 #include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
 #include "platform/Time.h"
-
-#include <cmath>
 
 int64_t BuffClockMs() {
     return static_cast<int64_t>(std::floor(plaf::Time::RealtimeSinceStartup())) * 1000;
