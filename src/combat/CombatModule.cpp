@@ -13,12 +13,15 @@
 #include "combat/model/SpellSyncHooks.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "data/ports/SpellPort.h"
+#include "hud/prompts/ExpPromptHooks.h"
 #include "data/rows/SpellRows.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "ui/UiClassFields.h"
+#include "world/Hero.h"
 #include "world/Unit.h"
+#include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
 #include "world/WorldHooks.h"
 
@@ -69,6 +72,14 @@ void Install() {
         if (!start.GetComponent<CoolDownMgr>()) start.AddComponent<CoolDownMgr>();
     });
     gFills.Fill(WorldHooks::Get().AddCoolDown, &AddCreateBlockCoolDown);
+    auto& exp = ExpPromptHooks::Get();
+    gFills.Fill(exp.IsHeroLoading, [] { return Hero::Instance().IsLoading(); });
+    gFills.Fill(exp.IsHeroInCombat, [] {
+        LocatableController* hero = AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr);
+        auto* unit = dynamic_cast<UnitController*>(hero);
+        return unit && unit->IsInCombat();
+    });
+    gFills.Fill(exp.IsCastbarDoing, [] { return Castbar::Instance() && Castbar::Instance()->bIsDoing(); });
     gFills.Fill(UnitControllerHooks::Get().MakeBuffDataList,
                 []() -> std::unique_ptr<BuffDataList> { return std::make_unique<AuraBuffList>(); });
 }
