@@ -67,6 +67,8 @@ public:
     void SendGetDeleteResetCharacterState(uint32_t playerID,
                                           std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     void SendPing();
+    // The hang-up request of the cast bar: it sends nothing.
+    void SendHookUp() {}
     // CMSG_GUILD_APPLY with the guild id, one-way.
     void SendGangApply(uint32_t gangId);
 
