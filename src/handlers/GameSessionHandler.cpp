@@ -1,5 +1,6 @@
 #include "handlers/GameSessionHandler.h"
 
+#include "handlers/ChatSocialHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
@@ -30,6 +31,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mWarned.reset();
     for (const HandlerRecord& record : HandlerRecords()) RegisterRecord(table, record);
     mLogin->Register(table);
+    ChatSocialHandlers::Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

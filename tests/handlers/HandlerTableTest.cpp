@@ -413,7 +413,7 @@ const Expected kOpcodes[] = {
 };
 
 // The opcodes whose handlers work now (connection and login).
-const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26, 29};
+const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26, 29, 57, 58, 575, 673};
 
 NetPacketPtr Packet(uint16_t opcode, std::vector<uint8_t> payload) {
     NetPacketPtr p = NetPacket::NewReceived(opcode, static_cast<int>(payload.size()));
@@ -504,7 +504,7 @@ TEST_F(HandlerTableTest, PendingHandlersAnswerTwoAndWarnOncePerOpcode) {
         std::string line = HandlerNameOf(e.name) + " is not built yet.";
         EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, line), 1u) << line;
     }
-    EXPECT_EQ(pending, 387u - 55u - 14u);
+    EXPECT_EQ(pending, 387u - 55u - kBuilt.size());
     EXPECT_EQ(log.Count(plaf::LogLevel::Warning), pending);
 }
 
