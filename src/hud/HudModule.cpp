@@ -1,14 +1,17 @@
 #include "hud/HudModule.h"
 
 #include "app/AppUiHooks.h"
+#include "app/StartUpHooks.h"
 #include "data/ports/PromptPort.h"
 #include "hud/HudHooks.h"
 #include "hud/LoginPendingBox.h"
 #include "hud/PromptBoxMgr.h"
 #include "hud/WaitingBox.h"
+#include "hud/notices/HornScrollForm.h"
 #include "hud/notices/InstantNotice.h"
 #include "hud/notices/ScrollingNewsForm.h"
 #include "resources/SfxUILoader.h"
+#include "hud/prompts/BubblingBoxManager.h"
 #include "hud/prompts/PromptClasses.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
@@ -43,12 +46,18 @@ void Install() {
     gFills.Fill(AppUiHooks::Get().ShowBubblingPrompt,
                 [](const std::string& text) { PromptBoxMgr::PopPromtpBubblingBox(text, true); });
     gFills.Fill(UiHooks::Get().PromptBoxClose, &PromptBoxMgr::Close);
+    // The item-gain boxes: their manager among the first components of the start object.
+    gFills.Fill(StartUpHooks::Get().AddBubblingBoxManager,
+                [](plaf::GameObject& start) { start.AddComponent<BubblingBoxManager>(); });
+    gFills.Fill(UiHooks::Get().BubblingBoxClose, [] {
+        if (BubblingBoxManager* manager = BubblingBoxManager::Instance()) manager->Close();
+    });
     gFills.Fill(MessageManagerHooks::Get().PopPromptMsgBox,
                 [](const std::string& text, float seconds, std::function<void()> onFinished) {
                     PromptBoxMgr::PopPromptMsgBox(text, seconds, std::move(onFinished));
                 });
 
-    // The notices: the instant lines and the news strip of the system messages.
+    // The notices: the instant lines and the news strip of the system messages, the horn strip.
     {
         auto b = factory.Register<InstantNotice>("InstantNotice");
         CodeShare::FormFields(b);
@@ -65,6 +74,11 @@ void Install() {
             .Field("bg", &ScrollingNewsForm::bg)
             .Field("sfxUILoader", &ScrollingNewsForm::sfxUILoader)
             .Field("fullScreenSfx", &ScrollingNewsForm::fullScreenSfx);
+    }
+    {
+        auto b = factory.Register<HornScrollForm>("HornScrollForm");
+        CodeShare::FormFields(b);
+        b.Field("Bg", &HornScrollForm::Bg).Field("Message", &HornScrollForm::Message);
     }
     gFills.Fill(MessageManagerHooks::Get().PushScrollingNews, [](const std::string& text) {
         if (ScrollingNewsForm* news = ScrollingNewsForm::Instance()) news->PushMessage(text);

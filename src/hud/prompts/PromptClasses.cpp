@@ -1,6 +1,8 @@
 #include "hud/prompts/PromptClasses.h"
 
 #include "hud/PromptBoxMgr.h"
+#include "hud/prompts/BubblingBox.h"
+#include "hud/prompts/BubblingBoxManager.h"
 #include "hud/prompts/PromptListBox.h"
 #include "hud/prompts/PromptMessageTable.h"
 #include "hud/prompts/PromptMsgBox.h"
@@ -43,6 +45,18 @@ void RegisterClasses() {
             .Field("m_endPos", &PromptExpBox::m_endPos)
             .Field("m_startAlpha", &PromptExpBox::m_startAlpha)
             .Field("m_endAlpha", &PromptExpBox::m_endAlpha);
+    }
+    factory.Register<BubblingBoxManager>("BubblingBoxManager");
+    {
+        auto b = factory.Register<BubblingBox>("BubblingBox");
+        CodeShare::FormFields(b);
+        b.Field("loadingSpr", &BubblingBox::loadingSpr)
+            .Field("tipsLabel", &BubblingBox::tipsLabel)
+            .Field("gbLabelExt", &BubblingBox::gbLabelExt)
+            .Field("lbltipsExt", &BubblingBox::lbltipsExt)
+            .Field("icon", &BubblingBox::icon)
+            .Field("iconQulity", &BubblingBox::iconQulity)
+            .Field("m_basePanel", &BubblingBox::m_basePanel);
     }
     {
         auto b = factory.Register<PromptMsgBox>("PromptMsgBox");
