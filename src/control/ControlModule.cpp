@@ -8,11 +8,14 @@
 #include "control/PlayerControllerHooks.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
+#include "hud/HudHooks.h"
+#include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "platform/HookSlot.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/ControllerClasses.h"
+#include "world/Hero.h"
 #include "world/WorldHooks.h"
 #include "world/SceneObjectHooks.h"
 
@@ -46,6 +49,24 @@ void Install() {
     gFills.Fill(HeroHooks::Get().ClearMovementStatus, [](HeroController& controller) {
         if (MovementComponent* movement = controller.Movement()) movement->ClearStatus();
     });
+    // The HUD's prompts: the pause while the hero loads, the duel wait of the timed box, and
+    // the queues emptied with the hero's state; the notices' filters.
+    HudHooks& hud = HudHooks::Get();
+    gFills.Fill(hud.HeroIsLoading, [] { return Hero::Instance().IsLoading(); });
+    gFills.Fill(hud.GetWaitInSoloPK, [] { return State().GetWaitInSoloPK(); });
+    gFills.Fill(hud.SetWaitInSoloPK, [](bool wait) { State().SetWaitInSoloPK(wait); });
+    gFills.Fill(hud.HeroIsDueling, [] {
+        constexpr uint32_t kPlayerFieldFlags = 30, kIsDueling = 8;  // PLAYER_FIELD_FLAGS, PLAYER_FLAG::IS_DUELING
+        return Hero::Instance().HasFlag(kPlayerFieldFlags, kIsDueling);
+    });
+    gFills.Fill(HeroHooks::Get().ClearAllPrompts, &PromptBoxMgr::ClearAll);
+    gFills.Fill(hud.HeroLevel, [] { return Hero::Instance().GetLevel(); });
+    gFills.Fill(hud.HeroRichLevel, [] { return Hero::Instance().GetRichValueLv(); });
+    gFills.Fill(hud.HeroGuildId, [] {
+        const Hero& hero = Hero::Instance();
+        return hero.m_gang ? hero.m_gang->m_selfGangId() : 0u;
+    });
+    gFills.Fill(hud.HeroGuid, [] { return Hero::Instance().Guid().value; });
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

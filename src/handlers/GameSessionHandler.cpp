@@ -1,5 +1,6 @@
 #include "handlers/GameSessionHandler.h"
 
+#include "handlers/ChatSocialHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
 #include "net/GameSession.h"
@@ -35,6 +36,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
     for (const HandlerRecord& record : HandlerRecords()) RegisterRecord(table, record);
     mLogin->Register(table);
     mSpellCombat->Register(table);
+    ChatSocialHandlers::Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

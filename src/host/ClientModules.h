@@ -43,7 +43,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"data", &DataModule::Install, &DataModule::Uninstall, &DataModule::SlotGroups},
     {"resources", &ResourcesModule::Install, &ResourcesModule::Uninstall, nullptr},
     {"ui", &UiModule::Install, &UiModule::Uninstall, &UiModule::SlotGroups},
-    {"hud", &HudModule::Install, &HudModule::Uninstall, nullptr},
+    {"hud", &HudModule::Install, &HudModule::Uninstall, &HudModule::SlotGroups},
     {"scene", &SceneModule::Install, &SceneModule::Uninstall, nullptr},
     {"frontend/settings", &SettingsModule::Install, &SettingsModule::Uninstall, &SettingsModule::SlotGroups},
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},

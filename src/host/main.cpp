@@ -27,7 +27,6 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
-#include "data/ports/PromptPort.h"
 #include "handlers/GameSessionHandler.h"
 #include "host/ClientModules.h"
 #include "net/GameSession.h"
@@ -169,9 +168,7 @@ std::optional<std::string> DataFolderProblem(const std::string& dir) {
 // through their Instance().
 void InstallModules() {
     for (const ClientModule& module : kClientModules) module.install();
-    // What the launcher itself stands in for: the bubbling prompts (the HUD), which it logs.
     // The platform's quit goes through the SDK bridge to the frame driver.
-    PromptPort::Get().PopPromptBubblingBox = [](const std::string& text, bool) { plaf::Log::Info("prompt: " + text); };
 }
 
 // In reverse order; the core's and the other declaring modules' groups end up empty.

@@ -3,6 +3,7 @@
 #include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
 #include "app/SessionHooks.h"
+#include "net/FormatArgs.h"
 #include "net/GameSession.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
@@ -27,6 +28,8 @@ void Install() {
 
 void Uninstall() { gFills.ClearAll(); }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&GameSessionHooks::Get(), &XGameSessionHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&GameSessionHooks::Get(), &XGameSessionHooks::Get(), &FormatArgsHooks::Get()};
+}
 
 } // namespace NetModule

@@ -13,7 +13,7 @@ void Install();
 // modules that fill them (a later folder's Uninstall), so that taking the connection's
 // module out and back in keeps them.
 void Uninstall();
-// GameSessionHooks, XGameSessionHooks.
+// GameSessionHooks, XGameSessionHooks, FormatArgsHooks.
 std::vector<plaf::HookGroup*> SlotGroups();
 
 } // namespace NetModule

@@ -1,6 +1,7 @@
 #include "ui/MessageManager.h"
 
 #include "platform/GameObject.h"
+#include "ui/MessageManagerHooks.h"
 #include "ui/UIMainLayer.h"
 
 MessageManager& MessageManager::Instance() {
@@ -35,11 +36,13 @@ MessageBox* MessageManager::PopMsgBox(const std::string& des, const std::string&
     return PushMsgBoxByBoxArgs(args);
 }
 
-MessageBox* MessageManager::PopMsgBox(const std::string& des, const std::string& b1str, Response b1listener,
-                                      const std::string& b2str, Response b2listener, MessageDataPtr msgData,
-                                      CDButtonDataPtr cdData, bool leftCownDown, bool canClose) {
+MessageBox::MessageBoxArgPtr MessageManager::TwoButtonArgs(MessageBox::MessageBoxType type, const std::string& des,
+                                                           const std::string& b1str, Response b1listener,
+                                                           const std::string& b2str, Response b2listener,
+                                                           MessageDataPtr msgData, CDButtonDataPtr cdData,
+                                                           bool leftCownDown, bool canClose) {
     auto args = std::make_shared<MessageBox::MessageBoxArg>();
-    args->type = MessageBox::MessageBoxType::TWO_BTN;
+    args->type = type;
     args->des = des;
     args->b1str = b1str;
     args->b1listener = std::move(b1listener);
@@ -49,7 +52,52 @@ MessageBox* MessageManager::PopMsgBox(const std::string& des, const std::string&
     args->cdData = std::move(cdData);
     args->leftCownDown = leftCownDown;
     args->canClose = canClose;
+    return args;
+}
+
+MessageBox* MessageManager::PopMsgBox(const std::string& des, const std::string& b1str, Response b1listener,
+                                      const std::string& b2str, Response b2listener, MessageDataPtr msgData,
+                                      CDButtonDataPtr cdData, bool leftCownDown, bool canClose) {
+    return PushMsgBoxByBoxArgs(TwoButtonArgs(MessageBox::MessageBoxType::TWO_BTN, des, b1str, std::move(b1listener),
+                                             b2str, std::move(b2listener), std::move(msgData), std::move(cdData),
+                                             leftCownDown, canClose));
+}
+
+MessageBox* MessageManager::PopYurkMsgBox(const std::string& des, const std::string& b1str, Response b1listener,
+                                          const std::string& b2str, Response b2listener, MessageDataPtr msgData,
+                                          MessageBox::DontPromptType dontPromptType, CDButtonDataPtr cdData,
+                                          bool leftCownDown, bool canClose) {
+    if (dontPromptType != MessageBox::DontPromptType::DONT_PROMPT_NONE &&
+        !AskHook(MessageManagerHooks::Get().CheckNeedPrompt, true, static_cast<int32_t>(dontPromptType))) {
+        if (b1listener) b1listener(nullptr);
+        return nullptr;
+    }
+    auto args = TwoButtonArgs(MessageBox::MessageBoxType::TWO_BTN, des, b1str, std::move(b1listener), b2str,
+                              std::move(b2listener), std::move(msgData), std::move(cdData), leftCownDown, canClose);
+    args->bDontPromptType = dontPromptType;
     return PushMsgBoxByBoxArgs(args);
+}
+
+MessageBox* MessageManager::PopYurkMsgBox(const std::string& des, const std::string& b1str, Response b1listener,
+                                          MessageDataPtr, MessageBox::DontPromptType dontPromptType,
+                                          CDButtonDataPtr cdData, bool canClose) {
+    auto args = std::make_shared<MessageBox::MessageBoxArg>();
+    args->type = MessageBox::MessageBoxType::ONE_BTN;
+    args->des = des;
+    args->b1str = b1str;
+    args->b1listener = std::move(b1listener);
+    args->cdData = std::move(cdData);
+    args->canClose = canClose;
+    args->bDontPromptType = dontPromptType;
+    return PushMsgBoxByBoxArgs(args);
+}
+
+MessageBox* MessageManager::PopMsgBoxWithSprite(const std::string& des, const std::string& b1str, Response b1listener,
+                                                const std::string& b2str, Response b2listener, MessageDataPtr msgData,
+                                                CDButtonDataPtr cdData, bool leftCownDown, bool canClose) {
+    return PushMsgBoxByBoxArgs(TwoButtonArgs(MessageBox::MessageBoxType::TWO_BTN_WITH_SPRITE, des, b1str,
+                                             std::move(b1listener), b2str, std::move(b2listener), std::move(msgData),
+                                             std::move(cdData), leftCownDown, canClose));
 }
 
 MessageBox* MessageManager::PopMsgBoxTop(const std::string& des, const std::string& b1str, Response b1listener,

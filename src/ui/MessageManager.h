@@ -2,9 +2,12 @@
 // "MessageBox" of the main stack (a box already on top is refilled instead).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/MessageBox.h"
+
+class NetBuffer;
 
 class MessageManager {
 public:
@@ -21,4 +24,33 @@ public:
     MessageBox* PopMsgBoxTop(const std::string& des, const std::string& b1str, Response b1listener,
                              const std::string& b2str, Response b2listener, MessageDataPtr msgData = nullptr,
                              CDButtonDataPtr cdData = nullptr, bool leftCownDown = true, bool canClose = false);
+
+    // Two buttons with a don't-prompt kind: when the player chose not to be asked today,
+    // `b1listener` runs with no box and nothing is shown (null).
+    MessageBox* PopYurkMsgBox(const std::string& des, const std::string& b1str, Response b1listener,
+                              const std::string& b2str, Response b2listener, MessageDataPtr msgData,
+                              MessageBox::DontPromptType dontPromptType, CDButtonDataPtr cdData = nullptr,
+                              bool leftCownDown = true, bool canClose = false);
+    // One button with a don't-prompt kind (the toggle shows); it never skips.
+    MessageBox* PopYurkMsgBox(const std::string& des, const std::string& b1str, Response b1listener,
+                              MessageDataPtr msgData, MessageBox::DontPromptType dontPromptType,
+                              CDButtonDataPtr cdData = nullptr, bool canClose = false);
+    MessageBox* PopMsgBoxWithSprite(const std::string& des, const std::string& b1str, Response b1listener,
+                                    const std::string& b2str, Response b2listener, MessageDataPtr msgData = nullptr,
+                                    CDButtonDataPtr cdData = nullptr, bool leftCownDown = true, bool canClose = false);
+
+    // Routes a server system message: the text by id (when `msg` is empty) or as given, filled
+    // from the packet's unread bytes (twice with bit 16), to chat on channel 6, then to each
+    // channel its flag bits name (SystemMessageRouting.cpp).
+    static constexpr uint32_t kFlagTicker = 0x1, kFlagTimedBox = 0x2, kFlagInstant = 0x4, kFlagFloating = 0x8,
+                              kFlagMessageBox = 0x10, kFlagFormatTwice = 0x10000;
+    void HandlerSetSystemMessage(int8_t channelType, uint32_t msgFlags, uint32_t msgId, const std::string& msg,
+                                 NetBuffer* pck);
+
+private:
+    static MessageBox::MessageBoxArgPtr TwoButtonArgs(MessageBox::MessageBoxType type, const std::string& des,
+                                                      const std::string& b1str, Response b1listener,
+                                                      const std::string& b2str, Response b2listener,
+                                                      MessageDataPtr msgData, CDButtonDataPtr cdData,
+                                                      bool leftCownDown, bool canClose);
 };

@@ -4,8 +4,11 @@
 #include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
 #include "app/StartUpHooks.h"
+#include "data/DBMgr.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/IconSetPort.h"
+#include "net/FormatArgs.h"
+#include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
@@ -13,6 +16,7 @@
 #include "ui/Form.h"
 #include "ui/FormManager.h"
 #include "ui/FormRegister.h"
+#include "ui/MessageManagerHooks.h"
 #include "ui/UICameraAdaptation.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
@@ -47,6 +51,10 @@ void Install() {
         root->AddComponent<plaf::UiRoot>();
         root->AddComponent<CodeShare::FormManager>()->Init();
         root->AddComponent<UICameraAdaptation>();
+        // The root also carries the HUD's prompt manager, by class name as a template would.
+        if (const plaf::ComponentClass* prompts = plaf::ComponentFactory::Instance().Find("PromptBoxMgr")) {
+            prompts->add(*root);
+        }
     });
     gFills.Fill(gameStart.FormManagerInit, [] {
         if (CodeShare::FormManager* m = CodeShare::FormManager::Instance()) m->Init();
@@ -62,6 +70,13 @@ void Install() {
         CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
         CodeShare::Form* top = main ? main->TopForm() : nullptr;
         return top ? top->GetGameObject()->Name() : std::string();
+    });
+
+    // The server texts' id placeholders and the message boxes' skip-for-today rule's home.
+    auto& formatArgs = FormatArgsHooks::Get();
+    gFills.Fill(formatArgs.Text, [](uint64_t id) { return DBMgr::GetText(id); });
+    gFills.Fill(formatArgs.TypedText, [](int32_t type, uint32_t id) {
+        return DBMgr::GetText(id, static_cast<STRING_TEXT_TYPE>(type));
     });
 
     // The start video before the hot-fix step.
@@ -94,7 +109,7 @@ void Uninstall() {
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&UiHooks::Get(),   &ChatPort::Get(),      &HeroControllerPort::Get(), &HeroPort::Get(),
             &HudPort::Get(),   &PetPort::Get(),       &TeamGuildPort::Get(),      &WelfareVipPort::Get(),
-            &PresentationPort::Get()};
+            &PresentationPort::Get(), &MessageManagerHooks::Get()};
 }
 
 } // namespace UiModule

@@ -41,9 +41,9 @@ class LoginFormTest : public LoginTest {
 protected:
     void SetUp() override {
         plaf::SdkHost::Instance().Reset();  // before the root makes its bridge
+        HudModule::Install();  // before the fixture's prompt recorder takes the prompt slot
         LoginTest::SetUp();
         LoadTables();
-        HudModule::Install();
         SfxUILoader::RegisterClass();
         plaf::ComponentFactory::Instance().Register<StandInMainWindow>("StandInMainWindow");
         box = MakeWaitingBoxTemplate();

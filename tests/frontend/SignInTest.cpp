@@ -27,9 +27,9 @@ using logintest::json;
 class LoginRequestManagerTest : public logintest::LoginTest {
 protected:
     void SetUp() override {
+        HudModule::Install();  // before the fixture's prompt recorder takes the prompt slot
         LoginTest::SetUp();
         LoadTables();
-        HudModule::Install();
         box = logintest::MakeWaitingBoxTemplate();
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "platform/HookSlot.h"
+#include "ui/MessageManagerHooks.h"
 #include "ui/UiHooks.h"
 
 namespace SettingsModule {
@@ -16,6 +17,9 @@ plaf::HookFills gFills;
 
 void Install() {
     auto& gameStart = GameStartHooks::Get();
+    // The message boxes' skip-for-today question.
+    gFills.Fill(MessageManagerHooks::Get().CheckNeedPrompt,
+                [](int32_t type) { return GameSetting::Instance().CheckNeedPrompt(static_cast<uint32_t>(type)); });
     gFills.Fill(gameStart.GameSettingInit, [] { GameSetting::Instance().Init(); });
     gFills.Fill(gameStart.GameSettingLoad, [] { GameSetting::Instance().Load(); });
     gFills.Fill(gameStart.GameSettingInitAllSettings, [] { GameSetting::Instance().InitAllSettings(); });

@@ -44,7 +44,7 @@ void Tweener::ApplyFactor() {
 }
 
 void Tweener::OnFrame() {
-    float step = duration > 0 ? Time::UnscaledDeltaTime() / duration : 1.0f;
+    float step = duration > 0 ? Time::UnscaledDeltaTime() * speed / duration : 1.0f;
     mFactor += mForward ? step : -step;
     bool finished = false;
     if (style == Style::Loop) {

@@ -17,6 +17,8 @@ public:
     enum class Method { Linear = 0, EaseIn = 1, EaseOut = 2 };
 
     float duration = 1;
+    // Factor on the real time step; it may change while the tween runs.
+    float speed = 1;
     Style style = Style::Once;
     Method method = Method::Linear;
     std::vector<std::function<void()>> onFinished;

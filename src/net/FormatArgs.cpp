@@ -1,0 +1,142 @@
+#include "net/FormatArgs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace {
+
+struct Placeholder {
+    size_t begin = 0;  // the "{"
+    size_t end = 0;    // one past the "}"
+    int index = 0;
+    std::string type;
+};
+
+bool IsKnownType(std::string_view type) {
+    static const char* const kTypes[] = {"u8",  "s8",  "u16", "s16",   "u32", "s32", "u64", "s64",
+                                         "f32", "f64", "pos_f", "s",   "ns",  "ns64", "ls"};
+    for (const char* t : kTypes) {
+        if (type == t) return true;
+    }
+    return false;
+}
+
+// The typed placeholders of `format`, in text order. "{{" is an escaped brace.
+std::vector<Placeholder> FindPlaceholders(std::string_view format) {
+    std::vector<Placeholder> found;
+    for (size_t pos = 0; pos < format.size(); ++pos) {
+        if (format[pos] != '{') continue;
+        if (pos + 1 < format.size() && format[pos + 1] == '{') {
+            ++pos;
+            continue;
+        }
+        size_t close = format.find('}', pos);
+        if (close == std::string_view::npos) throw NetFormatError("unclosed placeholder in \"" + std::string(format) + "\"");
+        std::string_view body = format.substr(pos + 1, close - pos - 1);
+        size_t colon = body.find(':');
+        if (colon == std::string_view::npos || !IsKnownType(body.substr(colon + 1))) continue;
+        std::string_view digits = body.substr(0, colon);
+        if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            throw NetFormatError("bad placeholder index in \"" + std::string(format) + "\"");
+        }
+        found.push_back({pos, close + 1, std::stoi(std::string(digits)), std::string(body.substr(colon + 1))});
+        pos = close;
+    }
+    return found;
+}
+
+template <class T> T Take(NetBuffer& args) {
+    if (args.ReadableSize() < static_cast<int>(sizeof(T))) throw NetFormatError("the packet holds no value for a placeholder");
+    return args.Read<T>();
+}
+
+std::string Number(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.7g", v);
+    return text;
+}
+
+std::string ReadValue(const std::string& type, NetBuffer& args) {
+    auto& hooks = FormatArgsHooks::Get();
+    if (type == "u8") return std::to_string(Take<uint8_t>(args));
+    if (type == "s8") return std::to_string(Take<int8_t>(args));
+    if (type == "u16") return std::to_string(Take<uint16_t>(args));
+    if (type == "s16") return std::to_string(Take<int16_t>(args));
+    if (type == "u32") return std::to_string(Take<uint32_t>(args));
+    if (type == "s32") return std::to_string(Take<int32_t>(args));
+    if (type == "u64") return std::to_string(Take<uint64_t>(args));
+    if (type == "s64") return std::to_string(Take<int64_t>(args));
+    if (type == "f32") return Number(Take<float>(args));
+    if (type == "f64") return Number(Take<double>(args));
+    if (type == "pos_f") return Number(static_cast<double>(Take<float>(args)) * 10);
+    if (type == "ns") return AskHook<std::string>(hooks.Text, std::string(), uint64_t{Take<uint32_t>(args)});
+    if (type == "ns64") return AskHook<std::string>(hooks.Text, std::string(), Take<uint64_t>(args));
+    if (type == "ls") {
+        int32_t textType = Take<int32_t>(args);
+        return AskHook<std::string>(hooks.TypedText, std::string(), textType, Take<uint32_t>(args));
+    }
+    // "s"
+    if (args.ReadableSize() < 2) throw NetFormatError("the packet holds no string for a placeholder");
+    std::string text;
+    try {
+        args.Read(text);
+    } catch (const std::exception& e) {
+        throw NetFormatError(std::string("a string placeholder does not read: ") + e.what());
+    }
+    return FormatArgs::StripMarkup(text);
+}
+
+} // namespace
+
+std::string FormatArgs::StripMarkup(std::string_view text) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t open = text.find('[', pos);
+        size_t close = open == std::string_view::npos ? std::string_view::npos : text.find(']', open);
+        if (close == std::string_view::npos) {
+            out.append(text.substr(pos));
+            break;
+        }
+        out.append(text.substr(pos, open - pos));
+        pos = close + 1;
+    }
+    return out;
+}
+
+std::string FormatArgs::NetPacket_Format(std::string_view format, NetBuffer& args) {
+    std::vector<Placeholder> placeholders = FindPlaceholders(format);
+    std::map<int, std::string> types;
+    for (const Placeholder& p : placeholders) {
+        auto [it, added] = types.emplace(p.index, p.type);
+        if (!added && it->second != p.type) {
+            throw NetFormatError("placeholder " + std::to_string(p.index) + " has two types in \"" + std::string(format) + "\"");
+        }
+    }
+    std::map<int, std::string> values;
+    for (const auto& [index, type] : types) values[index] = ReadValue(type, args);
+    std::string out;
+    size_t pos = 0;
+    for (const Placeholder& p : placeholders) {
+        out.append(format.substr(pos, p.begin - pos));
+        out.append(values[p.index]);
+        pos = p.end;
+    }
+    out.append(format.substr(pos));
+    return out;
+}
+
+bool FormatArgs::FormatOrKeep(std::string& text, NetBuffer& args, std::string_view what) {
+    if (args.IsReadableEmpty()) return false;
+    try {
+        text = NetPacket_Format(text, args);
+        return true;
+    } catch (const std::exception& e) {
+        plaf::Log::Error(std::string(what) + " \"" + text + "\" does not format: " + e.what());
+        return false;
+    }
+}

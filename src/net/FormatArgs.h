@@ -1,0 +1,39 @@
+// Server text templates filled from a packet: every typed placeholder "{index:type}" takes a
+// value read from the packet's unread bytes, in index order. Types: u8, s8, u16, s16, u32,
+// s32, u64, s64, f32, f64, pos_f (an f32 shown ten times over), s (a string), ns (u32 text
+// id), ns64 (u64 text id), ls (i32 text type + u32 id). Other placeholders stay as written.
+// String values lose their bracketed mark-up, so that only the server's template carries
+// colour and link tags (a player's name cannot turn into a link).
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "buffer/NetBuffer.h"
+#include "platform/HookSlot.h"
+
+// The texts the ids stand for; filled by the table database (an empty slot gives "").
+struct FormatArgsHooks : plaf::HookGroupOf<FormatArgsHooks> {
+    FormatArgsHooks() : HookGroupOf("FormatArgsHooks") {}
+
+    HOOK_SLOT(Text, std::string(uint64_t textId));                   // DBMgr::GetText(id)
+    HOOK_SLOT(TypedText, std::string(int32_t textType, uint32_t id));  // DBMgr::GetText(id, type)
+};
+
+// A malformed template or a value missing from the packet.
+class NetFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FormatArgs {
+public:
+    static std::string NetPacket_Format(std::string_view format, NetBuffer& args);
+    // One pass over the unread bytes: false when none remain or the template does not fill
+    // (then `text` stays as it was and an error naming `what` is logged).
+    static bool FormatOrKeep(std::string& text, NetBuffer& args, std::string_view what);
+    // `text` without any "[...]" tag.
+    static std::string StripMarkup(std::string_view text);
+};
