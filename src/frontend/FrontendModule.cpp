@@ -1,5 +1,6 @@
 #include "frontend/FrontendModule.h"
 
+#include "frontend/CollectionData.h"
 #include "frontend/CustomerServiceForm.h"
 #include "frontend/DevTeamInfoView.h"
 #include "frontend/FrontendHooks.h"
@@ -13,6 +14,8 @@
 #include "frontend/SystemSettingWindow.h"
 #include "frontend/wupa_QualitySelectorForm.h"
 #include "app/GameStartHooks.h"
+#include "app/StartUpHooks.h"
+#include "platform/GameObject.h"
 #include "update/UpdateHooks.h"
 
 namespace FrontendModule {
@@ -43,6 +46,9 @@ void Install() {
     SystemSettingWindow::Register();
     PowerSavingForm::Register();
     wupa_QualitySelectorForm::Register();
+    // The device statistics poster, on the start-up object.
+    gFills.Fill(StartUpHooks::Get().AddDeviceStatistics,
+                [](plaf::GameObject& start) { start.AddComponent<CollectionData>(); });
     // The credits view (opened from the login window).
     DevTeamInfoView::Register();
 }
