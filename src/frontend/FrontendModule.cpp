@@ -11,6 +11,7 @@
 #include "frontend/PlafPlugin.h"
 #include "frontend/PowerSavingForm.h"
 #include "frontend/SettingForm.h"
+#include "frontend/SplashForm.h"
 #include "frontend/SystemSettingWindow.h"
 #include "frontend/wupa_QualitySelectorForm.h"
 #include "app/GameStartHooks.h"
@@ -46,6 +47,8 @@ void Install() {
     SystemSettingWindow::Register();
     PowerSavingForm::Register();
     wupa_QualitySelectorForm::Register();
+    // The start-up splash (a built-in window, opened by name).
+    SplashForm::Register();
     // The device statistics poster, on the start-up object.
     gFills.Fill(StartUpHooks::Get().AddDeviceStatistics,
                 [](plaf::GameObject& start) { start.AddComponent<CollectionData>(); });
