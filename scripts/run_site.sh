@@ -4,9 +4,12 @@
 # start video, the hot-fix check (the patch question answered, the patch loaded and its classes registered)
 # and the resource update window to the login scene; there the login window signs in through
 # the SDK stand-in against the loopback account service (HTTPS, a test CA), fills its server
-# page, shows the credits from its credits button, and its enter button connects to the scripted game server, which receives the login
-# (9) and the character-list request (18). The window dumps are printed on the way, then the
-# logs of the account service and the game server. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
+# page, shows the credits from its credits button, and its enter button connects to the
+# scripted game server, which receives the login (9) and the character-list request (18) and
+# answers with three characters; the character select window opens on the login scene's five
+# places, and its enter button sends the first character's login (20), whose answer (21) opens
+# the entering box. The window dumps are printed on the way, then the logs of the account
+# service and the game server. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
 # SAMPLE_PATCH (default: the registry test patch of the build) may be set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,8 +52,7 @@ $PY tests/fixtures/gen_textbin.py --out "$RUN/text.bin" "${rows[@]}"
 # the login scene and a table database with the login path's texts (the same text in every
 # language) and the recommended-server count.
 $PY tests/fixtures/gen_bundle.py gui "$RUN/gui.plaf3d"
-$PY tests/fixtures/gen_bundle.py bundle "$RUN/xuanjue.plaf3d" \
-    '{"assets": [{"name": "xuanjue", "kind": "scene", "doc": {"name": "xuanjue", "layer": 0}}]}'
+$PY tests/fixtures/gen_bundle.py login_scene "$RUN/xuanjue.plaf3d"
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -62,7 +64,11 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          121: "Cannot connect to the network.", 122: "Unknown server error.", 123: "The server list failed.",
          124: "The character list failed.", 132: "Version {0} ({1})", 203: "Servers {0}", 802: "OK",
          811: "Lv.", 6262: "Please choose a server.", 6263: "Characters", 6264: "Account created.",
-         16103: "Connecting to the game server...", 18301: "Recommended"}
+         16103: "Connecting to the game server...", 18301: "Recommended",
+         # the character select window
+         1131: "Delete this character?", 2225: "Cancel", 2226: "Confirm", 7631: "There is no character yet.",
+         16104: "Entering the game...", 16105: "The game could not be entered.", 16701: "Choose a character first.",
+         16703: "No free place for a new character.", 18213: "Characters reborn more than {0} times must wait: delete?"}
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
 credits = [(1, "Client", "Lead programmer", "Ann", "credits/credits_1.png", [0, 1.5]),

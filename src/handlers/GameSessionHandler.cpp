@@ -1,6 +1,7 @@
 #include "handlers/GameSessionHandler.h"
 
 #include "handlers/LoginHandlers.h"
+#include "handlers/SpellCombatHandlers.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
 
@@ -8,7 +9,10 @@ namespace {
 GameSessionHandler* gInstance = nullptr;
 }
 
-GameSessionHandler::GameSessionHandler() : mLogin(std::make_unique<LoginHandlers>()) { gInstance = this; }
+GameSessionHandler::GameSessionHandler()
+    : mLogin(std::make_unique<LoginHandlers>()), mSpellCombat(std::make_unique<SpellCombatHandlers>()) {
+    gInstance = this;
+}
 
 // The tables it filled hold handlers bound to it: they go with it.
 GameSessionHandler::~GameSessionHandler() {
@@ -30,6 +34,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mWarned.reset();
     for (const HandlerRecord& record : HandlerRecords()) RegisterRecord(table, record);
     mLogin->Register(table);
+    mSpellCombat->Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

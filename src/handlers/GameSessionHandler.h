@@ -15,6 +15,7 @@
 
 class GameSession;
 class LoginHandlers;
+class SpellCombatHandlers;
 
 class GameSessionHandler {
 public:
@@ -38,6 +39,7 @@ private:
     SessionHandleStatus Pending(const HandlerRecord& record);
 
     std::unique_ptr<LoginHandlers> mLogin;
+    std::unique_ptr<SpellCombatHandlers> mSpellCombat;
     GameSession* mFilled = nullptr;  // the session whose tables it filled
     std::bitset<PacketHandlerTable::kSize> mWarned;
 };

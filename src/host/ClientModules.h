@@ -8,6 +8,7 @@
 
 #include "app/AppModule.h"
 #include "buffer/BufferModule.h"
+#include "combat/CombatModule.h"
 #include "combat/records/CombatRecordsModule.h"
 #include "control/ControlModule.h"
 #include "data/DataModule.h"
@@ -53,6 +54,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
     {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, nullptr},
-    {"control", &ControlModule::Install, &ControlModule::Uninstall, nullptr},
+    {"combat", &CombatModule::Install, &CombatModule::Uninstall, &CombatModule::SlotGroups},
+    {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},
 };

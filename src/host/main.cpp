@@ -23,6 +23,7 @@
 #include "app/AppGame.h"
 #include "app/AppStart.h"
 #include "app/MPEventManager.h"
+#include "combat/model/SpellMgr.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
         MPEventManager bus;
         DataManager data;
         DBMgr db;
+        SpellMgr::RegisterLoadTask(db);
         GameConfig::RegisterLoadTask(db);
         GameSession session;
         XGameSession legacySession;

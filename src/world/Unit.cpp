@@ -76,7 +76,7 @@ void Unit::ReadFromCreateSpellCooldownInfosPacket(NetBuffer& packet) {
             uint32_t key = packet.Read<uint32_t>();
             SpellCooldownInfo info;
             info.Load(packet);
-            RunHook(WorldHooks::Get().AddCoolDown, static_cast<uint32_t>(group), key, info);
+            RunHook(WorldHooks::Get().AddCoolDown, *this, static_cast<uint32_t>(group), key, info);
         }
     }
 }

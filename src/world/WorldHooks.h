@@ -68,8 +68,9 @@ struct WorldHooks : plaf::HookGroupOf<WorldHooks> {
     HOOK_SLOT(MakeAnimMoveComponent, std::unique_ptr<AnimMoveComponent>(Unit&));      // default: the plain one
 
     // --- combat ---
-    // CoolDownMgr::AddCoolDown(type, key, info): stored under (group, key), replacing.
-    HOOK_SLOT(AddCoolDown, void(uint32_t type, uint32_t key, const SpellCooldownInfo& info));
+    // A cooldown entry of `unit`'s create block for CoolDownMgr::AddCoolDown(type, key, info);
+    // the store keeps the local player's entries only.
+    HOOK_SLOT(AddCoolDown, void(Unit& unit, uint32_t type, uint32_t key, const SpellCooldownInfo& info));
 
     // --- in-world state and map ---
     // GameState::IsUnitInDropZone: whether the unit stands in a drop zone of the current map,

@@ -412,8 +412,9 @@ const Expected kOpcodes[] = {
     {880, "SMSG_EAGLE_CHANGE_ACTION_RESP", false, false},
 };
 
-// The opcodes whose handlers work now (connection and login).
-const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26, 29};
+// The opcodes whose handlers work now (connection and login; cooldowns, modifiers, buffs).
+const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26, 29,
+                                   174, 175, 176, 177, 178, 179, 670};
 
 NetPacketPtr Packet(uint16_t opcode, std::vector<uint8_t> payload) {
     NetPacketPtr p = NetPacket::NewReceived(opcode, static_cast<int>(payload.size()));
@@ -504,7 +505,7 @@ TEST_F(HandlerTableTest, PendingHandlersAnswerTwoAndWarnOncePerOpcode) {
         std::string line = HandlerNameOf(e.name) + " is not built yet.";
         EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, line), 1u) << line;
     }
-    EXPECT_EQ(pending, 387u - 55u - 14u);
+    EXPECT_EQ(pending, 387u - 55u - kBuilt.size());
     EXPECT_EQ(log.Count(plaf::LogLevel::Warning), pending);
 }
 

@@ -59,7 +59,7 @@ struct HookRecorder {
         h.ShowSpellBuffEffect = Step("component");
         h.RemoveEffect = [this](int64_t handle) { removedEffects.push_back(handle); };
         h.SetMethysisState = [this](Unit&, bool on) { poisonedLooks.push_back(on); };
-        h.AddCoolDown = [this](uint32_t type, uint32_t key, const SpellCooldownInfo& info) {
+        h.AddCoolDown = [this](Unit&, uint32_t type, uint32_t key, const SpellCooldownInfo& info) {
             cooldowns.push_back({type, key, info});
         };
         h.TurnController = [this](Unit&, float degrees) { turns.push_back(degrees); };

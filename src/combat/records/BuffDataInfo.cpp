@@ -1,7 +1,14 @@
 #include "combat/records/BuffDataInfo.h"
 
+#include <cmath>
+
 #include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
+#include "platform/Time.h"
+
+int64_t BuffClockMs() {
+    return static_cast<int64_t>(std::floor(plaf::Time::RealtimeSinceStartup())) * 1000;
+}
 
 void BuffDataInfo::FromPacket(NetBuffer& pck) {
     pck.Read(spellCasterGuid);
@@ -15,5 +22,24 @@ void BuffDataInfo::FromPacket(NetBuffer& pck) {
     pck.Read(extraArgs);
     pSpellProto = SpellPrototypeLookup::Find(spellID);
     pLEProto = pSpellProto ? pSpellProto->FindLevelEffect(spellLevel, effectIndex) : nullptr;
+    SetSurplusTime(surplus);
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RefreshPlayerBuffData);
+}
+
+void BuffDataInfo::SetSurplusTime(uint64_t ms) {
+    surplus = ms;
+    const int64_t now = BuffClockMs();
+    start = ms == 0 ? now : now + static_cast<int64_t>(ms) - static_cast<int64_t>(duration);
+}
+
+void BuffDataInfo::FakeBuffBySpellId(uint32_t spellId) {
+    spellID = spellId;
+    spellInstGuid = 0;
+    spellLevel = 0;
+    effectIndex = 0;
+    duration = 0;
+    pSpellProto = SpellPrototypeLookup::Find(spellID);
+    pLEProto = pSpellProto ? pSpellProto->FindLevelEffect(1, 0) : nullptr;
+    isSpecial = true;
+    SetSurplusTime(0);
 }

@@ -14,6 +14,17 @@
 
 class NetBuffer;
 
+// The buff clock: the real seconds since start-up, whole, times 1000.
+int64_t BuffClockMs();
+// The remaining time rule every view shares: duration + start - now on the buff clock.
+inline int64_t BuffRemainingMs(uint64_t duration, int64_t start) {
+    return static_cast<int64_t>(duration) + start - BuffClockMs();
+}
+// The countdown shown for a remaining time: whole seconds (low 32 bits, unsigned), none at 0 or less.
+inline uint32_t BuffCountdownSeconds(int64_t remainingMs) {
+    return remainingMs > 0 ? static_cast<uint32_t>(remainingMs) / 1000u : 0u;
+}
+
 class BuffDataInfo {
 public:
     // sfxHandle values besides the handles (0 or more) of playing effects.
@@ -26,7 +37,15 @@ public:
     // record cut short throws NetBufferOutOfRange at the first missing field.
     void FromPacket(NetBuffer& pck);
 
-    void SetSurplusTime(uint64_t ms) { surplus = ms; }
+    // Sets start from the time still to run (0: the buff has just started), on the buff
+    // clock: start = now, or now + surplus - duration.
+    void SetSurplusTime(uint64_t ms);
+    // duration + start - now on the buff clock (0 or less: no countdown).
+    int64_t RemainingMs() const { return BuffRemainingMs(duration, start); }
+    // Turns an empty record into a stand-alone buff of the spell's first level and effect.
+    void FakeBuffBySpellId(uint32_t spellId);
+    // The spell, its level and its effect resolved.
+    bool IsResolved() const { return pSpellProto && pLEProto; }
     void SetDescArgs(std::vector<double> args) { descArgs = std::move(args); }
     void SetDescExtraArgs(std::vector<double> args) { descExtraArgs = std::move(args); }
     // The level effect's type is `type`; false without a level effect.
@@ -39,7 +58,8 @@ public:
     uint32_t effectIndex = 0;
     bool isInAura = false;
     uint64_t duration = 0;  // ms
-    uint64_t surplus = 0;   // ms left
+    uint64_t surplus = 0;   // ms left, as last received
+    int64_t start = 0;      // the start on the buff clock, ms
     std::string extraArgs;
 
     const SpellPrototypeView* pSpellProto = nullptr;
@@ -53,4 +73,5 @@ public:
     std::vector<int64_t> sfxHandles;                   // further effects on other model nodes
     ObjGUID chainGuid;
     ObjGUID chainTargetGuid;
+    bool isSpecial = false;  // made by FakeBuffBySpellId
 };

@@ -1,32 +1,53 @@
-// A cooldown as the server sends it in a create block; the cooldown store keeps it under
-// its group and key.
+// A cooldown record as the server sends it, and the rules that turn it into castability,
+// time left and stored charges at any moment. Client time is the real time since start-up
+// (not the game's time scale) in ms, truncated; see CoolDownClockMs.
 #pragma once
 
 #include <cstdint>
 
 class NetBuffer;
 
-// The cooldown groups, in the order a create block sends them.
+// The cooldown kinds, in the order a create block sends them; also the cooldown store's
+// map index.
 enum class CooldownTypes : uint32_t {
     COOLDOWN_TYPE_SPELL = 0,
     COOLDOWN_TYPE_CATEGORY = 1,
     COOLDOWN_TYPE_GLOBAL = 2,
+    COOLDOWN_TYPE_COUNT = 3,
 };
+
+// The real seconds since start-up as a float, times 1000, truncated.
+int64_t CoolDownClockMs();
 
 class SpellCooldownInfo {
 public:
+    static constexpr int64_t kNoRecovery = -2147483648;
+
     // Reads u64 recovery time, u32 storage maximum, i64 elapsed (negative: not started),
-    // i32 cooldown time, f32 more count, f32 extra maximum, f32 extra recovery. A record cut
-    // short throws NetBufferOutOfRange at the first missing field.
+    // i32 cooldown time, f32 more count, f32 extra maximum, f32 extra recovery; StartTime is
+    // now - elapsed, or kNoRecovery for a negative elapsed. A record cut short throws
+    // NetBufferOutOfRange at the first missing field.
     void Load(NetBuffer& pck);
 
-    uint64_t RecoveryTime = 0;
+    // Brings the charges and the recovery start up to the present.
+    void Flush();
+    // A charge is there, or the running recovery has ended.
+    bool CanCast() const;
+    // ms left while no charge is there; 0 otherwise or once it has run out.
+    uint64_t GetRemainder() const;
+    bool IsShowCdCount() const;
+
+    uint64_t RecoveryTime = 0;  // ms
     uint32_t StorageMax = 0;
-    int64_t elapsed = 0;
-    int32_t CDTime = 0;
+    int64_t elapsed = 0;        // as read: ms since the running recovery began
+    int64_t StartTime = kNoRecovery;
+    int32_t CDTime = 0;         // ms added to the period; may be negative
     float MoreCount = 0;
     float ExtraMax = 0;
     float ExtraRecover = 0;
 
     friend bool operator==(const SpellCooldownInfo&, const SpellCooldownInfo&) = default;
+
+private:
+    int64_t Period() const { return static_cast<int64_t>(RecoveryTime) + CDTime; }
 };

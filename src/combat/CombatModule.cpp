@@ -1,0 +1,96 @@
+#include "combat/CombatModule.h"
+
+#include <optional>
+#include <vector>
+
+#include "app/AppWorldHooks.h"
+#include "app/StartUpHooks.h"
+#include "combat/buffs/AuraBuffList.h"
+#include "combat/model/Castbar.h"
+#include "combat/model/CastbarHooks.h"
+#include "combat/model/CoolDownMgr.h"
+#include "combat/model/SpellMgr.h"
+#include "combat/model/SpellSyncHooks.h"
+#include "combat/records/SpellPrototypeView.h"
+#include "data/ports/SpellPort.h"
+#include "hud/prompts/ExpPromptHooks.h"
+#include "data/rows/SpellRows.h"
+#include "platform/ComponentFactory.h"
+#include "platform/GameObject.h"
+#include "platform/HookSlot.h"
+#include "ui/UiClassFields.h"
+#include "world/Hero.h"
+#include "world/Unit.h"
+#include "world/UnitController.h"
+#include "world/UnitControllerHooks.h"
+#include "world/WorldHooks.h"
+
+namespace CombatModule {
+
+namespace {
+
+plaf::HookFills gFills;
+
+std::optional<std::vector<uint32_t>> SpellLevelIDs(uint32_t spellID) {
+    const SpellPrototype* proto = SpellMgr::Instance().GetSpellPrototype(spellID);
+    if (!proto) return std::nullopt;
+    std::vector<uint32_t> ids;
+    for (const auto& level : proto->sliList) ids.push_back(level->sliInfo->spellLevelID);
+    return ids;
+}
+
+// The create block's cooldowns count for the local player only: another unit's block would
+// overwrite the hero's records of the same keys.
+void AddCreateBlockCoolDown(Unit& unit, uint32_t type, uint32_t key, const SpellCooldownInfo& info) {
+    const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
+    if (hero == ObjGUID::ObjGUID_NULL || unit.Guid() != hero) return;
+    if (CoolDownMgr* store = CoolDownMgr::Instance()) store->AddCoolDown(type, key, info);
+}
+
+} // namespace
+
+void RegisterCastbar() {
+    auto b = plaf::ComponentFactory::Instance().Register<Castbar>("Castbar");
+    CodeShare::FormFields(b);
+    b.Field("_ProgressBar", &Castbar::_ProgressBar)
+        .Field("_Icon", &Castbar::_Icon)
+        .Field("_QuestSpell", &Castbar::_QuestSpell)
+        .Field("_InvertSpell", &Castbar::_InvertSpell)
+        .Field("_InvertSlider", &Castbar::_InvertSlider)
+        .Field("lblState", &Castbar::lblState)
+        .Field("_CircleProgressBar", &Castbar::_CircleProgressBar)
+        .Field("_CircleIcon", &Castbar::_CircleIcon)
+        .Field("Immovable", &Castbar::Immovable);
+}
+
+void Install() {
+    RegisterCastbar();
+    gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
+                [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
+    gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);
+    gFills.Fill(StartUpHooks::Get().AddCoolDownMgr, [](plaf::GameObject& start) {
+        if (!start.GetComponent<CoolDownMgr>()) start.AddComponent<CoolDownMgr>();
+    });
+    gFills.Fill(WorldHooks::Get().AddCoolDown, &AddCreateBlockCoolDown);
+    auto& exp = ExpPromptHooks::Get();
+    gFills.Fill(exp.IsHeroLoading, [] { return Hero::Instance().IsLoading(); });
+    gFills.Fill(exp.IsHeroInCombat, [] {
+        LocatableController* hero = AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr);
+        auto* unit = dynamic_cast<UnitController*>(hero);
+        return unit && unit->IsInCombat();
+    });
+    gFills.Fill(exp.IsCastbarDoing, [] { return Castbar::Instance() && Castbar::Instance()->bIsDoing(); });
+    gFills.Fill(UnitControllerHooks::Get().MakeBuffDataList,
+                []() -> std::unique_ptr<BuffDataList> { return std::make_unique<AuraBuffList>(); });
+}
+
+void Uninstall() {
+    gFills.ClearAll();
+    SpellSyncHooks::Get().Clear();
+    CastbarHooks::Get().Clear();
+    SpellMgr::DestroyInstance();
+}
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&SpellSyncHooks::Get(), &CastbarHooks::Get()}; }
+
+} // namespace CombatModule

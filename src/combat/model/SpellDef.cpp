@@ -1,0 +1,11 @@
+#include "combat/records/SpellDef.h"
+
+#include <algorithm>
+
+#include "combat/model/SpellPrototype.h"
+
+const SpellLevelPrototype* SpellDef::GetSpellLevelPrototype(const SpellPrototype* pSpellProto, uint32_t spellLevel) {
+    if (!pSpellProto) return nullptr;
+    const size_t index = std::max<uint32_t>(spellLevel, 1) - 1;
+    return index < pSpellProto->sliList.size() ? pSpellProto->sliList[index].get() : nullptr;
+}

@@ -1,0 +1,40 @@
+#include "combat/model/SpellPrototype.h"
+
+#include "combat/records/SpellDef.h"
+#include "data/rows/SpellRows.h"
+
+namespace {
+
+const Spell_Cast* FirstLevelCast(const SpellPrototype& proto) {
+    return proto.sliList.empty() ? nullptr : proto.sliList.front()->sciInfo;
+}
+
+} // namespace
+
+std::optional<uint32_t> SpellPrototype::FirstLevelReleaseTime() const {
+    const Spell_Cast* cast = FirstLevelCast(*this);
+    if (!cast) return std::nullopt;
+    return cast->goTime;
+}
+
+const SpellLevelEffectView* SpellPrototype::FindLevelEffect(uint32_t level, uint32_t effectIndex) const {
+    const SpellLevelPrototype* lp = SpellDef::GetSpellLevelPrototype(this, level);
+    if (!lp || effectIndex >= lp->sleiList.size()) return nullptr;
+    return lp->sleiList[effectIndex].get();
+}
+
+const SpellLevelInfoView* SpellPrototype::FirstLevelInfo() const {
+    return sliList.empty() ? nullptr : &sliList.front()->costs;
+}
+
+uint32_t SpellPrototype::SpellLimitWeapons() const { return siInfo ? siInfo->spellLimitWeapons : 0; }
+
+std::optional<std::string> SpellPrototype::FirstLevelSpellNameSfx() const {
+    const Spell_Cast* cast = FirstLevelCast(*this);
+    if (!cast) return std::nullopt;
+    return cast->spellNameSfx;
+}
+
+std::vector<uint32_t> SpellPrototype::SpellStageTimes() const {
+    return siInfo ? siInfo->spellStageTime : std::vector<uint32_t>{};
+}

@@ -1,0 +1,133 @@
+#include "handlers/SpellCombatHandlers.h"
+
+#include <memory>
+
+#include "app/AppGame.h"
+#include "app/AppWorldHooks.h"
+#include "combat/model/CoolDownMgr.h"
+#include "combat/records/BuffDataInfo.h"
+#include "combat/records/SpellDef.h"
+#include "combat/records/SpellCooldownInfo.h"
+#include "combat/records/SpellModifierInfo.h"
+#include "platform/Log.h"
+#include "world/LocatableController.h"
+#include "world/Unit.h"
+#include "world/UnitController.h"
+
+namespace {
+
+constexpr SessionHandleStatus kDone = SessionHandleStatus::SessionHandleSuccess;
+// While a buff of SpellDef::FloatSpellId is held, the unit's model is lifted by this much.
+const plaf::Vector3 kRaisedModel{0, 2, 0};
+
+bool IsHero(ObjGUID guid) {
+    const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
+    return guid != ObjGUID::ObjGUID_NULL && guid == hero;
+}
+
+// The unit of a registered unit controller; null (and a warning) when there is none.
+Unit* UnitWithController(ObjGUID guid, const char* handler) {
+    AppGame* app = AppGame::Instance();
+    UnitController* controller = app ? app->GetController<UnitController>(guid) : nullptr;
+    Unit* unit = controller ? controller->GetLocatable<Unit>() : nullptr;
+    if (!unit) plaf::Log::Warning(std::string(handler) + ": no unit " + std::to_string(guid.value));
+    return unit;
+}
+
+} // namespace
+
+void SpellCombatHandlers::Register(PacketHandlerTable& table) {
+    using Method = SessionHandleStatus (SpellCombatHandlers::*)(NetPacketPtr&);
+    auto bind = [&](GAME_OPCODE opcode, Method method) {
+        table.Register(opcode, [this, method](NetPacketPtr& pck) { return (this->*method)(pck); });
+    };
+    bind(GAME_OPCODE::SMSG_SPELL_COOLDOWN, &SpellCombatHandlers::HandleSpellCooldown);
+    bind(GAME_OPCODE::SMSG_SPELL_REMOVE_COOLDOWN, &SpellCombatHandlers::HandleSpellRemoveCooldown);
+    bind(GAME_OPCODE::SMSG_SPELL_MODIFIER, &SpellCombatHandlers::HandleSpellModifier);
+    bind(GAME_OPCODE::SMSG_SPELL_SYNC_BUFF_INFO, &SpellCombatHandlers::HandleSpellSyncBuffInfo);
+    bind(GAME_OPCODE::SMSG_SPELL_SYNC_BUFF_TIME, &SpellCombatHandlers::HandleSpellSyncBuffTime);
+    bind(GAME_OPCODE::SMSG_SPELL_SYNC_BUFF_EXTRA, &SpellCombatHandlers::HandleSpellSyncBuffExtra);
+    bind(GAME_OPCODE::SMSG_CHAIN_AROUND_DAMAGE_ADD_ENEMY, &SpellCombatHandlers::HandleChainAroundDamageAddEnemy);
+}
+
+// A record of another unit than the hero is ignored; a kind outside the store throws the
+// store's format error, which the drain reports.
+SessionHandleStatus SpellCombatHandlers::HandleSpellCooldown(NetPacketPtr& pck) {
+    const ObjGUID guid = pck->Read<ObjGUID>();
+    if (!IsHero(guid)) return kDone;
+    const uint32_t type = pck->Read<uint32_t>();
+    const uint32_t key = pck->Read<uint32_t>();
+    SpellCooldownInfo info;
+    info.Load(*pck);
+    if (CoolDownMgr* store = CoolDownMgr::Instance()) store->AddCoolDown(type, key, info);
+    return kDone;
+}
+
+SessionHandleStatus SpellCombatHandlers::HandleSpellRemoveCooldown(NetPacketPtr& pck) {
+    const ObjGUID guid = pck->Read<ObjGUID>();
+    if (!IsHero(guid)) return kDone;
+    const uint32_t type = pck->Read<uint32_t>();
+    const uint32_t key = pck->Read<uint32_t>();
+    if (CoolDownMgr* store = CoolDownMgr::Instance()) store->RemoveCoolDown(type, key);
+    return kDone;
+}
+
+SessionHandleStatus SpellCombatHandlers::HandleSpellModifier(NetPacketPtr& pck) {
+    Unit* unit = UnitWithController(pck->Read<ObjGUID>(), "HandleSpellModifier");
+    if (!unit) return kDone;
+    const uint32_t spellId = pck->Read<uint32_t>();
+    SpellModifierInfo info;
+    info.Load(*pck);
+    unit->AddSpellModifier(spellId, info);
+    return kDone;
+}
+
+SessionHandleStatus SpellCombatHandlers::HandleSpellSyncBuffInfo(NetPacketPtr& pck) {
+    const ObjGUID guid = pck->Read<ObjGUID>();
+    Unit* unit = UnitWithController(guid, "HandleSpellSyncBuffInfo");
+    if (!unit) return kDone;
+    const bool add = pck->Read<bool>();
+    const uint32_t key = pck->Read<uint32_t>();
+    LocatableController* controller = AppGame::Instance()->GetLocatableController(guid);
+    if (add) {
+        auto buff = std::make_shared<BuffDataInfo>();
+        buff->FromPacket(*pck);
+        if (!buff->IsResolved()) {
+            plaf::Log::Warning("HandleSpellSyncBuffInfo: buff of spell " + std::to_string(buff->spellID) + " level " +
+                               std::to_string(buff->spellLevel) + " effect " + std::to_string(buff->effectIndex) +
+                               " is not in the spell model; dropped.");
+            return kDone;
+        }
+        const bool raised = buff->spellID == SpellDef::FloatSpellId;
+        unit->AddBuffDataInfo(key, std::move(buff), false);
+        if (raised) controller->SetRaiseMesh(kRaisedModel);
+        return kDone;
+    }
+    Unit::BuffPtr removed = unit->RemoveBuffDataInfo(key);
+    if (removed && removed->spellID == SpellDef::FloatSpellId) controller->SetRaiseMesh({0, 0, 0});
+    return kDone;
+}
+
+SessionHandleStatus SpellCombatHandlers::HandleSpellSyncBuffTime(NetPacketPtr& pck) {
+    Unit* unit = UnitWithController(pck->Read<ObjGUID>(), "HandleSpellSyncBuffTime");
+    if (!unit) return kDone;
+    const uint32_t key = pck->Read<uint32_t>();
+    pck->Read<bool>();
+    unit->UpdateBuffTime(key, pck->Read<uint64_t>());
+    return kDone;
+}
+
+SessionHandleStatus SpellCombatHandlers::HandleSpellSyncBuffExtra(NetPacketPtr& pck) {
+    Unit* unit = UnitWithController(pck->Read<ObjGUID>(), "HandleSpellSyncBuffExtra");
+    if (!unit) return kDone;
+    unit->UpdateBuffExtra(pck->Read<uint32_t>(), *pck);
+    return kDone;
+}
+
+SessionHandleStatus SpellCombatHandlers::HandleChainAroundDamageAddEnemy(NetPacketPtr& pck) {
+    const ObjGUID guid = pck->Read<ObjGUID>();
+    Unit* unit = UnitWithController(guid, "HandleChainAroundDamageAddEnemy");
+    if (!unit) return kDone;
+    unit->UpdateChainBuffExtra(pck->Read<uint32_t>(), *pck, guid);
+    return kDone;
+}
