@@ -6,6 +6,7 @@
 #include "frontend/FrontendHooks.h"
 #include "frontend/FrontendUi.h"
 #include "frontend/GlobalSession.h"
+#include "frontend/LoginCameraContoller.h"
 #include "frontend/LoginRequestManager.h"
 #include "frontend/GameServerLogin.h"
 #include "frontend/PlafPlugin.h"
@@ -49,6 +50,8 @@ void Install() {
     wupa_QualitySelectorForm::Register();
     // The start-up splash (a built-in window, opened by name).
     SplashForm::Register();
+    // The login scene's camera root.
+    LoginCameraContoller::Register();
     // The device statistics poster, on the start-up object.
     gFills.Fill(StartUpHooks::Get().AddDeviceStatistics,
                 [](plaf::GameObject& start) { start.AddComponent<CollectionData>(); });
