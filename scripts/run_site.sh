@@ -182,3 +182,10 @@ for line in open(sys.argv[1]):
     if "token" in d:
         d["token"] = "(%d characters)" % len(d["token"])
     print("  %d (%d bytes) %s" % (r["opcode"], r["len"], json.dumps(d, sort_keys=True)))' "$RUN/game_server.jsonl"
+# The device statistics' settings, made from the built-in default on this first start (the
+# reports' hook is empty, so nothing was posted).
+echo "== the device statistics' settings file:"
+$PY -c 'import os, stat, sys
+p = sys.argv[1]
+print("  %s (mode %o)" % (os.path.basename(p), stat.S_IMODE(os.stat(p).st_mode)) if os.path.exists(p) else "  none")' \
+    "$RUN/data/GameData/QIR/AppConfig.xml"

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           liblz4-dev zlib1g-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
-          libminizip-dev python3 python3-lz4 openssl)
+          libminizip-dev libtinyxml2-dev python3 python3-lz4 openssl)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

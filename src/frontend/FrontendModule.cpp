@@ -1,18 +1,23 @@
 #include "frontend/FrontendModule.h"
 
+#include "frontend/CollectionData.h"
 #include "frontend/CustomerServiceForm.h"
 #include "frontend/DevTeamInfoView.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/FrontendUi.h"
 #include "frontend/GlobalSession.h"
+#include "frontend/LoginCameraContoller.h"
 #include "frontend/LoginRequestManager.h"
 #include "frontend/GameServerLogin.h"
 #include "frontend/PlafPlugin.h"
 #include "frontend/PowerSavingForm.h"
 #include "frontend/SettingForm.h"
+#include "frontend/SplashForm.h"
 #include "frontend/SystemSettingWindow.h"
 #include "frontend/wupa_QualitySelectorForm.h"
 #include "app/GameStartHooks.h"
+#include "app/StartUpHooks.h"
+#include "platform/GameObject.h"
 #include "update/UpdateHooks.h"
 
 namespace FrontendModule {
@@ -43,6 +48,13 @@ void Install() {
     SystemSettingWindow::Register();
     PowerSavingForm::Register();
     wupa_QualitySelectorForm::Register();
+    // The start-up splash (a built-in window, opened by name).
+    SplashForm::Register();
+    // The login scene's camera root.
+    LoginCameraContoller::Register();
+    // The device statistics poster, on the start-up object.
+    gFills.Fill(StartUpHooks::Get().AddDeviceStatistics,
+                [](plaf::GameObject& start) { start.AddComponent<CollectionData>(); });
     // The credits view (opened from the login window).
     DevTeamInfoView::Register();
 }

@@ -9,7 +9,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::pair<AssetKind, std::string_view>, 7> kKinds{{
+constexpr std::array<std::pair<AssetKind, std::string_view>, 8> kKinds{{
     {AssetKind::Template, "template"},
     {AssetKind::Scene, "scene"},
     {AssetKind::Texture, "texture"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<AssetKind, std::string_view>, 7> kKinds{{
     {AssetKind::Material, "material"},
     {AssetKind::Audio, "audio"},
     {AssetKind::Video, "video"},
+    {AssetKind::Text, "text"},
 }};
 
 [[noreturn]] void Fail(const std::string& where, const std::string& problem) { throw BundleFormatError(where + ": " + problem); }
@@ -134,6 +135,8 @@ std::shared_ptr<Asset> ParseAsset(const std::string& name, AssetKind kind, const
         return std::make_shared<AudioClip>(name, static_cast<float>(ReadLength(doc, where)));
     case AssetKind::Video:
         return std::make_shared<VideoClip>(name, ReadLength(doc, where));
+    case AssetKind::Text:
+        return std::make_shared<TextAsset>(name, ReadString(doc, "text", where));
     }
     Fail(where, "unknown asset kind");
 }

@@ -23,7 +23,7 @@
 
 namespace plaf {
 
-enum class AssetKind { Template, Scene, Texture, Atlas, Material, Audio, Video };
+enum class AssetKind { Template, Scene, Texture, Atlas, Material, Audio, Video, Text };
 
 // "template", "scene", ... ; false for an unknown word.
 bool ParseAssetKind(std::string_view word, AssetKind& kind);
@@ -189,6 +189,13 @@ class AudioClip final : public Asset {
 public:
     AudioClip(std::string name, float length) : Asset(std::move(name), AssetKind::Audio), length(length) {}
     float length;
+};
+
+// A text shipped as an asset (a word list, a default configuration file).
+class TextAsset final : public Asset {
+public:
+    TextAsset(std::string name, std::string text) : Asset(std::move(name), AssetKind::Text), text(std::move(text)) {}
+    std::string text;
 };
 
 class VideoClip final : public Asset {

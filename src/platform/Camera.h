@@ -48,6 +48,10 @@ public:
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     // (x width, y height, z).
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // A viewport point in world space, through the screen (ScreenToWorldPoint).
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const {
+        return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+    }
 
     // Where Render draws; null for the screen.
     std::shared_ptr<RenderTexture> targetTexture;

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <typeinfo>
 
@@ -29,7 +30,15 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
+namespace {
+std::atomic<bool> gEnabled{true};
+}
+
+void Log::SetEnabled(bool enabled) { gEnabled.store(enabled); }
+bool Log::IsEnabled() { return gEnabled.load(); }
+
 void Log::Write(LogLevel level, std::string_view text) {
+    if (!gEnabled.load(std::memory_order_relaxed)) return;
     Sink sink;
     {
         std::lock_guard lock(SinkMutex());

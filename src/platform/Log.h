@@ -33,6 +33,10 @@ public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
     // Replaces the output; returns the previous sink. An empty sink restores standard output.
     static Sink SetSink(Sink sink);
+
+    // The engine's log switch (on from the start): while off, lines are dropped.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
 };
 
 // Collects every log line while it lives (tests). Lines still go to the previous sink

@@ -26,6 +26,16 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, const s
     return MakeCurlWebRequest(url, post, std::move(body));
 }
 
+std::shared_ptr<WebRequest> WebRequest::PostEncodedForm(const std::string& url, std::string encodedBody,
+                                                        const WebRequestOptions& options) {
+    WebRequestOptions post = options;
+    post.bodyFile.clear();
+    CurlRequestBody body;
+    body.isEncodedForm = true;
+    body.encodedForm = std::move(encodedBody);
+    return MakeCurlWebRequest(url, post, std::move(body));
+}
+
 std::shared_ptr<WebRequest> WebRequest::PostMultipart(const std::string& url, std::vector<WebFormSection> sections) {
     CurlRequestBody body;
     body.isForm = true;

@@ -36,6 +36,14 @@ struct WebRequestOptions {
     // False: a redirect is answered as it stands (an HTTP failure), never followed; requests
     // that carry a credential use this so it is never re-sent elsewhere.
     bool followRedirects = true;
+    // HTTP Basic authentication when `basicUser` is set (the caller decides where a
+    // credential may go).
+    std::string basicUser;
+    std::string basicPassword;
+    // False: the connection closes after the answer ("Connection: close"), never reused.
+    bool keepAlive = true;
+    // False: a POST body goes at once, without waiting for "100 Continue".
+    bool expectContinue = true;
 };
 
 // One section of a multipart form: a plain field, or a file part when `fileName` is set.
@@ -60,6 +68,10 @@ public:
     // Starts a form POST to an "http://" or "https://" address (bodyFile is not used).
     static std::shared_ptr<WebRequest> PostForm(const std::string& url, const std::vector<FormField>& fields,
                                                 const WebRequestOptions& options = {});
+    // A form POST of a body already encoded (e.g. "&a=1&b=2"), sent as it stands with the
+    // form's content type.
+    static std::shared_ptr<WebRequest> PostEncodedForm(const std::string& url, std::string encodedBody,
+                                                       const WebRequestOptions& options = {});
     // A multipart form POST (one part per section, in order).
     static std::shared_ptr<WebRequest> PostMultipart(const std::string& url, std::vector<WebFormSection> sections);
     // Sends `body` as the raw request body with `method` ("PUT", "POST", ...) and the

@@ -123,8 +123,22 @@ struct GetJob final : curl::CurlJob {
             // "Content-Type:" with no value removes curl's form default.
             headers = curl_slist_append(headers, ("Content-Type: " + spec.contentType).c_str());
             headers = curl_slist_append(headers, "Expect:");
-            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         }
+    }
+
+    // Authentication and the connection's options; then the headers gathered so far.
+    void ConfigureConnection(const WebRequestOptions& options) {
+        if (!options.basicUser.empty()) {
+            curl_easy_setopt(easy, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+            curl_easy_setopt(easy, CURLOPT_USERNAME, options.basicUser.c_str());  // curl copies the texts
+            curl_easy_setopt(easy, CURLOPT_PASSWORD, options.basicPassword.c_str());
+        }
+        if (!options.keepAlive) {
+            curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+            headers = curl_slist_append(headers, "Connection: close");
+        }
+        if (!options.expectContinue) headers = curl_slist_append(headers, "Expect:");
+        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     }
 };
 
@@ -155,6 +169,7 @@ public:
         if (options.timeoutSeconds > 0)
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(options.timeoutSeconds * 1000.0)));
         mJob->ConfigureBody(body);
+        mJob->ConfigureConnection(options);
         curl::CurlWorker::Instance().Add(mJob);
     }
 

@@ -23,7 +23,6 @@ namespace {
 const std::map<std::string, std::string> kStillEmpty = {
     {"StartUpHooks.InitDebugCfg", "debug tools"},
     {"StartUpHooks.AddDeviceInfo", "device information"},
-    {"StartUpHooks.AddDeviceStatistics", "device statistics"},
     {"StartUpHooks.AddEffectManager", "effects"},
     {"StartUpHooks.AddSpellEffectManager", "spell effects"},
     {"StartUpHooks.AddQualityController", "quality"},

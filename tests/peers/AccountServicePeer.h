@@ -33,6 +33,11 @@ struct AccountServiceRequest {
     std::vector<std::pair<std::string, nlohmann::json>> fields;  // in the order sent
     std::string scheme;                                          // "https" or "http"
     std::vector<std::pair<std::string, std::string>> query;     // decoded, in the order sent
+    // The device statistics page only: the raw body, whether Basic credentials came and
+    // matched (null without any), and the Connection and Expect headers.
+    std::string body;
+    nlohmann::json auth;
+    std::string connection, expect;
 };
 
 class AccountServicePeer {
@@ -82,6 +87,10 @@ public:
             r.path = j.value("path", "");
             r.contentType = j.value("content_type", "");
             r.scheme = j.value("scheme", "");
+            r.body = j.value("body", "");
+            r.auth = j.value("auth", nlohmann::json());
+            r.connection = j.value("connection", "");
+            r.expect = j.value("expect", "");
             for (const auto& pair : j.value("query", nlohmann::json::array()))
                 r.query.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
             for (const auto& field : j.value("fields", nlohmann::json::array()))

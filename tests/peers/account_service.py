@@ -21,6 +21,10 @@ Pages (form posts are application/x-www-form-urlencoded; a missing field counts 
   GET  /CheckAllowGM.html?playerId=N  the bytes of gm_answer_hex
   GET  /GM.html?cmd=&args=&gsId=&playerId=   the text gm_reply (default "done")
   GET  /Purchase/QIR.html?order=&buyPrice=    the text purchase_reply (default "All Is OK!")
+  POST /collect                     the text collect_reply (default "success"); the device
+                                    statistics, with HTTP Basic authentication
+On the plain-HTTP port too:
+  POST /collect                     as above
 On the plain-HTTP port only:
   GET  /admin/SendComplaint?cType=&cFrom=&content=&playerName=&gsId=&uid=
                                     the text complaint_reply (default {"msg":"ok"})
@@ -41,6 +45,7 @@ The scenario file (JSON) is read again for every request, so a test may rewrite 
   "gm_answer_hex": the CheckAllowGM body as hex (default "00")
   "wrong_login_error": the "error" of a refused sign-in (default 5); a taken registration
                    name answers 6, a wrong session 8
+  "collect_user", "collect_password": the Basic credentials /collect expects
   "faults":        [{"path": "<path as sent, without the query>" or "*",
                      "count": only the first N matching requests,
                      "delay": seconds to wait before answering,
@@ -60,10 +65,13 @@ The log (--log) gets one JSON object per request, written before the answer:
 with the fields and the query's fields (percent-decoded as UTF-8; "+" stays "+") in the
 order sent; "password", "token" and "session" are replaced by whether
 they matched what the scenario holds (a registration's password: "register_password"), so
-no credential is written.
+no credential is written. A /collect request also logs "body" (the raw body text),
+"auth" (whether Basic credentials came and matched: true, false, or null without any),
+"connection" and "expect" (those headers, "" when absent).
 """
 
 import argparse
+import base64
 import json
 import sys
 import threading
@@ -169,9 +177,13 @@ class Handler(BaseHTTPRequestHandler):
         values = dict(fields)
         logged = [[name, self.matched(scenario, name, value, values)] if name in SECRET_FIELDS else [name, value]
                   for name, value in fields]
-        service.log({"method": method, "path": self.raw_path, "scheme": "https" if self.server.tls else "http",
-                     "content_type": self.headers.get("Content-Type", ""), "fields": logged,
-                     "query": decode_query(self.raw_path)})
+        entry = {"method": method, "path": self.raw_path, "scheme": "https" if self.server.tls else "http",
+                 "content_type": self.headers.get("Content-Type", ""), "fields": logged,
+                 "query": decode_query(self.raw_path)}
+        if page == "/collect":
+            entry.update({"body": body.decode("utf-8", "replace"), "auth": self.basic_auth(scenario),
+                          "connection": self.headers.get("Connection", ""), "expect": self.headers.get("Expect", "")})
+        service.log(entry)
 
         fault = service.fault_for(scenario, page)
         if fault and "delay" in fault:
@@ -201,6 +213,17 @@ class Handler(BaseHTTPRequestHandler):
         if name == "token":
             return scenario.get("sdk", {}).get(values.get("uid", "")) == value
         return value == scenario.get("session", "")
+
+    def basic_auth(self, scenario):
+        """Whether the Basic credentials match the scenario's; None when none came."""
+        header = self.headers.get("Authorization", "")
+        if not header.startswith("Basic "):
+            return None
+        try:
+            user, _, password = base64.b64decode(header[6:]).decode("utf-8").partition(":")
+        except (ValueError, UnicodeDecodeError):
+            return False
+        return user == scenario.get("collect_user") and password == scenario.get("collect_password")
 
     # --- pages ---
     def sign_in(self, scenario, ok):
@@ -260,6 +283,9 @@ class Handler(BaseHTTPRequestHandler):
     def purchase(self, scenario, values):
         self.text_reply(scenario, "purchase_reply", "All Is OK!")
 
+    def collect(self, scenario, values):
+        self.text_reply(scenario, "collect_reply", "success")
+
     def complaint(self, scenario, values):
         self.text_reply(scenario, "complaint_reply", '{"msg":"ok"}')
 
@@ -290,11 +316,13 @@ ROUTES = {
     ("GET", "/CheckAllowGM.html"): Handler.check_allow_gm,
     ("GET", "/GM.html"): Handler.gm_command,
     ("GET", "/Purchase/QIR.html"): Handler.purchase,
+    ("POST", "/collect"): Handler.collect,
 }
 
 # The plain-HTTP port: the customer-service complaint only.
 PLAIN_ROUTES = {
     ("GET", "/admin/SendComplaint"): Handler.complaint,
+    ("POST", "/collect"): Handler.collect,
 }
 
 

@@ -63,6 +63,7 @@ void RegisterUiComponents(ComponentFactory& f) {
         auto b = f.Register<Label>("Label");
         WidgetFields(b);
         b.Field("fontSize", &Label::fontSize)
+            .Field("dynamicFont", &Label::dynamicFont)
             .Field("spacingX", &Label::spacingX)
             .Field("overflow", &Label::overflow)
             .Field("alignment", &Label::alignment)

@@ -240,6 +240,12 @@ std::optional<std::string> Label::GetNameBeforeUrlAtPosition(const Vector3& worl
     return EncodeUiText(t.substr(open + 1, close - open - 1));
 }
 
+DynamicFont* Label::Font() {
+    if (!dynamicFont) return nullptr;
+    if (!mFont) mFont = std::make_unique<DynamicFont>();
+    return mFont.get();
+}
+
 std::string Label::DumpTag() const { return "[Label \"" + mText + "\"]"; }
 
 namespace {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "platform/ui/DynamicFont.h"
 #include "platform/ui/UiTypes.h"
 
 namespace plaf {
@@ -128,6 +130,8 @@ public:
 
     int fontSize = 20;
     int spacingX = 0;  // letter spacing
+    // The template's choice of a dynamic font (one whose texture fills on request).
+    bool dynamicFont = false;
     Overflow overflow = Overflow::ShrinkContent;
     Alignment alignment = Alignment::Automatic;
 
@@ -163,8 +167,12 @@ public:
     // The text without colour, link and emoticon mark-up.
     static std::u32string StripMarkup(const std::string& text);
 
+    // The label's dynamic font; null when its font is not dynamic.
+    DynamicFont* Font();
+
 private:
     std::string mText;
+    std::unique_ptr<DynamicFont> mFont;
 };
 
 } // namespace plaf

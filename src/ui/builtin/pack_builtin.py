@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Packs the UI's built-in resources (the JSON files below this folder) into a built-in
 archive: a zip with "manifest.json" listing each by its path after "BuiltIn/". A file
-"<name>.json" is a template; "<name>.<kind>.json" is an asset of that kind (video,
+"<name>.json" is a template; "<name>.<kind>.json" is an asset of that kind (video, text,
 texture, audio, material, atlas) named "<name>".
 
 usage: pack_builtin.py OUTPUT.plaf3d SOURCE_DIR
@@ -11,7 +11,7 @@ import os
 import sys
 import zipfile
 
-KINDS = ("video", "texture", "audio", "material", "atlas")
+KINDS = ("video", "texture", "audio", "material", "atlas", "text")
 
 
 def main():
