@@ -8,7 +8,9 @@
 #include "frontend/GameServerLogin.h"
 #include "frontend/PlafPlugin.h"
 #include "frontend/PowerSavingForm.h"
+#include "frontend/RoleCreatorForm.h"
 #include "frontend/SettingForm.h"
+#include "frontend/SignInView.h"
 #include "frontend/SystemSettingWindow.h"
 #include "frontend/wupa_QualitySelectorForm.h"
 #include "app/GameStartHooks.h"
@@ -42,6 +44,9 @@ void Install() {
     SystemSettingWindow::Register();
     PowerSavingForm::Register();
     wupa_QualitySelectorForm::Register();
+    // The character create window with its cells, and the registration window.
+    RoleCreatorForm::Register();
+    SignInView::Register();
 }
 
 void Uninstall() {
