@@ -174,6 +174,7 @@ TEST_F(RoleCreatorTest, SelectingACareerShowsItsNameAttributesModelNameAndVoiceO
     EXPECT_EQ(form->miaosu.Get()->Text(), "About1");
     std::string stack = MainStack();
     EXPECT_NE(stack.find("Career1"), std::string::npos) << stack;
+    EXPECT_NE(stack.find("About1"), std::string::npos) << stack;
     EXPECT_NE(stack.find(AttrToStringTools::GetAttrTypeNameById(1)), std::string::npos) << stack;
     EXPECT_NE(stack.find("12.5"), std::string::npos) << stack;
     EXPECT_NE(stack.find("\"100\""), std::string::npos) << stack;
