@@ -4,9 +4,12 @@
 # start video, the hot-fix check (the patch question answered, the patch loaded and its classes registered)
 # and the resource update window to the login scene; there the login window signs in through
 # the SDK stand-in against the loopback account service (HTTPS, a test CA), fills its server
-# page, and its enter button connects to the scripted game server, which receives the login
-# (9) and the character-list request (18). The window dumps are printed on the way, then the
-# logs of the account service and the game server. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
+# page, shows the credits from its credits button, and its enter button connects to the
+# scripted game server, which receives the login (9) and the character-list request (18) and
+# answers with three characters; the character select window opens on the login scene's five
+# places, and its enter button sends the first character's login (20), whose answer (21) opens
+# the entering box. The window dumps are printed on the way, then the logs of the account
+# service and the game server. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
 # SAMPLE_PATCH (default: the registry test patch of the build) may be set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,25 +52,44 @@ $PY tests/fixtures/gen_textbin.py --out "$RUN/text.bin" "${rows[@]}"
 # the login scene and a table database with the login path's texts (the same text in every
 # language) and the recommended-server count.
 $PY tests/fixtures/gen_bundle.py gui "$RUN/gui.plaf3d"
-$PY tests/fixtures/gen_bundle.py bundle "$RUN/xuanjue.plaf3d" \
-    '{"assets": [{"name": "xuanjue", "kind": "scene", "doc": {"name": "xuanjue", "layer": 0}}]}'
-$PY - "$RUN/db_texts.json" "$RUN/db_globals.json" <<'DBTEXTS'
+$PY tests/fixtures/gen_bundle.py login_scene "$RUN/xuanjue.plaf3d"
+# The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
+for pic in credits_1 credits_2; do
+    $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
+        '{"assets": [{"name": "'$pic'", "kind": "texture", "doc": {"width": 512, "height": 256}}]}'
+done
+$PY - "$RUN/db_texts.json" "$RUN/db_globals.json" "$RUN/db_credits.json" <<'DBTEXTS'
 import json, sys
 texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: "The server is under maintenance.",
          121: "Cannot connect to the network.", 122: "Unknown server error.", 123: "The server list failed.",
          124: "The character list failed.", 132: "Version {0} ({1})", 203: "Servers {0}", 802: "OK",
          811: "Lv.", 6262: "Please choose a server.", 6263: "Characters", 6264: "Account created.",
-         16103: "Connecting to the game server...", 18301: "Recommended"}
+         16103: "Connecting to the game server...", 18301: "Recommended",
+         # the character select window
+         1131: "Delete this character?", 2225: "Cancel", 2226: "Confirm", 7631: "There is no character yet.",
+         16104: "Entering the game...", 16105: "The game could not be entered.", 16701: "Choose a character first.",
+         16703: "No free place for a new character.", 18213: "Characters reborn more than {0} times must wait: delete?"}
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
+# The credits' names, posts and developers (text types 1034 to 1036 by row id).
+credits = [(1, "Client", "Lead programmer", "Ann", "credits/credits_1.png", [0, 1.5]),
+           (2, "Client", "Programmer", "Bob", "credits/credits_1.png", [1.5, 3]),
+           (3, "Art", "Artist", "Cid", "credits/credits_2.png", [3.5, 4.5])]
+for cid, name, post, dev, _, _ in credits:
+    rows += [{"stringID": (t << 32) | cid, "stringEN": v, "stringCN": v, "stringVN": v}
+             for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
 json.dump([{"Id": 279, "value": 5}], open(sys.argv[2], "w"))
+json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
+NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
-    --table string_text_list:16 --values "string_text_list:$RUN/db_texts.json" \
-    --table GlobalValue:1 --values "GlobalValue:$RUN/db_globals.json"
+    --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
+    --table GlobalValue:1 --values "GlobalValue:$RUN/db_globals.json" \
+    --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
-    --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d"
+    --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
+    --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in
 # "pachu_version.html" (version 1, its MD5, its size).

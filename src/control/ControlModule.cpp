@@ -3,6 +3,9 @@
 #include "app/SceneHooks.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/MoveProver.h"
+#include "control/MovementComponent.h"
+#include "control/PlayerControllerHooks.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
 #include "net/GameSession.h"
@@ -11,6 +14,7 @@
 #include "world/HeroRuleHooks.h"
 #include "world/ControllerClasses.h"
 #include "world/WorldHooks.h"
+#include "world/SceneObjectHooks.h"
 
 namespace ControlModule {
 
@@ -43,6 +47,12 @@ void Install() {
     });
     if (GameSession* session = GameSession::Instance())
         session->onDisconnected = [](KConnection::CloseConnectionBy) { State().IsInWorld = false; };
+    // The hero's movement: the granted speed and its sync number, the move vector cleared.
+    gFills.Fill(HeroHooks::Get().MoveSpeedReal, [] { return MoveProver::Instance().MoveSpeedReal(); });
+    gFills.Fill(SceneObjectHooks::Get().SpeedSyncInstance, [] { return MoveProver::Instance().SpeedSyncInst(); });
+    gFills.Fill(HeroHooks::Get().ClearMovementStatus, [](HeroController& controller) {
+        if (MovementComponent* movement = controller.Movement()) movement->ClearStatus();
+    });
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
@@ -53,6 +63,9 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     if (GameSession* session = GameSession::Instance()) session->onDisconnected = nullptr;
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&PlayerControllerHooks::Get()}; }
 
 } // namespace ControlModule

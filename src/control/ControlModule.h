@@ -2,9 +2,17 @@
 // GameState, and clears the in-world flag when the game connection is lost.
 #pragma once
 
+#include <vector>
+
+namespace plaf {
+class HookGroup;
+}
+
 namespace ControlModule {
 
 void Install();
 void Uninstall();
+// The player controllers' calls into later subsystems (PlayerControllerHooks).
+std::vector<plaf::HookGroup*> SlotGroups();
 
 } // namespace ControlModule

@@ -1,6 +1,7 @@
 #include "control/HeroController.h"
 
 #include "control/GameState.h"
+#include "control/TouchInput.h"
 #include "platform/GameObject.h"
 #include "world/Hero.h"
 
@@ -9,6 +10,7 @@ void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     m_locatable = std::shared_ptr<Locatable>(&hero, [](Locatable*) {});  // the singleton outlives us
     MyHero(&hero);
     hero.ReadFromCreatePacket(recvPacket);
+    CheckDeadRevive();
 }
 
 void HeroController::ConfigComponent() {
@@ -22,6 +24,7 @@ void HeroController::ConfigComponent() {
     m_ObjSwimRun = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimRun", inWater));
     m_ObjSwimIdle->SetActive(false);
     m_ObjSwimRun->SetActive(false);
+    m_TouchInput = std::make_unique<TouchInput>();
 }
 
 void HeroController::OnFrame() {

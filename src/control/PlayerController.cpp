@@ -4,7 +4,10 @@
 #include "app/MPEventArgs.h"
 #include "control/GameState.h"
 #include "control/MovementComponent.h"
+#include "control/PlayerControllerHooks.h"
+#include "control/RemotePlayerComponent.h"
 #include "control/SpellSync.h"
+#include "control/TouchInput.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataRules.h"
@@ -17,16 +20,23 @@
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/ResourceRows.h"
 #include "data/rows/SystemRows.h"
+#include "frontend/settings/PlayerSetting.h"
+#include "platform/Colliders.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "presentation/AudioManager.h"
 #include "presentation/EffectManager.h"
+#include "presentation/FashionComponet.h"
+#include "scene/CameraController.h"
 #include "ui/Form.h"
 #include "ui/FormType.h"
 #include "ui/UIMainLayer.h"
+#include "world/ControllerHooks.h"
 #include "world/HealthComponent.h"
 #include "world/Hero.h"
 #include "world/Player.h"
+#include "world/UnitIcon2D.h"
+#include "world/UnitIcon2DManager.h"
 
 #include <algorithm>
 
@@ -40,8 +50,6 @@ float PlayerController::STATIC_CANNOT_MOVE_HINT_TIME = 0.5f;
 namespace {
 
 constexpr uint32_t kHp64 = 3;
-// The hide-other-wings setting changed (the event kind has no name of its own yet).
-constexpr MPETypes kOnHideOtherWingChanged = static_cast<MPETypes>(77);
 constexpr uint32_t kValue64Start = 1000;
 // The 64-bit currency cell of the slaughter value, as a property-change index.
 constexpr uint32_t kSlaughterValueAttr = 1024;
@@ -85,6 +93,24 @@ bool PlayerController::IsPlayerInNormalState() const {
 
 bool PlayerController::IsLocalPlayer() const { return Guid != ObjGUID::ObjGUID_NULL && Guid == HeroGuid(); }
 
+void PlayerController::CheckDeadRevive() {
+    if (!IsDead() || !IsLocalPlayer()) return;
+    if (std::shared_ptr<PlayerSetting> setting = PlayerSetting::mInstance()) setting->deathMark(true);
+}
+
+void PlayerController::StopAllAction() {
+    EndAutoCombat(true);
+    EndFollowLeader();
+    ResetAllMove();
+    const AnimationComponent* animation = GetAnimationComponent();
+    if (m_hero && animation && animation->IsInChantSpellState()) m_hero->SetIsCastSpell(false, 0, 1.0f);
+}
+
+void PlayerController::PlayerCareerTransfer(uint32_t career) {
+    (void)career;  // the new career is the player's own property by now
+    ReloadPrototype();
+}
+
 void PlayerController::PlayerEffectDisplay(plaf::GameObject* parent, const std::string& sfxName) {
     EffectManager::Instance().PlayEffect(sfxName, parent, true, false);
 }
@@ -115,36 +141,67 @@ void PlayerController::ConfigComponent() {
     visibleLayer = plaf::LayerMask::NameToLayer(local ? "MyHeroLayer" : "PlayerLayer");
     invisibleLayer = plaf::LayerMask::NameToLayer("UnActiveGUILayer");
     self->SetLayer(visibleLayer);
-    if (!m_MeshObject.Get()) {
-        if (!Movement()) m_MovementComponent = plaf::Ref<MovementComponent>(self->AddComponent<MovementComponent>());
-        Movement()->ConfigComponent(*this);
-        // The player collider: a small child of its own (no bundle provides one yet).
-        plaf::GameObject* collider = plaf::GameObject::Create("PlayerCollider", self);
-        collider->SetLayer(visibleLayer);
-        Movement()->SetMoveGo(collider);
-    }
+    self->SetTag("Player");
+    if (!m_MeshObject.Get()) ConfigFirstTime(*self, local);
     if (data->ShapeShiftId() != 0) {
         nShapeShiftId = data->ShapeShiftId();
         data->ShapeShiftId(0);
     }
+    if (plaf::GameObject* ring = m_ChoosedEffect.Get()) {
+        ring->SetParent(self);
+        ring->SetActive(false);
+    }
+    if (!Fashion()) {
+        m_FashionComponet = plaf::Ref<FashionComponet>(self->AddComponent<FashionComponet>());
+        Fashion()->SetFashionCls(static_cast<int32_t>(data->Career()));
+        Fashion()->m_CallbackAll = [this] { LoadAllComplete(); };
+    }
+    Fashion()->ConfigureComponent(*this);
     Movement()->SetHero(m_hero);
     if (local) {
         ResetAppearce();
     } else {
         data->AddAttrEventHandlerOfObj(this, [this](uint32_t attrId) { myOnAttrDataChanged(attrId); });
+        if (!RemotePlayer()) {
+            m_RemotePlayerComponent = plaf::Ref<RemotePlayerComponent>(self->AddComponent<RemotePlayerComponent>());
+            RemotePlayer()->SetMoveGo(self);
+        }
+        RemotePlayer()->ConfigComponent(*this);
         Movement()->SetEnabled(false);
     }
     if (m_SpellSync) m_SpellSync->SetHero(m_hero);
     SetLogicActive(true);
+    ShowHeadPlate(local);
+}
+
+void PlayerController::ConfigFirstTime(plaf::GameObject& self, bool local) {
+    if (!Movement()) m_MovementComponent = plaf::Ref<MovementComponent>(self.AddComponent<MovementComponent>());
+    Movement()->ConfigComponent(*this);
+    // The player collider: the built-in template, a trigger capsule on a child of its own.
+    plaf::GameObject* collider = plaf::GameObject::Create("PlayerCollider", &self);
+    collider->SetLayer(visibleLayer);
+    auto* capsule = collider->AddComponent<plaf::CapsuleCollider>();
+    capsule->isTrigger = local;  // other players' capsules are solid
+    Movement()->SetMoveGo(collider);
+}
+
+void PlayerController::ShowHeadPlate(bool local) {
+    const Unit* unit = GetLocatable<Unit>();
+    const CharPrototype* proto = unit ? unit->GetProto() : nullptr;
+    // Players drawn as a race prototype get no plate here.
+    if (local || !proto || proto->charRace == 0)
+        RunHook(ControllerHooks::Get().ShowUnitIconByOp, static_cast<LocatableController&>(*this));
 }
 
 void PlayerController::OnFrame() {
     UnitController::OnFrame();
     const float dt = FrameDeltaTime();
     if (Hero::Instance().IsLoading()) return;
+    if (Fashion()) Fashion()->SetShadowMatrix(GetGameObject()->GetTransform());
     if (m_hero && IsLocalPlayer()) {
         UpdateHero(dt);
         UpdateMusicChange(false);
+        UpdateChangePos();
         UpdateSwingEffect();
     }
     if (m_SpellSync) m_SpellSync->Update(dt);
@@ -163,15 +220,24 @@ void PlayerController::OnFrame() {
 }
 
 void PlayerController::UpdateHero(float dt) {
+    if (m_TouchInput && !Hero::Instance().IsLoading()) m_TouchInput->Update();
     UpdateKeyboardInput();
     if (m_bSelectTarget && !IsInTuto(516) && !IsInTuto(517)) {
         m_ReadyTime -= dt;
         if (m_ReadyTime <= 0) {
             m_ReadyTime = 0;
-            m_bSelectTarget = false;
+            EndSelectTarget();
         }
     }
+    UpdateAutoAction(dt);
     if (_CannotMoveHintTime > 0) _CannotMoveHintTime -= dt;
+    UpdateSpellRangeEffect();
+    if (!m_hero) return;
+    m_hero->UpdateTimeCountDown();
+    m_hero->UpdatePlayerBenefitTime();
+    m_hero->UpdatePlayerBenefit();
+    m_hero->UpdatePlayerDailyReward();
+    UpdateCameraTrigger();
 }
 
 void PlayerController::OnSceneLoadFinished() {
@@ -182,7 +248,10 @@ void PlayerController::OnSceneLoadFinished() {
     m_AutoCombatPos = PositionReal();
 }
 
-void PlayerController::UnLoadAssetBundle() { UnitController::UnLoadAssetBundle(); }
+void PlayerController::UnLoadAssetBundle() {
+    if (Fashion()) Fashion()->DestoryAll();
+    UnitController::UnLoadAssetBundle();
+}
 
 void PlayerController::VisibleByPlayer(bool isVisible) {
     if (isVisible == m_visibleByPlayer) return;
@@ -191,7 +260,10 @@ void PlayerController::VisibleByPlayer(bool isVisible) {
     ResetVisibleState();
 }
 
-void PlayerController::Disappear() { UnitController::Disappear(); }
+void PlayerController::Disappear() {
+    RunHook(PlayerControllerHooks::Get().SetTeamMemberLastPos, Guid, PositionReal());
+    UnitController::Disappear();
+}
 
 void PlayerController::OnFinishedMove(bool isFinished) {
     if (Movement()) Movement()->StopFindWay();
@@ -199,6 +271,7 @@ void PlayerController::OnFinishedMove(bool isFinished) {
     if (m_hero) {
         _clickAction = Click_Action::C_None;
         movementDestPos = {1, 1, 1};
+        CameraController::Instance().StopRotate();
     }
 }
 
@@ -230,7 +303,10 @@ void PlayerController::OnDestroyed() {
     UnitController::OnDestroyed();
     ReleaseInWaterEffects();
     if (Locatable* data = locatable()) static_cast<ObjectProperty*>(data)->RemoveAllAttrEventHandlerOfObj(this);
+    HideSpellHintEffect();
+    if (m_TouchInput) m_TouchInput->Destroy();
     CancelInvoke();  // the pending teleport checks end with the controller
+    StopAllTasks();
 }
 
 // --- event reactions ---
@@ -249,11 +325,18 @@ void PlayerController::OnMPEventHandler(const MPEventArgs& args) {
         m_ComboSpellId = 0;
         return;
     }
-    if (args.Type == kOnHideOtherWingChanged) {
-        ResetAppearce();
-        return;
-    }
     switch (args.Type) {
+    case MPETypes::OnHideOtherWingChanged:
+        ResetAppearce();
+        break;
+    case MPETypes::SKILL_UPGRADE:
+    case MPETypes::SKILL_EQUIPE:
+        Hero::Instance().RecalcInitialtiveRealSkill();
+        break;
+    case MPETypes::PLAYER_TRANSFER_SUCC:
+        if (uid == Guid && !args.m_Params.empty() && args.m_Params[0].type() == typeid(uint32_t))
+            PlayerCareerTransfer(args.Param<uint32_t>(0));
+        break;
     case MPETypes::IsNewCharacter:
         PlayerEffectDisplay(GetGameObject(), "sfx_csdh");
         break;
@@ -284,6 +367,8 @@ void PlayerController::ReactToUnitDead(const MPEventArgs& args) {
     ObjGUID killer = ObjGUID::ObjGUID_NULL;
     if (!args.m_Params.empty() && args.m_Params[0].type() == typeid(ObjGUID)) killer = args.Param<ObjGUID>(0);
     if (HealthComponent* health = controller->GetHealthComponent()) health->Die(killer);
+    if (controller == this) EndAutoCombat(true);
+    RunHook(PlayerControllerHooks::Get().CloseNpcBubble, ObjGUID(args.UID));
 }
 
 // --- property reactions ---
@@ -303,9 +388,13 @@ void PlayerController::myOnAttrDataChanged(uint32_t attrId) {
     case kValue64Start + 4:
     case kValue64Start + 5:
     case kValue64Start + 6:
-        return;  // the medicine use of the local player belongs to the item storage
+        if (IsLocalPlayer()) RunHook(PlayerControllerHooks::Get().AutoUseMedicine, Hero::Instance());
+        return;
     case static_cast<uint32_t>(PP::PLAYER_FIELD_FLAGS):
-        SetTeleportState();
+        OnPlayerFlagsChanged();
+        return;
+    case static_cast<uint32_t>(PP::PLAYER_FIELD_DISP_MOUNT):
+        if (Fashion()) Fashion()->ReLoadMount();
         return;
     case kSlaughterValueAttr:
         ResetWingColor();
@@ -318,15 +407,30 @@ void PlayerController::myOnAttrDataChanged(uint32_t attrId) {
 void PlayerController::OnPvpFlagsChanged() {
     Player* data = player();
     AnimationComponent* animation = GetAnimationComponent();
-    if (!data || !animation) return;
+    if (!data) return;
     const bool safe = data->HasPvpFlag(ObjectDef::PVP_FLAG::PVP_FLAG_ENABLE_ZONE_SAFE);
-    animation->SetActionState(AnimationComponent::ActionState::SafeArea, safe);
-    bool swimMap = false;
-    if (const GlobalValue* value = DataRules::GetGlobalValue(global_value_Id(99))) {
-        const uint32_t map = GameState::Instance().MAPID();
-        swimMap = std::find(value->u32Vals.begin(), value->u32Vals.end(), map) != value->u32Vals.end();
+    if (animation) {
+        animation->SetActionState(AnimationComponent::ActionState::SafeArea, safe);
+        bool swimMap = false;
+        if (const GlobalValue* value = DataRules::GetGlobalValue(global_value_Id(99))) {
+            const uint32_t map = GameState::Instance().MAPID();
+            swimMap = std::find(value->u32Vals.begin(), value->u32Vals.end(), map) != value->u32Vals.end();
+        }
+        animation->SetActionState(AnimationComponent::ActionState::Swim, !safe && swimMap);
     }
-    animation->SetActionState(AnimationComponent::ActionState::Swim, !safe && swimMap);
+    if (FashionComponet* fashion = Fashion()) {
+        fashion->ReLoadMount();
+        if (fashion->mWeaponLoader) fashion->mWeaponLoader->RestGuaDian(safe);
+    }
+}
+
+void PlayerController::OnPlayerFlagsChanged() {
+    const Player* data = player();
+    if (FashionComponet* fashion = Fashion(); fashion && data) {
+        if ((data->GetMountModelID() != 0) != fashion->MountShowing()) fashion->ReLoadMount();
+        fashion->ReLoadElves();
+    }
+    SetTeleportState();
 }
 
 void PlayerController::OnAuraFlagsChanged() {
@@ -338,7 +442,9 @@ void PlayerController::OnAuraFlagsChanged() {
         if (const ResourceSound* sound = DBMgr::Instance().tblResourceSound->GetEntry(info->Controlled))
             AudioManager::Instance().Play(sound->strFile, AudioType::Player);
     const bool invisible = data->HasAuraState(ObjectDef::AURA_STATE::AURA_STATE_INVISIBLE);
-    if (mIsInvisibleState != invisible) mIsInvisibleState = invisible;
+    if (mIsInvisibleState == invisible) return;
+    mIsInvisibleState = invisible;
+    if (Fashion()) Fashion()->SetPlayerAlpha(invisible ? 0.5f : 1.0f);
 }
 
 void PlayerController::OnLevelChanged() {

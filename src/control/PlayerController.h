@@ -20,10 +20,13 @@
 #include "platform/ObjectRef.h"
 #include "world/UnitController.h"
 
+class FashionComponet;
 class Hero;
 class MovementComponent;
 class Player;
+class RemotePlayerComponent;
 class SpellSync;
+class TouchInput;
 
 class PlayerController : public UnitController {
 public:
@@ -55,6 +58,9 @@ public:
     Hero* MyHero() const { return m_hero; }
     void MyHero(Hero* hero);
     MovementComponent* Movement() const { return m_MovementComponent.Get(); }
+    RemotePlayerComponent* RemotePlayer() const { return m_RemotePlayerComponent.Get(); }
+    FashionComponet* Fashion() const { return m_FashionComponet.Get(); }
+    TouchInput* GetTouchInput() const { return m_TouchInput.get(); }
     SpellSync* GetSpellSync() const { return m_SpellSync.get(); }
     ObjGUID TargetGuidNew() const { return m_targetGuidNew; }
     void TargetGuidNew(ObjGUID guid) {
@@ -75,6 +81,10 @@ public:
     bool IsPlayerController() const override { return true; }
     // This controller is the local player's (its guid is the hero's).
     bool IsLocalPlayer() const;
+    // The local player, dead: the death mark of its settings goes on.
+    void CheckDeadRevive();
+    // Ends the auto combat, the leader follow and every move, and a chant of the hero.
+    void StopAllAction();
 
     // --- life ---
     void LoadFormPacket(NetBuffer& recvPacket) override;
@@ -127,6 +137,23 @@ public:
     // --- casting call sites of the queued combo spell (empty here) ---
     virtual void CastSpellToTargetOnly(uint32_t spellId) { (void)spellId; }
     virtual void CastSpellByPressCheckChoose(uint32_t spellId) { (void)spellId; }
+    // --- call sites of the targeting, casting, touch and follow code (empty here) ---
+    virtual void EndSelectTarget() { m_bSelectTarget = false; }
+    virtual void UpdateAutoAction(float dt) { (void)dt; }
+    virtual void UpdateSpellRangeEffect() {}
+    virtual void UpdateChangePos() {}
+    virtual void UpdateCameraTrigger() {}
+    virtual void HideSpellHintEffect() {}
+    virtual void ResetAllMove() {}
+    virtual void EndAutoCombat(bool stop) { (void)stop; }
+    virtual void EndFollowLeader() {}
+    // The touch reset and the combo release (the touch code adds the release).
+    virtual void ResetAllInput();
+    virtual void ShowChoosedEffect(LocatableController* parent, bool display, bool force) {
+        (void)parent, (void)display, (void)force;
+    }
+    // Reloads the appearance after a career transfer.
+    void PlayerCareerTransfer(uint32_t career);
 
     // --- fields ---
     std::unique_ptr<SpellSync> m_SpellSync;
@@ -182,6 +209,8 @@ public:
     bool IsChangePos = false;
     bool mIsInvisibleState = false;
     plaf::Ref<plaf::GameObject> prototGo;
+    // The selection ring (made by the target selection); configuration hangs it here, hidden.
+    plaf::Ref<plaf::GameObject> m_ChoosedEffect;
     int64_t m_suitSfxHandle = 0;
 
 protected:
@@ -193,11 +222,17 @@ protected:
 
     Hero* m_hero = nullptr;
     plaf::Ref<MovementComponent> m_MovementComponent;
+    plaf::Ref<RemotePlayerComponent> m_RemotePlayerComponent;
+    plaf::Ref<FashionComponet> m_FashionComponet;
+    std::unique_ptr<TouchInput> m_TouchInput;  // the local player's, made by HeroController
 
 private:
     void ReactToUnitDead(const MPEventArgs& args);
     void OnPvpFlagsChanged();
     void OnAuraFlagsChanged();
     void OnLevelChanged();
+    void OnPlayerFlagsChanged();
+    void ConfigFirstTime(plaf::GameObject& self, bool local);
+    void ShowHeadPlate(bool local);
     bool PlaysMusic(uint32_t clipId);
 };

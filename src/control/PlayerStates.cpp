@@ -3,6 +3,8 @@
 #include "control/GameState.h"
 #include "control/MovementComponent.h"
 #include "control/PlayerController.h"
+#include "control/TouchInput.h"
+#include "app/MPEventManager.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataIcons.h"
@@ -14,7 +16,11 @@
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
+#include "scene/CutSceneManager.h"
+#include "world/ControllerHooks.h"
 #include "world/Hero.h"
+#include "world/UnitIcon2D.h"
+#include "world/UnitIcon2DManager.h"
 #include "world/Player.h"
 
 #include <cmath>
@@ -35,6 +41,7 @@ bool PlayerController::PlaysMusic(uint32_t clipId) {
 void PlayerController::UpdateMusicChange(bool forceUpdate) {
     const float now = static_cast<float>(plaf::Time::RealtimeSinceStartup());
     if (!forceUpdate && now - m_lastUpdateMusicChangeTimer < kMusicCheckInterval) return;
+    if (CutSceneManager::IsPlayOrLoadCutScene()) return;
     if (m_nCurCombatMusicId != 0) {
         PlaysMusic(m_nCurCombatMusicId);
         return;
@@ -54,13 +61,19 @@ void PlayerController::UpdateMusicChange(bool forceUpdate) {
 
 // --- cutscenes ---
 
+void PlayerController::ResetAllInput() {
+    if (m_TouchInput) m_TouchInput->ResetInput();
+}
+
 void PlayerController::EnterCutScene() {
+    ResetAllInput();
     if (MovementComponent* movement = Movement()) {
         movement->StopFindWay();
         movement->SetMoveDis({}, true);
         movement->NetSendInfo();
         movement->SetEnabled(false);
     }
+    ShowChoosedEffect(nullptr, false, true);
 }
 
 void PlayerController::LeaveCutScene() {
@@ -70,9 +83,18 @@ void PlayerController::LeaveCutScene() {
         movement->NetSendInfo();
         movement->SetEnabled(true);
     }
+    if (MPEventManager* bus = MPEventManager::Instance())
+        bus->AddNewEvent(MPETypes::AUTO_COMBAT_STATE_CHANGE, Hero::Instance().Guid().value);
 }
 
 // --- teleport guard and hiding ---
+
+namespace {
+UnitIcon2D* HeadPlateOf(LocatableController& controller) {
+    UnitIcon2DManager* plates = UnitIcon2DManager::Instance();
+    return plates ? plates->GetUnitIcon2D(&controller) : nullptr;
+}
+} // namespace
 
 void PlayerController::TeleportState(ETeleportState state) {
     m_teleportState = state;
@@ -102,6 +124,7 @@ void PlayerController::StartTeleportHide() {
         unit->AddCantControlFlag(kTeleportingFlag);
         unit->AddCantMoveFlag(kTeleportingFlag);
     }
+    if (UnitIcon2D* plate = HeadPlateOf(*this)) plate->GetGameObject()->GetTransform().SetLocalScale({0, 0, 0});
 }
 
 void PlayerController::EndTeleportHide() {
@@ -110,6 +133,10 @@ void PlayerController::EndTeleportHide() {
         unit->RemoveCantControlFlag(kTeleportingFlag);
         unit->RemoveCantMoveFlag(kTeleportingFlag);
     }
+    if (UnitIcon2D* plate = HeadPlateOf(*this))
+        plate->GetGameObject()->GetTransform().SetLocalScale({1, 1, 1});
+    else
+        RunHook(ControllerHooks::Get().AddUnitIcon, static_cast<LocatableController&>(*this));
 }
 
 // --- water ---

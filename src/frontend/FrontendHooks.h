@@ -51,8 +51,6 @@ struct FrontendHooks : plaf::HookGroupOf<FrontendHooks> {
         uint32_t level = 0;
     };
     HOOK_SLOT(GetBestForgeSuit, std::optional<ForgeSuit>(const std::array<std::shared_ptr<const RuleItem>, 16>& items));
-    // The resource path of an effect id; default "".
-    HOOK_SLOT(EffectPath, std::string(uint32_t effectId));
 
     // The server list view's fetch when it opens (LoginRequestManager::StartGetServerList).
     HOOK_SLOT(StartGetServerList, void());

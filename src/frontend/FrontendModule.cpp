@@ -1,6 +1,7 @@
 #include "frontend/FrontendModule.h"
 
 #include "frontend/CustomerServiceForm.h"
+#include "frontend/DevTeamInfoView.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/FrontendUi.h"
 #include "frontend/GlobalSession.h"
@@ -47,6 +48,8 @@ void Install() {
     // The character create window with its cells, and the registration window.
     RoleCreatorForm::Register();
     SignInView::Register();
+    // The credits view (opened from the login window).
+    DevTeamInfoView::Register();
 }
 
 void Uninstall() {

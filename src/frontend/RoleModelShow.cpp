@@ -2,6 +2,7 @@
 
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
+#include "data/DataIcons.h"
 #include "data/rows/CreatureRows.h"
 #include "data/rows/ItemSideRows.h"
 #include "frontend/FrontendHooks.h"
@@ -111,7 +112,7 @@ void RoleSelectorForm::RoleModelShow::LoadSuitSFX() {
     if (!best || !best->suit) return;
     const size_t index = SuitLevelIndex(best->suit->StrengLevel, best->level);
     if (index >= best->suit->effects.size()) return;
-    std::string path = AskHook(FrontendHooks::Get().EffectPath, std::string(), best->suit->effects[index]);
+    const std::string path = DataIcons::GetResourceDBPath(best->suit->effects[index]).value_or("");
     plaf::GameObject* model = m_trans.Get();
     if (path.empty() || !model) return;
     m_suitSfxHandle = AskHook(Port().PlayEffect, int64_t{-1}, path, model, true, plaf::Vector3{}, plaf::Quaternion{},

@@ -29,6 +29,13 @@ void Prompt(Text4UI text) {
 
 GameSession* CurrentGameSession() { return GameSession::Instance(); }
 
+// The list cell that holds a clicked object (its create object sends the click here).
+CodeShare::UIItemSlot* CellOf(plaf::GameObject* clicked) {
+    for (plaf::GameObject* go = clicked; go; go = go->Parent())
+        if (auto* cell = go->GetComponent<CodeShare::UIItemSlot>()) return cell;
+    return nullptr;
+}
+
 void SendDelete(uint32_t playerId) {
     if (GameSession* session = CurrentGameSession()) session->SendDeleteCharacter(playerId);
 }
@@ -278,6 +285,7 @@ bool RoleSelectorForm::ReceiveUiMessage(std::string_view message, plaf::GameObje
     else if (message == "OnClickPlayerModel") OnClickPlayerModel(sender);
     else if (message == "OnClickDeleteRole") OnClickDeleteRole();
     else if (message == "OnClickBtnCreatePlayer") OnClickBtnCreatePlayer();
+    else if (message == "OnClickCreatePlayer") OnClickCreatePlayer(CellOf(sender));
     else return false;
     return true;
 }

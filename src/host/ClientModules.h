@@ -53,6 +53,6 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
     {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, nullptr},
-    {"control", &ControlModule::Install, &ControlModule::Uninstall, nullptr},
+    {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},
 };

@@ -118,6 +118,8 @@ public:
                                const plaf::Vector3& direction);
     // 336 with the object's id and -1 as a request; the reply is not read.
     void SendPickUpPrizes(ObjGUID objectGuid);
+    // 45, one-way: the instance and key of the speed grant, echoed.
+    void SendMoveSpeedSyncResp(uint32_t inst, uint32_t key);
     // The energy-transfer answers: the target's accept flag to the inviter, and the target in
     // place. Their requests are not defined: both send nothing.
     void SendEnergyTransferApplyResp(ObjGUID inviterGuid, bool isAccept);

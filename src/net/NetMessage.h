@@ -111,6 +111,11 @@ public:                                                                         
     static constexpr GAME_OPCODE kOpcode = GAME_OPCODE::OPCODE;                                        \
     void Read(NetBuffer& buffer);
 
+// As NET_RECORD, with `void Class::Read(NetBuffer&)` written by hand.
+#define NET_RECORD_READ_BY_HAND(Class, FIELDS)                                                         \
+    NET_RECORD_COMMON_(Class, FIELDS)                                                                  \
+    void Read(NetBuffer& buffer);
+
 namespace netmsg {
 
 // A list of message types, for the checks that run over every declared message.

@@ -47,6 +47,28 @@ double ReadLength(const json& doc, const std::string& where) {
 
 } // namespace
 
+std::optional<Vector4> FindSpriteRect(const std::vector<std::string>& names, const std::vector<Vector4>& rects,
+                                      std::string_view name) {
+    for (size_t i = 0; i < names.size() && i < rects.size(); ++i)
+        if (names[i] == name) return rects[i];
+    return std::nullopt;
+}
+
+std::string Material::GetTexture(const std::string& name) const {
+    auto it = mTextures.find(name);
+    return it == mTextures.end() ? std::string() : it->second.texture;
+}
+
+Vector2 Material::GetTextureOffset(const std::string& name) const {
+    auto it = mTextures.find(name);
+    return it == mTextures.end() ? Vector2{0, 0} : it->second.offset;
+}
+
+Vector2 Material::GetTextureScale(const std::string& name) const {
+    auto it = mTextures.find(name);
+    return it == mTextures.end() ? Vector2{1, 1} : it->second.scale;
+}
+
 Vector4 Material::GetVector(const std::string& name) const {
     auto it = mVectors.find(name);
     return it == mVectors.end() ? Vector4{} : it->second;
@@ -88,7 +110,23 @@ std::shared_ptr<Asset> ParseAsset(const std::string& name, AssetKind kind, const
             names.push_back(s.get<std::string>());
         }
         std::string material = doc.contains("material") ? ReadString(doc, "material", where) : std::string();
-        return std::make_shared<Atlas>(name, std::move(names), std::move(material));
+        auto atlas = std::make_shared<Atlas>(name, std::move(names), std::move(material));
+        if (doc.contains("width")) atlas->textureWidth = ReadInt(doc, "width", where);
+        if (doc.contains("height")) atlas->textureHeight = ReadInt(doc, "height", where);
+        if (doc.contains("rects")) {
+            const json& rects = doc.at("rects");
+            if (!rects.is_array()) Fail(where, "\"rects\" must be an array");
+            for (const auto& r : rects) {
+                if (!r.is_array() || r.size() != 4) Fail(where, "a sprite rectangle must be 4 numbers");
+                float v[4];
+                for (size_t i = 0; i < 4; ++i) {
+                    if (!r[i].is_number()) Fail(where, "a sprite rectangle must be 4 numbers");
+                    v[i] = r[i].get<float>();
+                }
+                atlas->spriteRects.push_back({v[0], v[1], v[2], v[3]});
+            }
+        }
+        return atlas;
     }
     case AssetKind::Material:
         return std::make_shared<Material>(name, ReadString(doc, "shader", where));

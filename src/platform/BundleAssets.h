@@ -1,13 +1,16 @@
 // The assets that asset bundles and the built-in archive hold. An entry of a bundle is a
 // JSON document whose content depends on its kind:
 //   template, scene: an object tree (BundleTree.h);
-//   texture: {"width", "height"};  atlas: {"sprites": [names], "material": name};
+//   texture: {"width", "height"};
+//   atlas: {"sprites": [names], "material": name, optional "width", "height" of its texture and
+//           "rects": [[x, y, width, height] per sprite, pixels from the top left]};
 //   material: {"shader": name};     audio: {"length": seconds};  video: {"length": seconds}.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -111,12 +114,24 @@ private:
     bool mDestroyed = false;
 };
 
+// The rectangle of the sprite `name` in an atlas texture, (x, y, width, height) in pixels
+// from the texture's top left, from the rectangles listed beside the names; none when the
+// name or its rectangle is missing.
+std::optional<Vector4> FindSpriteRect(const std::vector<std::string>& names, const std::vector<Vector4>& rects,
+                                      std::string_view name);
+
 class Atlas final : public Asset {
 public:
     Atlas(std::string name, std::vector<std::string> sprites, std::string material)
         : Asset(std::move(name), AssetKind::Atlas), spriteNames(std::move(sprites)), material(std::move(material)) {}
     std::vector<std::string> spriteNames;
     std::string material;
+    // The atlas texture's size and each sprite's rectangle, by the position of its name
+    // (optional: "width", "height" and "rects" of the entry document).
+    int textureWidth = 0;
+    int textureHeight = 0;
+    std::vector<Vector4> spriteRects;
+    std::optional<Vector4> SpriteRect(std::string_view name) const { return FindSpriteRect(spriteNames, spriteRects, name); }
 };
 
 class Material final : public Asset {
@@ -143,6 +158,14 @@ public:
     bool HasFloat(const std::string& name) const { return mFloats.count(name) != 0; }
     // Whether the material names a shader.
     bool HasShader() const { return !shader.empty(); }
+    // Texture slots by property name ("_MainTex"): the texture's name, its offset and its
+    // scale ((0, 0) and (1, 1) until set).
+    void SetTexture(const std::string& name, const std::string& texture) { mTextures[name].texture = texture; }
+    std::string GetTexture(const std::string& name) const;
+    void SetTextureOffset(const std::string& name, const Vector2& offset) { mTextures[name].offset = offset; }
+    Vector2 GetTextureOffset(const std::string& name) const;
+    void SetTextureScale(const std::string& name, const Vector2& scale) { mTextures[name].scale = scale; }
+    Vector2 GetTextureScale(const std::string& name) const;
     // Shader keywords.
     void EnableKeyword(const std::string& keyword) { mKeywords.insert(keyword); }
     void DisableKeyword(const std::string& keyword) { mKeywords.erase(keyword); }
@@ -154,6 +177,12 @@ private:
     std::map<std::string, float> mFloats;
     std::map<std::string, Matrix4x4> mMatrices;
     std::set<std::string> mKeywords;
+    struct TextureSlot {
+        std::string texture;
+        Vector2 offset{0, 0};
+        Vector2 scale{1, 1};
+    };
+    std::map<std::string, TextureSlot> mTextures;
 };
 
 class AudioClip final : public Asset {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/DeviceInfo.h"
+#include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
@@ -14,6 +15,27 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     Vector3 centre = GetTransform().Position();
     return {centre.x + (screen.x - device.screenWidth * 0.5f) * scale.x,
             centre.y + (screen.y - device.screenHeight * 0.5f) * scale.y, screen.z};
+}
+
+namespace {
+
+Camera* FirstMainCamera(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    for (Camera* camera : object.GetComponents<Camera>())
+        if (camera->isMainCamera && camera->IsActiveAndEnabled()) return camera;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (Camera* camera = FirstMainCamera(*object.Child(i))) return camera;
+    return nullptr;
+}
+
+} // namespace
+
+Camera* Camera::Main() {
+    const FrameDriver* driver = FrameDriver::Instance();
+    if (!driver) return nullptr;
+    for (size_t i = 0; i < driver->RootCount(); ++i)
+        if (Camera* camera = FirstMainCamera(*driver->Root(i))) return camera;
+    return nullptr;
 }
 
 namespace {

@@ -24,6 +24,11 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Vector4 backgroundColor{0.19f, 0.3f, 0.47f, 0};
     bool useOcclusionCulling = true;
+    // Marks the scene's main camera (the template field "mainCamera").
+    bool isMainCamera = false;
+
+    // The first marked camera, in scene order, that is active and enabled; null for none.
+    static Camera* Main();
 
     // A screen position (pixels from the bottom left; z kept) in world space. The headless
     // camera maps orthographically: the screen's centre at the camera's position, one unit

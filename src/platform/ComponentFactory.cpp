@@ -1,4 +1,6 @@
 #include "platform/ComponentFactory.h"
+#include "platform/CharacterController.h"
+#include "platform/NavMesh.h"
 
 #include "platform/Camera.h"
 #include "platform/Mesh.h"
@@ -79,13 +81,25 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("depth", &Camera::depth)
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("useOcclusionCulling", &Camera::useOcclusionCulling);
+        .Field("useOcclusionCulling", &Camera::useOcclusionCulling)
+        .Field("mainCamera", &Camera::isMainCamera);
     f.Register<CapsuleCollider>("CapsuleCollider")
         .Field("center", &CapsuleCollider::center)
         .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height);
+        .Field("height", &CapsuleCollider::height)
+        .Field("isTrigger", &CapsuleCollider::isTrigger);
     f.Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    f.Register<GroundPlaneCollider>("GroundPlaneCollider").Field("center", &GroundPlaneCollider::center);
     f.Register<NavMeshAgent>("NavMeshAgent").Field("speed", &NavMeshAgent::speed).Field("radius", &NavMeshAgent::radius);
+    // The scene's navigation mesh and the character probe.
+    f.Register<NavMeshSurface>("NavMeshSurface")
+        .Field("vertices", &NavMeshSurface::vertices)
+        .Field("polygons", &NavMeshSurface::polygons)
+        .Field("areas", &NavMeshSurface::areas);
+    f.Register<CharacterController>("CharacterController")
+        .Field("center", &CharacterController::center)
+        .Field("radius", &CharacterController::radius)
+        .Field("height", &CharacterController::height);
     f.Register<UITextureData>("UITexture")
         .Field("width", &UITextureData::width)
         .Field("height", &UITextureData::height)
@@ -95,7 +109,11 @@ void RegisterPlatformComponents(ComponentFactory& f) {
     f.Register<VideoPlayer>("VideoPlayer").Field("renderMode", &VideoPlayer::renderMode);
     f.Register<UIAtlasData>("UIAtlas")
         .Field("sprites", &UIAtlasData::spriteNames)
-        .Field("material", &UIAtlasData::materialName);
+        .Field("material", &UIAtlasData::materialName)
+        .Field("texture", &UIAtlasData::textureName)
+        .Field("width", &UIAtlasData::textureWidth)
+        .Field("height", &UIAtlasData::textureHeight)
+        .Field("rects", &UIAtlasData::spriteRects);
 }
 
 } // namespace plaf

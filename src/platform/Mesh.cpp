@@ -3,6 +3,9 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+
 namespace plaf {
 
 namespace {
@@ -57,6 +60,16 @@ void Mesh::RecalculateNormals() {
 void Mesh::RecalculateBounds() {
     bounds = {};
     for (const Vector3& v : vertices) bounds.Encapsulate(v);
+}
+
+UiBounds MeshRenderer::Bounds() const {
+    const Transform& t = GetTransform();
+    const Vector3 scale = t.LossyScale();
+    const Vector3 half{std::fabs(scale.x) * 0.5f, std::fabs(scale.y) * 0.5f, 0};
+    UiBounds bounds;
+    bounds.Encapsulate(t.Position() - half);
+    bounds.Encapsulate(t.Position() + half);
+    return bounds;
 }
 
 } // namespace plaf

@@ -64,6 +64,11 @@ public:
     std::shared_ptr<Mesh> mesh;
 };
 
-class MeshRenderer : public Renderer {};
+class MeshRenderer : public Renderer {
+public:
+    // The world bounds: a unit quad in the object's x-y plane, centred on the object and
+    // scaled by its world scale.
+    UiBounds Bounds() const;
+};
 
 } // namespace plaf

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/BundleAssets.h"
@@ -48,7 +50,14 @@ class UIAtlasData : public Component {
 public:
     std::vector<std::string> spriteNames;
     std::string materialName;
+    // The atlas texture ("texture", "width", "height") and each sprite's rectangle by the
+    // position of its name ("rects": [x, y, width, height], pixels from the top left).
+    std::string textureName;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    std::vector<Vector4> spriteRects;
     bool HasSprite(const std::string& name) const;
+    std::optional<Vector4> SpriteRect(std::string_view name) const { return FindSpriteRect(spriteNames, spriteRects, name); }
 };
 
 } // namespace plaf

@@ -4,6 +4,7 @@
 #include "data/DataHooks.h"
 #include "platform/GameObject.h"
 #include "resources/AndroidApKFiles.h"
+#include "resources/PictureLoader.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
 #include "resources/SfxUILoader.h"
@@ -27,6 +28,7 @@ void Install() {
     gFills.Fill(startUp.AddWebRequestHelper, [](plaf::GameObject& go) { go.AddComponent<PlafWebRequestHelper>(); });
     RegisterWebTextureClasses();
     SfxUILoader::RegisterClass();
+    PictureLoader::Install();
 
     auto& data = DataHooks::Get();
     gFills.Fill(data.GetHotFileURI, [](const std::string& fileName) { return ResourcePath::GetHotFileURI(fileName); });
@@ -40,6 +42,9 @@ void Install() {
     });
 }
 
-void Uninstall() { gFills.ClearAll(); }
+void Uninstall() {
+    gFills.ClearAll();
+    PictureLoader::Uninstall();
+}
 
 } // namespace ResourcesModule

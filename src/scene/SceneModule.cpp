@@ -2,6 +2,8 @@
 
 #include "app/SceneHooks.h"
 #include "platform/HookSlot.h"
+#include "scene/CameraController.h"
+#include "scene/CutSceneManager.h"
 #include "scene/LoginSceneLoader.h"
 
 namespace SceneModule {
@@ -15,6 +17,8 @@ void Install() { gFills.Fill(SceneHooks::Get().EnterLoginSceneInternal, &LoginSc
 void Uninstall() {
     gFills.ClearAll();
     LoginSceneLoader::ResetForTests();
+    CameraController::Instance() = {};
+    CutSceneManager::Instance() = {};
 }
 
 } // namespace SceneModule

@@ -59,6 +59,6 @@ struct HealthHooks : plaf::HookGroupOf<HealthHooks> {
     // GameState::IsMapAllowShowRevive: the current map's special row lists revive types;
     // default false.
     HOOK_SLOT(IsMapAllowShowRevive, bool());
-    // SiegeWarMgr::m_status; default 0 (None).
+    // SiegeWarMgr::m_status; default 0 (None). The head plates read it too.
     HOOK_SLOT(SiegeWarStatus, int32_t());
 };

@@ -82,12 +82,6 @@ int32_t Hero::GetLevel() const {
     return unit ? unit->Level() : 1;
 }
 
-void Hero::IsFollowLeader(bool follow) {
-    if (follow == m_isFollowLeader) return;
-    m_isFollowLeader = follow;
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::AUTO_COMBAT_STATE_CHANGE, Guid().value);
-}
-
 // --- virtual operations ---
 
 float Hero::GetMoveSpeed() const { return AskHook<float>(HeroHooks::Get().MoveSpeedReal, Unit::GetMoveSpeed()); }

@@ -35,6 +35,7 @@
 #include "world/Player.h"
 
 class HeroController;
+class LocatableController;
 class MessageBox;
 class SpellPropInfo;
 namespace plaf {
@@ -86,8 +87,13 @@ public:
     zov_StoreMgr* store();
     // The level of the unit behind the controller; 1 without a controller or its unit.
     int32_t GetLevel() const;
+    // With a team whose leader the hero is not, whether it follows the leader.
+    bool IsFollowLeader() const;
     // Stores a changed value and raises AUTO_COMBAT_STATE_CHANGE with the hero's id.
     void IsFollowLeader(bool follow);
+    // With a team, whether the hero follows a team member.
+    bool IsFollowTeamMember() const;
+    void IsFollowTeamMember(bool follow) { m_isFollowTeamMember = follow; }
     bool m_biaoJuGoAway() const { return m_biaojuGoAway_val; }
     void m_biaoJuGoAway(bool goneAway) { m_biaojuGoAway_val = goneAway; }
     // The unlocked functions of the last create block, kept while the in-world state does
@@ -164,6 +170,28 @@ public:
     // new local team; false with a team.
     bool CreateMyTeam(const std::string& target, uint32_t nFlag);
     static constexpr float kGuideAreaDefaultRange = 1.5f;
+    // The quest of the class, tracked with GoToQuester; false without one.
+    bool TrackQuestByType(uint32_t nFlag);
+    // Message-box answers: GoToQuester with the u32 quest id in the first of the box's
+    // parameters (_AutoTrackOk), with the type id of its QuestMessageBox quest (LevelTeam);
+    // TempLevelTeam first ends following the leader, TempLevelTeamAndChangeLeader first asks
+    // the team to change the leader with the null id.
+    void _AutoTrackOk(MessageBox* box);
+    void LevelTeam(MessageBox* messgaeBox);
+    void TempLevelTeam(MessageBox* messgaeBox);
+    void TempLevelTeamAndChangeLeader(MessageBox* messgaeBox);
+
+    // --- auto-way and team follow (HeroAutoWay.cpp) ---
+    // Whether a pending move-to action has an NPC, a destination radius or a target instance.
+    bool IsNeedAutoWayCheck() const;
+    void CleanAutoWayInfo();
+    // Finds the way to the pending move-to action; false without a movement component.
+    bool DoAutoWay();
+    // Runs to the world object of `locatableController` (radius 1); false without a movement
+    // component.
+    bool DoAutoWayToNpc(const LocatableController& locatableController);
+    // The leader's follow order (one bool, read only in the team's special instance).
+    void HandleBeInviteFollow(NetBuffer& pck);
 
 
     // Activity 35 is not reminded on the map of this global value's first entry.

@@ -8,6 +8,7 @@
 
 #include "platform/HookSlot.h"
 
+class QuestLog;
 class Team;
 
 struct HeroQuestHooks : plaf::HookGroupOf<HeroQuestHooks> {
@@ -18,6 +19,8 @@ struct HeroQuestHooks : plaf::HookGroupOf<HeroQuestHooks> {
     // HeroController::BreakQuestAutoAction, then GameState::StartAutoQuesting(key, quest).
     HOOK_SLOT(BreakQuestAutoAction, void());
     HOOK_SLOT(StartAutoQuesting, void(uint32_t questKey, uint32_t questTypeId));
+    // QuestStorage::GetQuestLogByClass: the hero's quest log of a class; default null.
+    HOOK_SLOT(QuestLogByClass, QuestLog*(uint32_t flag));
     // GameState::TID, the current map type; default 0.
     HOOK_SLOT(MapType, uint32_t());
     // GameState::InstanceGuid, the current instance's id (map type in bits 48 to 63); default 0.

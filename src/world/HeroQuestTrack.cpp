@@ -1,6 +1,8 @@
-// The local player's quest-objective lists, finished-quest counts, the start of auto-questing,
-// the landmark test of the quest tips, the special-instance test and team creation.
+// The local player's quest-objective lists, finished-quest counts, the start of auto-questing
+// and the message-box answers that start it, the landmark test of the quest tips, the
+// special-instance test and team creation.
 #include <algorithm>
+#include <any>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,11 @@
 #include "data/rows/SpawnRows.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
+#include "ui/MessageBox.h"
 #include "world/Hero.h"
+#include "world/HeroAutoWayHooks.h"
 #include "world/HeroQuestHooks.h"
+#include "world/NpcClickHooks.h"
 #include "world/UnitController.h"
 
 namespace {
@@ -79,6 +84,43 @@ void Hero::GoToQuester(uint32_t questId, bool /*bUseSpell*/) {
     }
     RunHook(hooks.BreakQuestAutoAction);
     RunHook(hooks.StartAutoQuesting, 0u, questId);
+}
+
+bool Hero::TrackQuestByType(uint32_t nFlag) {
+    QuestLog* quest = AskHook<QuestLog*>(HeroQuestHooks::Get().QuestLogByClass, nullptr, nFlag);
+    if (!quest) return false;
+    GoToQuester(AskHook<uint32_t>(NpcClickHooks::Get().QuestTypeId, 0, *quest), true);
+    return true;
+}
+
+void Hero::_AutoTrackOk(MessageBox* box) {
+    auto* data = box ? dynamic_cast<MessageDataParams*>(box->data.get()) : nullptr;
+    const uint32_t* questId = nullptr;
+    if (data && !data->Params().empty()) questId = std::any_cast<uint32_t>(&data->Params().front());
+    if (!questId) {
+        plaf::Log::Error("quest tracking: the box carries no quest id");
+        return;
+    }
+    GoToQuester(*questId, false);
+}
+
+void Hero::LevelTeam(MessageBox* messgaeBox) {
+    auto* data = messgaeBox ? dynamic_cast<const QuestMessageBox*>(messgaeBox->data.get()) : nullptr;
+    if (!data || !data->mQuestLog) {
+        plaf::Log::Error("quest tracking: the box carries no quest");
+        return;
+    }
+    GoToQuester(AskHook<uint32_t>(NpcClickHooks::Get().QuestTypeId, 0, *data->mQuestLog), false);
+}
+
+void Hero::TempLevelTeam(MessageBox* messgaeBox) {
+    if (mController) RunHook(HeroAutoWayHooks::Get().EndFollowLeader, *mController);
+    LevelTeam(messgaeBox);
+}
+
+void Hero::TempLevelTeamAndChangeLeader(MessageBox* messgaeBox) {
+    if (m_Team) RunHook(HeroAutoWayHooks::Get().ChangeLeader, *m_Team, ObjGUID::ObjGUID_NULL);
+    TempLevelTeam(messgaeBox);
 }
 
 bool Hero::IsInGuideArea(uint32_t lmID, float range) const {

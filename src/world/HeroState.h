@@ -104,6 +104,12 @@ struct HeroState {
     struct WorldMessageData : MessageData {
         std::string msg;
     };
+    // The data of a quest message box: the quest the box is about (the quest storage's, not
+    // owned), set on construction.
+    struct QuestMessageBox : MessageData {
+        explicit QuestMessageBox(QuestLog* questLog) : mQuestLog(questLog) {}
+        QuestLog* mQuestLog = nullptr;
+    };
     // One entry of a game guide list.
     struct gameguiddata : CodeShare::UIItemData {
         uint32_t id = 0;

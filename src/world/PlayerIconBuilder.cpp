@@ -1,4 +1,5 @@
 #include "app/MPEventArgs.h"
+#include "app/MPEventManager.h"
 #include "app/MPETypes.h"
 #include "data/DataManager.h"
 #include "data/DataNames.h"
@@ -10,6 +11,7 @@
 #include "ui/text/TextMeshEffects.h"
 #include "world/Hero.h"
 #include "world/IconTextMarkup.h"
+#include "world/LocatableController.h"
 #include "world/Player.h"
 #include "world/TextIconBuilders.h"
 #include "world/UnitIcon2DManager2.h"
@@ -174,6 +176,12 @@ void PlayerIconBuilder::ShowHpValue() {
     } else {
         SetActive(hpMesh, false);
     }
+    Hero& hero = Hero::Instance();
+    const Player* player = PlayerData();
+    if (player && !IsLocalPlate() && hero.m_Team &&
+        AskHook<bool>(UnitIconHooks::Get().SetTeamMemberLastPercHP, false, *hero.m_Team, player->Guid(),
+                      static_cast<int32_t>(x * 100)))
+        if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::TEAM_UPDATE);
 }
 
 void PlayerIconBuilder::HideHpBar() {
@@ -188,9 +196,9 @@ void PlayerIconBuilder::OnFrame() {
     m_TimerForCheckHpBarColor += plaf::Time::UnscaledDeltaTime();
     if (m_TimerForCheckHpBarColor >= 1) {
         m_TimerForCheckHpBarColor = 0;
-        // Whether the local player may attack this one is answered by the player control;
-        // until it exists the fill keeps its friendly index.
-        if (hpMesh && hpMesh->GetGameObject()->ActiveSelf()) hpSpriteIndex = kHpFill;
+        LocatableController* controller = BindController.Get();
+        if (controller && hpMesh && hpMesh->GetGameObject()->ActiveSelf())
+            hpSpriteIndex = AskHook<bool>(UnitIconHooks::Get().CheckUnitCanAttack, false, *controller) ? kHpFillEnemy : kHpFill;
     }
 }
 
@@ -220,8 +228,9 @@ void PlayerIconBuilder::OnMPEventHandler(const MPEventArgs& args) {
         break;
     case 290:  // GET_VIP_INFO
         if (IsLocalPlate() && IsVietnamese() && nameMesh && player) {
-            // Hero::m_VipManager's level; 0 until the VIP state exists.
-            nameMesh->SetText("VIP0 " + player->Name());
+            const Hero& hero = Hero::Instance();
+            const int32_t vipLevel = hero.m_VipManager ? AskHook<int32_t>(UnitIconHooks::Get().VipManagerLevel, 0, *hero.m_VipManager) : 0;
+            nameMesh->SetText("VIP" + std::to_string(vipLevel) + " " + player->Name());
             m_bRepositionNow = true;
         }
         break;

@@ -80,30 +80,14 @@ void UnitIcon2D::Reset() {
     if (controller) {
         CampscoreRank = DataManager::GetGlobalValue(global_value_Id::FamilyGradeRankType);
         RemoveAllEvents();
-        if (Locatable* data = controller->locatable()) {
-            mAttrToken = std::make_shared<int>(0);
-            std::weak_ptr<int> token = mAttrToken;
-            data->AddAttrEventHandlerOfObj(this, [this, token](uint32_t attrId) {
-                if (!token.expired()) AttrChange(attrId);
-            });
-            mAttrController = plaf::Ref<LocatableController>(controller);
-            mAttrObject = data;
-        }
+        mAttrSubscription.Subscribe(this, *controller, [this](uint32_t attrId) { AttrChange(attrId); });
     }
     ResetInternal();
 }
 
-void UnitIcon2D::DropAttrSubscription() {
-    mAttrToken.reset();
-    if (LocatableController* controller = mAttrController.Get())
-        if (Locatable* data = controller->locatable(); data && data == mAttrObject) data->RemoveAllAttrEventHandlerOfObj(this);
-    mAttrController = {};
-    mAttrObject = nullptr;
-}
-
 void UnitIcon2D::RemoveAllEvents() {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-    DropAttrSubscription();
+    mAttrSubscription.Drop(this);
     for (const plaf::Ref<plaf::Label>* label :
          {&m_lblName, &m_OtherName, &m_gangLbl, &m_monsterName, &m_monsterLevel, &m_monsterTitle, &m_OtherTitle, &m_OtherDes})
         SetText(*label, "");

@@ -19,6 +19,7 @@
 #include "app/ObjGUID.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "world/PlateAttrSubscription.h"
 
 class GlobalValue;
 class LocatableController;
@@ -135,13 +136,6 @@ private:
     bool IsLocalPlayer() const;
     // m_TextBg's width to the other name's width + 24.
     void FitTextBg();
-    // Drops the property subscription on the object it was made on.
-    void DropAttrSubscription();
 
-    // Where the property subscription was made (the controller and its data object then),
-    // so that it is dropped there even after the binding changed; the handler also holds a
-    // weak token that each drop replaces, so a subscription left behind does nothing.
-    plaf::Ref<LocatableController> mAttrController;
-    const void* mAttrObject = nullptr;
-    std::shared_ptr<int> mAttrToken;
+    PlateAttrSubscription mAttrSubscription;
 };

@@ -14,6 +14,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Controls.h"
 #include "ui/text/ColorTools.h"
+#include "world/HealthHooks.h"
 #include "world/Hero.h"
 #include "world/LocatableController.h"
 #include "world/Player.h"
@@ -31,7 +32,6 @@ using uniticon::SetText;
 namespace {
 
 constexpr uint16_t kPhantomTempleMapType = 6;
-constexpr int32_t kSiegeWarPlaying = 5;
 constexpr uint32_t kAmuletAttachSlot = 13;  // ItemEquipAttachType::Amulet
 constexpr uint32_t kPlayerFlags = 30;       // PLAYER_FIELD_FLAGS
 constexpr uint32_t kTeamLeaderFlag = 2;     // TEAM_LEADER
@@ -98,7 +98,7 @@ void UnitIcon2D::ResetPlayerInfo() {
         }
         if (plaf::GameObject* name = ObjectOf(m_lblName)) name->GetTransform().SetLocalPosition({0, 45, 0});
         UnitIconHooks& hooks = UnitIconHooks::Get();
-        if (AskHook<int32_t>(hooks.SiegeWarStatus, 0) == kSiegeWarPlaying && player->m_gang) {
+        if (AskHook<int32_t>(HealthHooks::Get().SiegeWarStatus, 0) == HealthHooks::kSiegeWarPlaying && player->m_gang) {
             std::optional<int32_t> attacker =
                 AskHook<std::optional<int32_t>>(hooks.SiegeWarWinAttacker, std::nullopt, player->m_gang->m_selfGangId());
             if (attacker && *attacker != AskHook<int32_t>(hooks.SiegeWarAttackerSide, 0)) SetColor(m_lblName, kRed);

@@ -88,32 +88,16 @@ void UnitIconBuilder::OnLateFrame() {
 
 // --- subscriptions ---
 
-void UnitIconBuilder::DropAttrSubscription() {
-    mAttrToken.reset();
-    if (LocatableController* controller = mAttrController.Get())
-        if (Locatable* data = controller->locatable(); data && data == mAttrObject) data->RemoveAllAttrEventHandlerOfObj(this);
-    mAttrController = {};
-    mAttrObject = nullptr;
-}
-
 void UnitIconBuilder::RemoveAllEvents() {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-    DropAttrSubscription();
+    mAttrSubscription.Drop(this);
 }
 
 void UnitIconBuilder::Reset() {
     RemoveAllEvents();
     LocatableController* controller = BindController.Get();
     if (!controller) return;
-    if (Locatable* data = controller->locatable()) {
-        mAttrToken = std::make_shared<int>(0);
-        std::weak_ptr<int> token = mAttrToken;
-        data->AddAttrEventHandlerOfObj(this, [this, token](uint32_t attrId) {
-            if (!token.expired()) AttrChange(attrId);
-        });
-        mAttrController = plaf::Ref<LocatableController>(controller);
-        mAttrObject = data;
-    }
+    mAttrSubscription.Subscribe(this, *controller, [this](uint32_t attrId) { AttrChange(attrId); });
     ResetInternal();
 }
 

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "platform/ui/UiTypes.h"
+#include "world/PlateAttrSubscription.h"
 
 class LocatableController;
 class Locatable;
@@ -64,9 +64,5 @@ protected:
     void SubscribeBus();
 
 private:
-    void DropAttrSubscription();
-
-    plaf::Ref<LocatableController> mAttrController;
-    Locatable* mAttrObject = nullptr;
-    std::shared_ptr<int> mAttrToken;
+    PlateAttrSubscription mAttrSubscription;
 };

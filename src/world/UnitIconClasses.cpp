@@ -17,11 +17,39 @@ namespace {
 using plaf::Ref;
 using Manager = UnitIcon2DManager;
 
-// A colour field of the manager, written in a template as [r, g, b, a].
-void Colour(plaf::ComponentFactory::Builder<Manager>& b, const char* name, plaf::UiColor Manager::*member) {
-    b.Property<plaf::Vector4>(
-        name, [member](const Manager& m) { return plaf::Vector4{(m.*member).r, (m.*member).g, (m.*member).b, (m.*member).a}; },
-        [member](Manager& m, const plaf::Vector4& v) { m.*member = plaf::UiColor{v.x, v.y, v.z, v.w}; });
+// A colour field of a manager, written in a template as [r, g, b, a].
+template <class M> void Colour(plaf::ComponentFactory::Builder<M>& b, const char* name, plaf::UiColor M::*member) {
+    b.template Property<plaf::Vector4>(
+        name, [member](const M& m) { return plaf::Vector4{(m.*member).r, (m.*member).g, (m.*member).b, (m.*member).a}; },
+        [member](M& m, const plaf::Vector4& v) { m.*member = plaf::UiColor{v.x, v.y, v.z, v.w}; });
+}
+
+void RegisterTextPlates() {
+    using M2 = UnitIcon2DManager2;
+    auto b = plaf::ComponentFactory::Instance().Register<M2>("UnitIcon2DManager2");
+    CodeShare::FormFields(b);
+    b.Field("m_Template", &M2::m_Template);
+    const std::pair<const char*, plaf::UiColor M2::*> colours[] = {
+        {"NpcColor", &M2::NpcColor},
+        {"NpcEffectColor", &M2::NpcEffectColor},
+        {"PlayerColor", &M2::PlayerColor},
+        {"PlayerColorYellow", &M2::PlayerColorYellow},
+        {"PlayerColorDarkGreen", &M2::PlayerColorDarkGreen},
+        {"PlayerColorGreen", &M2::PlayerColorGreen},
+        {"PlayerColorBlue", &M2::PlayerColorBlue},
+        {"PlayerColorAggress", &M2::PlayerColorAggress},
+        {"PlayerColorBrown", &M2::PlayerColorBrown},
+        {"PlayerColorRed", &M2::PlayerColorRed},
+        {"PlayerEffectColor", &M2::PlayerEffectColor},
+        {"CreatureColor", &M2::CreatureColor},
+        {"PassiveCreatureColor", &M2::PassiveCreatureColor},
+        {"PassiveEffectCreatureColor", &M2::PassiveEffectCreatureColor},
+        {"MineObjectColor", &M2::MineObjectColor},
+        {"MineEffectObjectColor", &M2::MineEffectObjectColor},
+        {"OtherColor", &M2::OtherColor},
+        {"OtherEffectColor", &M2::OtherEffectColor},
+    };
+    for (const auto& [name, member] : colours) Colour(b, name, member);
 }
 
 void RegisterManager() {
@@ -99,8 +127,7 @@ void Register() {
     RegisterManager();
     RegisterPlate();
     // The text-mesh plates: a window of the same kind under its own name.
-    auto textPlates = plaf::ComponentFactory::Instance().Register<UnitIcon2DManager2>("UnitIcon2DManager2");
-    CodeShare::FormFields(textPlates);
+    RegisterTextPlates();
     CodeShare::FormRegister::mapFormNameStr()["UnitIcon2DView2"] = CodeShare::FormType::FORM_TYPE_UNIT_ICON_2D_VIEW;
     CodeShare::FormRegister::mapFormNameStr()["UnitIcon2DView"] = CodeShare::FormType::FORM_TYPE_UNIT_ICON_2D_VIEW;
 }

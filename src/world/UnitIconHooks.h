@@ -1,6 +1,6 @@
 // What the head plates read of subsystems built after the world objects: the follow camera,
-// the current map, the local player's team and the siege war. An empty query gives the
-// default named beside it.
+// the current map, the local player's team and VIP level, the player control's attack rule
+// and the siege war. An empty query gives the default named beside it.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,9 @@
 #include "app/ObjGUID.h"
 #include "platform/HookSlot.h"
 
+class LocatableController;
 class Team;
+class VipManager;
 namespace plaf {
 class Camera;
 }
@@ -34,10 +36,18 @@ struct UnitIconHooks : plaf::HookGroupOf<UnitIconHooks> {
     // The hpPerc (0 to 1) of the player's entry in the team's m_newMembers; default none
     // (the player is not in it).
     HOOK_SLOT(TeamMemberHpPerc, std::optional<double>(const Team& team, ObjGUID player));
-    // SiegeWarMgr::m_status (Playing is 5); default 0 (None).
-    HOOK_SLOT(SiegeWarStatus, int32_t());
+    // (SiegeWarMgr::m_status is HealthHooks::SiegeWarStatus.)
     // The `attacker` of the guild's entry in SiegeWarMgr::winDataList; default none.
     HOOK_SLOT(SiegeWarWinAttacker, std::optional<int32_t>(uint32_t gangId));
     // SiegeWarMgr::siegeWarAttacker; default 0.
     HOOK_SLOT(SiegeWarAttackerSide, int32_t());
+    // The text-mesh plates:
+    // PlayerController::CheckUnitCanAttack: whether the local player may attack the unit of
+    // `target`; default false.
+    HOOK_SLOT(CheckUnitCanAttack, bool(LocatableController& target));
+    // Sets `lastPercHP` of the player's entry in the team's m_members and answers whether
+    // there is one; default false (not listed).
+    HOOK_SLOT(SetTeamMemberLastPercHP, bool(Team& team, ObjGUID player, int32_t percHP));
+    // VipManager::m_vipLevel; default 0.
+    HOOK_SLOT(VipManagerLevel, int32_t(const VipManager& vip));
 };

@@ -33,6 +33,7 @@
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
 #include "world/HeroActivityHooks.h"
+#include "world/HeroAutoWayHooks.h"
 #include "world/HeroQuestHooks.h"
 #include "world/NpcClickHooks.h"
 #include "world/HeroHooks.h"
@@ -40,6 +41,7 @@
 #include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
 #include "world/UnitIcon2DManager.h"
+#include "world/HeadTipClasses.h"
 #include "world/UnitIconClasses.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroStateHooks.h"
@@ -164,6 +166,7 @@ void Install() {
     });
     // --- head plates: the window and the controllers' plate calls (nothing while no manager exists) ---
     UnitIconClasses::Register();
+    HeadTipClasses::Register();
     ControllerHooks& plates = ControllerHooks::Get();
     gFills.Fill(plates.AddUnitIcon, [](LocatableController& controller) {
         if (UnitIcon2DManager* manager = UnitIcon2DManager::Instance()) manager->AddUnitIcon(&controller);
@@ -186,7 +189,7 @@ std::vector<plaf::HookGroup*> SlotGroups() {
     return {&WorldHooks::Get(), &HeroHooks::Get(), &ControllerHooks::Get(), &UnitControllerHooks::Get(),
             &HeroStateHooks::Get(), &HeroRuleHooks::Get(), &HealthHooks::Get(), &HeroActivityHooks::Get(),
             &UnitIconHooks::Get(), &NpcClickHooks::Get(), &HeroQuestHooks::Get(),
-            &SceneObjectHooks::Get()};
+            &SceneObjectHooks::Get(), &HeroAutoWayHooks::Get()};
 }
 
 } // namespace WorldModule

@@ -1,82 +1,13 @@
 // The player controllers in a scene made by the registry from create messages: the event
 // reactions, the property reactions, the queued combo spell, the placement on the ground and
 // in water, the real speed, the shape shift, the teleport guard and the map music.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <limits>
-
-#include "app/MPEventArgs.h"
-#include "control/GameState.h"
-#include "control/HeroController.h"
-#include "control/MovementComponent.h"
-#include "data/ObjectProperties.h"
+#include "control/PlayerControllerFixture.h"
 #include "hud/PromptBoxMgr.h"
 #include "hud/TutorialComponent.h"
-#include "platform/Audio.h"
-#include "platform/Layers.h"
-#include "presentation/AudioManager.h"
-#include "presentation/EffectManager.h"
 #include "world/HealthComponent.h"
-#include "world/HeroTestSupport.h"
-#include "world/UnitControllerTestSupport.h"
 
+namespace playertest {
 namespace {
-
-using PC = PlayerController;
-
-// A player controller that notes where the queued combo spell went.
-class CastingPlayer : public PlayerController {
-public:
-    std::vector<std::string> casts;
-    void CastSpellToTargetOnly(uint32_t id) override { casts.push_back("target " + std::to_string(id)); }
-    void CastSpellByPressCheckChoose(uint32_t id) override { casts.push_back("press " + std::to_string(id)); }
-};
-
-class PlayerControllerTest : public unitctrl::UnitControllerTest {
-protected:
-    void SetUp() override {
-        UnitControllerTest::SetUp();
-        ControllerClasses::Register(10, ControllerClassOf<CastingPlayer>("PlayerController"));
-        ControllerClasses::RegisterHero(ControllerClassOf<HeroController>("HeroController"));
-        AppWorldHooks::Get().HeroGuid = [] { return kHero; };
-        Hero::Instance().SetGuid(kHero);
-        GameState::NewInstance();
-        GameState::Instance().IsInWorld = true;
-        EffectManager::Instance().ClearPlays();
-        AudioManager::Instance().ClearPlays();
-        plaf::Physics::Clear();
-    }
-    void TearDown() override {
-        plaf::Physics::Clear();
-        plaf::Audio::Instance().Reset();
-        UnitControllerTest::TearDown();
-    }
-    CastingPlayer* Other(uint32_t uid) {
-        worldwire::BodyWriter block;
-        block.PropertyBody(10).LocatablePart({}).UnitPart({}).PlayerPart({});
-        NetBuffer packet = worldtest::Packet(block);
-        app->SpawnGameObject(Id(10, uid), packet);
-        return app->GetController<CastingPlayer>(Id(10, uid));
-    }
-    HeroController* SpawnHero() {
-        NetBuffer packet = worldtest::Packet(herotest::HeroBlock());
-        app->SpawnGameObject(kHero, packet);
-        return app->GetController<HeroController>(kHero);
-    }
-    std::vector<std::string> EffectsOn(const PlayerController& c) const {
-        std::vector<std::string> names;
-        for (const EffectPlay& play : EffectManager::Instance().Plays())
-            if (play.parent == c.GetGameObject()) names.push_back(play.name);
-        return names;
-    }
-    void Post(MPETypes type, ObjGUID uid, std::vector<std::any> params = {}) {
-        bus.AddNewEvent(MPEventArgs(type, uid.value, std::move(params)));
-        Step();
-    }
-
-    static constexpr ObjGUID kHero = ObjGUID::MakeGuid(1, 10, 1);
-};
 
 TEST_F(PlayerControllerTest, SceneEventsPlayOnEveryPlayerAndDeathsResetTargetsAndCombos) {
     HeroController* hero = SpawnHero();
@@ -295,3 +226,4 @@ TEST_F(PlayerControllerTest, AHigherHeroLevelCelebratesOnceAndEveryLevelUpdateRu
 }
 
 } // namespace
+} // namespace playertest

@@ -8,6 +8,7 @@
 #include "app/FrameHooks.h"
 #include "app/SceneHooks.h"
 #include "frontend/LoginTestSupport.h"
+#include "frontend/DevTeamInfoView.h"
 #include "frontend/SettingForm.h"
 #include "frontend/PowerSavingForm.h"
 #include "frontend/SystemSettingWindow.h"
@@ -17,6 +18,10 @@
 #include "platform/Audio.h"
 #include "platform/Bundle.h"
 #include "platform/ComponentFactory.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "resources/ResourceManager.h"
+#include "resources/ResourcesModule.h"
 #include "resources/ResourcePath.h"
 #include "ui/UiScript.h"
 
@@ -414,6 +419,132 @@ TEST_F(QualitySelectorTest, WithoutACallbackOkOnlyCloses) {
     Script("click wupa_QualitySelectorForm/btnOK\nwait 0.1\n");
     EXPECT_TRUE(selector->IsClosed());
     EXPECT_EQ(GameSetting::Instance().GetQuality(), static_cast<uint8_t>(Quality::High));
+}
+
+
+// The credits over a table fixture, on the stepped clock: each row's texts by type 1034 to
+// 1036 and its picture, a texture bundle "Texture/<name>" in the data folder.
+class CreditsTest : public SettingFormTest {
+protected:
+    void SetUp() override {
+        SettingFormTest::SetUp();
+        ResourcesModule::Install();  // the texture widget's loader
+        appRoot->AddComponent<ResourceManager>();
+        std::filesystem::create_directories(persistent + "Texture");
+        for (const char* name : {"dev_a", "dev_b"}) {
+            json spec{{"assets", json::array({{{"name", name}, {"kind", "texture"}, {"doc", {{"width", 64}, {"height", 64}}}}})}};
+            updtest::RunCommand("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py bundle " +
+                                updtest::Quote(persistent + "Texture/" + name + ".plaf3d") + " " +
+                                updtest::Quote(spec.dump()));
+        }
+    }
+    void TearDown() override {
+        ResourcesModule::Uninstall();
+        SettingFormTest::TearDown();
+    }
+    struct Row {
+        uint32_t id;
+        std::string picture;
+        double from, to;
+    };
+    void LoadCredits(const std::vector<Row>& rows) {
+        json texts = json::array(), credits = json::array();
+        for (const Row& r : rows) {
+            const std::string n = std::to_string(r.id);
+            for (auto [type, text] : {std::pair{1034ull, "name" + n}, {1035ull, "post" + n}, {1036ull, "dev" + n}})
+                texts.push_back({{"stringID", (type << 32) | r.id}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}});
+            credits.push_back({{"ID", r.id}, {"textureName", r.picture}, {"showTime", {r.from, r.to}}});
+        }
+        db = std::make_unique<DBMgr>();
+        morerows::LoadGenerated(*db, {"system_tables.layout"},
+                                {{"string_text_list", texts}, {"DevTeamIntroduce", credits}});
+    }
+    DevTeamInfoView* OpenCredits() {
+        auto* v = dynamic_cast<DevTeamInfoView*>(CodeShare::UIMainLayer::Instance()->PushForm("DevTeamInfoView", nullptr));
+        EXPECT_NE(v, nullptr);
+        return v;
+    }
+    // Runs to `second` after the opening, one frame at a time.
+    void RunTo(double second) {
+        while (plaf::Time::RealtimeSinceStartup() - opened < second) Step();
+    }
+    std::string Shown() const {
+        const plaf::TextureWidget* picture = credits->m_showTexture.Get();
+        const bool visible = picture->GetGameObject()->ActiveSelf();
+        return credits->m_teamName.Get()->Text() + "|" + credits->m_teamPosts.Get()->Text() + "|" +
+               credits->m_devName.Get()->Text() + "|" + (visible ? picture->textureName : "-");
+    }
+    DevTeamInfoView* Open() {
+        opened = plaf::Time::RealtimeSinceStartup();
+        return credits = OpenCredits();
+    }
+
+    DevTeamInfoView* credits = nullptr;
+    double opened = 0;
+};
+
+TEST_F(CreditsTest, RowsFollowOnTheirTimetableWithAClearedGapOnlyBetweenSeparateRows) {
+    LoadCredits({{1, "credits/dev_a.png", 0, 3}, {2, "credits/dev_b.png", 3, 6}, {3, "credits/dev_b.png", 8, 9}});
+    ASSERT_NE(Open(), nullptr);
+    RunTo(0.5);
+    EXPECT_EQ(Shown(), "name1|post1|dev1|credits/dev_a.png");
+    // The second row follows the first without a cleared frame.
+    while (plaf::Time::RealtimeSinceStartup() - opened < 3.5) {
+        Step();
+        ASSERT_NE(credits->m_teamName.Get()->Text(), "") << "cleared between rows that meet";
+    }
+    EXPECT_EQ(Shown(), "name2|post2|dev2|credits/dev_b.png");
+    // From 6 to 8 the view is cleared.
+    RunTo(6.2);
+    EXPECT_EQ(Shown(), "|||-");
+    RunTo(7.9);
+    EXPECT_EQ(Shown(), "|||-");
+    // The third row has the second's picture: it shows again at once, without a fade or load.
+    const plaf::TextureWidget* picture = credits->m_showTexture.Get();
+    const int loads = picture->ChangeCount();
+    RunTo(8.05);
+    EXPECT_TRUE(picture->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(picture->Alpha(), 1.0f);
+    RunTo(8.5);
+    EXPECT_EQ(Shown(), "name3|post3|dev3|credits/dev_b.png");
+    EXPECT_EQ(picture->ChangeCount(), loads);
+    // The show has ended; the last row stays, and the dump shows the picture's path.
+    RunTo(10);
+    EXPECT_FALSE(credits->IsTaskRunning("RunShowDevTeamInfo"));
+    Script("dump\n");
+    ASSERT_FALSE(dumps.empty());
+    EXPECT_NE(dumps.back().find("[Texture credits/dev_b.png]"), std::string::npos) << dumps.back();
+}
+
+TEST_F(CreditsTest, AMissingPictureKeepsTheLastAndAnEmptyTableShowsNothing) {
+    plaf::LogCapture log;
+    LoadCredits({{1, "credits/dev_a.png", 0, 1}, {2, "credits/missing.png", 1, 2}});
+    ASSERT_NE(Open(), nullptr);
+    RunTo(1.6);
+    EXPECT_EQ(Shown(), "name2|post2|dev2|credits/dev_a.png");
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "picture not found: credits/missing.png"), 1u);
+    EXPECT_FLOAT_EQ(credits->m_showTexture.Get()->Alpha(), 1.0f) << "the fade comes back after a failed load";
+    credits->OnClickClose();
+    Step();
+
+    LoadCredits({});
+    ASSERT_NE(Open(), nullptr);
+    RunTo(1);
+    EXPECT_EQ(Shown(), "|||-");
+    EXPECT_FALSE(credits->IsTaskRunning("RunShowDevTeamInfo"));
+}
+
+TEST_F(CreditsTest, ClosingStopsEveryTaskOfTheView) {
+    LoadCredits({{1, "credits/dev_a.png", 0, 3}, {2, "credits/dev_b.png", 3, 6}});
+    ASSERT_NE(Open(), nullptr);
+    RunTo(3.02);  // the second row's fades are running
+    plaf::Ref<DevTeamInfoView> view(credits);
+    Script("click DevTeamInfoView/btnClose\nwait 0.1\n");
+    ASSERT_TRUE(view->IsClosed());
+    EXPECT_FALSE(view->IsTaskRunning("RunShowDevTeamInfo"));
+    const std::string post = view->m_teamPosts.Get()->Text();
+    RunTo(7);
+    EXPECT_EQ(view->m_teamPosts.Get()->Text(), post) << "no fade finished after the closing";
 }
 
 } // namespace

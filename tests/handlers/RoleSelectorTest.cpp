@@ -3,9 +3,15 @@
 // deleting with the delete-reset check, and going to creation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <tuple>
 
 #include "app/AppTime.h"
+#include "data/ports/ItemPort.h"
+#include "data/rows/ItemSideRows.h"
+#include "fixtures/RunGenerator.h"
+#include "frontend/RoleItemData.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/FrontendModule.h"
 #include "frontend/RoleModelShow.h"
@@ -13,6 +19,9 @@
 #include "frontend/RoleSelectorForm.h"
 #include "handlers/LoginSupport.h"
 #include "net/PeerHarness.h"
+#include "platform/AtomicFile.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/Bundle.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "ui/UIMainLayer.h"
@@ -20,6 +29,7 @@
 #include "app/MPEventManager.h"
 #include "ui/ports/PresentationPort.h"
 #include "update/DownLoadManager.h"
+#include "resources/ResourceHooks.h"
 #include "world/CharacterHandler.h"
 
 namespace handlertest {
@@ -97,7 +107,9 @@ protected:
             texts.push_back(TextRow(ClientText(id), text));
         tables = std::make_unique<uitest::UiTables>(std::vector<fixtures::TableValues>{
             {"string_text_list", json(texts)},
-            {"GlobalValue", json::array({{{"Id", RoleSelectorForm::kGlobalDeleteResetReborn}, {"key", 2}}})}});
+            {"GlobalValue", json::array({{{"Id", RoleSelectorForm::kGlobalDeleteResetReborn}, {"key", 2}}})},
+            {"ResourceModel", json::array({{{"Id", 302}, {"strFile", "SFX/Suit/sfx_suit_gold.prefab"}}})},
+            {"HeroCreateInfo", json::array({{{"Career", 3}, {"Gender", 1}}})}});
         FrontendModule::Install();
         for (int i = 1; i <= 5; ++i) places.push_back(plaf::GameObject::Create("pos" + std::to_string(i)));
         for (size_t i = 0; i < places.size(); ++i)
@@ -271,6 +283,89 @@ TEST_F(RoleSelectorTest, SuitEffectIndexIsTheLastThresholdNotAboveTheLevel) {
         EXPECT_EQ(RoleSelectorForm::RoleModelShow::SuitLevelIndex(c.thresholds, c.level), c.index) << c.level;
 }
 
+// A display-only item of the appearance-item slot's stand-in, with its forge level.
+class AppearanceItem : public RuleItem {
+public:
+    AppearanceItem(uint32_t type, uint32_t forge) : type(type), forge(forge) {}
+    uint32_t GetItemTypeID() const override { return type; }
+    const ItemPrototype* GetItemProto() const override { return nullptr; }
+    const ItemEquipPrototype* GetEquipProto() const override { return nullptr; }
+    const RuleItemProp* GetItemProp() const override { return nullptr; }
+    uint32_t type, forge;
+};
+
+TEST_F(RoleSelectorTest, PackedItemsGiveTheSixteenPartsWithTheirForgeLevelsAndTheStance) {
+    ItemPort::Get().MakeAppearenceItem = [](uint32_t type, uint32_t forge, bool) -> std::shared_ptr<const RuleItem> {
+        return type ? std::make_shared<AppearanceItem>(type, forge) : nullptr;
+    };
+    // Entries: slot (attach type - 1), item type, forge level, extra. Slot 5 is the weapon, 13 the wing.
+    InstPlayerPreviewInfo armed = Record(100, "Armed");
+    armed.ipcCareer = 3;
+    armed.ipcTransferNum = 1;
+    armed.ipcEffectItems = "0,5001,2,0,5,7001,4,0,13,8001,6,1";
+    InstPlayerPreviewInfo wingOnly = Record(101, "Wing");
+    wingOnly.ipcEffectItems = "13,8002,0,0";
+    InstPlayerPreviewInfo plain = Record(102, "Plain");
+    plain.ipcEffectItems = "0,5001,1,0";
+    RoleSelectorForm* form = Open({armed, wingOnly, plain});
+    ASSERT_NE(form, nullptr);
+
+    StandInFashion* fashion = FashionAt(0);
+    ASSERT_EQ(fashion->parts.size(), 16u);
+    EXPECT_EQ(fashion->cls, 3u);
+    for (int32_t t = 0; t < 16; ++t) {
+        const uint32_t item = t == 1 ? 5001 : t == 6 ? 7001 : t == 14 ? 8001 : 0;
+        EXPECT_EQ(fashion->parts[t], (StandInFashion::Part{t, item, 3, 1})) << t;
+    }
+    auto forgeOf = [&](int32_t t) {
+        auto* item = dynamic_cast<const AppearanceItem*>(fashion->forged[t]);
+        return item ? static_cast<int>(item->forge) : -1;
+    };
+    ASSERT_EQ(fashion->forged.size(), 16u);
+    EXPECT_EQ(forgeOf(1), 2);
+    EXPECT_EQ(forgeOf(6), 4);
+    EXPECT_EQ(forgeOf(14), 6);
+    EXPECT_EQ(forgeOf(0), -1);
+    auto* animation = fashion->GetGameObject()->GetComponent<StandInAnimation>();
+    EXPECT_EQ(animation->career, 3u);
+    EXPECT_EQ(animation->gender, 1u) << "the gender of the career's creation row";
+    EXPECT_EQ(animation->safeArea, std::optional<bool>(false)) << "armed";
+
+    // A wing alone keeps the armed stance; a top alone does not.
+    EXPECT_FALSE(form->m_characterFashion[1]->m_characterState);
+    EXPECT_TRUE(form->m_characterFashion[2]->m_characterState);
+    ItemPort::Get().MakeAppearenceItem = nullptr;
+}
+
+TEST_F(RoleSelectorTest, AnAssembledModelPlaysTheEffectOfTheSuitLevelReachedOnItsPlace) {
+    ItemEquipSuit suit;
+    suit.StrengLevel = {5, 10, 15};
+    suit.effects = {301, 302, 303};
+    FrontendHooks::Get().GetBestForgeSuit = [&](const auto&) {
+        return std::optional<FrontendHooks::ForgeSuit>(FrontendHooks::ForgeSuit{&suit, 12});
+    };
+    std::vector<plaf::GameObject*> targets;
+    PresentationPort::Get().PlayEffect = [&](const std::string& name, plaf::GameObject* target, bool follow,
+                                             const plaf::Vector3& pos, const plaf::Quaternion&,
+                                             const plaf::Vector3& scale, bool) -> int64_t {
+        effects.push_back({name, pos, scale});
+        targets.push_back(follow ? target : nullptr);
+        return static_cast<int64_t>(100 + effects.size());
+    };
+    RoleSelectorForm* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    std::vector<std::string> names;
+    for (const Effect& e : effects) names.push_back(e.name);
+    // The selection effect on opening, then the suit effect of level 10 (index 1) once assembled.
+    EXPECT_EQ(names, (std::vector<std::string>{"sfx_xjtx_01", "sfx_suit_gold"}));
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[1], FashionAt(0)->GetGameObject()) << "follows the model";
+    form->Close();
+    Step(2);
+    EXPECT_NE(std::find(removed.begin(), removed.end(), 102), removed.end()) << "closing drops the suit effect";
+    FrontendHooks::Get().GetBestForgeSuit = nullptr;
+}
+
 TEST_F(RoleSelectorTest, EnteringSendsTheFirstCharacterAndATimeOutLeavesForTheLoginScene) {
     json script = Script({{{"step", "expect"}, {"opcode", 20}, {"checks", {{"payload_hex", "64000000"}}}},
                           {{"step", "wait_close"}}});
@@ -421,6 +516,111 @@ TEST_F(RoleSelectorTest, ANewListSelectsTheEntryWhereCreationStarted) {
     MPEventManager::Instance()->AddNewEvent(MPETypes::CREATOR_PLAYER_SUCCESSFUL);
     Step(2);
     EXPECT_EQ(form->currRoleItem, form->roleItemList[2]);
+}
+
+
+// The window and its cells from the gui bundle, on the login scene of its bundle.
+class RoleSelectorBundleTest : public RoleSelectorTest {
+protected:
+    RoleSelectorBundleTest() {
+        for (plaf::GameObject* place : places) plaf::GameObject::DestroyImmediate(place);
+        places.clear();
+        dir = ::testing::TempDir() + "role_selector_bundle_" + std::to_string(plaf::GameObject::Create("id")->GetInstanceID());
+        gui = OpenBundle("gui", "Gui/gui");
+        scene = OpenBundle("login_scene", "Scene/xuanjue");
+        auto load = plaf::SceneManager::LoadSceneAdditiveAsync("xuanjue");
+        for (int i = 0; i < 10 && !load->IsDone(); ++i) Step();
+        EXPECT_TRUE(load->Succeeded());
+        for (int i = 1; i <= 5; ++i) places.push_back(plaf::GameObject::Find("pos" + std::to_string(i)));
+        templateByName.erase("RoleSelectorForm");
+        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
+            if (gui->Contains(name))
+                return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
+            if (auto it = templateByName.find(name); it != templateByName.end())
+                return CodeShare::FormTemplate{nullptr, it->second.Get()};
+            return CodeShare::FormTemplate{
+                plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
+        });
+    }
+    ~RoleSelectorBundleTest() override {
+        gui.reset();
+        scene.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::shared_ptr<plaf::AssetBundle> OpenBundle(const std::string& command, const std::string& name) {
+        const std::string out = dir + "/" + command + ".plaf3d";
+        fixturegen::RunGenerator("gen_bundle.py", command, out, json::object());
+        std::string error;
+        auto bytes = plaf::ReadWholeFile(out, error);
+        EXPECT_TRUE(bytes) << error;
+        return bytes ? plaf::AssetBundle::OpenFromMemory(*bytes, name) : nullptr;
+    }
+    static bool Click(const std::string& path) {
+        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+        return script.RunText("click " + path + "\n");
+    }
+    static size_t Count(const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+
+    std::string dir;
+    std::shared_ptr<plaf::AssetBundle> gui, scene;
+};
+
+TEST_F(RoleSelectorBundleTest, ThreeCharactersShowFiveEntriesThreeCompactCellsAndTheirModels) {
+    ASSERT_EQ(places.size(), 5u);
+    for (plaf::GameObject* place : places) ASSERT_NE(place, nullptr);
+    RoleSelectorForm* form = Open(3);
+    ASSERT_NE(form, nullptr);
+    const std::string dump = MainStack();
+    EXPECT_EQ(Count(dump, "create [Sprite role_create"), 2u) << dump;  // the two empty places
+    EXPECT_EQ(Count(dump, "close [Sprite btn_delete"), 3u) << dump;
+    EXPECT_EQ(Count(dump, "[Sprite role_compact_bg"), 3u) << dump;   // compact cells 3 and 4 hidden
+    EXPECT_EQ(Count(dump, "name [Label \"Hero2\"]"), 2u) << dump;   // list entry and compact cell
+    EXPECT_TRUE(FashionAt(3)->parts.empty());
+    EXPECT_TRUE(FashionAt(4)->parts.empty());
+    EXPECT_EQ(FashionAt(2)->parts.size(), 16u);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].name, "sfx_xjtx_01");
+    EXPECT_EQ(effects[0].pos, places[0]->GetTransform().Position());
+    EXPECT_EQ(effects[0].scale, (plaf::Vector3{1.5f, 1.5f, 1.5f}));
+
+    // The compact cell "1" names entry 1: it is selected, place 1's model unselected.
+    ASSERT_TRUE(Click("RoleSelectorForm/Compact/1"));
+    Step();
+    EXPECT_EQ(form->currRoleItem, form->roleItemList[1]);
+    EXPECT_EQ(removed, (std::vector<int64_t>{1}));
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[1].pos, places[1]->GetTransform().Position());
+    EXPECT_TRUE(form->solt[1].Get()->IsSelected());
+    EXPECT_FALSE(form->solt[0].Get()->IsSelected());
+
+    // A list cell's delete object asks first; the create object of an empty place goes to creation.
+    ASSERT_TRUE(Click("RoleSelectorForm/List/Grid/1000/info/close"));
+    Step();
+    EXPECT_NE(MainStack().find("Delete?"), std::string::npos) << MainStack();
+    ASSERT_TRUE(Click("MessageBox/ButtonPanel/btn_cancel"));
+    Step();
+    ASSERT_TRUE(Click("RoleSelectorForm/List/Grid/1003/create"));
+    Step(2);
+    EXPECT_NE(MainStack().find("RoleCreatorForm"), std::string::npos) << MainStack();
+    EXPECT_EQ(form->currRoleItem, nullptr);
+}
+
+TEST(RoleItemDataTest, FashionCompleteMarksTheModelLoadedAndResetsItsSpringBones) {
+    struct Bone : SpringBoneBase {
+        int resets = 0;
+        void ResetBone() override { ++resets; }
+    };
+    plaf::FrameDriver driver;
+    plaf::GameObject* model = plaf::GameObject::Create("model");
+    auto* data = model->AddComponent<RoleItemData>();
+    auto* bone = plaf::GameObject::Create("bone", model)->AddComponent<Bone>();
+    data->FashionComplete();
+    EXPECT_TRUE(data->isLoaded);
+    EXPECT_EQ(bone->resets, 1);
 }
 
 } // namespace

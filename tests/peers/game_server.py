@@ -653,6 +653,60 @@ def step_login_reply(conn, step, script):
 STEPS["login_reply"] = step_login_reply
 
 
+# ---------------------------------------------------------------- the movement requests
+# 35 to 41 and 45, field by field; vectors as [x, y, z]. 35, 36, 37, 39, 40 and 41 start with
+# the speed sync number ("sync"); 38 and 45 carry none.
+MOVEMENT_REQUESTS = (35, 36, 37, 38, 39, 40, 41, 45)
+_decode_known_before_movement = decode_known
+
+
+def _vec3(reader):
+    return [reader.read("f32"), reader.read("f32"), reader.read("f32")]
+
+
+def decode_movement(opcode, payload):
+    r = Reader(payload)
+    f = {}
+    if opcode in (35, 36, 37, 39, 40, 41):
+        f["sync"] = r.read("u32")
+    if opcode in (35, 36, 37):
+        f["position"], f["direction"] = _vec3(r), _vec3(r)
+    if opcode == 35:
+        f["tgt_pos"], f["keep_dist"], f["move_path_count"] = _vec3(r), r.read("f32"), r.read("u32")
+        f["n"] = r.read("u32")
+        f["points"] = [_vec3(r) for _ in range(f["n"])]
+    elif opcode == 36:
+        f["next_index"] = r.read("u32")
+    elif opcode == 37:
+        f["keep_server_moving"] = r.read("bool")
+    elif opcode == 38:
+        f["state"], f["sub_state"] = r.read("i32"), r.read("i32")
+    elif opcode == 39:
+        f["yaw"] = r.read("f32")
+    elif opcode == 40:
+        f["position_s"], f["position"], f["rotation"] = _vec3(r), _vec3(r), _vec3(r)
+        f["speed"], f["speed_y"] = r.read("f32"), r.read("f32")
+        f["state"], f["sub_state"] = r.read("i32"), r.read("i32")
+        f["record_enter_state"], f["is_swimming"] = r.read("bool"), r.read("bool")
+        count = r.read("i32")
+        f["path"] = [_vec3(r) for _ in range(max(count, 0))]
+        f["enter_state"] = r.read("bool")
+    elif opcode == 41:
+        f["position_s"], f["position"], f["angle_y"] = _vec3(r), _vec3(r), r.read("f32")
+        f["enter_state"] = r.read("bool")
+    elif opcode == 45:
+        f["inst"], f["key"] = r.read("u32"), r.read("u32")
+    if r.remaining():
+        raise ProtocolError(f"movement message {opcode} has {r.remaining()} bytes after its last field")
+    return f
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the movement requests)
+    if opcode in MOVEMENT_REQUESTS:
+        return decode_movement(opcode, payload)
+    return _decode_known_before_movement(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path):

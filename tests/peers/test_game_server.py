@@ -306,5 +306,37 @@ class FrameCutterTest(unittest.TestCase):
         self.assertEqual(got, [(7, b"abc", False), (5, b"abcd", True)])
 
 
+
+class MovementDecoderTest(unittest.TestCase):
+    """The movement requests by their layouts, built here byte by byte."""
+
+    def test_each_request_decodes_field_by_field_and_rejects_extra_bytes(self):
+        v = struct.pack("<3f", 1.0, 2.0, 3.0)
+        transform = v * 3 + struct.pack("<ffii??i", 5.0, 0.0, 0, 0, True, False, 1) + v
+        cases = {
+            35: (struct.pack("<I", 7) + v + v + v + struct.pack("<fII", 1.5, 5, 0),
+                 {"sync": 7, "tgt_pos": [1.0, 2.0, 3.0], "keep_dist": 1.5, "move_path_count": 5, "n": 0,
+                  "points": []}),
+            36: (struct.pack("<I", 7) + v + v + struct.pack("<I", 2), {"next_index": 2}),
+            37: (struct.pack("<I", 7) + v + v + b"\x01", {"keep_server_moving": True}),
+            38: (struct.pack("<ii", 1, 0), {"state": 1, "sub_state": 0}),
+            39: (struct.pack("<If", 7, 90.0), {"sync": 7, "yaw": 90.0}),
+            40: (struct.pack("<I", 7) + transform + b"\x00",
+                 {"sync": 7, "speed": 5.0, "path": [[1.0, 2.0, 3.0]], "enter_state": False,
+                  "record_enter_state": True}),
+            41: (struct.pack("<I", 7) + v + v + struct.pack("<f", 45.0) + b"\x01", {"angle_y": 45.0, "enter_state": True}),
+            45: (struct.pack("<II", 3, 9), {"inst": 3, "key": 9}),
+        }
+        for opcode, (payload, expected) in cases.items():
+            with self.subTest(opcode):
+                fields = game_server.decode_known(opcode, payload)
+                for key, value in expected.items():
+                    self.assertEqual(fields[key], value, key)
+                self.assertEqual("sync" in fields, opcode not in (38, 45))
+                with self.assertRaises(game_server.ProtocolError):
+                    game_server.decode_known(opcode, payload + b"\x00")
+                with self.assertRaises(game_server.ProtocolError):
+                    game_server.decode_known(opcode, payload[:-1])
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

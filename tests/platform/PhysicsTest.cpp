@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "platform/Colliders.h"
+#include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Transform.h"
@@ -71,6 +73,77 @@ TEST_F(PhysicsTest, RaysFindTheNearestShapeOfTheirLayers) {
     EXPECT_EQ(Physics::AddPlane({0, 0, 0}, {0, 0, 0}, 0), 0) << "a plane needs a normal";
     EXPECT_EQ(Physics::AddBox({0, 0, 0}, {1, -1, 1}, 0), 0);
     EXPECT_EQ(Physics::ShapeCount(), 2u);
+}
+
+TEST_F(PhysicsTest, HitsGiveTheFacingNormal) {
+    Physics::AddPlane({0, 0, 0}, {0, 1, 0}, 14);
+    Physics::AddBox({0, 1, 5}, {2, 2, 2}, 15);
+    struct Case {
+        const char* what;
+        Vector3 origin, direction, normal;
+    } cases[] = {
+        {"the ground from above", {1, 3, 1}, {0, -1, 0}, {0, 1, 0}},
+        {"the ground from below", {1, -3, 1}, {0, 1, 0}, {0, -1, 0}},
+        {"the box's near face", {0, 1, 0}, {0, 0, 1}, {0, 0, -1}},
+        {"the box's top, slanting down", {0, 4, 2.5f}, {0, -1, 1}, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plaf::RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, Physics::Infinity, -1, &hit));
+        ExpectNear(hit.normal, c.normal);
+        EXPECT_EQ(hit.collider, nullptr);
+    }
+}
+
+class SceneColliderTest : public scenetest::SceneTest {
+protected:
+    void SetUp() override { Physics::Clear(); }
+    void TearDown() override { Physics::Clear(); }
+};
+
+TEST_F(SceneColliderTest, ActiveCollidersAnswerThroughTheirTransformAndLayer) {
+    // A ground plane collider on layer 14 at y 1, and a crate on layer 15: its box of size 2 at
+    // local (0, 1, 0), the object at (0, 0, 10) scaled by 2 and turned 90 degrees about y.
+    plaf::GameObject* ground = plaf::GameObject::Create("ground");
+    ground->SetLayer(14);
+    ground->GetTransform().SetLocalPosition({0, 1, 0});
+    auto* plane = ground->AddComponent<plaf::GroundPlaneCollider>();
+    plaf::GameObject* crate = plaf::GameObject::Create("crate");
+    crate->SetLayer(15);
+    crate->GetTransform().SetLocalPosition({0, 0, 10});
+    crate->GetTransform().SetLocalScale({2, 2, 2});
+    crate->GetTransform().SetLocalRotation(plaf::Euler(0, 90, 0));
+    auto* box = crate->AddComponent<plaf::BoxCollider>();
+    box->center = {0, 1, 0};
+    box->size = {2, 2, 2};
+
+    plaf::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, Physics::Infinity, 1 << 14, &hit));
+    ExpectNear(hit.point, {3, 1, 0});
+    ExpectNear(hit.normal, {0, 1, 0});
+    EXPECT_EQ(hit.collider, plane);
+    EXPECT_EQ(hit.layer, 14);
+
+    // The crate spans z 8..12 and y 0..4 in the world: its near face first, then its top.
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, Physics::Infinity, -1, &hit));
+    ExpectNear(hit.point, {0, 3, 8});
+    ExpectNear(hit.normal, {0, 0, -1});
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_NEAR(hit.distance, 8, 1e-4);
+    ASSERT_TRUE(Physics::Raycast({1, 9, 11}, {0, -1, 0}, Physics::Infinity, 1 << 15, &hit));
+    ExpectNear(hit.point, {1, 4, 11});
+    ExpectNear(hit.normal, {0, 1, 0});
+
+    // Inactive or disabled colliders, and destroyed ones, answer nothing.
+    crate->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, Physics::Infinity, 1 << 15));
+    crate->SetActive(true);
+    box->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, Physics::Infinity, 1 << 15));
+    plane->SetEnabled(true);
+    plaf::GameObject::DestroyImmediate(ground);
+    EXPECT_FALSE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, Physics::Infinity, -1));
 }
 
 TEST(LookRotation, TurnsTheForwardAxisOntoTheDirectionWithUpKept) {

@@ -3,6 +3,7 @@
 #include "ResourceTestSupport.h"
 
 #include "platform/Bundle.h"
+#include "platform/BundleAssets.h"
 #include "platform/BundleTree.h"
 #include "platform/PackageArchive.h"
 
@@ -103,6 +104,26 @@ TEST_F(BundleFormatTest, BadEntriesThrowFormatErrorsNamingBundleAssetAndPlace) {
     }
     // 64 levels are fine.
     EXPECT_EQ(TakeOutError(BundleSpec(json::array({TemplateAsset("a", deep)})), "a"), "");
+}
+
+TEST_F(BundleFormatTest, AtlasesCarryTheirTextureSizeAndSpriteRectangles) {
+    json doc = {{"sprites", {"cs", "bcs", "dodge"}}, {"width", 256}, {"height", 128}, {"rects", {{0, 0, 60, 40}, {60, 0, 64, 40}}}};
+    auto bundle = Open(BundleSpec(json::array({Asset("tips", "atlas", doc)})));
+    ASSERT_TRUE(bundle);
+    auto atlas = std::dynamic_pointer_cast<plaf::Atlas>(bundle->LoadAsset("tips"));
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->textureWidth, 256);
+    EXPECT_EQ(atlas->textureHeight, 128);
+    EXPECT_EQ(atlas->SpriteRect("bcs"), (plaf::Vector4{60, 0, 64, 40}));
+    EXPECT_FALSE(atlas->SpriteRect("dodge")) << "a name without a rectangle";
+    EXPECT_FALSE(atlas->SpriteRect("atk_1"));
+
+    for (const json& rects : {json(7), json::array({json::array({1, 2, 3})}), json::array({json::array({1, 2, 3, "x"})})}) {
+        doc["rects"] = rects;
+        const std::string error = TakeOutError(BundleSpec(json::array({Asset("a", "atlas", doc)})), "a");
+        EXPECT_NE(error.find("asset 'a'"), std::string::npos) << rects.dump() << ": " << error;
+        EXPECT_NE(error.find("rect"), std::string::npos) << rects.dump() << ": " << error;
+    }
 }
 
 TEST_F(BundleFormatTest, BrokenFilesGiveNoBundleAndALoggedCause) {

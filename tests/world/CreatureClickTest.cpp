@@ -1,9 +1,11 @@
 // The creature click against the scripted game server over 127.0.0.1
 // (tests/peers/creature_click.json) with a recording window stack: the fortress state request,
 // the disabled NPC, the prompt dialogue, an error reply, a creature gone before the reply, the
-// function windows, the gossip query, the buff window's close and the altar sign request.
+// function windows, the gossip query, the buff window's close and the altar sign request; the
+// quest steps at an NPC (the submit window, the talk's completion with 141 and 186).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -11,11 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "data/ObjectProperties.h"
 #include "data/rows/MapRows.h"
 #include "data/rows/NpcFunctionRows.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/PromptPort.h"
+#include "features/guild/records/Gang.h"
 #include "net/PeerHarness.h"
+#include "platform/Audio.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/ComponentFactory.h"
 #include "platform/Layers.h"
@@ -30,6 +35,8 @@
 #include "ui/UiModule.h"
 #include "world/Creature.h"
 #include "world/CreatureTestSupport.h"
+#include "world/Hero.h"
+#include "world/HeroHooks.h"
 #include "world/NpcClickHooks.h"
 
 
@@ -38,6 +45,7 @@ namespace {
 using json = nlohmann::json;
 constexpr uint32_t kNpc = 9101;      // neutral NPC
 constexpr uint32_t kMonster = 9102;  // elite monster
+constexpr uint32_t kQuest = 501;     // conditions: submit items, talk (dialogue 55), kill
 
 class RecordingForm : public CodeShare::Form {
 public:
@@ -73,6 +81,14 @@ protected:
         layouts.push_back("creatures.layout");
         tables.push_back({"GlobalValue", json::array({{{"Id", 93}, {"u32Vals", json::array({0, 1})}}})});
         tables.push_back({"CharPrototype", json::array({creaturetest::Proto(kNpc, 0, 0), creaturetest::Proto(kMonster, 1, 0)})});
+        layouts.push_back("quests.layout");
+        auto condition = [](uint32_t type, json args) {
+            return json{{"conditionType", type}, {"conditionIds", json::array()}, {"conditionNum", 0},
+                        {"conditionArgs", std::move(args)}, {"conditionFlags", json::array()},
+                        {"forNavInfo", {{"objType", 0}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}}};
+        };
+        json conditions = json::array({condition(7, json::array()), condition(1, {0, 55}), condition(9, json::array())});
+        tables.push_back({"QuestPrototype", json::array({{{"questTypeID", kQuest}, {"questConditions", conditions}}})});
     }
 
     void SetUp() override {
@@ -120,6 +136,7 @@ protected:
         };
     }
     void TearDown() override {
+        HeroHooks::Get().Clear();
         CodeShare::FormManager::SetTemplateSource(nullptr);
         NpcClickHooks::Get().Clear();
         PromptPort::Get().Clear();
@@ -134,6 +151,15 @@ protected:
         c->m_Creature->SetS32Value(31, 1);  // neutral race
         return c;
     }
+    // The hero's level, read through its controller's unit (the hero itself here).
+    static void HeroLevel(int32_t level) {
+        Hero& hero = Hero::Instance();
+        static int controllerStand = 0;
+        hero.Controller(reinterpret_cast<HeroController*>(&controllerStand));
+        HeroHooks::Get().ControllerUnit = [](const HeroController&) -> const Unit* { return &Hero::Instance(); };
+        hero.SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), level);
+    }
+    MessageBox* TopBox() { return dynamic_cast<MessageBox*>(CodeShare::UIMainLayer::Instance()->TopForm()); }
     bool PumpUntil(const std::function<bool()>& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
@@ -299,4 +325,119 @@ TEST_F(CreatureClick, AltarsAndFunctionBranches) {
     npc->OnClickFunction();
     EXPECT_EQ(pushed, std::vector<std::string>{"NpcMutifunctionChatForm"});
     EXPECT_EQ(prompts.size(), 2u);
+}
+
+TEST_F(CreatureClick, LevelLimitsOfTheAltarAndTheBuffGiverAndTheGuildCreatorWithAGuild) {
+    CreatureController* npc = Npc(7, kNpc, 0);
+    NpcClickHooks::Get().HasAltarBattleView = [] { return true; };
+    NpcClickHooks::Get().AltarLeftCount = [](uint32_t) { return std::optional<int32_t>(1); };
+
+    // Below the level of global value 93 the altar's confirm prompts instead of signing.
+    HeroLevel(0);
+    npc->OnClickStateReply(0);
+    MessageBox* box = TopBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->ButtonPanel.Get()->ChildCount(), 2u);
+    const size_t before = prompts.size();
+    plaf::UiInput::Click(box->ButtonPanel.Get()->FindChild("btn_confirm"));
+    Step(0);
+    EXPECT_EQ(prompts.size(), before + 1);
+    CloseAll();
+
+    // A monster without altar entry goes on as a normal click.
+    NpcClickHooks::Get().AltarLeftCount = nullptr;
+    CreatureController* monster = Npc(8, kMonster, 0);
+    functions = {Function(1)};
+    pushed.clear();
+    monster->OnClickStateReply(0);
+    EXPECT_EQ(pushed, std::vector<std::string>{"NpcSmallChatForm"});
+    CloseAll();
+
+    // At the buff's level limit the window opens and its close plays the UI sound.
+    NpcClickHooks::Get().HasAltarBattleView = nullptr;
+    HeroLevel(1);
+    functions = {Function(13, 0, 1)};
+    npc->OnClickFunction();
+    CodeShare::Form* buff = CodeShare::UIMainLayer::Instance()->TopForm();
+    ASSERT_NE(buff, nullptr);
+    ASSERT_EQ(buff->GetGameObject()->Name(), "NpcSmallChatForm");
+    plaf::Audio::Instance().ClearPlays();
+    buff->m_onCloseCallBack();
+    ASSERT_EQ(plaf::Audio::Instance().Plays().size(), 1u);
+    EXPECT_EQ(plaf::Audio::Instance().Plays()[0].name, "voice_audio500");
+    CloseAll();
+
+    // Above the buff's level limit: the box with one button, no window.
+    HeroLevel(2);
+    functions = {Function(13, 0, 1)};
+    pushed.clear();
+    npc->OnClickFunction();
+    box = TopBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ButtonPanel.Get()->ChildCount(), 1u);
+    EXPECT_TRUE(std::find(pushed.begin(), pushed.end(), "NpcSmallChatForm") == pushed.end());
+    CloseAll();
+
+    // The guild creator of a hero with a guild opens the alliance window.
+    Hero::Instance().m_gang = std::make_unique<Gang>();
+    Hero::Instance().m_gang->m_selfGangId(41);
+    functions = {Function(11)};
+    pushed.clear();
+    npc->OnClickFunction();
+    EXPECT_EQ(pushed, std::vector<std::string>{"WarAllianceForm"});
+}
+
+TEST_F(CreatureClick, ExecuteQuestOpensTheSubmitWindowAndFinishesTheTalkWithTheBuff) {
+    nettest::ScriptedPeer peer(nettest::ReadPeerScript("creature_quest.json"));
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(PumpUntil([&] { return client.connects == 1; })) << peer.Output();
+    CreatureController* npc = Npc(7, kNpc, 0);
+    CreatureController* gone = Npc(8, kNpc, 0);
+    auto* quest = reinterpret_cast<QuestLog*>(0x10);
+    NpcClickHooks& h = NpcClickHooks::Get();
+    h.QuestTypeId = [](const QuestLog&) { return kQuest; };
+
+    // Submit items: the window gets the quest and this creature, then is redrawn at once.
+    int redrawsWhenSet = -1;
+    h.SetSubmitItemForm = [&](CodeShare::Form& form, QuestLog& q, ObjGUID id) {
+        EXPECT_EQ(&q, quest);
+        EXPECT_EQ(id, npc->Guid);
+        redrawsWhenSet = Form(&form)->redraws;
+    };
+    EXPECT_TRUE(npc->ExecuteQuest(*quest, 0));
+    RecordingForm* submit = Form(CodeShare::UIMainLayer::Instance()->TopForm());
+    ASSERT_NE(submit, nullptr);
+    EXPECT_EQ(submit->GetGameObject()->Name(), "SubmitItemForm");
+    ASSERT_GE(redrawsWhenSet, 0);
+    EXPECT_EQ(submit->redraws, redrawsWhenSet + 1);
+
+    // Talk: the dialogue of the condition; its completion sends 141, then 186 while the
+    // first buff function allows the hero's level (level 1: the first buff's limit 1 allows it, 0 does not, 5 does).
+    std::map<uint64_t, std::function<void()>> completions;
+    h.StartDialogue = [&](uint32_t questTypeId, uint32_t dialogue, std::function<void()> done, bool) {
+        EXPECT_EQ(questTypeId, kQuest);
+        EXPECT_EQ(dialogue, 55u);
+        completions[completions.count(npc->Guid.value) ? gone->Guid.value : npc->Guid.value] = std::move(done);
+    };
+    EXPECT_TRUE(npc->ExecuteQuest(*quest, 1));
+    EXPECT_TRUE(gone->ExecuteQuest(*quest, 1));
+    ASSERT_EQ(completions.size(), 2u);
+    functions = {Function(1), Function(13, 0, 1), Function(13, 0, 0)};
+    completions[npc->Guid.value]();
+    functions = {Function(13, 0, 0), Function(13, 0, 1)};
+    completions[npc->Guid.value]();
+    app->RemoveGameObject(gone->Guid);
+    completions[gone->Guid.value]();  // removed meanwhile: nothing
+    functions = {Function(13, 0, 5)};
+    completions[npc->Guid.value]();
+
+    // A kill condition and a condition past the end are not this controller's.
+    EXPECT_FALSE(npc->ExecuteQuest(*quest, 2));
+    EXPECT_FALSE(npc->ExecuteQuest(*quest, 3));
+
+    ASSERT_TRUE(Settle()) << peer.Output();
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    PumpUntil([&] { return std::chrono::steady_clock::now() > until; });
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }

@@ -31,6 +31,22 @@ inline nlohmann::json Proto(uint32_t id, uint32_t elite, uint32_t model, nlohman
     return row;
 }
 
+// A creature of prototype `entry` through message 62 at `position`, as the controller class
+// registered for type 9 makes it; its create block ends with the spawn id 700 + uid.
+inline CreatureController* SpawnCreature(AppGame& app, ObjGUID id, uint32_t entry,
+                                         std::array<float, 3> position = {0, 0, 0}) {
+    worldwire::UnitFields unit;
+    unit.entry = entry;
+    worldwire::LocatableFields located;
+    for (int i = 0; i < 3; ++i) located.position[i] = position[static_cast<size_t>(i)];
+    worldwire::BodyWriter block;
+    block.PropertyBody(9).LocatablePart(located).UnitPart(unit);
+    block.U32(700 + id.UID());
+    NetBuffer packet = worldtest::Packet(block);
+    app.SpawnGameObject(id, packet);
+    return app.GetController<CreatureController>(id);
+}
+
 class CreatureFixture : public unitctrl::UnitControllerTest {
 protected:
     void SetUp() override {
@@ -40,16 +56,7 @@ protected:
     }
     // A creature of prototype `entry` through message 62.
     CreatureController* Spawn(uint32_t uid, uint32_t entry, std::array<float, 3> position = {0, 0, 0}) {
-        worldwire::UnitFields unit;
-        unit.entry = entry;
-        worldwire::LocatableFields located;
-        for (int i = 0; i < 3; ++i) located.position[i] = position[static_cast<size_t>(i)];
-        worldwire::BodyWriter block;
-        block.PropertyBody(9).LocatablePart(located).UnitPart(unit);
-        block.U32(700 + uid);
-        NetBuffer packet = worldtest::Packet(block);
-        app->SpawnGameObject(Id(9, uid), packet);
-        return app->GetController<CreatureController>(Id(9, uid));
+        return SpawnCreature(*app, Id(9, uid), entry, position);
     }
 };
 

@@ -35,6 +35,7 @@
 #include "world/CombatLog.h"
 #include "world/ControllerHooks.h"
 #include "world/CreatureController.h"
+#include "world/CreatureTestSupport.h"
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
 #include "world/UnitControllerTestSupport.h"
@@ -307,16 +308,7 @@ protected:
     // A creature through the creature controller (its create block ends with the spawn id).
     CreatureController* RealCreature(uint32_t uid, uint32_t entry, std::array<float, 3> position = {0, 0, 0}) {
         ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
-        worldwire::UnitFields unit;
-        unit.entry = entry;
-        worldwire::LocatableFields located;
-        for (int i = 0; i < 3; ++i) located.position[i] = position[static_cast<size_t>(i)];
-        worldwire::BodyWriter block;
-        block.PropertyBody(9).LocatablePart(located).UnitPart(unit);
-        block.U32(700 + uid);
-        NetBuffer packet = worldtest::Packet(block);
-        app->SpawnGameObject(Id(9, uid), packet);
-        return app->GetController<CreatureController>(Id(9, uid));
+        return creaturetest::SpawnCreature(*app, Id(9, uid), entry, position);
     }
     TestPlayerController* PlayerAt(uint32_t uid) { return static_cast<TestPlayerController*>(OtherPlayer(uid)); }
 

@@ -1,8 +1,10 @@
 // The local player's quest-objective lists and their events, the finished counts, the start
-// of auto-questing and its refusals, the landmark test, the special-instance test and team
-// creation.
+// of auto-questing, its refusals and the message-box answers that start it, the landmark test,
+// the special-instance test and team creation.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +15,24 @@
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "ui/MessageBox.h"
+#include "world/HeroAutoWayHooks.h"
 #include "world/HeroQuestHooks.h"
 #include "world/HeroTestSupport.h"
 #include "world/LocatableController.h"
+#include "world/NpcClickHooks.h"
+#include "world/UnitController.h"
 #include "world/UnitTestSupport.h"
 
 namespace {
+
+constexpr uint32_t kKnownQuest = 78;
+
+// The hero's controller as a unit controller of a plain unit, to be killed.
+class HeroUnitController : public UnitController {
+public:
+    void SetData(std::shared_ptr<Locatable> data) { m_locatable = std::move(data); }
+};
 
 class HeroQuestTrack : public ::testing::Test {
 protected:
@@ -33,8 +47,9 @@ protected:
 
     HeroQuestTrack() {
         data.Load({{"LandmarkPoint", {{{"Id", 30}, {"map_id", 4}, {"map_type", 1}, {"x", 1.5}, {"y", 0}, {"z", 0}},
-                                      {{"Id", 31}, {"map_id", 5}, {"map_type", 1}, {"x", 0}, {"y", 0}, {"z", 0}}}}},
-                  {"spawns.layout"});
+                                      {{"Id", 31}, {"map_id", 5}, {"map_type", 1}, {"x", 0}, {"y", 0}, {"z", 0}}}},
+                   {"QuestPrototype", {{{"questTypeID", kKnownQuest}}}}},
+                  {"spawns.layout", "quests.layout"});
         scene = plaf::GameObject::Create("HeroController")->AddComponent<LocatableController>();
         AppWorldHooks::Get().HeroController = [this] { return scene; };
         GameStatePort::Get().MAPID = [this] { return mapId; };
@@ -49,11 +64,23 @@ protected:
         });
     }
     ~HeroQuestTrack() override {
+        if (boxes) plaf::GameObject::DestroyImmediate(boxes);
         AppWorldHooks::Get().Clear();
         GameStatePort::Get().Clear();
         PromptPort::Get().Clear();
     }
     Hero& hero() { return Hero::Instance(); }
+    // A message box (never shown) carrying `data`.
+    MessageBox* Box(MessageDataPtr data) {
+        if (!boxes) {
+            boxes = plaf::GameObject::Create("boxes");
+            boxes->SetActive(false);
+        }
+        auto* box = plaf::GameObject::Create("box", boxes)->AddComponent<MessageBox>();
+        box->data = std::move(data);
+        return box;
+    }
+    plaf::GameObject* boxes = nullptr;
 };
 
 } // namespace
@@ -127,4 +154,62 @@ TEST_F(HeroQuestTrack, SpecialInstancesAndTeamCreation) {
     EXPECT_FALSE(hero().CreateMyTeam("boss", 6)) << "a team exists";
     EXPECT_EQ(made, 1);
     EXPECT_EQ(hero().m_Team, herotest::OpaquePtr<Team>(&made));
+}
+
+TEST_F(HeroQuestTrack, GoToQuesterRefusesADeadHeroEvenForAKnownQuest) {
+    plaf::GameObject* object = plaf::GameObject::Create("HeroUnit");
+    auto* controller = object->AddComponent<HeroUnitController>();
+    auto unit = std::make_shared<Unit>(ObjectDef::OBJECT_TYPE::TYPE_UNIT);
+    controller->SetData(unit);
+    AppWorldHooks::Get().HeroController = [controller] { return controller; };
+    unit->SetIsDead(true);
+    hero().GoToQuester(kKnownQuest, false);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(log.Contains("GotoQuestFail:Player Dead or Flaying"));
+    unit->SetIsDead(false);
+    hero().GoToQuester(kKnownQuest, false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"break", "auto 0 78"}));
+}
+
+TEST_F(HeroQuestTrack, TrackingAndTheMessageBoxAnswersStartAutoQuesting) {
+    auto* quest = herotest::OpaquePtr<QuestLog>(&mapId);
+    HeroQuestHooks::Get().QuestLogByClass = [&](uint32_t flag) { return flag == 3 ? quest : nullptr; };
+    NpcClickHooks::Get().QuestTypeId = [&](const QuestLog& q) { return &q == quest ? kKnownQuest : 0u; };
+    HeroAutoWayHooks& a = HeroAutoWayHooks::Get();
+    a.EndFollowLeader = [this](HeroController&) { calls.push_back("end follow leader"); };
+    a.ChangeLeader = [this](Team&, ObjGUID leader) { calls.push_back("change leader " + std::to_string(leader.value)); };
+
+    EXPECT_FALSE(hero().TrackQuestByType(4));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(hero().TrackQuestByType(3));
+    EXPECT_EQ(calls, (std::vector<std::string>{"break", "auto 0 78"}));
+
+    // The quest id in the first parameter; a box without one does nothing.
+    calls.clear();
+    auto params = std::make_shared<MessageDataParams>();
+    params->Params().push_back(kKnownQuest);
+    params->Params().push_back(std::string("ignored"));
+    hero()._AutoTrackOk(Box(params));
+    hero()._AutoTrackOk(Box(std::make_shared<MessageDataParams>()));
+    hero()._AutoTrackOk(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"break", "auto 0 78"}));
+
+    // The quest of the box; the leader's follow ends only with a controller, the leader
+    // change only with a team.
+    calls.clear();
+    MessageBox* box = Box(std::make_shared<Hero::QuestMessageBox>(quest));
+    hero().LevelTeam(box);
+    hero().TempLevelTeam(box);
+    hero().TempLevelTeamAndChangeLeader(box);
+    int controllerStand = 0, teamStand = 0;
+    hero().Controller(herotest::OpaquePtr<HeroController>(&controllerStand));
+    hero().TempLevelTeam(box);
+    hero().m_Team = herotest::OpaquePtr<Team>(&teamStand);
+    hero().TempLevelTeamAndChangeLeader(box);
+    hero().LevelTeam(Box(std::make_shared<Hero::QuestMessageBox>(nullptr)));
+    EXPECT_EQ(calls, (std::vector<std::string>{"break", "auto 0 78", "break", "auto 0 78", "break", "auto 0 78",
+                                               "end follow leader", "break", "auto 0 78", "change leader 0",
+                                               "end follow leader", "break", "auto 0 78"}));
+    hero().Controller(nullptr);
+    hero().m_Team = nullptr;
 }

@@ -3,12 +3,15 @@
 // health bar.
 #include <gtest/gtest.h>
 
+#include "app/MPEventArgs.h"
 #include "app/MPETypes.h"
 #include "data/DataManager.h"
 #include "data/ObjectDef.h"
+#include "features/guild/records/Gang.h"
 #include "platform/BundleAssets.h"
 #include "platform/Transform.h"
 #include "platform/ui/TextMesh.h"
+#include "platform/ui/UiDump.h"
 #include "ui/text/TextMeshEffects.h"
 #include "world/Creature.h"
 #include "world/Hero.h"
@@ -224,6 +227,114 @@ TEST_F(TextIconContentTest, VietnameseNamesCarryTheVipLevel) {
     Step();
     EXPECT_EQ(own->nameMesh->Text(), "VIP0 Ann") << "the local player's plate is rewritten on 290";
     EXPECT_EQ(other->nameMesh->Text(), Tag(other->nameColor) + "VIP0 Bob</color>");
+    DataManager::Instance().eLang = DataManager::ELang::eLangZH;
+}
+
+TEST_F(TextIconContentTest, PlayerPlateInTheDump) {
+    TestController* ann = PlayerObject(2, "Ann");
+    auto* plate = Built<PlayerIconBuilder>(ann);
+    const std::string name = Tag(plate->nameColor) + "Ann</color>";
+    const std::string hp = "<sprite=\"yurk_UnitHeadIcon\" name=\"hp_bg\">\\r<sprite=\"yurk_UnitHeadIcon\" index=19>";
+    // Without a guild the flag is switched off; the loot mark is built inactive.
+    EXPECT_EQ(plaf::UiDump::Children(*plate->GetGameObject(), 0),
+              "title [TextMesh 48.00 (56.00, 118.00, 0.00) \"\"]\n"
+              "name [TextMesh 24.00 (0.00, 73.00, 0.00) \"" + name + "\"]\n"
+              "gangInfo\n"
+              "  gang [TextMesh 24.00 (-100.00, 0.00, 0.00) \"\"]\n"
+              "SeizeCamp [TextMesh 24.00 (0.00, 0.00, 0.00) \"<sprite=\"yurk_UnitHeadIcon\" name=\"seize_blue\"> 蓝方\" hidden]\n"
+              "Hp [TextMesh 24.00 (102.00, -5.00, 0.00) \"" + hp + "\"]\n");
+
+    // A guild without a flag (a player's flag is always empty) changes nothing; an empty
+    // guild switches the flag off again and keeps the guild line's text.
+    plate->GetGameObject()->FindByPath("gangInfo/gangSprite")->SetActive(true);
+    Data<Player>(ann)->m_gang = std::make_unique<Gang>();
+    Data<Player>(ann)->m_gang->m_selfGangName("Wolves");
+    plate->gangBuilder = "kept";
+    plate->ShowGang(*Data<Player>(ann));
+    EXPECT_EQ(plate->gangBuilder, "kept");
+    EXPECT_TRUE(plate->GetGameObject()->FindByPath("gangInfo/gangSprite")->ActiveSelf());
+    Data<Player>(ann)->m_gang->m_selfGangName("");
+    plate->ShowGang(*Data<Player>(ann));
+    EXPECT_FALSE(plate->GetGameObject()->FindByPath("gangInfo/gangSprite")->ActiveSelf());
+    EXPECT_EQ(plate->gangBuilder, "kept");
+}
+
+TEST_F(TextIconContentTest, ATeamMatesHealthGoesToTheTeam) {
+    int teamStand = 0;
+    Hero::Instance().m_Team = reinterpret_cast<Team*>(&teamStand);
+    Hero::Instance().SetGuid(Id(10, 9));
+    std::vector<std::pair<uint32_t, int32_t>> written;
+    UnitIconHooks::Get().SetTeamMemberLastPercHP = [&](Team& team, ObjGUID player, int32_t perc) {
+        EXPECT_EQ(&team, Hero::Instance().m_Team);
+        written.emplace_back(player.UID(), perc);
+        return player.UID() == 3;
+    };
+    int teamUpdates = 0;
+    bus.AddEventHandlerOfObj(this, MPETypes::TEAM_UPDATE, [&](const MPEventArgs&) { ++teamUpdates; });
+
+    auto* mate = Built<PlayerIconBuilder>(PlayerObject(3, "Mate", 67));  // 67 / 120
+    Built<PlayerIconBuilder>(PlayerObject(4, "Stranger"));
+    Built<PlayerIconBuilder>(PlayerObject(9, "Me"));
+    Step();
+    ASSERT_FALSE(written.empty());
+    for (const auto& [uid, perc] : written) {
+        EXPECT_NE(uid, 9u) << "never for the local player's own plate";
+        if (uid == 3) {
+            EXPECT_EQ(perc, 55) << "the integer part of 55.8";
+        }
+    }
+    const int before = teamUpdates;
+    EXPECT_GT(before, 0);
+    mate->ShowHpValue();
+    Step();
+    EXPECT_EQ(teamUpdates, before + 1) << "one TEAM_UPDATE per write to a listed member";
+    bus.RemoveAllMPEventHandlerOfObj(this);
+    Hero::Instance().m_Team = nullptr;
+}
+
+TEST_F(TextIconContentTest, TheFillTurnsHostileByTheAttackCheckOnceASecond) {
+    bool canAttack = true;
+    LocatableController* asked = nullptr;
+    UnitIconHooks::Get().CheckUnitCanAttack = [&](LocatableController& target) {
+        asked = &target;
+        return canAttack;
+    };
+    TestController* foe = PlayerObject(5, "Foe");
+    auto* plate = Built<PlayerIconBuilder>(foe);
+    plate->m_TimerForCheckHpBarColor = 0;
+    Step(0.5);
+    EXPECT_EQ(plate->hpSpriteIndex, 19) << "not before a second has passed";
+    Step(0.5);
+    EXPECT_EQ(plate->hpSpriteIndex, 50);
+    EXPECT_EQ(asked, foe);
+    EXPECT_NE(plate->hpMesh->Text().find("index=19"), std::string::npos) << "shown at the next ShowHpValue";
+    plate->ShowHpValue();
+    EXPECT_NE(plate->hpMesh->Text().find("index=50"), std::string::npos);
+    canAttack = false;
+    Step(1);
+    EXPECT_EQ(plate->hpSpriteIndex, 19);
+
+    // No check while the health mesh is off.
+    canAttack = true;
+    plate->hpMesh->GetGameObject()->SetActive(false);
+    Step(1);
+    EXPECT_EQ(plate->hpSpriteIndex, 19);
+}
+
+TEST_F(TextIconContentTest, TheVipRewriteTakesTheVipManagersLevel) {
+    DataManager::Instance().eLang = DataManager::ELang::eLangVN;
+    int vipStand = 0;
+    Hero::Instance().m_VipManager = std::shared_ptr<VipManager>(reinterpret_cast<VipManager*>(&vipStand), [](VipManager*) {});
+    UnitIconHooks::Get().VipManagerLevel = [&](const VipManager& vip) {
+        EXPECT_EQ(&vip, Hero::Instance().m_VipManager.get());
+        return 7;
+    };
+    Hero::Instance().SetGuid(Id(10, 2));
+    auto* own = Built<PlayerIconBuilder>(PlayerObject(2, "Ann"));
+    bus.AddNewEvent(MPETypes::GET_VIP_INFO);
+    Step();
+    EXPECT_EQ(own->nameMesh->Text(), "VIP7 Ann");
+    Hero::Instance().m_VipManager.reset();
     DataManager::Instance().eLang = DataManager::ELang::eLangZH;
 }
 

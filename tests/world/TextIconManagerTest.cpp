@@ -243,4 +243,15 @@ TEST_F(TextIconManagerTest, AForcedPlateStaysShownForTenSeconds) {
     EXPECT_FALSE(Visible(b)) << "after ten seconds the distance decides again";
 }
 
+TEST_F(TextIconManagerTest, TheWindowFromTheBundleKeepsTheOtherManager) {
+    CodeShare::UIMainLayer::Instance()->PushForm("UnitIcon2DView2", nullptr);
+    UnitIcon2DManager2* pushed = UnitIcon2DManager2::Instance();
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_NE(pushed, textPlates);
+    EXPECT_EQ(pushed->GetGameObject()->Name(), "UnitIcon2DView2");
+    EXPECT_EQ(pushed->GetFormType(), CodeShare::FormType::FORM_TYPE_UNIT_ICON_2D_VIEW);
+    EXPECT_EQ(pushed->PlayerColorRed, (plaf::UiColor{1, 0, 0, 1}));
+    EXPECT_EQ(UnitIcon2DManager::Instance(), manager) << "the widget plates' window stays the plate manager";
+}
+
 } // namespace

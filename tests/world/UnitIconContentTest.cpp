@@ -15,6 +15,7 @@
 #include "ui/text/ColorTools.h"
 #include "world/Companion.h"
 #include "world/Creature.h"
+#include "world/HealthHooks.h"
 #include "world/Hero.h"
 #include "world/Player.h"
 #include "world/StaticObject.h"
@@ -204,7 +205,7 @@ TEST_F(UnitIconContentTest, InThePhantomTempleTheSideColoursTheNameAndTheSiegeWa
 
     WorldHooks::Get().InstanceGuid = nullptr;
     UnitIconHooks& hooks = UnitIconHooks::Get();
-    hooks.SiegeWarStatus = [] { return 5; };
+    HealthHooks::Get().SiegeWarStatus = [] { return 5; };
     hooks.SiegeWarAttackerSide = [] { return 1; };
     hooks.SiegeWarWinAttacker = [](uint32_t gang) { return gang == 42 ? std::optional<int32_t>(2) : std::optional<int32_t>(1); };
     TestController* attacker = PlayerObject(4, "Siege");

@@ -1,5 +1,8 @@
 #include "platform/ui/TextMesh.h"
 
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+
 namespace plaf {
 
 void TextMeshText::SetText(const std::string& text) {
@@ -27,6 +30,17 @@ void TextMeshText::UpdateVertexData(int flags) {
     if (flags & Colors32) ++mColorUploads;
     if (flags & UVs) ++mUVUploads;
     if (flags & Vertices) ++mVertexUploads;
+}
+
+std::string TextMeshText::DumpTag() const {
+    std::string text;
+    for (char c : mText) text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+    const Vector3& p = GetTransform().LocalPosition();
+    const Vector3& scale = GetTransform().LocalScale();
+    std::string tag = "[TextMesh " + FormatUiNumber(fontSize) + " (" + FormatUiNumber(p.x) + ", " + FormatUiNumber(p.y) + ", " +
+                      FormatUiNumber(p.z) + ") \"" + text + "\"";
+    if (scale.x == 0 && scale.y == 0 && scale.z == 0) tag += " hidden";
+    return tag + "]";
 }
 
 } // namespace plaf

@@ -1,7 +1,9 @@
 // The text-mesh renderer's text (head plates): per character its visibility, material and
 // first vertex; per material the mesh's vertices, UVs and 8-bit colours; and the uploads of
 // changed vertex data, counted. A character's quad is its four vertices from its first:
-// +0 bottom left, +1 top left, +2 top right, +3 bottom right.
+// +0 bottom left, +1 top left, +2 top right, +3 bottom right. The window dump shows it as
+// [TextMesh <font size> (<local position>) "<text>"] (a carriage return as \r), with
+// " hidden" while its object's scale is 0; inactive meshes are not listed.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/ui/Widget.h"
 
 namespace plaf {
 
@@ -18,7 +21,7 @@ class Material;
 
 enum class TextAlignment { Unset = 0, Bottom = 1, BottomLeft = 2 };
 
-class TextMeshText : public Component {
+class TextMeshText : public Component, public UiDumpable {
 public:
     struct CharacterInfo {
         bool isVisible = true;
@@ -52,6 +55,7 @@ public:
     int ColorUploads() const { return mColorUploads; }
     int UVUploads() const { return mUVUploads; }
     int VertexUploads() const { return mVertexUploads; }
+    std::string DumpTag() const override;
 
 private:
     std::string mText;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Utf8Encode.h"
 
 namespace plaf {
@@ -240,5 +241,31 @@ std::optional<std::string> Label::GetNameBeforeUrlAtPosition(const Vector3& worl
 }
 
 std::string Label::DumpTag() const { return "[Label \"" + mText + "\"]"; }
+
+namespace {
+TextureWidget::Loader& TextureLoader() {
+    static TextureWidget::Loader loader;
+    return loader;
+}
+} // namespace
+
+void TextureWidget::SetLoader(Loader loader) { TextureLoader() = std::move(loader); }
+
+void TextureWidget::LoadTexture(const std::string& path, LoadDone done) {
+    Ref<TextureWidget> self(this);
+    auto finish = [self, path, done = std::move(done)](bool found) {
+        TextureWidget* widget = self.Get();
+        if (!widget) return;
+        if (found) {
+            widget->textureName = path;
+            widget->MarkAsChanged();
+        } else {
+            Log::Warning("picture not found: " + path);
+        }
+        if (done) done();
+    };
+    if (TextureLoader()) TextureLoader()(path, std::move(finish));
+    else finish(false);
+}
 
 } // namespace plaf

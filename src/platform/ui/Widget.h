@@ -2,6 +2,7 @@
 // texture widgets. They hold state only; nothing is drawn.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,9 +79,23 @@ private:
 };
 
 // A widget that shows a texture by name (the texture data belongs to the resource side).
-class TextureWidget : public Widget {
+// It can also load a picture by path: the resource side reads it and the load completes in
+// a later frame; a missing picture keeps the one shown. The dump shows the path.
+class TextureWidget : public Widget, public UiDumpable {
 public:
+    using LoadDone = std::function<void()>;
+    // Reads the picture at `path` and reports, later, whether it was found.
+    using Loader = std::function<void(const std::string& path, std::function<void(bool found)> done)>;
+
     std::string textureName;
+
+    // Shows the picture at `path` once it has loaded, then calls `done` (also when it is
+    // missing, after one warning). Nothing is called once the widget is destroyed.
+    void LoadTexture(const std::string& path, LoadDone done);
+    std::string DumpTag() const override { return "[Texture " + textureName + "]"; }
+
+    // Installed by the resource side; without one every picture is missing.
+    static void SetLoader(Loader loader);
 };
 
 // An emoticon of the label's text: a character sequence drawn as one sprite.

@@ -8,17 +8,21 @@
 #include "platform/HookSlot.h"
 #include "platform/Math.h"
 
-// One auto-way run as a link describes it.
+// One auto-way run: the pending target of the hero's automatic movement (a link's run, a run
+// to a world object). Clean() brings every field back to its start value.
 class MoveToAction {
 public:
-    enum class MoveToType : int32_t { MOVE_TO_MAP = 18 };
+    enum class MoveToType : int32_t { MOVE_TO_LOCATABLE = 5, MOVE_TO_MAP = 18 };
 
     MoveToAction() = default;
-    void Clean() {}
+    void Clean() { *this = MoveToAction(); }
 
-    uint32_t NpcId = 0;
+    uint64_t NpcId = 0;  // the target world object's id (0: none)
     MoveToType MoveType = MoveToType::MOVE_TO_MAP;
     bool useSpellTeleprot = false;
+    float destRadius = 0;
+    plaf::Vector3 destPosition{};
+    InstGUID AutoTargetInstanceID;
 };
 
 struct HeroControllerPort : plaf::HookGroupOf<HeroControllerPort> {

@@ -1,0 +1,155 @@
+#include "control/MovementMessages.h"
+
+#include <algorithm>
+
+#include "control/MoveProver.h"
+#include "control/MovementComponent.h"
+#include "control/PlayerController.h"
+#include "net/GameSession.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "world/Hero.h"
+#include "world/PathMoveComponent.h"
+
+namespace {
+
+template <class Message> void Send(const Message& message) {
+    if (GameSession* session = GameSession::Instance()) session->SendMessage(message);
+}
+
+uint32_t SyncNumber() { return MoveProver::Instance().SpeedSyncInst(); }
+
+plaf::Vector3 Xyz(const plaf::Vector4& v) { return {v.x, v.y, v.z}; }
+
+} // namespace
+
+void NetworkTransform::Read(NetBuffer& buffer) {
+    buffer.Read(positionS);
+    buffer.Read(position);
+    buffer.Read(rotation);
+    buffer.Read(speed);
+    buffer.Read(speedY);
+    buffer.Read(state);
+    buffer.Read(subState);
+    buffer.Read(enterState);
+    buffer.Read(isSwimming);
+    const int32_t count = buffer.Read<int32_t>();
+    // Points are read one by one: a count larger than the packet runs out of bytes first.
+    for (int32_t i = 0; i < count; ++i) {
+        plaf::Vector3 point;
+        buffer.Read(point);
+        path.push_back(point);
+    }
+}
+
+plaf::Quaternion NetworkTransform::Rotation() const { return plaf::Euler(0, rotation.y, 0); }
+
+void NetworkTransform::Reset() {
+    path.clear();
+    rotation = {};
+    position = {};
+    speed = 0;
+    speedY = 0;
+    state = 0;
+    subState = 0;
+    enterState = true;
+}
+
+NetworkTransform NetworkTransform::FromTransform(bool bMoveStop, const Hero& hero) {
+    NetworkTransform record;
+    const auto* controller = hero.GetController<PlayerController>();
+    MovementComponent* movement = controller ? controller->Movement() : nullptr;
+    if (controller) record.positionS = controller->PositionReal();
+    if (movement) {
+        record.position = Xyz(movement->m_MoveData);
+        record.AngleY(movement->m_MoveData.w);
+        record.speedY = movement->GetYSpeed();
+    }
+    if (!movement || bMoveStop) {
+        record.speed = 0;
+        record.speedY = 0;
+    } else {
+        record.speed = movement->GetRealSpeed();
+    }
+    return record;
+}
+
+NetworkPosition NetworkPosition::FromTransform(const Hero& hero) {
+    NetworkPosition record;
+    const auto* controller = hero.GetController<PlayerController>();
+    if (!controller) return record;
+    record.positionS = controller->PositionReal();
+    if (const MovementComponent* movement = controller->Movement()) record.position = Xyz(movement->m_MoveData);
+    record.angleY = MovementComponent::ModelYaw(*controller);
+    return record;
+}
+
+void SendHeroMovePathStart() {
+    Hero& hero = Hero::Instance();
+    const PathMoveComponent& mover = hero.GetPathMoveComponent();
+    CMsgMovePathStart message;
+    message.speedSyncInst = SyncNumber();
+    message.position = hero.GetNetPosition();
+    message.direction = hero.GetNetDirection();
+    message.path.tgtPos = mover.TargetPosition();
+    message.path.keepDist = mover.KeepDistance();
+    message.path.movePathCount = mover.PathCount();
+    const std::vector<plaf::Vector3>& points = mover.Points();
+    if (mover.PathCount() < points.size())
+        message.path.points.assign(points.begin() + static_cast<std::ptrdiff_t>(mover.PathCount()), points.end());
+    Send(message);
+}
+
+void SendHeroMovePathSync() {
+    Hero& hero = Hero::Instance();
+    CMsgMovePathSync message;
+    message.speedSyncInst = SyncNumber();
+    message.position = hero.GetNetPosition();
+    message.direction = hero.GetNetDirection();
+    message.movePathCount = hero.GetPathMoveComponent().PathCount();
+    Send(message);
+}
+
+void SendHeroMovePathStop(bool isKeepServerMoving) {
+    const Hero& hero = Hero::Instance();
+    CMsgMovePathStop message;
+    message.speedSyncInst = SyncNumber();
+    message.position = hero.GetNetPosition();
+    message.direction = hero.GetNetDirection();
+    message.isKeepServerMoving = isKeepServerMoving;
+    Send(message);
+}
+
+void SendPlayerFlyState(int32_t state, int32_t subState) {
+    CMsgMoveFly message;
+    message.state = state;
+    message.subState = subState;
+    Send(message);
+}
+
+void SendPlayerTurn() {
+    CMsgMoveTurn message;
+    message.speedSyncInst = SyncNumber();
+    if (const auto* controller = Hero::Instance().GetController<PlayerController>()) {
+        plaf::GameObject* model = controller->m_MeshObject.Get();
+        const plaf::Transform& transform = model ? model->GetTransform() : controller->GetTransform();
+        message.yaw = transform.LocalEulerAngles().y;
+    }
+    Send(message);
+}
+
+void SendPlayerMovementSync(bool bMoveStop, bool enterState) {
+    CMsgMoveSync message;
+    message.speedSyncInst = SyncNumber();
+    message.transform = NetworkTransform::FromTransform(bMoveStop, Hero::Instance());
+    message.enterState = enterState;
+    Send(message);
+}
+
+void SendPlayerMovementStop(bool enterState) {
+    CMsgMoveStop message;
+    message.speedSyncInst = SyncNumber();
+    message.position = NetworkPosition::FromTransform(Hero::Instance());
+    message.enterState = enterState;
+    Send(message);
+}
