@@ -41,6 +41,13 @@ void Install() {
     gFills.Fill(HeroRuleHooks::Get().InstanceUID, [] { return State().UID(); });
     // Entering from the character select window starts with the default camera distance.
     gFills.Fill(FrontendHooks::Get().SetInWorldCameraDistance, [](float distance) { State().CameraDistance(distance); });
+    // The character create window's name pools are the in-world state's.
+    gFills.Fill(FrontendHooks::Get().InitRandomName, [] {
+        GameState& state = State();
+        state.InitRandomName();
+        return RandomNamePools{{state.mMaleFirstName, state.mMaleSecondName, state.mFamaleFirstName,
+                                state.mFamaleSecondName, state.mSymbols}};
+    });
     if (GameSession* session = GameSession::Instance())
         session->onDisconnected = [](KConnection::CloseConnectionBy) { State().IsInWorld = false; };
     // The hero's movement: the granted speed and its sync number, the move vector cleared.

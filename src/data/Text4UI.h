@@ -34,6 +34,14 @@ enum class Text4UI : uint32_t {
     CHOOSE_DELETE_ROLE = 16701,
     ROLE_NUM_MAX = 16703,
     DELETE_RESET_CHARACTER_STATE = 18213,
+    // --- the character create window and the registration window ---
+    LoginForm_DateFormatNotCorrect = 114,
+    LoginForm_EmailFormatNotCorrect = 115,
+    LoginForm_MustInputNecessary = 116,
+    Common_Success = 865,
+    ScriptText366 = 6265,
+    ROLECREATOR_LEVEL_EONUGH = 18210,
+    ROLECREATOR_ITEM_EONUGH = 18211,
     // --- the customer-service complaint form ---
     CUSTOMER_SERVICE_SEND_SUCCESS = 17508,
     CUSTOMER_SERVICE_NULL = 17509,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/RandomNamePools.h"
 #include "platform/HookSlot.h"
 
 class GC_CharacterItem;
@@ -64,4 +65,9 @@ struct FrontendHooks : plaf::HookGroupOf<FrontendHooks> {
     HOOK_SLOT(OnHookSurplusTime, std::string());
     // OffLineOnHookMgr::onHookMapId; default 0 (no hosting map).
     HOOK_SLOT(OnHookMapId, uint32_t());
+
+    // --- the character create window ---
+    // The name pools rebuilt by their owner (GameState::InitRandomName); default: the front
+    // end builds them from the random name table the same way.
+    HOOK_SLOT(InitRandomName, RandomNamePools());
 };

@@ -11,7 +11,9 @@
 #include "frontend/GameServerLogin.h"
 #include "frontend/PlafPlugin.h"
 #include "frontend/PowerSavingForm.h"
+#include "frontend/RoleCreatorForm.h"
 #include "frontend/SettingForm.h"
+#include "frontend/SignInView.h"
 #include "frontend/SplashForm.h"
 #include "frontend/SystemSettingWindow.h"
 #include "frontend/wupa_QualitySelectorForm.h"
@@ -55,6 +57,9 @@ void Install() {
     // The device statistics poster, on the start-up object.
     gFills.Fill(StartUpHooks::Get().AddDeviceStatistics,
                 [](plaf::GameObject& start) { start.AddComponent<CollectionData>(); });
+    // The character create window with its cells, and the registration window.
+    RoleCreatorForm::Register();
+    SignInView::Register();
     // The credits view (opened from the login window).
     DevTeamInfoView::Register();
 }

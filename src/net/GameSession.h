@@ -63,6 +63,8 @@ public:
     void SendLoginCharacter(uint32_t playerID);
     void SendDeleteCharacter(uint32_t playerID);
     void SendCreatePlayerRole();
+    // 14, one-way: a new character with that name and career.
+    void SendCreateCharacter(const std::string& name, uint8_t career);
     // RPC 879; onReceive(reply, err, eof) runs once on the main thread, the reply holds an i64 time.
     void SendGetDeleteResetCharacterState(uint32_t playerID,
                                           std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);

@@ -9,5 +9,13 @@ struct CMsgGuildApply : NetMessage {
     NET_MESSAGE(CMsgGuildApply, CMSG_GUILD_APPLY, CMSGGUILDAPPLY_FIELDS)
 };
 
+// 14: creates a character of a career with a name; the server answers 15.
+struct CMsgCharacterCreate : NetMessage {
+#define CMSGCHARACTERCREATE_FIELDS(F) \
+    F(name, string)                  \
+    F(career, u8)
+    NET_MESSAGE(CMsgCharacterCreate, CMSG_CHARACTER_CREATE, CMSGCHARACTERCREATE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
-using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply>;
+using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate>;

@@ -10,6 +10,7 @@
 #include "data/rows/AttributeEnums.h"
 #include "data/rows/CreatureEnums.h"
 #include "data/rows/CreatureRows.h"
+#include "frontend/HeroCreateData.h"
 #include "ui/UIItemData.h"
 #include "world/UnitEnums.h"
 
@@ -54,12 +55,6 @@ class CharBrief : public CodeShare::UIItemData {
 public:
     uint8_t m_nClass = 0;
     uint8_t m_nLevel = 0;
-};
-
-// One career on the character creation window.
-class HeroCreateData : public CodeShare::UIItemDataT<HeroCreateInfo> {
-public:
-    using UIItemDataT::UIItemDataT;
 };
 
 // The creature type vocabularies.

@@ -88,7 +88,7 @@ void LoginTest::LoadTables(uint32_t recommended) {
     auto text = [](uint32_t id, const std::string& t) {
         return json{{"stringID", (1ull << 32) | id}, {"stringEN", t}, {"stringCN", t}, {"stringVN", t}};
     };
-    for (uint32_t id : {110u, 111u, 120u, 121u, 122u, 123u, 124u, 802u, 811u, 6262u, 6263u, 6264u, 16103u, 18301u})
+    for (uint32_t id : {110u, 111u, 114u, 115u, 116u, 120u, 121u, 122u, 123u, 124u, 802u, 811u, 6262u, 6263u, 6264u, 16103u, 18301u})
         texts.push_back(text(id, "c" + std::to_string(id)));
     texts.push_back(text(203, "c203 {0}"));
     texts.push_back(text(132, "c132 {0} {1}"));

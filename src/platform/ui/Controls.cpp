@@ -50,14 +50,19 @@ void InputField::SetValue(std::string value) {
 std::string InputField::DumpTag() const {
     std::string tag = "[Input \"" + ShownValue() + "\"";
     if (byteLimit > 0) tag += " bytes<=" + std::to_string(byteLimit);
+    if (mValue.empty() && !placeholder.empty()) tag += " placeholder=\"" + placeholder + "\"";
     return tag + "]";
 }
 
 std::string InputField::Validate(const std::string& typed) const {
     if (validation == Validation::None) return typed;
+    const bool letters = validation == Validation::Alphanumeric;
     std::string kept;
-    for (char c : typed)
-        if (c >= '0' && c <= '9') kept += c;
+    for (char c : typed) {
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (digit || (letters && letter)) kept += c;
+    }
     return kept;
 }
 

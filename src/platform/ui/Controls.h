@@ -30,8 +30,8 @@ private:
 
 class InputField : public Component, public UiDumpable {
 public:
-    // What typed text may hold: anything, or decimal digits only.
-    enum class Validation { None = 0, UnsignedInteger = 1 };
+    // What typed text may hold: anything, decimal digits only, or ASCII letters and digits.
+    enum class Validation { None = 0, UnsignedInteger = 1, Alphanumeric = 2 };
 
     bool isPassword = false;
     Validation validation = Validation::None;
@@ -39,6 +39,8 @@ public:
     // The most UTF-8 bytes the text may hold (0: no limit); a longer value, typed or set by
     // code, is cut after the last whole character that fits.
     int byteLimit = 0;
+    // Shown (and dumped) while the text is empty.
+    std::string placeholder;
     std::vector<std::function<void(const std::string&)>> onChange;
     std::vector<std::function<void(const std::string&)>> onSubmit;
 

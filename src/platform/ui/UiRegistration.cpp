@@ -96,6 +96,7 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("characterLimit", &InputField::characterLimit)
         .Field("byteLimit", &InputField::byteLimit)
         .Field("validation", &InputField::validation)
+        .Field("placeholder", &InputField::placeholder)
         .Property<std::string>("value", [](const InputField& i) { return i.Value(); },
                                [](InputField& i, const std::string& v) { i.SetValue(v); });
     {

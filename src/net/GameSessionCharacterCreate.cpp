@@ -1,0 +1,10 @@
+// The character create request of the game session.
+#include "net/GameSession.h"
+#include "net/RequestMessages.h"
+
+void GameSession::SendCreateCharacter(const std::string& name, uint8_t career) {
+    CMsgCharacterCreate request;
+    request.name = name;
+    request.career = career;
+    SendMessage(request);
+}
