@@ -32,9 +32,9 @@ public:
 class SignInViewTest : public LoginTest {
 protected:
     void SetUp() override {
+        HudModule::Install();  // before the fixture's prompt recorder takes the prompt slot
         LoginTest::SetUp();
         LoadTables();
-        HudModule::Install();
         plaf::ComponentFactory::Instance().Register<StandInLoginForm>("StandInLoginForm");
         box = MakeWaitingBoxTemplate();
         const std::string out = dir + "/gui.plaf3d";
