@@ -14,6 +14,7 @@
 #include "combat/model/SpellSyncHooks.h"
 #include "combat/presentation/SpellExhibitionHooks.h"
 #include "combat/presentation/SpellExhibitionMgr.h"
+#include "combat/presentation/SpellEffectMgr.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "data/ports/SpellPort.h"
 #include "hud/prompts/ExpPromptHooks.h"
@@ -76,7 +77,11 @@ void Install() {
         if (!start.GetComponent<CoolDownMgr>()) start.AddComponent<CoolDownMgr>();
     });
     gFills.Fill(WorldHooks::Get().AddCoolDown, &AddCreateBlockCoolDown);
-    // Spell presentation: a created player's sit or run-state spell.
+    // Spell presentation: the effect keys and client missiles, a created player's sit or
+    // run-state spell.
+    gFills.Fill(StartUpHooks::Get().AddSpellEffectManager, [](plaf::GameObject& start) {
+        if (!start.GetComponent<SpellEffectMgr>()) start.AddComponent<SpellEffectMgr>();
+    });
     gFills.Fill(WorldHooks::Get().RefreshUI, [](Player& player, uint32_t spellId) {
         AppGame* app = AppGame::Instance();
         SpellExhibitionMgr::RefreshUI(app ? app->GetController<UnitController>(player.Guid()) : nullptr, spellId, 0, false);

@@ -25,7 +25,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"StartUpHooks.AddDeviceInfo", "device information"},
     {"StartUpHooks.AddDeviceStatistics", "device statistics"},
     {"StartUpHooks.AddEffectManager", "effects"},
-    {"StartUpHooks.AddSpellEffectManager", "spell effects"},
     {"StartUpHooks.AddQualityController", "quality"},
     {"StartUpHooks.AddBubblingBoxManager", "prompts"},
     {"StartUpHooks.InitLightingComponent", "effects"},
