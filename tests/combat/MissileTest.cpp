@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "presentation/EffectManager.h"
 #include "world/Unit.h"
 #include "world/UnitController.h"
@@ -116,6 +117,27 @@ TEST_F(MissileTest, AParabolaLastsItsDistanceOverSpeedAndPeaksAtHalfTheDistance)
     EXPECT_TRUE(m->IsHitTarget());
     EXPECT_EQ(m->Position(), (plaf::Vector3{10, 0, 0}));
     EXPECT_EQ(Hits(), 0u) << "an empty hit name plays nothing";
+}
+
+TEST_F(MissileTest, AHomingMissileRisesTurnsAndAcceleratesIntoItsTarget) {
+    plaf::Random::InitState(3);
+    const int32_t key = mgr.AddMissileEffect(kCaster, kTarget, "fly", "hit", 3, {0, 0, 0}, {}, Type::MISSILE_TYPE_MISSILE);
+    MissileEffect* m = mgr.GetMissileEffect(key);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(m->RealSpeed(), 8.0f);
+    EXPECT_EQ(m->TargetDir().y, 0.0f);
+    EXPECT_NEAR(m->TargetDir().Magnitude(), 1.0f, 1e-5);
+    mgr.Step(0.01f);
+    EXPECT_NEAR(m->Position().y, 0.081f, 1e-3) << "it starts straight up";
+    EXPECT_NEAR(m->Position().x, 0.0f, 1e-3);
+    for (int i = 1; i < 150 && !m->IsHitTarget(); ++i) {
+        mgr.Step(0.01f);
+        EXPECT_NEAR(m->RealSpeed(), 8.0f + 10.0f * 0.01f * static_cast<float>(i + 1), 1e-3);
+    }
+    for (int i = 0; i < 1000 && !m->IsHitTarget(); ++i) mgr.Step(0.01f);
+    EXPECT_TRUE(m->IsHitTarget());
+    EXPECT_EQ(m->Position(), (plaf::Vector3{10, 0, 0}));
+    EXPECT_EQ(Hits(), 1u);
 }
 
 TEST_F(MissileTest, ZeroSpeedArrivesAtOnceAndDeInitDestroysEveryMissile) {

@@ -7,6 +7,8 @@
 
 #include "app/AppGame.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Transform.h"
 #include "presentation/EffectManager.h"
 #include "world/LocatableController.h"
 
@@ -28,6 +30,25 @@ plaf::GameObject* FindDescendant(plaf::GameObject& object, const std::string& na
         if (plaf::GameObject* found = FindDescendant(*child, name)) return found;
     }
     return nullptr;
+}
+
+// Spherical interpolation of unit quaternions along the shorter arc.
+plaf::Quaternion Slerp(plaf::Quaternion a, const plaf::Quaternion& b, float t) {
+    float cosine = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (cosine < 0) {
+        a = {-a.x, -a.y, -a.z, -a.w};
+        cosine = -cosine;
+    }
+    float wa = 1 - t, wb = t;
+    if (cosine < 0.9995f) {
+        const float theta = std::acos(cosine);
+        const float s = std::sin(theta);
+        wa = std::sin((1 - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    plaf::Quaternion q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+    const float m = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return m > 0 ? plaf::Quaternion{q.x / m, q.y / m, q.z / m, q.w / m} : b;
 }
 
 } // namespace
@@ -69,6 +90,18 @@ void MissileEffect::Init() {
     } else if (m_type == MISSILE_TYPE::MISSILE_TYPE_LINE) {
         m_Duration = m_speed > 0 ? (TargetPoint() - m_position).Magnitude() / m_speed : 0.0f;
         m_DurationPass = 0;
+    } else if (m_type == MISSILE_TYPE::MISSILE_TYPE_MISSILE) {
+        const plaf::Vector3 toTarget = TargetPoint() - m_position;
+        m_DirSe = Normalized({toTarget.x, 0, toTarget.z});
+        m_initDir = {0, 1, 0};
+        // A heading of (0, 0) has no direction: drawn again.
+        int x = 0, z = 0;
+        while (x == 0 && z == 0) {
+            x = plaf::Random::Range(-10, 10);
+            z = plaf::Random::Range(-10, 10);
+        }
+        m_targetDir = Normalized({static_cast<float>(x), 0, static_cast<float>(z)});
+        m_realSpeed = 8;
     }
 }
 
@@ -81,6 +114,7 @@ void MissileEffect::Update(float dt) {
     switch (m_type) {
     case MISSILE_TYPE::MISSILE_TYPE_LINE: UpdateLine(dt); break;
     case MISSILE_TYPE::MISSILE_TYPE_PARABOLA: UpdateParabola(dt); break;
+    case MISSILE_TYPE::MISSILE_TYPE_MISSILE: UpdateMissile(dt); break;
     default: break;
     }
 }
@@ -108,6 +142,35 @@ void MissileEffect::UpdateLine(float dt) {
         Arrive(target);
     } else {
         m_position = next;
+    }
+    EffectManager::Instance().SetPosition(m_sfxHandle, m_position);
+}
+
+void MissileEffect::UpdateMissile(float dt) {
+    if (!SceneObjectOf(m_targetGuid)) {
+        m_bHitTarget = true;
+        return;
+    }
+    const plaf::Vector3 target = TargetPoint();
+    m_realSpeed += 10 * dt;
+    m_DurationPass += dt;
+    const plaf::Vector3 toTarget = Normalized(target - m_position);
+    plaf::Quaternion heading;
+    if (m_DurationPass < 1) {
+        heading = Slerp(plaf::LookRotation(m_initDir), plaf::LookRotation(m_targetDir), m_DurationPass);
+    } else if (m_DurationPass < 2) {
+        heading = Slerp(plaf::LookRotation(m_targetDir), plaf::LookRotation(toTarget), m_DurationPass - 1);
+    } else {
+        heading = plaf::LookRotation(toTarget);
+    }
+    const plaf::Vector3 forward = EffectManager::Instance().HasEffect(m_sfxHandle)
+                                      ? Normalized(plaf::Rotate(heading, {0, 0, 1}))
+                                      : plaf::Vector3{1, 0, 0};
+    if (m_DurationPass > 1 && m_DurationPass < 2) m_targetDir = forward;
+    if ((target - m_position).Magnitude() < kArriveDistance) {
+        Arrive(target);
+    } else {
+        m_position = m_position + forward * (m_realSpeed * dt);
     }
     EffectManager::Instance().SetPosition(m_sfxHandle, m_position);
 }

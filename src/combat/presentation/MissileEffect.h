@@ -1,6 +1,6 @@
 // One client-side missile: a free pool effect that the client moves frame by frame from a
-// start position to a target unit (line) or along an arc between two fixed points
-// (parabola), playing a hit effect where it arrives. The missile manager creates it, calls
+// start position to a target unit (line, or homing: up, a random turn, then into the target)
+// or along an arc between two fixed points (parabola), playing a hit effect where it arrives. The missile manager creates it, calls
 // Init once, then each frame either Update or, once IsHitTarget, Destory.
 #pragma once
 
@@ -38,12 +38,15 @@ public:
     const plaf::Vector3& Position() const { return m_position; }
     float Duration() const { return m_Duration; }
     float MaxHeight() const { return m_maxHeight; }
+    float RealSpeed() const { return m_realSpeed; }
+    const plaf::Vector3& TargetDir() const { return m_targetDir; }
     int64_t SfxHandle() const { return m_sfxHandle; }
     void Launch() {}
 
 private:
     void UpdateLine(float dt);
     void UpdateParabola(float dt);
+    void UpdateMissile(float dt);
     plaf::Vector3 TargetPoint() const;
     plaf::GameObject* SceneObjectOf(ObjGUID guid) const;
     void Arrive(const plaf::Vector3& at);
@@ -63,5 +66,9 @@ private:
     plaf::Vector3 m_startPos{};
     plaf::Vector3 m_endPos{};
     MISSILE_TYPE m_type;
+    plaf::Vector3 m_DirSe{};
+    plaf::Vector3 m_initDir{0, 1, 0};
+    plaf::Vector3 m_targetDir{};
+    float m_realSpeed = 0;
     float m_maxHeight = 1;
 };
