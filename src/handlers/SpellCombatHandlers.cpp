@@ -170,6 +170,7 @@ SessionHandleStatus ShowStage(NetPacket& pck, SpellStageType stage) {
         const float divisor = pck.Read<float>();
         if (divisor != 0.0f && std::isfinite(divisor) && std::isfinite(1.0f / divisor)) attSpeed = 1.0f / divisor;
     }
+    if (!UnitWithController(f.caster, "HandleSpellSyncStage")) return kDone;
     SpellExhibitionMgr::Instance().SetSpellData(f.caster, f.pos, f.dir, f.instGuid, f.spellId, f.level, f.target,
                                                 f.effPos, f.effDir, f.sn, f.flags, animTime, stage, attSpeed);
     return kDone;
@@ -194,6 +195,7 @@ SessionHandleStatus SpellCombatHandlers::HandleSpellSyncStop(NetPacketPtr& pck) 
     const StageFields f(*pck);
     const bool isCanceled = pck->Read<uint8_t>() != 0;
     const auto interrupt = static_cast<SpellInterruptBy>(pck->Read<int32_t>());
+    if (!UnitWithController(f.caster, "HandleSpellSyncStop")) return kDone;
     SpellExhibitionMgr::SpellStop(f.caster, f.pos, f.dir, f.instGuid, f.spellId, f.level, f.target, f.effPos, f.effDir,
                                   f.sn, f.flags, isCanceled, interrupt);
     return kDone;

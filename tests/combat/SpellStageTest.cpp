@@ -349,6 +349,7 @@ TEST_F(SpellStageTest, ABadDivisorAndUnknownSpellsOrCasters) {
     Stop(ObjGUID::MakeGuid(0, 10, 99), kBarSpell);
     EXPECT_TRUE(anims.empty());
     EXPECT_TRUE(stops.empty());
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "no unit"), 2u);
 }
 
 } // namespace
