@@ -29,6 +29,7 @@
 #include "data/RegistryScope.h"
 #include "handlers/GameSessionHandler.h"
 #include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "platform/Audio.h"
 #include "platform/Random.h"
 #include "ui/UiTestSupport.h"
@@ -259,6 +260,33 @@ TEST_F(SpellStageTest, TheHerosChantShowsEverythingAndItsStopRollsItBack) {
     EXPECT_FALSE(bar.bIsDoing());
     EXPECT_EQ(stateResets, 1) << "a chanted spell's stop resets the chant state";
     EXPECT_EQ(toggles.back(), std::make_pair(false, kBarSpell));
+}
+
+TEST_F(SpellStageTest, TheHerosCastOverTheScriptedServer) {
+    Castbar& bar = OpenBar();
+    nettest::ScriptedPeer peer(nettest::ReadPeerScript("spell_stages.json"));
+    nettest::Client client;
+    handler.InitPacketHandlerTable();  // into the client's session
+    client.bus->AddEventHandlerOfObj(this, MPETypes::RESET_MAIN_TOGGLE, [this](const MPEventArgs& e) {
+        toggles.emplace_back(e.Param<bool>(0), e.Param<uint32_t>(1));
+    });
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] { return !fg.empty(); })) << peer.Output();
+    EXPECT_EQ(fg[0], std::make_pair(uint64_t{900}, SpellStageType::Chant));
+    EXPECT_TRUE(bar.bIsDoing());
+    EXPECT_EQ(bar.CurSpellId(), kBarSpell);
+    EXPECT_EQ(anims, std::vector<std::string>{"chant"});
+    EXPECT_EQ(Played("snd_go"), 1u);
+
+    client.session->SendGetCharacterList();
+    ASSERT_TRUE(client.PumpUntil([&] { return !stops.empty(); })) << peer.Output();
+    EXPECT_EQ(fg.back(), std::make_pair(uint64_t{0}, SpellStageType::Stop));
+    EXPECT_EQ(stops.back(), std::make_tuple(33u, uint64_t{900}, true, SpellInterruptBy::Injured));
+    EXPECT_FALSE(bar.bIsDoing());
+    EXPECT_EQ(toggles, (std::vector<std::pair<bool, uint32_t>>{{true, kBarSpell}, {false, kBarSpell}}));
+    client.bus->RemoveAllMPEventHandlerOfObj(this);
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
 TEST_F(SpellStageTest, TheStopsAnimationStateRuleAsATable) {
