@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/AppGame.h"
 #include "app/AppWorldHooks.h"
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
@@ -11,6 +12,9 @@
 #include "combat/model/CoolDownMgr.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellSyncHooks.h"
+#include "combat/presentation/SpellExhibitionHooks.h"
+#include "combat/presentation/SpellExhibitionMgr.h"
+#include "combat/presentation/SpellEffectMgr.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "data/ports/SpellPort.h"
 #include "hud/prompts/ExpPromptHooks.h"
@@ -20,6 +24,7 @@
 #include "platform/HookSlot.h"
 #include "ui/UiClassFields.h"
 #include "world/Hero.h"
+#include "world/Player.h"
 #include "world/Unit.h"
 #include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
@@ -72,6 +77,15 @@ void Install() {
         if (!start.GetComponent<CoolDownMgr>()) start.AddComponent<CoolDownMgr>();
     });
     gFills.Fill(WorldHooks::Get().AddCoolDown, &AddCreateBlockCoolDown);
+    // Spell presentation: the effect keys and client missiles, a created player's sit or
+    // run-state spell.
+    gFills.Fill(StartUpHooks::Get().AddSpellEffectManager, [](plaf::GameObject& start) {
+        if (!start.GetComponent<SpellEffectMgr>()) start.AddComponent<SpellEffectMgr>();
+    });
+    gFills.Fill(WorldHooks::Get().RefreshUI, [](Player& player, uint32_t spellId) {
+        AppGame* app = AppGame::Instance();
+        SpellExhibitionMgr::RefreshUI(app ? app->GetController<UnitController>(player.Guid()) : nullptr, spellId, 0, false);
+    });
     auto& exp = ExpPromptHooks::Get();
     gFills.Fill(exp.IsHeroLoading, [] { return Hero::Instance().IsLoading(); });
     gFills.Fill(exp.IsHeroInCombat, [] {
@@ -91,6 +105,6 @@ void Uninstall() {
     SpellMgr::DestroyInstance();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&SpellSyncHooks::Get(), &CastbarHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get()}; }
 
 } // namespace CombatModule

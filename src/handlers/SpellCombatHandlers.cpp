@@ -1,10 +1,12 @@
 #include "handlers/SpellCombatHandlers.h"
 
+#include <cmath>
 #include <memory>
 
 #include "app/AppGame.h"
 #include "app/AppWorldHooks.h"
 #include "combat/model/CoolDownMgr.h"
+#include "combat/presentation/SpellExhibitionMgr.h"
 #include "combat/records/BuffDataInfo.h"
 #include "combat/records/SpellDef.h"
 #include "combat/records/SpellCooldownInfo.h"
@@ -48,6 +50,11 @@ void SpellCombatHandlers::Register(PacketHandlerTable& table) {
     bind(GAME_OPCODE::SMSG_SPELL_SYNC_BUFF_TIME, &SpellCombatHandlers::HandleSpellSyncBuffTime);
     bind(GAME_OPCODE::SMSG_SPELL_SYNC_BUFF_EXTRA, &SpellCombatHandlers::HandleSpellSyncBuffExtra);
     bind(GAME_OPCODE::SMSG_CHAIN_AROUND_DAMAGE_ADD_ENEMY, &SpellCombatHandlers::HandleChainAroundDamageAddEnemy);
+    bind(GAME_OPCODE::SMSG_SPELL_SYNC_CHANT, &SpellCombatHandlers::HandleSpellSyncChant);
+    bind(GAME_OPCODE::SMSG_SPELL_SYNC_CHANNEL, &SpellCombatHandlers::HandleSpellSyncChannel);
+    bind(GAME_OPCODE::SMSG_SPELL_SYNC_CAST, &SpellCombatHandlers::HandleSpellSyncCast);
+    bind(GAME_OPCODE::SMSG_SPELL_SYNC_CLEANUP, &SpellCombatHandlers::HandleSpellSyncCleanup);
+    bind(GAME_OPCODE::SMSG_SPELL_SYNC_STOP, &SpellCombatHandlers::HandleSpellSyncStop);
 }
 
 // A record of another unit than the hero is ignored; a kind outside the store throws the
@@ -129,5 +136,67 @@ SessionHandleStatus SpellCombatHandlers::HandleChainAroundDamageAddEnemy(NetPack
     Unit* unit = UnitWithController(guid, "HandleChainAroundDamageAddEnemy");
     if (!unit) return kDone;
     unit->UpdateChainBuffExtra(pck->Read<uint32_t>(), *pck, guid);
+    return kDone;
+}
+
+// --- the cast stages (169 to 173) ---
+
+namespace {
+
+// Fields 1 to 11, common to every stage message and the stop.
+struct StageFields {
+    ObjGUID caster;
+    plaf::Vector3 pos, dir;
+    uint64_t instGuid = 0;
+    uint32_t spellId = 0, level = 0;
+    ObjGUID target;
+    plaf::Vector3 effPos, effDir;
+    uint32_t sn = 0;
+    int32_t flags = 0;
+
+    explicit StageFields(NetPacket& pck)
+        : caster(pck.Read<ObjGUID>()), pos(pck.Read<plaf::Vector3>()), dir(pck.Read<plaf::Vector3>()),
+          instGuid(pck.Read<uint64_t>()), spellId(pck.Read<uint32_t>()), level(pck.Read<uint32_t>()),
+          target(pck.Read<ObjGUID>()), effPos(pck.Read<plaf::Vector3>()), effDir(pck.Read<plaf::Vector3>()),
+          sn(pck.Read<uint32_t>()), flags(pck.Read<int32_t>()) {}
+};
+
+SessionHandleStatus ShowStage(NetPacket& pck, SpellStageType stage) {
+    const StageFields f(pck);
+    const uint32_t animTime = pck.Read<uint32_t>();
+    float attSpeed = 1.0f;
+    if (stage == SpellStageType::Chant) {
+        // A divisor of 0 or one that is not finite leaves the attack speed at 1.
+        const float divisor = pck.Read<float>();
+        if (divisor != 0.0f && std::isfinite(divisor) && std::isfinite(1.0f / divisor)) attSpeed = 1.0f / divisor;
+    }
+    if (!UnitWithController(f.caster, "HandleSpellSyncStage")) return kDone;
+    SpellExhibitionMgr::Instance().SetSpellData(f.caster, f.pos, f.dir, f.instGuid, f.spellId, f.level, f.target,
+                                                f.effPos, f.effDir, f.sn, f.flags, animTime, stage, attSpeed);
+    return kDone;
+}
+
+} // namespace
+
+SessionHandleStatus SpellCombatHandlers::HandleSpellSyncChant(NetPacketPtr& pck) {
+    return ShowStage(*pck, SpellStageType::Chant);
+}
+SessionHandleStatus SpellCombatHandlers::HandleSpellSyncChannel(NetPacketPtr& pck) {
+    return ShowStage(*pck, SpellStageType::Channel);
+}
+SessionHandleStatus SpellCombatHandlers::HandleSpellSyncCast(NetPacketPtr& pck) {
+    return ShowStage(*pck, SpellStageType::Cast);
+}
+SessionHandleStatus SpellCombatHandlers::HandleSpellSyncCleanup(NetPacketPtr& pck) {
+    return ShowStage(*pck, SpellStageType::Cleanup);
+}
+
+SessionHandleStatus SpellCombatHandlers::HandleSpellSyncStop(NetPacketPtr& pck) {
+    const StageFields f(*pck);
+    const bool isCanceled = pck->Read<uint8_t>() != 0;
+    const auto interrupt = static_cast<SpellInterruptBy>(pck->Read<int32_t>());
+    if (!UnitWithController(f.caster, "HandleSpellSyncStop")) return kDone;
+    SpellExhibitionMgr::SpellStop(f.caster, f.pos, f.dir, f.instGuid, f.spellId, f.level, f.target, f.effPos, f.effDir,
+                                  f.sn, f.flags, isCanceled, interrupt);
     return kDone;
 }

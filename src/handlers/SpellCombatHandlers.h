@@ -1,5 +1,5 @@
 // The spell and combat handlers built so far: cooldowns (174, 175), spell modifiers (176)
-// and buffs (177, 178, 179, 670). The rest of the family is still pending.
+// buffs (177, 178, 179, 670) and the cast stages (169 to 173). The rest of the family is still pending.
 #pragma once
 
 #include "net/NetPacket.h"
@@ -18,4 +18,10 @@ public:
     SessionHandleStatus HandleSpellSyncBuffTime(NetPacketPtr& pck);
     SessionHandleStatus HandleSpellSyncBuffExtra(NetPacketPtr& pck);
     SessionHandleStatus HandleChainAroundDamageAddEnemy(NetPacketPtr& pck);
+    // The stage messages of every unit's casts (169 to 173), shown by SpellExhibitionMgr.
+    SessionHandleStatus HandleSpellSyncChant(NetPacketPtr& pck);
+    SessionHandleStatus HandleSpellSyncChannel(NetPacketPtr& pck);
+    SessionHandleStatus HandleSpellSyncCast(NetPacketPtr& pck);
+    SessionHandleStatus HandleSpellSyncCleanup(NetPacketPtr& pck);
+    SessionHandleStatus HandleSpellSyncStop(NetPacketPtr& pck);
 };

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+#include "app/ObjGUID.h"
+#include "platform/Math.h"
 
 class BuffDataInfo;
 class UnitController;
@@ -23,6 +27,18 @@ public:
         (void)buffData;
     }
     virtual void RemoveSpellEffectId(uint32_t spellId) { (void)spellId; }
+    // A cast's configured effect (the stage presentation's caster effect); `state` 4 loops.
+    virtual void AddSpellEffect(uint32_t spellId, uint32_t goTime, const std::string& effectText, int32_t state,
+                                int32_t comboIndex, ObjGUID targetGuid) {
+        (void)spellId, (void)goTime, (void)effectText, (void)state, (void)comboIndex, (void)targetGuid;
+    }
+    // An effect at a ground point, facing `dir`.
+    virtual void PlayNoTargetSpellEffect(const std::string& effectText, const plaf::Vector3& pos,
+                                         const plaf::Vector3& dir) {
+        (void)effectText, (void)pos, (void)dir;
+    }
+    // Drops the sprint effect of the spell.
+    virtual void RmoveSprintEffect(uint32_t spellId) { (void)spellId; }
     // Whether the spell exists; shows nothing.
     virtual bool AddAurasEffect(uint32_t spellId) {
         (void)spellId;
