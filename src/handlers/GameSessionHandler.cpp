@@ -2,6 +2,8 @@
 
 #include "handlers/LoginHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
+#include "handlers/MovementHandlers.h"
+#include "handlers/WorldObjectHandlers.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
 
@@ -12,6 +14,8 @@ GameSessionHandler* gInstance = nullptr;
 GameSessionHandler::GameSessionHandler()
     : mLogin(std::make_unique<LoginHandlers>()), mSpellCombat(std::make_unique<SpellCombatHandlers>()) {
     gInstance = this;
+    mMovement = std::make_unique<MovementHandlers>();
+    mWorldObject = std::make_unique<WorldObjectHandlers>();
 }
 
 // The tables it filled hold handlers bound to it: they go with it.
@@ -35,6 +39,8 @@ void GameSessionHandler::InitPacketHandlerTable() {
     for (const HandlerRecord& record : HandlerRecords()) RegisterRecord(table, record);
     mLogin->Register(table);
     mSpellCombat->Register(table);
+    mMovement->Register(table);
+    mWorldObject->Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");
