@@ -8,6 +8,8 @@
 #include "control/PlayerControllerFixture.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/WorldObjectHandlers.h"
+#include "platform/Time.h"
+#include "world/Eagle.h"
 
 namespace {
 
@@ -159,6 +161,30 @@ TEST_F(WorldObjectHandlersTest, NoticesPostTheirEvents) {
     EXPECT_EQ(eagleResp.Left(), 0);
     EXPECT_EQ(Count("event 3 uid 0"), 1u);
     EXPECT_EQ(Count("event 827 uid 0"), 1u);
+}
+
+// Only an eagle of the root's eagle registry takes the status; its change time is the real
+// time minus the received milliseconds.
+TEST_F(WorldObjectHandlersTest, EagleStatusGoesToARegisteredEagleOnly) {
+    const ObjGUID id = Id(7, 1);
+    ctrltest::TestController* controller = Register(id);
+    auto eagle = std::make_shared<Eagle>();
+    controller->SetData(eagle);
+    app->m_EagleDir.erase(id);  // registered, but not as an eagle
+    Message unlisted(Op::SMSG_EAGLE_SYNC_STATUS);
+    unlisted.W(id, uint8_t{1}, uint64_t{2000});
+    Run(unlisted);
+    EXPECT_EQ(unlisted.Left(), 9);
+    EXPECT_EQ(eagle->CurStatus, Eagle::Status::Attach);
+
+    app->m_EagleDir[id] = controller;
+    Message listed(Op::SMSG_EAGLE_SYNC_STATUS);
+    listed.W(id, uint8_t{1}, uint64_t{2000});
+    const auto now = static_cast<float>(plaf::Time::RealtimeSinceStartup());
+    table.HandlePacket(listed.Packet());
+    EXPECT_EQ(eagle->CurStatus, Eagle::Status::Patrol);
+    EXPECT_NEAR(eagle->LastChangeStatusTime, now - 2.0f, 0.01f);
+    app->m_EagleDir.erase(id);
 }
 
 } // namespace
