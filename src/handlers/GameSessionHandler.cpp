@@ -3,6 +3,8 @@
 #include "handlers/ChatSocialHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
+#include "handlers/MovementHandlers.h"
+#include "handlers/WorldObjectHandlers.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
 
@@ -13,6 +15,8 @@ GameSessionHandler* gInstance = nullptr;
 GameSessionHandler::GameSessionHandler()
     : mLogin(std::make_unique<LoginHandlers>()), mSpellCombat(std::make_unique<SpellCombatHandlers>()) {
     gInstance = this;
+    mMovement = std::make_unique<MovementHandlers>();
+    mWorldObject = std::make_unique<WorldObjectHandlers>();
 }
 
 // The tables it filled hold handlers bound to it: they go with it.
@@ -37,6 +41,8 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mLogin->Register(table);
     mSpellCombat->Register(table);
     ChatSocialHandlers::Register(table);
+    mMovement->Register(table);
+    mWorldObject->Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

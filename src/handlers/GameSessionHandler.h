@@ -16,6 +16,8 @@
 class GameSession;
 class LoginHandlers;
 class SpellCombatHandlers;
+class MovementHandlers;
+class WorldObjectHandlers;
 
 class GameSessionHandler {
 public:
@@ -40,6 +42,8 @@ private:
 
     std::unique_ptr<LoginHandlers> mLogin;
     std::unique_ptr<SpellCombatHandlers> mSpellCombat;
+    std::unique_ptr<MovementHandlers> mMovement;
+    std::unique_ptr<WorldObjectHandlers> mWorldObject;
     GameSession* mFilled = nullptr;  // the session whose tables it filled
     std::bitset<PacketHandlerTable::kSize> mWarned;
 };

@@ -14,6 +14,9 @@ void PathMoveComponent::ReadFromCreatePacket(NetBuffer& packet) {
 
 void PathMoveComponent::StartMoveFromNavPath4Player(NetBuffer& packet) {
     ReadPath(packet);
+    // A player's path has no point to keep facing.
+    m_facePosition = plaf::Vector3{0, 2147483648.0f, 0};
+    m_moveType = MoveType::MoveByPlayer;
     m_isMoving = true;
 }
 

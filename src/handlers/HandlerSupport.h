@@ -1,0 +1,49 @@
+// What the handler families share: binding a family's methods into the table, and the
+// look-up of the object a message names (a warning when it is missing).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "app/AppGame.h"
+#include "app/MPETypes.h"
+#include "app/MPEventManager.h"
+#include "net/GameOpcode.h"
+#include "net/NetPacket.h"
+#include "net/PacketHandlerTable.h"
+#include "net/SessionHandleStatus.h"
+#include "platform/Log.h"
+#include "world/LocatableController.h"
+
+namespace handlers {
+
+template <class Family>
+using HandlerMethod = SessionHandleStatus (Family::*)(NetPacketPtr&);
+
+// Registers each method of `family` under its opcode.
+template <class Family>
+void BindMessages(PacketHandlerTable& table, Family& family,
+                  std::initializer_list<std::pair<GAME_OPCODE, HandlerMethod<Family>>> methods) {
+    for (const auto& [opcode, method] : methods)
+        table.Register(opcode, [&family, method](NetPacketPtr& pck) { return (family.*method)(pck); });
+}
+
+// The registered controller of `guid` when it is a T; null and a warning naming the handler
+// otherwise.
+template <class T>
+T* FindController(ObjGUID guid, const char* handler) {
+    AppGame* app = AppGame::Instance();
+    T* controller = app ? app->GetController<T>(guid) : nullptr;
+    if (!controller) plaf::Log::Warning(std::string(handler) + ": no object " + std::to_string(guid.value));
+    return controller;
+}
+
+// Raises the event on the event bus (nothing without one).
+inline void Post(MPETypes type) {
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
+}
+
+inline constexpr SessionHandleStatus kHandled = SessionHandleStatus::SessionHandleSuccess;
+
+} // namespace handlers
