@@ -1,6 +1,7 @@
 #include "handlers/GameSessionHandler.h"
 
 #include "handlers/LoginHandlers.h"
+#include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
@@ -10,7 +11,8 @@ GameSessionHandler* gInstance = nullptr;
 }
 
 GameSessionHandler::GameSessionHandler()
-    : mLogin(std::make_unique<LoginHandlers>()), mSpellCombat(std::make_unique<SpellCombatHandlers>()) {
+    : mLogin(std::make_unique<LoginHandlers>()), mSpellCombat(std::make_unique<SpellCombatHandlers>()),
+      mMapEntry(std::make_unique<MapEntryHandlers>()) {
     gInstance = this;
 }
 
@@ -35,6 +37,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
     for (const HandlerRecord& record : HandlerRecords()) RegisterRecord(table, record);
     mLogin->Register(table);
     mSpellCombat->Register(table);
+    mMapEntry->Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

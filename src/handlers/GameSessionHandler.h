@@ -15,6 +15,7 @@
 
 class GameSession;
 class LoginHandlers;
+class MapEntryHandlers;
 class SpellCombatHandlers;
 
 class GameSessionHandler {
@@ -40,6 +41,7 @@ private:
 
     std::unique_ptr<LoginHandlers> mLogin;
     std::unique_ptr<SpellCombatHandlers> mSpellCombat;
+    std::unique_ptr<MapEntryHandlers> mMapEntry;
     GameSession* mFilled = nullptr;  // the session whose tables it filled
     std::bitset<PacketHandlerTable::kSize> mWarned;
 };

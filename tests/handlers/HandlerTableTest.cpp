@@ -414,7 +414,8 @@ const Expected kOpcodes[] = {
 
 // The opcodes whose handlers work now (connection and login; cooldowns, modifiers, buffs).
 const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26, 29,
-                                   174, 175, 176, 177, 178, 179, 670};
+                                   174, 175, 176, 177, 178, 179, 670,
+                                   30, 31, 32, 140, 439, 440};
 
 NetPacketPtr Packet(uint16_t opcode, std::vector<uint8_t> payload) {
     NetPacketPtr p = NetPacket::NewReceived(opcode, static_cast<int>(payload.size()));

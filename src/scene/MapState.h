@@ -1,0 +1,27 @@
+// The state of the current map instance as the map messages set it: the navigation physics
+// flags and the arena fight stage. A new one is made on every map entry. The map fight-state
+// code extends it; until then it only holds what the entry message gives. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+enum class ArenaFightStage : int8_t { eUnInit = 0, eStarting = 1, ePreparing = 2, eFighting = 3, eFinished = 4, eClosed = 5 };
+
+class MapState {
+public:
+    // Never null: a first one is made on demand, NewInstance replaces it.
+    static MapState& Instance();
+    static void NewInstance();
+    // Counts the instances made (tests).
+    static int InstancesMade();
+
+    uint16_t GetNavPhysicsFlags() const { return mNavPhysicsFlags; }
+    void SetNavPhysicsFlags(uint16_t flags) { mNavPhysicsFlags = flags; }
+    ArenaFightStage FightStage() const { return mFightStage; }
+    void SetFightStage(ArenaFightStage stage) { mFightStage = stage; }
+    bool IsFightingStage() const { return mFightStage == ArenaFightStage::eFighting; }
+
+private:
+    uint16_t mNavPhysicsFlags = 0;
+    ArenaFightStage mFightStage = ArenaFightStage::eUnInit;
+};
