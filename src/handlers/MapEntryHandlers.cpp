@@ -12,6 +12,7 @@
 #include "data/DBMgr.h"
 #include "data/rows/MapRows.h"
 #include "platform/HookSlot.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "scene/LoadComplete.h"
 #include "scene/MapSceneLoader.h"
@@ -69,7 +70,9 @@ void MapEntryHandlers::HandlePlayerLoadMap(const SMsgPlayerLoadMap& msg) {
         Hero& hero = Hero::Instance();
         hero.oldMapId = state.MAPID();
         hero.m_oldMapInfo = state.MapInfo;
-        state.SetMapInfo(DBMgr::Instance().tblMapInfo->GetEntry(msg.instGuid.MAPID()), true);
+        const ::MapInfo* map = DBMgr::Instance().tblMapInfo->GetEntry(msg.instGuid.MAPID());
+        if (!map) plaf::Log::Error("HandlePlayerLoadMap: no map " + std::to_string(msg.instGuid.MAPID()) + ".");
+        state.SetMapInfo(map, true);
         RunHook(SceneSetUpHooks::Get().MarkMainViewDirty);
     } else {
         if (AppGame* game = AppGame::Instance()) game->BeforeLoadScene(false);

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/AppGame.h"
+#include "app/AppStart.h"
 #include "app/MPEventManager.h"
+#include "app/SettingsHooks.h"
 #include "data/DataRules.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
@@ -58,6 +60,7 @@ void LoadComplete::LoadSceneComplete() {
     } else {
         LoadGameScene();
     }
+    if (AppStart* start = AppStart::Instance()) start->InitLightingComponent();
 }
 
 void LoadComplete::LoadLoginScene() {
@@ -89,6 +92,7 @@ void LoadComplete::LoadGameScene() {
         Push(kMainWindow);
     }
     RunHook(SceneSetUpHooks::Get().SetUpFollowCamera);
+    RunHook(SettingsHooks::Get().GameSettingSave, false);
     RunHook(SceneSetUpHooks::Get().UpdateMapMusic);
 }
 
