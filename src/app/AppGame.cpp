@@ -517,7 +517,19 @@ void AppGame::ChangeCharacter() {
     EnterLoginScene();
 }
 
-void AppGame::LoadScene() { plaf::Log::Info("scene load requested"); }
+// The audio cache that `cleanResBundles` empties belongs to the audio code (not here yet).
+void AppGame::BeforeLoadScene([[maybe_unused]] bool cleanResBundles) {
+    RunHook(SettingsHooks::Get().SaveCameraSettings);
+    RunHook(SceneHooks::Get().HeroBeforeLoadScene);
+    std::vector<ObjGUID> all;
+    for (const auto& entry : m_Dir) all.push_back(entry.first);
+    for (ObjGUID guid : all) DeleteGameObject(guid);
+}
+
+void AppGame::LoadScene() {
+    plaf::Log::Info("scene load requested");
+    RunHook(SceneHooks::Get().LoadMapScene);
+}
 
 void AppGame::BackToLoginView() {
     plaf::Log::Info("Back to login view");

@@ -224,9 +224,11 @@ public:
     // Back to the login scene in character-change mode, the local player cleared. The caller
     // checks that no character re-login is awaited (the reconnect manager's, in net).
     void ChangeCharacter();
-    // Loads the scene of the current map behind the loading window: a call site until the
-    // scene switching lands (it only logs the request).
+    // Loads the scene of the current map (SceneHooks::LoadMapScene).
     void LoadScene();
+    // Before a scene change: the camera settings saved, the hero's per-scene state reset,
+    // every world object deleted.
+    void BeforeLoadScene(bool cleanResBundles);
     void BackToLoginView();
     void EnterLoginScene();
     void UpdateEnterLoginScene();

@@ -15,4 +15,9 @@ struct SceneHooks : plaf::HookGroupOf<SceneHooks> {
     HOOK_SLOT(EnterLoginSceneInternal, void());
     HOOK_SLOT(SceneModelFileOf, std::optional<std::string>(uint32_t sceneId));  // model file name; default none
     HOOK_SLOT(ClearGameStateMap, void());
+    // The hero's part of a scene change: IsLoading true, IsAddToWorld false, the wild-boss
+    // status and the per-scene state reset.
+    HOOK_SLOT(HeroBeforeLoadScene, void());
+    // The scene load of the current map (AppGame::LoadScene); nothing without a map.
+    HOOK_SLOT(LoadMapScene, void());
 };

@@ -2,6 +2,7 @@
 
 #include "handlers/ChatSocialHandlers.h"
 #include "handlers/LoginHandlers.h"
+#include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
 #include "handlers/MovementHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
@@ -13,7 +14,8 @@ GameSessionHandler* gInstance = nullptr;
 }
 
 GameSessionHandler::GameSessionHandler()
-    : mLogin(std::make_unique<LoginHandlers>()), mSpellCombat(std::make_unique<SpellCombatHandlers>()) {
+    : mLogin(std::make_unique<LoginHandlers>()), mSpellCombat(std::make_unique<SpellCombatHandlers>()),
+      mMapEntry(std::make_unique<MapEntryHandlers>()) {
     gInstance = this;
     mMovement = std::make_unique<MovementHandlers>();
     mWorldObject = std::make_unique<WorldObjectHandlers>();
@@ -43,6 +45,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
     ChatSocialHandlers::Register(table);
     mMovement->Register(table);
     mWorldObject->Register(table);
+    mMapEntry->Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

@@ -15,6 +15,7 @@
 
 class GameSession;
 class LoginHandlers;
+class MapEntryHandlers;
 class SpellCombatHandlers;
 class MovementHandlers;
 class WorldObjectHandlers;
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<SpellCombatHandlers> mSpellCombat;
     std::unique_ptr<MovementHandlers> mMovement;
     std::unique_ptr<WorldObjectHandlers> mWorldObject;
+    std::unique_ptr<MapEntryHandlers> mMapEntry;
     GameSession* mFilled = nullptr;  // the session whose tables it filled
     std::bitset<PacketHandlerTable::kSize> mWarned;
 };

@@ -3,6 +3,7 @@
 #include "app/GameStartHooks.h"
 #include "handlers/ErrorCodePrompt.h"
 #include "handlers/GameSessionHandler.h"
+#include "handlers/MapEntryHandlers.h"
 #include "net/GameSession.h"
 #include "platform/HookSlot.h"
 
@@ -17,10 +18,12 @@ void Install() {
         if (GameSessionHandler* handler = GameSessionHandler::Instance()) handler->InitPacketHandlerTable();
     });
     if (GameSession* session = GameSession::Instance()) session->errorCodePrompt = &ShowServerErrorCode;
+    MapEntryHandlers::Install();
 }
 
 void Uninstall() {
     gFills.ClearAll();
+    MapEntryHandlers::Uninstall();
     // Only the prompt this module gave the session.
     if (GameSession* session = GameSession::Instance()) {
         auto* fill = session->errorCodePrompt.target<void (*)(int32_t, NetBuffer*)>();

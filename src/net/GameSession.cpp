@@ -5,6 +5,7 @@
 #include "app/AppGame.h"
 #include "app/AppTime.h"
 #include "app/MPEventManager.h"
+#include "net/MapEntryMessages.h"
 #include "net/ReconnectManager.h"
 #include "net/RequestMessages.h"
 #include "platform/Clock.h"
@@ -101,6 +102,8 @@ void GameSession::SendMmorpgLogin(uint32_t gsID, uint32_t acct) {
 }
 
 void GameSession::SendGetCharacterList() { SendMessage(CMsgCharacterList{}); }
+
+void GameSession::SendLoadMapFinish() { SendMessage(CMsgPlayerLoadMapFinish{}); }
 
 void GameSession::SendLogoutCharacter() { SendMessage(CMsgCharacterLogout{}); }
 

@@ -58,6 +58,8 @@ public:
     // --- requests ---
     void SendMmorpgLogin(uint32_t gsID, uint32_t acct);
     void SendGetCharacterList();
+    // 33: the map is loaded, the client waits for its objects.
+    void SendLoadMapFinish();
     // Back to the character selection (22, one-way, empty).
     void SendLogoutCharacter();
     void SendLoginCharacter(uint32_t playerID);

@@ -10,6 +10,7 @@
 #include "resources/LoadSceneProcessor.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
+#include "scene/MapSceneLoader.h"
 
 namespace LoginSceneLoader {
 
@@ -73,6 +74,7 @@ void LoadScene() {
 
 void EnterLoginScene() {
     plaf::Log::Info("login scene requested");
+    MapSceneLoader::SetActiveSceneName(kLoginScene);
     // The window templates' bundle first, whole, as the loading screen loads it.
     ResourceManager* resources = ResourceManager::Instance();
     if (!Exists(resources, kGuiBundle) || resources->IsHasAssetbundle(kGuiBundle)) {

@@ -1,20 +1,20 @@
 #include "scene/MapState.h"
 
+#include <memory>
+
 namespace {
-
-std::unique_ptr<MapState>& Current() {
-    static std::unique_ptr<MapState> current;
-    return current;
-}
-
+std::unique_ptr<MapState> gInstance;
+int gMade = 0;
 } // namespace
 
 MapState& MapState::Instance() {
-    if (!Current()) Current() = std::make_unique<MapState>();
-    return *Current();
+    if (!gInstance) NewInstance();
+    return *gInstance;
 }
 
-MapState& MapState::NewInstance() {
-    Current() = std::make_unique<MapState>();
-    return *Current();
+void MapState::NewInstance() {
+    gInstance = std::make_unique<MapState>();
+    ++gMade;
 }
+
+int MapState::InstancesMade() { return gMade; }

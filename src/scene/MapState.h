@@ -1,28 +1,27 @@
-// The state of the current map instance: its navigation physics flags and its arena fight
-// stage. The map entry makes a new one per visit (NewInstance); the server's map-state
-// messages change it. Main thread only.
+// The state of the current map instance as the map messages set it: the navigation physics
+// flags and the arena fight stage. A new one is made on every map entry. The map fight-state
+// code extends it; until then it only holds what the entry message gives. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-// The arena fight stage as the server sends it (i8); only the fighting stage is told apart.
-enum class ArenaFightStage : int8_t { eFighting = 3 };
+enum class ArenaFightStage : int8_t { eUnInit = 0, eStarting = 1, ePreparing = 2, eFighting = 3, eFinished = 4, eClosed = 5 };
 
 class MapState {
 public:
-    // The current instance (made on first use).
+    // Never null: a first one is made on demand, NewInstance replaces it.
     static MapState& Instance();
-    // A fresh state becomes the current instance.
-    static MapState& NewInstance();
+    static void NewInstance();
+    // Counts the instances made (tests).
+    static int InstancesMade();
 
-    void SetNavPhysicsFlags(uint16_t flags) { m_navPhysicsFlags = flags; }
-    uint16_t GetNavPhysicsFlags() const { return m_navPhysicsFlags; }
-    void SetFightStage(ArenaFightStage stage) { m_fightStage = stage; }
-    ArenaFightStage GetFightStage() const { return m_fightStage; }
-    bool IsFightingStage() const { return m_fightStage == ArenaFightStage::eFighting; }
+    uint16_t GetNavPhysicsFlags() const { return mNavPhysicsFlags; }
+    void SetNavPhysicsFlags(uint16_t flags) { mNavPhysicsFlags = flags; }
+    ArenaFightStage FightStage() const { return mFightStage; }
+    void SetFightStage(ArenaFightStage stage) { mFightStage = stage; }
+    bool IsFightingStage() const { return mFightStage == ArenaFightStage::eFighting; }
 
 private:
-    uint16_t m_navPhysicsFlags = 0;
-    ArenaFightStage m_fightStage{};
+    uint16_t mNavPhysicsFlags = 0;
+    ArenaFightStage mFightStage = ArenaFightStage::eUnInit;
 };

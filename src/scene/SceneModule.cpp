@@ -5,6 +5,9 @@
 #include "scene/CameraController.h"
 #include "scene/CutSceneManager.h"
 #include "scene/LoginSceneLoader.h"
+#include "scene/MapSceneLoader.h"
+#include "scene/MapState.h"
+#include "scene/SceneSetUpHooks.h"
 
 namespace SceneModule {
 
@@ -19,6 +22,11 @@ void Uninstall() {
     LoginSceneLoader::ResetForTests();
     CameraController::Instance() = {};
     CutSceneManager::Instance() = {};
+    MapState::NewInstance();
+    MapSceneLoader::ResetForTests();
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&SceneSetUpHooks::Get()}; }
 
 } // namespace SceneModule

@@ -7,6 +7,7 @@
 #include "data/DBMgr.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/IconSetPort.h"
+#include "data/ports/MainLayerPort.h"
 #include "net/FormatArgs.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
@@ -62,6 +63,10 @@ void Install() {
     auto& ui = AppUiHooks::Get();
     gFills.Fill(ui.PushMainForm, [](const std::string& name) {
         if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm(name, nullptr);
+    });
+    gFills.Fill(MainLayerPort::Get().PushMainForm, [](const std::string& name, std::any arg) {
+        if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
+            main->PushForm(name, std::make_shared<CodeShare::FormParamter>(std::move(arg)));
     });
     gFills.Fill(ui.SwitchMainForm, [](const std::string& name, bool) {
         if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->SwitchForm(name);

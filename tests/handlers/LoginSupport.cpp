@@ -58,15 +58,17 @@ NetPacketPtr Packet(uint16_t opcode, const std::vector<uint8_t>& payload) {
     return p;
 }
 
-LoginTest::LoginTest() {
+LoginTest::LoginTest(std::vector<fixtures::TableValues> extraTables) {
     using uitest::ClientText;
     using uitest::TextRow;
-    tables = std::make_unique<uitest::UiTables>(std::vector<fixtures::TableValues>{
+    std::vector<fixtures::TableValues> all{
         {"string_text_list",
          {TextRow(ClientText(125), "The server is full"), TextRow(ClientText(126), "{0} players ahead of you"),
           TextRow(ClientText(128), "Cancel"), TextRow(ClientText(16104), "Waiting Login..."),
           TextRow(ClientText(16105), "Login failed"),
-          TextRow(textkey::Make(STRING_TEXT_TYPE::ERROR_TEXT, 9), "No room in the bag")}}});
+          TextRow(textkey::Make(STRING_TEXT_TYPE::ERROR_TEXT, 9), "No room in the bag")}}};
+    for (auto& extra : extraTables) all.push_back(std::move(extra));
+    tables = std::make_unique<uitest::UiTables>(all);
     HudModule::Install();
     auto* root = plaf::GameObject::Create("WaitingBox", templates);
     root->AddComponent<plaf::Panel>();

@@ -33,7 +33,8 @@ NetPacketPtr Packet(uint16_t opcode, const std::vector<uint8_t>& payload);
 
 class LoginTest : public uitest::UiTest {
 protected:
-    LoginTest();
+    // `extraTables`: more rows for the table database (maps, ...).
+    explicit LoginTest(std::vector<fixtures::TableValues> extraTables = {});
     ~LoginTest() override;
 
     // Frames with the session's drain until `done` holds or `seconds` of real time pass.

@@ -1,0 +1,223 @@
+// Entering a map instance: the map messages from the scripted game server (enter, load a new
+// instance, load the same instance again, a new line of the same map), the scene set-up with
+// its HUD windows and the load-finished message, leaving, the quick-use bar, the start of play.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "control/GameState.h"
+#include "data/ports/GameStatePort.h"
+#include "data/rows/MapRows.h"
+#include "data/ports/MainLayerPort.h"
+#include "handlers/LoginSupport.h"
+#include "handlers/MapEntryHandlers.h"
+#include "net/PeerHarness.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "scene/LoadComplete.h"
+#include "scene/MapSceneLoader.h"
+#include "scene/MapState.h"
+#include "ui/FormParamter.h"
+#include "ui/UIMainLayer.h"
+#include "world/Hero.h"
+
+namespace handlertest {
+namespace {
+
+using nlohmann::json;
+
+constexpr uint64_t kHero = 0x0001000000000042ull;
+// TID 1, MAPID 5, UID 7 / UID 8.
+constexpr uint64_t kInstance = (1ull << 48) | (5ull << 32) | 7u;
+constexpr uint64_t kOtherLine = (1ull << 48) | (5ull << 32) | 8u;
+
+json F(const char* kind, json value) { return json::array({kind, std::move(value)}); }
+
+json EnterMap() {
+    return {{"step", "send"},
+            {"opcode", 30},
+            {"fields",
+             json::array({F("u64", kHero), F("u64", 0), F("f32", 1.0), F("f32", 2.0), F("f32", 3.0), F("f32", 0.0),
+                          F("f32", 0.0), F("f32", 1.0), F("u16", 7), F("i8", 3)})}};
+}
+
+json LoadMap(uint64_t instance) {
+    return {{"step", "send"},
+            {"opcode", 32},
+            {"fields", json::array({F("u64", kHero), F("u64", instance), F("f32", 10.0), F("f32", 0.0), F("f32", 20.0),
+                                    F("f32", 1.5)})}};
+}
+
+class MapEntryTest : public LoginTest {
+protected:
+    MapEntryTest()
+        : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}}}},
+                     {"MapSpecial", {{{"id", 1000000}, {"allow_minimap_ui", 1}}, {{"id", 1100000}, {"allow_minimap_ui", 1}}}}}) {
+        MapEntryHandlers::Install();
+        // What the control and window modules fill in the client.
+        GameStatePort::Get().CurrentMapInfo = [] { return GameState::Instance().MapInfo; };
+        MainLayerPort::Get().PushMainForm = [](const std::string& name, std::any arg) {
+            CodeShare::UIMainLayer::Instance()->PushForm(name, std::make_shared<CodeShare::FormParamter>(std::move(arg)));
+        };
+        for (const std::string& name : LoadComplete::HudWindows()) AddTestTemplate(name, 1);
+        for (const char* name : {"MainWindow", "LandmarkForm", "MiniMapForm", "ResUpdateForm"}) AddTestTemplate(name, 1);
+        // The scene load is a call site that logs: remember the instance it saw.
+        previousSink = plaf::Log::SetSink([this](plaf::LogLevel level, const std::string& line) {
+            if (line.find("scene load requested") != std::string::npos)
+                instanceAtSceneLoad.push_back(GameState::Instance().InstanceGuid.value);
+            if (previousSink) previousSink(level, line);
+        });
+    }
+    ~MapEntryTest() override {
+        plaf::Log::SetSink(previousSink);
+        MapEntryHandlers::Uninstall();
+        GameStatePort::Get().CurrentMapInfo = nullptr;
+        MainLayerPort::Get().PushMainForm = nullptr;
+        MapSceneLoader::ResetForTests();
+    }
+
+    void Connect(nettest::ScriptedPeer& peer) {
+        session->ConnectServer("127.0.0.1", peer.Port());
+        ASSERT_TRUE(PumpUntil([&] { return session->IsRunning(); }));
+    }
+    static json Script(std::vector<json> steps) {
+        json all = json::array({{{"step", "expect"}, {"opcode", 9}},
+                                {{"step", "login_reply"}, {"kind", "login"}, {"err", 0}},
+                                {{"step", "expect"}, {"opcode", 18}}});
+        for (auto& s : steps) all.push_back(s);
+        return {{"steps", all}};
+    }
+    // The main stack's window names from the dump, bottom first.
+    std::vector<std::string> Windows() const {
+        std::vector<std::string> names;
+        for (const char* name : {"UnitIcon2DView", "Castbar", "NpcBubblingManager", "ScrollingNewsForm", "BattleTipForm",
+                                 "ReliveCDView", "MiniMapForm", "MainWindow", "LandmarkForm", "LoginForm"}) {
+            if (MainStack().find(name) != std::string::npos) names.push_back(name);
+        }
+        return names;
+    }
+    size_t At(const std::string& name) const { return MainStack().find(name); }
+
+    plaf::Log::Sink previousSink;
+    std::vector<uint64_t> instanceAtSceneLoad;
+};
+
+TEST_F(MapEntryTest, LoadMapAsksForTheSceneBeforeTheInstanceChangesAndTheSameInstanceSetsUpAgain) {
+    const json finished = {{"step", "expect"}, {"opcode", 33}, {"checks", {{"payload_hex", ""}}}};
+    json script = Script({EnterMap(), LoadMap(kInstance), finished, {{"step", "sleep"}, {"seconds", 0.3}},
+                          LoadMap(kInstance), finished, LoadMap(kOtherLine), finished, {{"step", "wait_close"}}});
+    nettest::ScriptedPeer peer(script.dump());
+    Connect(peer);
+
+    ASSERT_TRUE(PumpUntil([&] { return instanceAtSceneLoad.size() == 1; })) << peer.Output();
+    GameState& state = GameState::Instance();
+    EXPECT_EQ(instanceAtSceneLoad[0], 0u) << "the old instance while the scene is asked for";
+    EXPECT_EQ(state.InstanceGuid.value, kInstance);
+    ASSERT_NE(state.MapInfo, nullptr);
+    EXPECT_EQ(state.MapInfo->Id, 5u);
+    EXPECT_TRUE(state.IsInWorld);
+    EXPECT_EQ(Hero::Instance().Guid().value, kHero);
+    EXPECT_EQ(Hero::Instance().oldMapId, 0u);
+    EXPECT_EQ(MapState::Instance().GetNavPhysicsFlags(), 7);
+    EXPECT_TRUE(MapState::Instance().IsFightingStage());
+    EXPECT_EQ(state.LoadMapPosition.w, 1.5f);
+
+    // The same instance: no scene, the set-up again, 33 with an empty body.
+    Hero::Instance().IsAddToWorld(true);
+    ASSERT_TRUE(PumpUntil([&] { return instanceAtSceneLoad.size() == 2; })) << peer.Output();
+    EXPECT_EQ(instanceAtSceneLoad[1], kInstance) << "a new line of the same map loads again";
+    EXPECT_FALSE(Hero::Instance().IsAddToWorld()) << "the scene-change steps ran";
+    EXPECT_FALSE(Hero::Instance().IsLoading());
+    EXPECT_EQ(Windows(), (std::vector<std::string>{"UnitIcon2DView", "Castbar", "NpcBubblingManager",
+                                                   "ScrollingNewsForm", "BattleTipForm", "ReliveCDView",
+                                                   "MiniMapForm", "MainWindow", "LandmarkForm"}))
+        << MainStack();
+    std::vector<size_t> order;
+    for (const std::string& name : Windows()) order.push_back(At(name));
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << MainStack();
+    EXPECT_EQ(GameState::Instance().InstanceGuid.value, kOtherLine);
+    EXPECT_EQ(Hero::Instance().oldMapId, 5u);
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(MapEntryTest, GameSetUpRepeatsItsWindowsAndMapZeroPushesNoLandmark) {
+    for (int entry = 0; entry < 2; ++entry) {
+        LoadComplete::onSceneLoadAwake();
+        LoadComplete::SceneLoadFinished();
+        Step();
+        EXPECT_EQ(Windows(), (std::vector<std::string>{"UnitIcon2DView", "Castbar", "NpcBubblingManager",
+                                                       "ScrollingNewsForm", "BattleTipForm", "ReliveCDView",
+                                                       "MainWindow"}))
+            << "entry " << entry << ": no map, no mini map and no landmark\n"
+            << MainStack();
+    }
+}
+
+TEST_F(MapEntryTest, LoginSetUpOpensTheLoginWindowOrOnlyAsksForTheCharacters) {
+    MapSceneLoader::SetActiveSceneName(AppGame::LOGIN_SCENE_NAME);
+    LoadComplete::onSceneLoadAwake();
+    Step();
+    EXPECT_EQ(Windows(), (std::vector<std::string>{"LoginForm"})) << MainStack();
+
+    json script = Script({{{"step", "expect"}, {"opcode", 18}}, {{"step", "wait_close"}}});
+    nettest::ScriptedPeer peer(script.dump());
+    Connect(peer);
+    app->m_isChangeRole = true;
+    LoadComplete::onSceneLoadAwake();
+    Step();
+    EXPECT_FALSE(app->m_isChangeRole);
+    EXPECT_EQ(Windows(), (std::vector<std::string>{})) << MainStack();
+    PumpUntil([] { return false; }, 0.3);
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(MapEntryTest, LeaveSyncAndStartOfPlay) {
+    GameState& state = GameState::Instance();
+    Hero::Instance().SetGuid(ObjGUID(kHero));
+    auto leave = [&](uint64_t player) {
+        std::vector<uint8_t> body(16, 0);
+        for (int i = 0; i < 8; ++i) body[static_cast<size_t>(i)] = static_cast<uint8_t>(player >> (8 * i));
+        state.IsInWorld = true;
+        NetPacketPtr pck = Packet(31, body);
+        EXPECT_EQ(handler->HandlePacket(pck), SessionHandleStatus::SessionHandleSuccess);
+    };
+    leave(kHero + 1);
+    EXPECT_FALSE(state.IsInWorld) << "another player only clears the flag";
+    leave(kHero);
+    EXPECT_FALSE(state.IsInWorld);
+
+    auto sync = [&](const std::vector<std::string>& entries) {
+        std::vector<uint8_t> body{static_cast<uint8_t>(entries.size())};
+        for (const std::string& text : entries) {
+            body.push_back(1);
+            body.push_back(static_cast<uint8_t>(text.size()));
+            body.push_back(0);
+            body.insert(body.end(), text.begin(), text.end());
+        }
+        NetPacketPtr pck = Packet(439, body);
+        handler->HandlePacket(pck);
+    };
+    auto before = state.UseItemDatas();
+    sync({});
+    EXPECT_EQ(state.UseItemDatas(), before) << "count 0 changes nothing";
+    sync({"1,2,3", "9"});
+    EXPECT_EQ(state.UseItemDatas()[0], 9);
+    EXPECT_EQ(state.UseItemDatas()[1], 2);
+    EXPECT_EQ(state.UseItemDatas()[2], 3);
+
+    NetPacketPtr added = Packet(140, {});
+    handler->HandlePacket(added);
+    EXPECT_TRUE(Hero::Instance().IsAddToWorld());
+    StepSeconds(2);
+    NetPacketPtr play = Packet(440, {});
+    handler->HandlePacket(play);
+    EXPECT_FLOAT_EQ(app->m_startPlayTime, static_cast<float>(plaf::Time::RealtimeSinceStartup()));
+    EXPECT_GT(app->m_startPlayTime, 0.0f);
+}
+
+} // namespace
+} // namespace handlertest
