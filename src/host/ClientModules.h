@@ -44,7 +44,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"resources", &ResourcesModule::Install, &ResourcesModule::Uninstall, nullptr},
     {"ui", &UiModule::Install, &UiModule::Uninstall, &UiModule::SlotGroups},
     {"hud", &HudModule::Install, &HudModule::Uninstall, nullptr},
-    {"scene", &SceneModule::Install, &SceneModule::Uninstall, nullptr},
+    {"scene", &SceneModule::Install, &SceneModule::Uninstall, &SceneModule::SlotGroups},
     {"frontend/settings", &SettingsModule::Install, &SettingsModule::Uninstall, &SettingsModule::SlotGroups},
     {"update", &UpdateModule::Install, &UpdateModule::Uninstall, &UpdateModule::SlotGroups},
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
