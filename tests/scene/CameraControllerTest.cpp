@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Camera.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Transform.h"
 #include "scene/SceneModule.h"
@@ -213,6 +215,18 @@ TEST_F(CameraControllerTest, ModeChangesAndRestPoses) {
     controller->SetCameraDistance(5);
     Step();
     EXPECT_EQ(controller->m_CameraTargetDistance, 12);
+}
+
+// The pointer's ray goes from the main camera through the pointer, not through the argument.
+TEST_F(CameraControllerTest, RayFromThePointer) {
+    cameraObject->GetTransform().SetPosition({1, 2, 3});
+    cameraObject->GetTransform().SetRotation(plaf::Euler(0, 90, 0));
+    const plaf::DeviceInfo& device = plaf::DeviceInfo::Current();
+    plaf::Input::SetMousePosition({device.screenWidth * 0.5f, device.screenHeight * 0.5f, 0});
+    const plaf::Ray ray = CameraController::GetRayFromMousePos({0, 0, 0});
+    plaf::Input::Reset();
+    ExpectNear(ray.origin, {1, 2, 3});
+    ExpectNear(ray.direction, {1, 0, 0});
 }
 
 TEST_F(CameraControllerTest, OrthographicSizeStates) {

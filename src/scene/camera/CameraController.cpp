@@ -415,3 +415,9 @@ std::string CameraController::DumpLine() {
          << ")\n";
     return line.str();
 }
+
+plaf::Ray CameraController::GetRayFromMousePos(const plaf::Vector3&) {
+    plaf::Camera* main = plaf::Camera::Main();
+    if (!main) return {{}, {0, 0, 1}};
+    return plaf::ViewportPointToRay(*main, plaf::ScreenToViewportPoint(plaf::Input::MousePosition()));
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/CameraRay.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -78,6 +79,9 @@ public:
     void RotatoYAngle(float dist);
     void RotatoXAngle(float dist);
     bool IsRotateXOnly() const;
+    // The ray from the main camera through the pointer's current screen position (the
+    // argument is not used); from the origin along +z without a main camera.
+    static plaf::Ray GetRayFromMousePos(const plaf::Vector3& mousePos);
 
     bool Enable() const { return m_Enable; }
     void Enable(bool value);
