@@ -12,9 +12,16 @@
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "platform/HookSlot.h"
+#include "presentation/AudioManager.h"
+#include "frontend/settings/GameSetting.h"
+#include "scene/camera/CameraController.h"
+#include "scene/camera/CameraHooks.h"
+#include "world/Hero.h"
+#include "world/UnitIconHooks.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/ControllerClasses.h"
+#include "world/ControllerHooks.h"
 #include "world/Hero.h"
 #include "world/WorldHooks.h"
 #include "world/SceneObjectHooks.h"
@@ -79,6 +86,28 @@ void Install() {
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
     ControllerClasses::Register(12, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
     ControllerClasses::RegisterHero(ControllerClassOf<HeroController>("HeroController"));
+    // The follow camera: the hero controller's object, the remembered zoom, the arrival point,
+    // the saved 3D-camera setting; the head plates read the camera through it.
+    CameraHooks& camera = CameraHooks::Get();
+    gFills.Fill(camera.HeroControllerObject, []() -> plaf::GameObject* {
+        HeroController* hero = Hero::Instance().Controller();
+        return hero ? hero->GetGameObject() : nullptr;
+    });
+    gFills.Fill(camera.CameraDistance, [] { return State().CameraDistance(); });
+    gFills.Fill(camera.SetCameraDistance, [](float distance) { State().CameraDistance(distance); });
+    gFills.Fill(camera.LoadMapPosition, [] { return State().LoadMapPosition; });
+    gFills.Fill(camera.Is3DCameraSave, [] { return GameSetting::Instance().m_bIs3DCamera_save; });
+    gFills.Fill(camera.PlayUiSound, [](const std::string& name) { AudioManager::Instance().Play(name, AudioType::UI); });
+    gFills.Fill(ControllerHooks::Get().CameraCullingMask, []() -> std::optional<int32_t> {
+        if (CameraController* c = CameraController::Instance) return c->CullingMask();
+        return std::nullopt;
+    });
+    gFills.Fill(UnitIconHooks::Get().CameraController, []() -> std::optional<UnitIconCameraView> {
+        CameraController* c = CameraController::Instance;
+        if (!c) return std::nullopt;
+        return UnitIconCameraView{c->Camera(), c->m_cameraCurDistance, c->m_CameraTargetDistance,
+                                  c->m_CameraTargetDistanceMin, c->m_KIconAndCamera};
+    });
 }
 
 void Uninstall() {

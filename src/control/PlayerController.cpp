@@ -27,7 +27,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/EffectManager.h"
 #include "presentation/FashionComponet.h"
-#include "scene/CameraController.h"
+#include "scene/camera/CameraController.h"
 #include "ui/Form.h"
 #include "ui/FormType.h"
 #include "ui/UIMainLayer.h"
@@ -271,7 +271,7 @@ void PlayerController::OnFinishedMove(bool isFinished) {
     if (m_hero) {
         _clickAction = Click_Action::C_None;
         movementDestPos = {1, 1, 1};
-        CameraController::Instance().StopRotate();
+        if (CameraController* camera = CameraController::Instance) camera->StopRotate();
     }
 }
 

@@ -2,6 +2,7 @@
 // target texture (headless: the target records the render).
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/ComponentFactory.h"
@@ -24,6 +25,11 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Vector4 backgroundColor{0.19f, 0.3f, 0.47f, 0};
     bool useOcclusionCulling = true;
+    bool allowHDR = true;
+    // Per-layer draw distances; 0 draws the layer up to the far clip plane.
+    std::array<float, 32> layerCullDistances{};
+    // Width over height of the view; 0 or less stands for the screen's.
+    float aspect = 0;
     // Marks the scene's main camera (the template field "mainCamera").
     bool isMainCamera = false;
 

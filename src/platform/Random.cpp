@@ -37,6 +37,18 @@ int Random::Next(int minInclusive, int maxExclusive) {
     return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(draw % span));
 }
 
+float Random::NextFloat(float minInclusive, float maxInclusive) {
+    // 24 random bits: every float step of [0, 1] equally likely, the end included.
+    const double unit = static_cast<double>(mEngine() >> 40) / static_cast<double>((1u << 24) - 1);
+    return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * unit);
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    return shared.random.NextFloat(minInclusive, maxInclusive);
+}
+
 int Random::Range(int minInclusive, int maxExclusive) {
     auto& shared = Shared();
     std::lock_guard lock(shared.mutex);

@@ -1,4 +1,4 @@
-// Seedable random numbers: uniform integers in a half-open range.
+// Seedable random numbers: uniform integers in a half-open range, uniform floats in a closed one.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,12 @@ public:
 
     // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Next(int minInclusive, int maxExclusive);
+    // Uniform in [minInclusive, maxInclusive]; the bounds may come in either order.
+    float NextFloat(float minInclusive, float maxInclusive);
 
     // The shared generator of the platform (any thread).
     static int Range(int minInclusive, int maxExclusive);
+    static float Range(float minInclusive, float maxInclusive);
     static void InitState(uint64_t seed);
 
 private:

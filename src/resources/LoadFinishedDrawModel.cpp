@@ -48,7 +48,7 @@ void LoadFinishedDrawModel::SetCamarea(plaf::GameObject* bundleObject) {
     plaf::Camera* camera = FirstActive<plaf::Camera>(*bundleObject->Parent()->Parent());
     if (!camera) return;
 
-    const CustomCameraParams params = _customCamarParmas.value_or(CustomCameraParams{});
+    const CustomCameraParams params = _customCamarParmas.value_or(CustomCameraParams::NoRecord());
     camera->GetGameObject()->SetLayer(params.layer);
     camera->orthographic = _customCamarParmas ? params.isOrtho : false;
     camera->orthographicSize = params.orthoSize;

@@ -1,13 +1,16 @@
 #include "scene/SceneModule.h"
 
 #include "app/SceneHooks.h"
+#include "app/SettingsHooks.h"
 #include "platform/HookSlot.h"
-#include "scene/CameraController.h"
 #include "scene/CutSceneManager.h"
 #include "scene/LoginSceneLoader.h"
 #include "scene/MapSceneLoader.h"
 #include "scene/MapState.h"
 #include "scene/SceneSetUpHooks.h"
+#include "scene/camera/CameraController.h"
+#include "scene/camera/CameraHooks.h"
+#include "ui/WindowDump.h"
 
 namespace SceneModule {
 
@@ -15,18 +18,23 @@ namespace {
 plaf::HookFills gFills;
 }
 
-void Install() { gFills.Fill(SceneHooks::Get().EnterLoginSceneInternal, &LoginSceneLoader::EnterLoginScene); }
+void Install() {
+    gFills.Fill(SceneHooks::Get().EnterLoginSceneInternal, &LoginSceneLoader::EnterLoginScene);
+    gFills.Fill(SettingsHooks::Get().SaveCameraSettings, &CameraController::SaveCurCameraSettingToGameSetting);
+    CodeShare::WindowDump::SetSection("camera", &CameraController::DumpLine);
+}
 
 void Uninstall() {
     gFills.ClearAll();
+    CodeShare::WindowDump::SetSection("camera", nullptr);
     LoginSceneLoader::ResetForTests();
-    CameraController::Instance() = {};
+    CameraController::Instance = nullptr;
     CutSceneManager::Instance() = {};
     MapState::NewInstance();
     MapSceneLoader::ResetForTests();
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&SceneSetUpHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&SceneSetUpHooks::Get(), &CameraHooks::Get()}; }
 
 } // namespace SceneModule

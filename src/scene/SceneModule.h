@@ -1,4 +1,5 @@
-// The scene folder's module: the login scene's loader (SceneHooks::EnterLoginSceneInternal).
+// The scene folder's module: the login scene's loader (SceneHooks::EnterLoginSceneInternal) and
+// the follow camera (SettingsHooks::SaveCameraSettings).
 #pragma once
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace SceneModule {
 
 void Install();
 void Uninstall();
-// SceneSetUpHooks.
+// SceneSetUpHooks and the follow camera's slots (CameraHooks).
 std::vector<plaf::HookGroup*> SlotGroups();
 
 } // namespace SceneModule

@@ -1,5 +1,9 @@
 #include "ui/WindowDump.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UiDump.h"
@@ -22,7 +26,24 @@ const char* StateOf(Form& f) {
     if (!f.IsClosed()) return f.IsFormShow() ? "open" : "hidden";
     return "closed";
 }
+
+std::vector<std::pair<std::string, WindowDump::Section>>& Sections() {
+    static std::vector<std::pair<std::string, WindowDump::Section>> sections;
+    return sections;
+}
 } // namespace
+
+void WindowDump::SetSection(const std::string& name, Section section) {
+    auto& sections = Sections();
+    auto it = std::find_if(sections.begin(), sections.end(), [&](const auto& s) { return s.first == name; });
+    if (!section) {
+        if (it != sections.end()) sections.erase(it);
+    } else if (it != sections.end()) {
+        it->second = std::move(section);
+    } else {
+        sections.emplace_back(name, std::move(section));
+    }
+}
 
 std::string WindowDump::Dump() {
     std::string out;
@@ -52,6 +73,8 @@ std::string WindowDump::Dump() {
         std::string widgets = plaf::UiDump::Children(*root, 2);
         if (!widgets.empty()) out += "== " + root->Name() + " ==\n" + widgets;
     }
+    for (const auto& [name, section] : Sections())
+        if (std::string lines = section(); !lines.empty()) out += "== " + name + " ==\n" + lines;
     return out;
 }
 

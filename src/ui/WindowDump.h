@@ -3,9 +3,12 @@
 // the state open, hidden, closing or closed; open, hidden and closing entries are followed
 // by their active objects and widgets (see plaf::UiDump). Then every other active root object
 // of the scene that shows widgets (the hot-fix object with its question and status while the
-// start-up waits on them) as "== <name> ==" followed by its widgets the same way.
+// start-up waits on them) as "== <name> ==" followed by its widgets the same way. Last, the
+// sections other subsystems added, in the order they were added, each as "== <name> =="
+// followed by its lines while it gives any.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace CodeShare {
@@ -13,6 +16,11 @@ namespace CodeShare {
 class WindowDump {
 public:
     static std::string Dump();
+
+    // The section's lines (each ending in a newline), or "" to leave it out of the dump.
+    using Section = std::function<std::string()>;
+    // Adds or replaces the section of that name; an empty section removes it.
+    static void SetSection(const std::string& name, Section section);
 };
 
 } // namespace CodeShare

@@ -9,7 +9,8 @@
 #include "platform/CharacterController.h"
 #include "platform/Colliders.h"
 #include "presentation/FashionComponet.h"
-#include "scene/CameraController.h"
+#include "platform/Camera.h"
+#include "scene/camera/CameraController.h"
 #include "scene/CutSceneManager.h"
 #include "world/ControllerHooks.h"
 #include "world/WorldItem.h"
@@ -65,7 +66,6 @@ protected:
     }
     void TearDown() override {
         PlayerControllerHooks::Get().Clear();
-        CameraController::Instance() = {};
         CutSceneManager::Instance() = {};
         PlayerControllerTest::TearDown();
     }
@@ -251,11 +251,16 @@ TEST_F(PlayerReactionsTest, NeighbourCallsOfDeathsMovesAndCutScenes) {
     Post(MPETypes::UNIT_DEAD, Id(9, 40));
     EXPECT_EQ(calls, std::vector<std::string>{"close bubble " + std::to_string(Id(9, 40).value)});
 
-    // A finished move stops the camera's rotation for the hero only.
+    // A finished move stops the camera's rotation (the aimed pitch settles on the viewing
+    // direction) for the hero only.
+    plaf::GameObject* mainCamera = plaf::GameObject::Create("Main Camera");
+    mainCamera->AddComponent<plaf::Camera>()->isMainCamera = true;
+    CameraController* camera = mainCamera->AddComponent<CameraController>();
+    camera->m_xAngle = 99;
     a->OnFinishedMove(true);
-    EXPECT_EQ(CameraController::Instance().stopRotates, 0);
+    EXPECT_EQ(camera->m_xAngle, 99);
     hero->OnFinishedMove(true);
-    EXPECT_EQ(CameraController::Instance().stopRotates, 1);
+    EXPECT_NE(camera->m_xAngle, 99);
     EXPECT_EQ(hero->movementDestPos, (plaf::Vector3{1, 1, 1}));
 
     // A disappearing player leaves its last position with the team.

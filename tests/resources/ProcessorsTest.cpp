@@ -103,6 +103,8 @@ TEST_F(ProcessorsTest, SetCamareaFramesTheModel) {
     ortho.isOrtho = true;
     ortho.orthoSize = 0.5f;
     ortho.orthoSizeOverride = 0;
+    ortho.fov = 25;
+    ortho.OffsetPercent = {};
     std::vector<Case> cases = {
         {"no collider", nullptr, std::nullopt, 2},
         {"capsule", Comp("CapsuleCollider", {{"height", 3}, {"radius", 0.5}}), std::nullopt, 3},
@@ -140,6 +142,29 @@ TEST_F(ProcessorsTest, SetCamareaFramesTheModel) {
         EXPECT_EQ(camera->orthographic, c.custom.has_value());
         EXPECT_NEAR(camera->orthographicSize, c.custom ? c.d * 0.5f : 0.9f, 1e-5) << c.what;
     }
+}
+
+// A new record carries the preview record's defaults and copies whole; drawing without one
+// keeps the perspective settings.
+TEST(CustomCameraParamsTest, RecordDefaultsAndTheNoRecordSettings) {
+    CustomCameraParams record;
+    EXPECT_TRUE(record.isOrtho);
+    EXPECT_EQ(record.orthoSize, 0.5f);
+    EXPECT_EQ(record.fov, 11);
+    EXPECT_EQ(record.aspect, 0);
+    EXPECT_EQ(record.OffsetPercent, (plaf::Vector2{0.4f, 0}));
+    record.fov = 17;
+    record.layer = 3;
+    const CustomCameraParams copy(record);
+    EXPECT_EQ(copy.fov, 17);
+    EXPECT_EQ(copy.layer, 3);
+    EXPECT_EQ(copy.OffsetPercent, record.OffsetPercent);
+    const CustomCameraParams none = CustomCameraParams::NoRecord();
+    EXPECT_FALSE(none.isOrtho);
+    EXPECT_EQ(none.orthoSize, 0.9f);
+    EXPECT_EQ(none.fov, 25);
+    EXPECT_EQ(none.aspect, 1);
+    EXPECT_EQ(none.OffsetPercent, (plaf::Vector2{}));
 }
 
 class BuiltInTest : public ResourceTest {

@@ -1,0 +1,28 @@
+// Headless stand-in for the engine's named input: axes by name, keys held this frame by
+// name, and the primary pointer (held, screen position). Nothing feeds it but the game's
+// test tools and tests. Main thread only.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Math.h"
+
+namespace plaf {
+
+class Input {
+public:
+    // An axis's value this frame; 0 for an axis never set.
+    static float GetAxis(std::string_view name);
+    static void SetAxis(std::string_view name, float value);
+    // Whether the key is held this frame.
+    static bool GetKey(std::string_view name);
+    static void SetKey(std::string_view name, bool held);
+    static bool GetMouseButton(int button);
+    static void SetMouseButton(int button, bool held);
+    static Vector3 MousePosition();
+    static void SetMousePosition(const Vector3& position);
+    // Back to no input at all (tests).
+    static void Reset();
+};
+
+} // namespace plaf

@@ -1,0 +1,82 @@
+// The animation-event commands: the table filled by the first event, exact names, the split
+// that keeps empty parts, slow motion for 10 s of real time, sounds and music.
+#include "app/AppGame.h"
+#include "platform/Audio.h"
+#include "platform/FrameDriver.h"
+#include "scene/SceneModule.h"
+#include "scene/camera/CameraHooks.h"
+#include "scene/cutscene/AnimEffectEventDelegate.h"
+#include "scene/cutscene/EventDispatcher.h"
+#include "ui/UiTestSupport.h"
+
+namespace {
+
+class AnimEventCommandsTest : public uitest::UiTest {
+protected:
+    AnimEventCommandsTest() {
+        SceneModule::Install();
+        CameraHooks::Get().PlayUiSound = [this](const std::string& name) { sounds.push_back(name); };
+        CameraHooks::Get().PlayNpcAnim = [this](const std::vector<std::string>& parts) { anims.push_back(parts); };
+        dispatcher = plaf::GameObject::Create("npc")->AddComponent<CodeShare::EventDispatcher>();
+    }
+    ~AnimEventCommandsTest() override { SceneModule::Uninstall(); }
+
+    std::vector<std::string> sounds;
+    std::vector<std::vector<std::string>> anims;
+    CodeShare::EventDispatcher* dispatcher = nullptr;
+};
+
+TEST_F(AnimEventCommandsTest, TableOfTwentySevenFilledByTheFirstEvent) {
+    dispatcher->Event("PopDialog|1");
+    const std::vector<std::string>& names = AnimEffectEventDelegate::RegisteredNames();
+    ASSERT_EQ(names.size(), 27u);
+    EXPECT_EQ(names.front(), "PlayNpcAnim");
+    EXPECT_EQ(names[11], "SlowTime");
+    EXPECT_EQ(names.back(), "FinishQuestById");
+    EXPECT_TRUE(log.Contains("PraseEventPopDialog|1"));
+    EXPECT_EQ(AnimEffectEventDelegate::Split("a||b|"), (std::vector<std::string>{"a", "", "b", ""}));
+}
+
+TEST_F(AnimEventCommandsTest, SoundsAndMusicByExactName) {
+    const struct {
+        const char* event;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {"PlaySound|hit", {"hit"}},     {"PlayAudioBGS|wind", {"wind"}}, {"playsound|x", {}},
+        {"PlaySound", {}},              {"", {}},                        {"Unknown|x", {}},
+    };
+    for (const auto& c : cases) {
+        sounds.clear();
+        dispatcher->Event(c.event);
+        EXPECT_EQ(sounds, c.sounds) << c.event;
+    }
+    dispatcher->Event("PlayMusic|theme");
+    EXPECT_EQ(plaf::Audio::Instance().CurrentMusic(), "theme");
+    dispatcher->Event("PlayAudioBGM|battle");
+    EXPECT_EQ(plaf::Audio::Instance().CurrentMusic(), "battle");
+    plaf::Audio::Instance().StopMusic();
+
+    // The NPC animation needs a numeric target and three parts.
+    dispatcher->Event("PlayNpcAnim|1");
+    dispatcher->Event("PlayNpcAnim|x|run");
+    dispatcher->Event("PlayNpcAnim|1|run");
+    ASSERT_EQ(anims.size(), 1u);
+    EXPECT_EQ(anims[0], (std::vector<std::string>{"PlayNpcAnim", "1", "run"}));
+}
+
+TEST_F(AnimEventCommandsTest, SlowTimeForTenSecondsOfRealTime) {
+    plaf::GameObject* root = plaf::GameObject::Create("AppGame");
+    AppGame* game = root->AddComponent<AppGame>();
+    ASSERT_EQ(AppGame::Instance(), game);
+    dispatcher->Event("SlowTime");
+    dispatcher->Event("SlowTime|fast");
+    EXPECT_EQ(driver->TimeScale(), 1);
+    dispatcher->Event("SlowTime|0.3");
+    EXPECT_FLOAT_EQ(driver->TimeScale(), 0.3f);
+    StepSeconds(9.5);
+    EXPECT_FLOAT_EQ(driver->TimeScale(), 0.3f);
+    StepSeconds(1);
+    EXPECT_EQ(driver->TimeScale(), 1);
+}
+
+} // namespace
