@@ -9,12 +9,14 @@
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/CoolDownMgr.h"
+#include "combat/model/SpellHandler.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellSyncHooks.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "data/ports/SpellPort.h"
-#include "hud/prompts/ExpPromptHooks.h"
 #include "data/rows/SpellRows.h"
+#include "hud/prompts/ExpPromptHooks.h"
+#include "net/XGameSession.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
@@ -72,6 +74,8 @@ void Install() {
         if (!start.GetComponent<CoolDownMgr>()) start.AddComponent<CoolDownMgr>();
     });
     gFills.Fill(WorldHooks::Get().AddCoolDown, &AddCreateBlockCoolDown);
+    gFills.Fill(XGameSessionHooks::Get().MakeSpellHandler,
+                [](XGameSession& session) { return std::make_shared<SpellHandler>(session); });
     auto& exp = ExpPromptHooks::Get();
     gFills.Fill(exp.IsHeroLoading, [] { return Hero::Instance().IsLoading(); });
     gFills.Fill(exp.IsHeroInCombat, [] {

@@ -6,6 +6,7 @@
 #include "control/MoveProver.h"
 #include "control/MovementComponent.h"
 #include "control/PlayerControllerHooks.h"
+#include "control/SpellControlFills.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
 #include "net/GameSession.h"
@@ -46,6 +47,8 @@ void Install() {
     gFills.Fill(HeroHooks::Get().ClearMovementStatus, [](HeroController& controller) {
         if (MovementComponent* movement = controller.Movement()) movement->ClearStatus();
     });
+    // The cast bar's and the spell timing's questions to the player control.
+    SpellControlFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

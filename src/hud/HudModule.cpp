@@ -2,6 +2,8 @@
 
 #include "hud/LoginPendingBox.h"
 #include "hud/WaitingBox.h"
+#include "hud/prompts/ExpPromptBox.h"
+#include "hud/prompts/ExpPromptMgr.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 
@@ -20,6 +22,14 @@ void Install() {
         b.Field("m_lblServerName", &LoginPendingBox::m_lblServerName)
             .Field("m_lblPendingCount", &LoginPendingBox::m_lblPendingCount)
             .Field("m_lblPendingTime", &LoginPendingBox::m_lblPendingTime);
+    }
+    {
+        factory.Register<ExpPromptBox>("ExpPromptBox")
+            .Field("lblText", &ExpPromptBox::lblText)
+            .Field("fDurationTime", &ExpPromptBox::fDurationTime);
+        factory.Register<ExpPromptMgr>("ExpPromptMgr")
+            .Field("mBoxTemplate", &ExpPromptMgr::mBoxTemplate)
+            .Field("lblSpeed", &ExpPromptMgr::lblSpeed);
     }
 }
 
