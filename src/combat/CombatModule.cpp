@@ -10,6 +10,7 @@
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/CoolDownMgr.h"
+#include "combat/model/SpellHandler.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellSyncHooks.h"
 #include "combat/presentation/SpellExhibitionHooks.h"
@@ -17,8 +18,9 @@
 #include "combat/presentation/SpellEffectMgr.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "data/ports/SpellPort.h"
-#include "hud/prompts/ExpPromptHooks.h"
 #include "data/rows/SpellRows.h"
+#include "hud/prompts/ExpPromptHooks.h"
+#include "net/XGameSession.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
@@ -86,6 +88,8 @@ void Install() {
         AppGame* app = AppGame::Instance();
         SpellExhibitionMgr::RefreshUI(app ? app->GetController<UnitController>(player.Guid()) : nullptr, spellId, 0, false);
     });
+    gFills.Fill(XGameSessionHooks::Get().MakeSpellHandler,
+                [](XGameSession& session) { return std::make_shared<SpellHandler>(session); });
     auto& exp = ExpPromptHooks::Get();
     gFills.Fill(exp.IsHeroLoading, [] { return Hero::Instance().IsLoading(); });
     gFills.Fill(exp.IsHeroInCombat, [] {

@@ -6,6 +6,7 @@
 #include "control/MoveProver.h"
 #include "control/MovementComponent.h"
 #include "control/PlayerControllerHooks.h"
+#include "control/SpellControlFills.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
@@ -81,6 +82,8 @@ void Install() {
         return hero.m_gang ? hero.m_gang->m_selfGangId() : 0u;
     });
     gFills.Fill(hud.HeroGuid, [] { return Hero::Instance().Guid().value; });
+    // The cast bar's and the spell timing's questions to the player control.
+    SpellControlFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

@@ -48,6 +48,11 @@ public:
     std::optional<std::string> MapName;
     bool m_isMusicPlayOnce = false;
     float cadis = 0;
+    // The wait of auto play after a cast bar: while isCastbarCD holds and CDtime (server
+    // Unix seconds) lies ahead, static objects are not searched.
+    bool isCastbarCD = false;
+    bool isOnclickStaticObj = false;
+    int64_t CDtime = 0;
 
     uint32_t UID() const { return InstanceGuid.UID(); }
     uint32_t MAPID() const { return InstanceGuid.MAPID(); }

@@ -99,12 +99,7 @@ SessionHandleStatus SpellCombatHandlers::HandleSpellSyncBuffInfo(NetPacketPtr& p
     if (add) {
         auto buff = std::make_shared<BuffDataInfo>();
         buff->FromPacket(*pck);
-        if (!buff->IsResolved()) {
-            plaf::Log::Warning("HandleSpellSyncBuffInfo: buff of spell " + std::to_string(buff->spellID) + " level " +
-                               std::to_string(buff->spellLevel) + " effect " + std::to_string(buff->effectIndex) +
-                               " is not in the spell model; dropped.");
-            return kDone;
-        }
+        if (!buff->IsResolvedOrWarn("HandleSpellSyncBuffInfo")) return kDone;
         const bool raised = buff->spellID == SpellDef::FloatSpellId;
         unit->AddBuffDataInfo(key, std::move(buff), false);
         if (raised) controller->SetRaiseMesh(kRaisedModel);

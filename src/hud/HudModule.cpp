@@ -14,6 +14,8 @@
 #include "resources/SfxUILoader.h"
 #include "hud/prompts/BubblingBoxManager.h"
 #include "hud/prompts/PromptClasses.h"
+#include "hud/prompts/ExpPromptBox.h"
+#include "hud/prompts/ExpPromptMgr.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 #include "ui/MessageManagerHooks.h"
@@ -97,6 +99,14 @@ void Install() {
     gFills.Fill(MessageManagerHooks::Get().PushScrollingNews, [](const std::string& text) {
         if (ScrollingNewsForm* news = ScrollingNewsForm::Instance()) news->PushMessage(text);
     });
+    {
+        factory.Register<ExpPromptBox>("ExpPromptBox")
+            .Field("lblText", &ExpPromptBox::lblText)
+            .Field("fDurationTime", &ExpPromptBox::fDurationTime);
+        factory.Register<ExpPromptMgr>("ExpPromptMgr")
+            .Field("mBoxTemplate", &ExpPromptMgr::mBoxTemplate)
+            .Field("lblSpeed", &ExpPromptMgr::lblSpeed);
+    }
 }
 
 void Uninstall() {

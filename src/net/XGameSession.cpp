@@ -20,3 +20,8 @@ void XGameSession::SendFinishFish() {
     RunHook(XGameSessionHooks::Get().FinishFish);
     plaf::Audio::Instance().Stop(kFishingSound);
 }
+
+void XGameSession::InitHandlers() {
+    if (!m_SpellHandler)
+        m_SpellHandler = AskHook<std::shared_ptr<SpellHandler>>(XGameSessionHooks::Get().MakeSpellHandler, nullptr, *this);
+}

@@ -12,6 +12,8 @@
 class CharacterHandler;
 class ChatSocialHandler;
 class Hero;
+class SpellHandler;
+class XGameSession;
 
 // What the legacy session calls in the local player. An empty slot does nothing.
 struct XGameSessionHooks : plaf::HookGroupOf<XGameSessionHooks> {
@@ -19,6 +21,8 @@ struct XGameSessionHooks : plaf::HookGroupOf<XGameSessionHooks> {
 
     HOOK_SLOT(RemoveSpellAll, void());  // Hero::RemoveSpellAll, when the session stops
     HOOK_SLOT(FinishFish, void());      // Hero::FishStartTime = 0
+    // A spell handler for the session (the spell model makes it).
+    HOOK_SLOT(MakeSpellHandler, std::shared_ptr<SpellHandler>(XGameSession& session));
 };
 
 class XGameSession {
@@ -40,6 +44,9 @@ public:
     // stopped; nothing is sent.
     void SendFinishFish();
 
+    // Makes the handlers its subsystems add and keeps them (the spell handler, once).
+    void InitHandlers();
+
     // The display name of the chosen game server.
     std::string GsName;
     // The local player, bound by Hero::GameServerSession.
@@ -49,4 +56,5 @@ public:
     // identifiers with unread messages); made by their subsystems.
     std::shared_ptr<CharacterHandler> m_CharacterHandler;
     ChatSocialHandler* m_ChatSocialHandler = nullptr;
+    std::shared_ptr<SpellHandler> m_SpellHandler;
 };

@@ -64,6 +64,7 @@ void Hero::GameServerSession(XGameSession* session) {
     if (!session) return;
     session->MyHero = this;
     if (!session->m_CharacterHandler) session->m_CharacterHandler = std::make_shared<CharacterHandler>(*session);
+    session->InitHandlers();
 }
 
 Social* Hero::social() {

@@ -64,7 +64,7 @@ void Unit::ReadFromCreateSpellBuffInfosPacket(NetBuffer& packet) {
         uint32_t key = packet.Read<uint32_t>();
         auto buff = std::make_shared<BuffDataInfo>();
         buff->FromPacket(packet);
-        AddBuffDataInfo(key, std::move(buff), true);
+        if (buff->IsResolvedOrWarn("ReadFromCreateSpellBuffInfosPacket")) AddBuffDataInfo(key, std::move(buff), true);
     }
 }
 

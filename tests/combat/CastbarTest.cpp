@@ -12,6 +12,8 @@
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/CastbarTemplate.h"
+#include "data/ports/QuestNpcPort.h"
+#include "data/rows/ItemRows.h"
 #include "platform/Audio.h"
 #include "platform/Time.h"
 #include "ui/UiTestSupport.h"
@@ -31,7 +33,7 @@ protected:
 
         auto& hooks = CastbarHooks::Get();
         hooks.SetAutoPlayWait = [this](int64_t t) { waits.push_back(t); };
-        hooks.PlaceHero = [this](const plaf::Vector3& p) { placed.push_back(p); };
+        hooks.PlaceHero = [this](const plaf::Vector3& p, const plaf::Vector3&) { placed.push_back(p); };
         hooks.StopAutoWay = [this] { ++stops; };
         HeroControllerPort::Get().RunMoveToAction = [this](const MoveToAction& a) { autoWays.push_back(a.NpcId); };
     }
@@ -152,6 +154,54 @@ TEST_F(CastbarTest, TheInvertedBarStartsAtTheEndOfTheFrameAndEmptiesOnScaledTime
     StepSeconds(0.51);
     EXPECT_FALSE(bar.bIsDoing());
     plaf::Time::SetTimeScale(1);
+}
+
+// A quest log entry whose finish the test sets.
+class HintLog : public RuleQuestLog {
+public:
+    bool finished = false;
+    bool IsFake() const override { return false; }
+    bool IsFinished() const override { return finished; }
+    bool IsStatusProcessing() const override { return !finished; }
+    bool IsStatusFailed() const override { return false; }
+    QuestClass GetQuestClass() const override { return QuestClass{}; }
+    QuestObjType VerifierType() const override { return QuestObjType{}; }
+    uint32_t VerifierObjID() const override { return 0; }
+    std::string QuestNotDone() const override { return ""; }
+};
+
+TEST_F(CastbarTest, AQuestHintWithItsItemEndsWhenItsQuestIsFinished) {
+    HintLog log;
+    QuestNpcPort::Get().GetQuestLogByEntry = [&](uint32_t id) -> const RuleQuestLog* { return id == 7 ? &log : nullptr; };
+    Castbar& bar = Open();
+    bar.ShowQuest(true, 7);
+    EXPECT_EQ(bar.TargetOpenType(), Castbar::OpenType::Quest_Hint_Type);
+    EXPECT_EQ(bar.QuestHintLog(), &log);
+    EXPECT_TRUE(bar._QuestSpell->ActiveSelf());
+    // Without an item the finished quest leaves the hint in place.
+    log.finished = true;
+    StepSeconds(0.1);
+    EXPECT_EQ(bar.TargetOpenType(), Castbar::OpenType::Quest_Hint_Type);
+
+    ItemPrototype item;
+    item.spellId = 40;
+    bar.QuestHintItem(&item);
+    log.finished = false;
+    StepSeconds(0.1);
+    EXPECT_EQ(bar.TargetOpenType(), Castbar::OpenType::Quest_Hint_Type);
+    log.finished = true;
+    StepSeconds(0.1);
+    EXPECT_EQ(bar.TargetOpenType(), Castbar::OpenType::Open_None);
+    EXPECT_FALSE(bar._QuestSpell->ActiveSelf());
+    EXPECT_FALSE(bar.bIsDoing());
+
+    // A hint of a quest the hero does not hold ends at once once its item is held.
+    bar.ShowQuest(true, 8);
+    EXPECT_EQ(bar.QuestHintLog(), nullptr);
+    bar.QuestHintItem(&item);
+    StepSeconds(0.1);
+    EXPECT_EQ(bar.TargetOpenType(), Castbar::OpenType::Open_None);
+    QuestNpcPort::Get().Clear();
 }
 
 } // namespace

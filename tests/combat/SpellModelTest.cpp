@@ -10,10 +10,13 @@
 
 #include "app/GameTools.h"
 #include "combat/CombatModule.h"
+#include "combat/model/SpellHandler.h"
 #include "combat/model/SpellMgr.h"
+#include "combat/model/SpellSyncHooks.h"
 #include "combat/model/SpellRecords.h"
 #include "combat/model/XSpellPrototype.h"
 #include "combat/records/SpellDef.h"
+#include "combat/records/SpellPropInfo.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
@@ -22,6 +25,7 @@
 #include "data/MoreRowChecks.h"
 #include "data/TextUnpacker.h"
 #include "data/RegistryScope.h"
+#include "net/XGameSession.h"
 #include "platform/Log.h"
 #include "world/Hero.h"
 
@@ -213,6 +217,65 @@ TEST(AttackPosition, ReadsItsFiveValuesAndLeavesTheRestToTheCaller) {
     EXPECT_FLOAT_EQ(pos.offsetz, 2.25f);
     EXPECT_EQ(text.UnpackUInt32(), 7u);  // the next position starts there
     EXPECT_EQ(SpellDef::BuffID(3, 1), 3ull * 4294967296ull + 1);
+}
+
+TEST_F(SpellModelTest, ALearnedSpellReachesItsLevelThroughTheModel) {
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
+    SpellPropInfo info;
+    EXPECT_EQ(info.GetLevelPrototype(), nullptr);  // no prototype
+    info.pSpellProto = SpellPrototypeLookup::Find(100);
+    const std::vector<std::pair<uint32_t, uint32_t>> levels = {{0, 10}, {1, 10}, {2, 11}, {3, 12}};
+    for (const auto& [level, id] : levels) {
+        info.spellLevel = level;
+        ASSERT_NE(info.GetLevelPrototype(), nullptr) << level;
+        EXPECT_EQ(info.GetLevelPrototype()->sliInfo->spellLevelID, id) << level;
+    }
+    info.spellLevel = 4;
+    EXPECT_EQ(info.GetLevelPrototype(), nullptr);
+}
+
+// The session's spell handler: made once when the session becomes the hero's, holding the
+// hero; its cancel puts the animation's spell state back only where chant and state agree.
+TEST_F(SpellModelTest, TheSessionsSpellHandlerPutsTheSpellStateBack) {
+    morerows::LoadGenerated(db, kLayouts,
+                            {{"SpellInfo", json::array({Spell(100), Spell(200, {{"spellStageTime", {500, 0}}})})},
+                             {"SpellLevelInfo", json::array({Level(10, 100, 0), Level(20, 200, 0)})}});
+    Hero::ResetInstanceForTests();
+    Hero& hero = Hero::Instance();
+    XGameSession session;
+    hero.GameServerSession(&session);
+    ASSERT_NE(session.m_SpellHandler, nullptr);
+    EXPECT_EQ(session.m_SpellHandler->MyHero(), &hero);
+    SpellHandler* handler = session.m_SpellHandler.get();
+    session.InitHandlers();
+    EXPECT_EQ(session.m_SpellHandler.get(), handler);
+
+    ESpellState state = ESpellState::SpellGo;
+    SpellSyncHooks& hooks = SpellSyncHooks::Get();
+    hooks.HeroSpellState = [&] { return state; };
+    hooks.SetHeroSpellState = [&](ESpellState s) { state = s; };
+    struct Case {
+        uint32_t spell;  // the hero's current spell (0: none; 5: unknown)
+        ESpellState before;
+        ESpellState after;
+    };
+    const std::vector<Case> cases = {
+        {0, ESpellState::SpellGo, ESpellState::SpellGo},
+        {5, ESpellState::SpellGo, ESpellState::SpellGo},
+        {100, ESpellState::SpellGo, ESpellState::None},        // no chant, not chanting
+        {100, ESpellState::SpellChant, ESpellState::SpellChant},
+        {200, ESpellState::SpellChant, ESpellState::None},     // chanted and chanting
+        {200, ESpellState::SpellCombo, ESpellState::SpellCombo},
+    };
+    for (const Case& c : cases) {
+        hero.SetIsCastSpell(false, 0, 1);
+        if (c.spell != 0) hero.SetIsCastSpell(true, c.spell, 1);
+        state = c.before;
+        handler->SendSpellCancel();
+        EXPECT_EQ(state, c.after) << c.spell << " " << static_cast<int>(c.before);
+    }
+    hero.GameServerSession(nullptr);
+    Hero::ResetInstanceForTests();
 }
 
 TEST_F(SpellModelTest, AFailingJoinMarksTheLoadFailed) {

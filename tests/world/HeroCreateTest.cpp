@@ -29,6 +29,7 @@ protected:
     apptest::EventRecorder events;
     unittest::HookRecorder unitHooks;
     herotest::HeroRecorder heroHooks;
+    herotest::HeroBlockSpells spells;
 
     Hero& hero() { return Hero::Instance(); }
     // Reads a block as the hero controller will: bind, reset, read.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/records/FakeSpells.h"
 #include "frontend/settings/GameSetting.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
@@ -168,6 +169,16 @@ inline worldwire::PlayerFields HeroPlayerPart() {
     p.campRank = 3;
     return p;
 }
+
+// The spells of the buffs of FullHeroPart and HeroUnitPart, resolved while the object lives
+// (a create block drops a buff whose spell effect is unknown).
+struct HeroBlockSpells : combattest::FakeSpells {
+    HeroBlockSpells() {
+        Effect(9001, 1, 1);
+        Effect(9002, 1, 1);
+        Effect(8001, 1, 0);
+    }
+};
 
 inline worldwire::BodyWriter HeroBlock(const worldwire::HeroFields& hero = FullHeroPart()) {
     worldwire::BodyWriter w;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MPEventManager.h"
+#include "combat/records/FakeSpells.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/ObjectProperties.h"
@@ -435,6 +436,8 @@ TEST_F(UnitControllerFrame, SettingUpAUnitShowsTheBuffsOfItsCreateBlockAndMakesI
     combatwire::BuffFields buff;
     buff.spellId = 700;
     fields.buffs = {{4, buff}, {5, buff}};
+    combattest::FakeSpells spells;
+    spells.Effect(700, 1);
     effects.clear();
     auto* unit = SpawnUnit(9, 1, {0, 0, 0}, fields);
     EXPECT_EQ(effects, (Journal{"render config", "CreatureController1 shows 4", "CreatureController1 shows 5"}));

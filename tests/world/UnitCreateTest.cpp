@@ -6,6 +6,7 @@
 #include "combat/records/FakeSpells.h"
 #include "data/TextKey.h"
 #include "data/rows/CreatureRows.h"
+#include "platform/Log.h"
 #include "buffer/NetBuffer.h"
 #include "world/UnitTestSupport.h"
 #include "world/WorldBodyWriter.h"
@@ -72,6 +73,8 @@ protected:
                    {"string_text_list",
                     {WorldData::Text(textkey::Make(STRING_TEXT_TYPE::CHAR_NAME, kWolf), "Grey wolf"),
                      WorldData::Text(textkey::Make(STRING_TEXT_TYPE::CHAR_NAME, kGhost), "Ghost")}}});
+        spells.Effect(kBuffSpell, 1);
+        spells.Effect(kBuffSpell, 2);
     }
 
     WorldData data;
@@ -142,6 +145,30 @@ TEST_F(UnitCreate, ADeadCreatureIsReadToItsLastByte) {
     unit.CleanMoveStatus();
     EXPECT_FALSE(unit.IsPathMoveMovingOrTurning());
     EXPECT_TRUE(unit.GetPathMoveComponent().Points().empty());
+}
+
+// A buff whose spell, level or effect the model does not know is read to its end, logged
+// and not stored; the buffs after it and the rest of the block read on.
+TEST_F(UnitCreate, AnUnresolvedBuffIsDroppedWithAWarning) {
+    plaf::LogCapture log;
+    UnitFields f = DeadWolf();
+    combatwire::BuffFields unknownSpell = Buff(1);
+    unknownSpell.spellId = 501;
+    combatwire::BuffFields unknownLevel = Buff(3);
+    combatwire::BuffFields unknownEffect = Buff(1);
+    unknownEffect.effectIndex = 4;
+    f.buffs = {{1, unknownSpell}, {2, unknownLevel}, {3, unknownEffect}, {4, Buff(2)}};
+    BodyWriter block = CreatureBlock(f);
+    NetBuffer packet = worldtest::Packet(block);
+    Unit unit(OT::TYPE_CREATURE);
+    unit.ReadFromCreatePacket(packet);
+    EXPECT_TRUE(packet.IsReadableEmpty());
+    ASSERT_EQ(unit.GetAllSpellBuffs().size(), 1u);
+    EXPECT_EQ(unit.GetAllSpellBuffs().count(4), 1u);
+    EXPECT_EQ(unit.GetSpellModifierInfo(kBuffSpell).castCostMP, -20);
+    EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 3u);
+    for (const char* named : {"spell 501 level 1 effect 0", "spell 500 level 3 effect 0", "spell 500 level 1 effect 4"})
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, named), 1u) << named;
 }
 
 TEST_F(UnitCreate, ARepeatedBlockCarriesTheRealIdAndAMissingRowLeavesNoPrototype) {

@@ -6,7 +6,12 @@
 #include "app/AppTime.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/SpellMgr.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/ports/QuestNpcPort.h"
+#include "data/rows/ItemRows.h"
+#include "data/rows/QuestRows.h"
 #include "data/rows/SpellRows.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -159,12 +164,17 @@ void Castbar::StepBar() {
             EndShowProgreesBar(true, true, SpellInterruptBy::None);
         }
     }
+    if (_ItemPrototype && _QuestSpell.Get() && _QuestSpell->ActiveSelf() &&
+        (!_pQuestLog || _pQuestLog->IsFinished())) {
+        SetActive(_QuestSpell, false);
+        EndShowProgreesBar(true, true, SpellInterruptBy::None);
+    }
 }
 
 void Castbar::EndShowProgreesBar(bool isFinished, bool playSound, SpellInterruptBy interruptType) {
     (void)interruptType;
     if (isFinished && _openType == OpenType::Teleport_Action_Type) {
-        RunHook(CastbarHooks::Get().PlaceHero, _moveToTarget);
+        RunHook(CastbarHooks::Get().PlaceHero, _moveToTarget, _moveToAction.destPosition);
         RunHook(HeroControllerPort::Get().RunMoveToAction, _moveToAction);
         RunHook(CastbarHooks::Get().SetHeroIdle, false);
     }
@@ -175,6 +185,8 @@ void Castbar::EndShowProgreesBar(bool isFinished, bool playSound, SpellInterrupt
     curSpellId = 0;
     _isShowTime = false;
     _questId = 0;
+    _ItemPrototype = nullptr;
+    _questProto = nullptr;
     TargetOpenType(OpenType::Open_None);
     _cdTime = 0;
     RunHook(CastbarHooks::Get().SetHeroIdle, true);
@@ -263,6 +275,8 @@ void Castbar::ShowQuest(bool isShowQuest, uint32_t questId) {
     SetActive(_InvertSpell, false);
     TargetOpenType(OpenType::Quest_Hint_Type);
     _questId = questId;
+    _pQuestLog = AskHook<const RuleQuestLog*>(QuestNpcPort::Get().GetQuestLogByEntry, nullptr, questId);
+    _questProto = DBMgr::Instance().tblQuestPrototype->GetEntry(questId);
 }
 
 void Castbar::MoveInterupt(int32_t frame) {
@@ -273,6 +287,7 @@ void Castbar::MoveInterupt(int32_t frame) {
 void Castbar::OnClickSpell() {
     if (_ProgressBar.Get() && _ProgressBar->ActiveSelf()) return;
     if (_openType == OpenType::Mine_Hint_Type) RunHook(HeroControllerPort::Get().RunMoveToAction, MoveToAction{});
+    else if (_openType == OpenType::Quest_Hint_Type && _ItemPrototype) ProcessSpell(_ItemPrototype->spellId, 1);
 }
 
 void Castbar::OnClickHookUp() {

@@ -16,6 +16,10 @@
 #include "ui/Form.h"
 #include "ui/ports/HeroControllerPort.h"
 
+class ItemPrototype;
+class QuestPrototype;
+class RuleQuestLog;
+
 class Castbar : public CodeShare::Form {
 public:
     enum class OpenType : int32_t {
@@ -68,6 +72,10 @@ public:
     void ShowQuest(bool isShowQuest, uint32_t questId);
     bool IsTeleportAction() const { return _openType == OpenType::Teleport_Action_Type; }
     bool IsMakeItem() const { return _openType == OpenType::Make_Item_Type; }
+    // The item of a quest hint; with one held the bar ends when the hint's quest log entry is
+    // gone or finished while the quest frame shows.
+    void QuestHintItem(const ItemPrototype* item) { _ItemPrototype = item; }
+    const RuleQuestLog* QuestHintLog() const { return _pQuestLog; }
     // The hero moved in frame `frame`.
     void MoveInterupt(int32_t frame);
     void OnClickSpell();
@@ -105,6 +113,10 @@ private:
     plaf::Vector3 _moveToTarget;
     InstGUID _targetInstanceGUID;
     uint32_t _questId = 0;
+    // The quest hint: its item (nothing sets one yet), the hero's log entry and the quest row.
+    const ItemPrototype* _ItemPrototype = nullptr;
+    const RuleQuestLog* _pQuestLog = nullptr;
+    const QuestPrototype* _questProto = nullptr;
     bool _isNeedSetLayer = false;
 
 public:

@@ -13,8 +13,8 @@ struct CastbarHooks : plaf::HookGroupOf<CastbarHooks> {
     HOOK_SLOT(PauseAutoCombat, void(float seconds));
     // The auto-play wait: GameState isCastbarCD = true, isOnclickStaticObj = false, CDtime.
     HOOK_SLOT(SetAutoPlayWait, void(int64_t cdTime));
-    // Puts the hero at `pos` and turns it, without delay, towards the auto-way's destination.
-    HOOK_SLOT(PlaceHero, void(const plaf::Vector3& pos));
+    // Puts the hero at `pos` and turns it, without delay, towards the auto-way's `destination`.
+    HOOK_SLOT(PlaceHero, void(const plaf::Vector3& pos, const plaf::Vector3& destination));
     // Stops the hero's running auto-way.
     HOOK_SLOT(StopAutoWay, void());
     // The hero's animation goes to idle; `onlyFromChant`: only when it is in the chant state.

@@ -1,5 +1,5 @@
-// What the local player's spell timing asks of its player controller; the player control
-// subsystem fills these.
+// What the local player's spell timing asks of its player controller (the player control
+// subsystem fills these) and of the hero's animation (the animation subsystem).
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,9 @@
 #include "platform/HookSlot.h"
 
 class PlayerController;
+
+// The spell part of the hero's animation state.
+enum class ESpellState : int32_t { None = 0, SpellGo = 1, SpellChant = 2, SpellCharge = 3, SpellCombo = 4 };
 
 struct SpellSyncHooks : plaf::HookGroupOf<SpellSyncHooks> {
     SpellSyncHooks() : HookGroupOf("SpellSyncHooks") {}
@@ -16,4 +19,7 @@ struct SpellSyncHooks : plaf::HookGroupOf<SpellSyncHooks> {
     HOOK_SLOT(ComboBasicAttack, void(PlayerController& controller));
     // The controller's unit no longer casts.
     HOOK_SLOT(StopCasting, void(PlayerController& controller));
+    // The hero's animation spell state, read and set (the spell handler's cancel).
+    HOOK_SLOT(HeroSpellState, ESpellState());
+    HOOK_SLOT(SetHeroSpellState, void(ESpellState state));
 };

@@ -4,6 +4,7 @@
 
 #include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 
 int64_t BuffClockMs() {
@@ -24,6 +25,13 @@ void BuffDataInfo::FromPacket(NetBuffer& pck) {
     pLEProto = pSpellProto ? pSpellProto->FindLevelEffect(spellLevel, effectIndex) : nullptr;
     SetSurplusTime(surplus);
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RefreshPlayerBuffData);
+}
+
+bool BuffDataInfo::IsResolvedOrWarn(const std::string& reader) const {
+    if (IsResolved()) return true;
+    plaf::Log::Warning(reader + ": buff of spell " + std::to_string(spellID) + " level " + std::to_string(spellLevel) +
+                       " effect " + std::to_string(effectIndex) + " is not in the spell model; dropped.");
+    return false;
 }
 
 void BuffDataInfo::SetSurplusTime(uint64_t ms) {

@@ -11,6 +11,7 @@
 
 #include "app/ObjGUID.h"
 #include "combat/records/SpellPrototypeView.h"
+#include "ui/UIItemData.h"
 
 class NetBuffer;
 
@@ -25,7 +26,7 @@ inline uint32_t BuffCountdownSeconds(int64_t remainingMs) {
     return remainingMs > 0 ? static_cast<uint32_t>(remainingMs) / 1000u : 0u;
 }
 
-class BuffDataInfo {
+class BuffDataInfo : public CodeShare::UIItemData {
 public:
     // sfxHandle values besides the handles (0 or more) of playing effects.
     static constexpr int64_t kNoEffect = -1;
@@ -46,6 +47,9 @@ public:
     void FakeBuffBySpellId(uint32_t spellId);
     // The spell, its level and its effect resolved.
     bool IsResolved() const { return pSpellProto && pLEProto; }
+    // IsResolved; otherwise logs a warning, prefixed with `reader`, naming spell, level and
+    // effect (the reader then drops the record).
+    bool IsResolvedOrWarn(const std::string& reader) const;
     void SetDescArgs(std::vector<double> args) { descArgs = std::move(args); }
     void SetDescExtraArgs(std::vector<double> args) { descExtraArgs = std::move(args); }
     // The level effect's type is `type`; false without a level effect.
