@@ -13,6 +13,7 @@
 #include "platform/CharacterController.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/Mathf.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -43,22 +44,7 @@ float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a
 float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
 bool IsZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-// Critically damped smoothing of `current` towards `target` (the rate kept in `velocity`).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-    }
-    return output;
-}
+using plaf::Mathf::SmoothDamp;
 
 void PostAutoCombatStateChange(const Hero* hero) {
     if (MPEventManager* bus = MPEventManager::Instance())

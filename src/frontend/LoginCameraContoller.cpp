@@ -4,7 +4,7 @@
 
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
-#include "platform/MathFunctions.h"
+#include "platform/Mathf.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "scene/CameraWeather.h"
@@ -87,7 +87,7 @@ void LoginCameraContoller::OnFrame() {
         const float step = m_interpolateSpeed * dt;
         m_CurPos = step >= remaining ? m_LoginMainFinalCamPos : m_CurPos + toTarget * (step / remaining);
     }
-    m_CurLookAtDir = plaf::Math::SmoothDamp(m_CurLookAtDir, m_LoginMainFinalCamLookAtDir, m_vel, m_CurInterpolateTime, dt);
+    m_CurLookAtDir = plaf::Mathf::SmoothDamp(m_CurLookAtDir, m_LoginMainFinalCamLookAtDir, m_vel, m_CurInterpolateTime, dt);
     if (std::fabs(m_LoginMainCamFinalFov - m_CurFov) > kFovEpsilon)
         m_CurFov = Approach(m_CurFov, m_LoginMainCamFinalFov, m_fovChangeSpeed * dt);
     PlaceCamera();

@@ -1,4 +1,4 @@
-// Scalar helpers of the engine's frame code: clamp, lerp and the critically damped spring.
+// Helpers of the engine's frame code: clamp, lerp and the critically damped spring.
 #pragma once
 
 #include <algorithm>
@@ -31,6 +31,27 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
     if ((target - current > 0) == (out > target)) {
         out = target;
         velocity = deltaTime > 0 ? (out - target) / deltaTime : 0;
+    }
+    return out;
+}
+
+// The same spring for a vector (one spring along the way to the target, so the result never
+// passes it).
+inline Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                          float deltaTime) {
+    if (deltaTime <= 0) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vector3 change = current - target;
+    const Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * e;
+    Vector3 out = target + (change + temp) * e;
+    const Vector3 toTarget = target - current, past = out - target;
+    if (toTarget.x * past.x + toTarget.y * past.y + toTarget.z * past.z > 0) {
+        out = target;
+        velocity = {};
     }
     return out;
 }

@@ -6,7 +6,7 @@
 #include "frontend/LoginCameraContoller.h"
 #include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
-#include "platform/MathFunctions.h"
+#include "platform/Mathf.h"
 #include "scene/CameraWeather.h"
 #include "update/UpdateTestSupport.h"
 
@@ -136,13 +136,13 @@ TEST(SmoothDampTest, ApproachesWithoutPassingTheTarget) {
     Vector3 velocity{};
     Vector3 current{0, 0, 0};
     for (int i = 0; i < 200; ++i) {
-        current = plaf::Math::SmoothDamp(current, {1, 0, 0}, velocity, 0.5f, 0.02f);
+        current = plaf::Mathf::SmoothDamp(current, {1, 0, 0}, velocity, 0.5f, 0.02f);
         ASSERT_LE(current.x, 1.0f);
     }
     EXPECT_NEAR(current.x, 1.0f, 1e-3);
     // One step with x = omega dt = 1: the decay 1 / 2.715 of the change and no speed yet.
     velocity = {};
-    const Vector3 step = plaf::Math::SmoothDamp({0, 0, 0}, {1, 0, 0}, velocity, 2.0f, 1.0f);
+    const Vector3 step = plaf::Mathf::SmoothDamp({0, 0, 0}, {1, 0, 0}, velocity, 2.0f, 1.0f);
     EXPECT_NEAR(step.x, 1.0f - 2.0f / 2.715f, 1e-4);
 }
 

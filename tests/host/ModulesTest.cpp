@@ -39,7 +39,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"FrameHooks.GlobalTimers", "debug tools"},
     {"FrameHooks.CheckPlayerVisible", "world"},
     {"FrameHooks.RefreshLocatableInteractiveBtn", "world"},
-    {"SettingsHooks.SaveCameraSettings", "camera"},
     {"AppUiHooks.IsLoadingFormActive", "loading window"},
     {"AppUiHooks.IsLoadingFinished", "loading window"},
     {"SceneHooks.DestroyLocalPlayerObject", "hero controller (owns the scene object)"},

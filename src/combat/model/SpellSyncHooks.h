@@ -4,12 +4,10 @@
 
 #include <cstdint>
 
+#include "combat/model/SpellState.h"
 #include "platform/HookSlot.h"
 
 class PlayerController;
-
-// The spell part of the hero's animation state.
-enum class ESpellState : int32_t { None = 0, SpellGo = 1, SpellChant = 2, SpellCharge = 3, SpellCombo = 4 };
 
 struct SpellSyncHooks : plaf::HookGroupOf<SpellSyncHooks> {
     SpellSyncHooks() : HookGroupOf("SpellSyncHooks") {}

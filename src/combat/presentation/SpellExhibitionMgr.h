@@ -9,14 +9,13 @@
 #include <string>
 
 #include "app/ObjGUID.h"
+#include "combat/model/SpellState.h"
 #include "data/rows/SpellEnums.h"
 #include "platform/Math.h"
 
 class SpellPrototype;
 class UnitController;
 
-// ESpellState values the stop step reads.
-enum class ESpellState : int32_t { None = 0, SpellChant = 2 };
 
 class SpellExhibitionMgr {
 public:
