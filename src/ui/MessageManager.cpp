@@ -24,8 +24,10 @@ MessageBox* MessageManager::PushMsgBoxByBoxArgs(const MessageBox::MessageBoxArgP
     return dynamic_cast<MessageBox*>(main->PushForm("MessageBox", param));
 }
 
-MessageBox* MessageManager::PopMsgBox(const std::string& des, const std::string& b1str, Response b1listener,
-                                      CDButtonDataPtr cdData, bool canClose) {
+namespace {
+// The record of a one-button box.
+MessageBox::MessageBoxArgPtr OneButtonArgs(const std::string& des, const std::string& b1str, Response b1listener,
+                                           CDButtonDataPtr cdData, bool canClose) {
     auto args = std::make_shared<MessageBox::MessageBoxArg>();
     args->type = MessageBox::MessageBoxType::ONE_BTN;
     args->des = des;
@@ -33,7 +35,13 @@ MessageBox* MessageManager::PopMsgBox(const std::string& des, const std::string&
     args->b1listener = std::move(b1listener);
     args->cdData = std::move(cdData);
     args->canClose = canClose;
-    return PushMsgBoxByBoxArgs(args);
+    return args;
+}
+} // namespace
+
+MessageBox* MessageManager::PopMsgBox(const std::string& des, const std::string& b1str, Response b1listener,
+                                      CDButtonDataPtr cdData, bool canClose) {
+    return PushMsgBoxByBoxArgs(OneButtonArgs(des, b1str, std::move(b1listener), std::move(cdData), canClose));
 }
 
 MessageBox::MessageBoxArgPtr MessageManager::TwoButtonArgs(MessageBox::MessageBoxType type, const std::string& des,
@@ -81,13 +89,7 @@ MessageBox* MessageManager::PopYurkMsgBox(const std::string& des, const std::str
 MessageBox* MessageManager::PopYurkMsgBox(const std::string& des, const std::string& b1str, Response b1listener,
                                           MessageDataPtr, MessageBox::DontPromptType dontPromptType,
                                           CDButtonDataPtr cdData, bool canClose) {
-    auto args = std::make_shared<MessageBox::MessageBoxArg>();
-    args->type = MessageBox::MessageBoxType::ONE_BTN;
-    args->des = des;
-    args->b1str = b1str;
-    args->b1listener = std::move(b1listener);
-    args->cdData = std::move(cdData);
-    args->canClose = canClose;
+    auto args = OneButtonArgs(des, b1str, std::move(b1listener), std::move(cdData), canClose);
     args->bDontPromptType = dontPromptType;
     return PushMsgBoxByBoxArgs(args);
 }

@@ -47,11 +47,7 @@ protected:
         SfxUILoader::RegisterClass();
         plaf::ComponentFactory::Instance().Register<StandInMainWindow>("StandInMainWindow");
         box = MakeWaitingBoxTemplate();
-        const std::string out = dir + "/gui.plaf3d";
-        updtest::RunCommand("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui " +
-                            updtest::Quote(out));
-        std::string bytes = updtest::ReadFile(out);
-        gui = plaf::AssetBundle::OpenFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()), "Gui/gui");
+        gui = OpenGuiBundle(dir);
         // The root makes the bridge when it starts (the module's CreatePlugin).
         ASSERT_TRUE(StepUntil([] { return PlafPlugin::Instance() != nullptr; }));
         plugin = PlafPlugin::Instance();

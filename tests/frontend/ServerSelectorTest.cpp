@@ -34,11 +34,7 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         LoadTables(5);
-        const std::string out = dir + "/gui.plaf3d";
-        updtest::RunCommand("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui " +
-                            updtest::Quote(out));
-        std::string bytes = updtest::ReadFile(out);
-        gui = plaf::AssetBundle::OpenFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()), "Gui/gui");
+        gui = OpenGuiBundle(dir);
         FrontendHooks::Get().StartGetServerList = [this] { app->StartTask(FetchBoth(app)); };
     }
     void TearDown() override {

@@ -47,11 +47,7 @@ protected:
         LoginTest::SetUp();
         SettingsModule::Install();
         LoadRange({5, 30});
-        const std::string out = dir + "/gui.plaf3d";
-        updtest::RunCommand("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui " +
-                            updtest::Quote(out));
-        std::string bytes = updtest::ReadFile(out);
-        gui = plaf::AssetBundle::OpenFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()), "Gui/gui");
+        gui = OpenGuiBundle(dir);
         FrameHooks::Get().CheckPlayerVisible = [this] { visibleChecks.push_back(events.size()); };
         plaf::Audio::Instance().Reset();
     }

@@ -37,11 +37,7 @@ protected:
         LoadTables();
         plaf::ComponentFactory::Instance().Register<StandInLoginForm>("StandInLoginForm");
         box = MakeWaitingBoxTemplate();
-        const std::string out = dir + "/gui.plaf3d";
-        updtest::RunCommand("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui " +
-                            updtest::Quote(out));
-        std::string bytes = updtest::ReadFile(out);
-        gui = plaf::AssetBundle::OpenFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()), "Gui/gui");
+        gui = OpenGuiBundle(dir);
         peer->SetScenario(BaseScenario());
         view = dynamic_cast<SignInView*>(CodeShare::UIMainLayer::Instance()->PushForm("SignInView", nullptr));
         ASSERT_NE(view, nullptr);
