@@ -124,7 +124,7 @@ void SplashForm::ShowNextSplash() {
     Hide(m_TexSplash);
     m_TexSplash = m_TexSplashs[static_cast<size_t>(m_curSplashId)];
     if (!m_TexSplash) {
-        CloseSplash();
+        SafeClose();
         return;
     }
     m_TexSplash->GetGameObject()->SetActive(true);
@@ -137,8 +137,6 @@ void SplashForm::ShowNextSplash() {
 void SplashForm::SetAlpha(float alpha) {
     if (plaf::TextureWidget* picture = m_TexSplash.Get()) picture->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
 }
-
-void SplashForm::CloseSplash() { SafeClose(); }
 
 void SplashForm::OnFrame() {
     Form::OnFrame();
@@ -200,7 +198,7 @@ void SplashForm::UpdateSplash() {
     case 5:
         if (loadUICount >= loadUITotalCOunt) {
             m_curStep = 6;
-            CloseSplash();
+            SafeClose();
         }
         break;
     default:

@@ -66,6 +66,4 @@ private:
     plaf::Task LoadSplash();
     void PrepareFont();
     void SetAlpha(float alpha);
-    // The closing when the next place holds no picture.
-    void CloseSplash();
 };
