@@ -209,6 +209,8 @@ void KConnection::Shared::ReceiveLoop() {
         size_t n = 0;
         r = stream.Receive(buf.data(), buf.size(), n, why);
         if (r != Result::Ok) {
+            if (r == Result::RemoteClosed && pipeline.InsideFrame())
+                plaf::Log::Warning("Game server connection closed by the server in the middle of a frame.");
             Fail(r == Result::RemoteClosed ? CloseConnectionBy::RemoteClosed : CloseConnectionBy::SocketError, why);
             return;
         }

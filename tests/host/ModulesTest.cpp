@@ -53,7 +53,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"AudioHooks.HasCutSceneManager", "cutscenes"},
     {"AudioHooks.IsPlayCutScene", "cutscenes"},
     {"AudioHooks.AddCutSceneAudio", "cutscenes"},
-    {"SessionHooks.EndReconnectDisplay", "net"},
     {"SessionHooks.GetGameRtt", "net"},
     {"AppWorldHooks.HeroController", "hero controller"},
     {"AppWorldHooks.SetAutoCombatStatePause", "game state"},
