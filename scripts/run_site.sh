@@ -59,6 +59,8 @@ $PY tests/fixtures/gen_textbin.py --out "$RUN/text.bin" "${rows[@]}"
 # language) and the recommended-server count.
 $PY tests/fixtures/gen_bundle.py gui "$RUN/gui.plaf3d"
 $PY tests/fixtures/gen_bundle.py login_scene "$RUN/xuanjue.plaf3d"
+# The map's scene (map 5's scene 50): the ground's colliders and its navigation mesh.
+$PY tests/fixtures/gen_bundle.py map_scene "$RUN/map_five.plaf3d" '{"name": "map_five"}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -110,6 +112,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table MapSpecial:2 --values "MapSpecial:$RUN/db_map_special.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
+    --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" \
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in

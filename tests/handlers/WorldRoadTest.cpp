@@ -5,6 +5,8 @@
 // server input in the world.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "app/SceneHooks.h"
@@ -21,6 +23,9 @@
 #include "net/PeerHarness.h"
 #include "platform/Log.h"
 #include "platform/NavMesh.h"
+#include "platform/AtomicFile.h"
+#include "platform/Bundle.h"
+#include "fixtures/RunGenerator.h"
 #include "platform/ui/UiInput.h"
 #include "scene/MapSceneLoader.h"
 #include "ui/FormParamter.h"
@@ -68,15 +73,23 @@ protected:
             CodeShare::UIMainLayer::Instance()->PushForm(name, std::make_shared<CodeShare::FormParamter>(std::move(arg)));
         };
         SceneHooks::Get().EnterLoginSceneInternal = [this] { ++loginScenes; };
-        // The map's walkable ground (the scene's navigation mesh).
-        plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(std::vector<plaf::NavMesh::Polygon>{
-            {{{0, 0, 0}, {40, 0, 0}, {40, 0, 40}, {0, 0, 40}}, 1}}));
+        // The map's scene from its bundle: the ground's colliders and the navigation mesh.
+        const std::string out = ::testing::TempDir() + "world_road_map_five.plaf3d";
+        fixturegen::RunGenerator("gen_bundle.py", "map_scene", out, {{"name", "map_five"}});
+        std::string error;
+        auto bytes = plaf::ReadWholeFile(out, error);
+        EXPECT_TRUE(bytes) << error;
+        if (bytes) mapScene = plaf::AssetBundle::OpenFromMemory(*bytes, "Scene/map_five");
+        std::filesystem::remove(out);
+        auto load = plaf::SceneManager::LoadSceneAdditiveAsync("map_five");
+        for (int i = 0; i < 10 && !load->IsDone(); ++i) Step();
+        EXPECT_TRUE(load->Succeeded());
+        EXPECT_NE(plaf::NavMesh::Current(), nullptr);
     }
     ~WorldRoadTest() override {
         session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         // The hero's object goes before the hero it is bound to.
         app->DeleteGameObject(ObjGUID(kHero));
-        plaf::NavMesh::SetCurrent(nullptr);
         SceneHooks::Get().EnterLoginSceneInternal = nullptr;
         MainLayerPort::Get().PushMainForm = nullptr;
         ReconnectDialog::Uninstall();
@@ -137,6 +150,7 @@ protected:
         Frame();
     }
     int loginScenes = 0;
+    std::shared_ptr<plaf::AssetBundle> mapScene;
 };
 
 TEST_F(WorldRoadTest, InTheWorldWalksStaysAndComesBackAfterADrop) {
@@ -157,8 +171,13 @@ TEST_F(WorldRoadTest, InTheWorldWalksStaysAndComesBackAfterADrop) {
     EXPECT_NE(dump.find(" MainWindow kind=508"), std::string::npos) << dump;
     EXPECT_EQ(dump.find("WaitingBox"), std::string::npos) << dump;
 
-    // The joystick's sync carries the grant's number; the peer then drops the socket.
+    // The hero walks on the map's ground; the joystick's sync carries the grant's number; the
+    // peer then drops the socket.
+    HeroController* hero = app->GetController<HeroController>(ObjGUID(kHero));
+    ASSERT_NE(hero, nullptr);
+    const float startZ = hero->PositionReal().z;
     Walk(peer);
+    EXPECT_GT(hero->PositionReal().z, startZ + 1) << "one second forward";
     for (const json& r : Records(peer)) {
         if (r.value("opcode", 0) != 40) continue;
         EXPECT_EQ(r["decoded"]["sync"], 5) << r.dump();
