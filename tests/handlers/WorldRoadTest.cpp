@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +77,7 @@ protected:
         };
         SceneHooks::Get().EnterLoginSceneInternal = [this] { ++loginScenes; };
         // The map's scene from its bundle: the ground's colliders and the navigation mesh.
-        const std::string out = ::testing::TempDir() + "world_road_map_five.plaf3d";
+        const std::string out = ::testing::TempDir() + "world_road_" + std::to_string(::getpid()) + "_map_five.plaf3d";
         fixturegen::RunGenerator("gen_bundle.py", "map_scene", out, {{"name", "map_five"}});
         std::string error;
         auto bytes = plaf::ReadWholeFile(out, error);
@@ -230,9 +233,11 @@ TEST_F(WorldRoadTest, RefusedTriesShowTheDialogWhoseButtonsTryAgainOrGoBack) {
 // A bad frame in the world: the variant, the close cause and the one line naming it.
 struct BadFrame {
     const char* variant;
-    KConnection::CloseConnectionBy cause;
+    std::vector<KConnection::CloseConnectionBy> causes;  // a reset may overtake the server's close
     const char* line;
 };
+
+void PrintTo(const BadFrame& frame, std::ostream* out) { *out << frame.variant; }
 
 class BadFrameTest : public WorldRoadTest, public ::testing::WithParamInterface<BadFrame> {};
 
@@ -242,7 +247,10 @@ TEST_P(BadFrameTest, ClosesWithItsCauseInOneLineAndReconnects) {
     EnterWorld(peer);
     Walk(peer);
     ASSERT_TRUE(PumpUntil([&] { return !disconnects.empty(); })) << peer.Output();
-    EXPECT_EQ(disconnects, (std::vector<int32_t>{static_cast<int32_t>(c.cause)}));
+    ASSERT_EQ(disconnects.size(), 1u);
+    bool known = false;
+    for (KConnection::CloseConnectionBy cause : c.causes) known |= disconnects[0] == static_cast<int32_t>(cause);
+    EXPECT_TRUE(known) << "cause " << disconnects[0];
     EXPECT_FALSE(GameState::Instance().IsInWorld);
     size_t lines = 0;
     for (const auto& entry : log.Entries()) lines += entry.text.find(c.line) != std::string::npos;
@@ -254,12 +262,13 @@ TEST_P(BadFrameTest, ClosesWithItsCauseInOneLineAndReconnects) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorldRoad, BadFrameTest,
-    ::testing::Values(BadFrame{"size2", KConnection::CloseConnectionBy::ProtocolError,
+    ::testing::Values(BadFrame{"size2", {KConnection::CloseConnectionBy::ProtocolError},
                                "Game server connection closed: protocol error"},
-                      BadFrame{"lz4_garbage", KConnection::CloseConnectionBy::ProtocolError,
+                      BadFrame{"lz4_garbage", {KConnection::CloseConnectionBy::ProtocolError},
                                "Game server connection closed: protocol error"},
-                      BadFrame{"cut_frame", KConnection::CloseConnectionBy::RemoteClosed,
-                               "closed by the server in the middle of a frame"}),
+                      BadFrame{"cut_frame",
+                               {KConnection::CloseConnectionBy::RemoteClosed, KConnection::CloseConnectionBy::SocketError},
+                               "Game server connection closed in the middle of a frame"}),
     [](const ::testing::TestParamInfo<BadFrame>& info) { return std::string(info.param.variant); });
 
 TEST_F(WorldRoadTest, AShortMessageInTheWorldIsCaughtAndLeavesNothingHalfMade) {

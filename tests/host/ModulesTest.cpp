@@ -362,6 +362,7 @@ TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {
     NetModule::Install();
     EXPECT_EQ(WiringProblems(), (std::vector<std::string>{"FrameHooks.SessionUpdate is filled 2 times",
                                                          "GameStartHooks.SubscribeSession is filled 2 times",
+                                                         "SessionHooks.EndReconnectDisplay is filled 2 times",
                                                          "SessionHooks.Shutdown is filled 2 times"}));
     NetModule::Uninstall();
     NetModule::Install();
