@@ -7,7 +7,9 @@
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/JoystickDrive.h"
+#include "data/rows/MapRows.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ObjectRef.h"
 #include "ui/UiScript.h"
 #include "world/Hero.h"
@@ -53,6 +55,9 @@ void WaitState(const UiScript::CommandCall& call) {
         if (call.now() >= end) throw std::runtime_error("the hero is not in the world");
         call.frame();
     }
+    const GameState& state = GameState::Instance();
+    plaf::Log::Info("in the world: map " + std::to_string(state.MapInfo ? state.MapInfo->Id : 0u) + ", instance " +
+                    std::to_string(state.InstanceGuid.value) + ", hero " + std::to_string(Hero::Instance().Guid().value));
 }
 } // namespace
 

@@ -1,7 +1,8 @@
 // The UI script's commands of the in-world control:
 //   joystick DX DZ SECONDS      holds the hero's joystick in that direction, then releases it
 //   wait-state in-world [SECONDS]  waits (default 10 s) until the hero is in the world: the
-//                               in-world flag set and the hero added to the world
+//                               in-world flag set and the hero added to the world; then it
+//                               logs "in the world: map M, instance I, hero H"
 #pragma once
 
 namespace ControlScriptCommands {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The main job end to end: scripts/run_site.sh against the three loopback peers (update site,
 account service with a fresh test CA and verification on, game server on its world road) into
-a fresh run folder. It must exit 0; the game server must have received the login, the
+a fresh run folder. It must exit 0 in the map instance of the load message; the game server must have received the login, the
 character list request, the character login, the map-load-finished message before the hero's
 create message, the speed grant's answer and the movement sync with the grant's sync number;
 the last window dump shows "MainWindow" and no waiting box; and nothing printed holds a peer's
@@ -59,6 +59,12 @@ class MainJob(unittest.TestCase):
         moves = [r["decoded"] for r in self.received() if r["opcode"] == 40]
         self.assertTrue(all(m["sync"] == 5 for m in moves), moves)
         self.assertEqual([r["payload_hex"] for r in self.received() if r["opcode"] == 33], [""])
+
+    def test_the_client_is_in_the_map_instance_of_the_load_message(self):
+        with open(os.path.join(ROOT, "tests", "peers", "world_road.json"), encoding="utf-8") as f:
+            load = next(s for s in json.load(f)["lists"]["enter_map"] if s.get("opcode") == 32)
+        hero, instance = load["fields"][0][1], load["fields"][1][1]
+        self.assertIn("in the world: map 5, instance %d, hero %d" % (instance, hero), self.client_log)
 
     def test_the_last_dump_shows_the_main_window_and_no_waiting_box(self):
         dump = self.client_log[self.client_log.rindex("== main =="):]
