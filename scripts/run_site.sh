@@ -236,8 +236,7 @@ steps = [("the update check", bool(lines("requests.log"))),
          ("character login (20)", 20 in received),
          ("map load finished (33)", 33 in received),
          ("speed grant answered (45)", 45 in received),
-         ("in the world", any("ui script: wait-state in-world" in l for l in log)
-                          and not any("ui script: line" in l and "in the world" in l for l in log)),
+         ("in the world", any("in the world: map" in l for l in log)),
          ("walked: movement sync (40)", 40 in received)]
 reached = "nothing"
 for name, done in steps:
