@@ -89,9 +89,9 @@ json.dump(rows, open(sys.argv[1], "w"))
 json.dump([{"Id": 279, "value": 5}], open(sys.argv[2], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
-# The world: map 5 on scene 50 ("Scene/map_five"), the login scene's row, and the map's
-# special rules (the mini map allowed).
-$PY - "$RUN/db_maps.json" "$RUN/db_scenes.json" "$RUN/db_map_special.json" <<'DBMAPS'
+# The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
+# the scene rows, and the map's special rules (the mini map allowed).
+$PY - "$RUN/db_maps.json" "$RUN/db_scenes.json" "$RUN/db_map_special.json" "$RUN/db_models.json" <<'DBMAPS'
 import json, sys
 json.dump([{"Id": 5, "type": 1, "strName": "Five", "sceneId": 50, "viewing_distance": 60, "line_init_num": 1,
             "max_level": 100, "max_player": 100}], open(sys.argv[1], "w"))
@@ -99,17 +99,19 @@ json.dump([{"sceneId": 1, "strSceneFile": "xuanjue"},
            {"sceneId": 50, "strSceneFile": "map_five", "world_min_x": 0, "world_min_z": 0, "world_max_x": 40,
             "world_max_y": 10, "world_max_z": 40, "minimap_max_x": 40, "minimap_max_z": 40}], open(sys.argv[2], "w"))
 json.dump([{"id": 1000000, "allow_minimap_ui": 1}, {"id": 1100000, "allow_minimap_ui": 1}], open(sys.argv[3], "w"))
+json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
-    --layout tests/fixtures/layouts/maps.layout db --configure \
+    --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
     --table GlobalValue:1 --values "GlobalValue:$RUN/db_globals.json" \
     --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json" \
     --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
     --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
-    --table MapSpecial:2 --values "MapSpecial:$RUN/db_map_special.json"
+    --table MapSpecial:2 --values "MapSpecial:$RUN/db_map_special.json" \
+    --table ResourceModel:1 --values "ResourceModel:$RUN/db_models.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" \

@@ -42,7 +42,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"AppUiHooks.IsLoadingFormActive", "loading window"},
     {"AppUiHooks.IsLoadingFinished", "loading window"},
     {"SceneHooks.DestroyLocalPlayerObject", "hero controller (owns the scene object)"},
-    {"SceneHooks.SceneModelFileOf", "maps"},
     {"SceneSetUpHooks.TutorialOnEnterMap", "tutorial"},
     {"SceneSetUpHooks.SetUpFollowCamera", "follow camera"},
     {"SceneSetUpHooks.PresetHeroPosition", "follow camera"},
