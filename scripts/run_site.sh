@@ -5,11 +5,17 @@
 # and the resource update window to the login scene; there the login window signs in through
 # the SDK stand-in against the loopback account service (HTTPS, a test CA), fills its server
 # page, shows the credits from its credits button, and its enter button connects to the
-# scripted game server, which receives the login (9) and the character-list request (18) and
-# answers with three characters; the character select window opens on the login scene's five
-# places, and its enter button sends the first character's login (20), whose answer (21) opens
-# the entering box. The window dumps are printed on the way, then the logs of the account
-# service and the game server. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
+# scripted game server (tests/peers/world_road.json), which receives the login (9) and the
+# character-list request (18) and answers with one character; the character select window
+# opens on the login scene's five places, and its enter button sends the character's login
+# (20). The server then enters the hero into map 5 (30, 32); after the map-load-finished
+# message (33) it sends the hero's create message (62), the added-to-world (140), start-of-play
+# (440), speed grant (44) and quick-use (439) messages; the client is in the world, its hero
+# walks with the joystick and the server receives the movement sync (40). The window dumps
+# are printed on the way, then the client's log, the logs of the update site and the account
+# service and the game server's decoded record. It exits 0 only when the client was in the
+# world and the game server received its 40; after 90 s it gives up naming the last step
+# reached. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
 # SAMPLE_PATCH (default: the registry test patch of the build) may be set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,6 +59,8 @@ $PY tests/fixtures/gen_textbin.py --out "$RUN/text.bin" "${rows[@]}"
 # language) and the recommended-server count.
 $PY tests/fixtures/gen_bundle.py gui "$RUN/gui.plaf3d"
 $PY tests/fixtures/gen_bundle.py login_scene "$RUN/xuanjue.plaf3d"
+# The map's scene (map 5's scene 50): the ground's colliders and its navigation mesh.
+$PY tests/fixtures/gen_bundle.py map_scene "$RUN/map_five.plaf3d" '{"name": "map_five"}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -81,14 +89,32 @@ json.dump(rows, open(sys.argv[1], "w"))
 json.dump([{"Id": 279, "value": 5}], open(sys.argv[2], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
+# The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
+# the scene rows, and the map's special rules (the mini map allowed).
+$PY - "$RUN/db_maps.json" "$RUN/db_scenes.json" "$RUN/db_map_special.json" "$RUN/db_models.json" <<'DBMAPS'
+import json, sys
+json.dump([{"Id": 5, "type": 1, "strName": "Five", "sceneId": 50, "viewing_distance": 60, "line_init_num": 1,
+            "max_level": 100, "max_player": 100}], open(sys.argv[1], "w"))
+json.dump([{"sceneId": 1, "strSceneFile": "xuanjue"},
+           {"sceneId": 50, "strSceneFile": "map_five", "world_min_x": 0, "world_min_z": 0, "world_max_x": 40,
+            "world_max_y": 10, "world_max_z": 40, "minimap_max_x": 40, "minimap_max_z": 40}], open(sys.argv[2], "w"))
+json.dump([{"id": 1000000, "allow_minimap_ui": 1}, {"id": 1100000, "allow_minimap_ui": 1}], open(sys.argv[3], "w"))
+json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1}], open(sys.argv[4], "w"))
+DBMAPS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
-$PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout db --configure \
+$PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
+    --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
     --table GlobalValue:1 --values "GlobalValue:$RUN/db_globals.json" \
-    --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json"
+    --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json" \
+    --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
+    --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
+    --table MapSpecial:2 --values "MapSpecial:$RUN/db_map_special.json" \
+    --table ResourceModel:1 --values "ResourceModel:$RUN/db_models.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
+    --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" \
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in
@@ -133,7 +159,7 @@ start_peer() {
 
 start_peer PORT "$RUN/peer.out" $PY tests/peers/update_site.py "$RUN/site" --log "$RUN/requests.log"
 echo "== update site on port $PORT"
-start_peer GS_PORT "$RUN/game_server.out" $PY tests/peers/game_server.py scripts/run_game_server.json \
+start_peer GS_PORT "$RUN/game_server.out" $PY tests/peers/game_server.py tests/peers/world_road.json \
     --record "$RUN/game_server.jsonl"
 echo "== game server on port $GS_PORT"
 # The account service's scenario: the SDK identity u1 / t1, one server at the game server's
@@ -142,7 +168,8 @@ $PY - "$RUN/account_scenario.json" "$GS_PORT" <<'SCENARIO'
 import json, sys
 server = {"ID": 3, "LogicID": 103, "LogicName": "Loopback", "ExternalIP": "127.0.0.1",
           "ExternalPort": int(sys.argv[2]), "LogicOpenStatus": 0, "IsOnline": True}
-json.dump({"sdk": {"u1": "t1"}, "account_id": 42, "session": "S-42", "token": "T-42", "rule": 0,
+json.dump({"sdk": {"u1": "SdkTok-7f3a91"}, "account_id": 42, "session": "Sess-42b7e1", "token": "AcctTok-42c9d4",
+           "rule": 0,
            "last_server": server, "servers": [server],
            "characters": [{"ServerID": 3, "CharacterID": 9, "CharacterName": "Ann", "CharacterGender": 1,
                            "CharacterCareer": 2, "CharacterLevel": 30, "LastLoginTime": 100}],
@@ -155,22 +182,27 @@ echo "== account service on port $ACCOUNT_PORT"
 mkdir -p "$RUN/data/GameData/QIR"
 printf 'WebSite=127.0.0.1:%s\n' "$ACCOUNT_PORT" > "$RUN/data/GameData/QIR/config.ini"
 
-${CLIENT:-build/src/host/client} --data "$RUN/data" --package "$RUN/client.apk" \
+# The client, given 90 s of real time (SIGTERM, then SIGKILL 5 s later); its output (the
+# window dumps and the log) is kept in client.log and printed below.
+CLIENT_RC=0
+timeout -k 5 90 ${CLIENT:-build/src/host/client} --data "$RUN/data" --package "$RUN/client.apk" \
     --set "ResUpdateSite=http://127.0.0.1:$PORT" \
     --set PatchFileName=hotfix_patch.so --set "PatchPublicKey=$PATCH_KEY" \
-    --set "HttpCaFile=$CA/ca.pem" --set "SdkLoginReply=u1,t1" \
-    --ui-script scripts/run.uiscript "$@"
+    --set "HttpCaFile=$CA/ca.pem" --set "SdkLoginReply=u1,SdkTok-7f3a91" \
+    --ui-script scripts/run.uiscript "$@" > "$RUN/client.log" 2>&1 || CLIENT_RC=$?
+echo "== the client's log and window dumps:"
+cat "$RUN/client.log"
 echo "== the update site saw:"
 $PY -c 'import json, sys
 for line in open(sys.argv[1]):
     r = json.loads(line)
-    print("  %s %s %s" % (r["status"], r["method"], r["path"]))' "$RUN/requests.log"
+    print("  %s %s %s" % (r["status"], r["method"], r["path"]))' "$RUN/requests.log"  || true
 echo "== the account service saw:"
 $PY -c 'import json, sys
 for line in open(sys.argv[1]):
     r = json.loads(line)
     print("  %s %s %s" % (r["method"], r["path"], " ".join("%s=%s" % (k, v) for k, v in r["fields"])))' \
-    "$RUN/account_service.log"
+    "$RUN/account_service.log" || true
 echo "== the game server received:"
 $PY -c 'import json, sys
 for line in open(sys.argv[1]):
@@ -181,11 +213,44 @@ for line in open(sys.argv[1]):
     d.pop("token_hex", None)
     if "token" in d:
         d["token"] = "(%d characters)" % len(d["token"])
-    print("  %d (%d bytes) %s" % (r["opcode"], r["len"], json.dumps(d, sort_keys=True)))' "$RUN/game_server.jsonl"
+    print("  %d (%d bytes) %s" % (r["opcode"], r["len"], json.dumps(d, sort_keys=True)))' "$RUN/game_server.jsonl" || true
 # The device statistics' settings, made from the built-in default on this first start (the
 # reports' hook is empty, so nothing was posted).
 echo "== the device statistics' settings file:"
 $PY -c 'import os, stat, sys
 p = sys.argv[1]
 print("  %s (mode %o)" % (os.path.basename(p), stat.S_IMODE(os.stat(p).st_mode)) if os.path.exists(p) else "  none")' \
-    "$RUN/data/GameData/QIR/AppConfig.xml"
+    "$RUN/data/GameData/QIR/AppConfig.xml" || true
+
+# The verdict: the last step of the road that was reached, and 0 only in the world with a 40.
+$PY - "$RUN" "$CLIENT_RC" <<'VERDICT'
+import json, os, sys
+run, rc = sys.argv[1], int(sys.argv[2])
+def lines(name):
+    path = os.path.join(run, name)
+    return open(path, encoding="utf-8", errors="replace").read().splitlines() if os.path.exists(path) else []
+log = lines("client.log")
+received = [json.loads(l).get("opcode") for l in lines("game_server.jsonl")]
+steps = [("the update check", bool(lines("requests.log"))),
+         ("sign-in", bool(lines("account_service.log"))),
+         ("connect and login (9)", 9 in received),
+         ("character list (18)", 18 in received),
+         ("character login (20)", 20 in received),
+         ("map load finished (33)", 33 in received),
+         ("speed grant answered (45)", 45 in received),
+         ("in the world", any("in the world: map" in l for l in log)),
+         ("walked: movement sync (40)", 40 in received)]
+reached = "nothing"
+for name, done in steps:
+    if not done:
+        break
+    reached = name
+passed = any("ui script passed" in l for l in log)
+if rc == 124 or rc == 137:
+    print("== gave up after 90 s; last step reached: " + reached)
+    sys.exit(1)
+if rc != 0 or not passed or 40 not in received:
+    print("== the main job failed (client exit %d); last step reached: %s" % (rc, reached))
+    sys.exit(1)
+print("== in the world, and the game server received the movement sync (40)")
+VERDICT

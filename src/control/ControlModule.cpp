@@ -5,6 +5,7 @@
 #include "control/HeroController.h"
 #include "control/MoveProver.h"
 #include "control/MovementComponent.h"
+#include "control/ScriptCommands.h"
 #include "control/PlayerControllerHooks.h"
 #include "control/SpellControlFills.h"
 #include "data/ports/GameStatePort.h"
@@ -84,6 +85,8 @@ void Install() {
     gFills.Fill(hud.HeroGuid, [] { return Hero::Instance().Guid().value; });
     // The cast bar's and the spell timing's questions to the player control.
     SpellControlFills::Install(gFills);
+    // The UI script's joystick and in-world wait.
+    ControlScriptCommands::Register();
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
@@ -115,6 +118,7 @@ void Install() {
 
 void Uninstall() {
     gFills.ClearAll();
+    ControlScriptCommands::Unregister();
     if (GameSession* session = GameSession::Instance()) session->onDisconnected = nullptr;
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }

@@ -1,9 +1,13 @@
 #include "data/DataModule.h"
 
 #include "app/GameStartHooks.h"
+#include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
 #include "data/DataHooks.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/rows/ResourceRows.h"
 #include "data/GenericBinaryHelper.h"
 #include "data/GenericStreamHelper.h"
 #include "data/ports/GameStatePort.h"
@@ -30,6 +34,12 @@ void Install() {
         host.StartTask("AsyncLoadInitTexts", DataManager::Instance().AsyncLoadInitTexts());
     });
     gFills.Fill(GameStartHooks::Get().GenericStreamHelperInit, [] { GenericStreamHelper::DoInit(); });
+    // A scene id is a row of the resource-model table; its file names the scene.
+    gFills.Fill(SceneHooks::Get().SceneModelFileOf, [](uint32_t sceneId) -> std::optional<std::string> {
+        const ResourceModel* row = DBMgr::Instance().tblResourceModel->GetEntry(sceneId);
+        if (!row) return std::nullopt;
+        return row->strFile;
+    });
 }
 
 void Uninstall() {

@@ -11,6 +11,7 @@
 #include "frontend/GameServerLogin.h"
 #include "frontend/PlafPlugin.h"
 #include "frontend/PowerSavingForm.h"
+#include "frontend/ReconnectDialog.h"
 #include "frontend/RoleCreatorForm.h"
 #include "frontend/SettingForm.h"
 #include "frontend/SignInView.h"
@@ -62,6 +63,8 @@ void Install() {
     SignInView::Register();
     // The credits view (opened from the login window).
     DevTeamInfoView::Register();
+    // The dialog after the last failed reconnect try.
+    ReconnectDialog::Install();
 }
 
 void Uninstall() {
@@ -70,6 +73,7 @@ void Uninstall() {
         auto* fill = session->loginIdentity.target<LoginIdentity (*)()>();
         if (fill && *fill == &GameServerLoginIdentity) session->loginIdentity = nullptr;
     }
+    ReconnectDialog::Uninstall();
     LoginRequestManager::Instance().Reset();
     gFills.ClearAll();
     FrontendHooks::Get().Clear();

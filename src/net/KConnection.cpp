@@ -209,7 +209,12 @@ void KConnection::Shared::ReceiveLoop() {
         size_t n = 0;
         r = stream.Receive(buf.data(), buf.size(), n, why);
         if (r != Result::Ok) {
-            Fail(r == Result::RemoteClosed ? CloseConnectionBy::RemoteClosed : CloseConnectionBy::SocketError, why);
+            const CloseConnectionBy cause =
+                r == Result::RemoteClosed ? CloseConnectionBy::RemoteClosed : CloseConnectionBy::SocketError;
+            if (pipeline.InsideFrame())
+                plaf::Log::Warning(std::string("Game server connection closed in the middle of a frame: ") +
+                                   (cause == CloseConnectionBy::RemoteClosed ? "closed by the server." : why + "."));
+            Fail(cause, why);
             return;
         }
         if (n == 0) continue;

@@ -6,6 +6,7 @@
 #include "net/FormatArgs.h"
 #include "net/GameSession.h"
 #include "net/GameSessionHooks.h"
+#include "net/ReconnectManager.h"
 #include "net/XGameSession.h"
 
 namespace NetModule {
@@ -23,6 +24,11 @@ void Install() {
     });
     gFills.Fill(SessionHooks::Get().Shutdown, [] {
         if (GameSession* session = GameSession::Instance()) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    });
+    // Logging out ends any reconnect round and forgets its token and character, as an orderly
+    // shutdown does, also when no connection was left to shut down.
+    gFills.Fill(SessionHooks::Get().EndReconnectDisplay, [] {
+        if (ReconnectManager* reconnect = ReconnectManager::Instance()) reconnect->Forget();
     });
 }
 

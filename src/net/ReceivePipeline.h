@@ -30,6 +30,8 @@ public:
 
     // Decompressed bytes so far.
     uint64_t DecompressedBytes() const { return mDecompressed; }
+    // True while the start of a frame waits for the rest of it.
+    bool InsideFrame() const { return !mCarry.empty(); }
 
 private:
     Lz4DecompressStream mLz4;

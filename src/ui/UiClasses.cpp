@@ -4,6 +4,7 @@
 #include "platform/ui/UiRegistration.h"
 #include "ui/FormManager.h"
 #include "ui/MessageBox.h"
+#include "ui/PlaceholderForm.h"
 #include "ui/TableForm.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIItemPosHelper.h"
@@ -29,6 +30,7 @@ void RegisterUiClasses() {
             .Field("DontPromptToggle", &MessageBox::DontPromptToggle)
             .Field("CanClose", &MessageBox::CanClose);
     }
+    f.Register<PlaceholderForm>("PlaceholderForm").Field("formType", &PlaceholderForm::formType);
     f.Register<MessageButton>("MessageButton").Field("Description", &MessageButton::Description);
     {
         auto b = f.Register<TableForm>("TableForm");

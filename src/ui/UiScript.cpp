@@ -1,6 +1,7 @@
 #include "ui/UiScript.h"
 
 #include <chrono>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,6 +31,11 @@ class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+std::map<std::string, UiScript::Command>& Commands() {
+    static std::map<std::string, UiScript::Command> commands;
+    return commands;
+}
 
 // Splits a line into words; "..." is one word (with \" and \\ escapes); "#" outside
 // quotes starts a comment.
@@ -131,6 +137,12 @@ UiScript::Clock UiScript::RealClock() {
 
 UiScript::UiScript(Clock clock) : output([](const std::string& s) { std::cout << s << std::flush; }), mClock(std::move(clock)) {}
 
+void UiScript::RegisterCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+
+void UiScript::UnregisterCommand(const std::string& name) { Commands().erase(name); }
+
+double UiScript::Number(const std::string& word) { return ParseNumber(word); }
+
 plaf::GameObject* UiScript::Resolve(const std::string& path) {
     size_t slash = path.find('/');
     std::string head = path.substr(0, slash);
@@ -227,6 +239,9 @@ void UiScript::RunLine(const std::string& line) {
         } else if (cmd == "dump") {
             NeedArgs(w, 1, 1, "dump");
             output(WindowDump::Dump());
+        } else if (auto it = Commands().find(cmd); it != Commands().end()) {
+            const std::vector<std::string> args(w.begin() + 1, w.end());
+            it->second(CommandCall{args, [this](double seconds) { Wait(seconds); }, mClock.advanceFrame, mClock.now});
         } else {
             throw ScriptError("unknown command: " + cmd);
         }

@@ -1,6 +1,8 @@
 // Replays a UI script against the open windows, one command a line ("#" starts a comment):
 //   click PATH [X Y] | press PATH SECONDS | drag PATH DX DY | type PATH "TEXT" | wait SECONDS
 //   wait-window NAME [SECONDS] | expect PATH "TEXT" | open NAME | dump
+// and the named commands later folders add at start-up (RegisterCommand), such as
+//   joystick DX DZ SECONDS | wait-state in-world [SECONDS]
 // "click PATH X Y" touches the point X, Y (in the object's own units) from its position;
 // "open" pushes the window of that template onto the main stack.
 // A PATH is "<window or root object>/<child>/..."; windows are searched on the main, hint
@@ -9,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace plaf {
 class GameObject;
@@ -29,6 +32,21 @@ public:
     static Clock RealClock();
 
     explicit UiScript(Clock clock);
+
+    // What a named command gets: the words after its name, and the script's own frame
+    // stepping. A command fails by throwing std::runtime_error with its cause.
+    struct CommandCall {
+        const std::vector<std::string>& args;
+        std::function<void(double)> wait;  // runs frames for that many seconds
+        std::function<void()> frame;       // runs one frame
+        std::function<double()> now;       // seconds
+    };
+    using Command = std::function<void(const CommandCall&)>;
+    // Adds (or replaces) the command `name`; a built-in command of that name wins.
+    static void RegisterCommand(const std::string& name, Command command);
+    static void UnregisterCommand(const std::string& name);
+    // A command word as a number; throws std::runtime_error("not a number: WORD") otherwise.
+    static double Number(const std::string& word);
 
     // Where "dump" writes (default: standard output).
     std::function<void(const std::string&)> output;

@@ -1,5 +1,5 @@
 // The control module's fills: the lower folders read the in-world state through them, and a
-// lost connection takes the hero out of the world.
+// lost connection takes the hero out of the world; its UI script commands.
 #include <gtest/gtest.h>
 
 #include "app/MPEventManager.h"
@@ -8,6 +8,10 @@
 #include "control/GameState.h"
 #include "data/ports/GameStatePort.h"
 #include "net/GameSession.h"
+#include "platform/Clock.h"
+#include "platform/FrameDriver.h"
+#include "ui/UiScript.h"
+#include "world/Hero.h"
 #include "world/HeroRuleHooks.h"
 
 namespace {
@@ -34,6 +38,42 @@ TEST(ControlModule, FillsTheStatesReadersAndClearsTheInWorldFlagOnDisconnect) {
     ControlModule::Uninstall();
     EXPECT_FALSE(static_cast<bool>(GameStatePort::Get().MAPID));
     EXPECT_FALSE(static_cast<bool>(session.onDisconnected));
+    GameState::NewInstance();
+}
+
+TEST(ControlModule, TheScriptCommandsRefuseWithoutAHeroAndTheWaitEndsAtItsLimit) {
+    plaf::FakeClockScope clock;
+    plaf::FrameDriver driver;
+    GameState::NewInstance();
+    ControlModule::Install();
+    using CodeShare::UiScript;
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"joystick 0 1 1\n", "line 1: no hero to drive"},
+        {"joystick 0 1\n", "line 1: usage: joystick DX DZ SECONDS"},
+        {"wait-state flying\n", "line 1: unknown state: flying"},
+        {"wait-state in-world 0.5\n", "line 1: the hero is not in the world"},
+    };
+    for (const Case& c : cases) {
+        UiScript script(UiScript::SteppedClock());
+        const double start = driver.UnscaledTime();
+        EXPECT_FALSE(script.RunText(c.script)) << c.script;
+        EXPECT_EQ(script.Error(), c.error);
+        EXPECT_LT(driver.UnscaledTime() - start, 0.6) << c.script;
+    }
+    // In the world once the flag is set and the hero added.
+    GameState::Instance().IsInWorld = true;
+    Hero::Instance().IsAddToWorld(true);
+    UiScript script(UiScript::SteppedClock());
+    EXPECT_TRUE(script.RunText("wait-state in-world 0.5\n")) << script.Error();
+
+    ControlModule::Uninstall();
+    EXPECT_FALSE(script.RunText("wait-state in-world\n"));
+    EXPECT_EQ(script.Error(), "line 1: unknown command: wait-state");
+    Hero::ResetInstanceForTests();
     GameState::NewInstance();
 }
 

@@ -1,6 +1,8 @@
 // Icons put on sprites through the icon set, model and sound look-ups, and the widget helpers.
 #include <gtest/gtest.h>
 
+#include "app/SceneHooks.h"
+#include "data/DataModule.h"
 #include "data/NamesFixture.h"
 #include "data/ports/IconSetPort.h"
 #include "data/ports/ResourcePort.h"
@@ -90,6 +92,13 @@ TEST_F(IconsTest, ModelsAndFixedSpriteNames) {
     EXPECT_EQ(DataManager::GetAssetOrBundlePathById(35001), "Player/hero");
     EXPECT_EQ(DataManager::GetLevelRealmBaseSpriteByTime(3), "level_realm_c3");
     EXPECT_EQ(DataManager::GetAudioClipById(1), "");
+}
+
+TEST_F(IconsTest, ASceneIdNamesTheFileOfItsModelRow) {
+    DataModule::Install();
+    EXPECT_EQ(SceneHooks::Get().SceneModelFileOf(35001), std::optional<std::string>("Model/Player/hero.prefab"));
+    EXPECT_EQ(SceneHooks::Get().SceneModelFileOf(7), std::nullopt);
+    DataModule::Uninstall();
 }
 
 TEST_F(IconsTest, GridPagingPadsTheLastPage) {

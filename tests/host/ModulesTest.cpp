@@ -42,7 +42,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"AppUiHooks.IsLoadingFormActive", "loading window"},
     {"AppUiHooks.IsLoadingFinished", "loading window"},
     {"SceneHooks.DestroyLocalPlayerObject", "hero controller (owns the scene object)"},
-    {"SceneHooks.SceneModelFileOf", "maps"},
     {"SceneSetUpHooks.TutorialOnEnterMap", "tutorial"},
     {"SceneSetUpHooks.SetUpFollowCamera", "follow camera"},
     {"SceneSetUpHooks.PresetHeroPosition", "follow camera"},
@@ -53,7 +52,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"AudioHooks.HasCutSceneManager", "cutscenes"},
     {"AudioHooks.IsPlayCutScene", "cutscenes"},
     {"AudioHooks.AddCutSceneAudio", "cutscenes"},
-    {"SessionHooks.EndReconnectDisplay", "net"},
     {"SessionHooks.GetGameRtt", "net"},
     {"AppWorldHooks.HeroController", "hero controller"},
     {"AppWorldHooks.SetAutoCombatStatePause", "game state"},
@@ -363,6 +361,7 @@ TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {
     NetModule::Install();
     EXPECT_EQ(WiringProblems(), (std::vector<std::string>{"FrameHooks.SessionUpdate is filled 2 times",
                                                          "GameStartHooks.SubscribeSession is filled 2 times",
+                                                         "SessionHooks.EndReconnectDisplay is filled 2 times",
                                                          "SessionHooks.Shutdown is filled 2 times"}));
     NetModule::Uninstall();
     NetModule::Install();

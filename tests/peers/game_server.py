@@ -7,7 +7,7 @@ directions are one LZ4 frame stream for the life of the connection; inside it tr
 u16 size (header included), u16 opcode and the payload, little-endian, and payloads over
 65531 bytes travel as fragments (opcode 65535). See docs/protocol.md.
 
-Usage: game_server.py SCRIPT [--port N] [--record FILE]
+Usage: game_server.py SCRIPT [--port N] [--record FILE] [--switch NAME]
 SCRIPT is a JSON file, or a Python file that defines SCRIPT (the same structure as a dict):
 
   {"connections": [[step, ...], [step, ...]],   # one step list per accepted connection
@@ -17,10 +17,13 @@ SCRIPT is a JSON file, or a Python file that defines SCRIPT (the same structure 
    "accept_timeout": 30,
    "full_backlog": false}                       # true: answer no connect at all (below)
 
-A plain {"steps": [...]} is one connection. Steps ({"step": KIND, ...}):
+A plain {"steps": [...]} is one connection. A connection, or a step in one, may also be the
+name of a step list in "lists" ({"lists": {"NAME": [step, ...]}}), which stands there. "switches" ({"NAME": {"append": [step, ...],
+"connections": [...]}}) are variants of a script: the switch chosen with --switch NAME (or the
+script's "switch") appends its steps to the first connection and its connections after it. Steps ({"step": KIND, ...}):
   expect        opcode, checks {field: value | {"min": a, "max": b}}, layout [[name, type]],
-                rpc (body + u64 sn trailer), timeout, ignore. Remembers the sn (the last 8
-                bytes of the payload) for reply_rpc.
+                rpc (body + u64 sn trailer), timeout, ignore ([opcodes] or "all": every other
+                opcode). Remembers the sn (the last 8 bytes of the payload) for reply_rpc.
   send          opcode, payload_hex | fields [[type, value]] | fill {"hex", "length"},
                 rpc_sn (append a u64 sn), fragment (force fragments), flush (default true)
   send_fragmented  as send, always fragmented; total (override the total length field),
@@ -34,6 +37,8 @@ A plain {"steps": [...]} is one connection. Steps ({"step": KIND, ...}):
   wait_close    timeout: the client must close the connection
   sleep         seconds
   record        file: start recording received frames
+  hero_create   the local player's create message 62 with empty lists (hero_block.py): guid,
+                name, position, direction, instance, prototype, cells32 / cells64 {index: value}
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
@@ -57,6 +62,8 @@ import threading
 import time
 
 import lz4.frame
+
+import hero_block
 
 HEADER_SIZE = 4
 MAX_FRAME = 65535
@@ -472,10 +479,23 @@ def matches(expected, actual):
     return expected == actual
 
 
+class AllBut:
+    """The opcodes `expect` skips with "ignore": "all": every one but those it waits for."""
+
+    def __init__(self, wanted):
+        self.wanted = wanted
+
+    def __contains__(self, opcode):
+        return opcode not in self.wanted
+
+
 def step_expect(conn, step, script):
     want = step["opcode"]
     want = set(want) if isinstance(want, list) else {want}
-    ignore = set(step.get("ignore", conn.ignore)) - want
+    if step.get("ignore") == "all":
+        ignore = AllBut(want)
+    else:
+        ignore = set(step.get("ignore", conn.ignore)) - want
     opcode, payload, fragmented = conn.next_packet(step.get("timeout", script.get("timeout", DEFAULT_TIMEOUT)),
                                                    ignore)
     if opcode not in want:
@@ -707,9 +727,22 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the movement requests)
     return _decode_known_before_movement(opcode, payload)
 
 
+# ---------------------------------------------------------------- the local player's create message
+
+def step_hero_create(conn, step, script):
+    payload = hero_block.hero_create_payload(
+        step["guid"], step.get("name", "Hero"), tuple(step.get("position", (0.0, 0.0, 0.0))),
+        tuple(step.get("direction", (0.0, 0.0, 1.0))), step.get("instance", 0), step.get("prototype", 0),
+        step.get("cells32"), step.get("cells64"))
+    conn.send_packet(62, payload)
+
+
+STEPS["hero_create"] = step_hero_create
+
+
 # ---------------------------------------------------------------- the server
 
-def load_script(path):
+def load_script(path, switch=None):
     if path.endswith(".py"):
         script = runpy.run_path(path)["SCRIPT"]
     else:
@@ -719,6 +752,28 @@ def load_script(path):
         script = {"steps": script}
     if "connections" not in script:
         script["connections"] = [script.get("steps", [])]
+    chosen = switch if switch is not None else script.get("switch")
+    if chosen:
+        variant = script.get("switches", {}).get(chosen)
+        if variant is None:
+            raise ScriptFailure(f"unknown switch {chosen!r}")
+        script["connections"] = ([list(script["connections"][0]) + variant.get("append", [])]
+                                 + script["connections"][1:] + variant.get("connections", []))
+    lists = script.get("lists", {})
+
+    def expand(steps, depth=0):
+        if depth > 8:
+            raise ScriptFailure("step lists nest too deep")
+        if isinstance(steps, str):
+            if steps not in lists:
+                raise ScriptFailure(f"unknown step list {steps!r}")
+            steps = lists[steps]
+        out = []
+        for step in steps:
+            out += expand(step, depth + 1) if isinstance(step, str) else [step]
+        return out
+
+    script["connections"] = [expand(steps) for steps in script["connections"]]
     for steps in script["connections"]:
         for step in steps:
             if step.get("step") not in STEPS:
@@ -758,10 +813,11 @@ def main(argv=None):
     parser.add_argument("script")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--record", help="record received frames to this JSON-lines file")
+    parser.add_argument("--switch", help="the script's variant of this name")
     args = parser.parse_args(argv)
 
     try:
-        script = load_script(args.script)
+        script = load_script(args.script, args.switch)
     except (OSError, ValueError, KeyError, ScriptFailure) as e:
         say(f"FAIL bad script: {e}")
         return 2

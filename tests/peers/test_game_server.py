@@ -338,5 +338,80 @@ class MovementDecoderTest(unittest.TestCase):
                 with self.assertRaises(game_server.ProtocolError):
                     game_server.decode_known(opcode, payload[:-1])
 
+class ScriptVariantTest(unittest.TestCase):
+    """Named step lists and switches, resolved when the script loads."""
+
+    SCRIPT = {"connections": [[{"step": "expect", "opcode": 9}, "tail"]],
+              "lists": {"tail": [{"step": "sleep", "seconds": 0}], "again": ["tail", {"step": "close"}]},
+              "switches": {"drop": {"append": [{"step": "close", "rst": True}], "connections": ["again"]}}}
+
+    def load(self, script, switch=None):
+        with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+            json.dump(script, f)
+        self.addCleanup(os.remove, f.name)
+        return game_server.load_script(f.name, switch)
+
+    def test_lists_stand_in_by_name_and_a_switch_appends_and_adds_connections(self):
+        plain = self.load(self.SCRIPT)["connections"]
+        self.assertEqual([[s["step"] for s in c] for c in plain], [["expect", "sleep"]])
+        dropped = self.load(self.SCRIPT, "drop")["connections"]
+        self.assertEqual([[s["step"] for s in c] for c in dropped], [["expect", "sleep", "close"], ["sleep", "close"]])
+        self.assertTrue(dropped[0][-1]["rst"])
+        chosen = self.load(dict(self.SCRIPT, switch="drop"))["connections"]
+        self.assertEqual(len(chosen), 2, "the script's own switch")
+
+    def test_unknown_names_fail_the_load(self):
+        for script, switch, message in ((self.SCRIPT, "nope", "unknown switch"),
+                                        ({"steps": ["missing"]}, None, "unknown step list"),
+                                        ({"steps": ["loop"], "lists": {"loop": ["loop"]}}, None, "nest too deep")):
+            with self.subTest(message=message):
+                with self.assertRaises(game_server.ScriptFailure) as caught:
+                    self.load(script, switch)
+                self.assertIn(message, str(caught.exception))
+
+    def test_the_world_road_and_its_switches_load(self):
+        road = os.path.join(HERE, "world_road.json")
+        with open(road, encoding="utf-8") as f:
+            switches = json.load(f)["switches"]
+        for switch in [None] + sorted(switches):
+            with self.subTest(switch=switch):
+                connections = game_server.load_script(road, switch)["connections"]
+                self.assertTrue(all(isinstance(s, dict) for c in connections for s in c))
+
+
+class HeroBlockTest(unittest.TestCase):
+    """The hero's create message read back here field by field from its layout."""
+
+    def test_the_create_message_has_every_part_with_empty_lists(self):
+        import hero_block
+        payload = hero_block.hero_create_payload(0x11, "Ann", (1.0, 2.0, 3.0), instance=0x22, cells32={"0": 30},
+                                                 cells64={3: 500})
+        r = game_server.Reader(payload)
+        self.assertEqual(r.read("u64"), 0x11)
+        cells32 = [r.read("i32") for _ in range(48)]
+        cells64 = [r.read("i64") for _ in range(35)]
+        self.assertEqual((cells32[0], sum(cells32[1:]), cells64[3], sum(cells64) - 500), (30, 0, 500, 0))
+        self.assertEqual(r.read("u64"), 0x22)
+        self.assertEqual([r.read("f32") for _ in range(6)], [1.0, 2.0, 3.0, 0.0, 0.0, 1.0])
+        self.assertEqual((r.read("u64"), r.read("string"), r.read("u64"), r.read("i32"), r.read("i32")),
+                         (0, "", 0, -1, 0))
+        # unit part: prototype, dead, in combat, moving, turning, buffs, three cooldown groups, modifiers
+        self.assertEqual(r.read("u32"), 0)
+        self.assertEqual([r.read("bool") for _ in range(4)], [False] * 4)
+        self.assertEqual([r.read("u16") for _ in range(5)], [0] * 5)
+        # player part
+        self.assertEqual(r.read("string"), "Ann")
+        self.assertEqual((r.read("u32"), r.read("string"), r.read("i8"), r.read("string"), r.read("u32"),
+                          r.read("i64"), r.read("bool"), r.read("u16")), (0, "", 0, "", 0, 0, False, 0))
+        # hero part: containers, quests, welfare, functions, buffs, cooldowns
+        self.assertEqual((r.read("u32"), r.read("u32")), (60, 120))
+        self.assertEqual([r.read("u16") for _ in range(3)] + [r.read("u8")], [0, 0, 0, 0])
+        self.assertEqual((r.read("u16"), r.read("u16"), r.read("u32")), (0, 0, 0))
+        self.assertEqual((r.read("u32"), r.read("u32"), r.read("u8"), r.read("u8"), r.read("u32"), r.read("u8"),
+                          r.read("u8"), r.read("u8")), (0,) * 8)
+        self.assertEqual([r.read("u16") for _ in range(5)], [0] * 5)
+        self.assertEqual(r.remaining(), 0)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

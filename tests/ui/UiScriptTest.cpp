@@ -97,5 +97,30 @@ TEST_F(UiScriptTest, InputToAHiddenWindowIsRefused) {
     EXPECT_TRUE(script.RunText("click Cover/body/ok\nwait-window Cover\n")) << script.Error();
 }
 
+TEST_F(UiScriptTest, ANamedCommandGetsItsWordsAndTheScriptsFramesAndFailsWithItsCause) {
+    using CodeShare::UiScript;
+    std::vector<std::string> seen;
+    double waited = -1;
+    UiScript::RegisterCommand("hold", [&](const UiScript::CommandCall& call) {
+        seen = call.args;
+        const double start = call.now();
+        call.wait(UiScript::Number(call.args.at(1)));
+        waited = call.now() - start;
+    });
+    UiScript::RegisterCommand("refuse", [](const UiScript::CommandCall&) { throw std::runtime_error("not now"); });
+    UiScript::RegisterCommand("click", [](const UiScript::CommandCall&) { throw std::runtime_error("replaced"); });
+    UiScript script(UiScript::SteppedClock());
+    EXPECT_TRUE(script.RunText("hold \"a b\" 0.5\nclick Login/ok\n")) << script.Error();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a b", "0.5"}));
+    EXPECT_NEAR(waited, 0.5, 1.0 / 30);
+    EXPECT_FALSE(script.RunText("hold x 0\nrefuse\nhold y 0\n"));
+    EXPECT_EQ(script.Error(), "line 2: not now");
+    EXPECT_FALSE(script.RunText("hold x y\n"));
+    EXPECT_EQ(script.Error(), "line 1: not a number: y");
+    for (const char* name : {"hold", "refuse", "click"}) UiScript::UnregisterCommand(name);
+    EXPECT_FALSE(script.RunText("hold x 0\n"));
+    EXPECT_EQ(script.Error(), "line 1: unknown command: hold");
+}
+
 } // namespace
 } // namespace uitest

@@ -1,0 +1,13 @@
+// The UI script's commands of the in-world control:
+//   joystick DX DZ SECONDS      holds the hero's joystick in that direction, then releases it
+//   wait-state in-world [SECONDS]  waits (default 10 s) until the hero is in the world: the
+//                               in-world flag set and the hero added to the world; then it
+//                               logs "in the world: map M, instance I, hero H"
+#pragma once
+
+namespace ControlScriptCommands {
+void Register();
+void Unregister();
+// The state "in-world" of wait-state.
+bool IsHeroInWorld();
+} // namespace ControlScriptCommands

@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""The main job end to end: scripts/run_site.sh against the three loopback peers (update site,
+account service with a fresh test CA and verification on, game server on its world road) into
+a fresh run folder. It must exit 0 in the map instance of the load message; the game server must have received the login, the
+character list request, the character login, the map-load-finished message before the hero's
+create message, the speed grant's answer and the movement sync with the grant's sync number;
+the last window dump shows "MainWindow" and no waiting box; and nothing printed holds a peer's
+secret.
+
+  test_main_job.py CLIENT SAMPLE_PATCH
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CLIENT = SAMPLE_PATCH = None
+
+
+class MainJob(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.run_dir = os.path.join(cls.tmp.name, "run")
+        env = dict(os.environ, CLIENT=CLIENT, RUN_DIR=cls.run_dir, SAMPLE_PATCH=SAMPLE_PATCH)
+        cls.result = subprocess.run([os.path.join(ROOT, "scripts", "run_site.sh")], cwd=ROOT, env=env,
+                                    capture_output=True, text=True, timeout=240)
+        cls.output = cls.result.stdout + cls.result.stderr
+        with open(os.path.join(cls.run_dir, "game_server.jsonl"), encoding="utf-8") as f:
+            cls.records = [json.loads(line) for line in f if line.strip()]
+        with open(os.path.join(cls.run_dir, "client.log"), encoding="utf-8", errors="replace") as f:
+            cls.client_log = f.read()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def received(self):
+        return [r for r in self.records if "opcode" in r and r["opcode"] != 1]
+
+    def test_it_exits_0_in_the_world(self):
+        self.assertEqual(self.result.returncode, 0, self.output[-4000:])
+        self.assertIn("== in the world, and the game server received the movement sync (40)", self.output)
+
+    def test_the_game_server_saw_the_road_in_order(self):
+        opcodes = [r["opcode"] for r in self.received()]
+        for opcode in (9, 18, 20, 33, 45, 40):
+            self.assertIn(opcode, opcodes, opcodes)
+        first = {op: opcodes.index(op) for op in (9, 18, 20, 33, 45, 40)}
+        self.assertLess(first[9], first[18])
+        self.assertLess(first[18], first[20])
+        self.assertLess(first[20], first[33])
+        self.assertLess(first[33], first[45], "33 before the create message, which comes before the grant")
+        self.assertEqual({r["conn"] for r in self.received()}, {1}, "one connection, no reconnect")
+        moves = [r["decoded"] for r in self.received() if r["opcode"] == 40]
+        self.assertTrue(all(m["sync"] == 5 for m in moves), moves)
+        self.assertEqual([r["payload_hex"] for r in self.received() if r["opcode"] == 33], [""])
+
+    def test_the_client_is_in_the_map_instance_of_the_load_message(self):
+        with open(os.path.join(ROOT, "tests", "peers", "world_road.json"), encoding="utf-8") as f:
+            load = next(s for s in json.load(f)["lists"]["enter_map"] if s.get("opcode") == 32)
+        hero, instance = load["fields"][0][1], load["fields"][1][1]
+        self.assertIn("in the world: map 5, instance %d, hero %d" % (instance, hero), self.client_log)
+
+    def test_the_last_dump_shows_the_main_window_and_no_waiting_box(self):
+        dump = self.client_log[self.client_log.rindex("== main =="):]
+        main, rest = dump.split("== hint ==", 1)
+        self.assertIn(" MainWindow kind=508", main)
+        waiting = rest.split("== waiting ==", 1)[1]
+        self.assertNotIn("WaitingBox", waiting.split("[", 1)[0])
+
+    def test_no_secret_is_printed(self):
+        with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
+            account = json.load(f)
+        with open(os.path.join(ROOT, "tests", "peers", "world_road.json"), encoding="utf-8") as f:
+            road = json.load(f)
+        tokens = {s["token_hex"] for s in road["connections"][0] + road["lists"]["reconnect"]
+                  if isinstance(s, dict) and s.get("kind") == "login"}
+        secrets = [account["session"], account["token"], *account["sdk"].values()]
+        secrets += [t for t in tokens] + [bytes.fromhex(t).decode("latin-1") for t in tokens]
+        for secret in secrets:
+            self.assertGreater(len(secret), 4)
+            self.assertNotIn(secret, self.output)
+            self.assertNotIn(secret, self.client_log)
+
+
+if __name__ == "__main__":
+    CLIENT, SAMPLE_PATCH = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    unittest.main(argv=sys.argv[:1])
