@@ -1,6 +1,7 @@
 #include "control/ControlModule.h"
 
 #include "app/SceneHooks.h"
+#include "control/AppearanceFills.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MoveProver.h"
@@ -84,6 +85,8 @@ void Install() {
     gFills.Fill(hud.HeroGuid, [] { return Hero::Instance().Guid().value; });
     // The cast bar's and the spell timing's questions to the player control.
     SpellControlFills::Install(gFills);
+    // The player appearance.
+    AppearanceFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
