@@ -3,7 +3,6 @@
 // colour, mount, fishing rod, the flight and water looks and the walk-only rule.
 #include "control/PlayerController.h"
 
-#include "app/PlafHelper.h"
 #include "control/GameState.h"
 #include "control/MovementComponent.h"
 #include "data/CTableCache.h"

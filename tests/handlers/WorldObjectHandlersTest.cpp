@@ -9,7 +9,11 @@
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/WorldObjectHandlers.h"
 #include "platform/Time.h"
+#include "data/rows/CreatureRows.h"
 #include "world/Eagle.h"
+#include "world/PetController.h"
+#include "world/StaticObject.h"
+#include "world/StaticObjectController.h"
 
 namespace {
 
@@ -36,6 +40,25 @@ protected:
         return changed;
     }
     size_t Count(const std::string& line) const { return std::count(journal.begin(), journal.end(), line); }
+    // Two static-object prototypes with the wolf and fox models.
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        PlayerControllerTest::AddTables(layouts, tables, texts);
+        nlohmann::json flags = nlohmann::json::object();
+        for (const char* name : {"isExclusiveTrigger", "isRemoveAfterTriggerDone", "isPlayerInteresting",
+                                 "isCreatureInteresting", "isClientInvisible", "isShowUIAlways", "isShowMinimap",
+                                 "isActivity", "is2DModel", "isHideName"})
+            flags[name] = false;
+        nlohmann::json rows = nlohmann::json::array();
+        for (auto [id, model] : {std::pair{kWolfSObj, ctrltest::kWolfModel}, std::pair{kFoxSObj, ctrltest::kFoxModel}})
+            rows.push_back({{"sobjTypeId", id}, {"modelId", model}, {"modelScale", 1}, {"triggerSpellID", 0},
+                            {"modelSfx", ""}, {"sobjFlags", flags}});
+        tables.push_back({"SObjPrototype", rows});
+        tables.push_back({"CharPrototype", nlohmann::json::array({{{"charTypeId", kWolfPet}, {"modelId", ctrltest::kWolfModel}},
+                                                                  {{"charTypeId", kFoxPet}, {"modelId", ctrltest::kFoxModel}}})});
+    }
+    static constexpr uint32_t kWolfSObj = 31, kFoxSObj = 32;
+    static constexpr uint32_t kWolfPet = 51, kFoxPet = 52;
 
     WorldObjectHandlers handlers;
     PacketHandlerTable table;
@@ -145,6 +168,52 @@ TEST_F(WorldObjectHandlersTest, PlayerPrototypeChangeReloadsItsModel) {
     change.W(Id(10, 2), uint32_t{1});
     Run(change);
     EXPECT_EQ(other->looks, (std::vector<std::string>{"ReloadPrototype"}));
+}
+
+// 51 takes the new row and loads its model; an unknown object reads nothing more.
+TEST_F(WorldObjectHandlersTest, StaticObjectPrototypeChangeLoadsTheNewModel) {
+    WriteModelBundles();
+    ControllerClasses::Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
+    worldwire::BodyWriter block;
+    block.PropertyBody(2).LocatablePart({}).StaticPart(kWolfSObj, 88, 2.5f, {});
+    NetBuffer packet = worldtest::Packet(block);
+    app->SpawnGameObject(Id(2, 5), packet);
+    auto* c = app->GetController<StaticObjectController>(Id(2, 5));
+    ASSERT_TRUE(c);
+    c->ShowSelf(true);
+    Steps(4);
+    ASSERT_TRUE(c->mModleParent);
+    EXPECT_EQ(c->mModleParent->Name(), "wolf_01");
+
+    Message change(Op::SMSG_SOBJ_CHANGE_PROTOTYPE);
+    change.W(Id(2, 5), kFoxSObj);
+    Run(change);
+    Steps(4);
+    EXPECT_EQ(c->GetLocatable<StaticObject>()->GetEntry(), kFoxSObj);
+    ASSERT_TRUE(c->mModleParent);
+    EXPECT_EQ(c->mModleParent->Name(), "fox_01");
+
+    Message unknown(Op::SMSG_SOBJ_CHANGE_PROTOTYPE);
+    unknown.W(Id(2, 404), kWolfSObj, uint32_t{7});
+    EXPECT_EQ(Run(unknown), SessionHandleStatus::SessionHandleSuccess);
+    EXPECT_EQ(unknown.Left(), 4);
+}
+
+TEST_F(WorldObjectHandlersTest, PetPrototypeChangeReloadsItsModel) {
+    ControllerClasses::Register(6, ControllerClassOf<PetController>("PetController"));
+    worldwire::UnitFields unit;
+    unit.entry = kWolfPet;
+    worldwire::BodyWriter block;
+    block.PropertyBody(6).LocatablePart({}).UnitPart(unit).MasterPart(kHero.value, "Owner");
+    NetBuffer packet = worldtest::Packet(block);
+    app->SpawnGameObject(Id(6, 3), packet);
+    auto* pet = app->GetController<PetController>(Id(6, 3));
+    ASSERT_TRUE(pet);
+    Message change(Op::SMSG_UNIT_CHANGE_PROTOTYPE);
+    change.W(Id(6, 3), kFoxPet);
+    Run(change);
+    EXPECT_EQ(pet->GetLocatable<Unit>()->GetProto()->charTypeId, kFoxPet);
+    EXPECT_EQ(pet->m_ResourceModeId, ctrltest::kFoxModel);
 }
 
 TEST_F(WorldObjectHandlersTest, NoticesPostTheirEvents) {
