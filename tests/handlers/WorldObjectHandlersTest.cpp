@@ -2,7 +2,8 @@
 // creation and removal, the masked property updates of a player and the hero (mask length by
 // type, ascending slots, 64-bit cells as index + 1000, an empty mask), the unknown object
 // that reads nothing more and still posts 782, relocation, renaming, master, attachment,
-// combat status, the prototype change of a player and the notices.
+// combat status, the prototype changes of a player, a pet, a creature and a static object,
+// and the notices.
 #include <gtest/gtest.h>
 
 #include "control/PlayerControllerFixture.h"
@@ -10,6 +11,7 @@
 #include "handlers/WorldObjectHandlers.h"
 #include "platform/Time.h"
 #include "data/rows/CreatureRows.h"
+#include "world/CreatureTestSupport.h"
 #include "world/Eagle.h"
 #include "world/PetController.h"
 #include "world/StaticObject.h"
@@ -214,6 +216,18 @@ TEST_F(WorldObjectHandlersTest, PetPrototypeChangeReloadsItsModel) {
     Run(change);
     EXPECT_EQ(pet->GetLocatable<Unit>()->GetProto()->charTypeId, kFoxPet);
     EXPECT_EQ(pet->m_ResourceModeId, ctrltest::kFoxModel);
+}
+
+// A creature's components are set up again, which loads the new prototype's model.
+TEST_F(WorldObjectHandlersTest, CreaturePrototypeChangeConfiguresItAgain) {
+    ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
+    CreatureController* creature = creaturetest::SpawnCreature(*app, Id(9, 4), kWolfPet);
+    ASSERT_TRUE(creature);
+    Message change(Op::SMSG_UNIT_CHANGE_PROTOTYPE);
+    change.W(Id(9, 4), kFoxPet);
+    Run(change);
+    EXPECT_EQ(creature->GetLocatable<Unit>()->GetProto()->charTypeId, kFoxPet);
+    EXPECT_EQ(creature->m_ResourceModeId, ctrltest::kFoxModel);
 }
 
 TEST_F(WorldObjectHandlersTest, NoticesPostTheirEvents) {
