@@ -12,6 +12,7 @@
 #include "presentation/FashionComponet.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "world/PlayerTestSupport.h"
+#include "world/BarePlates.h"
 
 namespace {
 
@@ -237,15 +238,18 @@ TEST_F(PlayerAppearanceTest, BootsAtTheRunLevelLetThePlayerRun) {
     EXPECT_FALSE(animation.IsActionState(AS::WalkOnly)) << "an unlimited career";
 }
 
-TEST_F(PlayerAppearanceTest, FlightHidesTheWeaponsAndItsEndDoesNotShowThemAgain) {
+TEST_F(PlayerAppearanceTest, FlightHidesTheWeaponsAndThePlateItsEndShowsOnlyThePlate) {
     PlayerController* c = Spawn(2);
     ASSERT_TRUE(c);
+    plaf::GameObject* plate = platetest::BarePlates::Make()->PlateOf(*c)->GetGameObject();
     c->SetFlyState(true);
     EXPECT_EQ(Animation(*c)->state, STATE_ID::ACTION_STATE_FLY);
     EXPECT_FALSE(c->Fashion()->weaponShown);
+    EXPECT_EQ(plate->GetTransform().LocalScale(), (plaf::Vector3{0, 0, 0}));
     c->SetFlyState(false);
     EXPECT_EQ(Animation(*c)->state, STATE_ID::ACTION_STATE_FLY);
     EXPECT_FALSE(c->Fashion()->weaponShown);
+    EXPECT_EQ(plate->GetTransform().LocalScale(), (plaf::Vector3{1, 1, 1}));
     EXPECT_EQ(Only(c->Fashion()->calls, "ShowWeapon"), std::vector<std::string>{"ShowWeapon 0"});
 }
 

@@ -11,6 +11,7 @@
 #include "handlers/WorldObjectHandlers.h"
 #include "platform/Time.h"
 #include "data/rows/CreatureRows.h"
+#include "world/BarePlates.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Eagle.h"
 #include "world/PetController.h"
@@ -113,6 +114,23 @@ TEST_F(WorldObjectHandlersTest, UpdatesReadTheMaskOfTheTypeAndNotifyInOrder) {
     EXPECT_EQ(Count("event 782 uid 0"), 3u);
 }
 
+// 64 redraws the object's plate (every part hidden first); 65 leaves it as it is.
+TEST_F(WorldObjectHandlersTest, OnlyThe32BitUpdateRedrawsThePlate) {
+    CastingPlayer* other = Other(2);
+    ASSERT_TRUE(other);
+    UnitIcon2D* plate = platetest::BarePlates::Make()->PlateOf(*other);
+    plaf::GameObject* part = plaf::GameObject::Create("other", plate->GetGameObject());
+    plate->m_OtherGO = part;
+    Message wide(Op::SMSG_VALUE64_UPDATE);
+    wide.W(Id(10, 2), uint8_t{0x08}, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, int64_t{900});
+    Run(wide);
+    EXPECT_EQ(part->GetTransform().LocalScale(), (Vector3{1, 1, 1}));
+    Message narrow(Op::SMSG_VALUE32_UPDATE);
+    narrow.W(Id(10, 2), uint8_t{0x01}, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, int32_t{3});
+    Run(narrow);
+    EXPECT_EQ(part->GetTransform().LocalScale(), (Vector3{0, 0, 0}));
+}
+
 TEST_F(WorldObjectHandlersTest, UnknownObjectsReadNothingMore) {
     for (Op op : {Op::SMSG_VALUE32_UPDATE, Op::SMSG_VALUE64_UPDATE, Op::SMSG_OBJECT_RELOCATE, Op::SMSG_SYNC_MASTER,
                   Op::SMSG_SYNC_ATTACH, Op::SMSG_EAGLE_SYNC_STATUS}) {
@@ -135,10 +153,12 @@ TEST_F(WorldObjectHandlersTest, RelocateRenameMasterAttachAndCombat) {
     Run(relocate);
     EXPECT_EQ(other->PositionReal(), (Vector3{3, 0, 4}));
 
+    platetest::BarePlates* plates = platetest::BarePlates::Make();
     Message rename(Op::SMSG_RENAME);
     rename.W(id, std::string("Hawk"));
     Run(rename);
     EXPECT_EQ(unit->Name(), "Hawk");
+    EXPECT_EQ(plates->mRestLocatable, std::vector<ObjGUID>{id}) << "the plate is queued for rebuilding";
 
     Message master(Op::SMSG_SYNC_MASTER);
     master.W(id, kHero, std::string("Lord"));
@@ -223,9 +243,11 @@ TEST_F(WorldObjectHandlersTest, CreaturePrototypeChangeConfiguresItAgain) {
     ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
     CreatureController* creature = creaturetest::SpawnCreature(*app, Id(9, 4), kWolfPet);
     ASSERT_TRUE(creature);
+    platetest::BarePlates* plates = platetest::BarePlates::Make();
     Message change(Op::SMSG_UNIT_CHANGE_PROTOTYPE);
     change.W(Id(9, 4), kFoxPet);
     Run(change);
+    EXPECT_EQ(plates->mRestLocatable, std::vector<ObjGUID>{Id(9, 4)});
     EXPECT_EQ(creature->GetLocatable<Unit>()->GetProto()->charTypeId, kFoxPet);
     EXPECT_EQ(creature->m_ResourceModeId, ctrltest::kFoxModel);
 }
