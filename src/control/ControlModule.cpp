@@ -1,6 +1,7 @@
 #include "control/ControlModule.h"
 
 #include "app/SceneHooks.h"
+#include "control/AppearanceFills.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MoveProver.h"
@@ -87,6 +88,8 @@ void Install() {
     SpellControlFills::Install(gFills);
     // The UI script's joystick and in-world wait.
     ControlScriptCommands::Register();
+    // The player appearance.
+    AppearanceFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

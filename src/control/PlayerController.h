@@ -6,8 +6,9 @@
 // guard and hiding, the water state, the ground-snapping placement, the real speed and the
 // shape shift (PlayerStates.cpp). Main thread only.
 //
-// The appearance operations (ReloadPrototype ... ReleaseInWaterEffects) and the casting
-// call sites are empty virtual slots here; the appearance and casting code fills them.
+// The appearance (model choice, weapons, suit effect, wing, mount, fishing rod, flight and
+// water looks, the walk-only rule) lives in PlayerAppearance.cpp. The casting call sites are
+// empty virtual slots here; the casting code fills them.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "platform/ObjectRef.h"
 #include "world/UnitController.h"
 
+class AssetBundleRefHolder;
 class FashionComponet;
 class Hero;
 class MovementComponent;
@@ -27,6 +29,7 @@ class Player;
 class RemotePlayerComponent;
 class SpellSync;
 class TouchInput;
+class WorldItem;
 
 class PlayerController : public UnitController {
 public:
@@ -122,17 +125,48 @@ public:
     void ShapeShiftBegin(uint32_t modelid, bool onlyself) override;
     void ShapeShiftEnd(uint32_t modelid) override;
 
-    // --- appearance slots (empty here) ---
-    virtual void ReloadPrototype() {}
-    virtual void ResetAppearce() {}
-    virtual void LoadAllComplete() {}
-    virtual void ResetVisibleState() {}
-    virtual void ChangePlayerAnimShoesState() {}
-    virtual void ResetWingColor() {}
-    virtual void UpdateSwingEffect() {}
-    virtual void ReleaseInWaterEffects() {}
-    virtual bool IsFashionLoadComplete() const { return false; }
+    // --- appearance (PlayerAppearance.cpp) ---
+    // The model: assembled from the equipment by the fashion component, or the whole race
+    // prototype model of a changed prototype (charRace non-zero) with the hand weapons.
+    virtual void ReloadPrototype();
+    virtual void ResetAppearce() { ReloadPrototype(); }
+    void LoadPlayerProtot();
+    // The race prototype model arrived.
+    void LoadComplete(const LoadedObject& obj, LoadFinishedProcessor& params) override;
+    void LoadWeaponL(uint32_t weaponId);
+    void LoadWeaponR(uint32_t weaponId);
+    void ClearWeaponL();
+    void ClearWeaponR();
+    // The fashion component's report that the parts are loaded (it may report twice).
+    virtual void LoadAllComplete();
+    void InitAnimation(int32_t gender);
+    virtual void ResetVisibleState();
+    void LoadSuitSFX();
+    void UnloadSuitSFX();
+    void ResetWing(bool isSpecialEquip);
+    virtual void ResetWingColor();
+    void ResetWeapon(bool isSpecialEquip, bool isShape);
+    void ResetWeaponEffect(bool isSpecialEquip);
+    void StartLoad();
+    void RideMountInClient();
+    void SetMountModelID();
+    void ResetMount(bool allLoad);
+    bool IsMountInClient() const;
+    void DisMountInCutScene();
     virtual void DisMountInClient() {}
+    void SetFishRod(uint32_t nFishRod, float yDegree);
+    void SetFlyState(bool isStart);
+    // The walk-only rule of the boots and careers.
+    virtual void ChangePlayerAnimShoesState();
+    virtual void UpdateSwingEffect();
+    virtual void ReleaseInWaterEffects();
+    virtual bool IsFashionLoadComplete() const;
+    // The equipped piece of an attach type, or null.
+    WorldItem* GetEquipItemByAttachType(uint32_t attachType) const;
+    // The angel show cell (property 63) of the player.
+    int32_t m_PlayOutAngel() const;
+    void m_PlayOutAngel(int32_t value);
+    void AngelPlayEnd();
     virtual void UpdateKeyboardInput() {}
     // --- casting call sites of the queued combo spell (empty here) ---
     virtual void CastSpellToTargetOnly(uint32_t spellId) { (void)spellId; }
@@ -209,6 +243,7 @@ public:
     bool IsChangePos = false;
     bool mIsInvisibleState = false;
     plaf::Ref<plaf::GameObject> prototGo;
+    plaf::Ref<AssetBundleRefHolder> m_WeaponAssetBundleRefHolderL, m_WeaponAssetBundleRefHolderR;
     // The selection ring (made by the target selection); configuration hangs it here, hidden.
     plaf::Ref<plaf::GameObject> m_ChoosedEffect;
     int64_t m_suitSfxHandle = 0;
@@ -227,6 +262,11 @@ protected:
     std::unique_ptr<TouchInput> m_TouchInput;  // the local player's, made by HeroController
 
 private:
+    // The loaded weapon of one hand under its bone of the race prototype.
+    void AttachWeapon(const LoadedObject& obj, LoadFinishedProcessor& params,
+                      plaf::Ref<AssetBundleRefHolder>& holder, const char* bone);
+    static void ClearWeapon(plaf::Ref<AssetBundleRefHolder>& holder);
+    void LoadWeapon(uint32_t weaponId, bool left);
     void ReactToUnitDead(const MPEventArgs& args);
     void OnPvpFlagsChanged();
     void OnAuraFlagsChanged();

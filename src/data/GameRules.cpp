@@ -58,6 +58,15 @@ std::vector<uint32_t> DataRules::GetGlobalValueU32Vals(global_value_Id id) {
     return row ? row->u32Vals : std::vector<uint32_t>{};
 }
 
+size_t DataRules::SuitEffectIndex(const std::vector<uint32_t>& thresholds, uint32_t value) {
+    size_t index = 0;
+    for (size_t i = 0; i < thresholds.size(); ++i) {
+        if (thresholds[i] > value) break;
+        index = i;
+    }
+    return index;
+}
+
 const GuildSalary* DataRules::GetGuildSalaryActivityByID(uint32_t id) {
     return DBMgr::Instance().tblGuildSalary->GetEntry(id);
 }

@@ -3,6 +3,7 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataIcons.h"
+#include "data/DataRules.h"
 #include "data/rows/CreatureRows.h"
 #include "data/rows/ItemSideRows.h"
 #include "frontend/FrontendHooks.h"
@@ -96,21 +97,12 @@ void RoleSelectorForm::RoleModelShow::OnLoadComplete() {
     LoadSuitSFX();
 }
 
-size_t RoleSelectorForm::RoleModelShow::SuitLevelIndex(const std::vector<uint32_t>& thresholds, uint32_t level) {
-    size_t index = 0;
-    for (size_t i = 0; i < thresholds.size(); ++i) {
-        if (thresholds[i] > level) break;
-        index = i;
-    }
-    return index;
-}
-
 void RoleSelectorForm::RoleModelShow::LoadSuitSFX() {
     UnloadSuitSFX();
     if (!data) return;
     auto best = AskHook(FrontendHooks::Get().GetBestForgeSuit, std::optional<FrontendHooks::ForgeSuit>(), data->m_equipList);
     if (!best || !best->suit) return;
-    const size_t index = SuitLevelIndex(best->suit->StrengLevel, best->level);
+    const size_t index = DataRules::SuitEffectIndex(best->suit->StrengLevel, best->level);
     if (index >= best->suit->effects.size()) return;
     const std::string path = DataIcons::GetResourceDBPath(best->suit->effects[index]).value_or("");
     plaf::GameObject* model = m_trans.Get();

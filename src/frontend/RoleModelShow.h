@@ -41,9 +41,6 @@ public:
     void UnSelected();
     void Clear();
 
-    // The index of the last threshold not above `level` (0 when the first is above it).
-    static size_t SuitLevelIndex(const std::vector<uint32_t>& thresholds, uint32_t level);
-
 private:
     void ShowMesh(bool show);
     void RemoveSelectSfx();

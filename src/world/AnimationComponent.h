@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -26,14 +27,27 @@ public:
     virtual bool IsSpellAnim() const = 0;
     // The animation is in a chant state.
     virtual bool IsInChantSpellState() const = 0;
-    // Binds again to the animation of a new model; the base has nothing to bind.
-    virtual void ReInit() {}
+    // Binds again to the animation of a new model; false when it found none to bind. The
+    // base has nothing to bind.
+    virtual bool ReInit() { return true; }
+    // Binds to the animation of a whole race prototype model (null: none found).
+    virtual void RePlayerPrototInit(plaf::Animation* animation) {
+        m_animations.clear();
+        if (animation) m_animations.emplace_back(animation);
+    }
+    // Switches the animation players on or off with the model's visibility.
+    virtual void ResetVisibleState(bool visible) {
+        for (auto& animation : m_animations)
+            if (plaf::Animation* player = animation.Get()) player->SetEnabled(visible);
+    }
+    // The prefix of the animation names (the weapon action of a race prototype).
+    virtual void SetPreName(const std::string& prefix) { m_PreName = prefix; }
     // Plays the current state again from its start.
     virtual void ReEnterCurState() { EnterState(GetCurState()); }
 
     // The action states that change how a player moves and hangs its weapons: the safe
-    // zone, swimming, the special swim and the mount run.
-    enum class ActionState : uint32_t { SafeArea = 1, Swim = 2, SpecialSwim = 4, MountRun = 8 };
+    // zone, swimming, the special swim, the mount run and walking only.
+    enum class ActionState : uint32_t { SafeArea = 1, Swim = 2, SpecialSwim = 4, MountRun = 8, WalkOnly = 64 };
     void SetActionState(ActionState state, bool on) {
         const uint32_t bit = static_cast<uint32_t>(state);
         mActionStates = on ? (mActionStates | bit) : (mActionStates & ~bit);
@@ -43,6 +57,8 @@ public:
     // The unit's animation players (null once their objects are gone), kept by the
     // animation subsystem.
     std::vector<plaf::Ref<plaf::Animation>> m_animations;
+    std::string m_PreName;
+    int32_t m_PlayerGender = 1;  // the player's gender for the animation names
 
 private:
     uint32_t mActionStates = 0;

@@ -118,6 +118,8 @@ public:
     void LoadResCoroutine(uint32_t resourceModeId);
     // The model instance has been placed under the holder.
     virtual void LoadComplete(const LoadedObject& obj, LoadFinishedProcessor& params);
+    // With a "hit" child: the hit points become every active object below it, in order.
+    void CollectHitPoints();
     // Becoming visible lets the next frame load the model again; becoming invisible releases
     // it at once.
     virtual void VisibleByPlayer(bool isVisible);

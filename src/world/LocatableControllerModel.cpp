@@ -109,16 +109,20 @@ void LocatableController::LoadComplete(const LoadedObject& obj, LoadFinishedProc
     if (!m_locatable || !m_locatable->IsType(ObjectDef::OBJECT_TYPE::TYPE_STATICOBJECT)) CheckFakeShadow();
     if (LocatableController* hero = AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr))
         RunHook(ControllerHooks::Get().ResetChoosedRingSize, *hero, *this);
-    if (plaf::GameObject* hit = PlafHelper::Find(object, "hit")) {
-        m_points.clear();
-        scenewalk::ForEach(*hit, false, [this, hit](plaf::GameObject& point) {
-            if (&point != hit) m_points.emplace_back(&point);
-        });
-    }
+    CollectHitPoints();
     DisplaySelf();
     RunHook(ControllerHooks::Get().EnableShadow, *object, false);
     if (plaf::GameObject* holder = m_MeshObject.Get())
         if (auto* assets = holder->GetComponent<AssetBundleRefHolder>()) mModleParent = assets->AssetInsGameObject;
+}
+
+void LocatableController::CollectHitPoints() {
+    plaf::GameObject* hit = PlafHelper::Find(GetGameObject(), "hit");
+    if (!hit) return;
+    m_points.clear();
+    scenewalk::ForEach(*hit, false, [this, hit](plaf::GameObject& point) {
+        if (&point != hit) m_points.emplace_back(&point);
+    });
 }
 
 void LocatableController::VisibleByPlayer(bool isVisible) {

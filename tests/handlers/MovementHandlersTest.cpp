@@ -4,11 +4,16 @@
 // fed by 190 to 196, and the map state of 321 and 322.
 #include <gtest/gtest.h>
 
+#include "control/MoveProver.h"
+#include "control/MovementComponent.h"
 #include "control/MovementMessages.h"
 #include "control/PlayerControllerFixture.h"
 #include "control/RemotePlayerComponent.h"
+#include "handlers/GameSessionHandler.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/MovementHandlers.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "scene/MapState.h"
 #include "world/PathMoveComponent.h"
 
@@ -147,6 +152,41 @@ TEST_F(MovementHandlersTest, UnitRelaysReachItsPathMover) {
     turned.W(id, Vector3{5, 0, 5}, Vector3{0, 0, -1});
     Run(turned);
     EXPECT_FALSE(mover.IsTurning());
+}
+
+// The grant rescales the hero's running walk at once, before any frame step.
+TEST_F(MovementHandlersTest, SpeedGrantRescalesTheWalkInTheSameFrame) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero && hero->Movement());
+    hero->Movement()->SetMoveDis({0, 0, 3}, false);
+    Message grant(Op::SMSG_MOVE_SPEED_SYNC);
+    grant.W(uint32_t{6}, uint32_t{78}, 9.0f);
+    Run(grant);
+    EXPECT_EQ(grant.Left(), 0);
+    EXPECT_EQ(MoveProver::Instance().SpeedSyncInst(), 6u);
+    EXPECT_EQ(MoveProver::Instance().MoveSpeedReal(), 9.0f);
+    EXPECT_EQ(hero->Movement()->GetMoveDis(), (Vector3{0, 0, 9}));
+    MoveProver::Instance().SyncMoveSpeed(0, 0);
+}
+
+// 191 and 193 as the scripted game server on 127.0.0.1 sends them: the sync reaches the
+// mover, and a change of type 2 carries no value, so the next message is read whole.
+TEST_F(MovementHandlersTest, UnitRelaysFromTheServerReachThePathMover) {
+    CastingPlayer* other = Other(2);
+    ASSERT_TRUE(other);
+    ASSERT_EQ(Id(10, 2).value, 281517926383618u) << "the script's unit";
+    const PathMoveComponent& mover = other->GetLocatable<Unit>()->GetPathMoveComponent();
+    nettest::ScriptedPeer peer(nettest::ReadPeerScript("unit_relays.json"));
+    nettest::Client client;
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] { return mover.FacePosition() == Vector3{3, 3, 3}; })) << peer.Output();
+    EXPECT_EQ(mover.PathCount(), 1u);
+    EXPECT_EQ(mover.NetPosition(), (Vector3{2, 0, 2}));
+    EXPECT_EQ(mover.KeepDistance(), 4.5f);
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
 TEST_F(MovementHandlersTest, MapStateFollowsNavFlagsAndFightStage) {

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "app/AppTime.h"
+#include "data/DataRules.h"
 #include "data/ports/ItemPort.h"
 #include "data/rows/ItemSideRows.h"
 #include "fixtures/RunGenerator.h"
@@ -280,7 +281,7 @@ TEST_F(RoleSelectorTest, SuitEffectIndexIsTheLastThresholdNotAboveTheLevel) {
     };
     for (const Case& c : std::vector<Case>{{{5, 10, 15}, 12, 1}, {{5, 10, 15}, 15, 2}, {{5, 10, 15}, 3, 0},
                                            {{5, 10, 15}, 99, 2}, {{}, 4, 0}})
-        EXPECT_EQ(RoleSelectorForm::RoleModelShow::SuitLevelIndex(c.thresholds, c.level), c.index) << c.level;
+        EXPECT_EQ(DataRules::SuitEffectIndex(c.thresholds, c.level), c.index) << c.level;
 }
 
 // A display-only item of the appearance-item slot's stand-in, with its forge level.

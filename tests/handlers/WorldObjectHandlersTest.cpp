@@ -2,14 +2,21 @@
 // creation and removal, the masked property updates of a player and the hero (mask length by
 // type, ascending slots, 64-bit cells as index + 1000, an empty mask), the unknown object
 // that reads nothing more and still posts 782, relocation, renaming, master, attachment,
-// combat status, the prototype change of a player and the notices.
+// combat status, the prototype changes of a player, a pet, a creature and a static object,
+// and the notices.
 #include <gtest/gtest.h>
 
 #include "control/PlayerControllerFixture.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/WorldObjectHandlers.h"
 #include "platform/Time.h"
+#include "data/rows/CreatureRows.h"
+#include "world/BarePlates.h"
+#include "world/CreatureTestSupport.h"
 #include "world/Eagle.h"
+#include "world/PetController.h"
+#include "world/StaticObject.h"
+#include "world/StaticObjectController.h"
 
 namespace {
 
@@ -36,6 +43,25 @@ protected:
         return changed;
     }
     size_t Count(const std::string& line) const { return std::count(journal.begin(), journal.end(), line); }
+    // Two static-object prototypes with the wolf and fox models.
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        PlayerControllerTest::AddTables(layouts, tables, texts);
+        nlohmann::json flags = nlohmann::json::object();
+        for (const char* name : {"isExclusiveTrigger", "isRemoveAfterTriggerDone", "isPlayerInteresting",
+                                 "isCreatureInteresting", "isClientInvisible", "isShowUIAlways", "isShowMinimap",
+                                 "isActivity", "is2DModel", "isHideName"})
+            flags[name] = false;
+        nlohmann::json rows = nlohmann::json::array();
+        for (auto [id, model] : {std::pair{kWolfSObj, ctrltest::kWolfModel}, std::pair{kFoxSObj, ctrltest::kFoxModel}})
+            rows.push_back({{"sobjTypeId", id}, {"modelId", model}, {"modelScale", 1}, {"triggerSpellID", 0},
+                            {"modelSfx", ""}, {"sobjFlags", flags}});
+        tables.push_back({"SObjPrototype", rows});
+        tables.push_back({"CharPrototype", nlohmann::json::array({{{"charTypeId", kWolfPet}, {"modelId", ctrltest::kWolfModel}},
+                                                                  {{"charTypeId", kFoxPet}, {"modelId", ctrltest::kFoxModel}}})});
+    }
+    static constexpr uint32_t kWolfSObj = 31, kFoxSObj = 32;
+    static constexpr uint32_t kWolfPet = 51, kFoxPet = 52;
 
     WorldObjectHandlers handlers;
     PacketHandlerTable table;
@@ -88,6 +114,23 @@ TEST_F(WorldObjectHandlersTest, UpdatesReadTheMaskOfTheTypeAndNotifyInOrder) {
     EXPECT_EQ(Count("event 782 uid 0"), 3u);
 }
 
+// 64 redraws the object's plate (every part hidden first); 65 leaves it as it is.
+TEST_F(WorldObjectHandlersTest, OnlyThe32BitUpdateRedrawsThePlate) {
+    CastingPlayer* other = Other(2);
+    ASSERT_TRUE(other);
+    UnitIcon2D* plate = platetest::BarePlates::Make()->PlateOf(*other);
+    plaf::GameObject* part = plaf::GameObject::Create("other", plate->GetGameObject());
+    plate->m_OtherGO = part;
+    Message wide(Op::SMSG_VALUE64_UPDATE);
+    wide.W(Id(10, 2), uint8_t{0x08}, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, int64_t{900});
+    Run(wide);
+    EXPECT_EQ(part->GetTransform().LocalScale(), (Vector3{1, 1, 1}));
+    Message narrow(Op::SMSG_VALUE32_UPDATE);
+    narrow.W(Id(10, 2), uint8_t{0x01}, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0}, int32_t{3});
+    Run(narrow);
+    EXPECT_EQ(part->GetTransform().LocalScale(), (Vector3{0, 0, 0}));
+}
+
 TEST_F(WorldObjectHandlersTest, UnknownObjectsReadNothingMore) {
     for (Op op : {Op::SMSG_VALUE32_UPDATE, Op::SMSG_VALUE64_UPDATE, Op::SMSG_OBJECT_RELOCATE, Op::SMSG_SYNC_MASTER,
                   Op::SMSG_SYNC_ATTACH, Op::SMSG_EAGLE_SYNC_STATUS}) {
@@ -110,10 +153,12 @@ TEST_F(WorldObjectHandlersTest, RelocateRenameMasterAttachAndCombat) {
     Run(relocate);
     EXPECT_EQ(other->PositionReal(), (Vector3{3, 0, 4}));
 
+    platetest::BarePlates* plates = platetest::BarePlates::Make();
     Message rename(Op::SMSG_RENAME);
     rename.W(id, std::string("Hawk"));
     Run(rename);
     EXPECT_EQ(unit->Name(), "Hawk");
+    EXPECT_EQ(plates->mRestLocatable, std::vector<ObjGUID>{id}) << "the plate is queued for rebuilding";
 
     Message master(Op::SMSG_SYNC_MASTER);
     master.W(id, kHero, std::string("Lord"));
@@ -145,6 +190,66 @@ TEST_F(WorldObjectHandlersTest, PlayerPrototypeChangeReloadsItsModel) {
     change.W(Id(10, 2), uint32_t{1});
     Run(change);
     EXPECT_EQ(other->looks, (std::vector<std::string>{"ReloadPrototype"}));
+}
+
+// 51 takes the new row and loads its model; an unknown object reads nothing more.
+TEST_F(WorldObjectHandlersTest, StaticObjectPrototypeChangeLoadsTheNewModel) {
+    WriteModelBundles();
+    ControllerClasses::Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
+    worldwire::BodyWriter block;
+    block.PropertyBody(2).LocatablePart({}).StaticPart(kWolfSObj, 88, 2.5f, {});
+    NetBuffer packet = worldtest::Packet(block);
+    app->SpawnGameObject(Id(2, 5), packet);
+    auto* c = app->GetController<StaticObjectController>(Id(2, 5));
+    ASSERT_TRUE(c);
+    c->ShowSelf(true);
+    Steps(4);
+    ASSERT_TRUE(c->mModleParent);
+    EXPECT_EQ(c->mModleParent->Name(), "wolf_01");
+
+    Message change(Op::SMSG_SOBJ_CHANGE_PROTOTYPE);
+    change.W(Id(2, 5), kFoxSObj);
+    Run(change);
+    Steps(4);
+    EXPECT_EQ(c->GetLocatable<StaticObject>()->GetEntry(), kFoxSObj);
+    ASSERT_TRUE(c->mModleParent);
+    EXPECT_EQ(c->mModleParent->Name(), "fox_01");
+
+    Message unknown(Op::SMSG_SOBJ_CHANGE_PROTOTYPE);
+    unknown.W(Id(2, 404), kWolfSObj, uint32_t{7});
+    EXPECT_EQ(Run(unknown), SessionHandleStatus::SessionHandleSuccess);
+    EXPECT_EQ(unknown.Left(), 4);
+}
+
+TEST_F(WorldObjectHandlersTest, PetPrototypeChangeReloadsItsModel) {
+    ControllerClasses::Register(6, ControllerClassOf<PetController>("PetController"));
+    worldwire::UnitFields unit;
+    unit.entry = kWolfPet;
+    worldwire::BodyWriter block;
+    block.PropertyBody(6).LocatablePart({}).UnitPart(unit).MasterPart(kHero.value, "Owner");
+    NetBuffer packet = worldtest::Packet(block);
+    app->SpawnGameObject(Id(6, 3), packet);
+    auto* pet = app->GetController<PetController>(Id(6, 3));
+    ASSERT_TRUE(pet);
+    Message change(Op::SMSG_UNIT_CHANGE_PROTOTYPE);
+    change.W(Id(6, 3), kFoxPet);
+    Run(change);
+    EXPECT_EQ(pet->GetLocatable<Unit>()->GetProto()->charTypeId, kFoxPet);
+    EXPECT_EQ(pet->m_ResourceModeId, ctrltest::kFoxModel);
+}
+
+// A creature's components are set up again, which loads the new prototype's model.
+TEST_F(WorldObjectHandlersTest, CreaturePrototypeChangeConfiguresItAgain) {
+    ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
+    CreatureController* creature = creaturetest::SpawnCreature(*app, Id(9, 4), kWolfPet);
+    ASSERT_TRUE(creature);
+    platetest::BarePlates* plates = platetest::BarePlates::Make();
+    Message change(Op::SMSG_UNIT_CHANGE_PROTOTYPE);
+    change.W(Id(9, 4), kFoxPet);
+    Run(change);
+    EXPECT_EQ(plates->mRestLocatable, std::vector<ObjGUID>{Id(9, 4)});
+    EXPECT_EQ(creature->GetLocatable<Unit>()->GetProto()->charTypeId, kFoxPet);
+    EXPECT_EQ(creature->m_ResourceModeId, ctrltest::kFoxModel);
 }
 
 TEST_F(WorldObjectHandlersTest, NoticesPostTheirEvents) {

@@ -60,9 +60,13 @@ public:
     bool chant = false;
     int configured = 0;
     int reinits = 0;
+    bool reinitOk = true;
 
     void ConfigComponent(MoveableController&) override { ++configured; }
-    void ReInit() override { ++reinits; }
+    bool ReInit() override {
+        ++reinits;
+        return reinitOk;
+    }
     bool IsSpellAnim() const override { return spellAnim; }
     bool IsInChantSpellState() const override { return chant; }
     STATE_ID GetCurState() const override { return state; }

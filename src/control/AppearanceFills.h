@@ -1,0 +1,13 @@
+// The player appearance as the lower folders reach it: the model reload of the world's
+// load queue, the walk-only check, the fishing rod, the weapons during a spell and the
+// camera's question whether a model still loads.
+#pragma once
+
+#include "platform/HookSlot.h"
+
+namespace AppearanceFills {
+
+// Fills the appearance slots through `fills` (cleared with them).
+void Install(plaf::HookFills& fills);
+
+} // namespace AppearanceFills
