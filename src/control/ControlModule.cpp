@@ -7,6 +7,7 @@
 #include "control/MovementComponent.h"
 #include "control/PlayerControllerHooks.h"
 #include "control/SpellControlFills.h"
+#include "control/TargetingFills.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
@@ -84,6 +85,8 @@ void Install() {
     gFills.Fill(hud.HeroGuid, [] { return Hero::Instance().Guid().value; });
     // The cast bar's and the spell timing's questions to the player control.
     SpellControlFills::Install(gFills);
+    // The targets and the basic attack's follow-up strike.
+    TargetingFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
