@@ -34,6 +34,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
     bool mFirstEnterDone = false;
