@@ -284,3 +284,38 @@ TEST_F(PlayerCasting, TheMaskSpellsChantAndStopTellWhetherTheMaskIsWorn) {
 
 } // namespace
 } // namespace targettest
+
+namespace targettest {
+namespace {
+
+TEST_F(PlayerCasting, TheComboButtonTakesTheAttackableChosenTargetOrPromptsWithoutOne) {
+    me->ManulPressCombo(kStrike);  // no target, and the spell needs one
+    EXPECT_EQ(Prompts().size(), 1u);
+    EXPECT_EQ(me->m_ComboSpellId, 0u);
+    app->SetIsAutoControl(true);  // under auto combat: no prompt
+    me->ManulPressCombo(kStrike);
+    EXPECT_EQ(Prompts().size(), 1u);
+    app->SetIsAutoControl(false);
+
+    CreatureController* deer = Beast(1, kDeer, {0, 0, 3});
+    CreatureController* wolf = Beast(2, kWolf, {0, 0, 4});
+    ASSERT_TRUE(deer && wolf);
+    me->SelectedTarget(deer, true, false);
+    me->m_attack2DieNextSpellID = 7;
+    me->ManulPressCombo(kStrike);  // the peaceful chosen target is no attack target
+    EXPECT_EQ(me->TargetGuidNew(), ObjGUID::ObjGUID_NULL);
+    EXPECT_EQ(me->m_ComboSpellId, kStrike);
+    EXPECT_TRUE(me->InManulControll);
+    EXPECT_TRUE(me->m_bAttack2Die);
+    EXPECT_EQ(me->m_attack2DieNextSpellID, 0u);
+    me->ManulReleaseCombp();
+    EXPECT_FALSE(me->InManulControll);
+    EXPECT_EQ(me->m_ComboSpellId, 0u);
+
+    me->SelectedTarget(wolf, true, false);
+    me->ManulPressCombo(kStrike);
+    EXPECT_EQ(me->TargetGuidNew(), G(wolf));
+}
+
+} // namespace
+} // namespace targettest
