@@ -226,7 +226,8 @@ void PlayerController::ShowChoosedEffect(LocatableController* parent, bool displ
             PlaceRing(*made, *self);
             made->SetActive(false);
             m_ChoosedEffect = plaf::Ref<plaf::GameObject>(made);
-        } else {
+        } else if (static bool logged = false; !logged) {
+            logged = true;  // the ring steps do nothing without it; one line is enough
             plaf::Log::Error(std::string("PlayerController: no built-in ") + kRingPath);
         }
     }
