@@ -25,6 +25,7 @@
 
 #include "app/DateTime.h"
 #include "app/ObjGUID.h"
+#include "app/OrderedDir.h"
 #include "app/TimeSpan.h"
 #include "platform/Component.h"
 #include "platform/DeviceInfo.h"
@@ -155,9 +156,10 @@ public:
 
     // --- world-object registry ---
     std::unordered_map<ObjGUID, LocatableController*> m_Dir;
-    std::unordered_map<ObjGUID, LocatableController*> m_PlayersDir;
-    std::unordered_map<ObjGUID, LocatableController*> m_CreatureDir;
-    std::unordered_map<ObjGUID, LocatableController*> m_ImagePlayerDir;
+    // The three that the target searches walk keep the order of arrival.
+    OrderedDir<ObjGUID, LocatableController*> m_PlayersDir;
+    OrderedDir<ObjGUID, LocatableController*> m_CreatureDir;
+    OrderedDir<ObjGUID, LocatableController*> m_ImagePlayerDir;
     std::map<ObjGUID, LocatableController*> m_NpcDir;
     std::unordered_map<ObjGUID, LocatableController*> m_EagleDir;
     std::unordered_map<ObjGUID, CDropItemData> m_DropItemDir;

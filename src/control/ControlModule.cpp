@@ -9,6 +9,7 @@
 #include "control/ScriptCommands.h"
 #include "control/PlayerControllerHooks.h"
 #include "control/SpellControlFills.h"
+#include "control/TargetingFills.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
@@ -90,6 +91,8 @@ void Install() {
     ControlScriptCommands::Register();
     // The player appearance.
     AppearanceFills::Install(gFills);
+    // The targets and the basic attack's follow-up strike.
+    TargetingFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

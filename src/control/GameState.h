@@ -66,6 +66,15 @@ public:
     static const MapSpecial* GetMapSpecial(uint32_t mapType, uint32_t mapID);
     bool IsMapAllowShowRevive() const;
 
+    // --- auto-combat target (GameStateTargets.cpp) ---
+    // The auto combat's target as the selection sets it; the change request waits for the
+    // auto combat itself.
+    ObjGUID m_autoCombatTargetGuid;
+    void SetAutoCombatTarget(ObjGUID guid) { m_autoCombatTargetGuid = guid; }
+    // The leash: the character's auto-combat distance when its limit is on, else the largest
+    // float.
+    float autoCurDistance() const;
+
     // --- zones ---
     bool IsInMapZone(uint32_t mapZoneID, const plaf::Vector3& position) const;
     // dropIdx: the position of the zone in GlobalValue 161's list, -1 when none holds.

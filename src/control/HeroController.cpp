@@ -8,6 +8,7 @@
 void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     Hero& hero = Hero::Instance();
     m_locatable = std::shared_ptr<Locatable>(&hero, [](Locatable*) {});  // the singleton outlives us
+    hero.SetHeroController(this);
     MyHero(&hero);
     hero.ReadFromCreatePacket(recvPacket);
     CheckDeadRevive();
@@ -25,6 +26,11 @@ void HeroController::ConfigComponent() {
     m_ObjSwimIdle->SetActive(false);
     m_ObjSwimRun->SetActive(false);
     m_TouchInput = std::make_unique<TouchInput>();
+}
+
+void HeroController::OnDestroyed() {
+    PlayerController::OnDestroyed();
+    if (m_hero && m_hero->Controller() == this) m_hero->Controller(nullptr);  // the hero keeps no dangling controller
 }
 
 void HeroController::OnFrame() {

@@ -156,6 +156,7 @@ void MovementComponent::SetMoveDis(const Vector3& vec, bool enterState) {
     if (flying) return;
     m_bSendImmd = true;
     m_CurStop = true;
+    if (m_PlayerController) m_PlayerController->ChackChoosedTarget(ObjGUID::ObjGUID_NULL, false);
 }
 
 void MovementComponent::RefreshSpeed(float speed) {
@@ -281,6 +282,7 @@ void MovementComponent::_UpdateMove(Vector3 step) {
     if (m_PlayerController) m_PlayerController->SetPosition(point, false);
     else GetTransform().SetPosition(point);
     m_lastMoveDir = GetTransform().Position() - start;
+    if (m_PlayerController) m_PlayerController->UpdateSpellHintOnPlayerMove();
 }
 
 // --- upload ---
@@ -312,8 +314,12 @@ void MovementComponent::SendInfo() {
     m_lastSendTime = now;
     m_MoveData = {position.x, position.y, position.z, yaw};
     if (MyHero) {
-        if (m_CurStop) SendPlayerMovementStop(m_enterState);
-        else SendPlayerMovementSync(false, m_enterState);
+        if (m_CurStop) {
+            SendPlayerMovementStop(m_enterState);
+        } else {
+            if (m_PlayerController) m_PlayerController->StopCasebar();
+            SendPlayerMovementSync(false, m_enterState);
+        }
     }
     m_enterState = true;
     m_bSendImmd = false;

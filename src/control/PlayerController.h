@@ -7,8 +7,10 @@
 // shape shift (PlayerStates.cpp). Main thread only.
 //
 // The appearance (model choice, weapons, suit effect, wing, mount, fishing rod, flight and
-// water looks, the walk-only rule) lives in PlayerAppearance.cpp. The casting call sites are
-// empty virtual slots here; the casting code fills them.
+// water looks, the walk-only rule) lives in PlayerAppearance.cpp. The targets
+// (PlayerTargeting.cpp), the spell presses and combos (PlayerCasting.cpp) and the spell hints
+// (PlayerSpellHint.cpp) are the local player's: every operation of theirs is used on the hero's
+// controller.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <memory>
 
 #include "app/ObjGUID.h"
+#include "app/OrderedDir.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "world/UnitController.h"
@@ -168,24 +171,91 @@ public:
     void m_PlayOutAngel(int32_t value);
     void AngelPlayEnd();
     virtual void UpdateKeyboardInput() {}
-    // --- casting call sites of the queued combo spell (empty here) ---
-    virtual void CastSpellToTargetOnly(uint32_t spellId) { (void)spellId; }
-    virtual void CastSpellByPressCheckChoose(uint32_t spellId) { (void)spellId; }
-    // --- call sites of the targeting, casting, touch and follow code (empty here) ---
-    virtual void EndSelectTarget() { m_bSelectTarget = false; }
+    // --- call sites of the touch and follow code (empty here) ---
     virtual void UpdateAutoAction(float dt) { (void)dt; }
-    virtual void UpdateSpellRangeEffect() {}
-    virtual void UpdateChangePos() {}
     virtual void UpdateCameraTrigger() {}
-    virtual void HideSpellHintEffect() {}
     virtual void ResetAllMove() {}
     virtual void EndAutoCombat(bool stop) { (void)stop; }
     virtual void EndFollowLeader() {}
     // The touch reset and the combo release (the touch code adds the release).
     virtual void ResetAllInput();
-    virtual void ShowChoosedEffect(LocatableController* parent, bool display, bool force) {
-        (void)parent, (void)display, (void)force;
+
+    // --- targets (PlayerTargeting.cpp) ---
+    // The chosen target carries the selection ring and the target frame; the attack target
+    // (TargetGuidNew) is what spells and combos aim at. A search that returns its target
+    // through a reference writes it only when it returns true.
+    using UnitDir = OrderedDir<ObjGUID, LocatableController*>;
+    using GuidList = std::list<ObjGUID>;
+    ObjGUID ChooseTargetId() const { return m_ChoosedTargetId; }
+    bool CheckUnitCanAttack(UnitController* unit);
+    bool CheckUnitCanAttackByGUID(ObjGUID guid);
+    // The range and angle test; lowers `priority` by the distance beyond the unit's radius,
+    // the turn in radians and 20 for a height difference beyond 3.
+    bool CheckUnitDistance(float& priority, UnitController& unit, float maxAngle, const plaf::Quaternion& playerRotation,
+                           float attackDist);
+    bool GetNearestAttackUnitInObjs(const UnitDir& objs, ObjGUID& target, float& outPriority, float maxAngle,
+                                    const plaf::Quaternion& playerRotation, float attackDist, const GuidList* ignore);
+    // Over the registry by the player's aim setting.
+    bool GetNearestAttackUnit(ObjGUID& target, float maxAngle, const plaf::Quaternion& playerRotation, float attackDist,
+                              const GuidList* ignore);
+    bool GetNearestPlayer(ObjGUID& target, float maxAngle, const plaf::Quaternion& playerRotation, float attackDist,
+                          const GuidList* ignore);
+    bool UpdateTargetNewByAngle(float maxAngle, const plaf::Quaternion& playerRotation, float attackDist);
+    // Keeps a valid attack target, else finds the best within `distance` (10 when not above 0).
+    void UpdateTargetNew(float distance);
+    // The ring and the selection itself (null parent or no display: the hide path).
+    virtual void ShowChoosedEffect(LocatableController* parent, bool display, bool force);
+    // As a player action: skips creatures that cannot be selected and faces the object first.
+    void SelectedTarget(LocatableController* parent, bool display, bool force);
+    void ResetTargetNew() override;
+    void SwitchChooseTarget();
+    // Goes back to the last selected creature.
+    void ChackChoosedTarget(ObjGUID guid, bool clean);
+    void ResetChoosedRingSize(LocatableController& controller);
+    LocatableController* OldLocatableController() const { return oldLocatableController.Get(); }
+
+    // --- spell presses (PlayerCasting.cpp) ---
+    // The normal entry of a pressed spell: checks or chooses the target first.
+    virtual void CastSpellByPressCheckChoose(uint32_t spellId);
+    // At the chosen target, only while it is in range (else the press is kept as pending).
+    virtual void CastSpellToTargetOnly(uint32_t spellId);
+    // With the ground-point correction of point spells.
+    void CastSpellByPress(uint32_t spellId);
+    // The cast itself; `position` is not sent with the cast.
+    void CastSpellByPress(uint32_t spellId, const plaf::Vector3& position);
+    // The spell choice of team-leader follow.
+    void AutoCastSpellToTarget();
+    void PressCombo(uint32_t spellId) { m_ComboSpellId = spellId; }
+    void ReleaseCombo(uint32_t spellId = 0) {
+        (void)spellId;
+        m_ComboSpellId = 0;
     }
+    void ManulPressCombo(uint32_t spellId);
+    void ManulReleaseCombp();
+    void EndSpellCombo();
+    // The basic attack's follow-up strike: a target, then the turn (sent as 39).
+    void UpdateTargetForCommonAttack();
+    void ChangeDirectionForCommonAttack();
+    // Cancels a running item-making cast bar.
+    void StopCasebar();
+    // Each frame: a moved hero interrupts the cast bar.
+    void UpdateChangePos();
+    void EndSelectTarget();
+    // The auto combat is on (AppGame::IsAutoControl).
+    bool IsInAutoCombat() const;
+    void OnCastingSpellStageChanged(uint32_t spellID, int32_t stage) override;
+    void OnCastingSpellStageStop(uint32_t spellID) override;
+
+    // --- spell hints (PlayerSpellHint.cpp) ---
+    void ShowSpellHintEffect(uint32_t spellId);
+    void HideSpellHintEffect();
+    void SetSpellHint(const plaf::Vector3& dir, float percent);
+    void UpdateSpellHintOnPlayerMove();
+    void UpdateSpellRangeEffect();
+    void SetSpellHintColorRight(bool force);
+    void SetSpellHintColorError();
+    // A drag released onto a cast: both targets are cleared so the cast goes along the drag.
+    void SetPlayerDirBySpellHint();
     // Reloads the appearance after a career transfer.
     void PlayerCareerTransfer(uint32_t career);
 
@@ -231,6 +301,19 @@ public:
     plaf::Vector3 m_SpellHintPos{};
     plaf::Vector3 m_SpellHintDir{};
     plaf::Quaternion m_SpellHintQuaternion{};
+    uint32_t m_SpellHintType = 0;  // SpellHintType
+    float m_SpellHintRange = 0;
+    float m_SpellHintPercent = 0;
+    bool IsShowingSpellHint = false;
+    bool isSpellHintColorRight = false;
+    uint32_t m_attack2DieNextSpellID = 0;
+    bool InManulControll = false;
+    plaf::Vector3 m_movementDirection{};
+    bool m_bPreventMove = false;
+    bool m_bWaitPrase = false;
+    bool m_bIsRuning = false;
+    // The last selected creature that is not neutral; its head plate is managed here.
+    plaf::Ref<LocatableController> oldLocatableController;
     bool m_ClickOnRoadEnable = true;
     std::list<ObjGUID> mChoosedTargetList;
     std::list<ObjGUID> mChoosedPeaceTargetList;

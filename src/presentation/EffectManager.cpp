@@ -22,19 +22,55 @@ int64_t EffectManager::PlayEffect(const std::string& name, const plaf::Vector3& 
     (void)isFlush;
     const int64_t handle = NextHandle();
     mPlays.push_back({name, nullptr, false, handle});
-    mPositions[handle] = position;
+    mEffects[handle].position = position;
+    return handle;
+}
+
+int64_t EffectManager::PlayEffect(const std::string& name, plaf::GameObject* parent, bool follow,
+                                  const plaf::Vector3& position, const plaf::Quaternion& rotation,
+                                  const plaf::Vector3& scale, bool isFlush) {
+    (void)isFlush;
+    const int64_t handle = NextHandle();
+    mPlays.push_back({name, parent, follow, handle});
+    mEffects[handle] = {position, rotation, scale, std::nullopt};
     return handle;
 }
 
 void EffectManager::SetPosition(int64_t id, const plaf::Vector3& position) {
-    auto it = mPositions.find(id);
-    if (it != mPositions.end()) it->second = position;
+    if (auto it = mEffects.find(id); it != mEffects.end()) it->second.position = position;
 }
 
-void EffectManager::RemoveEffect(int64_t id) { mPositions.erase(id); }
+void EffectManager::SetRotation(int64_t id, const plaf::Quaternion& rotation) {
+    if (auto it = mEffects.find(id); it != mEffects.end()) it->second.rotation = rotation;
+}
+
+void EffectManager::SetEffectColor(int64_t id, const plaf::Vector4& color) {
+    if (auto it = mEffects.find(id); it != mEffects.end()) it->second.color = color;
+}
+
+void EffectManager::RemoveEffect(int64_t id) { mEffects.erase(id); }
+
+const EffectManager::KeptEffect* EffectManager::Find(int64_t id) const {
+    auto it = mEffects.find(id);
+    return it == mEffects.end() ? nullptr : &it->second;
+}
 
 std::optional<plaf::Vector3> EffectManager::EffectPosition(int64_t id) const {
-    auto it = mPositions.find(id);
-    if (it == mPositions.end()) return std::nullopt;
-    return it->second;
+    const KeptEffect* effect = Find(id);
+    return effect ? std::optional(effect->position) : std::nullopt;
+}
+
+std::optional<plaf::Quaternion> EffectManager::EffectRotation(int64_t id) const {
+    const KeptEffect* effect = Find(id);
+    return effect ? std::optional(effect->rotation) : std::nullopt;
+}
+
+std::optional<plaf::Vector3> EffectManager::EffectScale(int64_t id) const {
+    const KeptEffect* effect = Find(id);
+    return effect ? std::optional(effect->scale) : std::nullopt;
+}
+
+std::optional<plaf::Vector4> EffectManager::EffectColor(int64_t id) const {
+    const KeptEffect* effect = Find(id);
+    return effect ? effect->color : std::nullopt;
 }

@@ -1,5 +1,6 @@
 // The cast bar on the stepped clock: bars that end by time, by the server and by movement,
-// the teleport bars, the auto-play wait and the emptying bar.
+// the teleport bars, the auto-play wait, the emptying bar and the player moves that stop or
+// interrupt a bar.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/CastbarTemplate.h"
+#include "control/PlayerController.h"
 #include "data/ports/QuestNpcPort.h"
 #include "data/rows/ItemRows.h"
 #include "platform/Audio.h"
@@ -123,6 +125,33 @@ TEST_F(CastbarTest, ATeleportActionSurvivesAMoveInItsOpeningFrameAndEndsOnALater
     EXPECT_FALSE(bar.bIsDoing());
     EXPECT_EQ(placed, (std::vector<plaf::Vector3>{{5, 0, 6}}));
     EXPECT_EQ(autoWays, (std::vector<uint32_t>{77}));
+}
+
+TEST_F(CastbarTest, ThePlayersMovesStopAnItemMakingBarAndInterruptTheOthersOncePerMove) {
+    Castbar& bar = Open();
+    auto& player = *plaf::GameObject::Create("Player", app->GetGameObject())->AddComponent<PlayerController>();
+    int lifeSkill = 0;
+    bar.TargetOpenType(Castbar::OpenType::Teleport_Hint_Type);
+    bar.BeginShowProgressBar(2000, 0, true, 0);
+    player.StopCasebar();  // not an item-making bar: left alone
+    EXPECT_TRUE(bar.bIsDoing());
+
+    bar.TargetOpenType(Castbar::OpenType::Make_Item_Type);
+    bar.LifeSkilCallBack = [&] { ++lifeSkill; };
+    player.StopCasebar();
+    EXPECT_FALSE(bar.bIsDoing());
+    EXPECT_EQ(lifeSkill, 0) << "the life-skill callback is dropped, not run";
+
+    bar.TargetOpenType(Castbar::OpenType::Teleport_Hint_Type);
+    bar.BeginShowProgressBar(2000, 0, true, 0);
+    Step();
+    player.UpdateChangePos();  // no move: nothing
+    EXPECT_TRUE(bar.bIsDoing());
+    player.IsChangePos = true;
+    player.UpdateChangePos();
+    EXPECT_FALSE(player.IsChangePos);
+    EXPECT_FALSE(bar.bIsDoing());
+    plaf::GameObject::DestroyImmediate(player.GetGameObject());
 }
 
 TEST_F(CastbarTest, AMineHintIgnoresMovesAndAMapTeleportIsNotRestarted) {

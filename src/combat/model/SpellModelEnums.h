@@ -20,3 +20,14 @@ enum class SPELL_VISUAL_STATES : uint32_t {
     STATE_COUNT = 9,
 };
 } // namespace SpellVisual
+
+// SpellPrototype::spellType, a bit set of the ways a spell is cast.
+enum class SpellCastType : uint32_t {
+    SPELL_CAST_TYPE_CHANNELLING = 8,
+    SPELL_CAST_TYPE_POS = 16384,
+    SPELL_CAST_TYPE_POS2 = 32768,
+};
+
+inline bool HasSpellCastType(uint32_t spellType, SpellCastType type) {
+    return (spellType & static_cast<uint32_t>(type)) != 0;
+}

@@ -11,8 +11,10 @@ const Spell_Cast* FirstLevelCast(const SpellPrototype& proto) {
 
 } // namespace
 
+const Spell_Cast* SpellPrototype::FirstLevelCast() const { return ::FirstLevelCast(*this); }
+
 std::optional<uint32_t> SpellPrototype::FirstLevelReleaseTime() const {
-    const Spell_Cast* cast = FirstLevelCast(*this);
+    const Spell_Cast* cast = FirstLevelCast();
     if (!cast) return std::nullopt;
     return cast->goTime;
 }
@@ -30,7 +32,7 @@ const SpellLevelInfoView* SpellPrototype::FirstLevelInfo() const {
 uint32_t SpellPrototype::SpellLimitWeapons() const { return siInfo ? siInfo->spellLimitWeapons : 0; }
 
 std::optional<std::string> SpellPrototype::FirstLevelSpellNameSfx() const {
-    const Spell_Cast* cast = FirstLevelCast(*this);
+    const Spell_Cast* cast = FirstLevelCast();
     if (!cast) return std::nullopt;
     return cast->spellNameSfx;
 }

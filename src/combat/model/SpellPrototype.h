@@ -50,6 +50,8 @@ public:
     std::array<uint32_t, 16> effect{};
     bool isTouchSpell = false;  // the spell's skill-group button is held down
 
+    // The cast row of the first level; null without a level or cast row.
+    const Spell_Cast* FirstLevelCast() const;
     std::optional<uint32_t> FirstLevelReleaseTime() const override;
     const SpellLevelEffectView* FindLevelEffect(uint32_t level, uint32_t effectIndex) const override;
     const SpellLevelInfoView* FirstLevelInfo() const override;
