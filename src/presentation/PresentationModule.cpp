@@ -1,13 +1,25 @@
 #include "presentation/PresentationModule.h"
 
+#include "app/StartUpHooks.h"
+#include "platform/GameObject.h"
+#include "platform/HookSlot.h"
 #include "presentation/AudioManager.h"
 #include "presentation/EffectManager.h"
 
 namespace PresentationModule {
 
-void Install() {}
+namespace {
+plaf::HookFills gFills;
+}
+
+void Install() {
+    gFills.Fill(StartUpHooks::Get().AddEffectManager, [](plaf::GameObject& start) {
+        if (!start.GetComponent<EffectManagerDriver>()) start.AddComponent<EffectManagerDriver>();
+    });
+}
 
 void Uninstall() {
+    gFills.ClearAll();
     EffectManager::Instance().ClearPlays();
     AudioManager::Instance().ClearPlays();
 }

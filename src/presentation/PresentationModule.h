@@ -1,5 +1,5 @@
-// The effect and sound players' module: it fills no slot and declares none; uninstalling
-// forgets the recorded plays.
+// The effect and sound players' module: start-up adds the effect pool's frame driver;
+// uninstalling forgets the recorded plays.
 #pragma once
 
 namespace PresentationModule {
