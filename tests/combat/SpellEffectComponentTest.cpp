@@ -8,6 +8,9 @@
 
 #include "app/AppState.h"
 #include "app/AppWorldHooks.h"
+#include "combat/CombatModule.h"
+#include "frontend/settings/GameSetting.h"
+#include "platform/ComponentFactory.h"
 #include "combat/SpellEffectFixture.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/presentation/SpellPresentationMessages.h"
@@ -27,6 +30,7 @@ const ObjGUID kHero = ObjGUID::MakeGuid(0, 10, 7);
 const ObjGUID kOther = ObjGUID::MakeGuid(0, 9, 8);
 constexpr uint32_t kSprintSpell = 7101;
 constexpr uint32_t kPlainSpell = 7102;
+constexpr uint32_t kMissileSpell = 7103;  // level 1 has stage 0 with a follow-several missile
 
 json MissileRow(uint32_t type) {
     return {{"instType", type}, {"instArgs", ""}, {"instSfx", ""},     {"attachName", ""}, {"deferTime", 0},
@@ -43,9 +47,18 @@ struct SpellEffectComponentTest : ::testing::Test, EffectWorld {
 
     SpellEffectComponentTest() {
         SpellMgr::RegisterLoadTask(db);
-        morerows::LoadGenerated(db, {"system_tables.layout", "spells.layout"},
-                                {{"SpellMissileInfo", json::array({{{"spellCastID", kSprintSpell},
-                                                                    {"spellMissiles", json::array({{{"instMissiles", json::array({MissileRow(6)})}}})}}})}});
+        json follow = MissileRow(5);
+        follow["instArgs"] = "1000,4,0,0,0,0,0,0,0";
+        follow["instSfx"] = "homing";
+        auto missiles = [](uint32_t id, json row) {
+            return json{{"spellCastID", id}, {"spellMissiles", json::array({{{"instMissiles", json::array({row})}}})}};
+        };
+        morerows::LoadGenerated(
+            db, {"system_tables.layout", "spells.layout"},
+            {{"SpellMissileInfo", json::array({missiles(kSprintSpell, MissileRow(6)), missiles(kMissileSpell, follow)})},
+             {"SpellInfo", json::array({{{"spellID", kMissileSpell}, {"spellStageTime", json::array({0})}}})},
+             {"SpellLevelInfo",
+              json::array({{{"spellLevelID", kMissileSpell}, {"spellID", kMissileSpell}, {"spellCastID", kMissileSpell}}})}});
         AppWorldHooks::Get().HeroGuid = [] { return kHero; };
         MapState::NewInstance();
         hero = AddUnit(kHero, {0, 0, 0});
@@ -215,6 +228,45 @@ TEST_F(SpellEffectComponentTest, CastEffectsAreReplacedAndTheHerosSprintRecordsI
     Run(10.1f, 0.5f);
     EXPECT_TRUE(heroFx->SpellEffects().empty()) << "a cast effect lives ten seconds";
     EXPECT_TRUE(heroFx->LoopSpellEffects().empty());
+}
+
+TEST_F(SpellEffectComponentTest, AMissileStartShowsOnTheHerosComponentUnlessItsCasterIsHidden) {
+    SMsgSpellMissileStart msg;
+    msg.head.objGuid = kOther;
+    msg.head.spellID = kMissileSpell;
+    msg.head.spellLevel = 1;
+    msg.head.missileType = 5;
+    msg.startPos = {0, 1, 0};
+    msg.startDir = {0, 0, 1};
+    msg.targets = {kHero, kOther};
+    SpellCombatHandlers::HandleSpellMissileStart(msg);
+    Frame(0.05f);
+    EXPECT_EQ(heroFx->LoopSpellEffects().size(), 2u) << "one homing effect per listed target";
+    EXPECT_TRUE(otherFx->LoopSpellEffects().empty());
+    EXPECT_EQ(PlaysOf("homing"), 2u);
+
+    msg.targets.clear();
+    SpellCombatHandlers::HandleSpellMissileStart(msg);
+    msg.head.stageIndex = 3;  // no such stage: logged, nothing shown
+    msg.targets = {kHero};
+    SpellCombatHandlers::HandleSpellMissileStart(msg);
+    msg.head.stageIndex = 0;
+    GameSetting::Instance().m_bHideSFX(true);
+    SpellCombatHandlers::HandleSpellMissileStart(msg);
+    GameSetting::Instance().m_bHideSFX(false);
+    Frame(0.05f);
+    EXPECT_EQ(PlaysOf("homing"), 2u);
+}
+
+TEST_F(SpellEffectComponentTest, ASceneLoadEndsTheClientMissilesAndTemplatesKnowTheWarningSector) {
+    CombatModule::Install();
+    keys.AddMissileEffect(kHero, kOther, "arc", "", 5, {0, 0, 0}, {10, 0, 0}, MissileEffect::MISSILE_TYPE::MISSILE_TYPE_PARABOLA);
+    ASSERT_EQ(keys.MissileCount(), 1u);
+    app.BeforeLoadScene(false);
+    EXPECT_EQ(keys.MissileCount(), 0u);
+    EXPECT_NE(plaf::ComponentFactory::Instance().Find("WarningSector"), nullptr);
+    EXPECT_NE(plaf::ComponentFactory::Instance().Find("SpellAnimDispatcher"), nullptr);
+    CombatModule::Uninstall();
 }
 
 TEST_F(SpellEffectComponentTest, ShortLivedIdsLeaveOnePerFrame) {
