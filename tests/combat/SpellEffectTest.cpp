@@ -190,3 +190,42 @@ TEST_F(SpellEffectTest, AFixedEffectLivesItsTime) {
 }
 
 } // namespace
+
+namespace {
+
+// The recording pool itself: its admission cap, durations and load callbacks.
+struct SpellEffectPoolTest : ::testing::Test, spellfx::EffectWorld {};
+
+TEST_F(SpellEffectPoolTest, TheCapRefusesUnflushedPlaysAndDurationsStopEffects) {
+    EffectManager& pool = EffectManager::Instance();
+    AddUnit(kCaster, {0, 0, 0});
+    pool.SetAdmissionCap(0);
+    auto refused = Hold(std::make_shared<SpellEffect>(kCaster, 0, "capped|true|self", 1, 1, 0, kTarget));
+    int reports = 0;
+    refused->CbPlaySuc = [&](int64_t) { ++reports; };
+    refused->Init();
+    EXPECT_EQ(refused->SfxHandle(), -1);
+    EXPECT_EQ(reports, 0) << "a refused play reports nothing";
+    EXPECT_NE(pool.PlayEffect("flushed", nullptr, false, true), -1);
+    pool.SetAdmissionCap(std::nullopt);
+
+    pool.SetDuration("short", 0.3f);
+    const int64_t ends = pool.PlayEffect("short", plaf::Vector3{}, plaf::Quaternion{});
+    const int64_t kept = pool.PlayEffect("short", plaf::Vector3{}, plaf::Quaternion{});
+    pool.GetEffectById(kept)->NotRemoveByDurationTime();
+    int loads = 0;
+    const int64_t loaded = pool.PlayEffect("long", plaf::Vector3{}, plaf::Quaternion{}, [&](plaf::GameObject&) { ++loads; });
+    EXPECT_EQ(loads, 0) << "loads in a later frame";
+    Frame(0.2f);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(pool.HasEffect(ends));
+    Frame(0.2f);
+    EXPECT_FALSE(pool.HasEffect(ends));
+    EXPECT_TRUE(pool.HasEffect(kept));
+    EXPECT_TRUE(pool.HasEffect(loaded));
+    EXPECT_FALSE(pool.SetRotation(ends, plaf::Quaternion{}));
+    EXPECT_TRUE(pool.SetlocalScale(kept, {2, 2, 2}));
+    EXPECT_EQ(pool.GetEffectById(kept)->Transform()->LocalScale(), (plaf::Vector3{2, 2, 2}));
+}
+
+} // namespace

@@ -59,6 +59,11 @@ public:
     void RemoveAurasEffectOneEffect(uint32_t spellId, uint32_t effectIndex, uint32_t triggerCount) {
         (void)spellId, (void)effectIndex, (void)triggerCount;
     }
+    // A hook for patches: accepted, shows nothing.
+    void CastSpellEffect(const std::string& animId, uint32_t animTime, const std::string& sfxId, int32_t state,
+                         int32_t key, int32_t comboIndex, ObjGUID targetGuid) {
+        (void)animId, (void)animTime, (void)sfxId, (void)state, (void)key, (void)comboIndex, (void)targetGuid;
+    }
 
     // --- what the frame step holds ---
     const std::map<uint32_t, std::shared_ptr<SpellEffect>>& SpellEffects() const { return spellEffects; }
