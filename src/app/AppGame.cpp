@@ -521,6 +521,7 @@ void AppGame::ChangeCharacter() {
 void AppGame::BeforeLoadScene([[maybe_unused]] bool cleanResBundles) {
     RunHook(SettingsHooks::Get().SaveCameraSettings);
     RunHook(SceneHooks::Get().HeroBeforeLoadScene);
+    RunHook(SceneHooks::Get().ClearSpellEffects);
     std::vector<ObjGUID> all;
     for (const auto& entry : m_Dir) all.push_back(entry.first);
     for (ObjGUID guid : all) DeleteGameObject(guid);

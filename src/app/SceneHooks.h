@@ -18,6 +18,8 @@ struct SceneHooks : plaf::HookGroupOf<SceneHooks> {
     // The hero's part of a scene change: IsLoading true, IsAddToWorld false, the wild-boss
     // status and the per-scene state reset.
     HOOK_SLOT(HeroBeforeLoadScene, void());
+    // The spell presentation's part (SpellEffectMgr::DeInit: every client missile ends).
+    HOOK_SLOT(ClearSpellEffects, void());
     // The scene load of the current map (AppGame::LoadScene); nothing without a map.
     HOOK_SLOT(LoadMapScene, void());
 };

@@ -5,6 +5,7 @@
 
 #include "app/AppGame.h"
 #include "app/AppWorldHooks.h"
+#include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
 #include "combat/model/Castbar.h"
@@ -15,7 +16,9 @@
 #include "combat/model/SpellSyncHooks.h"
 #include "combat/presentation/SpellExhibitionHooks.h"
 #include "combat/presentation/SpellExhibitionMgr.h"
+#include "combat/presentation/CombatSpellEffectComponent.h"
 #include "combat/presentation/SpellEffectMgr.h"
+#include "combat/presentation/WarningSector.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
@@ -70,8 +73,18 @@ void RegisterCastbar() {
         .Field("Immovable", &Castbar::Immovable);
 }
 
+void RegisterSpellPresentation() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    factory.Register<WarningSector>("WarningSector")
+        .Field("radius", &WarningSector::radius)
+        .Field("angle", &WarningSector::angle)
+        .Field("update", &WarningSector::update);
+    factory.Register<SpellAnimDispatcher>("SpellAnimDispatcher");
+}
+
 void Install() {
     RegisterCastbar();
+    RegisterSpellPresentation();
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);
@@ -84,6 +97,11 @@ void Install() {
     gFills.Fill(StartUpHooks::Get().AddSpellEffectManager, [](plaf::GameObject& start) {
         if (!start.GetComponent<SpellEffectMgr>()) start.AddComponent<SpellEffectMgr>();
     });
+    gFills.Fill(SceneHooks::Get().ClearSpellEffects, [] {
+        if (SpellEffectMgr* mgr = SpellEffectMgr::Instance()) mgr->DeInit();
+    });
+    gFills.Fill(UnitControllerHooks::Get().MakeSpellEffectComponent,
+                []() -> std::unique_ptr<SpellEffectComponent> { return std::make_unique<CombatSpellEffectComponent>(); });
     gFills.Fill(WorldHooks::Get().RefreshUI, [](Player& player, uint32_t spellId) {
         AppGame* app = AppGame::Instance();
         SpellExhibitionMgr::RefreshUI(app ? app->GetController<UnitController>(player.Guid()) : nullptr, spellId, 0, false);

@@ -55,6 +55,7 @@ void SpellCombatHandlers::Register(PacketHandlerTable& table) {
     bind(GAME_OPCODE::SMSG_SPELL_SYNC_CAST, &SpellCombatHandlers::HandleSpellSyncCast);
     bind(GAME_OPCODE::SMSG_SPELL_SYNC_CLEANUP, &SpellCombatHandlers::HandleSpellSyncCleanup);
     bind(GAME_OPCODE::SMSG_SPELL_SYNC_STOP, &SpellCombatHandlers::HandleSpellSyncStop);
+    RegisterPresentation(table);
 }
 
 // A record of another unit than the hero is ignored; a kind outside the store throws the

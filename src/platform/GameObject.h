@@ -101,6 +101,12 @@ public:
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    // Every T of this object and its descendants, depth first; inactive ones only when asked.
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
     size_t ComponentCount() const { return mComponents.size(); }
     Component* ComponentAt(size_t index) const { return index < mComponents.size() ? mComponents[index].get() : nullptr; }
 
@@ -115,6 +121,11 @@ public:
     static GameObject* Find(std::string_view path);
 
 private:
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& child : mChildren) child->CollectInChildren(out, includeInactive);
+    }
     friend class FrameDriver;
     friend class Component;
     GameObject(std::string name, FrameDriver& driver);

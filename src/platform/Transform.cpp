@@ -1,5 +1,6 @@
 #include "platform/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
@@ -72,6 +73,33 @@ Vector3 EulerAngles(const Quaternion& q) {
         return {WrapDegrees(x * kRadToDeg), WrapDegrees(std::atan2(-m20, m00) * kRadToDeg), 0};
     return {WrapDegrees(x * kRadToDeg), WrapDegrees(std::atan2(m02, m22) * kRadToDeg),
             WrapDegrees(std::atan2(m10, m11) * kRadToDeg)};
+}
+
+Quaternion Slerp(Quaternion a, const Quaternion& b, float t) {
+    t = std::min(std::max(t, 0.0f), 1.0f);
+    float cosine = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (cosine < 0) {
+        a = {-a.x, -a.y, -a.z, -a.w};
+        cosine = -cosine;
+    }
+    float wa = 1 - t, wb = t;
+    if (cosine < 0.9995f) {
+        const float theta = std::acos(cosine);
+        const float s = std::sin(theta);
+        wa = std::sin((1 - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    const Quaternion q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+    const float m = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return m > 0 ? Quaternion{q.x / m, q.y / m, q.z / m, q.w / m} : b;
+}
+
+Quaternion AngleAxis(float degrees, const Vector3& axis) {
+    const float m = axis.Magnitude();
+    if (m <= 0) return {};
+    const float half = degrees * 3.14159265358979f / 360.0f;
+    const float s = std::sin(half) / m;
+    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
 }
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {

@@ -22,6 +22,10 @@ Quaternion Euler(const Vector3& degrees);
 Quaternion Euler(float x, float y, float z);
 // The Euler angles (degrees, each in [0, 360)) that Euler turns back into `q`.
 Vector3 EulerAngles(const Quaternion& q);
+// Spherical interpolation of unit rotations along the shorter arc, `t` limited to 0..1.
+Quaternion Slerp(Quaternion a, const Quaternion& b, float t);
+// A turn of `degrees` about `axis` (identity for a zero axis).
+Quaternion AngleAxis(float degrees, const Vector3& axis);
 
 class Transform {
 public:

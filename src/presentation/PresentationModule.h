@@ -1,6 +1,6 @@
-// The effect and sound players' module: it fills no slot and declares none; it registers the
-// selection ring's component with the component factory, and uninstalling forgets the
-// recorded plays.
+// The effect and sound players' module: start-up adds the effect pool's frame driver, and the
+// selection ring's component is registered with the component factory; uninstalling forgets
+// the recorded plays.
 #pragma once
 
 namespace PresentationModule {

@@ -4,6 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class SpellEffect;
 
 enum class ArenaFightStage : int8_t { eUnInit = 0, eStarting = 1, ePreparing = 2, eFighting = 3, eFinished = 4, eClosed = 5 };
 
@@ -21,7 +27,19 @@ public:
     void SetFightStage(ArenaFightStage stage) { mFightStage = stage; }
     bool IsFightingStage() const { return mFightStage == ArenaFightStage::eFighting; }
 
+    // The line-missile effects filed under their missile id, so that the disappear message
+    // can end them.
+    void AddSpellMissileSfx(uint32_t spellMissileGuid, std::shared_ptr<SpellEffect> spellEffect) {
+        mSpellMissileSfx[spellMissileGuid].push_back(std::move(spellEffect));
+    }
+    std::vector<std::shared_ptr<SpellEffect>>* GetSpellMissileSfxList(uint32_t spellMissileGuid) {
+        auto it = mSpellMissileSfx.find(spellMissileGuid);
+        return it == mSpellMissileSfx.end() ? nullptr : &it->second;
+    }
+    void RemoveSpellMissileSfx(uint32_t spellMissileGuid) { mSpellMissileSfx.erase(spellMissileGuid); }
+
 private:
+    std::map<uint32_t, std::vector<std::shared_ptr<SpellEffect>>> mSpellMissileSfx;
     uint16_t mNavPhysicsFlags = 0;
     ArenaFightStage mFightStage = ArenaFightStage::eUnInit;
 };

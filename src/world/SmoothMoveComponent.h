@@ -3,6 +3,8 @@
 // in (WorldHooks::MakeSmoothMoveComponent): it never runs a smooth move.
 #pragma once
 
+#include "platform/Math.h"
+
 class Unit;
 
 class SmoothMoveComponent {
@@ -21,6 +23,10 @@ public:
     // Takes the time available and returns what is left.
     virtual float UpdateMove4Sync(float time) { return time; }
     virtual void Abort() {}
+    // Brings the unit to the server's stop position and direction.
+    virtual void StopMove4Net(const plaf::Vector3& netPos, const plaf::Vector3& netDir, bool isMoving) {
+        (void)netPos, (void)netDir, (void)isMoving;
+    }
 
 protected:
     Unit& mUnit;

@@ -28,9 +28,11 @@ public:
     }
     virtual void RemoveSpellEffectId(uint32_t spellId) { (void)spellId; }
     // A cast's configured effect (the stage presentation's caster effect); `state` 4 loops.
-    virtual void AddSpellEffect(uint32_t spellId, uint32_t goTime, const std::string& effectText, int32_t state,
-                                int32_t comboIndex, ObjGUID targetGuid) {
+    // The effect's key.
+    virtual int32_t AddSpellEffect(uint32_t spellId, uint32_t goTime, const std::string& effectText, int32_t state,
+                                   int32_t comboIndex, ObjGUID targetGuid) {
         (void)spellId, (void)goTime, (void)effectText, (void)state, (void)comboIndex, (void)targetGuid;
+        return 0;
     }
     // An effect at a ground point, facing `dir`.
     virtual void PlayNoTargetSpellEffect(const std::string& effectText, const plaf::Vector3& pos,

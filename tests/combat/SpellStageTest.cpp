@@ -61,9 +61,10 @@ struct Recorded {
 class RecordingEffects : public SpellEffectComponent {
 public:
     explicit RecordingEffects(Recorded& r) : rec(r) {}
-    void AddSpellEffect(uint32_t spellId, uint32_t, const std::string& text, int32_t state, int32_t combo,
-                        ObjGUID) override {
+    int32_t AddSpellEffect(uint32_t spellId, uint32_t, const std::string& text, int32_t state, int32_t combo,
+                           ObjGUID) override {
         rec.added.emplace_back(spellId, text, state, combo);
+        return 0;
     }
     void PlayNoTargetSpellEffect(const std::string& text, const plaf::Vector3&, const plaf::Vector3&) override {
         rec.grounded.push_back(text);

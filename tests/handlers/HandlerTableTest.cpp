@@ -415,7 +415,7 @@ const Expected kOpcodes[] = {
 // The opcodes whose handlers work now (connection and login; map entry; movement relays and
 // world objects; spell stages, cooldowns, modifiers, buffs; system messages).
 const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26, 29, 57, 58,
-                                   169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 575, 670, 673,
+                                   169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 575, 670, 673,
                                    30, 31, 32, 140, 439, 440,
                                    35, 36, 37, 38, 39, 40, 41, 44, 188, 190, 191, 192, 193, 194, 195, 196, 321, 322,
                                    49, 50, 51, 52, 61, 62, 63, 64, 65, 145, 146, 149, 742, 845, 880};

@@ -32,25 +32,6 @@ plaf::GameObject* FindDescendant(plaf::GameObject& object, const std::string& na
     return nullptr;
 }
 
-// Spherical interpolation of unit quaternions along the shorter arc.
-plaf::Quaternion Slerp(plaf::Quaternion a, const plaf::Quaternion& b, float t) {
-    float cosine = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    if (cosine < 0) {
-        a = {-a.x, -a.y, -a.z, -a.w};
-        cosine = -cosine;
-    }
-    float wa = 1 - t, wb = t;
-    if (cosine < 0.9995f) {
-        const float theta = std::acos(cosine);
-        const float s = std::sin(theta);
-        wa = std::sin((1 - t) * theta) / s;
-        wb = std::sin(t * theta) / s;
-    }
-    plaf::Quaternion q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
-    const float m = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return m > 0 ? plaf::Quaternion{q.x / m, q.y / m, q.z / m, q.w / m} : b;
-}
-
 } // namespace
 
 MissileEffect::MissileEffect(ObjGUID caster, ObjGUID target, std::string effectID, std::string hitSfxId, float speed,
@@ -78,7 +59,7 @@ plaf::Vector3 MissileEffect::TargetPoint() const {
 }
 
 void MissileEffect::Init() {
-    m_sfxHandle = EffectManager::Instance().PlayEffect(m_effectID, m_position, false);
+    m_sfxHandle = EffectManager::Instance().PlayEffect(m_effectID, m_position, plaf::Quaternion{}, plaf::Vector3{1, 1, 1});
     plaf::GameObject* target = SceneObjectOf(m_targetGuid);
     if (!target && m_type != MISSILE_TYPE::MISSILE_TYPE_PARABOLA) return;
     if (target && !m_targetCenter.Get()) m_targetCenter = plaf::Ref<plaf::GameObject>(FindDescendant(*target, "Center"));
@@ -122,7 +103,7 @@ void MissileEffect::Update(float dt) {
 void MissileEffect::Arrive(const plaf::Vector3& at) {
     m_position = at;
     m_bHitTarget = true;
-    if (!m_hitSfxID.empty()) EffectManager::Instance().PlayEffect(m_hitSfxID, at, false);
+    if (!m_hitSfxID.empty()) EffectManager::Instance().PlayEffect(m_hitSfxID, at, plaf::Quaternion{}, plaf::Vector3{1, 1, 1});
 }
 
 void MissileEffect::UpdateLine(float dt) {
@@ -143,7 +124,7 @@ void MissileEffect::UpdateLine(float dt) {
     } else {
         m_position = next;
     }
-    EffectManager::Instance().SetPosition(m_sfxHandle, m_position);
+    MoveEffect(target);
 }
 
 void MissileEffect::UpdateMissile(float dt) {
@@ -157,15 +138,16 @@ void MissileEffect::UpdateMissile(float dt) {
     const plaf::Vector3 toTarget = Normalized(target - m_position);
     plaf::Quaternion heading;
     if (m_DurationPass < 1) {
-        heading = Slerp(plaf::LookRotation(m_initDir), plaf::LookRotation(m_targetDir), m_DurationPass);
+        heading = plaf::Slerp(plaf::LookRotation(m_initDir), plaf::LookRotation(m_targetDir), m_DurationPass);
     } else if (m_DurationPass < 2) {
-        heading = Slerp(plaf::LookRotation(m_targetDir), plaf::LookRotation(toTarget), m_DurationPass - 1);
+        heading = plaf::Slerp(plaf::LookRotation(m_targetDir), plaf::LookRotation(toTarget), m_DurationPass - 1);
     } else {
         heading = plaf::LookRotation(toTarget);
     }
     const plaf::Vector3 forward = EffectManager::Instance().HasEffect(m_sfxHandle)
                                       ? Normalized(plaf::Rotate(heading, {0, 0, 1}))
                                       : plaf::Vector3{1, 0, 0};
+    EffectManager::Instance().SetRotation(m_sfxHandle, heading);
     if (m_DurationPass > 1 && m_DurationPass < 2) m_targetDir = forward;
     if ((target - m_position).Magnitude() < kArriveDistance) {
         Arrive(target);
@@ -173,6 +155,7 @@ void MissileEffect::UpdateMissile(float dt) {
         m_position = m_position + forward * (m_realSpeed * dt);
     }
     EffectManager::Instance().SetPosition(m_sfxHandle, m_position);
+    EffectManager::Instance().SetRotation(m_sfxHandle, plaf::LookRotation(forward));
 }
 
 void MissileEffect::UpdateParabola(float dt) {
@@ -192,7 +175,13 @@ void MissileEffect::UpdateParabola(float dt) {
     } else {
         m_position = planned;
     }
-    EffectManager::Instance().SetPosition(m_sfxHandle, m_position);
+    MoveEffect(m_endPos);
+}
+
+void MissileEffect::MoveEffect(const plaf::Vector3& lookAt) {
+    EffectManager& pool = EffectManager::Instance();
+    pool.SetPosition(m_sfxHandle, m_position);
+    if ((lookAt - m_position).Magnitude() > 0.1f) pool.SetRotation(m_sfxHandle, plaf::LookRotation(lookAt - m_position));
 }
 
 void MissileEffect::Destory() {

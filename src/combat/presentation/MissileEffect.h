@@ -50,6 +50,8 @@ private:
     plaf::Vector3 TargetPoint() const;
     plaf::GameObject* SceneObjectOf(ObjGUID guid) const;
     void Arrive(const plaf::Vector3& at);
+    // Moves the flying effect to the position, looking at `lookAt` unless it is there.
+    void MoveEffect(const plaf::Vector3& lookAt);
 
     ObjGUID m_casterGuid;
     ObjGUID m_targetGuid;

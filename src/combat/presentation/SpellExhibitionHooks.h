@@ -31,4 +31,7 @@ struct SpellExhibitionHooks : plaf::HookGroupOf<SpellExhibitionHooks> {
     HOOK_SLOT(SetSpellStateNone, void(UnitController& controller));
     // FashionComponet::ShowWeapon of a player controller with a fashion component.
     HOOK_SLOT(ShowWeapon, void(UnitController& controller, bool show));
+    // FashionComponet::SkeletonName of a player controller's model (the buff effects' bone
+    // base); empty (the model root) without one.
+    HOOK_SLOT(SkeletonName, std::string(UnitController& controller));
 };

@@ -14,6 +14,7 @@
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
+#include "combat/presentation/EffectText.h"
 #include "combat/presentation/SpellExhibitionHooks.h"
 #include "combat/records/SpellDef.h"
 #include "data/CTableCache.h"
@@ -67,17 +68,6 @@ void Snap(UnitController& controller, const plaf::Vector3& pos, const plaf::Vect
     controller.SetPositionReal(pos);
     controller.SetDirectionReal(dir);
     if (Unit* unit = controller.GetLocatable<Unit>()) unit->GetSmoothMoveComponent().Abort();
-}
-
-std::vector<std::string> SplitAlternatives(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t bar = text.find('|', start);
-        parts.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) return parts;
-        start = bar + 1;
-    }
 }
 
 void StartBarText(Castbar& bar, uint32_t spellId, bool isCircle) {
@@ -220,7 +210,7 @@ void SpellExhibitionMgr::PlayAnim(bool isChant) {
     const std::string& text = isChant ? cast->animIdChant : cast->animIdGo;
     if (text.empty()) return;
     std::vector<std::string> ids;
-    for (const std::string& alt : SplitAlternatives(text)) ids.push_back(alt.substr(0, alt.find('-')));
+    for (const std::string& alt : EffectText::Split(text, '|')) ids.push_back(alt.substr(0, alt.find('-')));
     if (ids.empty()) return;
     mAnimStr = ids.front();
     const bool isCombo = mSpellPrototype->siInfo && mSpellPrototype->siInfo->spellFlags.isCombo;

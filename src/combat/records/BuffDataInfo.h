@@ -11,6 +11,7 @@
 
 #include "app/ObjGUID.h"
 #include "combat/records/SpellPrototypeView.h"
+#include "platform/Math.h"
 #include "ui/UIItemData.h"
 
 class NetBuffer;
@@ -77,5 +78,6 @@ public:
     std::vector<int64_t> sfxHandles;                   // further effects on other model nodes
     ObjGUID chainGuid;
     ObjGUID chainTargetGuid;
+    std::optional<plaf::Vector3> pos;  // where a world-form effect plays; no message sets it
     bool isSpecial = false;  // made by FakeBuffBySpellId
 };

@@ -1,0 +1,104 @@
+// A stepped client for the spell effects: the root with the effect pool's driver and the key
+// and missile manager, and units whose controllers have effect points, against the recording
+// pool. Frame(dt) runs one frame and then advances the effects the test holds.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppGame.h"
+#include "combat/presentation/CombatSpellEffectComponent.h"
+#include "combat/presentation/SpellEffect.h"
+#include "combat/presentation/SpellEffectMgr.h"
+#include "data/ObjectDef.h"
+#include "data/PotentialType.h"
+#include "platform/Clock.h"
+#include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
+#include "presentation/EffectManager.h"
+#include "world/Player.h"
+#include "world/UnitController.h"
+
+namespace spellfx {
+
+class TestUnitController : public UnitController {
+public:
+    void SetData(std::shared_ptr<Locatable> data) { m_locatable = std::move(data); }
+    // The combat spell-effect component, configured.
+    CombatSpellEffectComponent& UseCombatEffects() {
+        auto made = std::make_unique<CombatSpellEffectComponent>();
+        CombatSpellEffectComponent& effects = *made;
+        m_spellEffectComponent = std::move(made);
+        effects.ConfigureComponent(*this);
+        return effects;
+    }
+};
+
+struct TestUnit {
+    ObjGUID guid;
+    std::shared_ptr<Player> data;
+    TestUnitController* controller = nullptr;
+    plaf::GameObject* object = nullptr;
+    plaf::GameObject* sfxPoint = nullptr;
+};
+
+struct EffectWorld {
+    plaf::FakeClockScope clock;
+    plaf::FrameDriver driver;
+    plaf::GameObject* root = plaf::GameObject::Create("AppGame");
+    AppGame& app = *root->AddComponent<AppGame>();
+    SpellEffectMgr& keys = *root->AddComponent<SpellEffectMgr>();
+    std::vector<std::shared_ptr<SpellEffect>> held;
+
+    EffectWorld() {
+        EffectManager::Instance().ClearPlays();
+        root->AddComponent<EffectManagerDriver>();
+    }
+    ~EffectWorld() {
+        held.clear();
+        plaf::GameObject::DestroyImmediate(root);
+        EffectManager::Instance().ClearPlays();
+    }
+
+    TestUnit AddUnit(ObjGUID guid, plaf::Vector3 pos, int32_t dexterity = 0) {
+        TestUnit u;
+        u.guid = guid;
+        u.data = std::make_shared<Player>();
+        u.data->SetGuid(guid);
+        u.data->SetS32Value(ObjectDef::S32POTENTIAL(PotentialType::Dexterity), dexterity);
+        u.object = plaf::GameObject::Create("Unit", root);
+        u.controller = u.object->AddComponent<TestUnitController>();
+        u.controller->Guid = guid;
+        u.controller->SetData(u.data);
+        u.object->GetTransform().SetPosition(pos);
+        u.sfxPoint = plaf::GameObject::Create("SFXPoint", u.object);
+        u.controller->m_SFXPos = u.sfxPoint;
+        app.AddGameObject(guid, u.controller, u.object);
+        return u;
+    }
+
+    std::shared_ptr<SpellEffect> Hold(std::shared_ptr<SpellEffect> effect) {
+        held.push_back(effect);
+        return effect;
+    }
+    // One frame of `dt` seconds: the frame's routines and the pool, then the held effects.
+    void Frame(float dt) {
+        driver.Step(dt);
+        for (const auto& effect : held)
+            if (!effect->IsFinished()) effect->Update(dt);
+    }
+    static size_t PlaysOf(const std::string& name) {
+        size_t n = 0;
+        for (const EffectPlay& play : EffectManager::Instance().Plays()) n += play.name == name;
+        return n;
+    }
+    static const EffectPlay* LastPlay(const std::string& name) {
+        const EffectPlay* found = nullptr;
+        for (const EffectPlay& play : EffectManager::Instance().Plays())
+            if (play.name == name) found = &play;
+        return found;
+    }
+};
+
+} // namespace spellfx
