@@ -73,6 +73,23 @@ TEST_F(AnimEventCommandsTest, NpcAnimationLooksUpTheHeroOnlyForANumericTargetAnd
     AppWorldHooks::Get().HeroController = nullptr;
 }
 
+class Marker : public plaf::Component {};
+
+TEST_F(AnimEventCommandsTest, DispatcherRemembersTheNearestControllerAboveIt) {
+    CameraHooks::Get().LocatableControllerOf = [](plaf::GameObject& o) -> plaf::Component* {
+        return o.GetComponent<Marker>();
+    };
+    plaf::GameObject* top = plaf::GameObject::Create("top");
+    top->AddComponent<Marker>();
+    plaf::GameObject* unit = plaf::GameObject::Create("unit", top);
+    Marker* nearest = unit->AddComponent<Marker>();
+    auto* below = plaf::GameObject::Create("model", plaf::GameObject::Create("bones", unit))
+                      ->AddComponent<CodeShare::EventDispatcher>();
+    Step();
+    EXPECT_EQ(below->Controller(), nearest);
+    EXPECT_EQ(dispatcher->Controller(), nullptr);
+}
+
 TEST_F(AnimEventCommandsTest, SlowTimeForTenSecondsOfRealTime) {
     plaf::GameObject* root = plaf::GameObject::Create("AppGame");
     AppGame* game = root->AddComponent<AppGame>();
