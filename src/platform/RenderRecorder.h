@@ -33,7 +33,7 @@ struct RenderEvent {
 
 class RenderRecorder {
 public:
-    static constexpr size_t kMaxEvents = 20000;
+    static constexpr size_t kMaxEvents = 8192;
 
     static void Record(RenderEvent event);
     static const std::deque<RenderEvent>& Events();
