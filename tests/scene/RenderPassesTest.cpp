@@ -15,6 +15,7 @@
 #include "scene/camera/ShadowCameraGenerator.h"
 #include "scene/posteffect/PostEffectDOF.h"
 #include "scene/posteffect/PostEffectRadialBlur.h"
+#include "scene/posteffect/PostEffectWaterWave.h"
 #include "scene/posteffect/depthRTPatch.h"
 #include "ui/UiTestSupport.h"
 
@@ -137,6 +138,22 @@ TEST_F(RenderPassesTest, RadialBlurFallsFromThreeAndSwitchesOffTheFrameAfterZero
     EXPECT_EQ(pre->m_fRadialTotalTime, 1);
     Frame();
     EXPECT_FALSE(blur->Enabled());
+}
+
+TEST_F(RenderPassesTest, WaterWaveQuestionsAndTheDelayedStart) {
+    EXPECT_FALSE(pre->IsPostWaterWave());  // nothing fills the pass here
+    plaf::Shader::Register("Custom/PostEffect/CustomPostWaterWave");
+    auto* wave = cameraObject->AddComponent<PostEffectWaterWave>();
+    wave->SetEnabled(false);
+    pre->m_postEffectWaterWave = wave;
+    pre->StartTask(pre->_WaitWaterWave(1.5f, 0.5f));
+    StepSeconds(0.4);
+    EXPECT_FALSE(pre->IsPostWaterWave());
+    StepSeconds(0.2);
+    EXPECT_TRUE(pre->IsPostWaterWave());
+    EXPECT_FLOAT_EQ(wave->TotalTime, 1.5f);
+    pre->StopPostWaterWave();
+    EXPECT_FALSE(wave->Enabled());
 }
 
 TEST_F(RenderPassesTest, LightMatrixAndDestructionClearTheGlobals) {
