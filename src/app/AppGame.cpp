@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/AppTime.h"
 #include "app/AppUiHooks.h"
@@ -211,6 +212,21 @@ void AppGame::StartTimeSlow(float time, float scale) {
     driver->SetTimeScale(scale);
     mTimeSlowActive = true;
     mTimeSlowEnd = driver->RealtimeSinceStartup() + time;
+}
+
+void AppGame::SetSceneCull(bool set) { RunHook(SettingsHooks::Get().SetSceneCull, set); }
+
+plaf::Task AppGame::EnumPlayAnim(std::vector<std::string> param) {
+    if (param.size() < 3) co_return;
+    char* end = nullptr;
+    const unsigned long long id = std::strtoull(param[1].c_str(), &end, 10);
+    if (param[1].empty() || param[1][0] == '-' || *end != '\0' || id > 0xFFFFFFFFull) co_return;
+    constexpr uint16_t kNpcType = 24;  // TYPE_NPC
+    LocatableController* controller =
+        id == 1 ? AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr)
+                : GetLocatableController(ObjGUID::MakeGuid(0, kNpcType, static_cast<uint32_t>(id)));
+    if (controller && !AskHook<bool>(AppWorldHooks::Get().IsUnitController, false, *controller))
+        co_await plaf::NextFrame{};
 }
 
 void AppGame::EndTimeSlow() {

@@ -129,6 +129,15 @@ public:
     // The real step, when `ignoreTimeScale` or no slow motion runs; else the scaled step.
     float RealDeltaTime(bool ignoreTimeScale) const;
     void StartTimeSlow(float time, float scale);
+
+    // --- scene debugging and animation events ---
+    // The main camera's cull distances on (set) or back (SettingsHooks::SetSceneCull, when the
+    // main camera carries a CameraCullDistance).
+    void SetSceneCull(bool set);
+    // The NPC-animation event: with at least 3 parts, part 1 (unsigned 32-bit) names the
+    // hero's controller (1) or an NPC's; a controller that is not a unit controller gets one
+    // frame's wait. No animation is played. Started as a task on this root.
+    plaf::Task EnumPlayAnim(std::vector<std::string> param);
     void SetLastInputTime();
 
     // --- audio gate ---

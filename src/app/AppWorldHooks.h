@@ -51,4 +51,6 @@ struct AppWorldHooks : plaf::HookGroupOf<AppWorldHooks> {
     // Whether the controller's data object is a neutral creature (an NPC, filed in m_NpcDir
     // too); default false.
     HOOK_SLOT(IsNpc, bool(LocatableController&));
+    // Whether the controller is a unit controller (a player or a creature); default false.
+    HOOK_SLOT(IsUnitController, bool(LocatableController&));
 };

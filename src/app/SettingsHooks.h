@@ -15,4 +15,6 @@ struct SettingsHooks : plaf::HookGroupOf<SettingsHooks> {
     // m_bAutoOpenServerList.
     HOOK_SLOT(SetAutoLoginFlags, void(bool autoLogin, bool autoOpenServerList));
     HOOK_SLOT(SaveCameraSettings, void());  // CameraController::SaveCurCameraSettingToGameSetting
+    // CameraCullDistance::SetCullDistance(set, 1) on the main camera's component, when both exist.
+    HOOK_SLOT(SetSceneCull, void(bool set));
 };

@@ -19,7 +19,11 @@
 #include "presentation/AudioManager.h"
 #include "frontend/settings/GameSetting.h"
 #include "scene/camera/CameraController.h"
+#include "frontend/settings/GameSettingHooks.h"
+#include "platform/GameObject.h"
 #include "scene/camera/CameraHooks.h"
+#include "world/LocatableController.h"
+#include "scene/posteffect/CommandRRT.h"
 #include "world/Hero.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroHooks.h"
@@ -109,6 +113,13 @@ void Install() {
     gFills.Fill(camera.SetCameraDistance, [](float distance) { State().CameraDistance(distance); });
     gFills.Fill(camera.LoadMapPosition, [] { return State().LoadMapPosition; });
     gFills.Fill(camera.Is3DCameraSave, [] { return GameSetting::Instance().m_bIs3DCamera_save; });
+    gFills.Fill(camera.LocatableControllerOf, [](plaf::GameObject& object) -> plaf::Component* {
+        return object.GetComponent<LocatableController>();
+    });
+    gFills.Fill(GameSettingHooks::Get().CameraDepthCopy, []() -> plaf::Component* {
+        CameraController* c = CameraController::Instance;
+        return c ? c->GetGameObject()->GetComponent<CommandRRT>() : nullptr;
+    });
     gFills.Fill(camera.PlayUiSound, [](const std::string& name) { AudioManager::Instance().Play(name, AudioType::UI); });
     gFills.Fill(ControllerHooks::Get().CameraCullingMask, []() -> std::optional<int32_t> {
         if (CameraController* c = CameraController::Instance) return c->CullingMask();

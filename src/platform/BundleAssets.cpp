@@ -1,5 +1,7 @@
 #include "platform/BundleAssets.h"
 
+#include "platform/Shader.h"
+
 #include <array>
 #include <set>
 
@@ -53,6 +55,12 @@ std::optional<Vector4> FindSpriteRect(const std::vector<std::string>& names, con
     for (size_t i = 0; i < names.size() && i < rects.size(); ++i)
         if (names[i] == name) return rects[i];
     return std::nullopt;
+}
+
+bool Material::HasProperty(const std::string& name) const {
+    if (mVectors.count(name) || mFloats.count(name) || mMatrices.count(name) || mTextures.count(name)) return true;
+    const Shader* found = Shader::Find(shader);
+    return found && found->HasProperty(name);
 }
 
 std::string Material::GetTexture(const std::string& name) const {

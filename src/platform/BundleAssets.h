@@ -158,6 +158,9 @@ public:
     bool HasFloat(const std::string& name) const { return mFloats.count(name) != 0; }
     // Whether the material names a shader.
     bool HasShader() const { return !shader.empty(); }
+    // Whether the material's shader declares the property, or it has been set.
+    bool HasProperty(const std::string& name) const;
+    bool dontSave = false;  // not saved with the scene
     // Texture slots by property name ("_MainTex"): the texture's name, its offset and its
     // scale ((0, 0) and (1, 1) until set).
     void SetTexture(const std::string& name, const std::string& texture) { mTextures[name].texture = texture; }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -151,6 +152,7 @@ void FrameDriver::RunFrame() {
     RunDueInvokes();
     for (Component* c : mLatePass)
         if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnLateFrame);
+    Camera::RenderFrame();
     for (Component* c : mRenderPass)
         if (c->IsAlive() && c->mLiveEnabled && c->mStarted) c->CallHook(&Component::OnRenderObject);
     mInEndOfFrame = true;

@@ -9,7 +9,7 @@
 //   3. resumable tasks (next frame, scaled seconds, real seconds, conditions), in start order;
 //   4. delayed and repeating calls that are due, earliest first;
 //   5. OnLateFrame;
-//   6. OnRenderObject (after the cameras' render);
+//   6. the cameras' render (Camera::RenderFrame), then OnRenderObject;
 //   7. tasks waiting for the end of this frame;
 //   8. deferred destroys.
 //

@@ -3,20 +3,26 @@
 #include <map>
 #include <mutex>
 
+#include "platform/RenderRecorder.h"
+#include "platform/RenderTexture.h"
+
 namespace plaf {
 
 namespace {
 
 struct Shaders {
     std::mutex mutex;
-    std::map<std::string, Shader, std::less<>> byName;
+    // Shaders are kept by pointer so a replaced entry does not move the others.
+    std::map<std::string, std::unique_ptr<Shader>, std::less<>> byName;
+    // Unregistered shaders stay in memory: a pass may still hold one.
+    std::vector<std::unique_ptr<Shader>> retired;
     Shaders() {
         for (const char* name : {"Particles/Additive", "Particles/Alpha Blended", "Particles/Alpha Blended Premultiply",
                                  "Mobile/Particles/Additive", "Mobile/Particles/Alpha Blended", "Unlit/Texture",
                                  "Unlit/Transparent", "Unlit/Transparent Cutout", "Legacy Shaders/Diffuse"}) {
-            byName.emplace(name, Shader(name));
+            byName.emplace(name, std::make_unique<Shader>(name));
             std::string clip = std::string(name) + " UIClip";
-            byName.emplace(clip, Shader(clip));
+            byName.emplace(clip, std::make_unique<Shader>(clip));
         }
     }
 };
@@ -26,19 +32,99 @@ Shaders& All() {
     return shaders;
 }
 
+struct Globals {
+    std::map<std::string, std::shared_ptr<RenderTexture>> textures;
+    std::map<std::string, Matrix4x4> matrices;
+    std::set<std::string> keywords;
+};
+
+Globals& GlobalValues() {
+    static Globals globals;
+    return globals;
+}
+
+void RecordGlobal(const std::string& name, const std::string& value) {
+    RenderEvent event;
+    event.kind = RenderEventKind::SetGlobal;
+    event.name = name;
+    event.target = value;
+    RenderRecorder::Record(std::move(event));
+}
+
+void RecordKeyword(const std::string& keyword, bool on) {
+    RenderEvent event;
+    event.kind = RenderEventKind::Keyword;
+    event.name = keyword;
+    event.on = on;
+    RenderRecorder::Record(std::move(event));
+}
+
 } // namespace
 
 const Shader* Shader::Find(std::string_view name) {
     Shaders& all = All();
     std::lock_guard lock(all.mutex);
     auto it = all.byName.find(name);
-    return it == all.byName.end() ? nullptr : &it->second;
+    return it == all.byName.end() ? nullptr : it->second.get();
 }
 
-void Shader::Register(const std::string& name) {
+void Shader::Register(const std::string& name, bool supported, int passCount, std::vector<std::string> properties) {
     Shaders& all = All();
     std::lock_guard lock(all.mutex);
-    all.byName.emplace(name, Shader(name));
+    auto shader = std::make_unique<Shader>(name, supported, passCount, std::move(properties));
+    auto it = all.byName.find(name);
+    if (it == all.byName.end())
+        all.byName.emplace(name, std::move(shader));
+    else
+        *it->second = std::move(*shader);  // the same address: pointers handed out stay valid
 }
+
+void Shader::Unregister(const std::string& name) {
+    Shaders& all = All();
+    std::lock_guard lock(all.mutex);
+    auto it = all.byName.find(name);
+    if (it == all.byName.end()) return;
+    all.retired.push_back(std::move(it->second));
+    all.byName.erase(it);
+}
+
+void Shader::SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> texture) {
+    RecordGlobal(name, texture ? texture->name : "none");
+    if (texture)
+        GlobalValues().textures[name] = std::move(texture);
+    else
+        GlobalValues().textures.erase(name);
+}
+
+std::shared_ptr<RenderTexture> Shader::GetGlobalTexture(const std::string& name) {
+    auto& textures = GlobalValues().textures;
+    auto it = textures.find(name);
+    return it == textures.end() ? nullptr : it->second;
+}
+
+void Shader::SetGlobalMatrix(const std::string& name, const Matrix4x4& value) {
+    RecordGlobal(name, "matrix");
+    GlobalValues().matrices[name] = value;
+}
+
+Matrix4x4 Shader::GetGlobalMatrix(const std::string& name) {
+    auto& matrices = GlobalValues().matrices;
+    auto it = matrices.find(name);
+    return it == matrices.end() ? Matrix4x4{} : it->second;
+}
+
+void Shader::EnableKeyword(const std::string& keyword) {
+    RecordKeyword(keyword, true);
+    GlobalValues().keywords.insert(keyword);
+}
+
+void Shader::DisableKeyword(const std::string& keyword) {
+    RecordKeyword(keyword, false);
+    GlobalValues().keywords.erase(keyword);
+}
+
+bool Shader::IsKeywordEnabled(const std::string& keyword) { return GlobalValues().keywords.count(keyword) != 0; }
+
+void Shader::ResetGlobals() { GlobalValues() = Globals{}; }
 
 } // namespace plaf

@@ -2,6 +2,8 @@
 
 #include "app/SceneHooks.h"
 #include "app/SettingsHooks.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "scene/CutSceneManager.h"
 #include "scene/LoginSceneLoader.h"
@@ -9,6 +11,7 @@
 #include "scene/MapState.h"
 #include "scene/SceneSetUpHooks.h"
 #include "scene/camera/CameraController.h"
+#include "scene/camera/CameraCullDistance.h"
 #include "scene/camera/CameraHooks.h"
 #include "ui/WindowDump.h"
 
@@ -21,6 +24,11 @@ plaf::HookFills gFills;
 void Install() {
     gFills.Fill(SceneHooks::Get().EnterLoginSceneInternal, &LoginSceneLoader::EnterLoginScene);
     gFills.Fill(SettingsHooks::Get().SaveCameraSettings, &CameraController::SaveCurCameraSettingToGameSetting);
+    gFills.Fill(SettingsHooks::Get().SetSceneCull, [](bool set) {
+        plaf::Camera* main = plaf::Camera::Main();
+        if (CameraCullDistance* cull = main ? main->GetGameObject()->GetComponent<CameraCullDistance>() : nullptr)
+            cull->SetCullDistance(set, 1);
+    });
     CodeShare::WindowDump::SetSection("camera", &CameraController::DumpLine);
 }
 

@@ -150,6 +150,8 @@ void Install() {
         const Creature* creature = controller.GetLocatable<Creature>();
         return creature && creature->IsNeutral();
     });
+    gFills.Fill(AppWorldHooks::Get().IsUnitController,
+                [](LocatableController& controller) { return dynamic_cast<UnitController*>(&controller) != nullptr; });
     gFills.Fill(GameStartHooks::Get().LoadBuiltInAssets, [] {
         if (AppGame* game = AppGame::Instance()) {
             CreatureController::LoadCapsuleColliderTemplate(*game);

@@ -1,6 +1,7 @@
 // The animation-event commands: the table filled by the first event, exact names, the split
 // that keeps empty parts, slow motion for 10 s of real time, sounds and music.
 #include "app/AppGame.h"
+#include "app/AppWorldHooks.h"
 #include "platform/Audio.h"
 #include "platform/FrameDriver.h"
 #include "scene/SceneModule.h"
@@ -16,13 +17,11 @@ protected:
     AnimEventCommandsTest() {
         SceneModule::Install();
         CameraHooks::Get().PlayUiSound = [this](const std::string& name) { sounds.push_back(name); };
-        CameraHooks::Get().PlayNpcAnim = [this](const std::vector<std::string>& parts) { anims.push_back(parts); };
         dispatcher = plaf::GameObject::Create("npc")->AddComponent<CodeShare::EventDispatcher>();
     }
     ~AnimEventCommandsTest() override { SceneModule::Uninstall(); }
 
     std::vector<std::string> sounds;
-    std::vector<std::vector<std::string>> anims;
     CodeShare::EventDispatcher* dispatcher = nullptr;
 };
 
@@ -55,13 +54,40 @@ TEST_F(AnimEventCommandsTest, SoundsAndMusicByExactName) {
     dispatcher->Event("PlayAudioBGM|battle");
     EXPECT_EQ(plaf::Audio::Instance().CurrentMusic(), "battle");
     plaf::Audio::Instance().StopMusic();
+}
 
-    // The NPC animation needs a numeric target and three parts.
-    dispatcher->Event("PlayNpcAnim|1");
-    dispatcher->Event("PlayNpcAnim|x|run");
+TEST_F(AnimEventCommandsTest, NpcAnimationLooksUpTheHeroOnlyForANumericTargetAndThreeParts) {
+    ASSERT_NE(plaf::GameObject::Create("AppGame")->AddComponent<AppGame>(), nullptr);
+    int heroLookUps = 0;
+    AppWorldHooks::Get().HeroController = [&heroLookUps]() -> LocatableController* {
+        ++heroLookUps;
+        return nullptr;
+    };
+    for (const char* event : {"PlayNpcAnim|1", "PlayNpcAnim|x|run", "PlayNpcAnim|-1|run", "PlayNpcAnim|4294967296|run"})
+        dispatcher->Event(event);
+    EXPECT_EQ(heroLookUps, 0);
     dispatcher->Event("PlayNpcAnim|1|run");
-    ASSERT_EQ(anims.size(), 1u);
-    EXPECT_EQ(anims[0], (std::vector<std::string>{"PlayNpcAnim", "1", "run"}));
+    EXPECT_EQ(heroLookUps, 1);
+    dispatcher->Event("PlayNpcAnim|7|run");  // no NPC 7 registered: nothing to wait for
+    EXPECT_EQ(heroLookUps, 1);
+    AppWorldHooks::Get().HeroController = nullptr;
+}
+
+class Marker : public plaf::Component {};
+
+TEST_F(AnimEventCommandsTest, DispatcherRemembersTheNearestControllerAboveIt) {
+    CameraHooks::Get().LocatableControllerOf = [](plaf::GameObject& o) -> plaf::Component* {
+        return o.GetComponent<Marker>();
+    };
+    plaf::GameObject* top = plaf::GameObject::Create("top");
+    top->AddComponent<Marker>();
+    plaf::GameObject* unit = plaf::GameObject::Create("unit", top);
+    Marker* nearest = unit->AddComponent<Marker>();
+    auto* below = plaf::GameObject::Create("model", plaf::GameObject::Create("bones", unit))
+                      ->AddComponent<CodeShare::EventDispatcher>();
+    Step();
+    EXPECT_EQ(below->Controller(), nearest);
+    EXPECT_EQ(dispatcher->Controller(), nullptr);
 }
 
 TEST_F(AnimEventCommandsTest, SlowTimeForTenSecondsOfRealTime) {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "app/AppGame.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/Transform.h"
+#include "scene/SceneModule.h"
 #include "scene/camera/CameraBehaviours.h"
 #include "scene/camera/CameraCullDistance.h"
 #include "scene/camera/CameraRoam.h"
@@ -67,6 +69,20 @@ TEST_F(CameraBehavioursTest, CullDistancesByGroupAndForCutscenes) {
 
     cull->SetCullDistance(false, 3);
     for (float d : camera->layerCullDistances) EXPECT_EQ(d, 0);
+}
+
+TEST_F(CameraBehavioursTest, SceneCullCommandReachesTheMainCamerasComponent) {
+    SceneModule::Install();
+    AppGame* game = plaf::GameObject::Create("AppGame")->AddComponent<AppGame>();
+    game->SetSceneCull(true);  // no main camera: nothing
+    CameraCullDistance* cull = CameraObject()->AddComponent<CameraCullDistance>();
+    cull->m_DefaultLayerCullDist = 100;
+    Step();
+    game->SetSceneCull(true);
+    EXPECT_EQ(camera->layerCullDistances[0], 100);
+    game->SetSceneCull(false);
+    EXPECT_EQ(camera->layerCullDistances[0], 0);
+    SceneModule::Uninstall();
 }
 
 TEST_F(CameraBehavioursTest, RoamSpeedAndOrbitStepsWrapAround) {

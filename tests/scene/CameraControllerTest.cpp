@@ -8,8 +8,10 @@
 #include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Transform.h"
+#include "platform/ui/UiCamera.h"
 #include "scene/SceneModule.h"
 #include "scene/camera/CameraController.h"
+#include "scene/camera/CameraPreRender.h"
 #include "scene/camera/CameraHooks.h"
 #include "ui/WindowDump.h"
 #include "ui/UiTestSupport.h"
@@ -136,6 +138,29 @@ TEST_F(CameraControllerTest, PinchZoomsInTheSameFrameWithItsPitch) {
     Step();
     EXPECT_EQ(controller->m_CameraTargetDistance, 12);
     EXPECT_NEAR(Pitch(), 1, kNear);
+}
+
+TEST_F(CameraControllerTest, DepthOfFieldWantedOnlyWhenZoomedInAndTheListenerSwitchedOff) {
+    auto* listener = cameraObject->AddComponent<plaf::AudioListener>();
+    auto* second = plaf::GameObject::Create("Other Camera");
+    second->AddComponent<plaf::Camera>();
+    auto* own = second->AddComponent<plaf::AudioListener>();
+    second->AddComponent<CameraController>();
+    EXPECT_FALSE(own->Enabled());
+    EXPECT_TRUE(listener->Enabled());
+    plaf::GameObject::DestroyImmediate(second);
+    CameraController::Instance = controller;
+
+    controller->m_cpr = cameraObject->AddComponent<CameraPreRender>();
+    Follow();
+    EXPECT_FALSE(controller->m_cpr->RenderDOF());
+    controller->m_FCurFrameScale = 500;
+    Step();
+    EXPECT_EQ(controller->m_CameraTargetDistance, 12);
+    EXPECT_TRUE(controller->m_cpr->RenderDOF());
+    controller->m_FCurFrameScale = -10;
+    Step();
+    EXPECT_FALSE(controller->m_cpr->RenderDOF());
 }
 
 TEST_F(CameraControllerTest, SkillLearnWindowHoldsThePinchUntilItCloses) {

@@ -12,7 +12,9 @@
 #include "platform/Log.h"
 #include "platform/Mathf.h"
 #include "platform/Transform.h"
+#include "platform/ui/UiCamera.h"
 #include "scene/camera/CameraHooks.h"
+#include "scene/camera/CameraPreRender.h"
 #include "scene/cutscene/EventDispatcher.h"
 #include "ui/FormType.h"
 #include "ui/UIMainLayer.h"
@@ -44,6 +46,8 @@ float CameraController::YawOf(const plaf::GameObject& object) {
 }
 
 void CameraController::OnCreated() {
+    // Positional sound is heard from the hero, not from the camera.
+    if (auto* listener = GetGameObject()->GetComponent<plaf::AudioListener>()) listener->SetEnabled(false);
     m_Enable = true;
     Instance = this;
     if (!m_UICamera)
@@ -322,6 +326,7 @@ void CameraController::ZoomAndRotateStep() {
         m_mainTransform->SetRotation(plaf::Euler(static_cast<float>(pitch), angles.y, angles.z));
         if (m_CameraTargetDistance != 16.5f) RunHook(Hooks().SetCameraDistance, m_CameraTargetDistance);
     }
+    if (CameraPreRender* cpr = m_cpr.Get()) cpr->RenderDOF(m_CameraTargetDistance <= 12);
     plaf::GameObject* follow = m_ObjectFollow.Get();
     if (m_bIsCurFrameMoving && follow && !rotated && !mIsFashion) {
         m_yAngle = YawOf(*follow);

@@ -35,6 +35,8 @@ enum CameraCtrlType : int32_t {
     camera_CutScene = 10,
 };
 
+class CameraPreRender;
+
 class CameraController : public plaf::Component {
 public:
     enum CamSizeState : int32_t { Far = 0, Middle = 1, Near = 2, Count = 3 };
@@ -145,6 +147,8 @@ public:
     float RotMaxMinFrame = 5;
     float RotMaxYDuration = 0.2f;
     plaf::Camera* m_UICamera = nullptr;
+    // The camera's render-pass component; set per object only (depth of field when close).
+    plaf::Ref<CameraPreRender> m_cpr;
 
     // --- this frame's input (the player controller writes the pinch directly) ---
     float m_FCurFrameScale = 0;

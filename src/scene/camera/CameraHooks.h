@@ -10,6 +10,7 @@
 #include "platform/Math.h"
 
 namespace plaf {
+class Component;
 class GameObject;
 }
 
@@ -40,7 +41,8 @@ struct CameraHooks : plaf::HookGroupOf<CameraHooks> {
     // The animation-event commands: AudioManager::Play(name, UI), and the NPC animation task
     // with the event's parts.
     HOOK_SLOT(PlayUiSound, void(const std::string& name));
-    HOOK_SLOT(PlayNpcAnim, void(const std::vector<std::string>& parts));
+    // The object's LocatableController, as a component; default null.
+    HOOK_SLOT(LocatableControllerOf, plaf::Component*(plaf::GameObject& object));
     // UnitIcon2DManager's ShowForm(true).
     HOOK_SLOT(ShowUnitIcons, void());
 };

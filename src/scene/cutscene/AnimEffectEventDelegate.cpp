@@ -39,11 +39,7 @@ void SlowTime(plaf::Component*, const Parts& p) {
 }
 
 void PlayNpcAnim(plaf::Component*, const Parts& p) {
-    if (p.size() < 3) return;
-    char* end = nullptr;
-    const unsigned long id = std::strtoul(p[1].c_str(), &end, 10);
-    if (p[1].empty() || !end || *end != '\0' || id > 0xFFFFFFFFul) return;
-    RunHook(CameraHooks::Get().PlayNpcAnim, p);
+    if (AppGame* game = AppGame::Instance()) game->StartTask(game->EnumPlayAnim(p));
 }
 
 void Accept(plaf::Component*, const Parts&) {}

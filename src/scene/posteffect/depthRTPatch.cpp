@@ -1,0 +1,7 @@
+#include "scene/posteffect/depthRTPatch.h"
+
+#include "platform/Graphics.h"
+
+void depthRTPatch::OnRenderImage(plaf::RenderTexture* source, plaf::RenderTexture* destination) {
+    plaf::Graphics::Blit(source, destination);
+}
