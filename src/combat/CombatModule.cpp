@@ -17,6 +17,7 @@
 #include "combat/presentation/SpellExhibitionMgr.h"
 #include "combat/presentation/SpellEffectMgr.h"
 #include "combat/records/SpellPrototypeView.h"
+#include "combat/results/ResultWindows.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
 #include "hud/prompts/ExpPromptHooks.h"
@@ -72,6 +73,7 @@ void RegisterCastbar() {
 
 void Install() {
     RegisterCastbar();
+    ResultWindows::Install(gFills);
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);

@@ -7,10 +7,12 @@
 #include "control/MovementComponent.h"
 #include "control/PlayerControllerHooks.h"
 #include "control/SpellControlFills.h"
+#include "control/TutorialFills.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
+#include "hud/guides/TutorialComponent.h"
 #include "net/GameSession.h"
 #include "platform/HookSlot.h"
 #include "presentation/AudioManager.h"
@@ -57,7 +59,11 @@ void Install() {
                                 state.mFamaleSecondName, state.mSymbols}};
     });
     if (GameSession* session = GameSession::Instance())
-        session->onDisconnected = [](KConnection::CloseConnectionBy) { State().IsInWorld = false; };
+        session->onDisconnected = [](KConnection::CloseConnectionBy) {
+            // The local hero's connection dropped: any guide ends first.
+            if (TutorialComponent* tutorial = HeroController::Tutorial()) tutorial->EndHint();
+            State().IsInWorld = false;
+        };
     // The hero's movement: the granted speed and its sync number, the move vector cleared.
     gFills.Fill(HeroHooks::Get().MoveSpeedReal, [] { return MoveProver::Instance().MoveSpeedReal(); });
     gFills.Fill(SceneObjectHooks::Get().SpeedSyncInstance, [] { return MoveProver::Instance().SpeedSyncInst(); });
@@ -84,6 +90,8 @@ void Install() {
     gFills.Fill(hud.HeroGuid, [] { return Hero::Instance().Guid().value; });
     // The cast bar's and the spell timing's questions to the player control.
     SpellControlFills::Install(gFills);
+    // The guides of the hero controller.
+    TutorialFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

@@ -4,9 +4,17 @@
 #pragma once
 
 #include "control/PlayerController.h"
+#include "platform/ObjectRef.h"
+
+class TutorialComponent;
 
 class HeroController : public PlayerController {
 public:
+    // The guides, added to the controller's object when it configures its components.
+    plaf::Ref<TutorialComponent> m_TutorialComponent;
+    // The local hero's guides; null without a hero controller.
+    static TutorialComponent* Tutorial();
+
     // Binds the Hero singleton and lets it read the create block.
     void LoadFormPacket(NetBuffer& recvPacket) override;
     void ConfigComponent() override;

@@ -1,0 +1,52 @@
+#include "hud/guides/GuideClasses.h"
+
+#include "hud/guides/TutorialComponent.h"
+#include "hud/guides/tazo_ShowFunctionUnlock.h"
+#include "hud/guides/wupa_Guider.h"
+#include "hud/guides/zov_WeakGuide.h"
+#include "platform/ComponentFactory.h"
+#include "ui/UiClassFields.h"
+
+namespace HudGuides {
+
+void RegisterClasses() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    factory.Register<TutorialComponent>("TutorialComponent");
+    {
+        auto b = factory.Register<wupa_Guider>("wupa_Guider");
+        CodeShare::FormFields(b);
+    }
+    {
+        auto b = factory.Register<zov_WeakGuide>("zov_WeakGuide");
+        CodeShare::TableFormFields(b);
+        b.Field("m_gbContent", &zov_WeakGuide::m_gbContent)
+            .Field("m_ClickArea", &zov_WeakGuide::m_ClickArea)
+            .Field("m_sfxShowArea", &zov_WeakGuide::m_sfxShowArea)
+            .Field("m_gbClickAreaSfx", &zov_WeakGuide::m_gbClickAreaSfx)
+            .Field("m_bgPanel", &zov_WeakGuide::m_bgPanel)
+            .Field("m_gbClickObj", &zov_WeakGuide::m_gbClickObj)
+            .Field("m_gbTalkObj", &zov_WeakGuide::m_gbTalkObj)
+            .Field("m_gbArrowObj", &zov_WeakGuide::m_gbArrowObj)
+            .Field("m_TLContent", &zov_WeakGuide::m_TLContent)
+            .Field("m_TRContent", &zov_WeakGuide::m_TRContent)
+            .Field("m_BLContent", &zov_WeakGuide::m_BLContent)
+            .Field("m_BRContent", &zov_WeakGuide::m_BRContent)
+            .Field("m_LTContent", &zov_WeakGuide::m_LTContent)
+            .Field("m_LBContent", &zov_WeakGuide::m_LBContent)
+            .Field("m_RTContent", &zov_WeakGuide::m_RTContent)
+            .Field("m_RBContent", &zov_WeakGuide::m_RBContent);
+    }
+    {
+        auto b = factory.Register<tazo_ShowFunctionUnlock>("tazo_ShowFunctionUnlock");
+        CodeShare::AnimationFormFields(b);
+        b.Field("gbStartSfx", &tazo_ShowFunctionUnlock::gbStartSfx)
+            .Field("gbIdleSfx", &tazo_ShowFunctionUnlock::gbIdleSfx)
+            .Field("pContent", &tazo_ShowFunctionUnlock::pContent)
+            .Field("lblName", &tazo_ShowFunctionUnlock::lblName)
+            .Field("functionName", &tazo_ShowFunctionUnlock::functionName)
+            .Field("gbInfoRoot1", &tazo_ShowFunctionUnlock::gbInfoRoot1)
+            .Field("gbInfoRoot2", &tazo_ShowFunctionUnlock::gbInfoRoot2);
+    }
+}
+
+} // namespace HudGuides
