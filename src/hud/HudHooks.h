@@ -35,4 +35,6 @@ struct HudHooks : plaf::HookGroupOf<HudHooks> {
     HOOK_SLOT(SuspendAutoWay4Control, void());
     HOOK_SLOT(AwakeAutoWay4Control, void());
     HOOK_SLOT(EnableTouchInput, void(bool enable));
+    // The main view, when it exists, marked for redraw and put back on the active window layer.
+    HOOK_SLOT(RedrawMainView, void());
 };

@@ -85,6 +85,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"MessageManagerHooks.ShowServerChatMessage", "chat"},
     {"HudHooks.GetActivitySwitch", "activities"},
     {"HudHooks.AddChatCache", "chat"},
+    {"HudHooks.RedrawMainView", "main screen"},
     {"ChatPort.ChatFormExists", "chat"},
     {"ChatPort.SetChatFormLink", "chat"},
     {"ChatPort.FindLocalChatLine", "chat"},

@@ -1,13 +1,22 @@
 #include "hud/guides/GuideClasses.h"
 
 #include "hud/guides/TutorialComponent.h"
+#include "hud/guides/tazo_ShowFunction.h"
 #include "hud/guides/tazo_ShowFunctionUnlock.h"
+#include "hud/guides/wupa_ShowFunctionUnlock.h"
 #include "hud/guides/wupa_Guider.h"
 #include "hud/guides/zov_WeakGuide.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 
 namespace HudGuides {
+
+namespace {
+template <class T> void ShowFields(plaf::ComponentFactory::Builder<T>& b) {
+    CodeShare::AnimationFormFields(b);
+    b.Field("gbStartSfx", &T::gbStartSfx).Field("gbIdleSfx", &T::gbIdleSfx);
+}
+} // namespace
 
 void RegisterClasses() {
     auto& factory = plaf::ComponentFactory::Instance();
@@ -38,14 +47,37 @@ void RegisterClasses() {
     }
     {
         auto b = factory.Register<tazo_ShowFunctionUnlock>("tazo_ShowFunctionUnlock");
-        CodeShare::AnimationFormFields(b);
-        b.Field("gbStartSfx", &tazo_ShowFunctionUnlock::gbStartSfx)
-            .Field("gbIdleSfx", &tazo_ShowFunctionUnlock::gbIdleSfx)
-            .Field("pContent", &tazo_ShowFunctionUnlock::pContent)
+        ShowFields(b);
+        b.Field("pContent", &tazo_ShowFunctionUnlock::pContent)
             .Field("lblName", &tazo_ShowFunctionUnlock::lblName)
             .Field("functionName", &tazo_ShowFunctionUnlock::functionName)
             .Field("gbInfoRoot1", &tazo_ShowFunctionUnlock::gbInfoRoot1)
             .Field("gbInfoRoot2", &tazo_ShowFunctionUnlock::gbInfoRoot2);
+    }
+    {
+        auto b = factory.Register<tazo_ShowFunction>("tazo_ShowFunction");
+        ShowFields(b);
+        b.Field("functionlock", &tazo_ShowFunction::functionlock)
+            .Field("mUITexture", &tazo_ShowFunction::mUITexture)
+            .Field("functionName", &tazo_ShowFunction::functionName)
+            .Field("mUIModel", &tazo_ShowFunction::mUIModel)
+            .Field("m_label", &tazo_ShowFunction::m_label);
+    }
+    {
+        using W = wupa_ShowFunctionUnlock;
+        auto b = factory.Register<W>("wupa_ShowFunctionUnlock");
+        CodeShare::AnimationFormFields(b);
+        b.Field("UnLockIcon", &W::UnLockIcon)
+            .Field("ConfimBtn", &W::ConfimBtn)
+            .Field("FunctionName", &W::FunctionName)
+            .Field("FunctionDes", &W::FunctionDes)
+            .Field("hint", &W::hint)
+            .Field("m_VfxEffect", &W::m_VfxEffect)
+            .Field("m_btn", &W::m_btn)
+            .Field("m_leftEdge", &W::m_leftEdge)
+            .Field("m_rightEdge", &W::m_rightEdge)
+            .Field("m_leftCloud", &W::m_leftCloud)
+            .Field("m_rightCould", &W::m_rightCould);
     }
 }
 
