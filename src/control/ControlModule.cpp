@@ -17,6 +17,7 @@
 #include "platform/HookSlot.h"
 #include "presentation/AudioManager.h"
 #include "frontend/settings/GameSetting.h"
+#include "frontend/settings/PlayerSetting.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraHooks.h"
 #include "world/Hero.h"
@@ -88,6 +89,9 @@ void Install() {
         return hero.m_gang ? hero.m_gang->m_selfGangId() : 0u;
     });
     gFills.Fill(hud.HeroGuid, [] { return Hero::Instance().Guid().value; });
+    gFills.Fill(hud.ClearDeathMark, [] {
+        if (const std::shared_ptr<PlayerSetting> settings = PlayerSetting::mInstance()) settings->deathMark(false);
+    });
     // The cast bar's and the spell timing's questions to the player control.
     SpellControlFills::Install(gFills);
     // The guides of the hero controller.

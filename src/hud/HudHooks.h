@@ -37,4 +37,6 @@ struct HudHooks : plaf::HookGroupOf<HudHooks> {
     HOOK_SLOT(EnableTouchInput, void(bool enable));
     // The main view, when it exists, marked for redraw and put back on the active window layer.
     HOOK_SLOT(RedrawMainView, void());
+    // PlayerSetting::deathMark(false) of the character.
+    HOOK_SLOT(ClearDeathMark, void());
 };

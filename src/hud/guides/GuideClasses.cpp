@@ -1,5 +1,8 @@
 #include "hud/guides/GuideClasses.h"
 
+#include "hud/guides/AllSeeResultTip.h"
+#include "hud/guides/AwardWindowSprite.h"
+#include "hud/guides/PromotePanel.h"
 #include "hud/guides/TutorialComponent.h"
 #include "hud/guides/tazo_ShowFunction.h"
 #include "hud/guides/tazo_ShowFunctionUnlock.h"
@@ -21,6 +24,28 @@ template <class T> void ShowFields(plaf::ComponentFactory::Builder<T>& b) {
 void RegisterClasses() {
     auto& factory = plaf::ComponentFactory::Instance();
     factory.Register<TutorialComponent>("TutorialComponent");
+    {
+        auto b = factory.Register<AwardWindowSprite>("AwardWindowSprite");
+        CodeShare::FormFields(b);
+        b.Field("AwardGrid", &AwardWindowSprite::AwardGrid);
+    }
+    factory.Register<AllSeeResultTip>("AllSeeResultTip")
+        .Field("_killNum", &AllSeeResultTip::_killNum)
+        .Field("_killerName", &AllSeeResultTip::_killerName)
+        .Field("_killedName", &AllSeeResultTip::_killedName);
+    factory.Register<PromotePanel>("PromotePanel")
+        .Field("gbPromoteBtn", &PromotePanel::gbPromoteBtn)
+        .Field("gbRedPoint", &PromotePanel::gbRedPoint)
+        .Field("gbContent", &PromotePanel::gbContent)
+        .Field("gridMethodList", &PromotePanel::gridMethodList)
+        .Field("sprBg", &PromotePanel::sprBg);
+    {
+        auto b = factory.Register<yurk_PromoteItemSlot>("yurk_PromoteItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("sprIcon", &yurk_PromoteItemSlot::sprIcon)
+            .Field("lblName", &yurk_PromoteItemSlot::lblName)
+            .Field("gbRedDot", &yurk_PromoteItemSlot::gbRedDot);
+    }
     {
         auto b = factory.Register<wupa_Guider>("wupa_Guider");
         CodeShare::FormFields(b);
