@@ -3,12 +3,11 @@
 #include "control/HeroController.h"
 #include "control/MovementComponent.h"
 #include "control/MovementMessages.h"
-#include "world/Hero.h"
 
 namespace {
 
 MovementComponent* HeroMovement() {
-    HeroController* controller = Hero::Instance().Controller();
+    HeroController* controller = HeroController::Local();
     return controller ? controller->Movement() : nullptr;
 }
 

@@ -30,8 +30,14 @@ void HeroController::ConfigComponent() {
     m_TutorialComponent->EndHint();
 }
 
+HeroController* HeroController::Local() {
+    if (HeroController* controller = Hero::Instance().Controller()) return controller;
+    TutorialComponent* tutorial = TutorialComponent::Local();
+    return tutorial ? tutorial->GetGameObject()->GetComponent<HeroController>() : nullptr;
+}
+
 TutorialComponent* HeroController::Tutorial() {
-    HeroController* controller = Hero::Instance().Controller();
+    HeroController* controller = Local();
     return controller ? controller->m_TutorialComponent.Get() : nullptr;
 }
 

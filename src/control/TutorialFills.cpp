@@ -62,7 +62,7 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(hud.SuspendAutoWay4Control, [] { GameState::Instance().SuspendAutoWay4Control(); });
     fills.Fill(hud.AwakeAutoWay4Control, [] { GameState::Instance().AwakeAutoWay4Control(); });
     fills.Fill(hud.EnableTouchInput, [](bool enable) {
-        HeroController* controller = Hero::Instance().Controller();
+        HeroController* controller = HeroController::Local();
         if (TouchInput* touch = controller ? controller->GetTouchInput() : nullptr) touch->Enable(enable);
     });
 }
