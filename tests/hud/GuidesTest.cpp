@@ -66,6 +66,7 @@ protected:
             Trigger(24, 3, 8, 0, {1}, {31}),
             // the guides
             Trigger(30, 1, 2, 100), Trigger(31, 1, 3, 102), Trigger(32, 1, 4, 200, {}, {}, 1),
+            Trigger(33, 10, 101, 102, {5}, {0}),
         };
         for (uint32_t type : {0u, 4u, 5u, 6u, 7u, 8u, 11u, 12u}) triggers.push_back(Trigger(50 + type, type, 5, 0));
         morerows::LoadGenerated(
@@ -161,6 +162,17 @@ TEST_F(GuidesTest, AClickOnTheGuidedControlPassesItOnAndStartsTheNextStep) {
     EXPECT_EQ(OkButton().messages, std::vector<std::string>{"OnClick"});
     EXPECT_EQ(tutorial->mGuiderData.id, 101u) << "the next step started";
     EXPECT_FALSE(tutorial->IsInTutorial()) << "its control is missing: the guide ended";
+}
+
+TEST_F(GuidesTest, ACutsceneWindowGuideWaitsUntilTheWaitIsCancelled) {
+    ASSERT_TRUE(tutorial->TriggerTutorial(TTT::TTT_OPEN_FORM, 101, false));
+    EXPECT_TRUE(tutorial->mIsWaiting);
+    StepSeconds(3);
+    EXPECT_EQ(Guider(), nullptr) << "held while the wait is set";
+    tutorial->CancelWaitState();
+    Step(2);
+    ASSERT_NE(Guider(), nullptr) << "shown in the first frame after the wait ends";
+    EXPECT_EQ(Guider()->_TutorialPrototype.id, 102u);
 }
 
 TEST_F(GuidesTest, AWeakGuidePointsAtItsControlAndCountsOnlyShownTime) {
