@@ -20,6 +20,7 @@
 #include "combat/presentation/SpellEffectMgr.h"
 #include "combat/presentation/WarningSector.h"
 #include "combat/records/SpellPrototypeView.h"
+#include "combat/results/ResultWindows.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
 #include "hud/prompts/ExpPromptHooks.h"
@@ -85,6 +86,7 @@ void RegisterSpellPresentation() {
 void Install() {
     RegisterCastbar();
     RegisterSpellPresentation();
+    ResultWindows::Install(gFills);
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);

@@ -10,14 +10,17 @@
 #include "control/PlayerControllerHooks.h"
 #include "control/SpellControlFills.h"
 #include "control/TargetingFills.h"
+#include "control/TutorialFills.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
+#include "hud/guides/TutorialComponent.h"
 #include "net/GameSession.h"
 #include "platform/HookSlot.h"
 #include "presentation/AudioManager.h"
 #include "frontend/settings/GameSetting.h"
+#include "frontend/settings/PlayerSetting.h"
 #include "scene/camera/CameraController.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "platform/GameObject.h"
@@ -64,7 +67,11 @@ void Install() {
                                 state.mFamaleSecondName, state.mSymbols}};
     });
     if (GameSession* session = GameSession::Instance())
-        session->onDisconnected = [](KConnection::CloseConnectionBy) { State().IsInWorld = false; };
+        session->onDisconnected = [](KConnection::CloseConnectionBy) {
+            // The local hero's connection dropped: any guide ends first.
+            if (TutorialComponent* tutorial = HeroController::Tutorial()) tutorial->EndHint();
+            State().IsInWorld = false;
+        };
     // The hero's movement: the granted speed and its sync number, the move vector cleared.
     gFills.Fill(HeroHooks::Get().MoveSpeedReal, [] { return MoveProver::Instance().MoveSpeedReal(); });
     gFills.Fill(SceneObjectHooks::Get().SpeedSyncInstance, [] { return MoveProver::Instance().SpeedSyncInst(); });
@@ -89,6 +96,9 @@ void Install() {
         return hero.m_gang ? hero.m_gang->m_selfGangId() : 0u;
     });
     gFills.Fill(hud.HeroGuid, [] { return Hero::Instance().Guid().value; });
+    gFills.Fill(hud.ClearDeathMark, [] {
+        if (const std::shared_ptr<PlayerSetting> settings = PlayerSetting::mInstance()) settings->deathMark(false);
+    });
     // The cast bar's and the spell timing's questions to the player control.
     SpellControlFills::Install(gFills);
     // The UI script's joystick and in-world wait.
@@ -97,6 +107,8 @@ void Install() {
     AppearanceFills::Install(gFills);
     // The targets and the basic attack's follow-up strike.
     TargetingFills::Install(gFills);
+    // The guides of the hero controller.
+    TutorialFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

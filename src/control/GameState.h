@@ -134,6 +134,18 @@ public:
     uint32_t OperatingSelfRankVal = 0;
     void CleanOperatingCache();
 
+    // --- auto-way held by a forced guide (GameStateAutoWay.cpp) ---
+    // Stops the hero's running path move, keeping where it led, and sends the path stop.
+    void SuspendAutoWay4Control();
+    // Runs a suspended path move again and, when it runs, sends the path start.
+    void AwakeAutoWay4Control();
+    bool HasSuspendedAutoWay() const { return mSuspendedWay.has_value(); }
+
 private:
+    struct SuspendedWay {
+        plaf::Vector3 dest{};
+        float remainDistance = 0;
+    };
+    std::optional<SuspendedWay> mSuspendedWay;
     std::array<int32_t, kUseItemSlots> mUseItemDatas;
 };

@@ -10,13 +10,13 @@
 #include "data/DataManager.h"
 #include "data/rows/SystemRows.h"
 #include "hud/PromptBoxMgr.h"
-#include "hud/TutorialComponent.h"
+#include "control/HeroController.h"
+#include "hud/guides/TutorialComponent.h"
 #include "platform/Clock.h"
 
 namespace {
 constexpr uint32_t kTextChatIntervalLimit = 1052;
 constexpr uint32_t kSpeakTimeNear = 10011, kSpeakTimeTeam = 10016, kSpeakTimeGuild = 10012, kSpeakTimeWorld = 10010;
-constexpr int32_t kTriggerFunctionUnlock = 11;
 
 void PromptSecondsLeft(int64_t seconds) {
     std::string text = DataManager::GetText4UI(kTextChatIntervalLimit, {FormatArg(seconds)});
@@ -97,8 +97,9 @@ void GameState::OnPushUnlockFunctions(NetBuffer& recvPacket) {
     while (!recvPacket.IsReadableEmpty()) {
         uint32_t id = recvPacket.Read<uint32_t>();
         allUnlockFunctions.insert(id);
-        if (DBMgr::Instance().tblFunctionlock->GetEntry(id))
-            TutorialComponent::TriggerTutorial(kTriggerFunctionUnlock, static_cast<int32_t>(id), 0);
+        TutorialComponent* tutorial = HeroController::Tutorial();
+        if (tutorial && DBMgr::Instance().tblFunctionlock->GetEntry(id))
+            tutorial->TriggerTutorial(TutorialTrigger::TUTORIAL_TRIGGER_TYPE::TTT_FUNCTION_UNLOCK, id, false);
     }
 }
 

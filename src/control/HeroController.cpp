@@ -2,6 +2,7 @@
 
 #include "control/GameState.h"
 #include "control/TouchInput.h"
+#include "hud/guides/TutorialComponent.h"
 #include "platform/GameObject.h"
 #include "world/Hero.h"
 
@@ -26,6 +27,19 @@ void HeroController::ConfigComponent() {
     m_ObjSwimIdle->SetActive(false);
     m_ObjSwimRun->SetActive(false);
     m_TouchInput = std::make_unique<TouchInput>();
+    m_TutorialComponent = plaf::Ref<TutorialComponent>(GetGameObject()->AddComponent<TutorialComponent>());
+    m_TutorialComponent->EndHint();
+}
+
+HeroController* HeroController::Local() {
+    if (HeroController* controller = Hero::Instance().Controller()) return controller;
+    TutorialComponent* tutorial = TutorialComponent::Local();
+    return tutorial ? tutorial->GetGameObject()->GetComponent<HeroController>() : nullptr;
+}
+
+TutorialComponent* HeroController::Tutorial() {
+    HeroController* controller = Local();
+    return controller ? controller->m_TutorialComponent.Get() : nullptr;
 }
 
 void HeroController::OnDestroyed() {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "control/PlayerController.h"
+#include "platform/ObjectRef.h"
+
+class TutorialComponent;
 
 class SpellPrototype;
 
@@ -18,6 +21,14 @@ public:
         ObjGUID target;
         uint32_t serial = 0;
     };
+    // The guides, added to the controller's object when it configures its components.
+    plaf::Ref<TutorialComponent> m_TutorialComponent;
+    // The local hero's controller: the one bound to the Hero, else the one carrying the local
+    // guides (the controller is not always bound to the Hero yet); null without either.
+    static HeroController* Local();
+    // The local hero's guides; null without a hero controller.
+    static TutorialComponent* Tutorial();
+
     // Binds the Hero singleton and lets it read the create block.
     void LoadFormPacket(NetBuffer& recvPacket) override;
     void ConfigComponent() override;

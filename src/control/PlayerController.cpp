@@ -3,6 +3,7 @@
 #include "app/AppGame.h"
 #include "app/MPEventArgs.h"
 #include "control/GameState.h"
+#include "control/HeroController.h"
 #include "control/MovementComponent.h"
 #include "combat/model/SpellSync.h"
 #include "control/PlayerControllerHooks.h"
@@ -14,7 +15,7 @@
 #include "data/ObjectProperties.h"
 #include "data/rows/CreatureRows.h"
 #include "hud/PromptBoxMgr.h"
-#include "hud/TutorialComponent.h"
+#include "hud/guides/TutorialComponent.h"
 #include "net/GameSession.h"
 #include "update/DownLoadManager.h"
 #include "data/rows/GlobalValueId.h"
@@ -476,5 +477,7 @@ void PlayerController::OnLevelUp() {
             downloads->PopNetChoice();
     }
     if (GameSession* session = GameSession::Instance()) session->SendOperatingGetList(-1);
-    TutorialComponent::TriggerTutorial(1, level, false);
+    auto* hero = dynamic_cast<HeroController*>(this);
+    if (TutorialComponent* tutorial = hero ? hero->m_TutorialComponent.Get() : nullptr)
+        tutorial->TriggerTutorial(TutorialTrigger::TUTORIAL_TRIGGER_TYPE::TTT_LEVELUP, static_cast<uint32_t>(level), false);
 }

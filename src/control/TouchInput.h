@@ -14,10 +14,13 @@ public:
         ++resets;
     }
     void Destroy() { destroyed = true; }
+    // Switches the touch input on or off (the guides' input lock).
+    void Enable(bool enable) { enabled = enable; }
 
     plaf::Vector2 MouseMoveRegion{0.25f, 1.0f};
     bool m_bCanMove = false;  // a movement touch is active
     int updates = 0;
     int resets = 0;
     bool destroyed = false;
+    bool enabled = true;
 };

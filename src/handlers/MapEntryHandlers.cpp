@@ -8,9 +8,11 @@
 #include "app/MPEventManager.h"
 #include "app/SceneHooks.h"
 #include "control/GameState.h"
+#include "control/HeroController.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/rows/MapRows.h"
+#include "hud/guides/TutorialComponent.h"
 #include "platform/HookSlot.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -45,7 +47,11 @@ void MapEntryHandlers::HandlePlayerEnterMap(const SMsgPlayerEnterMap& msg) {
     MapState::NewInstance();
     MapState::Instance().SetNavPhysicsFlags(msg.navPhysicsFlags);
     MapState::Instance().SetFightStage(static_cast<ArenaFightStage>(msg.fightStage));
-    GameState::Instance().IsInWorld = true;
+    GameState& state = GameState::Instance();
+    // Entering a map again after having left one ends any guide.
+    if (!state.IsInWorld)
+        if (TutorialComponent* tutorial = HeroController::Tutorial()) tutorial->EndHint();
+    state.IsInWorld = true;
     Hero& hero = Hero::Instance();
     hero.SetGuid(msg.heroGuid);
     hero.OnNewInstance();

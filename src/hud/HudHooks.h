@@ -25,4 +25,18 @@ struct HudHooks : plaf::HookGroupOf<HudHooks> {
     HOOK_SLOT(GetActivitySwitch, bool(uint32_t activityType));  // ActivityMgr::GetActivitySwitch; default true
     // ChatCache::AddChatCache on a channel with a sender of that name.
     HOOK_SLOT(AddChatCache, void(int32_t channel, const std::string& senderName, const std::string& text));
+
+    // What the guides ask: the character's fired tutorial rows (PlayerSetting::HasTutorialTrigger,
+    // AddTutorialTrigger), the auto-way pause and resume (GameState::SuspendAutoWay4Control,
+    // AwakeAutoWay4Control) and the hero's touch input (TouchInput::Enable). Defaults: not
+    // fired, nothing done.
+    HOOK_SLOT(HasTutorialTrigger, bool(uint32_t triggerId));
+    HOOK_SLOT(AddTutorialTrigger, void(uint32_t triggerId));
+    HOOK_SLOT(SuspendAutoWay4Control, void());
+    HOOK_SLOT(AwakeAutoWay4Control, void());
+    HOOK_SLOT(EnableTouchInput, void(bool enable));
+    // The main view, when it exists, marked for redraw and put back on the active window layer.
+    HOOK_SLOT(RedrawMainView, void());
+    // PlayerSetting::deathMark(false) of the character.
+    HOOK_SLOT(ClearDeathMark, void());
 };

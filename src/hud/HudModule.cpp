@@ -7,7 +7,7 @@
 #include "hud/LoginPendingBox.h"
 #include "hud/PromptBoxMgr.h"
 #include "hud/WaitingBox.h"
-#include "hud/guides/tazo_ShowFunctionUnlock.h"
+#include "hud/guides/GuideClasses.h"
 #include "hud/notices/HornScrollForm.h"
 #include "hud/notices/InstantNotice.h"
 #include "hud/notices/ScrollingNewsForm.h"
@@ -60,18 +60,8 @@ void Install() {
                     PromptBoxMgr::PopPromptMsgBox(text, seconds, std::move(onFinished));
                 });
 
-    // The shows: the function-unlock window.
-    {
-        auto b = factory.Register<tazo_ShowFunctionUnlock>("tazo_ShowFunctionUnlock");
-        CodeShare::AnimationFormFields(b);
-        b.Field("gbStartSfx", &tazo_ShowFunctionUnlock::gbStartSfx)
-            .Field("gbIdleSfx", &tazo_ShowFunctionUnlock::gbIdleSfx)
-            .Field("pContent", &tazo_ShowFunctionUnlock::pContent)
-            .Field("lblName", &tazo_ShowFunctionUnlock::lblName)
-            .Field("functionName", &tazo_ShowFunctionUnlock::functionName)
-            .Field("gbInfoRoot1", &tazo_ShowFunctionUnlock::gbInfoRoot1)
-            .Field("gbInfoRoot2", &tazo_ShowFunctionUnlock::gbInfoRoot2);
-    }
+    // The guides and the shows: the tutorial component, the guide windows, the function shows.
+    HudGuides::RegisterClasses();
 
     // The notices: the instant lines and the news strip of the system messages, the horn strip.
     {

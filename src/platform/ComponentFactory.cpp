@@ -1,4 +1,5 @@
 #include "platform/ComponentFactory.h"
+#include "platform/Animator.h"
 #include "platform/CharacterController.h"
 #include "platform/NavMesh.h"
 
@@ -64,7 +65,10 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("materials", &ParticleSystem::materialNames)
         .Field("shaders", &ParticleSystem::shaderNames)
         .Field("sortingOrder", &ParticleSystem::sortingOrder)
-        .Field("renderQueue", &ParticleSystem::renderQueue);
+        .Field("renderQueue", &ParticleSystem::renderQueue)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake);
+    f.Register<Animator>("Animator").Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
     f.Register<MeshFilter>("MeshFilter");
     f.Register<MeshRenderer>("MeshRenderer")
         .Field("materials", &MeshRenderer::materialNames)

@@ -37,7 +37,35 @@ private:
     MaterialPropertyBlock mPropertyBlock;
 };
 
-// The particle renderer kind of the effects.
-class ParticleSystem : public Renderer {};
+// The particle renderer kind of the effects. Headless it emits nothing; it keeps whether it
+// plays, how often it was (re)started and whether it loops.
+class ParticleSystem : public Renderer {
+public:
+    bool loop = true;
+    bool playOnAwake = true;
+
+    // Starts emitting from the beginning (a running system starts over).
+    void Play() {
+        mPlaying = true;
+        ++mStarts;
+    }
+    void Stop() { mPlaying = false; }
+    // Stops and starts again from the beginning.
+    void Restart() {
+        Stop();
+        Play();
+    }
+    bool IsPlaying() const { return mPlaying; }
+    int Starts() const { return mStarts; }
+
+protected:
+    void OnEnabled() override {
+        if (playOnAwake) Play();
+    }
+
+private:
+    bool mPlaying = false;
+    int mStarts = 0;
+};
 
 } // namespace plaf

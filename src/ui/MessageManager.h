@@ -2,12 +2,17 @@
 // "MessageBox" of the main stack (a box already on top is refilled instead).
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <string>
 
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
 #include "ui/MessageBox.h"
 
 class NetBuffer;
+class UnitController;
+enum class BattleTipType : int32_t;
 
 class MessageManager {
 public:
@@ -47,7 +52,19 @@ public:
     void HandlerSetSystemMessage(int8_t channelType, uint32_t msgFlags, uint32_t msgId, const std::string& msg,
                                  NetBuffer* pck);
 
+    // The combat-tip window found (kind 505) or opened ("BattleTipForm") last.
+    plaf::Ref<CodeShare::Form> ht;
+    // One combat tip over a unit, through the combat-tip window (MessageBoxPops.cpp); nothing
+    // when the window can neither be found nor opened.
+    void PopBattleTip(UnitController& uc, BattleTipType type, const std::string& des, bool isCritial);
+    // One revive count-down marker, through "ReliveCDView" (kind 503); the same rule.
+    void PopReliveCD(const plaf::Vector3& vpos, int32_t cd, bool isworld, const std::string& txt);
+    // Opens the store's buy window "tazo_StoreBuyForm" with `arg` (a wupa_StoreBuyForm::BuyArg)
+    // as its first argument.
+    template <class BuyArg> void PopBuyForm(const BuyArg& arg) { PushBuyForm(std::any(arg)); }
+
 private:
+    void PushBuyForm(std::any arg);
     static MessageBox::MessageBoxArgPtr TwoButtonArgs(MessageBox::MessageBoxType type, const std::string& des,
                                                       const std::string& b1str, Response b1listener,
                                                       const std::string& b2str, Response b2listener,

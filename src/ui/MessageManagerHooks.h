@@ -8,6 +8,13 @@
 #include <string>
 
 #include "platform/HookSlot.h"
+#include "platform/Math.h"
+
+namespace CodeShare {
+class Form;
+}
+class UnitController;
+enum class BattleTipType : int32_t;
 
 struct MessageManagerHooks : plaf::HookGroupOf<MessageManagerHooks> {
     MessageManagerHooks() : HookGroupOf("MessageManagerHooks") {}
@@ -19,4 +26,10 @@ struct MessageManagerHooks : plaf::HookGroupOf<MessageManagerHooks> {
     HOOK_SLOT(PopPromptMsgBox, void(const std::string& text, float seconds, std::function<void()> onFinished));
     // ChatSocialHandler::ShowChatMessage(tServer, a sender with no name and the null id, text).
     HOOK_SLOT(ShowServerChatMessage, void(const std::string& text));
+    // BattleTipForm::AddTips(BattleTipsInfo(uc, type, des, isCritial)) on the window found or opened.
+    HOOK_SLOT(AddBattleTips, void(CodeShare::Form& form, UnitController& uc, BattleTipType type, const std::string& des,
+                                  bool isCritial));
+    // ReliveCDView::AddTip(vpos, cd, isworld, 0, txt) on the window found or opened.
+    HOOK_SLOT(AddReliveTip,
+              void(CodeShare::Form& form, const plaf::Vector3& vpos, int32_t cd, bool isworld, const std::string& txt));
 };

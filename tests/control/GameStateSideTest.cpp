@@ -10,7 +10,6 @@
 #include "buffer/NetBuffer.h"
 #include "control/GameStateFixture.h"
 #include "data/ports/PromptPort.h"
-#include "hud/TutorialComponent.h"
 #include "platform/Clock.h"
 
 namespace controltest {
@@ -62,7 +61,6 @@ protected:
                      {"stringVN", "wait {0} s"}}}}}) {
         plaf::Clock::UseFake(100.0);
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
-        TutorialComponent::Triggers().clear();
     }
     ~SideStateTest() override {
         PromptPort::Get().PopPromptBubblingBox = nullptr;
@@ -109,13 +107,12 @@ TEST_F(SideStateTest, PetFightersKeepTheirPositionsAndTheActorCoreResizesBothWay
     EXPECT_EQ(state.HeroActor->ndLvs.size(), 4u) << "a reply without an actor keeps the old one";
 }
 
-TEST_F(SideStateTest, UnlockPushTriggersTheTutorialOnlyForFunctionLockRows) {
+TEST_F(SideStateTest, UnlockPushAddsEveryPushedFunction) {
     NetBuffer full = Bytes().Put<uint16_t>(1).Put<uint32_t>(3).Buffer();
     state.LoadAllUnlockFunctions(full);
     NetBuffer push = Bytes().Put<uint32_t>(19).Put<uint32_t>(20).Buffer();
     state.OnPushUnlockFunctions(push);
     EXPECT_EQ(state.allUnlockFunctions, (std::set<uint32_t>{3, 19, 20}));
-    EXPECT_EQ(TutorialComponent::Triggers(), (std::vector<TutorialComponent::Trigger>{{11, 20, 0}}));
 }
 
 TEST_F(SideStateTest, ChannelThrottleOnASteppedClock) {

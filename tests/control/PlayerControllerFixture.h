@@ -88,6 +88,10 @@ protected:
         layouts.push_back("creatures.layout");
         layouts.push_back("mounts.layout");
         tables.push_back({"GlobalValue", {{{"Id", 99}, {"u32Vals", {kSwimMap, 12}}}}});
+        tables.push_back({"tutorial_trigger", {{{"id", kLevelGuideRow}, {"tutorialType", 0}, {"triggerType", 1},
+                                                {"triggerValue", 21}, {"tutorialId", 0}, {"active", 1},
+                                                {"viceTriggerType", nlohmann::json::array()},
+                                                {"viceTriggervalue", nlohmann::json::array()}}}});
         tables.push_back({"HeroCreateInfo", {{{"Career", 1}, {"walkSpeed", 2.0}, {"runSpeed", 6.0}, {"Controlled", kControlledSound}},
                                              {{"Career", 2}, {"walkSpeed", 3.0}, {"runSpeed", 7.0}, {"Controlled", 0}}}});
         tables.push_back({"ResourceSound", {{{"Id", kControlledSound}, {"strFile", "voice_controlled"}}}});
@@ -98,6 +102,7 @@ protected:
     static constexpr uint32_t kSwimMap = 11;
     static constexpr uint32_t kControlledSound = 70;
     static constexpr uint32_t kMount = 5;
+    static constexpr uint32_t kLevelGuideRow = 900;
 };
 
 } // namespace playertest

@@ -4,7 +4,7 @@
 #include "control/PlayerControllerFixture.h"
 #include "presentation/FashionComponet.h"
 #include "hud/PromptBoxMgr.h"
-#include "hud/TutorialComponent.h"
+#include "hud/HudHooks.h"
 #include "world/HealthComponent.h"
 
 namespace playertest {
@@ -210,7 +210,13 @@ TEST_F(PlayerControllerTest, AHigherHeroLevelCelebratesOnceAndEveryLevelUpdateRu
     const uint32_t levelCell = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL);
     Hero& data = Hero::Instance();
     PromptBoxMgr::TextBubblingQueue().clear();
-    TutorialComponent::Triggers().clear();
+    // The level-up guide row of level 21: every level update walks the rows, it fires once.
+    std::vector<uint32_t> looked, fired;
+    HudHooks::Get().HasTutorialTrigger = [&](uint32_t id) {
+        looked.push_back(id);
+        return std::find(fired.begin(), fired.end(), id) != fired.end();
+    };
+    HudHooks::Get().AddTutorialTrigger = [&](uint32_t id) { fired.push_back(id); };
     const auto levelUp = [&](int32_t level) {
         data.SetS32Value(levelCell, level);
         hero->myOnAttrDataChanged(levelCell);
@@ -223,8 +229,10 @@ TEST_F(PlayerControllerTest, AHigherHeroLevelCelebratesOnceAndEveryLevelUpdateRu
     EXPECT_EQ(EffectsOn(*hero), std::vector<std::string>{"sfx_levelup"});
     const auto& sounds = AudioManager::Instance().Plays();
     EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& p) { return p.first == "voice_audio389"; }), 1);
-    ASSERT_EQ(TutorialComponent::Triggers().size(), 3u);  // every level update of the hero
-    EXPECT_EQ(TutorialComponent::Triggers().back(), (TutorialComponent::Trigger{1, 21, 0}));
+    EXPECT_EQ(looked.size(), 3u) << "every level update of the hero";
+    EXPECT_EQ(fired, std::vector<uint32_t>{kLevelGuideRow});
+    HudHooks::Get().HasTutorialTrigger = nullptr;
+    HudHooks::Get().AddTutorialTrigger = nullptr;
 }
 
 } // namespace

@@ -40,6 +40,7 @@ void Tweener::ApplyFactor() {
     float f = mFactor;
     if (method == Method::EaseIn) f = f * f;
     else if (method == Method::EaseOut) f = 1 - (1 - f) * (1 - f);
+    else if (method == Method::EaseInOut) f = f * f * (3 - 2 * f);
     Apply(f);
 }
 

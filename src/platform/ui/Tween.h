@@ -1,5 +1,5 @@
 // Tweens: a value animated from `from` to `to` over `duration` seconds of real time, along
-// a curve (linear, ease-in or ease-out).
+// a curve (linear, ease-in, ease-out or ease-in-out).
 #pragma once
 
 #include <functional>
@@ -14,7 +14,7 @@ namespace plaf {
 class Tweener : public Component {
 public:
     enum class Style { Once = 0, Loop = 1, PingPong = 2 };
-    enum class Method { Linear = 0, EaseIn = 1, EaseOut = 2 };
+    enum class Method { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3 };
 
     float duration = 1;
     // Factor on the real time step; it may change while the tween runs.
