@@ -5,6 +5,8 @@
 #include "control/HeroController.h"
 #include "control/MoveProver.h"
 #include "control/MovementComponent.h"
+#include "control/input/Joystick.h"
+#include "control/input/TouchInputHooks.h"
 #include "control/PlayerControllerHooks.h"
 #include "control/SpellControlFills.h"
 #include "data/ports/GameStatePort.h"
@@ -12,11 +14,13 @@
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
+#include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
 #include "presentation/AudioManager.h"
 #include "frontend/settings/GameSetting.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraHooks.h"
+#include "ui/UiClassFields.h"
 #include "world/Hero.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroHooks.h"
@@ -89,6 +93,10 @@ void Install() {
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
     ControllerClasses::Register(12, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
     ControllerClasses::RegisterHero(ControllerClassOf<HeroController>("HeroController"));
+    // The touch input's on-screen stick.
+    auto joystick = plaf::ComponentFactory::Instance().Register<Joystick>("Joystick");
+    CodeShare::TableFormFields(joystick);
+    joystick.Field("guiBk", &Joystick::guiBk).Field("gui", &Joystick::gui);
     // The follow camera: the hero controller's object, the remembered zoom, the arrival point,
     // the saved 3D-camera setting; the head plates read the camera through it.
     CameraHooks& camera = CameraHooks::Get();
@@ -119,6 +127,6 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&PlayerControllerHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&PlayerControllerHooks::Get(), &TouchInputHooks::Get()}; }
 
 } // namespace ControlModule

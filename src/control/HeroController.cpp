@@ -1,9 +1,20 @@
 #include "control/HeroController.h"
 
 #include "control/GameState.h"
+#include "control/MovementMessages.h"
 #include "control/TouchInput.h"
+#include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "scene/camera/CameraController.h"
+#include "world/AnimationComponent.h"
 #include "world/Hero.h"
+
+namespace {
+
+// The map type on which the client announces story mode.
+constexpr uint32_t kStoryMapType = 2;
+
+} // namespace
 
 void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     Hero& hero = Hero::Instance();
@@ -13,18 +24,52 @@ void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     CheckDeadRevive();
 }
 
+void HeroController::OnFirstFrame() {
+    PlayerController::OnFirstFrame();
+    mMoveFinishedId =
+        Hero::Instance().GetPathMoveComponent().OnMoveFinished.Add([this](bool isFinished) { OnFinishedMove(isFinished); });
+}
+
+void HeroController::OnDestroyed() {
+    PlayerController::OnDestroyed();
+    if (mMoveFinishedId != 0) Hero::Instance().GetPathMoveComponent().OnMoveFinished.Remove(mMoveFinishedId);
+    mMoveFinishedId = 0;
+}
+
 void HeroController::ConfigComponent() {
     PlayerController::ConfigComponent();
-    if (mFirstEnterDone || !player()) return;
-    mFirstEnterDone = true;
-    player()->AddAttrEventHandlerOfObj(this, [this](uint32_t attrId) { myOnAttrDataChanged(attrId); });
-    plaf::GameObject* inWater = plaf::GameObject::Create("InWaterMain", GetGameObject());
-    m_ObjInWaterMain = plaf::Ref<plaf::GameObject>(inWater);
-    m_ObjSwimIdle = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimIdle", inWater));
-    m_ObjSwimRun = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimRun", inWater));
-    m_ObjSwimIdle->SetActive(false);
-    m_ObjSwimRun->SetActive(false);
-    m_TouchInput = std::make_unique<TouchInput>();
+    if (!player()) return;
+    if (IsFirstEnterPlayer) {
+        IsFirstEnterPlayer = false;
+        player()->AddAttrEventHandlerOfObj(this, [this](uint32_t attrId) { myOnAttrDataChanged(attrId); });
+        plaf::GameObject* inWater = plaf::GameObject::Create("InWaterMain", GetGameObject());
+        m_ObjInWaterMain = plaf::Ref<plaf::GameObject>(inWater);
+        m_ObjSwimIdle = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimIdle", inWater));
+        m_ObjSwimRun = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimRun", inWater));
+        m_ObjSwimIdle->SetActive(false);
+        m_ObjSwimRun->SetActive(false);
+        m_TouchInput = std::make_unique<TouchInput>();
+        m_TouchInput->processGO = plaf::Ref<plaf::GameObject>(GetGameObject());
+        m_TouchInput->MouseMoveRegion = {0.25f, 0.5f};
+        m_TouchInput->isShowJoy = true;
+        m_TouchInput->Init();
+    } else {
+        m_bIsPressedCastSpellToChoosedTarget = false;
+        m_nPressedCastSpellId = 0;
+        m_ChoosedTargetId = ObjGUID::ObjGUID_NULL;
+        if (AnimationComponent* animation = GetAnimationComponent()) animation->EnterState(STATE_ID::ACTION_STATE_IDLE);
+    }
+    if (CameraController* camera = CameraController::Instance) {
+        camera->SetFollowTarget(GetGameObject());
+        camera->SetType(CameraCtrlType::Camera_Follow);
+    }
+    if (GameState::Instance().TID() == kStoryMapType) SendStartStoryMode();
+}
+
+void HeroController::OnFinishedMove(bool isFinished) {
+    PlayerController::OnFinishedMove(isFinished);
+    SendHeroMovePathStop(false);
+    TryTeleportInstanceByCoachman();
 }
 
 void HeroController::OnFrame() {

@@ -72,7 +72,7 @@ TEST_F(MovementHandlersTest, StopPlacesAtTheSecondPositionAndTheHeroIsIgnored) {
         Run(m);
     }
     EXPECT_EQ(other->PositionReal(), (Vector3{5, 0, 7}));
-    EXPECT_EQ(other->RemotePlayer()->calls.back(), "NetEndMove");
+    EXPECT_FALSE(other->RemotePlayer()->IsInSmooth());
     EXPECT_EQ(hero->PositionReal(), (Vector3{1, 0, 1}));
 }
 
