@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/AppGame.h"
 #include "app/MathUtils.h"
@@ -44,9 +45,10 @@ PathMoveComponent::PathBlock PathMoveComponent::ReadPathBlock(NetBuffer& packet)
     packet.Read(block.movePathCount);
     const auto n = packet.Read<uint32_t>();
     // The count never sizes anything before its points are known to be there.
-    if (static_cast<uint64_t>(n) * kVector3Bytes > static_cast<uint64_t>(packet.ReadableSize()))
-        throw PathBlockError("path block: " + std::to_string(n) + " points, but only " +
-                             std::to_string(packet.ReadableSize()) + " bytes left");
+    const uint64_t bytes = static_cast<uint64_t>(n) * kVector3Bytes;
+    if (bytes > static_cast<uint64_t>(packet.ReadableSize()))
+        throw NetBufferOutOfRange(packet.GetPosition(), packet.GetWritePosition(),
+                                  static_cast<int>(std::min<uint64_t>(bytes, INT32_MAX)));
     block.points.reserve(n);
     for (uint32_t i = 0; i < n; ++i) block.points.push_back(packet.Read<plaf::Vector3>());
     return block;

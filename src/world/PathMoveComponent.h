@@ -11,8 +11,8 @@
 //   turn block:        Vector3 tgtDir
 //   unit create part:  bool isMoving, [unit move block], bool isTurning, [turn block]
 //   player path block: Vector3 tgtPos, f32 keepDist, u32 movePathCount, u32 n, n x Vector3
-// A block whose points would run past the bytes left throws PathBlockError before anything
-// of the walk changes.
+// A block whose points would run past the bytes left throws NetBufferOutOfRange, and a sync
+// index outside the points held PathBlockError, before anything of the walk changes.
 #pragma once
 
 #include <cstdint>

@@ -122,14 +122,14 @@ TEST(PathMoveBlocks, BadCountsFailAndLeaveTheWalk) {
     cut.Write(uint32_t{0});
     cut.Write(uint32_t{1000});
     cut.Write(Vector3{7, 0, 7});
-    EXPECT_THROW(mover.ReadFromCreateUpdateMovePacket(cut), PathBlockError);
+    EXPECT_THROW(mover.ReadFromCreateUpdateMovePacket(cut), NetBufferOutOfRange);
     NetBuffer cutPlayer;
     cutPlayer.Write(Vector3{7, 0, 7});
     cutPlayer.Write(2.0f);
     cutPlayer.Write(uint32_t{0});
     cutPlayer.Write(uint32_t{1000});
     cutPlayer.Write(Vector3{7, 0, 7});
-    EXPECT_THROW(mover.StartMoveFromNavPath4Player(cutPlayer), PathBlockError);
+    EXPECT_THROW(mover.StartMoveFromNavPath4Player(cutPlayer), NetBufferOutOfRange);
     EXPECT_THROW(mover.SyncMove4Net({1, 0, 0}, {1, 0, 0}, 7), PathBlockError);
 
     EXPECT_TRUE(mover.IsMoving());
