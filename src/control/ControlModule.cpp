@@ -1,6 +1,7 @@
 #include "control/ControlModule.h"
 
 #include "app/SceneHooks.h"
+#include "control/AutoPlayerController.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MoveProver.h"

@@ -34,6 +34,3 @@ protected:
 private:
     int mMoveFinishedId = 0;
 };
-
-// The controller of the server's automatic players: a player controller.
-class AutoPlayerController : public PlayerController {};
