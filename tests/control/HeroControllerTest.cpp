@@ -3,7 +3,18 @@
 // controller (its data object and its grounded placement).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "control/AutoPlayerController.h"
+#include "control/ControlModule.h"
+#include "control/input/Joystick.h"
+#include "fixtures/RunGenerator.h"
+#include "platform/AtomicFile.h"
+#include "platform/Bundle.h"
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UiRegistration.h"
+#include "ui/FormManager.h"
 #include "control/PlayerControllerFixture.h"
 #include "control/TouchInput.h"
 #include "platform/Camera.h"
@@ -80,4 +91,40 @@ TEST_F(HeroControllerTest, EscrowPlayerIsAnAutoPlayerPlacedOnTheGround) {
     plaf::Physics::AddPlane({0, 2, 0}, {0, 1, 0}, plaf::LayerMask::NameToLayer("Default"));
     escrow->SetPosition({3, 5, 3}, true);
     EXPECT_EQ(escrow->PositionReal(), (Vector3{3, 2, 3}));
+}
+
+// The stick from the gui fixture's "Joystick" template, placed under the window root.
+TEST_F(HeroControllerTest, TouchInputInitMakesTheJoystickWindow) {
+    plaf::RegisterUiComponents(plaf::ComponentFactory::Instance());
+    ControlModule::Install();
+    const std::string out = ::testing::TempDir() + "touch_gui_" +
+                            std::to_string(plaf::GameObject::Create("id")->GetInstanceID()) + ".plaf3d";
+    fixturegen::RunGenerator("gen_bundle.py", "gui", out, nlohmann::json::object());
+    std::string error;
+    auto bytes = plaf::ReadWholeFile(out, error);
+    ASSERT_TRUE(bytes) << error;
+    std::shared_ptr<plaf::AssetBundle> gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+    ASSERT_TRUE(gui && gui->Contains("Joystick"));
+    CodeShare::FormManager::SetTemplateSource([gui](const std::string& name) -> CodeShare::FormTemplate {
+        if (!gui->Contains(name)) return {};
+        return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
+    });
+    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
+    uiRoot->AddComponent<plaf::UiRoot>();
+    uiRoot->AddComponent<CodeShare::FormManager>();
+    CodeShare::FormManager::Instance()->Init();
+
+    TouchInput input;
+    input.isShowJoy = true;
+    input.Init();
+    Joystick* stick = input.GetJoystick();
+    ASSERT_NE(stick, nullptr);
+    plaf::GameObject* window = stick->GetGameObject();
+    EXPECT_EQ(window->Name(), "Joystick");
+    EXPECT_EQ(window->Parent(), CodeShare::FormManager::Instance()->QueryRoot());
+    EXPECT_EQ(window->GetTransform().LocalPosition(), (Vector3{-698, -257, 0}));
+    EXPECT_FLOAT_EQ(stick->Radius(), 80.0f);
+    input.Destroy();
+    CodeShare::FormManager::SetTemplateSource(nullptr);
+    ControlModule::Uninstall();
 }
