@@ -1,10 +1,15 @@
 #include "control/HeroController.h"
 
+#include "app/AppGame.h"
+#include "app/MPETypes.h"
 #include "control/GameState.h"
 #include "control/MovementMessages.h"
 #include "control/TouchInput.h"
 #include "net/GameSession.h"
+#include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "resources/ResourceManager.h"
 #include "scene/camera/CameraController.h"
 #include "world/AnimationComponent.h"
 #include "world/Hero.h"
@@ -13,6 +18,7 @@ namespace {
 
 // The map type on which the client announces story mode.
 constexpr uint32_t kStoryMapType = 2;
+constexpr const char* kAutoRing = "BuiltIn/Player/sfx_choosed_ring";
 
 } // namespace
 
@@ -70,6 +76,49 @@ void HeroController::OnFinishedMove(bool isFinished) {
     PlayerController::OnFinishedMove(isFinished);
     SendHeroMovePathStop(false);
     TryTeleportInstanceByCoachman();
+}
+
+void HeroController::OnMPEventHandler(const MPEventArgs& args) {
+    PlayerController::OnMPEventHandler(args);
+    if (args.Type == MPETypes::EVENT_XUNLUEND) Hero::Instance().GetPathMoveComponent().SetMovementObjActive(false);
+}
+
+bool HeroController::CanAttack(LocatableController* target) {
+    return target && Hero::Instance().CanAttack(target->GetLocatable<Locatable>());
+}
+
+bool HeroController::IsOutOfControl() const { return Hero::Instance().IsOutOfControl(); }
+
+void HeroController::ShowAutoEffect(bool show) {
+    if (!m_AutoRingObj.Get()) {
+        ResourceManager* resources = ResourceManager::Instance();
+        auto ring = resources ? std::dynamic_pointer_cast<plaf::Prefab>(
+                                    resources->GetBuiltIn(kAutoRing, plaf::AssetKind::Template))
+                              : nullptr;
+        if (!ring) {
+            plaf::Log::Warning(std::string("no built-in ") + kAutoRing);
+            return;
+        }
+        AppGame* game = AppGame::Instance();
+        m_AutoRingObj = plaf::Ref<plaf::GameObject>(ring->Instantiate({}, {}, game ? game->_UnitRoot : nullptr));
+        PlaceAutoRing();
+        m_AutoRingObj->SetActive(false);
+    }
+    if (!show) {
+        m_AutoRingObj->SetActive(false);
+        return;
+    }
+    PlaceAutoRing();
+    m_AutoRingObj->SetActive(true);
+}
+
+void HeroController::PlaceAutoRing() {
+    plaf::GameObject* ring = m_AutoRingObj.Get();
+    if (!ring) return;
+    plaf::Transform& t = ring->GetTransform();
+    t.SetLocalPosition(PositionReal());
+    if (plaf::GameObject* mesh = m_MeshObject.Get()) t.SetLocalRotation(mesh->GetTransform().Rotation());
+    t.SetLocalScale({10, 0, 10});
 }
 
 void HeroController::OnFrame() {

@@ -22,6 +22,15 @@ public:
     void OnFinishedMove(bool isFinished) override;
     // The coachman teleport after a walk (built with the hero's move-to actions).
     void TryTeleportInstanceByCoachman() { ++coachmanChecks; }
+    // The base handling, then EVENT_XUNLUEND hides the hero's walk end marker.
+    void OnMPEventHandler(const MPEventArgs& args) override;
+    // Hero::CanAttack on the target's data object.
+    bool CanAttack(LocatableController* target) override;
+    bool IsOutOfControl() const;
+    // The auto-play ring under the hero ("BuiltIn/Player/sfx_choosed_ring", flattened to
+    // scale (10, 0, 10)), made on first use.
+    void ShowAutoEffect(bool show);
+    plaf::GameObject* AutoRing() const { return m_AutoRingObj.Get(); }
 
     bool IsFirstEnterPlayer = true;
     int coachmanChecks = 0;
@@ -32,5 +41,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void PlaceAutoRing();
+
     int mMoveFinishedId = 0;
+    plaf::Ref<plaf::GameObject> m_AutoRingObj;
 };
