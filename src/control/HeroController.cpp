@@ -47,6 +47,7 @@ void HeroController::ConfigComponent() {
     if (!player()) return;
     if (IsFirstEnterPlayer) {
         IsFirstEnterPlayer = false;
+        Hero::Instance().SendGetFirstEnterPack();
         player()->AddAttrEventHandlerOfObj(this, [this](uint32_t attrId) { myOnAttrDataChanged(attrId); });
         plaf::GameObject* inWater = plaf::GameObject::Create("InWaterMain", GetGameObject());
         m_ObjInWaterMain = plaf::Ref<plaf::GameObject>(inWater);
@@ -59,6 +60,7 @@ void HeroController::ConfigComponent() {
         m_TouchInput->MouseMoveRegion = {0.25f, 0.5f};
         m_TouchInput->isShowJoy = true;
         m_TouchInput->Init();
+        m_lastLevel = Hero::Instance().Level();
     } else {
         m_bIsPressedCastSpellToChoosedTarget = false;
         m_nPressedCastSpellId = 0;
