@@ -3,12 +3,18 @@
 // controller (its data object and its grounded placement).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "control/AutoPlayerController.h"
 #include "control/ControlModule.h"
 #include "control/input/Joystick.h"
 #include "fixtures/RunGenerator.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
 #include "platform/ComponentFactory.h"
@@ -127,4 +133,39 @@ TEST_F(HeroControllerTest, TouchInputInitMakesTheJoystickWindow) {
     input.Destroy();
     CodeShare::FormManager::SetTemplateSource(nullptr);
     ControlModule::Uninstall();
+}
+
+// Against the scripted server: the first create's first-entry requests, then a later create
+// on a story map sends only 314, and the end of a walk sends 37 with false.
+TEST_F(HeroControllerTest, CreatesAndWalkEndAgainstThePeer) {
+    nettest::ScriptedPeer peer(nettest::ReadPeerScript("hero_creates.json"));
+    GameSession session;
+    session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
+    int connects = 0;
+    bus.AddEventHandlerOfObj(&connects, MPETypes::OnConnected, [&](const MPEventArgs&) { ++connects; });
+    session.ConnectServer("127.0.0.1", peer.Port());
+    const auto wait = [&](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            session.Update();
+            Step(0);
+        }
+        return done();
+    };
+    ASSERT_TRUE(wait([&] { return connects == 1; })) << peer.Output();
+
+    HeroController* hero = SpawnHero();  // a map of type 0: no story mode
+    ASSERT_TRUE(hero);
+    Step();
+    GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(2, 7, 1);
+    NetBuffer again = worldtest::Packet(herotest::HeroBlock());
+    app->SpawnGameObject(kHero, again);
+    GameState::Instance().InstanceGuid = InstGUID{};
+    Hero::Instance().GetPathMoveComponent().StartMoveFromNavPath4Hero({}, {}, 0);
+    Hero::Instance().GetPathMoveComponent().UpdateMove(0.1f);
+
+    session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    bus.RemoveAllMPEventHandlerOfObj(&connects);
 }
