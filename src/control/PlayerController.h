@@ -122,6 +122,15 @@ public:
     void ShapeShiftBegin(uint32_t modelid, bool onlyself) override;
     void ShapeShiftEnd(uint32_t modelid) override;
 
+    // --- movement locks (PlayerMoveLocks.cpp) ---
+    // Zeroes the movement's move distance and locks movement for `time` seconds (the routine
+    // "ResetPreventMove"); a new lock restarts the routine, so the latest lock holds its full
+    // time. PreventDir is the same for the direction ("ResetPreventDir").
+    void PreventMove(float time);
+    void PreventDir(float time);
+    bool m_bPreventMove = false;
+    bool m_bPreventDir = false;
+
     // --- appearance slots (empty here) ---
     virtual void ReloadPrototype() {}
     virtual void ResetAppearce() {}

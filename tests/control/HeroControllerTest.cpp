@@ -169,3 +169,20 @@ TEST_F(HeroControllerTest, CreatesAndWalkEndAgainstThePeer) {
     EXPECT_TRUE(peer.Finish()) << peer.Output();
     bus.RemoveAllMPEventHandlerOfObj(&connects);
 }
+
+// Overlapping locks: the later one holds its full time.
+TEST_F(HeroControllerTest, ALaterMovementLockHoldsItsFullTime) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    for (bool dir : {false, true}) {
+        auto lock = [&](float t) { dir ? hero->PreventDir(t) : hero->PreventMove(t); };
+        const bool& flag = dir ? hero->m_bPreventDir : hero->m_bPreventMove;
+        lock(1.0f);
+        Step(0.5);
+        lock(1.0f);
+        Step(0.7);  // the first lock's time is over
+        EXPECT_TRUE(flag) << dir;
+        Step(0.4);
+        EXPECT_FALSE(flag) << dir;
+    }
+}
