@@ -173,6 +173,25 @@ TEST(PathMoveWalk, TurnsUseFrameTime) {
     EXPECT_FALSE(mover.IsTurning());
 }
 
+TEST(PathMoveWalk, AFacePointIsKeptAndSegmentsAreNotTurnedTo) {
+    WalkingUnit unit;
+    unit.SetNetDirection({1, 0, 0});
+    PathMoveComponent& mover = unit.GetPathMoveComponent();
+    NetBuffer b;
+    WriteMoveBlock(b, {0, 0, -10}, {0, 0, 4}, 0, 0, {{0, 0, 4}});
+    mover.ReadFromCreateUpdateMovePacket(b);
+    mover.StartMove4Net({}, {1, 0, 0});  // starts the turn toward the face point
+    while (mover.IsTurning()) mover.UpdateTurn(0.1f);
+    int steps = 0;
+    mover.OnPartMove.Add([&](const Vector3&, const Vector3& dir, float) {
+        ++steps;
+        EXPECT_NEAR(dir.z, -1.0f, 1e-5);  // always toward (0, 0, -10)
+    });
+    mover.UpdateMove(0.4f);
+    EXPECT_NEAR(unit.GetNetPosition().z, 2.0f, 1e-5);  // no time went into turning
+    EXPECT_GE(steps, 1);
+}
+
 TEST(PathMoveWalk, SubPathTraverserIsAskedOncePerSegment) {
     WalkingUnit unit;
     unit.SetNetDirection({1, 0, 0});
