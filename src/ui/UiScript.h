@@ -1,6 +1,8 @@
 // Replays a UI script against the open windows, one command a line ("#" starts a comment):
 //   click PATH [X Y] | press PATH SECONDS | drag PATH DX DY | type PATH "TEXT" | wait SECONDS
-//   wait-window NAME [SECONDS] | expect PATH "TEXT" | open NAME | dump
+//   wait-window NAME [SECONDS] | expect PATH "TEXT" | open NAME | dump | tap X Y | pinch DX
+// "tap X Y" is a device touch at screen pixel X, Y, down one frame and up the next; "pinch DX"
+// spreads two fingers (DX pixels in all; negative closes them) on the right of the screen.
 // "click PATH X Y" touches the point X, Y (in the object's own units) from its position;
 // "open" pushes the window of that template onto the main stack.
 // A PATH is "<window or root object>/<child>/..."; windows are searched on the main, hint
@@ -9,6 +11,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/Input.h"
 
 namespace plaf {
 class GameObject;
@@ -44,6 +49,8 @@ public:
 private:
     void RunLine(const std::string& line);
     void Wait(double seconds);
+    // Each entry is one frame's device touches; none are left afterwards.
+    void Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames);
     Clock mClock;
     std::string mError;
 };
