@@ -31,7 +31,11 @@ void TouchInput::Init() {
             m_UICamera = plaf::Ref<plaf::Camera>(object->GetComponent<plaf::Camera>());
     if (!isShowJoy) return;
     CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
-    plaf::GameObject* copy = forms ? CodeShare::CopyTemplate(CodeShare::FormManager::LoadTemplate("Joystick")) : nullptr;
+    if (!forms) {
+        plaf::Log::Warning("TouchInput: no window manager for the joystick");
+        return;
+    }
+    plaf::GameObject* copy = CodeShare::CopyTemplate(CodeShare::FormManager::LoadTemplate("Joystick"));
     if (!copy) {
         plaf::Log::Error("TouchInput: no \"Joystick\" window template");
         return;
