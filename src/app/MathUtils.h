@@ -24,4 +24,13 @@ public:
     // The signed angle in radians (-pi..pi) that turns direction `a` onto direction `b` in the
     // XZ plane, in the sense of vector3f::rotateXZBy; 0 when either has no horizontal part.
     static float Calc2DIncludedAngle(const vector3f& a, const vector3f& b);
+    static float Dot(const plaf::Vector3& a, const plaf::Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static plaf::Vector3 Cross(const plaf::Vector3& a, const plaf::Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    // `v` scaled to length 1; zero stays zero.
+    static plaf::Vector3 Normalized(const plaf::Vector3& v) {
+        const float length = v.Magnitude();
+        return length > 0 ? v * (1.0f / length) : plaf::Vector3{};
+    }
 };

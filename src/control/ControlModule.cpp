@@ -2,11 +2,14 @@
 
 #include "app/SceneHooks.h"
 #include "control/AppearanceFills.h"
+#include "control/AutoPlayerController.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MoveProver.h"
 #include "control/MovementComponent.h"
 #include "control/ScriptCommands.h"
+#include "control/input/Joystick.h"
+#include "control/input/TouchInputHooks.h"
 #include "control/PlayerControllerHooks.h"
 #include "control/SpellControlFills.h"
 #include "control/TargetingFills.h"
@@ -17,6 +20,7 @@
 #include "hud/PromptBoxMgr.h"
 #include "hud/guides/TutorialComponent.h"
 #include "net/GameSession.h"
+#include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
 #include "presentation/AudioManager.h"
 #include "frontend/settings/GameSetting.h"
@@ -27,6 +31,7 @@
 #include "scene/camera/CameraHooks.h"
 #include "world/LocatableController.h"
 #include "scene/posteffect/CommandRRT.h"
+#include "ui/UiClassFields.h"
 #include "world/Hero.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroHooks.h"
@@ -114,6 +119,10 @@ void Install() {
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
     ControllerClasses::Register(12, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
     ControllerClasses::RegisterHero(ControllerClassOf<HeroController>("HeroController"));
+    // The touch input's on-screen stick.
+    auto joystick = plaf::ComponentFactory::Instance().Register<Joystick>("Joystick");
+    CodeShare::TableFormFields(joystick);
+    joystick.Field("guiBk", &Joystick::guiBk).Field("gui", &Joystick::gui);
     // The follow camera: the hero controller's object, the remembered zoom, the arrival point,
     // the saved 3D-camera setting; the head plates read the camera through it.
     CameraHooks& camera = CameraHooks::Get();
@@ -152,6 +161,6 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&PlayerControllerHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&PlayerControllerHooks::Get(), &TouchInputHooks::Get()}; }
 
 } // namespace ControlModule

@@ -1,10 +1,27 @@
 #include "control/HeroController.h"
 
+#include "app/AppGame.h"
+#include "app/MPETypes.h"
 #include "control/GameState.h"
+#include "control/MovementMessages.h"
 #include "control/TouchInput.h"
 #include "hud/guides/TutorialComponent.h"
+#include "net/GameSession.h"
+#include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "resources/ResourceManager.h"
+#include "scene/camera/CameraController.h"
+#include "world/AnimationComponent.h"
 #include "world/Hero.h"
+
+namespace {
+
+// The map type on which the client announces story mode.
+constexpr uint32_t kStoryMapType = 2;
+constexpr const char* kAutoRing = "BuiltIn/Player/sfx_choosed_ring";
+
+} // namespace
 
 void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     Hero& hero = Hero::Instance();
@@ -15,20 +32,96 @@ void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     CheckDeadRevive();
 }
 
+void HeroController::OnFirstFrame() {
+    PlayerController::OnFirstFrame();
+    mMoveFinishedId =
+        Hero::Instance().GetPathMoveComponent().OnMoveFinished.Add([this](bool isFinished) { OnFinishedMove(isFinished); });
+}
+
+void HeroController::OnDestroyed() {
+    PlayerController::OnDestroyed();
+    if (mMoveFinishedId != 0) Hero::Instance().GetPathMoveComponent().OnMoveFinished.Remove(mMoveFinishedId);
+    mMoveFinishedId = 0;
+    if (m_hero && m_hero->Controller() == this) m_hero->Controller(nullptr);  // the hero keeps no dangling controller
+}
+
 void HeroController::ConfigComponent() {
     PlayerController::ConfigComponent();
-    if (mFirstEnterDone || !player()) return;
-    mFirstEnterDone = true;
-    player()->AddAttrEventHandlerOfObj(this, [this](uint32_t attrId) { myOnAttrDataChanged(attrId); });
-    plaf::GameObject* inWater = plaf::GameObject::Create("InWaterMain", GetGameObject());
-    m_ObjInWaterMain = plaf::Ref<plaf::GameObject>(inWater);
-    m_ObjSwimIdle = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimIdle", inWater));
-    m_ObjSwimRun = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimRun", inWater));
-    m_ObjSwimIdle->SetActive(false);
-    m_ObjSwimRun->SetActive(false);
-    m_TouchInput = std::make_unique<TouchInput>();
-    m_TutorialComponent = plaf::Ref<TutorialComponent>(GetGameObject()->AddComponent<TutorialComponent>());
-    m_TutorialComponent->EndHint();
+    if (!player()) return;
+    if (IsFirstEnterPlayer) {
+        IsFirstEnterPlayer = false;
+        Hero::Instance().SendGetFirstEnterPack();
+        player()->AddAttrEventHandlerOfObj(this, [this](uint32_t attrId) { myOnAttrDataChanged(attrId); });
+        plaf::GameObject* inWater = plaf::GameObject::Create("InWaterMain", GetGameObject());
+        m_ObjInWaterMain = plaf::Ref<plaf::GameObject>(inWater);
+        m_ObjSwimIdle = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimIdle", inWater));
+        m_ObjSwimRun = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimRun", inWater));
+        m_ObjSwimIdle->SetActive(false);
+        m_ObjSwimRun->SetActive(false);
+        m_TouchInput = std::make_unique<TouchInput>();
+        m_TouchInput->processGO = plaf::Ref<plaf::GameObject>(GetGameObject());
+        m_TouchInput->MouseMoveRegion = {0.25f, 0.5f};
+        m_TouchInput->isShowJoy = true;
+        m_TouchInput->Init();
+        m_lastLevel = Hero::Instance().Level();
+        m_TutorialComponent = plaf::Ref<TutorialComponent>(GetGameObject()->AddComponent<TutorialComponent>());
+        m_TutorialComponent->EndHint();
+    } else {
+        m_bIsPressedCastSpellToChoosedTarget = false;
+        m_nPressedCastSpellId = 0;
+        m_ChoosedTargetId = ObjGUID::ObjGUID_NULL;
+        if (AnimationComponent* animation = GetAnimationComponent()) animation->EnterState(STATE_ID::ACTION_STATE_IDLE);
+    }
+    if (CameraController* camera = CameraController::Instance) {
+        camera->SetFollowTarget(GetGameObject());
+        camera->SetType(CameraCtrlType::Camera_Follow);
+    }
+    if (GameState::Instance().TID() == kStoryMapType) SendStartStoryMode();
+}
+
+void HeroController::OnFinishedMove(bool isFinished) {
+    PlayerController::OnFinishedMove(isFinished);
+    SendHeroMovePathStop(false);
+    TryTeleportInstanceByCoachman();
+}
+
+void HeroController::OnMPEventHandler(const MPEventArgs& args) {
+    PlayerController::OnMPEventHandler(args);
+    if (args.Type == MPETypes::EVENT_XUNLUEND) Hero::Instance().GetPathMoveComponent().SetMovementObjActive(false);
+}
+
+bool HeroController::IsOutOfControl() const { return Hero::Instance().IsOutOfControl(); }
+
+void HeroController::ShowAutoEffect(bool show) {
+    if (!m_AutoRingObj.Get()) {
+        ResourceManager* resources = ResourceManager::Instance();
+        auto ring = resources ? std::dynamic_pointer_cast<plaf::Prefab>(
+                                    resources->GetBuiltIn(kAutoRing, plaf::AssetKind::Template))
+                              : nullptr;
+        if (!ring) {
+            plaf::Log::Warning(std::string("no built-in ") + kAutoRing);
+            return;
+        }
+        AppGame* game = AppGame::Instance();
+        m_AutoRingObj = plaf::Ref<plaf::GameObject>(ring->Instantiate({}, {}, game ? game->_UnitRoot : nullptr));
+        PlaceAutoRing();
+        m_AutoRingObj->SetActive(false);
+    }
+    if (!show) {
+        m_AutoRingObj->SetActive(false);
+        return;
+    }
+    PlaceAutoRing();
+    m_AutoRingObj->SetActive(true);
+}
+
+void HeroController::PlaceAutoRing() {
+    plaf::GameObject* ring = m_AutoRingObj.Get();
+    if (!ring) return;
+    plaf::Transform& t = ring->GetTransform();
+    t.SetLocalPosition(PositionReal());
+    if (plaf::GameObject* mesh = m_MeshObject.Get()) t.SetLocalRotation(mesh->GetTransform().Rotation());
+    t.SetLocalScale({10, 0, 10});
 }
 
 HeroController* HeroController::Local() {
@@ -40,11 +133,6 @@ HeroController* HeroController::Local() {
 TutorialComponent* HeroController::Tutorial() {
     HeroController* controller = Local();
     return controller ? controller->m_TutorialComponent.Get() : nullptr;
-}
-
-void HeroController::OnDestroyed() {
-    PlayerController::OnDestroyed();
-    if (m_hero && m_hero->Controller() == this) m_hero->Controller(nullptr);  // the hero keeps no dangling controller
 }
 
 void HeroController::OnFrame() {

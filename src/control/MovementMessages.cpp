@@ -91,12 +91,11 @@ void SendHeroMovePathStart() {
     message.speedSyncInst = SyncNumber();
     message.position = hero.GetNetPosition();
     message.direction = hero.GetNetDirection();
-    message.path.tgtPos = mover.TargetPosition();
-    message.path.keepDist = mover.KeepDistance();
-    message.path.movePathCount = mover.PathCount();
-    const std::vector<plaf::Vector3>& points = mover.Points();
-    if (mover.PathCount() < points.size())
-        message.path.points.assign(points.begin() + static_cast<std::ptrdiff_t>(mover.PathCount()), points.end());
+    mover.GetPathTarget(message.path.tgtPos, message.path.keepDist);
+    message.path.movePathCount = mover.GetMovePathCount();
+    const std::vector<plaf::Vector3>& points = mover.GetMovePath();
+    if (mover.GetMovePathCount() < points.size())
+        message.path.points.assign(points.begin() + static_cast<std::ptrdiff_t>(mover.GetMovePathCount()), points.end());
     Send(message);
 }
 
@@ -106,7 +105,7 @@ void SendHeroMovePathSync() {
     message.speedSyncInst = SyncNumber();
     message.position = hero.GetNetPosition();
     message.direction = hero.GetNetDirection();
-    message.movePathCount = hero.GetPathMoveComponent().PathCount();
+    message.movePathCount = hero.GetPathMoveComponent().GetMovePathCount();
     Send(message);
 }
 
@@ -119,6 +118,8 @@ void SendHeroMovePathStop(bool isKeepServerMoving) {
     message.isKeepServerMoving = isKeepServerMoving;
     Send(message);
 }
+
+void SendStartStoryMode() { Send(CMsgStartStoryMode{}); }
 
 void SendPlayerFlyState(int32_t state, int32_t subState) {
     CMsgMoveFly message;

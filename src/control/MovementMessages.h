@@ -103,9 +103,15 @@ struct CMsgMoveStop : NetMessage {
     NET_MESSAGE(CMsgMoveStop, CMSG_MOVE_STOP, CMSGMOVESTOP_FIELDS)
 };
 
+// 314: the hero entered a story map (map type 2); empty.
+struct CMsgStartStoryMode : NetMessage {
+#define CMSGSTARTSTORYMODE_FIELDS(F)
+    NET_MESSAGE(CMsgStartStoryMode, CMSG_START_STORY_MODE, CMSGSTARTSTORYMODE_FIELDS)
+};
+
 using MovementMessageTypes = netmsg::TypeList<MovePathBlock, MoveBlock, NetworkTransform, NetworkPosition,
                                               CMsgMovePathStart, CMsgMovePathSync, CMsgMovePathStop, CMsgMoveFly,
-                                              CMsgMoveTurn, CMsgMoveSync, CMsgMoveStop>;
+                                              CMsgMoveTurn, CMsgMoveSync, CMsgMoveStop, CMsgStartStoryMode>;
 
 // The builders: each fills its message from the hero and sends it through the game session
 // (nothing without a session).
@@ -115,6 +121,7 @@ void SendHeroMovePathStart();
 // 36: the same with the index of the hero's next path point.
 void SendHeroMovePathSync();
 void SendHeroMovePathStop(bool isKeepServerMoving);
+void SendStartStoryMode();
 void SendPlayerFlyState(int32_t state, int32_t subState);
 // 39: the local yaw of the hero's model object.
 void SendPlayerTurn();

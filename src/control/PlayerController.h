@@ -128,6 +128,14 @@ public:
     void ShapeShiftBegin(uint32_t modelid, bool onlyself) override;
     void ShapeShiftEnd(uint32_t modelid) override;
 
+    // --- movement locks (PlayerMoveLocks.cpp) ---
+    // Zeroes the movement's move distance and locks movement for `time` seconds (the routine
+    // "ResetPreventMove"); a new lock restarts the routine, so the latest lock holds its full
+    // time. PreventDir is the same for the direction ("ResetPreventDir").
+    void PreventMove(float time);
+    void PreventDir(float time);
+    bool m_bPreventDir = false;
+
     // --- appearance (PlayerAppearance.cpp) ---
     // The model: assembled from the equipment by the fashion component, or the whole race
     // prototype model of a changed prototype (charRace non-zero) with the hand weapons.

@@ -261,4 +261,11 @@ void Camera::RenderForFrame() {
     if (IsAlive()) hear(&CameraListener::OnPostRender);
 }
 
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    const DeviceInfo& device = DeviceInfo::Current();
+    const float w = device.screenWidth > 0 ? static_cast<float>(device.screenWidth) : 1.0f;
+    const float h = device.screenHeight > 0 ? static_cast<float>(device.screenHeight) : 1.0f;
+    return {screen.x / w, screen.y / h, screen.z};
+}
+
 } // namespace plaf

@@ -81,6 +81,8 @@ public:
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     // (x width, y height, z).
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // (x / width, y / height, z) of the current device's screen.
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
     // A viewport point in world space, through the screen (ScreenToWorldPoint).
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const {
         return ScreenToWorldPoint(ViewportToScreenPoint(viewport));

@@ -12,6 +12,7 @@ struct State {
     std::set<std::string, std::less<>> keys;
     std::set<int> buttons;
     Vector3 mouse{};
+    std::vector<Input::Touch> touches;
 };
 State& Shared() {
     static State state;
@@ -36,6 +37,12 @@ void Input::SetMouseButton(int button, bool held) {
 }
 Vector3 Input::MousePosition() { return Shared().mouse; }
 void Input::SetMousePosition(const Vector3& position) { Shared().mouse = position; }
+int Input::TouchCount() { return static_cast<int>(Shared().touches.size()); }
+Input::Touch Input::GetTouch(int index) {
+    const auto& touches = Shared().touches;
+    return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<size_t>(index)] : Touch{};
+}
+void Input::SetTouches(std::vector<Touch> touches) { Shared().touches = std::move(touches); }
 void Input::Reset() { Shared() = State{}; }
 
 } // namespace plaf

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -21,6 +22,17 @@ public:
     static void SetMouseButton(int button, bool held);
     static Vector3 MousePosition();
     static void SetMousePosition(const Vector3& position);
+    // The touches of this frame, in the device's order.
+    enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+    struct Touch {
+        int fingerId = 0;
+        Vector3 position{};  // screen pixels from the bottom left, z 0
+        TouchPhase phase = TouchPhase::Began;
+    };
+    static int TouchCount();
+    // Touch `index` (0 to TouchCount() - 1); a default touch outside.
+    static Touch GetTouch(int index);
+    static void SetTouches(std::vector<Touch> touches);
     // Back to no input at all (tests).
     static void Reset();
 };

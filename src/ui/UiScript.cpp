@@ -11,6 +11,7 @@
 
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiInput.h"
@@ -164,6 +165,14 @@ void UiScript::Wait(double seconds) {
     } while (mClock.now() < end);
 }
 
+void UiScript::Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames) {
+    for (const auto& touches : frames) {
+        plaf::Input::SetTouches(touches);
+        mClock.advanceFrame();
+    }
+    plaf::Input::SetTouches({});
+}
+
 void UiScript::RunLine(const std::string& line) {
     std::vector<std::string> w = Tokenize(line);
     if (w.empty()) return;
@@ -200,6 +209,20 @@ void UiScript::RunLine(const std::string& line) {
             NeedArgs(w, 4, 4, "drag PATH DX DY");
             plaf::UiInput::Drag(Need(w[1]), static_cast<float>(ParseNumber(w[2])), static_cast<float>(ParseNumber(w[3])));
             mClock.advanceFrame();
+        } else if (cmd == "tap") {
+            NeedArgs(w, 3, 3, "tap X Y");
+            const plaf::Vector3 at{static_cast<float>(ParseNumber(w[1])), static_cast<float>(ParseNumber(w[2])), 0};
+            Touches({{{0, at, plaf::Input::TouchPhase::Began}}, {{0, at, plaf::Input::TouchPhase::Ended}}});
+        } else if (cmd == "pinch") {
+            NeedArgs(w, 2, 2, "pinch DX");
+            const float half = static_cast<float>(ParseNumber(w[1])) * 0.5f;
+            // Two fingers on the right half of the screen's middle line, 200 pixels apart.
+            const plaf::Vector3 a{1400, 540, 0}, b{1600, 540, 0};
+            const plaf::Vector3 a2{a.x - half, a.y, 0}, b2{b.x + half, b.y, 0};
+            using P = plaf::Input::TouchPhase;
+            Touches({{{0, a, P::Began}, {1, b, P::Began}},
+                     {{0, a2, P::Moved}, {1, b2, P::Moved}},
+                     {{0, a2, P::Ended}, {1, b2, P::Ended}}});
         } else if (cmd == "type") {
             NeedArgs(w, 3, 3, "type PATH \"TEXT\"");
             plaf::UiInput::Type(Need(w[1]), w[2]);

@@ -1,8 +1,10 @@
 // Replays a UI script against the open windows, one command a line ("#" starts a comment):
 //   click PATH [X Y] | press PATH SECONDS | drag PATH DX DY | type PATH "TEXT" | wait SECONDS
-//   wait-window NAME [SECONDS] | expect PATH "TEXT" | open NAME | dump
+//   wait-window NAME [SECONDS] | expect PATH "TEXT" | open NAME | dump | tap X Y | pinch DX
 // and the named commands later folders add at start-up (RegisterCommand), such as
 //   joystick DX DZ SECONDS | wait-state in-world [SECONDS]
+// "tap X Y" is a device touch at screen pixel X, Y, down one frame and up the next; "pinch DX"
+// spreads two fingers (DX pixels in all; negative closes them) on the right of the screen.
 // "click PATH X Y" touches the point X, Y (in the object's own units) from its position;
 // "open" pushes the window of that template onto the main stack.
 // A PATH is "<window or root object>/<child>/..."; windows are searched on the main, hint
@@ -12,6 +14,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/Input.h"
 
 namespace plaf {
 class GameObject;
@@ -62,6 +66,8 @@ public:
 private:
     void RunLine(const std::string& line);
     void Wait(double seconds);
+    // Each entry is one frame's device touches; none are left afterwards.
+    void Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames);
     Clock mClock;
     std::string mError;
 };

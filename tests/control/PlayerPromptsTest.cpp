@@ -133,7 +133,7 @@ TEST_F(PlayerPromptsTest, EveryHeroLevelUpdateRunsTheDownloadChecksAndAsksForThe
     EXPECT_EQ(downloads.m_nCurForceDownLoadLevel.load(), 21);
     GameState::Instance().MapInfo = nullptr;
 
-    // The three requests reach the server in order before the close.
+    // The first-entry requests, then the three of the level-ups, reach the server in order.
     session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
     bus.RemoveAllMPEventHandlerOfObj(&connects);

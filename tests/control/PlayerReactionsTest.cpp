@@ -91,7 +91,7 @@ TEST_F(PlayerReactionsTest, ConfigurationGivesEachPlayerItsComponentsOnce) {
     EXPECT_EQ(hero->RemotePlayer(), nullptr);
     EXPECT_NE(hero->GetTouchInput(), nullptr);
     ASSERT_NE(other->RemotePlayer(), nullptr);
-    EXPECT_EQ(other->RemotePlayer()->m_moveGo.Get(), other->GetGameObject());
+    EXPECT_EQ(other->RemotePlayer()->MoveGo(), other->GetGameObject());
     EXPECT_EQ(other->RemotePlayer()->Controller(), other);
     EXPECT_FALSE(other->Movement()->Enabled());
     EXPECT_EQ(calls, (std::vector<std::string>{"plate " + std::to_string(kHero.value),
@@ -270,8 +270,9 @@ TEST_F(PlayerReactionsTest, NeighbourCallsOfDeathsMovesAndCutScenes) {
     EXPECT_EQ(calls, std::vector<std::string>{"last pos " + std::to_string(Id(10, 2).value) + " (4, 0, 5)"});
 
     // A cut scene resets the touch input and holds the map music back.
+    hero->GetTouchInput()->m_bCanMove = true;
     hero->EnterCutScene();
-    EXPECT_EQ(hero->GetTouchInput()->resets, 1);
+    EXPECT_FALSE(hero->GetTouchInput()->m_bCanMove);  // released
     CutSceneManager::Instance().playOrLoad = true;
     plaf::Audio::Instance().ClearPlays();
     hero->UpdateMusicChange(true);

@@ -77,7 +77,7 @@ TEST_F(MovementHandlersTest, StopPlacesAtTheSecondPositionAndTheHeroIsIgnored) {
         Run(m);
     }
     EXPECT_EQ(other->PositionReal(), (Vector3{5, 0, 7}));
-    EXPECT_EQ(other->RemotePlayer()->calls.back(), "NetEndMove");
+    EXPECT_FALSE(other->RemotePlayer()->IsInSmooth());
     EXPECT_EQ(hero->PositionReal(), (Vector3{1, 0, 1}));
 }
 
@@ -169,8 +169,9 @@ TEST_F(MovementHandlersTest, SpeedGrantRescalesTheWalkInTheSameFrame) {
     MoveProver::Instance().SyncMoveSpeed(0, 0);
 }
 
-// 191 and 193 as the scripted game server on 127.0.0.1 sends them: the sync reaches the
-// mover, and a change of type 2 carries no value, so the next message is read whole.
+// 191 and 193 as the scripted game server on 127.0.0.1 sends them: the sync (at the start of
+// the points held, the only index a unit without a path accepts) reaches the mover, and a
+// change of type 2 carries no value, so the next message is read whole.
 TEST_F(MovementHandlersTest, UnitRelaysFromTheServerReachThePathMover) {
     CastingPlayer* other = Other(2);
     ASSERT_TRUE(other);
@@ -182,7 +183,7 @@ TEST_F(MovementHandlersTest, UnitRelaysFromTheServerReachThePathMover) {
     handler.InitPacketHandlerTable();
     client.session->ConnectServer("127.0.0.1", peer.Port());
     ASSERT_TRUE(client.PumpUntil([&] { return mover.FacePosition() == Vector3{3, 3, 3}; })) << peer.Output();
-    EXPECT_EQ(mover.PathCount(), 1u);
+    EXPECT_EQ(mover.PathCount(), 0u);
     EXPECT_EQ(mover.NetPosition(), (Vector3{2, 0, 2}));
     EXPECT_EQ(mover.KeepDistance(), 4.5f);
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);

@@ -257,6 +257,8 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"PlayerControllerHooks.AutoUseMedicine", "items"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
     {"PlayerControllerHooks.CloseNpcBubble", "quests"},
+    {"TouchInputHooks.IsTransportPlaying", "cutscenes"},
+    {"TouchInputHooks.FoldMainViewMenu", "main view"},
 };
 
 void InstallAll() {

@@ -144,7 +144,7 @@ TEST_F(UnitCreate, ADeadCreatureIsReadToItsLastByte) {
 
     unit.CleanMoveStatus();
     EXPECT_FALSE(unit.IsPathMoveMovingOrTurning());
-    EXPECT_TRUE(unit.GetPathMoveComponent().Points().empty());
+    EXPECT_FALSE(unit.GetPathMoveComponent().IsSuspendMoving());
 }
 
 // A buff whose spell, level or effect the model does not know is read to its end, logged

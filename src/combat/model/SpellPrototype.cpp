@@ -30,6 +30,8 @@ const SpellLevelInfoView* SpellPrototype::FirstLevelInfo() const {
 }
 
 uint32_t SpellPrototype::SpellLimitWeapons() const { return siInfo ? siInfo->spellLimitWeapons : 0; }
+bool SpellPrototype::IsCastMovable() const { return siInfo && siInfo->spellFlags.isCastMovable; }
+bool SpellPrototype::IsCombo() const { return siInfo && siInfo->spellFlags.isCombo; }
 
 std::optional<std::string> SpellPrototype::FirstLevelSpellNameSfx() const {
     const Spell_Cast* cast = FirstLevelCast();

@@ -56,6 +56,8 @@ public:
     const SpellLevelEffectView* FindLevelEffect(uint32_t level, uint32_t effectIndex) const override;
     const SpellLevelInfoView* FirstLevelInfo() const override;
     uint32_t SpellLimitWeapons() const override;
+    bool IsCastMovable() const override;
+    bool IsCombo() const override;
     std::optional<std::string> FirstLevelSpellNameSfx() const override;
     std::vector<uint32_t> SpellStageTimes() const override;
 };

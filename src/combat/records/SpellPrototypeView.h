@@ -49,6 +49,9 @@ public:
     virtual const SpellLevelInfoView* FirstLevelInfo() const { return nullptr; }
     // siInfo.spellLimitWeapons: a mask of weapon classes (bit n: class n); 0 allows any.
     virtual uint32_t SpellLimitWeapons() const { return 0; }
+    // siInfo.spellFlags.isCastMovable / isCombo.
+    virtual bool IsCastMovable() const { return false; }
+    virtual bool IsCombo() const { return false; }
     // The spellNameSfx of the first level's cast information (the spell's name spoken);
     // none when the first level has no cast information.
     virtual std::optional<std::string> FirstLevelSpellNameSfx() const { return std::nullopt; }

@@ -9,6 +9,10 @@ Ref<GameObject>& Handler() {
     static Ref<GameObject> handler;
     return handler;
 }
+Ref<GameObject>& Hovered() {
+    static Ref<GameObject> hovered;
+    return hovered;
+}
 Vector3& LastTouch() {
     static Vector3 position{};
     return position;
@@ -20,5 +24,10 @@ void UiCamera::SetLastTouchPosition(const Vector3& worldPos) { LastTouch() = wor
 
 GameObject* UiCamera::GenericEventHandler() { return Handler().Get(); }
 void UiCamera::SetGenericEventHandler(GameObject* object) { Handler() = Ref<GameObject>(object); }
+GameObject* UiCamera::HoveredObject() {
+    GameObject* hovered = Hovered().Get();
+    return hovered ? hovered : GenericEventHandler();
+}
+void UiCamera::SetHoveredObject(GameObject* object) { Hovered() = Ref<GameObject>(object); }
 
 } // namespace plaf

@@ -1,0 +1,188 @@
+// The hero's controller across creates (the one-time touch input, the reset of later
+// creates, the follow camera), the end of its path walks, and the server-driven players'
+// controller (its data object and its grounded placement).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "control/AutoPlayerController.h"
+#include "control/ControlModule.h"
+#include "control/input/Joystick.h"
+#include "fixtures/RunGenerator.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
+#include "platform/AtomicFile.h"
+#include "platform/Bundle.h"
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UiRegistration.h"
+#include "ui/FormManager.h"
+#include "control/PlayerControllerFixture.h"
+#include "control/TouchInput.h"
+#include "platform/Camera.h"
+#include "platform/Layers.h"
+#include "platform/Physics.h"
+#include "scene/camera/CameraController.h"
+#include "world/AutoPlayer.h"
+#include "world/Hero.h"
+#include "world/PathMoveComponent.h"
+
+namespace {
+
+using plaf::Vector3;
+
+class HeroControllerTest : public playertest::PlayerControllerTest {};
+
+} // namespace
+
+TEST_F(HeroControllerTest, FirstCreateSetsUpOnceLaterCreatesReset) {
+    plaf::GameObject* mainCamera = plaf::GameObject::Create("Main Camera");
+    mainCamera->AddComponent<plaf::Camera>()->isMainCamera = true;
+    CameraController* camera = mainCamera->AddComponent<CameraController>();
+    camera->SetType(CameraCtrlType::Camera_None);
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    EXPECT_FALSE(hero->IsFirstEnterPlayer);
+    TouchInput* touch = hero->GetTouchInput();
+    ASSERT_NE(touch, nullptr);
+    EXPECT_EQ(touch->MouseMoveRegion, (plaf::Vector2{0.25f, 0.5f}));
+    EXPECT_TRUE(touch->isShowJoy);
+    EXPECT_EQ(touch->processGO.Get(), hero->GetGameObject());
+    EXPECT_EQ(CameraController::Instance, camera);
+    EXPECT_EQ(camera->Type(), CameraCtrlType::Camera_Follow);
+
+    hero->m_bIsPressedCastSpellToChoosedTarget = true;
+    hero->m_nPressedCastSpellId = 7;
+    NetBuffer again = worldtest::Packet(herotest::HeroBlock());
+    app->SpawnGameObject(kHero, again);  // a later create of the same hero
+    EXPECT_EQ(app->GetController<HeroController>(kHero), hero);
+    EXPECT_EQ(hero->GetTouchInput(), touch);  // no second touch input
+    EXPECT_FALSE(hero->m_bIsPressedCastSpellToChoosedTarget);
+    EXPECT_EQ(hero->m_nPressedCastSpellId, 0u);
+}
+
+TEST_F(HeroControllerTest, APathWalksEndRunsTheHerosFinish) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    Step();  // the controller's start binds the walk's end
+    PathMoveComponent& mover = Hero::Instance().GetPathMoveComponent();
+    mover.StartMoveFromNavPath4Hero({}, {}, 0);
+    mover.UpdateMove(0.1f);  // an empty walk ends at once
+    EXPECT_EQ(hero->coachmanChecks, 1);
+    mover.StartMoveFromNavPath4Hero({{1, 0, 0}}, {1, 0, 0}, 0);
+    mover.StopMove4Control();
+    EXPECT_EQ(hero->coachmanChecks, 2);
+    EXPECT_EQ(HeroController::Vector3_INVALID.y, 3.4028235e38f);
+}
+
+TEST_F(HeroControllerTest, EscrowPlayerIsAnAutoPlayerPlacedOnTheGround) {
+    ControllerClasses::Register(12, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
+    worldwire::BodyWriter block;
+    block.PropertyBody(11).LocatablePart({}).UnitPart({}).PlayerPart({});
+    NetBuffer packet = worldtest::Packet(block);
+    app->SpawnGameObject(Id(12, 4), packet);
+    auto* escrow = app->GetController<AutoPlayerController>(Id(12, 4));
+    ASSERT_TRUE(escrow);
+    auto* data = escrow->GetLocatable<AutoPlayer>();
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->IsType(ObjectDef::OBJECT_TYPE::TYPE_AUTOPLAYER));
+
+    escrow->SetPosition({1, 5, 1}, false);
+    escrow->SetPosition({3, 5, 3}, true);  // a hole: nothing below on the two layers
+    EXPECT_EQ(escrow->PositionReal(), (Vector3{1, 5, 1}));
+    plaf::Physics::AddPlane({0, 2, 0}, {0, 1, 0}, plaf::LayerMask::NameToLayer("Default"));
+    escrow->SetPosition({3, 5, 3}, true);
+    EXPECT_EQ(escrow->PositionReal(), (Vector3{3, 2, 3}));
+}
+
+// The stick from the gui fixture's "Joystick" template, placed under the window root.
+TEST_F(HeroControllerTest, TouchInputInitMakesTheJoystickWindow) {
+    plaf::RegisterUiComponents(plaf::ComponentFactory::Instance());
+    ControlModule::Install();
+    const std::string out = ::testing::TempDir() + "touch_gui_" +
+                            std::to_string(plaf::GameObject::Create("id")->GetInstanceID()) + ".plaf3d";
+    fixturegen::RunGenerator("gen_bundle.py", "gui", out, nlohmann::json::object());
+    std::string error;
+    auto bytes = plaf::ReadWholeFile(out, error);
+    ASSERT_TRUE(bytes) << error;
+    std::shared_ptr<plaf::AssetBundle> gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+    ASSERT_TRUE(gui && gui->Contains("Joystick"));
+    CodeShare::FormManager::SetTemplateSource([gui](const std::string& name) -> CodeShare::FormTemplate {
+        if (!gui->Contains(name)) return {};
+        return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
+    });
+    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
+    uiRoot->AddComponent<plaf::UiRoot>();
+    uiRoot->AddComponent<CodeShare::FormManager>();
+    CodeShare::FormManager::Instance()->Init();
+
+    TouchInput input;
+    input.isShowJoy = true;
+    input.Init();
+    Joystick* stick = input.GetJoystick();
+    ASSERT_NE(stick, nullptr);
+    plaf::GameObject* window = stick->GetGameObject();
+    EXPECT_EQ(window->Name(), "Joystick");
+    EXPECT_EQ(window->Parent(), CodeShare::FormManager::Instance()->QueryRoot());
+    EXPECT_EQ(window->GetTransform().LocalPosition(), (Vector3{-698, -257, 0}));
+    EXPECT_FLOAT_EQ(stick->Radius(), 80.0f);
+    input.Destroy();
+    CodeShare::FormManager::SetTemplateSource(nullptr);
+    ControlModule::Uninstall();
+}
+
+// Against the scripted server: the first create's first-entry requests, then a later create
+// on a story map sends only 314, and the end of a walk sends 37 with false.
+TEST_F(HeroControllerTest, CreatesAndWalkEndAgainstThePeer) {
+    nettest::ScriptedPeer peer(nettest::ReadPeerScript("hero_creates.json"));
+    GameSession session;
+    session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
+    int connects = 0;
+    bus.AddEventHandlerOfObj(&connects, MPETypes::OnConnected, [&](const MPEventArgs&) { ++connects; });
+    session.ConnectServer("127.0.0.1", peer.Port());
+    const auto wait = [&](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            session.Update();
+            Step(0);
+        }
+        return done();
+    };
+    ASSERT_TRUE(wait([&] { return connects == 1; })) << peer.Output();
+
+    HeroController* hero = SpawnHero();  // a map of type 0: no story mode
+    ASSERT_TRUE(hero);
+    Step();
+    GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(2, 7, 1);
+    NetBuffer again = worldtest::Packet(herotest::HeroBlock());
+    app->SpawnGameObject(kHero, again);
+    GameState::Instance().InstanceGuid = InstGUID{};
+    Hero::Instance().GetPathMoveComponent().StartMoveFromNavPath4Hero({}, {}, 0);
+    Hero::Instance().GetPathMoveComponent().UpdateMove(0.1f);
+
+    session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    bus.RemoveAllMPEventHandlerOfObj(&connects);
+}
+
+// Overlapping locks: the later one holds its full time.
+TEST_F(HeroControllerTest, ALaterMovementLockHoldsItsFullTime) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    for (bool dir : {false, true}) {
+        auto lock = [&](float t) { dir ? hero->PreventDir(t) : hero->PreventMove(t); };
+        const bool& flag = dir ? hero->m_bPreventDir : hero->m_bPreventMove;
+        lock(1.0f);
+        Step(0.5);
+        lock(1.0f);
+        Step(0.7);  // the first lock's time is over
+        EXPECT_TRUE(flag) << dir;
+        Step(0.4);
+        EXPECT_FALSE(flag) << dir;
+    }
+}
