@@ -5,6 +5,7 @@
 
 #include "app/AppTime.h"
 #include "app/AppUiHooks.h"
+#include "app/AppState.h"
 #include "app/AudioHooks.h"
 #include "app/DataLoadHooks.h"
 #include "app/FrameHooks.h"
@@ -517,13 +518,13 @@ void AppGame::ChangeCharacter() {
     EnterLoginScene();
 }
 
-// The audio cache that `cleanResBundles` empties belongs to the audio code (not here yet).
-void AppGame::BeforeLoadScene([[maybe_unused]] bool cleanResBundles) {
+void AppGame::BeforeLoadScene(bool cleanResBundles) {
     RunHook(SettingsHooks::Get().SaveCameraSettings);
     RunHook(SceneHooks::Get().HeroBeforeLoadScene);
     std::vector<ObjGUID> all;
     for (const auto& entry : m_Dir) all.push_back(entry.first);
     for (ObjGUID guid : all) DeleteGameObject(guid);
+    if (cleanResBundles) plaf::Audio::Instance().ClearClipCache();
 }
 
 void AppGame::LoadScene() {
@@ -556,6 +557,17 @@ void AppGame::UpdateEnterLoginScene() {
     if (AskHook<bool>(ui.IsLoadingFormActive, false) && !AskHook<bool>(ui.IsLoadingFinished, true)) return;
     mEnterLoginSceneRequested = false;
     RunHook(SceneHooks::Get().EnterLoginSceneInternal);
+}
+
+void AppGame::EnterLoginSceneInternal() {
+    RunHook(AppWorldHooks::Get().HeroClear, false);
+    std::string message = AskHook<std::string>(AppWorldHooks::Get().TakeHeroReturnLoginMsg, std::string());
+    if (!message.empty()) RunHook(AppUiHooks::Get().ShowBubblingPrompt, message);
+    if (!m_isChangeRole) RunHook(SessionHooks::Get().Shutdown);
+    BeforeLoadScene(true);
+    AppState::SetSceneModelFile(LOGIN_SCENE_NAME);
+    plaf::Log::Info("enter the LoginScene");
+    RunHook(SceneHooks::Get().BeginLoadingPass);
 }
 
 void AppGame::ResInit() { RunHook(AppUiHooks::Get().PushMainForm, std::string("ResUpdateForm")); }

@@ -227,11 +227,15 @@ public:
     // Loads the scene of the current map (SceneHooks::LoadMapScene).
     void LoadScene();
     // Before a scene change: the camera settings saved, the hero's per-scene state reset,
-    // every world object deleted.
+    // every world object deleted, and with `cleanResBundles` the audio clip cache emptied.
     void BeforeLoadScene(bool cleanResBundles);
     void BackToLoginView();
     void EnterLoginScene();
     void UpdateEnterLoginScene();
+    // The return to the login scene (SceneHooks::EnterLoginSceneInternal): the hero cleared,
+    // its return message shown, the connection shut unless the character changes, the
+    // per-scene resets, then a loading pass of "xuanjue" (SceneHooks::BeginLoadingPass).
+    void EnterLoginSceneInternal();
     void ResInit();
 
 protected:

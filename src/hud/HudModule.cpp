@@ -4,6 +4,7 @@
 #include "app/StartUpHooks.h"
 #include "data/ports/PromptPort.h"
 #include "hud/HudHooks.h"
+#include "hud/HudPlaceholderForm.h"
 #include "hud/LoginPendingBox.h"
 #include "hud/PromptBoxMgr.h"
 #include "hud/WaitingBox.h"
@@ -29,6 +30,7 @@ plaf::HookFills gFills;
 
 void Install() {
     auto& factory = plaf::ComponentFactory::Instance();
+    factory.Register<HudPlaceholderForm>("HudPlaceholderForm");
     {
         auto b = factory.Register<WaitingBox>("WaitingBox");
         CodeShare::TableFormFields(b);

@@ -9,6 +9,7 @@
 #include "platform/Mathf.h"
 #include "scene/CameraWeather.h"
 #include "update/UpdateTestSupport.h"
+#include "platform/SceneManager.h"
 
 namespace {
 

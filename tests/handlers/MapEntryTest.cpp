@@ -17,7 +17,8 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "scene/LoadComplete.h"
-#include "scene/MapSceneLoader.h"
+#include "platform/SceneManager.h"
+#include "scene/SceneModule.h"
 #include "scene/MapState.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
@@ -53,9 +54,12 @@ json LoadMap(uint64_t instance) {
 class MapEntryTest : public LoginTest {
 protected:
     MapEntryTest()
-        : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}}}},
+        : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}, {"sceneId", 0}}}},
                      {"MapSpecial", {{{"id", 1000000}, {"allow_minimap_ui", 1}}, {{"id", 1100000}, {"allow_minimap_ui", 1}}}}}) {
+        SceneModule::Install();
         MapEntryHandlers::Install();
+        // The tables are loaded already: the loading passes here are later passes.
+        tables->data.InitCSV();
         // What the control and window modules fill in the client.
         GameStatePort::Get().CurrentMapInfo = [] { return GameState::Instance().MapInfo; };
         MainLayerPort::Get().PushMainForm = [](const std::string& name, std::any arg) {
@@ -75,7 +79,7 @@ protected:
         MapEntryHandlers::Uninstall();
         GameStatePort::Get().CurrentMapInfo = nullptr;
         MainLayerPort::Get().PushMainForm = nullptr;
-        MapSceneLoader::ResetForTests();
+        SceneModule::Uninstall();
     }
 
     void Connect(nettest::ScriptedPeer& peer) {
@@ -157,7 +161,7 @@ TEST_F(MapEntryTest, GameSetUpRepeatsItsWindowsAndMapZeroPushesNoLandmark) {
 }
 
 TEST_F(MapEntryTest, LoginSetUpOpensTheLoginWindowOrOnlyAsksForTheCharacters) {
-    MapSceneLoader::SetActiveSceneName(AppGame::LOGIN_SCENE_NAME);
+    plaf::SceneManager::SetActiveScene(AppGame::LOGIN_SCENE_NAME);
     LoadComplete::onSceneLoadAwake();
     Step();
     EXPECT_EQ(Windows(), (std::vector<std::string>{"LoginForm"})) << MainStack();

@@ -1,0 +1,21 @@
+// The timeline transports as the scene switch asks about them: the forced next cutscene and
+// the stop and play requests, recorded. The transport player replaces this stand-in; until
+// then nothing sets the forced id and nothing plays. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class TransportManager {
+public:
+    static TransportManager& Instance();
+
+    // The cutscene that must play once the next scene is active; 0 for none.
+    uint32_t m_nForcePlayNextCutSceneId = 0;
+
+    void Stop() { ++stops; }
+    void Play(uint32_t cutSceneId) { played.push_back(cutSceneId); }
+
+    int stops = 0;
+    std::vector<uint32_t> played;
+};
