@@ -137,6 +137,7 @@ void LoadingForm::BeginLoad() {
             if (ResourceManager* resources = Resources()) resources->RemoveSceneAssetBundle(m_sNextScene, false);
     }
     m_sNextScene = next;
+    if (m_sNextScene.empty()) FailPass("no scene is named to load");
 }
 
 void LoadingForm::UpdateLoadLocalScene() {

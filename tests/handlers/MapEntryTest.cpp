@@ -18,6 +18,7 @@
 #include "platform/Time.h"
 #include "scene/LoadComplete.h"
 #include "platform/SceneManager.h"
+#include "resources/web/WebTextureClasses.h"
 #include "scene/SceneModule.h"
 #include "scene/MapState.h"
 #include "ui/FormParamter.h"
@@ -54,12 +55,16 @@ json LoadMap(uint64_t instance) {
 class MapEntryTest : public LoginTest {
 protected:
     MapEntryTest()
-        : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}, {"sceneId", 0}}}},
+        : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}, {"sceneId", 3}}}},
+                     {"SceneInfo", {{{"sceneId", 3}, {"strSceneFile", "town.unity"}}}},
                      {"MapSpecial", {{{"id", 1000000}, {"allow_minimap_ui", 1}}, {{"id", 1100000}, {"allow_minimap_ui", 1}}}}}) {
+        RegisterWebTextureClasses();  // the loading window's pictures
         SceneModule::Install();
         MapEntryHandlers::Install();
-        // The tables are loaded already: the loading passes here are later passes.
+        // The tables are loaded already: the loading passes here are later passes, on the map's
+        // scene already active (the loading window's own tests load scenes).
         tables->data.InitCSV();
+        plaf::SceneManager::SetActiveScene("town");
         // What the control and window modules fill in the client.
         GameStatePort::Get().CurrentMapInfo = [] { return GameState::Instance().MapInfo; };
         MainLayerPort::Get().PushMainForm = [](const std::string& name, std::any arg) {
@@ -133,7 +138,7 @@ TEST_F(MapEntryTest, LoadMapAsksForTheSceneBeforeTheInstanceChangesAndTheSameIns
     ASSERT_TRUE(PumpUntil([&] { return instanceAtSceneLoad.size() == 2; })) << peer.Output();
     EXPECT_EQ(instanceAtSceneLoad[1], kInstance) << "a new line of the same map loads again";
     EXPECT_FALSE(Hero::Instance().IsAddToWorld()) << "the scene-change steps ran";
-    EXPECT_FALSE(Hero::Instance().IsLoading());
+    ASSERT_TRUE(PumpUntil([&] { return !Hero::Instance().IsLoading(); })) << "the line's pass sets the scene up";
     EXPECT_EQ(Windows(), (std::vector<std::string>{"UnitIcon2DView", "Castbar", "NpcBubblingManager",
                                                    "ScrollingNewsForm", "BattleTipForm", "ReliveCDView",
                                                    "MiniMapForm", "MainWindow", "LandmarkForm"}))

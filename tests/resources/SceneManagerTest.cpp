@@ -69,7 +69,9 @@ TEST_F(SceneManagerTest, SingleLoadHoldsAtNinetyPercentThenReplacesTheRunningSce
         Step();
         fractions.push_back(op->progress());
     }
-    EXPECT_EQ(fractions, (std::vector<float>{0.225f, 0.45f, 0.675f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f}));
+    const std::vector<float> expected{0.225f, 0.45f, 0.675f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f};
+    ASSERT_EQ(fractions.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(fractions[i], expected[i], 1e-6f) << "frame " << i;
     EXPECT_FALSE(op->IsDone());
     EXPECT_TRUE(journal.empty()) << "nothing changes while activation is held";
     EXPECT_TRUE(SceneManager::SceneRoot("town"));

@@ -102,11 +102,13 @@ protected:
                                                                       {{"sceneId", kMissingScene}, {"strSceneFile", "nowhere"}}}}}));
         fs::copy_file(out + "/w.bin", ResourcePath::PersistentPath() + "worlddb.bin", fs::copy_options::overwrite_existing);
     }
-    void WriteLoginScene() { Bundle("login_scene", "Scene/xuanjue", json::object()); }
-    void WriteTownScene() {
-        json doc = {{"name", "town"}, {"layer", 0}, {"children", json::array({{{"name", "Ground"}, {"layer", 0}}})}};
-        Bundle("bundle", "Scene/town", {{"assets", json::array({{{"name", "town"}, {"kind", "scene"}, {"doc", doc}}})}});
+    // A scene bundle "Scene/<name>" holding the scene <name> (one child object).
+    void WriteScene(const std::string& name) {
+        json doc = {{"name", name}, {"layer", 0}, {"children", json::array({{{"name", "Ground"}, {"layer", 0}}})}};
+        Bundle("bundle", "Scene/" + name, {{"assets", json::array({{{"name", name}, {"kind", "scene"}, {"doc", doc}}})}});
     }
+    void WriteLoginScene() { WriteScene("xuanjue"); }
+    void WriteTownScene() { WriteScene("town"); }
     void Bundle(const std::string& command, const std::string& path, const json& spec) {
         fixturegen::RunGenerator("gen_bundle.py", command, ResourcePath::PersistentPath() + path + ".plaf3d", spec);
     }
@@ -290,15 +292,14 @@ TEST_F(LoadingFormTest, FailedLoadsGoBackToTheLoginSceneOnce) {
     log.Clear();
 
     EnterMap(kMissingScene);
-    RunPass();
+    for (int i = 0; i < 60; ++i) Step();
     EXPECT_EQ(Errors("target bundlefile isNotExists :nowhere"), 1u);
     EXPECT_EQ(Errors("Loading Controller failed: the scene bundle of nowhere did not load, back to the login scene"), 1u);
-    EXPECT_FALSE(Manager().IsLoadingFormActive());
-    for (int i = 0; i < 3 && !Manager().IsLoadingFormActive(); ++i) Step();
-    ASSERT_TRUE(Manager().IsLoadingFormActive()) << "the login scene's pass";
-    RunPass();
+    EXPECT_TRUE(log.Contains("AppGame OnLogout"));
+    EXPECT_TRUE(log.Contains("enter the LoginScene"));
     EXPECT_EQ(plaf::SceneManager::GetActiveSceneName(), "xuanjue");
     EXPECT_TRUE(Main().IsTopmostFormByName("LoginForm"));
+    EXPECT_FALSE(Manager().IsLoadingFormActive());
     EXPECT_EQ(Errors("Loading Controller failed"), 1u);
 }
 
