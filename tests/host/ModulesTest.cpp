@@ -44,7 +44,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
     {"SceneSetUpHooks.UpdateMapMusic", "map music"},
     {"SceneSetUpHooks.MarkMainViewDirty", "main view"},
-    {"SceneSetUpHooks.SendGetFireDragonOpenStatus", "activities"},
     {"AudioHooks.HasCutSceneManager", "cutscenes"},
     {"AudioHooks.IsPlayCutScene", "cutscenes"},
     {"AudioHooks.AddCutSceneAudio", "cutscenes"},

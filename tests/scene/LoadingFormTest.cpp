@@ -27,6 +27,7 @@
 #include "data/Fixtures.h"
 #include "data/RegistryScope.h"
 #include "fixtures/RunGenerator.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/SceneManager.h"
 #include "platform/Storage.h"
@@ -38,6 +39,7 @@
 #include "scene/PostEffectWaterWave.h"
 #include "scene/SceneModule.h"
 #include "scene/SceneSetUpHooks.h"
+#include "scene/camera/CameraController.h"
 #include "ui/UiTestSupport.h"
 
 namespace {
@@ -245,6 +247,8 @@ TEST_F(LoadingFormTest, AMapPassLoadsNoTablesAndBeginLoadDuringItOnlyLogs) {
     EXPECT_TRUE(log.Contains("Load townSingle"));
     EXPECT_TRUE(log.Contains("map load finished sent"));
     EXPECT_TRUE(Manager().IsLoadingFormActive()) << "a game pass waits for the hero's create block";
+    ASSERT_TRUE(CameraController::Instance) << "the game set-up makes the follow camera";
+    EXPECT_EQ(CameraController::Instance->Camera(), plaf::Camera::Main());
     EXPECT_EQ(plaf::SceneManager::backgroundLoadingPriority(), plaf::ThreadPriority::High);
     ASSERT_TRUE(loading->ItemTexture());
     EXPECT_NE(loading->ItemTexture()->m_path.find("tazo_loading_"), std::string::npos);
@@ -257,13 +261,16 @@ TEST_F(LoadingFormTest, AMapOnTheActiveSceneRipplesAndSendsTheFinishAgain) {
     WriteLoginScene();
     WriteTownScene();
     EnterLogin();
+    const int clears = plaf::Audio::Instance().ClipCacheClears();
     EnterMap(kTownScene);
+    EXPECT_EQ(plaf::Audio::Instance().ClipCacheClears(), clears + 1) << "another scene: the audio cache goes";
     RunPass();
     Manager().HideLoadingForm();
     ASSERT_FALSE(Manager().IsLoadingFormActive());
     log.Clear();
 
     EnterMap(kTownScene);
+    EXPECT_EQ(plaf::Audio::Instance().ClipCacheClears(), clears + 1) << "the same scene keeps it";
     LoadingForm* loading = Loading();
     PostEffectWaterWave* wave = loading->WaterWave();
     ASSERT_TRUE(wave) << "the ripple on the follow camera";
