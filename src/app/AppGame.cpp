@@ -18,6 +18,7 @@
 #include "app/AppWorldHooks.h"
 #include "platform/Audio.h"
 #include "platform/FrameDriver.h"
+#include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
@@ -568,6 +569,21 @@ void AppGame::EnterLoginSceneInternal() {
     AppState::SetSceneModelFile(LOGIN_SCENE_NAME);
     plaf::Log::Info("enter the LoginScene");
     RunHook(SceneHooks::Get().BeginLoadingPass);
+}
+
+// The controller's class belongs to the front end: it is found by its registered name.
+void AppGame::ResetLoginCameras() {
+    if (mLoginCameraController.Get()) return;
+    plaf::GameObject* root = plaf::GameObject::Find("CameraRoot");
+    const plaf::ComponentClass* cls = plaf::ComponentFactory::Instance().Find("LoginCameraContoller");
+    if (!root || !cls) return;
+    for (size_t i = 0; i < root->ComponentCount(); ++i) {
+        plaf::Component* component = root->ComponentAt(i);
+        if (component && cls->isInstance(*component)) {
+            mLoginCameraController = component;
+            return;
+        }
+    }
 }
 
 void AppGame::ResInit() { RunHook(AppUiHooks::Get().PushMainForm, std::string("ResUpdateForm")); }

@@ -237,6 +237,10 @@ public:
     // per-scene resets, then a loading pass of "xuanjue" (SceneHooks::BeginLoadingPass).
     void EnterLoginSceneInternal();
     void ResInit();
+    // Keeps the login scene's camera controller (the LoginCameraContoller on "CameraRoot")
+    // when none is kept yet; none when the scene has no such object.
+    void ResetLoginCameras();
+    plaf::Component* LoginCameraController() const { return mLoginCameraController.Get(); }
 
 protected:
     void OnCreated() override;
@@ -266,5 +270,6 @@ private:
     std::vector<ObjGUID> mWaitLoad;
     size_t mCreatureReloadCount = 0;  // placeholders that may switch to their real model
     std::unordered_map<ObjGUID, plaf::Ref<plaf::GameObject>> mObjectOf;
+    plaf::Ref<plaf::Component> mLoginCameraController;
     std::vector<std::pair<const void*, std::function<void()>>> mAdaptIphoneXFunc;
 };

@@ -84,8 +84,9 @@ void LoadComplete::LoadSceneComplete() {
 }
 
 void LoadComplete::LoadLoginScene() {
-    ClearAllForms();
     AppGame* game = AppGame::Instance();
+    if (game) game->ResetLoginCameras();
+    ClearAllForms();
     if (game && game->m_isChangeRole) {
         if (GameSession* session = GameSession::Instance()) session->SendGetCharacterList();
         game->m_isChangeRole = false;

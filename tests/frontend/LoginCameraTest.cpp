@@ -147,4 +147,13 @@ TEST(SmoothDampTest, ApproachesWithoutPassingTheTarget) {
     EXPECT_NEAR(step.x, 1.0f - 2.0f / 2.715f, 1e-4);
 }
 
+TEST_F(LoginCameraTest, TheApplicationRootKeepsTheLoginScenesController) {
+    app->ResetLoginCameras();
+    EXPECT_EQ(app->LoginCameraController(), nullptr) << "no login scene yet";
+    LoginCameraContoller* controller = Load();
+    ASSERT_NE(controller, nullptr);
+    app->ResetLoginCameras();
+    EXPECT_EQ(app->LoginCameraController(), controller);
+}
+
 } // namespace
