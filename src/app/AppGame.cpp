@@ -6,6 +6,7 @@
 
 #include "app/AppTime.h"
 #include "app/AppUiHooks.h"
+#include "app/AppState.h"
 #include "app/AudioHooks.h"
 #include "app/DataLoadHooks.h"
 #include "app/FrameHooks.h"
@@ -18,6 +19,7 @@
 #include "app/AppWorldHooks.h"
 #include "platform/Audio.h"
 #include "platform/FrameDriver.h"
+#include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
@@ -533,14 +535,14 @@ void AppGame::ChangeCharacter() {
     EnterLoginScene();
 }
 
-// The audio cache that `cleanResBundles` empties belongs to the audio code (not here yet).
-void AppGame::BeforeLoadScene([[maybe_unused]] bool cleanResBundles) {
+void AppGame::BeforeLoadScene(bool cleanResBundles) {
     RunHook(SettingsHooks::Get().SaveCameraSettings);
     RunHook(SceneHooks::Get().HeroBeforeLoadScene);
     RunHook(SceneHooks::Get().ClearSpellEffects);
     std::vector<ObjGUID> all;
     for (const auto& entry : m_Dir) all.push_back(entry.first);
     for (ObjGUID guid : all) DeleteGameObject(guid);
+    if (cleanResBundles) plaf::Audio::Instance().ClearClipCache();
 }
 
 void AppGame::LoadScene() {
@@ -573,6 +575,32 @@ void AppGame::UpdateEnterLoginScene() {
     if (AskHook<bool>(ui.IsLoadingFormActive, false) && !AskHook<bool>(ui.IsLoadingFinished, true)) return;
     mEnterLoginSceneRequested = false;
     RunHook(SceneHooks::Get().EnterLoginSceneInternal);
+}
+
+void AppGame::EnterLoginSceneInternal() {
+    RunHook(AppWorldHooks::Get().HeroClear, false);
+    std::string message = AskHook<std::string>(AppWorldHooks::Get().TakeHeroReturnLoginMsg, std::string());
+    if (!message.empty()) RunHook(AppUiHooks::Get().ShowBubblingPrompt, message);
+    if (!m_isChangeRole) RunHook(SessionHooks::Get().Shutdown);
+    BeforeLoadScene(true);
+    AppState::SetSceneModelFile(LOGIN_SCENE_NAME);
+    plaf::Log::Info("enter the LoginScene");
+    RunHook(SceneHooks::Get().BeginLoadingPass);
+}
+
+// The controller's class belongs to the front end: it is found by its registered name.
+void AppGame::ResetLoginCameras() {
+    if (mLoginCameraController.Get()) return;
+    plaf::GameObject* root = plaf::GameObject::Find("CameraRoot");
+    const plaf::ComponentClass* cls = plaf::ComponentFactory::Instance().Find("LoginCameraContoller");
+    if (!root || !cls) return;
+    for (size_t i = 0; i < root->ComponentCount(); ++i) {
+        plaf::Component* component = root->ComponentAt(i);
+        if (component && cls->isInstance(*component)) {
+            mLoginCameraController = component;
+            return;
+        }
+    }
 }
 
 void AppGame::ResInit() { RunHook(AppUiHooks::Get().PushMainForm, std::string("ResUpdateForm")); }

@@ -238,12 +238,20 @@ public:
     // Loads the scene of the current map (SceneHooks::LoadMapScene).
     void LoadScene();
     // Before a scene change: the camera settings saved, the hero's per-scene state reset,
-    // every world object deleted.
+    // every world object deleted, and with `cleanResBundles` the audio clip cache emptied.
     void BeforeLoadScene(bool cleanResBundles);
     void BackToLoginView();
     void EnterLoginScene();
     void UpdateEnterLoginScene();
+    // The return to the login scene (SceneHooks::EnterLoginSceneInternal): the hero cleared,
+    // its return message shown, the connection shut unless the character changes, the
+    // per-scene resets, then a loading pass of "xuanjue" (SceneHooks::BeginLoadingPass).
+    void EnterLoginSceneInternal();
     void ResInit();
+    // Keeps the login scene's camera controller (the LoginCameraContoller on "CameraRoot")
+    // when none is kept yet; none when the scene has no such object.
+    void ResetLoginCameras();
+    plaf::Component* LoginCameraController() const { return mLoginCameraController.Get(); }
 
 protected:
     void OnCreated() override;
@@ -273,5 +281,6 @@ private:
     std::vector<ObjGUID> mWaitLoad;
     size_t mCreatureReloadCount = 0;  // placeholders that may switch to their real model
     std::unordered_map<ObjGUID, plaf::Ref<plaf::GameObject>> mObjectOf;
+    plaf::Ref<plaf::Component> mLoginCameraController;
     std::vector<std::pair<const void*, std::function<void()>>> mAdaptIphoneXFunc;
 };

@@ -1,5 +1,6 @@
 #include "app/AppModule.h"
 
+#include "app/AppGame.h"
 #include "app/AppUiHooks.h"
 #include "app/AudioHooks.h"
 #include "app/DataLoadHooks.h"
@@ -14,9 +15,18 @@
 
 namespace AppModule {
 
-void Install() {}
+namespace {
+plaf::HookFills gFills;
+}
+
+void Install() {
+    gFills.Fill(SceneHooks::Get().EnterLoginSceneInternal, [] {
+        if (AppGame* game = AppGame::Instance()) game->EnterLoginSceneInternal();
+    });
+}
 
 void Uninstall() {
+    gFills.ClearAll();
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 

@@ -20,6 +20,11 @@ struct SceneHooks : plaf::HookGroupOf<SceneHooks> {
     HOOK_SLOT(HeroBeforeLoadScene, void());
     // The spell presentation's part (SpellEffectMgr::DeInit: every client missile ends).
     HOOK_SLOT(ClearSpellEffects, void());
+    // The scene id of the in-world state's current map; default none (no map known).
+    HOOK_SLOT(CurrentMapSceneId, std::optional<uint32_t>());
     // The scene load of the current map (AppGame::LoadScene); nothing without a map.
     HOOK_SLOT(LoadMapScene, void());
+    // Opens the loading window and starts its pass (FormManager::ShowLoadingForm,
+    // LoadingForm::BeginLoad) for AppState::SceneModelFile.
+    HOOK_SLOT(BeginLoadingPass, void());
 };

@@ -17,10 +17,14 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "scene/LoadComplete.h"
-#include "scene/MapSceneLoader.h"
 #include "scene/MapState.h"
 #include "scene/SceneSetUpHooks.h"
+#include "scene/camera/CameraController.h"
+#include "ui/FormManager.h"
+#include "update/DownLoadManager.h"
 #include "world/Hero.h"
+#include "world/HeroHooks.h"
+#include "world/UnitIcon2DManager.h"
 #include "world/HeroRuleHooks.h"
 #include "world/WorldHooks.h"
 
@@ -55,7 +59,7 @@ void MapEntryHandlers::HandlePlayerEnterMap(const SMsgPlayerEnterMap& msg) {
     Hero& hero = Hero::Instance();
     hero.SetGuid(msg.heroGuid);
     hero.OnNewInstance();
-    RunHook(SceneSetUpHooks::Get().PresetHeroPosition, msg.position, msg.direction);
+    if (CameraController* camera = CameraController::Instance) camera->PresetHeroPosition(msg.position, msg.direction);
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::MAIN_GET_HMP);
     RunHook(SceneSetUpHooks::Get().SendGetFireDragonOpenStatus);
 }
@@ -114,14 +118,27 @@ void MapEntryHandlers::Install() {
         hero.ResetWildBossStatus();
         hero.ResetBeforeLoadScene();
     });
-    gFills.Fill(SceneHooks::Get().LoadMapScene, [] {
+    gFills.Fill(SceneHooks::Get().CurrentMapSceneId, []() -> std::optional<uint32_t> {
         const ::MapInfo* map = GameState::Instance().MapInfo;
-        AppGame* game = AppGame::Instance();
-        if (!map || !game) return;
-        game->BeforeLoadScene(map->sceneId != AppState::SceneId());
-        // The scene's model file where the maps give one, else a name made from its id.
-        auto file = AskHook<std::optional<std::string>>(SceneHooks::Get().SceneModelFileOf, std::nullopt, map->sceneId);
-        MapSceneLoader::BeginLoad(file.value_or("scene" + std::to_string(map->sceneId)));
+        if (!map) return std::nullopt;
+        return map->sceneId;
+    });
+    gFills.Fill(setUp.IsIn3DCameraMap, [] { return Hero::Instance().IsIn3DCameraMap(); });
+    gFills.Fill(setUp.LiftHeroOntoGround, [] {
+        HeroController* controller = Hero::Instance().Controller();
+        if (controller) controller->SetPosition(controller->PositionReal() + plaf::Vector3{0, 10, 0}, true);
+    });
+    gFills.Fill(setUp.CleanHeadPlates, [] {
+        if (UnitIcon2DManager* plates = UnitIcon2DManager::Instance()) plates->Clean();
+    });
+    gFills.Fill(setUp.ClearDownloadPrompts, [] {
+        if (DownLoadManager* downloads = DownLoadManager::Instance()) {
+            downloads->popForceDown = false;
+            downloads->popNetChoice = false;
+        }
+    });
+    gFills.Fill(HeroHooks::Get().HideLoadingForm, [] {
+        if (CodeShare::FormManager* forms = CodeShare::FormManager::Instance()) forms->HideLoadingForm();
     });
     gFills.Fill(WorldHooks::Get().GetNavPhysicsFlags, [] { return MapState::Instance().GetNavPhysicsFlags(); });
     gFills.Fill(HeroRuleHooks::Get().IsFightingStage, [] { return MapState::Instance().IsFightingStage(); });

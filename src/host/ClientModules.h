@@ -12,6 +12,7 @@
 #include "combat/records/CombatRecordsModule.h"
 #include "control/ControlModule.h"
 #include "data/DataModule.h"
+#include "features/activities/ActivitiesModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
 #include "features/items/records/ItemRecordsModule.h"
 #include "frontend/FrontendModule.h"
@@ -52,6 +53,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"combat/records", &CombatRecordsModule::Install, &CombatRecordsModule::Uninstall, &CombatRecordsModule::SlotGroups},
     {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
+    {"features/activities", &ActivitiesModule::Install, &ActivitiesModule::Uninstall, nullptr},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
     {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, nullptr},
     {"combat", &CombatModule::Install, &CombatModule::Uninstall, &CombatModule::SlotGroups},

@@ -17,6 +17,17 @@ void Audio::Reset() {
     mPlays.clear();
     mStops.clear();
     mSceneSources.clear();
+    mClipCacheClears = 0;
+}
+
+void Audio::ClearClipCache() {
+    std::lock_guard lock(mMutex);
+    ++mClipCacheClears;
+}
+
+int Audio::ClipCacheClears() const {
+    std::lock_guard lock(mMutex);
+    return mClipCacheClears;
 }
 
 void Audio::SetGameMode(bool on) {

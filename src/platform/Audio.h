@@ -64,6 +64,10 @@ public:
     void Stop(const std::string& name);
     std::vector<std::string> Stops() const;
 
+    // Drops every clip the toolkit keeps loaded (counted: nothing is loaded here).
+    void ClearClipCache();
+    int ClipCacheClears() const;
+
     // A scene's audio source; the scene owns it, the toolkit only remembers it while it lives.
     std::shared_ptr<AudioSource> CreateSceneSource(const std::string& name, float originalVolume);
     std::vector<std::shared_ptr<AudioSource>> SceneSources() const;
@@ -76,6 +80,7 @@ private:
     std::string mCurrentMusic;
     std::vector<std::string> mStops;
     std::vector<std::weak_ptr<AudioSource>> mSceneSources;
+    int mClipCacheClears = 0;
 };
 
 } // namespace plaf

@@ -14,7 +14,6 @@ namespace {
 int gLatencyFrames = 1;
 std::map<std::string, int> gOpenCounts;
 std::vector<std::weak_ptr<AssetBundle>> gLiveBundles;
-std::map<std::string, Ref<GameObject>> gSceneRoots;
 
 constexpr const char* kManifest = "manifest.json";
 
@@ -176,48 +175,6 @@ std::shared_ptr<AssetBundle> AssetBundle::FindSceneBundle(const std::string& sce
 
 void UnloadAsset(const std::shared_ptr<Asset>& asset) {
     if (asset) asset->MarkUnloaded();
-}
-
-// --- scenes ----------------------------------------------------------------------
-
-void SceneManager::SceneOperation::Complete() { mOk = mWork && mWork(); }
-
-std::shared_ptr<SceneManager::SceneOperation> SceneManager::LoadSceneAdditiveAsync(const std::string& sceneName) {
-    auto op = std::shared_ptr<SceneOperation>(new SceneOperation());
-    op->mWork = [sceneName] {
-        auto bundle = AssetBundle::FindSceneBundle(sceneName);
-        if (!bundle) {
-            Log::Error("Scene '" + sceneName + "' couldn't be loaded: no loaded scene bundle holds it");
-            return false;
-        }
-        try {
-            auto scene = std::dynamic_pointer_cast<Prefab>(bundle->LoadAsset(sceneName));
-            if (!scene) return false;
-            gSceneRoots[sceneName] = scene->Instantiate();
-            return true;
-        } catch (const std::exception& e) {
-            Log::Error("Scene '" + sceneName + "' couldn't be loaded: " + e.what());
-            return false;
-        }
-    };
-    return op;
-}
-
-std::shared_ptr<SceneManager::SceneOperation> SceneManager::UnloadSceneAsync(const std::string& sceneName) {
-    auto op = std::shared_ptr<SceneOperation>(new SceneOperation());
-    op->mWork = [sceneName] {
-        auto it = gSceneRoots.find(sceneName);
-        if (it == gSceneRoots.end()) return false;
-        if (GameObject* root = it->second.Get()) GameObject::DestroyImmediate(root);
-        gSceneRoots.erase(it);
-        return true;
-    };
-    return op;
-}
-
-GameObject* SceneManager::SceneRoot(const std::string& sceneName) {
-    auto it = gSceneRoots.find(sceneName);
-    return it == gSceneRoots.end() ? nullptr : it->second.Get();
 }
 
 } // namespace plaf

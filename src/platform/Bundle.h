@@ -24,7 +24,7 @@ class AsyncOperation {
 public:
     virtual ~AsyncOperation() = default;
     // True once the operation has completed (it completes on the first check in a late enough frame).
-    bool IsDone();
+    virtual bool IsDone();
 
 protected:
     AsyncOperation();
@@ -99,26 +99,5 @@ private:
 
 // Releases one asset taken out of a bundle (the engine's single-asset unload).
 void UnloadAsset(const std::shared_ptr<Asset>& asset);
-
-// Scenes from scene bundles, added to and removed from the running scenes.
-class SceneManager {
-public:
-    class SceneOperation final : public AsyncOperation {
-    public:
-        bool Succeeded() { return IsDone() && mOk; }
-
-    private:
-        friend class SceneManager;
-        void Complete() override;
-        std::function<bool()> mWork;
-        bool mOk = false;
-    };
-
-    // Adds the named scene of a loaded scene bundle; activation is allowed at once.
-    static std::shared_ptr<SceneOperation> LoadSceneAdditiveAsync(const std::string& sceneName);
-    static std::shared_ptr<SceneOperation> UnloadSceneAsync(const std::string& sceneName);
-    // The root object of a running additive scene, or null.
-    static GameObject* SceneRoot(const std::string& sceneName);
-};
 
 } // namespace plaf

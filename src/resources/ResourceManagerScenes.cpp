@@ -5,6 +5,7 @@
 #include "resources/ResourcePath.h"
 
 #include "platform/PackageArchive.h"
+#include "platform/SceneManager.h"
 
 void ResourceManager::LoadScene(const std::string& sceneName, std::shared_ptr<LoadSceneProcessor> processor) {
     if (processor && processor->sceneName.empty()) processor->sceneName = sceneName;

@@ -9,5 +9,9 @@ public:
     // True while a cut scene is loading or playing.
     static bool IsPlayOrLoadCutScene() { return Instance().playOrLoad; }
 
+    // Stops the legacy cut scene (recorded).
+    void Stop() { ++stops; }
+
     bool playOrLoad = false;
+    int stops = 0;
 };

@@ -12,7 +12,12 @@
 #include "net/GameSession.h"
 #include "platform/Log.h"
 #include "resources/ResourceManager.h"
-#include "scene/MapSceneLoader.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "scene/CutSceneManager.h"
+#include "scene/QualityController.h"
+#include "scene/camera/CameraController.h"
 #include "scene/SceneSetUpHooks.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
@@ -38,6 +43,20 @@ void Push(const std::string& name) {
     if (CodeShare::UIMainLayer* main = MainStack()) main->PushForm(name, nullptr);
 }
 
+// A follow camera on the main camera: made anew when there is none or it sits elsewhere.
+void SetUpFollowCamera() {
+    plaf::Camera* main = plaf::Camera::Main();
+    CameraController* camera = CameraController::Instance;
+    if (!camera || camera->Camera() != main) {
+        if (camera) plaf::GameObject::DestroyImmediate(camera);
+        camera = main ? main->GetGameObject()->AddComponent<CameraController>() : nullptr;
+    }
+    if (!camera) return;
+    camera->SetCanRotate(true);
+    camera->SetIsIn3DMap(AskHook<bool>(SceneSetUpHooks::Get().IsIn3DCameraMap, true));
+    camera->Init();
+}
+
 } // namespace
 
 const std::vector<std::string>& LoadComplete::HudWindows() {
@@ -46,7 +65,7 @@ const std::vector<std::string>& LoadComplete::HudWindows() {
     return names;
 }
 
-bool LoadComplete::IsLoginScene() { return MapSceneLoader::ActiveSceneName() == AppGame::LOGIN_SCENE_NAME; }
+bool LoadComplete::IsLoginScene() { return plaf::SceneManager::GetActiveSceneName() == AppGame::LOGIN_SCENE_NAME; }
 
 void LoadComplete::onSceneLoadAwake() {
     LoadSceneComplete();
@@ -54,6 +73,7 @@ void LoadComplete::onSceneLoadAwake() {
 }
 
 void LoadComplete::LoadSceneComplete() {
+    if (QualityController* quality = QualityController::Instance()) quality->OnValidate();
     if (IsLoginScene()) {
         LoadLoginScene();
         if (AppGame* game = AppGame::Instance()) game->PlayAudio("denglu", PlayAudioType::UI, false);
@@ -64,8 +84,9 @@ void LoadComplete::LoadSceneComplete() {
 }
 
 void LoadComplete::LoadLoginScene() {
-    ClearAllForms();
     AppGame* game = AppGame::Instance();
+    if (game) game->ResetLoginCameras();
+    ClearAllForms();
     if (game && game->m_isChangeRole) {
         if (GameSession* session = GameSession::Instance()) session->SendGetCharacterList();
         game->m_isChangeRole = false;
@@ -83,6 +104,7 @@ void LoadComplete::LoadGameScene() {
     EnableCameraAdaptation();
     CodeShare::UIMainLayer* main = MainStack();
     if (main && main->GetFormStackNum() > 0) {
+        RunHook(SceneSetUpHooks::Get().CleanHeadPlates);
         if (CodeShare::FormManager* forms = CodeShare::FormManager::Instance()) forms->ClearCacheForm();
         if (MPEventManager* bus = MPEventManager::Instance())
             bus->AddNewEvent(MPETypes::LOAD_SCENE_COMPLETE, 0, {std::any(CurrentMapId())});
@@ -91,7 +113,9 @@ void LoadComplete::LoadGameScene() {
         DataRules::PushMiniMap();
         Push(kMainWindow);
     }
-    RunHook(SceneSetUpHooks::Get().SetUpFollowCamera);
+    RunHook(SceneSetUpHooks::Get().ClearDownloadPrompts);
+    CutSceneManager::Instance().Stop();
+    SetUpFollowCamera();
     RunHook(SettingsHooks::Get().GameSettingSave, false);
     RunHook(SceneSetUpHooks::Get().UpdateMapMusic);
 }
@@ -105,7 +129,8 @@ void LoadComplete::SceneLoadFinished() {
         if (GameSession* session = GameSession::Instance()) session->SendLoadMapFinish();
         plaf::Log::Info("map load finished sent");
     } else {
-        RunHook(SceneSetUpHooks::Get().HideLoadingForm);
+        if (plaf::Camera* main = plaf::Camera::Main()) main->allowHDR = false;
+        if (CodeShare::FormManager* forms = CodeShare::FormManager::Instance()) forms->HideLoadingForm();
     }
     if (mapId != 0) Push(kLandmarkForm);
     if (AppGame* game = AppGame::Instance()) game->SceneLoadFinished();

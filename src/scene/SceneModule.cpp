@@ -1,28 +1,90 @@
 #include "scene/SceneModule.h"
 
+#include <optional>
+#include <string>
+
+#include "app/AppGame.h"
+#include "app/AppState.h"
+#include "app/AppUiHooks.h"
 #include "app/SceneHooks.h"
 #include "app/SettingsHooks.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
+#include "platform/SceneManager.h"
+#include "resources/web/UIWebTexture.h"
 #include "scene/CutSceneManager.h"
-#include "scene/LoginSceneLoader.h"
-#include "scene/MapSceneLoader.h"
+#include "scene/LoadingForm.h"
 #include "scene/MapState.h"
 #include "scene/SceneSetUpHooks.h"
+#include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraCullDistance.h"
 #include "scene/camera/CameraHooks.h"
+#include "ui/FormManager.h"
+#include "ui/UiClassFields.h"
 #include "ui/WindowDump.h"
 
 namespace SceneModule {
 
 namespace {
+
 plaf::HookFills gFills;
+
+LoadingForm* HeldLoadingForm() {
+    CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+    return forms ? dynamic_cast<LoadingForm*>(forms->GetLoadingForm()) : nullptr;
 }
 
+void BeginLoadingPass() {
+    CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+    LoadingForm* loading = HeldLoadingForm();
+    if (!forms || !loading) {
+        plaf::Log::Error("no loading window: the scene " + AppState::SceneModelFile + " is not loaded");
+        return;
+    }
+    forms->ShowLoadingForm();
+    loading->BeginLoad();
+}
+
+// The scene change of the current map: the per-scene resets, then a loading pass.
+void LoadMapScene() {
+    auto sceneId = AskHook<std::optional<uint32_t>>(SceneHooks::Get().CurrentMapSceneId, std::nullopt);
+    AppGame* game = AppGame::Instance();
+    if (!sceneId || !game) return;
+    game->BeforeLoadScene(*sceneId != AppState::SceneId());
+    BeginLoadingPass();
+}
+
+void RegisterClasses() {
+    auto b = plaf::ComponentFactory::Instance().Register<LoadingForm>("LoadingForm");
+    CodeShare::FormFields(b);
+    b.Field("m_LoadingGo", &LoadingForm::m_LoadingGo)
+        .Field("m_ProgressBar", &LoadingForm::m_ProgressBar)
+        .Field("m_imgBackground", &LoadingForm::m_imgBackground)
+        .Field("m_lbl_tip", &LoadingForm::m_lbl_tip)
+        .Field("gbTextureObj", &LoadingForm::gbTextureObj)
+        .Field("m_LoadingWebTex", &LoadingForm::m_LoadingWebTex)
+        .Field("m_TempWebTex", &LoadingForm::m_TempWebTex);
+}
+
+} // namespace
+
 void Install() {
-    gFills.Fill(SceneHooks::Get().EnterLoginSceneInternal, &LoginSceneLoader::EnterLoginScene);
+    RegisterClasses();
+    auto& scene = SceneHooks::Get();
+    gFills.Fill(scene.LoadMapScene, &LoadMapScene);
+    gFills.Fill(scene.BeginLoadingPass, &BeginLoadingPass);
+    auto& ui = AppUiHooks::Get();
+    gFills.Fill(ui.IsLoadingFormActive, [] {
+        CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+        return forms && forms->IsLoadingFormActive();
+    });
+    gFills.Fill(ui.IsLoadingFinished, [] {
+        LoadingForm* loading = HeldLoadingForm();
+        return !loading || loading->IsLoadingFinished();
+    });
     gFills.Fill(SettingsHooks::Get().SaveCameraSettings, &CameraController::SaveCurCameraSettingToGameSetting);
     gFills.Fill(SettingsHooks::Get().SetSceneCull, [](bool set) {
         plaf::Camera* main = plaf::Camera::Main();
@@ -35,11 +97,11 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     CodeShare::WindowDump::SetSection("camera", nullptr);
-    LoginSceneLoader::ResetForTests();
     CameraController::Instance = nullptr;
     CutSceneManager::Instance() = {};
+    TransportManager::Instance() = {};
     MapState::NewInstance();
-    MapSceneLoader::ResetForTests();
+    plaf::SceneManager::ResetForTests();
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 

@@ -1,5 +1,7 @@
-// The scene folder's module: the login scene's loader (SceneHooks::EnterLoginSceneInternal) and
-// the follow camera (SettingsHooks::SaveCameraSettings).
+// The scene folder's module: the loading window (its class, the map's scene load
+// SceneHooks::LoadMapScene, the loading pass SceneHooks::BeginLoadingPass, the scene model
+// files, the core's loading-window queries) and the follow camera
+// (SettingsHooks::SaveCameraSettings).
 #pragma once
 
 #include <vector>

@@ -1,4 +1,6 @@
 #include "scene/CutSceneManager.h"
+#include "scene/QualityController.h"
+#include "scene/SceneProxyManager.h"
 #include "scene/TransportManager.h"
 
 CutSceneManager& CutSceneManager::Instance() {
@@ -9,4 +11,14 @@ CutSceneManager& CutSceneManager::Instance() {
 TransportManager& TransportManager::Instance() {
     static TransportManager manager;
     return manager;
+}
+
+SceneProxyManager*& SceneProxyManager::Instance() {
+    static SceneProxyManager* manager = nullptr;
+    return manager;
+}
+
+QualityController*& QualityController::Instance() {
+    static QualityController* controller = nullptr;
+    return controller;
 }

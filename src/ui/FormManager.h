@@ -96,6 +96,15 @@ public:
     // Passes the flag to the camera adaptation of the root (or of the UI root object).
     void EnableCameraAdaptation(bool enableCamera);
 
+    // --- the loading window, held outside the stacks (FormManagerLoading.cpp) ---
+    // The held window of kind FORM_TYPE_LOADING, prepared from "LoadingForm" when none is
+    // held; null when the template is missing or of another kind.
+    Form* GetLoadingForm();
+    // Opens the loading window (never pushed on a stack); HideLoadingForm runs its own Close.
+    void ShowLoadingForm();
+    void HideLoadingForm();
+    bool IsLoadingFormActive();
+
     void OnUiEvent(const plaf::UiEvent& event) override;
 
 protected:
@@ -120,6 +129,7 @@ private:
     bool mInited = false;
     float mLastClickTime = 0;
     plaf::Ref<wupa_FadeView> mFadeForm;
+    plaf::Ref<Form> mLoadingForm;
 };
 
 template <class T> T* FormManager::CreateUILayer(const std::string& name, int layer) {

@@ -9,6 +9,7 @@
 #include "platform/Mathf.h"
 #include "scene/CameraWeather.h"
 #include "update/UpdateTestSupport.h"
+#include "platform/SceneManager.h"
 
 namespace {
 
@@ -144,6 +145,15 @@ TEST(SmoothDampTest, ApproachesWithoutPassingTheTarget) {
     velocity = {};
     const Vector3 step = plaf::Mathf::SmoothDamp({0, 0, 0}, {1, 0, 0}, velocity, 2.0f, 1.0f);
     EXPECT_NEAR(step.x, 1.0f - 2.0f / 2.715f, 1e-4);
+}
+
+TEST_F(LoginCameraTest, TheApplicationRootKeepsTheLoginScenesController) {
+    app->ResetLoginCameras();
+    EXPECT_EQ(app->LoginCameraController(), nullptr) << "no login scene yet";
+    LoginCameraContoller* controller = Load();
+    ASSERT_NE(controller, nullptr);
+    app->ResetLoginCameras();
+    EXPECT_EQ(app->LoginCameraController(), controller);
 }
 
 } // namespace

@@ -17,7 +17,10 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "scene/LoadComplete.h"
-#include "scene/MapSceneLoader.h"
+#include "platform/SceneManager.h"
+#include "resources/web/WebTextureClasses.h"
+#include "data/DataModule.h"
+#include "scene/SceneModule.h"
 #include "scene/MapState.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
@@ -53,9 +56,18 @@ json LoadMap(uint64_t instance) {
 class MapEntryTest : public LoginTest {
 protected:
     MapEntryTest()
-        : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}}}},
+        : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}, {"sceneId", 3}}}},
+                     {"SceneInfo", {{{"sceneId", 3}, {"strSceneFile", "town.unity"}}}},
+                     {"ResourceModel", {{{"Id", 3}, {"strFile", "town.unity"}}}},
                      {"MapSpecial", {{{"id", 1000000}, {"allow_minimap_ui", 1}}, {{"id", 1100000}, {"allow_minimap_ui", 1}}}}}) {
+        RegisterWebTextureClasses();  // the loading window's pictures
+        DataModule::Install();  // the scene model files
+        SceneModule::Install();
         MapEntryHandlers::Install();
+        // The tables are loaded already: the loading passes here are later passes, on the map's
+        // scene already active (the loading window's own tests load scenes).
+        tables->data.InitCSV();
+        plaf::SceneManager::SetActiveScene("town");
         // What the control and window modules fill in the client.
         GameStatePort::Get().CurrentMapInfo = [] { return GameState::Instance().MapInfo; };
         MainLayerPort::Get().PushMainForm = [](const std::string& name, std::any arg) {
@@ -75,7 +87,8 @@ protected:
         MapEntryHandlers::Uninstall();
         GameStatePort::Get().CurrentMapInfo = nullptr;
         MainLayerPort::Get().PushMainForm = nullptr;
-        MapSceneLoader::ResetForTests();
+        SceneModule::Uninstall();
+        DataModule::Uninstall();
     }
 
     void Connect(nettest::ScriptedPeer& peer) {
@@ -129,7 +142,7 @@ TEST_F(MapEntryTest, LoadMapAsksForTheSceneBeforeTheInstanceChangesAndTheSameIns
     ASSERT_TRUE(PumpUntil([&] { return instanceAtSceneLoad.size() == 2; })) << peer.Output();
     EXPECT_EQ(instanceAtSceneLoad[1], kInstance) << "a new line of the same map loads again";
     EXPECT_FALSE(Hero::Instance().IsAddToWorld()) << "the scene-change steps ran";
-    EXPECT_FALSE(Hero::Instance().IsLoading());
+    ASSERT_TRUE(PumpUntil([&] { return !Hero::Instance().IsLoading(); })) << "the line's pass sets the scene up";
     EXPECT_EQ(Windows(), (std::vector<std::string>{"UnitIcon2DView", "Castbar", "NpcBubblingManager",
                                                    "ScrollingNewsForm", "BattleTipForm", "ReliveCDView",
                                                    "MiniMapForm", "MainWindow", "LandmarkForm"}))
@@ -157,7 +170,7 @@ TEST_F(MapEntryTest, GameSetUpRepeatsItsWindowsAndMapZeroPushesNoLandmark) {
 }
 
 TEST_F(MapEntryTest, LoginSetUpOpensTheLoginWindowOrOnlyAsksForTheCharacters) {
-    MapSceneLoader::SetActiveSceneName(AppGame::LOGIN_SCENE_NAME);
+    plaf::SceneManager::SetActiveScene(AppGame::LOGIN_SCENE_NAME);
     LoadComplete::onSceneLoadAwake();
     Step();
     EXPECT_EQ(Windows(), (std::vector<std::string>{"LoginForm"})) << MainStack();

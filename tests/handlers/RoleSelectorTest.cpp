@@ -32,6 +32,7 @@
 #include "update/DownLoadManager.h"
 #include "resources/ResourceHooks.h"
 #include "world/CharacterHandler.h"
+#include "platform/SceneManager.h"
 
 namespace handlertest {
 namespace {

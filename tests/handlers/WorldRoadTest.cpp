@@ -30,7 +30,11 @@
 #include "platform/Bundle.h"
 #include "fixtures/RunGenerator.h"
 #include "platform/ui/UiInput.h"
-#include "scene/MapSceneLoader.h"
+#include "resources/web/WebTextureClasses.h"
+#include "platform/SceneManager.h"
+#include "app/AppState.h"
+#include "data/DataModule.h"
+#include "scene/SceneModule.h"
 #include "ui/FormParamter.h"
 #include "ui/MessageBox.h"
 #include "ui/UIMainLayer.h"
@@ -62,6 +66,7 @@ class WorldRoadTest : public LoginTest {
 protected:
     WorldRoadTest()
         : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}, {"sceneId", 50}}}},
+                     {"ResourceModel", {{{"Id", 50}, {"strFile", "map_five"}}}},
                      {"MapSpecial", {{{"id", 1000000}, {"allow_minimap_ui", 1}}, {{"id", 1100000}, {"allow_minimap_ui", 1}}}},
                      {"string_text_list",
                       {uitest::TextRow(uitest::ClientText(ReconnectDialog::kTextCannotConnect), "Cannot connect"),
@@ -72,6 +77,10 @@ protected:
         ControlModule::Install();
         MapEntryHandlers::Install();
         ReconnectDialog::Install();
+        RegisterWebTextureClasses();  // the loading window's pictures
+        DataModule::Install();  // the scene model files
+        SceneModule::Install();
+        tables->data.InitCSV();  // the tables are loaded: the passes here are later passes
         MainLayerPort::Get().PushMainForm = [](const std::string& name, std::any arg) {
             CodeShare::UIMainLayer::Instance()->PushForm(name, std::make_shared<CodeShare::FormParamter>(std::move(arg)));
         };
@@ -87,6 +96,9 @@ protected:
         auto load = plaf::SceneManager::LoadSceneAdditiveAsync("map_five");
         for (int i = 0; i < 10 && !load->IsDone(); ++i) Step();
         EXPECT_TRUE(load->Succeeded());
+        // The map's scene is the active one: entering it ripples and loads no bundle.
+        plaf::SceneManager::SetActiveScene("map_five");
+        AppState::SetSceneId(50);
         EXPECT_NE(plaf::NavMesh::Current(), nullptr);
     }
     ~WorldRoadTest() override {
@@ -100,7 +112,8 @@ protected:
         ControlModule::Uninstall();
         WorldModule::Uninstall();
         NetModule::Uninstall();
-        MapSceneLoader::ResetForTests();
+        SceneModule::Uninstall();
+        DataModule::Uninstall();
     }
 
     // Connects, answers the character list with the login of its one character, and runs

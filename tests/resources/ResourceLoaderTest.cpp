@@ -7,6 +7,7 @@
 #include "resources/CommonEnumCallBackProcess.h"
 #include "resources/LoadSceneProcessor.h"
 #include "resources/ResourcePath.h"
+#include "platform/SceneManager.h"
 
 #include <zlib.h>
 

@@ -12,7 +12,6 @@
 #include "platform/SystemInfo.h"
 #include "platform/Transform.h"
 #include "scene/SceneModule.h"
-#include "scene/SceneSetUpHooks.h"
 #include "scene/camera/CameraHooks.h"
 #include "scene/posteffect/CommandRRT.h"
 #include "scene/posteffect/PostEffectBloom.h"
@@ -203,34 +202,33 @@ TEST_F(PostEffectsTest, AntiAliasingDrawsEveryPassAndStaysOffWithoutAShader) {
     EXPECT_FLOAT_EQ(aa->CurrentAAMaterial()->GetFloat("_EdgeSharpness"), 4);
 }
 
-TEST_F(PostEffectsTest, WaterWaveFadesLinearlyAndClosesTheLoadingViewBelowZero) {
-    int hides = 0;
-    SceneSetUpHooks::Get().HideLoadingForm = [&hides] { ++hides; };
+TEST_F(PostEffectsTest, WaterWaveFadesLinearlyAndEndsBelowZero) {
+    bool ended = false;  // the wave's end also hides the loading window (the loading window's tests)
     auto* wave = cameraObject->AddComponent<PostEffectWaterWave>();
     wave->strength = 0.04f;
     wave->Init(1.5f);
     EXPECT_EQ(wave->m_CurTextureWIndex, 3);
     EXPECT_EQ(wave->m_CurTextureHIndex, 5);
     int frames = 0, cellChanges = 0;
-    while (hides == 0 && frames < 100) {
+    while (!ended && frames < 100) {
         const float before = wave->m_elapsedTime;
         const int row = wave->m_CurTextureHIndex;
         Frame();
         ++frames;
-        if (hides) {
+        if (!wave->Enabled()) {
+            ended = true;
             EXPECT_LT(before, 0);
-            EXPECT_FALSE(wave->Enabled());
             break;
         }
         EXPECT_GE(before, 0) << frames;
         EXPECT_NEAR(wave->m_strength, wave->m_elapsedTime / 1.5f * 0.04f, 1e-6) << frames;
         if (wave->m_CurTextureHIndex != row) ++cellChanges;
     }
-    EXPECT_EQ(hides, 1);
+    EXPECT_TRUE(ended);
     EXPECT_NEAR(frames, 46, 1);
     EXPECT_NEAR(cellChanges, frames / 2, 1);  // a cell every second frame at 30 fps
     Frame();
-    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(wave->Enabled());
 }
 
 TEST_F(PostEffectsTest, RadialBlurRampRisesFallsAndRemovesItself) {

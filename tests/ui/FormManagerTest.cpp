@@ -164,3 +164,35 @@ TEST(StartSceneTemplateTest, BuildsTheUiRootAndInitialisesTheManager) {
 
 } // namespace
 } // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The loading window is one window kept out of the stacks and the pool, of kind 630 only.
+TEST_F(FormManagerTest, ATemplateOfAnotherKindGivesNoLoadingWindow) {
+    AddTestTemplate("LoadingForm", 1);
+    EXPECT_EQ(Manager().GetLoadingForm(), nullptr) << "a template of another kind is refused";
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "is not a loading window"), 1u);
+    Manager().ShowLoadingForm();
+    Manager().HideLoadingForm();
+    EXPECT_FALSE(Manager().IsLoadingFormActive());
+}
+
+TEST_F(FormManagerTest, TheLoadingWindowIsShownAndHiddenAgainAndAgain) {
+    AddTestTemplate("LoadingForm", 630);
+    Form* held = Manager().GetLoadingForm();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(Manager().GetLoadingForm(), held);
+    EXPECT_FALSE(Manager().IsLoadingFormActive());
+    Manager().ShowLoadingForm();
+    EXPECT_TRUE(Manager().IsLoadingFormActive());
+    EXPECT_EQ(held->GetGameObject()->GetTransform().LocalPosition().z, 100.0f);
+    EXPECT_EQ(Main().GetFormStackNum(), 0);
+    Manager().HideLoadingForm();
+    EXPECT_FALSE(Manager().IsLoadingFormActive());
+    Manager().ShowLoadingForm();
+    EXPECT_EQ(Manager().GetLoadingForm(), held) << "the same window again";
+}
+
+} // namespace
+} // namespace uitest

@@ -2,12 +2,11 @@
 
 #include "platform/BuiltInArchive.h"
 #include "platform/Graphics.h"
-#include "platform/HookSlot.h"
 #include "platform/RenderTexture.h"
 #include "resources/LoadFinishedProcessor.h"
 #include "resources/ResourceManager.h"
-#include "scene/SceneSetUpHooks.h"
 #include "scene/posteffect/RealFrameDelta.h"
+#include "ui/FormManager.h"
 
 void PostEffectWaterWave::Init(float time) {
     TotalTime = m_elapsedTime = time;
@@ -24,7 +23,7 @@ void PostEffectWaterWave::Init(float time) {
 void PostEffectWaterWave::OnFrame() {
     if (m_elapsedTime < 0) {
         SetEnabled(false);
-        RunHook(SceneSetUpHooks::Get().HideLoadingForm);
+        if (CodeShare::FormManager* forms = CodeShare::FormManager::Instance()) forms->HideLoadingForm();
         return;
     }
     const float dt = RealFrameDelta();

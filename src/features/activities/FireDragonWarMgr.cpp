@@ -1,0 +1,6 @@
+#include "features/activities/FireDragonWarMgr.h"
+
+FireDragonWarMgr& FireDragonWarMgr::Instance() {
+    static FireDragonWarMgr manager;
+    return manager;
+}
