@@ -11,6 +11,7 @@
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MoveProver.h"
+#include "control/HeroInWorld.h"
 #include "control/MovementComponent.h"
 #include "hud/guides/TutorialComponent.h"
 #include "net/GameSession.h"
@@ -40,12 +41,7 @@ protected:
     void SetUp() override {
         UnitControllerTest::SetUp();
         ControlModule::Install();
-        AppWorldHooks::Get().HeroGuid = [] { return kHero; };
-        Hero::Instance().SetGuid(kHero);
-        GameState::NewInstance();
-        GameState::Instance().IsInWorld = true;
-        MoveProver::Instance().SyncMoveSpeed(7, 5);
-        plaf::Physics::Clear();
+        controltest::EnterWorldAs(kHero);
         plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(std::vector<plaf::NavMesh::Polygon>{
             {{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, 1}}));
         session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };

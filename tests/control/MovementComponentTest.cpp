@@ -13,6 +13,7 @@
 #include "control/HeroController.h"
 #include "control/JoystickDrive.h"
 #include "control/MoveProver.h"
+#include "control/HeroInWorld.h"
 #include "control/MovementComponent.h"
 #include "control/MovementMessages.h"
 #include "control/GameState.h"
@@ -41,12 +42,7 @@ protected:
     void SetUp() override {
         UnitControllerTest::SetUp();
         ControlModule::Install();
-        AppWorldHooks::Get().HeroGuid = [] { return kHero; };
-        Hero::Instance().SetGuid(kHero);
-        GameState::NewInstance();
-        GameState::Instance().IsInWorld = true;
-        MoveProver::Instance().SyncMoveSpeed(7, 5);
-        plaf::Physics::Clear();
+        controltest::EnterWorldAs(kHero);
         Square(-50, -50, 50, 50);
         session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
         session.ConnectServer("127.0.0.1", peer.Port());
