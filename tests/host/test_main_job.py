@@ -73,6 +73,10 @@ class MainJob(unittest.TestCase):
         waiting = rest.split("== waiting ==", 1)[1]
         self.assertNotIn("WaitingBox", waiting.split("[", 1)[0])
 
+    def test_the_in_world_dumps_show_the_follow_camera(self):
+        dump = self.client_log[self.client_log.rindex("== main =="):]
+        self.assertIn("== camera ==\nmode=1 ", dump, "the camera follows the hero")
+
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
             account = json.load(f)
