@@ -27,7 +27,7 @@ public:
     // The guides, added to the controller's object when it configures its components.
     plaf::Ref<TutorialComponent> m_TutorialComponent;
     // The local hero's controller: the one bound to the Hero, else the one carrying the local
-    // guides (the controller is not always bound to the Hero yet); null without either.
+    // guides (a controller made without the hero's create block); null without either.
     static HeroController* Local();
     // The local hero's guides; null without a hero controller.
     static TutorialComponent* Tutorial();
