@@ -11,7 +11,10 @@
 # (20). The server then enters the hero into map 5 (30, 32); after the map-load-finished
 # message (33) it sends the hero's create message (62), the added-to-world (140), start-of-play
 # (440), speed grant (44) and quick-use (439) messages; the client is in the world, its hero
-# walks with the joystick and the server receives the movement sync (40). The window dumps
+# walks with the joystick and the server receives the movement sync (40). Then (the scenario's
+# switch "in_world") the server sends the hero's cooldown, modifier and buff (174, 176, 177), a
+# system message for the ticker and the floating prompt (57), a game master's notice (673), and
+# a chant (169) of a "ProgressBar" spell that it stops (173). The window dumps
 # are printed on the way, then the client's log, the logs of the update site and the account
 # service and the game server's decoded record. It exits 0 only when the client was in the
 # world and the game server received its 40; after 90 s it gives up naming the last step
@@ -78,6 +81,9 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          16104: "Entering the game...", 16105: "The game could not be entered.", 16701: "Choose a character first.",
          16703: "No free place for a new character.", 18213: "Characters reborn more than {0} times must wait: delete?"}
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
+# the server's system message in the world (a text of the server's own type 0)
+rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
+             "stringVN": "Welcome to Five, {0:s}!"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
 credits = [(1, "Client", "Lead programmer", "Ann", "credits/credits_1.png", [0, 1.5]),
            (2, "Client", "Programmer", "Bob", "credits/credits_1.png", [1.5, 3]),
@@ -101,9 +107,56 @@ json.dump([{"sceneId": 1, "strSceneFile": "xuanjue"},
 json.dump([{"id": 1000000, "allow_minimap_ui": 1}, {"id": 1100000, "allow_minimap_ui": 1}], open(sys.argv[3], "w"))
 json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
+# The world's spells: 6001 a buff (one level, one effect) and 7001 an exclusive spell chanted
+# behind the "ProgressBar" cast bar with its icon row; the hero's cooldown and modifier
+# messages name 7001. Every field not named is at its default (the generator's own values
+# would name effects and icons that do not exist).
+$PY - tests/fixtures/layouts/spells.layout "$RUN" <<'DBSPELLS'
+import json, os, sys
+layout, run = sys.argv[1], sys.argv[2]
+fields, current = {}, None
+for line in open(layout, encoding="utf-8"):
+    words = line.split()
+    if words[:1] in (["table"], ["record"]):
+        current = fields.setdefault(words[1], [])
+    elif words[:1] == ["end"]:
+        current = None
+    elif current is not None and len(words) == 2:
+        current.append(words)
+def default(owner, kind):
+    if kind.startswith("list<"):
+        return []
+    if kind == "string":
+        return ""
+    if kind == "bool":
+        return False
+    nested = owner + "::" + kind
+    if nested in fields:
+        return row(nested, {})
+    return 0
+def row(table, values):
+    record = {name: default(table.split("::")[0], kind) for name, kind in fields[table]}
+    record.update(values)
+    return record
+def spell(sid, stages, exclusive):
+    r = row("SpellInfo", {"spellID": sid, "spellIconId": sid * 10, "spellStageTime": stages})
+    r["spellFlags"]["isExclusive"] = exclusive
+    return r
+tables = {
+    "spells": [spell(6001, [0, 0], False), spell(7001, [6000, 0], True)],
+    "spell_levels": [row("SpellLevelInfo", {"spellLevelID": s, "spellID": s, "spellCastID": s}) for s in (6001, 7001)],
+    "spell_effects": [row("SpellLevelEffectInfo", {"spellLevelEffectID": 60011, "spellID": 6001, "spellLevelID": 6001})],
+    "spell_casts": [row("Spell_Cast", {"id": s, "UiSpecial": ui}) for s, ui in ((6001, ""), (7001, "ProgressBar"))],
+}
+for name, rows in tables.items():
+    json.dump(rows, open(os.path.join(run, "db_%s.json" % name), "w"))
+json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"}],
+          open(os.path.join(run, "db_textures.json"), "w"))
+DBSPELLS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
-    --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout db --configure \
+    --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
+    --layout tests/fixtures/layouts/spells.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
     --table GlobalValue:1 --values "GlobalValue:$RUN/db_globals.json" \
@@ -111,7 +164,12 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
     --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
     --table MapSpecial:2 --values "MapSpecial:$RUN/db_map_special.json" \
-    --table ResourceModel:1 --values "ResourceModel:$RUN/db_models.json"
+    --table ResourceModel:1 --values "ResourceModel:$RUN/db_models.json" \
+    --table SpellInfo:2 --values "SpellInfo:$RUN/db_spells.json" \
+    --table SpellLevelInfo:2 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
+    --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
+    --table Spell_Cast:2 --values "Spell_Cast:$RUN/db_spell_casts.json" \
+    --table ResourceTexture:2 --values "ResourceTexture:$RUN/db_textures.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" \
@@ -160,7 +218,7 @@ start_peer() {
 start_peer PORT "$RUN/peer.out" $PY tests/peers/update_site.py "$RUN/site" --log "$RUN/requests.log"
 echo "== update site on port $PORT"
 start_peer GS_PORT "$RUN/game_server.out" $PY tests/peers/game_server.py tests/peers/world_road.json \
-    --record "$RUN/game_server.jsonl"
+    --switch in_world --record "$RUN/game_server.jsonl"
 echo "== game server on port $GS_PORT"
 # The account service's scenario: the SDK identity u1 / t1, one server at the game server's
 # address (also the account's last server) and one character there.

@@ -4,8 +4,10 @@ account service with a fresh test CA and verification on, game server on its wor
 a fresh run folder. It must exit 0 in the map instance of the load message; the game server must have received the login, the
 character list request, the character login, the map-load-finished message before the hero's
 create message, the speed grant's answer and the movement sync with the grant's sync number;
-the last window dump shows "MainWindow" and no waiting box; and nothing printed holds a peer's
-secret.
+the last window dump shows "MainWindow" and no waiting box; in the world the hero's cooldown,
+modifier and buff messages, a system message and a game master's notice are handled without an
+error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
+its stop; and nothing printed holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
 """
@@ -76,6 +78,46 @@ class MainJob(unittest.TestCase):
     def test_the_in_world_dumps_show_the_follow_camera(self):
         dump = self.client_log[self.client_log.rindex("== main =="):]
         self.assertIn("== camera ==\nmode=1 ", dump, "the camera follows the hero")
+
+    def world_dumps(self):
+        """The window dumps after the joystick walk, each as its text up to the next script line."""
+        log = self.client_log[self.client_log.index("ui script: joystick"):]
+        return [part.split("[info] ui script:", 1)[0] for part in log.split("ui script: dump")[1:]]
+
+    @staticmethod
+    def window(dump, name):
+        """The lines of the main stack's window `name` in `dump` ("" when it is not there)."""
+        lines, inside = [], False
+        for line in dump.splitlines():
+            if line.startswith("#") or line.startswith("=="):
+                inside = line.split(" ")[1:2] == [name]
+            elif inside:
+                lines.append(line)
+        return "\n".join(lines)
+
+    def test_the_world_messages_are_handled_without_errors(self):
+        after = self.client_log[self.client_log.index("in the world: map"):]
+        self.assertNotIn("[error]", after)
+        self.assertNotIn("[warning]", after)
+        self.assertIn("[info] prompt: Welcome to Five, Ann!", after, "the floating prompt of the system message")
+
+    def test_the_ticker_shows_the_system_message_then_the_game_masters_notice(self):
+        tickers = [self.window(d, "ScrollingNewsForm") for d in self.world_dumps()]
+        welcome = [i for i, t in enumerate(tickers) if 'label [Label "Welcome to Five, Ann!"]' in t]
+        notice = [i for i, t in enumerate(tickers) if 'label [Label "The game master greets Five."]' in t]
+        self.assertTrue(welcome and notice, tickers)
+        self.assertLess(welcome[0], notice[0], "the notice waits for the system message's scroll")
+
+    def test_the_cast_bar_fills_during_the_chant_then_is_idle(self):
+        bars = [self.window(d, "Castbar") for d in self.world_dumps()]
+        self.assertNotIn("_ProgressBar", bars[0], "idle before the chant")
+        filling = [i for i, b in enumerate(bars) if "_ProgressBar" in b]
+        self.assertTrue(filling, bars)
+        value = float(bars[filling[0]].split("[Slider ", 1)[1].split("]", 1)[0])
+        self.assertGreater(value, 0)
+        self.assertLess(value, 1)
+        self.assertIn("_Icon [Sprite spell_7001", bars[filling[0]])
+        self.assertNotIn("_ProgressBar", bars[-1], "idle after the server's stop")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
