@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AppGame.h"
+#include "app/TextFields.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellModelEnums.h"
 #include "control/AimMath.h"
@@ -30,17 +31,6 @@ struct HintEffect {
     plaf::Vector3 scale;
 };
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 std::optional<float> Number(std::string_view text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -50,7 +40,7 @@ std::optional<float> Number(std::string_view text) {
 
 // One "name|x|y|z" entry; none when it has not exactly four fields or a scale is no number.
 std::optional<HintEffect> ParseEntry(std::string_view entry) {
-    const std::vector<std::string_view> fields = Split(entry, '|');
+    const std::vector<std::string_view> fields = SplitText(entry, '|');
     if (fields.size() != 4) return std::nullopt;
     const std::optional<float> x = Number(fields[1]), y = Number(fields[2]), z = Number(fields[3]);
     if (!x || !y || !z) return std::nullopt;
@@ -78,7 +68,7 @@ void PlayerController::ShowSpellHintEffect(uint32_t spellId) {
     if (type == HT::SHT_Pos || type == HT::SHT_Dir) {
         const std::string sfx = cast ? cast->spellHintSfx : std::string();
         if (sfx.empty()) return;
-        const std::vector<std::string_view> entries = Split(sfx, '&');
+        const std::vector<std::string_view> entries = SplitText(sfx, '&');
         const auto play = [&](const HintEffect& effect) {
             return EffectManager::Instance().PlayEffect(effect.name, GetGameObject(), false, hero, {}, effect.scale, false);
         };

@@ -5,17 +5,14 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/TextFields.h"
+
 namespace EffectText {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
+    for (std::string_view part : SplitText(text, separator)) parts.emplace_back(part);
+    return parts;
 }
 
 std::optional<int32_t> ToInt(const std::string& field) {

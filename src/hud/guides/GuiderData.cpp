@@ -1,5 +1,6 @@
 #include "hud/guides/GuiderData.h"
 
+#include "app/TextFields.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/rows/TutorialRows.h"
@@ -10,12 +11,7 @@
 std::vector<std::string> SplitGuideText(const std::string& text, char separator) {
     std::vector<std::string> parts;
     if (text.empty()) return parts;
-    size_t start = 0;
-    for (size_t bar = text.find(separator); bar != std::string::npos; bar = text.find(separator, start)) {
-        parts.push_back(text.substr(start, bar - start));
-        start = bar + 1;
-    }
-    parts.push_back(text.substr(start));
+    for (std::string_view part : SplitText(text, separator)) parts.emplace_back(part);
     return parts;
 }
 
