@@ -36,7 +36,9 @@ std::string ScriptedPeer::Output() { return mPeer->Output(); }
 std::vector<std::string> ScriptedPeer::ReadLines(const std::string& file) const {
     std::vector<std::string> lines;
     std::ifstream in(Path(file));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    // Only whole lines: the peer may be writing the last one while it is read.
+    for (std::string line; std::getline(in, line);)
+        if (!in.eof()) lines.push_back(line);
     return lines;
 }
 

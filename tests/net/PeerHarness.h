@@ -31,7 +31,8 @@ public:
     std::string Output();
     // The path of a file in the peer's scratch folder (for "record").
     std::string Path(const std::string& name) const { return mDir + "/" + name; }
-    // The received-frame records written to `file`, one JSON text per line.
+    // The received-frame records written to `file`, one JSON text per line; a last line the
+    // peer is still writing is left out.
     std::vector<std::string> ReadLines(const std::string& file) const;
 
 private:
