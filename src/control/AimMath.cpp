@@ -6,11 +6,6 @@
 
 namespace aim {
 
-plaf::Vector3 Normalized(const plaf::Vector3& v) {
-    const float length = v.Magnitude();
-    return length > 0 ? v * (1.0f / length) : plaf::Vector3{};
-}
-
 float Angle(const plaf::Quaternion& a, const plaf::Quaternion& b) {
     const double dot = std::min(1.0, std::fabs(double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z + double(a.w) * b.w));
     return static_cast<float>(std::acos(dot) * 2 * 180 / std::numbers::pi);

@@ -8,8 +8,6 @@ namespace aim {
 
 // `v` without its height.
 inline plaf::Vector3 Flat(const plaf::Vector3& v) { return {v.x, 0, v.z}; }
-// `v` scaled to length 1; zero stays zero.
-plaf::Vector3 Normalized(const plaf::Vector3& v);
 // The angle in degrees between two rotations (0 to 180).
 float Angle(const plaf::Quaternion& a, const plaf::Quaternion& b);
 

@@ -40,7 +40,8 @@ public:
     // The base step, then the path stop (37, not keeping the server moving) and the coachman
     // teleport check.
     void OnFinishedMove(bool isFinished) override;
-    // The coachman teleport after a walk (built with the hero's move-to actions).
+    // The coachman teleport check after a walk. Not built yet: it only counts the checks in
+    // coachmanChecks until the hero's move-to actions bring the teleport itself.
     void TryTeleportInstanceByCoachman() { ++coachmanChecks; }
     // The base handling, then EVENT_XUNLUEND hides the hero's walk end marker.
     void OnMPEventHandler(const MPEventArgs& args) override;

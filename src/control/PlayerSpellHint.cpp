@@ -1,7 +1,6 @@
 // The spell hint: the aiming overlay on the ground while the player drags a spell's
 // direction (a direction or point hint and the range circle), aimed at the chosen target
 // or by the drag, coloured valid or invalid and moved with the hero.
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "app/TextFields.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellModelEnums.h"
+#include "app/MathUtils.h"
 #include "control/AimMath.h"
 #include "control/PlayerController.h"
 #include "data/ObjectProperties.h"
@@ -18,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "presentation/EffectManager.h"
+#include "ui/DecimalParse.h"
 #include "world/Unit.h"
 
 namespace {
@@ -31,18 +32,13 @@ struct HintEffect {
     plaf::Vector3 scale;
 };
 
-std::optional<float> Number(std::string_view text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // One "name|x|y|z" entry; none when it has not exactly four fields or a scale is no number.
 std::optional<HintEffect> ParseEntry(std::string_view entry) {
     const std::vector<std::string_view> fields = SplitText(entry, '|');
     if (fields.size() != 4) return std::nullopt;
-    const std::optional<float> x = Number(fields[1]), y = Number(fields[2]), z = Number(fields[3]);
+    using CodeShare::ParseDecimalFloat;
+    const std::optional<float> x = ParseDecimalFloat(fields[1]), y = ParseDecimalFloat(fields[2]),
+                               z = ParseDecimalFloat(fields[3]);
     if (!x || !y || !z) return std::nullopt;
     return HintEffect{std::string(fields[0]), {*x, *y, *z}};
 }
@@ -92,7 +88,7 @@ void PlayerController::ShowSpellHintEffect(uint32_t spellId) {
     if (!target) return;
     plaf::Vector3 t = target->GetTransform().Position();
     const plaf::Vector3 flat = aim::Flat(t - hero);
-    const plaf::Vector3 dir = aim::Normalized(flat);
+    const plaf::Vector3 dir = MathUtils::Normalized(flat);
     float d = flat.Magnitude();
     const bool pos2 = HasSpellCastType(spell->spellType, SpellCastType::SPELL_CAST_TYPE_POS2);
     if (pos2) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "app/AppGame.h"
+#include "app/MathUtils.h"
 #include "control/AimMath.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
@@ -105,7 +106,7 @@ bool PlayerController::CheckUnitDistance(float& priority, UnitController& unit, 
     plaf::Vector3 v = unit.GetGameObject()->GetTransform().Position() - GetGameObject()->GetTransform().Position();
     const float d = v.Magnitude();
     if (v.y > kHeightBand || v.y < -kHeightBand) priority -= kHeightPenalty;
-    v = aim::Normalized(aim::Flat(v));
+    v = MathUtils::Normalized(aim::Flat(v));
     const float angle = aim::Angle(plaf::LookRotation(v), playerRotation);
     if (d - radius > attackDist || angle > maxAngle + kAngleTolerance) return false;
     priority -= (d - radius) + angle * std::numbers::pi_v<float> / 180;

@@ -124,18 +124,15 @@ void TouchInput::CheckMoveTouch(const plaf::Vector3& viewPos, const plaf::Vector
     }
     if (slot.purpose != TP_None) return;
     if (plaf::UiCamera::HoveredObject() != plaf::UiCamera::GenericEventHandler()) return;
+    slot.lastPos = screenPos;
+    slot.pressTime = Now();
+    slot.pressedViewPos = viewPos;
     if (IsInMoveRegion(viewPos)) {
         slot.purpose = TP_Move;
         if (Joystick* stick = joystick.Get()) stick->SetAxisPosByMouse(screenPos);
-        slot.lastPos = screenPos;
-        slot.pressTime = Now();
-        slot.pressedViewPos = viewPos;
         MouseDown(screenPos);
     } else {
         slot.purpose = TP_Rotate;
-        slot.lastPos = screenPos;
-        slot.pressTime = Now();
-        slot.pressedViewPos = viewPos;
         slot.tempDelta = {};
     }
     RunHook(TouchInputHooks::Get().FoldMainViewMenu);
