@@ -24,8 +24,8 @@
 #include "update/DownLoadManager.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
-#include "world/UnitIcon2DManager.h"
 #include "world/HeroRuleHooks.h"
+#include "world/UnitIcon2DManager.h"
 #include "world/WorldHooks.h"
 
 namespace {

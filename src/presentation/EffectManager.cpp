@@ -145,7 +145,7 @@ EffectProxy* EffectManager::GetEffectById(int64_t id) {
 std::optional<plaf::Vector3> EffectManager::EffectPosition(int64_t id) const {
     auto it = mEffects.find(id);
     if (it == mEffects.end()) return std::nullopt;
-    EffectProxy& proxy = const_cast<EffectProxy&>(it->second);
+    const EffectProxy& proxy = it->second;
     if (plaf::GameObject* object = proxy.mInstance.Get()) return object->GetTransform().Position();
     return proxy.mPosition;
 }
@@ -153,7 +153,7 @@ std::optional<plaf::Vector3> EffectManager::EffectPosition(int64_t id) const {
 std::optional<plaf::Quaternion> EffectManager::EffectRotation(int64_t id) const {
     auto it = mEffects.find(id);
     if (it == mEffects.end()) return std::nullopt;
-    EffectProxy& proxy = const_cast<EffectProxy&>(it->second);
+    const EffectProxy& proxy = it->second;
     if (plaf::GameObject* object = proxy.mInstance.Get()) return object->GetTransform().Rotation();
     return proxy.mRotation;
 }
@@ -161,7 +161,7 @@ std::optional<plaf::Quaternion> EffectManager::EffectRotation(int64_t id) const 
 std::optional<plaf::Vector3> EffectManager::EffectScale(int64_t id) const {
     auto it = mEffects.find(id);
     if (it == mEffects.end()) return std::nullopt;
-    EffectProxy& proxy = const_cast<EffectProxy&>(it->second);
+    const EffectProxy& proxy = it->second;
     if (plaf::GameObject* object = proxy.mInstance.Get()) return object->GetTransform().LocalScale();
     return proxy.mScale;
 }

@@ -7,6 +7,7 @@
 
 #include "app/AppGame.h"
 #include "app/GameTools.h"
+#include "app/MathUtils.h"
 #include "combat/presentation/EffectText.h"
 #include "data/ObjectDef.h"
 #include "data/PotentialType.h"
@@ -33,11 +34,6 @@ const plaf::Vector3 kUp{0, 1, 0};
 LocatableController* ControllerOf(ObjGUID guid) {
     AppGame* app = AppGame::Instance();
     return app ? app->GetLocatableController(guid) : nullptr;
-}
-
-plaf::Vector3 Normalized(const plaf::Vector3& v) {
-    const float m = v.Magnitude();
-    return m > 1e-6f ? v * (1.0f / m) : plaf::Vector3{};
 }
 
 // A faulty configuration is refused with one warning per text.
@@ -139,8 +135,8 @@ void SpellEffect::SetEffect(const std::string& sfxid) {
         if (!info.fault.empty()) WarnOnce(sfxid, info.fault);
         return;
     }
-    if (info.PlayType == "target" && !ControllerOf(m_targetGuid)) return;
-    if (info.PlayType == "BundleScript" && !ControllerOf(m_targetGuid)) return;
+    const bool needsTarget = info.PlayType == "target" || info.PlayType == "BundleScript";
+    if (needsTarget && !ControllerOf(m_targetGuid)) return;
     std::weak_ptr<SpellEffect> weak = weak_from_this();
     GameTools::DelayToInvokeDo(
         [weak, info] {
@@ -290,7 +286,7 @@ void SpellEffect::PlayFollowMultiSfx(const std::string& sfxName, ObjGUID targetG
 void SpellEffect::PlayLineMissileSfx(const std::string& sfxName, float time, float speed, const AttackPosition& ap,
                                      const plaf::Vector3& targetPos, bool isBackLine) {
     m_curSpellState = 0;
-    const plaf::Vector3 dir = plaf::Rotate(plaf::AngleAxis(ap.dir, kUp), Normalized(ap.startDir));
+    const plaf::Vector3 dir = plaf::Rotate(plaf::AngleAxis(ap.dir, kUp), MathUtils::Normalized(ap.startDir));
     const int64_t id = EffectManager::Instance().PlayEffect(sfxName, ap.startPos, plaf::LookRotation(dir), kOne);
     plaf::Transform* missile = TakeMissile(id);
     if (!missile) return;

@@ -111,7 +111,6 @@ private:
     int32_t m_defaultSpellState = 0;
     ObjGUID m_casterGuid{};
     ObjGUID m_targetGuid{};
-    bool m_hasMissile = false;
     int32_t m_hitEffectDelay = 0;
     int32_t m_auraDuration = 0;
     int32_t m_totalDuration = 0;
