@@ -2,14 +2,17 @@
 
 #include "platform/GameObject.h"
 
-void AllSeeResultTip::OnCreated() {
+// The banner's tween, looked up on its object while none is kept.
+void AllSeeResultTip::FindTween() {
+    if (_tween) return;
     if (auto* tween = GetGameObject()->GetComponent<plaf::Tweener>()) _tween = plaf::Ref<plaf::Tweener>(tween);
 }
 
+void AllSeeResultTip::OnCreated() { FindTween(); }
+
 void AllSeeResultTip::Initialize(const std::string& killerName, const std::string& killedName, int32_t killNum,
                                  float showTime) {
-    if (!_tween)
-        if (auto* tween = GetGameObject()->GetComponent<plaf::Tweener>()) _tween = plaf::Ref<plaf::Tweener>(tween);
+    FindTween();
     _ShowTime = showTime;
     if (plaf::Sprite* count = _killNum.Get()) count->spriteName = "Kill_" + std::to_string(killNum);
     if (plaf::Label* killer = _killerName.Get()) killer->SetText(killerName);

@@ -28,6 +28,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void FindTween();
     void SetContent();
     void PlayTweenReverse();
     void OnFinished();
