@@ -1,9 +1,9 @@
 #include "platform/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Mathf.h"
 
 namespace plaf {
 
@@ -76,7 +76,7 @@ Vector3 EulerAngles(const Quaternion& q) {
 }
 
 Quaternion Slerp(Quaternion a, const Quaternion& b, float t) {
-    t = std::min(std::max(t, 0.0f), 1.0f);
+    t = Mathf::Clamp01(t);
     float cosine = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     if (cosine < 0) {
         a = {-a.x, -a.y, -a.z, -a.w};
