@@ -13,6 +13,7 @@
 #include "control/ControlModule.h"
 #include "data/DataModule.h"
 #include "features/activities/ActivitiesModule.h"
+#include "features/quests/QuestsModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
 #include "features/items/records/ItemRecordsModule.h"
 #include "frontend/FrontendModule.h"
@@ -57,6 +58,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
     {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, nullptr},
     {"combat", &CombatModule::Install, &CombatModule::Uninstall, &CombatModule::SlotGroups},
+    {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},
 };

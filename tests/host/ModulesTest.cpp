@@ -148,7 +148,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UnitControllerHooks.WallLayerMask", "scene"},
     {"UnitControllerHooks.GroundLayerMask", "scene"},
     {"HeroHooks.MakeItemStorage", "items"},
-    {"HeroHooks.MakeQuestStorage", "quests"},
     {"HeroHooks.MakePetStorage", "pets"},
     {"HeroHooks.MakeVipManager", "VIP"},
     {"HeroHooks.MakeTeamInfo", "teams"},

@@ -1,0 +1,44 @@
+// The hero's quests: the accepted logs (newest first), the fake logs of quests not accepted yet,
+// and the watch status of quest types.
+//
+// Stand-in: the quests issue reads the quest block and the quest messages here. Until then the
+// logs and statuses are added by the storage's owner (tests).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "features/quests/QuestLog.h"
+
+class Hero;
+
+class QuestStorage {
+public:
+    explicit QuestStorage(Hero* owner = nullptr) : m_owner(owner) {}
+
+    Hero* Owner() const { return m_owner; }
+
+    // The accepted log by key, else the accepted log of the type, else the type's fake log
+    // (made on first request and kept until the quest is accepted).
+    QuestLog* GetQuestLogAsFarAsPossible(uint32_t questGuid, uint32_t questTypeID);
+    // The accepted log with that key, or null.
+    QuestLog* GetQuestLogByKey(uint32_t questUniqueKey) const;
+    // The watch status of a quest type (QUEST_STATUS); 0 (not available) when it has none.
+    int8_t GetQuestStatus(uint32_t questTypeID) const;
+
+    const std::vector<std::unique_ptr<QuestLog>>& Logs() const { return m_logs; }
+
+    // Inserts an accepted log first in the list and drops the type's fake log.
+    QuestLog& AddQuestLog(std::unique_ptr<QuestLog> log);
+    // Removes the accepted log with that key; false when it is not held.
+    bool RemoveQuestLog(uint32_t questUniqueKey);
+    void SetQuestStatus(uint32_t questTypeID, int8_t status);
+
+private:
+    Hero* m_owner = nullptr;
+    std::vector<std::unique_ptr<QuestLog>> m_logs;
+    std::unordered_map<uint32_t, std::unique_ptr<QuestLog>> m_fakeLogs;
+    std::unordered_map<uint32_t, int8_t> m_status;
+};
