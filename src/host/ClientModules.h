@@ -13,7 +13,10 @@
 #include "control/ControlModule.h"
 #include "data/DataModule.h"
 #include "features/activities/ActivitiesModule.h"
+#include "features/guild/GuildModule.h"
+#include "features/items/ItemsModule.h"
 #include "features/quests/QuestsModule.h"
+#include "features/trade/TradeModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
 #include "features/items/records/ItemRecordsModule.h"
 #include "frontend/FrontendModule.h"
@@ -58,6 +61,9 @@ inline constexpr ClientModule kClientModules[] = {
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
     {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, nullptr},
     {"combat", &CombatModule::Install, &CombatModule::Uninstall, &CombatModule::SlotGroups},
+    {"features/items", &ItemsModule::Install, &ItemsModule::Uninstall, nullptr},
+    {"features/guild", &GuildModule::Install, &GuildModule::Uninstall, nullptr},
+    {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, nullptr},
     {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},

@@ -147,7 +147,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UnitControllerHooks.MapId", "game state"},
     {"UnitControllerHooks.WallLayerMask", "scene"},
     {"UnitControllerHooks.GroundLayerMask", "scene"},
-    {"HeroHooks.MakeItemStorage", "items"},
     {"HeroHooks.MakePetStorage", "pets"},
     {"HeroHooks.MakeVipManager", "VIP"},
     {"HeroHooks.MakeTeamInfo", "teams"},

@@ -1,0 +1,9 @@
+#include "features/guild/GuildModule.h"
+
+namespace GuildModule {
+
+void Install() {}
+
+void Uninstall() {}
+
+} // namespace GuildModule

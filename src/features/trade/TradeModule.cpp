@@ -1,0 +1,9 @@
+#include "features/trade/TradeModule.h"
+
+namespace TradeModule {
+
+void Install() {}
+
+void Uninstall() {}
+
+} // namespace TradeModule
