@@ -8,6 +8,7 @@
 #include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
+#include "combat/logs/CombatLogMgr.h"
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/CoolDownMgr.h"
@@ -34,6 +35,7 @@
 #include "world/Unit.h"
 #include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
+#include "world/HealthHooks.h"
 #include "world/WorldHooks.h"
 
 namespace CombatModule {
@@ -90,6 +92,8 @@ void Install() {
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);
+    gFills.Fill(HealthHooks::Get().FreeCombatLog,
+                [](const std::shared_ptr<CombatLog>& log) { CombatLogMgr::Instance().FreeCombatLog(log); });
     gFills.Fill(StartUpHooks::Get().AddCoolDownMgr, [](plaf::GameObject& start) {
         if (!start.GetComponent<CoolDownMgr>()) start.AddComponent<CoolDownMgr>();
     });

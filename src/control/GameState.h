@@ -18,6 +18,7 @@
 #include "control/Actor.h"
 #include "net/ChatDef.h"
 #include "platform/Math.h"
+#include "platform/ObjectRef.h"
 
 class MapInfo;
 class MapSpecial;
@@ -25,6 +26,7 @@ class NetBuffer;
 class NetPacket;
 class Player;
 class Unit;
+class UnitController;
 
 class GameState {
 public:
@@ -74,6 +76,17 @@ public:
     // The leash: the character's auto-combat distance when its limit is on, else the largest
     // float.
     float autoCurDistance() const;
+
+    // --- auto combat and auto questing: call sites until their machines land ---
+    // The stops only count themselves.
+    void StopAutoCombat() { ++autoCombatStops; }
+    void StopAutoQuesting() { ++autoQuestingStops; }
+    int autoCombatStops = 0;
+    int autoQuestingStops = 0;
+    // The player who last struck the hero while the hero was in peace mode (its controller);
+    // the auto combat will answer it. Null once that controller is gone.
+    void SetAttackplayer(UnitController* controller);
+    UnitController* Attackplayer() const { return mAttackplayer.Get(); }
 
     // --- zones ---
     bool IsInMapZone(uint32_t mapZoneID, const plaf::Vector3& position) const;
@@ -147,5 +160,6 @@ private:
         float remainDistance = 0;
     };
     std::optional<SuspendedWay> mSuspendedWay;
+    plaf::Ref<UnitController> mAttackplayer;
     std::array<int32_t, kUseItemSlots> mUseItemDatas;
 };

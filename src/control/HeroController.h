@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control/PlayerController.h"
+#include "data/rows/SpellEnums.h"
 #include "platform/ObjectRef.h"
 
 class TutorialComponent;
@@ -63,6 +64,18 @@ public:
                        std::optional<plaf::Vector3> effectPos);
     std::vector<CastRecord> casts;
     bool refuseCasts = false;
+    // The roll-back of a cast that the server refused or stopped. Like CastSpell a stand-in
+    // until the cast request's own code lands: it records the roll-back.
+    struct CastStop {
+        uint32_t spellSN = 0;
+        uint64_t spellInstGuid = 0;
+        bool isCanceled = false;
+        SpellInterruptBy by = SpellInterruptBy::None;
+    };
+    void OnSpellCastStoped(uint32_t spellSN, uint64_t spellInstGuid, bool isCanceled, SpellInterruptBy by) {
+        castStops.push_back({spellSN, spellInstGuid, isCanceled, by});
+    }
+    std::vector<CastStop> castStops;
 
 protected:
     void OnFirstFrame() override;

@@ -5,6 +5,7 @@
 #include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
 #include "handlers/MovementHandlers.h"
+#include "handlers/UnitStateHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
@@ -43,6 +44,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mLogin->Register(table);
     mSpellCombat->Register(table);
     ChatSocialHandlers::Register(table);
+    UnitStateHandlers::Register(table);
     mMovement->Register(table);
     mWorldObject->Register(table);
     mMapEntry->Register(table);

@@ -43,6 +43,16 @@ void SpellCombatHandlers::Register(PacketHandlerTable& table) {
     auto bind = [&](GAME_OPCODE opcode, Method method) {
         table.Register(opcode, [this, method](NetPacketPtr& pck) { return (this->*method)(pck); });
     };
+    bind(GAME_OPCODE::SMSG_QUERY_ALL_LEARNED_SPELLS_RESP, &SpellCombatHandlers::HandleQueryAllLearnedSpellsResp);
+    bind(GAME_OPCODE::SMSG_SWITCH_ON_LONG_STANDING_SPELL, &SpellCombatHandlers::HandleSwitchOnLongStandingSpell);
+    bind(GAME_OPCODE::SMSG_SWITCH_OFF_LONG_STANDING_SPELL, &SpellCombatHandlers::HandleSwitchOffLongStandingSpell);
+    bind(GAME_OPCODE::SMSG_SYNC_ALL_SPELL_SLOTS, &SpellCombatHandlers::HandleSyncAllSpellSlots);
+    bind(GAME_OPCODE::SMSG_SPELL_CAST_RESP, &SpellCombatHandlers::HandleSpellCastResp);
+    bind(GAME_OPCODE::SMSG_STOP_AUTO_COMBAT, &SpellCombatHandlers::HandleStopAutoCombat);
+    bind(GAME_OPCODE::SMSG_AUTO_COMBAT_INFO, &SpellCombatHandlers::HandleAutoCombatInfo);
+    table.RegisterRpc(GAME_OPCODE::SMSG_SPELL_QINGGONG_QUERY, [this](NetPacketPtr& pck, const RPCReqMetaInfo& info) {
+        return HandleSpellQinggongQuery(pck, info);
+    });
     bind(GAME_OPCODE::SMSG_SPELL_COOLDOWN, &SpellCombatHandlers::HandleSpellCooldown);
     bind(GAME_OPCODE::SMSG_SPELL_REMOVE_COOLDOWN, &SpellCombatHandlers::HandleSpellRemoveCooldown);
     bind(GAME_OPCODE::SMSG_SPELL_MODIFIER, &SpellCombatHandlers::HandleSpellModifier);

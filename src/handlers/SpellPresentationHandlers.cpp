@@ -1,4 +1,4 @@
-// The spell-driven moves (180, 181) and the missiles (182, 184).
+// The spell-driven moves (180, 181) and the missiles (182 to 184).
 #include <string>
 
 #include "app/AppGame.h"
@@ -8,6 +8,7 @@
 #include "combat/presentation/CombatSpellEffectComponent.h"
 #include "combat/presentation/SpellPresentationMessages.h"
 #include "combat/records/SpellDef.h"
+#include "control/PlayerController.h"
 #include "data/TextUnpacker.h"
 #include "data/rows/SpellEnums.h"
 #include "data/rows/SpellRows.h"
@@ -58,6 +59,7 @@ void SpellCombatHandlers::RegisterPresentation(PacketHandlerTable& table) {
     table.On<SMsgSpellStartAnimMove>(&HandleSpellStartAnimMove);
     table.On<SMsgSpellStopAnimMove>(&HandleSpellStopAnimMove);
     table.On<SMsgSpellMissileStart>(&HandleSpellMissileStart);
+    table.On<SMsgSpellMissileStop>(&HandleSpellMissileStop);
     table.On<SMsgSpellMissileDisappear>(&HandleSpellMissileDisappear);
 }
 
@@ -96,7 +98,10 @@ void SpellCombatHandlers::HandleSpellMissileStart(const SMsgSpellMissileStart& m
         }
         return;
     }
-    if (type == SpellMissileType::QingGong) return;  // the player's flight, not an effect
+    if (type == SpellMissileType::QingGong) {  // the player's flight, not an effect
+        if (auto* player = dynamic_cast<PlayerController*>(caster)) player->SetFlyState(true);
+        return;
+    }
     CombatSpellEffectComponent* effects = EffectsOf(ControllerOf(HeroGuid()));
     if (!effects) return;
     switch (type) {
@@ -121,6 +126,21 @@ void SpellCombatHandlers::HandleSpellMissileStart(const SMsgSpellMissileStart& m
         break;
     default:
         effects->AddDefaultMissileSpellEffect(*missile, startPos, msg.startDir);
+        break;
+    }
+}
+
+void SpellCombatHandlers::HandleSpellMissileStop(const SMsgSpellMissileStop& msg) {
+    UnitController* caster = ControllerOf(msg.head.objGuid);
+    if (!caster) return;
+    switch (static_cast<SpellMissileType>(msg.head.missileType)) {
+    case SpellMissileType::RushTo:
+        caster->StopRushToTarget();
+        break;
+    case SpellMissileType::QingGong:
+        if (auto* player = dynamic_cast<PlayerController*>(caster)) player->SetFlyState(false);
+        break;
+    default:
         break;
     }
 }

@@ -113,6 +113,16 @@ void GameSession::SendGangApply(uint32_t gangId) {
     SendMessage(apply);
 }
 
+void GameSession::SendEquipSpell(uint32_t spellId, uint8_t slot, bool isPC) {
+    CMsgSpellEquip request;
+    request.spellId = spellId;
+    request.slot = slot;
+    request.isPC = isPC;
+    NetPacketPtr pck = NetPacket::New(CMsgSpellEquip::kOpcode);
+    request.Write(*pck);
+    AsyncRPCInvokeAndCheck(std::move(pck), nullptr);
+}
+
 void GameSession::SendLoginCharacter(uint32_t playerID) {
     CMsgCharacterLogin login;
     login.playerID = playerID;

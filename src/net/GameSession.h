@@ -75,6 +75,9 @@ public:
     void SendHookUp() {}
     // CMSG_GUILD_APPLY with the guild id, one-way.
     void SendGangApply(uint32_t gangId);
+    // CMSG_SPELL_EQUIP (426) as a request: the spell into slot `slot` of the main bar (isPC)
+    // or of the second bar; the reply is checked for its result and otherwise unused.
+    void SendEquipSpell(uint32_t spellId, uint8_t slot, bool isPC);
 
     // --- the local player's requests on entering the world (GameSessionWorldEntry.cpp) ---
     // 323, one-way; the reply 324 goes to the local player's attributes.

@@ -17,5 +17,15 @@ struct CMsgCharacterCreate : NetMessage {
     NET_MESSAGE(CMsgCharacterCreate, CMSG_CHARACTER_CREATE, CMSGCHARACTERCREATE_FIELDS)
 };
 
+// 426: puts a spell into a slot of the main bar (isPC) or of the second bar; a request whose
+// reply starts with an i32 result.
+struct CMsgSpellEquip : NetMessage {
+#define CMSGSPELLEQUIP_FIELDS(F) \
+    F(spellId, u32)              \
+    F(slot, u8)                  \
+    F(isPC, bool)
+    NET_MESSAGE(CMsgSpellEquip, CMSG_SPELL_EQUIP, CMSGSPELLEQUIP_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
-using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate>;
+using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate, CMsgSpellEquip>;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,19 @@ public:
     }
     void RemoveSpellMissileSfx(uint32_t spellMissileGuid) { mSpellMissileSfx.erase(spellMissileGuid); }
 
+    // The toggled spells switched on in this map instance (the spell buttons draw their rings).
+    void SwitchOnSpellStatus(uint32_t spellId) { mSwitchedOnSpells.insert(spellId); }
+    void SwitchOffSpellStatus(uint32_t spellId) { mSwitchedOnSpells.erase(spellId); }
+    bool IsSwitchOnSpellStatus(uint32_t spellId) const { return mSwitchedOnSpells.count(spellId) != 0; }
+
+    // The serial number of the hero's cast request still waiting for its answer; 0 for none.
+    uint32_t getSpellSNCasting() const { return mFgSpellSNCasting; }
+    void SetFgSpellSNCasting(uint32_t spellSN) { mFgSpellSNCasting = spellSN; }
+
 private:
     std::map<uint32_t, std::vector<std::shared_ptr<SpellEffect>>> mSpellMissileSfx;
+    std::set<uint32_t> mSwitchedOnSpells;
+    uint32_t mFgSpellSNCasting = 0;
     uint16_t mNavPhysicsFlags = 0;
     ArenaFightStage mFightStage = ArenaFightStage::eUnInit;
 };

@@ -258,6 +258,51 @@ TEST_F(SpellEffectComponentTest, AMissileStartShowsOnTheHerosComponentUnlessItsC
     EXPECT_EQ(PlaysOf("homing"), 2u);
 }
 
+TEST_F(SpellEffectComponentTest, HiddenCastersShowNothingAndCastersOutOfTheWorldStillDo) {
+    SMsgSpellMissileStart msg;
+    msg.head.spellID = kMissileSpell;
+    msg.head.spellLevel = 1;
+    msg.head.missileType = 5;
+    msg.targets = {kHero};
+    other.controller->VisibleByPlayer(false);
+    msg.head.objGuid = kOther;
+    SpellCombatHandlers::HandleSpellMissileStart(msg);
+    Frame(0.05f);
+    EXPECT_EQ(PlaysOf("homing"), 0u) << "another caster that the player does not see";
+    msg.head.objGuid = ObjGUID::MakeGuid(0, 9, 99);  // not in the world
+    SpellCombatHandlers::HandleSpellMissileStart(msg);
+    Frame(0.05f);
+    EXPECT_EQ(PlaysOf("homing"), 1u);
+}
+
+TEST_F(SpellEffectComponentTest, TheLightSkillMissileFliesAPlayerCasterAndItsStopLandsIt) {
+    const ObjGUID playerId = ObjGUID::MakeGuid(0, 10, 9);
+    spellfx::TestPlayerController* player = AddPlayer(playerId, {0, 0, 2});
+    spellfx::StateAnimation& animation = player->UseAnimation();
+    SMsgSpellMissileStart start;
+    start.head.objGuid = playerId;
+    start.head.spellID = kMissileSpell;
+    start.head.spellLevel = 1;
+    start.head.missileType = 100;
+    SpellCombatHandlers::HandleSpellMissileStart(start);
+    EXPECT_EQ(animation.states, std::vector<STATE_ID>{STATE_ID::ACTION_STATE_FLY});
+    EXPECT_TRUE(heroFx->LoopSpellEffects().empty()) << "a flight, not an effect";
+
+    SMsgSpellMissileStop stop;
+    stop.head = start.head;
+    stop.head.missileType = 1;  // other kinds stop nothing
+    SpellCombatHandlers::HandleSpellMissileStop(stop);
+    EXPECT_EQ(animation.states.size(), 1u);
+    stop.head.missileType = 100;
+    SpellCombatHandlers::HandleSpellMissileStop(stop);
+    EXPECT_EQ(animation.states, (std::vector<STATE_ID>{STATE_ID::ACTION_STATE_FLY, STATE_ID::ACTION_STATE_FLY}));
+
+    // A creature's light-skill missile flies nobody.
+    start.head.objGuid = kOther;
+    SpellCombatHandlers::HandleSpellMissileStart(start);
+    EXPECT_EQ(animation.states.size(), 2u);
+}
+
 TEST_F(SpellEffectComponentTest, ASceneLoadEndsTheClientMissilesAndTemplatesKnowTheWarningSector) {
     CombatModule::Install();
     keys.AddMissileEffect(kHero, kOther, "arc", "", 5, {0, 0, 0}, {10, 0, 0}, MissileEffect::MISSILE_TYPE::MISSILE_TYPE_PARABOLA);

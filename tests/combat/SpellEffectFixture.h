@@ -11,12 +11,14 @@
 #include "combat/presentation/CombatSpellEffectComponent.h"
 #include "combat/presentation/SpellEffect.h"
 #include "combat/presentation/SpellEffectMgr.h"
+#include "control/PlayerController.h"
 #include "data/ObjectDef.h"
 #include "data/PotentialType.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "presentation/EffectManager.h"
+#include "world/AnimationComponent.h"
 #include "world/Player.h"
 #include "world/UnitController.h"
 
@@ -32,6 +34,29 @@ public:
         m_spellEffectComponent = std::move(made);
         effects.ConfigureComponent(*this);
         return effects;
+    }
+};
+
+// An animation component that keeps the states entered.
+class StateAnimation : public AnimationComponent {
+public:
+    std::vector<STATE_ID> states;
+    void ConfigComponent(MoveableController&) override {}
+    bool IsSpellAnim() const override { return false; }
+    bool IsInChantSpellState() const override { return false; }
+    STATE_ID GetCurState() const override { return states.empty() ? STATE_ID::ACTION_STATE_IDLE : states.back(); }
+    void EnterState(STATE_ID state) override { states.push_back(state); }
+    bool IsRunState(STATE_ID) const override { return false; }
+};
+
+// A player's controller, for casts that only players make (the light skill's flight).
+class TestPlayerController : public PlayerController {
+public:
+    void SetData(std::shared_ptr<Locatable> data) { m_locatable = std::move(data); }
+    StateAnimation& UseAnimation() {
+        auto* animation = GetGameObject()->AddComponent<StateAnimation>();
+        m_AnimationComponent = animation;
+        return *animation;
     }
 };
 
@@ -63,19 +88,35 @@ struct EffectWorld {
 
     TestUnit AddUnit(ObjGUID guid, plaf::Vector3 pos, int32_t dexterity = 0) {
         TestUnit u;
+        u.object = plaf::GameObject::Create("Unit", root);
+        u.controller = u.object->AddComponent<TestUnitController>();
+        Place(u, guid, pos, dexterity, [&](std::shared_ptr<Player> data) { u.controller->SetData(std::move(data)); });
+        return u;
+    }
+    // The same with a player's controller.
+    TestPlayerController* AddPlayer(ObjGUID guid, plaf::Vector3 pos) {
+        TestUnit u;
+        u.object = plaf::GameObject::Create("Player", root);
+        auto* controller = u.object->AddComponent<TestPlayerController>();
+        Place(u, guid, pos, 0, [&](std::shared_ptr<Player> data) { controller->SetData(std::move(data)); }, controller);
+        return controller;
+    }
+
+    // The unit's data, its place and effect point, and its registration.
+    template <class SetData>
+    void Place(TestUnit& u, ObjGUID guid, plaf::Vector3 pos, int32_t dexterity, SetData setData,
+               UnitController* controller = nullptr) {
+        UnitController* c = controller ? controller : u.controller;
         u.guid = guid;
         u.data = std::make_shared<Player>();
         u.data->SetGuid(guid);
         u.data->SetS32Value(ObjectDef::S32POTENTIAL(PotentialType::Dexterity), dexterity);
-        u.object = plaf::GameObject::Create("Unit", root);
-        u.controller = u.object->AddComponent<TestUnitController>();
-        u.controller->Guid = guid;
-        u.controller->SetData(u.data);
+        c->Guid = guid;
+        setData(u.data);
         u.object->GetTransform().SetPosition(pos);
         u.sfxPoint = plaf::GameObject::Create("SFXPoint", u.object);
-        u.controller->m_SFXPos = u.sfxPoint;
-        app.AddGameObject(guid, u.controller, u.object);
-        return u;
+        c->m_SFXPos = u.sfxPoint;
+        app.AddGameObject(guid, c, u.object);
     }
 
     std::shared_ptr<SpellEffect> Hold(std::shared_ptr<SpellEffect> effect) {

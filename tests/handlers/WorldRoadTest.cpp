@@ -155,6 +155,11 @@ protected:
         ASSERT_NE(state.MapInfo, nullptr);
         EXPECT_EQ(state.MapInfo->Id, 5u);
         EXPECT_TRUE(Hero::Instance().IsAddToWorld());
+        // The learned spells and spell bars that follow the create message.
+        EXPECT_EQ(Hero::Instance().m_allCombatSpells, (std::vector<uint32_t>{10101, 10102}));
+        EXPECT_EQ(Hero::Instance().mSpellPCSlot[0], 10100u);
+        EXPECT_EQ(Hero::Instance().mSpellPCSlot[2], 10102u);
+        EXPECT_EQ(Hero::Instance().mSpellSlot[1], 10103u);
     }
     MessageBox* Dialog() {
         for (auto* form : Main().Entries())

@@ -222,7 +222,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"ControllerHooks.ShowFashionMesh", "model assembly"},
     {"ControllerHooks.DisplayAnimation", "animation"},
     {"ControllerHooks.EnableShadow", "render effects"},
-    {"HealthHooks.FreeCombatLog", "combat log"},
     {"HealthHooks.AddHint", "combo counter"},
     {"HealthHooks.PlayEffectOnAt", "effects"},
     {"HealthHooks.PlayEffectLoaded", "effects"},

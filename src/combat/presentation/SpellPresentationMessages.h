@@ -1,4 +1,4 @@
-// The server's spell-driven moves (180, 181) and missile messages (182, 184), declared with
+// The server's spell-driven moves (180, 181) and missile messages (182 to 184), declared with
 // their wire layouts.
 #pragma once
 
@@ -31,6 +31,11 @@ struct SMsgSpellMissileStart : NetMessage {
     NET_MESSAGE(SMsgSpellMissileStart, SMSG_SPELL_MISSILE_START, SMSGSPELLMISSILESTART_FIELDS)
 };
 
+struct SMsgSpellMissileStop : NetMessage {
+#define SMSGSPELLMISSILESTOP_FIELDS(F) F(head, SpellMissileHead)
+    NET_MESSAGE(SMsgSpellMissileStop, SMSG_SPELL_MISSILE_STOP, SMSGSPELLMISSILESTOP_FIELDS)
+};
+
 struct SMsgSpellMissileDisappear : NetMessage {
 #define SMSGSPELLMISSILEDISAPPEAR_FIELDS(F) F(head, SpellMissileHead)
     NET_MESSAGE(SMsgSpellMissileDisappear, SMSG_SPELL_MISSILE_DISAPPEAR, SMSGSPELLMISSILEDISAPPEAR_FIELDS)
@@ -38,4 +43,4 @@ struct SMsgSpellMissileDisappear : NetMessage {
 
 using SpellPresentationMessageTypes = netmsg::TypeList<AnimMoveRecord, SMsgSpellStartAnimMove, SMsgSpellStopAnimMove,
                                                        SpellMissileHead, SMsgSpellMissileStart,
-                                                       SMsgSpellMissileDisappear>;
+                                                       SMsgSpellMissileStop, SMsgSpellMissileDisappear>;
