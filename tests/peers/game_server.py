@@ -728,22 +728,18 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the movement requests)
 
 
 # ---------------------------------------------------------------- the spell requests
-# 426 (equip a spell; a request: the body, then the u64 sn, decoded without it) and 28 (the
-# answer to a server request: the body, then u64 sn, i32 err, u8 eof; the light-skill query's
-# answer is one f32).
+# 426 (equip a spell; a request: the body, then the u64 sn, decoded without it), and an answer
+# (28) whose body is one f32 also as "distance" (the light-skill query's answer).
 _decode_known_before_spells = decode_known
 
 
 def decode_known(opcode, payload):  # noqa: F811 (adds the spell requests)
     if opcode == 426 and len(payload) >= 14:
         return decode_layout(payload[:-8], [("spell_id", "u32"), ("slot", "u8"), ("is_pc", "bool")])
-    if opcode == 28 and len(payload) >= 13:
-        fields = decode_layout(payload[-13:], [("sn", "u64"), ("err", "i32"), ("eof", "u8")])
-        fields["answer_hex"] = payload[:-13].hex()
-        if len(payload) == 17:
-            fields["distance"] = struct.unpack("<f", payload[:4])[0]
-        return fields
-    return _decode_known_before_spells(opcode, payload)
+    fields = _decode_known_before_spells(opcode, payload)
+    if opcode == OP_RPC_ANSWER and len(payload) == 17:
+        fields["distance"] = struct.unpack("<f", payload[:4])[0]
+    return fields
 
 
 # ---------------------------------------------------------------- the local player's create message
