@@ -1,9 +1,10 @@
 // The hero's spell messages: the learned list and both spell bars against the scripted game
-// server (with the one equip request after a new-player message and the light-skill query's
-// answer), the toggled spells, the cast answer, the missile stop, the auto-combat messages,
-// and the light-skill distance over a test mesh.
+// server (with the one equip request after a new-player message, the light-skill query's
+// answer and two unit messages), the toggled spells, the cast answer, the auto-combat
+// messages, and the light-skill distance over a test mesh.
 #include <gtest/gtest.h>
 
+#include "combat/logs/CombatLogMgr.h"
 #include "combat/model/SpellForm.h"
 #include "combat/presentation/SpellPresentationMessages.h"
 #include "control/PlayerControllerFixture.h"
@@ -32,6 +33,7 @@ protected:
         handlers.Register(table);
         PromptBoxMgr::ClearAll();
         MapState::NewInstance();
+        CombatLogMgr::Instance().Reset();
     }
     void TearDown() override {
         plaf::NavMesh::SetCurrent(nullptr);
@@ -72,6 +74,10 @@ TEST_F(SpellHeroHandlersTest, LearnedSpellsBarsAndTheLightSkillQueryOverTheScrip
               (std::array<uint32_t, 12>{kAttack, kAttack, 10101, kBasicB, 0, 0, 0, 0, 0, 0, 0, 0}))
         << "only the first basic attack of the main bar is replaced";
     EXPECT_EQ(hero.mSpellSlot, (std::array<uint32_t, 5>{kAttack, kBasicA, 0, 0, kBasicB})) << "the second bar as sent";
+    // The unit messages before the bars: a strike between units not in the world is read whole,
+    // and the PVP mark is kept.
+    EXPECT_EQ(hero.m_lastPVPTime.count(Id(10, 2)), 1u);
+    EXPECT_EQ(CombatLogMgr::Instance().Taken(), 0u);
     // The peer checks the one 426 and the answer of 185 (9 units to the mesh's edge).
     ASSERT_TRUE(client.PumpUntil([&] {
         for (const std::string& line : peer.ReadLines("frames.jsonl"))
