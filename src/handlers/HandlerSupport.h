@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/AppGame.h"
+#include "app/AppWorldHooks.h"
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
 #include "net/GameOpcode.h"
@@ -38,6 +39,17 @@ T* FindController(ObjGUID guid, const char* handler) {
     if (!controller) plaf::Log::Warning(std::string(handler) + ": no object " + std::to_string(guid.value));
     return controller;
 }
+
+// The registered controller of `guid` when it is a T; null otherwise, without a word.
+template <class T>
+T* ControllerOf(ObjGUID guid) {
+    AppGame* app = AppGame::Instance();
+    return app ? app->GetController<T>(guid) : nullptr;
+}
+
+// The local player's identifier (null before there is one).
+inline ObjGUID HeroGuid() { return AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL); }
+inline bool IsHero(ObjGUID guid) { return guid != ObjGUID::ObjGUID_NULL && guid == HeroGuid(); }
 
 // Raises the event on the event bus (nothing without one).
 inline void Post(MPETypes type) {

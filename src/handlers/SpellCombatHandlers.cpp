@@ -11,6 +11,7 @@
 #include "combat/records/SpellDef.h"
 #include "combat/records/SpellCooldownInfo.h"
 #include "combat/records/SpellModifierInfo.h"
+#include "handlers/HandlerSupport.h"
 #include "platform/Log.h"
 #include "world/LocatableController.h"
 #include "world/Unit.h"
@@ -22,10 +23,7 @@ constexpr SessionHandleStatus kDone = SessionHandleStatus::SessionHandleSuccess;
 // While a buff of SpellDef::FloatSpellId is held, the unit's model is lifted by this much.
 const plaf::Vector3 kRaisedModel{0, 2, 0};
 
-bool IsHero(ObjGUID guid) {
-    const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
-    return guid != ObjGUID::ObjGUID_NULL && guid == hero;
-}
+using handlers::IsHero;
 
 // The unit of a registered unit controller; null (and a warning) when there is none.
 Unit* UnitWithController(ObjGUID guid, const char* handler) {

@@ -13,6 +13,7 @@
 #include "data/rows/SpellEnums.h"
 #include "data/rows/SpellRows.h"
 #include "frontend/settings/GameSetting.h"
+#include "handlers/HandlerSupport.h"
 #include "handlers/SpellCombatHandlers.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -27,16 +28,13 @@ Unit* KnownUnit(ObjGUID guid) {
     return controller ? controller->GetLocatable<Unit>() : nullptr;
 }
 
-UnitController* ControllerOf(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<UnitController>(guid) : nullptr;
-}
+UnitController* ControllerOf(ObjGUID guid) { return handlers::ControllerOf<UnitController>(guid); }
 
 CombatSpellEffectComponent* EffectsOf(UnitController* controller) {
     return controller ? dynamic_cast<CombatSpellEffectComponent*>(controller->GetSpellEffectComponent()) : nullptr;
 }
 
-ObjGUID HeroGuid() { return AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL); }
+using handlers::HeroGuid;
 
 // The missile row that the head points at; null (and a warning) when the level has none there.
 const SpellMissileInfo::Missile* MissileRow(const SpellMissileHead& head) {

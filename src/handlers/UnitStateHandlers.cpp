@@ -45,12 +45,9 @@ const char* const kReviveEffect = "sfx_tongyong_fuhuo";
 const char* const kReviveSound = "1023_ui_resurgence";
 constexpr int kHitEffectTurns = 180;  // a hit effect turns by 0 to 179 degrees
 
-UnitController* ControllerOf(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<UnitController>(guid) : nullptr;
-}
+using handlers::IsHero;
 
-bool IsHero(ObjGUID guid) { return guid != ObjGUID::ObjGUID_NULL && guid == Hero::Instance().Guid(); }
+UnitController* ControllerOf(ObjGUID guid) { return handlers::ControllerOf<UnitController>(guid); }
 
 plaf::GameObject* EngineObject(UnitController* controller) { return controller ? controller->GetGameObject() : nullptr; }
 
