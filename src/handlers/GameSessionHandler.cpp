@@ -1,11 +1,13 @@
 #include "handlers/GameSessionHandler.h"
 
 #include "handlers/ChatSocialHandlers.h"
+#include "handlers/InstanceHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
 #include "handlers/MovementHandlers.h"
 #include "handlers/UnitStateHandlers.h"
+#include "handlers/WorldEventHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
@@ -48,6 +50,8 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mMovement->Register(table);
     mWorldObject->Register(table);
     mMapEntry->Register(table);
+    InstanceHandlers::Register(table);
+    WorldEventHandlers::Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

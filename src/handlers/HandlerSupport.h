@@ -2,9 +2,11 @@
 // look-up of the object a message names (a warning when it is missing).
 #pragma once
 
+#include <any>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AppGame.h"
 #include "app/AppWorldHooks.h"
@@ -54,6 +56,11 @@ inline bool IsHero(ObjGUID guid) { return guid != ObjGUID::ObjGUID_NULL && guid 
 // Raises the event on the event bus (nothing without one).
 inline void Post(MPETypes type) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
+}
+
+// Raises the event with its parameters, owned by `uid` (nothing without a bus).
+inline void Post(MPETypes type, std::vector<std::any> params, ObjGUID uid = {}) {
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid.value, std::move(params));
 }
 
 inline constexpr SessionHandleStatus kHandled = SessionHandleStatus::SessionHandleSuccess;

@@ -66,4 +66,9 @@ void UIMainLayer::CloseMessageBoxFrom() {
     if (IsTopmostFormByType(FormType::FORM_TYPE_MEESAGEBOX)) TopForm()->IsMustClose(true);
 }
 
+Form* PushMainForm(const std::string& name, FormParamterPtr arg) {
+    UIMainLayer* main = UIMainLayer::Instance();
+    return main ? main->PushForm(name, arg) : nullptr;
+}
+
 } // namespace CodeShare

@@ -53,4 +53,7 @@ protected:
     void OnCreated() override;
 };
 
+// Pushes the window `name` with `arg` on the main stack; null without one or when refused.
+Form* PushMainForm(const std::string& name, FormParamterPtr arg);
+
 } // namespace CodeShare

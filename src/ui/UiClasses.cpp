@@ -30,7 +30,9 @@ void RegisterUiClasses() {
             .Field("DontPromptToggle", &MessageBox::DontPromptToggle)
             .Field("CanClose", &MessageBox::CanClose);
     }
-    f.Register<PlaceholderForm>("PlaceholderForm").Field("formType", &PlaceholderForm::formType);
+    f.Register<PlaceholderForm>("PlaceholderForm")
+        .Field("formType", &PlaceholderForm::formType)
+        .Field("argsLabel", &PlaceholderForm::argsLabel);
     f.Register<MessageButton>("MessageButton").Field("Description", &MessageButton::Description);
     {
         auto b = f.Register<TableForm>("TableForm");

@@ -1,5 +1,6 @@
 // The activities' module: the dragon invasion's status request at map entry
-// (SceneSetUpHooks::SendGetFireDragonOpenStatus).
+// (SceneSetUpHooks::SendGetFireDragonOpenStatus) and the dump text of the settlement
+// windows' ranking argument.
 #pragma once
 
 namespace ActivitiesModule {
