@@ -8,6 +8,8 @@
 #include "hud/PromptBoxMgr.h"
 #include "hud/WaitingBox.h"
 #include "hud/guides/GuideClasses.h"
+#include "hud/main/MainViewClasses.h"
+#include "hud/main/MainViewHooks.h"
 #include "hud/notices/HornScrollForm.h"
 #include "hud/notices/InstantNotice.h"
 #include "hud/notices/ScrollingNewsForm.h"
@@ -62,6 +64,8 @@ void Install() {
 
     // The guides and the shows: the tutorial component, the guide windows, the function shows.
     HudGuides::RegisterClasses();
+    // The main screen's second window class.
+    HudMain::RegisterClasses();
 
     // The notices: the instant lines and the news strip of the system messages, the horn strip.
     {
@@ -105,6 +109,6 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&HudHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&HudHooks::Get(), &MainViewHooks::Get()}; }
 
 } // namespace HudModule

@@ -257,7 +257,7 @@ TEST_F(GuidesTest, TheForcedGuiderFramesItsControlAndCountsOutsideClicks) {
     const plaf::Vector3 scale = guider->m_gbClickAreaSfx->GetTransform().LocalScale();
     EXPECT_NEAR(scale.x, 254.4, 1e-3);
     EXPECT_NEAR(scale.y, 110.4, 1e-3);
-    EXPECT_EQ(guider->m_gbContent->GetTransform().Parent(), &guider->GetGameObject()->GetTransform())
+    EXPECT_EQ(guider->m_gbContent->Parent(), guider->GetGameObject())
         << "the hint goes back under the guide window";
     EXPECT_NEAR(guider->_lastUntilTime - plaf::Time::RealtimeSinceStartup(), 10, 0.1);
     EXPECT_TRUE(log.Contains("Click Area Width 130 Click Area height 60"));
