@@ -64,6 +64,10 @@ public:
     std::vector<CastRecord> casts;
     bool refuseCasts = false;
 
+    // The HUD's sit and run-state toggles, mirrored by the main view.
+    bool IsUseSit = false;
+    bool IsUseWindWalk = false;
+
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -8,6 +8,7 @@
 #include "hud/PromptBoxMgr.h"
 #include "hud/WaitingBox.h"
 #include "hud/guides/GuideClasses.h"
+#include "hud/main/MainView.h"
 #include "hud/main/MainViewClasses.h"
 #include "hud/main/MainViewHooks.h"
 #include "hud/notices/HornScrollForm.h"
@@ -66,6 +67,9 @@ void Install() {
     HudGuides::RegisterClasses();
     // The main screen's second window class.
     HudMain::RegisterClasses();
+    gFills.Fill(HudHooks::Get().RedrawMainView, [] {
+        if (MainView* view = MainView::Instance()) view->Dirty(true);
+    });
 
     // The notices: the instant lines and the news strip of the system messages, the horn strip.
     {
