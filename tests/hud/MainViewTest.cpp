@@ -16,11 +16,13 @@
 #include "data/rows/OperatingRows.h"
 #include "hud/HudModule.h"
 #include "hud/PromptBoxMgr.h"
+#include "hud/main/MainBtnSlot.h"
 #include "hud/main/MainView.h"
 #include "hud/main/MainViewHooks.h"
 #include "hud/prompts/PromptMsgBox.h"
 #include "platform/Camera.h"
 #include "resources/SfxUILoader.h"
+#include "ui/text/LabelCells.h"
 #include "ui/text/TextClasses.h"
 #include "platform/Transform.h"
 #include "ui/UiTestSupport.h"
@@ -223,6 +225,60 @@ TEST_F(MainViewTest, TheToggleEventDrivesTheSitAndRunStates) {
         EXPECT_EQ(v.m_tglRun->Value(), c.run) << c.spell;
         EXPECT_EQ(useWindWalk, c.run) << c.spell;
     }
+}
+
+TEST_F(MainViewTest, TheHitNumberIsPlacedByItsDigitsAndTheHitHintLastsFiveSecondsFromTheLast) {
+    MainView& v = Open();
+    EXPECT_FALSE(v.GBHitNum->ActiveSelf()) << "hidden at open";
+    for (auto [hits, x] : {std::pair{7ull, -3.0f}, {42ull, -27.0f}, {100ull, -52.0f}, {12345ull, -52.0f}}) {
+        bus->AddNewEvent(MPEventArgs(MPETypes::HIT_NUM, hits));
+        Step();
+        EXPECT_TRUE(v.GBHitNum->ActiveSelf()) << hits;
+        EXPECT_FLOAT_EQ(v.GridHitNum->GetGameObject()->GetTransform().LocalPosition().x, x) << hits;
+        EXPECT_EQ(v.mHitData.size(), std::to_string(hits).size()) << "one record per digit";
+    }
+    auto* last = dynamic_cast<CodeShare::NumData*>(v.mHitData.back().get());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->data, u'5');
+
+    v.ShowHitHint();
+    StepSeconds(4);
+    v.ShowHitHint();
+    StepSeconds(4);
+    EXPECT_TRUE(v.m_HitHintObj->ActiveSelf()) << "the second hint extends the display";
+    StepSeconds(1.2);
+    EXPECT_FALSE(v.m_HitHintObj->ActiveSelf());
+}
+
+TEST_F(MainViewTest, AButtonCellShowsItsRedTipAndTheQuestionnaireSprites) {
+    plaf::GameObject* go = plaf::GameObject::Create("cell");
+    auto* icon = plaf::GameObject::Create("icon", go)->AddComponent<plaf::Sprite>();
+    auto* name = plaf::GameObject::Create("name", go)->AddComponent<plaf::Sprite>();
+    auto* tip = plaf::GameObject::Create("tip", go)->AddComponent<plaf::Sprite>();
+    auto* cell = go->AddComponent<MainBtnSlot>();
+    cell->m_spIcon = plaf::Ref<plaf::Sprite>(icon);
+    cell->m_spName = plaf::Ref<plaf::Sprite>(name);
+    cell->m_redTip = plaf::Ref<plaf::Sprite>(tip);
+    icon->spriteName = "own";
+
+    cell->OnReset();
+    EXPECT_EQ(cell->m_data, nullptr) << "the template cell (index -1) does nothing";
+    EXPECT_TRUE(tip->GetGameObject()->ActiveSelf());
+
+    cell->nIndex = 0;
+    cell->OnReset();
+    EXPECT_FALSE(tip->GetGameObject()->ActiveSelf()) << "no record";
+    EXPECT_EQ(icon->spriteName, "own") << "a cell without a record keeps its sprites";
+
+    auto data = std::make_shared<MainBtnData>();
+    data->m_ActObtainCount = 2;
+    data->m_MainType = 1;
+    cell->SetItemData(data);
+    cell->OnReset();
+    EXPECT_TRUE(tip->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(icon->spriteName, "wenjuanbg");
+    EXPECT_EQ(name->spriteName, "wenjuan");
+    plaf::GameObject::DestroyImmediate(go);
 }
 
 TEST(MainViewPowerTest, TheBatteryShowsInFifths) {

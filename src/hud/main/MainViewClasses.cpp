@@ -1,5 +1,6 @@
 #include "hud/main/MainViewClasses.h"
 
+#include "hud/main/MainBtnSlot.h"
 #include "hud/main/MainView.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
@@ -21,6 +22,13 @@ void NestedField(plaf::ComponentFactory::Builder<MainView>& b, const std::string
 
 void RegisterClasses() {
     auto& factory = plaf::ComponentFactory::Instance();
+    {
+        auto cell = factory.Register<MainBtnSlot>("MainBtnSlot");
+        CodeShare::ItemSlotFields(cell);
+        cell.Field("m_spName", &MainBtnSlot::m_spName)
+            .Field("m_spIcon", &MainBtnSlot::m_spIcon)
+            .Field("m_redTip", &MainBtnSlot::m_redTip);
+    }
     auto b = factory.Register<MainView>("MainView");
     CodeShare::TableFormFields(b);
     b.Field("actRemindTips", &MainView::actRemindTips)
