@@ -5,6 +5,7 @@
 #include "control/AutoPlayerController.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/MainViewFills.h"
 #include "control/MoveProver.h"
 #include "control/MovementComponent.h"
 #include "control/ScriptCommands.h"
@@ -106,6 +107,8 @@ void Install() {
     });
     // The cast bar's and the spell timing's questions to the player control.
     SpellControlFills::Install(gFills);
+    // The main view's map, hero and toggle questions, the menu fold and the map-entry redraw.
+    MainViewFills::Install(gFills);
     // The UI script's joystick and in-world wait.
     ControlScriptCommands::Register();
     // The player appearance.

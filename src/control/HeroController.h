@@ -77,6 +77,10 @@ public:
     }
     std::vector<CastStop> castStops;
 
+    // The HUD's sit and run-state toggles, mirrored by the main view.
+    bool IsUseSit = false;
+    bool IsUseWindWalk = false;
+
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -8,6 +8,9 @@
 #include "hud/PromptBoxMgr.h"
 #include "hud/WaitingBox.h"
 #include "hud/guides/GuideClasses.h"
+#include "hud/main/MainView.h"
+#include "hud/main/MainViewClasses.h"
+#include "hud/main/MainViewHooks.h"
 #include "hud/notices/HornScrollForm.h"
 #include "hud/notices/InstantNotice.h"
 #include "hud/notices/ScrollingNewsForm.h"
@@ -62,6 +65,11 @@ void Install() {
 
     // The guides and the shows: the tutorial component, the guide windows, the function shows.
     HudGuides::RegisterClasses();
+    // The main screen's second window class.
+    HudMain::RegisterClasses();
+    gFills.Fill(HudHooks::Get().RedrawMainView, [] {
+        if (MainView* view = MainView::Instance()) view->Dirty(true);
+    });
 
     // The notices: the instant lines and the news strip of the system messages, the horn strip.
     {
@@ -105,6 +113,6 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&HudHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&HudHooks::Get(), &MainViewHooks::Get()}; }
 
 } // namespace HudModule

@@ -41,7 +41,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"SceneHooks.DestroyLocalPlayerObject", "hero controller (owns the scene object)"},
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
     {"SceneSetUpHooks.UpdateMapMusic", "map music"},
-    {"SceneSetUpHooks.MarkMainViewDirty", "main view"},
     {"AudioHooks.HasCutSceneManager", "cutscenes"},
     {"AudioHooks.IsPlayCutScene", "cutscenes"},
     {"AudioHooks.AddCutSceneAudio", "cutscenes"},
@@ -76,7 +75,9 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"MessageManagerHooks.ShowServerChatMessage", "chat"},
     {"HudHooks.GetActivitySwitch", "activities"},
     {"HudHooks.AddChatCache", "chat"},
-    {"HudHooks.RedrawMainView", "main screen"},
+    {"MainViewHooks.AutoUseMedicine", "items"},
+    {"MainViewHooks.OperatingActivities", "operating activities"},
+    {"MainViewHooks.VipCardUnbought", "VIP"},
     {"ChatPort.ChatFormExists", "chat"},
     {"ChatPort.SetChatFormLink", "chat"},
     {"ChatPort.FindLocalChatLine", "chat"},
@@ -249,7 +250,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
     {"PlayerControllerHooks.CloseNpcBubble", "quests"},
     {"TouchInputHooks.IsTransportPlaying", "cutscenes"},
-    {"TouchInputHooks.FoldMainViewMenu", "main view"},
 };
 
 void InstallAll() {

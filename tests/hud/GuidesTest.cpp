@@ -8,15 +8,19 @@
 #include "data/DBMgr.h"
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
+#include "data/ports/PromptPort.h"
 #include "hud/HudHooks.h"
 #include "hud/HudModule.h"
 #include "hud/guides/GuidePlacement.h"
 #include "hud/guides/TutorialComponent.h"
+#include "hud/guides/wupa_CombatGuideView.h"
 #include "hud/guides/wupa_Guider.h"
 #include "hud/guides/zov_WeakGuide.h"
 #include "platform/Colliders.h"
 #include "platform/Layers.h"
+#include "platform/Time.h"
 #include "platform/ui/UiInput.h"
+#include "ui/FormRegister.h"
 #include "ui/UiTestSupport.h"
 
 namespace {
@@ -66,7 +70,7 @@ protected:
             Trigger(24, 3, 8, 0, {1}, {31}),
             // the guides
             Trigger(30, 1, 2, 100), Trigger(31, 1, 3, 102), Trigger(32, 1, 4, 200, {}, {}, 1),
-            Trigger(33, 10, 101, 102, {5}, {0}),
+            Trigger(33, 10, 101, 102, {5}, {0}), Trigger(34, 1, 6, 300),
         };
         for (uint32_t type : {0u, 4u, 5u, 6u, 7u, 8u, 11u, 12u}) triggers.push_back(Trigger(50 + type, type, 5, 0));
         morerows::LoadGenerated(
@@ -76,7 +80,9 @@ protected:
               json::array({StepRow(100, "click|BagForm/body/ok", "wupa_Guider|Right_Top", 101, 1500, 8),
                            StepRow(101, "click|BagForm/body/missing", "wupa_Guider|Right_Top"),
                            StepRow(102, "click|BagForm/body/ok", "wupa_Guider|Top_Left", 101),
-                           StepRow(200, "click|BagForm/body/ok", "zov_WeakGuide|Right_Top")})}});
+                           StepRow(200, "click|BagForm/body/ok", "zov_WeakGuide|Right_Top"),
+                           StepRow(300, "click|BagForm/body/ok", "wupa_Guider|Bottom_Right", 0, 0, 0, 4),
+                           StepRow(301, "click|BagForm/body|extra", "wupa_Guider")})}});
         auto& hooks = HudHooks::Get();
         hooks.HasTutorialTrigger = [this](uint32_t id) { return fired.count(id) > 0; };
         hooks.AddTutorialTrigger = [this](uint32_t id) { fired.insert(id); };
@@ -156,8 +162,7 @@ TEST_F(GuidesTest, AClickOnTheGuidedControlPassesItOnAndStartsTheNextStep) {
     ASSERT_TRUE(tutorial->TriggerTutorial(TTT::TTT_LEVELUP, 3, false));
     Step(2);
     ASSERT_NE(Guider(), nullptr);
-    plaf::GameObject* hole = Guider()->GetGameObject()->FindByPath("hole");
-    plaf::UiInput::Click(hole);
+    plaf::UiInput::Click(Guider()->m_ClickArea.Get()->GetGameObject());
     Step(2);
     EXPECT_EQ(OkButton().messages, std::vector<std::string>{"OnClick"});
     EXPECT_EQ(tutorial->mGuiderData.id, 101u) << "the next step started";
@@ -201,6 +206,109 @@ TEST_F(GuidesTest, AWeakGuidePointsAtItsControlAndCountsOnlyShownTime) {
     EXPECT_FALSE(hint->IsClosed()) << "5 s shown";
     StepSeconds(2.2);
     EXPECT_TRUE(hint->IsClosed()) << "about 6 s shown";
+}
+
+TEST_F(GuidesTest, AStepTakesItsPathHintsAndWindowKindFromItsRow) {
+    CodeShare::FormRegister::mapFormNameStr()["BagForm"] = static_cast<CodeShare::FormType>(kBagKind);
+    GuiderData step(300);
+    EXPECT_EQ(step.m_command, "click");
+    EXPECT_EQ(step.goPath, "BagForm/body/ok");
+    EXPECT_EQ(step.m_paras, (std::vector<std::string>{"BagForm", "body", "ok"}));
+    EXPECT_EQ(step.hints, (std::vector<std::string>{"wupa_Guider", "Bottom_Right"}));
+    EXPECT_EQ(static_cast<int>(step.m_targetFormType), kBagKind) << "the last registered element of the path";
+    EXPECT_FALSE(step.IsCheckWaitCondition()) << "waits for condition 4";
+    step.SetWaitCondition(false);
+    EXPECT_TRUE(step.IsCheckWaitCondition()) << "any value marks it met";
+
+    GuiderData threeParts(301);
+    EXPECT_EQ(threeParts.m_command, "click");
+    EXPECT_TRUE(threeParts.goPath.empty());
+    EXPECT_TRUE(threeParts.m_paras.empty());
+    EXPECT_EQ(threeParts.m_targetFormType, CodeShare::FormType::FORM_TYPE_NONE);
+
+    GuiderData missing(999);
+    EXPECT_EQ(missing.pTutorialProto, nullptr);
+    EXPECT_FALSE(missing.IsCheckWaitCondition());
+    EXPECT_TRUE(missing.hints.empty());
+    CodeShare::FormRegister::mapFormNameStr().erase("BagForm");
+}
+
+TEST_F(GuidesTest, TheForcedGuiderFramesItsControlAndCountsOutsideClicks) {
+    ASSERT_NE(Push("BagForm"), nullptr);
+    int prompts = 0;
+    PromptPort::Get().PopPromptBubblingBox = [&](const std::string&, bool) { ++prompts; };
+    ASSERT_TRUE(tutorial->TriggerTutorial(TTT::TTT_LEVELUP, 6, false));
+    Step(2);
+    wupa_Guider* guider = Guider();
+    ASSERT_NE(guider, nullptr);
+    ASSERT_TRUE(tutorial->IsInTutorial());
+
+    EXPECT_NEAR(guider->m_gbArrowObj->GetTransform().LocalEulerAngles().z, 0, 1e-3) << "Bottom_Right: unrotated";
+    EXPECT_FLOAT_EQ(guider->m_gbArrowObj->GetTransform().LocalPosition().y, 40) << "h / 2 + 20 above the centre";
+    EXPECT_FLOAT_EQ(guider->m_gbTalkObj->GetTransform().LocalPosition().y, 40);
+    EXPECT_TRUE(guider->m_BRContent->ActiveSelf());
+    EXPECT_FALSE(guider->m_LTContent->ActiveSelf());
+    EXPECT_TRUE(guider->m_gbClickObj->ActiveSelf());
+    EXPECT_FALSE(guider->m_gbZoomObj->ActiveSelf());
+    EXPECT_EQ(guider->m_ClickArea->width, 130);
+    EXPECT_EQ(guider->m_ClickArea->height, 60);
+    EXPECT_EQ(guider->m_sfxShowArea->width, 106);
+    EXPECT_EQ(guider->m_sfxShowArea->height, 46);
+    const plaf::Vector3 scale = guider->m_gbClickAreaSfx->GetTransform().LocalScale();
+    EXPECT_NEAR(scale.x, 254.4, 1e-3);
+    EXPECT_NEAR(scale.y, 110.4, 1e-3);
+    EXPECT_EQ(guider->m_gbContent->Parent(), guider->GetGameObject())
+        << "the hint goes back under the guide window";
+    EXPECT_NEAR(guider->_lastUntilTime - plaf::Time::RealtimeSinceStartup(), 10, 0.1);
+    EXPECT_TRUE(log.Contains("Click Area Width 130 Click Area height 60"));
+    EXPECT_TRUE(guider->mBoxAllCollider->Enabled());
+
+    // Clicks in the first 0.5 s are not counted; then the sixth warns and the seventh ends.
+    guider->OnClickOther();
+    guider->OnClickOther();
+    EXPECT_EQ(guider->nMaskClickTimes, 0);
+    StepSeconds(0.6);
+    for (int click = 1; click <= 5; ++click) guider->OnClickOther();
+    EXPECT_EQ(prompts, 0);
+    guider->OnClickOther();
+    EXPECT_EQ(prompts, 1) << "text 3652 on the sixth";
+    EXPECT_TRUE(tutorial->IsInTutorial());
+    guider->OnClickOther();
+    EXPECT_FALSE(tutorial->IsInTutorial()) << "the seventh ends the hint";
+
+    guider->SetFree(true);
+    EXPECT_FALSE(guider->mBoxAllCollider->Enabled());
+    EXPECT_FALSE(guider->m_bgPanel->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(GuidesTest, AZoomHintShowsTheZoomObjectAndIsFreshForThreeSeconds) {
+    auto* guider = dynamic_cast<wupa_Guider*>(Push("wupa_Guider"));
+    ASSERT_NE(guider, nullptr);
+    ASSERT_NE(Push("BagForm"), nullptr);
+    guider->BeginHint(OkButton().GetGameObject(), GuiderData(300), {"wupa_Guider", "zoom"});
+    EXPECT_FALSE(guider->m_gbClickObj->ActiveSelf());
+    EXPECT_TRUE(guider->m_gbZoomObj->ActiveSelf());
+    EXPECT_TRUE(guider->m_LTContent->ActiveSelf());
+    EXPECT_NEAR(guider->_lastUntilTime - plaf::Time::RealtimeSinceStartup(), 3, 1e-6);
+    guider->HiddenAllHint();
+    EXPECT_FALSE(guider->m_gbZoomObj->ActiveSelf());
+}
+
+TEST_F(GuidesTest, TheCombatHintHidesWhenItsDurationRunsOut) {
+    auto* view = dynamic_cast<wupa_CombatGuideView*>(Push("wupa_CombatGuideView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(wupa_CombatGuideView::Instance(), view);
+    EXPECT_EQ(view->GetFormType(), CodeShare::FormType::FORM_TYPE_COMBAT_GUIDE);
+    EXPECT_FALSE(view->m_go->ActiveSelf()) << "hidden at open";
+    view->ShowGuide(7, 1500);
+    EXPECT_TRUE(view->m_go->ActiveSelf());
+    EXPECT_EQ(view->m_bg->height, view->m_msg->height + 14);
+    StepSeconds(1.3);
+    EXPECT_TRUE(view->m_go->ActiveSelf());
+    StepSeconds(0.4);
+    EXPECT_FALSE(view->m_go->ActiveSelf());
+    plaf::GameObject::DestroyImmediate(view->GetGameObject());
+    EXPECT_EQ(wupa_CombatGuideView::Instance(), nullptr) << "a destroyed window reads as absent";
 }
 
 TEST(GuidePlacementTest, EachWordPicksItsBubbleAngleAndOffset) {

@@ -7,6 +7,7 @@
 #include "hud/guides/tazo_ShowFunction.h"
 #include "hud/guides/tazo_ShowFunctionUnlock.h"
 #include "hud/guides/wupa_ShowFunctionUnlock.h"
+#include "hud/guides/wupa_CombatGuideView.h"
 #include "hud/guides/wupa_Guider.h"
 #include "hud/guides/zov_WeakGuide.h"
 #include "platform/ComponentFactory.h"
@@ -49,6 +50,32 @@ void RegisterClasses() {
     {
         auto b = factory.Register<wupa_Guider>("wupa_Guider");
         CodeShare::FormFields(b);
+        b.Field("m_gbContent", &wupa_Guider::m_gbContent)
+            .Field("m_ClickArea", &wupa_Guider::m_ClickArea)
+            .Field("m_sfxShowArea", &wupa_Guider::m_sfxShowArea)
+            .Field("m_gbClickAreaSfx", &wupa_Guider::m_gbClickAreaSfx)
+            .Field("mBoxAllCollider", &wupa_Guider::mBoxAllCollider)
+            .Field("m_bgPanel", &wupa_Guider::m_bgPanel)
+            .Field("m_gbClickObj", &wupa_Guider::m_gbClickObj)
+            .Field("m_gbZoomObj", &wupa_Guider::m_gbZoomObj)
+            .Field("m_gbTalkObj", &wupa_Guider::m_gbTalkObj)
+            .Field("m_gbArrowObj", &wupa_Guider::m_gbArrowObj)
+            .Field("mUIModel", &wupa_Guider::mUIModel)
+            .Field("m_TLContent", &wupa_Guider::m_TLContent)
+            .Field("m_TRContent", &wupa_Guider::m_TRContent)
+            .Field("m_BLContent", &wupa_Guider::m_BLContent)
+            .Field("m_BRContent", &wupa_Guider::m_BRContent)
+            .Field("m_LTContent", &wupa_Guider::m_LTContent)
+            .Field("m_LBContent", &wupa_Guider::m_LBContent)
+            .Field("m_RTContent", &wupa_Guider::m_RTContent)
+            .Field("m_RBContent", &wupa_Guider::m_RBContent);
+    }
+    {
+        auto b = factory.Register<wupa_CombatGuideView>("wupa_CombatGuideView");
+        CodeShare::FormFields(b);
+        b.Field("m_go", &wupa_CombatGuideView::m_go)
+            .Field("m_msg", &wupa_CombatGuideView::m_msg)
+            .Field("m_bg", &wupa_CombatGuideView::m_bg);
     }
     {
         auto b = factory.Register<zov_WeakGuide>("zov_WeakGuide");

@@ -4,9 +4,7 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/rows/TutorialRows.h"
-#include "platform/GameObject.h"
-#include "ui/Form.h"
-#include "ui/FormManager.h"
+#include "ui/FormRegister.h"
 
 std::vector<std::string> SplitGuideText(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -25,15 +23,19 @@ GuiderData::GuiderData(uint32_t stepId) : id(stepId) {
         m_paras = SplitGuideText(goPath, '/');
     }
     hints = SplitGuideText(pTutorialProto->hint, '|');
-    // The kind of the window the path leads into: the last part that names a window made so far.
-    CodeShare::FormManager* manager = CodeShare::FormManager::Instance();
-    if (!manager || !manager->GetRoot()) return;
-    for (auto part = m_paras.rbegin(); part != m_paras.rend(); ++part) {
-        if (CodeShare::Form* form = manager->Find(*part, nullptr); form && form->GetGameObject()->Name() == *part) {
-            m_targetFormType = form->GetFormType();
-            break;
-        }
-    }
+    m_targetFormType = GetTargetFormType(m_paras);
 }
 
-bool GuiderData::IsCheckWaitCondition() const { return pTutorialProto && pTutorialProto->waitcondition == 0; }
+CodeShare::FormType GuiderData::GetTargetFormType(const std::vector<std::string>& path) {
+    const auto& registry = CodeShare::FormRegister::mapFormNameStr();
+    for (auto part = path.rbegin(); part != path.rend(); ++part) {
+        if (part->empty()) continue;
+        if (auto found = registry.find(*part); found != registry.end()) return found->second;
+    }
+    return CodeShare::FormType::FORM_TYPE_NONE;
+}
+
+bool GuiderData::IsCheckWaitCondition() const {
+    if (!pTutorialProto) return false;
+    return pTutorialProto->waitcondition == 0 || m_isSetWaitCondition;
+}

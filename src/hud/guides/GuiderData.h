@@ -22,9 +22,16 @@ public:
     std::vector<std::string> m_paras;                  // the path's "/"-separated parts
     std::vector<std::string> hints;                    // the hint text split at "|"
     CodeShare::FormType m_targetFormType = CodeShare::FormType::FORM_TYPE_NONE;
+    bool m_isSetWaitCondition = false;  // the step's wait condition has been met
 
-    // True when a step whose control is missing ends the guide (waitcondition 0).
+    // True when the row has no wait condition (waitcondition 0) or it has been met; false
+    // without a row.
     bool IsCheckWaitCondition() const;
+    // Marks the wait condition met (whatever the value).
+    void SetWaitCondition(bool) { m_isSetWaitCondition = true; }
+    // The kind of the window a widget path leads into: the last non-empty element that the
+    // window registry (FormRegister) knows; FORM_TYPE_NONE without one.
+    static CodeShare::FormType GetTargetFormType(const std::vector<std::string>& path);
 };
 
 // Splits `text` at every `separator` (empty parts kept; an empty text gives no parts).

@@ -1,14 +1,68 @@
 #include "hud/guides/wupa_Guider.h"
 
+#include "data/rows/TutorialRows.h"
 #include "hud/PromptBoxMgr.h"
+#include "hud/guides/GuideHint.h"
 #include "hud/guides/TutorialComponent.h"
-#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
 
-void wupa_Guider::BeginHint(plaf::GameObject* target, const GuiderData& step, const std::vector<std::string>& stepHints) {
-    targetGO = plaf::Ref<plaf::GameObject>(target);
-    _TutorialPrototype = step;
-    hints = stepHints;
+namespace {
+
+void SetShown(plaf::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+} // namespace
+
+std::array<plaf::GameObject*, 8> wupa_Guider::Bubbles() const {
+    return {m_TLContent.Get(), m_TRContent.Get(), m_BLContent.Get(), m_BRContent.Get(),
+            m_LTContent.Get(), m_LBContent.Get(), m_RTContent.Get(), m_RBContent.Get()};
+}
+
+void wupa_Guider::BeginHint(plaf::GameObject* targetObj, const GuiderData& tutorialPrototype,
+                            const std::vector<std::string>& hints) {
     nMaskClickTimes = 0;
+    mClickBlockUntil = plaf::Time::RealtimeSinceStartup() + kClickBlockSeconds;
+    _TutorialPrototype = tutorialPrototype;
+    targetGO = plaf::Ref<plaf::GameObject>(targetObj);
+    _lastUntilTime = 0;
+    HiddenAllHint();
+    if (!targetObj) return;
+
+    GuideHint::Widgets w;
+    w.content = m_gbContent.Get();
+    w.clickArea = m_ClickArea.Get();
+    w.sfxArea = m_sfxShowArea.Get();
+    w.clickAreaSfx = m_gbClickAreaSfx.Get();
+    w.bgPanel = m_bgPanel.Get();
+    w.clickObj = m_gbClickObj.Get();
+    w.zoomObj = m_gbZoomObj.Get();
+    w.talkObj = m_gbTalkObj.Get();
+    w.arrow = m_gbArrowObj.Get();
+    w.bubbles = Bubbles();
+    const GuideHint::Result laid = GuideHint::Lay(w, *targetObj, *GetGameObject(), tutorialPrototype, hints);
+
+    _lastUntilTime = plaf::Time::RealtimeSinceStartup() + (laid.placement.pointer ? 10.0 : 3.0);
+    plaf::Log::Info("Click Area Width " + std::to_string(laid.clickWidth) + " Click Area height " +
+                    std::to_string(laid.clickHeight));
+    if (plaf::BoxCollider* all = mBoxAllCollider.Get()) all->SetEnabled(true);
+    if (UIModelView* model = mUIModel.Get()) {
+        const tutorial_proto* row = tutorialPrototype.pTutorialProto;
+        const uint32_t modelId = row ? row->modelId : 0;
+        model->GetGameObject()->SetActive(modelId != 0);
+        if (modelId != 0) model->SetModelId(modelId);
+    }
+}
+
+void wupa_Guider::HiddenAllHint() {
+    SetShown(m_gbClickObj.Get(), false);
+    SetShown(m_gbZoomObj.Get(), false);
+}
+
+void wupa_Guider::SetFree(bool bFree) {
+    if (plaf::BoxCollider* all = mBoxAllCollider.Get()) all->SetEnabled(!bFree);
+    if (plaf::Panel* panel = m_bgPanel.Get()) panel->GetGameObject()->SetActive(!bFree);
 }
 
 void wupa_Guider::OnClick() {
@@ -19,12 +73,14 @@ void wupa_Guider::OnClick() {
 }
 
 void wupa_Guider::OnClickOther() {
-    ++nMaskClickTimes;
-    if (nMaskClickTimes == 6) {
-        PromptBoxMgr::PopPromtBubblingBoxByText4UI(kTooManyClicksTextId, true);
-    } else if (nMaskClickTimes > 6) {
+    if (plaf::Time::RealtimeSinceStartup() < mClickBlockUntil) return;
+    if (nMaskClickTimes > 5) {
         if (TutorialComponent* tutorial = TutorialComponent::Local()) tutorial->EndHint();
+        return;
     }
+    ++nMaskClickTimes;
+    fMaskRemainTime = MASK_TIME_MAX;
+    if (nMaskClickTimes == 6) PromptBoxMgr::PopPromtBubblingBoxByText4UI(kTooManyClicksTextId, true);
 }
 
 bool wupa_Guider::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {

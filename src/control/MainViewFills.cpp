@@ -1,0 +1,62 @@
+#include "control/MainViewFills.h"
+
+#include "control/GameState.h"
+#include "control/HeroController.h"
+#include "control/input/TouchInputHooks.h"
+#include "data/ObjectProperties.h"
+#include "data/rows/MapRows.h"
+#include "hud/main/MainView.h"
+#include "hud/main/MainViewHooks.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "scene/SceneSetUpHooks.h"
+#include "world/Hero.h"
+
+namespace MainViewFills {
+
+namespace {
+
+uint64_t Hero64(ObjectProperties::UNIT64_PROPERTIES index) {
+    return static_cast<uint64_t>(Hero::Instance().GetS64Value(static_cast<uint32_t>(index)));
+}
+
+} // namespace
+
+void Install(plaf::HookFills& fills) {
+    auto& hooks = MainViewHooks::Get();
+    fills.Fill(hooks.InstanceMapType, [] { return GameState::Instance().TID(); });
+    fills.Fill(hooks.MapSpecialSwitches, [] {
+        const MapSpecial* special = GameState::Instance().mapSpecial;
+        if (!special) return std::vector<bool>{};
+        return std::vector<bool>{special->allow_hero_ui, special->allow_activity_ui, special->allow_minimap_ui,
+                                 special->allow_func_ui, special->allow_chat_ui,     special->allow_quest_ui};
+    });
+    fills.Fill(hooks.HeroHasController, [] { return Hero::Instance().Controller() != nullptr; });
+    fills.Fill(hooks.HeroPosition, [] {
+        const HeroController* controller = Hero::Instance().Controller();
+        return controller ? controller->GetGameObject()->GetTransform().Position() : plaf::Vector3{};
+    });
+    fills.Fill(hooks.HeroBars, [] {
+        using P = ObjectProperties::UNIT64_PROPERTIES;
+        return MainViewBars{Hero64(P::UNIT64_FIELD_HP), Hero64(P::UNIT64_FIELD_HP_MAX), Hero64(P::UNIT64_FIELD_MP),
+                            Hero64(P::UNIT64_FIELD_MP_MAX)};
+    });
+    fills.Fill(hooks.HeroFighting, [] { return static_cast<double>(Hero::Instance().m_Fighting()); });
+    fills.Fill(hooks.SetHeroUseSit, [](bool on) {
+        if (HeroController* controller = Hero::Instance().Controller()) controller->IsUseSit = on;
+    });
+    fills.Fill(hooks.SetHeroUseWindWalk, [](bool on) {
+        if (HeroController* controller = Hero::Instance().Controller()) controller->IsUseWindWalk = on;
+    });
+
+    // A new touch in the scene folds an unfolded menu.
+    fills.Fill(TouchInputHooks::Get().FoldMainViewMenu, [] {
+        if (MainView* view = MainView::Instance(); view && view->GetMenuIsUnfold()) view->OnClickUnfoldMenu();
+    });
+    // A map load redraws the view in the next frame.
+    fills.Fill(SceneSetUpHooks::Get().MarkMainViewDirty, [] {
+        if (MainView* view = MainView::Instance()) view->Dirty(false);
+    });
+}
+
+} // namespace MainViewFills

@@ -1,0 +1,35 @@
+// What the main view asks of the folders built after the HUD beyond the UI's ports (the map
+// information and the hero's level): the map instance and the hero's state, the hero
+// controller's toggles, the operating activities and the VIP cards. Those folders fill the
+// slots at start; an empty slot gives the default beside it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "hud/main/OperatingEntry.h"
+#include "platform/HookSlot.h"
+#include "platform/Math.h"
+
+struct MainViewHooks : plaf::HookGroupOf<MainViewHooks> {
+    MainViewHooks() : HookGroupOf("MainViewHooks") {}
+
+    HOOK_SLOT(InstanceMapType, uint32_t());         // GameState::InstanceGuid bits 48-63; default 0
+    // GameState::mapSpecial's allow_hero_ui, allow_activity_ui, allow_minimap_ui,
+    // allow_func_ui, allow_chat_ui, allow_quest_ui; default none set.
+    HOOK_SLOT(MapSpecialSwitches, std::vector<bool>());
+    HOOK_SLOT(HeroHasController, bool());           // the hero has its controller; default false
+    HOOK_SLOT(HeroPosition, plaf::Vector3());       // the hero's real position
+    HOOK_SLOT(HeroBars, MainViewBars());            // the hero's 64-bit HP and MP
+    HOOK_SLOT(HeroFighting, double());              // Player::m_Fighting
+    HOOK_SLOT(AutoUseMedicine, void());             // ItemStorage::AutoUseMedicine
+    // HeroController::IsUseSit / IsUseWindWalk, mirrored from the toggles.
+    HOOK_SLOT(SetHeroUseSit, void(bool));
+    HOOK_SLOT(SetHeroUseWindWalk, void(bool));
+    // GameState::m_OperatingActivityDic in its order; default none.
+    HOOK_SLOT(OperatingActivities, std::vector<std::shared_ptr<OperatingEntry>>());
+    // VipManager: the key is in m_MonthCards (or m_BuyCards with `buyCard`) and not in
+    // alreadyBuyVipPrivilegeList; default false.
+    HOOK_SLOT(VipCardUnbought, bool(uint32_t key, bool buyCard));
+};

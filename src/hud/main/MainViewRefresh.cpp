@@ -1,0 +1,365 @@
+// The main view's refreshes: its event and attribute tables, the head frame, clock and
+// battery, the auto-combat and ride toggles, the special buttons, the combo hit number,
+// the hit hint and the full-screen effects.
+#include "hud/main/MainView.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/AppGame.h"
+#include "app/AppTime.h"
+#include "app/MPEventManager.h"
+#include "app/PlafHelper.h"
+#include "app/CTimeZoneMgr.h"
+#include "app/TextFields.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/ports/GameStatePort.h"
+#include "data/rows/MapRows.h"
+#include "data/rows/ResourceRows.h"
+#include "data/rows/SystemRows.h"
+#include "hud/PromptBoxMgr.h"
+#include "hud/main/MainViewHooks.h"
+#include "net/GameSession.h"
+#include "platform/DeviceInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Tween.h"
+#include "resources/SfxUILoader.h"
+#include "ui/DecimalParse.h"
+#include "ui/text/LabelCells.h"
+
+namespace {
+
+// Hero attributes the view follows; the 64-bit ones are offset by the 64-bit start.
+constexpr uint32_t kValue64 = 1000;
+constexpr uint32_t kHp64 = kValue64 + 3, kHpMax64 = kValue64 + 4, kMp64 = kValue64 + 5, kMpMax64 = kValue64 + 6;
+constexpr uint32_t kFightValue64 = kValue64 + 17, kDoubleRich64 = kValue64 + 18;
+constexpr uint32_t kExp64 = kValue64 + 13, kLvUpExp64 = kValue64 + 14;
+constexpr uint32_t kLevel = 4, kCareer = 31, kPkMode = 34, kVipLevel = 38;
+constexpr uint32_t kEnterTipsGameTime = 39;
+constexpr uint32_t kEnterTipsText = 5426;  // Activity_Text1
+
+const MapInfo* CurrentMap() { return AskHook(GameStatePort::Get().CurrentMapInfo, static_cast<const MapInfo*>(nullptr)); }
+bool OnMapOfType(uint32_t type) {
+    const MapInfo* map = CurrentMap();
+    return map && map->type == type;
+}
+
+void Raise(MPETypes type) {
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(type));
+}
+
+SfxUILoader* LoaderUnder(plaf::GameObject* holder) {
+    plaf::GameObject* sfx = holder ? holder->FindByPath("sfx") : nullptr;
+    return sfx ? sfx->GetComponent<SfxUILoader>() : nullptr;
+}
+
+std::optional<int64_t> Number(std::string_view text) { return CodeShare::ParseDecimal<int64_t>(TrimText(text)); }
+
+// The clock's short time: hours and minutes, "HH:mm".
+std::string ShortTime(const DateTime& t) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", t.Hour(), t.Minute());
+    return text;
+}
+
+std::string BarText(uint64_t value, uint64_t max) { return std::to_string(value) + " / " + std::to_string(max); }
+float BarValue(uint64_t value, uint64_t max) {
+    return max >= 1 ? static_cast<float>(static_cast<double>(value) / static_cast<double>(max)) : 1.0f;
+}
+
+} // namespace
+
+void MainView::OnMPEventHandler(const MPEventArgs& args) {
+    TableForm::OnMPEventHandler(args);
+    switch (args.Type) {
+    case MPETypes::RefreshHeroAttributes:
+        if (plaf::Label* label = lbl_fighting.Get())
+            label->SetText(DataManager::FormatNum2Str(AskHook(MainViewHooks::Get().HeroFighting, 0.0), 1));
+        break;
+    case MPETypes::QUEST_BECANFINISHED:
+        FunctionLockDisplay();
+        break;
+    case MPETypes::QUEST_POPTIP:
+        if (!args.m_Params.empty())
+            if (const auto* text = std::any_cast<std::string>(&args.m_Params[0]); text && !text->empty())
+                PromptBoxMgr::PopPromptMsgBox(*text, 5, nullptr);
+        break;
+    case MPETypes::BENEFIT_UPDATE:
+        SetLevelrewardbtn();
+        break;
+    case MPETypes::START_AUTO_COMBAT:
+    case MPETypes::END_AUTO_COMBAT:
+        RefreshAutoControl();
+        break;
+    case MPETypes::HIT_NUM:
+        ShowHitNum(args.UID);
+        break;
+    case MPETypes::FUNCTION_UNLOCK:
+        FunctionLockDisplay();
+        break;
+    case MPETypes::LEAVE_BOSS_AREA:
+        if (OnMapOfType(15)) {
+            ShowTableBtnList();
+            RequestTable("QuestTable");
+        }
+        break;
+    case MPETypes::RESET_MAIN_TOGGLE: {
+        if (args.m_Params.size() < 2) break;
+        const auto* on = std::any_cast<bool>(&args.m_Params[0]);
+        const auto* spell = std::any_cast<uint32_t>(&args.m_Params[1]);
+        if (!on || !spell) break;
+        if (*spell == kSitSpell || *spell == kSitSpell2) {
+            if (plaf::Toggle* sit = m_tglSit.Get()) {
+                sit->SetValue(*on);
+                RunHook(MainViewHooks::Get().SetHeroUseSit, sit->Value());
+            }
+        } else if (*spell == kRunSpell) {
+            if (plaf::Toggle* run = m_tglRun.Get()) {
+                run->SetValue(*on);
+                RunHook(MainViewHooks::Get().SetHeroUseWindWalk, run->Value());
+            }
+        }
+        break;
+    }
+    case MPETypes::RED_DOT_UPDATE:
+        TableForm::RefreshRedDot();
+        break;
+    case MPETypes::RD_REFRESH_ATTRTITLE:
+        CheckAttrTitleRedDot();
+        break;
+    case MPETypes::EXAM_GUILD_ENTERFLAG:
+        if (plaf::GameObject* exam = btn_GuildExam.Get()) exam->SetActive(true);
+        break;
+    case MPETypes::EXAM_GUILD_LEAVEFLAG:
+        if (plaf::GameObject* exam = btn_GuildExam.Get()) exam->SetActive(false);
+        break;
+    case MPETypes::BOSS_RANK_UPDATE:
+        if (OnMapOfType(15)) {
+            HideTableBtnList();
+            RequestTable("WulinLeaderWarSituationTable");
+        }
+        break;
+    case MPETypes::OPERATING_ACTIVITY_REFRESH:
+    case MPETypes::OPERATING_ACTIVITY_REFRESH_DETAIL:
+        RefreshOperatingActivityData();
+        break;
+    case MPETypes::OPERATING_ACTIVITY_REFRESH_SHORT_HOT:
+        RefreshWonderfulData();
+        break;
+    case MPETypes::VIP_CARD_REFRESH:
+    case MPETypes::VIP_PRIVIEGE_REWARD_GET_SUCCESS:
+        CheckGiftBagRedDot();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::myOnAttrDataChanged(uint32_t attrId) {
+    TableForm::myOnAttrDataChanged(attrId);
+    if (!GetGameObject()->ActiveSelf()) return;
+    switch (attrId) {
+    case kHp64: case kHpMax64: case kMp64: case kMpMax64:
+        RefreshHPMP();
+        RunHook(MainViewHooks::Get().AutoUseMedicine);
+        break;
+    case kDoubleRich64:
+        Raise(MPETypes::RD_REFRESH_CAPEVIEW);
+        break;
+    case kLevel:
+        FunctionLockDisplay();
+        SetLevelrewardbtn();
+        Raise(MPETypes::RD_REFRESH_SHENWU_JINGCUI);
+        break;
+    case kCareer:
+        ResetCareerIcon();
+        break;
+    case kFightValue64:
+        if (plaf::Label* label = lbl_fighting.Get())
+            label->SetText(DataManager::FormatNum2Str(AskHook(MainViewHooks::Get().HeroFighting, 0.0), 1));
+        break;
+    case kExp64: case kLvUpExp64:
+        RefreshExpBar();
+        SetLevelrewardbtn();
+        break;
+    case kPkMode:
+        break;  // the PK-mode view is the teams' window
+    case kVipLevel:
+        if (GameSession* session = GameSession::Instance()) session->SendOperatingGetList(-1);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- head frame ---
+
+void MainView::RefreshHPMP() {
+    const MainViewBars bars = AskHook(MainViewHooks::Get().HeroBars, MainViewBars{});
+    if (plaf::Sprite* head = HeadIcon.Get()) head->MakePixelPerfect();
+    if (plaf::Slider* hp = Hp.Get()) hp->SetValue(BarValue(bars.hp, bars.maxHp));
+    if (plaf::Label* label = lbl_hp.Get()) label->SetText(BarText(bars.hp, bars.maxHp));
+    if (plaf::Slider* mp = SliderMp.Get()) mp->SetValue(BarValue(bars.mp, bars.maxMp));
+    if (plaf::Label* label = lbl_mp.Get()) label->SetText(BarText(bars.mp, bars.maxMp));
+}
+
+void MainView::ResetCareerIcon() {
+    if (plaf::Sprite* career = m_CareerIcon.Get()) career->MakePixelPerfect();
+}
+
+void MainView::RefreshMapName() {
+    const MapInfo* map = CurrentMap();
+    if (!map) return;
+    if (plaf::Label* name = lblMapName.Get()) name->SetText(DataManager::GetMapName(map->Id));
+}
+
+float MainView::PowerStep(float b) {
+    if (b > 0.8f) return 1;
+    if (b > 0.6f) return 0.8f;
+    if (b > 0.4f) return 0.6f;
+    if (b > 0.2f) return 0.4f;
+    if (b > 0.1f) return 0.2f;
+    return 0;
+}
+
+void MainView::RefreshTimeAndPower() {
+    if (plaf::Label* clock = m_TimeNow.Get()) clock->SetText(ShortTime(CTimeZoneMgr::curTime()));
+    if (plaf::Slider* power = m_PowerValue.Get()) power->SetValue(PowerStep(plaf::DeviceInfo::Current().batteryLevel));
+}
+
+// --- auto combat and ride ---
+
+void MainView::RefreshAutoControl() {
+    const AppGame* game = AppGame::Instance();
+    if (plaf::Toggle* guaji = m_tglGuaji.Get()) {
+        guaji->SetValue(game && game->IsAutoControl());
+        SetAutoFightingIcon(guaji->Value());
+    }
+}
+
+void MainView::SetAutoFightingIcon(bool isshow) {
+    plaf::GameObject* holder = m_sfxAutofighting.Get();
+    SfxUILoader* loader = LoaderUnder(holder);
+    if (!loader) return;
+    if (isshow) loader->SetSfxName("sfx_ui_zidongzhandou");
+    loader->GetGameObject()->SetActive(isshow);
+}
+
+void MainView::ChangeRideBtnState(bool status) {
+    if (plaf::Toggle* ride = m_tglRide.Get()) ride->SetValue(status);
+    SetSFXAutofighting();
+}
+
+void MainView::SetSFXAutofighting() {
+    plaf::GameObject* holder = m_sfxAutofighting.Get();
+    if (!holder) return;
+    plaf::Transform& t = holder->GetTransform();
+    const plaf::Toggle* ride = m_tglRide.Get();
+    if (ride && ride->Value()) {
+        plaf::Vector3 p = t.LocalPosition();
+        p.y = 420;
+        t.SetLocalPosition(p);
+    } else {
+        t.SetLocalPosition({0, 350, 0});
+    }
+}
+
+void MainView::ResetSpecialBtn() {
+    if (plaf::GameObject* exam = btn_GuildExam.Get()) exam->SetActive(false);
+}
+
+// --- combo hit number and hit hint ---
+
+void MainView::ShowHitNum(uint64_t hits) {
+    plaf::GameObject* root = GBHitNum.Get();
+    if (!root) return;
+    if (auto* fade = root->GetComponent<plaf::TweenAlpha>()) fade->SetEnabled(false);
+    if (auto* panel = root->GetComponent<plaf::Panel>()) panel->alpha = 1;
+    root->SetActive(true);
+    const std::string digits = std::to_string(hits);
+    mHitData.clear();
+    for (char digit : digits) {
+        auto cell = std::make_shared<CodeShare::NumData>();
+        cell->data = static_cast<char16_t>(digit);
+        mHitData.push_back(std::move(cell));
+    }
+    CodeShare::UIItemGrid* grid = GridHitNum.Get();
+    if (!grid) return;
+    const float x = digits.size() == 1 ? -3.0f : digits.size() == 2 ? -27.0f : -52.0f;
+    plaf::GameObject* go = grid->GetGameObject();
+    go->GetTransform().SetLocalPosition({x, 0, 0});
+    grid->DataProvider(&mHitData);
+    go->GetTransform().SetLocalScale({2.3f, 2.3f, 1});
+    plaf::TweenScale::Begin(go, 0.3f, {1, 1, 1});
+}
+
+void MainView::ShowHitHint() {
+    if (plaf::GameObject* hint = m_HitHintObj.Get()) hint->SetActive(true);
+    CancelInvoke("HideHitHint");
+    Invoke("HideHitHint", 5, [this] { HideHitHint(); });
+}
+
+void MainView::HideHitHint() {
+    if (plaf::GameObject* hint = m_HitHintObj.Get()) hint->SetActive(false);
+}
+
+void MainView::ResetMainViewState() {
+    HideHitHint();
+    if (plaf::GameObject* kill = m_killInfo.Get()) kill->SetActive(false);
+}
+
+void MainView::EnterMapReset() {
+    if (plaf::Toggle* run = m_tglRun.Get()) run->SetValue(false);
+    ShowMimimap();
+}
+
+// --- map effects ---
+
+void MainView::CheckEnterMapTips() {
+    if (!OnMapOfType(15)) return;
+    const GameTime* row = DBMgr::Instance().tblGameTime->GetEntry(kEnterTipsGameTime);
+    if (!row) return;
+    const std::vector<std::string_view> fields = SplitText(row->strTimes, ',');
+    if (fields.size() < 3) return;
+    const std::optional<int64_t> duration = Number(fields[0]);
+    if (!duration) return;
+    const DateTime now = PlafHelper::ConvertIntDatetime(AppTime::RealServerTime());
+    for (std::string_view start : SplitText(fields[2], ';')) {
+        const std::vector<std::string_view> hm = SplitText(start, ':');
+        if (hm.size() < 2) continue;
+        const std::optional<int64_t> hourField = Number(hm[0]), minuteField = Number(hm[1]);
+        if (!hourField || !minuteField) continue;
+        const int64_t hour = *hourField, minute = *minuteField;
+        if (hour != now.Hour()) continue;
+        if (now.Minute() >= minute + *duration / 60) return;
+        const int64_t seconds = (*duration / 60 + minute - now.Minute()) * 60 - now.Second();
+        PromptBoxMgr::SpecialPopPromptMsgBox(DataManager::GetText4UI(kEnterTipsText), static_cast<float>(seconds), nullptr);
+        return;
+    }
+}
+
+void MainView::OutchengchongTown() {
+    if (!OnMapOfType(28))
+        if (plaf::GameObject* sfx = m_sfxFullScreen.Get()) sfx->SetActive(false);
+}
+
+void MainView::PlayFullSfx(bool isplay, uint32_t m_modelId) {
+    plaf::GameObject* holder = m_sfxFullScreen.Get();
+    if (!holder) return;
+    holder->SetActive(isplay);
+    if (const ResourceModel* row = DBMgr::Instance().tblResourceModel->GetEntry(m_modelId))
+        if (SfxUILoader* loader = LoaderUnder(holder)) loader->SetSfxName(row->strFile);
+}
+
+void MainView::PlayFullSfxtime(const std::string& sfxname) {
+    plaf::GameObject* holder = m_sfxFullScreen.Get();
+    if (!holder) return;
+    holder->SetActive(false);
+    if (SfxUILoader* loader = LoaderUnder(holder)) loader->SetSfxName(sfxname);
+    holder->SetActive(true);
+}
