@@ -1,6 +1,8 @@
 #include "handlers/GameSessionHandler.h"
 
 #include "handlers/ChatSocialHandlers.h"
+#include "handlers/ItemGainHandlers.h"
+#include "handlers/QuestCueHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
@@ -19,6 +21,8 @@ GameSessionHandler::GameSessionHandler()
     gInstance = this;
     mMovement = std::make_unique<MovementHandlers>();
     mWorldObject = std::make_unique<WorldObjectHandlers>();
+    mItemGain = std::make_unique<ItemGainHandlers>();
+    mQuestCue = std::make_unique<QuestCueHandlers>();
 }
 
 // The tables it filled hold handlers bound to it: they go with it.
@@ -46,6 +50,8 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mMovement->Register(table);
     mWorldObject->Register(table);
     mMapEntry->Register(table);
+    mItemGain->Register(table);
+    mQuestCue->Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

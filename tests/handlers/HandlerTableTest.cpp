@@ -413,12 +413,16 @@ const Expected kOpcodes[] = {
 };
 
 // The opcodes whose handlers work now (connection and login; map entry; movement relays and
-// world objects; spell stages, cooldowns, modifiers, buffs; system messages).
+// world objects; spell stages, cooldowns, modifiers, buffs; system messages; items and gains;
+// quests and cues).
 const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26, 29, 57, 58,
                                    169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 575, 670, 673,
                                    30, 31, 32, 140, 439, 440,
                                    35, 36, 37, 38, 39, 40, 41, 44, 188, 190, 191, 192, 193, 194, 195, 196, 321, 322,
-                                   49, 50, 51, 52, 61, 62, 63, 64, 65, 145, 146, 149, 742, 845, 880};
+                                   49, 50, 51, 52, 61, 62, 63, 64, 65, 145, 146, 149, 742, 845, 880,
+                                   67, 69, 71, 73, 75, 77, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 96, 97, 98, 99, 100,
+                                   101, 340, 341, 421, 595, 613,
+                                   105, 112, 113, 114, 115, 116, 117, 118, 119, 121, 316, 317, 318, 319, 320};
 
 NetPacketPtr Packet(uint16_t opcode, std::vector<uint8_t> payload) {
     NetPacketPtr p = NetPacket::NewReceived(opcode, static_cast<int>(payload.size()));

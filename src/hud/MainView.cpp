@@ -1,0 +1,6 @@
+#include "hud/MainView.h"
+
+MainView* MainView::Instance() {
+    static MainView standIn;
+    return &standIn;
+}
