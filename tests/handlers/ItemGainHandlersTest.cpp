@@ -221,6 +221,7 @@ TEST_F(ItemGainStripTest, ExperienceGoesPurpleToTheStripWhenTheGlobalValueListsO
 TEST_F(ItemGainHandlersTest, EquipmentReloadRebuildsAPlayerInTheWorldAndAlwaysPosts47) {
     playertest::CastingPlayer* other = Other(2);
     ASSERT_NE(other, nullptr);
+    Step();  // the spawn's own events
     other->looks.clear();
     journal.clear();
     Message known(Op::SMSG_ITEM_RELOADEQUIP);

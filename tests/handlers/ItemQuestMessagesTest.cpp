@@ -12,8 +12,10 @@ template <class... A, class... B> struct Join<netmsg::TypeList<A...>, netmsg::Ty
     using Types = ::testing::Types<A..., B...>;
 };
 
+using Declared = Join<ItemGainMessageTypes, QuestCueMessageTypes>::Types;
+
 template <class M> class ItemQuestMessage : public ::testing::Test {};
-TYPED_TEST_SUITE(ItemQuestMessage, (Join<ItemGainMessageTypes, QuestCueMessageTypes>::Types));
+TYPED_TEST_SUITE(ItemQuestMessage, Declared);
 
 } // namespace
 

@@ -169,7 +169,7 @@ TEST_F(QuestCueHandlersTest, TimedTipsFollowTheMapFilterDurationAndSpecialBoxRul
         Message m(Op::SMSG_PLAY_TIPS);
         m.W(c.instance, c.textId, c.seconds);
         if (c.withValue) m.W(uint32_t{9});
-        EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess);
+        EXPECT_EQ(table.HandlePacket(m.Packet()), SessionHandleStatus::SessionHandleSuccess);
         PromptMsgBox* box = PromptBoxMgr::CurrentMsgBox();
         const std::string what = std::to_string(c.instance.value) + "/" + std::to_string(c.textId);
         if (!c.text) {
