@@ -82,7 +82,7 @@ protected:
                        uitest::TextRow(uitest::ClientText(302), "{0} +{1}"),
                        uitest::TextRow(uitest::ClientText(303), "Exp +{0}"),
                        uitest::TextRow((uint64_t{20} << 32) | 101, "Herb"), uitest::TextRow(4000011, "Gold"),
-                       uitest::TextRow(9100, "Boss {0(u32)} comes")}}}) {
+                       uitest::TextRow(9100, "Boss {0(u32)} comes"), uitest::TextRow(9101, "Ask {0(u32)}")}}}) {
         NetModule::Install();
         WorldModule::Install();
         ControlModule::Install();
@@ -311,7 +311,8 @@ TEST_F(WorldRoadTest, AShortMessageInTheWorldIsCaughtAndLeavesNothingHalfMade) {
 
 // Gains and a tip from the server after the walk, their bodies written here (item records in
 // the order of the record's stand-in reader): the prompts with their texts, the capacities
-// refused without the hero's item storage (the dispatcher's warning), the tip's filled text.
+// refused without the hero's item storage (the dispatcher's warning), the query window for a
+// creature not in the world, the tip's filled text.
 TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     auto record = [](uint32_t type, uint32_t count) {
         return json::array({json::array({"u32", type}), json::array({"u32", count}), json::array({"u32", 0}),
@@ -327,6 +328,8 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
                       {{"step", "send"}, {"opcode", 98}, {"fields", json::array({json::array({"u8", 1}), json::array({"u64", 200})})}},
                       {{"step", "send"}, {"opcode", 96}, {"fields", items}},
                       {{"step", "send"}, {"opcode", 340}, {"fields", json::array({json::array({"u32", 60}), json::array({"u32", 80})})}},
+                      {{"step", "send"}, {"opcode", 318},
+                       {"fields", json::array({json::array({"u64", kOther}), json::array({"u32", 9101}), json::array({"u32", 5})})}},
                       {{"step", "send"}, {"opcode", 320},
                        {"fields", json::array({json::array({"u64", 0}), json::array({"u32", 9100}), json::array({"u32", 0}),
                                                json::array({"u32", 9})})}}})}};
@@ -348,6 +351,8 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     EXPECT_EQ(prompts, (std::vector<std::string>{"Exp +1500", "Gold +200", "x2 [dfdfdf]Herb[-]"}))
         << "type 100 shows nothing; the herb has no prototype row here: quality 0";
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "Handle Opcode[340] Error!"), 1u);
+    const std::string dump = CodeShare::WindowDump::Dump();
+    EXPECT_NE(dump.find(" ActivityInsideQueryForm kind=0"), std::string::npos) << dump;
     ExpectInWorld();
 }
 
