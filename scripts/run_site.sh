@@ -13,7 +13,8 @@
 # (440), speed grant (44) and quick-use (439) messages; the client is in the world, its hero
 # walks with the joystick and the server receives the movement sync (40). Then (the scenario's
 # switch "in_world") the server sends the hero's cooldown, modifier and buff (174, 176, 177), a
-# system message for the ticker and the floating prompt (57), a game master's notice (673), and
+# system message for the ticker and the floating prompt (57), an experience and a currency gain
+# as floating prompts (99, 98), a game master's notice (673), and
 # a chant (169) of a "ProgressBar" spell that it stops (173). The window dumps
 # are printed on the way, then the client's log, the logs of the update site and the account
 # service and the game server's decoded record. It exits 0 only when the client was in the
@@ -79,11 +80,15 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          # the character select window
          1131: "Delete this character?", 2225: "Cancel", 2226: "Confirm", 7631: "There is no character yet.",
          16104: "Entering the game...", 16105: "The game could not be entered.", 16701: "Choose a character first.",
-         16703: "No free place for a new character.", 18213: "Characters reborn more than {0} times must wait: delete?"}
+         16703: "No free place for a new character.", 18213: "Characters reborn more than {0} times must wait: delete?",
+         # the gain prompts in the world
+         302: "{0} +{1}", 303: "You gain {0} experience."}
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
              "stringVN": "Welcome to Five, {0:s}!"})
+# the name of currency 1 (cheque type 11), for the currency gain
+rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
 credits = [(1, "Client", "Lead programmer", "Ann", "credits/credits_1.png", [0, 1.5]),
            (2, "Client", "Programmer", "Bob", "credits/credits_1.png", [1.5, 3]),

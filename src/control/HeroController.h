@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -80,6 +81,19 @@ public:
     // The HUD's sit and run-state toggles, mirrored by the main view.
     bool IsUseSit = false;
     bool IsUseWindWalk = false;
+
+    // The quest dialogue of an NPC. The dialogue window's own code replaces this stand-in;
+    // until then the call is recorded (the callback kept) and nothing opens.
+    struct DialogueRecord {
+        uint32_t questTypeId = 0;
+        uint32_t dialogueId = 0;
+        std::function<void()> onComplete;
+        bool isTalkPause = false;
+    };
+    void StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause) {
+        dialogues.push_back({questTypeId, dialogueId, std::move(onComplete), isTalkPause});
+    }
+    std::vector<DialogueRecord> dialogues;
 
 protected:
     void OnFirstFrame() override;

@@ -6,6 +6,6 @@
 
 class NetBuffer;
 
-// `pck`, when given with unread bytes, holds the text's arguments. Their typed placeholders are
-// not filled yet (the server-text formatter is not built): the text is shown as it stands.
+// `pck`, when given with unread bytes, holds the values of the text's typed placeholders
+// (FormatArgs::NetPacket_Format; a text they do not fill throws its NetFormatError).
 void ShowServerErrorCode(int32_t errCode, NetBuffer* pck);

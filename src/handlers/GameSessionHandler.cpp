@@ -2,6 +2,8 @@
 
 #include "handlers/ChatSocialHandlers.h"
 #include "handlers/InstanceHandlers.h"
+#include "handlers/ItemGainHandlers.h"
+#include "handlers/QuestCueHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
@@ -22,6 +24,8 @@ GameSessionHandler::GameSessionHandler()
     gInstance = this;
     mMovement = std::make_unique<MovementHandlers>();
     mWorldObject = std::make_unique<WorldObjectHandlers>();
+    mItemGain = std::make_unique<ItemGainHandlers>();
+    mQuestCue = std::make_unique<QuestCueHandlers>();
 }
 
 // The tables it filled hold handlers bound to it: they go with it.
@@ -52,6 +56,8 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mMapEntry->Register(table);
     InstanceHandlers::Register(table);
     WorldEventHandlers::Register(table);
+    mItemGain->Register(table);
+    mQuestCue->Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

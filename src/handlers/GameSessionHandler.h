@@ -19,6 +19,8 @@ class MapEntryHandlers;
 class SpellCombatHandlers;
 class MovementHandlers;
 class WorldObjectHandlers;
+class ItemGainHandlers;
+class QuestCueHandlers;
 
 class GameSessionHandler {
 public:
@@ -46,6 +48,8 @@ private:
     std::unique_ptr<MovementHandlers> mMovement;
     std::unique_ptr<WorldObjectHandlers> mWorldObject;
     std::unique_ptr<MapEntryHandlers> mMapEntry;
+    std::unique_ptr<ItemGainHandlers> mItemGain;
+    std::unique_ptr<QuestCueHandlers> mQuestCue;
     GameSession* mFilled = nullptr;  // the session whose tables it filled
     std::bitset<PacketHandlerTable::kSize> mWarned;
 };

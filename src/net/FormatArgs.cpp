@@ -25,7 +25,21 @@ bool IsKnownType(std::string_view type) {
     return false;
 }
 
-// The typed placeholders of `format`, in text order. "{{" is an escaped brace.
+[[noreturn]] void Malformed(const char* what, std::string_view format) {
+    throw NetFormatError(std::string(what) + " in \"" + std::string(format) + "\"");
+}
+
+// The argument index of a placeholder: one to four decimal digits.
+int IndexOf(std::string_view digits, std::string_view format) {
+    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        Malformed("bad placeholder index", format);
+    }
+    return std::stoi(std::string(digits));
+}
+
+// The typed placeholders of `format`, in text order: "{index(type)}", and the older spelling
+// "{index:type}". "{{" is an escaped brace. A brace that begins "{digits(" must close a typed
+// placeholder; other braces ("{0}", "{0:D2}") are left to the composite formatter.
 std::vector<Placeholder> FindPlaceholders(std::string_view format) {
     std::vector<Placeholder> found;
     for (size_t pos = 0; pos < format.size(); ++pos) {
@@ -35,15 +49,21 @@ std::vector<Placeholder> FindPlaceholders(std::string_view format) {
             continue;
         }
         size_t close = format.find('}', pos);
-        if (close == std::string_view::npos) throw NetFormatError("unclosed placeholder in \"" + std::string(format) + "\"");
+        if (close == std::string_view::npos) Malformed("unclosed placeholder", format);
         std::string_view body = format.substr(pos + 1, close - pos - 1);
+        size_t paren = body.find('(');
+        if (paren != std::string_view::npos && paren > 0 &&
+            body.substr(0, paren).find_first_not_of("0123456789") == std::string_view::npos) {
+            if (body.back() != ')') Malformed("unclosed placeholder type", format);
+            std::string_view type = body.substr(paren + 1, body.size() - paren - 2);
+            if (!IsKnownType(type)) Malformed("unknown placeholder type", format);
+            found.push_back({pos, close + 1, IndexOf(body.substr(0, paren), format), std::string(type)});
+            pos = close;
+            continue;
+        }
         size_t colon = body.find(':');
         if (colon == std::string_view::npos || !IsKnownType(body.substr(colon + 1))) continue;
-        std::string_view digits = body.substr(0, colon);
-        if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-            throw NetFormatError("bad placeholder index in \"" + std::string(format) + "\"");
-        }
-        found.push_back({pos, close + 1, std::stoi(std::string(digits)), std::string(body.substr(colon + 1))});
+        found.push_back({pos, close + 1, IndexOf(body.substr(0, colon), format), std::string(body.substr(colon + 1))});
         pos = close;
     }
     return found;
@@ -91,6 +111,10 @@ std::string ReadValue(const std::string& type, NetBuffer& args) {
 }
 
 } // namespace
+
+std::string FormatArgs::I18N_StrID(uint32_t textId) {
+    return AskHook<std::string>(FormatArgsHooks::Get().Text, std::string(), uint64_t{textId});
+}
 
 std::string FormatArgs::StripMarkup(std::string_view text) {
     std::string out;

@@ -1,7 +1,10 @@
-// Server text templates filled from a packet: every typed placeholder "{index:type}" takes a
-// value read from the packet's unread bytes, in index order. Types: u8, s8, u16, s16, u32,
+// Server text templates filled from a packet: every typed placeholder "{index(type)}" (or the
+// older "{index:type}") takes a value read from the packet's unread bytes, in index order. Types: u8, s8, u16, s16, u32,
 // s32, u64, s64, f32, f64, pos_f (an f32 shown ten times over), s (a string), ns (u32 text
-// id), ns64 (u64 text id), ls (i32 text type + u32 id). Other placeholders stay as written.
+// id), ns64 (u64 text id), ls (i32 text type + u32 id); the text types show the looked-up
+// text ("" when absent). A brace "{digits(" that does not close a typed placeholder is a
+// format error; other placeholders ("{0}", "{0:D2}") stay as written for the composite
+// formatter.
 // String values lose their bracketed mark-up, so that only the server's template carries
 // colour and link tags (a player's name cannot turn into a link).
 #pragma once
@@ -30,6 +33,8 @@ public:
 
 class FormatArgs {
 public:
+    // The base text (text type 0) of a text id.
+    static std::string I18N_StrID(uint32_t textId);
     static std::string NetPacket_Format(std::string_view format, NetBuffer& args);
     // One pass over the unread bytes: false when none remain or the template does not fill
     // (then `text` stays as it was and an error naming `what` is logged).

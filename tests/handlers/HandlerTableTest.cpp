@@ -413,7 +413,8 @@ const Expected kOpcodes[] = {
 };
 
 // The opcodes whose handlers work now (connection and login; map entry; movement relays and
-// world objects; spell stages, cooldowns, modifiers, buffs; system messages).
+// world objects; spell stages, cooldowns, modifiers, buffs; system messages; items and gains;
+// quests and cues).
 const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26, 29, 57, 58,
                                    169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 575, 670, 673,
                                    30, 31, 32, 140, 439, 440,
@@ -423,7 +424,10 @@ const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26
                                    150, 151, 152, 153, 155, 156, 157, 158, 159, 854, 855,
                                    675, 695, 696, 697, 700, 701, 703, 704, 705, 709, 710, 711, 712, 716, 717, 718, 719, 721, 722, 723,
                                    724, 725, 727, 728, 729, 730, 731, 759, 760, 761, 762, 763, 764, 765, 766, 767, 772, 773, 777, 778,
-                                   779, 780, 781, 782, 783, 784, 786, 806, 808, 833, 835, 840, 841, 849, 856, 859, 861};
+                                   779, 780, 781, 782, 783, 784, 786, 806, 808, 833, 835, 840, 841, 849, 856, 859, 861,
+                                   67, 69, 71, 73, 75, 77, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 96, 97, 98, 99, 100,
+                                   101, 340, 341, 421, 595, 613,
+                                   105, 112, 113, 114, 115, 116, 117, 118, 119, 121, 316, 317, 318, 319, 320};
 
 NetPacketPtr Packet(uint16_t opcode, std::vector<uint8_t> payload) {
     NetPacketPtr p = NetPacket::NewReceived(opcode, static_cast<int>(payload.size()));

@@ -42,6 +42,11 @@
 #include "ui/WindowDump.h"
 #include "world/Hero.h"
 #include "world/WorldModule.h"
+#include "data/DBMgr.h"
+#include "features/items/records/inst_item_prop.h"
+#include "hud/PromptBoxMgr.h"
+#include "net/FormatArgs.h"
+#include "hud/prompts/PromptMsgBox.h"
 
 namespace handlertest {
 namespace {
@@ -71,7 +76,13 @@ protected:
                      {"string_text_list",
                       {uitest::TextRow(uitest::ClientText(ReconnectDialog::kTextCannotConnect), "Cannot connect"),
                        uitest::TextRow(uitest::ClientText(ReconnectDialog::kTextTryAgain), "Try again"),
-                       uitest::TextRow(uitest::ClientText(ReconnectDialog::kTextBack), "Back")}}}) {
+                       uitest::TextRow(uitest::ClientText(ReconnectDialog::kTextBack), "Back"),
+                       // the gains and the tip of the gains road
+                       uitest::TextRow(uitest::ClientText(301), "x{0} {1}{2}{3}[-]"),
+                       uitest::TextRow(uitest::ClientText(302), "{0} +{1}"),
+                       uitest::TextRow(uitest::ClientText(303), "Exp +{0}"),
+                       uitest::TextRow((uint64_t{20} << 32) | 101, "Herb"), uitest::TextRow(4000011, "Gold"),
+                       uitest::TextRow(9100, "Boss {0(u32)} comes"), uitest::TextRow(9101, "Ask {0(u32)}")}}}) {
         NetModule::Install();
         WorldModule::Install();
         ControlModule::Install();
@@ -300,6 +311,53 @@ TEST_F(WorldRoadTest, AShortMessageInTheWorldIsCaughtAndLeavesNothingHalfMade) {
     EXPECT_EQ(app->GetLocatableController(ObjGUID(kOther)), nullptr) << "no half-made object";
     EXPECT_EQ(GameState::Instance().UseItemDatas(), items);
     EXPECT_TRUE(disconnects.empty());
+    ExpectInWorld();
+}
+
+// Gains and a tip from the server after the walk, their bodies written here (item records in
+// the order of the record's stand-in reader): the prompts with their texts, the capacities
+// refused without the hero's item storage (the dispatcher's warning), the query window for a
+// creature not in the world, the tip's filled text.
+TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
+    auto record = [](uint32_t type, uint32_t count) {
+        return json::array({json::array({"u32", type}), json::array({"u32", count}), json::array({"u32", 0}),
+                            json::array({"u8", 0}), json::array({"u32", 0}), json::array({"u8", 0}),
+                            json::array({"u8", 0}), json::array({"u8", 0})});
+    };
+    json items = record(100, 5);
+    for (const json& field : record(101, 2)) items.push_back(field);
+    json script = Road("");
+    script["switches"]["gains"] = {
+        {"append",
+         json::array({{{"step", "send"}, {"opcode", 99}, {"fields", json::array({json::array({"u64", 1500})})}},
+                      {{"step", "send"}, {"opcode", 98}, {"fields", json::array({json::array({"u8", 1}), json::array({"u64", 200})})}},
+                      {{"step", "send"}, {"opcode", 96}, {"fields", items}},
+                      {{"step", "send"}, {"opcode", 340}, {"fields", json::array({json::array({"u32", 60}), json::array({"u32", 80})})}},
+                      {{"step", "send"}, {"opcode", 318},
+                       {"fields", json::array({json::array({"u64", kOther}), json::array({"u32", 9101}), json::array({"u32", 5})})}},
+                      {{"step", "send"}, {"opcode", 320},
+                       {"fields", json::array({json::array({"u64", 0}), json::array({"u32", 9100}), json::array({"u32", 0}),
+                                               json::array({"u32", 9})})}}})}};
+    script["switch"] = "gains";
+    // What the items and UI modules fill in the client: the record's reader, the server texts.
+    ItemRecordHooks::Get().LoadItemProp = &LoadItemPropInOrder;
+    FormatArgsHooks::Get().Text = [](uint64_t id) { return DBMgr::GetText(id); };
+    struct Unfill {
+        ~Unfill() {
+            ItemRecordHooks::Get().LoadItemProp = nullptr;
+            FormatArgsHooks::Get().Text = nullptr;
+        }
+    } unfill;
+    nettest::ScriptedPeer peer(script.dump());
+    EnterWorld(peer);
+    Walk(peer);
+    ASSERT_TRUE(PumpUntil([&] { return PromptBoxMgr::CurrentMsgBox() != nullptr; })) << peer.Output();
+    EXPECT_EQ(PromptBoxMgr::CurrentMsgBox()->m_text, "Boss 9 comes");
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Exp +1500", "Gold +200", "x2 [dfdfdf]Herb[-]"}))
+        << "type 100 shows nothing; the herb has no prototype row here: quality 0";
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "Handle Opcode[340] Error!"), 1u);
+    const std::string dump = CodeShare::WindowDump::Dump();
+    EXPECT_NE(dump.find(" ActivityInsideQueryForm kind=0"), std::string::npos) << dump;
     ExpectInWorld();
 }
 

@@ -122,7 +122,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"WorldHooks.IsInQianyue", "activities"},
     {"WorldHooks.PlayerSkeleton", "appearance"},
     {"WorldHooks.FakeFromItemProp", "items"},
-    {"ItemRecordHooks.LoadItemProp", "items"},
     {"SceneObjectHooks.PlayEffect", "effects"},
     {"SceneObjectHooks.PrizeItem", "items"},
     {"SceneObjectHooks.AddStatueFashionComponet", "model assembly"},

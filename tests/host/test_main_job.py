@@ -100,6 +100,8 @@ class MainJob(unittest.TestCase):
         self.assertNotIn("[error]", after)
         self.assertNotIn("[warning]", after)
         self.assertIn("[info] prompt: Welcome to Five, Ann!", after, "the floating prompt of the system message")
+        self.assertIn("[info] prompt: You gain 1500 experience.", after, "the experience gain (99)")
+        self.assertIn("[info] prompt: Gold +200", after, "the currency gain (98)")
 
     def test_the_ticker_shows_the_system_message_then_the_game_masters_notice(self):
         tickers = [self.window(d, "ScrollingNewsForm") for d in self.world_dumps()]

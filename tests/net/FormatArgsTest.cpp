@@ -61,4 +61,39 @@ TEST(FormatArgsTest, RefusesMissingValuesAndMalformedTemplates) {
     }
 }
 
+// The spelling "{index(type)}" of the server's texts, beside the older "{index:type}".
+TEST(FormatArgsTest, ParenthesisedPlaceholdersFillAndRefuseLikeTheOthers) {
+    auto& hooks = FormatArgsHooks::Get();
+    hooks.Text = [](uint64_t id) { return id == 7 ? std::string("seven") : std::string(); };
+    hooks.TypedText = [](int32_t type, uint32_t id) { return "type" + std::to_string(type) + ":" + std::to_string(id); };
+    const std::vector<Case> cases = {
+        {"{0(u8)} {1(s8)} {2(u16)} {3(s16)} {4(u32)} {5(s32)} {6(u64)} {7(s64)}",
+         [](NetBuffer& b) {
+             b.Write(uint8_t{1}); b.Write(int8_t{-2}); b.Write(uint16_t{3}); b.Write(int16_t{-4});
+             b.Write(uint32_t{5}); b.Write(int32_t{-6}); b.Write(uint64_t{7}); b.Write(int64_t{-8});
+         },
+         "1 -2 3 -4 5 -6 7 -8"},
+        {"{0(f32)} {1(f64)} {2(pos_f)} {3(s)}", [](NetBuffer& b) { b.Write(0.5f); b.Write(2.25); b.Write(1.5f); b.Write("Ann"); },
+         "0.5 2.25 15 Ann"},
+        {"[{0(ns)}][{1(ns64)}][{2(ls)}]", [](NetBuffer& b) { b.Write(uint32_t{7}); b.Write(uint64_t{8}); b.Write(int32_t{3}); b.Write(uint32_t{4}); },
+         "[seven][][type3:4]"},
+        {"{1(u8)} after {0(u16)}", [](NetBuffer& b) { b.Write(uint16_t{300}); b.Write(uint8_t{9}); }, "9 after 300"},
+        {"no placeholders {0} here", [](NetBuffer&) {}, "no placeholders {0} here"},
+    };
+    for (const Case& c : cases) {
+        NetBuffer b;
+        c.write(b);
+        EXPECT_EQ(FormatArgs::NetPacket_Format(c.format, b), c.expected) << c.format;
+        EXPECT_TRUE(b.IsReadableEmpty()) << c.format;
+    }
+    EXPECT_EQ(FormatArgs::I18N_StrID(7), "seven");
+    EXPECT_EQ(FormatArgs::I18N_StrID(8), "");
+    for (const char* bad : {"{0(u33)}", "{0(u8}", "{0(u8)", "{0()}", "{0(u8)x}", "{0(u32)}"}) {
+        NetBuffer b;
+        b.Write(uint16_t{1});
+        EXPECT_THROW(FormatArgs::NetPacket_Format(bad, b), NetFormatError) << bad;
+    }
+    hooks.Clear();
+}
+
 } // namespace

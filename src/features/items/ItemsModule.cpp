@@ -1,6 +1,7 @@
 #include "features/items/ItemsModule.h"
 
 #include "features/items/ItemStorage.h"
+#include "features/items/records/inst_item_prop.h"
 #include "platform/HookSlot.h"
 #include "world/HeroHooks.h"
 
@@ -13,6 +14,7 @@ plaf::HookFills gFills;
 void Install() {
     gFills.Fill(HeroHooks::Get().MakeItemStorage,
                 [](Hero& owner) { return std::make_shared<ItemStorage>(&owner); });
+    gFills.Fill(ItemRecordHooks::Get().LoadItemProp, &LoadItemPropInOrder);
 }
 
 void Uninstall() { gFills.ClearAll(); }

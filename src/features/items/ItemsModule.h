@@ -1,4 +1,5 @@
-// The items module: the hero's item storage (HeroHooks::MakeItemStorage).
+// The items module: the hero's item storage (HeroHooks::MakeItemStorage) and the item
+// record's reader (ItemRecordHooks::LoadItemProp).
 #pragma once
 
 namespace ItemsModule {

@@ -1,21 +1,12 @@
-// Quest target kinds and the navigation record of a quest step.
+// The quest-guide test of a target kind (QuestObjType, data/rows/QuestEnums.h) and the
+// navigation record of a quest step.
 #pragma once
 
 #include <cstdint>
 
 #include "app/InstGUID.h"
+#include "data/rows/QuestEnums.h"
 #include "platform/Math.h"
-
-// QuestObjType: what a quest step points at. Larger values name other target kinds.
-enum class QuestObjType : uint32_t {
-    None = 0,
-    Guide = 1,
-    NPC = 2,
-    SObj = 3,
-    NPCPt = 4,
-    SObjPt = 5,
-    Count = 6,
-};
 
 namespace QuestDef {
 // The quest-guide stage: objType is Guide.

@@ -2,17 +2,20 @@
 // and the watch status of quest types.
 //
 // Stand-in: the quests issue reads the quest block and the quest messages here. Until then the
-// logs and statuses are added by the storage's owner (tests).
+// logs and statuses are added by the storage's owner (tests), and each quest message reader
+// notes its name and the unread bytes it was handed (what follows the opcode) and takes them.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "features/quests/QuestLog.h"
 
 class Hero;
+class NetBuffer;
 
 class QuestStorage {
 public:
@@ -36,9 +39,30 @@ public:
     bool RemoveQuestLog(uint32_t questUniqueKey);
     void SetQuestStatus(uint32_t questTypeID, int8_t status);
 
+    // --- the quest messages (112 to 121) ---
+    void HandleCreateQuestPacket(NetBuffer& packet) { Note("HandleCreateQuestPacket", packet); }
+    void HandleRemoveQuestPacket(NetBuffer& packet) { Note("HandleRemoveQuestPacket", packet); }
+    void HandleUpdateQuestPacket(NetBuffer& packet) { Note("HandleUpdateQuestPacket", packet); }
+    void HandleSubmitQuestPacket(NetBuffer& packet) { Note("HandleSubmitQuestPacket", packet); }
+    void HandleQuestFinishPacket(NetBuffer& packet) { Note("HandleQuestFinishPacket", packet); }
+    void HandleQuestFailedPacket(NetBuffer& packet) { Note("HandleQuestFailedPacket", packet); }
+    void HandleUpdateQuestArgsPacket(NetBuffer& packet) { Note("HandleUpdateQuestArgsPacket", packet); }
+    void HandleUpdateQuestWatchStatusPacket(NetBuffer& packet) { Note("HandleUpdateQuestWatchStatusPacket", packet); }
+    void HandleQueryQuestNavigationRespPacket(NetBuffer& packet) { Note("HandleQueryQuestNavigationRespPacket", packet); }
+
+    // What the readers were handed, oldest first.
+    struct ReaderCall {
+        std::string reader;
+        std::vector<uint8_t> body;
+    };
+    const std::vector<ReaderCall>& ReaderCalls() const { return m_readerCalls; }
+
 private:
+    void Note(const char* reader, NetBuffer& packet);
+
     Hero* m_owner = nullptr;
     std::vector<std::unique_ptr<QuestLog>> m_logs;
     std::unordered_map<uint32_t, std::unique_ptr<QuestLog>> m_fakeLogs;
     std::unordered_map<uint32_t, int8_t> m_status;
+    std::vector<ReaderCall> m_readerCalls;
 };

@@ -6,9 +6,31 @@
 #include "data/DBMgr.h"
 #include "data/rows/ItemRows.h"
 #include "data/rows/ItemSideRows.h"
+#include "buffer/NetBuffer.h"
 
 namespace {
 constexpr uint32_t kItemClassEquip = 1;
+
+// u8 n, then n values; grows as the values arrive (nothing reserved by the count).
+template <class T> std::vector<T> ReadList(NetBuffer& packet) {
+    const auto count = packet.Read<uint8_t>();
+    std::vector<T> values;
+    for (uint8_t i = 0; i < count; ++i) values.push_back(packet.Read<T>());
+    return values;
+}
+} // namespace
+
+void LoadItemPropInOrder(inst_item_prop& record, NetBuffer& packet) {
+    inst_item_prop read;
+    packet.Read(read.itemTypeID);
+    packet.Read(read.itemCount);
+    packet.Read(read.itemEquipForgeLevel);
+    read.itemEquipSpellIdxs = ReadList<uint8_t>(packet);
+    packet.Read(read.itemEquipAdditionLevel);
+    read.itemEquipLuckyAttrIdxs = ReadList<uint8_t>(packet);
+    read.itemEquipInlayGems = ReadList<uint32_t>(packet);
+    read.itemEquipExcellentAttrIdxs = ReadList<uint8_t>(packet);
+    record = std::move(read);
 }
 
 void inst_item_prop::Load(NetBuffer& packet) {

@@ -42,6 +42,13 @@ public:
     uint32_t GetSuitId() const;
 };
 
+// Stand-in reader of the record until the items subsystem owns its layout (the items module
+// fills LoadItemProp with it). Fields in this order: u32 itemTypeID, u32 itemCount,
+// u32 itemEquipForgeLevel, u8 n + n x u8 itemEquipSpellIdxs, u32 itemEquipAdditionLevel,
+// u8 n + n x u8 itemEquipLuckyAttrIdxs, u8 n + n x u32 itemEquipInlayGems,
+// u8 n + n x u8 itemEquipExcellentAttrIdxs. A short record throws the buffer's range error.
+void LoadItemPropInOrder(inst_item_prop& record, NetBuffer& packet);
+
 struct ItemRecordHooks : plaf::HookGroupOf<ItemRecordHooks> {
     ItemRecordHooks() : HookGroupOf("ItemRecordHooks") {}
 

@@ -1,0 +1,266 @@
+// The item and gain handlers called directly on a scene with the hero and another player:
+// the container messages handed whole to the hero's storage and followed by their events in
+// order (none for 83 and 88), the request answers merged into one event a frame while 340 and
+// 341 post one each, the storage missing (4, nothing read), the gain prompts with their texts,
+// drop rules and places, the equipment reload of a player in and out of the world, the bought
+// fashion's typed event and the fusion answer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "control/PlayerControllerFixture.h"
+#include "data/ports/PromptPort.h"
+#include "features/items/ItemStorage.h"
+#include "features/items/ItemsModule.h"
+#include "handlers/HandlerTestPackets.h"
+#include "handlers/ItemGainHandlers.h"
+#include "hud/PromptBoxMgr.h"
+#include "ui/UiTables.h"
+#include "ui/text/ColorTools.h"
+
+namespace {
+
+using handlertest::Message;
+using Op = GAME_OPCODE;
+using Texts = std::vector<std::string>;
+
+// An item record in the order the record's stand-in reader takes it.
+struct ItemRecord {
+    uint32_t type = 0;
+    uint32_t count = 0;
+    std::vector<uint8_t> excellent;
+};
+
+void WriteRecord(Message& m, const ItemRecord& r) {
+    m.W(r.type, r.count, uint32_t{0}, uint8_t{0}, uint32_t{0}, uint8_t{0}, uint8_t{0});
+    m.W(static_cast<uint8_t>(r.excellent.size()));
+    for (uint8_t idx : r.excellent) m.W(idx);
+}
+
+class ItemGainHandlersTest : public playertest::PlayerControllerTest {
+protected:
+    void SetUp() override {
+        ItemsModule::Install();
+        Hero::ResetInstanceForTests();  // the hero made again, with its item storage
+        PlayerControllerTest::SetUp();
+        PromptBoxMgr::Reset();
+        PromptPort::Get().PopPromptBubblingBox = &PromptBoxMgr::QueueBubblingText;
+        handlers.Register(table);
+        RecordEvents();
+    }
+    void TearDown() override {
+        PromptPort::Get().PopPromptBubblingBox = nullptr;
+        PromptBoxMgr::Reset();
+        PlayerControllerTest::TearDown();
+        ItemsModule::Uninstall();
+        Hero::ResetInstanceForTests();
+    }
+    SessionHandleStatus Run(Message& m, bool step = true) {
+        const SessionHandleStatus status = table.HandlePacket(m.Packet());
+        if (step) Step();
+        return status;
+    }
+    size_t Count(const std::string& line) const { return std::count(journal.begin(), journal.end(), line); }
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        for (const std::string& line : journal)
+            if (line.rfind("event ", 0) == 0 && line.find("event 782") != 0) events.push_back(line);
+        return events;
+    }
+    static Texts Floating() { return {PromptBoxMgr::BubblingQueue().begin(), PromptBoxMgr::BubblingQueue().end()}; }
+    static Texts Strip() { return {PromptBoxMgr::ExpQueue().begin(), PromptBoxMgr::ExpQueue().end()}; }
+    static ItemStorage& Storage() { return *Hero::Instance().GetItemStorage(); }
+
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        PlayerControllerTest::AddTables(layouts, tables, texts);
+        layouts.push_back("items.layout");
+        auto item = [](uint32_t id, uint32_t cls, uint32_t quality) {
+            return nlohmann::json{{"itemTypeID", id}, {"itemClass", cls}, {"itemQuality", quality}};
+        };
+        tables.push_back({"ItemPrototype", nlohmann::json::array({item(kGold, 9, 0), item(kHerb, 2, 2), item(kBlade, 1, 1)})});
+        if (stripMoney)
+            for (auto& t : tables)
+                if (t.cls == "GlobalValue") t.rows.push_back({{"Id", 10180}, {"u32Vals", {3, 1}}});
+        for (auto [id, text] : std::vector<std::pair<uint32_t, std::string>>{
+                 {301, "x{0} {1}{2}{3}[-]"}, {302, "{0} +{1}"}, {303, "Exp +{0}"}, {4200, "Power"},
+                 {5001, "Glory +{0}"}, {10489, "Fine "}, {601, "Sold"}, {865, " OK"}, {6514, "Fusion failed"}})
+            texts.push_back(Text(uitest::ClientText(id), text));
+        texts.push_back(Text((uint64_t{20} << 32) | kHerb, "Herb"));
+        texts.push_back(Text((uint64_t{20} << 32) | kBlade, "Blade"));
+        texts.push_back(Text(4000011, "Gold"));  // currency 1 is cheque 11
+    }
+
+    static constexpr uint32_t kGold = 100, kHerb = 101, kBlade = 102;
+    bool stripMoney = false;
+    ItemGainHandlers handlers;
+    PacketHandlerTable table;
+};
+
+class ItemGainStripTest : public ItemGainHandlersTest {
+protected:
+    ItemGainStripTest() { stripMoney = true; }
+};
+
+// Each container message reaches its reader positioned after the opcode; the handler's events
+// follow in the table's order.
+TEST_F(ItemGainHandlersTest, ContainerMessagesGoToTheStorageThenPostTheirEvents) {
+    struct Case {
+        Op op;
+        const char* reader;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {Op::SMSG_CREATE_ITEM, "HandleCreateItemPacket", {"event 4 uid 0", "event 5 uid 0"}},
+        {Op::SMSG_REMOVE_ITEM, "HandleRemoveItemPacket", {"event 4 uid 0", "event 6 uid 0"}},
+        {Op::SMSG_UPDATE_ITEM, "HandleUpdateItemPacket", {"event 4 uid 0"}},
+        {Op::SMSG_REPLACE_ITEM, "HandleReplaceItemPacket", {}},
+        {Op::SMSG_SWAP_ITEM, "HandleSwapItemPacket", {"event 4 uid 0"}},
+        {Op::SMSG_ARRANGE_ITEMS, "HandleArrangeItemsPacket", {"event 4 uid 0"}},
+        {Op::SMSG_ADD_ITEM_COUNT, "HandleAddItemCountPacket", {"event 4 uid 0"}},
+        {Op::SMSG_SUB_ITEM_COUNT, "HandleSubItemCountPacket", {"event 4 uid 0"}},
+        {Op::SMSG_ADD_ITEM_BAGEX, "HandleAddItemBagexPacket", {}},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        Message m(c.op);
+        m.W(int32_t{1}, uint32_t{7});
+        EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess);
+        ASSERT_FALSE(Storage().ReaderCalls().empty());
+        EXPECT_EQ(Storage().ReaderCalls().back().reader, c.reader);
+        EXPECT_EQ(Storage().ReaderCalls().back().body, (std::vector<uint8_t>{1, 0, 0, 0, 7, 0, 0, 0})) << c.reader;
+        EXPECT_EQ(Events(), c.events) << c.reader;
+    }
+}
+
+TEST_F(ItemGainHandlersTest, RequestAnswersPostOnceAFrameWhileCapacityAndSaleRecordsPostEach) {
+    for (Op op : {Op::SMSG_USE_ITEM_RESP, Op::SMSG_DESTROY_ITEM_RESP, Op::SMSG_ARRANGE_ITEMS_RESP, Op::SMSG_SWAP_ITEM_RESP,
+                  Op::SMSG_SPLIT_ITEM_RESP, Op::SMSG_EQUIP_ITEM_RESP, Op::SMSG_UNEQUIP_ITEM_RESP}) {
+        Message m(op);
+        EXPECT_EQ(Run(m, false), SessionHandleStatus::SessionHandleSuccess);
+    }
+    Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"event 4 uid 0"}));
+
+    journal.clear();
+    Message first(Op::SMSG_SEND_PACKAGE_MSG), second(Op::SMSG_SEND_PACKAGE_MSG), sale(Op::SMSG_MELTING_SUCCESS);
+    first.W(uint32_t{60}, uint32_t{80});
+    second.W(uint32_t{70}, uint32_t{90});
+    Run(first, false);
+    Run(second, false);
+    Run(sale, false);
+    Step();
+    EXPECT_EQ(Count("event 4 uid 0"), 3u);
+    EXPECT_EQ(Storage().GetBagCapacity(), 70u);
+    EXPECT_EQ(Storage().GetBankCapacity(), 90u);
+    EXPECT_EQ(Floating(), (Texts{"Sold OK"}));
+}
+
+TEST_F(ItemGainHandlersTest, WithoutTheItemStorageNothingIsReadAndTheAnswerIsAnError) {
+    ItemsModule::Uninstall();
+    Hero::ResetInstanceForTests();
+    Hero::Instance().SetGuid(kHero);
+    ASSERT_EQ(Hero::Instance().GetItemStorage(), nullptr);
+    for (Op op : {Op::SMSG_CREATE_ITEM, Op::SMSG_ADD_ITEM_BAGEX, Op::SMSG_SEND_PACKAGE_MSG}) {
+        Message m(op);
+        m.W(uint32_t{60}, uint32_t{80});
+        EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleError) << static_cast<int>(op);
+        EXPECT_EQ(m.Left(), 8);
+    }
+    EXPECT_TRUE(Events().empty());
+}
+
+// Types below 101 show nothing; repeats all show; the excellent list raises the equipment's
+// quality (5, green) and adds the note.
+TEST_F(ItemGainHandlersTest, ItemGainsShowOnePromptPerRecordFromType101) {
+    Message m(Op::SMSG_GET_ITEM_POPMSG);
+    for (const ItemRecord& r : {ItemRecord{kGold, 500, {}}, ItemRecord{kHerb, 3, {}}, ItemRecord{kHerb, 3, {}},
+                                ItemRecord{kBlade, 1, {2, 4}}})
+        WriteRecord(m, r);
+    EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess);
+    EXPECT_EQ(m.Left(), 0);
+    EXPECT_EQ(Floating(), (Texts{"x3 [ad63f7]Herb[-]", "x3 [ad63f7]Herb[-]", "x1 [00c64f]Fine Blade[-]"}));
+}
+
+TEST_F(ItemGainHandlersTest, PetGainsTakeTheRowsQualityAndShowNothingWhenEmpty) {
+    Message empty(Op::SMSG_GET_PET_POPMSG);
+    EXPECT_EQ(Run(empty), SessionHandleStatus::SessionHandleSuccess);
+    EXPECT_TRUE(Floating().empty());
+    Message herb(Op::SMSG_GET_PET_POPMSG), unknown(Op::SMSG_GET_PET_POPMSG);
+    herb.W(kHerb, uint32_t{2});
+    unknown.W(uint32_t{999}, uint32_t{1});
+    Run(herb);
+    Run(unknown);
+    EXPECT_EQ(Floating(), (Texts{"x2 [ad63f7]Herb[-]", "x1 [dfdfdf][-]"})) << "no row: quality 0's colour";
+}
+
+TEST_F(ItemGainHandlersTest, CurrencyExperiencePowerAndGloryPrompts) {
+    Message gold(Op::SMSG_GET_CURRENCY_POPMSG), again(Op::SMSG_GET_CURRENCY_POPMSG), exp(Op::SMSG_GET_EXP_POPMSG);
+    Message power(Op::SMSG_GET_BATTLE_SCORE_POPMSG), glory(Op::SMSG_GET_GUILD_GLORY_POPMSG);
+    gold.W(uint8_t{1}, uint64_t{250});
+    again.W(uint8_t{1}, uint64_t{250});
+    exp.W(uint64_t{1500});
+    power.W(uint64_t{0});
+    glory.W(uint32_t{7});
+    for (Message* m : {&gold, &again, &exp, &power, &glory}) {
+        EXPECT_EQ(Run(*m, false), SessionHandleStatus::SessionHandleSuccess);
+        EXPECT_EQ(m->Left(), 0);
+    }
+    EXPECT_EQ(Floating(), (Texts{"Gold +250", "Exp +1500", "Glory +7"})) << "the repeated currency line is dropped";
+    EXPECT_EQ(Strip(), (Texts{"[c][BA62D8] Power+0[-][/c]"}));
+}
+
+TEST_F(ItemGainStripTest, ExperienceGoesPurpleToTheStripWhenTheGlobalValueListsOne) {
+    Message exp(Op::SMSG_GET_EXP_POPMSG);
+    exp.W(uint64_t{1500});
+    Run(exp);
+    EXPECT_TRUE(Floating().empty());
+    EXPECT_EQ(Strip(), (Texts{ColorTools::GetStringWithColorByColorType("Exp +1500", CommonColorType::Quality_Purple)}));
+}
+
+TEST_F(ItemGainHandlersTest, EquipmentReloadRebuildsAPlayerInTheWorldAndAlwaysPosts47) {
+    playertest::CastingPlayer* other = Other(2);
+    ASSERT_NE(other, nullptr);
+    Step();  // the spawn's own events
+    other->looks.clear();
+    journal.clear();
+    Message known(Op::SMSG_ITEM_RELOADEQUIP);
+    known.W(Id(10, 2), uint16_t{0});
+    Run(known);
+    EXPECT_EQ(known.Left(), 0);
+    EXPECT_EQ(other->looks, (std::vector<std::string>{"ResetAppearce"}));
+    const std::string uid = std::to_string(Id(10, 2).value);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"event 801 uid " + uid, "event 47 uid " + uid}));
+
+    journal.clear();
+    Message unknown(Op::SMSG_ITEM_RELOADEQUIP);
+    unknown.W(Id(10, 404), uint16_t{0});
+    Run(unknown);
+    EXPECT_EQ(unknown.Left(), 2) << "only the identifier is read";
+    EXPECT_EQ(Events(), (std::vector<std::string>{"event 47 uid " + std::to_string(Id(10, 404).value)}));
+}
+
+TEST_F(ItemGainHandlersTest, FashionPostsItsTwoTypedValuesAndFusionAnswersByResult) {
+    std::vector<MPEventArgs> fashions;
+    bus.AddEventHandlerOfObj(&fashions, static_cast<MPETypes>(48), [&](const MPEventArgs& e) { fashions.push_back(e); });
+    Message fashion(Op::SMSG_BUY_FASHION);
+    fashion.W(uint32_t{12}, int64_t{-5});
+    Run(fashion);
+    ASSERT_EQ(fashions.size(), 1u);
+    EXPECT_EQ(fashions[0].Param<uint32_t>(0), 12u);
+    EXPECT_EQ(fashions[0].Param<int64_t>(1), -5);
+    bus.RemoveAllMPEventHandlerOfObj(&fashions);
+
+    Message failed(Op::SMSG_EQUIP_JHXP_FUSE), failedAgain(Op::SMSG_EQUIP_JHXP_FUSE), done(Op::SMSG_EQUIP_JHXP_FUSE);
+    failed.W(uint32_t{3});
+    failedAgain.W(uint32_t{3});
+    done.W(uint32_t{0});
+    Run(failed);
+    Run(failedAgain);
+    EXPECT_EQ(Count("event 746 uid 0"), 0u);
+    Run(done);
+    EXPECT_EQ(Floating(), (Texts{"Fusion failed"}));
+    EXPECT_EQ(Count("event 746 uid 0"), 1u);
+}
+
+} // namespace

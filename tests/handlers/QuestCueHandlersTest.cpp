@@ -1,0 +1,229 @@
+// The quest and cue handlers called directly: the quest messages handed whole to the hero's
+// quest storage, the givers' answer read and dropped, the full-screen effect and dialogue
+// stand-ins, the query window opened with its filled text and a null creature (a text the
+// values do not fill opens nothing), the timed tip's map filter, default duration and "%s"
+// rule, and the speech bubble of a creature in the world with and without trailing values.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "control/GameState.h"
+#include "control/HeroController.h"
+#include "features/quests/QuestStorage.h"
+#include "features/quests/QuestsModule.h"
+#include "handlers/HandlerTestPackets.h"
+#include "handlers/QuestCueHandlers.h"
+#include "hud/HudModule.h"
+#include "hud/main/MainView.h"
+#include "hud/PromptBoxMgr.h"
+#include "resources/SfxUILoader.h"
+#include "ui/text/TextClasses.h"
+#include "hud/prompts/PromptMsgBox.h"
+#include "net/FormatArgs.h"
+#include "ui/FormParamter.h"
+#include "ui/UiTestSupport.h"
+#include "world/ControllerHooks.h"
+#include "world/CreatureTestSupport.h"
+#include "world/Hero.h"
+
+namespace {
+
+using handlertest::Message;
+using Op = GAME_OPCODE;
+
+// The base texts the cues name.
+const std::map<uint64_t, std::string> kTexts = {
+    {900, "Ask {0(u32)} about {1(s)}"}, {901, "Hello"}, {902, "Wait %s"}, {903, "Boss {0(u32)} comes"},
+    {904, "Hi {0(s)}"},
+};
+
+void FillTexts() {
+    FormatArgsHooks::Get().Text = [](uint64_t id) {
+        auto it = kTexts.find(id);
+        return it == kTexts.end() ? std::string() : it->second;
+    };
+}
+
+class QuestCueHandlersTest : public uitest::UiTest {
+protected:
+    QuestCueHandlersTest() {
+        HudModule::Install();
+        uiRoot->AddComponent<PromptBoxMgr>();
+        QuestsModule::Install();
+        Hero::ResetInstanceForTests();  // the hero made again, with its quest storage
+        GameState::NewInstance();
+        GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(1, kMap, 7);
+        FillTexts();
+        AddTestTemplate(QuestCueHandlers::kQueryFormName, 900);
+        handlers.Register(table);
+    }
+    ~QuestCueHandlersTest() override {
+        FormatArgsHooks::Get().Clear();
+        QuestsModule::Uninstall();
+        HudModule::Uninstall();
+        Hero::ResetInstanceForTests();
+    }
+    SessionHandleStatus Run(Message& m) {
+        const SessionHandleStatus status = table.HandlePacket(m.Packet());
+        Step();
+        return status;
+    }
+    uitest::TestForm* QueryWindow() {
+        return dynamic_cast<uitest::TestForm*>(Main().GetFormFromStack(QuestCueHandlers::kQueryFormName));
+    }
+
+    static constexpr uint32_t kMap = 5;
+    QuestCueHandlers handlers;
+    PacketHandlerTable table;
+};
+
+TEST_F(QuestCueHandlersTest, QuestMessagesGoWholeToTheirReaders) {
+    const std::vector<std::pair<Op, const char*>> cases = {
+        {Op::SMSG_CREATE_QUEST, "HandleCreateQuestPacket"},
+        {Op::SMSG_REMOVE_QUEST, "HandleRemoveQuestPacket"},
+        {Op::SMSG_UPDATE_QUEST, "HandleUpdateQuestPacket"},
+        {Op::SMSG_SUBMIT_QUEST, "HandleSubmitQuestPacket"},
+        {Op::SMSG_QUEST_FINISH, "HandleQuestFinishPacket"},
+        {Op::SMSG_QUEST_FAILED, "HandleQuestFailedPacket"},
+        {Op::SMSG_UPDATE_QUEST_ARGS, "HandleUpdateQuestArgsPacket"},
+        {Op::SMSG_UPDATE_QUEST_WATCH_STATUS, "HandleUpdateQuestWatchStatusPacket"},
+        {Op::SMSG_QUERY_QUEST_NAVIGATION_RESP, "HandleQueryQuestNavigationRespPacket"},
+    };
+    QuestStorage* storage = Hero::Instance().GetQuestStorage();
+    ASSERT_NE(storage, nullptr);
+    for (const auto& [op, reader] : cases) {
+        Message m(op);
+        m.W(uint32_t{5}, int8_t{-1});
+        EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess) << reader;
+        ASSERT_FALSE(storage->ReaderCalls().empty());
+        EXPECT_EQ(storage->ReaderCalls().back().reader, reader);
+        EXPECT_EQ(storage->ReaderCalls().back().body, (std::vector<uint8_t>{5, 0, 0, 0, 0xFF})) << reader;
+    }
+}
+
+TEST_F(QuestCueHandlersTest, GiverAnswerIsReadToTheEndAndDropped) {
+    Message m(Op::SMSG_QUERY_QUEST_GIVER_RESP);
+    m.W(uint32_t{11}, int8_t{4}, uint32_t{12}, int8_t{6});
+    EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess);
+    EXPECT_EQ(m.Left(), 0);
+    EXPECT_TRUE(Hero::Instance().GetQuestStorage()->ReaderCalls().empty());
+    EXPECT_EQ(Hero::Instance().GetQuestStorage()->GetQuestStatus(11), 0);
+}
+
+TEST_F(QuestCueHandlersTest, FullScreenEffectAndDialogueReachTheirStandIns) {
+    SfxUILoader::RegisterClass();
+    CodeShare::RegisterTextClasses();
+    auto* view = dynamic_cast<MainView*>(Push("MainView"));
+    if (!view)
+        for (const plaf::LogEntry& e : log.Entries()) ADD_FAILURE() << e.text;
+    ASSERT_NE(view, nullptr);
+    Step();
+    plaf::GameObject* fullSfx = view->m_sfxFullScreen.Get();
+    ASSERT_NE(fullSfx, nullptr);
+    fullSfx->SetActive(false);
+    Message sfx(Op::SMSG_PLAY_UI_SFX);
+    sfx.W(uint32_t{77}, true);
+    Run(sfx);
+    EXPECT_TRUE(fullSfx->ActiveSelf()) << "the full-screen effect is shown";
+
+    plaf::GameObject* go = plaf::GameObject::Create("hero", uiRoot);
+    auto* hero = go->AddComponent<HeroController>();
+    Hero::Instance().Controller(hero);
+    Message dialogue(Op::SMSG_PLAY_DIALOGUE);
+    dialogue.W(uint32_t{31}, uint32_t{4100});
+    Run(dialogue);
+    ASSERT_EQ(hero->dialogues.size(), 1u);
+    EXPECT_EQ(hero->dialogues[0].questTypeId, 4100u);
+    EXPECT_EQ(hero->dialogues[0].dialogueId, 31u);
+    EXPECT_FALSE(hero->dialogues[0].onComplete);
+    EXPECT_FALSE(hero->dialogues[0].isTalkPause);
+    Hero::Instance().Controller(nullptr);
+}
+
+TEST_F(QuestCueHandlersTest, QueryWindowOpensWithTheFilledTextAndANullCreature) {
+    Message bad(Op::SMSG_PLAY_PROMPT);
+    bad.W(ObjGUID::MakeGuid(1, 9, 3), uint32_t{900}, uint32_t{5});
+    EXPECT_THROW(table.HandlePacket(bad.Packet()), NetFormatError) << "the string value is missing";
+    EXPECT_EQ(QueryWindow(), nullptr);
+
+    Message m(Op::SMSG_PLAY_PROMPT);
+    m.W(ObjGUID::MakeGuid(1, 9, 3), uint32_t{900}, uint32_t{5}, std::string("Ann"));
+    EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess);
+    uitest::TestForm* window = QueryWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->lastArg, nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(window->lastArg->mArg0), "Ask 5 about Ann");
+    EXPECT_EQ(std::any_cast<Creature*>(window->lastArg->mArg1), nullptr);
+}
+
+TEST_F(QuestCueHandlersTest, TimedTipsFollowTheMapFilterDurationAndSpecialBoxRules) {
+    struct Case {
+        InstGUID instance;
+        uint32_t textId;
+        uint32_t seconds;
+        bool withValue;
+        const char* text;  // the box's text, or null for none
+        float duration;
+    };
+    const InstGUID here = InstGUID::MakeInstGuid(2, kMap, 99), elsewhere = InstGUID::MakeInstGuid(1, kMap + 1, 7);
+    const std::vector<Case> cases = {
+        {InstGUID(), 901, 0, false, "Hello", 3},
+        {elsewhere, 901, 5, false, nullptr, 0},
+        {here, 901, 5, false, "Hello", 5},
+        {here, 902, 0, false, "Wait {0}", 0},
+        {InstGUID(), 903, 2, true, "Boss 9 comes", 2},
+        {InstGUID(), 999, 2, false, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        PromptBoxMgr::StopShowPromptMsgBox();
+        Step();
+        Message m(Op::SMSG_PLAY_TIPS);
+        m.W(c.instance, c.textId, c.seconds);
+        if (c.withValue) m.W(uint32_t{9});
+        EXPECT_EQ(table.HandlePacket(m.Packet()), SessionHandleStatus::SessionHandleSuccess);
+        PromptMsgBox* box = PromptBoxMgr::CurrentMsgBox();
+        const std::string what = std::to_string(c.instance.value) + "/" + std::to_string(c.textId);
+        if (!c.text) {
+            EXPECT_TRUE(!box || box->IsClosed()) << what;
+            continue;
+        }
+        ASSERT_NE(box, nullptr) << what;
+        EXPECT_EQ(box->m_text, c.text) << what;
+        EXPECT_FLOAT_EQ(box->m_durationTime, c.duration) << what;
+    }
+}
+
+class SpeechBubbleTest : public creaturetest::CreatureFixture {
+protected:
+    void SetUp() override {
+        CreatureFixture::SetUp();
+        FillTexts();
+        ControllerHooks::Get().PopMsgBox = [this](ObjGUID owner, const std::string& text, plaf::GameObject&, float seconds,
+                                                  float, float) {
+            bubbles.push_back(std::to_string(owner.UID()) + " " + text + " " + std::to_string(seconds));
+        };
+        handlers.Register(table);
+    }
+    void TearDown() override {
+        ControllerHooks::Get().PopMsgBox = nullptr;
+        FormatArgsHooks::Get().Clear();
+        CreatureFixture::TearDown();
+    }
+    std::vector<std::string> bubbles;
+    QuestCueHandlers handlers;
+    PacketHandlerTable table;
+};
+
+TEST_F(SpeechBubbleTest, ABubbleShowsTheStoredTextOrTheFilledOneForItsLifeTime) {
+    ASSERT_NE(Spawn(3, 0), nullptr);
+    Message stored(Op::SMSG_PLAY_BUBBLE), filled(Op::SMSG_PLAY_BUBBLE), absent(Op::SMSG_PLAY_BUBBLE);
+    stored.W(Id(9, 3), uint32_t{904}, uint32_t{2000});
+    filled.W(Id(9, 3), uint32_t{904}, uint32_t{500}, std::string("Ann"));
+    absent.W(Id(9, 404), uint32_t{904}, uint32_t{500}, uint8_t{1});
+    for (Message* m : {&stored, &filled, &absent})
+        EXPECT_EQ(table.HandlePacket(m->Packet()), SessionHandleStatus::SessionHandleSuccess);
+    EXPECT_EQ(absent.Left(), 1) << "nothing read after the fixed fields";
+    EXPECT_EQ(bubbles, (std::vector<std::string>{"3 Hi {0(s)} " + std::to_string(2.0f), "3 Hi Ann " + std::to_string(0.5f)}));
+}
+
+} // namespace
