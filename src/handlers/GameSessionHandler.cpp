@@ -4,7 +4,9 @@
 #include "handlers/LoginHandlers.h"
 #include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
+#include "handlers/MountPetTitleHandlers.h"
 #include "handlers/MovementHandlers.h"
+#include "handlers/RankingArenaHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
@@ -19,6 +21,8 @@ GameSessionHandler::GameSessionHandler()
     gInstance = this;
     mMovement = std::make_unique<MovementHandlers>();
     mWorldObject = std::make_unique<WorldObjectHandlers>();
+    mMountPetTitle = std::make_unique<MountPetTitleHandlers>();
+    mRankingArena = std::make_unique<RankingArenaHandlers>();
 }
 
 // The tables it filled hold handlers bound to it: they go with it.
@@ -46,6 +50,8 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mMovement->Register(table);
     mWorldObject->Register(table);
     mMapEntry->Register(table);
+    mMountPetTitle->Register(table);
+    mRankingArena->Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

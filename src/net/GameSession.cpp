@@ -113,6 +113,12 @@ void GameSession::SendGangApply(uint32_t gangId) {
     SendMessage(apply);
 }
 
+void GameSession::SendGetTitle(uint32_t titleId) {
+    CMsgTitleGetTitle claim;
+    claim.titleId = titleId;
+    SendMessage(claim);
+}
+
 void GameSession::SendLoginCharacter(uint32_t playerID) {
     CMsgCharacterLogin login;
     login.playerID = playerID;

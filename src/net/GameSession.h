@@ -75,6 +75,8 @@ public:
     void SendHookUp() {}
     // CMSG_GUILD_APPLY with the guild id, one-way.
     void SendGangApply(uint32_t gangId);
+    // CMSG_TITLE_GETTITLE (482) with the title id, one-way.
+    void SendGetTitle(uint32_t titleId);
 
     // --- the local player's requests on entering the world (GameSessionWorldEntry.cpp) ---
     // 323, one-way; the reply 324 goes to the local player's attributes.

@@ -17,5 +17,11 @@ struct CMsgCharacterCreate : NetMessage {
     NET_MESSAGE(CMsgCharacterCreate, CMSG_CHARACTER_CREATE, CMSGCHARACTERCREATE_FIELDS)
 };
 
+// 482: claims a title whose condition the local player reached; one-way.
+struct CMsgTitleGetTitle : NetMessage {
+#define CMSGTITLEGETTITLE_FIELDS(F) F(titleId, u32)
+    NET_MESSAGE(CMsgTitleGetTitle, CMSG_TITLE_GETTITLE, CMSGTITLEGETTITLE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
-using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate>;
+using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate, CMsgTitleGetTitle>;

@@ -13,8 +13,11 @@ namespace CodeShare {
 class PlaceholderForm : public Form {
 public:
     FormType GetFormType() const override { return static_cast<FormType>(formType); }
+    // Kept for the real window's issue and for tests: what the opener handed over.
+    void SetupArg(const FormParamterPtr& p) override { lastArg = p; }
 
     int32_t formType = 0;
+    FormParamterPtr lastArg;
 };
 
 } // namespace CodeShare

@@ -1,5 +1,6 @@
 #include "features/activities/ActivitiesModule.h"
 
+#include "features/activities/ActivityMgr.h"
 #include "features/activities/FireDragonWarMgr.h"
 #include "platform/HookSlot.h"
 #include "scene/SceneSetUpHooks.h"
@@ -18,6 +19,7 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     FireDragonWarMgr::Instance() = {};
+    ActivityMgr::Instance() = {};
 }
 
 } // namespace ActivitiesModule

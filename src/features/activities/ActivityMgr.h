@@ -1,0 +1,46 @@
+// The activity state the server's messages fill: the activity switches, the boss-fight
+// damage ranking with the local player's own row, and the arena's lists. The subscriber
+// hooks are extension points: the handlers call each only when it is set. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "combat/records/SelfDamageInfo.h"
+#include "features/activities/ArenaRecords.h"
+#include "features/activities/RankRecords.h"
+
+class NetBuffer;
+
+class ActivityMgr {
+public:
+    // Made on first use.
+    static ActivityMgr& Instance();
+
+    // --- activity switches ---
+    // One u8 (not a bound), then {i32 switch type, i32 value} up to the end; of a repeated
+    // type the first value counts. The table is replaced only once the whole list is read: a
+    // list cut short throws NetBufferOutOfRange and keeps the table held.
+    void HandleActivitySwitchesData(NetBuffer& packet);
+    // Switch type -> value, as the server sent them last.
+    std::map<int32_t, int32_t> activitySwitches;
+    // Whether the server has sent a switch list.
+    bool hasActivitySwitches = false;
+
+    // --- boss-fight damage ranking ---
+    std::vector<RankLooter> teamRankLooters;
+    SelfDamageInfo selfDamageInfo;
+
+    // --- arena ---
+    std::vector<ArenaMember> arenaMembersList;
+    ArenaPlayerInfo arenaPlayer;
+    std::vector<BattleLogContent> battle_LogList;
+    std::vector<ArenaGloriesInfo> arenaGloriesInfos;
+
+    // --- subscriber hooks (nothing in the client sets them) ---
+    std::function<void(bool, uint32_t, uint32_t)> OnFinishedChallenge;
+    std::function<void(uint32_t, bool)> OnStartFight;
+    std::function<void(int8_t, bool)> onLeaveBossRange;
+};
