@@ -11,6 +11,7 @@
 #include "handlers/HandlerTestPackets.h"
 #include "net/PacketHandlerTable.h"
 #include "net/SessionHandleStatus.h"
+#include "world/StaticObjectController.h"
 
 namespace handlertest {
 
@@ -37,6 +38,16 @@ protected:
         for (auto it = events.rbegin(); it != events.rend(); ++it)
             if (it->Type == type) return &*it;
         return nullptr;
+    }
+
+    // A static object without loot, made by the registry from its create message.
+    StaticObjectController* SpawnStatic(uint32_t uid) {
+        ControllerClasses::Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
+        worldwire::BodyWriter block;
+        block.PropertyBody(2).LocatablePart({}).StaticPart(0, 88, 2.5f, {});
+        NetBuffer packet = worldtest::Packet(block);
+        app->SpawnGameObject(Id(2, uid), packet);
+        return app->GetController<StaticObjectController>(Id(2, uid));
     }
 
     Family family;

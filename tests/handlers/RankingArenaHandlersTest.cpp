@@ -8,7 +8,6 @@
 #include "handlers/RankingArenaHandlers.h"
 #include "ui/PlaceholderForm.h"
 #include "world/StaticObject.h"
-#include "world/StaticObjectController.h"
 
 namespace {
 
@@ -25,15 +24,6 @@ protected:
     void TearDown() override {
         ActivityMgr::Instance() = {};
         FamilyTest::TearDown();
-    }
-    // A static object with a currency drop whose picker is `picker`.
-    StaticObjectController* Drop(uint32_t uid) {
-        ControllerClasses::Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
-        worldwire::BodyWriter block;
-        block.PropertyBody(2).LocatablePart({}).StaticPart(0, 88, 2.5f, {});
-        NetBuffer packet = worldtest::Packet(block);
-        app->SpawnGameObject(Id(2, uid), packet);
-        return app->GetController<StaticObjectController>(Id(2, uid));
     }
     // A currency loot record with one picker.
     static void WriteLoot(Message& m, uint64_t picker) { m.W(uint8_t{2}, uint8_t{1}, uint64_t{500}, uint64_t{0}, uint32_t{1}, picker); }
@@ -154,7 +144,7 @@ TEST_F(RankingArenaHandlersTest, LootIsReadOnlyForStaticObjectsAndTheFirstDropDa
     EXPECT_EQ(player.Left(), 1 + 1 + 8 + 8 + 4 + 8) << "only the identifier is read";
     EXPECT_TRUE(app->m_DropItemDir.empty());
 
-    StaticObjectController* drop = Drop(5);
+    StaticObjectController* drop = SpawnStatic(5);
     ASSERT_TRUE(drop);
     for (uint64_t picker : {111u, 222u}) {
         Message m(Op::SMSG_LOOT_ITEM);
