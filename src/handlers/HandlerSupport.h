@@ -2,9 +2,12 @@
 // look-up of the object a message names (a warning when it is missing).
 #pragma once
 
+#include <any>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AppGame.h"
 #include "app/MPETypes.h"
@@ -42,6 +45,11 @@ T* FindController(ObjGUID guid, const char* handler) {
 // Raises the event on the event bus (nothing without one).
 inline void Post(MPETypes type) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
+}
+
+// Raises the event as a record: delivered once per post, whatever else the frame posts.
+inline void PostRecord(MPETypes type, uint64_t uid = 0, std::vector<std::any> params = {}) {
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(type, uid, std::move(params)));
 }
 
 inline constexpr SessionHandleStatus kHandled = SessionHandleStatus::SessionHandleSuccess;

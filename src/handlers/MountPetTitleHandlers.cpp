@@ -22,13 +22,9 @@
 using handlers::FindController;
 using handlers::kHandled;
 using handlers::Post;
+using handlers::PostRecord;
 
 namespace {
-
-// Delivered once per post, whatever else the frame posts.
-void PostRecord(MPETypes type, uint64_t uid = 0, std::vector<std::any> params = {}) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(type, uid, std::move(params)));
-}
 
 // `count` f64 values under the keys first, first + 1, ...; a key read again keeps the later value.
 void ReadAttributes(NetBuffer& packet, uint32_t first, uint32_t count, std::map<uint32_t, double>& into) {

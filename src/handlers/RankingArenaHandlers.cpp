@@ -17,12 +17,9 @@
 using handlers::FindController;
 using handlers::kHandled;
 using handlers::Post;
+using handlers::PostRecord;
 
 namespace {
-
-void PostRecord(MPETypes type, std::vector<std::any> params = {}) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(type, 0, std::move(params)));
-}
 
 // Records of type T read by `read` until the message ends.
 template <class T, class Read> std::vector<T> ReadToEnd(NetBuffer& packet, Read read) {
@@ -45,7 +42,7 @@ void RankPage(NetBuffer& packet, Read read, ReadOwn readOwn) {
     Row own;
     readOwn(own, packet);
     std::vector<Row> rows = ReadToEnd<Row>(packet, read);
-    PostRecord(MPETypes::EXAM_RANK_LIST, {subtype, first, second, flag, std::move(own), std::move(rows)});
+    PostRecord(MPETypes::EXAM_RANK_LIST, 0, {subtype, first, second, flag, std::move(own), std::move(rows)});
 }
 
 uint32_t HeroGuildId() {
