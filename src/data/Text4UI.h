@@ -102,4 +102,9 @@ enum class Text4UI : uint32_t {
     WolfSoul_LevelNot = 13413,
     GiveBuffNPC_NoNeed = 14100,
     SiegeWar_DevilLandNot4Intensify = 16068,
+    // --- character growth answers and the boss fight's end ---
+    Potential_ResetSuccess = 9100,
+    CareerSelector_Successed = 958,
+    Activity_Text3 = 5428,
+    Activity_Text4 = 5429,
 };

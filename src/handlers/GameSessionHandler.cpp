@@ -7,9 +7,11 @@
 #include "handlers/LoginHandlers.h"
 #include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
+#include "handlers/MountPetTitleHandlers.h"
 #include "handlers/MovementHandlers.h"
 #include "handlers/UnitStateHandlers.h"
 #include "handlers/WorldEventHandlers.h"
+#include "handlers/RankingArenaHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
@@ -26,6 +28,8 @@ GameSessionHandler::GameSessionHandler()
     mWorldObject = std::make_unique<WorldObjectHandlers>();
     mItemGain = std::make_unique<ItemGainHandlers>();
     mQuestCue = std::make_unique<QuestCueHandlers>();
+    mMountPetTitle = std::make_unique<MountPetTitleHandlers>();
+    mRankingArena = std::make_unique<RankingArenaHandlers>();
 }
 
 // The tables it filled hold handlers bound to it: they go with it.
@@ -58,6 +62,8 @@ void GameSessionHandler::InitPacketHandlerTable() {
     WorldEventHandlers::Register(table);
     mItemGain->Register(table);
     mQuestCue->Register(table);
+    mMountPetTitle->Register(table);
+    mRankingArena->Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

@@ -17,7 +17,9 @@ class GameSession;
 class LoginHandlers;
 class MapEntryHandlers;
 class SpellCombatHandlers;
+class MountPetTitleHandlers;
 class MovementHandlers;
+class RankingArenaHandlers;
 class WorldObjectHandlers;
 class ItemGainHandlers;
 class QuestCueHandlers;
@@ -50,6 +52,8 @@ private:
     std::unique_ptr<MapEntryHandlers> mMapEntry;
     std::unique_ptr<ItemGainHandlers> mItemGain;
     std::unique_ptr<QuestCueHandlers> mQuestCue;
+    std::unique_ptr<MountPetTitleHandlers> mMountPetTitle;
+    std::unique_ptr<RankingArenaHandlers> mRankingArena;
     GameSession* mFilled = nullptr;  // the session whose tables it filled
     std::bitset<PacketHandlerTable::kSize> mWarned;
 };

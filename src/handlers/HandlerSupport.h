@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -61,6 +62,11 @@ inline void Post(MPETypes type) {
 // Raises the event with its parameters, owned by `uid` (nothing without a bus).
 inline void Post(MPETypes type, std::vector<std::any> params, ObjGUID uid = {}) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid.value, std::move(params));
+}
+
+// Raises the event as a record: delivered once per post, whatever else the frame posts.
+inline void PostRecord(MPETypes type, uint64_t uid = 0, std::vector<std::any> params = {}) {
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(type, uid, std::move(params)));
 }
 
 inline constexpr SessionHandleStatus kHandled = SessionHandleStatus::SessionHandleSuccess;

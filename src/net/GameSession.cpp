@@ -123,6 +123,12 @@ void GameSession::SendEquipSpell(uint32_t spellId, uint8_t slot, bool isPC) {
     AsyncRPCInvokeAndCheck(std::move(pck), nullptr);
 }
 
+void GameSession::SendGetTitle(uint32_t titleId) {
+    CMsgTitleGetTitle claim;
+    claim.titleId = titleId;
+    SendMessage(claim);
+}
+
 void GameSession::SendLoginCharacter(uint32_t playerID) {
     CMsgCharacterLogin login;
     login.playerID = playerID;

@@ -78,6 +78,8 @@ public:
     // CMSG_SPELL_EQUIP (426) as a request: the spell into slot `slot` of the main bar (isPC)
     // or of the second bar; the reply is checked for its result and otherwise unused.
     void SendEquipSpell(uint32_t spellId, uint8_t slot, bool isPC);
+    // CMSG_TITLE_GETTITLE (482) with the title id, one-way.
+    void SendGetTitle(uint32_t titleId);
 
     // --- the local player's requests on entering the world (GameSessionWorldEntry.cpp) ---
     // 323, one-way; the reply 324 goes to the local player's attributes.

@@ -27,5 +27,11 @@ struct CMsgSpellEquip : NetMessage {
     NET_MESSAGE(CMsgSpellEquip, CMSG_SPELL_EQUIP, CMSGSPELLEQUIP_FIELDS)
 };
 
+// 482: claims a title whose condition the local player reached; one-way.
+struct CMsgTitleGetTitle : NetMessage {
+#define CMSGTITLEGETTITLE_FIELDS(F) F(titleId, u32)
+    NET_MESSAGE(CMsgTitleGetTitle, CMSG_TITLE_GETTITLE, CMSGTITLEGETTITLE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
-using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate, CMsgSpellEquip>;
+using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate, CMsgSpellEquip, CMsgTitleGetTitle>;

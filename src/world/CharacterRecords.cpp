@@ -15,11 +15,3 @@ void Character::ReadNetPacket(NetBuffer& packet) {
     packet.Read(lastVipLevel);
     packet.Read(isShowVip);
 }
-
-void CommonCharInfo::LoadInfo(NetBuffer& buffer) {
-    buffer.Read(guid);
-    buffer.Read(name);
-    buffer.Read(lastlevel);
-    buffer.Read(career);
-    buffer.Read(gender);
-}

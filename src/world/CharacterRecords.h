@@ -8,6 +8,7 @@
 
 #include "app/ObjGUID.h"
 #include "data/rows/AttributeEnums.h"
+#include "data/rows/CommonCharInfo.h"
 #include "data/rows/CreatureEnums.h"
 #include "data/rows/CreatureRows.h"
 #include "frontend/HeroCreateData.h"
@@ -34,20 +35,6 @@ public:
     std::string guildName;
     uint32_t lastVipLevel = 0;
     bool isShowVip = false;
-};
-
-// The character part of arena and battle-log records.
-class CommonCharInfo {
-public:
-    virtual ~CommonCharInfo() = default;
-    // guid, name, u32 lastlevel, u8 career, u8 gender, in this order.
-    virtual void LoadInfo(NetBuffer& buffer);
-
-    ObjGUID guid;
-    std::string name;
-    uint32_t lastlevel = 0;
-    uint8_t career = 0;
-    uint8_t gender = 0;
 };
 
 // A character cell: the career's head icon and the level.

@@ -20,7 +20,7 @@
 #include "data/rows/AttributeEnums.h"
 #include "data/rows/ItemEnums.h"
 #include "features/guild/records/Gang.h"
-#include "world/MountData.h"
+#include "features/items/records/MountData.h"
 #include "world/Unit.h"
 #include "world/WorldItem.h"
 

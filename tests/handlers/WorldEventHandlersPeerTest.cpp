@@ -62,7 +62,8 @@ TEST_F(WorldEventHandlersPeerTest, EventsAndPanels) {
 // keeps its later prompt); a switched-off one is skipped; each message clears the map first.
 TEST_F(WorldEventHandlersPeerTest, ActivityPromptsSkipSwitchedOffActivities) {
     ActivityMgr& activities = ActivityMgr::Instance();
-    activities.activitySwitches = std::map<uint8_t, int>{{9, 0}};
+    activities.activitySwitches = {{9, 0}};
+    activities.hasActivitySwitches = true;
     activities.m_ActivityTipsData = {{40, 1}};
     Body prompts;
     prompts.Put<uint8_t>(4).Put<uint64_t>(1000).Put<uint32_t>(20);

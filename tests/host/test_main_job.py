@@ -4,7 +4,8 @@ account service with a fresh test CA and verification on, game server on its wor
 a fresh run folder. It must exit 0 in the map instance of the load message; the game server must have received the login, the
 character list request, the character login, the map-load-finished message before the hero's
 create message, the speed grant's answer and the movement sync with the grant's sync number;
-the last window dump shows "MainWindow" and no waiting box; in the world the hero's cooldown,
+the last window dump shows "MainWindow" and no waiting box; the unlock push after the hero's create
+message grows the unlocked set and posts the function-unlock event; in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
 error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
 its stop; and nothing printed holds a peer's secret.
@@ -94,6 +95,9 @@ class MainJob(unittest.TestCase):
             elif inside:
                 lines.append(line)
         return "\n".join(lines)
+
+    def test_the_unlock_push_after_the_hero_grows_the_unlocked_set(self):
+        self.assertIn("[info] functions unlocked: 2 new, 2 in all; FUNCTION_UNLOCK posted", self.client_log)
 
     def test_the_world_messages_are_handled_without_errors(self):
         after = self.client_log[self.client_log.index("in the world: map"):]

@@ -1,11 +1,13 @@
 #include "features/activities/ActivityMgr.h"
 
+#include <utility>
+
 #include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
 
 ActivityMgr& ActivityMgr::Instance() {
-    static ActivityMgr manager;
-    return manager;
+    static ActivityMgr instance;
+    return instance;
 }
 
 // --- activity opening prompts ---
@@ -26,7 +28,21 @@ void ActivityMgr::GetActivityTipsData(NetBuffer& packet) {
 void ActivityMgr::SetActivityTipsData(uint8_t activityId, uint64_t countDownTime) { tipRecords[activityId] = countDownTime; }
 
 int ActivityMgr::GetActivitySwitch(uint8_t activityId) const {
-    if (!activitySwitches) return 1;
-    const auto found = activitySwitches->find(activityId);
-    return found != activitySwitches->end() ? found->second : 1;
+    if (!hasActivitySwitches) return 1;
+    const auto found = activitySwitches.find(activityId);
+    return found != activitySwitches.end() ? found->second : 1;
+}
+
+// --- activity switches ---
+
+void ActivityMgr::HandleActivitySwitchesData(NetBuffer& packet) {
+    packet.Read<uint8_t>();
+    std::map<int32_t, int32_t> switches;
+    while (!packet.IsReadableEmpty()) {
+        const auto type = packet.Read<int32_t>();
+        const auto value = packet.Read<int32_t>();
+        switches.emplace(type, value);  // a type already present keeps its first value
+    }
+    activitySwitches = std::move(switches);
+    hasActivitySwitches = true;
 }

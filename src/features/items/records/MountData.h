@@ -4,7 +4,13 @@
 #include <cstdint>
 #include <string>
 
+class NetBuffer;
+
 struct MountData {
+    // bool isActive, u32 mountId, u32 level, string rideName, bool isRide. A record cut short
+    // throws NetBufferOutOfRange and keeps the state it had.
+    void Pack2Data(NetBuffer& packet);
+
     bool isActive = false;
     uint32_t mountId = 0;
     uint32_t level = 0;

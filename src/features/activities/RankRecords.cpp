@@ -1,0 +1,34 @@
+#include "features/activities/RankRecords.h"
+
+#include "buffer/NetBuffer.h"
+
+void RankPlayerData::SetPlayerData(NetBuffer& packet) {
+    packet.Read(playerId);
+    packet.Read(playerName);
+    packet.Read(lastLevel);
+    packet.Read(career);
+    packet.Read(rebornNum);
+    packet.Read(equipment);
+    packet.Read(transferNum);
+    packet.Read(packRanklastLevel);
+    packet.Read(packRanklastLevelTime);
+}
+
+void RankGuildData::SetGuildData(NetBuffer& packet) {
+    packet.Read(guildID);
+    packet.Read(guildName);
+    const auto text = packet.Read<std::string>();
+    flag.assign(text.begin(), text.end());
+    packet.Read(lastRebornNum);
+}
+
+void RankLooter::LoadData(NetBuffer& packet) {
+    packet.Read(playerGuid);
+    packet.Read(playerName);
+    packet.Read(playerScore);
+}
+
+void RankLooter::LoadTeamData(NetBuffer& packet) {
+    packet.Read(teamName);
+    packet.Read(teamScore);
+}
