@@ -12,7 +12,7 @@
 #include "data/rows/ReputationRows.h"
 #include "features/activities/ActivityMgr.h"
 #include "handlers/HandlerSupport.h"
-#include "hud/main/MainView.h"
+#include "hud/mainview/MainView.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "world/Hero.h"

@@ -7,7 +7,7 @@
 #include "features/quests/QuestCueMessages.h"
 #include "features/quests/QuestStorage.h"
 #include "handlers/HandlerSupport.h"
-#include "hud/main/MainView.h"
+#include "hud/mainview/MainView.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/FormatArgs.h"
 #include "ui/FormParamter.h"

@@ -14,7 +14,7 @@
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/QuestCueHandlers.h"
 #include "hud/HudModule.h"
-#include "hud/main/MainView.h"
+#include "hud/mainview/MainView.h"
 #include "hud/PromptBoxMgr.h"
 #include "resources/SfxUILoader.h"
 #include "ui/text/TextClasses.h"

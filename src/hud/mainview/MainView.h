@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/DateTime.h"
-#include "hud/main/OperatingEntry.h"
+#include "hud/mainview/OperatingEntry.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"

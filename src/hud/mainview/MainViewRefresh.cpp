@@ -1,7 +1,7 @@
 // The main view's refreshes: its event and attribute tables, the head frame, clock and
 // battery, the auto-combat and ride toggles, the special buttons, the combo hit number,
 // the hit hint and the full-screen effects.
-#include "hud/main/MainView.h"
+#include "hud/mainview/MainView.h"
 
 #include <cstdio>
 #include <optional>
@@ -21,7 +21,7 @@
 #include "data/rows/ResourceRows.h"
 #include "data/rows/SystemRows.h"
 #include "hud/PromptBoxMgr.h"
-#include "hud/main/MainViewHooks.h"
+#include "hud/mainview/MainViewHooks.h"
 #include "net/GameSession.h"
 #include "platform/DeviceInfo.h"
 #include "platform/GameObject.h"

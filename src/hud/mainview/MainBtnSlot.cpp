@@ -1,4 +1,4 @@
-#include "hud/main/MainBtnSlot.h"
+#include "hud/mainview/MainBtnSlot.h"
 
 #include "platform/GameObject.h"
 

@@ -1,7 +1,7 @@
-#include "hud/main/MainViewClasses.h"
+#include "hud/mainview/MainViewClasses.h"
 
-#include "hud/main/MainBtnSlot.h"
-#include "hud/main/MainView.h"
+#include "hud/mainview/MainBtnSlot.h"
+#include "hud/mainview/MainView.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 

@@ -1,7 +1,7 @@
 // The main view's entries of time-limited content: the activity-auction button, the
 // operating-activity entries (three top-left groups, the gift-bag and featured entries) with
 // their red dots, the level-reward button and the battlefield layout.
-#include "hud/main/MainView.h"
+#include "hud/mainview/MainView.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "data/DataManager.h"
 #include "data/ports/GameStatePort.h"
 #include "data/rows/OperatingRows.h"
-#include "hud/main/MainViewHooks.h"
+#include "hud/mainview/MainViewHooks.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "resources/SfxUILoader.h"

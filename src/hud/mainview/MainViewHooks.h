@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "hud/main/OperatingEntry.h"
+#include "hud/mainview/OperatingEntry.h"
 #include "platform/HookSlot.h"
 #include "platform/Math.h"
 

@@ -1,4 +1,4 @@
-#include "hud/main/MainView.h"
+#include "hud/mainview/MainView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "data/ports/GameStatePort.h"
 #include "data/rows/MapRows.h"
 #include "hud/guides/TutorialComponent.h"
-#include "hud/main/MainViewHooks.h"
+#include "hud/mainview/MainViewHooks.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
