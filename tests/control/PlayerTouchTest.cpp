@@ -1,0 +1,183 @@
+// The local player's touch reactions on a small scene: taps by layer through the main camera
+// looking straight down (a tap at the screen's centre names the ground point under it), the
+// drags during casts, the follow prompt, the movement lock and the fashion view's layout.
+#include <gtest/gtest.h>
+
+#include "control/GameState.h"
+#include "control/TargetingFixture.h"
+#include "control/TouchInput.h"
+#include "features/quests/zov_NpcFuncMgr.h"
+#include "platform/Camera.h"
+#include "platform/Colliders.h"
+#include "platform/Input.h"
+#include "platform/Messages.h"
+#include "platform/NavMesh.h"
+#include "platform/Screen.h"
+#include "scene/camera/CameraController.h"
+#include "world/PathMoveComponent.h"
+
+namespace {
+
+using namespace targettest;
+using plaf::Vector3;
+
+// Notes the named notifications its object gets.
+class NotePad : public plaf::Component, public plaf::MessageReceiver {
+public:
+    std::vector<std::string> got;
+    void OnMessage(std::string_view name, const std::any&) override { got.emplace_back(name); }
+};
+
+class PlayerTouchTest : public TargetingTest {
+protected:
+    static constexpr InstGUID kHere = InstGUID::MakeInstGuid(1, 5, 3);
+
+    void SetUp() override {
+        TargetingTest::SetUp();
+        GameState::Instance().InstanceGuid = kHere;
+        plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(std::vector<plaf::NavMesh::Polygon>{
+            {{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, 1}}));
+        plaf::GameObject* eye = plaf::GameObject::Create("Main Camera");
+        camera = eye->AddComponent<plaf::Camera>();
+        camera->isMainCamera = true;
+        camera->orthographic = true;
+        eye->GetTransform().SetRotation(plaf::Euler(90, 0, 0));
+        plaf::GameObject* ground = plaf::GameObject::Create("Ground");
+        ground->AddComponent<plaf::GroundPlaneCollider>();
+        me->SetPositionReal({0, 0, 0});
+    }
+    void TearDown() override {
+        zov_NpcFuncMgr::Instance().Clear();
+        plaf::NavMesh::SetCurrent(nullptr);
+        TargetingTest::TearDown();
+    }
+
+    // A box collider of `layer` under `parent` (or alone), centred at `pos`.
+    static plaf::GameObject* Body(plaf::GameObject* parent, const char* layer, Vector3 pos) {
+        plaf::GameObject* body = plaf::GameObject::Create("body", parent);
+        body->SetLayer(plaf::LayerMask::NameToLayer(layer));
+        body->GetTransform().SetPosition(pos + Vector3{0, 1, 0});
+        body->AddComponent<plaf::BoxCollider>()->size = {1, 2, 1};
+        return body;
+    }
+    // Taps the screen's centre with the camera above (x, z).
+    void TapAbove(float x, float z) {
+        camera->GetGameObject()->GetTransform().SetPosition({x, 50, z});
+        const plaf::Resolution screen = plaf::Screen::CurrentResolution();
+        const Vector3 centre{screen.width * 0.5f, screen.height * 0.5f, 0};
+        plaf::Input::SetMousePosition(centre);
+        plaf::SendMessage(me->GetGameObject(), "MouseClick", centre);
+    }
+    const MoveToAction* Run() const { return GameState::Instance().MoveToAction.get(); }
+
+    plaf::Camera* camera = nullptr;
+};
+
+TEST_F(PlayerTouchTest, TapsByLayer) {
+    CreatureController* gossip = Beast(1, kDeer, {10, 0, 0});
+    gossip->GetLocatable<::Creature>()->SetS32Value(30, static_cast<int32_t>(CreatureController::kFlagGossipDialogue));
+    Body(gossip->GetGameObject(), "CreatureLayer", {10, 0, 0});
+    CreatureController* monster = Beast(2, kWolf, {-10, 0, 0});
+    Body(monster->GetGameObject(), "CreatureLayer", {-10, 0, 0});
+    auto* monsterPad = monster->GetGameObject()->AddComponent<NotePad>();
+    PlayerController* other = Rival(3, {0, 0, 10});
+    Body(other->GetGameObject(), "PlayerLayer", {0, 0, 10});
+    auto* otherPad = other->GetGameObject()->AddComponent<NotePad>();
+    plaf::GameObject* statue = plaf::GameObject::Create("statue");
+    statue->AddComponent<LocatableController>();
+    auto* statuePad = statue->AddComponent<NotePad>();
+    Body(statue, "NpcLayer", {0, 0, -10});
+    Body(nullptr, "WallLayer", {20, 0, 20});
+
+    TapAbove(20, 20);
+    EXPECT_EQ(Run(), nullptr) << "a wall does nothing";
+    EXPECT_FALSE(GameState::Instance().IsAutoWay());
+
+    TapAbove(-10, 0);
+    EXPECT_EQ(monsterPad->got, std::vector<std::string>{"OnClick"}) << "a monster is clicked at once";
+    EXPECT_EQ(Run(), nullptr);
+
+    TapAbove(0, 10);
+    EXPECT_EQ(otherPad->got, std::vector<std::string>{"OnClick"});
+    TapAbove(0, -10);
+    EXPECT_EQ(statuePad->got, std::vector<std::string>{"OnClick"});
+
+    TapAbove(10, 0);
+    ASSERT_NE(Run(), nullptr) << "the gossip creature is walked to";
+    EXPECT_EQ(Run()->MoveType, MoveToAction::MoveToType::MOVE_TO_LOCATABLE);
+    EXPECT_EQ(Run()->questNavData.objID, gossip->Guid.UID());
+    EXPECT_TRUE(GameState::Instance().IsAutoWay());
+
+    TapAbove(5, 5);
+    ASSERT_NE(Run(), nullptr);
+    EXPECT_EQ(Run()->MoveType, MoveToAction::MoveToType::MOVE_TO_POSITION);
+    EXPECT_EQ(Run()->questNavData.instGuid, kHere) << "the ground on the current instance";
+    Vector3 tgt;
+    float keep = -1;
+    Hero::Instance().GetPathMoveComponent().GetPathTarget(tgt, keep);
+    EXPECT_NEAR(tgt.x, 5, 1e-3);
+    EXPECT_NEAR(tgt.z, 5, 1e-3);
+    EXPECT_EQ(keep, 0);
+}
+
+TEST_F(PlayerTouchTest, ACreatureWithFunctionsIsWalkedToOnlyBeyondItsDistance) {
+    CreatureController* npc = Beast(1, kDeer, {2, 0, 0});
+    zov_NpcFuncMgr::Instance().SetHasNpcFunc(kDeer, true);
+    // The prototype's interaction distance is 0: every distance is beyond it.
+    EXPECT_TRUE(me->IsNeedMoveToCreature(*npc));
+    zov_NpcFuncMgr::Instance().SetHasNpcFunc(kDeer, false);
+    EXPECT_FALSE(me->IsNeedMoveToCreature(*npc)) << "no functions and no dialogue flags";
+}
+
+TEST_F(PlayerTouchTest, WhileMovementIsPreventedADragOrATapTurnsTheHero) {
+    me->PreventMove(5);
+    ASSERT_FALSE(me->IsSpellwqsg());
+    me->ClickOnRoad({0, 0, 8});
+    EXPECT_TRUE(me->IsSpellwqsg()) << "the tap aims";
+    EXPECT_EQ(Run(), nullptr);
+    EXPECT_FALSE(GameState::Instance().IsAutoWay());
+    me->m_movementDirection = {1, 0, 0};
+    me->RealMouseMove(true);
+    EXPECT_EQ(me->Movement()->GetMoveDis().SqrMagnitude(), 0) << "the drag turns, no walk";
+}
+
+TEST_F(PlayerTouchTest, TheFollowPromptShowsAtMostOncePerInterval) {
+    int teamStand = 0;
+    Hero::Instance().m_Team = herotest::OpaquePtr<Team>(&teamStand);
+    Hero::Instance().IsFollowLeader(true);
+    ASSERT_TRUE(Hero::Instance().IsFollowLeader());
+    EXPECT_FALSE(me->ResetAllMove());
+    EXPECT_FALSE(me->ResetAllMove());
+    EXPECT_EQ(Prompts().size(), 1u);
+    Step(0.6f);
+    me->ClickOnRoad({0, 0, 8});
+    EXPECT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(Run(), nullptr) << "following: no walk";
+    Hero::Instance().IsFollowLeader(false);
+    Hero::Instance().m_Team = nullptr;
+}
+
+TEST_F(PlayerTouchTest, TheFashionViewLetsTouchesOnlyRotate) {
+    me->SetTouchRotateOnly();
+    ASSERT_NE(me->GetTouchInput(), nullptr);
+    EXPECT_FALSE(me->GetTouchInput()->IsInMoveRegion({0.01f, 0.01f, 0}));
+    TapAbove(5, 5);
+    EXPECT_EQ(Run(), nullptr) << "taps do nothing";
+    me->ResetTouchPos();
+    EXPECT_TRUE(me->GetTouchInput()->IsInMoveRegion({0.2f, 0.4f, 0}));
+    TapAbove(5, 5);
+    EXPECT_NE(Run(), nullptr);
+}
+
+TEST_F(PlayerTouchTest, ReleasingDuringANavWalkKeepsTheVectorAndSendsTheFacing) {
+    MovementComponent* movement = me->Movement();
+    movement->SetMoveDis({0, 0, 3}, true);
+    movement->SwitchMoveMethod(MovementComponent::MOVE_MEHTOD::CHAR_NAV);
+    me->MouseUp({});
+    EXPECT_EQ(movement->GetMoveDis().z, 3);
+    movement->SwitchMoveMethod(MovementComponent::MOVE_MEHTOD::CHAR_CONTROL);
+    me->MouseUp({});
+    EXPECT_EQ(movement->GetMoveDis().SqrMagnitude(), 0);
+}
+
+} // namespace
