@@ -36,12 +36,15 @@ protected:
         UnitControllerTest::SetUp();
         ControlModule::Install();
         controltest::EnterWorldAs(kHero);
-        // The ground, then two link areas beyond a gap at x 50..52: a light-skill pair on the
-        // south side and a pause pair on the north side.
+        // The ground, then beyond it the link areas: light-skill polygons on the south side and
+        // pause polygons on the north side, each pair split by a gap at x 60..62.
+        const uint32_t jump = 1u << GameState::kQingGongLinkArea, pause = 1u << GameState::kPauseLinkArea;
         plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(std::vector<plaf::NavMesh::Polygon>{
             {{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, 1},
-            {{{52, 0, -50}, {60, 0, -50}, {60, 0, 0}, {52, 0, 0}}, 1u << GameState::kQingGongLinkArea},
-            {{{52, 0, 0}, {60, 0, 0}, {60, 0, 50}, {52, 0, 50}}, 1u << GameState::kPauseLinkArea}}));
+            {{{52, 0, -50}, {60, 0, -50}, {60, 0, 0}, {52, 0, 0}}, jump},
+            {{{62, 0, -50}, {70, 0, -50}, {70, 0, 0}, {62, 0, 0}}, jump},
+            {{{52, 0, 0}, {60, 0, 0}, {60, 0, 50}, {52, 0, 50}}, pause},
+            {{{62, 0, 0}, {70, 0, 0}, {70, 0, 50}, {62, 0, 50}}, pause}}));
         session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
         session.ConnectServer("127.0.0.1", peer.Port());
         ASSERT_TRUE(PumpUntil([&] { return !Opcodes(9).empty(); })) << peer.Output();
@@ -157,8 +160,10 @@ TEST_F(AutoWayTest, OffMeshLinksByTheirArea) {
         bool handled;
     };
     const Case cases[] = {
-        {"light-skill pair over the gap", {55, 0, -10}, {55, 0, -40}, false},  // clear ray inside its own area
-        {"start on the light-skill area, end on the ground", {53, 0, -10}, {49, 0, -10}, false},
+        {"light-skill pair across the gap", {58, 0, -10}, {64, 0, -10}, true},
+        {"light-skill pair with a clear ray", {55, 0, -10}, {55, 0, -40}, false},
+        {"light-skill start, pause end: the pause is not tried", {58, 0, -1}, {64, 0, 5}, false},
+        {"pause pair across the gap", {58, 0, 10}, {64, 0, 10}, true},
         {"pause pair with a clear ray", {55, 0, 10}, {55, 0, 40}, false},
         {"ground to ground", {0, 0, 0}, {10, 0, 0}, false},
     };
@@ -168,8 +173,7 @@ TEST_F(AutoWayTest, OffMeshLinksByTheirArea) {
 TEST_F(AutoWayTest, ALightSkillJumpRefusedCancelledOrCompleted) {
     GameState& state = GameState::Instance();
     PathMoveComponent& path = Hero::Instance().GetPathMoveComponent();
-    // The hero's mask holds the ground only, so the ray between two link points is blocked.
-    const plaf::Vector3 from{53, 0, -10}, to{53, 0, -30};
+    const plaf::Vector3 from{58, 0, -10}, to{64, 0, -10};
     auto walk = [&] {
         hero->SetPositionReal({0, 0, 0});
         ASSERT_TRUE(state.RunAutoFindWay({0, 0, 20}, 0));

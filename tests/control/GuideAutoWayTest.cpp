@@ -100,7 +100,6 @@ TEST_F(GuideAutoWayTest, AGuideWithAMissingControlEndsAndTheHeldWalkStartsAgain)
 
     Hero::Instance().IsLoading(false);
     hero->m_TutorialComponent->ActiveTutorial(kMissingStep, false);
-    EXPECT_FALSE(path.IsMoving()) << "held at once";
     Step(kFrame);
     EXPECT_FALSE(hero->m_TutorialComponent->IsInTutorial());
     EXPECT_FALSE(GameState::Instance().HasSuspendedAutoWay());

@@ -6,6 +6,7 @@
 #include "control/GameState.h"
 #include "control/TargetingFixture.h"
 #include "control/TouchInput.h"
+#include "data/rows/CreatureRows.h"
 #include "features/quests/zov_NpcFuncMgr.h"
 #include "platform/Camera.h"
 #include "platform/Colliders.h"
@@ -121,11 +122,17 @@ TEST_F(PlayerTouchTest, TapsByLayer) {
 }
 
 TEST_F(PlayerTouchTest, ACreatureWithFunctionsIsWalkedToOnlyBeyondItsDistance) {
-    CreatureController* npc = Beast(1, kDeer, {2, 0, 0});
+    CreatureController* npc = Beast(1, kDeer, {0, 0, 0});
+    const CharPrototype* proto = npc->GetLocatable<Unit>()->GetProto();
+    ASSERT_NE(proto, nullptr);
+    const float best = proto->interactiveBestDist;
     zov_NpcFuncMgr::Instance().SetHasNpcFunc(kDeer, true);
-    // The prototype's interaction distance is 0: every distance is beyond it.
-    EXPECT_TRUE(me->IsNeedMoveToCreature(*npc));
+    Place(*npc, {best + 1, 0, 0});
+    EXPECT_TRUE(me->IsNeedMoveToCreature(*npc)) << "beyond the interaction distance";
+    Place(*npc, {best - 1, 0, 0});
+    EXPECT_FALSE(me->IsNeedMoveToCreature(*npc)) << "within it: clicked at once";
     zov_NpcFuncMgr::Instance().SetHasNpcFunc(kDeer, false);
+    Place(*npc, {best + 1, 0, 0});
     EXPECT_FALSE(me->IsNeedMoveToCreature(*npc)) << "no functions and no dialogue flags";
 }
 
