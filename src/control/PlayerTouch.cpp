@@ -50,6 +50,15 @@ LocatableController* ControllerOf(plaf::GameObject* object) {
     return nullptr;
 }
 
+// A cast is running. A controller whose object has no animation component yet (the model is
+// not loaded, or no animation code is installed) counts as casting only by the unit's own
+// cast flag, so touches still walk a hero without animations.
+bool CastRunning(PlayerController& controller) {
+    if (controller.GetAnimationComponent()) return controller.IsCastingSpell(true);
+    const Unit* unit = controller.GetLocatable<Unit>();
+    return unit && unit->IsCastSpell();
+}
+
 void Click(LocatableController* controller) {
     if (controller) plaf::SendMessage(controller->GetGameObject(), "OnClick", {});
 }
@@ -100,7 +109,7 @@ void PlayerController::MouseMove(const plaf::Vector3& delta) {
     GameState& state = GameState::Instance();
     if (state.mIsPressSpell) {
         movement->SetMoveDis({}, false);
-        state.mIsPressSpell = IsCastingSpell(true);
+        state.mIsPressSpell = CastRunning(*this);
         return;
     }
     CameraController* camera = CameraController::Instance;
@@ -142,7 +151,7 @@ void PlayerController::MouseMove(const plaf::Vector3& delta) {
     if (Castbar* bar = Castbar::Instance(); bar && bar->IsTeleportAction())
         bar->EndShowProgreesBar(false, true, SpellInterruptBy::None);
     StopCasebar();
-    if (!IsCastingSpell(true)) {
+    if (!CastRunning(*this)) {
         RealMouseMove(true);
         return;
     }
@@ -170,7 +179,7 @@ void PlayerController::MouseUp(const plaf::Vector3&) {
     m_JoyStickDir = {};
     MovementComponent* movement = Movement();
     if (!movement) return;
-    const bool enterState = !(IsCastingSpell(true) || (m_SpellSync && m_SpellSync->HasProspectSpell()));
+    const bool enterState = !(CastRunning(*this) || (m_SpellSync && m_SpellSync->HasProspectSpell()));
     const Unit* unit = GetLocatable<Unit>();
     if (HeroCannotMove() || (unit && unit->IsAnimMoveNetMoving())) {
         movement->SetMoveDis({}, false);
@@ -208,7 +217,7 @@ void PlayerController::MouseClick(const plaf::Vector3&) {
                 if (hero) hero->RunMoveToAction(std::make_shared<MoveToAction>(action));
             } else if (sobj->GetLootPrizesId() != 0) {
                 sobjController->SendPickUpLoot();
-            } else if (!IsCastingSpell(true) && hero) {
+            } else if (!CastRunning(*this) && hero) {
                 hero->RunMoveToLocatable(tapped);
             }
         }
@@ -254,7 +263,7 @@ void PlayerController::ClickOnRoad(const plaf::Vector3& pos) {
     if (movement) movement->StopFindWay();
     if (m_hero) m_hero->CleanAutoWayInfo();
     const bool inCombo = m_SpellSync && m_SpellSync->m_bIsInComboSpell;
-    if (IsInAutoCombat() && (!IsCastingSpell(true) || inCombo)) BreakAutoCombat(true, true);
+    if (IsInAutoCombat() && (!CastRunning(*this) || inCombo)) BreakAutoCombat(true, true);
     if (m_hero) {
         if (m_hero->TreasureState() != 0) m_hero->TreasureState(0);
         m_hero->CleanAutoWayInfo();
@@ -264,7 +273,7 @@ void PlayerController::ClickOnRoad(const plaf::Vector3& pos) {
         m_isSpellwqsg = true;
         return;
     }
-    bool go = !IsCastingSpell(true);
+    bool go = !CastRunning(*this);
     if (!go) {
         AnimationComponent* animation = GetAnimationComponent();
         if (animation && animation->IsInChantSpellState()) {
