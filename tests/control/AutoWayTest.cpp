@@ -132,6 +132,17 @@ TEST_F(AutoWayTest, ADestinationOnAnotherMapIsDropped) {
     EXPECT_EQ(Sent(35), 0u);
 }
 
+TEST_F(AutoWayTest, AnUnreachableDestinationDropsTheActionAndSendsNothing) {
+    hero->SetPositionReal({0, 0, 0});
+    auto action = std::make_shared<MoveToAction>();
+    // Beyond the gap: the path is partial and its continuation from the last corner too.
+    action->SetStage({1, 0xFFFFFFFFu, kHere, {55, 0, 20}, 0});
+    GameState::Instance().RunMoveToAction(action);
+    EXPECT_FALSE(GameState::Instance().MoveToAction);
+    EXPECT_FALSE(GameState::Instance().IsAutoWay());
+    EXPECT_EQ(Sent(35), 0u);
+}
+
 TEST_F(AutoWayTest, AnotherLineOfThisMapStillWalks) {
     hero->SetPositionReal({0, 0, 0});
     auto action = std::make_shared<MoveToAction>();

@@ -32,6 +32,8 @@ public:
 class PlayerTouchTest : public TargetingTest {
 protected:
     static constexpr InstGUID kHere = InstGUID::MakeInstGuid(1, 5, 3);
+    static constexpr uint32_t kChant = 7101, kMovable = 7102;
+    std::vector<TestSpell> Spells() const override { return {{kChant, {}}, {kMovable, {"isCastMovable"}}}; }
 
     void SetUp() override {
         TargetingTest::SetUp();
@@ -42,6 +44,7 @@ protected:
         camera = eye->AddComponent<plaf::Camera>();
         camera->isMainCamera = true;
         camera->orthographic = true;
+        eye->AddComponent<CameraController>();
         eye->GetTransform().SetRotation(plaf::Euler(90, 0, 0));
         plaf::GameObject* ground = plaf::GameObject::Create("Ground");
         ground->AddComponent<plaf::GroundPlaneCollider>();
@@ -119,6 +122,32 @@ TEST_F(PlayerTouchTest, TapsByLayer) {
     EXPECT_NEAR(tgt.x, 5, 1e-3);
     EXPECT_NEAR(tgt.z, 5, 1e-3);
     EXPECT_EQ(keep, 0);
+}
+
+TEST_F(PlayerTouchTest, ADragCancelsAChantAndOnlyAimsACastMovableSpell) {
+    JoinSpells();
+    auto* animation = dynamic_cast<ChantingAnimation*>(me->GetAnimationComponent());
+    ASSERT_NE(animation, nullptr);
+    Unit& unit = *me->GetLocatable<Unit>();
+    MovementComponent* movement = me->Movement();
+
+    animation->chant = true;
+    unit.SetIsCastSpell(true, kChant, 1);
+    movement->calls.clear();
+    me->MouseMove({0, 100, 0});
+    EXPECT_FALSE(unit.IsCastSpell()) << "moving cancels the chant";
+    EXPECT_EQ(movement->calls, (std::vector<std::string>{"StopFindWay", "SetMoveDis enter"})) << "and walks";
+
+    animation->chant = false;
+    animation->spellAnim = true;
+    unit.SetIsCastSpell(true, kMovable, 1);
+    movement->calls.clear();
+    me->MouseMove({100, 0, 0});
+    EXPECT_TRUE(unit.IsCastSpell());
+    EXPECT_TRUE(movement->calls.empty()) << "no walk of its own";
+    EXPECT_NEAR(me->GetJoyStickDir().Magnitude(), 1, 1e-4) << "the joystick direction is set";
+    me->MouseUp({});
+    EXPECT_EQ(me->GetJoyStickDir().SqrMagnitude(), 0);
 }
 
 TEST_F(PlayerTouchTest, ACreatureWithFunctionsIsWalkedToOnlyBeyondItsDistance) {
