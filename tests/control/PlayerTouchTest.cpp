@@ -16,6 +16,8 @@
 #include "platform/Screen.h"
 #include "scene/camera/CameraController.h"
 #include "world/PathMoveComponent.h"
+#include "world/StaticObjectController.h"
+#include "world/WorldBodyWriter.h"
 
 namespace {
 
@@ -34,6 +36,26 @@ protected:
     static constexpr InstGUID kHere = InstGUID::MakeInstGuid(1, 5, 3);
     static constexpr uint32_t kChant = 7101, kMovable = 7102;
     std::vector<TestSpell> Spells() const override { return {{kChant, {}}, {kMovable, {"isCastMovable"}}}; }
+    static constexpr uint32_t kHerb = 301;
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        TargetingTest::AddTables(layouts, tables, texts);
+        tables.push_back({"SObjPrototype", {{{"sobjTypeId", kHerb}}}});
+    }
+    // A static object without loot at `pos`, its body on "NpcLayer".
+    StaticObjectController* Herb(uint32_t uid, Vector3 pos) {
+        plaf::GameObject* go = plaf::GameObject::Create("Herb", app->_UnitRoot);
+        auto* herb = go->AddComponent<StaticObjectController>();
+        herb->Guid = ObjGUID::MakeGuid(1, 2, uid);
+        worldwire::BodyWriter block;
+        block.PropertyBody(2).LocatablePart({}).StaticPart(kHerb, 88, 2.5f, {});
+        NetBuffer packet = worldtest::Packet(block);
+        herb->LoadFormPacket(packet);
+        herb->ConfigComponent();
+        Place(*herb, pos);
+        Body(go, "NpcLayer", pos);
+        return herb;
+    }
 
     void SetUp() override {
         TargetingTest::SetUp();
@@ -111,6 +133,11 @@ TEST_F(PlayerTouchTest, TapsByLayer) {
     EXPECT_EQ(Run()->MoveType, MoveToAction::MoveToType::MOVE_TO_LOCATABLE);
     EXPECT_EQ(Run()->questNavData.objID, gossip->Guid.UID());
     EXPECT_TRUE(GameState::Instance().IsAutoWay());
+
+    StaticObjectController* herb = Herb(77, {-10, 0, -10});
+    TapAbove(-10, -10);
+    ASSERT_NE(Run(), nullptr) << "a static object without loot is walked to";
+    EXPECT_EQ(Run()->questNavData.objID, herb->Guid.UID());
 
     TapAbove(5, 5);
     ASSERT_NE(Run(), nullptr);
