@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "net/ChatDef.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
+#include "platform/NavMesh.h"
+#include "ui/ports/MoveToAction.h"
 
 class MapInfo;
 class MapSpecial;
@@ -27,6 +30,7 @@ class NetPacket;
 class Player;
 class Unit;
 class UnitController;
+enum class SpellInterruptBy : uint32_t;
 
 class GameState {
 public:
@@ -147,19 +151,59 @@ public:
     uint32_t OperatingSelfRankVal = 0;
     void CleanOperatingCache();
 
-    // --- auto-way held by a forced guide (GameStateAutoWay.cpp) ---
-    // Stops the hero's running path move, keeping where it led, and sends the path stop.
+    // --- the auto-play machines (their own code comes later; these are their call sites) ---
+    // AutoCombatState: None 0, Pause 1, AutoCombat 2, SitInMed 3.
+    int autoCombatState = 0;
+    // A spell press of the auto combat is pending.
+    bool mIsPressSpell = false;
+    // The player takes control: the auto-way stops (the other machines join later).
+    void LeaveAutoPlayState() { StopAutoWay4Control(); }
+    void UpdateAutoCombatPos2CurPos() {}
+
+    // --- auto-way (GameStateAutoWay.cpp) ---
+    // The run being carried out or waiting (its isPending flag: waiting for a line switch).
+    std::shared_ptr<::MoveToAction> MoveToAction;
+    // Reused for every path calculation.
+    plaf::NavMeshPath m_NavPath;
+    // Seconds collected since the last path sync.
+    float m_syncMoveSurplusMS = 0;
+    // The navigation areas of the links crossed by a light-skill jump and by a pause.
+    static constexpr uint32_t kQingGongLinkArea = 17;
+    static constexpr uint32_t kPauseLinkArea = 18;
+    static constexpr uint32_t kQingGongSpellId = 4100;
+    static constexpr float kPathSyncInterval = 0.1f;
+
+    void PendMoveToAction(std::shared_ptr<::MoveToAction> moveToAction);
+    void PlanMoveToAction(std::shared_ptr<::MoveToAction> moveToAction);
+    void RunMoveToAction(std::shared_ptr<::MoveToAction> moveToAction);
+    // Walks to the current stage when it is on this map (type and id; the line is not
+    // compared); otherwise, or when no path starts, drops the action.
+    bool AutoWayCheck();
+    void ClearMoveToAction() { MoveToAction.reset(); }
+    // Plans a mesh path from the hero (a partial path joined with a complete continuation),
+    // starts the hero's path move and sends the path start (35).
+    bool RunAutoFindWay(const plaf::Vector3& tgtPos, float keepDist);
+    bool IsAutoWay() const;
+    // Each frame while the path move runs: at most one path sync (36) per frame, every 0.1 s.
+    void SyncMove4AutoWay();
+    // The first part of a path move ended: a finished one puts the controller on the net
+    // position.
+    void OnPathMoveFinished(bool isFinished);
+    // Asked at each sub-path end: true when the link is crossed here (light-skill jump or
+    // pause), false when the path move crosses it itself.
+    bool TraverseOffMeshLink(const plaf::Vector3& startPos, const plaf::Vector3& endPos);
+    void StopAutoWay4Control();
+    void PauseAutoWay4Control(bool isKeepServerMoving);
     void SuspendAutoWay4Control();
-    // Runs a suspended path move again and, when it runs, sends the path start.
     void AwakeAutoWay4Control();
-    bool HasSuspendedAutoWay() const { return mSuspendedWay.has_value(); }
+    bool AdjustAutoWay4OnHeroPushToWorld();
+    bool HasSuspendedAutoWay() const;
 
 private:
-    struct SuspendedWay {
-        plaf::Vector3 dest{};
-        float remainDistance = 0;
-    };
-    std::optional<SuspendedWay> mSuspendedWay;
     plaf::Ref<UnitController> mAttackplayer;
+    // The light-skill jump across a link, one task at a time on the hero controller.
+    void UseQingGongTraverseOffMeshLink(const plaf::Vector3& tgtPos);
+    // Shared by every light-skill jump.
+    std::function<void(bool isCanceled, SpellInterruptBy interrupt)> mQingGongStoped;
     std::array<int32_t, kUseItemSlots> mUseItemDatas;
 };

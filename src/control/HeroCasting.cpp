@@ -10,10 +10,13 @@ bool HeroController::CanAttack(LocatableController* target) {
 
 uint32_t HeroController::CastSpell(const SpellPrototype& spell, LocatableController* target,
                                    std::optional<plaf::Vector3> effectPos) {
+    return CastSpell(spell.siInfo ? spell.siInfo->spellID : 0, target, effectPos);
+}
+
+uint32_t HeroController::CastSpell(uint32_t spellId, LocatableController* target, std::optional<plaf::Vector3> effectPos) {
     (void)effectPos;
     if (refuseCasts) return 0;
     if (++mCastSerial == 0) mCastSerial = 1;  // 0 stays "refused"
-    const uint32_t spellId = spell.siInfo ? spell.siInfo->spellID : 0;
     casts.push_back({spellId, target ? target->Guid : ObjGUID::ObjGUID_NULL, mCastSerial});
     return mCastSerial;
 }

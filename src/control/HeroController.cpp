@@ -14,6 +14,7 @@
 #include "scene/camera/CameraController.h"
 #include "world/AnimationComponent.h"
 #include "world/Hero.h"
+#include "world/PathMoveComponent.h"
 
 namespace {
 
@@ -34,14 +35,26 @@ void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
 
 void HeroController::OnFirstFrame() {
     PlayerController::OnFirstFrame();
-    mMoveFinishedId =
-        Hero::Instance().GetPathMoveComponent().OnMoveFinished.Add([this](bool isFinished) { OnFinishedMove(isFinished); });
+    PathMoveComponent& path = Hero::Instance().GetPathMoveComponent();
+    mMoveFinishedId = path.OnMoveFinished.Add([this](bool isFinished) { OnFinishedMove(isFinished); });
+    mLastMoveFinishedId = path.OnLastMoveFinished.Add([this](bool isFinished) { OnMoveToActionFinished(isFinished); });
+    mFirstMoveFinishedId =
+        path.OnFirstMoveFinished.Add([](bool isFinished) { GameState::Instance().OnPathMoveFinished(isFinished); });
+    path.SubPathTraverser = [](const plaf::Vector3& from, const plaf::Vector3& to) {
+        return GameState::Instance().TraverseOffMeshLink(from, to);
+    };
 }
 
 void HeroController::OnDestroyed() {
     PlayerController::OnDestroyed();
-    if (mMoveFinishedId != 0) Hero::Instance().GetPathMoveComponent().OnMoveFinished.Remove(mMoveFinishedId);
-    mMoveFinishedId = 0;
+    PathMoveComponent& path = Hero::Instance().GetPathMoveComponent();
+    if (mMoveFinishedId != 0) {
+        path.OnMoveFinished.Remove(mMoveFinishedId);
+        path.OnLastMoveFinished.Remove(mLastMoveFinishedId);
+        path.OnFirstMoveFinished.Remove(mFirstMoveFinishedId);
+        path.SubPathTraverser = nullptr;
+    }
+    mMoveFinishedId = mLastMoveFinishedId = mFirstMoveFinishedId = 0;
     if (m_hero && m_hero->Controller() == this) m_hero->Controller(nullptr);  // the hero keeps no dangling controller
 }
 
@@ -77,6 +90,7 @@ void HeroController::ConfigComponent() {
         camera->SetType(CameraCtrlType::Camera_Follow);
     }
     if (GameState::Instance().TID() == kStoryMapType) SendStartStoryMode();
+    ContinueMoveToAction();
 }
 
 void HeroController::OnFinishedMove(bool isFinished) {
@@ -136,6 +150,9 @@ TutorialComponent* HeroController::Tutorial() {
 }
 
 void HeroController::OnFrame() {
-    if (!GameState::Instance().IsInWorld) return;
+    GameState& state = GameState::Instance();
+    if (!state.IsInWorld) return;
     PlayerController::OnFrame();
+    // The auto-play steps; the trigger and combat machines join before the path sync.
+    state.SyncMove4AutoWay();
 }

@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/InstGUID.h"
 #include "control/PlayerController.h"
 #include "data/rows/SpellEnums.h"
 #include "platform/ObjectRef.h"
@@ -17,6 +20,8 @@
 class TutorialComponent;
 
 class SpellPrototype;
+class MoveToAction;
+enum class SpellInterruptBy : uint32_t;
 
 class HeroController : public PlayerController {
 public:
@@ -63,6 +68,7 @@ public:
     // and 0 is given (nothing recorded) while refuseCasts is set.
     uint32_t CastSpell(const SpellPrototype& spell, LocatableController* target,
                        std::optional<plaf::Vector3> effectPos);
+    uint32_t CastSpell(uint32_t spellId, LocatableController* target, std::optional<plaf::Vector3> effectPos);
     std::vector<CastRecord> casts;
     bool refuseCasts = false;
     // The roll-back of a cast that the server refused or stopped. Like CastSpell a stand-in
@@ -94,6 +100,36 @@ public:
         dialogues.push_back({questTypeId, dialogueId, std::move(onComplete), isTalkPause});
     }
     std::vector<DialogueRecord> dialogues;
+    // Callbacks for the end of a cast by its serial number (key serial + 2^63); the cast
+    // request's code reports the end through SpellCastStoped.
+    using SpellCastStopedCallback = std::function<void(bool isCanceled, SpellInterruptBy interrupt)>;
+    void AddSpellCastStoped4SpellSN(SpellCastStopedCallback callback, uint32_t serial);
+    void SpellCastStoped(uint32_t serial, bool isCanceled, SpellInterruptBy interrupt);
+    void ClearSpellCastStopeds() { m_SpellCastStopeds.clear(); }
+
+    // --- move-to actions (HeroMoveTo.cpp) ---
+    // Stops the move-to routines and a cast bar of item making, then carries the action out.
+    void RunMoveToAction(std::shared_ptr<MoveToAction> action);
+    void RunMoveToPosition(InstGUID instGuid, const plaf::Vector3& position, float keepDist, std::function<void()> cb);
+    // On the current instance; runs through GameState at once.
+    void RunMoveToPosition(const plaf::Vector3& position, float keepDist, std::function<void()> cb);
+    void RunMoveToLocatable(LocatableController* controller, std::function<void()> cb = {});
+    void RunMoveToCreature(uint32_t charTypeID);
+    void RunMoveToStaticObjectSpawn(uint32_t spawnId);
+    // Same map: a line switch (pending action and 129) or the walk; other maps: the action
+    // waits for the map change (the teleport paths come with their own code). True when
+    // something was started.
+    bool AutoWayMoveToAction(std::shared_ptr<MoveToAction> action);
+    void StopAllMoveToActionCoroutines();
+    // The last path of a move-to action ended.
+    void OnMoveToActionFinished(bool isFinished);
+    // Stops every kind of automatic play of the hero.
+    void BreakQuestAutoAction();
+    // The first NPC within 1.3 of the hero, in NPC order; null when none is that close. The
+    // NPC bubble joins with the NPC dialogs.
+    LocatableController* CheckNpcPosition() const;
+    // What the continuation of a world entry did: the answer of Continue4OnHeroPushToWorld.
+    int lastContinue = -1;
 
 protected:
     void OnFirstFrame() override;
@@ -101,7 +137,11 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void ContinueMoveToAction();
     uint32_t mCastSerial = 0;
+    std::map<uint64_t, std::vector<SpellCastStopedCallback>> m_SpellCastStopeds;
+    int mLastMoveFinishedId = 0;
+    int mFirstMoveFinishedId = 0;
     void PlaceAutoRing();
 
     int mMoveFinishedId = 0;

@@ -154,3 +154,17 @@ void SendPlayerMovementStop(bool enterState) {
     message.enterState = enterState;
     Send(message);
 }
+
+void SendEnterQuestGuide(ObjGUID objGuid, uint32_t questTypeID, uint32_t questUniqueKey) {
+    CMsgEnterQuestGuide message;
+    message.objGuid = objGuid;
+    message.questTypeID = questTypeID;
+    message.questUniqueKey = questUniqueKey;
+    Send(message);
+}
+
+void SendSwitchMapLine(uint32_t lineId) {
+    CMsgSwitchMapLine message;
+    message.line = lineId;
+    Send(message);
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "app/ObjGUID.h"
 #include "net/NetMessage.h"
 #include "platform/Math.h"
 
@@ -109,9 +110,22 @@ struct CMsgStartStoryMode : NetMessage {
     NET_MESSAGE(CMsgStartStoryMode, CMSG_START_STORY_MODE, CMSGSTARTSTORYMODE_FIELDS)
 };
 
+// 102: the hero entered a quest guide (the object is null for a guide-type stage).
+struct CMsgEnterQuestGuide : NetMessage {
+#define CMSGENTERQUESTGUIDE_FIELDS(F) F(objGuid, objguid) F(questTypeID, u32) F(questUniqueKey, u32)
+    NET_MESSAGE(CMsgEnterQuestGuide, CMSG_ENTER_QUEST_GUIDE, CMSGENTERQUESTGUIDE_FIELDS)
+};
+
+// 129: switch to another line of the current map.
+struct CMsgSwitchMapLine : NetMessage {
+#define CMSGSWITCHMAPLINE_FIELDS(F) F(line, u32)
+    NET_MESSAGE(CMsgSwitchMapLine, CMSG_SWITCH_MAP_LINE, CMSGSWITCHMAPLINE_FIELDS)
+};
+
 using MovementMessageTypes = netmsg::TypeList<MovePathBlock, MoveBlock, NetworkTransform, NetworkPosition,
                                               CMsgMovePathStart, CMsgMovePathSync, CMsgMovePathStop, CMsgMoveFly,
-                                              CMsgMoveTurn, CMsgMoveSync, CMsgMoveStop, CMsgStartStoryMode>;
+                                              CMsgMoveTurn, CMsgMoveSync, CMsgMoveStop, CMsgStartStoryMode,
+                                              CMsgEnterQuestGuide, CMsgSwitchMapLine>;
 
 // The builders: each fills its message from the hero and sends it through the game session
 // (nothing without a session).
@@ -127,3 +141,5 @@ void SendPlayerFlyState(int32_t state, int32_t subState);
 void SendPlayerTurn();
 void SendPlayerMovementSync(bool bMoveStop, bool enterState);
 void SendPlayerMovementStop(bool enterState);
+void SendEnterQuestGuide(ObjGUID objGuid, uint32_t questTypeID, uint32_t questUniqueKey);
+void SendSwitchMapLine(uint32_t lineId);

@@ -13,7 +13,9 @@
 // controller.
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <string_view>
 #include <limits>
 #include <list>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "world/UnitController.h"
 
 class AssetBundleRefHolder;
+class CreatureController;
 class FashionComponet;
 class Hero;
 class MovementComponent;
@@ -182,11 +185,37 @@ public:
     // --- call sites of the touch and follow code (empty here) ---
     virtual void UpdateAutoAction(float dt) { (void)dt; }
     virtual void UpdateCameraTrigger() {}
-    virtual void ResetAllMove() {}
     virtual void EndAutoCombat(bool stop) { (void)stop; }
     virtual void EndFollowLeader() {}
     // The touch reset and the combo release (the touch code adds the release).
     virtual void ResetAllInput();
+
+    // --- touch reactions (PlayerTouch.cpp) ---
+    // The touch input's six notifications by name (the base answers "OnClick").
+    void OnMessage(std::string_view name, const std::any& argument) override;
+    // Stops automatic walking before manual input; false when manual input is not allowed now.
+    bool ResetAllMove();
+    void MouseDown(const plaf::Vector3& screen);
+    void MouseMove(const plaf::Vector3& delta);
+    void RealMouseMove(bool enterState);
+    void MouseUp(const plaf::Vector3& screen);
+    void MouseClick(const plaf::Vector3& screen);
+    void ClickOnRoad(const plaf::Vector3& pos);
+    bool IsNeedMoveToCreature(const CreatureController& creature) const;
+    void MouseScale(float scale);
+    void MouseRotate(const plaf::Vector3& delta);
+    void SetSpellDirection(const plaf::Vector3& dir);
+    void SetTouchRotateOnly();
+    void ResetTouchPos();
+    const plaf::Vector3& GetJoyStickDir() const { return m_JoyStickDir; }
+    // Reports that the player broke into the auto combat.
+    void BreakAutoCombat(bool endSpell, bool setAutoInternal);
+    static constexpr uint32_t kFollowLeaderHintText = 16057;
+    static constexpr uint32_t kSkillLearnViewForm = 813;
+    plaf::Vector3 m_JoyStickDir{};
+    plaf::Quaternion screenMovementSpace{};
+    plaf::Vector3 screenMovementForward{0, 0, 1};
+    plaf::Vector3 screenMovementRight{1, 0, 0};
 
     // --- targets (PlayerTargeting.cpp) ---
     // The chosen target carries the selection ring and the target frame; the attack target

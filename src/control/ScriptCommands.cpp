@@ -1,14 +1,18 @@
 #include "control/ScriptCommands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
-#include "control/JoystickDrive.h"
+#include "control/TouchInput.h"
 #include "data/rows/MapRows.h"
+#include "platform/DeviceInfo.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ObjectRef.h"
 #include "ui/UiScript.h"
@@ -19,6 +23,9 @@ namespace ControlScriptCommands {
 namespace {
 using CodeShare::UiScript;
 
+constexpr int kJoystickFinger = 0;
+constexpr float kJoystickDragPixels = 100;
+
 // The hero's controller: the one the hero holds, else the registered one of its id.
 HeroController* HeroControllerNow() {
     Hero& hero = Hero::Instance();
@@ -27,23 +34,36 @@ HeroController* HeroControllerNow() {
     return app ? app->GetController<HeroController>(hero.Guid()) : nullptr;
 }
 
+// A screen point of the device's screen at viewport (x, y).
+plaf::Vector3 ScreenAt(float x, float y) {
+    const plaf::DeviceInfo& device = plaf::DeviceInfo::Current();
+    return {x * static_cast<float>(std::max(device.screenWidth, 1)), y * static_cast<float>(std::max(device.screenHeight, 1)), 0};
+}
+
+// The joystick as a finger of the touch input's movement region: down in the region, moved
+// along (DX, DZ) on the screen every frame for SECONDS, then lifted.
 void Joystick(const UiScript::CommandCall& call) {
     if (call.args.size() != 3) throw std::runtime_error("usage: joystick DX DZ SECONDS");
     const float dx = static_cast<float>(UiScript::Number(call.args[0]));
     const float dz = static_cast<float>(UiScript::Number(call.args[1]));
     const double seconds = UiScript::Number(call.args[2]);
     HeroController* hero = HeroControllerNow();
-    MovementComponent* movement = hero ? hero->Movement() : nullptr;
-    if (!movement) throw std::runtime_error("no hero to drive");
-    plaf::GameObject* object = hero->GetGameObject();
-    JoystickDrive* drive = object->GetComponent<JoystickDrive>();
-    if (!drive) drive = object->AddComponent<JoystickDrive>();
-    plaf::Ref<JoystickDrive> held(drive);
-    drive->Bind(movement);
-    drive->Hold({dx, 0, dz});
-    if (seconds > 0) call.wait(seconds);
-    if (JoystickDrive* still = held.Get()) still->Release();
+    if (!hero || !hero->Movement()) throw std::runtime_error("no hero to drive");
+    if (!hero->GetTouchInput()) throw std::runtime_error("the hero has no touch input");
+    using Phase = plaf::Input::TouchPhase;
+    const plaf::Vector3 start = ScreenAt(0.12f, 0.25f);
+    const float length = std::sqrt(dx * dx + dz * dz);
+    const plaf::Vector3 drag = length > 0 ? plaf::Vector3{dx / length, dz / length, 0} * kJoystickDragPixels : plaf::Vector3{};
+    plaf::Input::SetTouches({{kJoystickFinger, start, Phase::Began}});
     call.frame();
+    const double end = call.now() + seconds;
+    while (call.now() < end) {
+        plaf::Input::SetTouches({{kJoystickFinger, start + drag, Phase::Moved}});
+        call.frame();
+    }
+    plaf::Input::SetTouches({{kJoystickFinger, start + drag, Phase::Ended}});
+    call.frame();
+    plaf::Input::SetTouches({});
 }
 
 void WaitState(const UiScript::CommandCall& call) {

@@ -42,7 +42,10 @@ Input::Touch Input::GetTouch(int index) {
     const auto& touches = Shared().touches;
     return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<size_t>(index)] : Touch{};
 }
-void Input::SetTouches(std::vector<Touch> touches) { Shared().touches = std::move(touches); }
+void Input::SetTouches(std::vector<Touch> touches) {
+    if (!touches.empty()) Shared().mouse = touches.front().position;  // the pointer follows the first finger
+    Shared().touches = std::move(touches);
+}
 void Input::Reset() { Shared() = State{}; }
 
 } // namespace plaf

@@ -176,6 +176,10 @@ void LocatableController::OnSceneLoadFinished() {
     if (m_bShowSelfMesh) ShowMiniIcon();
 }
 
+void LocatableController::OnMessage(std::string_view name, const std::any&) {
+    if (name == "OnClick") OnClick();
+}
+
 void LocatableController::OnClick() {
     LocatableController* hero = HeroController();
     if (!hero) return;

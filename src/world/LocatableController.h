@@ -27,6 +27,7 @@
 
 #include "app/ObjGUID.h"
 #include "platform/Component.h"
+#include "platform/Messages.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -40,8 +41,10 @@ namespace plaf {
 class Renderer;
 }
 
-class LocatableController : public plaf::Component {
+class LocatableController : public plaf::Component, public plaf::MessageReceiver {
 public:
+    // "OnClick" runs OnClick; other names are ignored.
+    void OnMessage(std::string_view name, const std::any& argument) override;
     enum class LoadMeshStep { Check_Load = 0, Begin_Load = 1, Load_Finished = 2 };
 
     // The correction put in front of the real rotation whenever the model holder is turned:

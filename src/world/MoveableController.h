@@ -24,6 +24,8 @@ class RenderSFXComponent;
 
 class MoveableController : public LocatableController {
 public:
+    // The joystick or a tap aims a spell while movement is prevented.
+    bool IsSpellwqsg() const { return m_isSpellwqsg; }
     enum class MoveType {
         MT_IN_CONTROL = 0,        // ordinary movement under the object's own control
         MT_FIGHT_OUT = 1,         // knocked back
@@ -114,7 +116,8 @@ protected:
     plaf::Ref<AnimationComponent> m_AnimationComponent;
     std::unique_ptr<RenderSFXComponent> m_RenderSFXComponent;
     plaf::Quaternion m_targetQuaterion{};
-    // The smooth-turn flags: nothing sets them, every turn is immediate.
+    // The smooth-turn flag: nothing sets it, every turn is immediate. m_isSpellwqsg: the
+    // joystick or a tap aims a spell while movement is prevented.
     bool m_bSlerpQuaterion = false;
     bool m_isSpellwqsg = false;
     bool m_isMoving = false;

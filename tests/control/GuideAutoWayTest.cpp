@@ -18,6 +18,7 @@
 #include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
+#include "world/PathMoveComponent.h"
 #include "world/HeroTestSupport.h"
 #include "world/UnitControllerTestSupport.h"
 
@@ -92,24 +93,22 @@ protected:
 
 TEST_F(GuideAutoWayTest, AGuideWithAMissingControlEndsAndTheHeldWalkStartsAgain) {
     hero->SetPositionReal({0, 0, 0});
-    MovementComponent* movement = hero->Movement();
-    ASSERT_TRUE(movement->AutoFindWay({0, 0, 20}, 0));
+    ASSERT_TRUE(GameState::Instance().RunAutoFindWay({0, 0, 20}, 0));
     Step(kFrame);
-    ASSERT_TRUE(movement->InAutoNaving());
+    PathMoveComponent& path = Hero::Instance().GetPathMoveComponent();
+    ASSERT_TRUE(path.IsMoving());
 
     Hero::Instance().IsLoading(false);
     hero->m_TutorialComponent->ActiveTutorial(kMissingStep, false);
-    EXPECT_EQ(movement->calls.back(), "StopFindWay") << "held at once";
     Step(kFrame);
     EXPECT_FALSE(hero->m_TutorialComponent->IsInTutorial());
     EXPECT_FALSE(GameState::Instance().HasSuspendedAutoWay());
-    EXPECT_TRUE(movement->InAutoNaving()) << "the walk runs again";
-    EXPECT_NEAR(movement->GetNavPathDest().DestPos.z, 20, 1e-3);
-    ASSERT_TRUE(PumpUntil([&] { return !Opcodes(35).empty(); })) << peer.Output();
+    EXPECT_TRUE(path.IsMoving()) << "the walk runs again";
+    ASSERT_TRUE(PumpUntil([&] { return Opcodes(35).size() == 2; })) << peer.Output();
     std::vector<int> paths;
     for (int opcode : Opcodes())
         if (opcode == 35 || opcode == 37) paths.push_back(opcode);
-    EXPECT_EQ(paths, (std::vector<int>{37, 35})) << "the path stop when held, the path start when resumed";
+    EXPECT_EQ(paths, (std::vector<int>{35, 37, 35})) << "the start, the path stop when held, the path start when resumed";
 }
 
 } // namespace

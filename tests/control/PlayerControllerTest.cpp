@@ -189,8 +189,9 @@ TEST_F(PlayerControllerTest, CutScenesDriveTheMovementShellInOrder) {
     hero->Movement()->calls.clear();
     hero->EnterCutScene();
     hero->LeaveCutScene();
+    // The touch reset first releases the joystick ("MouseUp": the zero vector).
     EXPECT_EQ(hero->Movement()->calls,
-              (std::vector<std::string>{"StopFindWay", "SetMoveDis enter", "NetSendInfo", "disable", "StopFindWay",
+              (std::vector<std::string>{"SetMoveDis enter", "StopFindWay", "SetMoveDis enter", "NetSendInfo", "disable", "StopFindWay",
                                         "SetMoveDis enter", "NetSendInfo", "enable"}));
 }
 

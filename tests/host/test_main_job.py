@@ -5,7 +5,8 @@ a fresh run folder. It must exit 0 in the map instance of the load message; the 
 character list request, the character login, the map-load-finished message before the hero's
 create message, the speed grant's answer and the movement sync with the grant's sync number;
 the last window dump shows "MainWindow" and no waiting box; the unlock push after the hero's create
-message grows the unlocked set and posts the function-unlock event; in the world the hero's cooldown,
+message grows the unlocked set and posts the function-unlock event; a tap walks the hero by auto-way
+to the tapped ground point (35 then 36, the arrival in the log); in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
 error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
 its stop; and nothing printed holds a peer's secret.
@@ -124,6 +125,26 @@ class MainJob(unittest.TestCase):
         self.assertLess(value, 1)
         self.assertIn("_Icon [Sprite spell_7001", bars[filling[0]])
         self.assertNotIn("_ProgressBar", bars[-1], "idle after the server's stop")
+
+    def test_the_tap_walks_the_hero_by_auto_way(self):
+        opcodes = [r["opcode"] for r in self.received()]
+        self.assertIn(35, opcodes, "the path start of the tap's walk")
+        self.assertIn(36, opcodes, "a path sync during the walk")
+        start = opcodes.index(35)
+        self.assertLess(start, opcodes.index(36))
+        if 37 in opcodes[start:]:
+            self.assertLess(opcodes.index(36), start + opcodes[start:].index(37), "the syncs come before the walk's end")
+        path = next(r["decoded"] for r in self.received() if r["opcode"] == 35)
+        after = self.client_log[self.client_log.index("ui script: tap"):]
+        self.assertIn("auto-way: from ", after)
+        walk = after.split("auto-way: from ", 1)[1].split("\n", 1)[0]
+        target = [float(v) for v in walk.split(" to (", 1)[1].split(")", 1)[0].split(", ")]
+        for got, want in zip(path["tgt_pos"], target):
+            self.assertAlmostEqual(got, want, places=2)
+        self.assertIn("auto-way: arrived at (", after, "the hero reaches the tapped point")
+        end = [float(v) for v in after.split("auto-way: arrived at (", 1)[1].split(")", 1)[0].split(", ")]
+        self.assertAlmostEqual(end[0], target[0], delta=0.5)
+        self.assertAlmostEqual(end[2], target[2], delta=0.5)
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -742,6 +742,20 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the spell requests)
     return fields
 
 
+# ---------------------------------------------------------------- the auto-way requests
+# 102 CMSG_ENTER_QUEST_GUIDE {u64 object, u32 quest type, u32 quest key}; 129
+# CMSG_SWITCH_MAP_LINE {u32 line}.
+AUTO_WAY_REQUESTS = {102: [("obj_guid", "u64"), ("quest_type", "u32"), ("quest_key", "u32")],
+                     129: [("line", "u32")]}
+_decode_known_before_auto_way = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the auto-way requests)
+    if opcode in AUTO_WAY_REQUESTS:
+        return decode_layout(payload, AUTO_WAY_REQUESTS[opcode])
+    return _decode_known_before_auto_way(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def step_hero_create(conn, step, script):

@@ -7,17 +7,9 @@
 #include "app/InstGUID.h"
 #include "data/rows/QuestEnums.h"
 #include "platform/Math.h"
+#include "ui/ports/QuestNavData.h"
 
 namespace QuestDef {
 // The quest-guide stage: objType is Guide.
 bool IsGuideType(uint32_t objType);
 } // namespace QuestDef
-
-// An auto-way target of a quest step.
-struct QuestNavData {
-    uint32_t objType = 0;
-    uint32_t objID = 0;
-    InstGUID instGuid;
-    plaf::Vector3 tgtPos;
-    float keepDist = 0.0f;
-};

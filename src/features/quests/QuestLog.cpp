@@ -13,3 +13,16 @@ void QuestLog::SetConditionReached(int condIdx, bool reached) {
     if (idx >= m_reached.size()) m_reached.resize(idx + 1, false);
     m_reached[idx] = reached;
 }
+
+void QuestLog::RunAvailableQuest(const QuestPrototype* proto, uint32_t objType, uint32_t objID) {
+    (void)proto;
+    runs.push_back("available " + std::to_string(objType) + " " + std::to_string(objID));
+}
+
+void QuestLog::RunExecuteQuest(int condIdx, uint32_t objType, uint32_t objID) {
+    runs.push_back("execute " + std::to_string(condIdx) + " " + std::to_string(objType) + " " + std::to_string(objID));
+}
+
+void QuestLog::RunFinishedQuest(uint32_t objType, uint32_t objID) {
+    runs.push_back("finished " + std::to_string(objType) + " " + std::to_string(objID));
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "features/quests/QuestDef.h"
@@ -33,6 +34,14 @@ public:
     void SetConditionReached(int condIdx, bool reached);
     void SetFinished(bool finished) { m_finished = finished; }
     void SetProto(const QuestPrototype* proto) { m_proto = proto; }
+
+    // The arrival steps of a quest's auto-way runs: accept at the publisher, execute a
+    // condition, hand in at the verifier. Recorded here (one text each, in `runs`) until the
+    // quests issue sends their requests.
+    void RunAvailableQuest(const QuestPrototype* proto, uint32_t objType, uint32_t objID);
+    void RunExecuteQuest(int condIdx, uint32_t objType, uint32_t objID);
+    void RunFinishedQuest(uint32_t objType, uint32_t objID);
+    std::vector<std::string> runs;
 
     // The quest step's auto-way target per condition index (QuestLog::LoadNavData).
     std::vector<QuestNavData> navData;

@@ -1,0 +1,34 @@
+#include "control/AutoWayFills.h"
+
+#include <memory>
+
+#include "control/GameState.h"
+#include "control/HeroController.h"
+#include "ui/ports/HeroControllerPort.h"
+#include "world/Hero.h"
+#include "world/HeroAutoWayHooks.h"
+
+namespace AutoWayFills {
+
+void Install(plaf::HookFills& fills) {
+    HeroControllerPort& port = HeroControllerPort::Get();
+    fills.Fill(port.RunMoveToAction, [](const MoveToAction& action) {
+        if (HeroController* hero = Hero::Instance().Controller())
+            hero->RunMoveToAction(std::make_shared<MoveToAction>(action));
+    });
+    fills.Fill(port.RunMoveToPosition,
+               [](InstGUID instGuid, const plaf::Vector3& position, float keepDist, std::function<void()> onDone) {
+                   if (HeroController* hero = Hero::Instance().Controller())
+                       hero->RunMoveToPosition(instGuid, position, keepDist, std::move(onDone));
+               });
+    HeroAutoWayHooks& hooks = HeroAutoWayHooks::Get();
+    fills.Fill(hooks.MoveToAction, []() -> MoveToAction* { return GameState::Instance().MoveToAction.get(); });
+    fills.Fill(hooks.TakeMoveToAction, []() -> MoveToAction* {
+        GameState& state = GameState::Instance();
+        if (!state.MoveToAction) state.MoveToAction = std::make_shared<MoveToAction>();
+        return state.MoveToAction.get();
+    });
+    fills.Fill(hooks.ClearMoveToAction, [] { GameState::Instance().ClearMoveToAction(); });
+}
+
+} // namespace AutoWayFills

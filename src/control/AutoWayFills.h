@@ -1,0 +1,12 @@
+// The move-to runs of the windows, links and world objects handed to the hero controller and
+// GameState's current action.
+#pragma once
+
+#include "platform/HookSlot.h"
+
+namespace AutoWayFills {
+
+// Fills the slots through `fills` (cleared with them).
+void Install(plaf::HookFills& fills);
+
+} // namespace AutoWayFills

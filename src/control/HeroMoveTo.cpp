@@ -1,0 +1,164 @@
+// The hero's move-to actions: the runs it builds, the choice between a line switch and the
+// walk, the end of a run's last path and the break of all automatic play.
+#include <cmath>
+
+#include "app/AppGame.h"
+#include "control/GameState.h"
+#include "control/HeroController.h"
+#include "control/MovementComponent.h"
+#include "control/MovementMessages.h"
+#include "data/rows/CreatureRows.h"
+#include "data/rows/SpellEnums.h"
+#include "world/Hero.h"
+#include "world/PathMoveComponent.h"
+#include "world/StaticObject.h"
+#include "world/Unit.h"
+
+namespace {
+
+constexpr uint32_t kAnyObject = 1;
+constexpr uint32_t kAnyId = 0xFFFFFFFFu;
+constexpr uint32_t kAnyLine = 0xFFFFFFFFu;
+constexpr float kNpcBubbleDistance = 1.3f;
+
+std::shared_ptr<MoveToAction> PositionRun(InstGUID instGuid, const plaf::Vector3& position, float keepDist,
+                                          std::function<void()> cb) {
+    auto action = std::make_shared<MoveToAction>();
+    action->MoveType = MoveToAction::MoveToType::MOVE_TO_POSITION;
+    action->SetStage({kAnyObject, kAnyId, instGuid, position, keepDist});
+    action->questAction = std::move(cb);
+    return action;
+}
+
+float InteractiveDistance(const Locatable* data) {
+    if (const auto* unit = dynamic_cast<const Unit*>(data)) return unit->GetProto() ? unit->GetProto()->interactiveBestDist : 0;
+    if (const auto* sobj = dynamic_cast<const StaticObject*>(data))
+        return sobj->GetProto() ? sobj->GetProto()->interactiveBestDist : 0;
+    return 0;
+}
+
+} // namespace
+
+void HeroController::RunMoveToAction(std::shared_ptr<MoveToAction> action) {
+    StopAllMoveToActionCoroutines();
+    StopCasebar();
+    if (!action) return;
+    GameState& state = GameState::Instance();
+    state.StopAutoQuesting();
+    EndSpellCombo();
+    AutoWayMoveToAction(std::move(action));
+}
+
+void HeroController::RunMoveToPosition(InstGUID instGuid, const plaf::Vector3& position, float keepDist,
+                                       std::function<void()> cb) {
+    RunMoveToAction(PositionRun(instGuid, position, keepDist, std::move(cb)));
+}
+
+void HeroController::RunMoveToPosition(const plaf::Vector3& position, float keepDist, std::function<void()> cb) {
+    GameState& state = GameState::Instance();
+    state.RunMoveToAction(PositionRun(state.InstanceGuid, position, keepDist, std::move(cb)));
+    StopAllMoveToActionCoroutines();
+}
+
+void HeroController::RunMoveToLocatable(LocatableController* controller, std::function<void()> cb) {
+    if (!controller) return;
+    auto action = std::make_shared<MoveToAction>();
+    action->MoveType = MoveToAction::MoveToType::MOVE_TO_LOCATABLE;
+    action->SetStage({controller->Guid.High(), controller->Guid.UID(), GameState::Instance().InstanceGuid,
+                      controller->PositionReal(), InteractiveDistance(controller->locatable())});
+    action->questAction = std::move(cb);
+    RunMoveToAction(std::move(action));
+}
+
+bool HeroController::AutoWayMoveToAction(std::shared_ptr<MoveToAction> action) {
+    if (!action) return false;
+    const QuestNavData& target = action->questNavData;
+    if (!action->hasStage || target.objType == 0 || target.objType == kAnyId) return false;
+    GameState& state = GameState::Instance();
+    if (target.instGuid.TID() == state.TID() && target.instGuid.MAPID() == state.MAPID()) {
+        const uint32_t line = target.instGuid.UID();
+        if (line != kAnyLine && line != state.UID()) {
+            state.PendMoveToAction(std::move(action));
+            SendSwitchMapLine(line);
+        } else {
+            state.RunMoveToAction(std::move(action));
+        }
+        return true;
+    }
+    // Another map: the action waits for the map change.
+    state.PlanMoveToAction(std::move(action));
+    return true;
+}
+
+void HeroController::StopAllMoveToActionCoroutines() {
+    if (MovementComponent* movement = Movement()) movement->StopFindWay();
+    StopTask("WaitExectueTeleportPathEx");
+    StopTask("WaitExectueTeleportPath");
+    StopTask("WaitExectueMoveToAction");
+}
+
+void HeroController::OnMoveToActionFinished(bool isFinished) {
+    GameState& state = GameState::Instance();
+    std::shared_ptr<MoveToAction> action = state.MoveToAction;
+    if (!action) return;
+    if (!isFinished || !action->IsStageReached()) {
+        action->OnMoveFinished(false);
+        if (state.MoveToAction == action) state.ClearMoveToAction();
+    } else if (action->IsAllReached()) {
+        action->OnMoveFinished(true);
+        if (!action->isPending && state.MoveToAction == action) state.ClearMoveToAction();
+    }
+    PathMoveComponent& path = Hero::Instance().GetPathMoveComponent();
+    path.GetMovePath().clear();
+    path.SetMovementObjActive(false);
+}
+
+void HeroController::ContinueMoveToAction() {
+    GameState& state = GameState::Instance();
+    std::shared_ptr<MoveToAction> action = state.MoveToAction;
+    lastContinue = -1;
+    if (!action) return;
+    lastContinue = action->Continue4OnHeroPushToWorld();
+    switch (lastContinue) {
+    case 0: OnMoveToActionFinished(false); break;
+    case 1: state.AdjustAutoWay4OnHeroPushToWorld(); break;
+    case 2: state.AutoWayCheck(); break;
+    case 3:
+        action->isPending = false;
+        RunMoveToAction(action);
+        break;
+    default: break;
+    }
+}
+
+void HeroController::BreakQuestAutoAction() {
+    GameState& state = GameState::Instance();
+    state.StopAutoQuesting();
+    state.ClearMoveToAction();
+    if (MovementComponent* movement = Movement()) movement->StopFindWay();
+    state.StopAutoCombat();
+    BreakAutoCombat(true, true);
+    EndSpellCombo();
+}
+
+LocatableController* HeroController::CheckNpcPosition() const {
+    AppGame* app = AppGame::Instance();
+    if (!app) return nullptr;
+    const plaf::Vector3 at = PositionReal();
+    for (const auto& [guid, npc] : app->m_NpcDir)
+        if (npc && (npc->PositionReal() - at).Magnitude() <= kNpcBubbleDistance) return npc;
+    return nullptr;
+}
+
+void HeroController::AddSpellCastStoped4SpellSN(SpellCastStopedCallback callback, uint32_t serial) {
+    m_SpellCastStopeds[static_cast<uint64_t>(serial) + (1ull << 63)].push_back(std::move(callback));
+}
+
+void HeroController::SpellCastStoped(uint32_t serial, bool isCanceled, SpellInterruptBy interrupt) {
+    auto it = m_SpellCastStopeds.find(static_cast<uint64_t>(serial) + (1ull << 63));
+    if (it == m_SpellCastStopeds.end()) return;
+    const std::vector<SpellCastStopedCallback> callbacks = std::move(it->second);
+    m_SpellCastStopeds.erase(it);
+    for (const SpellCastStopedCallback& callback : callbacks)
+        if (callback) callback(isCanceled, interrupt);
+}

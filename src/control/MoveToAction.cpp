@@ -1,0 +1,102 @@
+// The arrival tests, the finish handling per move type and the continuation at a world entry
+// of a move-to action (the record is declared with the windows' ports).
+#include "ui/ports/MoveToAction.h"
+
+#include "app/AppGame.h"
+#include "control/GameState.h"
+#include "control/HeroController.h"
+#include "control/MovementMessages.h"
+#include "control/NearestObject.h"
+#include "features/quests/QuestDef.h"
+#include "features/quests/QuestLog.h"
+#include "features/quests/QuestStorage.h"
+#include "platform/GameObject.h"
+#include "platform/Messages.h"
+#include "world/Hero.h"
+#include "world/LocatableController.h"
+
+namespace {
+
+constexpr int8_t kQuestAvailable = 4;  // QMGR_QUEST_AVAILABLE
+constexpr int kAutoCombatOn = 2;       // AutoCombatState::AutoCombat
+
+bool OnCurrentMap(InstGUID inst) {
+    const GameState& state = GameState::Instance();
+    return inst.TID() == state.TID() && inst.MAPID() == state.MAPID();
+}
+
+// The object's click handler, by its "OnClick" notification.
+void Click(LocatableController* controller) {
+    if (controller) plaf::SendMessage(controller->GetGameObject(), "OnClick", {});
+}
+
+} // namespace
+
+InstGUID MoveToAction::AutoTargetInstance() {
+    if (AutoTargetInstanceID.IsNull()) AutoTargetInstanceID = InstGUID::MakeInstGuid(0, TargetMapId(), 0);
+    return AutoTargetInstanceID;
+}
+
+uint32_t MoveToAction::TargetMapId() const {
+    if (NpcId != 0) return AppGame::GetMapIDFromNpcID(static_cast<uint32_t>(NpcId));
+    return AutoTargetInstanceID.MAPID();
+}
+
+bool MoveToAction::IsStageReached() const {
+    if (!hasStage || !OnCurrentMap(questNavData.instGuid)) return false;
+    const float reach = questNavData.keepDist + kArrivalSlack;
+    return (questNavData.tgtPos - Hero::Instance().GetNetPosition()).SqrMagnitude() <= reach * reach;
+}
+
+void MoveToAction::OnMoveFinished(bool isAllReached) {
+    if (!isAllReached) return;
+    const uint32_t objType = questNavData.objType, objID = questNavData.objID;
+    if (questNavIdx == kQuestGuideNavIdx) {
+        ObjGUID objectId = ObjGUID::ObjGUID_NULL;
+        if (!QuestDef::IsGuideType(objType))
+            if (LocatableController* nearest = NearestLocatableController(objType, objID)) objectId = nearest->Guid;
+        questNavIdx = 0;
+        isPending = true;
+        SendEnterQuestGuide(objectId, questLog ? questLog->GetQuestTypeID() : 0, questLog ? questLog->GetQuestGuid() : 0);
+        return;
+    }
+    QuestStorage* storage = Hero::Instance().GetQuestStorage();
+    QuestLog* held = storage && questLog ? storage->GetQuestLogByKey(questLog->GetQuestGuid()) : nullptr;
+    switch (MoveType) {
+    case MoveToType::MOVE_TO_AVAILABLE_QUEST:
+        if (storage && questLog && storage->GetQuestStatus(questLog->GetQuestTypeID()) == kQuestAvailable)
+            questLog->RunAvailableQuest(questPrototype, objType, objID);
+        break;
+    case MoveToType::MOVE_TO_EXECUTE_QUEST:
+        if (held && !held->IsConditionReached(questCondIdx)) held->RunExecuteQuest(questCondIdx, objType, objID);
+        break;
+    case MoveToType::MOVE_TO_FINISHED_QUEST:
+        if (held && held->IsFinished()) held->RunFinishedQuest(objType, objID);
+        break;
+    case MoveToType::MOVE_TO_SPAWN_POINT:
+        if (objType != 0) Click(NearestLocatableController(objType, objID));
+        break;
+    case MoveToType::MOVE_TO_LOCATABLE:
+        if (objType != 0)
+            if (AppGame* app = AppGame::Instance()) Click(app->GetLocatableController(ObjGUID::MakeGuid(objType, objID)));
+        break;
+    default:
+        break;
+    }
+    GameState& state = GameState::Instance();
+    const AppGame* app = AppGame::Instance();
+    if (app && app->IsAutoControl() && state.autoCombatState != kAutoCombatOn) state.UpdateAutoCombatPos2CurPos();
+    if (questAction) questAction();
+}
+
+int MoveToAction::Continue4OnHeroPushToWorld() {
+    if (!hasStage) return -1;
+    if (isPending) return 3;
+    if (!questNavDataList.empty()) {
+        questNavData = questNavDataList.back();
+        questNavDataList.pop_back();
+        if (questNavData.tgtPos.y > kNoFixedPositionY) questNavData.tgtPos = Hero::Instance().GetNetPosition();
+        return OnCurrentMap(questNavData.instGuid) ? 2 : 0;
+    }
+    return OnCurrentMap(questNavData.instGuid) ? 1 : 2;
+}
