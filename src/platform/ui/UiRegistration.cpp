@@ -51,6 +51,8 @@ void RegisterUiComponents(ComponentFactory& f) {
             .Field("type", &Sprite::type)
             .Field("fillDirection", &Sprite::fillDirection)
             .Field("invert", &Sprite::invert)
+            .Field("naturalWidth", &Sprite::naturalWidth)
+            .Field("naturalHeight", &Sprite::naturalHeight)
             .Property<float>("fillAmount", [](const Sprite& s) { return s.FillAmount(); },
                              [](Sprite& s, float v) { s.SetFillAmount(v); });
     }
@@ -79,7 +81,7 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("clipOffset", &Panel::clipOffset)
         .Field("clipSoftness", &Panel::clipSoftness);
     f.Register<UiRoot>("UiRoot").Field("manualHeight", &UiRoot::manualHeight);
-    f.Register<Anchor>("Anchor");
+    f.Register<Anchor>("Anchor").Field("side", &Anchor::side).Field("pixelOffset", &Anchor::pixelOffset);
     f.Register<Button>("Button")
         .Field("isEnabled", &Button::isEnabled)
         .Field("hasCollider", &Button::hasCollider)
