@@ -8,6 +8,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TextList.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiCamera.h"
@@ -135,6 +136,7 @@ void RegisterUiComponents(ComponentFactory& f) {
     f.Register<TextMeshText>("TextMeshText").Field("fontSize", &TextMeshText::fontSize)
         .Property<std::string>("text", [](const TextMeshText& t) { return t.Text(); },
                                [](TextMeshText& t, const std::string& v) { t.SetText(v); });
+    f.Register<TextList>("TextList").Field("paragraphHistory", &TextList::paragraphHistory);
     f.Register<UiCamera>("UiCamera");
     f.Register<AudioListener>("AudioListener");
 }
