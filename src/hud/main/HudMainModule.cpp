@@ -1,5 +1,6 @@
 #include "hud/main/HudMainModule.h"
 
+#include "hud/main/MainTeamSlot.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
 #include "platform/ComponentFactory.h"
@@ -18,6 +19,7 @@ void Install() {
         auto b = factory.Register<MainWindow>("MainWindow");
         CodeShare::TableFormFields(b);
         b
+            .Field("m_fpsLbl", &MainWindow::m_fpsLbl)
             .Field("hpSlider", &MainWindow::hpSlider)
             .Field("mpSlider", &MainWindow::mpSlider)
             .Field("agSlider", &MainWindow::agSlider)
@@ -93,6 +95,11 @@ void Install() {
             .Field("mount_Root", &MainWindow::mount_Root)
             .Field("mountName", &MainWindow::mountName)
             .Field("mountHpSlider", &MainWindow::mountHpSlider);
+    }
+    {
+        auto b = factory.Register<MainTeamSlot>("MainTeamSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_lblName", &MainTeamSlot::m_lblName).Field("m_lblLevel", &MainTeamSlot::m_lblLevel);
     }
     gFills.Fill(HudPort::Get().MainWindowShowChatPanel, [] {
         if (MainWindow* window = MainWindow::Instance()) window->ShowChatPanel();

@@ -17,6 +17,7 @@
 #include "hud/main/MainWindowNeighbours.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
+#include "platform/Time.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiTools.h"
 #include "ui/MessageBox.h"
@@ -140,7 +141,7 @@ void MainWindow::OnFrame() {
     TableForm::OnFrame();
     if (m_chatCacheChanged) {
         const AppGame* app = AppGame::Instance();
-        m_chatCacheUpdateTime += app ? app->RealDeltaTime(true) : 0;
+        m_chatCacheUpdateTime += app ? app->RealDeltaTime(true) : plaf::Time::UnscaledDeltaTime();
         if (m_chatCacheUpdateTime > 1) RebuildChatStrip();
     }
     if (plaf::Label* clock = m_curTime.Get()) {
