@@ -1,6 +1,8 @@
 #include "hud/main/HudMainModule.h"
 
+#include "hud/main/HudWidgets.h"
 #include "hud/main/MainTeamSlot.h"
+#include "hud/main/TopHiddentComponent.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
 #include "platform/ComponentFactory.h"
@@ -100,6 +102,34 @@ void Install() {
         auto b = factory.Register<MainTeamSlot>("MainTeamSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("m_lblName", &MainTeamSlot::m_lblName).Field("m_lblLevel", &MainTeamSlot::m_lblLevel);
+    }
+    factory.Register<TopHiddentComponent>("TopHiddentComponent")
+        .Field("gbHiddenArrow", &TopHiddentComponent::gbHiddenArrow)
+        .Field("gbHiddenRoot", &TopHiddentComponent::gbHiddenRoot)
+        .Field("arrowBtn", &TopHiddentComponent::arrowBtn);
+    {
+        auto b = factory.Register<GameTipTable>("GameTipTable");
+        CodeShare::TableFormFields(b);
+        b.Field("ShowedOffsetX", &GameTipTable::ShowedOffsetX).Field("HideOffsetX", &GameTipTable::HideOffsetX).Field("Pull", &GameTipTable::Pull);
+    }
+    {
+        auto b = factory.Register<TipButton>("TipButton");
+        CodeShare::FormFields(b);
+        b.Field("m_targetGB", &TipButton::m_targetGB).Field("m_height", &TipButton::m_height);
+    }
+    factory.Register<NextFunctionRoot>("NextFunctionRoot")
+        .Field("m_nextFunction1", &NextFunctionRoot::m_nextFunction1)
+        .Field("m_nextFunction2", &NextFunctionRoot::m_nextFunction2)
+        .Field("m_nextFunctionIcon", &NextFunctionRoot::m_nextFunctionIcon)
+        .Field("m_nextFunctionIcon2", &NextFunctionRoot::m_nextFunctionIcon2)
+        .Field("m_nextFunctionLevel", &NextFunctionRoot::m_nextFunctionLevel)
+        .Field("m_nextFunctionLevel2", &NextFunctionRoot::m_nextFunctionLevel2)
+        .Field("m_nextFunctionName", &NextFunctionRoot::m_nextFunctionName)
+        .Field("m_nextFunctionModel2", &NextFunctionRoot::m_nextFunctionModel2);
+    {
+        auto b = factory.Register<AnnouncementFrom>("AnnouncementFrom");
+        CodeShare::TableFormFields(b);
+        b.Field("contentLable", &AnnouncementFrom::contentLable).Field("uIScrollView", &AnnouncementFrom::uIScrollView);
     }
     gFills.Fill(HudPort::Get().MainWindowShowChatPanel, [] {
         if (MainWindow* window = MainWindow::Instance()) window->ShowChatPanel();
