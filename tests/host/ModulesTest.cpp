@@ -37,7 +37,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"FrontendHooks.OnHookMapId", "off-line hosting"},
     {"FrameHooks.GlobalTimers", "debug tools"},
     {"FrameHooks.CheckPlayerVisible", "world"},
-    {"FrameHooks.RefreshLocatableInteractiveBtn", "world"},
     {"SceneHooks.DestroyLocalPlayerObject", "hero controller (owns the scene object)"},
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
     {"SceneSetUpHooks.UpdateMapMusic", "map music"},

@@ -1,6 +1,8 @@
 #include "hud/main/HudMainModule.h"
 
+#include "app/FrameHooks.h"
 #include "hud/main/HudWidgets.h"
+#include "hud/main/InteractiveSearch.h"
 #include "hud/main/MainTeamSlot.h"
 #include "hud/main/TopHiddentComponent.h"
 #include "hud/main/MainWindow.h"
@@ -131,6 +133,7 @@ void Install() {
         CodeShare::TableFormFields(b);
         b.Field("contentLable", &AnnouncementFrom::contentLable).Field("uIScrollView", &AnnouncementFrom::uIScrollView);
     }
+    gFills.Fill(FrameHooks::Get().RefreshLocatableInteractiveBtn, &InteractiveSearch::Run);
     gFills.Fill(HudPort::Get().MainWindowShowChatPanel, [] {
         if (MainWindow* window = MainWindow::Instance()) window->ShowChatPanel();
     });
@@ -138,6 +141,7 @@ void Install() {
 
 void Uninstall() {
     gFills.ClearAll();
+    InteractiveSearch::Reset();
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 

@@ -94,7 +94,7 @@ plaf::Ref<MainWindow> MainWindow::mInstance;
 void MainWindow::Awake() {
     TableForm::Awake();
     GameSetting::Instance().m_openActivityTipsEvent = false;
-    Show(m_fpsLbl ? plaf::Ref<plaf::GameObject>(m_fpsLbl->GetGameObject()) : plaf::Ref<plaf::GameObject>(), false);
+    if (plaf::Label* fps = m_fpsLbl.Get()) fps->GetGameObject()->SetActive(false);
     mInstance = this;
     m_bReceiveHeroAttrChange = true;
     ResetChildPosition();
