@@ -24,6 +24,7 @@
 #include "handlers/HandlersModule.h"
 #include "hotfix/HotfixModule.h"
 #include "hud/HudModule.h"
+#include "hud/main/HudMainModule.h"
 #include "net/NetModule.h"
 #include "presentation/PresentationModule.h"
 #include "platform/PlatformModule.h"
@@ -66,5 +67,6 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, nullptr},
     {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
+    {"hud/main", &HudMainModule::Install, &HudMainModule::Uninstall, &HudMainModule::SlotGroups},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},
 };

@@ -19,6 +19,16 @@ public:
 
     int setCalls = 0;
 
+    // Fades (fade) or switches the frame's panel in or out; the stand-in keeps the last call.
+    void ShowPanel(bool show, bool fade) {
+        panelShown = show;
+        panelFaded = fade;
+        ++showPanelCalls;
+    }
+    bool panelShown = true;
+    bool panelFaded = false;
+    int showPanelCalls = 0;
+
 private:
     LocatableController* mTarget = nullptr;
 };

@@ -12,6 +12,7 @@ struct ScreenState {
     Resolution current;
     FullScreenMode mode = FullScreenMode::FullScreenWindow;
     std::vector<ScreenResolutionChange> changes;
+    std::optional<ScreenRect> safeArea;
 };
 
 std::optional<ScreenState> gState;
@@ -21,7 +22,8 @@ ScreenState& State() {
         const DeviceInfo& device = DeviceInfo::Current();
         gState = ScreenState{{device.screenWidth, device.screenHeight, device.screenRefreshRate},
                              FullScreenMode::FullScreenWindow,
-                             {}};
+                             {},
+                             std::nullopt};
     }
     return *gState;
 }
@@ -38,6 +40,14 @@ void Screen::SetResolution(int width, int height, FullScreenMode mode, int refre
     state.mode = mode;
     state.changes.push_back({width, height, mode, refreshRate});
 }
+
+ScreenRect Screen::SafeArea() {
+    const ScreenState& state = State();
+    if (state.safeArea) return *state.safeArea;
+    return {0, 0, static_cast<float>(state.current.width), static_cast<float>(state.current.height)};
+}
+
+void Screen::SetSafeArea(const ScreenRect& area) { State().safeArea = area; }
 
 std::vector<ScreenResolutionChange> Screen::Changes() { return State().changes; }
 

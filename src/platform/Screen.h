@@ -23,14 +23,26 @@ struct ScreenResolutionChange {
     int refreshRate = 0;
 };
 
+// A rectangle of the screen in pixels from the bottom left.
+struct ScreenRect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+
 class Screen {
 public:
+    // The part of the screen clear of notches and rounded corners: the whole screen unless
+    // the device set one.
+    static ScreenRect SafeArea();
+    static void SetSafeArea(const ScreenRect& area);
     static Resolution CurrentResolution();
     static FullScreenMode CurrentFullScreenMode();
     // Switches the screen to that size, mode and refresh rate, and records the call.
     static void SetResolution(int width, int height, FullScreenMode mode, int refreshRate);
     static std::vector<ScreenResolutionChange> Changes();
-    // Forgets the changes; the next use takes the device's values again (tests).
+    // Forgets the changes and the safe area; the next use takes the device's values again (tests).
     static void Reset();
 };
 

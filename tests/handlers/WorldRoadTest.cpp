@@ -35,6 +35,7 @@
 #include "app/AppState.h"
 #include "data/DataModule.h"
 #include "scene/SceneModule.h"
+#include "hud/main/HudMainModule.h"
 #include "ui/FormParamter.h"
 #include "ui/MessageBox.h"
 #include "ui/UIMainLayer.h"
@@ -86,6 +87,7 @@ protected:
         NetModule::Install();
         WorldModule::Install();
         ControlModule::Install();
+        HudMainModule::Install();  // the main window's class
         MapEntryHandlers::Install();
         ReconnectDialog::Install();
         RegisterWebTextureClasses();  // the loading window's pictures
@@ -120,6 +122,7 @@ protected:
         MainLayerPort::Get().PushMainForm = nullptr;
         ReconnectDialog::Uninstall();
         MapEntryHandlers::Uninstall();
+        HudMainModule::Uninstall();
         ControlModule::Uninstall();
         WorldModule::Uninstall();
         NetModule::Uninstall();

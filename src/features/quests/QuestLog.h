@@ -26,6 +26,8 @@ public:
 
     // The condition being executed; -1 when none.
     int QuestExecuteCondIdx = -1;
+    // The condition whose quest tip button is open; -1 when none.
+    int32_t QuestTooltipButton = -1;
 
     bool IsConditionReached(int condIdx) const;
     bool IsFinished() const { return m_finished; }

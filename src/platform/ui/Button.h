@@ -86,6 +86,12 @@ public:
     bool longPressed = false;
 
     std::string DumpTag() const override { return isEnabled ? "[Button on]" : "[Button off]"; }
+
+    // The buttons' global click block (bOnClickBlock): setting it on remembers the current
+    // real time and it reads on for kClickBlockSeconds after that; setting it off ends it.
+    static constexpr double kClickBlockSeconds = 0.5;
+    static void SetClickBlock(bool block);
+    static bool ClickBlock();
 };
 
 // Listeners of presses and releases on its object, whatever else the object carries.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiTools.h"
 
 namespace plaf {
@@ -97,5 +99,16 @@ void ProgressBar::ShowValueOn(Widget& widget) const {
 }
 
 std::string Slider::DumpTag() const { return "[Slider " + FormatUiNumber(Value()) + "]"; }
+
+namespace {
+// The real time the click block started; negative while it is off.
+double gClickBlockStart = -1;
+} // namespace
+
+void Button::SetClickBlock(bool block) { gClickBlockStart = block ? Time::RealtimeSinceStartup() : -1; }
+
+bool Button::ClickBlock() {
+    return gClickBlockStart >= 0 && Time::RealtimeSinceStartup() - gClickBlockStart < kClickBlockSeconds;
+}
 
 } // namespace plaf

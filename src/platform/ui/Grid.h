@@ -36,9 +36,16 @@ public:
     std::vector<GameObject*> GetChildList() const;
     // Lays the children out now.
     virtual void Reposition();
+    // Asks for a layout at the end of this frame (once, however often it is asked).
+    bool repositionNow = false;
 
 protected:
     void OnFirstFrame() override { Reposition(); }
+    void OnLateFrame() override {
+        if (!repositionNow) return;
+        repositionNow = false;
+        Reposition();
+    }
     virtual void Sort(std::vector<GameObject*>& children) const;
 };
 

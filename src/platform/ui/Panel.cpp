@@ -1,6 +1,7 @@
 #include "platform/ui/Panel.h"
 
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/ui/UiTools.h"
 
 namespace plaf {
@@ -14,6 +15,52 @@ Matrix4x4 Panel::worldToLocal() const { return GetTransform().WorldToLocalMatrix
 
 std::vector<Panel*> Panel::AllPanelsOf(GameObject& root, bool includeInactive) {
     return UiTools::ComponentsInChildren<Panel>(root, includeInactive);
+}
+
+namespace {
+
+// The nearest UI root at or above the object, or null.
+const UiRoot* RootAbove(const GameObject* object) {
+    for (; object; object = object->Parent())
+        if (const UiRoot* root = object->GetComponent<UiRoot>()) return root;
+    return nullptr;
+}
+
+} // namespace
+
+void Anchor::Apply() {
+    if (side == Side::None) return;
+    GameObject* self = GetGameObject();
+    const Resolution screen = Screen::CurrentResolution();
+    if (screen.width <= 0 || screen.height <= 0) return;
+    const UiRoot* root = RootAbove(self);
+    const float height = root ? static_cast<float>(root->activeHeight()) : static_cast<float>(screen.height);
+    const float uiPerPixel = height / static_cast<float>(screen.height);
+    const float halfW = static_cast<float>(screen.width) * uiPerPixel * 0.5f;
+    const float halfH = height * 0.5f;
+
+    Vector3 point{};
+    switch (side) {
+    case Side::BottomLeft: point = {-halfW, -halfH, 0}; break;
+    case Side::Left: point = {-halfW, 0, 0}; break;
+    case Side::TopLeft: point = {-halfW, halfH, 0}; break;
+    case Side::Top: point = {0, halfH, 0}; break;
+    case Side::TopRight: point = {halfW, halfH, 0}; break;
+    case Side::Right: point = {halfW, 0, 0}; break;
+    case Side::BottomRight: point = {halfW, -halfH, 0}; break;
+    case Side::Bottom: point = {0, -halfH, 0}; break;
+    case Side::Center: case Side::None: break;
+    }
+    point.x += pixelOffset.x * uiPerPixel;
+    point.y += pixelOffset.y * uiPerPixel;
+
+    // The point is in the root's space; the widget's local position is in its parent's.
+    Transform& transform = self->GetTransform();
+    if (root && root->GetGameObject() != self) point = root->GetTransform().LocalToWorldMatrix().MultiplyPoint(point);
+    if (const Transform* parent = transform.Parent(); parent && root) point = parent->InverseTransformPoint(point);
+    const Vector3 local = transform.LocalPosition();
+    transform.SetLocalPosition({point.x, point.y, local.z});
+    ++mApplied;
 }
 
 } // namespace plaf

@@ -54,8 +54,26 @@ public:
     int activeHeight() const { return manualHeight; }
 };
 
-// Keeps a widget attached to a side of its container; the headless toolkit only carries
-// the switch (windows enable anchors once their enter clip has ended).
-class Anchor : public Component {};
+// Keeps a widget attached to a side of the screen. At every enable the widget moves to that
+// side's point of the design screen (the UI root's height, the device's aspect), shifted by
+// `pixelOffset` screen pixels; with no side (the default) it stays where it is. Windows
+// enable their anchors once their enter clip has ended; a disable and enable re-applies.
+class Anchor : public Component {
+public:
+    enum class Side { None = -1, BottomLeft = 0, Left = 1, TopLeft = 2, Top = 3, TopRight = 4, Right = 5, BottomRight = 6, Bottom = 7, Center = 8 };
+
+    Side side = Side::None;
+    Vector2 pixelOffset{};
+
+    // Places the widget now; nothing without a side.
+    void Apply();
+    int AppliedCount() const { return mApplied; }
+
+protected:
+    void OnEnabled() override { Apply(); }
+
+private:
+    int mApplied = 0;
+};
 
 } // namespace plaf

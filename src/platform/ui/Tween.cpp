@@ -124,4 +124,11 @@ TweenRotation* TweenRotation::Begin(GameObject* object, float duration, const Qu
     });
 }
 
+TweenRotation* TweenRotation::Begin(GameObject* object, float duration, const Vector3& fromEuler, const Vector3& toEuler) {
+    return BeginOn<TweenRotation>(object, duration, [&](TweenRotation& t) {
+        t.from = fromEuler;
+        t.to = toEuler;
+    });
+}
+
 } // namespace plaf

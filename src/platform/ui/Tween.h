@@ -122,6 +122,8 @@ public:
 
     // Turns the object from its current local rotation to `rotation` in `duration` seconds.
     static TweenRotation* Begin(GameObject* object, float duration, const Quaternion& rotation);
+    // Turns it between two sets of angles as given (90 to 270 about z turns through 180).
+    static TweenRotation* Begin(GameObject* object, float duration, const Vector3& fromEuler, const Vector3& toEuler);
 
 protected:
     void Apply(float value) override;

@@ -8,6 +8,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TextList.h"
 #include "platform/ui/TextMesh.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiCamera.h"
@@ -51,6 +52,8 @@ void RegisterUiComponents(ComponentFactory& f) {
             .Field("type", &Sprite::type)
             .Field("fillDirection", &Sprite::fillDirection)
             .Field("invert", &Sprite::invert)
+            .Field("naturalWidth", &Sprite::naturalWidth)
+            .Field("naturalHeight", &Sprite::naturalHeight)
             .Property<float>("fillAmount", [](const Sprite& s) { return s.FillAmount(); },
                              [](Sprite& s, float v) { s.SetFillAmount(v); });
     }
@@ -79,7 +82,7 @@ void RegisterUiComponents(ComponentFactory& f) {
         .Field("clipOffset", &Panel::clipOffset)
         .Field("clipSoftness", &Panel::clipSoftness);
     f.Register<UiRoot>("UiRoot").Field("manualHeight", &UiRoot::manualHeight);
-    f.Register<Anchor>("Anchor");
+    f.Register<Anchor>("Anchor").Field("side", &Anchor::side).Field("pixelOffset", &Anchor::pixelOffset);
     f.Register<Button>("Button")
         .Field("isEnabled", &Button::isEnabled)
         .Field("hasCollider", &Button::hasCollider)
@@ -133,6 +136,7 @@ void RegisterUiComponents(ComponentFactory& f) {
     f.Register<TextMeshText>("TextMeshText").Field("fontSize", &TextMeshText::fontSize)
         .Property<std::string>("text", [](const TextMeshText& t) { return t.Text(); },
                                [](TextMeshText& t, const std::string& v) { t.SetText(v); });
+    f.Register<TextList>("TextList").Field("paragraphHistory", &TextList::paragraphHistory);
     f.Register<UiCamera>("UiCamera");
     f.Register<AudioListener>("AudioListener");
 }

@@ -67,9 +67,16 @@ public:
     // Clamped to 0..1 (a filled sprite shows that part of itself).
     void SetFillAmount(float amount);
     std::string DumpTag() const override;
-    // Sizes the widget to its sprite's pixel size. The headless atlases list sprite names
-    // only, so the size stays; the request is counted for tests.
+    // The sprite's own pixel size in its atlas (0 = unknown: the headless atlases list
+    // sprite names only, so templates and tests give it).
+    int naturalWidth = 0;
+    int naturalHeight = 0;
+    // Sizes the widget to its sprite's natural size when known; the request is counted.
     void MakePixelPerfect() {
+        if (naturalWidth > 0 && naturalHeight > 0) {
+            width = naturalWidth;
+            height = naturalHeight;
+        }
         ++mPixelPerfectCount;
         MarkAsChanged();
     }

@@ -1,0 +1,150 @@
+#include "hud/main/HudMainModule.h"
+
+#include "app/FrameHooks.h"
+#include "hud/main/HudWidgets.h"
+#include "hud/main/InteractiveSearch.h"
+#include "hud/main/MainTeamSlot.h"
+#include "hud/main/TopHiddentComponent.h"
+#include "hud/main/MainWindow.h"
+#include "hud/main/MainWindowNeighbours.h"
+#include "platform/ComponentFactory.h"
+#include "ui/UiClassFields.h"
+#include "ui/ports/HudPort.h"
+
+namespace HudMainModule {
+
+namespace {
+plaf::HookFills gFills;
+}
+
+void Install() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    {
+        auto b = factory.Register<MainWindow>("MainWindow");
+        CodeShare::TableFormFields(b);
+        b
+            .Field("m_fpsLbl", &MainWindow::m_fpsLbl)
+            .Field("hpSlider", &MainWindow::hpSlider)
+            .Field("mpSlider", &MainWindow::mpSlider)
+            .Field("agSlider", &MainWindow::agSlider)
+            .Field("sdSlider", &MainWindow::sdSlider)
+            .Field("expSlider", &MainWindow::expSlider)
+            .Field("stewardExpSlider", &MainWindow::stewardExpSlider)
+            .Field("m_hpSprite", &MainWindow::m_hpSprite)
+            .Field("agLabel", &MainWindow::agLabel)
+            .Field("sdLabel", &MainWindow::sdLabel)
+            .Field("hpLbl", &MainWindow::hpLbl)
+            .Field("mpLbl", &MainWindow::mpLbl)
+            .Field("lblexp", &MainWindow::lblexp)
+            .Field("m_name", &MainWindow::m_name)
+            .Field("level", &MainWindow::level)
+            .Field("headicon", &MainWindow::headicon)
+            .Field("mTextList", &MainWindow::mTextList)
+            .Field("m_btnMenuTweener", &MainWindow::m_btnMenuTweener)
+            .Field("m_BtnTopMenuTweener", &MainWindow::m_BtnTopMenuTweener)
+            .Field("mUIPositionTweener", &MainWindow::mUIPositionTweener)
+            .Field("MenuBtnTog", &MainWindow::MenuBtnTog)
+            .Field("select", &MainWindow::select)
+            .Field("m_MyTeamMenberGrid", &MainWindow::m_MyTeamMenberGrid)
+            .Field("m_smallTable", &MainWindow::m_smallTable)
+            .Field("m_teamObj", &MainWindow::m_teamObj)
+            .Field("TeamObj", &MainWindow::TeamObj)
+            .Field("teamRedDot", &MainWindow::teamRedDot)
+            .Field("taskFinishPanel", &MainWindow::taskFinishPanel)
+            .Field("m_MapBottomBtns", &MainWindow::m_MapBottomBtns)
+            .Field("m_ExitDuelBtn", &MainWindow::m_ExitDuelBtn)
+            .Field("npcDisable", &MainWindow::npcDisable)
+            .Field("taskWindow", &MainWindow::taskWindow)
+            .Field("gameCopyInfoView", &MainWindow::gameCopyInfoView)
+            .Field("phantomTempleView", &MainWindow::phantomTempleView)
+            .Field("soulSquareView", &MainWindow::soulSquareView)
+            .Field("m_wolfSoulBattleView", &MainWindow::m_wolfSoulBattleView)
+            .Field("demonSquareMainView", &MainWindow::demonSquareMainView)
+            .Field("fakeDemonSquareView", &MainWindow::fakeDemonSquareView)
+            .Field("imperialFortressView", &MainWindow::imperialFortressView)
+            .Field("mazeTaskWindow", &MainWindow::mazeTaskWindow)
+            .Field("refineTowerTaskWindow", &MainWindow::refineTowerTaskWindow)
+            .Field("siegeWarTaskWindow", &MainWindow::siegeWarTaskWindow)
+            .Field("duleViewTaskWindow", &MainWindow::duleViewTaskWindow)
+            .Field("m_spiderHatachView", &MainWindow::m_spiderHatachView)
+            .Field("m_ancientBattleFieldView", &MainWindow::m_ancientBattleFieldView)
+            .Field("taskBtn", &MainWindow::taskBtn)
+            .Field("RoleTaskBtn", &MainWindow::RoleTaskBtn)
+            .Field("GameCopyInfoBtn", &MainWindow::GameCopyInfoBtn)
+            .Field("SoulSquareBtn", &MainWindow::SoulSquareBtn)
+            .Field("PhantomTempMainBtn", &MainWindow::PhantomTempMainBtn)
+            .Field("WolfSoulBattleBtn", &MainWindow::WolfSoulBattleBtn)
+            .Field("DemonSquareBtn", &MainWindow::DemonSquareBtn)
+            .Field("FakeDemonSquareBtn", &MainWindow::FakeDemonSquareBtn)
+            .Field("ImperialFortressBtn", &MainWindow::ImperialFortressBtn)
+            .Field("MazeTaskBtn", &MainWindow::MazeTaskBtn)
+            .Field("RefineTowerTaskBtn", &MainWindow::RefineTowerTaskBtn)
+            .Field("SiegeWarTaskBtn", &MainWindow::SiegeWarTaskBtn)
+            .Field("DuelBtn", &MainWindow::DuelBtn)
+            .Field("m_spiderHatachBtn", &MainWindow::m_spiderHatachBtn)
+            .Field("m_ancientBattleFieldBtn", &MainWindow::m_ancientBattleFieldBtn)
+            .Field("heroBuffGrid", &MainWindow::heroBuffGrid)
+            .Field("BuffTipsGrid", &MainWindow::BuffTipsGrid)
+            .Field("ActivityTipsGrid", &MainWindow::ActivityTipsGrid)
+            .Field("heroBuffTips", &MainWindow::heroBuffTips)
+            .Field("buffTipsBg", &MainWindow::buffTipsBg)
+            .Field("hiddenBtn", &MainWindow::hiddenBtn)
+            .Field("hiddenBtnT", &MainWindow::hiddenBtnT)
+            .Field("m_chatNpcObj", &MainWindow::m_chatNpcObj)
+            .Field("m_sprAutoCombat", &MainWindow::m_sprAutoCombat)
+            .Field("m_curTime", &MainWindow::m_curTime)
+            .Field("friednRedDot", &MainWindow::friednRedDot)
+            .Field("friednframe", &MainWindow::friednframe)
+            .Field("emailFrame", &MainWindow::emailFrame)
+            .Field("mount_Root", &MainWindow::mount_Root)
+            .Field("mountName", &MainWindow::mountName)
+            .Field("mountHpSlider", &MainWindow::mountHpSlider);
+    }
+    {
+        auto b = factory.Register<MainTeamSlot>("MainTeamSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_lblName", &MainTeamSlot::m_lblName).Field("m_lblLevel", &MainTeamSlot::m_lblLevel);
+    }
+    factory.Register<TopHiddentComponent>("TopHiddentComponent")
+        .Field("gbHiddenArrow", &TopHiddentComponent::gbHiddenArrow)
+        .Field("gbHiddenRoot", &TopHiddentComponent::gbHiddenRoot)
+        .Field("arrowBtn", &TopHiddentComponent::arrowBtn);
+    {
+        auto b = factory.Register<GameTipTable>("GameTipTable");
+        CodeShare::TableFormFields(b);
+        b.Field("ShowedOffsetX", &GameTipTable::ShowedOffsetX).Field("HideOffsetX", &GameTipTable::HideOffsetX).Field("Pull", &GameTipTable::Pull);
+    }
+    {
+        auto b = factory.Register<TipButton>("TipButton");
+        CodeShare::FormFields(b);
+        b.Field("m_targetGB", &TipButton::m_targetGB).Field("m_height", &TipButton::m_height);
+    }
+    factory.Register<NextFunctionRoot>("NextFunctionRoot")
+        .Field("m_nextFunction1", &NextFunctionRoot::m_nextFunction1)
+        .Field("m_nextFunction2", &NextFunctionRoot::m_nextFunction2)
+        .Field("m_nextFunctionIcon", &NextFunctionRoot::m_nextFunctionIcon)
+        .Field("m_nextFunctionIcon2", &NextFunctionRoot::m_nextFunctionIcon2)
+        .Field("m_nextFunctionLevel", &NextFunctionRoot::m_nextFunctionLevel)
+        .Field("m_nextFunctionLevel2", &NextFunctionRoot::m_nextFunctionLevel2)
+        .Field("m_nextFunctionName", &NextFunctionRoot::m_nextFunctionName)
+        .Field("m_nextFunctionModel2", &NextFunctionRoot::m_nextFunctionModel2);
+    {
+        auto b = factory.Register<AnnouncementFrom>("AnnouncementFrom");
+        CodeShare::TableFormFields(b);
+        b.Field("contentLable", &AnnouncementFrom::contentLable).Field("uIScrollView", &AnnouncementFrom::uIScrollView);
+    }
+    gFills.Fill(FrameHooks::Get().RefreshLocatableInteractiveBtn, &InteractiveSearch::Run);
+    gFills.Fill(HudPort::Get().MainWindowShowChatPanel, [] {
+        if (MainWindow* window = MainWindow::Instance()) window->ShowChatPanel();
+    });
+}
+
+void Uninstall() {
+    gFills.ClearAll();
+    InteractiveSearch::Reset();
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
+}
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&MainWindowNeighbours::Get()}; }
+
+} // namespace HudMainModule

@@ -1,0 +1,81 @@
+// The target-change button: cycles through the living units near the hero, players first.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "app/AppGame.h"
+#include "control/GameState.h"
+#include "control/HeroController.h"
+#include "hud/main/MainWindow.h"
+#include "platform/GameObject.h"
+#include "world/Hero.h"
+#include "world/UnitController.h"
+
+namespace {
+
+float Distance(const plaf::Vector3& a, const plaf::Vector3& b) {
+    const plaf::Vector3 d{a.x - b.x, a.y - b.y, a.z - b.z};
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+// The unit controllers below the world's unit root that pass the filter, the hero's own
+// controller left out.
+std::vector<plaf::Ref<UnitController>> NearTargets(const plaf::Vector3& heroPos, float maxDistance, const UnitController* self) {
+    std::vector<plaf::Ref<UnitController>> list;
+    const AppGame* app = AppGame::Instance();
+    plaf::GameObject* root = app ? app->_UnitRoot : nullptr;
+    if (!root) return list;
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+        plaf::GameObject* child = root->Child(i);
+        if (!child->ActiveInHierarchy()) continue;
+        UnitController* unit = child->GetComponent<UnitController>();
+        if (!unit || unit == self || unit->IsDead()) continue;
+        if (Distance(child->GetTransform().Position(), heroPos) <= maxDistance) list.emplace_back(unit);
+    }
+    return list;
+}
+
+} // namespace
+
+void MainWindow::OnClickChangeTarget() {
+    CancelInvoke("ClearTargetListButShowChose");
+    Invoke("ClearTargetListButShowChose", kTargetListSeconds, [this] { ClearTargetListButShowChose(); });
+
+    HeroController* hero = Hero::Instance().Controller();
+    if (!hero) return;
+    const plaf::Vector3 heroPos = hero->GetTransform().Position();
+    if (m_TargetList.empty()) {
+        m_TargetList = NearTargets(heroPos, GameState::Instance().autoCurDistance(), hero);
+        if (m_TargetList.empty()) return;
+        std::partition(m_TargetList.begin(), m_TargetList.end(), [](const plaf::Ref<UnitController>& unit) {
+            return unit && unit->IsPlayerController();
+        });
+    }
+
+    UnitController* chosen = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const plaf::Ref<UnitController>& entry : m_TargetList) {
+        UnitController* unit = entry.Get();
+        if (!unit) {  // a unit gone since the list was made: start again at the next click
+            m_TargetList.clear();
+            return;
+        }
+        if (unit->IsDead()) continue;
+        if (unit->IsPlayerController()) {
+            chosen = unit;
+            break;
+        }
+        const float distance = Distance(unit->GetTransform().Position(), heroPos);
+        if (distance < best) {
+            best = distance;
+            chosen = unit;
+        }
+    }
+    if (!chosen) return;
+    hero->SelectedTarget(chosen, true, false);
+    std::erase_if(m_TargetList, [chosen](const plaf::Ref<UnitController>& entry) { return entry.Get() == chosen; });
+    m_CurSelectedTarget = nullptr;
+}
+
+void MainWindow::ClearTargetListButShowChose() { m_TargetList.clear(); }

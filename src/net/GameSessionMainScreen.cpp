@@ -1,0 +1,18 @@
+// The main screen's requests (MainScreenMessages.h).
+#include "net/GameSession.h"
+#include "net/MainScreenMessages.h"
+
+void GameSession::SendTeamInviteRESP(uint32_t teamID, bool accept) {
+    CMsgTeamInviteResp answer;
+    answer.teamID = teamID;
+    answer.accept = accept;
+    SendMessage(answer);
+}
+
+void GameSession::SendChangeMountRideState(bool ride) {
+    CMsgChangeMountRideState request;
+    request.ride = ride;
+    SendMessage(request);
+}
+
+void GameSession::SendQueryAllLearnedSpells() { SendMessage(CMsgQueryAllLearnedSpells{}); }

@@ -1,0 +1,26 @@
+// The requests of the in-world main screen: the answer to a team invitation, the mount's
+// ride toggle and the query of the learned spells. All one-way.
+#pragma once
+
+#include "net/NetMessage.h"
+
+// 203: accept (true) or refuse the invitation into that team.
+struct CMsgTeamInviteResp : NetMessage {
+#define CMSGTEAMINVITERESP_FIELDS(F) F(teamID, u32) F(accept, bool)
+    NET_MESSAGE(CMsgTeamInviteResp, CMSG_TEAM_INVITE_RESP, CMSGTEAMINVITERESP_FIELDS)
+};
+
+// 752: mount (true) or dismount.
+struct CMsgChangeMountRideState : NetMessage {
+#define CMSGCHANGEMOUNTRIDESTATE_FIELDS(F) F(ride, bool)
+    NET_MESSAGE(CMsgChangeMountRideState, CMSG_RIDE_MOUNT, CMSGCHANGEMOUNTRIDESTATE_FIELDS)
+};
+
+// 160: the server answers with the hero's learned spells (161).
+struct CMsgQueryAllLearnedSpells : NetMessage {
+#define CMSGQUERYALLLEARNEDSPELLS_FIELDS(F)
+    NET_MESSAGE(CMsgQueryAllLearnedSpells, CMSG_QUERY_ALL_LEARNED_SPELLS, CMSGQUERYALLLEARNEDSPELLS_FIELDS)
+};
+
+// Every message above, for the checks that run over all declared messages.
+using MainScreenMessageTypes = netmsg::TypeList<CMsgTeamInviteResp, CMsgChangeMountRideState, CMsgQueryAllLearnedSpells>;

@@ -1,0 +1,250 @@
+// The main window on its built-in template: the chat strip, bars and the attribute table,
+// the event table, the map's task panels, the party list and the buttons' refusals.
+#include <gtest/gtest.h>
+
+#include "app/MPEventManager.h"
+#include "control/GameState.h"
+#include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/MoreRowChecks.h"
+#include "data/ObjectProperties.h"
+#include "data/RegistryScope.h"
+#include "data/TextKey.h"
+#include "data/rows/MapRows.h"
+#include "hud/HudModule.h"
+#include "hud/main/HudMainModule.h"
+#include "hud/main/MainWindow.h"
+#include "hud/main/MainWindowNeighbours.h"
+#include "platform/ui/TextList.h"
+#include "platform/ui/UiInput.h"
+#include "ui/UiTestSupport.h"
+#include "world/Hero.h"
+
+namespace {
+
+using U64 = ObjectProperties::UNIT64_PROPERTIES;
+using PP = ObjectProperties::PLAYER_PROPERTIES;
+
+nlohmann::json Text(uint32_t id, const std::string& text) {
+    const uint64_t key = textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, id);
+    return {{"stringID", key}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}};
+}
+
+class MainWindowTest : public uitest::UiTest {
+protected:
+    MainWindowTest() {
+        HudModule::Install();
+        HudMainModule::Install();
+        morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
+                                {{"string_text_list",
+                                  {Text(7627, "Welcome to "), Text(10482, "no friends in a copy"), Text(3656, "no mount"),
+                                   {{"stringID", 400000405}, {"stringEN", "player offline"}, {"stringCN", "player offline"},
+                                    {"stringVN", "player offline"}}}}});
+        Hero::ResetInstanceForTests();
+        GameState::NewInstance();
+        GameState::Instance().MapName = std::string("Lorencia");
+        auto& n = MainWindowNeighbours::Get();
+        n.ChatColor = [](int32_t channel) { return "[c" + std::to_string(channel) + "]"; };
+        n.ChatChannelPrefix = [](int32_t channel) { return "[ch" + std::to_string(channel) + "]"; };
+        n.SpokesmanColor = [](uint32_t vip) { return "[vip" + std::to_string(vip) + "]"; };
+        n.IsIgnoredSender = [this](ObjGUID guid) { return guid == ignored; };
+        n.CachedChatLines = [] { return std::vector<std::string>{"old1", "old2", "old3"}; };
+    }
+    ~MainWindowTest() override {
+        HudMainModule::Uninstall();
+        HudModule::Uninstall();
+        Hero::ResetInstanceForTests();
+        GameState::NewInstance();
+    }
+
+    MainWindow* Open() {
+        CodeShare::Form* form = Push("MainWindow");
+        Step();
+        auto* window = dynamic_cast<MainWindow*>(form);
+        EXPECT_NE(window, nullptr) << [&] {
+            std::string lines;
+            for (const auto& e : log.Entries()) lines += e.text + "\n";
+            return lines;
+        }();
+        EXPECT_EQ(MainWindow::Instance(), window);
+        return window;
+    }
+    std::vector<std::string> Strip(MainWindow* w) const { return w->mTextList->Lines(); }
+    static bool Shown(const plaf::Ref<plaf::GameObject>& o) { return o && o->ActiveSelf(); }
+    void SetHero64(U64 cell, int64_t value) { Hero::Instance().SetS64Value(static_cast<uint32_t>(cell), value); }
+    static uint32_t Attr(U64 cell) { return ObjectProperty::OBJECT_VALUE64_START + static_cast<uint32_t>(cell); }
+
+    RegistryScope registry;
+    DataManager data;
+    DBMgr db;
+    ObjGUID ignored{77};
+};
+
+TEST_F(MainWindowTest, ChatStripKeepsTheLastFiveAndRebuildsOnceASecond) {
+    MainWindow* w = Open();
+    EXPECT_EQ(Strip(w), (std::vector<std::string>{"old2", "old3", "[6091f6]Welcome to Lorencia"}))
+        << "the last two cached lines, then the map line";
+
+    for (int i = 1; i <= 6; ++i) {
+        w->ShowChatMessage(1, "", ObjGUID(), "line" + std::to_string(i), 0, 0);
+        Step(2);  // six lines within 0.4 s
+    }
+    ASSERT_EQ(w->m_chatCache.size(), 5u);
+    EXPECT_EQ(Strip(w).back(), "[6091f6]Welcome to Lorencia") << "not redrawn before a second has gathered";
+    StepSeconds(0.7);
+    const std::vector<std::string> strip = Strip(w);
+    ASSERT_EQ(strip.size(), 5u) << "the open lines are replaced";
+    EXPECT_EQ(strip.front(), "[ch1][c1]line2[-]");
+    EXPECT_EQ(strip.back(), "[ch1][c1]line6[-]");
+    EXPECT_FALSE(w->m_chatCacheChanged);
+}
+
+TEST_F(MainWindowTest, ChatLineFormsBySender) {
+    MainWindow* w = Open();
+    struct Case {
+        const char* what;
+        int32_t channel;
+        const char* sender;
+        uint64_t id;
+        const char* msg;
+        uint32_t vip;
+        const char* line;  // "" for none
+    };
+    const Case cases[] = {
+        {"no sender", 2, "", 0, "hi", 0, "[ch2][c2]hi[-]"},
+        {"plain sender", 2, "Ann", 5, "hi", 0, "[ch2][url=5][c2]Ann[-][/url][c2]hi[-]"},
+        {"vip sender", 2, "Ann", 5, "hi", 3, "[ch2] [vip3][url=5][c2]Ann[-][/url][c2]hi[-]"},
+        {"a GM shows no vip colour", 2, "GMBob", 6, "hi", 3, "[ch2][url=6][c2]GMBob[-][/url][c2]hi[-]"},
+        {"server channel replacement", 6, "", 0, "Can't Find Player!", 0, "[ch6][c6]player offline[-]"},
+        {"other channels keep the text", 2, "", 0, "Can't Find Player!", 0, "[ch2][c2]Can't Find Player![-]"},
+        {"a name cannot close the link", 2, "x[/url]y", 9, "m", 0, "[ch2][url=9][c2]x[[]/url]y[-][/url][c2]m[-]"},
+        {"ignored sender", 2, "Spam", 77, "buy", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->m_chatCache.clear();
+        w->ShowChatMessage(c.channel, c.sender, ObjGUID(c.id), c.msg, c.vip, 0);
+        if (*c.line == 0) {
+            EXPECT_TRUE(w->m_chatCache.empty());
+        } else {
+            ASSERT_EQ(w->m_chatCache.size(), 1u);
+            EXPECT_EQ(w->m_chatCache[0], c.line);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, AttributeTableUpdatesBarsOnlyWhileActive) {
+    MainWindow* w = Open();
+    // A 64-bit HP beyond 32 bits with a maximum of 0: a full bar and the raw numbers.
+    SetHero64(U64::UNIT64_FIELD_HP, 5000000000LL);
+    SetHero64(U64::UNIT64_FIELD_HP_MAX, 0);
+    w->myOnAttrDataChanged(Attr(U64::UNIT64_FIELD_HP));
+    EXPECT_FLOAT_EQ(w->hpSlider->Value(), 1.0f);
+    EXPECT_EQ(w->hpLbl->Text(), "5000000000 / 0");
+
+    SetHero64(U64::UNIT64_FIELD_AG, 25);
+    SetHero64(U64::UNIT64_FIELD_AG_MAX, 100);
+    w->myOnAttrDataChanged(Attr(U64::UNIT64_FIELD_AG_MAX));
+    EXPECT_FLOAT_EQ(w->agSlider->Value(), 0.25f);
+    EXPECT_EQ(w->agLabel->Text(), "25 / 100");
+
+    // Inactive: attributes are ignored, events still handled.
+    w->GetGameObject()->SetActive(false);
+    SetHero64(U64::UNIT64_FIELD_AG, 50);
+    w->myOnAttrDataChanged(Attr(U64::UNIT64_FIELD_AG));
+    EXPECT_EQ(w->agLabel->Text(), "25 / 100");
+    w->OnMPEventHandler(MPEventArgs(MPETypes::NEW_MAIL_TIPS));
+    EXPECT_TRUE(Shown(w->emailFrame));
+
+    // Experience with a requirement of 0 reads full.
+    w->GetGameObject()->SetActive(true);
+    w->RefreshExpBar();
+    EXPECT_FLOAT_EQ(w->expSlider->Value(), 1.0f);
+    EXPECT_EQ(w->lblexp->Text(), "0/0");
+}
+
+TEST_F(MainWindowTest, TaskPanelByRefreshValueAndMapType) {
+    MainWindow* w = Open();
+    auto shownPanels = [&] {
+        std::vector<std::string> names;
+        plaf::GameObject* table = w->m_smallTable.Get();
+        for (size_t i = 0; i < table->ChildCount(); ++i)
+            if (table->Child(i)->ActiveSelf()) names.push_back(table->Child(i)->Name());
+        plaf::GameObject* tabs = w->RoleTaskBtn->Parent();
+        for (size_t i = 0; i < tabs->ChildCount(); ++i)
+            if (tabs->Child(i)->ActiveSelf()) names.push_back(tabs->Child(i)->Name());
+        return names;
+    };
+    w->OnMPEventHandler(MPEventArgs(MPETypes::MainWindowRefreshTask, 0, {std::any(2u)}));
+    EXPECT_EQ(shownPanels(), (std::vector<std::string>{"m_spiderHatachView", "m_spiderHatachBtn"}));
+    w->OnMPEventHandler(MPEventArgs(MPETypes::MainWindowRefreshTask, 0, {std::any(7u)}));
+    EXPECT_EQ(shownPanels(), (std::vector<std::string>{"taskWindow", "RoleTaskBtn"}));
+
+    MapInfo world;
+    world.type = 1;
+    GameState::Instance().MapInfo = &world;
+    GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(1, 54, 1);
+    ASSERT_TRUE(Shown(w->TeamObj));
+    w->ResetCurrMapTaskBar(0);
+    EXPECT_EQ(shownPanels(), (std::vector<std::string>{"m_ancientBattleFieldView", "m_ancientBattleFieldBtn"}));
+    EXPECT_FALSE(Shown(w->TeamObj));
+    GameState::Instance().MapInfo = nullptr;
+}
+
+TEST_F(MainWindowTest, PartyListPutsTheLeaderFirst) {
+    auto member = [](uint64_t id, const char* name) {
+        auto m = std::make_shared<MainWindowTeamMember>();
+        m->objGUID = ObjGUID(id);
+        m->name = name;
+        return m;
+    };
+    auto leader = member(2, "Lead");
+    auto& n = MainWindowNeighbours::Get();
+    n.InParty = [] { return true; };
+    n.PartyLeader = [=] { return leader; };
+    n.PartyMembers = [=] {
+        return std::vector<std::shared_ptr<MainWindowTeamMember>>{member(1, "Ann"), nullptr, leader, member(3, "Cid")};
+    };
+    MainWindow* w = Open();
+    std::vector<std::string> rows;
+    for (const auto& record : w->m_MyTeamMemberDataList) {
+        auto item = std::dynamic_pointer_cast<TeamItemData>(record);
+        rows.push_back(std::to_string(item->num) + " " + item->memberData->name);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 Lead", "2 Ann", "3 Cid"}));
+    n.InParty = [] { return false; };
+    w->OnMPEventHandler(MPEventArgs(MPETypes::TEAM_UPDATE));
+    EXPECT_TRUE(w->m_MyTeamMemberDataList.empty());
+}
+
+TEST_F(MainWindowTest, FriendsButtonInARedFortressCopyWaitsForReady) {
+    MainWindow* w = Open();
+    MapInfo fortress;
+    fortress.type = 5;
+    GameState::Instance().MapInfo = &fortress;
+    w->OnMPEventHandler(MPEventArgs(MPETypes::GAME_COPY_PHASE_REFRESH, 0, {std::any(int32_t{0})}));
+    w->OnClickOpenFriendWindow();
+    EXPECT_TRUE(log.Contains("prompt: no friends in a copy"));
+    w->OnMPEventHandler(MPEventArgs(MPETypes::GAME_COPY_PHASE_REFRESH, 0, {std::any(int32_t{1})}));
+    EXPECT_FALSE(w->ShowFriendFormLimit());
+    GameState::Instance().MapInfo = nullptr;
+
+    // The mount button without a mount shown refuses and sends nothing.
+    Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_DISP_MOUNT), 0);
+    w->OnClickMount();
+    EXPECT_TRUE(log.Contains("prompt: no mount"));
+    EXPECT_EQ(w->m_lastChangeMountRideTime, 0);
+}
+
+TEST_F(MainWindowTest, HideOtherPlayersAlwaysHidesFirstAfterAnOpen) {
+    MainWindow* w = Open();
+    w->OnClickHideOtherPlayer();
+    EXPECT_FALSE(w->IsHideOtherPlayer);
+    EXPECT_FALSE(Shown(w->hiddenBtn));
+    EXPECT_TRUE(Shown(w->hiddenBtnT));
+    w->OnClickHideOtherPlayer();
+    EXPECT_TRUE(Shown(w->hiddenBtn));
+    EXPECT_FALSE(Shown(w->hiddenBtnT));
+}
+
+} // namespace
