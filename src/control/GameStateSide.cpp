@@ -13,6 +13,7 @@
 #include "control/HeroController.h"
 #include "hud/guides/TutorialComponent.h"
 #include "platform/Clock.h"
+#include "world/Hero.h"
 
 namespace {
 constexpr uint32_t kTextChatIntervalLimit = 1052;
@@ -97,6 +98,7 @@ void GameState::OnPushUnlockFunctions(NetBuffer& recvPacket) {
     while (!recvPacket.IsReadableEmpty()) {
         uint32_t id = recvPacket.Read<uint32_t>();
         allUnlockFunctions.insert(id);
+        Hero::Instance().AddUnlockFunction(id);  // what the function-lock checks read
         TutorialComponent* tutorial = HeroController::Tutorial();
         if (tutorial && DBMgr::Instance().tblFunctionlock->GetEntry(id))
             tutorial->TriggerTutorial(TutorialTrigger::TUTORIAL_TRIGGER_TYPE::TTT_FUNCTION_UNLOCK, id, false);

@@ -99,6 +99,8 @@ public:
     // The unlocked functions of the last create block, kept while the in-world state does
     // not take them (HeroHooks::LoadAllUnlockFunctions).
     bool IsFunctionUnlocked(uint32_t functionId) const { return mUnlockFunctions.count(functionId) > 0; }
+    // A function the server unlocked during play (the unlock push).
+    void AddUnlockFunction(uint32_t functionId) { mUnlockFunctions.insert(functionId); }
 
     // --- life cycle ---
     // The hero's create block (above).

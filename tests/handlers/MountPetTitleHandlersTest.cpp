@@ -14,6 +14,7 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "world/BarePlates.h"
+#include "world/Hero.h"
 
 namespace {
 
@@ -194,6 +195,7 @@ TEST_F(MountPetTitleHandlersTest, TheUnlockPushGrowsTheSetAndPostsTheUnlockEvent
     m.W(uint32_t{3}, uint32_t{8}, uint32_t{9});
     Handle(m);
     EXPECT_EQ(GameState::Instance().allUnlockFunctions, (std::set<uint32_t>{3, 8, 9}));
+    EXPECT_TRUE(Hero::Instance().IsFunctionUnlocked(8)) << "the function-lock checks see the new ids";
     EXPECT_EQ(CountOf(MPETypes::FUNCTION_UNLOCK), 1u);
     EXPECT_TRUE(log.Contains("functions unlocked: 2 new, 3 in all; FUNCTION_UNLOCK posted"));
 }
