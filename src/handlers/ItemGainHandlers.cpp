@@ -28,6 +28,7 @@ namespace {
 
 using handlers::kHandled;
 using handlers::Post;
+using handlers::PostRecord;
 using Op = GAME_OPCODE;
 
 // Client texts of the prompts.
@@ -64,11 +65,6 @@ std::string ItemGainText(uint32_t count, uint32_t quality, bool excellent, uint3
                                    {FormatArg(count), FormatArg("[" + Item::GetItemQualityColorStr(quality) + "]"),
                                     FormatArg(excellent ? DataManager::GetText4UI(kScriptText776) : std::string()),
                                     FormatArg(DataManager::GetItemName(itemTypeId))});
-}
-
-// An event delivered once per post (not merged with others of its kind).
-void PostRecord(MPETypes type, uint64_t uid = 0, std::vector<std::any> params = {}) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(type, uid, std::move(params)));
 }
 
 bool ShowsMoneyInTheStrip() {
@@ -210,8 +206,7 @@ SessionHandleStatus ItemGainHandlers::HandleMeltingSuccess(NetPacketPtr&) {
 
 SessionHandleStatus ItemGainHandlers::HandleItemReloadequip(NetPacketPtr& pck) {
     const auto guid = pck->Read<ObjGUID>();
-    AppGame* app = AppGame::Instance();
-    if (PlayerController* controller = app ? app->GetController<PlayerController>(guid) : nullptr) {
+    if (PlayerController* controller = handlers::ControllerOf<PlayerController>(guid)) {
         if (Player* player = controller->player()) player->LoadAllEquipItems(*pck);
         controller->ResetAppearce();
         const bool wearsMask =

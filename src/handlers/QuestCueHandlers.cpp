@@ -31,11 +31,6 @@ SessionHandleStatus ToStorage(NetPacketPtr& pck, Reader reader) {
 
 template <Reader R> SessionHandleStatus Quest(NetPacketPtr& pck) { return ToStorage(pck, R); }
 
-CreatureController* CreatureInWorld(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<CreatureController>(guid) : nullptr;
-}
-
 // The base text of the id, its placeholders filled when the message has bytes left.
 std::string ServerText(uint32_t textId, NetBuffer& packet) {
     std::string text = FormatArgs::I18N_StrID(textId);
@@ -74,7 +69,7 @@ SessionHandleStatus QuestCueHandlers::HandlePlayPrompt(NetPacketPtr& pck) {
     const auto guid = pck->Read<ObjGUID>();
     const auto textId = pck->Read<uint32_t>();
     const std::string text = FormatArgs::NetPacket_Format(FormatArgs::I18N_StrID(textId), *pck);
-    CreatureController* controller = CreatureInWorld(guid);
+    CreatureController* controller = handlers::ControllerOf<CreatureController>(guid);
     Creature* creature = controller ? controller->m_Creature : nullptr;
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
         main->PushForm(kQueryFormName, std::make_shared<CodeShare::FormParamter>(text, creature));
@@ -85,7 +80,7 @@ SessionHandleStatus QuestCueHandlers::HandlePlayBubble(NetPacketPtr& pck) {
     const auto guid = pck->Read<ObjGUID>();
     const auto textId = pck->Read<uint32_t>();
     const auto lifeTime = pck->Read<uint32_t>();
-    CreatureController* controller = CreatureInWorld(guid);
+    CreatureController* controller = handlers::ControllerOf<CreatureController>(guid);
     if (!controller) return kHandled;
     controller->ShowBubble(ServerText(textId, *pck), static_cast<float>(lifeTime));
     return kHandled;
