@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "buffer/PacketReaderLog.h"
+
 class Hero;
 class NetBuffer;
 
@@ -19,15 +21,15 @@ public:
     Hero* Owner() const { return m_owner; }
 
     // --- the container messages (80 to 88) ---
-    void HandleCreateItemPacket(NetBuffer& packet) { Note("HandleCreateItemPacket", packet); }
-    void HandleRemoveItemPacket(NetBuffer& packet) { Note("HandleRemoveItemPacket", packet); }
-    void HandleUpdateItemPacket(NetBuffer& packet) { Note("HandleUpdateItemPacket", packet); }
-    void HandleReplaceItemPacket(NetBuffer& packet) { Note("HandleReplaceItemPacket", packet); }
-    void HandleSwapItemPacket(NetBuffer& packet) { Note("HandleSwapItemPacket", packet); }
-    void HandleArrangeItemsPacket(NetBuffer& packet) { Note("HandleArrangeItemsPacket", packet); }
-    void HandleAddItemCountPacket(NetBuffer& packet) { Note("HandleAddItemCountPacket", packet); }
-    void HandleSubItemCountPacket(NetBuffer& packet) { Note("HandleSubItemCountPacket", packet); }
-    void HandleAddItemBagexPacket(NetBuffer& packet) { Note("HandleAddItemBagexPacket", packet); }
+    void HandleCreateItemPacket(NetBuffer& packet) { m_readers.Note("HandleCreateItemPacket", packet); }
+    void HandleRemoveItemPacket(NetBuffer& packet) { m_readers.Note("HandleRemoveItemPacket", packet); }
+    void HandleUpdateItemPacket(NetBuffer& packet) { m_readers.Note("HandleUpdateItemPacket", packet); }
+    void HandleReplaceItemPacket(NetBuffer& packet) { m_readers.Note("HandleReplaceItemPacket", packet); }
+    void HandleSwapItemPacket(NetBuffer& packet) { m_readers.Note("HandleSwapItemPacket", packet); }
+    void HandleArrangeItemsPacket(NetBuffer& packet) { m_readers.Note("HandleArrangeItemsPacket", packet); }
+    void HandleAddItemCountPacket(NetBuffer& packet) { m_readers.Note("HandleAddItemCountPacket", packet); }
+    void HandleSubItemCountPacket(NetBuffer& packet) { m_readers.Note("HandleSubItemCountPacket", packet); }
+    void HandleAddItemBagexPacket(NetBuffer& packet) { m_readers.Note("HandleAddItemBagexPacket", packet); }
 
     void SetBagCapacity(uint32_t capacity) { m_bagCapacity = capacity; }
     void SetBankCapacity(uint32_t capacity) { m_bankCapacity = capacity; }
@@ -35,17 +37,12 @@ public:
     uint32_t GetBankCapacity() const { return m_bankCapacity; }
 
     // What the readers were handed, oldest first.
-    struct ReaderCall {
-        std::string reader;
-        std::vector<uint8_t> body;
-    };
-    const std::vector<ReaderCall>& ReaderCalls() const { return m_readerCalls; }
+    using ReaderCall = PacketReaderLog::ReaderCall;
+    const std::vector<ReaderCall>& ReaderCalls() const { return m_readers.Calls(); }
 
 private:
-    void Note(const char* reader, NetBuffer& packet);
-
     Hero* m_owner = nullptr;
     uint32_t m_bagCapacity = 0;
     uint32_t m_bankCapacity = 0;
-    std::vector<ReaderCall> m_readerCalls;
+    PacketReaderLog m_readers;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "buffer/NetBuffer.h"
 
 QuestLog* QuestStorage::GetQuestLogAsFarAsPossible(uint32_t questGuid, uint32_t questTypeID) {
     if (QuestLog* byKey = GetQuestLogByKey(questGuid)) return byKey;
@@ -42,8 +41,3 @@ bool QuestStorage::RemoveQuestLog(uint32_t questUniqueKey) {
 }
 
 void QuestStorage::SetQuestStatus(uint32_t questTypeID, int8_t status) { m_status[questTypeID] = status; }
-
-void QuestStorage::Note(const char* reader, NetBuffer& packet) {
-    m_readerCalls.push_back({reader, packet.ReadableBytes()});
-    packet.Skip(packet.ReadableSize());
-}

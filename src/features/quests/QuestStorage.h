@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "buffer/PacketReaderLog.h"
+
 #include "features/quests/QuestLog.h"
 
 class Hero;
@@ -40,29 +42,24 @@ public:
     void SetQuestStatus(uint32_t questTypeID, int8_t status);
 
     // --- the quest messages (112 to 121) ---
-    void HandleCreateQuestPacket(NetBuffer& packet) { Note("HandleCreateQuestPacket", packet); }
-    void HandleRemoveQuestPacket(NetBuffer& packet) { Note("HandleRemoveQuestPacket", packet); }
-    void HandleUpdateQuestPacket(NetBuffer& packet) { Note("HandleUpdateQuestPacket", packet); }
-    void HandleSubmitQuestPacket(NetBuffer& packet) { Note("HandleSubmitQuestPacket", packet); }
-    void HandleQuestFinishPacket(NetBuffer& packet) { Note("HandleQuestFinishPacket", packet); }
-    void HandleQuestFailedPacket(NetBuffer& packet) { Note("HandleQuestFailedPacket", packet); }
-    void HandleUpdateQuestArgsPacket(NetBuffer& packet) { Note("HandleUpdateQuestArgsPacket", packet); }
-    void HandleUpdateQuestWatchStatusPacket(NetBuffer& packet) { Note("HandleUpdateQuestWatchStatusPacket", packet); }
-    void HandleQueryQuestNavigationRespPacket(NetBuffer& packet) { Note("HandleQueryQuestNavigationRespPacket", packet); }
+    void HandleCreateQuestPacket(NetBuffer& packet) { m_readers.Note("HandleCreateQuestPacket", packet); }
+    void HandleRemoveQuestPacket(NetBuffer& packet) { m_readers.Note("HandleRemoveQuestPacket", packet); }
+    void HandleUpdateQuestPacket(NetBuffer& packet) { m_readers.Note("HandleUpdateQuestPacket", packet); }
+    void HandleSubmitQuestPacket(NetBuffer& packet) { m_readers.Note("HandleSubmitQuestPacket", packet); }
+    void HandleQuestFinishPacket(NetBuffer& packet) { m_readers.Note("HandleQuestFinishPacket", packet); }
+    void HandleQuestFailedPacket(NetBuffer& packet) { m_readers.Note("HandleQuestFailedPacket", packet); }
+    void HandleUpdateQuestArgsPacket(NetBuffer& packet) { m_readers.Note("HandleUpdateQuestArgsPacket", packet); }
+    void HandleUpdateQuestWatchStatusPacket(NetBuffer& packet) { m_readers.Note("HandleUpdateQuestWatchStatusPacket", packet); }
+    void HandleQueryQuestNavigationRespPacket(NetBuffer& packet) { m_readers.Note("HandleQueryQuestNavigationRespPacket", packet); }
 
     // What the readers were handed, oldest first.
-    struct ReaderCall {
-        std::string reader;
-        std::vector<uint8_t> body;
-    };
-    const std::vector<ReaderCall>& ReaderCalls() const { return m_readerCalls; }
+    using ReaderCall = PacketReaderLog::ReaderCall;
+    const std::vector<ReaderCall>& ReaderCalls() const { return m_readers.Calls(); }
 
 private:
-    void Note(const char* reader, NetBuffer& packet);
-
     Hero* m_owner = nullptr;
     std::vector<std::unique_ptr<QuestLog>> m_logs;
     std::unordered_map<uint32_t, std::unique_ptr<QuestLog>> m_fakeLogs;
     std::unordered_map<uint32_t, int8_t> m_status;
-    std::vector<ReaderCall> m_readerCalls;
+    PacketReaderLog m_readers;
 };
