@@ -10,7 +10,7 @@
 #include "control/ControlModule.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
-#include "control/HeroInWorld.h"
+#include "control/HeroOnPeer.h"
 #include "control/MoveProver.h"
 #include "data/rows/SpellEnums.h"
 #include "features/quests/QuestLog.h"
@@ -24,70 +24,25 @@
 
 namespace {
 
-using Json = nlohmann::json;
-
-constexpr double kFrame = 0.05;
-
-class AutoWayTest : public unitctrl::UnitControllerTest {
+class AutoWayTest : public controltest::HeroOnPeerTest {
 protected:
-    static constexpr ObjGUID kHero = ObjGUID::MakeGuid(1, 10, 1);
-
-    void SetUp() override {
-        UnitControllerTest::SetUp();
-        ControlModule::Install();
-        controltest::EnterWorldAs(kHero);
-        // The ground, then beyond it the link areas: light-skill polygons on the south side and
-        // pause polygons on the north side, each pair split by a gap at x 60..62.
+    // The ground, then beyond it the link areas: light-skill polygons on the south side and
+    // pause polygons on the north side, each pair split by a gap at x 60..62.
+    std::vector<plaf::NavMesh::Polygon> Mesh() const override {
         const uint32_t jump = 1u << GameState::kQingGongLinkArea, pause = 1u << GameState::kPauseLinkArea;
-        plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(std::vector<plaf::NavMesh::Polygon>{
-            {{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, 1},
-            {{{52, 0, -50}, {60, 0, -50}, {60, 0, 0}, {52, 0, 0}}, jump},
-            {{{62, 0, -50}, {70, 0, -50}, {70, 0, 0}, {62, 0, 0}}, jump},
-            {{{52, 0, 0}, {60, 0, 0}, {60, 0, 50}, {52, 0, 50}}, pause},
-            {{{62, 0, 0}, {70, 0, 0}, {70, 0, 50}, {62, 0, 50}}, pause}}));
-        session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
-        session.ConnectServer("127.0.0.1", peer.Port());
-        ASSERT_TRUE(PumpUntil([&] { return !Opcodes(9).empty(); })) << peer.Output();
-        NetBuffer packet = worldtest::Packet(herotest::HeroBlock());
-        app->SpawnGameObject(kHero, packet);
-        hero = app->GetController<HeroController>(kHero);
+        return {{{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, 1},
+                {{{52, 0, -50}, {60, 0, -50}, {60, 0, 0}, {52, 0, 0}}, jump},
+                {{{62, 0, -50}, {70, 0, -50}, {70, 0, 0}, {62, 0, 0}}, jump},
+                {{{52, 0, 0}, {60, 0, 0}, {60, 0, 50}, {52, 0, 50}}, pause},
+                {{{62, 0, 0}, {70, 0, 0}, {70, 0, 50}, {62, 0, 50}}, pause}};
+    }
+    void SetUp() override {
+        HeroOnPeerTest::SetUp();
+        if (HasFatalFailure()) return;
         GameState::Instance().InstanceGuid = kHere;
-        ASSERT_TRUE(hero && hero->Movement() && hero->m_TutorialComponent);
         Step(kFrame);
     }
-    void TearDown() override {
-        session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        EXPECT_TRUE(peer.Finish()) << peer.Output();
-        plaf::NavMesh::SetCurrent(nullptr);
-        MoveProver::Instance().SyncMoveSpeed(0, 0);
-        ControlModule::Uninstall();
-        UnitControllerTest::TearDown();
-    }
 
-    bool PumpUntil(const std::function<bool()>& done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            session.Update();
-            Step(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    // The opcodes the server received, in order, keeping those of `wanted` (all for 0).
-    std::vector<int> Opcodes(int wanted = 0) {
-        std::vector<int> opcodes;
-        for (const std::string& line : peer.ReadLines("frames.jsonl")) {
-            Json frame = Json::parse(line, nullptr, false);
-            if (!frame.is_object() || !frame.contains("opcode")) continue;
-            const int opcode = frame["opcode"];
-            if (wanted == 0 || opcode == wanted) opcodes.push_back(opcode);
-        }
-        return opcodes;
-    }
-
-    nettest::ScriptedPeer peer{R"({"record": "frames.jsonl", "connections": [[
-        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})"};
     // Decoded fields of the frames of one opcode.
     std::vector<Json> Decoded(int opcode) {
         std::vector<Json> out;
@@ -102,8 +57,6 @@ protected:
         return Opcodes(opcode).size();
     }
     static constexpr InstGUID kHere = InstGUID::MakeInstGuid(1, 5, 3);
-    GameSession session;
-    HeroController* hero = nullptr;
 };
 
 

@@ -1,0 +1,89 @@
+// The hero in the world on a navigation mesh, with a game session to the scripted game server
+// on 127.0.0.1 that records every frame it receives.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "control/ControlModule.h"
+#include "control/HeroController.h"
+#include "control/HeroInWorld.h"
+#include "control/MoveProver.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
+#include "platform/NavMesh.h"
+#include "world/HeroTestSupport.h"
+#include "world/UnitControllerTestSupport.h"
+
+namespace controltest {
+
+class HeroOnPeerTest : public unitctrl::UnitControllerTest {
+protected:
+    using Json = nlohmann::json;
+    static constexpr ObjGUID kHero = ObjGUID::MakeGuid(1, 10, 1);
+    static constexpr double kFrame = 0.05;
+
+    // The mesh the hero stands on; by default one ground square of 100 by 100 around the origin.
+    virtual std::vector<plaf::NavMesh::Polygon> Mesh() const {
+        return {{{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, 1}};
+    }
+
+    void SetUp() override {
+        UnitControllerTest::SetUp();
+        ControlModule::Install();
+        EnterWorldAs(kHero);
+        plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(Mesh()));
+        session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
+        session.ConnectServer("127.0.0.1", peer.Port());
+        ASSERT_TRUE(PumpUntil([&] { return !Opcodes(9).empty(); })) << peer.Output();
+        NetBuffer packet = worldtest::Packet(herotest::HeroBlock());
+        app->SpawnGameObject(kHero, packet);
+        hero = app->GetController<HeroController>(kHero);
+        ASSERT_TRUE(hero && hero->Movement() && hero->m_TutorialComponent);
+    }
+    void TearDown() override {
+        session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        EXPECT_TRUE(peer.Finish()) << peer.Output();
+        plaf::NavMesh::SetCurrent(nullptr);
+        MoveProver::Instance().SyncMoveSpeed(0, 0);
+        ControlModule::Uninstall();
+        UnitControllerTest::TearDown();
+    }
+
+    // Pumps the session and steps zero-length frames until `done` or the time runs out.
+    bool PumpUntil(const std::function<bool()>& done, double seconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            session.Update();
+            Step(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // The opcodes the server received, in order, keeping those of `wanted` (all for 0).
+    std::vector<int> Opcodes(int wanted = 0) {
+        std::vector<int> opcodes;
+        for (const std::string& line : peer.ReadLines("frames.jsonl")) {
+            Json frame = Json::parse(line, nullptr, false);
+            if (!frame.is_object() || !frame.contains("opcode")) continue;
+            const int opcode = frame["opcode"];
+            if (wanted == 0 || opcode == wanted) opcodes.push_back(opcode);
+        }
+        return opcodes;
+    }
+
+    nettest::ScriptedPeer peer{R"({"record": "frames.jsonl", "connections": [[
+        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})"};
+    GameSession session;
+    HeroController* hero = nullptr;
+};
+
+} // namespace controltest
