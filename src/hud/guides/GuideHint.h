@@ -32,6 +32,24 @@ struct Widgets {
     std::array<plaf::GameObject*, 8> bubbles{};  // GuidePlacement::Bubble order
 };
 
+// The widgets of a guide window whose template fields carry the guides' shared names (the
+// zoom hint is the caller's to add).
+template <class Guide>
+Widgets WidgetsOf(const Guide& g) {
+    Widgets w;
+    w.content = g.m_gbContent.Get();
+    w.clickArea = g.m_ClickArea.Get();
+    w.sfxArea = g.m_sfxShowArea.Get();
+    w.clickAreaSfx = g.m_gbClickAreaSfx.Get();
+    w.bgPanel = g.m_bgPanel.Get();
+    w.clickObj = g.m_gbClickObj.Get();
+    w.talkObj = g.m_gbTalkObj.Get();
+    w.arrow = g.m_gbArrowObj.Get();
+    w.bubbles = {g.m_TLContent.Get(), g.m_TRContent.Get(), g.m_BLContent.Get(), g.m_BRContent.Get(),
+                 g.m_LTContent.Get(), g.m_LBContent.Get(), g.m_RTContent.Get(), g.m_RBContent.Get()};
+    return w;
+}
+
 struct Result {
     GuidePlacement::Placement placement;
     int clickWidth = 0, clickHeight = 0;  // the click area, whole pixels

@@ -15,11 +15,6 @@ void SetShown(plaf::GameObject* object, bool shown) {
 
 } // namespace
 
-std::array<plaf::GameObject*, 8> wupa_Guider::Bubbles() const {
-    return {m_TLContent.Get(), m_TRContent.Get(), m_BLContent.Get(), m_BRContent.Get(),
-            m_LTContent.Get(), m_LBContent.Get(), m_RTContent.Get(), m_RBContent.Get()};
-}
-
 void wupa_Guider::BeginHint(plaf::GameObject* targetObj, const GuiderData& tutorialPrototype,
                             const std::vector<std::string>& hints) {
     nMaskClickTimes = 0;
@@ -30,17 +25,8 @@ void wupa_Guider::BeginHint(plaf::GameObject* targetObj, const GuiderData& tutor
     HiddenAllHint();
     if (!targetObj) return;
 
-    GuideHint::Widgets w;
-    w.content = m_gbContent.Get();
-    w.clickArea = m_ClickArea.Get();
-    w.sfxArea = m_sfxShowArea.Get();
-    w.clickAreaSfx = m_gbClickAreaSfx.Get();
-    w.bgPanel = m_bgPanel.Get();
-    w.clickObj = m_gbClickObj.Get();
+    GuideHint::Widgets w = GuideHint::WidgetsOf(*this);
     w.zoomObj = m_gbZoomObj.Get();
-    w.talkObj = m_gbTalkObj.Get();
-    w.arrow = m_gbArrowObj.Get();
-    w.bubbles = Bubbles();
     const GuideHint::Result laid = GuideHint::Lay(w, *targetObj, *GetGameObject(), tutorialPrototype, hints);
 
     _lastUntilTime = plaf::Time::RealtimeSinceStartup() + (laid.placement.pointer ? 10.0 : 3.0);

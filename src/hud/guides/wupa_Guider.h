@@ -56,6 +56,5 @@ public:
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 private:
-    std::array<plaf::GameObject*, 8> Bubbles() const;
     double mClickBlockUntil = 0;  // real time until which outside clicks are ignored
 };

@@ -40,26 +40,12 @@ void zov_WeakGuide::OnFrame() {
     IsMustClose(true);
 }
 
-std::array<plaf::GameObject*, 8> zov_WeakGuide::Bubbles() const {
-    return {m_TLContent.Get(), m_TRContent.Get(), m_BLContent.Get(), m_BRContent.Get(),
-            m_LTContent.Get(), m_LBContent.Get(), m_RTContent.Get(), m_RBContent.Get()};
-}
-
 void zov_WeakGuide::BeginHint(plaf::GameObject* targetObj, const GuiderData& tutorialPrototype,
                               const std::vector<std::string>& hints) {
     targetGO = plaf::Ref<plaf::GameObject>(targetObj);
     if (plaf::GameObject* pointer = m_gbClickObj.Get()) pointer->SetActive(false);
     if (!targetObj || !m_gbContent.Get()) return;
-    GuideHint::Widgets w;
-    w.content = m_gbContent.Get();
-    w.clickArea = m_ClickArea.Get();
-    w.sfxArea = m_sfxShowArea.Get();
-    w.clickAreaSfx = m_gbClickAreaSfx.Get();
-    w.bgPanel = m_bgPanel.Get();
-    w.clickObj = m_gbClickObj.Get();
-    w.talkObj = m_gbTalkObj.Get();
-    w.arrow = m_gbArrowObj.Get();
-    w.bubbles = Bubbles();
+    GuideHint::Widgets w = GuideHint::WidgetsOf(*this);
     GuideHint::Lay(w, *targetObj, *GetGameObject(), tutorialPrototype, hints);
 }
 

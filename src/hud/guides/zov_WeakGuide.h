@@ -44,5 +44,4 @@ protected:
     void OnFrame() override;
 
 private:
-    std::array<plaf::GameObject*, 8> Bubbles() const;
 };
