@@ -51,6 +51,15 @@ public:
     void ShowAutoEffect(bool show);
     plaf::GameObject* AutoRing() const { return m_AutoRingObj.Get(); }
 
+    // The run state (wind walk) is on. Stand-in until the run-state spell is built: the
+    // flag only follows CastRunStateSpell, which counts its casts.
+    bool IsUseWindWalk() const { return useWindWalk; }
+    void CastRunStateSpell() {
+        ++runStateCasts;
+        useWindWalk = !useWindWalk;
+    }
+    bool useWindWalk = false;
+    int runStateCasts = 0;
     bool IsFirstEnterPlayer = true;
     int coachmanChecks = 0;
 

@@ -1,9 +1,11 @@
 #include "handlers/GameSessionHandler.h"
 
 #include "handlers/ChatSocialHandlers.h"
+#include "handlers/GuildSiegeHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
+#include "handlers/TradeDuelHandlers.h"
 #include "handlers/MovementHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 #include "net/GameSession.h"
@@ -43,6 +45,8 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mLogin->Register(table);
     mSpellCombat->Register(table);
     ChatSocialHandlers::Register(table);
+    GuildSiegeHandlers::Register(table);
+    TradeDuelHandlers::Register(table);
     mMovement->Register(table);
     mWorldObject->Register(table);
     mMapEntry->Register(table);

@@ -6,6 +6,7 @@
 #include "TestMessages.h"
 #include "net/ChatMessages.h"
 #include "net/ConnectionMessages.h"
+#include "net/GuildTradeMessages.h"
 #include "net/MapEntryMessages.h"
 #include "net/MoveSpeedMessages.h"
 #include "net/RPCUtils.h"
@@ -42,7 +43,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
     Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes, WorldObjectMessageTypes,
-         ChatMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+         ChatMessageTypes, GuildTradeMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 
