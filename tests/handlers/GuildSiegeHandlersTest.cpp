@@ -13,6 +13,7 @@
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/records/Gang.h"
 #include "handlers/GuildSiegeHandlers.h"
+#include "handlers/GameSessionHandler.h"
 #include "handlers/SocialHandlersFixture.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"

@@ -12,6 +12,7 @@
 #include "features/items/ItemDataInfo.h"
 #include "features/trade/TradeForms.h"
 #include "features/trade/TradeTableDataMgr.h"
+#include "handlers/GameSessionHandler.h"
 #include "handlers/SocialHandlersFixture.h"
 #include "handlers/TradeDuelHandlers.h"
 #include "hud/MainView.h"
@@ -135,8 +136,8 @@ TEST_F(TradeDuelHandlersTest, TheAnswerToTheOwnTradeRequestOpensTheWindowOnlyFor
     CastingPlayer* ann = Named(2, "Ann");
     for (ObjGUID target : {ObjGUID::ObjGUID_NULL, Id(10, 2)}) {
         SCOPED_TRACE(target.value);
-        MessageManager::Instance().PopMsgBox("asked", "OK", nullptr);
         ASSERT_NE(Main().PushForm("PlayerDetailForm", nullptr), nullptr);
+        MessageManager::Instance().PopMsgBox("asked", "OK", nullptr);
         TradeTableDataMgr::Instance().target = target;
         Message m(Op::SMSG_REPLY_TRANSACTION_RESP);
         m.W(true);
