@@ -181,6 +181,41 @@ TEST_F(GuildSiegeHandlersTest, LeavingComparesTheLocalPlayersUid) {
     EXPECT_EQ(Count(MPETypes::EXITTOWARR), 1u);
 }
 
+TEST_F(GuildSiegeHandlersTest, AQuestionOnlyRemovalClosesTheOpenAllianceQuestion) {
+    Message proposal(Op::SMSG_GUILD_UNION);
+    proposal.W(uint32_t{500}, uint32_t{88}, std::string("Foxes"));
+    Run(proposal);
+    ASSERT_NE(Box(), nullptr);
+    ASSERT_EQ(gang().Dic_UnionMsgBox.count(88), 1u);
+    Message removal(Op::SMSG_GUILD_SOCIAL_REMOVE_RESP);
+    removal.W(uint32_t{88}, std::string("Us"), uint32_t{0}, std::string("Foxes"), uint32_t{0});
+    Run(removal);
+    EXPECT_TRUE(Box() == nullptr || Box()->IsClosed());
+    EXPECT_TRUE(gang().Dic_UnionMsgBox.empty());
+    EXPECT_EQ(Count(MPETypes::WARALLIANCE_DIPLOMACY_OPERATION), 1u);
+    EXPECT_EQ(Count(MPETypes::RefreshGangList), 1u);
+    EXPECT_EQ(Count(MPETypes::FRIENDCOUNT), 1u);
+}
+
+TEST_F(GuildSiegeHandlersTest, GuildInformationGoesToTheOwnRecordAListedEntryOrANewEntry) {
+    Gang::m_GangDic[4] = std::make_shared<GangInformation>();
+    Gang::m_GangDic[4]->m_GangId(71);
+    for (auto [guildId, name] : {std::pair{500u, "Us again"}, std::pair{71u, "Owls"}, std::pair{72u, "Bats"}}) {
+        Message m(Op::SMSG_GUILD_GET_INFO_RESP);
+        WriteEntry(m, guildId, name, false);
+        Run(m);
+        EXPECT_EQ(m.Left(), 0);
+    }
+    EXPECT_EQ(gang().m_selfGangName(), "Us again");
+    EXPECT_EQ(Gang::m_GangDic.at(4)->mName(), "Owls");
+    ASSERT_EQ(Gang::m_GangDic.count(5), 1u);
+    EXPECT_EQ(Gang::m_GangDic.at(5)->mName(), "Bats");
+    std::vector<uint32_t> posted;
+    for (const MPEventArgs& e : seen)
+        if (e.Type == MPETypes::REFRESHGANGDATA) posted.push_back(e.Param<uint32_t>(0));
+    EXPECT_EQ(posted, (std::vector<uint32_t>{500, 71, 72}));
+}
+
 TEST_F(GuildSiegeHandlersTest, TheSignUpListTakesTheOwnersNameFirst) {
     SiegeWarMgr& siege = SiegeWarMgr::Instance();
     Message noOwner(Op::SMSG_SIEGEWAR_INFO);
