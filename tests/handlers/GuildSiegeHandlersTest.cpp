@@ -181,6 +181,71 @@ TEST_F(GuildSiegeHandlersTest, LeavingComparesTheLocalPlayersUid) {
     EXPECT_EQ(Count(MPETypes::EXITTOWARR), 1u);
 }
 
+TEST_F(GuildSiegeHandlersTest, MembershipAnswersChangeTheOwnGuildAndTheAppliedList) {
+    gang().m_selfApplyList = {61, 62};
+    Message refused(Op::SMSG_GUILD_APPLY_RESP);
+    refused.W(kHero.UID(), std::string("Me"), uint32_t{61}, std::string("Owls"), false);
+    Run(refused);
+    EXPECT_EQ(gang().m_selfApplyList, std::vector<uint32_t>{62});
+    EXPECT_EQ(gang().m_selfGangId(), 500u);
+
+    Message cancelled(Op::SMSG_GUILD_APPLY_CANCEL_RESP);
+    cancelled.W(uint32_t{62});
+    Run(cancelled);
+    EXPECT_TRUE(gang().m_selfApplyList.empty());
+
+    Message applied(Op::SMSG_GUILD_APPLY);
+    applied.W(uint32_t{63}, std::string("Bats"), kHero.UID(), std::string("Me"));
+    Run(applied);
+    EXPECT_EQ(gang().m_selfApplyList, std::vector<uint32_t>{63});
+    EXPECT_EQ(Count(MPETypes::RefreshGangApply), 2u);
+
+    Message accepted(Op::SMSG_GUILD_APPLY_RESP);
+    accepted.W(kHero.UID(), std::string("Me"), uint32_t{63}, std::string("Bats"), true);
+    Run(accepted);
+    EXPECT_EQ(gang().m_selfGangId(), 63u);
+    EXPECT_TRUE(gang().m_selfApplyList.empty());
+    EXPECT_EQ(Count(MPETypes::JoinGangSuccess), 2u);
+
+    gang().m_factionMembers[7].m_PlayerId = 7;
+    Message kicked(Op::SMSG_GUILD_KICK_RESP);
+    kicked.W(uint32_t{1}, std::string("Boss"), uint32_t{7}, std::string("Ann"));
+    Run(kicked);
+    EXPECT_TRUE(gang().m_factionMembers.empty());
+    EXPECT_EQ(gang().m_selfGangId(), 63u);
+    Message selfKicked(Op::SMSG_GUILD_KICK_RESP);
+    selfKicked.W(uint32_t{9}, std::string("Boss"), kHero.UID(), std::string("Me"));
+    Run(selfKicked);
+    EXPECT_EQ(gang().m_selfGangId(), 0u);
+    EXPECT_EQ(Count(MPETypes::SelfLeaveGang), 1u);
+
+    Message created(Op::SMSG_GUILD_CREATE_RESP);
+    created.W(uint32_t{64});
+    Run(created);
+    EXPECT_EQ(gang().m_selfGangId(), 64u);
+    EXPECT_EQ(Count(MPETypes::CreateGangSuccess), 1u);
+    EXPECT_EQ(Count(MPETypes::GETGANGDATA), 1u);
+}
+
+TEST_F(GuildSiegeHandlersTest, ASearchPostsItsOwnMapAndNotesEachAppliedGuildOnce) {
+    gang().m_selfApplyList = {72};
+    Message m(Op::SMSG_GUILD_SEARCH_RESP);
+    WriteEntry(m, 71, "Owls", false);
+    m.W(false);
+    WriteEntry(m, 72, "Bats", false);
+    m.W(true);
+    Run(m);
+    EXPECT_EQ(m.Left(), 0);
+    EXPECT_EQ(gang().m_selfApplyList, std::vector<uint32_t>{72});
+    EXPECT_TRUE(Gang::m_GangDic.empty()) << "the shared list is left alone";
+    auto it = std::find_if(seen.begin(), seen.end(), [](const MPEventArgs& e) { return e.Type == MPETypes::RefreshSearchGangList; });
+    ASSERT_NE(it, seen.end());
+    const auto& found = it->Param<Gang::GangMap>(0);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found.at(0)->mName(), "Owls");
+    EXPECT_EQ(found.at(1)->m_GangId(), 72u);
+}
+
 TEST_F(GuildSiegeHandlersTest, AQuestionOnlyRemovalClosesTheOpenAllianceQuestion) {
     Message proposal(Op::SMSG_GUILD_UNION);
     proposal.W(uint32_t{500}, uint32_t{88}, std::string("Foxes"));
