@@ -58,6 +58,15 @@ public:
     void ShowAutoEffect(bool show);
     plaf::GameObject* AutoRing() const { return m_AutoRingObj.Get(); }
 
+    // The run state (wind walk) is on. Stand-in until the run-state spell is built: the
+    // flag only follows CastRunStateSpell, which counts its casts.
+    bool IsUseWindWalk() const { return useWindWalk; }
+    void CastRunStateSpell() {
+        ++runStateCasts;
+        useWindWalk = !useWindWalk;
+    }
+    bool useWindWalk = false;
+    int runStateCasts = 0;
     bool IsFirstEnterPlayer = true;
     int coachmanChecks = 0;
 
@@ -84,9 +93,8 @@ public:
     }
     std::vector<CastStop> castStops;
 
-    // The HUD's sit and run-state toggles, mirrored by the main view.
+    // The HUD's sit toggle, mirrored by the main view (the run-state toggle sets useWindWalk).
     bool IsUseSit = false;
-    bool IsUseWindWalk = false;
 
     // The quest dialogue of an NPC. The dialogue window's own code replaces this stand-in;
     // until then the call is recorded (the callback kept) and nothing opens.

@@ -46,7 +46,7 @@ void Install(plaf::HookFills& fills) {
         if (HeroController* controller = Hero::Instance().Controller()) controller->IsUseSit = on;
     });
     fills.Fill(hooks.SetHeroUseWindWalk, [](bool on) {
-        if (HeroController* controller = Hero::Instance().Controller()) controller->IsUseWindWalk = on;
+        if (HeroController* controller = Hero::Instance().Controller()) controller->useWindWalk = on;
     });
 
     // A new touch in the scene folds an unfolded menu.

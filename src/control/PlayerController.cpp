@@ -66,6 +66,8 @@ PlayerController::~PlayerController() = default;
 
 Player* PlayerController::player() const { return GetLocatable<Player>(); }
 
+std::shared_ptr<Player> PlayerController::PlayerPtr() const { return std::dynamic_pointer_cast<Player>(m_locatable); }
+
 void PlayerController::MyHero(Hero* hero) {
     m_hero = hero;
     if (m_SpellSync) m_SpellSync->SetHero(hero);

@@ -64,6 +64,8 @@ public:
 
     // --- accessors ---
     Player* player() const;
+    // The same data object, shared (for holders that outlive the controller).
+    std::shared_ptr<Player> PlayerPtr() const;
     Hero* MyHero() const { return m_hero; }
     void MyHero(Hero* hero);
     MovementComponent* Movement() const { return m_MovementComponent.Get(); }

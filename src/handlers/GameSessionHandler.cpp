@@ -8,6 +8,8 @@
 #include "handlers/MapEntryHandlers.h"
 #include "handlers/SpellCombatHandlers.h"
 #include "handlers/MountPetTitleHandlers.h"
+#include "handlers/GuildSiegeHandlers.h"
+#include "handlers/TradeDuelHandlers.h"
 #include "handlers/MovementHandlers.h"
 #include "handlers/UnitStateHandlers.h"
 #include "handlers/WorldEventHandlers.h"
@@ -55,6 +57,8 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mSpellCombat->Register(table);
     ChatSocialHandlers::Register(table);
     UnitStateHandlers::Register(table);
+    GuildSiegeHandlers::Register(table);
+    TradeDuelHandlers::Register(table);
     mMovement->Register(table);
     mWorldObject->Register(table);
     mMapEntry->Register(table);

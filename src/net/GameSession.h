@@ -144,6 +144,18 @@ public:
     void SendChatMsg(ChatDef::ChannelType channelType, ObjGUID toGuid, const std::string& chatMsg,
                      const NetBuffer* chatArgs = nullptr);
 
+    // --- guild, siege-war and trade answers (GameSessionGuild.cpp) ---
+    // 237, one-way: the local player's UID, the inviting guild and the choice.
+    void SendRespInviteGang(uint32_t playerId, uint32_t gangId, bool agreed);
+    // 275, one-way: the answer to the alliance proposal of targetId.
+    void SendUnionResp(uint32_t gangId, uint32_t targetId, bool agreed);
+    // 798, one-way: a guild's name for the siege-war lists.
+    void SendGetSiegeWarGuildName(uint32_t guildId);
+    // The answer to a trade, duel or duel-field request: 28 with one bool, then sn, err 0, eof 1.
+    void SendAcceptAnswer(uint64_t sn, bool accept);
+    // The trade request's answer (the same message).
+    void SendReplyTrade(uint64_t sn, bool accept);
+
     // RPC with a 5 s time-out. The callback runs exactly once on the main thread: err 0 with the
     // reply at its first body byte, 1 after the time-out, 2 when disconnected (no body).
     void AsyncRPCInvoke(NetPacketPtr pck, std::function<void(NetBuffer& reply, int32_t err, bool eof)> callback);

@@ -756,6 +756,26 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the auto-way requests)
     return _decode_known_before_auto_way(opcode, payload)
 
 
+# ---------------------------------------------------------------- the guild, siege and trade answers
+# The guild requests (237 invitation answer, 275 alliance answer, 265/267/271 the guild's
+# information, members and applicants, 798 a siege guild's name) by field, and the answer
+# to a trade or duel request (28 with one bool before its trailer) as "answer".
+GUILD_REQUESTS = {
+    237: [("player_id", "u32"), ("gang_id", "u32"), ("agreed", "bool")],
+    275: [("gang_id", "u32"), ("target_id", "u32"), ("agreed", "bool")],
+    265: [("guild_id", "u32")], 267: [("guild_id", "u32")], 271: [("guild_id", "u32")],
+    798: [("guild_id", "u32")],
+}
+_decode_known_before_guild = decode_known
+def decode_known(opcode, payload):  # noqa: F811 (adds the guild requests and the bool answers)
+    if opcode in GUILD_REQUESTS:
+        return decode_layout(payload, GUILD_REQUESTS[opcode])
+    fields = _decode_known_before_guild(opcode, payload)
+    if opcode == OP_RPC_ANSWER and len(fields.get("body_hex", "")) == 2:
+        fields["answer"] = fields["body_hex"] != "00"
+    return fields
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def step_hero_create(conn, step, script):

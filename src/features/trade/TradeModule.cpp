@@ -1,8 +1,10 @@
 #include "features/trade/TradeModule.h"
 
+#include "features/trade/TradeForms.h"
+
 namespace TradeModule {
 
-void Install() {}
+void Install() { TradeForms::Register(); }
 
 void Uninstall() {}
 

@@ -1,0 +1,204 @@
+#include "features/guild/records/Gang.h"
+
+#include <algorithm>
+
+#include "buffer/NetBuffer.h"
+#include "data/DataManager.h"
+#include "features/guild/records/GuildSupport.h"
+#include "hud/PromptBoxMgr.h"
+
+using guildsupport::LocalPlayerUid;
+using guildsupport::Post;
+using guildsupport::PostRecord;
+
+namespace {
+constexpr uint32_t kLeftGuildText = 1643;
+constexpr uint32_t kPromotedText = 10054;
+constexpr uint32_t kNoticeChangedText = 1634;
+
+void Prompt(uint32_t textId) { PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(textId), true); }
+
+// u32 id, string name: the player part of most guild messages.
+uint32_t ReadIdAndName(NetBuffer& packet) {
+    auto id = packet.Read<uint32_t>();
+    packet.Read<std::string>();
+    return id;
+}
+} // namespace
+
+Gang::GangMap Gang::m_GangDic;
+
+void Gang::LeaveGang() {
+    m_selfGangInfo = GangInformation();
+    m_selfGangTitle = 0;
+    m_factionMembers.clear();
+    Post(MPETypes::SelfLeaveGang);
+}
+
+void Gang::AddApplied(uint32_t gangId) {
+    if (std::find(m_selfApplyList.begin(), m_selfApplyList.end(), gangId) == m_selfApplyList.end())
+        m_selfApplyList.push_back(gangId);
+}
+
+void Gang::RemoveApplied(uint32_t gangId) { std::erase(m_selfApplyList, gangId); }
+
+void Gang::RequestSelfInfo() const {
+    if (GameSession* session = guildsupport::Session()) session->SendGetSelfGangInfo(m_selfGangId());
+}
+
+void Gang::RequestSelfMembers() const {
+    if (GameSession* session = guildsupport::Session()) session->SendGetGangMember(m_selfGangId());
+}
+
+void Gang::HandleCreateGang(NetBuffer& packet) {
+    m_selfGangId(packet.Read<uint32_t>());
+    Post(MPETypes::CreateGangSuccess);
+    Post(MPETypes::GETGANGDATA);
+}
+
+void Gang::HandleGangApply(NetBuffer& packet) {
+    auto gangId = ReadIdAndName(packet);
+    auto playerId = ReadIdAndName(packet);
+    if (gangId == m_selfGangId()) {
+        if (GameSession* session = guildsupport::Session()) session->SendGetGangApplyMember(m_selfGangId());
+    } else if (playerId == LocalPlayerUid()) {
+        AddApplied(gangId);
+        Post(MPETypes::RefreshGangApply);
+    }
+}
+
+void Gang::HandleGangApplyResp(NetBuffer& packet) {
+    ReadIdAndName(packet);
+    auto gangId = ReadIdAndName(packet);
+    auto accepted = packet.Read<bool>();
+    if (accepted) {
+        m_selfGangId(gangId);
+        RequestSelfInfo();
+        m_selfApplyList.clear();
+    } else {
+        RemoveApplied(gangId);
+    }
+    Post(MPETypes::JoinGangSuccess);
+}
+
+void Gang::HandleLeaveGang(NetBuffer& packet) {
+    auto playerId = ReadIdAndName(packet);
+    if (playerId == LocalPlayerUid()) {
+        Prompt(kLeftGuildText);
+        Post(MPETypes::EXITTOWARR);
+        LeaveGang();
+    } else {
+        m_factionMembers.erase(playerId);
+        Post(MPETypes::RefreshSelfGangMemberList);
+    }
+}
+
+void Gang::HandleKickFromGang(NetBuffer& packet) {
+    ReadIdAndName(packet);
+    auto playerId = ReadIdAndName(packet);
+    if (playerId == LocalPlayerUid()) LeaveGang();
+    else m_factionMembers.erase(playerId);
+    Post(MPETypes::RefreshSelfGangMemberList);
+}
+
+void Gang::HandleGuildDisbandResp(NetBuffer&) { LeaveGang(); }
+
+void Gang::HandleGangCancelApply(NetBuffer& packet) {
+    RemoveApplied(packet.Read<uint32_t>());
+    Post(MPETypes::RefreshGangApply);
+}
+
+void Gang::HandleGuildAutoJoin(NetBuffer& packet) {
+    m_selfGangId(packet.Read<uint32_t>());
+    Post(MPETypes::JoinGangSuccess);
+}
+
+void Gang::HandleGuildChangeName(NetBuffer&) { RequestSelfInfo(); }
+
+void Gang::HandleRiseTitle(NetBuffer& packet) {
+    ReadIdAndName(packet);
+    ReadIdAndName(packet);
+    Prompt(kPromotedText);
+    Post(MPETypes::RefreshSelfGangMemberList);
+}
+
+void Gang::HandleGuildTransferResp(NetBuffer& packet) {
+    ReadIdAndName(packet);
+    ReadIdAndName(packet);
+    RequestSelfMembers();
+    Post(MPETypes::RefreshSelfGangMemberList);
+}
+
+void Gang::HandleGuildChangeNotice(NetBuffer& packet) {
+    if (packet.Read<int32_t>() != 0) return;
+    Prompt(kNoticeChangedText);
+    RequestSelfInfo();
+}
+
+void Gang::HandleChangeJoinReq(NetBuffer&) { RequestSelfInfo(); }
+
+void Gang::HandleSearchGang(NetBuffer& packet) {
+    GangMap found;
+    for (uint32_t index = 0; packet.ReadableSize() > 0; ++index) {
+        auto entry = std::make_shared<GangInformation>();
+        entry->LoadFromPack(packet, true);
+        if (packet.Read<bool>()) AddApplied(entry->m_GangId());
+        found[index] = std::move(entry);
+    }
+    PostRecord(MPETypes::RefreshSearchGangList, {found});
+}
+
+void Gang::HandleGetGangList(NetBuffer& packet) {
+    auto index = packet.Read<uint32_t>();
+    packet.Read<bool>();
+    m_selfApplyList.clear();
+    m_GangDic.clear();
+    for (; packet.ReadableSize() > 0; ++index) {
+        auto entry = std::make_shared<GangInformation>();
+        entry->LoadFromPack(packet, true);
+        if (entry->isApplying) AddApplied(entry->m_GangId());
+        m_GangDic[index] = std::move(entry);
+    }
+    Post(MPETypes::RefreshGangList);
+}
+
+void Gang::HandleGetGangInfo(NetBuffer& packet) {
+    GuildInformation info;
+    info.LoadFromBuffer(packet);
+    GangInformation* target = nullptr;
+    if (info.Id == m_selfGangId()) target = &m_selfGangInfo;
+    for (auto it = m_GangDic.begin(); !target && it != m_GangDic.end(); ++it)
+        if (it->second && it->second->m_GangId() == info.Id) target = it->second.get();
+    if (!target) {
+        const uint32_t index = m_GangDic.empty() ? 0 : m_GangDic.rbegin()->first + 1;
+        target = (m_GangDic[index] = std::make_shared<GangInformation>()).get();
+    }
+    target->LoadFromPack(info, packet, true);
+    PostRecord(MPETypes::REFRESHGANGDATA, {info.Id});
+}
+
+void Gang::HandleGetGangMember(NetBuffer& packet) {
+    m_factionMembers.clear();
+    while (packet.ReadableSize() > 0) {
+        FactionMemberInfo member;
+        member.LoadInfo(packet);
+        m_factionMembers[member.m_PlayerId] = std::move(member);
+    }
+    Post(MPETypes::RefreshSelfGangMemberList);
+}
+
+void Gang::HandleGetOneGangMember(NetBuffer& packet) {
+    auto playerId = packet.Read<uint32_t>();
+    if (auto it = m_factionMembers.find(playerId); it != m_factionMembers.end()) {
+        packet.AdjustReadPosition(-static_cast<int>(sizeof(uint32_t)));
+        FactionMemberInfo member;
+        member.LoadInfo(packet);
+        it->second = std::move(member);
+    }
+    Post(MPETypes::RefreshSelfGangMemberList);
+}
+
+void Gang::HandleGetGangApplyMember(NetBuffer& packet) {
+    m_selfGangInfo.LoadApplyMemberList(packet);
+    Post(MPETypes::RefreshApplyMemberList);
+}
