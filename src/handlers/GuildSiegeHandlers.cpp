@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGame.h"
 #include "control/PlayerController.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/records/Gang.h"
@@ -137,8 +136,7 @@ SessionHandleStatus GuildSiegeHandlers::HandleGuildAutoJoin(NetPacketPtr& pck) {
 
 SessionHandleStatus GuildSiegeHandlers::HandleGuildSyncPlayerInfo(NetPacketPtr& pck) {
     auto guid = pck->Read<ObjGUID>();
-    AppGame* app = AppGame::Instance();
-    PlayerController* controller = app ? app->GetController<PlayerController>(guid) : nullptr;
+    PlayerController* controller = handlers::ControllerOf<PlayerController>(guid);
     if (Player* player = controller ? controller->player() : nullptr) {
         auto gangId = pck->Read<uint32_t>();
         auto title = pck->Read<int8_t>();
@@ -218,8 +216,7 @@ SessionHandleStatus GuildSiegeHandlers::HandleGetCampRankInfoResp(NetPacketPtr& 
         characters.push_back(std::move(character));
     }
     Hero::Instance().CampRankNum = rankNum;
-    if (MPEventManager* bus = MPEventManager::Instance())
-        bus->AddNewEvent(MPEventArgs(MPETypes::FAMILY_RANK_INFO_REFRESH, 0, {rankNum, value2, characters}));
+    handlers::PostRecord(MPETypes::FAMILY_RANK_INFO_REFRESH, 0, {rankNum, value2, characters});
     return kHandled;
 }
 

@@ -1,6 +1,5 @@
 // What the handler families share for the player's side: floating prompts from the UI
-// texts, windows closed by type on the main stack, the local player's full ObjGUID and the
-// two-button questions of the server's requests.
+// texts, windows closed by type on the main stack and the local player's full ObjGUID.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "data/Text4UI.h"
 #include "data/rows/ReputationRows.h"
 #include "features/activities/ActivityMgr.h"
+#include "handlers/HandlerPrompts.h"
 #include "handlers/HandlerSupport.h"
 #include "hud/mainview/MainView.h"
 #include "hud/PromptBoxMgr.h"
@@ -20,6 +21,7 @@
 #include "world/UnitIcon2DManager.h"
 
 using handlers::FindController;
+using handlers::IsLocalPlayer;
 using handlers::kHandled;
 using handlers::Post;
 using handlers::PostRecord;
@@ -30,8 +32,6 @@ namespace {
 void ReadAttributes(NetBuffer& packet, uint32_t first, uint32_t count, std::map<uint32_t, double>& into) {
     for (uint32_t key = first; key < first + count; ++key) into[key] = packet.Read<double>();
 }
-
-bool IsHero(ObjGUID guid) { return guid == Hero::Instance().Guid(); }
 
 } // namespace
 
@@ -80,7 +80,7 @@ SessionHandleStatus MountPetTitleHandlers::HandleHorseNoticepack(NetPacketPtr& p
     if (!player) return kHandled;
     player->pMountData.Pack2Data(*pck);
     const bool isRide = player->pMountData.isRide;
-    if (IsHero(guid))
+    if (IsLocalPlayer(guid))
         if (MainView* main = MainView::Instance()) main->ChangeRideBtnState(isRide);
     PostRecord(MPETypes::MASK_WEAR_RIDE, guid.value, {isRide});
     return kHandled;
@@ -117,7 +117,7 @@ SessionHandleStatus MountPetTitleHandlers::HandleTitlePackrefresh(NetPacketPtr& 
 SessionHandleStatus MountPetTitleHandlers::HandleTitleNoticepack(NetPacketPtr& pck) {
     const auto guid = pck->Read<ObjGUID>();
     const auto titleId = pck->Read<uint32_t>();
-    if (IsHero(guid)) {
+    if (IsLocalPlayer(guid)) {
         Hero::Instance().m_ShowTitleId = titleId;
     } else if (AppGame* app = AppGame::Instance()) {
         LocatableController* controller = app->GetLocatableController(guid);

@@ -26,8 +26,7 @@ constexpr uint32_t kNewPlayerSpell = 10200;
 constexpr uint32_t kTextAutoCombatTimeOut = 13222;
 
 void PostForHero(MPETypes type, std::vector<std::any> params = {}) {
-    if (MPEventManager* bus = MPEventManager::Instance())
-        bus->AddNewEvent(type, Hero::Instance().Guid().value, std::move(params));
+    Post(type, std::move(params), Hero::Instance().Guid());
 }
 
 // The toggle rings of both spell-button windows, then the hero's spell-state UI.

@@ -25,6 +25,7 @@ using CodeShare::FormType;
 using handlers::CloseOnMainStack;
 using handlers::IsLocalPlayer;
 using handlers::kHandled;
+using handlers::PostRecord;
 using handlers::Prompt;
 using Op = GAME_OPCODE;
 
@@ -39,10 +40,7 @@ constexpr uint32_t kBetCancelledBySelfText = 18204, kBetCancelledByOtherText = 1
 constexpr const char* kDuelWonSfx = "sfx_ui_jigaoyichou";
 constexpr const char* kDuelLostSfx = "sfx_ui_ganbaixiafeng";
 
-PlayerController* PlayerOf(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<PlayerController>(guid) : nullptr;
-}
+PlayerController* PlayerOf(ObjGUID guid) { return handlers::ControllerOf<PlayerController>(guid); }
 
 std::string NameOf(const PlayerController* controller) {
     const Player* player = controller ? controller->player() : nullptr;
@@ -113,10 +111,6 @@ std::vector<ItemDataInfo> ReadOffers(NetBuffer& pck, Count n, void (*read)(NetBu
     return offers;
 }
 
-void PostRecord(MPETypes type, std::vector<std::any> params) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(type, 0, std::move(params)));
-}
-
 } // namespace
 
 void TradeDuelHandlers::Register(PacketHandlerTable& table) {
@@ -183,14 +177,14 @@ SessionHandleStatus TradeDuelHandlers::HandleReplyTransactionResp(NetPacketPtr& 
 SessionHandleStatus TradeDuelHandlers::HandleTransactionItemRefreshResp(NetPacketPtr& pck) {
     auto money = pck->Read<int64_t>();
     auto offers = ReadOffers(*pck, pck->Read<uint32_t>(), ReadOfferByType);
-    PostRecord(MPETypes::TRADE_OBJECT_ITEM_REFRESH, {offers, money});
+    PostRecord(MPETypes::TRADE_OBJECT_ITEM_REFRESH, 0, {offers, money});
     return kHandled;
 }
 
 SessionHandleStatus TradeDuelHandlers::HandleLockingTransactionResp(NetPacketPtr& pck) {
     auto money = pck->Read<int64_t>();
     auto offers = ReadOffers(*pck, pck->Read<uint32_t>(), ReadOfferByRecord);
-    PostRecord(MPETypes::ROLE_TRADE_LOCK_ITEM, {offers, money});
+    PostRecord(MPETypes::ROLE_TRADE_LOCK_ITEM, 0, {offers, money});
     return kHandled;
 }
 
@@ -307,7 +301,7 @@ SessionHandleStatus TradeDuelHandlers::HandleDuelFieldInfo(NetPacketPtr& pck) {
         auto killScore1 = pck->Read<uint32_t>();
         auto name2 = pck->Read<std::string>();
         auto killScore2 = pck->Read<uint32_t>();
-        PostRecord(MPETypes::DuelPlayerInfo, {name1, killScore1, name2, killScore2});
+        PostRecord(MPETypes::DuelPlayerInfo, 0, {name1, killScore1, name2, killScore2});
     }
     return kHandled;
 }
@@ -320,14 +314,14 @@ SessionHandleStatus TradeDuelHandlers::HandleApplyDuelQuit(NetPacketPtr& pck) {
 SessionHandleStatus TradeDuelHandlers::HandleDuelItemRefreshResp(NetPacketPtr& pck) {
     auto money = pck->Read<uint64_t>();
     auto offers = ReadOffers(*pck, pck->Read<int32_t>(), ReadOfferByType);
-    PostRecord(MPETypes::Refresh_Duel_Item, {offers, money});
+    PostRecord(MPETypes::Refresh_Duel_Item, 0, {offers, money});
     return kHandled;
 }
 
 SessionHandleStatus TradeDuelHandlers::HandleLockingDuelResp(NetPacketPtr& pck) {
     auto money = pck->Read<uint64_t>();
     auto offers = ReadOffers(*pck, pck->Read<uint32_t>(), ReadOfferByRecord);
-    PostRecord(MPETypes::Duel_Lock_Item, {offers, money});
+    PostRecord(MPETypes::Duel_Lock_Item, 0, {offers, money});
     return kHandled;
 }
 

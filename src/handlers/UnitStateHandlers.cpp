@@ -150,7 +150,7 @@ SessionHandleStatus UnitStateHandlers::HandleUnitDead(NetPacketPtr& pck) {
     if (!unit) return kHandled;
     unit->SetIsDead(true);
     unit->GetPathMoveComponent().StopMove4Control();
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::UNIT_DEAD, guid.value, {killer});
+    handlers::Post(MPETypes::UNIT_DEAD, {killer}, guid);
     AfterDeath(*controller, guid, killer, killerName);
     return kHandled;
 }
@@ -167,7 +167,7 @@ SessionHandleStatus UnitStateHandlers::HandleUnitRevive(NetPacketPtr& pck) {
         if (plaf::GameObject* model = player->m_MeshObject.Get())
             EffectManager::Instance().PlayEffect(kReviveEffect, model, true, false);
     }
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::UNIT_REVIVE, 0, {guid});
+    handlers::Post(MPETypes::UNIT_REVIVE, {guid});
     if (AnimationComponent* animation = controller->GetAnimationComponent())
         animation->EnterState(STATE_ID::ACTION_STATE_IDLE);
     if (AppGame* app = AppGame::Instance()) app->PlayAudio(kReviveSound, PlayAudioType::UI, false);
@@ -309,8 +309,7 @@ SessionHandleStatus UnitStateHandlers::HandlePlayerRefreshPvpStatus(NetPacketPtr
 SessionHandleStatus UnitStateHandlers::HandleModifySlaughtervalue(NetPacketPtr& pck) {
     const auto player = pck->Read<ObjGUID>();
     const auto value = pck->Read<int64_t>();
-    if (MPEventManager* bus = MPEventManager::Instance())
-        bus->AddNewEvent(MPETypes::ModifySlaughtervalue, 0, {player, value});
+    handlers::Post(MPETypes::ModifySlaughtervalue, {player, value});
     return kHandled;
 }
 
