@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,7 +29,6 @@ class NetPacket;
 class Player;
 class Unit;
 class UnitController;
-enum class SpellInterruptBy : uint32_t;
 
 class GameState {
 public:
@@ -63,6 +61,8 @@ public:
     uint32_t UID() const { return InstanceGuid.UID(); }
     uint32_t MAPID() const { return InstanceGuid.MAPID(); }
     uint32_t TID() const { return InstanceGuid.TID(); }
+    // `inst` names the current map by type and id (the line is not compared).
+    bool IsOnCurrentMap(InstGUID inst) const { return inst.TID() == TID() && inst.MAPID() == MAPID(); }
     float CameraDistance() const { return cadis; }
     void CameraDistance(float distance) { cadis = distance; }
 
@@ -203,7 +203,5 @@ private:
     plaf::Ref<UnitController> mAttackplayer;
     // The light-skill jump across a link, one task at a time on the hero controller.
     void UseQingGongTraverseOffMeshLink(const plaf::Vector3& tgtPos);
-    // Shared by every light-skill jump.
-    std::function<void(bool isCanceled, SpellInterruptBy interrupt)> mQingGongStoped;
     std::array<int32_t, kUseItemSlots> mUseItemDatas;
 };

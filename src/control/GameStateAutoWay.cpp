@@ -20,11 +20,6 @@ namespace {
 
 PathMoveComponent& HeroPath() { return Hero::Instance().GetPathMoveComponent(); }
 
-// The stage's map type and id are the current ones (the line is not compared).
-bool OnCurrentMap(const GameState& state, InstGUID inst) {
-    return inst.TID() == state.TID() && inst.MAPID() == state.MAPID();
-}
-
 std::string Point(const plaf::Vector3& p) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
@@ -35,6 +30,13 @@ std::string Point(const plaf::Vector3& p) {
 bool OnLinkArea(const plaf::Vector3& pos, uint32_t area) {
     plaf::NavMeshHit hit;
     return plaf::NavMesh::SamplePosition(pos, hit, 1.0f, plaf::NavMesh::AllAreas) && (hit.mask & (1u << area)) != 0;
+}
+
+// The end of a light-skill jump: a cancelled one ends the auto-way, then the path resumes.
+void OnQingGongStoped(bool isCanceled, SpellInterruptBy) {
+    GameState& state = GameState::Instance();
+    if (isCanceled) state.StopAutoWay4Control();
+    state.AwakeAutoWay4Control();
 }
 
 } // namespace
@@ -54,7 +56,7 @@ void GameState::RunMoveToAction(std::shared_ptr<::MoveToAction> moveToAction) {
 bool GameState::AutoWayCheck() {
     if (!MoveToAction) return false;
     const QuestNavData& leg = MoveToAction->questNavData;
-    if (MoveToAction->hasStage && OnCurrentMap(*this, leg.instGuid) && RunAutoFindWay(leg.tgtPos, leg.keepDist))
+    if (MoveToAction->hasStage && IsOnCurrentMap(leg.instGuid) && RunAutoFindWay(leg.tgtPos, leg.keepDist))
         return true;
     MoveToAction.reset();
     return false;
@@ -125,13 +127,6 @@ bool GameState::TraverseOffMeshLink(const plaf::Vector3& startPos, const plaf::V
 void GameState::UseQingGongTraverseOffMeshLink(const plaf::Vector3& tgtPos) {
     HeroController* controller = Hero::Instance().Controller();
     if (!controller) return;
-    if (!mQingGongStoped) {
-        mQingGongStoped = [](bool isCanceled, SpellInterruptBy) {
-            GameState& state = GameState::Instance();
-            if (isCanceled) state.StopAutoWay4Control();
-            state.AwakeAutoWay4Control();
-        };
-    }
     auto traverse = [](plaf::Ref<HeroController> self, plaf::Vector3 target) -> plaf::Task {
         co_await plaf::EndOfFrame{};
         HeroController* hero = self.Get();
@@ -143,7 +138,7 @@ void GameState::UseQingGongTraverseOffMeshLink(const plaf::Vector3& tgtPos) {
             co_return;
         }
         state.SuspendAutoWay4Control();
-        hero->AddSpellCastStoped4SpellSN(state.mQingGongStoped, serial);
+        hero->AddSpellCastStoped4SpellSN(OnQingGongStoped, serial);
     };
     controller->StartTask(traverse(plaf::Ref<HeroController>(controller), tgtPos));
 }

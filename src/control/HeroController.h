@@ -21,7 +21,6 @@ class TutorialComponent;
 
 class SpellPrototype;
 class MoveToAction;
-enum class SpellInterruptBy : uint32_t;
 
 class HeroController : public PlayerController {
 public:

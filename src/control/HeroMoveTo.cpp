@@ -1,7 +1,5 @@
 // The hero's move-to actions: the runs it builds, the choice between a line switch and the
 // walk, the end of a run's last path and the break of all automatic play.
-#include <cmath>
-
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
@@ -20,6 +18,9 @@ constexpr uint32_t kAnyObject = 1;
 constexpr uint32_t kAnyId = 0xFFFFFFFFu;
 constexpr uint32_t kAnyLine = 0xFFFFFFFFu;
 constexpr float kNpcBubbleDistance = 1.3f;
+
+// The key of a cast's end callbacks: the serial + 2^63.
+uint64_t CastStopKey(uint32_t serial) { return static_cast<uint64_t>(serial) + (1ull << 63); }
 
 std::shared_ptr<MoveToAction> PositionRun(InstGUID instGuid, const plaf::Vector3& position, float keepDist,
                                           std::function<void()> cb) {
@@ -75,7 +76,7 @@ bool HeroController::AutoWayMoveToAction(std::shared_ptr<MoveToAction> action) {
     const QuestNavData& target = action->questNavData;
     if (!action->hasStage || target.objType == 0 || target.objType == kAnyId) return false;
     GameState& state = GameState::Instance();
-    if (target.instGuid.TID() == state.TID() && target.instGuid.MAPID() == state.MAPID()) {
+    if (state.IsOnCurrentMap(target.instGuid)) {
         const uint32_t line = target.instGuid.UID();
         if (line != kAnyLine && line != state.UID()) {
             state.PendMoveToAction(std::move(action));
@@ -151,11 +152,11 @@ LocatableController* HeroController::CheckNpcPosition() const {
 }
 
 void HeroController::AddSpellCastStoped4SpellSN(SpellCastStopedCallback callback, uint32_t serial) {
-    m_SpellCastStopeds[static_cast<uint64_t>(serial) + (1ull << 63)].push_back(std::move(callback));
+    m_SpellCastStopeds[CastStopKey(serial)].push_back(std::move(callback));
 }
 
 void HeroController::SpellCastStoped(uint32_t serial, bool isCanceled, SpellInterruptBy interrupt) {
-    auto it = m_SpellCastStopeds.find(static_cast<uint64_t>(serial) + (1ull << 63));
+    auto it = m_SpellCastStopeds.find(CastStopKey(serial));
     if (it == m_SpellCastStopeds.end()) return;
     const std::vector<SpellCastStopedCallback> callbacks = std::move(it->second);
     m_SpellCastStopeds.erase(it);

@@ -10,8 +10,6 @@
 #include "features/quests/QuestDef.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestStorage.h"
-#include "platform/GameObject.h"
-#include "platform/Messages.h"
 #include "world/Hero.h"
 #include "world/LocatableController.h"
 
@@ -19,16 +17,6 @@ namespace {
 
 constexpr int8_t kQuestAvailable = 4;  // QMGR_QUEST_AVAILABLE
 constexpr int kAutoCombatOn = 2;       // AutoCombatState::AutoCombat
-
-bool OnCurrentMap(InstGUID inst) {
-    const GameState& state = GameState::Instance();
-    return inst.TID() == state.TID() && inst.MAPID() == state.MAPID();
-}
-
-// The object's click handler, by its "OnClick" notification.
-void Click(LocatableController* controller) {
-    if (controller) plaf::SendMessage(controller->GetGameObject(), "OnClick", {});
-}
 
 } // namespace
 
@@ -43,7 +31,7 @@ uint32_t MoveToAction::TargetMapId() const {
 }
 
 bool MoveToAction::IsStageReached() const {
-    if (!hasStage || !OnCurrentMap(questNavData.instGuid)) return false;
+    if (!hasStage || !GameState::Instance().IsOnCurrentMap(questNavData.instGuid)) return false;
     const float reach = questNavData.keepDist + kArrivalSlack;
     return (questNavData.tgtPos - Hero::Instance().GetNetPosition()).SqrMagnitude() <= reach * reach;
 }
@@ -74,11 +62,12 @@ void MoveToAction::OnMoveFinished(bool isAllReached) {
         if (held && held->IsFinished()) held->RunFinishedQuest(objType, objID);
         break;
     case MoveToType::MOVE_TO_SPAWN_POINT:
-        if (objType != 0) Click(NearestLocatableController(objType, objID));
+        if (objType != 0) ClickLocatable(NearestLocatableController(objType, objID));
         break;
     case MoveToType::MOVE_TO_LOCATABLE:
         if (objType != 0)
-            if (AppGame* app = AppGame::Instance()) Click(app->GetLocatableController(ObjGUID::MakeGuid(objType, objID)));
+            if (AppGame* app = AppGame::Instance())
+                ClickLocatable(app->GetLocatableController(ObjGUID::MakeGuid(objType, objID)));
         break;
     default:
         break;
@@ -96,7 +85,7 @@ int MoveToAction::Continue4OnHeroPushToWorld() {
         questNavData = questNavDataList.back();
         questNavDataList.pop_back();
         if (questNavData.tgtPos.y > kNoFixedPositionY) questNavData.tgtPos = Hero::Instance().GetNetPosition();
-        return OnCurrentMap(questNavData.instGuid) ? 2 : 0;
+        return GameState::Instance().IsOnCurrentMap(questNavData.instGuid) ? 2 : 0;
     }
-    return OnCurrentMap(questNavData.instGuid) ? 1 : 2;
+    return GameState::Instance().IsOnCurrentMap(questNavData.instGuid) ? 1 : 2;
 }

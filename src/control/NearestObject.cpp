@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "app/AppGame.h"
+#include "platform/GameObject.h"
+#include "platform/Messages.h"
 #include "control/HeroController.h"
 #include "world/Hero.h"
 #include "world/Locatable.h"
@@ -25,4 +27,8 @@ LocatableController* NearestLocatableController(uint32_t objType, uint32_t objID
         }
     }
     return best;
+}
+
+void ClickLocatable(LocatableController* controller) {
+    if (controller) plaf::SendMessage(controller->GetGameObject(), "OnClick", {});
 }

@@ -7,3 +7,6 @@
 class LocatableController;
 
 LocatableController* NearestLocatableController(uint32_t objType, uint32_t objID);
+
+// Sends the object's "OnClick" notification (its click handler); nothing for null.
+void ClickLocatable(LocatableController* controller);

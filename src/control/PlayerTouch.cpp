@@ -1,8 +1,6 @@
 // The local player's reactions to the touch input's notifications: the joystick walk (or the
 // spell aim while movement is prevented), the release, taps on the ground and on objects by
 // their layer, the camera pinch and rotation, and the small input operations around them.
-#include <cmath>
-
 #include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "combat/model/Castbar.h"
@@ -12,6 +10,7 @@
 #include "control/HeroController.h"
 #include "control/MovementComponent.h"
 #include "control/MovementMessages.h"
+#include "control/NearestObject.h"
 #include "control/PlayerController.h"
 #include "control/TouchInput.h"
 #include "data/rows/SpellRows.h"
@@ -38,10 +37,7 @@ constexpr float kNoLimit = 3.4028235e38f;
 
 HeroController* LocalHero() { return Hero::Instance().Controller(); }
 
-bool HeroCannotMove() {
-    const Unit* unit = Hero::Instance().Controller() ? &Hero::Instance() : nullptr;
-    return unit && unit->IsOutOfMove();
-}
+bool HeroCannotMove() { return Hero::Instance().Controller() && Hero::Instance().IsOutOfMove(); }
 
 // The first LocatableController on the object or its parents.
 LocatableController* ControllerOf(plaf::GameObject* object) {
@@ -57,10 +53,6 @@ bool CastRunning(PlayerController& controller) {
     if (controller.GetAnimationComponent()) return controller.IsCastingSpell(true);
     const Unit* unit = controller.GetLocatable<Unit>();
     return unit && unit->IsCastSpell();
-}
-
-void Click(LocatableController* controller) {
-    if (controller) plaf::SendMessage(controller->GetGameObject(), "OnClick", {});
 }
 
 } // namespace
@@ -221,19 +213,19 @@ void PlayerController::MouseClick(const plaf::Vector3&) {
                 hero->RunMoveToLocatable(tapped);
             }
         }
-        if (tapped->GetGameObject()->Name() == "statue") Click(tapped);
+        if (tapped->GetGameObject()->Name() == "statue") ClickLocatable(tapped);
     } else if (layer == plaf::LayerMask::NameToLayer("Default") || layer == plaf::LayerMask::NameToLayer("RefractLayer")) {
         ClickOnRoad(hit.point);
     } else if (layer == plaf::LayerMask::NameToLayer("PlayerLayer")) {
         auto* other = dynamic_cast<PlayerController*>(tapped);
-        if (other && other != this && !other->IsLocalPlayer()) Click(other);
+        if (other && other != this && !other->IsLocalPlayer()) ClickLocatable(other);
     } else if (layer == plaf::LayerMask::NameToLayer("CreatureLayer")) {
         auto* creature = dynamic_cast<CreatureController*>(tapped);
         if (!creature) return;
         if (IsNeedMoveToCreature(*creature)) {
             if (hero) hero->RunMoveToLocatable(creature);
         } else {
-            Click(creature);
+            ClickLocatable(creature);
         }
     } else if (layer == plaf::LayerMask::NameToLayer("WallLayer")) {
         return;
@@ -264,10 +256,7 @@ void PlayerController::ClickOnRoad(const plaf::Vector3& pos) {
     if (m_hero) m_hero->CleanAutoWayInfo();
     const bool inCombo = m_SpellSync && m_SpellSync->m_bIsInComboSpell;
     if (IsInAutoCombat() && (!CastRunning(*this) || inCombo)) BreakAutoCombat(true, true);
-    if (m_hero) {
-        if (m_hero->TreasureState() != 0) m_hero->TreasureState(0);
-        m_hero->CleanAutoWayInfo();
-    }
+    if (m_hero && m_hero->TreasureState() != 0) m_hero->TreasureState(0);
     if (m_bPreventMove) {
         SetSpellDirection(movementDestPos - PositionReal());
         m_isSpellwqsg = true;

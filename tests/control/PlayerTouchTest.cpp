@@ -232,7 +232,7 @@ TEST_F(PlayerTouchTest, TheFashionViewLetsTouchesOnlyRotate) {
     EXPECT_NE(Run(), nullptr);
 }
 
-TEST_F(PlayerTouchTest, ReleasingDuringANavWalkKeepsTheVectorAndSendsTheFacing) {
+TEST_F(PlayerTouchTest, ReleasingDuringANavWalkKeepsTheVector) {
     MovementComponent* movement = me->Movement();
     movement->SetMoveDis({0, 0, 3}, true);
     movement->SwitchMoveMethod(MovementComponent::MOVE_MEHTOD::CHAR_NAV);

@@ -1,7 +1,8 @@
 // The siege war: the sign-up list with the owner's and the guilds' names, the strengthening
 // of the city's gates and stones, the running battle's building states and the player's
-// death count; the devil land's entry confirmation (recorded with its toll). The siege issue adds the windows and the rest of the operations; the ones
-// marked as recorded below only count their calls until then.
+// death count; the devil land's entry confirmation (recorded with its toll). The siege issue
+// adds the windows and the rest of the operations; the ones marked as recorded below only
+// count their calls until then.
 #pragma once
 
 #include <cstdint>
