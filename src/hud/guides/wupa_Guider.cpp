@@ -18,7 +18,7 @@ void SetShown(plaf::GameObject* object, bool shown) {
 void wupa_Guider::BeginHint(plaf::GameObject* targetObj, const GuiderData& tutorialPrototype,
                             const std::vector<std::string>& hints) {
     nMaskClickTimes = 0;
-    mClickBlockUntil = plaf::Time::RealtimeSinceStartup() + kClickBlockSeconds;
+    plaf::Button::SetClickBlock(true);  // outside clicks are ignored for a moment after a start
     _TutorialPrototype = tutorialPrototype;
     targetGO = plaf::Ref<plaf::GameObject>(targetObj);
     _lastUntilTime = 0;
@@ -59,7 +59,7 @@ void wupa_Guider::OnClick() {
 }
 
 void wupa_Guider::OnClickOther() {
-    if (plaf::Time::RealtimeSinceStartup() < mClickBlockUntil) return;
+    if (plaf::Button::ClickBlock()) return;
     if (nMaskClickTimes > 5) {
         if (TutorialComponent* tutorial = TutorialComponent::Local()) tutorial->EndHint();
         return;

@@ -22,9 +22,7 @@
 class wupa_Guider : public CodeShare::Form, public plaf::UiMessageReceiver {
 public:
     static constexpr uint32_t kTooManyClicksTextId = 3652;  // Main_View_CancelTotu
-    static constexpr double kClickBlockSeconds = 0.5;       // outside clicks ignored after a start
     static constexpr float MASK_TIME_MAX = 2;
-    static constexpr float MASK_VALUE_MAX = 0.8f;
 
     plaf::Ref<plaf::GameObject> m_gbContent;
     plaf::Ref<plaf::Widget> m_ClickArea;
@@ -54,7 +52,4 @@ public:
     void OnClick();
     void OnClickOther();
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
-
-private:
-    double mClickBlockUntil = 0;  // real time until which outside clicks are ignored
 };

@@ -149,7 +149,7 @@ void NextFunctionRoot::OpenPreview(uint32_t functionLock) {
     auto arg = std::make_shared<CodeShare::FormParamter>();
     arg->mArg0 = functionLock;
     arg->mArg1 = int32_t{0};  // tazo_ShowFunction::E_SHOW_TYPE::E_SHOW
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm("tazo_ShowFunction", arg);
+    CodeShare::PushMainForm("tazo_ShowFunction", arg);
 }
 
 bool NextFunctionRoot::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {

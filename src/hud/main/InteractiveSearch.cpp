@@ -1,7 +1,6 @@
 #include "hud/main/InteractiveSearch.h"
 
 #include <any>
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -23,10 +22,6 @@ namespace {
 
 plaf::Ref<LocatableController> gLast;
 bool gHadResult = false;
-
-float Distance(const plaf::Vector3& a, const plaf::Vector3& b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
-}
 
 } // namespace
 
@@ -56,7 +51,7 @@ void Run() {
                 }
             }
             if (!candidate) continue;
-            const float distance = Distance(child->GetTransform().Position(), heroPos);
+            const float distance = (child->GetTransform().Position() - heroPos).Magnitude();
             if (distance <= range && distance < best) {
                 best = distance;
                 found = candidate;

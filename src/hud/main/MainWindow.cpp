@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/AppGame.h"
+#include "app/StringBuilderManager.h"
 #include "app/CTimeZoneMgr.h"
 #include "app/MPEventArgs.h"
 #include "app/MPEventManager.h"
@@ -61,15 +62,6 @@ enum MapType : uint32_t {
 
 void Show(const plaf::Ref<plaf::GameObject>& object, bool show) {
     if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
-
-// Replaces every "{n}" of a format with its argument.
-std::string Format(std::string format, const std::vector<std::string>& args) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string key = "{" + std::to_string(i) + "}";
-        for (size_t at = format.find(key); at != std::string::npos; at = format.find(key, at + args[i].size())) format.replace(at, key.size(), args[i]);
-    }
-    return format;
 }
 
 // The sender's name as plain text inside the line's link: its brackets cannot open mark-up.
@@ -163,14 +155,14 @@ void MainWindow::OnDestroyed() {
 void MainWindow::SetHeadData() {
     const Hero& hero = Hero::Instance();
     if (plaf::Label* name = m_name.Get()) name->SetText(hero.Name());
-    if (plaf::Label* lv = level.Get()) lv->SetText(Format("Lv:{0}", {std::to_string(hero.GetLevel())}));
+    if (plaf::Label* lv = level.Get()) lv->SetText(StringBuilderManager::FormatArgs("Lv:{0}", {std::to_string(hero.GetLevel())}));
     DataManager::SetSectIconByCareer(headicon.Get(), static_cast<uint32_t>(hero.GetS32Value(Cell(PP::PLAYER_FIELD_CAREER))),
                                      static_cast<uint32_t>(hero.GetS32Value(Cell(PP::PLAYER_FIELD_TRANSFER_NUM))));
 }
 
 void MainWindow::SetBar(plaf::Slider* slider, plaf::Label* label, int64_t current, int64_t maximum) {
     if (slider) slider->SetValue(maximum >= 1 ? static_cast<float>(current) / static_cast<float>(maximum) : 1.0f);
-    if (label) label->SetText(Format("{0} / {1}", {std::to_string(current), std::to_string(maximum)}));
+    if (label) label->SetText(StringBuilderManager::FormatArgs("{0} / {1}", {std::to_string(current), std::to_string(maximum)}));
 }
 
 void MainWindow::RefreshHPMP() {
@@ -196,7 +188,7 @@ void MainWindow::RefreshExpBar() {
     const float value = need != 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1.0f;
     if (plaf::Slider* bar = expSlider.Get()) bar->SetValue(value);
     if (plaf::Slider* bar = stewardExpSlider.Get()) bar->SetValue(std::min(value, 1.0f));
-    if (plaf::Label* label = lblexp.Get()) label->SetText(Format("{0}/{1}", {std::to_string(exp), std::to_string(need)}));
+    if (plaf::Label* label = lblexp.Get()) label->SetText(StringBuilderManager::FormatArgs("{0}/{1}", {std::to_string(exp), std::to_string(need)}));
 }
 
 // --- mount bar ---
@@ -294,12 +286,12 @@ void MainWindow::ShowChatMessage(int32_t channelNum, const std::string& senderna
     const std::string name = EscapeMarkup(sendername);
     if (!sendername.empty()) {
         if (!gm && viplevel != 0)
-            sender = Format(" {0}[url={1}]{3}{2}[-][/url]",
+            sender = StringBuilderManager::FormatArgs(" {0}[url={1}]{3}{2}[-][/url]",
                             {AskHook(hooks.SpokesmanColor, std::string(), viplevel), std::to_string(senderId.value), name, color});
         else
-            sender = Format("[url={0}]{2}{1}[-][/url]", {std::to_string(senderId.value), name, color});
+            sender = StringBuilderManager::FormatArgs("[url={0}]{2}{1}[-][/url]", {std::to_string(senderId.value), name, color});
     }
-    m_chatCache.push_back(prefix + sender + Format("{1}{0}[-]", {text, color}));
+    m_chatCache.push_back(prefix + sender + StringBuilderManager::FormatArgs("{1}{0}[-]", {text, color}));
     if (m_chatCache.size() > kChatLines) m_chatCache.erase(m_chatCache.begin());
     m_chatCacheChanged = true;
 }
@@ -320,7 +312,7 @@ void MainWindow::InitChatData() {
     const std::vector<std::string> cached = AskHook(MainWindowNeighbours::Get().CachedChatLines, std::vector<std::string>());
     for (size_t i = cached.size() > 2 ? cached.size() - 2 : 0; i < cached.size(); ++i) list->Add(cached[i]);
     const GameState& state = GameState::Instance();
-    list->Add(Format("[6091f6]{0}", {DataManager::GetText4UI(kMainTalkWelcome) + state.MapName.value_or("")}));
+    list->Add(StringBuilderManager::FormatArgs("[6091f6]{0}", {DataManager::GetText4UI(kMainTalkWelcome) + state.MapName.value_or("")}));
 }
 
 // --- party ---

@@ -78,13 +78,13 @@ constexpr std::array kOpeners{
 } // namespace
 
 void MainWindow::OpenWindow(const std::string& name) {
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm(name, nullptr);
+    CodeShare::PushMainForm(name, nullptr);
 }
 
 void MainWindow::OpenWindow(const std::string& name, int32_t firstArg) {
     auto arg = std::make_shared<CodeShare::FormParamter>();
     arg->mArg0 = firstArg;
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm(name, arg);
+    CodeShare::PushMainForm(name, arg);
 }
 
 bool MainWindow::ShowFriendFormLimit() const { return MapType() == kRedFortress && gameCopyPhase != GameCopyPhase::Ready; }
@@ -177,7 +177,7 @@ void MainWindow::OnClickTeamMember(CodeShare::UIItemSlot* selected) {
     auto arg = std::make_shared<CodeShare::FormParamter>();
     arg->mArg0 = member.objGUID;
     arg->mArg1 = record->memberData;  // the contact popup's SocialCharacterInfo fields
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm("qir_ContactPopup", arg);
+    CodeShare::PushMainForm("qir_ContactPopup", arg);
 }
 
 void MainWindow::PlayTaskTween(plaf::GameObject* object, bool forward) {

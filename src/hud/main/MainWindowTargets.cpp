@@ -1,6 +1,5 @@
 // The target-change button: cycles through the living units near the hero, players first.
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -14,11 +13,6 @@
 
 namespace {
 
-float Distance(const plaf::Vector3& a, const plaf::Vector3& b) {
-    const plaf::Vector3 d{a.x - b.x, a.y - b.y, a.z - b.z};
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-}
-
 // The unit controllers below the world's unit root that pass the filter, the hero's own
 // controller left out.
 std::vector<plaf::Ref<UnitController>> NearTargets(const plaf::Vector3& heroPos, float maxDistance, const UnitController* self) {
@@ -31,7 +25,7 @@ std::vector<plaf::Ref<UnitController>> NearTargets(const plaf::Vector3& heroPos,
         if (!child->ActiveInHierarchy()) continue;
         UnitController* unit = child->GetComponent<UnitController>();
         if (!unit || unit == self || unit->IsDead()) continue;
-        if (Distance(child->GetTransform().Position(), heroPos) <= maxDistance) list.emplace_back(unit);
+        if ((child->GetTransform().Position() - heroPos).Magnitude() <= maxDistance) list.emplace_back(unit);
     }
     return list;
 }
@@ -66,7 +60,7 @@ void MainWindow::OnClickChangeTarget() {
             chosen = unit;
             break;
         }
-        const float distance = Distance(unit->GetTransform().Position(), heroPos);
+        const float distance = (unit->GetTransform().Position() - heroPos).Magnitude();
         if (distance < best) {
             best = distance;
             chosen = unit;

@@ -13,8 +13,6 @@
 class TopHiddentComponent : public plaf::Component, public plaf::UiMessageReceiver {
 public:
     static TopHiddentComponent* instance() { return mInstance.Get(); }
-    static constexpr plaf::Vector3 V_SHOW_POSITION{0, 0, 0};
-    static constexpr plaf::Vector3 V_HIDDEN_POSITION{V_SHOW_POSITION.x + 800, V_SHOW_POSITION.y, V_SHOW_POSITION.z};
     static constexpr float kFoldSeconds = 0.2f;
     static constexpr float kFoldedRootX = 700;
 

@@ -13,7 +13,6 @@
 class MainBtnData : public CodeShare::UIItemData {
 public:
     uint32_t m_MainType = 0;        // non-zero: the questionnaire sprites
-    uint32_t m_ActType = 0;
     uint32_t m_ActObtainCount = 0;  // non-zero: the red tip shows
 };
 

@@ -373,7 +373,7 @@ void MainView::OnClickQuestTable() {
     default: break;
     }
     if (CurrentTable() == "QuestTable") {
-        if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm("tazo_TaskView", nullptr);
+        CodeShare::PushMainForm("tazo_TaskView", nullptr);
     } else {
         RequestTable("QuestTable");
     }

@@ -100,7 +100,6 @@ public:
     bool MenuIsUnfold = false;
     plaf::Ref<plaf::GameObject> m_killInfo;
     plaf::Ref<plaf::GameObject> m_HitHintObj;
-    float m_fLatestPK = 0;
     plaf::Ref<plaf::GameObject> m_AchievementTipsView;
     plaf::Ref<plaf::GameObject> tableBtnListObj;
     plaf::Ref<CodeShare::UIItemGrid> OpratTopLeftGrid1, OpratTopLeftGrid2, OpratTopLeftGrid3;
@@ -110,7 +109,6 @@ public:
     std::vector<bool> m_switchList;
     plaf::Ref<plaf::GameObject> Top, Bottom, Left, Right;  // corners of the swipe area
     plaf::Vector2 m_StartPos{}, m_EndPos{};
-    bool mIsCheckTournamentTime = true;
     DateTime ActivityAuctiontime_;  // the end of the activity auction
     bool m_OnClickHasFinished = true;
     CodeShare::UIItemDataList OpratTopLeftList1, OpratTopLeftList2, OpratTopLeftList3, giftBagSetMealList,

@@ -196,11 +196,11 @@ void MainView::OnClickShowTopLeftOpratActivity() {
 }
 
 void MainView::OnClickOpenGiftBagForm() {
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm("zov_GiftBagSetMealForm", nullptr);
+    CodeShare::PushMainForm("zov_GiftBagSetMealForm", nullptr);
 }
 
 void MainView::OnClickOpenWonderfulForm() {
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm("zov_WonderfulActivitieForm", nullptr);
+    CodeShare::PushMainForm("zov_WonderfulActivitieForm", nullptr);
 }
 
 // --- level reward and battlefield ---

@@ -16,6 +16,7 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/ObjectProperties.h"
 #include "data/ports/GameStatePort.h"
 #include "data/rows/MapRows.h"
 #include "data/rows/ResourceRows.h"
@@ -35,11 +36,19 @@
 namespace {
 
 // Hero attributes the view follows; the 64-bit ones are offset by the 64-bit start.
-constexpr uint32_t kValue64 = 1000;
-constexpr uint32_t kHp64 = kValue64 + 3, kHpMax64 = kValue64 + 4, kMp64 = kValue64 + 5, kMpMax64 = kValue64 + 6;
-constexpr uint32_t kFightValue64 = kValue64 + 17, kDoubleRich64 = kValue64 + 18;
-constexpr uint32_t kExp64 = kValue64 + 13, kLvUpExp64 = kValue64 + 14;
-constexpr uint32_t kLevel = 4, kCareer = 31, kPkMode = 34, kVipLevel = 38;
+using U64 = ObjectProperties::UNIT64_PROPERTIES;
+using P64 = ObjectProperties::PLAYER64_PROPERTIES;
+using PP = ObjectProperties::PLAYER_PROPERTIES;
+constexpr uint32_t Cell(PP p) { return static_cast<uint32_t>(p); }
+// The attribute id of a 64-bit cell: the 64-bit cells are numbered from 1000.
+template <class E> constexpr uint32_t Attr64(E p) { return 1000 + static_cast<uint32_t>(p); }
+constexpr uint32_t kHp64 = Attr64(U64::UNIT64_FIELD_HP), kHpMax64 = Attr64(U64::UNIT64_FIELD_HP_MAX);
+constexpr uint32_t kMp64 = Attr64(U64::UNIT64_FIELD_MP), kMpMax64 = Attr64(U64::UNIT64_FIELD_MP_MAX);
+constexpr uint32_t kFightValue64 = Attr64(P64::PLAYER64_FIELD_FIGHT_VALUE), kDoubleRich64 = Attr64(P64::PLAYER64_DOUBLE_RICH_VALUE);
+constexpr uint32_t kExp64 = Attr64(P64::PLAYER64_FIELD_EXP), kLvUpExp64 = Attr64(P64::PLAYER64_FIELD_LVUP_EXP);
+constexpr uint32_t kLevel = static_cast<uint32_t>(ObjectProperties::UNIT_PROPERTIES::UNIT_FIELD_LEVEL);
+constexpr uint32_t kCareer = Cell(PP::PLAYER_FIELD_CAREER), kPkMode = Cell(PP::PLAYER_FIELD_PK_MODE);
+constexpr uint32_t kVipLevel = Cell(PP::PLAYER_FIELD_VIP_LEVEL);
 constexpr uint32_t kEnterTipsGameTime = 39;
 constexpr uint32_t kEnterTipsText = 5426;  // Activity_Text1
 
