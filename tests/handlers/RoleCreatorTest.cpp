@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 #include <set>
 
 #include "app/AppGame.h"
@@ -95,7 +96,7 @@ protected:
     // The window templates of the gui bundle; the fixture's own templates for the rest.
     void UseGuiBundle() {
         static int counter = 0;
-        dir = (fs::temp_directory_path() / ("rolecreator_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        dir = (fs::temp_directory_path() / ("rolecreator_" + std::to_string(::getpid()) +
                                             "_" + std::to_string(counter++)))
                   .string();
         fs::create_directories(dir + "/data");
