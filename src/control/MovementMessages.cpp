@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/GameState.h"
 #include "control/MoveProver.h"
 #include "control/MovementComponent.h"
 #include "control/PlayerController.h"
@@ -13,7 +14,11 @@
 
 namespace {
 
+// The hero's movement only means something to the server of the world the hero is in: while
+// the client is out of the world (a reconnect under way) nothing is sent, so no movement is
+// queued ahead of the next login.
 template <class Message> void Send(const Message& message) {
+    if (!GameState::Instance().IsInWorld) return;
     if (GameSession* session = GameSession::Instance()) session->SendMessage(message);
 }
 
