@@ -144,7 +144,7 @@ TEST_F(InstanceHandlersPeerTest, PhaseBarriersAndTheBridge) {
     EXPECT_TRUE(animation->IsPlaying("Lay"));
 }
 
-// The maze and tower messages reach their managers with the values the Part gives; the
+// The maze and tower messages reach their managers with the values read from each message; the
 // managers' own windows open in the dump.
 TEST_F(InstanceHandlersPeerTest, MazeAndTowerMessagesReachTheirManagers) {
     std::vector<Case> cases = {
