@@ -78,21 +78,18 @@ protected:
 };
 
 TEST_F(GuildSiegeHandlersTest, QuestionsAreAnsweredOnceAndRemovalsSendNoLineWithoutAText) {
-    nettest::ScriptedPeer peer(nettest::ReadPeerScript("guild_questions.json"));
-    nettest::Client client;
-    GameSessionHandler handler;
-    handler.InitPacketHandlerTable();
-    client.session->ConnectServer("127.0.0.1", peer.Port());
-    const auto boxShown = [] { return Box() && !Box()->IsClosed(); };
+    PeerSession session("guild_questions.json");
+    nettest::ScriptedPeer& peer = session.peer;
+    nettest::Client& client = session.client;
 
-    ASSERT_TRUE(client.PumpUntil(boxShown)) << peer.Output();
+    ASSERT_TRUE(client.PumpUntil(BoxShown)) << peer.Output();
     EXPECT_NE(Dump().find("Cat invites you to Wolves"), std::string::npos) << Dump();
     EXPECT_FALSE(Box()->CanClose);
     ASSERT_TRUE(Press("btn_confirm"));
 
     // Two proposals of the same guild, then a marker: one question is open.
     ASSERT_TRUE(client.PumpUntil([] { return SiegeWarMgr::Instance().m_playerDieCount == 5; })) << peer.Output();
-    ASSERT_TRUE(boxShown());
+    ASSERT_TRUE(BoxShown());
     EXPECT_EQ(Box()->Description.Get()->Text(), "[F3A059]Foxes[-] asks for an alliance\nAgree?");
     EXPECT_EQ(gang().Dic_UnionMsgBox.size(), 1u);
     ASSERT_TRUE(Press("btn_cancel"));

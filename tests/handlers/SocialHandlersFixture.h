@@ -12,7 +12,9 @@
 #include "control/PlayerControllerFixture.h"
 #include "data/ports/PromptPort.h"
 #include "features/trade/TradeForms.h"
+#include "handlers/GameSessionHandler.h"
 #include "handlers/HandlerTestPackets.h"
+#include "net/PeerHarness.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Panel.h"
@@ -86,6 +88,19 @@ protected:
     static CodeShare::UIMainLayer& Main() { return *CodeShare::UIMainLayer::Instance(); }
     static MessageBox* Box() { return dynamic_cast<MessageBox*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_MEESAGEBOX)); }
     static std::string Dump() { return CodeShare::WindowDump::Dump(); }
+    // The message box is open.
+    static bool BoxShown() { return Box() && !Box()->IsClosed(); }
+    // A client session with the full handler table, connected to the scripted game server on
+    // 127.0.0.1 that plays the named script.
+    struct PeerSession {
+        explicit PeerSession(const std::string& script) : peer(nettest::ReadPeerScript(script)) {
+            handler.InitPacketHandlerTable();
+            client.session->ConnectServer("127.0.0.1", peer.Port());
+        }
+        nettest::ScriptedPeer peer;
+        nettest::Client client;
+        GameSessionHandler handler;
+    };
     // Presses a button of the message box through the UI script ("btn_confirm" is the first).
     static bool Press(const std::string& button) {
         CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());

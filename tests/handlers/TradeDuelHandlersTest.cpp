@@ -82,14 +82,11 @@ TEST_F(TradeDuelHandlersTest, ServerRequestsAreAnsweredOnceByTheButtonsOnly) {
     hero->SetPositionReal({0, 0, 0});
     CastingPlayer* ann = Named(2, "Ann", {3, 0, 4});  // exactly 5 units away
     Named(3, "Bob", {5.01f, 0, 0});
-    nettest::ScriptedPeer peer(nettest::ReadPeerScript("trade_duel_requests.json"));
-    nettest::Client client;
-    GameSessionHandler handler;
-    handler.InitPacketHandlerTable();
-    client.session->ConnectServer("127.0.0.1", peer.Port());
-    const auto boxShown = [] { return Box() && !Box()->IsClosed(); };
+    PeerSession session("trade_duel_requests.json");
+    nettest::ScriptedPeer& peer = session.peer;
+    nettest::Client& client = session.client;
 
-    ASSERT_TRUE(client.PumpUntil(boxShown)) << peer.Output();
+    ASSERT_TRUE(client.PumpUntil(BoxShown)) << peer.Output();
     EXPECT_NE(Dump().find("Ann asks to trade"), std::string::npos) << Dump();
     ASSERT_TRUE(Press("btn_confirm"));
     CodeShare::Form* trade = Window("RoleTradeForm");
@@ -97,27 +94,27 @@ TEST_F(TradeDuelHandlersTest, ServerRequestsAreAnsweredOnceByTheButtonsOnly) {
     EXPECT_EQ(Arg<PlayerController*>(static_cast<RoleTradeForm*>(trade)->lastArg->mArg0), ann);
     trade->SafeClose();
 
-    ASSERT_TRUE(client.PumpUntil(boxShown)) << peer.Output();
+    ASSERT_TRUE(client.PumpUntil(BoxShown)) << peer.Output();
     ASSERT_TRUE(Press("btn_cancel"));
     EXPECT_EQ(Window("RoleTradeForm"), nullptr);
 
     // The third request's box is closed by the duel cancel; the fourth names nobody known.
     ASSERT_TRUE(client.PumpUntil([&] { return log.CountContaining(plaf::LogLevel::Warning, "HandleApplyTransaction (640)") == 1; }))
         << peer.Output();
-    EXPECT_FALSE(boxShown());
+    EXPECT_FALSE(BoxShown());
     client.session->SendChatMsg(ChatDef::ChannelType::tServer, ObjGUID::ObjGUID_NULL, "no answer before this");
 
-    ASSERT_TRUE(client.PumpUntil(boxShown)) << peer.Output();
+    ASSERT_TRUE(client.PumpUntil(BoxShown)) << peer.Output();
     EXPECT_NE(Dump().find("Ann challenges you"), std::string::npos) << Dump();
     EXPECT_FALSE(Box()->CanClose);
     ASSERT_TRUE(Press("btn_confirm"));
     EXPECT_TRUE(prompts.empty());
 
-    ASSERT_TRUE(client.PumpUntil(boxShown)) << peer.Output();
+    ASSERT_TRUE(client.PumpUntil(BoxShown)) << peer.Output();
     ASSERT_TRUE(Press("btn_confirm"));
     EXPECT_EQ(prompts, std::vector<std::string>{"too far"});
 
-    ASSERT_TRUE(client.PumpUntil(boxShown)) << peer.Output();
+    ASSERT_TRUE(client.PumpUntil(BoxShown)) << peer.Output();
     EXPECT_EQ(GameState::Instance().GetDuelPlayer().get(), ann->player());
     ASSERT_TRUE(Press("btn_confirm"));
     auto* duel = dynamic_cast<RoleDuelForm*>(Window("RoleDuelForm"));
