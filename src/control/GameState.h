@@ -84,6 +84,11 @@ public:
     // --- auto combat and auto questing: call sites until their machines land ---
     // The stops only count themselves.
     void StopAutoCombat() { ++autoCombatStops; }
+    void StartAutoCombat(uint32_t objType = 0, uint32_t objID = 0, bool isneedevent = true, bool isneedsetpos = true) {
+        (void)objType, (void)objID, (void)isneedevent, (void)isneedsetpos;
+        ++autoCombatStarts;
+    }
+    int autoCombatStarts = 0;
     void StopAutoQuesting() { ++autoQuestingStops; }
     int autoCombatStops = 0;
     int autoQuestingStops = 0;

@@ -16,6 +16,8 @@
 #include "features/guild/GuildModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/quests/QuestsModule.h"
+#include "features/social/SocialModule.h"
+#include "features/commerce/CommerceModule.h"
 #include "features/trade/TradeModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
 #include "features/items/records/ItemRecordsModule.h"
@@ -66,6 +68,8 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/guild", &GuildModule::Install, &GuildModule::Uninstall, nullptr},
     {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, nullptr},
     {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, nullptr},
+    {"features/social", &SocialModule::Install, &SocialModule::Uninstall, nullptr},
+    {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"hud/main", &HudMainModule::Install, &HudMainModule::Uninstall, &HudMainModule::SlotGroups},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},

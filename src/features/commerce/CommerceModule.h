@@ -1,0 +1,7 @@
+// The commerce module: the operating events, VIP and welfare models.
+#pragma once
+
+namespace CommerceModule {
+void Install();
+void Uninstall();
+} // namespace CommerceModule

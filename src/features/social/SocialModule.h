@@ -1,0 +1,7 @@
+// The social module: the chat, friend and mail models.
+#pragma once
+
+namespace SocialModule {
+void Install();
+void Uninstall();
+} // namespace SocialModule
