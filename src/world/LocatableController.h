@@ -100,6 +100,7 @@ public:
     // under "<root's instance id>_<name>"; ConfigComponent clears the cache.
     plaf::GameObject* GetGd(plaf::GameObject* root, const std::string& name);
     plaf::GameObject* SFX_Point() const { return m_SFXPos.Get(); }
+    // The unit's centre: the effect anchor; null before the model holder exists.
     plaf::GameObject* CenterGO() const { return m_centerGO.Get(); }
     // The hit points of the loaded model: the objects below its "hit" child.
     const std::vector<plaf::Ref<plaf::GameObject>>& Points() const { return m_points; }

@@ -70,6 +70,8 @@ void LocatableController::ReInitSFXPos() {
     t.SetLocalScale({1, 1, 1});
     t.SetRotation(holder->GetTransform().Rotation());
     anchor->SetLayer(holder->Layer());
+    // The effect anchor is also the unit's centre, where the server's hit effects play.
+    m_centerGO = anchor;
 }
 
 void LocatableController::LoadResCoroutine(uint32_t resourceModeId) {

@@ -15,6 +15,7 @@
 #include "combat/model/SpellMgr.h"
 #include "combat/presentation/SpellPresentationMessages.h"
 #include "combat/records/BuffDataInfo.h"
+#include "combat/records/SpellModifierInfo.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
@@ -301,6 +302,40 @@ TEST_F(SpellEffectComponentTest, TheLightSkillMissileFliesAPlayerCasterAndItsSto
     start.head.objGuid = kOther;
     SpellCombatHandlers::HandleSpellMissileStart(start);
     EXPECT_EQ(animation.states.size(), 2u);
+}
+
+// A rush takes its speed from the missile's arguments (one number skipped) plus the caster's
+// missile-speed modifier; its stop ends it, and a stop of another kind leaves it running.
+TEST_F(SpellEffectComponentTest, ARushMissileRunsTheCasterToItsTargetUntilItsStop) {
+    SpellModifierInfo faster;
+    faster.missileSpeed = 1;
+    other.data->AddSpellModifier(kMissileSpell, faster);
+    SMsgSpellMissileStart start;
+    start.head.objGuid = kOther;
+    start.head.spellID = kMissileSpell;
+    start.head.spellLevel = 1;
+    start.head.missileType = 12;
+    start.targetGuid = kHero;
+    SpellCombatHandlers::HandleSpellMissileStart(start);
+    ASSERT_TRUE(other.controller->IsRushing());
+    EXPECT_TRUE(heroFx->LoopSpellEffects().empty()) << "a rush, not an effect";
+    const float z = other.controller->PositionReal().z;
+    Run(0.5f, 0.25f);
+    EXPECT_NEAR(z - other.controller->PositionReal().z, 2.5f, 0.3f) << "4 from the arguments and 1 added, per second";
+
+    SMsgSpellMissileStop stop;
+    stop.head = start.head;
+    stop.head.missileType = 0;
+    SpellCombatHandlers::HandleSpellMissileStop(stop);
+    EXPECT_TRUE(other.controller->IsRushing()) << "the stop of a line missile";
+    stop.head.missileType = 12;
+    SpellCombatHandlers::HandleSpellMissileStop(stop);
+    EXPECT_FALSE(other.controller->IsRushing());
+
+    start.head.objGuid = ObjGUID::MakeGuid(0, 9, 99);  // not in the world: nobody rushes, nothing shows
+    SpellCombatHandlers::HandleSpellMissileStart(start);
+    Frame(0.05f);
+    EXPECT_EQ(PlaysOf("homing"), 0u);
 }
 
 TEST_F(SpellEffectComponentTest, ASceneLoadEndsTheClientMissilesAndTemplatesKnowTheWarningSector) {

@@ -13,12 +13,14 @@
 #include "combat/model/CoolDownMgr.h"
 #include "combat/records/CombatRecordWriter.h"
 #include "combat/records/FakeSpells.h"
+#include "combat/records/SpellDef.h"
 #include "handlers/GameSessionHandler.h"
 #include "net/PeerHarness.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Transform.h"
 #include "world/Unit.h"
 #include "world/UnitController.h"
 #include "world/WorldHooks.h"
@@ -90,6 +92,7 @@ struct BuffMessagesTest : SpellMessagesTest {
     plaf::GameObject* root = plaf::GameObject::Create("AppGame");
     AppGame& app = *root->AddComponent<AppGame>();
     std::shared_ptr<Unit> monster = std::make_shared<Unit>(ObjectDef::OBJECT_TYPE::TYPE_CREATURE);
+    PlainUnitController* controller = nullptr;
     size_t refreshes = 0;
 
     BuffMessagesTest() {
@@ -97,7 +100,7 @@ struct BuffMessagesTest : SpellMessagesTest {
         spells.Effect(kBuffSpell, 1, 0);
         spells.Effect(kBuffSpell, 1, 1);
         plaf::GameObject* object = plaf::GameObject::Create("Monster", root);
-        auto* controller = object->AddComponent<PlainUnitController>();
+        controller = object->AddComponent<PlainUnitController>();
         controller->Guid = kMonster;
         monster->SetGuid(kMonster);
         controller->SetData(monster);
@@ -116,12 +119,18 @@ struct BuffMessagesTest : SpellMessagesTest {
         handler.HandlePacket(p);
         bus.Update();
     }
-    // 177 adding a buff of `effect` under `key`.
-    void AddBuff(uint32_t key, uint32_t effect, uint64_t duration, uint64_t surplus) {
+    // 177 adding a buff of `effect` of `spellId` under `key`.
+    void AddBuff(uint32_t key, uint32_t effect, uint64_t duration, uint64_t surplus, uint32_t spellId = kBuffSpell) {
         combatwire::RecordWriter w;
         w.U64(kMonster.value).Bool(true).U32(key);
-        combatwire::Buff(w, {.caster = kHero.value, .spellId = kBuffSpell, .effectIndex = effect, .duration = duration,
+        combatwire::Buff(w, {.caster = kHero.value, .spellId = spellId, .effectIndex = effect, .duration = duration,
                              .remaining = surplus, .extraArgs = ""});
+        Send(GAME_OPCODE::SMSG_SPELL_SYNC_BUFF_INFO, w);
+    }
+    // 177 removing the buff under `key`.
+    void RemoveBuff(uint32_t key) {
+        combatwire::RecordWriter w;
+        w.U64(kMonster.value).Bool(false).U32(key);
         Send(GAME_OPCODE::SMSG_SPELL_SYNC_BUFF_INFO, w);
     }
     const BuffDataInfo* Held(uint32_t key) const {
@@ -164,11 +173,29 @@ TEST_F(BuffMessagesTest, AddTimeExtraAndChainMessagesChangeTheStoredRecord) {
     EXPECT_EQ(monster->GetSpellModifierInfo(kBuffSpell).castCostMP, -20);
     EXPECT_EQ(monster->GetSpellModifierInfo(kBuffSpell).missileSpeed, 2.5f);
 
-    combatwire::RecordWriter remove;
-    remove.U64(kMonster.value).Bool(false).U32(1);
-    Send(GAME_OPCODE::SMSG_SPELL_SYNC_BUFF_INFO, remove);
+    RemoveBuff(1);
     EXPECT_EQ(Held(1), nullptr);
     EXPECT_EQ(log.Count(plaf::LogLevel::Error), 0u);
+}
+
+// The floating spell's buff lifts the loaded model while it is held; removing another buff or a
+// key the unit does not hold leaves the lift.
+TEST_F(BuffMessagesTest, TheFloatingBuffLiftsTheModelWhileHeld) {
+    spells.Effect(SpellDef::FloatSpellId, 1, 0);
+    plaf::GameObject* model = plaf::GameObject::Create("model", controller->GetGameObject());
+    controller->mModleParent = model;
+    auto lift = [&] { return model->GetTransform().LocalPosition().y; };
+    AddBuff(1, 0, 1000, 0);
+    EXPECT_EQ(lift(), 0) << "another spell's buff";
+    AddBuff(2, 0, 1000, 0, SpellDef::FloatSpellId);
+    ASSERT_NE(Held(2), nullptr);
+    EXPECT_EQ(model->GetTransform().LocalPosition(), (plaf::Vector3{0, 2, 0}));
+    RemoveBuff(9);
+    RemoveBuff(1);
+    EXPECT_EQ(lift(), 2) << "a key not held, then another spell's buff";
+    RemoveBuff(2);
+    EXPECT_EQ(Held(2), nullptr);
+    EXPECT_EQ(lift(), 0);
 }
 
 TEST_F(BuffMessagesTest, ABuffBeyondItsLevelsEffectsIsDroppedAndTheNextOneRead) {

@@ -1,9 +1,9 @@
-// The item and gain handlers called directly on a scene with the hero and another player:
-// the container messages handed whole to the hero's storage and followed by their events in
-// order (none for 83 and 88), the request answers merged into one event a frame while 340 and
-// 341 post one each, the storage missing (4, nothing read), the gain prompts with their texts,
-// drop rules and places, the equipment reload of a player in and out of the world, the bought
-// fashion's typed event and the fusion answer.
+// The item and gain handlers on a scene with the hero and another player, called directly and
+// over the scripted game server: the container messages handed whole to the hero's storage
+// and followed by their events in order (none for 83 and 88), the request answers merged into
+// one event a frame while 340 and 341 post one each, the storage missing (4, nothing read),
+// the gain prompts with their texts, drop rules and places, the equipment reload of a player
+// in and out of the world, the bought fashion's typed event and the fusion answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +12,12 @@
 #include "data/ports/PromptPort.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemsModule.h"
+#include "handlers/GameSessionHandler.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/ItemGainHandlers.h"
 #include "hud/PromptBoxMgr.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "ui/UiTables.h"
 #include "ui/text/ColorTools.h"
 
@@ -30,6 +33,28 @@ struct ItemRecord {
     uint32_t count = 0;
     std::vector<uint8_t> excellent;
 };
+
+// Each container message, its storage reader and the handler's events after it.
+struct ContainerCase {
+    Op op;
+    const char* reader;
+    std::vector<std::string> events;
+};
+const std::vector<ContainerCase> kContainerCases = {
+    {Op::SMSG_CREATE_ITEM, "HandleCreateItemPacket", {"event 4 uid 0", "event 5 uid 0"}},
+    {Op::SMSG_REMOVE_ITEM, "HandleRemoveItemPacket", {"event 4 uid 0", "event 6 uid 0"}},
+    {Op::SMSG_UPDATE_ITEM, "HandleUpdateItemPacket", {"event 4 uid 0"}},
+    {Op::SMSG_REPLACE_ITEM, "HandleReplaceItemPacket", {}},
+    {Op::SMSG_SWAP_ITEM, "HandleSwapItemPacket", {"event 4 uid 0"}},
+    {Op::SMSG_ARRANGE_ITEMS, "HandleArrangeItemsPacket", {"event 4 uid 0"}},
+    {Op::SMSG_ADD_ITEM_COUNT, "HandleAddItemCountPacket", {"event 4 uid 0"}},
+    {Op::SMSG_SUB_ITEM_COUNT, "HandleSubItemCountPacket", {"event 4 uid 0"}},
+    {Op::SMSG_ADD_ITEM_BAGEX, "HandleAddItemBagexPacket", {}},
+};
+// The answers to the item requests, which carry nothing.
+const std::vector<Op> kRequestAnswers = {Op::SMSG_USE_ITEM_RESP,   Op::SMSG_DESTROY_ITEM_RESP, Op::SMSG_ARRANGE_ITEMS_RESP,
+                                         Op::SMSG_SWAP_ITEM_RESP,  Op::SMSG_SPLIT_ITEM_RESP,   Op::SMSG_EQUIP_ITEM_RESP,
+                                         Op::SMSG_UNEQUIP_ITEM_RESP};
 
 void WriteRecord(Message& m, const ItemRecord& r) {
     m.W(r.type, r.count, uint32_t{0}, uint8_t{0}, uint32_t{0}, uint8_t{0}, uint8_t{0});
@@ -105,23 +130,7 @@ protected:
 // Each container message reaches its reader positioned after the opcode; the handler's events
 // follow in the table's order.
 TEST_F(ItemGainHandlersTest, ContainerMessagesGoToTheStorageThenPostTheirEvents) {
-    struct Case {
-        Op op;
-        const char* reader;
-        std::vector<std::string> events;
-    };
-    const std::vector<Case> cases = {
-        {Op::SMSG_CREATE_ITEM, "HandleCreateItemPacket", {"event 4 uid 0", "event 5 uid 0"}},
-        {Op::SMSG_REMOVE_ITEM, "HandleRemoveItemPacket", {"event 4 uid 0", "event 6 uid 0"}},
-        {Op::SMSG_UPDATE_ITEM, "HandleUpdateItemPacket", {"event 4 uid 0"}},
-        {Op::SMSG_REPLACE_ITEM, "HandleReplaceItemPacket", {}},
-        {Op::SMSG_SWAP_ITEM, "HandleSwapItemPacket", {"event 4 uid 0"}},
-        {Op::SMSG_ARRANGE_ITEMS, "HandleArrangeItemsPacket", {"event 4 uid 0"}},
-        {Op::SMSG_ADD_ITEM_COUNT, "HandleAddItemCountPacket", {"event 4 uid 0"}},
-        {Op::SMSG_SUB_ITEM_COUNT, "HandleSubItemCountPacket", {"event 4 uid 0"}},
-        {Op::SMSG_ADD_ITEM_BAGEX, "HandleAddItemBagexPacket", {}},
-    };
-    for (const Case& c : cases) {
+    for (const ContainerCase& c : kContainerCases) {
         journal.clear();
         Message m(c.op);
         m.W(int32_t{1}, uint32_t{7});
@@ -134,8 +143,7 @@ TEST_F(ItemGainHandlersTest, ContainerMessagesGoToTheStorageThenPostTheirEvents)
 }
 
 TEST_F(ItemGainHandlersTest, RequestAnswersPostOnceAFrameWhileCapacityAndSaleRecordsPostEach) {
-    for (Op op : {Op::SMSG_USE_ITEM_RESP, Op::SMSG_DESTROY_ITEM_RESP, Op::SMSG_ARRANGE_ITEMS_RESP, Op::SMSG_SWAP_ITEM_RESP,
-                  Op::SMSG_SPLIT_ITEM_RESP, Op::SMSG_EQUIP_ITEM_RESP, Op::SMSG_UNEQUIP_ITEM_RESP}) {
+    for (Op op : kRequestAnswers) {
         Message m(op);
         EXPECT_EQ(Run(m, false), SessionHandleStatus::SessionHandleSuccess);
     }
@@ -154,6 +162,65 @@ TEST_F(ItemGainHandlersTest, RequestAnswersPostOnceAFrameWhileCapacityAndSaleRec
     EXPECT_EQ(Storage().GetBagCapacity(), 70u);
     EXPECT_EQ(Storage().GetBankCapacity(), 90u);
     EXPECT_EQ(Floating(), (Texts{"Sold OK"}));
+}
+
+// The same over 127.0.0.1: the peer sends each container message on its own and waits for the
+// client's word before the next, so each one's events are those of its own frame; the
+// answers, and then the capacity and sale messages, come in one write each, closed by a
+// bag-extension message (which posts nothing) that shows they were all handled.
+TEST_F(ItemGainHandlersTest, ContainerMessagesAndAnswersOverTheScriptedServer) {
+    using nlohmann::json;
+    auto send = [](Op op, json fields, bool flush = true) {
+        return json{{"step", "send"}, {"opcode", static_cast<int>(op)}, {"fields", std::move(fields)}, {"flush", flush}};
+    };
+    const json word = {{"step", "expect"}, {"opcode", static_cast<int>(Op::CMSG_CHARACTER_LIST)}};
+    json steps = json::array({{{"step", "expect"}, {"opcode", 9}}});
+    for (size_t i = 0; i < kContainerCases.size(); ++i) {
+        steps.push_back(send(kContainerCases[i].op, json::array({json::array({"i32", 1}), json::array({"u32", i})})));
+        steps.push_back(word);
+    }
+    for (Op op : kRequestAnswers) steps.push_back(send(op, json::array(), false));
+    steps.push_back(send(Op::SMSG_ADD_ITEM_BAGEX, json::array({json::array({"u32", 100})})));
+    steps.push_back(word);
+    steps.push_back(send(Op::SMSG_SEND_PACKAGE_MSG, json::array({json::array({"u32", 60}), json::array({"u32", 80})}), false));
+    steps.push_back(send(Op::SMSG_SEND_PACKAGE_MSG, json::array({json::array({"u32", 70}), json::array({"u32", 90})}), false));
+    steps.push_back(send(Op::SMSG_MELTING_SUCCESS, json::array(), false));
+    steps.push_back(send(Op::SMSG_ADD_ITEM_BAGEX, json::array({json::array({"u32", 101})})));
+    steps.push_back({{"step", "wait_close"}});
+
+    nettest::ScriptedPeer peer(json{{"steps", steps}}.dump());
+    nettest::Client client;
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    std::vector<std::string> events;
+    client.bus->AddEventHandlerOfObj(&events, [&](const MPEventArgs& e) {
+        const auto type = static_cast<int>(e.Type);
+        if (type == 4 || type == 5 || type == 6) events.push_back("event " + std::to_string(type) + " uid " + std::to_string(e.UID));
+    });
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    const auto& calls = Storage().ReaderCalls();
+    auto handled = [&](size_t n) { return client.PumpUntil([&] { return calls.size() == n; }); };
+    for (size_t i = 0; i < kContainerCases.size(); ++i) {
+        const ContainerCase& c = kContainerCases[i];
+        ASSERT_TRUE(handled(i + 1)) << c.reader << "\n" << peer.Output();
+        EXPECT_EQ(calls[i].reader, c.reader);
+        EXPECT_EQ(calls[i].body, (std::vector<uint8_t>{1, 0, 0, 0, static_cast<uint8_t>(i), 0, 0, 0})) << c.reader;
+        EXPECT_EQ(events, c.events) << c.reader;
+        events.clear();
+        client.session->SendGetCharacterList();
+    }
+    ASSERT_TRUE(handled(kContainerCases.size() + 1)) << peer.Output();
+    EXPECT_EQ(events, std::vector<std::string>{"event 4 uid 0"}) << "seven answers in one frame, one event";
+    events.clear();
+    client.session->SendGetCharacterList();
+    ASSERT_TRUE(handled(kContainerCases.size() + 2)) << peer.Output();
+    EXPECT_EQ(events, (std::vector<std::string>(3, "event 4 uid 0"))) << "one record each";
+    EXPECT_EQ(Storage().GetBagCapacity(), 70u);
+    EXPECT_EQ(Storage().GetBankCapacity(), 90u);
+    EXPECT_EQ(Floating(), (Texts{"Sold OK"}));
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    client.bus->RemoveAllMPEventHandlerOfObj(&events);
 }
 
 TEST_F(ItemGainHandlersTest, WithoutTheItemStorageNothingIsReadAndTheAnswerIsAnError) {

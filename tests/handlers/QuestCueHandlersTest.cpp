@@ -1,12 +1,13 @@
 // The quest and cue handlers called directly: the quest messages handed whole to the hero's
 // quest storage, the givers' answer read and dropped, the full-screen effect and dialogue
-// stand-ins, the query window opened with its filled text and a null creature (a text the
-// values do not fill opens nothing), the timed tip's map filter, default duration and "%s"
+// stand-ins, the query window opened with its filled text and the creature, or null for one not
+// in the world (a text the values do not fill opens nothing), the timed tip's map filter, default duration and "%s"
 // rule, and the speech bubble of a creature in the world with and without trailing values.
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "features/quests/QuestStorage.h"
@@ -23,6 +24,8 @@
 #include "ui/FormParamter.h"
 #include "ui/UiTestSupport.h"
 #include "world/ControllerHooks.h"
+#include "world/Creature.h"
+#include "world/CreatureController.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
 
@@ -140,7 +143,7 @@ TEST_F(QuestCueHandlersTest, FullScreenEffectAndDialogueReachTheirStandIns) {
     Hero::Instance().Controller(nullptr);
 }
 
-TEST_F(QuestCueHandlersTest, QueryWindowOpensWithTheFilledTextAndANullCreature) {
+TEST_F(QuestCueHandlersTest, QueryWindowOpensWithTheFilledTextAndTheCreatureOrNull) {
     Message bad(Op::SMSG_PLAY_PROMPT);
     bad.W(ObjGUID::MakeGuid(1, 9, 3), uint32_t{900}, uint32_t{5});
     EXPECT_THROW(table.HandlePacket(bad.Packet()), NetFormatError) << "the string value is missing";
@@ -154,6 +157,24 @@ TEST_F(QuestCueHandlersTest, QueryWindowOpensWithTheFilledTextAndANullCreature) 
     ASSERT_NE(window->lastArg, nullptr);
     EXPECT_EQ(std::any_cast<std::string>(window->lastArg->mArg0), "Ask 5 about Ann");
     EXPECT_EQ(std::any_cast<Creature*>(window->lastArg->mArg1), nullptr);
+
+    // The same creature in the world goes with the text.
+    plaf::GameObject* world = plaf::GameObject::Create("AppGame");
+    AppGame& app = *world->AddComponent<AppGame>();
+    plaf::GameObject* object = plaf::GameObject::Create("CreatureController3", world);
+    auto* controller = object->AddComponent<CreatureController>();
+    Creature creature;
+    controller->m_Creature = &creature;
+    app.AddGameObject(ObjGUID::MakeGuid(1, 9, 3), controller, object);
+    Message known(Op::SMSG_PLAY_PROMPT);
+    known.W(ObjGUID::MakeGuid(1, 9, 3), uint32_t{900}, uint32_t{6}, std::string("Bo"));
+    EXPECT_EQ(Run(known), SessionHandleStatus::SessionHandleSuccess);
+    ASSERT_EQ(QueryWindow(), window);
+    EXPECT_EQ(std::any_cast<std::string>(window->lastArg->mArg0), "Ask 6 about Bo");
+    EXPECT_EQ(std::any_cast<Creature*>(window->lastArg->mArg1), &creature);
+    app.RemoveGameObject(ObjGUID::MakeGuid(1, 9, 3));
+    controller->m_Creature = nullptr;
+    plaf::GameObject::DestroyImmediate(world);
 }
 
 TEST_F(QuestCueHandlersTest, TimedTipsFollowTheMapFilterDurationAndSpecialBoxRules) {

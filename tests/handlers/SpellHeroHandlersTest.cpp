@@ -155,6 +155,18 @@ TEST_F(SpellHeroHandlersTest, TheCastAnswerClearsThePendingCastOrRollsItBack) {
     EXPECT_TRUE(heroController->castStops[0].isCanceled);
 }
 
+TEST_F(SpellHeroHandlersTest, CooldownsOfAnotherUnitReadOnlyItsIdentifier) {
+    SpawnHero();
+    Message cooldown(Op::SMSG_SPELL_COOLDOWN), removal(Op::SMSG_SPELL_REMOVE_COOLDOWN);
+    cooldown.W(Id(10, 2), uint32_t{0}, uint32_t{7001}, uint64_t{5000});
+    removal.W(Id(10, 2), uint32_t{0}, uint32_t{7001});
+    for (Message* m : {&cooldown, &removal}) {
+        const int body = m->Left();
+        EXPECT_EQ(Run(*m), SessionHandleStatus::SessionHandleSuccess);
+        EXPECT_EQ(m->Left(), body - 8);
+    }
+}
+
 TEST_F(SpellHeroHandlersTest, ToggledSpellsRedrawBothSpellWindows) {
     SpawnHero();
     SpellForm main, second;

@@ -1,21 +1,26 @@
 // The unit-state handlers on a scene of the hero, other players and creatures with health
-// components: strikes with added hits and the peace-mode mark, the life loss, healing and
-// shield loss logs, deaths of the hero and of a creature, revival, and the logs given back
-// to the pool.
+// components: strikes with added hits and the peace-mode mark, the life loss, healing,
+// resist and shield loss logs, the hit effect on the target's centre, deaths of the hero and
+// of a creature, revival, and the logs given back to the pool.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include "combat/logs/CombatLogMgr.h"
+#include "combat/model/SpellMgr.h"
 #include "control/PlayerControllerFixture.h"
 #include "data/TextKey.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/UnitStateHandlers.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/FrameDriver.h"
+#include "platform/Camera.h"
 #include "platform/Random.h"
+#include "platform/Transform.h"
+#include "scene/camera/CameraPreRender.h"
 #include "world/CreatureTestSupport.h"
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
@@ -33,6 +38,7 @@ struct Shown {
     bool isAdd = false;
     AttackResult_C result = AttackResult_C::None;
     std::vector<AttackResult_S> normal, element;
+    uint32_t spellId = 0, effectId = 0;
 };
 
 class UnitStateHandlersTest : public playertest::PlayerControllerTest {
@@ -47,6 +53,14 @@ protected:
         HealthHooks::Get().FreeCombatLog = [](const std::shared_ptr<CombatLog>& log) {
             CombatLogMgr::Instance().FreeCombatLog(log);
         };
+        HealthHooks::Get().PlayEffectOnAt = [this](const std::string& name, plaf::GameObject&, bool,
+                                                   const plaf::Vector3&, const plaf::Quaternion&,
+                                                   const plaf::Vector3&, bool) {
+            hurtEffects.push_back(name);
+            return int64_t{1};
+        };
+        SpellMgr::DestroyInstance();
+        SpellMgr::Instance().LoadSpellRelation();
         CombatLogMgr::Instance().Reset();
         PromptBoxMgr::ClearAll();
         UnitStateHandlers::Register(table);
@@ -54,7 +68,7 @@ protected:
             if (e.Type == MPETypes::OnNetDamage) {
                 const auto& log = dynamic_cast<const NetCombatLog&>(*e.Param<std::shared_ptr<CombatLog>>(0));
                 shown.push_back({log.m_attacker, log.m_defender, log.m_damage, log.m_isAdd, log.m_clientRestult,
-                                 log.NormalResults(), log.ElementResults()});
+                                 log.NormalResults(), log.ElementResults(), log.m_spellId, log.m_effectId});
             } else if (e.Type == MPETypes::UNIT_DEAD || e.Type == MPETypes::UNIT_REVIVE ||
                        e.Type == MPETypes::ModifySlaughtervalue) {
                 events.push_back(e);
@@ -63,7 +77,9 @@ protected:
     }
     void TearDown() override {
         HealthHooks::Get().FreeCombatLog = nullptr;
+        HealthHooks::Get().PlayEffectOnAt = nullptr;
         UnitControllerHooks::Get().MakeHealthComponent = nullptr;
+        SpellMgr::DestroyInstance();
         PromptBoxMgr::ClearAll();
         PlayerControllerTest::TearDown();
     }
@@ -74,6 +90,12 @@ protected:
                           {creaturetest::Proto(kPlainWolf, 0, ctrltest::kWolfModel),
                            creaturetest::Proto(kDeadEffectWolf, 0, ctrltest::kWolfModel,
                                                {{"charFlags", creaturetest::Flags({"isDeadEffect"})}})}});
+        // A spell whose first level has a cast row with a hurt effect, and one without a cast row.
+        layouts.push_back("spells.layout");
+        tables.push_back({"SpellInfo", {{{"spellID", kHurtSpell}}, {{"spellID", kNoCastSpell}}}});
+        tables.push_back({"SpellLevelInfo", {{{"spellLevelID", kHurtSpell}, {"spellID", kHurtSpell}, {"spellCastID", kHurtSpell}},
+                                             {{"spellLevelID", kNoCastSpell}, {"spellID", kNoCastSpell}, {"spellCastID", 0}}}});
+        tables.push_back({"Spell_Cast", {{{"id", kHurtSpell}, {"spellHurtSfx", "fx_hurt"}}}});
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, 4910), "killed by {0}"));
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, 4911), "you killed {0}"));
     }
@@ -102,8 +124,10 @@ protected:
     }
 
     static constexpr uint32_t kPlainWolf = 40, kDeadEffectWolf = 41;
+    static constexpr uint32_t kHurtSpell = 5101, kNoCastSpell = 5102;
     PacketHandlerTable table;
     std::vector<Shown> shown;
+    std::vector<std::string> hurtEffects;  // the hit effects the health components played
     std::vector<MPEventArgs> events;
 };
 
@@ -264,9 +288,18 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     hero.killerName = "someone";
     std::vector<uint32_t> notified;
     hero.AddAttrEventHandlerOfObj(this, [&](uint32_t index) { notified.push_back(index); });
+    MovementComponent* movement = heroController->Movement();
+    ASSERT_NE(movement, nullptr);
+    movement->SetMoveDis({1, 0, 0}, false);  // walking when it dies
+    movement->calls.clear();
     Message dead(Op::SMSG_UNIT_DEAD);
     dead.W(kHero);
     Run(dead);
+    EXPECT_EQ(movement->GetMoveDis(), (plaf::Vector3{0, 0, 0}));
+    const std::vector<std::string> stop = {"SetMoveDis", "StopFindWay"};
+    EXPECT_NE(std::search(movement->calls.begin(), movement->calls.end(), stop.begin(), stop.end()),
+              movement->calls.end())
+        << "the movement stops, then its find-way";
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Type, MPETypes::UNIT_DEAD);
     EXPECT_EQ(events[0].UID, kHero.value);
@@ -301,6 +334,10 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
 }
 
 TEST_F(UnitStateHandlersTest, ACreatureKilledByTheHeroWithTheDeadEffect) {
+    plaf::GameObject* cameraObject = plaf::GameObject::Create("Main Camera");
+    cameraObject->AddComponent<plaf::Camera>()->isMainCamera = true;
+    auto* preRender = cameraObject->AddComponent<CameraPreRender>();
+    ASSERT_EQ(plaf::Camera::Main(), cameraObject->GetComponent<plaf::Camera>());
     SpawnHero();
     app->GetLocatableController(kHero)->GetGameObject()->GetTransform().SetPosition({0, 0, 0});
     CreatureController* plain = Wolf(1, kPlainWolf, {3, 0, 0});
@@ -314,14 +351,85 @@ TEST_F(UnitStateHandlersTest, ACreatureKilledByTheHeroWithTheDeadEffect) {
     };
     kill(plain);
     EXPECT_FLOAT_EQ(plaf::FrameDriver::Instance()->TimeScale(), 1.0f) << "no slow motion without the flag";
+    EXPECT_EQ(preRender->m_fRadialBlurTime, 0) << "nor a blur";
     EXPECT_EQ(std::count_if(moves.begin(), moves.end(),
                             [](const std::string& m) { return m.find("follows") != std::string::npos; }),
               1)
         << "thrown away from the killer";
     kill(marked);
     EXPECT_FLOAT_EQ(plaf::FrameDriver::Instance()->TimeScale(), 0.2f);
+    EXPECT_FLOAT_EQ(preRender->m_fRadialTotalTime, 2) << "a blur of two seconds";
+    EXPECT_GT(preRender->m_fRadialBlurTime, 1.5f) << "started by the kill";
     EXPECT_TRUE(events.back().Param<ObjGUID>(0) == kHero);
     EXPECT_EQ(GameState::Instance().autoCombatStops, 0);
+    plaf::GameObject::DestroyImmediate(cameraObject);
+}
+
+// The hurt effect of the spell's first cast row on the target's centre, following it, turned
+// about the up axis by a whole number of degrees below 180.
+TEST_F(UnitStateHandlersTest, AHitPlaysTheSpellsHurtEffectOnTheTargetsCentre) {
+    SpawnHero();
+    CreatureController* wolf = Wolf(1);
+    ASSERT_NE(wolf->CenterGO(), nullptr);
+    auto hit = [&](ObjGUID target, uint32_t spellId) {
+        Message m(Op::SMSG_UNIT_HIT);
+        m.W(kHero, target, uint64_t{0}, spellId, uint32_t{0}, uint16_t{0});
+        EffectManager::Instance().ClearPlays();
+        Run(m);
+        EXPECT_EQ(m.Left(), 0);
+        std::vector<EffectPlay> plays;
+        for (const EffectPlay& play : EffectManager::Instance().Plays())
+            if (play.name == "fx_hurt") plays.push_back(play);
+        return plays;
+    };
+    std::set<int> turns;
+    for (int i = 0; i < 40; ++i) {
+        const std::vector<EffectPlay> plays = hit(wolf->Guid, kHurtSpell);
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_EQ(plays[0].parent, wolf->CenterGO());
+        EXPECT_TRUE(plays[0].follow);
+        EXPECT_EQ(plays[0].position, (plaf::Vector3{0, 0, 0}));
+        EXPECT_EQ(plays[0].scale, (plaf::Vector3{1, 1, 1}));
+        const plaf::Vector3 forward = plaf::Rotate(plays[0].rotation, {0, 0, 1});
+        EXPECT_NEAR(forward.y, 0, 1e-5);
+        float degrees = std::atan2(forward.x, forward.z) * 180 / static_cast<float>(M_PI);
+        if (degrees < -0.01f) degrees += 360;
+        EXPECT_NEAR(degrees, std::round(degrees), 1e-2);
+        EXPECT_GE(degrees, -0.01f);
+        EXPECT_LT(degrees, 179.5f);
+        turns.insert(static_cast<int>(std::lround(degrees)));
+    }
+    EXPECT_GT(turns.size(), 1u) << "a random turn";
+
+    EXPECT_TRUE(hit(wolf->Guid, kNoCastSpell).empty()) << "a first level without a cast row";
+    EXPECT_TRUE(hit(wolf->Guid, 999).empty()) << "an unknown spell";
+    EXPECT_TRUE(hit(Id(9, 404), kHurtSpell).empty()) << "a target not in the world";
+    EXPECT_TRUE(shown.empty()) << "a hit reaches no health component";
+}
+
+TEST_F(UnitStateHandlersTest, AResistShowsItsSpellAndHurtEffectOnTheTarget) {
+    SpawnHero();
+    CreatureController* wolf = Wolf(1);
+    Message resist(Op::SMSG_UNIT_RESIST_STATE);
+    resist.W(wolf->Guid, kHero, true, uint64_t{0}, kHurtSpell, uint32_t{0}, uint16_t{3});
+    Run(resist);
+    EXPECT_EQ(resist.Left(), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].result, AttackResult_C::Resist);
+    EXPECT_EQ(shown[0].damage, 0);
+    EXPECT_EQ(shown[0].defender, wolf->Guid);
+    EXPECT_EQ(shown[0].attacker, kHero);
+    EXPECT_EQ(shown[0].spellId, kHurtSpell);
+    EXPECT_EQ(shown[0].effectId, 3u);
+    EXPECT_EQ(hurtEffects, std::vector<std::string>{"fx_hurt"});
+
+    Message unknown(Op::SMSG_UNIT_RESIST_STATE);
+    unknown.W(Id(9, 404), kHero, false, uint64_t{0}, kHurtSpell, uint32_t{0}, uint16_t{0});
+    Run(unknown);
+    EXPECT_EQ(unknown.Left(), 0);
+    EXPECT_EQ(shown.size(), 1u);
+    Step();
+    EXPECT_EQ(CombatLogMgr::Instance().Taken(), 0u);
 }
 
 TEST_F(UnitStateHandlersTest, MarksEventsAndUnknownUnits) {

@@ -361,6 +361,7 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "Handle Opcode[340] Error!"), 1u);
     const std::string dump = CodeShare::WindowDump::Dump();
     EXPECT_NE(dump.find(" ActivityInsideQueryForm kind=0"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("string \"Ask 5\""), std::string::npos) << "the filled text\n" << dump;
     ExpectInWorld();
 }
 

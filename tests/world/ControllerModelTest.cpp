@@ -54,6 +54,7 @@ TEST_F(ControllerModelTest, LoadsOnlyWhileVisibleAndReleasesWhenHidden) {
     EXPECT_EQ(Holder()->Layer(), c->GetGameObject()->Layer());
     ASSERT_TRUE(c->SFX_Point());
     EXPECT_EQ(c->SFX_Point()->Parent(), Holder());
+    EXPECT_EQ(c->CenterGO(), c->SFX_Point()) << "the centre is the effect anchor";
     Steps(4);
     EXPECT_EQ(Completions(), 0u) << "created invisible: no load";
     EXPECT_EQ(c->m_eLoadMeshStep, LocatableController::LoadMeshStep::Check_Load);
