@@ -261,20 +261,22 @@ TEST_F(ItemGainHandlersTest, PetGainsTakeTheRowsQualityAndShowNothingWhenEmpty) 
     EXPECT_EQ(Floating(), (Texts{"x2 [ad63f7]Herb[-]", "x1 [dfdfdf][-]"})) << "no row: quality 0's colour";
 }
 
+// Each message comes twice in a row: all four drop the repeated line.
 TEST_F(ItemGainHandlersTest, CurrencyExperiencePowerAndGloryPrompts) {
-    Message gold(Op::SMSG_GET_CURRENCY_POPMSG), again(Op::SMSG_GET_CURRENCY_POPMSG), exp(Op::SMSG_GET_EXP_POPMSG);
-    Message power(Op::SMSG_GET_BATTLE_SCORE_POPMSG), glory(Op::SMSG_GET_GUILD_GLORY_POPMSG);
-    gold.W(uint8_t{1}, uint64_t{250});
-    again.W(uint8_t{1}, uint64_t{250});
-    exp.W(uint64_t{1500});
-    power.W(uint64_t{0});
-    glory.W(uint32_t{7});
-    for (Message* m : {&gold, &again, &exp, &power, &glory}) {
-        EXPECT_EQ(Run(*m, false), SessionHandleStatus::SessionHandleSuccess);
-        EXPECT_EQ(m->Left(), 0);
-    }
-    EXPECT_EQ(Floating(), (Texts{"Gold +250", "Exp +1500", "Glory +7"})) << "the repeated currency line is dropped";
-    EXPECT_EQ(Strip(), (Texts{"[c][BA62D8] Power+0[-][/c]"}));
+    auto twice = [&](Op op, auto... values) {
+        for (int i = 0; i < 2; ++i) {
+            Message m(op);
+            m.W(values...);
+            EXPECT_EQ(Run(m, false), SessionHandleStatus::SessionHandleSuccess);
+            EXPECT_EQ(m.Left(), 0);
+        }
+    };
+    twice(Op::SMSG_GET_CURRENCY_POPMSG, uint8_t{1}, uint64_t{250});
+    twice(Op::SMSG_GET_EXP_POPMSG, uint64_t{1500});
+    twice(Op::SMSG_GET_BATTLE_SCORE_POPMSG, uint64_t{0});
+    twice(Op::SMSG_GET_GUILD_GLORY_POPMSG, uint32_t{7});
+    EXPECT_EQ(Floating(), (Texts{"Gold +250", "Exp +1500", "Glory +7"}));
+    EXPECT_EQ(Strip(), (Texts{"[c][BA62D8] Power+0[-][/c]"})) << "a score of 0 still shows its plus sign";
 }
 
 TEST_F(ItemGainStripTest, ExperienceGoesPurpleToTheStripWhenTheGlobalValueListsOne) {

@@ -1,5 +1,6 @@
 // The quest and cue handlers called directly: the quest messages handed whole to the hero's
-// quest storage, the givers' answer read and dropped, the full-screen effect and dialogue
+// quest storage (also over the scripted game server, with the quest answers), the givers'
+// answer read and dropped, the full-screen effect and dialogue
 // stand-ins, the query window opened with its filled text and the creature, or null for one not
 // in the world (a text the values do not fill opens nothing), the timed tip's map filter, default duration and "%s"
 // rule, and the speech bubble of a creature in the world with and without trailing values.
@@ -12,6 +13,7 @@
 #include "control/HeroController.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestsModule.h"
+#include "handlers/GameSessionHandler.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/QuestCueHandlers.h"
 #include "hud/HudModule.h"
@@ -21,6 +23,8 @@
 #include "ui/text/TextClasses.h"
 #include "hud/prompts/PromptMsgBox.h"
 #include "net/FormatArgs.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "ui/FormParamter.h"
 #include "ui/UiTestSupport.h"
 #include "world/ControllerHooks.h"
@@ -38,6 +42,19 @@ using Op = GAME_OPCODE;
 const std::map<uint64_t, std::string> kTexts = {
     {900, "Ask {0(u32)} about {1(s)}"}, {901, "Hello"}, {902, "Wait %s"}, {903, "Boss {0(u32)} comes"},
     {904, "Hi {0(s)}"},
+};
+
+// Each quest message and the storage reader it reaches.
+const std::vector<std::pair<Op, const char*>> kQuestCases = {
+    {Op::SMSG_CREATE_QUEST, "HandleCreateQuestPacket"},
+    {Op::SMSG_REMOVE_QUEST, "HandleRemoveQuestPacket"},
+    {Op::SMSG_UPDATE_QUEST, "HandleUpdateQuestPacket"},
+    {Op::SMSG_SUBMIT_QUEST, "HandleSubmitQuestPacket"},
+    {Op::SMSG_QUEST_FINISH, "HandleQuestFinishPacket"},
+    {Op::SMSG_QUEST_FAILED, "HandleQuestFailedPacket"},
+    {Op::SMSG_UPDATE_QUEST_ARGS, "HandleUpdateQuestArgsPacket"},
+    {Op::SMSG_UPDATE_QUEST_WATCH_STATUS, "HandleUpdateQuestWatchStatusPacket"},
+    {Op::SMSG_QUERY_QUEST_NAVIGATION_RESP, "HandleQueryQuestNavigationRespPacket"},
 };
 
 void FillTexts() {
@@ -81,20 +98,9 @@ protected:
 };
 
 TEST_F(QuestCueHandlersTest, QuestMessagesGoWholeToTheirReaders) {
-    const std::vector<std::pair<Op, const char*>> cases = {
-        {Op::SMSG_CREATE_QUEST, "HandleCreateQuestPacket"},
-        {Op::SMSG_REMOVE_QUEST, "HandleRemoveQuestPacket"},
-        {Op::SMSG_UPDATE_QUEST, "HandleUpdateQuestPacket"},
-        {Op::SMSG_SUBMIT_QUEST, "HandleSubmitQuestPacket"},
-        {Op::SMSG_QUEST_FINISH, "HandleQuestFinishPacket"},
-        {Op::SMSG_QUEST_FAILED, "HandleQuestFailedPacket"},
-        {Op::SMSG_UPDATE_QUEST_ARGS, "HandleUpdateQuestArgsPacket"},
-        {Op::SMSG_UPDATE_QUEST_WATCH_STATUS, "HandleUpdateQuestWatchStatusPacket"},
-        {Op::SMSG_QUERY_QUEST_NAVIGATION_RESP, "HandleQueryQuestNavigationRespPacket"},
-    };
     QuestStorage* storage = Hero::Instance().GetQuestStorage();
     ASSERT_NE(storage, nullptr);
-    for (const auto& [op, reader] : cases) {
+    for (const auto& [op, reader] : kQuestCases) {
         Message m(op);
         m.W(uint32_t{5}, int8_t{-1});
         EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess) << reader;
@@ -102,6 +108,44 @@ TEST_F(QuestCueHandlersTest, QuestMessagesGoWholeToTheirReaders) {
         EXPECT_EQ(storage->ReaderCalls().back().reader, reader);
         EXPECT_EQ(storage->ReaderCalls().back().body, (std::vector<uint8_t>{5, 0, 0, 0, 0xFF})) << reader;
     }
+}
+
+// Over 127.0.0.1 in one write: the quest messages, each with its quest key, between the
+// answers to the quest requests, which are consumed without a word in the log.
+TEST_F(QuestCueHandlersTest, QuestMessagesAndAnswersOverTheScriptedServer) {
+    using nlohmann::json;
+    auto send = [](Op op, json fields) {
+        return json{{"step", "send"}, {"opcode", static_cast<int>(op)}, {"fields", std::move(fields)}, {"flush", false}};
+    };
+    json steps = json::array({{{"step", "expect"}, {"opcode", 9}}});
+    steps.push_back(send(Op::SMSG_ENTER_QUEST_GUIDE_RESP, json::array()));
+    steps.push_back(send(Op::SMSG_QUERY_QUEST_GIVER_RESP, json::array({json::array({"u32", 11}), json::array({"i8", 4}),
+                                                                      json::array({"u32", 12}), json::array({"i8", -1})})));
+    for (size_t i = 0; i < kQuestCases.size(); ++i)
+        steps.push_back(send(kQuestCases[i].first, json::array({json::array({"u32", 40 + i})})));
+    for (Op op : {Op::SMSG_ACCEPT_QUEST_RESP, Op::SMSG_CANCEL_QUEST_RESP, Op::SMSG_SUBMIT_QUEST_RESP})
+        steps.push_back(send(op, json::array()));
+    steps.back()["flush"] = true;
+    steps.push_back({{"step", "wait_close"}});
+
+    nettest::ScriptedPeer peer(json{{"steps", steps}}.dump());
+    nettest::Client client;
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    QuestStorage* storage = Hero::Instance().GetQuestStorage();
+    ASSERT_NE(storage, nullptr);
+    ASSERT_TRUE(client.PumpUntil([&] { return storage->ReaderCalls().size() == kQuestCases.size(); })) << peer.Output();
+    for (size_t i = 0; i < kQuestCases.size(); ++i) {
+        EXPECT_EQ(storage->ReaderCalls()[i].reader, kQuestCases[i].second);
+        EXPECT_EQ(storage->ReaderCalls()[i].body, (std::vector<uint8_t>{static_cast<uint8_t>(40 + i), 0, 0, 0}));
+    }
+    for (int i = 0; i < 5; ++i) client.Frame();  // the last answers, should the write arrive in parts
+    EXPECT_EQ(storage->GetQuestStatus(11), 0) << "the givers' statuses are not kept";
+    EXPECT_EQ(log.Count(plaf::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 0u);
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
 TEST_F(QuestCueHandlersTest, GiverAnswerIsReadToTheEndAndDropped) {
