@@ -252,6 +252,12 @@ TEST_F(SpellEffectComponentTest, AMissileStartShowsOnTheHerosComponentUnlessItsC
     msg.targets = {kHero};
     SpellCombatHandlers::HandleSpellMissileStart(msg);
     msg.head.stageIndex = 0;
+    msg.head.missileIndex = 1;  // the stage has one missile
+    SpellCombatHandlers::HandleSpellMissileStart(msg);
+    msg.head.missileIndex = 0;
+    msg.head.spellLevel = 2;  // a level the spell does not have
+    SpellCombatHandlers::HandleSpellMissileStart(msg);
+    msg.head.spellLevel = 1;
     GameSetting::Instance().m_bHideSFX(true);
     SpellCombatHandlers::HandleSpellMissileStart(msg);
     GameSetting::Instance().m_bHideSFX(false);
