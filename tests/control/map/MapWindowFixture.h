@@ -107,7 +107,7 @@ protected:
         Hero::ResetInstanceForTests();
         Hero::Instance().SetGuid(kHero);
         GameState::NewInstance();
-        SiegeWarMgr::Instance() = SiegeWarMgr();
+        SiegeWarMgr::Instance().Reset();
     }
     ~MapWindowTest() override {
         Hero::Instance().m_Team = nullptr;
@@ -115,7 +115,7 @@ protected:
         WorldHooks::Get().MakePathMoveComponent = nullptr;
         Hero::ResetInstanceForTests();
         GameState::NewInstance();
-        SiegeWarMgr::Instance() = SiegeWarMgr();
+        SiegeWarMgr::Instance().Reset();
         MapModule::Uninstall();
         AppModule::Uninstall();
         std::error_code ec;
