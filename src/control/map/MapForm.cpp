@@ -305,8 +305,11 @@ void MapForm::AutoFindWay() {
     Hero& hero = Hero::Instance();
     const GameState& state = GameState::Instance();
     const std::vector<plaf::Vector3>& path = hero.GetPathMoveComponent().GetMovePath();
-    const bool draw = controller && m_mapInfo && state.MapInfo && m_mapInfo->Id == state.MapInfo->Id &&
-                      hero.IsPathMoveStateRuning() && !path.empty();
+    // The run flag follows the mover one frame late and only where the hero has an animation
+    // component; the mover itself says at once that the hero follows a path.
+    const bool following = hero.IsPathMoveStateRuning() || hero.IsPathMoveMovingOrTurning();
+    const bool draw = controller && m_mapInfo && state.MapInfo && m_mapInfo->Id == state.MapInfo->Id && following &&
+                      !path.empty();
     plaf::GameObject* dots = findWayObj.Get();
     if (!draw || !dots) {
         SetShown(endPosGo, false);
