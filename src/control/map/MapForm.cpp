@@ -58,11 +58,22 @@ void SetFontSize(const plaf::Ref<plaf::Label>& label, uint32_t fontSize) {
 
 } // namespace
 
+namespace {
+// The picture's size (0 x 0 before it has loaded).
+plaf::Vector2 PictureSize(const plaf::Ref<plaf::UITextureData>& texture) {
+    const plaf::UITextureData* tex = texture.Get();
+    return tex ? plaf::Vector2{static_cast<float>(tex->width), static_cast<float>(tex->height)} : plaf::Vector2{};
+}
+} // namespace
+
 plaf::Vector3 MapForm::WorldPos2LocPos(const plaf::Vector3& worldPos, float depth) const {
-    const plaf::UITextureData* tex = _texture.Get();
-    const float width = tex ? static_cast<float>(tex->width) : 0.0f;
-    const float height = tex ? static_cast<float>(tex->height) : 0.0f;
-    return Frame().WorldPos2LocPos(worldPos, depth, width, height);
+    const plaf::Vector2 size = PictureSize(_texture);
+    return Frame().WorldPos2LocPos(worldPos, depth, size.x, size.y);
+}
+
+plaf::Vector3 MapForm::LocPos2WorldPos(const plaf::Vector3& locPos) const {
+    const plaf::Vector2 size = PictureSize(_texture);
+    return Frame().LocPos2WorldPos(locPos, size.x, size.y);
 }
 
 void MapForm::LoadMapTexture() {

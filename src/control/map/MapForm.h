@@ -81,6 +81,8 @@ public:
 
     // --- coordinates and markers ---
     plaf::Vector3 WorldPos2LocPos(const plaf::Vector3& worldPos, float depth) const;
+    // Picture to world position (the full map's taps).
+    plaf::Vector3 LocPos2WorldPos(const plaf::Vector3& locPos) const;
     MapFrame Frame() const { return {minVector, maxVector}; }
     virtual void LoadMapTexture();
     void LoadMapTextureFinished(plaf::UITextureData* tex);

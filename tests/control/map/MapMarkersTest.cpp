@@ -56,6 +56,8 @@ TEST_F(MapMarkersTest, SpawnTableMarkersOfThisMapOnly) {
     ASSERT_TRUE(w && w->_texture);
     EXPECT_EQ(w->_texture->width, 512) << "the picture's own size";
     EXPECT_EQ(w->maxVector, (plaf::Vector3{200, 20, 100}));
+    const plaf::Vector3 back = w->LocPos2WorldPos(w->WorldPos2LocPos({150, 5, 75}, 5));
+    EXPECT_EQ(back, (plaf::Vector3{150, 10, 75})) << "x and z back, the frame's middle height";
 
     // Creatures: row 1 only (2 is a placeholder, 3 on the maze, 4 not on the map, 5 without a prototype).
     ASSERT_EQ(w->mStaticCreatureList.size(), 1u);
