@@ -6,7 +6,8 @@ character list request, the character login, the map-load-finished message befor
 create message, the speed grant's answer and the movement sync with the grant's sync number;
 the last window dump shows "MainWindow" and no waiting box; the unlock push after the hero's create
 message grows the unlocked set and posts the function-unlock event; a tap walks the hero by auto-way
-to the tapped ground point (35 then 36, the arrival in the log); in the world the hero's cooldown,
+to the tapped ground point (35 then 36, the arrival in the log) while the mini map draws its route and
+then shows the hero's position; in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
 error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
 its stop; and nothing printed holds a peer's secret.
@@ -145,6 +146,20 @@ class MainJob(unittest.TestCase):
         end = [float(v) for v in after.split("auto-way: arrived at (", 1)[1].split(")", 1)[0].split(", ")]
         self.assertAlmostEqual(end[0], target[0], delta=0.5)
         self.assertAlmostEqual(end[2], target[2], delta=0.5)
+
+    def test_the_mini_map_follows_the_hero_and_draws_the_route_of_the_tapped_walk(self):
+        walking, arrived = (self.window(d, "MiniMapForm") for d in self.world_dumps()[:2])
+        self.assertIn('texture [Texture 50 256x256]', walking, "the map picture of scene 50")
+        self.assertIn('mapName [Label "Five"]', walking)
+        self.assertRegex(walking, r'playerPosLbl \[Label "\d+\.\d,\d+\.\d"\]')
+        self.assertRegex(walking, r'findWayObj\n +\d+ \[Sprite minimap_route', "the route's dots during the walk")
+        self.assertNotIn("findWayObj", arrived, "no route once the hero has arrived")
+        after = self.client_log[self.client_log.index("ui script: tap"):]
+        end = [float(v) for v in after.split("auto-way: arrived at (", 1)[1].split(")", 1)[0].split(", ")]
+        label = arrived.split('playerPosLbl [Label "', 1)[1].split('"', 1)[0]
+        x, z = (float(v) for v in label.split(","))
+        self.assertAlmostEqual(x, end[0], delta=0.06)
+        self.assertAlmostEqual(z, end[2], delta=0.06)
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
