@@ -187,11 +187,10 @@ SessionHandleStatus OperatingVipHandlers::HandleOperatingListDirty(NetPacketPtr&
 }
 
 SessionHandleStatus OperatingVipHandlers::HandleVipStorageSyncStatus(NetPacketPtr& pck) {
-    VipManager* vip = Hero::Instance().m_VipManager.get();
-    if (!vip) {
-        plaf::Log::Warning("HandleVipStorageSyncStatus: the local player has no VIP manager.");
-        return kHandled;
-    }
+    // The hero makes its manager when it is made; a hero made before the commerce module was
+    // installed gets one at the first sync.
+    std::shared_ptr<VipManager>& vip = Hero::Instance().m_VipManager;
+    if (!vip) vip = std::make_shared<VipManager>();
     vip->VipStatusUnPack(*pck);
     handlers::Post(MPETypes::UPDATE_VIP_STATE);
     return kHandled;
