@@ -36,10 +36,11 @@ protected:
         plaf::Storage::SetPersistentDataPath(folder);
         HostingTable::expOnline = 0;
         HostingTable::opt_expOnlineShowSum = false;
+        storage = Hero::Instance().m_ItemStorage;
     }
     void TearDown() override {
         Hero::Instance().SetGuid(kHero);
-        Hero::Instance().m_ItemStorage.reset();
+        Hero::Instance().m_ItemStorage = storage;
         CommercePeerTest::TearDown();
     }
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
@@ -62,6 +63,7 @@ protected:
     static Body Achievement(uint32_t id) { return Body().Put(id); }
 
     std::string folder;
+    std::shared_ptr<ItemStorage> storage;  // the hero's own, put back after the test
 };
 
 TEST_F(HostingPeerTest, AnAchievementIsRemindedOncePerPlayerOnTheDevice) {
