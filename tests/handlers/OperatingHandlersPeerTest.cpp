@@ -5,10 +5,13 @@
 // list-dirty request, the VIP sync, the blessing event and the welfare push.
 #include <gtest/gtest.h>
 
+#include "control/MainViewFills.h"
 #include "features/commerce/CommerceModule.h"
 #include "features/commerce/VipManager.h"
 #include "features/commerce/wupa_WelfareDataModel.h"
 #include "handlers/CommercePeerSupport.h"
+#include "hud/mainview/MainViewHooks.h"
+#include "platform/HookSlot.h"
 #include "ui/PlaceholderForm.h"
 #include "world/Hero.h"
 
@@ -87,6 +90,11 @@ protected:
 nlohmann::json Expect(uint16_t opcode, nlohmann::json checks) { return {{"opcode", opcode}, {"checks", std::move(checks)}}; }
 
 TEST_F(OperatingPeerTest, TheListIsReplacedAndItsAnswersReachTheListedActivities) {
+    plaf::HookFills fills;
+    MainViewFills::Install(fills);
+    const auto mainViewEntries = [] {
+        return AskHook<std::vector<std::shared_ptr<OperatingEntry>>>(MainViewHooks::Get().OperatingActivities, {});
+    };
     Play({
         {"the list asks for first-charge details and exchange red dots", {{297, kWholeList}},
          {Expect(298, {{"key", kFirstCharge}}), Expect(302, {{"key", kExchangeShop}})}, nullptr,
@@ -100,10 +108,14 @@ TEST_F(OperatingPeerTest, TheListIsReplacedAndItsAnswersReachTheListedActivities
              EXPECT_EQ(shop.Proto().nDailyEndTime, 86400);
              EXPECT_EQ(shop.Proto().strClientParams, "params");
              EXPECT_EQ(CountOf(MPETypes::OPERATING_ACTIVITY_REFRESH), 1u);
+             const auto entries = mainViewEntries();
+             ASSERT_EQ(entries.size(), 6u) << "the main screen lists them in the list's order";
+             EXPECT_EQ(entries[1].get(), &shop);
          }},
         {"n 0 empties the list", {{297, List({})}}, {}, nullptr,
          [&] {
              EXPECT_TRUE(Activities().empty());
+             EXPECT_TRUE(mainViewEntries().empty());
              EXPECT_EQ(CountOf(MPETypes::OPERATING_ACTIVITY_REFRESH), 1u);
          }},
         {"listed again", {{297, kWholeList}}, {Expect(298, {{"key", kFirstCharge}}), Expect(302, {{"key", kExchangeShop}})}},
@@ -138,6 +150,7 @@ TEST_F(OperatingPeerTest, TheListIsReplacedAndItsAnswersReachTheListedActivities
         {"answers read and dropped", {{307, Head(kExchange)}, {310, Head(kExchange)}, {312, Body().Put(kExchange)}}, {}, nullptr,
          [&] { ExpectOnly({}, 0); }},
     });
+    fills.ClearAll();
 }
 
 TEST_F(OperatingPeerTest, TheQueriedRankingAndFinishConditions) {

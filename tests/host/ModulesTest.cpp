@@ -75,7 +75,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"HudHooks.GetActivitySwitch", "activities"},
     {"HudHooks.AddChatCache", "chat"},
     {"MainViewHooks.AutoUseMedicine", "items"},
-    {"MainViewHooks.OperatingActivities", "operating activities"},
     {"MainViewHooks.VipCardUnbought", "VIP"},
     {"ChatPort.ChatFormExists", "chat"},
     {"ChatPort.SetChatFormLink", "chat"},
