@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "app/InstGUID.h"
 #include "app/ObjGUID.h"
 #include "control/Actor.h"
+#include "features/commerce/OperatingData.h"
 #include "net/ChatDef.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -150,11 +152,22 @@ public:
     void SetDuelPlayer(std::shared_ptr<Player> player) { Duelplayer = std::move(player); }
     const std::shared_ptr<Player>& GetDuelPlayer() const { return Duelplayer; }
 
-    // --- operating-event caches (their records belong to the operating events) ---
-    std::map<uint32_t, std::vector<uint32_t>> m_OperatingFinishConditionDic;
-    std::vector<uint32_t> m_OperatingRankList;
+    // --- operating events (their records belong to the operating events) ---
+    // Every activity of the last list answer, by key in the list's order.
+    OperatingActivityDic m_OperatingActivityDic;
+    // The last queried activity: its finish conditions by condition type, or its ranking
+    // with the hero's own value.
+    std::map<uint16_t, uint32_t> m_OperatingFinishConditionDic;
+    std::vector<OperatingRankItem> m_OperatingRankList;
     uint32_t OperatingSelfRankVal = 0;
+    // Empties the queried activity's caches (not the list).
     void CleanOperatingCache();
+
+    // --- achievements ---
+    // Reached achievements waiting for the tips view, oldest first.
+    std::deque<uint32_t> m_AchievementReachQueue;
+    // The recorded progress by achievement id.
+    std::map<uint32_t, uint32_t> m_AchievementInfoDic;
 
     // --- the auto-play machines (their own code comes later; these are their call sites) ---
     // AutoCombatState: None 0, Pause 1, AutoCombat 2, SitInMed 3.

@@ -41,6 +41,11 @@ void Install(plaf::HookFills& fills) {
         return MainViewBars{Hero64(P::UNIT64_FIELD_HP), Hero64(P::UNIT64_FIELD_HP_MAX), Hero64(P::UNIT64_FIELD_MP),
                             Hero64(P::UNIT64_FIELD_MP_MAX)};
     });
+    fills.Fill(hooks.OperatingActivities, [] {
+        std::vector<std::shared_ptr<OperatingEntry>> entries;
+        for (const auto& [key, activity] : GameState::Instance().m_OperatingActivityDic) entries.push_back(activity);
+        return entries;
+    });
     fills.Fill(hooks.HeroFighting, [] { return static_cast<double>(Hero::Instance().m_Fighting()); });
     fills.Fill(hooks.SetHeroUseSit, [](bool on) {
         if (HeroController* controller = Hero::Instance().Controller()) controller->IsUseSit = on;

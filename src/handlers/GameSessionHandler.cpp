@@ -1,5 +1,7 @@
 #include "handlers/GameSessionHandler.h"
 
+#include "handlers/AuctionShopHandlers.h"
+#include "handlers/BattlefieldHandlers.h"
 #include "handlers/ChatSocialHandlers.h"
 #include "handlers/InstanceHandlers.h"
 #include "handlers/ItemGainHandlers.h"
@@ -11,6 +13,7 @@
 #include "handlers/GuildSiegeHandlers.h"
 #include "handlers/TradeDuelHandlers.h"
 #include "handlers/MovementHandlers.h"
+#include "handlers/OperatingVipHandlers.h"
 #include "handlers/UnitStateHandlers.h"
 #include "handlers/WorldEventHandlers.h"
 #include "handlers/RankingArenaHandlers.h"
@@ -68,6 +71,9 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mQuestCue->Register(table);
     mMountPetTitle->Register(table);
     mRankingArena->Register(table);
+    AuctionShopHandlers::Register(table);
+    BattlefieldHandlers::Register(table);
+    OperatingVipHandlers::Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

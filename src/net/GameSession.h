@@ -89,6 +89,11 @@ public:
     void SendRPCGetAchievementInfo();
     // 296, one-way; -1 asks for every group.
     void SendOperatingGetList(int32_t actGroup);
+    // 298 and 302, one-way: an operating activity's detail and its red dot.
+    void SendOperatingGetDetail(uint64_t key);
+    void SendOperatingGetQueryShort(uint64_t key);
+    // 628, one-way, empty: the item exchange information.
+    void SendGetExchangeItemInfo();
     // 271, 265 and 267, one-way, each with the guild id.
     void SendGetGangApplyMember(uint32_t gangId);
     void SendGetSelfGangInfo(uint32_t gangId);

@@ -5,7 +5,8 @@ a fresh run folder. It must exit 0 in the map instance of the load message; the 
 character list request, the character login, the map-load-finished message before the hero's
 create message, the speed grant's answer and the movement sync with the grant's sync number;
 the last window dump shows "MainWindow" and no waiting box; the unlock push after the hero's create
-message grows the unlocked set and posts the function-unlock event; a tap walks the hero by auto-way
+message grows the unlocked set and posts the function-unlock event; the operating-event list
+and the welfare block after it are read (the activity count and the welfare data in the log); a tap walks the hero by auto-way
 to the tapped ground point (35 then 36, the arrival in the log) while the mini map draws its route and
 then shows the hero's position; in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
@@ -100,6 +101,11 @@ class MainJob(unittest.TestCase):
 
     def test_the_unlock_push_after_the_hero_grows_the_unlocked_set(self):
         self.assertIn("[info] functions unlocked: 2 new, 2 in all; FUNCTION_UNLOCK posted", self.client_log)
+
+    def test_the_operating_events_and_the_welfare_block_are_read(self):
+        self.assertIn("[info] operating activities: 2 listed", self.client_log)
+        self.assertIn("[info] welfare data read: month 3, 5 days signed in, 2 sign-ins, online 1800 s, "
+                      "1 online rewards, 1 level rewards", self.client_log)
 
     def test_the_world_messages_are_handled_without_errors(self):
         after = self.client_log[self.client_log.index("in the world: map"):]

@@ -776,6 +776,19 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the guild requests and th
     return fields
 
 
+# ---------------------------------------------------------------- the operating and exchange requests
+# 296 the operating-event list of a group (-1: all), 298 an activity's detail, 302 its red
+# dot, 628 the item exchange information (empty).
+COMMERCE_REQUESTS = {296: [("group", "i32")], 298: [("key", "u64")], 302: [("key", "u64")], 628: []}
+_decode_known_before_commerce = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the operating and exchange requests)
+    if opcode in COMMERCE_REQUESTS:
+        return decode_layout(payload, COMMERCE_REQUESTS[opcode])
+    return _decode_known_before_commerce(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def step_hero_create(conn, step, script):
