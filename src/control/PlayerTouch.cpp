@@ -4,6 +4,7 @@
 #include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "combat/model/Castbar.h"
+#include "combat/model/SpellModelEnums.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellSync.h"
 #include "control/GameState.h"
@@ -21,7 +22,9 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
+#include "platform/Messages.h"
 #include "platform/Transform.h"
+#include "presentation/OfflinePlayerShopShow.h"
 #include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
 #include "world/AnimationComponent.h"
@@ -150,7 +153,13 @@ void PlayerController::MouseMove(const plaf::Vector3& delta) {
     const SpellPrototype* spell = unit ? SpellMgr::Instance().GetSpellPrototype(unit->CurrentSpellId()) : nullptr;
     if (!spell || !spell->siInfo) return;
     if (spell->siInfo->spellFlags.isCastMovable) return;  // the movement walks along m_JoyStickDir while casting
-    if (spell->siInfo->spellFlags.isCanCancel) RealMouseMove(true);
+    if (spell->siInfo->spellFlags.isCanCancel) {
+        RealMouseMove(true);
+    } else if (HasSpellCastType(spell->spellType, SpellCastType::SPELL_CAST_TYPE_CHANNELLING)) {
+        unit->SetIsCastSpell(false, 0, 1);
+        RealMouseMove(true);
+    }
+    // Any other spell: the cast goes on.
 }
 
 void PlayerController::RealMouseMove(bool enterState) {
@@ -203,10 +212,13 @@ void PlayerController::MouseClick(const plaf::Vector3&) {
             if (m_hero && m_hero->IsFollowLeader()) return;
             auto* sobj = tapped->GetLocatable<StaticObject>();
             if (!sobj) {
-                MoveToAction action;
-                action.MoveType = MoveToAction::MoveToType::MOVE_TO_BYMOUSE;
-                action.NpcId = tapped->Guid.UID();
-                if (hero) hero->RunMoveToAction(std::make_shared<MoveToAction>(action));
+                // The run's stage is the tapped object where it stands, so the tap walks there.
+                auto action = std::make_shared<MoveToAction>();
+                action->MoveType = MoveToAction::MoveToType::MOVE_TO_BYMOUSE;
+                action->NpcId = tapped->Guid.UID();
+                action->SetStage({tapped->Guid.High(), tapped->Guid.UID(), GameState::Instance().InstanceGuid,
+                                  tapped->PositionReal(), 0});
+                if (hero) hero->RunMoveToAction(std::move(action));
             } else if (sobj->GetLootPrizesId() != 0) {
                 sobjController->SendPickUpLoot();
             } else if (!CastRunning(*this) && hero) {
@@ -218,7 +230,12 @@ void PlayerController::MouseClick(const plaf::Vector3&) {
         ClickOnRoad(hit.point);
     } else if (layer == plaf::LayerMask::NameToLayer("PlayerLayer")) {
         auto* other = dynamic_cast<PlayerController*>(tapped);
-        if (other && other != this && !other->IsLocalPlayer()) ClickLocatable(other);
+        if (other) {
+            if (other != this && !other->IsLocalPlayer()) ClickLocatable(other);
+        } else if (plaf::GameObject* shop = object ? object->Parent() : nullptr;
+                   shop && shop->GetComponent<OfflinePlayerShopShow>()) {
+            plaf::SendMessage(shop, "OnClick", {});
+        }
     } else if (layer == plaf::LayerMask::NameToLayer("CreatureLayer")) {
         auto* creature = dynamic_cast<CreatureController*>(tapped);
         if (!creature) return;
