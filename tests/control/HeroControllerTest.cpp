@@ -244,6 +244,21 @@ TEST_F(HeroControllerTest, CreatesAndWalkEndAgainstThePeer) {
     bus.RemoveAllMPEventHandlerOfObj(&connects);
 }
 
+// Out of the world the hero controller's step runs nothing, not even the player controller's
+// count-down of the follow prompt.
+TEST_F(HeroControllerTest, OutOfTheWorldTheFrameStepRunsNothing) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    Step();
+    hero->_CannotMoveHintTime = 0.5f;
+    GameState::Instance().IsInWorld = false;
+    Step(0.2);
+    EXPECT_FLOAT_EQ(hero->_CannotMoveHintTime, 0.5f);
+    GameState::Instance().IsInWorld = true;
+    Step(0.2);
+    EXPECT_LT(hero->_CannotMoveHintTime, 0.5f);
+}
+
 // Overlapping locks: the later one holds its full time.
 TEST_F(HeroControllerTest, ALaterMovementLockHoldsItsFullTime) {
     HeroController* hero = SpawnHero();

@@ -6,7 +6,8 @@ character list request, the character login, the map-load-finished message befor
 create message, the speed grant's answer and the movement sync with the grant's sync number;
 the last window dump shows "MainWindow" and no waiting box; the unlock push after the hero's create
 message grows the unlocked set and posts the function-unlock event; a tap walks the hero by auto-way
-to the tapped ground point (35 then 36, the arrival in the log); in the world the hero's cooldown,
+to the tapped ground point (35 then 36, the arrival in the log), after the joystick's syncs (40)
+and its stop (41); a pinch brings the camera closer; in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
 error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
 its stop; and nothing printed holds a peer's secret.
@@ -125,6 +126,18 @@ class MainJob(unittest.TestCase):
         self.assertLess(value, 1)
         self.assertIn("_Icon [Sprite spell_7001", bars[filling[0]])
         self.assertNotIn("_ProgressBar", bars[-1], "idle after the server's stop")
+
+    def test_the_joystick_walk_ends_with_its_stop(self):
+        opcodes = [r["opcode"] for r in self.received()]
+        self.assertIn(41, opcodes, "the stop of the joystick walk")
+        self.assertLess(opcodes.index(40), opcodes.index(41))
+
+    def test_the_pinch_brings_the_camera_closer(self):
+        after = self.client_log[self.client_log.index("ui script: pinch"):]
+        self.assertIn("touch from scale: 200", after, "the pinch's scale reached the camera")
+        line = after[after.index("== camera ==\n"):].splitlines()[1]
+        distance = float(line.split("distance=", 1)[1].split(" ", 1)[0])
+        self.assertLess(distance, 16.5, line)
 
     def test_the_tap_walks_the_hero_by_auto_way(self):
         opcodes = [r["opcode"] for r in self.received()]
