@@ -8,7 +8,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/Messages.h"
-#include "world/ClientShow_OfflinePlayerShop.h"
+
+struct ClientShow_OfflinePlayerShop;  // the shop's record (world)
 
 class OfflinePlayerShopShow : public plaf::Component, public plaf::MessageReceiver {
 public:
