@@ -95,8 +95,8 @@ public:
     // The HUD's sit toggle, mirrored by the main view (the run-state toggle sets useWindWalk).
     bool IsUseSit = false;
 
-    // The quest dialogue of an NPC, opened on the main window stack (UIMainLayer). The
-    // dialogues started are kept in `dialogues`, newest last.
+    // The quest dialogue of an NPC, opened on the main window stack (UIMainLayer). The last
+    // kMaxDialogueRecords dialogues started are kept in `dialogues`, newest last.
     struct DialogueRecord {
         uint32_t questTypeId = 0;
         uint32_t dialogueId = 0;
@@ -104,6 +104,7 @@ public:
         bool isTalkPause = false;
     };
     void StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause);
+    static constexpr size_t kMaxDialogueRecords = 8;
     std::vector<DialogueRecord> dialogues;
     // Callbacks for the end of a cast by its serial number (key serial + 2^63); the cast
     // request's code reports the end through SpellCastStoped.

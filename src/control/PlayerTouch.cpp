@@ -22,7 +22,6 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
-#include "platform/Messages.h"
 #include "platform/Transform.h"
 #include "presentation/OfflinePlayerShopShow.h"
 #include "scene/TransportManager.h"
@@ -232,9 +231,8 @@ void PlayerController::MouseClick(const plaf::Vector3&) {
         auto* other = dynamic_cast<PlayerController*>(tapped);
         if (other) {
             if (other != this && !other->IsLocalPlayer()) ClickLocatable(other);
-        } else if (plaf::GameObject* shop = object ? object->Parent() : nullptr;
-                   shop && shop->GetComponent<OfflinePlayerShopShow>()) {
-            plaf::SendMessage(shop, "OnClick", {});
+        } else if (plaf::GameObject* parent = object ? object->Parent() : nullptr) {
+            if (auto* shop = parent->GetComponent<OfflinePlayerShopShow>()) shop->OnMessage("OnClick", {});
         }
     } else if (layer == plaf::LayerMask::NameToLayer("CreatureLayer")) {
         auto* creature = dynamic_cast<CreatureController*>(tapped);
@@ -320,8 +318,8 @@ void PlayerController::SetTouchRotateOnly() {
     m_ClickOnRoadEnable = false;
 }
 
-// The region differs from the one the hero controller starts the touch input with (0.25, 0.5)
-// only in name: both are kept as the touch layout gives them.
+// The normal layout: the region the hero controller starts its touch input with, (0.25, 0.5),
+// which is not the touch input's own default of (0.25, 1); both as the touch layout gives them.
 void PlayerController::ResetTouchPos() {
     if (m_TouchInput) m_TouchInput->MouseMoveRegion = {0.25f, 0.5f};
     m_ClickOnRoadEnable = true;
