@@ -77,6 +77,7 @@ void HeroController::ConfigComponent() {
         m_TutorialComponent = plaf::Ref<TutorialComponent>(GetGameObject()->AddComponent<TutorialComponent>());
         RedDotManager::Instance().InitMyAttrDataChanged();
         m_TutorialComponent->EndHint();
+        Hero::Instance().m_bAutoOpenedPurchaseView = false;
     } else {
         m_bIsPressedCastSpellToChoosedTarget = false;
         m_nPressedCastSpellId = 0;

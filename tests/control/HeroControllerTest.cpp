@@ -75,8 +75,10 @@ TEST_F(HeroControllerTest, FirstCreateMakesTheHiddenSwimHoldersAndListensForRedD
     UiHooks::Get().AddHeroAttrHandler = [&](const void* owner, std::function<void(uint32_t)>) {
         listeners.push_back(owner);
     };
+    Hero::Instance().m_bAutoOpenedPurchaseView = true;
     HeroController* hero = SpawnHero();
     ASSERT_TRUE(hero);
+    EXPECT_FALSE(Hero::Instance().m_bAutoOpenedPurchaseView) << "the first entry may open the purchase view again";
     EXPECT_NE(std::find(listeners.begin(), listeners.end(), &RedDotManager::Instance()), listeners.end())
         << "the red dots listen to the hero's attributes";
     plaf::GameObject* main = app->_UnitRoot->FindChild("InWaterMain");
