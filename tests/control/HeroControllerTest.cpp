@@ -206,6 +206,7 @@ TEST_F(HeroControllerTest, TouchInputInitMakesTheJoystickWindow) {
     EXPECT_EQ(window->Parent(), CodeShare::FormManager::Instance()->QueryRoot());
     EXPECT_EQ(window->GetTransform().LocalPosition(), (Vector3{-698, -257, 0}));
     EXPECT_FLOAT_EQ(stick->Radius(), 80.0f);
+    EXPECT_EQ(stick->DumpLine().rfind("Joystick position=(-698, -257, 0) radius=80 knob=", 0), 0u) << stick->DumpLine();
     input.Destroy();
     CodeShare::FormManager::SetTemplateSource(nullptr);
     ControlModule::Uninstall();

@@ -7,7 +7,7 @@ create message, the speed grant's answer and the movement sync with the grant's 
 the last window dump shows "MainWindow" and no waiting box; the unlock push after the hero's create
 message grows the unlocked set and posts the function-unlock event; a tap walks the hero by auto-way
 to the tapped ground point (35 then 36, the arrival in the log), after the joystick's syncs (40)
-and its stop (41); a pinch brings the camera closer; in the world the hero's cooldown,
+and its stop (41); the dump shows the joystick window; a pinch brings the camera closer; in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
 error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
 its stop; and nothing printed holds a peer's secret.
@@ -131,6 +131,10 @@ class MainJob(unittest.TestCase):
         opcodes = [r["opcode"] for r in self.received()]
         self.assertIn(41, opcodes, "the stop of the joystick walk")
         self.assertLess(opcodes.index(40), opcodes.index(41))
+
+    def test_the_in_world_dump_shows_the_joystick_window(self):
+        dump = self.client_log[self.client_log.rindex("== main =="):]
+        self.assertIn("== joystick ==\nJoystick position=(-698, -257, 0) radius=", dump)
 
     def test_the_pinch_brings_the_camera_closer(self):
         after = self.client_log[self.client_log.index("ui script: pinch"):]
