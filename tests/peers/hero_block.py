@@ -2,7 +2,7 @@
 list empty: the local player's, another player's and a creature's (these two may be walking).
 
   u64 object id, then the create block:
-  property body   48 x i32 cells, then 35 x i64 cells (unlisted cells 0)
+  property body   the i32 cells, then the i64 cells (unlisted cells 0)
   Locatable part  u64 instance, 3 x f32 position, 3 x f32 direction, u64 master, string master
                   name, u64 attach (0: no attach node), i32 life time ms, i32 age ms
   unit part       u32 prototype, bool dead, bool in combat, bool moving (when true the move
@@ -11,14 +11,14 @@ list empty: the local player's, another player's and a creature's (these two may
   player part     string name, u32 guild id, string guild name, i8 guild post, string shop name,
                   u32 camp rank, i64 slaughter value, bool moving (when true the path block),
                   u16 appearance count
-  creature part   u32 spawn id (after the unit part)
-  path block      3 x f32 target, f32 keep distance, u32 index of the next point, u32 n, n x
-                  3 x f32 points
   hero part       u32 bag capacity, u32 bank capacity, u16 counts of equipment, bag and bank,
                   u8 extension bag count, u16 quest count, u16 watched quest count, u32 quest
                   added, u32 sign-in month, u32 sign-in days, u8 sign-in count, u8, u32 online
                   time, u8 online reward count, u8, u8 level reward count, u16 unlocked function
-                  count, u16 buff count, three cooldown groups of u16 count
+                  count, u16 buff count, three cooldown groups of u16 count (the local player only)
+  creature part   u32 spawn id (after the unit part)
+  path block      3 x f32 target, f32 keep distance, u32 index of the next point, u32 n, n x
+                  3 x f32 points
 Cell counts by object type: player 48 x i32 and 35 x i64, creature 34 and 12. A walk is a
 dict {"target", "keep", "index", "points"} (a creature's also "face"; a face y of
 3.4028235e38 is no face point). Strings are u16 byte counts and UTF-8 bytes; all little-endian.
