@@ -15,7 +15,10 @@
 # switch "in_world") the server sends the hero's cooldown, modifier and buff (174, 176, 177), a
 # system message for the ticker and the floating prompt (57), an experience and a currency gain
 # as floating prompts (99, 98), a game master's notice (673), and
-# a chant (169) of a "ProgressBar" spell that it stops (173). The window dumps
+# a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
+# walking a path, moves by three syncs (40) half a second apart and stops (41), and a creature
+# is created walking, then walks, changes its keep distance, stops and turns (190 to 196).
+# The window dumps
 # are printed on the way, then the client's log, the logs of the update site and the account
 # service and the game server's decoded record. It exits 0 only when the client was in the
 # world and the game server received its 40; after 90 s it gives up naming the last step

@@ -15,6 +15,7 @@
 #include "control/PlayerControllerHooks.h"
 #include "control/SpellControlFills.h"
 #include "control/TargetingFills.h"
+#include "control/TouchInput.h"
 #include "control/TutorialFills.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
@@ -34,6 +35,7 @@
 #include "world/LocatableController.h"
 #include "scene/posteffect/CommandRRT.h"
 #include "ui/UiClassFields.h"
+#include "ui/WindowDump.h"
 #include "world/Hero.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroHooks.h"
@@ -112,6 +114,12 @@ void Install() {
     MainViewFills::Install(gFills);
     // The UI script's joystick and in-world wait.
     ControlScriptCommands::Register();
+    CodeShare::WindowDump::SetSection("joystick", [] {
+        HeroController* hero = HeroController::Local();
+        TouchInput* touch = hero ? hero->GetTouchInput() : nullptr;
+        Joystick* stick = touch ? touch->GetJoystick() : nullptr;
+        return stick ? stick->DumpLine() : std::string();
+    });
     // The player appearance.
     AppearanceFills::Install(gFills);
     // The targets and the basic attack's follow-up strike.
@@ -163,6 +171,7 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     ControlScriptCommands::Unregister();
+    CodeShare::WindowDump::SetSection("joystick", nullptr);
     if (GameSession* session = GameSession::Instance()) session->onDisconnected = nullptr;
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }

@@ -79,8 +79,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"ChatPort.ChatFormExists", "chat"},
     {"ChatPort.SetChatFormLink", "chat"},
     {"ChatPort.FindLocalChatLine", "chat"},
-    {"HeroControllerPort.RunMoveToCreature", "hero controller"},
-    {"HeroControllerPort.RunMoveToCreatureSpawn", "hero controller"},
     {"HeroControllerPort.RunMoveToStaticObject", "hero controller"},
     {"HeroPort.GoToQuester", "quests"},
     {"HeroPort.BeginHangUp", "auto combat"},

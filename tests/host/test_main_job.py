@@ -8,7 +8,8 @@ the last window dump shows "MainWindow" and no waiting box; the unlock push afte
 message grows the unlocked set and posts the function-unlock event; the operating-event list
 and the welfare block after it are read (the activity count and the welfare data in the log); a tap walks the hero by auto-way
 to the tapped ground point (35 then 36, the arrival in the log) while the mini map draws its route and
-then shows the hero's position; in the world the hero's cooldown,
+then shows the hero's position, after the joystick's syncs (40) and its stop (41); the dump shows the
+joystick window; a pinch brings the camera closer; in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
 error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
 its stop; and nothing printed holds a peer's secret.
@@ -132,6 +133,22 @@ class MainJob(unittest.TestCase):
         self.assertLess(value, 1)
         self.assertIn("_Icon [Sprite spell_7001", bars[filling[0]])
         self.assertNotIn("_ProgressBar", bars[-1], "idle after the server's stop")
+
+    def test_the_joystick_walk_ends_with_its_stop(self):
+        opcodes = [r["opcode"] for r in self.received()]
+        self.assertIn(41, opcodes, "the stop of the joystick walk")
+        self.assertLess(opcodes.index(40), opcodes.index(41))
+
+    def test_the_in_world_dump_shows_the_joystick_window(self):
+        dump = self.client_log[self.client_log.rindex("== main =="):]
+        self.assertIn("== joystick ==\nJoystick position=(-698, -257, 0) radius=", dump)
+
+    def test_the_pinch_brings_the_camera_closer(self):
+        after = self.client_log[self.client_log.index("ui script: pinch"):]
+        self.assertIn("touch from scale: 200", after, "the pinch's scale reached the camera")
+        line = after[after.index("== camera ==\n"):].splitlines()[1]
+        distance = float(line.split("distance=", 1)[1].split(" ", 1)[0])
+        self.assertLess(distance, 16.5, line)
 
     def test_the_tap_walks_the_hero_by_auto_way(self):
         opcodes = [r["opcode"] for r in self.received()]

@@ -39,6 +39,11 @@ script's "switch") appends its steps to the first connection and its connections
   record        file: start recording received frames
   hero_create   the local player's create message 62 with empty lists (hero_block.py): guid,
                 name, position, direction, instance, prototype, cells32 / cells64 {index: value}
+  player_create another player's create message 62 (hero_block.py): guid, name, position,
+                direction, instance, prototype, walk {target, keep, index, points} (walking
+                that path), cells32 / cells64
+  creature_create a creature's create message 62: guid, prototype, position, direction,
+                instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
@@ -800,6 +805,26 @@ def step_hero_create(conn, step, script):
 
 
 STEPS["hero_create"] = step_hero_create
+
+
+def _placement(step):
+    return dict(position=tuple(step.get("position", (0.0, 0.0, 0.0))),
+                direction=tuple(step.get("direction", (0.0, 0.0, 1.0))), instance=step.get("instance", 0),
+                cells32=step.get("cells32"), cells64=step.get("cells64"), walk=step.get("walk"))
+
+
+def step_player_create(conn, step, script):
+    conn.send_packet(62, hero_block.player_create_payload(step["guid"], step.get("name", "Player"),
+                                                          prototype=step.get("prototype", 0), **_placement(step)))
+
+
+def step_creature_create(conn, step, script):
+    conn.send_packet(62, hero_block.creature_create_payload(step["guid"], step.get("prototype", 0),
+                                                            spawn_id=step.get("spawn_id", 0), **_placement(step)))
+
+
+STEPS["player_create"] = step_player_create
+STEPS["creature_create"] = step_creature_create
 
 
 # ---------------------------------------------------------------- the server
