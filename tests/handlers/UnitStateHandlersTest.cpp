@@ -264,6 +264,10 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     hero.killerName = "someone";
     std::vector<uint32_t> notified;
     hero.AddAttrEventHandlerOfObj(this, [&](uint32_t index) { notified.push_back(index); });
+    GameState& state = GameState::Instance();
+    state.autoCombatState = GameState::AutoCombat;
+    state.AutoCombatTargetInst = QuestObjInst{};
+    state.m_autoCombatPos = {1, 2, 3};
     Message dead(Op::SMSG_UNIT_DEAD);
     dead.W(kHero);
     Run(dead);
@@ -276,7 +280,9 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     EXPECT_EQ(hero.killerName, "");
     EXPECT_TRUE(hero.IsDead());
     EXPECT_EQ(PromptBoxMgr::ExpQueue(), std::deque<std::string>{"killed by "});
-    EXPECT_EQ(GameState::Instance().autoCombatStops, 2);
+    EXPECT_EQ(state.autoCombatState, GameState::None) << "the death stops the auto combat";
+    EXPECT_FALSE(state.IsAutoCombat());
+    EXPECT_EQ(state.m_autoCombatPos, plaf::Vector3{}) << "and drops its anchor";
     EXPECT_EQ(GameState::Instance().autoQuestingStops, 1);
     hero.RemoveAllAttrEventHandlerOfObj(this);
 
@@ -303,6 +309,8 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
 TEST_F(UnitStateHandlersTest, ACreatureKilledByTheHeroWithTheDeadEffect) {
     SpawnHero();
     app->GetLocatableController(kHero)->GetGameObject()->GetTransform().SetPosition({0, 0, 0});
+    GameState::Instance().autoCombatState = GameState::AutoCombat;
+    GameState::Instance().AutoCombatTargetInst = QuestObjInst{};
     CreatureController* plain = Wolf(1, kPlainWolf, {3, 0, 0});
     CreatureController* marked = Wolf(2, kDeadEffectWolf, {0, 0, 4});
     auto kill = [&](CreatureController* c) {
@@ -321,7 +329,7 @@ TEST_F(UnitStateHandlersTest, ACreatureKilledByTheHeroWithTheDeadEffect) {
     kill(marked);
     EXPECT_FLOAT_EQ(plaf::FrameDriver::Instance()->TimeScale(), 0.2f);
     EXPECT_TRUE(events.back().Param<ObjGUID>(0) == kHero);
-    EXPECT_EQ(GameState::Instance().autoCombatStops, 0);
+    EXPECT_TRUE(GameState::Instance().IsAutoCombat()) << "a creature's death leaves the auto combat running";
 }
 
 TEST_F(UnitStateHandlersTest, MarksEventsAndUnknownUnits) {
