@@ -1,5 +1,5 @@
 // The auto combat's answers to the layers below: the pause of the auto-control switch, the
-// stand after a move, and the HUD's and the auto-way's starts and stops.
+// stand after a move, and the auto-way's start (the HUD's buttons are filled by its module).
 #pragma once
 
 #include "platform/HookSlot.h"
