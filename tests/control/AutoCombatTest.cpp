@@ -54,7 +54,7 @@ protected:
         for (fixtures::TableValues& table : tables) {
             // Free spells without a weapon limit, from distance 0.
             if (table.cls == "SpellInfo")
-                for (auto& row : table.rows) row["spellLimitWeapons"] = 0;
+                for (auto& row : table.rows) row["spellLimitWeapons"] = 0, row["spellLimitCareers"] = 0;
             if (table.cls == "SpellLevelInfo")
                 for (auto& row : table.rows)
                     for (const char* cost : {"spellCostHP", "spellCostHPRate", "spellCostMP", "spellCostMPRate", "spellCastDistMin"})
@@ -67,6 +67,8 @@ protected:
                 table.rows.push_back({{"Id", 10255}, {"u32Vals", {kOtherObject, kSecret}}});
             }
         }
+        tables.push_back({"Spell_Learn", {{{"spellid", kA}, {"costItemId", 0}}, {{"spellid", kC}, {"costItemId", 0}},
+                                          {{"spellid", kB}, {"costItemId", 77}}}});  // kB: learned through an item
         tables.push_back({"SObjPrototype", {{{"sobjTypeId", kSecret}}, {{"sobjTypeId", kOtherObject}}}});
         tables.push_back({"ItemPrototype", {{{"itemTypeID", kGem}, {"itemClass", 11}}, {{"itemTypeID", kCloth}, {"itemClass", 6}},
                                             {{"itemTypeID", kStone}, {"itemClass", 9}}, {{"itemTypeID", kSword}, {"itemClass", 1}}}});
@@ -492,6 +494,24 @@ TEST_F(AutoCombat, TheRotationSkipsCoolingSpellsAndPassesOverZeroAndNoCastEntrie
     State().m_baseCombatSpells = {kBasic};
     ASSERT_TRUE(State().SelectAutoCombatSpell()) << "an empty chosen list falls back to the basic attack";
     EXPECT_EQ(State().m_nextSpellProto->siInfo->spellID, kBasic);
+}
+
+TEST_F(AutoCombat, TheListsKeepTheChosenSkillsTheHeroCanCastAndTheFirstSlotsAttack) {
+    Hero& h = Hero::Instance();
+    h.m_allCombatSpellInfos.erase(kC);
+    h.m_allCombatSpellInfos[kA]->spellLevel = 4;
+    h.mSpellPCSlot[0] = kBasic;
+    setting->m_autoSkillSetting.autoSkillList() = {static_cast<int32_t>(kB), static_cast<int32_t>(kC), 0,
+                                                   static_cast<int32_t>(kA)};
+    State().auto_index = 2;
+    State().UpdateSpellInfos();
+    EXPECT_EQ(State().m_autoCombatSpells, (std::vector<uint32_t>{kC, kA})) << "in the player's order; kB not learned";
+    EXPECT_EQ(State().m_baseCombatSpells, (std::vector<uint32_t>{kBasic}));
+    ASSERT_TRUE(h.m_allCombatSpellInfos.count(kC));
+    EXPECT_EQ(h.m_allCombatSpellInfos[kC]->spellLevel, 1u) << "a missing entry is added at level 1";
+    EXPECT_EQ(h.m_allCombatSpellInfos[kC]->pSpellProto, SpellMgr::Instance().GetSpellPrototype(kC));
+    EXPECT_EQ(h.m_allCombatSpellInfos[kA]->spellLevel, 4u) << "an existing entry is not touched";
+    EXPECT_EQ(State().auto_index, 2) << "the cursor is not reset";
 }
 
 TEST_F(AutoCombat, TheSwitchAndBuffRulesHoldSpellsBack) {
