@@ -2,6 +2,7 @@
 
 #include "app/SceneHooks.h"
 #include "control/AppearanceFills.h"
+#include "control/AutoCombatFills.h"
 #include "control/AutoWayFills.h"
 #include "control/AutoPlayerController.h"
 #include "control/GameState.h"
@@ -128,6 +129,8 @@ void Install() {
     TutorialFills::Install(gFills);
     // The move-to runs and GameState's current action.
     AutoWayFills::Install(gFills);
+    // The auto combat's starts, stops and pause.
+    AutoCombatFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

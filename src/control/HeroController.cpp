@@ -176,6 +176,12 @@ void HeroController::OnFrame() {
     GameState& state = GameState::Instance();
     if (!state.IsInWorld) return;
     PlayerController::OnFrame();
-    // The auto-play steps; the trigger and combat machines join before the path sync.
+    // The auto-play steps; the trigger joins before the combat step.
+    UpdateCombat();
     state.SyncMove4AutoWay();
+    UpdateAutoCombatInfllow();
+    UpdateAutoCombatPause();
+    UpdateAttacked();
+    UpdataUseSkillAutoComba();
+    UpdateChickisRunstate(FrameDeltaTime());
 }

@@ -142,6 +142,21 @@ public:
     // What the continuation of a world entry did: the answer of Continue4OnHeroPushToWorld.
     int lastContinue = -1;
 
+    // --- the auto-play steps of each frame (HeroAutoCombat.cpp), in this order ---
+    void UpdateCombat();
+    void UpdateAutoCombatInfllow();
+    // In state Pause: once the hero neither runs nor path-moves, the sit spell's interrupt
+    // (167) and the resume.
+    void UpdateAutoCombatPause();
+    void UpdateAttacked();
+    void UpdataUseSkillAutoComba();
+    // The stuck detector under auto control: `dt` is the frame's scaled time step.
+    void UpdateChickisRunstate(float dt);
+    // The hero runs or its path move runs.
+    bool IsRunningOrPathMoving() const;
+    // Nothing yet: the place for a rule that sits the hero down after a follow ends.
+    bool CastSitSpellAuto() { return false; }
+
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;

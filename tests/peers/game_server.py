@@ -794,6 +794,23 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the operating and exchang
     return _decode_known_before_commerce(opcode, payload)
 
 
+# ---------------------------------------------------------------- the auto combat's requests
+# 147 CMSG_CHANGE_TARGET {u64 target}; 167 CMSG_SPELL_INTERRUPT {u64 spell instance}; 336
+# CMSG_PICKUP_PRIZES {u64 object, i32 index}, a request (the u64 sn after it, decoded as "sn").
+AUTO_COMBAT_REQUESTS = {147: [("target", "u64")], 167: [("spell_inst", "u64")]}
+_decode_known_before_auto_combat = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the auto combat's requests)
+    if opcode in AUTO_COMBAT_REQUESTS:
+        return decode_layout(payload, AUTO_COMBAT_REQUESTS[opcode])
+    if opcode == 336 and len(payload) == 20:
+        fields = decode_layout(payload[:12], [("object", "u64"), ("index", "i32")])
+        fields["sn"] = struct.unpack("<Q", payload[12:])[0]
+        return fields
+    return _decode_known_before_auto_combat(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def step_hero_create(conn, step, script):

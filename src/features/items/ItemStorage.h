@@ -40,6 +40,8 @@ public:
     void SetBankCapacity(uint32_t capacity) { m_bankCapacity = capacity; }
     uint32_t GetBagCapacity() const { return m_bagCapacity; }
     uint32_t GetBankCapacity() const { return m_bankCapacity; }
+    // The empty slots of the base bag: the stand-in keeps no items, so all of them.
+    uint32_t GetFreeBagNum() const { return m_bagCapacity; }
 
     // What the readers were handed, oldest first.
     using ReaderCall = PacketReaderLog::ReaderCall;
