@@ -29,6 +29,11 @@ void Install(plaf::HookFills& fills) {
         return state.MoveToAction.get();
     });
     fills.Fill(hooks.ClearMoveToAction, [] { GameState::Instance().ClearMoveToAction(); });
+    fills.Fill(hooks.EndFollowLeader, [](HeroController& hero) { hero.EndFollowLeader(); });
+    fills.Fill(hooks.EndFollowTeamMember, [](HeroController& hero) { hero.EndFollowTeamMember(); });
+    fills.Fill(hooks.StartAutoCombat, [](uint32_t objType, uint32_t objID, bool isneedevent, bool isneedsetpos) {
+        GameState::Instance().StartAutoCombat(objType, objID, isneedevent, isneedsetpos);
+    });
 }
 
 } // namespace AutoWayFills

@@ -9,6 +9,7 @@
 #include "handlers/SpellCombatHandlers.h"
 #include "handlers/MountPetTitleHandlers.h"
 #include "handlers/GuildSiegeHandlers.h"
+#include "handlers/TeamHandlers.h"
 #include "handlers/TradeDuelHandlers.h"
 #include "handlers/MovementHandlers.h"
 #include "handlers/UnitStateHandlers.h"
@@ -58,6 +59,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
     ChatSocialHandlers::Register(table);
     UnitStateHandlers::Register(table);
     GuildSiegeHandlers::Register(table);
+    TeamHandlers::Register(table);
     TradeDuelHandlers::Register(table);
     mMovement->Register(table);
     mWorldObject->Register(table);
