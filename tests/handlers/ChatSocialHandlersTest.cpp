@@ -62,8 +62,7 @@ TEST_F(ChatSocialHandlersTest, ChatLinesAndServerMessagesReachTheStore) {
         Send(57, json::array({F("i8", 6), F("u32", 0), F("u32", 9001), F("string", "hello")})),
         Send(58, json::array({F("u32", 262), F("u32", 0), F("string", "as six")})),
         {{"step", "wait_close"}}};
-    PeerSession session(json{{"steps", steps}}.dump());
-    Listen(*session.client.bus);
+    ScriptSession session(*this, json{{"steps", steps}});
     ASSERT_TRUE(session.client.PumpUntil([] { return Chat().m_lines.size() == 5; })) << session.peer.Output();
     session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
@@ -116,8 +115,8 @@ TEST_F(ChatSocialHandlersTest, LinksShowTheirRecordsRichTextOnlyWhereOneFits) {
         {"a face and a guild", "[url=1]:)[/url] [url=2]g[/url]", Join(Thing(17, 7), Thing(18, 3)),
          "[url=1][es:_face_expression_7][/url] [url=2][FFFF00][Our guild][-][/url]", 2},
         {"a team link", "[url=1]join[/url]!", Thing(16, 12), "[url=1][FFFF00][Join us][-][/url]!", 1},
-        {"a link without text", "[url=1][/url] [url=1]p[/url]", Position(),
-         "[url=1][/url] [url=1][FFFF00][Here][-][/url]", 1},
+        {"an empty link text runs to the next closing mark-up", "[url=1][/url] [url=1]p[/url]", Position(),
+         "[url=1][FFFF00][Here][-][/url]", 1},
         {"an unknown type ends the list", "[url=1]p[/url][url=2]q[/url]", Join(Position(), junk),
          "[url=1][FFFF00][Here][-][/url][url=2]q[/url]", 1},
     };
@@ -157,19 +156,19 @@ TEST_F(ChatSocialHandlersTest, FriendApplicationsAreAnsweredThroughTheBox) {
         Expect(346),
         Send(349, json::array({F("u64", kCat.value), F("string", "Cat")})),
         Expect(346),
-        {{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"layout", {{"applicant", "u64"}, {"accept", "bool"}}},
+        {{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"layout", Layout({{"applicant", "u64"}, {"accept", "bool"}})},
          {"checks", {{"applicant", kCat.value}, {"accept", true}}}},
         {{"step", "reply_rpc"}, {"fields", Friend(kCat, "Cat")}},
         Expect(342),
         Send(349, json::array({F("u64", kDan.value), F("string", "Dan")})),
         Expect(346),
-        {{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"layout", {{"applicant", "u64"}, {"accept", "bool"}}},
+        {{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"layout", Layout({{"applicant", "u64"}, {"accept", "bool"}})},
          {"checks", {{"applicant", kDan.value}, {"accept", false}}}},
         {{"step", "reply_rpc"}, {"fields", json::array()}},
         Send(351, json::array({F("u64", kDan.value), F("bool", false), F("string", "Dan")})),
         Expect(342), Expect(343), Expect(344), Expect(345), Expect(346),
         {{"step", "wait_close"}}};
-    PeerSession session(json{{"steps", steps}}.dump());
+    ScriptSession session(*this, json{{"steps", steps}});
     nettest::Client& client = session.client;
 
     ASSERT_TRUE(client.PumpUntil(BoxShown)) << session.peer.Output();

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "control/AutoWayFills.h"
 #include "data/ServerDataCache.h"
 #include "features/guild/TeamHandler.h"
 #include "features/guild/TeamInviteInfo.h"
@@ -54,7 +55,7 @@ TEST_F(TeamHandlersTest, InvitationsAreAnsweredByTheSettingsAutoAcceptFirst) {
         ASSERT_TRUE(setting);
         setting->m_bAutoAcceptTeam_save = c.autoAccept;
         setting->m_bHideTeamInvite_save = c.hide;
-        json answer = c.answer ? json{{"step", "expect"}, {"opcode", 203}, {"layout", {{"team", "u32"}, {"accept", "bool"}}},
+        json answer = c.answer ? json{{"step", "expect"}, {"opcode", 203}, {"layout", Layout({{"team", "u32"}, {"accept", "bool"}})},
                                       {"checks", {{"team", 7}, {"accept", *c.answer}, {"payload_len", 5}}}}
                                : json{{"step", "expect"}, {"opcode", 55}};
         json script = {{"steps",
@@ -63,12 +64,9 @@ TEST_F(TeamHandlersTest, InvitationsAreAnsweredByTheSettingsAutoAcceptFirst) {
                          Send(228, json::array({F("u64", 0), F("string", "Marker")})), {{"step", "wait_close"}}}}};
         prompts.clear();
         seen.clear();
-        nettest::ScriptedPeer peer(script.dump());
-        nettest::Client client;
-        Listen(*client.bus);
-        GameSessionHandler handler;
-        handler.InitPacketHandlerTable();
-        client.session->ConnectServer("127.0.0.1", peer.Port());
+        ScriptSession session(*this, script);
+        nettest::ScriptedPeer& peer = session.peer;
+        nettest::Client& client = session.client;
         ASSERT_TRUE(client.PumpUntil([] { return ServerDataCache::Instance()._teamInviteInfo != nullptr; })) << peer.Output();
         const TeamInviteInfo& invite = *ServerDataCache::Instance()._teamInviteInfo;
         EXPECT_EQ(invite.teamID, 7u);
@@ -107,12 +105,9 @@ TEST_F(TeamHandlersTest, TheServersTeamMessagesReachTheModelWithPromptsAndEvents
         Sleep(),
         Send(225, json::array({F("u64", kHero.value), F("string", "Me")})),
         {{"step", "wait_close"}}};
-    nettest::ScriptedPeer peer(json{{"steps", steps}}.dump());
-    nettest::Client client;
-    Listen(*client.bus);
-    GameSessionHandler handler;
-    handler.InitPacketHandlerTable();
-    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ScriptSession session(*this, json{{"steps", steps}});
+    nettest::ScriptedPeer& peer = session.peer;
+    nettest::Client& client = session.client;
 
     ASSERT_TRUE(client.PumpUntil([this] { return Count(MPETypes::TEAM_CHANGE_LEADER) == 1; })) << peer.Output();
     EXPECT_EQ(prompts, std::vector<std::string>{"Cy leads now"});
@@ -179,6 +174,8 @@ TEST_F(TeamHandlersTest, MessagesForATeamOrItsLeaderReadOnlyWhatTheirCaseNeeds) 
 TEST_F(TeamHandlersTest, AFollowCallInASpecialInstanceFollowsTheLeaderAndStartsAutoCombat) {
     const HeroController* hero = SpawnHero();
     ASSERT_NE(hero, nullptr);
+    plaf::HookFills control;  // the control module's follow and auto-combat fills
+    AutoWayFills::Install(control);
     MakeTeam(kLea, InstGUID::MakeInstGuid(20, 8, 1).value);
     seen.clear();
     EXPECT_EQ(RunFields(Op::SMSG_TEAM_INVITEFOLLOW, json::array({F("bool", true)})), 0);
@@ -193,6 +190,7 @@ TEST_F(TeamHandlersTest, AFollowCallInASpecialInstanceFollowsTheLeaderAndStartsA
     EXPECT_EQ(RunFields(Op::SMSG_TEAM_INVITEFOLLOW, json::array({F("bool", true)})), 1);
     EXPECT_EQ(Seen({MPETypes::TEAM_INVITEFOLLOW, MPETypes::TEAM_UPDATE}), std::vector<MPETypes>{MPETypes::TEAM_INVITEFOLLOW});
     EXPECT_EQ(GameState::Instance().autoCombatStarts, 1);
+    control.ClearAll();
 }
 
 TEST_F(TeamHandlersTest, AMemberSyncUpdatesAListedMemberAndReadsOnlyTheIdOtherwise) {

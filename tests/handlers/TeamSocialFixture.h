@@ -113,6 +113,25 @@ protected:
     static json Send(int opcode, const json& fields) { return {{"step", "send"}, {"opcode", opcode}, {"fields", fields}}; }
     static json Sleep(double seconds = 0.2) { return {{"step", "sleep"}, {"seconds", seconds}}; }
 
+    // A field layout for the server's decoding: [[name, type], ...].
+    static json Layout(std::initializer_list<std::pair<const char*, const char*>> fields) {
+        json layout = json::array();
+        for (const auto& [name, type] : fields) layout.push_back(json::array({name, type}));
+        return layout;
+    }
+    // A client session with the full handler table, connected to the scripted game server on
+    // 127.0.0.1 that plays `script`; its events are noted too.
+    struct ScriptSession {
+        ScriptSession(TeamSocialTest& test, const json& script) : peer(script.dump()) {
+            test.Listen(*client.bus);
+            handler.InitPacketHandlerTable();
+            client.session->ConnectServer("127.0.0.1", peer.Port());
+        }
+        nettest::ScriptedPeer peer;
+        nettest::Client client;
+        GameSessionHandler handler;
+    };
+
     static ChatSocialHandler& Chat() { return *ChatSocialHandler::Instance(); }
     static Social& HeroSocial() { return *Hero::Instance().social(); }
 
