@@ -2,11 +2,18 @@
 // (the hero's nearby line with its bubble, a line whose links are rewritten, a whisper that
 // re-requests the recent chats, system messages on the server channel) and friend applications
 // answered through the box's buttons (350 and its friend record); the direct calls for the link
-// rewrite's cases, the ignore list, the bubble over other speakers and the friend, mail and
-// rename pushes.
+// rewrite's cases, the ignore list, the bubble over other speakers, a notice through both
+// tables, and the friend, mail and rename pushes.
 #include <gtest/gtest.h>
 
+#include "data/StringTextType.h"
+#include "data/TextKey.h"
 #include "features/social/MailHandler.h"
+#include "hud/HudHooks.h"
+#include "hud/HudModule.h"
+#include "hud/notices/ScrollingNewsForm.h"
+#include "resources/SfxUILoader.h"
+#include "ui/text/TextClasses.h"
 #include "handlers/TeamSocialFixture.h"
 
 namespace {
@@ -41,6 +48,22 @@ protected:
         return json::array({F("u64", guid.value), F("string", name), F("u32", 40), F("u8", 2), F("u8", 1), F("bool", false),
                             F("u64", 0), F("u32", 0), F("string", ""), F("u32", 0), F("bool", false), F("i64", 100),
                             F("u64", 5), F("bool", true)});
+    }
+    // One notice of each table under id 30, both on the world channel of the chat cache.
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        TeamSocialTest::AddTables(layouts, tables, texts);
+        layouts.push_back("achievements.layout");
+        tables.push_back({"Public_NoticeServer",
+                          {{{"Id", 30}, {"ActivityType", 0}, {"ImageType", ""}, {"SfxType", ""}, {"In_Channel", {6}},
+                            {"Standby_Time", 1000}, {"Priority", 1}, {"Trigger_MaxLevel", 0}, {"Trigger_Honor", 0},
+                            {"Trigger_KinTong", 0}, {"show_lv", 0}}}});
+        tables.push_back({"Public_NoticePlayer",
+                          {{{"Id", 30}, {"ImageType", ""}, {"SfxType", ""}, {"Ui_sfx", ""}, {"Loop_Num", 0}, {"CD_Time", 0},
+                            {"In_Channel", {6}}, {"Standby_Time", 1000}, {"CycleType", 0}, {"Priority", 1},
+                            {"Trigger_MaxLevel", 0}, {"Trigger_RichLevel", 0}, {"Trigger_KinTong", 0}, {"show_lv", 0}}}});
+        texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE_QIR::PUBLICK_NOTICE_SEVER, 30), "server {0:u32}"));
+        texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::PUBLIC_NOTICE_PLYAER_TEXT, 30), "player {0:s}"));
     }
     static json Expect(int opcode) { return {{"step", "expect"}, {"opcode", opcode}, {"rpc", true}}; }
     bool Called(const std::string& name) const {
@@ -196,12 +219,34 @@ TEST_F(ChatSocialHandlersTest, FriendApplicationsAreAnsweredThroughTheBox) {
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
 }
 
+TEST_F(ChatSocialHandlersTest, ANoticeGoesToTheServerTableThenThePlayerTableOnTheSamePacket) {
+    CodeShare::RegisterTextClasses();  // the news strip's scroller and effect loaders
+    SfxUILoader::RegisterClass();
+    HudModule::Install();  // the news strip's window class
+    auto* news = dynamic_cast<ScrollingNewsForm*>(CodeShare::FormManager::Instance()->GetFreeInCache("ScrollingNewsForm"));
+    ASSERT_NE(news, nullptr);
+    news->Open();
+    std::vector<std::pair<int32_t, std::string>> cached;
+    HudHooks::Get().AddChatCache = [&](int32_t channel, const std::string&, const std::string& text) {
+        cached.emplace_back(channel, text);
+    };
+    // The server text takes the u32; the player table then reads its mode (1), channel and text.
+    RunFields(Op::SMSG_SEND_NOTICE,
+              json::array({F("u32", 30), F("u32", 77), F("u16", 1), F("u32", 6), F("string", "hello")}));
+    HudHooks::Get().AddChatCache = nullptr;
+    HudModule::Uninstall();
+    EXPECT_EQ(cached, (std::vector<std::pair<int32_t, std::string>>{{6, "server 77"}, {6, "player hello"}}));
+}
+
 TEST_F(ChatSocialHandlersTest, FriendMailAndRenamePushesReachTheirModels) {
     RunFields(Op::SMSG_SOCIAL_PUSH_FRIEND, Join(json::array({F("u16", 2)}), Join(Friend(kBob, "Bob"), Friend(kCat, "Cat"))));
     RunFields(Op::SMSG_SOCIAL_PUSH_FRIEND, Join(json::array({F("u16", 1)}), Friend(kDan, "Dan")));
     ASSERT_EQ(HeroSocial().m_friendList.size(), 1u) << "replaced, not merged";
     EXPECT_EQ(HeroSocial().m_friendList.at(kDan)->level, 40u);
     EXPECT_EQ(Count(MPETypes::RefreshSocialData), 2u);
+    json cut = Join(json::array({F("u16", 2)}), Friend(kBob, "Bob"));
+    EXPECT_THROW(RunFields(Op::SMSG_SOCIAL_PUSH_FRIEND, cut), NetBufferOutOfRange);
+    EXPECT_EQ(HeroSocial().m_friendList.count(kDan), 1u) << "a cut list keeps the friends held";
 
     RunFields(Op::SMSG_SOCIAL_FRIEND_ADD_FRIEND_RES, json::array({F("u64", kBob.value), F("bool", true), F("string", "Bob")}));
     ASSERT_TRUE(BoxShown());

@@ -213,6 +213,23 @@ TEST_F(TeamHandlersTest, AMemberSyncUpdatesAListedMemberAndReadsOnlyTheIdOtherwi
     EXPECT_EQ(Count(MPETypes::TEAM_UPDATE), 1u);
 }
 
+TEST_F(TeamHandlersTest, ACutRecordOrSyncLeavesTheTeamAsItWas) {
+    json cut = TeamInfo(kHero);
+    cut.erase(cut.size() - 1);  // the last member's transfer count is missing
+    EXPECT_THROW(RunFields(Op::SMSG_TEAM_INFO, cut), NetBufferOutOfRange);
+    EXPECT_EQ(Hero::Instance().m_Team, nullptr) << "no team is lent before its record is whole";
+
+    MakeTeam(kLea);
+    EXPECT_THROW(RunFields(Op::SMSG_TEAM_INFO, cut), NetBufferOutOfRange);
+    EXPECT_EQ(HeroTeam().m_leaderGuid, kLea);
+    EXPECT_EQ(HeroTeam().m_newMembers.size(), 2u);
+
+    EXPECT_THROW(RunFields(Op::SMSG_TEAM_SYNC_INFO, json::array({F("u64", kLea.value), F("u32", 41), F("f64", 0.1)})),
+                 NetBufferOutOfRange);
+    EXPECT_EQ(HeroTeam().FindMember(kLea)->level, 30u);
+    EXPECT_DOUBLE_EQ(HeroTeam().FindMember(kLea)->hpPerc, 0.8);
+}
+
 TEST_F(TeamHandlersTest, ALeaderChangeMovesTheMarkOnlyFromAListedLeader) {
     MakeTeam(ObjGUID::MakeGuid(1, 10, 9));  // a leader the record does not list
     RunFields(Op::SMSG_TEAM_LEADER_CHANGE, json::array({F("u64", kLea.value), F("string", "Lea")}));

@@ -61,34 +61,41 @@ bool Team::IsTeamMemberInInstance(ObjGUID guid) const {
 }
 
 void Team::UpdateTeamByPacket(NetBuffer& pck) {
-    m_newMembers.clear();
-    m_teamID = pck.Read<uint32_t>();
-    m_leaderGuid = pck.Read<ObjGUID>();
-    m_memberCount = pck.Read<uint16_t>();
-    for (uint16_t i = 0; i < m_memberCount; ++i) {
+    // Read whole before anything changes: a cut record throws and the team stays as it was.
+    const auto teamID = pck.Read<uint32_t>();
+    const auto leaderGuid = pck.Read<ObjGUID>();
+    const auto count = pck.Read<uint16_t>();
+    std::map<ObjGUID, std::shared_ptr<wupa_TeamMemberData>> members;
+    for (uint16_t i = 0; i < count; ++i) {
         auto member = std::make_shared<wupa_TeamMemberData>();
-        member->LoadDataForTeamList(pck, m_leaderGuid, m_memberCount);
-        m_newMembers[member->objGUID] = member;
+        member->LoadDataForTeamList(pck, leaderGuid, count);
+        members[member->objGUID] = member;
     }
+    m_teamID = teamID;
+    m_leaderGuid = leaderGuid;
+    m_memberCount = count;
+    m_newMembers = std::move(members);
     UpdateSortHpMembers();
     Raise(MPETypes::TEAM_UPDATE);
 }
 
 void Team::UpdateTeamMemberByNetPack(NetBuffer& pck) {
     const ObjGUID guid = pck.Read<ObjGUID>();
-    if (const auto member = FindMember(guid)) {
-        member->level = pck.Read<uint32_t>();
-        member->hpPerc = pck.Read<double>();
-        member->instGUID = InstGUID(pck.Read<uint64_t>());
-        member->mpPerc = pck.Read<double>();
-        member->lastPos = ReadVector3(pck);
+    if (const auto listed = FindMember(guid)) {
+        wupa_TeamMemberData update = *listed;  // a cut message changes nothing
+        update.level = pck.Read<uint32_t>();
+        update.hpPerc = pck.Read<double>();
+        update.instGUID = InstGUID(pck.Read<uint64_t>());
+        update.mpPerc = pck.Read<double>();
+        update.lastPos = ReadVector3(pck);
         pck.Read<float>();
-        member->LoadEffectItemsFromPck(pck);
-        member->m_MemberDir = ReadVector3(pck);
+        update.LoadEffectItemsFromPck(pck);
+        update.m_MemberDir = ReadVector3(pck);
+        *listed = update;
         Raise(MPETypes::TEAM_UPDATE);
         Hero& hero = Hero::Instance();
         if (hero.IsFollowTeamMember() && m_FollowMemberGuid == guid) {
-            if (member->isOnline) FollowTeamMember(guid);
+            if (listed->isOnline) FollowTeamMember(guid);
             else if (HeroController* controller = hero.Controller())
                 RunHook(HeroAutoWayHooks::Get().EndFollowTeamMember, *controller);
         }

@@ -31,8 +31,12 @@ void TeamHandler::HandleTeamJoin(NetBuffer& pck) {
 
 void TeamHandler::HandleTeamCreate(NetBuffer& pck) {
     Hero& hero = Hero::Instance();
-    if (!hero.m_Team) {
-        mTeam = std::make_unique<Team>();
+    // A new team is lent to the hero only once its record has been read whole.
+    std::unique_ptr<Team> fresh = hero.m_Team ? nullptr : std::make_unique<Team>();
+    Team& team = fresh ? *fresh : *hero.m_Team;
+    team.UpdateTeamByPacket(pck);
+    if (fresh) {
+        mTeam = std::move(fresh);
         hero.m_Team = mTeam.get();
     }
     ServerDataCache& cache = ServerDataCache::Instance();
@@ -40,7 +44,6 @@ void TeamHandler::HandleTeamCreate(NetBuffer& pck) {
     cache.gang_teamInvitation.clear();
     cache.local_teamInvitation.clear();
     cache._applyedTeamDic.clear();
-    hero.m_Team->UpdateTeamByPacket(pck);
     Raise(MPETypes::TEAM_LIST_UPDATE);
 }
 

@@ -18,13 +18,15 @@ void Pull(void (GameSession::*send)(GameSession::SocialAnswer), GameSession::Soc
 } // namespace
 
 void Social::UpdateFriendList(NetBuffer& pck) {
-    m_friendList.clear();
+    // Read whole first: a cut list throws and the friends held stay.
+    std::unordered_map<ObjGUID, std::shared_ptr<FriendInfo>> friends;
     const uint16_t count = pck.Read<uint16_t>();
     for (uint16_t i = 0; i < count; ++i) {
         auto info = std::make_shared<FriendInfo>();
         info->LoadInfo(pck);
-        m_friendList[info->guid] = info;
+        friends[info->guid] = info;
     }
+    m_friendList = std::move(friends);
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RefreshSocialData);
 }
 
