@@ -261,9 +261,13 @@ TEST_F(ChatSocialHandlersTest, FriendMailAndRenamePushesReachTheirModels) {
 
     RunFields(Op::SMSG_MAIL, json::array({F("i32", 0), F("u32", 3)}));
     RunFields(Op::SMSG_MAIL, json::array({F("i32", 2), F("u32", 81)}));
+    EXPECT_EQ(RunFields(Op::SMSG_MAIL, json::array({F("i32", 1), F("u32", 9), F("string", "a mail")})), 0);
     EXPECT_EQ(MailHandler::Instance()->listRequests, 2);
-    EXPECT_EQ(Count(MPETypes::MAIL_SEND_SUC), 2u);
+    EXPECT_EQ(MailHandler::Instance()->readers.Calls().size(), 1u) << "the mail list goes whole to its reader";
+    EXPECT_EQ(Count(MPETypes::MAIL_SEND_SUC), 3u);
     EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATEHASBEENOPENED), 1u);
+    EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATELIST), 1u);
+    EXPECT_EQ(Count(MPETypes::MAIL_RECEIVE), 1u);
     RunFields(Op::SMSG_WRITEMAIL_SUCCESS_RES, json::array());
     EXPECT_EQ(Count(MPETypes::SUCCESS_SEND_EMAIL), 1u);
     RunFields(Op::SMSG_PLAYER_RENAME_RESP, json::array());
