@@ -196,10 +196,7 @@ SessionHandleStatus TeamHandlers::HandleTeamDisband(NetPacketPtr&) {
 }
 
 SessionHandleStatus TeamHandlers::HandleTeleportteammateInfo(NetPacketPtr& pck) {
-    plaf::Vector3 position{};
-    position.x = pck->Read<float>();
-    position.y = pck->Read<float>();
-    position.z = pck->Read<float>();
+    const auto position = pck->Read<plaf::Vector3>();
     for (const char* effect : {"sfx_fs04_1", "sfx_fs04_2"}) EffectManager::Instance().PlayEffect(effect, position, plaf::Quaternion{});
     return kHandled;
 }

@@ -2,26 +2,12 @@
 
 #include <algorithm>
 
-#include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
 #include "world/Hero.h"
 #include "world/HeroAutoWayHooks.h"
+#include "world/HeroEvents.h"
 
-namespace {
-
-void Raise(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
-plaf::Vector3 ReadVector3(NetBuffer& pck) {
-    plaf::Vector3 v{};
-    v.x = pck.Read<float>();
-    v.y = pck.Read<float>();
-    v.z = pck.Read<float>();
-    return v;
-}
-
-} // namespace
+using heroevents::Raise;
 
 void wupa_TeamMemberData::LoadDataForTeamList(NetBuffer& pck, ObjGUID leaderGuid, uint16_t count) {
     objGUID = pck.Read<ObjGUID>();
@@ -35,7 +21,7 @@ void wupa_TeamMemberData::LoadDataForTeamList(NetBuffer& pck, ObjGUID leaderGuid
     guidId = pck.Read<uint32_t>();
     gender = pck.Read<uint8_t>();
     isOnline = pck.Read<bool>();
-    lastPos = ReadVector3(pck);
+    lastPos = pck.Read<plaf::Vector3>();
     pck.Read<float>();
     transferNum = pck.Read<uint32_t>();
     isLeader = objGUID == leaderGuid;
@@ -87,10 +73,10 @@ void Team::UpdateTeamMemberByNetPack(NetBuffer& pck) {
         update.hpPerc = pck.Read<double>();
         update.instGUID = InstGUID(pck.Read<uint64_t>());
         update.mpPerc = pck.Read<double>();
-        update.lastPos = ReadVector3(pck);
+        update.lastPos = pck.Read<plaf::Vector3>();
         pck.Read<float>();
         update.LoadEffectItemsFromPck(pck);
-        update.m_MemberDir = ReadVector3(pck);
+        update.m_MemberDir = pck.Read<plaf::Vector3>();
         *listed = update;
         Raise(MPETypes::TEAM_UPDATE);
         Hero& hero = Hero::Instance();

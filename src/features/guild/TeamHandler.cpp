@@ -1,18 +1,12 @@
 #include "features/guild/TeamHandler.h"
 
-#include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/ServerDataCache.h"
 #include "features/guild/Team.h"
 #include "world/Hero.h"
+#include "world/HeroEvents.h"
 
-namespace {
-
-void Raise(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
-} // namespace
+using heroevents::Raise;
 
 TeamHandler* TeamHandler::Instance() { return ServerDataCache::Instance()._TeamHandler.get(); }
 

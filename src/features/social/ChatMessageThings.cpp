@@ -22,9 +22,7 @@ std::shared_ptr<ChatThingBase> ReadThing(int8_t type, NetBuffer& pck, bool hasDa
         auto thing = std::make_shared<ChatThing4Position>();
         if (hasData) {
             thing->instGuid = InstGUID(pck.Read<uint64_t>());
-            thing->pos.x = pck.Read<float>();
-            thing->pos.y = pck.Read<float>();
-            thing->pos.z = pck.Read<float>();
+            thing->pos = pck.Read<plaf::Vector3>();
         }
         return thing;
     }

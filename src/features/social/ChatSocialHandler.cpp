@@ -1,9 +1,9 @@
 #include "features/social/ChatSocialHandler.h"
 
-#include "app/MPEventManager.h"
 #include "data/ServerDataCache.h"
 #include "platform/Log.h"
 #include "world/Hero.h"
+#include "world/HeroEvents.h"
 
 ChatSocialHandler* ChatSocialHandler::Instance() { return ServerDataCache::Instance()._ChatSocialHandler.get(); }
 
@@ -15,6 +15,6 @@ void ChatSocialHandler::ShowChatMessage(ChatDef::ChannelType channel, const Chat
                     (sender.name.empty() ? std::string("(server)") : sender.name) + ": " + msg);
     if (channel == ChatDef::ChannelType::tWhisper && sender.guid != Hero::Instance().Guid()) {
         ServerDataCache::Instance().bGetNewWhisperMsg = true;
-        if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::ADD_NEW_WHISPER);
+        heroevents::Raise(MPETypes::ADD_NEW_WHISPER);
     }
 }

@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/ServerDataCache.h"
 #include "platform/Log.h"
+#include "world/HeroEvents.h"
 
 MailHandler* MailHandler::Instance() { return ServerDataCache::Instance()._MailHandler.get(); }
 
 void MailHandler::HandleMail(NetBuffer& pck) {
-    MPEventManager* bus = MPEventManager::Instance();
     const auto type = static_cast<MAIL_RQST_TYPE>(pck.Read<int32_t>());
     switch (type) {
     case MAIL_RQST_TYPE::COUNT_ALL:
@@ -20,16 +19,14 @@ void MailHandler::HandleMail(NetBuffer& pck) {
         break;
     case MAIL_RQST_TYPE::LIST_SOMES:
         readers.Note("MailHandler::HandleMail LIST_SOMES", pck);
-        if (bus) {
-            bus->AddNewEvent(MPETypes::MAIL_REQ_UPDATELIST);
-            bus->AddNewEvent(MPETypes::MAIL_RECEIVE);
-        }
+        heroevents::Raise(MPETypes::MAIL_REQ_UPDATELIST);
+        heroevents::Raise(MPETypes::MAIL_RECEIVE);
         break;
     case MAIL_RQST_TYPE::GET_ATTACHMENT: {
         ++listRequests;
         std::vector<std::any> params;
         if (pck.ReadableSize() >= 4) params.emplace_back(pck.Read<uint32_t>());
-        if (bus) bus->AddNewEvent(MPETypes::MAIL_REQ_UPDATEHASBEENOPENED, 0, std::move(params));
+        heroevents::Raise(MPETypes::MAIL_REQ_UPDATEHASBEENOPENED, 0, std::move(params));
         break;
     }
     case MAIL_RQST_TYPE::WRITE_ORDER:

@@ -1,10 +1,10 @@
 #include "features/social/Social.h"
 
-#include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "net/GameSession.h"
+#include "world/HeroEvents.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void Social::UpdateFriendList(NetBuffer& pck) {
         friends[info->guid] = info;
     }
     m_friendList = std::move(friends);
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RefreshSocialData);
+    heroevents::Raise(MPETypes::RefreshSocialData);
 }
 
 void Social::RefreshFriendApplyList() {
