@@ -13,8 +13,8 @@
 # (440), speed grant (44) and quick-use (439) messages; the client is in the world, its hero
 # walks with the joystick and the server receives the movement sync (40). Then (the scenario's
 # switch "in_world") the server sends the hero's cooldown, modifier and buff (174, 176, 177), a
-# system message for the ticker and the floating prompt (57), an experience and a currency gain
-# as floating prompts (99, 98), a game master's notice (673), and
+# system message for the ticker and the floating prompt (57), the hero's nearby chat line (56),
+# an experience and a currency gain as floating prompts (99, 98), a game master's notice (673), and
 # a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
 # walking a path, moves by three syncs (40) half a second apart and stops (41), and a creature
 # is created walking, then walks, changes its keep distance, stops and turns (190 to 196).

@@ -35,6 +35,9 @@ void Install(plaf::HookFills& fills) {
         return state.MoveToAction.get();
     });
     fills.Fill(hooks.ClearMoveToAction, [] { GameState::Instance().ClearMoveToAction(); });
+    fills.Fill(hooks.EndFollowLeader, [](HeroController& hero) { hero.EndFollowLeader(); });
+    fills.Fill(hooks.EndFollowTeamMember, [](HeroController& hero) { hero.EndFollowTeamMember(); });
+    // StartAutoCombat is filled with the auto combat (AutoCombatFills).
 }
 
 } // namespace AutoWayFills

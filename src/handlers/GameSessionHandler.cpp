@@ -11,6 +11,7 @@
 #include "handlers/SpellCombatHandlers.h"
 #include "handlers/MountPetTitleHandlers.h"
 #include "handlers/GuildSiegeHandlers.h"
+#include "handlers/TeamHandlers.h"
 #include "handlers/TradeDuelHandlers.h"
 #include "handlers/MovementHandlers.h"
 #include "handlers/OperatingVipHandlers.h"
@@ -61,6 +62,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
     ChatSocialHandlers::Register(table);
     UnitStateHandlers::Register(table);
     GuildSiegeHandlers::Register(table);
+    TeamHandlers::Register(table);
     TradeDuelHandlers::Register(table);
     mMovement->Register(table);
     mWorldObject->Register(table);

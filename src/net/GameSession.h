@@ -152,6 +152,18 @@ public:
     // unread bytes of `chatArgs` (PackChatMsg). The text is not examined: an empty one is sent.
     void SendChatMsg(ChatDef::ChannelType channelType, ObjGUID toGuid, const std::string& chatMsg,
                      const NetBuffer* chatArgs = nullptr);
+    // The continuation of a social request: the answer's body (empty on an error), the error
+    // (0, 1 after the time-out, 2 when disconnected) and the end flag.
+    using SocialAnswer = std::function<void(NetBuffer& answer, int32_t err, bool eof)>;
+    // 350, a request: {ObjGUID applicant, bool accept}; `onAnswer` runs with the answer.
+    void SendAddFriendRes(bool accept, ObjGUID applicant, SocialAnswer onAnswer);
+    // 342 to 346, requests with an empty body: the friend, ignore, foe, recent-chat and sent
+    // application lists; `onReply` runs with the reply.
+    void SendGetFriendList(SocialAnswer onReply);
+    void SendGetIgnoreList(SocialAnswer onReply);
+    void SendGetFoeList(SocialAnswer onReply);
+    void SendGetChatList(SocialAnswer onReply);
+    void SendGetApplicationList(SocialAnswer onReply);
 
     // --- guild, siege-war and trade answers (GameSessionGuild.cpp) ---
     // 237, one-way: the local player's UID, the inviting guild and the choice.

@@ -440,7 +440,11 @@ const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26
                                    // auction, exchange and shops
                                    502, 507, 629, 631, 665, 817, 818, 848,
                                    // battlefields, tower and hosting
-                                   524, 526, 533, 540, 542, 552, 555, 561, 573, 577, 580, 581, 587};
+                                   524, 526, 533, 540, 542, 552, 555, 561, 573, 577, 580, 581, 587,
+                                   // team
+                                   202, 204, 206, 208, 212, 218, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 785, 878,
+                                   // chat, mail and social
+                                   54, 56, 60, 347, 349, 351, 361, 362, 822};
 
 NetPacketPtr Packet(uint16_t opcode, std::vector<uint8_t> payload) {
     NetPacketPtr p = NetPacket::NewReceived(opcode, static_cast<int>(payload.size()));
@@ -537,12 +541,11 @@ TEST_F(HandlerTableTest, PendingHandlersAnswerTwoAndWarnOncePerOpcode) {
 
 // Every other family is built: what is still pending belongs to the team and social handlers,
 // which are being built on their own (the list empties when they land).
-TEST_F(HandlerTableTest, OnlyTheTeamAndSocialRegistrationsArePending) {
-    std::vector<std::string> others;
+TEST_F(HandlerTableTest, NoRegistrationIsPending) {
+    std::vector<std::string> pending;
     for (const HandlerRecord& r : HandlerRecords())
-        if (r.state == HandlerState::Pending && r.family != HandlerFamily::Team && r.family != HandlerFamily::ChatSocial)
-            others.push_back(r.opcodeName);
-    EXPECT_EQ(others, std::vector<std::string>{});
+        if (r.state == HandlerState::Pending) pending.push_back(r.opcodeName);
+    EXPECT_EQ(pending, std::vector<std::string>{});
 }
 
 TEST_F(HandlerTableTest, AFillStartsFromEmptyTables) {

@@ -11,7 +11,7 @@ to the tapped ground point (35 then 36, the arrival in the log) while the mini m
 then shows the hero's position, after the joystick's syncs (40) and its stop (41); the dump shows the
 joystick window; a pinch brings the camera closer; in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
-error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
+error, the hero's nearby chat line is stored after the routed system message, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
 its stop; and nothing printed holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
@@ -115,6 +115,12 @@ class MainJob(unittest.TestCase):
         self.assertIn("[info] prompt: Welcome to Five, Ann!", after, "the floating prompt of the system message")
         self.assertIn("[info] prompt: You gain 1500 experience.", after, "the experience gain (99)")
         self.assertIn("[info] prompt: Gold +200", after, "the currency gain (98)")
+
+    def test_the_heros_nearby_line_is_stored_after_the_routed_system_message(self):
+        after = self.client_log[self.client_log.index("in the world: map"):]
+        routed = after.index("[info] prompt: Welcome to Five, Ann!")
+        stored = after.index("[info] chat line: channel 1, Ann: Hello, Five!")
+        self.assertLess(routed, stored, "the system message (57) comes before the chat line (56)")
 
     def test_the_ticker_shows_the_system_message_then_the_game_masters_notice(self):
         tickers = [self.window(d, "ScrollingNewsForm") for d in self.world_dumps()]
