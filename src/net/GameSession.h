@@ -127,9 +127,10 @@ public:
                                const plaf::Vector3& direction);
     // 336 with the object's id and -1 as a request; the reply is not read.
     void SendPickUpPrizes(ObjGUID objectGuid);
-    // The main screen's requests (GameSessionMainScreen.cpp): 203, 752, 160.
+    // The main screen's requests (GameSessionMainScreen.cpp): 203, 752, 827, 160.
     void SendTeamInviteRESP(uint32_t teamID, bool accept);
     void SendChangeMountRideState(bool ride);
+    void SendApplyDuelQuit();
     void SendQueryAllLearnedSpells();
     // 45, one-way: the instance and key of the speed grant, echoed.
     void SendMoveSpeedSyncResp(uint32_t inst, uint32_t key);

@@ -71,4 +71,14 @@ Form* PushMainForm(const std::string& name, FormParamterPtr arg) {
     return main ? main->PushForm(name, arg) : nullptr;
 }
 
+void UIMainLayer::StartDialogue(uint32_t questTypeID, uint32_t dialogueId, std::function<void()> cb, bool isTalkPause) {
+    if (dialogueId == 0) {
+        if (cb) cb();
+        return;
+    }
+    PopAllFormUntilType(FormType::FORM_TYPE_MAINVIEW);
+    PushForm("NpcChatForm", std::make_shared<FormParamter>(std::any(questTypeID), std::any(dialogueId), std::any(std::move(cb)),
+                                                           std::any(isTalkPause)));
+}
+
 } // namespace CodeShare

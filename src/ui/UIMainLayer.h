@@ -48,6 +48,9 @@ public:
                           Form::OnCloseCallBack onCloseCB, bool needCloseOnTimeOut);
     void CloseWaitingForm();
     void CloseMessageBoxFrom();
+    // An NPC dialogue for a quest: back to the main screen (kind 508), then "NpcChatForm" with
+    // (questTypeID, dialogueId, cb, isTalkPause); dialogue 0 only runs `cb`.
+    void StartDialogue(uint32_t questTypeID, uint32_t dialogueId, std::function<void()> cb, bool isTalkPause);
 
 protected:
     void OnCreated() override;
