@@ -441,7 +441,7 @@ TEST_F(MainViewTest, TheTeamQuestionsCountDownTenSecondsAndEndTheirOwnWay) {
         EXPECT_EQ(topBox(), nullptr) << "no leader record and no invitation: no box";
     }
 
-    hooks.FollowLeaderName = [] { return std::optional<std::string>("Ann"); };
+    hooks.FollowLeaderName = [] { return std::string("Ann"); };
     bus->AddNewEvent(MPEventArgs(MPETypes::TEAM_INVITEFOLLOW));
     Step();
     MessageBox* box = topBox();

@@ -45,10 +45,10 @@ struct MainViewHooks : plaf::HookGroupOf<MainViewHooks> {
     HOOK_SLOT(ResetHeroOnOpen, float());
     // The team: whether the convene button's "bg" shows (for the leader Hero::IsBeFollowedActive,
     // for a member Hero::IsFollowTeamMember), none outside a party; the leader's name when the
-    // hero is in a team, not its leader, and the leader's record exists, else none; and the
+    // hero is in a team, not its leader, and the leader's record exists, else empty; and the
     // answers to the leader's call (Team::OnFollowLeader, OnRefuseFollowLeader).
     HOOK_SLOT(ConveneShown, std::optional<bool>());
-    HOOK_SLOT(FollowLeaderName, std::optional<std::string>());
+    HOOK_SLOT(FollowLeaderName, std::string());
     HOOK_SLOT(OnFollowLeader, void());
     HOOK_SLOT(OnRefuseFollowLeader, void());
     HOOK_SLOT(ChatStrip, void(ChatStripStep step));

@@ -347,9 +347,9 @@ void MainView::ShowQuestNotDone(uint32_t questTypeId) {
 void MainView::OnTeamInvitation() { TeamBoxes::PopTeamInvitation(true); }
 
 void MainView::OnTeamInviteFollow() {
-    const std::optional<std::string> leader = AskHook(MainViewHooks::Get().FollowLeaderName, std::optional<std::string>());
-    if (!leader) return;
-    TeamBoxes::PopFollowLeader(*leader, [] { RunHook(MainViewHooks::Get().OnFollowLeader); },
+    const std::string leader = AskHook(MainViewHooks::Get().FollowLeaderName, std::string());
+    if (leader.empty()) return;
+    TeamBoxes::PopFollowLeader(leader, [] { RunHook(MainViewHooks::Get().OnFollowLeader); },
                                [] { RunHook(MainViewHooks::Get().OnRefuseFollowLeader); });
 }
 

@@ -1,7 +1,7 @@
 // The main screen's requests against the scripted game server over 127.0.0.1: the main
 // window's team invitation refused when its 10 s run out (203), the mount button's ride
 // request and its refusal within the cool-down (752 once), and a VIP-level change with the
-// "MainView" template open (296 for every group).
+// "MainView" template open (296 for every group), and the exit-duel button (827, empty).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,7 +28,9 @@
 #include "ui/MessageBox.h"
 #include "data/ports/PromptPort.h"
 #include "ui/WindowDump.h"
+#include "resources/SfxUILoader.h"
 #include "ui/UiTestSupport.h"
+#include "ui/text/TextClasses.h"
 #include "world/Hero.h"
 #include "world/WorldModule.h"
 
@@ -42,6 +44,13 @@ json Text(uint32_t id, const std::string& text) {
     return {{"stringID", key}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}};
 }
 
+// The field list of an `expect` step: [[name, type], ...].
+json Layout(const std::vector<std::pair<std::string, std::string>>& fields) {
+    json layout = json::array();
+    for (const auto& [name, type] : fields) layout.push_back(json::array({name, type}));
+    return layout;
+}
+
 json Expect(uint16_t opcode, json layout, json checks) {
     return {{"step", "expect"}, {"opcode", opcode}, {"timeout", 30}, {"layout", std::move(layout)}, {"checks", std::move(checks)}};
 }
@@ -52,6 +61,8 @@ protected:
         HudModule::Install();
         HudMainModule::Install();
         WorldModule::Install();
+        SfxUILoader::RegisterClass();       // the main view's effect holders
+        CodeShare::RegisterTextClasses();   // and its label cells
         morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
                                 {{"string_text_list",
                                   {Text(1920, " invites you"), Text(1915, "Join"), Text(1103, "Refuse"),
@@ -91,10 +102,16 @@ protected:
         }
         return opcodes;
     }
+    // Frames that leave the stepped clock where it is (the session's drain and the bus run),
+    // until the peer has received `opcode`, for at most 10 s of real time.
     bool WaitFor(const nettest::ScriptedPeer& peer, uint16_t opcode) {
-        for (int i = 0; i < 2000; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
             for (uint16_t got : Received(peer))
                 if (got == opcode) return true;
+            session.Update();
+            driver->Step(0);
+            bus->Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;
@@ -112,9 +129,10 @@ TEST_F(MainScreenPeerTest, InvitationRunsOutMountWaitsForItsCoolDownAndVipAsksFo
     json script = {{"record", "frames.jsonl"},
                    {"steps",
                     {{{"step", "expect"}, {"opcode", 9}, {"timeout", 30}},
-                     Expect(203, {{"team", "u32"}, {"agree", "bool"}}, {{"team", 7}, {"agree", false}}),
-                     Expect(752, {{"ride", "bool"}}, {{"ride", true}}),
-                     Expect(296, {{"group", "i32"}}, {{"group", -1}}),
+                     Expect(203, Layout({{"team", "u32"}, {"agree", "bool"}}), {{"team", 7}, {"agree", false}}),
+                     Expect(752, Layout({{"ride", "bool"}}), {{"ride", true}}),
+                     Expect(296, Layout({{"group", "i32"}}), {{"group", -1}}),
+                     Expect(827, json::array(), {{"payload_len", 0}}),
                      {{"step", "wait_close"}, {"timeout", 30}}}}};
     nettest::ScriptedPeer peer(script.dump());
     session.ConnectServer("127.0.0.1", peer.Port());
@@ -141,12 +159,19 @@ TEST_F(MainScreenPeerTest, InvitationRunsOutMountWaitsForItsCoolDownAndVipAsksFo
     EXPECT_EQ(prompts, (std::vector<std::string>{"Not so fast"}));
 
     auto* view = dynamic_cast<MainView*>(Push("MainView"));
-    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view, nullptr) << [&] {
+        std::string lines;
+        for (const plaf::LogEntry& e : log.Entries()) lines += e.text + "\n";
+        return lines;
+    }();
     Step();
     Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL), 3);
     Hero::Instance().BoardCastAttrDataChanged(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL));
     ASSERT_TRUE(WaitFor(peer, 296)) << peer.Output();
     EXPECT_EQ(Received(peer), (std::vector<uint16_t>{9, 203, 752, 296})) << "one ride request, no second one";
+
+    window->OnClickExitDuel();
+    ASSERT_TRUE(WaitFor(peer, 827)) << peer.Output();
     session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
