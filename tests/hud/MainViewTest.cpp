@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGame.h"
 #include "app/AppTime.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
@@ -25,6 +26,7 @@
 #include "hud/mainview/MainViewHooks.h"
 #include "hud/prompts/PromptMsgBox.h"
 #include "platform/Camera.h"
+#include "platform/DeviceInfo.h"
 #include "resources/SfxUILoader.h"
 #include "ui/text/LabelCells.h"
 #include "ui/text/TextClasses.h"
@@ -96,6 +98,7 @@ protected:
         QuestNpcPort::Get().Clear();
         HudModule::Uninstall();
         AppTime::Reset();
+        plaf::DeviceInfo::Current().orientation = plaf::ScreenOrientation::LandscapeLeft;
     }
 
     MainView& Open() {
@@ -545,6 +548,36 @@ TEST_F(MainViewTest, ANewCharacterSeesTheWelcomeDialogueThenTheWelcomeWindow) {
     (*ended)();
     Step();
     EXPECT_NE(Main().GetFormFromStack("zov_WelcomeView"), nullptr);
+}
+
+// On a notched screen the view's notch list takes its places before the first frame and then
+// follows the orientation while the view is open; a closed view no longer moves it.
+TEST_F(MainViewTest, OnANotchedScreenTheNotchListFollowsTheOrientationWhileOpen) {
+    AppGame* app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
+    app->mIsIphoneX = true;
+    plaf::ScreenOrientation& orientation = plaf::DeviceInfo::Current().orientation;
+    orientation = plaf::ScreenOrientation::LandscapeRight;
+    view = dynamic_cast<MainView*>(Push("MainView"));
+    ASSERT_NE(view, nullptr);
+    plaf::GameObject* corner = view->TopRightGO.Get();
+    ASSERT_NE(corner, nullptr);
+    const plaf::Vector3 home = corner->GetTransform().LocalPosition();
+    view->iphonexAdaptList.push_back(IphoneXAdaptInfo{corner, 0, {40, 0, 0}, {}, {}});
+    Step();  // the first frame takes the places
+    ASSERT_TRUE(view->isInitIphonexAdaptList);
+
+    orientation = plaf::ScreenOrientation::LandscapeLeft;
+    Step();
+    EXPECT_EQ(corner->GetTransform().LocalPosition(), (plaf::Vector3{home.x + 40, home.y, home.z})) << "moved off the notch";
+    orientation = plaf::ScreenOrientation::LandscapeRight;
+    Step();
+    EXPECT_EQ(corner->GetTransform().LocalPosition(), home) << "back home";
+
+    view->Close();
+    Step();
+    orientation = plaf::ScreenOrientation::LandscapeLeft;
+    Step();
+    EXPECT_EQ(corner->GetTransform().LocalPosition(), home) << "a closed view follows no more";
 }
 
 } // namespace
