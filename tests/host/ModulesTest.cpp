@@ -183,7 +183,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"HeroHooks.IsFirstEnterPlayer", "hero controller"},
     {"HeroHooks.FristEnterSitstateClean", "hero controller"},
     {"HeroHooks.ClearSpellCastStopeds", "hero controller"},
-    {"HeroHooks.ControllerUnit", "hero controller"},
     {"HeroHooks.ClearTeamInfo", "teams"},
     {"HeroHooks.ResetTeamAutoMatchInfo", "teams"},
     {"HeroHooks.ClearVipManager", "VIP"},

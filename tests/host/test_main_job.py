@@ -82,7 +82,7 @@ class MainJob(unittest.TestCase):
     def test_the_last_dump_shows_the_heros_head_and_bars_on_the_main_window(self):
         main = self.window(self.world_dumps()[-1], "MainWindow")
         self.assertIn('name [Label "Ann"]', main)
-        self.assertIn('level [Label "Lv:', main)
+        self.assertIn('level [Label "Lv:30"]', main)
         for bar, text in (("hp", "800 / 1000"), ("mp", "300 / 400"), ("ag", "50 / 100"), ("sd", "20 / 40")):
             self.assertRegex(main, r"%s \[Slider [0-9.]+\]\n\s+value \[Label \"%s\"\]" % (bar, text))
         self.assertIn("[6091f6]", main, "the chat strip's map line")
