@@ -10,7 +10,7 @@ to the tapped ground point (35 then 36, the arrival in the log); in the world th
 modifier and buff messages, a system message and a game master's notice are handled without an
 error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
 its stop; the last dump's main window shows the hero's name, level and four bars as the server
-sent them, and its mount button sends one ride request (752); and nothing printed holds a peer's
+sent them and the button menu that the zone-safe flag opened, and its mount button sends one ride request (752); and nothing printed holds a peer's
 secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
@@ -86,6 +86,9 @@ class MainJob(unittest.TestCase):
         for bar, text in (("hp", "800 / 1000"), ("mp", "300 / 400"), ("ag", "50 / 100"), ("sd", "20 / 40")):
             self.assertRegex(main, r"%s \[Slider [0-9.]+\]\n\s+value \[Label \"%s\"\]" % (bar, text))
         self.assertIn("[6091f6]", main, "the chat strip's map line")
+        # The zone-safe flag opened the button menu.
+        self.assertRegex(main, r"menuToggle \[Sprite [^]]*\] \[Button on\] \[Toggle on\]")
+        self.assertIn("select [Sprite menu_select a=0.00]", main)
 
     def test_the_mount_button_asks_the_server_to_ride_once(self):
         rides = [r["payload_hex"] for r in self.received() if r["opcode"] == 752]
