@@ -85,6 +85,10 @@ void Install() {
     // The hero's movement: the granted speed and its sync number, the move vector cleared.
     gFills.Fill(HeroHooks::Get().MoveSpeedReal, [] { return MoveProver::Instance().MoveSpeedReal(); });
     gFills.Fill(SceneObjectHooks::Get().SpeedSyncInstance, [] { return MoveProver::Instance().SpeedSyncInst(); });
+    // The unit behind the hero's controller: the level and the other unit cells the hero reads.
+    gFills.Fill(HeroHooks::Get().ControllerUnit, [](const HeroController& controller) -> const Unit* {
+        return controller.GetLocatable<Unit>();
+    });
     gFills.Fill(HeroHooks::Get().ClearMovementStatus, [](HeroController& controller) {
         if (MovementComponent* movement = controller.Movement()) movement->ClearStatus();
     });

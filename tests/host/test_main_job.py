@@ -11,8 +11,11 @@ to the tapped ground point (35 then 36, the arrival in the log) while the mini m
 then shows the hero's position, after the joystick's syncs (40) and its stop (41); the dump shows the
 joystick window; a pinch brings the camera closer; in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
-error, the hero's nearby chat line is stored after the routed system message, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
-its stop; and nothing printed holds a peer's secret.
+error, the hero's nearby chat line is stored after the routed system message, the ticker shows both
+texts in turn and the cast bar fills during a chant and is idle after its stop; the last dump's main
+window shows the hero's name, level and four bars as the server sent them and the button menu that
+the zone-safe flag opened, and its mount button sends one ride request (752); and nothing printed
+holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
 """
@@ -79,6 +82,23 @@ class MainJob(unittest.TestCase):
         self.assertIn(" MainWindow kind=508", main)
         waiting = rest.split("== waiting ==", 1)[1]
         self.assertNotIn("WaitingBox", waiting.split("[", 1)[0])
+
+    def test_the_last_dump_shows_the_heros_head_and_bars_on_the_main_window(self):
+        main = self.window(self.world_dumps()[-1], "MainWindow")
+        self.assertIn('name [Label "Ann"]', main)
+        self.assertIn('level [Label "Lv:30"]', main)
+        for bar, text in (("hp", "800 / 1000"), ("mp", "300 / 400"), ("ag", "50 / 100"), ("sd", "20 / 40")):
+            self.assertRegex(main, r"%s \[Slider [0-9.]+\]\n\s+value \[Label \"%s\"\]" % (bar, text))
+        self.assertIn("[6091f6]", main, "the chat strip's map line")
+        # The zone-safe flag opened the button menu.
+        self.assertRegex(main, r"menuToggle \[Sprite [^]]*\] \[Button on\] \[Toggle on\]")
+        self.assertIn("select [Sprite menu_select a=0.00]", main)
+
+    def test_the_mount_button_asks_the_server_to_ride_once(self):
+        rides = [r["payload_hex"] for r in self.received() if r["opcode"] == 752]
+        self.assertEqual(rides, ["01"], "one request to mount, none before the click")
+        after = self.client_log[self.client_log.index("ui script: click MainWindow/actions/mountBtn"):]
+        self.assertIn("ui script: click MainWindow/actions/autoCombat", after)
 
     def test_the_in_world_dumps_show_the_follow_camera(self):
         dump = self.client_log[self.client_log.rindex("== main =="):]
