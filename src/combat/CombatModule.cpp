@@ -8,7 +8,7 @@
 #include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
-#include "combat/logs/CombatLogMgr.h"
+#include "combat/results/CombatLogMgr.h"
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/CoolDownMgr.h"
@@ -21,6 +21,7 @@
 #include "combat/presentation/SpellEffectMgr.h"
 #include "combat/presentation/WarningSector.h"
 #include "combat/records/SpellPrototypeView.h"
+#include "combat/results/ReliveHooks.h"
 #include "combat/results/ResultWindows.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
@@ -133,6 +134,8 @@ void Uninstall() {
     SpellMgr::DestroyInstance();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get(), &ReliveHooks::Get()};
+}
 
 } // namespace CombatModule

@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 
-#include "combat/logs/CombatLogMgr.h"
+#include "combat/results/CombatLogMgr.h"
 #include "control/PlayerControllerFixture.h"
 #include "data/TextKey.h"
 #include "handlers/HandlerTestPackets.h"
@@ -52,9 +52,9 @@ protected:
         UnitStateHandlers::Register(table);
         bus.AddEventHandlerOfObj(&shown, [this](const MPEventArgs& e) {
             if (e.Type == MPETypes::OnNetDamage) {
-                const auto& log = dynamic_cast<const NetCombatLog&>(*e.Param<std::shared_ptr<CombatLog>>(0));
+                const auto& log = dynamic_cast<const CombatLog&>(*e.Param<std::shared_ptr<CombatLog>>(0));
                 shown.push_back({log.m_attacker, log.m_defender, log.m_damage, log.m_isAdd, log.m_clientRestult,
-                                 log.NormalResults(), log.ElementResults()});
+                                 log.m_serverResult_normal, log.m_serverResult_element});
             } else if (e.Type == MPETypes::UNIT_DEAD || e.Type == MPETypes::UNIT_REVIVE ||
                        e.Type == MPETypes::ModifySlaughtervalue) {
                 events.push_back(e);
