@@ -1,6 +1,7 @@
 #include "combat/results/ResultWindows.h"
 
 #include "app/GameStartHooks.h"
+#include "combat/model/KillInfo.h"
 #include "combat/results/BattleTip.h"
 #include "combat/results/BattleTipForm.h"
 #include "combat/results/CombatLogMgr.h"
@@ -36,6 +37,18 @@ void RegisterClasses() {
         b.Field("mTemplate", &ReliveCDView::mTemplate).Field("lbltxt", &ReliveCDView::lbltxt);
     }
     factory.Register<ReliveCDItem>("ReliveCDItem").Field("lblNum", &ReliveCDItem::lblNum);
+    factory.Register<KillInfo>("KillInfo")
+        .Field("gbLeftBule", &KillInfo::gbLeftBule)
+        .Field("gbLeftRed", &KillInfo::gbLeftRed)
+        .Field("gbRightBule", &KillInfo::gbRightBule)
+        .Field("gbRightRed", &KillInfo::gbRightRed)
+        .Field("gbWhoKillInfo", &KillInfo::gbWhoKillInfo)
+        .Field("animLeft", &KillInfo::animLeft)
+        .Field("animRight", &KillInfo::animRight)
+        .Field("gbKillInfo", &KillInfo::gbKillInfo)
+        .Field("lblKillNum", &KillInfo::lblKillNum)
+        .Field("lblDeathNum", &KillInfo::lblDeathNum)
+        .Field("xLenth", &KillInfo::xLenth);
     factory.Register<MultipleHitNum>("MultipleHitNum").Field("lblNum", &MultipleHitNum::lblNum);
     factory.Register<MultipleHitMgr>("MultipleHitMgr")
         .Field("gbContent", &MultipleHitMgr::gbContent)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "combat/results/ReliveHooks.h"
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/ChequeType.h"
@@ -47,7 +48,7 @@ void SetButtonText(const plaf::Ref<plaf::Button>& button, const std::string& tex
     if (plaf::Label* label = ButtonLabel(button)) label->SetText(text);
 }
 
-void SetEnabled(const plaf::Ref<plaf::Button>& button, bool enabled) {
+void EnableButton(const plaf::Ref<plaf::Button>& button, bool enabled) {
     if (plaf::Button* b = button.Get()) b->isEnabled = enabled;
 }
 
@@ -58,7 +59,7 @@ void SetGrey(plaf::Button& button, bool grey) {
     }
 }
 
-GameSession* Session() { return GameSession::Instance(); }
+GameSession* Game() { return GameSession::Instance(); }
 
 bool CanPay(uint32_t type, uint32_t count) {
     if (type > kHighestChequeType)
@@ -71,10 +72,8 @@ bool CanPay(uint32_t type, uint32_t count) {
 void qir_ReliveForm::Awake() {
     CodeShare::AnimationForm::Awake();
     m_guildwarReliveDictionary.clear();
-    if (const auto& table = DBMgr::Instance().tblGuildwarRelive) {
-        const auto& rows = table->GetHashTable();
-        for (size_t i = 0; i < rows.size(); ++i) m_guildwarReliveDictionary[rows.KeyAt(i)] = &rows.At(i);
-    }
+    const auto& rows = DBMgr::Instance().tblGuildwarRelive->GetHashTable();
+    for (const auto& [key, row] : rows) m_guildwarReliveDictionary[key] = &row;
     m_siegeWarDictionaryCount = m_guildwarReliveDictionary.size();
     if (plaf::GameObject* root = GetGameObject()) {
         for (plaf::Label* label : root->GetComponentsInChildren<plaf::Label>(true)) {
@@ -110,6 +109,7 @@ void qir_ReliveForm::OnOpen() {
     InitSafeRevive();
     InitLabel();
     InvokeRepeating("DecreaseTime", 1, 1, [this] { DecreaseTime(); });
+    Dirty(false);
 }
 
 void qir_ReliveForm::OnClose() {
@@ -156,7 +156,7 @@ void qir_ReliveForm::OnClickSafeRevive() {
     IsMustClose(true);
     for (ReviveType type : {ReviveType::Graveyard, ReviveType::BackMap, ReviveType::MainCity}) {
         if (!MapAllows(type)) continue;
-        if (GameSession* session = Session()) session->SendPlayerRevive(static_cast<int8_t>(type));
+        if (GameSession* session = Game()) session->SendPlayerRevive(static_cast<int8_t>(type));
         break;
     }
     SafeClose();
@@ -172,13 +172,13 @@ void qir_ReliveForm::OnClickGuildwarRelive() {
 }
 
 void qir_ReliveForm::SendGuildwarRelive() {
-    if (GameSession* session = Session()) session->SendSiegeWarRevive();
+    if (GameSession* session = Game()) session->SendSiegeWarRevive();
 }
 
 void qir_ReliveForm::OnClickInSituRevive() {
     if (m_graveWaitSecond > 0) return;
     if (MapAllows(ReviveType::Private)) {
-        if (GameSession* session = Session()) session->SendPlayerPrivateRevive();
+        if (GameSession* session = Game()) session->SendPlayerPrivateRevive();
         return;
     }
     if (!MapAllows(ReviveType::InSitu)) return;
@@ -186,13 +186,13 @@ void qir_ReliveForm::OnClickInSituRevive() {
     MessageManager::Instance().PopMsgBox(
         Text(kTextInSituAsk, {FormatArg(DataManager::GetCostTypeName(type)), FormatArg(count)}), Text(kTextConfirm),
         [](MessageBox*) {
-            if (GameSession* session = Session()) session->SendPlayerRevive(static_cast<int8_t>(ReviveType::InSitu));
+            if (GameSession* session = Game()) session->SendPlayerRevive(static_cast<int8_t>(ReviveType::InSitu));
         },
         Text(kTextCancel), [](MessageBox*) {}, nullptr, nullptr, true, true);
 }
 
 void qir_ReliveForm::AcceptRevive() {
-    if (GameSession* session = Session()) session->SendPlayerAcceptRevive();
+    if (GameSession* session = Game()) session->SendPlayerAcceptRevive();
 }
 
 void qir_ReliveForm::SiegeWarDead() {
@@ -244,13 +244,13 @@ void qir_ReliveForm::InitSituRevive() {
     SetButtonText(m_situRevive, Text(kTextInSitu));
     const MapSpecial* special = Special();
     m_graveWaitSecond = static_cast<int32_t>(special ? special->time_wait_revive : 0) + 1;
-    SetEnabled(m_situRevive, MapAllows(ReviveType::InSitu) || MapAllows(ReviveType::Private));
+    EnableButton(m_situRevive, MapAllows(ReviveType::InSitu) || MapAllows(ReviveType::Private));
     ResetSituReviveInfo();
 }
 
 void qir_ReliveForm::ResetSituReviveInfo() {
     const bool allowed = MapAllows(ReviveType::InSitu) || MapAllows(ReviveType::Private);
-    SetEnabled(m_situRevive, allowed && m_graveWaitSecond < 1);
+    EnableButton(m_situRevive, allowed && m_graveWaitSecond < 1);
     if (!allowed) return;
     if (m_graveWaitSecond > 0) {
         SetButtonText(m_situRevive, Text(kTextInSitu) + "(" + std::to_string(m_graveWaitSecond) + ")");
@@ -292,7 +292,7 @@ void qir_ReliveForm::SetReviveWait(plaf::Button& btn, float waitTime) {
 }
 
 void qir_ReliveForm::ResetSafeReviveInfo() {
-    SetEnabled(m_safeRevive, m_isShowSafeRevive && m_graveWaitSecond < 1);
+    EnableButton(m_safeRevive, m_isShowSafeRevive && m_graveWaitSecond < 1);
     if (!m_isShowSafeRevive) return;
     if (m_graveWaitSecond > 0) {
         ShowSafeLabel(Text(kTextSafeWait, {FormatArg(m_graveWaitSecond)}));

@@ -54,8 +54,6 @@ public:
     uint32_t m_oldGuild = 0;
     std::string m_oldGuildName;
     ActvtStatus m_status = ActvtStatus::None;
-    // The hero's deaths in the current siege war; the revive dialog's price row.
-    uint32_t m_playerDieCount = 0;
     MasterInfo m_masterInfo;
     std::map<uint32_t, DefenseData> doorDicDatas;
     std::map<uint32_t, DefenseData> stoneDicDatas;

@@ -182,11 +182,11 @@ TEST_F(BattleTipTest, CellsLiveTheirStyleAndReturnToTheFreeListLastInFirstOut) {
     EXPECT_EQ(plain->_center.Get()->depth, 0);
     ASSERT_EQ(form.FreeTips().size(), 2u);
     BattleTip* lastFreed = form.FreeTips().back().Get();
+    const size_t made = form.GetGameObject()->GetComponentsInChildren<BattleTip>(true).size();
     form.AddTips(Tip(a, BattleTipType::BaseDamage, "8"));
     form.PushTips();
     EXPECT_TRUE(lastFreed->IsRunning()) << "the last freed cell is reused first";
-    EXPECT_EQ(form.GetGameObject()->GetComponentsInChildren<BattleTip>(true).size(), cells.size() + 1)
-        << "no cell was made for it (the template counts as one)";
+    EXPECT_EQ(form.GetGameObject()->GetComponentsInChildren<BattleTip>(true).size(), made) << "no cell was made for it";
 }
 
 TEST_F(BattleTipTest, TheDefaultStyleRisesSmoothlyAndTheCriticalScaleShrinks) {

@@ -20,6 +20,7 @@
 
 namespace {
 
+using playertest::CastingPlayer;
 using R = AttackResult_S;
 using T = BattleTipType;
 
@@ -34,11 +35,15 @@ protected:
         };
         HealthHooks& health = HealthHooks::Get();
         health.FreeCombatLog = [this](const std::shared_ptr<CombatLog>& log) {
-            freed.push_back({log.get(), log->m_damage, log->m_serverResult_normal.empty(), Frame()});
+            const int64_t before = log->m_damage;
             CombatLogMgr::Instance().FreeCombatLog(log);
+            freed.push_back({before, log->m_damage == 0 && log->m_serverResult_normal.empty() &&
+                                         log->m_serverResult_element.empty() && !log->m_isAdd,
+                             Frame()});
         };
         health.PopBattleTip = [this](UnitController&, BattleTipType type, const std::string& text, bool) {
             tips.push_back(std::to_string(static_cast<int>(type)) + ":" + text);
+            tipFrames.push_back(Frame());
         };
         CombatLogMgr::Instance().Reset();
         bus.AddEventHandlerOfObj(&applied, [this](const MPEventArgs& e) {
@@ -67,15 +72,15 @@ protected:
         int64_t frame;
     };
     struct Freed {
-        const CombatLog* log;
-        int64_t damageAfterClear;
-        bool resultsCleared;
+        int64_t damage;  // before the clear
+        bool cleared;
         int64_t frame;
     };
     static constexpr uint32_t kWolf = 40;
     std::vector<Applied> applied;
     std::vector<Freed> freed;
     std::vector<std::string> tips;
+    std::vector<int64_t> tipFrames;  // the frame in which each record was applied
 };
 
 std::vector<int> Kinds(const std::vector<BattleTipType>& kinds) {
@@ -210,11 +215,12 @@ TEST_F(CombatLogTest, TheServersMessagesOnLoopbackBecomeAppliedAndFreedRecords) 
     std::vector<int64_t> damages;
     for (const Applied& a : applied) damages.push_back(a.damage);
     EXPECT_EQ(damages, (std::vector<int64_t>{100, 150, 350, 60, 2, 4})) << "added parts first, then the rest";
-    for (const Applied& a : applied) {
-        auto it = std::find_if(freed.begin(), freed.end(), [&](const Freed& f) { return f.log == a.log && f.frame > a.frame; });
-        ASSERT_NE(it, freed.end());
-        EXPECT_EQ(it->frame, a.frame + 1) << "freed one frame after it was applied";
-        EXPECT_EQ(it->damageAfterClear, a.damage) << "seen before the clear";
+    ASSERT_EQ(freed.size(), applied.size());
+    ASSERT_EQ(tipFrames.size(), applied.size());
+    for (size_t i = 0; i < freed.size(); ++i) {
+        EXPECT_EQ(freed[i].damage, damages[i]) << "freed in the order applied";
+        EXPECT_EQ(freed[i].frame, tipFrames[i] + 1) << "one frame after it was applied";
+        EXPECT_TRUE(freed[i].cleared);
     }
     EXPECT_EQ(CombatLogMgr::Instance().Taken(), 0u);
     EXPECT_EQ(tips, (std::vector<std::string>{"5:100", "5:150", "1:350", "6:60", "7:2", "7:4"}))
