@@ -21,6 +21,7 @@
 #include "combat/presentation/SpellEffectMgr.h"
 #include "combat/presentation/WarningSector.h"
 #include "combat/records/SpellPrototypeView.h"
+#include "combat/buffs/BuffSlot.h"
 #include "combat/results/ReliveHooks.h"
 #include "combat/results/ResultWindows.h"
 #include "data/ports/SpellPort.h"
@@ -86,8 +87,31 @@ void RegisterSpellPresentation() {
     factory.Register<SpellAnimDispatcher>("SpellAnimDispatcher");
 }
 
+void RegisterBuffCells() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    {
+        auto b = factory.Register<BuffSlot>("BuffSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mIcon", &BuffSlot::mIcon)
+            .Field("mCover", &BuffSlot::mCover)
+            .Field("mReverseCover", &BuffSlot::mReverseCover)
+            .Field("mName", &BuffSlot::mName)
+            .Field("mDesc", &BuffSlot::mDesc)
+            .Field("mTime", &BuffSlot::mTime)
+            .Field("mCount", &BuffSlot::mCount);
+    }
+    {
+        auto b = factory.Register<HeroBuffItemSlot>("HeroBuffItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("buffIcon", &HeroBuffItemSlot::buffIcon)
+            .Field("markGo", &HeroBuffItemSlot::markGo)
+            .Field("tweenAlpha", &HeroBuffItemSlot::tweenAlpha);
+    }
+}
+
 void Install() {
     RegisterCastbar();
+    RegisterBuffCells();
     RegisterSpellPresentation();
     ResultWindows::Install(gFills);
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,

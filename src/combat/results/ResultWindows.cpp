@@ -8,6 +8,7 @@
 #include "combat/results/MultipleHitMgr.h"
 #include "combat/results/ReliveCDView.h"
 #include "combat/results/qir_ReliveForm.h"
+#include "combat/results/wupa_ReliveOtherForm.h"
 #include "platform/ComponentFactory.h"
 #include "ui/MessageManager.h"
 #include "ui/MessageManagerHooks.h"
@@ -49,6 +50,20 @@ void RegisterClasses() {
         .Field("lblKillNum", &KillInfo::lblKillNum)
         .Field("lblDeathNum", &KillInfo::lblDeathNum)
         .Field("xLenth", &KillInfo::xLenth);
+    {
+        auto b = factory.Register<wupa_ReliveOtherForm>("wupa_ReliveOtherForm");
+        CodeShare::FormFields(b);
+        b.Field("mGrid", &wupa_ReliveOtherForm::mGrid);
+    }
+    {
+        auto b = factory.Register<wupa_ReliveOtherSlot>("wupa_ReliveOtherSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_tips", &wupa_ReliveOtherSlot::m_tips)
+            .Field("m_countdown", &wupa_ReliveOtherSlot::m_countdown)
+            .Field("m_tips2", &wupa_ReliveOtherSlot::m_tips2)
+            .Field("m_cost", &wupa_ReliveOtherSlot::m_cost)
+            .Field("m_form", &wupa_ReliveOtherSlot::m_form);
+    }
     factory.Register<MultipleHitNum>("MultipleHitNum").Field("lblNum", &MultipleHitNum::lblNum);
     factory.Register<MultipleHitMgr>("MultipleHitMgr")
         .Field("gbContent", &MultipleHitMgr::gbContent)

@@ -12,6 +12,9 @@
 #include "combat/results/ReliveCDView.h"
 #include "combat/results/ReliveHooks.h"
 #include "combat/results/qir_ReliveForm.h"
+#include "combat/results/wupa_ReliveOtherForm.h"
+#include "ui/UIItemGrid.h"
+#include "world/UnitController.h"
 #include "control/HeroController.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
@@ -284,6 +287,69 @@ TEST_F(ReliveFormTest, ACountDownShowsEachNumberWithATickThenHides) {
     EXPECT_NE(first, second) << "two running count-downs use two items";
     ReliveCDItem* named = view->AddTip({0, 0, 0}, 5, false, 9, "");
     EXPECT_EQ(view->AddTip({0, 0, 0}, 2, false, 9, ""), named) << "a known identifier restarts its item";
+}
+
+TEST_F(ReliveFormTest, TheTeammatesTimerTicksOnItsWorkerWhileEveryRedrawRunsOnTheMainThread) {
+    plaf::GameObject* root = plaf::GameObject::Create("wupa_ReliveOtherForm");
+    root->SetActive(false);
+    root->AddComponent<plaf::Panel>();
+    plaf::GameObject* gridObject = plaf::GameObject::Create("grid", root);
+    auto* grid = gridObject->AddComponent<CodeShare::UIItemGrid>();
+    grid->cellHeight = 80;
+    plaf::GameObject* cell = plaf::GameObject::Create("cell", gridObject);
+    cell->AddComponent<wupa_ReliveOtherSlot>()->m_tips =
+        plaf::Ref<plaf::Label>(plaf::GameObject::Create("tips", cell)->AddComponent<plaf::Label>());
+    cell->SetActive(false);
+    grid->m_template = plaf::Ref<plaf::GameObject>(cell);
+    root->AddComponent<wupa_ReliveOtherForm>()->mGrid = plaf::Ref<CodeShare::UIItemGrid>(grid);
+    AddTemplate("wupa_ReliveOtherForm", root);
+
+    auto player = [&](uint32_t uid) {
+        plaf::GameObject* go = plaf::GameObject::Create("player" + std::to_string(uid));
+        auto* unit = go->AddComponent<UnitController>();
+        unit->Guid = ObjGUID::MakeGuid(1, 10, uid);
+        app->AddGameObject(unit->Guid, unit, go);
+        return unit->Guid;
+    };
+    const ObjGUID ann = player(21), bob = player(22);
+    auto* form = dynamic_cast<wupa_ReliveOtherForm*>(Push("wupa_ReliveOtherForm"));
+    ASSERT_NE(form, nullptr);
+    form->Timer().Stop();
+    form->Timer().SetInterval(std::chrono::milliseconds(30));
+    std::atomic<std::thread::id> tickThread{};
+    form->Timer().AddHandler([&] { tickThread.store(std::this_thread::get_id()); });
+    form->Timer().Start();
+    for (ObjGUID guid : {ann, bob}) {
+        auto dead = std::make_shared<wupa_ReliveOtherForm::DeadTeammer>();
+        dead->guid = guid;
+        dead->selfName = "mate";
+        dead->killerName = "Wolf";
+        form->AddSlot(dead);
+    }
+    Step();
+    std::vector<wupa_ReliveOtherSlot*> cells;
+    for (auto* slot : gridObject->GetComponentsInChildren<wupa_ReliveOtherSlot>(false)) cells.push_back(slot);
+    ASSERT_EQ(cells.size(), 2u);
+    const int before = cells[0]->Redraws();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(cells[0]->Redraws(), before) << "the worker's tick draws nothing itself";
+    Step();
+    EXPECT_GT(cells[0]->Redraws(), before) << "the next frame redraws the ticked cells";
+    EXPECT_EQ(cells[0]->RedrawThread(), std::this_thread::get_id());
+    EXPECT_NE(tickThread.load(), std::thread::id());
+    EXPECT_NE(tickThread.load(), std::this_thread::get_id());
+
+    form->DeleteSlot(ObjGUID::MakeGuid(1, 10, 99));
+    EXPECT_EQ(form->mList.size(), 2u) << "an unknown teammate changes nothing";
+    form->DeleteSlot(ann);
+    EXPECT_EQ(form->mList.size(), 1u);
+    EXPECT_TRUE(!form->IsClosed());
+    app->RemoveGameObject(bob);  // the last teammate leaves the world
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Step(2);
+    EXPECT_TRUE(form->mList.empty());
+    EXPECT_TRUE(form->IsClosed()) << "the last record gone closes the window";
+    EXPECT_FALSE(form->Timer().Running());
 }
 
 } // namespace
