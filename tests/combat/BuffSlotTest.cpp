@@ -75,7 +75,9 @@ protected:
         go->SetActive(true);
         return cell;
     }
+    // As a grid binds its first cell.
     static void Bind(CodeShare::UIItemSlot& cell, std::shared_ptr<BuffDataInfo> buff) {
+        cell.nIndex = 0;
         cell.SetItemData(std::move(buff));
         cell.Dirty(true);
     }
@@ -146,6 +148,8 @@ TEST_F(BuffSlotTest, TheStripCellBlinksFromTheCheckThatFindsThreeSecondsOrLess) 
     plaf::GameObject* go = cell->GetGameObject();
     cell->buffIcon = SpriteOn(go, "icon");
     auto* tween = go->AddComponent<plaf::TweenAlpha>();
+    tween->style = plaf::Tweener::Style::PingPong;  // a blink
+    tween->duration = 0.5f;
     tween->SetEnabled(false);
     cell->tweenAlpha = plaf::Ref<plaf::TweenAlpha>(tween);
     go->SetActive(true);

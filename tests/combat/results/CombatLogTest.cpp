@@ -43,13 +43,12 @@ protected:
         };
         health.PopBattleTip = [this](UnitController&, BattleTipType type, const std::string& text, bool) {
             tips.push_back(std::to_string(static_cast<int>(type)) + ":" + text);
-            tipFrames.push_back(Frame());
         };
         CombatLogMgr::Instance().Reset();
         bus.AddEventHandlerOfObj(&applied, [this](const MPEventArgs& e) {
             if (e.Type != MPETypes::OnNetDamage) return;
             const auto& log = e.Param<std::shared_ptr<CombatLog>>(0);
-            applied.push_back({log.get(), log->m_damage, Frame()});
+            applied.push_back({log.get(), log->m_damage, dispatchFrame});
         });
     }
     void TearDown() override {
@@ -80,7 +79,7 @@ protected:
     std::vector<Applied> applied;
     std::vector<Freed> freed;
     std::vector<std::string> tips;
-    std::vector<int64_t> tipFrames;  // the frame in which each record was applied
+    int64_t dispatchFrame = 0;  // the frame in which the session handed over the last messages
 };
 
 std::vector<int> Kinds(const std::vector<BattleTipType>& kinds) {
@@ -203,6 +202,7 @@ TEST_F(CombatLogTest, TheServersMessagesOnLoopbackBecomeAppliedAndFreedRecords) 
     session.ConnectServer("127.0.0.1", peer.Port());
     auto until = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 3000 && !done(); ++i) {
+            dispatchFrame = Frame();
             session.Update();
             Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -216,15 +216,15 @@ TEST_F(CombatLogTest, TheServersMessagesOnLoopbackBecomeAppliedAndFreedRecords) 
     for (const Applied& a : applied) damages.push_back(a.damage);
     EXPECT_EQ(damages, (std::vector<int64_t>{100, 150, 350, 60, 2, 4})) << "added parts first, then the rest";
     ASSERT_EQ(freed.size(), applied.size());
-    ASSERT_EQ(tipFrames.size(), applied.size());
     for (size_t i = 0; i < freed.size(); ++i) {
         EXPECT_EQ(freed[i].damage, damages[i]) << "freed in the order applied";
-        EXPECT_EQ(freed[i].frame, tipFrames[i] + 1) << "one frame after it was applied";
+        EXPECT_EQ(freed[i].frame, applied[i].frame + 1) << "one frame after it was applied";
         EXPECT_TRUE(freed[i].cleared);
     }
     EXPECT_EQ(CombatLogMgr::Instance().Taken(), 0u);
-    EXPECT_EQ(tips, (std::vector<std::string>{"5:100", "5:150", "1:350", "6:60", "7:2", "7:4"}))
-        << "the loss keeps only Reflect; SD of 0 and the heal of kind 3 show nothing";
+    EXPECT_EQ(tips, (std::vector<std::string>{"1:350", "6:60", "7:2", "7:4"}))
+        << "the added records carry no results, so no number; the loss keeps only Reflect; SD of 0 and "
+           "the heal of kind 3 show nothing";
     session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }

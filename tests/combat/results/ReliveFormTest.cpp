@@ -326,15 +326,15 @@ TEST_F(ReliveFormTest, TheTeammatesTimerTicksOnItsWorkerWhileEveryRedrawRunsOnTh
         dead->killerName = "Wolf";
         form->AddSlot(dead);
     }
-    Step();
-    std::vector<wupa_ReliveOtherSlot*> cells;
-    for (auto* slot : gridObject->GetComponentsInChildren<wupa_ReliveOtherSlot>(false)) cells.push_back(slot);
+    Step(2);
+    std::vector<wupa_ReliveOtherSlot*> cells =
+        form->mGrid.Get()->GetGameObject()->GetComponentsInChildren<wupa_ReliveOtherSlot>(false);
     ASSERT_EQ(cells.size(), 2u);
     const int before = cells[0]->Redraws();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(cells[0]->Redraws(), before) << "the worker's tick draws nothing itself";
-    Step();
-    EXPECT_GT(cells[0]->Redraws(), before) << "the next frame redraws the ticked cells";
+    Step(2);  // the frame that reads the flag marks the cell, the next one redraws it
+    EXPECT_GT(cells[0]->Redraws(), before) << "the main thread redraws the ticked cells";
     EXPECT_EQ(cells[0]->RedrawThread(), std::this_thread::get_id());
     EXPECT_NE(tickThread.load(), std::thread::id());
     EXPECT_NE(tickThread.load(), std::this_thread::get_id());
