@@ -107,6 +107,16 @@ void RegisterBuffCells() {
             .Field("markGo", &HeroBuffItemSlot::markGo)
             .Field("tweenAlpha", &HeroBuffItemSlot::tweenAlpha);
     }
+    {
+        auto b = factory.Register<PlayerBuffItemSlot>("PlayerBuffItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("buffIcon", &PlayerBuffItemSlot::buffIcon);
+    }
+    {
+        auto b = factory.Register<CommonBuffSlot>("CommonBuffSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_Icon", &CommonBuffSlot::m_Icon).Field("m_Bg", &CommonBuffSlot::m_Bg);
+    }
 }
 
 void Install() {

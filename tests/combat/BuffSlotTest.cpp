@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTime.h"
+#include "app/MPEventManager.h"
 #include "combat/buffs/BuffSlot.h"
 #include "combat/model/SpellPrototype.h"
 #include "combat/records/BuffDataInfo.h"
@@ -165,6 +166,36 @@ TEST_F(BuffSlotTest, TheStripCellBlinksFromTheCheckThatFindsThreeSecondsOrLess) 
     EXPECT_TRUE(tween->Enabled());
     Bind(*cell, Buff(6000));
     EXPECT_FALSE(cell->showTweenAlpha) << "only a redraw stops it";
+}
+
+TEST_F(BuffSlotTest, TheTargetFramesCellAsksForARebuildInTheCheckOfItsEndSecondOnly) {
+    int rebuilds = 0;
+    bus->AddEventHandlerOfObj(&rebuilds, [&](const MPEventArgs& e) { rebuilds += e.Type == MPETypes::RefreshPlayerBuffData; });
+    struct Case {
+        const char* name;
+        std::vector<int64_t> serverSeconds;  // one check each
+        int rebuilds;
+    } cases[] = {{"every second checked", {0, 1, 2, 3, 4}, 1}, {"the end second skipped", {0, 1, 2, 4, 5}, 0}};
+    for (const Case& c : cases) {
+        AppTime::SetRealServerTime(kServerStart);
+        auto* cell = Cell<PlayerBuffItemSlot>();
+        cell->buffIcon = SpriteOn(cell->GetGameObject(), "icon");
+        cell->GetGameObject()->SetActive(true);
+        auto record = std::make_shared<PlayerDebuffData>();
+        record->buffdata = Buff(3000);
+        cell->nIndex = 0;
+        cell->SetItemData(record);
+        cell->Dirty(true);
+        EXPECT_EQ(cell->buffIcon.Get()->spriteName, "spell_7") << c.name;
+        rebuilds = 0;
+        for (int64_t second : c.serverSeconds) {
+            AppTime::SetRealServerTime(kServerStart + second * 1000);
+            StepSeconds(1);
+        }
+        EXPECT_EQ(rebuilds, c.rebuilds) << c.name;
+        plaf::GameObject::DestroyImmediate(cell->GetGameObject());
+    }
+    bus->RemoveAllMPEventHandlerOfObj(&rebuilds);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/AppTime.h"
 #include "app/StringBuilderManager.h"
+#include "app/MPEventManager.h"
+#include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
 #include "combat/records/BuffDataInfo.h"
 #include "data/DataManager.h"
@@ -25,6 +27,16 @@ uint32_t SpellIconId(const BuffDataInfo& buff) {
 
 void SetIcon(const plaf::Ref<plaf::Sprite>& sprite, uint32_t iconId) {
     if (plaf::Sprite* s = sprite.Get()) DataManager::GetIconPath(iconId, s, true);
+}
+
+// The common redraw of the icon cells: the spell's icon, the time still to run, L and E.
+void DrawIconCell(const BuffDataInfo& buff, const plaf::Ref<plaf::Sprite>& icon, int64_t& surplus, uint32_t& length,
+                  uint32_t& end) {
+    SetIcon(icon, SpellIconId(buff));
+    surplus = buff.RemainingMs();
+    const BuffCountdown countdown = BuffCountdown::From(surplus);
+    length = countdown.length;
+    end = countdown.end;
 }
 
 // The game-time gate of the once-a-second checks: true at most once a second.
@@ -121,11 +133,7 @@ void HeroBuffItemSlot::OnReset() {
     if (plaf::TweenAlpha* tween = tweenAlpha.Get()) tween->SetEnabled(false);
     data = GetItemData<BuffDataInfo>();
     if (!data) return;
-    SetIcon(buffIcon, SpellIconId(*data));
-    surplusTime = data->RemainingMs();
-    const BuffCountdown countdown = BuffCountdown::From(surplusTime);
-    mLTime = countdown.length;
-    mEndTime = countdown.end;
+    DrawIconCell(*data, buffIcon, surplusTime, mLTime, mEndTime);
     const SpellLevelEffectInfo* effect = EffectRow(*data);
     if (plaf::GameObject* mark = markGo.Get()) mark->SetActive(effect && effect->spellEffectStyle == 2);
 }
@@ -137,4 +145,30 @@ void HeroBuffItemSlot::OnFrame() {
     if (showTweenAlpha || now >= mEndTime || mEndTime - now > kBlinkSeconds) return;
     if (plaf::TweenAlpha* tween = tweenAlpha.Get()) tween->SetEnabled(true);
     showTweenAlpha = true;
+}
+
+// --- the target frame's cell ---
+
+void PlayerBuffItemSlot::OnReset() {
+    CodeShare::UIItemSlot::OnReset();
+    data = GetItemData<PlayerDebuffData>();
+    if (!data || !data->buffdata) return;
+    DrawIconCell(*data->buffdata, buffIcon, surplusTime, mLTime, mEndTime);
+}
+
+void PlayerBuffItemSlot::OnFrame() {
+    CodeShare::UIItemSlot::OnFrame();
+    if (!SecondPassed(nextTime)) return;
+    if (mEndTime != 0 && mEndTime == ServerSeconds())
+        if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::RefreshPlayerBuffData);
+}
+
+// --- a bare spell's cell ---
+
+void CommonBuffSlot::OnReset() {
+    CodeShare::UIItemSlot::OnReset();
+    m_Data = GetItemData<CommonBuffData>();
+    if (!m_Data) return;
+    const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(m_Data->m_BuffID);
+    if (spell && spell->siInfo) SetIcon(m_Icon, spell->siInfo->spellIconId);
 }

@@ -1,6 +1,8 @@
 // The buff cells of the lists: the full cell (icon, count-down covers, name, formatted
-// description, time, stack count), also for the spell buttons' stand-alone buffs, and the
-// icon cell of the hero's buff strip, which blinks through a buff's last three seconds.
+// description, time, stack count), also for the spell buttons' stand-alone buffs; the icon
+// cell of the hero's buff strip, which blinks through a buff's last three seconds; the
+// target frame's icon cell, which asks for a rebuild when its buff runs out; and the icon
+// cell of a bare spell id.
 // Count-downs run against the server clock: a length L in whole seconds and an end E.
 #pragma once
 
@@ -67,4 +69,41 @@ public:
 protected:
     void OnReset() override;
     void OnFrame() override;
+};
+
+// The record the target frame binds: one buff of its target.
+class PlayerDebuffData : public CodeShare::UIItemData {
+public:
+    std::shared_ptr<BuffDataInfo> buffdata;
+};
+
+class PlayerBuffItemSlot : public CodeShare::UIItemSlot {
+public:
+    plaf::Ref<plaf::Sprite> buffIcon;
+    std::shared_ptr<PlayerDebuffData> data;
+    int64_t surplusTime = 0;
+    uint32_t mLTime = 0;
+    uint32_t mEndTime = 0;
+    float nextTime = 0;
+
+protected:
+    void OnReset() override;
+    // Raises RefreshPlayerBuffData (900) in the check of the buff's end second.
+    void OnFrame() override;
+};
+
+class CommonBuffData : public CodeShare::UIItemData {
+public:
+    uint32_t m_BuffID = 0;  // a spell id
+    uint32_t m_BuffLevel = 0;
+};
+
+class CommonBuffSlot : public CodeShare::UIItemSlot {
+public:
+    plaf::Ref<plaf::Sprite> m_Icon;
+    plaf::Ref<plaf::Sprite> m_Bg;  // left as the template has it
+    std::shared_ptr<CommonBuffData> m_Data;
+
+protected:
+    void OnReset() override;
 };

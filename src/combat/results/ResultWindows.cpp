@@ -3,6 +3,7 @@
 #include "app/GameStartHooks.h"
 #include "combat/model/KillInfo.h"
 #include "combat/results/BattleTip.h"
+#include "combat/results/BattleTipItemSlot.h"
 #include "combat/results/BattleTipForm.h"
 #include "combat/results/CombatLogMgr.h"
 #include "combat/results/MultipleHitMgr.h"
@@ -27,6 +28,11 @@ void RegisterClasses() {
         b.Field("mTemplate", &BattleTipForm::mTemplate)
             .Field("m_integrationInterval", &BattleTipForm::m_integrationInterval)
             .Field("m_pushInterval", &BattleTipForm::m_pushInterval);
+    }
+    {
+        auto b = factory.Register<BattleTipItemSlot>("BattleTipItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("_sprite", &BattleTipItemSlot::_sprite);
     }
     factory.Register<BattleTip>("BattleTip")
         .Field("lblType", &BattleTip::lblType)

@@ -11,6 +11,7 @@
 #include "combat/CombatModule.h"
 #include "combat/results/BattleTip.h"
 #include "combat/results/BattleTipForm.h"
+#include "combat/results/BattleTipItemSlot.h"
 #include "data/ObjectDef.h"
 #include "platform/Camera.h"
 #include "platform/Time.h"
@@ -213,6 +214,26 @@ TEST_F(BattleTipTest, TheDefaultStyleRisesSmoothlyAndTheCriticalScaleShrinks) {
     label->SetText("7");
     EXPECT_EQ(label->DumpTag(), "[Label \"7\" gradient 1.00,0.00,0.00,1.00/1.00,1.00,1.00,1.00 outline 0.00,0.00,0.00,1.00]");
     plaf::GameObject::DestroyImmediate(go);
+}
+
+TEST_F(BattleTipTest, ANumberCellShowsDigitsAndSignsAsSprites) {
+    plaf::GameObject* go = plaf::GameObject::Create("digit");
+    go->SetActive(false);
+    auto* cell = go->AddComponent<BattleTipItemSlot>();
+    cell->_sprite = plaf::Ref<plaf::Sprite>(go->AddComponent<plaf::Sprite>());
+    go->SetActive(true);
+    struct Case {
+        char character;
+        const char* sprite;
+    } cases[] = {{'7', "7"}, {'0', "0"}, {'+', "add"}, {'-', "minus"}, {'x', ""}};
+    for (const Case& c : cases) {
+        auto number = std::make_shared<BattleNumData>();
+        number->data = c.character;
+        cell->nIndex = 0;
+        cell->SetItemData(number);
+        cell->Dirty(true);
+        EXPECT_EQ(cell->_sprite.Get()->spriteName, c.sprite) << c.character;
+    }
 }
 
 } // namespace
