@@ -85,6 +85,7 @@ void AppGame::OnCreated() {
     RunHook(hooks.GameSettingInit);
     RunHook(hooks.InitGActionAniDic);
     RunHook(hooks.LoadBuiltInAssets);
+    RunHook(hooks.InitCombatLogQueue);
 
     _UnitRoot = plaf::GameObject::Create("UnitRoot");
     _CacheRoot = plaf::GameObject::Create("CacheRoot");

@@ -17,6 +17,7 @@ struct GameStartHooks : plaf::HookGroupOf<GameStartHooks> {
     HOOK_SLOT(GameSettingInit, void());                             // GameSetting::Init
     HOOK_SLOT(InitGActionAniDic, void());                           // AnimationComponent::InitGActionAniDic
     HOOK_SLOT(LoadBuiltInAssets, void());  // noise texture, capsule collider, player collider
+    HOOK_SLOT(InitCombatLogQueue, void());                          // CombatLogMgr::InitCombatLogQueue
     HOOK_SLOT(CreatePlugin, plaf::Component*(plaf::GameObject& root));  // PlafPlugin::CreatePlugin
     HOOK_SLOT(GameSettingLoad, void());
     HOOK_SLOT(GameSettingInitAllSettings, void());

@@ -8,7 +8,7 @@
 #include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
-#include "combat/logs/CombatLogMgr.h"
+#include "combat/results/CombatLogMgr.h"
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/CoolDownMgr.h"
@@ -21,6 +21,8 @@
 #include "combat/presentation/SpellEffectMgr.h"
 #include "combat/presentation/WarningSector.h"
 #include "combat/records/SpellPrototypeView.h"
+#include "combat/buffs/BuffSlot.h"
+#include "combat/results/ReliveHooks.h"
 #include "combat/results/ResultWindows.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
@@ -85,8 +87,41 @@ void RegisterSpellPresentation() {
     factory.Register<SpellAnimDispatcher>("SpellAnimDispatcher");
 }
 
+void RegisterBuffCells() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    {
+        auto b = factory.Register<BuffSlot>("BuffSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mIcon", &BuffSlot::mIcon)
+            .Field("mCover", &BuffSlot::mCover)
+            .Field("mReverseCover", &BuffSlot::mReverseCover)
+            .Field("mName", &BuffSlot::mName)
+            .Field("mDesc", &BuffSlot::mDesc)
+            .Field("mTime", &BuffSlot::mTime)
+            .Field("mCount", &BuffSlot::mCount);
+    }
+    {
+        auto b = factory.Register<HeroBuffItemSlot>("HeroBuffItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("buffIcon", &HeroBuffItemSlot::buffIcon)
+            .Field("markGo", &HeroBuffItemSlot::markGo)
+            .Field("tweenAlpha", &HeroBuffItemSlot::tweenAlpha);
+    }
+    {
+        auto b = factory.Register<PlayerBuffItemSlot>("PlayerBuffItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("buffIcon", &PlayerBuffItemSlot::buffIcon);
+    }
+    {
+        auto b = factory.Register<CommonBuffSlot>("CommonBuffSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_Icon", &CommonBuffSlot::m_Icon).Field("m_Bg", &CommonBuffSlot::m_Bg);
+    }
+}
+
 void Install() {
     RegisterCastbar();
+    RegisterBuffCells();
     RegisterSpellPresentation();
     ResultWindows::Install(gFills);
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
@@ -133,6 +168,8 @@ void Uninstall() {
     SpellMgr::DestroyInstance();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get(), &ReliveHooks::Get()};
+}
 
 } // namespace CombatModule

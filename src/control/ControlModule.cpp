@@ -1,6 +1,7 @@
 #include "control/ControlModule.h"
 
 #include "app/SceneHooks.h"
+#include "combat/results/ReliveHooks.h"
 #include "control/AppearanceFills.h"
 #include "control/AutoCombatFills.h"
 #include "control/AutoWayFills.h"
@@ -19,6 +20,7 @@
 #include "control/TouchInput.h"
 #include "control/TutorialFills.h"
 #include "data/ports/GameStatePort.h"
+#include "data/rows/MapRows.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
@@ -37,6 +39,7 @@
 #include "scene/posteffect/CommandRRT.h"
 #include "ui/UiClassFields.h"
 #include "ui/WindowDump.h"
+#include "world/HealthHooks.h"
 #include "world/Hero.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroHooks.h"
@@ -58,6 +61,9 @@ void Install() {
     gFills.Fill(SceneHooks::Get().ClearGameStateMap, [] { State().ClearMapInstance(); });
     GameStatePort& port = GameStatePort::Get();
     gFills.Fill(port.CurrentMapInfo, []() -> const MapInfo* { return State().MapInfo; });
+    gFills.Fill(ReliveHooks::Get().MapSpecialRow, []() -> const MapSpecial* { return State().mapSpecial; });
+    gFills.Fill(ReliveHooks::Get().MapInfoType, [] { return State().MapInfo ? State().MapInfo->type : 0u; });
+    gFills.Fill(HealthHooks::Get().IsMapAllowShowRevive, [] { return State().IsMapAllowShowRevive(); });
     gFills.Fill(port.MAPID, [] { return State().MAPID(); });
     gFills.Fill(port.UID, [] { return State().UID(); });
     gFills.Fill(WorldHooks::Get().IsUnitInDropZone,

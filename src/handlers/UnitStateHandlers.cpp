@@ -4,7 +4,7 @@
 
 #include "app/AppGame.h"
 #include "app/StringBuilderManager.h"
-#include "combat/logs/CombatLogMgr.h"
+#include "combat/results/CombatLogMgr.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
 #include "control/GameState.h"
@@ -52,7 +52,7 @@ UnitController* ControllerOf(ObjGUID guid) { return handlers::ControllerOf<UnitC
 plaf::GameObject* EngineObject(UnitController* controller) { return controller ? controller->GetGameObject() : nullptr; }
 
 // Shows the log on the health component of `on`, or gives it back to the pool.
-void Show(UnitController* on, plaf::GameObject* attacker, const std::shared_ptr<NetCombatLog>& log,
+void Show(UnitController* on, plaf::GameObject* attacker, const std::shared_ptr<CombatLog>& log,
           const std::string& sfx) {
     HealthComponent* health = on ? on->GetHealthComponent() : nullptr;
     if (health) health->OnNetDamage(attacker, log, sfx);
@@ -62,7 +62,7 @@ void Show(UnitController* on, plaf::GameObject* attacker, const std::shared_ptr<
 // A log of the client's own result (healing, resist, shield loss), shown on its target.
 void ShowOnTarget(AttackResult_C result, int64_t value, ObjGUID target, ObjGUID treater, bool withHurtEffect = false,
                   uint32_t spellId = 0, int32_t effIdx = 0) {
-    auto log = std::make_shared<NetCombatLog>(result, value, target, treater);
+    auto log = std::make_shared<CombatLog>(result, value, target, treater);
     if (spellId != 0 || effIdx != 0) log->SetSpell(spellId, effIdx);
     UnitController* controller = ControllerOf(target);
     Show(controller, EngineObject(controller), log, withHurtEffect ? log->GetHurtSFX() : std::string());
@@ -205,7 +205,7 @@ SessionHandleStatus UnitStateHandlers::HandleUnitStrike(NetPacketPtr& pck) {
     const auto elementDamage = static_cast<int64_t>(pck->Read<uint64_t>());
 
     CombatLogMgr& pool = CombatLogMgr::Instance();
-    std::shared_ptr<NetCombatLog> log = pool.GetCombatLog();
+    std::shared_ptr<CombatLog> log = pool.GetCombatLog();
     log->SetData(attacker, defender, spellId, effIdx, damage, elementDamage);
     try {
         ReadResults(*pck, [&](AttackResult_S r) { log->AddServerResult_Normal(r); });
@@ -215,7 +215,7 @@ SessionHandleStatus UnitStateHandlers::HandleUnitStrike(NetPacketPtr& pck) {
         const int32_t extraCount = pck->Read<int32_t>();
         for (int32_t i = 0; i < extraCount; ++i) {
             total += pck->Read<int32_t>();
-            std::shared_ptr<NetCombatLog> extra = pool.GetCombatLog();
+            std::shared_ptr<CombatLog> extra = pool.GetCombatLog();
             extra->SetData(attacker, defender, spellId, effIdx, total, elementDamage);
             extra->m_isAdd = true;
             UnitController* on = total != 0 ? extra->GetDefender() : nullptr;
@@ -254,7 +254,7 @@ SessionHandleStatus UnitStateHandlers::HandleUnitLoseHp(NetPacketPtr& pck) {
     pck->Read<int64_t>();
     const auto elementDamage = pck->Read<int64_t>();
     CombatLogMgr& pool = CombatLogMgr::Instance();
-    std::shared_ptr<NetCombatLog> log = pool.GetCombatLog();
+    std::shared_ptr<CombatLog> log = pool.GetCombatLog();
     log->SetData(attacker, defender, 0, 0, damage, elementDamage);
     try {
         // Of the hit results only a reflect is shown.

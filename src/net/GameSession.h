@@ -98,6 +98,12 @@ public:
     void SendGetGangApplyMember(uint32_t gangId);
     void SendGetSelfGangInfo(uint32_t gangId);
     void SendGetGangMember(uint32_t gangId);
+    // The revive requests (GameSessionRevive.cpp), one-way: 138 with the way as one signed
+    // byte, 136, 137 and the siege war's paid revive 800 with empty bodies.
+    void SendPlayerRevive(int8_t reviveType);
+    void SendPlayerPrivateRevive();
+    void SendPlayerAcceptRevive();
+    void SendSiegeWarRevive();
     // One-way with the own guild id (GameSessionHooks::OwnGuildId).
     void SendGETApplyBanklimit();
     // Resets the new-mail counter, then 59 with i32 0, one-way.

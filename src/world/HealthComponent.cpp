@@ -182,7 +182,7 @@ void HealthComponent::OnNetDamage(plaf::GameObject* attacker, const std::shared_
         return;
     }
     FreeAtEndOfFrame release(combatLog);
-    const CombatLog& log = *combatLog;
+    CombatLog& log = *combatLog;
     if (log.IsServerDamage()) PlaySound(SoundType::hit);
     if (IsLocalPlayerId(log.m_attacker)) {
         Hero::Instance().ComboSpell();
@@ -238,7 +238,7 @@ void HealthComponent::PlayHitEffect(UnitController& controller, const std::strin
                      plaf::Vector3{scale, scale, scale}, false);
 }
 
-void HealthComponent::ShowBattleTip(const CombatLog& combatLog) {
+void HealthComponent::ShowBattleTip(CombatLog& combatLog) {
     UnitController* controller = m_UnitController.Get();
     if (!controller) return;
     HealthHooks& hooks = HealthHooks::Get();

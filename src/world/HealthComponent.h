@@ -47,7 +47,7 @@ public:
     // the frame, after the event of this frame has been delivered, also when a step throws.
     void OnNetDamage(plaf::GameObject* attacker, const std::shared_ptr<CombatLog>& combatLog, const std::string& sfx);
     // The tips of the normal results, then of the element results, each but Count.
-    void ShowBattleTip(const CombatLog& combatLog);
+    void ShowBattleTip(CombatLog& combatLog);
     // Flies an effect object on a parabola to the local player's controller and ends the
     // effect on arrival; nothing for a missing object or without the local player's
     // controller.

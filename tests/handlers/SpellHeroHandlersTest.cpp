@@ -4,7 +4,7 @@
 // messages, and the light-skill distance over a test mesh.
 #include <gtest/gtest.h>
 
-#include "combat/logs/CombatLogMgr.h"
+#include "combat/results/CombatLogMgr.h"
 #include "combat/model/SpellForm.h"
 #include "combat/presentation/SpellPresentationMessages.h"
 #include "control/PlayerControllerFixture.h"

@@ -9,8 +9,9 @@
 #include <limits>
 #include <set>
 
-#include "combat/logs/CombatLogMgr.h"
 #include "combat/model/SpellMgr.h"
+#include "combat/records/SpellPrototypeView.h"
+#include "combat/results/CombatLogMgr.h"
 #include "control/PlayerControllerFixture.h"
 #include "data/TextKey.h"
 #include "handlers/HandlerTestPackets.h"
@@ -53,6 +54,9 @@ protected:
         HealthHooks::Get().FreeCombatLog = [](const std::shared_ptr<CombatLog>& log) {
             CombatLogMgr::Instance().FreeCombatLog(log);
         };
+        SpellPrototypeLookup::Get().GetSpellPrototype = [](uint32_t id) -> const SpellPrototypeView* {
+            return SpellMgr::Instance().GetSpellPrototype(id);
+        };
         HealthHooks::Get().PlayEffectOnAt = [this](const std::string& name, plaf::GameObject&, bool,
                                                    const plaf::Vector3&, const plaf::Quaternion&,
                                                    const plaf::Vector3&, bool) {
@@ -66,9 +70,10 @@ protected:
         UnitStateHandlers::Register(table);
         bus.AddEventHandlerOfObj(&shown, [this](const MPEventArgs& e) {
             if (e.Type == MPETypes::OnNetDamage) {
-                const auto& log = dynamic_cast<const NetCombatLog&>(*e.Param<std::shared_ptr<CombatLog>>(0));
+                const auto& log = dynamic_cast<const CombatLog&>(*e.Param<std::shared_ptr<CombatLog>>(0));
                 shown.push_back({log.m_attacker, log.m_defender, log.m_damage, log.m_isAdd, log.m_clientRestult,
-                                 log.NormalResults(), log.ElementResults(), log.m_spellId, log.m_effectId});
+                                 log.m_serverResult_normal, log.m_serverResult_element, log.m_spellId,
+                                 static_cast<uint32_t>(log.m_effectId)});
             } else if (e.Type == MPETypes::UNIT_DEAD || e.Type == MPETypes::UNIT_REVIVE ||
                        e.Type == MPETypes::ModifySlaughtervalue) {
                 events.push_back(e);
@@ -78,6 +83,7 @@ protected:
     void TearDown() override {
         HealthHooks::Get().FreeCombatLog = nullptr;
         HealthHooks::Get().PlayEffectOnAt = nullptr;
+        SpellPrototypeLookup::Get().GetSpellPrototype = nullptr;
         UnitControllerHooks::Get().MakeHealthComponent = nullptr;
         SpellMgr::DestroyInstance();
         PromptBoxMgr::ClearAll();
@@ -96,6 +102,11 @@ protected:
         tables.push_back({"SpellLevelInfo", {{{"spellLevelID", kHurtSpell}, {"spellID", kHurtSpell}, {"spellCastID", kHurtSpell}},
                                              {{"spellLevelID", kNoCastSpell}, {"spellID", kNoCastSpell}, {"spellCastID", 0}}}});
         tables.push_back({"Spell_Cast", {{{"id", kHurtSpell}, {"spellHurtSfx", "fx_hurt"}}}});
+        // Four effects on the hurt spell's level: the hurt effect needs the hit's effect index.
+        tables.push_back({"SpellLevelEffectInfo", {{{"spellLevelEffectID", 51011}, {"spellID", kHurtSpell}, {"spellLevelID", kHurtSpell}},
+                                                   {{"spellLevelEffectID", 51012}, {"spellID", kHurtSpell}, {"spellLevelID", kHurtSpell}},
+                                                   {{"spellLevelEffectID", 51013}, {"spellID", kHurtSpell}, {"spellLevelID", kHurtSpell}},
+                                                   {{"spellLevelEffectID", 51014}, {"spellID", kHurtSpell}, {"spellLevelID", kHurtSpell}}}});
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, 4910), "killed by {0}"));
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, 4911), "you killed {0}"));
     }

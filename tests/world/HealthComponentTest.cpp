@@ -72,8 +72,8 @@ public:
     bool freed = false;
 
     bool IsVisible() const override { return visible; }
-    std::vector<BattleTipType> GetBestBattleType() const override { return battle; }
-    std::vector<BattleTipType> GetBestElementAttackType() const override { return element; }
+    const std::vector<BattleTipType>& GetBestBattleType() override { return battle; }
+    const std::vector<BattleTipType>& GetBestElementAttackType() override { return element; }
     std::string GetDamageResultString() const override { return normalText; }
     std::string GetElementDamageResultString() const override { return elementText; }
     bool IsCritial_Normal() const override { return critNormal; }

@@ -157,10 +157,5 @@ bool SpellMgr::CanCastSpell(const Spell_Learn* spellLearn) {
 
 std::string SpellMgr::GetSpellHurtSFX(uint32_t spellID, int32_t effectIdx) {
     const SpellPrototype* proto = Instance().GetSpellPrototype(spellID);
-    const SpellLevelPrototype* level = SpellDef::GetSpellLevelPrototype(proto, 1);
-    if (!level || !level->sciInfo) return "";
-    if (effectIdx < 0 || static_cast<size_t>(effectIdx) >= level->sleiList.size()) return "";
-    const uint32_t labels = level->sleiList[static_cast<size_t>(effectIdx)]->sleiInfo->spellEffectLabels;
-    if (labels == static_cast<uint32_t>(SpellEffectLabel::NoHurtSfx)) return "";
-    return level->sciInfo->spellHurtSfx;
+    return proto ? proto->HurtSFX(effectIdx) : std::string();
 }

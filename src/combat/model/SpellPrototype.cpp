@@ -39,6 +39,15 @@ std::optional<std::string> SpellPrototype::FirstLevelSpellNameSfx() const {
     return cast->spellNameSfx;
 }
 
+std::string SpellPrototype::HurtSFX(int32_t effectIdx) const {
+    const SpellLevelPrototype* level = SpellDef::GetSpellLevelPrototype(this, 1);
+    if (!level || !level->sciInfo) return "";
+    if (effectIdx < 0 || static_cast<size_t>(effectIdx) >= level->sleiList.size()) return "";
+    const uint32_t labels = level->sleiList[static_cast<size_t>(effectIdx)]->sleiInfo->spellEffectLabels;
+    if (labels == static_cast<uint32_t>(SpellEffectLabel::NoHurtSfx)) return "";
+    return level->sciInfo->spellHurtSfx;
+}
+
 std::vector<uint32_t> SpellPrototype::SpellStageTimes() const {
     return siInfo ? siInfo->spellStageTime : std::vector<uint32_t>{};
 }

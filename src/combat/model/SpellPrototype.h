@@ -59,5 +59,6 @@ public:
     bool IsCastMovable() const override;
     bool IsCombo() const override;
     std::optional<std::string> FirstLevelSpellNameSfx() const override;
+    std::string HurtSFX(int32_t effectIdx) const override;
     std::vector<uint32_t> SpellStageTimes() const override;
 };

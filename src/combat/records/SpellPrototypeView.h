@@ -55,6 +55,12 @@ public:
     // The spellNameSfx of the first level's cast information (the spell's name spoken);
     // none when the first level has no cast information.
     virtual std::optional<std::string> FirstLevelSpellNameSfx() const { return std::nullopt; }
+    // The hurt effect of the first level for effect `effectIdx` ("name" or "name|hit point");
+    // empty without one.
+    virtual std::string HurtSFX(int32_t effectIdx) const {
+        (void)effectIdx;
+        return {};
+    }
     // siInfo.spellStageTime: the time of each cast stage in ms, in stage order.
     virtual std::vector<uint32_t> SpellStageTimes() const { return {}; }
 };

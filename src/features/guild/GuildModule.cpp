@@ -2,17 +2,20 @@
 
 #include <memory>
 
+#include "combat/results/ReliveHooks.h"
 #include "data/ServerDataCache.h"
+#include "features/guild/SiegeWarMgr.h"
 #include "features/guild/Team.h"
 #include "features/guild/TeamHandler.h"
 #include "platform/HookSlot.h"
+#include "world/HealthHooks.h"
 #include "world/HeroAutoWayHooks.h"
 
 namespace GuildModule {
 
 namespace {
 plaf::HookFills gFills;
-}
+} // namespace
 
 void Install() {
     ServerDataCache::Instance()._TeamHandler = std::make_shared<TeamHandler>();
@@ -21,6 +24,9 @@ void Install() {
     gFills.Fill(hooks.LeaderGuid, [](const Team& team) { return team.m_leaderGuid; });
     gFills.Fill(hooks.IsTeamMemberInInstance, [](const Team& team, ObjGUID member) { return team.IsTeamMemberInInstance(member); });
     gFills.Fill(hooks.FollowTeamMember, [](Team& team, ObjGUID member) { team.FollowTeamMember(member); });
+    gFills.Fill(HealthHooks::Get().SiegeWarStatus,
+                [] { return static_cast<int32_t>(SiegeWarMgr::Instance().m_status); });
+    gFills.Fill(ReliveHooks::Get().SiegeWarDieCount, [] { return SiegeWarMgr::Instance().m_playerDieCount; });
 }
 
 void Uninstall() {

@@ -18,6 +18,9 @@
 namespace plaf {
 
 namespace {
+Vector4 ToVector(const UiColor& c) { return {c.r, c.g, c.b, c.a}; }
+UiColor ToColor(const Vector4& c) { return {c.x, c.y, c.z, c.w}; }
+
 template <class T> void WidgetFields(ComponentFactory::Builder<T>& b) {
     b.template Field<int>("width", &Widget::width)
         .template Field<int>("height", &Widget::height)
@@ -70,6 +73,14 @@ void RegisterUiComponents(ComponentFactory& f) {
             .Field("spacingX", &Label::spacingX)
             .Field("overflow", &Label::overflow)
             .Field("alignment", &Label::alignment)
+            .Field("applyGradient", &Label::applyGradient)
+            .Property<Vector4>("gradientTop", [](const Label& l) { return ToVector(l.gradientTop); },
+                               [](Label& l, const Vector4& c) { l.gradientTop = ToColor(c); })
+            .Property<Vector4>("gradientBottom", [](const Label& l) { return ToVector(l.gradientBottom); },
+                               [](Label& l, const Vector4& c) { l.gradientBottom = ToColor(c); })
+            .Field("effectStyle", &Label::effectStyle)
+            .Property<Vector4>("effectColor", [](const Label& l) { return ToVector(l.effectColor); },
+                               [](Label& l, const Vector4& c) { l.effectColor = ToColor(c); })
             .Property<std::string>("text", [](const Label& l) { return l.Text(); },
                                    [](Label& l, const std::string& t) { l.SetText(t); });
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -246,7 +247,22 @@ DynamicFont* Label::Font() {
     return mFont.get();
 }
 
-std::string Label::DumpTag() const { return "[Label \"" + mText + "\"]"; }
+namespace {
+std::string ColorText(const UiColor& c) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f,%.2f,%.2f,%.2f", c.r, c.g, c.b, c.a);
+    return text;
+}
+} // namespace
+
+// The text, then the gradient and the outline only when they are on.
+std::string Label::DumpTag() const {
+    std::string tag = "[Label \"" + mText + "\"";
+    if (applyGradient) tag += " gradient " + ColorText(gradientTop) + "/" + ColorText(gradientBottom);
+    if (effectStyle == Effect::Outline) tag += " outline " + ColorText(effectColor);
+    else if (effectStyle == Effect::Shadow) tag += " shadow " + ColorText(effectColor);
+    return tag + "]";
+}
 
 namespace {
 TextureWidget::Loader& TextureLoader() {

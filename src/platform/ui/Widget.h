@@ -134,6 +134,7 @@ public:
 
     enum class Overflow { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
     enum class Alignment { Automatic = 0, Left = 1, Center = 2, Right = 3 };
+    enum class Effect { None = 0, Shadow = 1, Outline = 2 };
 
     int fontSize = 20;
     int spacingX = 0;  // letter spacing
@@ -141,6 +142,13 @@ public:
     bool dynamicFont = false;
     Overflow overflow = Overflow::ShrinkContent;
     Alignment alignment = Alignment::Automatic;
+    // A vertical gradient from the top colour to the bottom one, tinted by `color`.
+    bool applyGradient = false;
+    UiColor gradientTop{};
+    UiColor gradientBottom{0.7f, 0.7f, 0.7f, 1};
+    // A shadow or outline drawn around the characters in `effectColor`.
+    Effect effectStyle = Effect::None;
+    UiColor effectColor{0, 0, 0, 1};
 
     const std::string& Text() const { return mText; }
     void SetText(std::string text);
