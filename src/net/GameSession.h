@@ -127,6 +127,8 @@ public:
                                const plaf::Vector3& direction);
     // 336 with the object's id and -1 as a request; the reply is not read.
     void SendPickUpPrizes(ObjGUID objectGuid);
+    // 167 with the spell instance, one-way.
+    void SendSpellInterrupt(uint64_t spellInstGuid);
     // The main screen's requests (GameSessionMainScreen.cpp): 203, 752, 160.
     void SendTeamInviteRESP(uint32_t teamID, bool accept);
     void SendChangeMountRideState(bool ride);

@@ -79,6 +79,12 @@ void GameSession::SendPickUpPrizes(ObjGUID objectGuid) {
     AsyncRPCInvoke(std::move(pck), [](NetBuffer&, int32_t, bool) {});
 }
 
+void GameSession::SendSpellInterrupt(uint64_t spellInstGuid) {
+    CMsgSpellInterrupt request;
+    request.spellInstGuid = spellInstGuid;
+    SendMessage(request);
+}
+
 void GameSession::SendEnergyTransferApplyResp(ObjGUID, bool) {}
 
 void GameSession::SendReadyEnergyTransfer(ObjGUID) {}

@@ -73,9 +73,15 @@ struct CMsgPickupPrizes : NetMessage {
     static constexpr GAME_OPCODE kOpcode = static_cast<GAME_OPCODE>(336);
 };
 
+// 167: interrupts the hero's spell instance (the sit spell's when auto combat resumes), one-way.
+struct CMsgSpellInterrupt : NetMessage {
+#define CMSGSPELLINTERRUPT_FIELDS(F) F(spellInstGuid, u64)
+    NET_MESSAGE(CMsgSpellInterrupt, CMSG_SPELL_INTERRUPT, CMSGSPELLINTERRUPT_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using WorldObjectMessageTypes =
     netmsg::TypeList<CMsgQueryQuestGiver, CMsgEagleChangeAction, CMsgWolfSpirtSortressGetState,
                      CMsgWolfSpirtSortressSignAltar, CMsgQueryPromptDialogue, CMsgQueryGossipDialogue,
                      CMsgGossipDialogueFinished, CMsgSpellReceiveBuff, CMsgTeamCreate, CMsgObjectInteractive,
-                     CMsgPickupPrizes>;
+                     CMsgPickupPrizes, CMsgSpellInterrupt>;
