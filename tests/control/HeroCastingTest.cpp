@@ -3,6 +3,9 @@
 // sit and run-state toggles (167), and the cast-stopped listeners.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "combat/model/SpellPrototype.h"
 #include "control/HeroOnPeer.h"
 #include "data/ObjectProperties.h"
@@ -189,6 +192,36 @@ TEST_F(HeroCastingTest, SitAndRunStateToggles) {
     const std::vector<Json> casts = Frames(165);
     ASSERT_EQ(casts.size(), 1u);
     EXPECT_EQ(casts[0]["decoded"].value("spell_id", 0u), kRun);
+}
+
+TEST_F(HeroCastingTest, TheScriptedServerReadsTheCastsAndAHeldChargeEndCappedAtItsStage) {
+    // A second session for the scripted exchange; the fixture's recording peer sees nothing.
+    nettest::ScriptedPeer scripted(nettest::ReadPeerScript("hero_casts.json"));
+    GameSession session2;
+    session2.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
+    session2.ConnectServer("127.0.0.1", scripted.Port());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!session2.IsRunning() && std::chrono::steady_clock::now() < deadline) {
+        session2.Update();
+        Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(session2.IsRunning()) << scripted.Output();
+
+    EXPECT_EQ(hero->CastSpell(Spell(kStrike), nullptr), 1u);
+    EXPECT_EQ(hero->CastSpell(Spell(kCharge), nullptr, plaf::Vector3{1, 2, 3}), 2u);
+    MapState::Instance().SyncFgSpellCasting(4242, SpellStageType::Chant);
+    hero->StartSpellCharge(Spell(kCharge));
+    ASSERT_TRUE(hero->ChargeSpell().IsCharging());
+    Step(4.0);  // held 4 s, the first stage lasts 1.5 s
+    hero->ForceEndSpellCharge();
+    EXPECT_FALSE(hero->ChargeSpell().IsCharging());
+    for (int i = 0; i < 50; ++i) {
+        session2.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    session2.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(scripted.Finish()) << scripted.Output();
 }
 
 } // namespace
