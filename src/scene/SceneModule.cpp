@@ -17,6 +17,8 @@
 #include "scene/CutSceneManager.h"
 #include "scene/LoadingForm.h"
 #include "scene/MapState.h"
+#include "scene/streaming/LoadSceneParts.h"
+#include "scene/streaming/SceneBatching.h"
 #include "scene/streaming/SceneLoader.h"
 #include "scene/streaming/SceneProxyManager.h"
 #include "scene/streaming/SceneStreamingHooks.h"
@@ -84,6 +86,8 @@ void RegisterClasses() {
         .Field("sceneName", &SceneLoader::sceneName)
         .Field("RemoveSceneDist", &SceneLoader::RemoveSceneDist)
         .Field("AddSceneDist", &SceneLoader::AddSceneDist);
+    plaf::ComponentFactory::Instance().Register<LoadSceneParts>("LoadSceneParts").Field("mParts", &LoadSceneParts::mParts);
+    plaf::ComponentFactory::Instance().Register<SceneBatching>("SceneBatching");
 }
 
 } // namespace
