@@ -13,9 +13,12 @@
 # (440), speed grant (44) and quick-use (439) messages; the client is in the world, its hero
 # walks with the joystick and the server receives the movement sync (40). Then (the scenario's
 # switch "in_world") the server sends the hero's cooldown, modifier and buff (174, 176, 177), a
-# system message for the ticker and the floating prompt (57), an experience and a currency gain
-# as floating prompts (99, 98), a game master's notice (673), and
-# a chant (169) of a "ProgressBar" spell that it stops (173). The window dumps
+# system message for the ticker and the floating prompt (57), the hero's nearby chat line (56),
+# an experience and a currency gain as floating prompts (99, 98), a game master's notice (673), and
+# a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
+# walking a path, moves by three syncs (40) half a second apart and stops (41), and a creature
+# is created walking, then walks, changes its keep distance, stops and turns (190 to 196).
+# The window dumps
 # are printed on the way, then the client's log, the logs of the update site and the account
 # service and the game server's decoded record. It exits 0 only when the client was in the
 # world and the game server received its 40; after 90 s it gives up naming the last step
@@ -65,6 +68,9 @@ $PY tests/fixtures/gen_bundle.py gui "$RUN/gui.plaf3d"
 $PY tests/fixtures/gen_bundle.py login_scene "$RUN/xuanjue.plaf3d"
 # The map's scene (map 5's scene 50): the ground's colliders and its navigation mesh.
 $PY tests/fixtures/gen_bundle.py map_scene "$RUN/map_five.plaf3d" '{"name": "map_five"}'
+# The mini map's picture of scene 50 (the bundle "Texture/50").
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/minimap_50.plaf3d" \
+    '{"assets": [{"name": "50", "kind": "texture", "doc": {"width": 256, "height": 256}}]}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -87,6 +93,8 @@ rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
              "stringVN": "Welcome to Five, {0:s}!"})
+# the name of map 5 (text type 3), for the mini map
+rows.append({"stringID": (3 << 32) | 5, "stringEN": "Five", "stringCN": "Five", "stringVN": "Five"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -108,7 +116,8 @@ json.dump([{"Id": 5, "type": 1, "strName": "Five", "sceneId": 50, "viewing_dista
             "max_level": 100, "max_player": 100}], open(sys.argv[1], "w"))
 json.dump([{"sceneId": 1, "strSceneFile": "xuanjue"},
            {"sceneId": 50, "strSceneFile": "map_five", "world_min_x": 0, "world_min_z": 0, "world_max_x": 40,
-            "world_max_y": 10, "world_max_z": 40, "minimap_max_x": 40, "minimap_max_z": 40}], open(sys.argv[2], "w"))
+            "world_max_y": 10, "world_max_z": 40, "minimap_min_x": 0, "minimap_min_y": 0, "minimap_min_z": 0,
+            "minimap_max_x": 40, "minimap_max_y": 10, "minimap_max_z": 40}], open(sys.argv[2], "w"))
 json.dump([{"id": 1000000, "allow_minimap_ui": 1}, {"id": 1100000, "allow_minimap_ui": 1}], open(sys.argv[3], "w"))
 json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
@@ -177,7 +186,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table ResourceTexture:2 --values "ResourceTexture:$RUN/db_textures.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
-    --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" \
+    --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in

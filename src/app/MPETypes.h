@@ -43,6 +43,7 @@ enum class MPETypes : int32_t {
     RefreshConsignmentData = 39,
     RefreshSellAuctionData = 44,
     ReloadEffectEquip = 47,
+    HeroChangeNameSuccess = 49,
     PlayerRefreshGanginfo = 50,
     RefreshAllianceICON = 59,
     MainWindowRefreshTask = 61,

@@ -21,6 +21,12 @@ void Install(plaf::HookFills& fills) {
                    if (HeroController* hero = Hero::Instance().Controller())
                        hero->RunMoveToPosition(instGuid, position, keepDist, std::move(onDone));
                });
+    fills.Fill(port.RunMoveToCreature, [](uint32_t charTypeID) {
+        if (HeroController* hero = Hero::Instance().Controller()) hero->RunMoveToCreature(charTypeID);
+    });
+    fills.Fill(port.RunMoveToCreatureSpawn, [](uint32_t spawnId) {
+        if (HeroController* hero = Hero::Instance().Controller()) hero->RunMoveToCreatureSpawn(spawnId);
+    });
     HeroAutoWayHooks& hooks = HeroAutoWayHooks::Get();
     fills.Fill(hooks.MoveToAction, []() -> MoveToAction* { return GameState::Instance().MoveToAction.get(); });
     fills.Fill(hooks.TakeMoveToAction, []() -> MoveToAction* {
@@ -29,6 +35,9 @@ void Install(plaf::HookFills& fills) {
         return state.MoveToAction.get();
     });
     fills.Fill(hooks.ClearMoveToAction, [] { GameState::Instance().ClearMoveToAction(); });
+    fills.Fill(hooks.EndFollowLeader, [](HeroController& hero) { hero.EndFollowLeader(); });
+    fills.Fill(hooks.EndFollowTeamMember, [](HeroController& hero) { hero.EndFollowTeamMember(); });
+    // StartAutoCombat is filled with the auto combat (AutoCombatFills).
 }
 
 } // namespace AutoWayFills

@@ -2,6 +2,7 @@
 
 #include "app/SceneHooks.h"
 #include "control/AppearanceFills.h"
+#include "control/AutoCombatFills.h"
 #include "control/AutoWayFills.h"
 #include "control/AutoPlayerController.h"
 #include "control/GameState.h"
@@ -16,6 +17,7 @@
 #include "control/SceneStreamingFills.h"
 #include "control/SpellControlFills.h"
 #include "control/TargetingFills.h"
+#include "control/TouchInput.h"
 #include "control/TutorialFills.h"
 #include "data/ports/GameStatePort.h"
 #include "frontend/FrontendHooks.h"
@@ -35,6 +37,7 @@
 #include "world/LocatableController.h"
 #include "scene/posteffect/CommandRRT.h"
 #include "ui/UiClassFields.h"
+#include "ui/WindowDump.h"
 #include "world/Hero.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroHooks.h"
@@ -83,6 +86,10 @@ void Install() {
     // The hero's movement: the granted speed and its sync number, the move vector cleared.
     gFills.Fill(HeroHooks::Get().MoveSpeedReal, [] { return MoveProver::Instance().MoveSpeedReal(); });
     gFills.Fill(SceneObjectHooks::Get().SpeedSyncInstance, [] { return MoveProver::Instance().SpeedSyncInst(); });
+    // The unit behind the hero's controller: the level and the other unit cells the hero reads.
+    gFills.Fill(HeroHooks::Get().ControllerUnit, [](const HeroController& controller) -> const Unit* {
+        return controller.GetLocatable<Unit>();
+    });
     gFills.Fill(HeroHooks::Get().ClearMovementStatus, [](HeroController& controller) {
         if (MovementComponent* movement = controller.Movement()) movement->ClearStatus();
     });
@@ -115,6 +122,12 @@ void Install() {
     MainViewFills::Install(gFills);
     // The UI script's joystick and in-world wait.
     ControlScriptCommands::Register();
+    CodeShare::WindowDump::SetSection("joystick", [] {
+        HeroController* hero = HeroController::Local();
+        TouchInput* touch = hero ? hero->GetTouchInput() : nullptr;
+        Joystick* stick = touch ? touch->GetJoystick() : nullptr;
+        return stick ? stick->DumpLine() : std::string();
+    });
     // The player appearance.
     AppearanceFills::Install(gFills);
     // The targets and the basic attack's follow-up strike.
@@ -123,6 +136,8 @@ void Install() {
     TutorialFills::Install(gFills);
     // The move-to runs and GameState's current action.
     AutoWayFills::Install(gFills);
+    // The auto combat's starts, stops and pause.
+    AutoCombatFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
@@ -166,6 +181,7 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     ControlScriptCommands::Unregister();
+    CodeShare::WindowDump::SetSection("joystick", nullptr);
     if (GameSession* session = GameSession::Instance()) session->onDisconnected = nullptr;
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }

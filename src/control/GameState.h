@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,19 +17,26 @@
 #include "app/InstGUID.h"
 #include "app/ObjGUID.h"
 #include "control/Actor.h"
+#include "data/rows/QuestRows.h"
+#include "features/commerce/OperatingData.h"
 #include "net/ChatDef.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/NavMesh.h"
 #include "ui/ports/MoveToAction.h"
 
+class LocatableController;
 class MapInfo;
 class MapSpecial;
 class NetBuffer;
 class NetPacket;
 class Player;
 class Unit;
+class SpellPrototype;
+class StaticObject;
+class StaticObjectController;
 class UnitController;
+class SpellPropInfo;
 
 class GameState {
 public:
@@ -72,30 +80,111 @@ public:
     static const MapSpecial* GetMapSpecial(uint32_t mapType, uint32_t mapID);
     bool IsMapAllowShowRevive() const;
 
-    // --- auto-combat target (GameStateTargets.cpp) ---
-    // The auto combat's target as the selection sets it; the change request waits for the
-    // auto combat itself.
+    // --- auto combat (GameStateAutoCombat.cpp, the choices in AutoCombatChoice.cpp) ---
+    // None: not fighting (a single manual press may still wait in m_nextSpellProto); Pause:
+    // the mode is on, fighting waits; AutoCombat: fighting; SitInMed: nothing enters it, the
+    // step treats it as the one state in which the hero's own casting does not stop it.
+    enum AutoCombatState : int32_t { None = 0, Pause = 1, AutoCombat = 2, SitInMed = 3 };
+    AutoCombatState autoCombatState = None;
+    // Set while the machine fights: its type and id restrict the targets.
+    std::optional<QuestObjInst> AutoCombatTargetInst;
     ObjGUID m_autoCombatTargetGuid;
-    void SetAutoCombatTarget(ObjGUID guid) { m_autoCombatTargetGuid = guid; }
+    // The spell to cast next; set without AutoCombatTargetInst it is a single manual press.
+    const SpellPrototype* m_nextSpellProto = nullptr;
+    uint32_t m_nextSpellLevel = 0;
+    // The anchor; (0, 0, 0) is none.
+    plaf::Vector3 m_autoCombatPos{};
+    // The current run was started for one concrete quest object.
+    bool isHaveCombattarget = false;
+    // Auto combat was asked for while following a team member.
+    bool isInteamAndFollowState = false;
+    // Pausing may re-anchor.
+    bool IsSetCombatPosRefish = true;
+    // The attacked state: until m_AttackResfhTime (server seconds) the marked attacker is the
+    // target.
+    bool isAttacked = false;
+    int64_t m_AttackResfhTime = 0;
+    // A restart after a manual skill waits for m_UseSkillTime (server seconds).
+    bool isUseSkill = false;
+    int64_t m_UseSkillTime = 0;
+    // The stuck detector's run time and position sample.
+    float CheckPostime = 0;
+    plaf::Vector3 HeroLastPos{};
+    // A spell press of the auto combat is pending.
+    bool mIsPressSpell = false;
+
+    // Switches auto combat on where the map and the safe zone allow it; isneedevent has no
+    // effect.
+    void StartAutoCombat(uint32_t objType = 0, uint32_t objID = 0, bool isneedevent = true, bool isneedsetpos = true);
+    void StartAutoCombat(const QuestObjInst& objInst);
+    void StopAutoCombat();
+    void StopAutoCombatState() { StopAutoCombat(); }
+    // Auto control and the anchor stay.
+    void StopAutoCombatNoEvent();
+    void PreasAutoCombat(bool isSetPosRefish);
+    void UpdateAutoCombatPos2CurPos();
+    void setAutoCombatState(int64_t t_time);
+    // The player took control: auto-way, auto questing and the trigger stop, auto combat
+    // pauses (or stops when it was off), a team-member follow ends.
+    void LeaveAutoPlayState();
+    // The hero was found standing after a move.
+    void LeaveAutoPlayState2();
+    bool ManualPressSpell(const SpellPrototype* pSpellProto);
+    void UseSkillAutoCombat();
+    // The player controller's chosen target wins over `guid`; a unit gets the change-target
+    // request (147).
+    void SetAutoCombatTarget(ObjGUID guid);
+    // The player who last struck the hero while the hero was in peace mode (its controller):
+    // the target for 5 server seconds after the mark. Null once that controller is gone.
+    void SetAttackplayer(UnitController* controller);
+    UnitController* Attackplayer() const { return mAttackplayer.Get(); }
+    ObjGUID AttackplayerGuid() const { return mAttackplayerGuid; }
+    void InteamAndFollowState(bool on) { isInteamAndFollowState = on; }
+    bool InteamAndFollowState() const { return isInteamAndFollowState; }
+
+    bool IsAutoCombat() const { return AutoCombatTargetInst.has_value(); }
+    bool IsAutoCombatForOnce() const { return m_nextSpellProto != nullptr; }
+    bool IsHaveCombattarget() const { return isHaveCombattarget; }
+    const plaf::Vector3& GetAutopos() const { return m_autoCombatPos; }
     // The leash: the character's auto-combat distance when its limit is on, else the largest
     // float.
     float autoCurDistance() const;
+    // The hero is in a team of more than one member and follows a member.
+    bool IsFollowState() const;
+    // The anchor, or `hero` where there is none.
+    plaf::Vector3 AnchorOr(const plaf::Vector3& hero) const;
 
-    // --- auto combat and auto questing: call sites until their machines land ---
-    // The stops only count themselves.
-    void StopAutoCombat() { ++autoCombatStops; }
-    void StartAutoCombat(uint32_t objType = 0, uint32_t objID = 0, bool isneedevent = true, bool isneedsetpos = true) {
-        (void)objType, (void)objID, (void)isneedevent, (void)isneedsetpos;
-        ++autoCombatStarts;
-    }
-    int autoCombatStarts = 0;
+    // --- target and spell choice (AutoCombatChoice.cpp) ---
+    std::vector<uint32_t> m_autoCombatSpells;
+    std::vector<uint32_t> m_baseCombatSpells;
+    std::vector<uint32_t> m_tempAotoCombatSpells;
+    // The rotation cursor: only ever advances and wraps.
+    int32_t auto_index = 0;
+    // The candidate is alive and within the leash of the anchor (of the hero without one).
+    bool FilterOfAutoCombat(const LocatableController* candidate) const;
+    void UpdateSpellInfos();
+    bool SelectAutoCombatSpell();
+    SpellPropInfo* CheckSpecialSpells();
+    bool CheckSpell(uint32_t spellId) const;
+    UnitController* CheckTeam() const;
+    UnitController* GetMostNeedAddHpTeamMemberInMap() const;
+    bool SelectAutoCombatTarget(UnitController*& target);
+    UnitController* FindTargetBySpellCastType(const SpellPrototype* spellProto) const;
+    bool IsAutoWayAvailable4AutoCombat(const UnitController* target) const;
+    bool IsNextSpellTargetAvailable4AutoCombat(const UnitController* target) const;
+    bool CanCastNextSpellImmediate4AutoCombat(const UnitController* target) const;
+    void CastNextSpell4AutoCombat(UnitController* target);
+    StaticObjectController* GetDropItemObjectController() const;
+    bool IsAutoPickContainsSObj(const StaticObject& obj) const;
+    bool FindAndAutoTriggerStaticObject();
+    bool IScanfindStaticObject();
+
+    // --- auto questing: its call site until its machine lands (it only counts) ---
     void StopAutoQuesting() { ++autoQuestingStops; }
-    int autoCombatStops = 0;
     int autoQuestingStops = 0;
-    // The player who last struck the hero while the hero was in peace mode (its controller);
-    // the auto combat will answer it. Null once that controller is gone.
-    void SetAttackplayer(UnitController* controller);
-    UnitController* Attackplayer() const { return mAttackplayer.Get(); }
+    // --- auto trigger: its call site until its machine lands (it only counts) ---
+    void StopAutoTrigger() { ++autoTriggerStops; }
+    int autoTriggerStops = 0;
 
     // --- zones ---
     bool IsInMapZone(uint32_t mapZoneID, const plaf::Vector3& position) const;
@@ -150,20 +239,22 @@ public:
     void SetDuelPlayer(std::shared_ptr<Player> player) { Duelplayer = std::move(player); }
     const std::shared_ptr<Player>& GetDuelPlayer() const { return Duelplayer; }
 
-    // --- operating-event caches (their records belong to the operating events) ---
-    std::map<uint32_t, std::vector<uint32_t>> m_OperatingFinishConditionDic;
-    std::vector<uint32_t> m_OperatingRankList;
+    // --- operating events (their records belong to the operating events) ---
+    // Every activity of the last list answer, by key in the list's order.
+    OperatingActivityDic m_OperatingActivityDic;
+    // The last queried activity: its finish conditions by condition type, or its ranking
+    // with the hero's own value.
+    std::map<uint16_t, uint32_t> m_OperatingFinishConditionDic;
+    std::vector<OperatingRankItem> m_OperatingRankList;
     uint32_t OperatingSelfRankVal = 0;
+    // Empties the queried activity's caches (not the list).
     void CleanOperatingCache();
 
-    // --- the auto-play machines (their own code comes later; these are their call sites) ---
-    // AutoCombatState: None 0, Pause 1, AutoCombat 2, SitInMed 3.
-    int autoCombatState = 0;
-    // A spell press of the auto combat is pending.
-    bool mIsPressSpell = false;
-    // The player takes control: the auto-way stops (the other machines join later).
-    void LeaveAutoPlayState() { StopAutoWay4Control(); }
-    void UpdateAutoCombatPos2CurPos() {}
+    // --- achievements ---
+    // Reached achievements waiting for the tips view, oldest first.
+    std::deque<uint32_t> m_AchievementReachQueue;
+    // The recorded progress by achievement id.
+    std::map<uint32_t, uint32_t> m_AchievementInfoDic;
 
     // --- auto-way (GameStateAutoWay.cpp) ---
     // The run being carried out or waiting (its isPending flag: waiting for a line switch).
@@ -206,6 +297,7 @@ public:
 
 private:
     plaf::Ref<UnitController> mAttackplayer;
+    ObjGUID mAttackplayerGuid;
     // The light-skill jump across a link, one task at a time on the hero controller.
     void UseQingGongTraverseOffMeshLink(const plaf::Vector3& tgtPos);
     std::array<int32_t, kUseItemSlots> mUseItemDatas;

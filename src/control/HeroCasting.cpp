@@ -24,7 +24,6 @@ constexpr uint32_t kSitSpellId = 50102;
 constexpr uint32_t kRunStateSpellId = 50118;
 constexpr uint32_t kMountOnlyText = 3658;
 constexpr uint32_t kSitWhileMovingText = 3655;
-constexpr int kAutoCombatState = 2;  // GameState's AutoCombatState::AutoCombat
 
 // Serial numbers and instance ids share the listener map: a serial's key has bit 63 set.
 uint64_t SerialKey(uint32_t serial) { return static_cast<uint64_t>(serial) + (1ull << 63); }
@@ -85,7 +84,7 @@ bool HeroController::CastSitSpell() {
     const Unit* self = GetLocatable<Unit>();
     if (self && self->SitSpellInstGuid() != 0) {
         if (AppGame* app = AppGame::Instance(); app && app->IsAutoControl())
-            GameState::Instance().autoCombatState = kAutoCombatState;
+            GameState::Instance().setAutoCombatState(5);
         SendSpellInterrupt(self->SitSpellInstGuid());
         return true;
     }

@@ -10,8 +10,10 @@
 #include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "presentation/EffectManager.h"
 #include "resources/ResourceManager.h"
 #include "scene/camera/CameraController.h"
+#include "ui/lists/RedDotManager.h"
 #include "world/AnimationComponent.h"
 #include "world/Hero.h"
 #include "world/PathMoveComponent.h"
@@ -65,12 +67,7 @@ void HeroController::ConfigComponent() {
         IsFirstEnterPlayer = false;
         Hero::Instance().SendGetFirstEnterPack();
         player()->AddAttrEventHandlerOfObj(this, [this](uint32_t attrId) { myOnAttrDataChanged(attrId); });
-        plaf::GameObject* inWater = plaf::GameObject::Create("InWaterMain", GetGameObject());
-        m_ObjInWaterMain = plaf::Ref<plaf::GameObject>(inWater);
-        m_ObjSwimIdle = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimIdle", inWater));
-        m_ObjSwimRun = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("swimRun", inWater));
-        m_ObjSwimIdle->SetActive(false);
-        m_ObjSwimRun->SetActive(false);
+        MakeSwimEffects();
         m_TouchInput = std::make_unique<TouchInput>();
         m_TouchInput->processGO = plaf::Ref<plaf::GameObject>(GetGameObject());
         m_TouchInput->MouseMoveRegion = {0.25f, 0.5f};
@@ -78,7 +75,9 @@ void HeroController::ConfigComponent() {
         m_TouchInput->Init();
         m_lastLevel = Hero::Instance().Level();
         m_TutorialComponent = plaf::Ref<TutorialComponent>(GetGameObject()->AddComponent<TutorialComponent>());
+        RedDotManager::Instance().InitMyAttrDataChanged();
         m_TutorialComponent->EndHint();
+        Hero::Instance().m_bAutoOpenedPurchaseView = false;
     } else {
         m_bIsPressedCastSpellToChoosedTarget = false;
         m_nPressedCastSpellId = 0;
@@ -91,6 +90,30 @@ void HeroController::ConfigComponent() {
     }
     if (GameState::Instance().TID() == kStoryMapType) SendStartStoryMode();
     ContinueMoveToAction();
+}
+
+// The swim holders: "swimIdle" and "swimRun", each with its effect following it, under
+// "InWaterMain" on the unit root, all hidden until the hero swims.
+void HeroController::MakeSwimEffects() {
+    const plaf::Vector3 at = PositionReal();
+    auto make = [&](plaf::Ref<plaf::GameObject>& holder, const char* name, const char* effect, int64_t& handle) {
+        if (holder.Get()) return;
+        holder = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create(name));
+        if (handle == -1)
+            handle = EffectManager::Instance().PlayEffect(effect, holder.Get(), true, at, plaf::Quaternion{},
+                                                          {1, 1, 1}, false);
+    };
+    make(m_ObjSwimIdle, "swimIdle", "sfx_youyong_daiji", m_EffectSwimIdleHandle);
+    make(m_ObjSwimRun, "swimRun", "sfx_youyong_yundong", m_EffectSwimRunHandle);
+    if (m_ObjInWaterMain.Get()) return;
+    AppGame* game = AppGame::Instance();
+    plaf::GameObject* main = plaf::GameObject::Create("InWaterMain", game ? game->_UnitRoot : nullptr);
+    m_ObjInWaterMain = plaf::Ref<plaf::GameObject>(main);
+    for (plaf::GameObject* holder : {m_ObjSwimIdle.Get(), m_ObjSwimRun.Get()}) {
+        holder->SetParent(main, false);
+        holder->GetTransform().SetLocalPosition({});
+        AppGame::SetActiveSafe(holder, false);
+    }
 }
 
 void HeroController::OnFinishedMove(bool isFinished) {
@@ -153,6 +176,12 @@ void HeroController::OnFrame() {
     GameState& state = GameState::Instance();
     if (!state.IsInWorld) return;
     PlayerController::OnFrame();
-    // The auto-play steps; the trigger and combat machines join before the path sync.
+    // The auto-play steps; the trigger joins before the combat step.
+    UpdateCombat();
     state.SyncMove4AutoWay();
+    UpdateAutoCombatInfllow();
+    UpdateAutoCombatPause();
+    UpdateAttacked();
+    UpdataUseSkillAutoComba();
+    UpdateChickisRunstate(FrameDeltaTime());
 }

@@ -117,17 +117,16 @@ public:
     // The HUD's sit toggle, mirrored by the main view (the run-state toggle sets useWindWalk).
     bool IsUseSit = false;
 
-    // The quest dialogue of an NPC. The dialogue window's own code replaces this stand-in;
-    // until then the call is recorded (the callback kept) and nothing opens.
+    // The quest dialogue of an NPC, opened on the main window stack (UIMainLayer). The last
+    // kMaxDialogueRecords dialogues started are kept in `dialogues`, newest last.
     struct DialogueRecord {
         uint32_t questTypeId = 0;
         uint32_t dialogueId = 0;
         std::function<void()> onComplete;
         bool isTalkPause = false;
     };
-    void StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause) {
-        dialogues.push_back({questTypeId, dialogueId, std::move(onComplete), isTalkPause});
-    }
+    void StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause);
+    static constexpr size_t kMaxDialogueRecords = 8;
     std::vector<DialogueRecord> dialogues;
 
     // --- move-to actions (HeroMoveTo.cpp) ---
@@ -137,7 +136,12 @@ public:
     // On the current instance; runs through GameState at once.
     void RunMoveToPosition(const plaf::Vector3& position, float keepDist, std::function<void()> cb);
     void RunMoveToLocatable(LocatableController* controller, std::function<void()> cb = {});
+    // A spawn-point run to the nearest creature of that prototype (its map is found by the
+    // teleport-path query).
     void RunMoveToCreature(uint32_t charTypeID);
+    // Spawn-point runs to the row's map and position, keeping the prototype's interaction
+    // distance; nothing when the row is missing.
+    void RunMoveToCreatureSpawn(uint32_t spawnId);
     void RunMoveToStaticObjectSpawn(uint32_t spawnId);
     // Same map: a line switch (pending action and 129) or the walk; other maps: the action
     // waits for the map change (the teleport paths come with their own code). True when
@@ -148,11 +152,24 @@ public:
     void OnMoveToActionFinished(bool isFinished);
     // Stops every kind of automatic play of the hero.
     void BreakQuestAutoAction();
-    // The first NPC within 1.3 of the hero, in NPC order; null when none is that close. The
-    // NPC bubble joins with the NPC dialogs.
+    // The speech bubble of the first NPC within 1.3 of the hero, in NPC order (no bubble when
+    // none is that close); answers that NPC.
     LocatableController* CheckNpcPosition() const;
     // What the continuation of a world entry did: the answer of Continue4OnHeroPushToWorld.
     int lastContinue = -1;
+
+    // --- the auto-play steps of each frame (HeroAutoCombat.cpp), in this order ---
+    void UpdateCombat();
+    void UpdateAutoCombatInfllow();
+    // In state Pause: once the hero neither runs nor path-moves, the sit spell's interrupt
+    // (167) and the resume.
+    void UpdateAutoCombatPause();
+    void UpdateAttacked();
+    void UpdataUseSkillAutoComba();
+    // The stuck detector under auto control: `dt` is the frame's scaled time step.
+    void UpdateChickisRunstate(float dt);
+    // The hero runs or its path move runs.
+    bool IsRunningOrPathMoving() const;
 
 protected:
     void OnFirstFrame() override;
@@ -168,6 +185,7 @@ private:
     int mLastMoveFinishedId = 0;
     int mFirstMoveFinishedId = 0;
     void PlaceAutoRing();
+    void MakeSwimEffects();
 
     int mMoveFinishedId = 0;
     plaf::Ref<plaf::GameObject> m_AutoRingObj;

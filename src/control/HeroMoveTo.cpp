@@ -5,8 +5,13 @@
 #include "control/HeroController.h"
 #include "control/MovementComponent.h"
 #include "control/MovementMessages.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
 #include "data/rows/CreatureRows.h"
+#include "data/rows/SpawnRows.h"
 #include "data/rows/SpellEnums.h"
+#include "features/quests/NpcBubble.h"
+#include "ui/UIMainLayer.h"
 #include "world/Hero.h"
 #include "world/PathMoveComponent.h"
 #include "world/StaticObject.h"
@@ -18,6 +23,9 @@ constexpr uint32_t kAnyObject = 1;
 constexpr uint32_t kAnyId = 0xFFFFFFFFu;
 constexpr uint32_t kAnyLine = 0xFFFFFFFFu;
 constexpr float kNpcBubbleDistance = 1.3f;
+constexpr uint32_t kAnyInstance = 0xFFFFFFFFu;
+// Stage object types of the spawn runs.
+constexpr uint32_t kCreatureSpawn = 2, kStaticObjectSpawn = 3, kCreaturePrototype = 11;
 
 std::shared_ptr<MoveToAction> PositionRun(InstGUID instGuid, const plaf::Vector3& position, float keepDist,
                                           std::function<void()> cb) {
@@ -33,6 +41,17 @@ float InteractiveDistance(const Locatable* data) {
     if (const auto* sobj = dynamic_cast<const StaticObject*>(data))
         return sobj->GetProto() ? sobj->GetProto()->interactiveBestDist : 0;
     return 0;
+}
+
+// A run to a spawn row: its map (any instance), its position, and the keep distance of the
+// spawned prototype (0 without one).
+template <typename Spawn, typename Proto>
+std::shared_ptr<MoveToAction> SpawnRun(uint32_t objType, uint32_t spawnId, const Spawn* spawn, const Proto* proto) {
+    auto action = std::make_shared<MoveToAction>();
+    action->MoveType = MoveToAction::MoveToType::MOVE_TO_SPAWN_POINT;
+    action->SetStage({objType, spawnId, InstGUID::MakeInstGuid(spawn->map_type, spawn->map_id, kAnyInstance),
+                      {spawn->x, spawn->y, spawn->z}, proto ? proto->interactiveBestDist : 0.0f});
+    return action;
 }
 
 } // namespace
@@ -66,6 +85,29 @@ void HeroController::RunMoveToLocatable(LocatableController* controller, std::fu
                       controller->PositionReal(), InteractiveDistance(controller->locatable())});
     action->questAction = std::move(cb);
     RunMoveToAction(std::move(action));
+}
+
+void HeroController::RunMoveToCreature(uint32_t charTypeID) {
+    auto action = std::make_shared<MoveToAction>();
+    action->MoveType = MoveToAction::MoveToType::MOVE_TO_SPAWN_POINT;
+    action->SetStage({kCreaturePrototype, charTypeID, InstGUID{}, {}, 0});
+    RunMoveToAction(std::move(action));
+}
+
+void HeroController::RunMoveToCreatureSpawn(uint32_t spawnId) {
+    const DBMgr& db = DBMgr::Instance();
+    const CreatureSpawn* spawn = db.tblCreatureSpawn->GetEntry(spawnId);
+    if (!spawn) return;
+    const CharPrototype* proto = db.tblCharPrototype->GetEntry(spawn->entry);
+    RunMoveToAction(SpawnRun(kCreatureSpawn, spawnId, spawn, proto));
+}
+
+void HeroController::RunMoveToStaticObjectSpawn(uint32_t spawnId) {
+    const DBMgr& db = DBMgr::Instance();
+    const StaticObjectSpawn* spawn = db.tblStaticObjectSpawn->GetEntry(spawnId);
+    if (!spawn) return;
+    const SObjPrototype* proto = db.tblSObjPrototype->GetEntry(spawn->entry);
+    RunMoveToAction(SpawnRun(kStaticObjectSpawn, spawnId, spawn, proto));
 }
 
 bool HeroController::AutoWayMoveToAction(std::shared_ptr<MoveToAction> action) {
@@ -143,8 +185,23 @@ LocatableController* HeroController::CheckNpcPosition() const {
     AppGame* app = AppGame::Instance();
     if (!app) return nullptr;
     const plaf::Vector3 at = PositionReal();
+    LocatableController* near = nullptr;
     for (const auto& [guid, npc] : app->m_NpcDir)
-        if (npc && (npc->PositionReal() - at).Magnitude() <= kNpcBubbleDistance) return npc;
-    return nullptr;
+        if (npc && (npc->PositionReal() - at).Magnitude() <= kNpcBubbleDistance) {
+            near = npc;
+            break;
+        }
+    NpcBubble::Instance().ShowBuble(near);
+    return near;
+}
+
+void HeroController::StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete,
+                                   bool isTalkPause) {
+    if (dialogues.size() >= kMaxDialogueRecords) dialogues.erase(dialogues.begin());
+    dialogues.push_back({questTypeId, dialogueId, onComplete, isTalkPause});
+    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
+        main->StartDialogue(questTypeId, dialogueId, std::move(onComplete), isTalkPause);
+    else if (dialogueId == 0 && onComplete)
+        onComplete();
 }
 

@@ -1,5 +1,6 @@
 #include "control/MainViewFills.h"
 
+#include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/input/TouchInputHooks.h"
@@ -11,6 +12,8 @@
 #include "platform/Transform.h"
 #include "scene/SceneSetUpHooks.h"
 #include "world/Hero.h"
+#include "world/LocatableController.h"
+#include "world/Player.h"
 
 namespace MainViewFills {
 
@@ -41,7 +44,29 @@ void Install(plaf::HookFills& fills) {
         return MainViewBars{Hero64(P::UNIT64_FIELD_HP), Hero64(P::UNIT64_FIELD_HP_MAX), Hero64(P::UNIT64_FIELD_MP),
                             Hero64(P::UNIT64_FIELD_MP_MAX)};
     });
+    fills.Fill(hooks.OperatingActivities, [] {
+        std::vector<std::shared_ptr<OperatingEntry>> entries;
+        for (const auto& [key, activity] : GameState::Instance().m_OperatingActivityDic) entries.push_back(activity);
+        return entries;
+    });
     fills.Fill(hooks.HeroFighting, [] { return static_cast<double>(Hero::Instance().m_Fighting()); });
+    fills.Fill(hooks.SetHeroHeadIcon, [](plaf::Sprite* sprite) { Hero::Instance().SetHeroHeadIcon(sprite); });
+    // The title shows on the hero's own player controller (found by its game-server guid).
+    fills.Fill(hooks.SetHeroShowTitleId, [](uint16_t titleId) {
+        const AppGame* app = AppGame::Instance();
+        LocatableController* controller = app ? app->GetLocatableController(Hero::Instance().Guid()) : nullptr;
+        Player* player = controller ? controller->GetLocatable<Player>() : nullptr;
+        if (!player) return false;
+        player->m_ShowTitleId = titleId;
+        return true;
+    });
+    fills.Fill(hooks.CheckPkMode, [] { Hero::Instance().CheckPkMode(); });
+    fills.Fill(hooks.ResetHeroOnOpen, [] {
+        Hero& hero = Hero::Instance();
+        hero.m_comboSpell = 0;
+        hero.m_bNeedCheckFaceNotice = false;
+        return hero.GetF32Value(static_cast<uint32_t>(ObjectProperties::PLAYER_PROPERTIES::PLAYER_FIELD_PK_VALUE));
+    });
     fills.Fill(hooks.SetHeroUseSit, [](bool on) {
         if (HeroController* controller = Hero::Instance().Controller()) controller->IsUseSit = on;
     });

@@ -3,6 +3,10 @@
 #include "ui/ports/MoveToAction.h"
 
 #include "app/AppGame.h"
+#include "data/rows/QuestEnums.h"
+#include "data/rows/QuestRows.h"
+#include "ui/FormParamter.h"
+#include "ui/UIMainLayer.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MovementMessages.h"
@@ -17,6 +21,17 @@ namespace {
 
 constexpr int8_t kQuestAvailable = 4;  // QMGR_QUEST_AVAILABLE
 constexpr int kAutoCombatOn = 2;       // AutoCombatState::AutoCombat
+
+// The quest's condition at the navigation index is a fake instance dungeon, whose window
+// opens when the run to it ends.
+bool LeadsToFakeDungeon(const MoveToAction& action) {
+    if (action.MoveType != MoveToAction::MoveToType::MOVE_TO_EXECUTE_QUEST || !action.questLog) return false;
+    const QuestPrototype* proto = action.questLog->GetQuestProto();
+    if (!proto || action.questNavIdx < 0 || static_cast<size_t>(action.questNavIdx) >= proto->questConditions.size())
+        return false;
+    return proto->questConditions[static_cast<size_t>(action.questNavIdx)].conditionType ==
+           static_cast<uint32_t>(QuestConditionType::FakeInstanceDungeon);
+}
 
 } // namespace
 
@@ -72,6 +87,9 @@ void MoveToAction::OnMoveFinished(bool isAllReached) {
     default:
         break;
     }
+    if (LeadsToFakeDungeon(*this))
+        CodeShare::PushMainForm("FakeDemonSquareForm",
+                                std::make_shared<CodeShare::FormParamter>(questLog->GetQuestTypeID()));
     GameState& state = GameState::Instance();
     const AppGame* app = AppGame::Instance();
     if (app && app->IsAutoControl() && state.autoCombatState != kAutoCombatOn) state.UpdateAutoCombatPos2CurPos();

@@ -6,10 +6,12 @@
 #include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "app/MPETypes.h"
+#include "control/HeroController.h"
 #include "control/MovementMessages.h"
 #include "control/PlayerController.h"
 #include "data/DataManager.h"
 #include "hud/PromptBoxMgr.h"
+#include "hud/guides/TutorialComponent.h"
 #include "platform/CharacterController.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
@@ -599,6 +601,7 @@ void MovementComponent::EndTeleport() {
     m_alreadyMoved = true;
     m_CurStop = true;
     NetSendInfo();
+    if (TutorialComponent* tutorial = HeroController::Tutorial()) tutorial->EnableAllControl();  // every control again
     m_jumpSfxHandle = -1;
     EnterAnimation(static_cast<int32_t>(STATE_ID::ACTION_STATE_IDLE));
     m_AnimFlyChange = false;

@@ -189,6 +189,7 @@ public:
     virtual void UpdateCameraTrigger() {}
     virtual void EndAutoCombat(bool stop) { (void)stop; }
     virtual void EndFollowLeader() {}
+    virtual void EndFollowTeamMember() {}
     // The touch reset and the combo release (the touch code adds the release).
     virtual void ResetAllInput();
 

@@ -4,6 +4,7 @@
 #include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "combat/model/Castbar.h"
+#include "combat/model/SpellModelEnums.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellSync.h"
 #include "control/GameState.h"
@@ -22,6 +23,7 @@
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Transform.h"
+#include "presentation/OfflinePlayerShopShow.h"
 #include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
 #include "world/AnimationComponent.h"
@@ -150,7 +152,13 @@ void PlayerController::MouseMove(const plaf::Vector3& delta) {
     const SpellPrototype* spell = unit ? SpellMgr::Instance().GetSpellPrototype(unit->CurrentSpellId()) : nullptr;
     if (!spell || !spell->siInfo) return;
     if (spell->siInfo->spellFlags.isCastMovable) return;  // the movement walks along m_JoyStickDir while casting
-    if (spell->siInfo->spellFlags.isCanCancel) RealMouseMove(true);
+    if (spell->siInfo->spellFlags.isCanCancel) {
+        RealMouseMove(true);
+    } else if (HasSpellCastType(spell->spellType, SpellCastType::SPELL_CAST_TYPE_CHANNELLING)) {
+        unit->SetIsCastSpell(false, 0, 1);
+        RealMouseMove(true);
+    }
+    // Any other spell: the cast goes on.
 }
 
 void PlayerController::RealMouseMove(bool enterState) {
@@ -203,10 +211,13 @@ void PlayerController::MouseClick(const plaf::Vector3&) {
             if (m_hero && m_hero->IsFollowLeader()) return;
             auto* sobj = tapped->GetLocatable<StaticObject>();
             if (!sobj) {
-                MoveToAction action;
-                action.MoveType = MoveToAction::MoveToType::MOVE_TO_BYMOUSE;
-                action.NpcId = tapped->Guid.UID();
-                if (hero) hero->RunMoveToAction(std::make_shared<MoveToAction>(action));
+                // The run's stage is the tapped object where it stands, so the tap walks there.
+                auto action = std::make_shared<MoveToAction>();
+                action->MoveType = MoveToAction::MoveToType::MOVE_TO_BYMOUSE;
+                action->NpcId = tapped->Guid.UID();
+                action->SetStage({tapped->Guid.High(), tapped->Guid.UID(), GameState::Instance().InstanceGuid,
+                                  tapped->PositionReal(), 0});
+                if (hero) hero->RunMoveToAction(std::move(action));
             } else if (sobj->GetLootPrizesId() != 0) {
                 sobjController->SendPickUpLoot();
             } else if (!CastRunning(*this) && hero) {
@@ -218,7 +229,11 @@ void PlayerController::MouseClick(const plaf::Vector3&) {
         ClickOnRoad(hit.point);
     } else if (layer == plaf::LayerMask::NameToLayer("PlayerLayer")) {
         auto* other = dynamic_cast<PlayerController*>(tapped);
-        if (other && other != this && !other->IsLocalPlayer()) ClickLocatable(other);
+        if (other) {
+            if (other != this && !other->IsLocalPlayer()) ClickLocatable(other);
+        } else if (plaf::GameObject* parent = object ? object->Parent() : nullptr) {
+            if (auto* shop = parent->GetComponent<OfflinePlayerShopShow>()) shop->OnMessage("OnClick", {});
+        }
     } else if (layer == plaf::LayerMask::NameToLayer("CreatureLayer")) {
         auto* creature = dynamic_cast<CreatureController*>(tapped);
         if (!creature) return;
@@ -303,8 +318,8 @@ void PlayerController::SetTouchRotateOnly() {
     m_ClickOnRoadEnable = false;
 }
 
-// The region differs from the one the hero controller starts the touch input with (0.25, 0.5)
-// only in name: both are kept as the touch layout gives them.
+// The normal layout: the region the hero controller starts its touch input with, (0.25, 0.5),
+// which is not the touch input's own default of (0.25, 1); both as the touch layout gives them.
 void PlayerController::ResetTouchPos() {
     if (m_TouchInput) m_TouchInput->MouseMoveRegion = {0.25f, 0.5f};
     m_ClickOnRoadEnable = true;

@@ -79,6 +79,20 @@ void WaitState(const UiScript::CommandCall& call) {
     plaf::Log::Info("in the world: map " + std::to_string(state.MapInfo ? state.MapInfo->Id : 0u) + ", instance " +
                     std::to_string(state.InstanceGuid.value) + ", hero " + std::to_string(Hero::Instance().Guid().value));
 }
+// The HUD's auto-combat button: "on" starts it as the button does, "off" stops it.
+void AutoCombat(const UiScript::CommandCall& call) {
+    if (call.args.size() != 1 || (call.args[0] != "on" && call.args[0] != "off"))
+        throw std::runtime_error("usage: auto-combat on|off");
+    GameState& state = GameState::Instance();
+    if (call.args[0] == "on") {
+        state.StartAutoCombat(0, 0, true, true);
+        const AppGame* app = AppGame::Instance();
+        plaf::Log::Info(std::string("auto combat: ") + (app && app->IsAutoControl() ? "on" : "refused"));
+    } else {
+        state.StopAutoCombatState();
+        plaf::Log::Info("auto combat: off");
+    }
+}
 } // namespace
 
 bool IsHeroInWorld() { return GameState::Instance().IsInWorld && Hero::Instance().IsAddToWorld(); }
@@ -86,11 +100,13 @@ bool IsHeroInWorld() { return GameState::Instance().IsInWorld && Hero::Instance(
 void Register() {
     UiScript::RegisterCommand("joystick", &Joystick);
     UiScript::RegisterCommand("wait-state", &WaitState);
+    UiScript::RegisterCommand("auto-combat", &AutoCombat);
 }
 
 void Unregister() {
     UiScript::UnregisterCommand("joystick");
     UiScript::UnregisterCommand("wait-state");
+    UiScript::UnregisterCommand("auto-combat");
 }
 
 } // namespace ControlScriptCommands

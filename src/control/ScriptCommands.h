@@ -3,6 +3,8 @@
 //   wait-state in-world [SECONDS]  waits (default 10 s) until the hero is in the world: the
 //                               in-world flag set and the hero added to the world; then it
 //                               logs "in the world: map M, instance I, hero H"
+//   auto-combat on|off          the HUD's auto-combat button: StartAutoCombat(0, 0, true, true)
+//                               or StopAutoCombatState; logs "auto combat: on|refused|off"
 #pragma once
 
 namespace ControlScriptCommands {

@@ -2,6 +2,10 @@
 // The team feature adds the request's other fields.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "app/ObjGUID.h"
 #include "platform/Clock.h"
 
 struct TeamDef {
@@ -10,6 +14,12 @@ struct TeamDef {
 };
 
 struct stTeamRequestJoinInfo {
+    ObjGUID requester;
+    std::string name;
+    uint8_t career = 0;
+    uint8_t gender = 0;
+    uint32_t level = 0;
+    uint32_t transferNum = 0;
     // Real time since start (plaf::Clock::AppTime) when the request was received or refreshed.
     float lastTime = 0;
 

@@ -1,5 +1,7 @@
 #include "handlers/GameSessionHandler.h"
 
+#include "handlers/AuctionShopHandlers.h"
+#include "handlers/BattlefieldHandlers.h"
 #include "handlers/ChatSocialHandlers.h"
 #include "handlers/InstanceHandlers.h"
 #include "handlers/ItemGainHandlers.h"
@@ -9,8 +11,10 @@
 #include "handlers/SpellCombatHandlers.h"
 #include "handlers/MountPetTitleHandlers.h"
 #include "handlers/GuildSiegeHandlers.h"
+#include "handlers/TeamHandlers.h"
 #include "handlers/TradeDuelHandlers.h"
 #include "handlers/MovementHandlers.h"
+#include "handlers/OperatingVipHandlers.h"
 #include "handlers/UnitStateHandlers.h"
 #include "handlers/WorldEventHandlers.h"
 #include "handlers/RankingArenaHandlers.h"
@@ -58,6 +62,7 @@ void GameSessionHandler::InitPacketHandlerTable() {
     ChatSocialHandlers::Register(table);
     UnitStateHandlers::Register(table);
     GuildSiegeHandlers::Register(table);
+    TeamHandlers::Register(table);
     TradeDuelHandlers::Register(table);
     mMovement->Register(table);
     mWorldObject->Register(table);
@@ -68,6 +73,9 @@ void GameSessionHandler::InitPacketHandlerTable() {
     mQuestCue->Register(table);
     mMountPetTitle->Register(table);
     mRankingArena->Register(table);
+    AuctionShopHandlers::Register(table);
+    BattlefieldHandlers::Register(table);
+    OperatingVipHandlers::Register(table);
     for (const HandlerRecord& record : HandlerRecords())
         if (!table.IsRegistered(record.opcode))
             plaf::Log::Error("InitPacketHandlerTable: " + record.handlerName + " has no handler.");

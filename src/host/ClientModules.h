@@ -11,6 +11,7 @@
 #include "combat/CombatModule.h"
 #include "combat/records/CombatRecordsModule.h"
 #include "control/ControlModule.h"
+#include "control/map/MapModule.h"
 #include "data/DataModule.h"
 #include "features/activities/ActivitiesModule.h"
 #include "features/guild/GuildModule.h"
@@ -72,5 +73,6 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"hud/main", &HudMainModule::Install, &HudMainModule::Uninstall, &HudMainModule::SlotGroups},
+    {"control/map", &MapModule::Install, &MapModule::Uninstall, nullptr},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},
 };

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/HookSlot.h"
+
+struct TeamInvitation;
 
 struct HudHooks : plaf::HookGroupOf<HudHooks> {
     HudHooks() : HookGroupOf("HudHooks") {}
@@ -37,6 +40,8 @@ struct HudHooks : plaf::HookGroupOf<HudHooks> {
     HOOK_SLOT(EnableTouchInput, void(bool enable));
     // The main view, when it exists, marked for redraw and put back on the active window layer.
     HOOK_SLOT(RedrawMainView, void());
+    // ServerDataCache teamInviteInfo, the invitation the main screen asks about; default none.
+    HOOK_SLOT(TeamInvite, std::shared_ptr<const TeamInvitation>());
     // PlayerSetting::deathMark(false) of the character.
     HOOK_SLOT(ClearDeathMark, void());
 };

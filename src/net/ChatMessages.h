@@ -14,5 +14,34 @@ struct CMsgChatMessage : NetMessage {
     NET_MESSAGE(CMsgChatMessage, CMSG_CHAT_MESSAGE, CMSGCHATMESSAGE_FIELDS)
 };
 
+// 350, a request: the answer to a friend application.
+struct CMsgSocialFriendApplicationRes : NetMessage {
+#define CMSGSOCIALFRIENDAPPLICATIONRES_FIELDS(F) \
+    F(applicant, objguid)                        \
+    F(accept, bool)
+    NET_MESSAGE(CMsgSocialFriendApplicationRes, CMSG_SOCIAL_FRIEND_APPLICATION_RES, CMSGSOCIALFRIENDAPPLICATIONRES_FIELDS)
+};
+
+// 342 to 346, requests with an empty body: the friend, ignore, foe, recent-chat and sent
+// application lists.
+#define CMSGSOCIALPULL_FIELDS(F)
+struct CMsgSocialPullFriend : NetMessage {
+    NET_MESSAGE(CMsgSocialPullFriend, CMSG_SOCIAL_PULL_FRIEND, CMSGSOCIALPULL_FIELDS)
+};
+struct CMsgSocialPullIgnore : NetMessage {
+    NET_MESSAGE(CMsgSocialPullIgnore, CMSG_SOCIAL_PULL_IGNORE, CMSGSOCIALPULL_FIELDS)
+};
+struct CMsgSocialPullFoe : NetMessage {
+    NET_MESSAGE(CMsgSocialPullFoe, CMSG_SOCIAL_PULL_FOE, CMSGSOCIALPULL_FIELDS)
+};
+struct CMsgSocialPullChat : NetMessage {
+    NET_MESSAGE(CMsgSocialPullChat, CMSG_SOCIAL_PULL_CHAT, CMSGSOCIALPULL_FIELDS)
+};
+struct CMsgSocialPullApply : NetMessage {
+    NET_MESSAGE(CMsgSocialPullApply, CMSG_SOCIAL_PULL_APPLY, CMSGSOCIALPULL_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
-using ChatMessageTypes = netmsg::TypeList<CMsgChatMessage>;
+using ChatMessageTypes = netmsg::TypeList<CMsgChatMessage, CMsgSocialFriendApplicationRes, CMsgSocialPullFriend,
+                                          CMsgSocialPullIgnore, CMsgSocialPullFoe, CMsgSocialPullChat,
+                                          CMsgSocialPullApply>;

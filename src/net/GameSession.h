@@ -89,6 +89,11 @@ public:
     void SendRPCGetAchievementInfo();
     // 296, one-way; -1 asks for every group.
     void SendOperatingGetList(int32_t actGroup);
+    // 298 and 302, one-way: an operating activity's detail and its red dot.
+    void SendOperatingGetDetail(uint64_t key);
+    void SendOperatingGetQueryShort(uint64_t key);
+    // 628, one-way, empty: the item exchange information.
+    void SendGetExchangeItemInfo();
     // 271, 265 and 267, one-way, each with the guild id.
     void SendGetGangApplyMember(uint32_t gangId);
     void SendGetSelfGangInfo(uint32_t gangId);
@@ -127,11 +132,14 @@ public:
                                const plaf::Vector3& direction);
     // 336 with the object's id and -1 as a request; the reply is not read.
     void SendPickUpPrizes(ObjGUID objectGuid);
+    // 147 with the new target, one-way.
+    void SendChangeTarget(ObjGUID targetGuid);
     // 167 with the spell instance, one-way.
     void SendSpellInterrupt(uint64_t spellInstGuid);
-    // The main screen's requests (GameSessionMainScreen.cpp): 203, 752, 160.
+    // The main screen's requests (GameSessionMainScreen.cpp): 203, 752, 827, 160.
     void SendTeamInviteRESP(uint32_t teamID, bool accept);
     void SendChangeMountRideState(bool ride);
+    void SendApplyDuelQuit();
     void SendQueryAllLearnedSpells();
     // 45, one-way: the instance and key of the speed grant, echoed.
     void SendMoveSpeedSyncResp(uint32_t inst, uint32_t key);
@@ -145,6 +153,18 @@ public:
     // unread bytes of `chatArgs` (PackChatMsg). The text is not examined: an empty one is sent.
     void SendChatMsg(ChatDef::ChannelType channelType, ObjGUID toGuid, const std::string& chatMsg,
                      const NetBuffer* chatArgs = nullptr);
+    // The continuation of a social request: the answer's body (empty on an error), the error
+    // (0, 1 after the time-out, 2 when disconnected) and the end flag.
+    using SocialAnswer = std::function<void(NetBuffer& answer, int32_t err, bool eof)>;
+    // 350, a request: {ObjGUID applicant, bool accept}; `onAnswer` runs with the answer.
+    void SendAddFriendRes(bool accept, ObjGUID applicant, SocialAnswer onAnswer);
+    // 342 to 346, requests with an empty body: the friend, ignore, foe, recent-chat and sent
+    // application lists; `onReply` runs with the reply.
+    void SendGetFriendList(SocialAnswer onReply);
+    void SendGetIgnoreList(SocialAnswer onReply);
+    void SendGetFoeList(SocialAnswer onReply);
+    void SendGetChatList(SocialAnswer onReply);
+    void SendGetApplicationList(SocialAnswer onReply);
 
     // --- guild, siege-war and trade answers (GameSessionGuild.cpp) ---
     // 237, one-way: the local player's UID, the inviting guild and the choice.

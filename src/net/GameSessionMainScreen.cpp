@@ -16,3 +16,5 @@ void GameSession::SendChangeMountRideState(bool ride) {
 }
 
 void GameSession::SendQueryAllLearnedSpells() { SendMessage(CMsgQueryAllLearnedSpells{}); }
+
+void GameSession::SendApplyDuelQuit() { SendMessage(CMsgApplyDuelQuit{}); }

@@ -79,6 +79,12 @@ void GameSession::SendPickUpPrizes(ObjGUID objectGuid) {
     AsyncRPCInvoke(std::move(pck), [](NetBuffer&, int32_t, bool) {});
 }
 
+void GameSession::SendChangeTarget(ObjGUID targetGuid) {
+    CMsgChangeTarget request;
+    request.targetGuid = targetGuid;
+    SendMessage(request);
+}
+
 void GameSession::SendSpellInterrupt(uint64_t spellInstGuid) {
     CMsgSpellInterrupt request;
     request.spellInstGuid = spellInstGuid;

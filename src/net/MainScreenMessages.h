@@ -1,5 +1,5 @@
 // The requests of the in-world main screen: the answer to a team invitation, the mount's
-// ride toggle and the query of the learned spells. All one-way.
+// ride toggle, the query of the learned spells and leaving a duel. All one-way.
 #pragma once
 
 #include "net/NetMessage.h"
@@ -22,5 +22,12 @@ struct CMsgQueryAllLearnedSpells : NetMessage {
     NET_MESSAGE(CMsgQueryAllLearnedSpells, CMSG_QUERY_ALL_LEARNED_SPELLS, CMSGQUERYALLLEARNEDSPELLS_FIELDS)
 };
 
+// 827: leave the duel the hero is in.
+struct CMsgApplyDuelQuit : NetMessage {
+#define CMSGAPPLYDUELQUIT_FIELDS(F)
+    NET_MESSAGE(CMsgApplyDuelQuit, CMSG_APPLY_DUEL_QUIT, CMSGAPPLYDUELQUIT_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
-using MainScreenMessageTypes = netmsg::TypeList<CMsgTeamInviteResp, CMsgChangeMountRideState, CMsgQueryAllLearnedSpells>;
+using MainScreenMessageTypes = netmsg::TypeList<CMsgTeamInviteResp, CMsgChangeMountRideState, CMsgQueryAllLearnedSpells,
+                                                CMsgApplyDuelQuit>;

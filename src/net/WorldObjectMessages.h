@@ -1,5 +1,6 @@
 // The requests that the world objects send: the quest-giver query of an NPC, the orders
-// of a player's eagle, and the touch and loot pick-up of a static object.
+// of a player's eagle, the touch and loot pick-up of a static object, and the auto combat's
+// target change and spell interrupt.
 #pragma once
 
 #include "net/NetMessage.h"
@@ -73,6 +74,12 @@ struct CMsgPickupPrizes : NetMessage {
     static constexpr GAME_OPCODE kOpcode = static_cast<GAME_OPCODE>(336);
 };
 
+// 147: the auto combat's new target (a unit), one-way.
+struct CMsgChangeTarget : NetMessage {
+#define CMSGCHANGETARGET_FIELDS(F) F(targetGuid, objguid)
+    NET_MESSAGE(CMsgChangeTarget, CMSG_CHANGE_TARGET, CMSGCHANGETARGET_FIELDS)
+};
+
 // 167: interrupts the hero's spell instance (the sit spell's when auto combat resumes), one-way.
 struct CMsgSpellInterrupt : NetMessage {
 #define CMSGSPELLINTERRUPT_FIELDS(F) F(spellInstGuid, u64)
@@ -84,4 +91,4 @@ using WorldObjectMessageTypes =
     netmsg::TypeList<CMsgQueryQuestGiver, CMsgEagleChangeAction, CMsgWolfSpirtSortressGetState,
                      CMsgWolfSpirtSortressSignAltar, CMsgQueryPromptDialogue, CMsgQueryGossipDialogue,
                      CMsgGossipDialogueFinished, CMsgSpellReceiveBuff, CMsgTeamCreate, CMsgObjectInteractive,
-                     CMsgPickupPrizes, CMsgSpellInterrupt>;
+                     CMsgPickupPrizes, CMsgChangeTarget, CMsgSpellInterrupt>;

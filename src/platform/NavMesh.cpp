@@ -272,6 +272,7 @@ bool NavMesh::Path(const Vector3& start, const Vector3& end, uint32_t mask, NavM
     std::vector<Vector3> entry(n);
     std::vector<int> previous(n, -1);
     std::vector<size_t> viaEdge(n, 0);
+    std::vector<size_t> depth(n, 1);  // polygons in the corridor up to this one
     using Item = std::pair<float, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
     cost[static_cast<size_t>(from)] = 0;
@@ -283,6 +284,7 @@ bool NavMesh::Path(const Vector3& start, const Vector3& end, uint32_t mask, NavM
         const size_t pi = static_cast<size_t>(p);
         if (c > cost[pi]) continue;
         if (p == target) break;
+        if (mMaxCorridor != 0 && depth[pi] >= mMaxCorridor) continue;
         for (size_t e = 0; e < mPolygons[pi].edges.size(); ++e) {
             const Edge& edge = mPolygons[pi].edges[e];
             if (!Allowed(edge.neighbour, mask)) continue;
@@ -294,6 +296,7 @@ bool NavMesh::Path(const Vector3& start, const Vector3& end, uint32_t mask, NavM
                 entry[qi] = middle;
                 previous[qi] = p;
                 viaEdge[qi] = e;
+                depth[qi] = depth[pi] + 1;
                 open.push({next, edge.neighbour});
             }
         }

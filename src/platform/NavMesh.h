@@ -62,6 +62,10 @@ public:
     static bool SamplePosition(const Vector3& pos, NavMeshHit& hit, float maxDistance, uint32_t areaMask);
 
     size_t PolygonCount() const { return mPolygons.size(); }
+    // The longest corridor a path search follows, in polygons (0: no limit). A target farther
+    // along gives a partial path to the nearest point of the polygons searched, as a mesh
+    // query with a bounded node pool does.
+    void SetMaxCorridor(size_t polygons) { mMaxCorridor = polygons; }
 
 private:
     struct Edge {
@@ -84,6 +88,7 @@ private:
     bool Sample(const Vector3& pos, float maxDistance, uint32_t mask, NavMeshHit& hit) const;
 
     std::vector<Poly> mPolygons;
+    size_t mMaxCorridor = 0;
 };
 
 // The scene component that carries the mesh: shared vertices, polygons as vertex index

@@ -60,8 +60,10 @@ void SetUpFollowCamera() {
 } // namespace
 
 const std::vector<std::string>& LoadComplete::HudWindows() {
-    static const std::vector<std::string> names = {"UnitIcon2DView",    "Castbar",      "NpcBubblingManager",
-                                                   "ScrollingNewsForm", "BattleTipForm", "ReliveCDView"};
+    // The notice lines and the horn strip live beside the news strip for the whole game.
+    static const std::vector<std::string> names = {"UnitIcon2DView", "Castbar",        "NpcBubblingManager",
+                                                   "ScrollingNewsForm", "InstantNotice", "HornScrollForm",
+                                                   "BattleTipForm",  "ReliveCDView"};
     return names;
 }
 

@@ -66,6 +66,15 @@ void UIMainLayer::CloseMessageBoxFrom() {
     if (IsTopmostFormByType(FormType::FORM_TYPE_MEESAGEBOX)) TopForm()->IsMustClose(true);
 }
 
+void UIMainLayer::StartDialogue(uint32_t questTypeID, uint32_t dialogueId, std::function<void()> cb, bool isTalkPause) {
+    if (dialogueId == 0) {
+        if (cb) cb();
+        return;
+    }
+    PopAllFormUntilType(FormType::FORM_TYPE_MAINVIEW);
+    PushForm("NpcChatForm", std::make_shared<FormParamter>(questTypeID, dialogueId, std::move(cb), isTalkPause));
+}
+
 Form* PushMainForm(const std::string& name, FormParamterPtr arg) {
     UIMainLayer* main = UIMainLayer::Instance();
     return main ? main->PushForm(name, arg) : nullptr;

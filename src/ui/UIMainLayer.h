@@ -48,6 +48,10 @@ public:
                           Form::OnCloseCallBack onCloseCB, bool needCloseOnTimeOut);
     void CloseWaitingForm();
     void CloseMessageBoxFrom();
+    // A quest dialogue: dialogue 0 only runs `cb` (when given); any other closes every window
+    // above the main screen and opens "NpcChatForm" with (questTypeID, dialogueId, cb,
+    // isTalkPause).
+    void StartDialogue(uint32_t questTypeID, uint32_t dialogueId, std::function<void()> cb, bool isTalkPause);
 
 protected:
     void OnCreated() override;

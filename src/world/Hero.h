@@ -475,13 +475,16 @@ public:
     double GetNatureDamageValue() const { return GetAttribute(kNatureDamageAttr); }
     double GetSkillDamageValue() const { return GetNormalDamageValue() + GetNatureDamageValue(); }
 
+    // The welfare block (the create block's and the welfare push's): keeps the online time
+    // and the online rewards, then hands the block to HeroHooks::ParseWelfareData.
+    void ReadWelfareData(NetBuffer& packet);
+
 private:
     Hero();
 
     // Steps 2 to 5 of the create block.
     void ReadItemStorage(NetBuffer& packet);
     void ReadQuestStorage(NetBuffer& packet);
-    void ReadWelfareData(NetBuffer& packet);
     void ReadUnlockFunctions(NetBuffer& packet);
 
     static constexpr uint32_t kNormalDamageAttr = 0;

@@ -300,4 +300,100 @@ TEST_F(AutoWayTest, AWalkEndReachedRunsTheActionAndDropsIt) {
     EXPECT_GE(Sent(37), 1u) << "the walk's end sends the path stop";
 }
 
+// --- a mesh whose searches reach only four polygons ---
+
+// A strip of six squares of 10 along z (x -5..5, z 0..60); a search follows at most four of
+// them, so a far target gives a partial path whose continuation may be complete.
+class AutoWayStripTest : public AutoWayTest {
+protected:
+    std::vector<plaf::NavMesh::Polygon> Mesh() const override {
+        std::vector<plaf::NavMesh::Polygon> strip;
+        for (float z = 0; z < 60; z += 10) strip.push_back({{{-5, 0, z}, {5, 0, z}, {5, 0, z + 10}, {-5, 0, z + 10}}, 1});
+        return strip;
+    }
+    void SetUp() override {
+        AutoWayTest::SetUp();
+        if (HasFatalFailure()) return;
+        plaf::NavMesh::Current()->SetMaxCorridor(4);
+    }
+};
+
+TEST_F(AutoWayStripTest, APartialPathJoinsItsCompleteContinuation) {
+    hero->SetPositionReal({0, 0, 5});
+    plaf::NavMeshPath first;
+    ASSERT_TRUE(plaf::NavMesh::CalculatePath({0, 0, 5}, {0, 0, 55}, plaf::NavMesh::AllAreas, first));
+    ASSERT_EQ(first.status, plaf::NavMeshPathStatus::PathPartial) << "the search stops four squares on";
+    hero->RunMoveToPosition(kHere, {0, 0, 55}, 0, {});
+    ASSERT_TRUE(GameState::Instance().IsAutoWay());
+    const std::vector<plaf::Vector3> joined = {{0, 0, 5}, {0, 0, 40}, {0, 0, 40}, {0, 0, 55}};
+    const std::vector<plaf::Vector3>& path = Hero::Instance().GetPathMoveComponent().GetMovePath();
+    ASSERT_EQ(path.size(), joined.size());
+    for (size_t i = 0; i < joined.size(); ++i) EXPECT_NEAR((path[i] - joined[i]).Magnitude(), 0, 1e-3) << i;
+    ASSERT_EQ(Sent(35), 1u);
+    const Json start = Decoded(35).at(0);
+    EXPECT_EQ(start.value("n", 0), 4) << start;
+    EXPECT_NEAR(start["points"][3][2].get<double>(), 55, 1e-3) << start;
+}
+
+// --- the spawn and creature runs ---
+
+class AutoWaySpawnTest : public AutoWayTest {
+protected:
+    static constexpr uint32_t kDeer = 501, kHerb = 301;
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        AutoWayTest::AddTables(layouts, tables, texts);
+        layouts.push_back("creatures.layout");
+        layouts.push_back("spawns.layout");
+        tables.push_back({"CharPrototype", {{{"charTypeId", kDeer}, {"interactiveBestDist", 2.5}}}});
+        tables.push_back({"SObjPrototype", {{{"sobjTypeId", kHerb}, {"interactiveBestDist", 1.5}}}});
+        tables.push_back({"CreatureSpawn", {{{"spawnId", 40}, {"entry", kDeer}, {"map_type", 1}, {"map_id", 5},
+                                             {"x", 0.0}, {"y", 0.0}, {"z", 20.0}},
+                                            {{"spawnId", 41}, {"entry", 999}, {"map_type", 1}, {"map_id", 5},
+                                             {"x", 10.0}, {"y", 0.0}, {"z", 0.0}}}});
+        tables.push_back({"StaticObjectSpawn", {{{"spawnId", 60}, {"entry", kHerb}, {"map_type", 1}, {"map_id", 6},
+                                                 {"x", 4.0}, {"y", 0.0}, {"z", 4.0}}}});
+    }
+};
+
+TEST_F(AutoWaySpawnTest, SpawnAndCreatureRunsByTheirRows) {
+    GameState& state = GameState::Instance();
+    const InstGUID anyOfHere = InstGUID::MakeInstGuid(1, 5, 0xFFFFFFFFu);
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        bool made, walks;
+        QuestNavData stage;
+    };
+    const Case cases[] = {
+        {"a creature spawn of this map walks, keeping the prototype's distance",
+         [&] { hero->RunMoveToCreatureSpawn(40); }, true, true, {2, 40, anyOfHere, {0, 0, 20}, 2.5f}},
+        {"a spawn of a creature without a prototype keeps no distance",
+         [&] { hero->RunMoveToCreatureSpawn(41); }, true, true, {2, 41, anyOfHere, {10, 0, 0}, 0}},
+        {"a static-object spawn of another map waits for the map change",
+         [&] { hero->RunMoveToStaticObjectSpawn(60); }, true, false,
+         {3, 60, InstGUID::MakeInstGuid(1, 6, 0xFFFFFFFFu), {4, 0, 4}, 1.5f}},
+        {"a creature type has no map yet: planned", [&] { hero->RunMoveToCreature(kDeer); }, true, false,
+         {11, kDeer, InstGUID{}, {}, 0}},
+        {"a missing creature spawn does nothing", [&] { hero->RunMoveToCreatureSpawn(77); }, false, false, {}},
+        {"a missing static-object spawn does nothing", [&] { hero->RunMoveToStaticObjectSpawn(77); }, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        state.StopAutoWay4Control();
+        state.ClearMoveToAction();
+        hero->SetPositionReal({0, 0, 0});
+        c.run();
+        ASSERT_EQ(state.MoveToAction != nullptr, c.made) << c.name;
+        EXPECT_EQ(state.IsAutoWay(), c.walks) << c.name;
+        if (!c.made) continue;
+        const QuestNavData& got = state.MoveToAction->questNavData;
+        EXPECT_EQ(state.MoveToAction->MoveType, MoveToAction::MoveToType::MOVE_TO_SPAWN_POINT) << c.name;
+        EXPECT_EQ(got.objType, c.stage.objType) << c.name;
+        EXPECT_EQ(got.objID, c.stage.objID) << c.name;
+        EXPECT_EQ(got.instGuid, c.stage.instGuid) << c.name;
+        EXPECT_EQ(got.tgtPos, c.stage.tgtPos) << c.name;
+        EXPECT_FLOAT_EQ(got.keepDist, c.stage.keepDist) << c.name;
+    }
+}
+
 } // namespace

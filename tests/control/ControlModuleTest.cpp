@@ -56,6 +56,8 @@ TEST(ControlModule, TheScriptCommandsRefuseWithoutAHeroAndTheWaitEndsAtItsLimit)
         {"joystick 0 1\n", "line 1: usage: joystick DX DZ SECONDS"},
         {"wait-state flying\n", "line 1: unknown state: flying"},
         {"wait-state in-world 0.5\n", "line 1: the hero is not in the world"},
+        {"auto-combat\n", "line 1: usage: auto-combat on|off"},
+        {"auto-combat fight\n", "line 1: usage: auto-combat on|off"},
     };
     for (const Case& c : cases) {
         UiScript script(UiScript::SteppedClock());
@@ -69,6 +71,9 @@ TEST(ControlModule, TheScriptCommandsRefuseWithoutAHeroAndTheWaitEndsAtItsLimit)
     Hero::Instance().IsAddToWorld(true);
     UiScript script(UiScript::SteppedClock());
     EXPECT_TRUE(script.RunText("wait-state in-world 0.5\n")) << script.Error();
+    // The auto-combat button: without a hero id the switch stays off; off stops it.
+    EXPECT_TRUE(script.RunText("auto-combat on\nauto-combat off\n")) << script.Error();
+    EXPECT_EQ(GameState::Instance().autoCombatState, GameState::None);
 
     ControlModule::Uninstall();
     EXPECT_FALSE(script.RunText("wait-state in-world\n"));

@@ -153,7 +153,7 @@ TEST_F(SideStateTest, DuelStateAndOperatingCacheReset) {
     state.SetDuelTargetGuidAnDInsoloPk(ObjGUID(5), true);
     EXPECT_EQ(state.GetDuelTargetGuid(), ObjGUID(5));
     EXPECT_TRUE(state.GetInSoloPK());
-    state.m_OperatingRankList = {1, 2};
+    state.m_OperatingRankList = {OperatingRankItem{1, "Ann", 5}, OperatingRankItem{2, "Bob", 3}};
     state.OperatingSelfRankVal = 9;
     state.CleanOperatingCache();
     EXPECT_TRUE(state.m_OperatingRankList.empty());

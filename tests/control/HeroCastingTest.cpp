@@ -187,8 +187,8 @@ TEST_F(HeroCastingTest, SitAndRunStateToggles) {
 
     const std::vector<Json> interrupts = Frames(167);
     ASSERT_EQ(interrupts.size(), 2u);
-    EXPECT_EQ(interrupts[0]["decoded"].value("spell_inst_guid", uint64_t{0}), 61u);
-    EXPECT_EQ(interrupts[1]["decoded"].value("spell_inst_guid", uint64_t{0}), 62u);
+    EXPECT_EQ(interrupts[0]["decoded"].value("spell_inst", uint64_t{0}), 61u);
+    EXPECT_EQ(interrupts[1]["decoded"].value("spell_inst", uint64_t{0}), 62u);
     const std::vector<Json> casts = Frames(165);
     ASSERT_EQ(casts.size(), 1u);
     EXPECT_EQ(casts[0]["decoded"].value("spell_id", 0u), kRun);

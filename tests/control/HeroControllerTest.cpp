@@ -23,6 +23,10 @@
 #include "ui/FormManager.h"
 #include "control/PlayerControllerFixture.h"
 #include "control/TouchInput.h"
+#include "features/quests/NpcBubble.h"
+#include "presentation/EffectManager.h"
+#include "ui/UiHooks.h"
+#include "ui/lists/RedDotManager.h"
 #include "platform/Camera.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
@@ -63,6 +67,78 @@ TEST_F(HeroControllerTest, FirstCreateSetsUpOnceLaterCreatesReset) {
     EXPECT_EQ(hero->GetTouchInput(), touch);  // no second touch input
     EXPECT_FALSE(hero->m_bIsPressedCastSpellToChoosedTarget);
     EXPECT_EQ(hero->m_nPressedCastSpellId, 0u);
+}
+
+TEST_F(HeroControllerTest, FirstCreateMakesTheHiddenSwimHoldersAndListensForRedDots) {
+    RedDotManager::ResetInstance();
+    std::vector<const void*> listeners;
+    UiHooks::Get().AddHeroAttrHandler = [&](const void* owner, std::function<void(uint32_t)>) {
+        listeners.push_back(owner);
+    };
+    Hero::Instance().m_bAutoOpenedPurchaseView = true;
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    EXPECT_FALSE(Hero::Instance().m_bAutoOpenedPurchaseView) << "the first entry may open the purchase view again";
+    EXPECT_NE(std::find(listeners.begin(), listeners.end(), &RedDotManager::Instance()), listeners.end())
+        << "the red dots listen to the hero's attributes";
+    plaf::GameObject* main = app->_UnitRoot->FindChild("InWaterMain");
+    ASSERT_NE(main, nullptr) << "under the unit root";
+    struct Holder {
+        const char* name;
+        const char* effect;
+    };
+    for (const Holder& h : {Holder{"swimIdle", "sfx_youyong_daiji"}, Holder{"swimRun", "sfx_youyong_yundong"}}) {
+        plaf::GameObject* holder = main->FindChild(h.name);
+        ASSERT_NE(holder, nullptr) << h.name;
+        EXPECT_FALSE(holder->ActiveSelf()) << h.name;
+        EXPECT_EQ(holder->GetTransform().LocalPosition(), (Vector3{})) << h.name;
+        int plays = 0;
+        for (const EffectPlay& play : EffectManager::Instance().Plays())
+            if (play.parent == holder && play.name == h.effect && play.follow && !play.isFlush) ++plays;
+        EXPECT_EQ(plays, 1) << h.name;
+    }
+    const size_t played = EffectManager::Instance().Plays().size();
+    NetBuffer again = worldtest::Packet(herotest::HeroBlock());
+    app->SpawnGameObject(kHero, again);
+    EXPECT_EQ(app->_UnitRoot->FindChild("InWaterMain"), main) << "a later create makes no second set";
+    for (size_t i = played; i < EffectManager::Instance().Plays().size(); ++i)
+        EXPECT_EQ(std::string(EffectManager::Instance().Plays()[i].name).rfind("sfx_youyong", 0), std::string::npos);
+    UiHooks::Get().AddHeroAttrHandler = nullptr;
+    RedDotManager::ResetInstance();
+}
+
+TEST_F(HeroControllerTest, TheNpcBubbleShowsTheFirstNpcWithinReach) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    hero->SetPositionReal({0, 0, 0});
+    auto npc = [&](uint32_t uid, Vector3 pos) {
+        auto* c = plaf::GameObject::Create("npc")->AddComponent<LocatableController>();
+        c->Guid = Id(9, uid);
+        c->SetPositionReal(pos);
+        app->m_NpcDir[c->Guid] = c;
+        return c;
+    };
+    npc(1, {5, 0, 0});
+    NpcBubble::Instance().Reset();
+    EXPECT_EQ(hero->CheckNpcPosition(), nullptr);
+    EXPECT_EQ(NpcBubble::Instance().shows, 1) << "no NPC near: the bubble is asked to show none";
+    EXPECT_EQ(NpcBubble::Instance().shown, nullptr);
+    LocatableController* first = npc(2, {1.3f, 0, 0});
+    npc(3, {0, 0, 1});
+    EXPECT_EQ(hero->CheckNpcPosition(), first) << "the first in NPC order within 1.3";
+    EXPECT_EQ(NpcBubble::Instance().shown, first);
+    app->m_NpcDir.clear();
+    NpcBubble::Instance().Reset();
+}
+
+TEST_F(HeroControllerTest, ADialogueWithoutAnIdOnlyRunsItsCallback) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    int done = 0;
+    hero->StartDialogue(5, 0, [&] { ++done; }, false);
+    EXPECT_EQ(done, 1);
+    hero->StartDialogue(5, 0, nullptr, false);
+    EXPECT_EQ(hero->dialogues.size(), 2u);
 }
 
 TEST_F(HeroControllerTest, APathWalksEndRunsTheHerosFinish) {
@@ -130,6 +206,7 @@ TEST_F(HeroControllerTest, TouchInputInitMakesTheJoystickWindow) {
     EXPECT_EQ(window->Parent(), CodeShare::FormManager::Instance()->QueryRoot());
     EXPECT_EQ(window->GetTransform().LocalPosition(), (Vector3{-698, -257, 0}));
     EXPECT_FLOAT_EQ(stick->Radius(), 80.0f);
+    EXPECT_EQ(stick->DumpLine().rfind("Joystick position=(-698, -257, 0) radius=80 knob=", 0), 0u) << stick->DumpLine();
     input.Destroy();
     CodeShare::FormManager::SetTemplateSource(nullptr);
     ControlModule::Uninstall();
@@ -168,6 +245,21 @@ TEST_F(HeroControllerTest, CreatesAndWalkEndAgainstThePeer) {
     session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
     bus.RemoveAllMPEventHandlerOfObj(&connects);
+}
+
+// Out of the world the hero controller's step runs nothing, not even the player controller's
+// count-down of the follow prompt.
+TEST_F(HeroControllerTest, OutOfTheWorldTheFrameStepRunsNothing) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    Step();
+    hero->_CannotMoveHintTime = 0.5f;
+    GameState::Instance().IsInWorld = false;
+    Step(0.2);
+    EXPECT_FLOAT_EQ(hero->_CannotMoveHintTime, 0.5f);
+    GameState::Instance().IsInWorld = true;
+    Step(0.2);
+    EXPECT_LT(hero->_CannotMoveHintTime, 0.5f);
 }
 
 // Overlapping locks: the later one holds its full time.

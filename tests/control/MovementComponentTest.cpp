@@ -15,6 +15,7 @@
 #include "control/MoveProver.h"
 #include "control/HeroInWorld.h"
 #include "control/MovementComponent.h"
+#include "hud/HudHooks.h"
 #include "control/MovementMessages.h"
 #include "control/GameState.h"
 #include "data/ports/PromptPort.h"
@@ -429,10 +430,15 @@ TEST_F(MovementTest, TheGlideEndsOnTheGroundWithTeleportNoneAndOneUpload) {
     Place({0, 0, 0});
     Step(kFrame);
     Forget();
+    std::vector<bool> touch;
+    const std::function<void(bool)> keep = static_cast<const std::function<void(bool)>&>(HudHooks::Get().EnableTouchInput);
+    HudHooks::Get().EnableTouchInput = [&](bool on) { touch.push_back(on); };
     hero->TeleportState(PlayerController::ETeleportState::Teleport_Start);
     movement->StartTeleport({0, 0, 0}, {10, 3, 0}, {{-1, 0, 0}, {0, 0, 0}, {10, 3, 0}, {11, 3, 0}}, 0.5f);
     for (int i = 0; i < 20 && movement->IsInTeleport(); ++i) Step(kFrame);
+    HudHooks::Get().EnableTouchInput = keep;
     EXPECT_FALSE(movement->IsInTeleport());
+    EXPECT_EQ(touch, std::vector<bool>{true}) << "the landing gives every control back (the hero's guide component)";
     EXPECT_EQ(hero->TeleportState(), PlayerController::ETeleportState::Teleport_None);
     ExpectNear(Position(), {10, 0, 0});
     Step(kFrame);

@@ -16,6 +16,10 @@
 #include "ui/FormManager.h"
 #include "ui/FormType.h"
 #include "ui/UIMainLayer.h"
+#include "data/rows/QuestEnums.h"
+#include "data/rows/QuestRows.h"
+#include "features/quests/QuestLog.h"
+#include "ui/ports/MoveToAction.h"
 #include "ui/UiClassFields.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
@@ -46,7 +50,8 @@ protected:
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         plaf::GameObject* templates = plaf::GameObject::Create("_templates");
         templates->SetActive(false);
-        for (auto [name, kind] : {std::pair{"ReliveForm", 511}, std::pair{"OtherForm", 7}}) {
+        for (auto [name, kind] :
+             {std::pair{"ReliveForm", 511}, std::pair{"OtherForm", 7}, std::pair{"FakeDemonSquareForm", 9}}) {
             plaf::GameObject* root = plaf::GameObject::Create(name, templates);
             root->AddComponent<plaf::Panel>();
             root->AddComponent<KindForm>()->kind = kind;
@@ -86,6 +91,28 @@ protected:
     }
     std::map<std::string, plaf::Ref<plaf::GameObject>> windows;
 };
+
+// A run that executes a quest condition of the fake instance dungeon opens the dungeon's window
+// with the quest's type id when it arrives; the same run to another kind of condition does not.
+TEST_F(PlayerPromptsTest, AnExecuteRunToAFakeDungeonOpensItsWindow) {
+    ASSERT_TRUE(SpawnHero());
+    for (uint32_t type : {static_cast<uint32_t>(QuestConditionType::KillCreature),
+                          static_cast<uint32_t>(QuestConditionType::FakeInstanceDungeon)}) {
+        QuestPrototype proto;
+        proto.questConditions.resize(2);
+        proto.questConditions[1].conditionType = type;
+        QuestLog log(12, 4400, &proto);
+        MoveToAction action;
+        action.MoveType = MoveToAction::MoveToType::MOVE_TO_EXECUTE_QUEST;
+        action.questLog = &log;
+        action.questNavIdx = 1;
+        action.OnMoveFinished(true);
+    }
+    ASSERT_EQ(Main().GetFormStackNum(), 1) << "only the fake dungeon's run opened a window";
+    CodeShare::Form* top = Main().TopForm();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->GetGameObject()->Name(), "FakeDemonSquareForm");
+}
 
 TEST_F(PlayerPromptsTest, ARevivalClosesAnOpenReviveWindow) {
     CastingPlayer* a = Other(2);

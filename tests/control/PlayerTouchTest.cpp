@@ -3,17 +3,26 @@
 // drags during casts, the follow prompt, the movement lock and the fashion view's layout.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "control/GameState.h"
 #include "control/TargetingFixture.h"
 #include "control/TouchInput.h"
+#include "combat/model/SpellMgr.h"
+#include "combat/model/SpellModelEnums.h"
+#include "combat/model/SpellPrototype.h"
 #include "data/rows/CreatureRows.h"
 #include "features/quests/zov_NpcFuncMgr.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "platform/Camera.h"
 #include "platform/Colliders.h"
 #include "platform/Input.h"
 #include "platform/Messages.h"
 #include "platform/NavMesh.h"
 #include "platform/Screen.h"
+#include "presentation/OfflinePlayerShopShow.h"
 #include "scene/camera/CameraController.h"
 #include "world/PathMoveComponent.h"
 #include "world/StaticObjectController.h"
@@ -34,21 +43,23 @@ public:
 class PlayerTouchTest : public TargetingTest {
 protected:
     static constexpr InstGUID kHere = InstGUID::MakeInstGuid(1, 5, 3);
-    static constexpr uint32_t kChant = 7101, kMovable = 7102;
-    std::vector<TestSpell> Spells() const override { return {{kChant, {}}, {kMovable, {"isCastMovable"}}}; }
+    static constexpr uint32_t kChant = 7101, kMovable = 7102, kChannel = 7103, kPlain = 7104, kCancel = 7105;
+    std::vector<TestSpell> Spells() const override {
+        return {{kChant, {}}, {kMovable, {"isCastMovable"}}, {kChannel, {}}, {kPlain, {}}, {kCancel, {"isCanCancel"}}};
+    }
     static constexpr uint32_t kHerb = 301;
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
                    nlohmann::json& texts) override {
         TargetingTest::AddTables(layouts, tables, texts);
         tables.push_back({"SObjPrototype", {{{"sobjTypeId", kHerb}}}});
     }
-    // A static object without loot at `pos`, its body on "NpcLayer".
-    StaticObjectController* Herb(uint32_t uid, Vector3 pos) {
+    // A static object at `pos` (without loot unless given), its body on "NpcLayer".
+    StaticObjectController* Herb(uint32_t uid, Vector3 pos, const worldwire::LootFields& loot = {}) {
         plaf::GameObject* go = plaf::GameObject::Create("Herb", app->_UnitRoot);
         auto* herb = go->AddComponent<StaticObjectController>();
         herb->Guid = ObjGUID::MakeGuid(1, 2, uid);
         worldwire::BodyWriter block;
-        block.PropertyBody(2).LocatablePart({}).StaticPart(kHerb, 88, 2.5f, {});
+        block.PropertyBody(2).LocatablePart({}).StaticPart(kHerb, 88, 2.5f, loot);
         NetBuffer packet = worldtest::Packet(block);
         herb->LoadFormPacket(packet);
         herb->ConfigComponent();
@@ -177,6 +188,61 @@ TEST_F(PlayerTouchTest, ADragCancelsAChantAndOnlyAimsACastMovableSpell) {
     EXPECT_EQ(me->GetJoyStickDir().SqrMagnitude(), 0);
 }
 
+TEST_F(PlayerTouchTest, ADragDuringOtherCastsByTheSpellsKind) {
+    JoinSpells();
+    const_cast<SpellPrototype*>(SpellMgr::Instance().GetSpellPrototype(kChannel))->spellType =
+        static_cast<uint32_t>(SpellCastType::SPELL_CAST_TYPE_CHANNELLING);
+    auto* animation = dynamic_cast<ChantingAnimation*>(me->GetAnimationComponent());
+    ASSERT_NE(animation, nullptr);
+    animation->spellAnim = true;
+    Unit& unit = *me->GetLocatable<Unit>();
+    MovementComponent* movement = me->Movement();
+    struct Case {
+        const char* name;
+        uint32_t spell;
+        bool castGoesOn, walks;
+    };
+    const Case cases[] = {
+        {"a channelled spell ends and the hero walks", kChannel, false, true},
+        {"a cancellable spell lets the hero walk", kCancel, true, true},
+        {"any other spell goes on and the hero stands", kPlain, true, false},
+    };
+    for (const Case& c : cases) {
+        unit.SetIsCastSpell(true, c.spell, 1);
+        movement->calls.clear();
+        me->MouseMove({0, 100, 0});
+        EXPECT_EQ(unit.IsCastSpell(), c.castGoesOn) << c.name;
+        const bool walked = std::find(movement->calls.begin(), movement->calls.end(), "SetMoveDis enter") !=
+                            movement->calls.end();
+        EXPECT_EQ(walked, c.walks) << c.name;
+        unit.SetIsCastSpell(false, 0, 1);
+    }
+}
+
+TEST_F(PlayerTouchTest, TapsOnAnEffectObjectAndAnOfflineShop) {
+    // A static-object controller whose data is no static object: walked to by a tap run.
+    plaf::GameObject* mark = plaf::GameObject::Create("Mark", app->_UnitRoot);
+    auto* markController = mark->AddComponent<StaticObjectController>();
+    markController->Guid = ObjGUID::MakeGuid(1, 2, 91);
+    Place(*markController, {-10, 0, 10});
+    Body(mark, "NpcLayer", {-10, 0, 10});
+    TapAbove(-10, 10);
+    ASSERT_NE(Run(), nullptr);
+    EXPECT_EQ(Run()->MoveType, MoveToAction::MoveToType::MOVE_TO_BYMOUSE);
+    EXPECT_EQ(Run()->NpcId, 91u);
+    EXPECT_NEAR((Run()->questNavData.tgtPos - Vector3{-10, 0, 10}).Magnitude(), 0, 1e-3);
+    EXPECT_TRUE(GameState::Instance().IsAutoWay()) << "the tap walks there";
+
+    // An offline shop: no controller, its show component on the collider's parent.
+    GameState::Instance().ClearMoveToAction();
+    plaf::GameObject* stall = plaf::GameObject::Create("Stall");
+    auto* show = stall->AddComponent<OfflinePlayerShopShow>();
+    Body(stall, "PlayerLayer", {10, 0, 10});
+    TapAbove(10, 10);
+    EXPECT_EQ(show->clicks, 1);
+    EXPECT_EQ(Run(), nullptr);
+}
+
 TEST_F(PlayerTouchTest, ACreatureWithFunctionsIsWalkedToOnlyBeyondItsDistance) {
     CreatureController* npc = Beast(1, kDeer, {0, 0, 0});
     const CharPrototype* proto = npc->GetLocatable<Unit>()->GetProto();
@@ -241,6 +307,42 @@ TEST_F(PlayerTouchTest, ReleasingDuringANavWalkKeepsTheVector) {
     movement->SwitchMoveMethod(MovementComponent::MOVE_MEHTOD::CHAR_CONTROL);
     me->MouseUp({});
     EXPECT_EQ(movement->GetMoveDis().SqrMagnitude(), 0);
+}
+
+TEST_F(PlayerTouchTest, ATapOnLootSendsItsPickUpToTheServer) {
+    const ObjGUID coins = ObjGUID::MakeGuid(1, 2, 78);
+    nettest::ScriptedPeer peer(R"({"record": "frames.jsonl", "connections": [[{"step": "expect", "opcode": 9},
+        {"step": "expect", "opcode": 336, "rpc": true, "layout": [["object", "u64"], ["index", "i32"]],
+         "checks": {"object": )" + std::to_string(coins.value) + R"(, "index": -1}},
+        {"step": "wait_close"}]]})");
+    GameSession session;
+    session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
+    session.ConnectServer("127.0.0.1", peer.Port());
+    auto received = [&](int opcode) {
+        for (const std::string& line : peer.ReadLines("frames.jsonl"))
+            if (nlohmann::json::parse(line, nullptr, false).value("opcode", 0) == opcode) return true;
+        return false;
+    };
+    auto pumpUntil = [&](int opcode) {
+        for (int i = 0; i < 2500 && !received(opcode); ++i) {
+            session.Update();
+            Step(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return received(opcode);
+    };
+    ASSERT_TRUE(pumpUntil(9)) << peer.Output();
+
+    worldwire::LootFields loot;
+    loot.kind = 2;  // a currency
+    loot.chequeType = 9;
+    loot.amount = 5;
+    Herb(coins.UID(), {-10, 0, -10}, loot);
+    TapAbove(-10, -10);
+    EXPECT_EQ(Run(), nullptr) << "loot is picked up, not walked to";
+    EXPECT_TRUE(pumpUntil(336)) << peer.Output();
+    session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "control/MovementMessages.h"
 #include "control/PlayerControllerFixture.h"
+#include "combat/records/SpellPrototypeView.h"
 #include "control/RemotePlayerComponent.h"
 #include "platform/NavMesh.h"
 
@@ -94,4 +95,67 @@ TEST_F(RemotePlayerComponentTest, PredictTimeFollowsTheGapBetweenRecords) {
         EXPECT_NEAR(follower->PredictTime(), predict, 1e-4);
         Step(0.5);
     }
+}
+
+namespace {
+
+// A spell of the records' look-up: cast-movable or not.
+class MovableSpell : public SpellPrototypeView {
+public:
+    explicit MovableSpell(bool movable) : mMovable(movable) {}
+    std::optional<uint32_t> FirstLevelReleaseTime() const override { return 10000; }  // ms: lasts the test
+    const SpellLevelEffectView* FindLevelEffect(uint32_t, uint32_t) const override { return nullptr; }
+    bool IsCastMovable() const override { return mMovable; }
+
+private:
+    bool mMovable;
+};
+
+} // namespace
+
+// While a spell is cast: a cast-movable one glides without switching the animation (the cast
+// keeps its own); any other holds the player where it is (the record still enters the run).
+TEST_F(RemotePlayerComponentTest, CastsDecideWhetherTheGlideGoesOn) {
+    constexpr uint32_t kMovable = 81, kRooted = 82;
+    const MovableSpell movable(true), rooted(false);
+    SpellPrototypeLookup::Get().GetSpellPrototype = [&](uint32_t id) -> const SpellPrototypeView* {
+        return id == kMovable ? &movable : id == kRooted ? &rooted : nullptr;
+    };
+    struct Case {
+        const char* name;
+        uint32_t uid, spell;
+        bool glides;
+        STATE_ID animationAfter;
+    };
+    const Case cases[] = {{"a cast-movable spell glides", 2, kMovable, true, STATE_ID::STATE_ID_NONE},
+                          {"another spell holds", 3, kRooted, false, STATE_ID::ACTION_STATE_RUN}};
+    for (const Case& c : cases) {
+        CastingPlayer* other = Other(c.uid);
+        RemotePlayerComponent* follower = other ? other->RemotePlayer() : nullptr;
+        ASSERT_TRUE(follower) << c.name;
+        Mesh(-50, 50, -50, 50);
+        auto* animation = dynamic_cast<unitctrl::FakeAnimation*>(other->GetAnimationComponent());
+        ASSERT_NE(animation, nullptr);
+        other->SetPositionReal({0, 0, 0});
+        other->GetLocatable<Unit>()->SetIsCastSpell(true, c.spell, 1);
+        animation->state = STATE_ID::STATE_ID_NONE;  // the cast's own animation
+        follower->PredictMove(Moving({0, 0, 0}, 2), true);
+        Step(0.1);
+        EXPECT_EQ(other->PositionReal().z > 0, c.glides) << c.name;
+        EXPECT_EQ(animation->state, c.animationAfter) << c.name;
+        other->GetLocatable<Unit>()->SetIsCastSpell(false, 0, 1);
+    }
+    SpellPrototypeLookup::Get().GetSpellPrototype = nullptr;
+}
+
+TEST_F(RemotePlayerComponentTest, AMirrorImageNeverMoves) {
+    CastingPlayer* other = nullptr;
+    RemotePlayerComponent* follower = Follower(other);
+    ASSERT_TRUE(follower);
+    Mesh(-50, 50, -50, 50);
+    other->player()->SetObjectType(ObjectDef::OBJECT_TYPE::TYPE_IMAGEPLAYER);
+    other->SetPositionReal({0, 0, 0});
+    follower->PredictMove(Moving({0, 0, 0}, 5), true);
+    for (int i = 0; i < 5; ++i) Step(0.1);
+    EXPECT_EQ(other->PositionReal(), (Vector3{0, 0, 0}));
 }

@@ -434,7 +434,17 @@ const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26
                                    232, 234, 236, 238, 240, 242, 244, 246, 248, 250, 252, 254, 256, 258, 260, 262, 264, 266,
                                    268, 270, 272, 274, 276, 278, 280, 282, 284, 437, 794, 795, 796, 797, 799,
                                    // trade and duel
-                                   640, 641, 643, 645, 647, 651, 653, 655, 656, 657, 658, 824, 825, 826, 828, 866, 868, 870, 874};
+                                   640, 641, 643, 645, 647, 651, 653, 655, 656, 657, 658, 824, 825, 826, 828, 866, 868, 870, 874,
+                                   // operating events, VIP and welfare
+                                   297, 299, 301, 303, 305, 307, 308, 310, 311, 312, 313, 365, 384, 486,
+                                   // auction, exchange and shops
+                                   502, 507, 629, 631, 665, 817, 818, 848,
+                                   // battlefields, tower and hosting
+                                   524, 526, 533, 540, 542, 552, 555, 561, 573, 577, 580, 581, 587,
+                                   // team
+                                   202, 204, 206, 208, 212, 218, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 785, 878,
+                                   // chat, mail and social
+                                   54, 56, 60, 347, 349, 351, 361, 362, 822};
 
 NetPacketPtr Packet(uint16_t opcode, std::vector<uint8_t> payload) {
     NetPacketPtr p = NetPacket::NewReceived(opcode, static_cast<int>(payload.size()));
@@ -527,6 +537,15 @@ TEST_F(HandlerTableTest, PendingHandlersAnswerTwoAndWarnOncePerOpcode) {
     }
     EXPECT_EQ(pending, 387u - 55u - kBuilt.size());
     EXPECT_EQ(log.Count(plaf::LogLevel::Warning), pending);
+}
+
+// Every other family is built: what is still pending belongs to the team and social handlers,
+// which are being built on their own (the list empties when they land).
+TEST_F(HandlerTableTest, NoRegistrationIsPending) {
+    std::vector<std::string> pending;
+    for (const HandlerRecord& r : HandlerRecords())
+        if (r.state == HandlerState::Pending) pending.push_back(r.opcodeName);
+    EXPECT_EQ(pending, std::vector<std::string>{});
 }
 
 TEST_F(HandlerTableTest, AFillStartsFromEmptyTables) {

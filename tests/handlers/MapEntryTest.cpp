@@ -105,8 +105,8 @@ protected:
     // The main stack's window names from the dump, bottom first.
     std::vector<std::string> Windows() const {
         std::vector<std::string> names;
-        for (const char* name : {"UnitIcon2DView", "Castbar", "NpcBubblingManager", "ScrollingNewsForm", "BattleTipForm",
-                                 "ReliveCDView", "MiniMapForm", "MainWindow", "LandmarkForm", "LoginForm"}) {
+        for (const char* name : {"UnitIcon2DView", "Castbar", "NpcBubblingManager", "ScrollingNewsForm", "InstantNotice",
+                                 "HornScrollForm", "BattleTipForm", "ReliveCDView", "MiniMapForm", "MainWindow", "LandmarkForm", "LoginForm"}) {
             if (MainStack().find(name) != std::string::npos) names.push_back(name);
         }
         return names;
@@ -146,8 +146,8 @@ TEST_F(MapEntryTest, LoadMapAsksForTheSceneBeforeTheInstanceChangesAndTheSameIns
     EXPECT_FALSE(Hero::Instance().IsAddToWorld()) << "the scene-change steps ran";
     ASSERT_TRUE(PumpUntil([&] { return !Hero::Instance().IsLoading(); })) << "the line's pass sets the scene up";
     EXPECT_EQ(Windows(), (std::vector<std::string>{"UnitIcon2DView", "Castbar", "NpcBubblingManager",
-                                                   "ScrollingNewsForm", "BattleTipForm", "ReliveCDView",
-                                                   "MiniMapForm", "MainWindow", "LandmarkForm"}))
+                                                   "ScrollingNewsForm", "InstantNotice", "HornScrollForm",
+                                                   "BattleTipForm", "ReliveCDView", "MiniMapForm", "MainWindow", "LandmarkForm"}))
         << MainStack();
     std::vector<size_t> order;
     for (const std::string& name : Windows()) order.push_back(At(name));
@@ -164,8 +164,8 @@ TEST_F(MapEntryTest, GameSetUpRepeatsItsWindowsAndMapZeroPushesNoLandmark) {
         LoadComplete::SceneLoadFinished();
         Step();
         EXPECT_EQ(Windows(), (std::vector<std::string>{"UnitIcon2DView", "Castbar", "NpcBubblingManager",
-                                                       "ScrollingNewsForm", "BattleTipForm", "ReliveCDView",
-                                                       "MainWindow"}))
+                                                       "ScrollingNewsForm", "InstantNotice", "HornScrollForm",
+                                                       "BattleTipForm", "ReliveCDView", "MainWindow"}))
             << "entry " << entry << ": no map, no mini map and no landmark\n"
             << MainStack();
     }

@@ -15,7 +15,10 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "scene/MapState.h"
+#include "world/CreatureController.h"
 #include "world/PathMoveComponent.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -186,6 +189,51 @@ TEST_F(MovementHandlersTest, UnitRelaysFromTheServerReachThePathMover) {
     EXPECT_EQ(mover.PathCount(), 0u);
     EXPECT_EQ(mover.NetPosition(), (Vector3{2, 0, 2}));
     EXPECT_EQ(mover.KeepDistance(), 4.5f);
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+// The walkers of the world road's in-world scene (list "walkers" of tests/peers/world_road.json)
+// as the scripted game server sends them: another player created walking a path, three free
+// move syncs (40) half a second apart and its stop (41); a creature created walking, then its
+// path start, sync, keep-distance change, stop and turn start, sync and stop (190 to 196). A
+// rename of the creature closes the scene.
+TEST_F(MovementHandlersTest, TheRoadsWalkersReachTheirMovers) {
+    ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
+    const nlohmann::json road = nlohmann::json::parse(nettest::ReadPeerScript("world_road.json"));
+    const ObjGUID bo = Id(10, 12), beast = Id(9, 31);
+    nlohmann::json steps = nlohmann::json::array({{{"step", "expect"}, {"opcode", 9}}, "walkers"});
+    steps.push_back({{"step", "send"}, {"opcode", 52}, {"fields", nlohmann::json::array({nlohmann::json::array({"u64", beast.value}),
+                                                     nlohmann::json::array({"string", "done"})})}});
+    steps.push_back({{"step", "wait_close"}});
+    nettest::ScriptedPeer peer(nlohmann::json({{"lists", road["lists"]}, {"connections", {steps}}}).dump());
+    nettest::Client client;
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] {
+        const LocatableController* creature = app->GetLocatableController(beast);
+        return creature && creature->locatable() && creature->locatable()->Name() == "done";
+    }, 20)) << peer.Output();
+
+    auto* player = app->GetController<PlayerController>(bo);
+    ASSERT_NE(player, nullptr) << "the walking player was created";
+    ASSERT_NE(player->RemotePlayer(), nullptr);
+    EXPECT_FALSE(player->RemotePlayer()->IsInSmooth()) << "the stop ends the glide";
+    EXPECT_NEAR((player->PositionReal() - Vector3{14, 0, 27.5f}).Magnitude(), 0, 1e-3) << "at the stop's second position";
+    EXPECT_NEAR(player->DirectionReal().x, 1, 1e-3) << "facing the stop's 90 degrees";
+
+    const LocatableController* beastController = app->GetLocatableController(beast);
+    Unit* creature = beastController ? beastController->GetLocatable<Unit>() : nullptr;
+    ASSERT_NE(creature, nullptr);
+    const PathMoveComponent& mover = creature->GetPathMoveComponent();
+    EXPECT_FALSE(mover.IsMoving());
+    EXPECT_FALSE(mover.IsTurning());
+    EXPECT_FALSE(mover.HasFacePosition()) << "a face point at y 3.4028235e38 is none";
+    EXPECT_EQ(mover.NetPosition(), (Vector3{6, 0, 27}));
+    EXPECT_EQ(mover.KeepDistance(), 2.5f);
+    EXPECT_EQ(mover.PathCount(), 1u);
+    EXPECT_EQ(mover.GetMovePath().size(), 2u);
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }

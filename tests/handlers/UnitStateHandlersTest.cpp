@@ -292,6 +292,10 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     ASSERT_NE(movement, nullptr);
     movement->SetMoveDis({1, 0, 0}, false);  // walking when it dies
     movement->calls.clear();
+    GameState& state = GameState::Instance();
+    state.autoCombatState = GameState::AutoCombat;
+    state.AutoCombatTargetInst = QuestObjInst{};
+    state.m_autoCombatPos = {1, 2, 3};
     Message dead(Op::SMSG_UNIT_DEAD);
     dead.W(kHero);
     Run(dead);
@@ -309,7 +313,9 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     EXPECT_EQ(hero.killerName, "");
     EXPECT_TRUE(hero.IsDead());
     EXPECT_EQ(PromptBoxMgr::ExpQueue(), std::deque<std::string>{"killed by "});
-    EXPECT_EQ(GameState::Instance().autoCombatStops, 2);
+    EXPECT_EQ(state.autoCombatState, GameState::None) << "the death stops the auto combat";
+    EXPECT_FALSE(state.IsAutoCombat());
+    EXPECT_EQ(state.m_autoCombatPos, plaf::Vector3{}) << "and drops its anchor";
     EXPECT_EQ(GameState::Instance().autoQuestingStops, 1);
     hero.RemoveAllAttrEventHandlerOfObj(this);
 
@@ -340,6 +346,8 @@ TEST_F(UnitStateHandlersTest, ACreatureKilledByTheHeroWithTheDeadEffect) {
     ASSERT_EQ(plaf::Camera::Main(), cameraObject->GetComponent<plaf::Camera>());
     SpawnHero();
     app->GetLocatableController(kHero)->GetGameObject()->GetTransform().SetPosition({0, 0, 0});
+    GameState::Instance().autoCombatState = GameState::AutoCombat;
+    GameState::Instance().AutoCombatTargetInst = QuestObjInst{};
     CreatureController* plain = Wolf(1, kPlainWolf, {3, 0, 0});
     CreatureController* marked = Wolf(2, kDeadEffectWolf, {0, 0, 4});
     auto kill = [&](CreatureController* c) {
@@ -361,7 +369,7 @@ TEST_F(UnitStateHandlersTest, ACreatureKilledByTheHeroWithTheDeadEffect) {
     EXPECT_FLOAT_EQ(preRender->m_fRadialTotalTime, 2) << "a blur of two seconds";
     EXPECT_GT(preRender->m_fRadialBlurTime, 1.5f) << "started by the kill";
     EXPECT_TRUE(events.back().Param<ObjGUID>(0) == kHero);
-    EXPECT_EQ(GameState::Instance().autoCombatStops, 0);
+    EXPECT_TRUE(GameState::Instance().IsAutoCombat()) << "a creature's death leaves the auto combat running";
     plaf::GameObject::DestroyImmediate(cameraObject);
 }
 

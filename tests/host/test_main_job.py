@@ -5,11 +5,17 @@ a fresh run folder. It must exit 0 in the map instance of the load message; the 
 character list request, the character login, the map-load-finished message before the hero's
 create message, the speed grant's answer and the movement sync with the grant's sync number;
 the last window dump shows "MainWindow" and no waiting box; the unlock push after the hero's create
-message grows the unlocked set and posts the function-unlock event; a tap walks the hero by auto-way
-to the tapped ground point (35 then 36, the arrival in the log); in the world the hero's cooldown,
+message grows the unlocked set and posts the function-unlock event; the operating-event list
+and the welfare block after it are read (the activity count and the welfare data in the log); a tap walks the hero by auto-way
+to the tapped ground point (35 then 36, the arrival in the log) while the mini map draws its route and
+then shows the hero's position, after the joystick's syncs (40) and its stop (41); the dump shows the
+joystick window; a pinch brings the camera closer; in the world the hero's cooldown,
 modifier and buff messages, a system message and a game master's notice are handled without an
-error, the ticker shows both texts in turn and the cast bar fills during a chant and is idle after
-its stop; and nothing printed holds a peer's secret.
+error, the hero's nearby chat line is stored after the routed system message, the ticker shows both
+texts in turn and the cast bar fills during a chant and is idle after its stop; the last dump's main
+window shows the hero's name, level and four bars as the server sent them and the button menu that
+the zone-safe flag opened, and its mount button sends one ride request (752); and nothing printed
+holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
 """
@@ -77,6 +83,23 @@ class MainJob(unittest.TestCase):
         waiting = rest.split("== waiting ==", 1)[1]
         self.assertNotIn("WaitingBox", waiting.split("[", 1)[0])
 
+    def test_the_last_dump_shows_the_heros_head_and_bars_on_the_main_window(self):
+        main = self.window(self.world_dumps()[-1], "MainWindow")
+        self.assertIn('name [Label "Ann"]', main)
+        self.assertIn('level [Label "Lv:30"]', main)
+        for bar, text in (("hp", "800 / 1000"), ("mp", "300 / 400"), ("ag", "50 / 100"), ("sd", "20 / 40")):
+            self.assertRegex(main, r"%s \[Slider [0-9.]+\]\n\s+value \[Label \"%s\"\]" % (bar, text))
+        self.assertIn("[6091f6]", main, "the chat strip's map line")
+        # The zone-safe flag opened the button menu.
+        self.assertRegex(main, r"menuToggle \[Sprite [^]]*\] \[Button on\] \[Toggle on\]")
+        self.assertIn("select [Sprite menu_select a=0.00]", main)
+
+    def test_the_mount_button_asks_the_server_to_ride_once(self):
+        rides = [r["payload_hex"] for r in self.received() if r["opcode"] == 752]
+        self.assertEqual(rides, ["01"], "one request to mount, none before the click")
+        after = self.client_log[self.client_log.index("ui script: click MainWindow/actions/mountBtn"):]
+        self.assertIn("ui script: click MainWindow/actions/autoCombat", after)
+
     def test_the_in_world_dumps_show_the_follow_camera(self):
         dump = self.client_log[self.client_log.rindex("== main =="):]
         self.assertIn("== camera ==\nmode=1 ", dump, "the camera follows the hero")
@@ -100,6 +123,11 @@ class MainJob(unittest.TestCase):
     def test_the_unlock_push_after_the_hero_grows_the_unlocked_set(self):
         self.assertIn("[info] functions unlocked: 2 new, 2 in all; FUNCTION_UNLOCK posted", self.client_log)
 
+    def test_the_operating_events_and_the_welfare_block_are_read(self):
+        self.assertIn("[info] operating activities: 2 listed", self.client_log)
+        self.assertIn("[info] welfare data read: month 3, 5 days signed in, 2 sign-ins, online 1800 s, "
+                      "1 online rewards, 1 level rewards", self.client_log)
+
     def test_the_world_messages_are_handled_without_errors(self):
         after = self.client_log[self.client_log.index("in the world: map"):]
         self.assertNotIn("[error]", after)
@@ -107,6 +135,12 @@ class MainJob(unittest.TestCase):
         self.assertIn("[info] prompt: Welcome to Five, Ann!", after, "the floating prompt of the system message")
         self.assertIn("[info] prompt: You gain 1500 experience.", after, "the experience gain (99)")
         self.assertIn("[info] prompt: Gold +200", after, "the currency gain (98)")
+
+    def test_the_heros_nearby_line_is_stored_after_the_routed_system_message(self):
+        after = self.client_log[self.client_log.index("in the world: map"):]
+        routed = after.index("[info] prompt: Welcome to Five, Ann!")
+        stored = after.index("[info] chat line: channel 1, Ann: Hello, Five!")
+        self.assertLess(routed, stored, "the system message (57) comes before the chat line (56)")
 
     def test_the_ticker_shows_the_system_message_then_the_game_masters_notice(self):
         tickers = [self.window(d, "ScrollingNewsForm") for d in self.world_dumps()]
@@ -125,6 +159,22 @@ class MainJob(unittest.TestCase):
         self.assertLess(value, 1)
         self.assertIn("_Icon [Sprite spell_7001", bars[filling[0]])
         self.assertNotIn("_ProgressBar", bars[-1], "idle after the server's stop")
+
+    def test_the_joystick_walk_ends_with_its_stop(self):
+        opcodes = [r["opcode"] for r in self.received()]
+        self.assertIn(41, opcodes, "the stop of the joystick walk")
+        self.assertLess(opcodes.index(40), opcodes.index(41))
+
+    def test_the_in_world_dump_shows_the_joystick_window(self):
+        dump = self.client_log[self.client_log.rindex("== main =="):]
+        self.assertIn("== joystick ==\nJoystick position=(-698, -257, 0) radius=", dump)
+
+    def test_the_pinch_brings_the_camera_closer(self):
+        after = self.client_log[self.client_log.index("ui script: pinch"):]
+        self.assertIn("touch from scale: 200", after, "the pinch's scale reached the camera")
+        line = after[after.index("== camera ==\n"):].splitlines()[1]
+        distance = float(line.split("distance=", 1)[1].split(" ", 1)[0])
+        self.assertLess(distance, 16.5, line)
 
     def test_the_tap_walks_the_hero_by_auto_way(self):
         opcodes = [r["opcode"] for r in self.received()]
@@ -145,6 +195,20 @@ class MainJob(unittest.TestCase):
         end = [float(v) for v in after.split("auto-way: arrived at (", 1)[1].split(")", 1)[0].split(", ")]
         self.assertAlmostEqual(end[0], target[0], delta=0.5)
         self.assertAlmostEqual(end[2], target[2], delta=0.5)
+
+    def test_the_mini_map_follows_the_hero_and_draws_the_route_of_the_tapped_walk(self):
+        walking, arrived = (self.window(d, "MiniMapForm") for d in self.world_dumps()[:2])
+        self.assertIn('texture [Texture 50 256x256]', walking, "the map picture of scene 50")
+        self.assertIn('mapName [Label "Five"]', walking)
+        self.assertRegex(walking, r'playerPosLbl \[Label "\d+\.\d,\d+\.\d"\]')
+        self.assertRegex(walking, r'findWayObj\n +\d+ \[Sprite minimap_route', "the route's dots during the walk")
+        self.assertNotIn("findWayObj", arrived, "no route once the hero has arrived")
+        after = self.client_log[self.client_log.index("ui script: tap"):]
+        end = [float(v) for v in after.split("auto-way: arrived at (", 1)[1].split(")", 1)[0].split(", ")]
+        label = arrived.split('playerPosLbl [Label "', 1)[1].split('"', 1)[0]
+        x, z = (float(v) for v in label.split(","))
+        self.assertAlmostEqual(x, end[0], delta=0.06)
+        self.assertAlmostEqual(z, end[2], delta=0.06)
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -6,25 +6,33 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGame.h"
 #include "app/AppTime.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
+#include "data/TextKey.h"
+#include "data/ports/QuestNpcPort.h"
 #include "data/ports/GameStatePort.h"
 #include "data/rows/MapRows.h"
 #include "data/rows/OperatingRows.h"
+#include "hud/HudHooks.h"
 #include "hud/HudModule.h"
+#include "hud/TeamBoxes.h"
 #include "hud/PromptBoxMgr.h"
 #include "hud/mainview/MainBtnSlot.h"
 #include "hud/mainview/MainView.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "hud/prompts/PromptMsgBox.h"
 #include "platform/Camera.h"
+#include "platform/DeviceInfo.h"
 #include "resources/SfxUILoader.h"
 #include "ui/text/LabelCells.h"
 #include "ui/text/TextClasses.h"
 #include "platform/Transform.h"
+#include "platform/ui/UiInput.h"
+#include "ui/MessageBox.h"
 #include "ui/UiTestSupport.h"
 #include "ui/ports/HeroPort.h"
 
@@ -36,6 +44,28 @@ json Global(uint32_t id, std::vector<uint32_t> values, uint32_t value = 0) {
     return json{{"Id", id}, {"key", 0}, {"value", value}, {"u32Vals", values}, {"strDesc", ""}};
 }
 
+json Text(uint32_t id, const std::string& text) {
+    const uint64_t key = textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, id);
+    return {{"stringID", key}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}};
+}
+
+// A quest log whose not-done text is given.
+class NotDoneLog : public RuleQuestLog {
+public:
+    explicit NotDoneLog(std::string text) : mText(std::move(text)) {}
+    bool IsFake() const override { return true; }
+    bool IsFinished() const override { return false; }
+    bool IsStatusProcessing() const override { return false; }
+    bool IsStatusFailed() const override { return false; }
+    QuestClass GetQuestClass() const override { return QuestClass{}; }
+    QuestObjType VerifierType() const override { return QuestObjType{}; }
+    uint32_t VerifierObjID() const override { return 0; }
+    std::string QuestNotDone() const override { return mText; }
+
+private:
+    std::string mText;
+};
+
 class MainViewTest : public uitest::UiTest {
 protected:
     MainViewTest() {
@@ -44,7 +74,10 @@ protected:
         CodeShare::RegisterTextClasses();
         db = std::make_unique<DBMgr>();
         morerows::LoadGenerated(*db, {"system_tables.layout"},
-                                {{"GlobalValue", json::array({Global(10308, {}, 10), Global(10305, {30, 40})})},
+                                {{"GlobalValue", json::array({Global(10308, {}, 10), Global(10305, {30, 40}), Global(10008, {}, 42), Global(10003, {}, 88)})},
+                                 {"string_text_list",
+                                  {Text(1920, " invites you"), Text(1915, "Join"), Text(1103, "Refuse"),
+                                   Text(1927, "Leader "), Text(1928, " calls you"), Text(1156, "Follow")}},
                                  {"GameTime", json::array({json{{"Id", 39}, {"strTimes", "600,x,20:30;20:50"}}})}});
         map.type = 1;
         GameStatePort::Get().CurrentMapInfo = [this]() -> const MapInfo* { return hasMap ? &map : nullptr; };
@@ -62,8 +95,10 @@ protected:
     ~MainViewTest() override {
         GameStatePort::Get().Clear();
         HeroPort::Get().Clear();
+        QuestNpcPort::Get().Clear();
         HudModule::Uninstall();
         AppTime::Reset();
+        plaf::DeviceInfo::Current().orientation = plaf::ScreenOrientation::LandscapeLeft;
     }
 
     MainView& Open() {
@@ -159,18 +194,24 @@ TEST_F(MainViewTest, AShortSwipeChangesNothingAndALongOneTurnsOnePage) {
     ASSERT_TRUE(v.IsCanDrag(start));
     EXPECT_FALSE(v.IsCanDrag({start.x + 5000, start.y})) << "outside the swipe area";
 
-    v.OnDragStart(start);
-    v.OnDrag({start.x - 30, start.y});
+    // The raw pointer reaches the listening view: down, moves while held, up.
+    plaf::UiInput::PointerDown(start.x, start.y);
+    plaf::UiInput::PointerMove(start.x - 30, start.y);
+    Step();
     EXPECT_EQ(v.SecondSkillPartIndex, 0) << "30 units is not a swipe";
-    v.OnDrag({start.x - 31, start.y - 5});
+    plaf::UiInput::PointerMove(start.x - 31, start.y - 5);
+    Step();
     EXPECT_EQ(v.SecondSkillPartIndex, 1) << "down and to the left: one page forward";
     EXPECT_EQ(v.SecondSkillPartMsg[1]->spriteName, "jinengtiao_1");
     EXPECT_EQ(v.SecondSkillPartMsg[0]->spriteName, "jinengtiao_2");
     EXPECT_TRUE(v.SecondSkillPart[1]->ActiveSelf());
     EXPECT_FALSE(v.SecondSkillPart[0]->ActiveSelf());
-    v.OnDrag({start.x - 200, start.y - 200});
+    plaf::UiInput::PointerMove(start.x - 200, start.y - 200);
+    Step();
     EXPECT_EQ(v.SecondSkillPartIndex, 1) << "one page per swipe";
-    v.OnDragEnd();
+    plaf::UiInput::PointerUp(start.x - 200, start.y - 200);
+    Step();
+    EXPECT_FALSE(v.isDragBegin) << "the pointer's up ends the swipe";
 
     for (int swipe = 0; swipe < 3; ++swipe) {
         v.OnDragStart(start);
@@ -385,6 +426,158 @@ TEST_F(MainViewTest, TheLevelRewardButtonShowsWithinItsLevelsAndTheArrowSlidesTh
     v.OnClickShowTopLeftOpratActivity();
     EXPECT_FLOAT_EQ(v.OpratTopLeftGroup->GetTransform().LocalPosition().x, 0);
     EXPECT_NEAR(v.OpratTopLeftBtn->GetTransform().LocalEulerAngles().z, 90, 1e-3);
+}
+
+// Both team questions count down 10 s: the invitation on its refuse (left) button, refused at
+// the end; the leader's call not on the left button, followed at the end. Both can be closed.
+TEST_F(MainViewTest, TheTeamQuestionsCountDownTenSecondsAndEndTheirOwnWay) {
+    MainView& v = Open();
+    int follows = 0, refusals = 0;
+    auto& hooks = MainViewHooks::Get();
+    hooks.OnFollowLeader = [&] { ++follows; };
+    hooks.OnRefuseFollowLeader = [&] { ++refusals; };
+    auto topBox = [&] { return dynamic_cast<MessageBox*>(Main().TopForm()); };
+
+    for (MPETypes type : {MPETypes::TEAM_INVITEFOLLOW, MPETypes::TEAM_INVITATION}) {
+        bus->AddNewEvent(MPEventArgs(type));
+        Step();
+        EXPECT_EQ(topBox(), nullptr) << "no leader record and no invitation: no box";
+    }
+
+    hooks.FollowLeaderName = [] { return std::string("Ann"); };
+    bus->AddNewEvent(MPEventArgs(MPETypes::TEAM_INVITEFOLLOW));
+    Step();
+    MessageBox* box = topBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_Args->des, "Leader Ann calls you");
+    EXPECT_FALSE(box->m_Args->leftCownDown);
+    EXPECT_TRUE(box->m_Args->canClose);
+    StepSeconds(9.5);
+    EXPECT_EQ(follows, 0);
+    StepSeconds(1.0);
+    EXPECT_EQ(follows, 1) << "the call is followed when its time runs out";
+    EXPECT_EQ(refusals, 0);
+
+    HudHooks::Get().TeamInvite = [] { return std::make_shared<const TeamInvitation>(TeamInvitation{7, "Bob"}); };
+    bus->AddNewEvent(MPEventArgs(MPETypes::TEAM_INVITATION));
+    Step();
+    box = topBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_Args->des, "Bob invites you");
+    EXPECT_EQ(box->m_Args->b1str, "Join");
+    EXPECT_EQ(box->m_Args->b2str, "Refuse");
+    EXPECT_TRUE(box->m_Args->leftCownDown);
+    EXPECT_TRUE(box->m_Args->canClose) << "unlike the main window's";
+    EXPECT_EQ(v.GetFormType(), CodeShare::FormType::FORM_TYPE_MAINVIEW);
+}
+
+// The battle title shows 2900 above the hero's value, cut to 16 bits, on the hero's own
+// player controller, which is then told to redraw; nothing without that controller.
+TEST_F(MainViewTest, TheBattleTitleAndTheQuestNotDoneText) {
+    MainView& v = Open();
+    int32_t value = 0;
+    std::vector<uint16_t> titles;
+    bool hasController = true;
+    HeroPort::Get().GetS32Value = [&](uint32_t index) { return index == 35 ? value : 0; };
+    HeroPort::Get().Guid = [] { return ObjGUID(99); };
+    MainViewHooks::Get().SetHeroShowTitleId = [&](uint16_t id) {
+        if (hasController) titles.push_back(id);
+        return hasController;
+    };
+    std::vector<uint64_t> redraws;
+    bus->AddEventHandlerOfObj(this, [&](const MPEventArgs& e) {
+        if (e.Type == MPETypes::PLAYER_UPDATE_GANG_NAME) redraws.push_back(e.UID);
+    });
+    for (int32_t v32 : {100, 62641}) {
+        value = v32;
+        v.myOnAttrDataChanged(35);
+    }
+    hasController = false;
+    v.myOnAttrDataChanged(35);
+    Step();
+    bus->RemoveAllMPEventHandlerOfObj(this);
+    EXPECT_EQ(titles, (std::vector<uint16_t>{3000, 5}));
+    EXPECT_EQ(redraws, (std::vector<uint64_t>{99, 99}));
+
+    // A quest that can be finished shows its not-done text for 5 s, except the exempt quest
+    // (global value 10008) and a log without a text.
+    NotDoneLog talk("Talk to the smith"), silent("");
+    QuestNpcPort::Get().CreateAndGetFakeQuestLog = [&](uint32_t id) -> const RuleQuestLog* {
+        return id == 7 || id == 42 ? &talk : id == 8 ? &silent : nullptr;
+    };
+    struct Case {
+        uint64_t uid;
+        bool shown;
+    };
+    for (const Case& c : {Case{42, false}, Case{8, false}, Case{9, false}, Case{(1ull << 32) | 7, true}}) {
+        PromptBoxMgr::StopShowPromptMsgBox();
+        bus->AddNewEvent(MPEventArgs(MPETypes::QUEST_BECANFINISHED, c.uid));
+        Step();
+        PromptMsgBox* box = PromptBoxMgr::CurrentMsgBox();
+        const bool shown = box && !box->IsClosed();
+        EXPECT_EQ(shown, c.shown) << c.uid;
+        if (shown) {
+            EXPECT_EQ(box->m_text, "Talk to the smith");
+            EXPECT_FLOAT_EQ(box->m_durationTime, 5);
+        }
+    }
+}
+
+// A new character first sees the welcome dialogue of global value 10003 over the main screen;
+// the welcome window follows when the dialogue ends.
+TEST_F(MainViewTest, ANewCharacterSeesTheWelcomeDialogueThenTheWelcomeWindow) {
+    AddTestTemplate("NpcChatForm", 1);
+    AddTestTemplate("zov_WelcomeView", 1);
+    Open();
+    AddTestTemplate("Cover", 1);
+    Push("Cover");
+    Step();
+    bus->AddNewEvent(MPEventArgs(MPETypes::IsNewCharacter));
+    Step();
+    auto* chat = dynamic_cast<uitest::TestForm*>(Main().TopForm());
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(Main().GetFormFromStack("NpcChatForm"), chat);
+    EXPECT_EQ(Main().GetFormFromStack("Cover"), nullptr) << "the windows above the main screen closed";
+    ASSERT_NE(chat->lastArg, nullptr);
+    EXPECT_EQ(*CodeShare::ArgAs<uint32_t>(chat->lastArg->mArg0), 0u);
+    EXPECT_EQ(*CodeShare::ArgAs<uint32_t>(chat->lastArg->mArg1), 88u);
+    EXPECT_FALSE(*CodeShare::ArgAs<bool>(chat->lastArg->mArg3));
+    const auto* ended = CodeShare::ArgAs<std::function<void()>>(chat->lastArg->mArg2);
+    ASSERT_TRUE(ended && *ended);
+    EXPECT_EQ(Main().GetFormFromStack("zov_WelcomeView"), nullptr) << "not before the dialogue ends";
+    (*ended)();
+    Step();
+    EXPECT_NE(Main().GetFormFromStack("zov_WelcomeView"), nullptr);
+}
+
+// On a notched screen the view's notch list takes its places before the first frame and then
+// follows the orientation while the view is open; a closed view no longer moves it.
+TEST_F(MainViewTest, OnANotchedScreenTheNotchListFollowsTheOrientationWhileOpen) {
+    AppGame* app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
+    app->mIsIphoneX = true;
+    plaf::ScreenOrientation& orientation = plaf::DeviceInfo::Current().orientation;
+    orientation = plaf::ScreenOrientation::LandscapeRight;
+    view = dynamic_cast<MainView*>(Push("MainView"));
+    ASSERT_NE(view, nullptr);
+    plaf::GameObject* corner = view->TopRightGO.Get();
+    ASSERT_NE(corner, nullptr);
+    const plaf::Vector3 home = corner->GetTransform().LocalPosition();
+    view->iphonexAdaptList.push_back(IphoneXAdaptInfo{corner, 0, {40, 0, 0}, {}, {}});
+    Step();  // the first frame takes the places
+    ASSERT_TRUE(view->isInitIphonexAdaptList);
+
+    orientation = plaf::ScreenOrientation::LandscapeLeft;
+    Step();
+    EXPECT_EQ(corner->GetTransform().LocalPosition(), (plaf::Vector3{home.x + 40, home.y, home.z})) << "moved off the notch";
+    orientation = plaf::ScreenOrientation::LandscapeRight;
+    Step();
+    EXPECT_EQ(corner->GetTransform().LocalPosition(), home) << "back home";
+
+    view->Close();
+    Step();
+    orientation = plaf::ScreenOrientation::LandscapeLeft;
+    Step();
+    EXPECT_EQ(corner->GetTransform().LocalPosition(), home) << "a closed view follows no more";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "net/ConnectionMessages.h"
 #include "net/MainScreenMessages.h"
 #include "net/GuildTradeMessages.h"
+#include "net/CommerceMessages.h"
 #include "net/MapEntryMessages.h"
 #include "net/MoveSpeedMessages.h"
 #include "net/RPCUtils.h"
@@ -44,7 +45,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
     Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes, WorldObjectMessageTypes,
-         ChatMessageTypes, GuildTradeMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MainScreenMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MainScreenMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 

@@ -39,6 +39,11 @@ script's "switch") appends its steps to the first connection and its connections
   record        file: start recording received frames
   hero_create   the local player's create message 62 with empty lists (hero_block.py): guid,
                 name, position, direction, instance, prototype, cells32 / cells64 {index: value}
+  player_create another player's create message 62 (hero_block.py): guid, name, position,
+                direction, instance, prototype, walk {target, keep, index, points} (walking
+                that path), cells32 / cells64
+  creature_create a creature's create message 62: guid, prototype, position, direction,
+                instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
@@ -776,17 +781,46 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the guild requests and th
     return fields
 
 
+# ---------------------------------------------------------------- the operating and exchange requests
+# 296 the operating-event list of a group (-1: all), 298 an activity's detail, 302 its red
+# dot, 628 the item exchange information (empty).
+COMMERCE_REQUESTS = {296: [("group", "i32")], 298: [("key", "u64")], 302: [("key", "u64")], 628: []}
+_decode_known_before_commerce = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the operating and exchange requests)
+    if opcode in COMMERCE_REQUESTS:
+        return decode_layout(payload, COMMERCE_REQUESTS[opcode])
+    return _decode_known_before_commerce(opcode, payload)
+
+
+# ---------------------------------------------------------------- the auto combat's requests
+# 147 CMSG_CHANGE_TARGET {u64 target}; 167 CMSG_SPELL_INTERRUPT {u64 spell instance}; 336
+# CMSG_PICKUP_PRIZES {u64 object, i32 index}, a request (the u64 sn after it, decoded as "sn").
+AUTO_COMBAT_REQUESTS = {147: [("target", "u64")], 167: [("spell_inst", "u64")]}
+_decode_known_before_auto_combat = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the auto combat's requests)
+    if opcode in AUTO_COMBAT_REQUESTS:
+        return decode_layout(payload, AUTO_COMBAT_REQUESTS[opcode])
+    if opcode == 336 and len(payload) == 20:
+        fields = decode_layout(payload[:12], [("object", "u64"), ("index", "i32")])
+        fields["sn"] = struct.unpack("<Q", payload[12:])[0]
+        return fields
+    return _decode_known_before_auto_combat(opcode, payload)
+
+
 # ---------------------------------------------------------------- the hero's cast requests
 # 165 CMSG_SPELL_CAST {u32 spell, u32 serial, u64 target, 3 f32 target position, 3 f32 target
-# direction, u32 speed sync, 3 f32 hero position, 3 f32 hero direction}; 167
-# CMSG_SPELL_INTERRUPT {u64 instance}; 754 CMSG_SPELL_CHARGEEND {u64 instance, u64 held ms}.
+# direction, u32 speed sync, 3 f32 hero position, 3 f32 hero direction}; 754
+# CMSG_SPELL_CHARGEEND {u64 instance, u64 held ms} (167 is decoded with the auto combat's requests).
 CAST_REQUESTS = {
     165: [("spell_id", "u32"), ("spell_sn", "u32"), ("target", "u64"),
           ("tgt_x", "f32"), ("tgt_y", "f32"), ("tgt_z", "f32"),
           ("dir_x", "f32"), ("dir_y", "f32"), ("dir_z", "f32"), ("sync", "u32"),
           ("pos_x", "f32"), ("pos_y", "f32"), ("pos_z", "f32"),
           ("hero_dir_x", "f32"), ("hero_dir_y", "f32"), ("hero_dir_z", "f32")],
-    167: [("spell_inst_guid", "u64")],
     754: [("spell_inst_guid", "u64"), ("charge_ms", "u64")],
 }
 _decode_known_before_casts = decode_known
@@ -809,6 +843,26 @@ def step_hero_create(conn, step, script):
 
 
 STEPS["hero_create"] = step_hero_create
+
+
+def _placement(step):
+    return dict(position=tuple(step.get("position", (0.0, 0.0, 0.0))),
+                direction=tuple(step.get("direction", (0.0, 0.0, 1.0))), instance=step.get("instance", 0),
+                cells32=step.get("cells32"), cells64=step.get("cells64"), walk=step.get("walk"))
+
+
+def step_player_create(conn, step, script):
+    conn.send_packet(62, hero_block.player_create_payload(step["guid"], step.get("name", "Player"),
+                                                          prototype=step.get("prototype", 0), **_placement(step)))
+
+
+def step_creature_create(conn, step, script):
+    conn.send_packet(62, hero_block.creature_create_payload(step["guid"], step.get("prototype", 0),
+                                                            spawn_id=step.get("spawn_id", 0), **_placement(step)))
+
+
+STEPS["player_create"] = step_player_create
+STEPS["creature_create"] = step_creature_create
 
 
 # ---------------------------------------------------------------- the server

@@ -140,17 +140,23 @@ TEST_F(ItemTextureTest, APictureAlreadyShownLoadsNothingAndKeepsTheCallback) {
     EXPECT_EQ(view->GetGameObject()->GetComponent<AssetBundleRefHolder>(), holder);
 
     // Mini-map images ("Texture/mapbound/" + scene id, from the bundle "Texture/" + id):
-    // the same scene twice loads once.
+    // every request loads again, also the scene shown, and calls back once loaded (the map
+    // windows rebuild their markers there).
     int maps = 0;
     view->LoadMiniMapBoundUI("1001", [&maps](plaf::UITextureData*) { ++maps; });
     Steps(5);
     EXPECT_EQ(view->m_path, "mapbound/1001");
     EXPECT_EQ(maps, 1);
-    holder = view->GetGameObject()->GetComponent<AssetBundleRefHolder>();
     view->LoadMiniMapBoundUI("1001", [&maps](plaf::UITextureData*) { ++maps; });
     Steps(5);
-    EXPECT_EQ(maps, 1);
-    EXPECT_EQ(view->GetGameObject()->GetComponent<AssetBundleRefHolder>(), holder);
+    EXPECT_EQ(maps, 2);
+    EXPECT_EQ(view->m_path, "mapbound/1001");
+    EXPECT_FALSE(view->callBack);
+    // A re-enable reloads the map picture from its own folder, not the window pictures'.
+    view->GetGameObject()->SetActive(false);
+    view->GetGameObject()->SetActive(true);
+    Steps(5);
+    EXPECT_TRUE(view->GetGameObject()->GetComponent<plaf::UITextureData>()->mainTexture);
 }
 
 TEST_F(ItemTextureTest, SizesComeFromTheTableRowTheTemplateOrThePicture) {

@@ -1,5 +1,6 @@
 // Message boxes built from the built-in "MessageBox" and "BuiltIn/Game/MessageButton"
-// templates: button order, count-down, refill and the close-then-listen order.
+// templates: button order, count-down, refill and the close-then-listen order; the main
+// stack's waiting-box and dialogue shortcuts.
 #include "platform/ui/UiInput.h"
 #include "ui/MessageManager.h"
 #include "ui/UiScript.h"
@@ -119,6 +120,32 @@ TEST_F(MessageBoxTest, WaitingBoxShortcutsActOnlyOnTheirOwnTop) {
     Main().CloseWaitingForm();
     EXPECT_TRUE(w2->IsClosed());
     EXPECT_EQ(Main().GetFormStackNum(), 0);
+}
+
+TEST_F(MessageBoxTest, ADialogueClosesEverythingAboveTheMainViewAndOneWithoutIdOnlyCallsBack) {
+    AddTestTemplate("MainWindow", static_cast<int>(CodeShare::FormType::FORM_TYPE_MAINVIEW));
+    AddTestTemplate("Bag", 5);
+    AddTestTemplate("NpcChatForm", 9);
+    Push("MainWindow");
+    Push("Bag");
+    int done = 0;
+    Main().StartDialogue(7, 0, [&] { ++done; }, false);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Main().GetFormStackNum(), 2) << "dialogue 0 opens nothing";
+    Main().StartDialogue(7, 0, nullptr, false);
+    EXPECT_EQ(Main().GetFormStackNum(), 2);
+
+    Main().StartDialogue(7, 33, [&] { ++done; }, true);
+    ASSERT_EQ(Main().GetFormStackNum(), 2) << "the bag was closed";
+    auto* chat = dynamic_cast<TestForm*>(Main().TopForm());
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->GetGameObject()->Name(), "NpcChatForm");
+    ASSERT_TRUE(chat->lastArg);
+    EXPECT_EQ(*CodeShare::ArgAs<uint32_t>(chat->lastArg->mArg0), 7u);
+    EXPECT_EQ(*CodeShare::ArgAs<uint32_t>(chat->lastArg->mArg1), 33u);
+    (*CodeShare::ArgAs<std::function<void()>>(chat->lastArg->mArg2))();
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(*CodeShare::ArgAs<bool>(chat->lastArg->mArg3));
 }
 
 } // namespace

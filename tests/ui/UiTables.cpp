@@ -6,7 +6,8 @@ namespace uitest {
 
 UiTables::UiTables(const std::vector<fixtures::TableValues>& tables) {
     static const std::vector<std::string> layouts{"system_tables.layout", "attributes.layout", "creatures.layout",
-                                                  "maps.layout",          "resources.layout",  "items.layout"};
+                                                  "maps.layout",          "resources.layout",  "items.layout",
+                                                  "achievements.layout"};
     morerows::LoadGenerated(db, layouts, tables);
 }
 

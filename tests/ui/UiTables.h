@@ -1,6 +1,6 @@
 // A table database for one window test, written by the worlddb.bin generator from the
 // hand-written layouts (texts, system values, attributes, creatures, maps, resources,
-// items) and loaded through DBMgr's loader.
+// items, achievements and notices) and loaded through DBMgr's loader.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "control/input/Joystick.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/MPEventManager.h"
 #include "app/MPETypes.h"
@@ -97,4 +98,18 @@ void Joystick::OnMPEventHandler(const MPEventArgs& args) {
     plaf::GameObject* knob = gui.Get();
     plaf::GameObject* bk = guiBk.Get();
     if (knob && bk) plaf::TweenPosition::Begin(knob, kReturnTime, bk->GetTransform().LocalPosition());
+}
+
+std::string Joystick::DumpLine() const {
+    auto point = [](const plaf::Vector3& p) {
+        std::ostringstream text;
+        text << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+        return text.str();
+    };
+    const plaf::GameObject* knob = gui.Get();
+    std::ostringstream line;
+    line << GetGameObject()->Name() << " position=" << point(GetGameObject()->GetTransform().LocalPosition())
+         << " radius=" << radius << " knob=" << (knob ? point(knob->GetTransform().LocalPosition()) : "none")
+         << (isShow ? " shown" : " hidden") << "\n";
+    return line.str();
 }

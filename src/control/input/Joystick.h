@@ -3,6 +3,8 @@
 // stacks, made from the "Joystick" template by TouchInput::Init. Main thread only.
 #pragma once
 
+#include <string>
+
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "ui/TableForm.h"
@@ -31,6 +33,9 @@ public:
     bool IsShow() const { return isShow; }
     float Radius() const { return radius; }
     plaf::GameObject* Knob() const { return gui.Get(); }
+    // The window dump's line: the window's name and local position, the radius, the knob's
+    // local position and whether the stick shows.
+    std::string DumpLine() const;
 
     void OnMPEventHandler(const MPEventArgs& args) override;
 

@@ -5,6 +5,7 @@
 
 #include "app/MPEventManager.h"
 #include "platform/Log.h"
+#include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 
 namespace {
@@ -15,6 +16,16 @@ void Post(MPETypes type, std::vector<std::any> params = {}) {
     else bus->AddNewEvent(type, 0, std::move(params));
 }
 } // namespace
+
+bool MazeData::m_isPlayerIn() const { return MazeManager::Instance().playerCell == cellIndex; }
+
+void MazeManager::SetMazeMapGrid(CodeShare::UIItemGrid* grid) {
+    Note("SetMazeMapGrid");
+    if (!grid) return;
+    mazeCells.clear();
+    for (uint32_t i = 0; i < cellCount; ++i) mazeCells.push_back(std::make_shared<MazeData>(i));
+    grid->DataProvider(&mazeCells);
+}
 
 MazeManager& MazeManager::Instance() {
     static MazeManager manager;

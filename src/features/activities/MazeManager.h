@@ -4,8 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "ui/UIItemData.h"
+
+namespace CodeShare {
+class UIItemGrid;
+}
+
+// One cell of the current maze layer, as the map windows' maze grid lists it.
+class MazeData : public CodeShare::UIItemData {
+public:
+    explicit MazeData(uint32_t index) : cellIndex(index) {}
+    uint32_t cellIndex = 0;
+    // The hero stands in this cell.
+    bool m_isPlayerIn() const;
+};
 
 class MazeManager {
 public:
@@ -27,10 +43,15 @@ public:
     // The current quest's end: posts OnMazeQuestFinished (68) [u32 questId, bool isSuccess];
     // another quest (or none) is logged and changes nothing.
     void OnMazeQuestFinished(int8_t questId, bool isSuccess);
+    // Fills the grid with the cells of the current layer (cellCount of them until the maze
+    // tables are read); the list is the manager's own, so the grid redraws from it.
+    void SetMazeMapGrid(CodeShare::UIItemGrid* grid);
 
     uint32_t layer = 0;
     uint32_t playerCell = 0;
     int8_t currentQuest = 0;  // 0: none
+    uint32_t cellCount = 0;     // cells of the current layer
+    CodeShare::UIItemDataList mazeCells;
     std::vector<std::string> calls;
 
 private:

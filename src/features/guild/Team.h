@@ -1,7 +1,7 @@
 // The hero's team: its members as the team-info message lists them, the leader, the goal and
-// the member the hero follows. Until the team feature lands this holds only the records and
-// the fields the map windows, the auto combat and the team messages read and write; the team
-// messages fill it.
+// the member the hero follows. Until the team feature lands this holds the records, the fields
+// the map windows and the auto combat read, and the readers and look-ups the team messages
+// use; TeamHandler owns the hero's team and lends it to Hero::m_Team.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include "app/ObjGUID.h"
 #include "platform/Math.h"
 #include "ui/UIItemData.h"
+
+class NetBuffer;
 
 // One team member as the team-info message and the team-list reply carry it.
 class wupa_TeamMemberData : public CodeShare::UIItemData {
@@ -37,6 +39,13 @@ public:
     plaf::Vector3 lastPos{};
     plaf::Vector3 m_MemberDir{};
     uint32_t transferNum = 0;  // number of class changes
+
+    // One member of the team-info message: ObjGUID, name, u8 career, u32 level, f64 health,
+    // InstGUID, f64 mana, the effect items, u32 guidId, u8 gender, bool online, Vector3 last
+    // position, f32 (not kept), u32 transfer count.
+    void LoadDataForTeamList(NetBuffer& pck, ObjGUID leaderGuid, uint16_t count);
+    // One string: the member's packed effect items (an empty one keeps the earlier).
+    void LoadEffectItemsFromPck(NetBuffer& pck);
 };
 
 class Team {
@@ -47,10 +56,31 @@ public:
     std::vector<std::shared_ptr<wupa_TeamMemberData>> m_SortHpMembers;
     ObjGUID m_leaderGuid;
     ObjGUID m_FollowMemberGuid;
+    uint32_t m_teamID = 0;
+    uint16_t m_memberCount = 0;
     uint32_t m_teamGoalID = 0;
     std::string m_GoalDes;
 
     bool IsTeamLeader(ObjGUID guid) const { return guid == m_leaderGuid; }
+    // The hero leads the team.
+    bool IsTeamLeader() const;
     // The member record, or null.
     std::shared_ptr<wupa_TeamMemberData> FindMember(ObjGUID guid) const;
+    // The member is listed and its instance's map type is a special instance's (20 or 23; map
+    // type 0 stands for the hero's current instance).
+    bool IsTeamMemberInInstance(ObjGUID guid) const;
+
+    // The team-info message's body: u32 team id, ObjGUID leader, u16 count, that many member
+    // records; the members are replaced, the health order rebuilt, TEAM_UPDATE raised.
+    void UpdateTeamByPacket(NetBuffer& pck);
+    // The member-sync body: ObjGUID, then for a listed member only its level, health,
+    // instance, mana, last position, an unused f32, effect items and facing. A listed member
+    // raises TEAM_UPDATE and renews or ends the hero's follow of it.
+    void UpdateTeamMemberByNetPack(NetBuffer& pck);
+    // Only when the old leader is listed: its mark moves to `guid`, which becomes the leader.
+    void ChangeTeamLeader(ObjGUID guid);
+    // The hero follows that member (`m_FollowMemberGuid`, the hero's follow flag).
+    void FollowTeamMember(ObjGUID guid);
+    // Rebuilds `m_SortHpMembers` in ascending whole health percent.
+    void UpdateSortHpMembers();
 };

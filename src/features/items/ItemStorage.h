@@ -31,10 +31,17 @@ public:
     void HandleSubItemCountPacket(NetBuffer& packet) { m_readers.Note("HandleSubItemCountPacket", packet); }
     void HandleAddItemBagexPacket(NetBuffer& packet) { m_readers.Note("HandleAddItemBagexPacket", packet); }
 
+    // A treasure cave appeared: the last used treasure map is forgotten.
+    void HandleTreasureCaveAppear() { m_lastUseTreasureMapId = 0; }
+    // The item type id of the treasure map used last (0: none).
+    uint32_t m_lastUseTreasureMapId = 0;
+
     void SetBagCapacity(uint32_t capacity) { m_bagCapacity = capacity; }
     void SetBankCapacity(uint32_t capacity) { m_bankCapacity = capacity; }
     uint32_t GetBagCapacity() const { return m_bagCapacity; }
     uint32_t GetBankCapacity() const { return m_bankCapacity; }
+    // The empty slots of the base bag: the stand-in keeps no items, so all of them.
+    uint32_t GetFreeBagNum() const { return m_bagCapacity; }
 
     // What the readers were handed, oldest first.
     using ReaderCall = PacketReaderLog::ReaderCall;

@@ -1,6 +1,7 @@
 #include "hud/main/HudMainModule.h"
 
 #include "app/FrameHooks.h"
+#include "control/GameState.h"
 #include "hud/main/HudWidgets.h"
 #include "hud/main/InteractiveSearch.h"
 #include "hud/main/MainTeamSlot.h"
@@ -137,6 +138,12 @@ void Install() {
     gFills.Fill(HudPort::Get().MainWindowShowChatPanel, [] {
         if (MainWindow* window = MainWindow::Instance()) window->ShowChatPanel();
     });
+    // The auto-combat buttons switch the auto combat of the in-world state.
+    gFills.Fill(MainWindowNeighbours::Get().StartAutoCombat,
+                [](uint32_t objType, uint32_t objID, bool isneedevent, bool isneedsetpos) {
+                    GameState::Instance().StartAutoCombat(objType, objID, isneedevent, isneedsetpos);
+                });
+    gFills.Fill(MainWindowNeighbours::Get().StopAutoCombatState, [] { GameState::Instance().StopAutoCombatState(); });
 }
 
 void Uninstall() {

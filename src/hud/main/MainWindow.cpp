@@ -15,14 +15,13 @@
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/MapRows.h"
 #include "frontend/settings/GameSetting.h"
+#include "hud/TeamBoxes.h"
 #include "hud/main/MainWindowNeighbours.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiTools.h"
-#include "ui/MessageBox.h"
-#include "ui/MessageManager.h"
 #include "combat/records/BuffDataInfo.h"
 #include "data/rows/SpellRows.h"
 #include "net/GameSession.h"
@@ -46,10 +45,6 @@ constexpr uint32_t Attr64(uint32_t cell) { return ObjectProperty::OBJECT_VALUE64
 
 constexpr uint32_t kZoneSafe = static_cast<uint32_t>(ObjectProperties::PVP_FLAG::PVP_FLAG_ENABLE_ZONE_SAFE);
 constexpr uint32_t kMainTalkWelcome = 7627;
-constexpr uint32_t kTeamBeInviteTip = 1920;
-constexpr uint32_t kTeamJoinTeam = 1915;
-constexpr uint32_t kFriendFormRefuse = 1103;
-constexpr float kInviteSeconds = 10;
 constexpr int32_t kServerChannel = 6;  // tServer
 constexpr uint64_t kCantFindPlayerText = 400000405;
 constexpr uint32_t kCreatureObjectType = 9;  // TYPE_CREATURE
@@ -336,23 +331,7 @@ void MainWindow::LoadMyTeamGridData() {
     if (CodeShare::UIItemGrid* grid = m_MyTeamMenberGrid.Get()) grid->DataProvider(&m_MyTeamMemberDataList);
 }
 
-void MainWindow::ShowTeamInvitation() {
-    const auto& hooks = MainWindowNeighbours::Get();
-    const std::shared_ptr<const MainWindowTeamInvite> invite = AskHook(hooks.TeamInvite, std::shared_ptr<const MainWindowTeamInvite>());
-    if (!invite) return;
-    MessageManager& boxes = MessageManager::Instance();
-    // Each answer reads the team id of the invitation cached when it runs.
-    auto answer = [](bool accept) {
-        const std::shared_ptr<const MainWindowTeamInvite> now = AskHook(MainWindowNeighbours::Get().TeamInvite, std::shared_ptr<const MainWindowTeamInvite>());
-        if (GameSession* session = GameSession::Instance()) session->SendTeamInviteRESP(now ? now->teamID : 0, accept);
-    };
-    auto countdown = std::make_shared<CDButtonData>(kInviteSeconds);
-    countdown->mListener = [answer](MessageBox*) { answer(false); };
-    boxes.PopYurkMsgBox(invite->playerName + DataManager::GetText4UI(kTeamBeInviteTip), DataManager::GetText4UI(kTeamJoinTeam),
-                         [answer](MessageBox*) { answer(true); }, DataManager::GetText4UI(kFriendFormRefuse),
-                         [answer](MessageBox*) { answer(false); }, nullptr,
-                        MessageBox::DontPromptType::DONT_PROMPT_NONE, countdown, true, false);
-}
+void MainWindow::ShowTeamInvitation() { TeamBoxes::PopTeamInvitation(false); }
 
 // --- task panel ---
 

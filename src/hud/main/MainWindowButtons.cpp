@@ -13,6 +13,7 @@
 #include "data/ObjectProperties.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/MapRows.h"
+#include "features/trade/DuelManager.h"
 #include "frontend/settings/GameSetting.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
@@ -157,7 +158,7 @@ void MainWindow::OnClickHideOtherPlayer() {
 }
 
 void MainWindow::OnClickExitDuel() {
-    RunHook(MainWindowNeighbours::Get().ExitDuel);
+    DuelManager::ExitDuel();
     RunHook(MainWindowNeighbours::Get().StopAutoCombatState);
 }
 

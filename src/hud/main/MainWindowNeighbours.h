@@ -1,4 +1,4 @@
-// What the main window reads of the chat, team, activity, war and duel features, which are
+// What the main window reads of the chat, team, activity and war features, which are
 // not built yet: each slot stands for the call named beside it and gives the default named
 // there while empty. The features fill them when they land.
 #pragma once
@@ -40,12 +40,6 @@ struct MainWindowGuardItem {
     int32_t durabilityMax = 0;
 };
 
-// The cached team invitation (ServerDataCache teamInviteInfo).
-struct MainWindowTeamInvite {
-    uint32_t teamID = 0;
-    std::string playerName;
-};
-
 struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     MainWindowNeighbours() : HookGroupOf("MainWindowNeighbours") {}
 
@@ -64,8 +58,6 @@ struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     HOOK_SLOT(InParty, bool());
     HOOK_SLOT(PartyLeader, std::shared_ptr<MainWindowTeamMember>());
     HOOK_SLOT(PartyMembers, std::vector<std::shared_ptr<MainWindowTeamMember>>());
-    // ServerDataCache teamInviteInfo; default none.
-    HOOK_SLOT(TeamInvite, std::shared_ptr<const MainWindowTeamInvite>());
     // ActivityMgr MessageList records whose IsNeedShow holds; default none.
     HOOK_SLOT(ShownActivityMessages, std::vector<CodeShare::UIItemDataPtr>());
     // Whether the hero holds a quest of that quest type id; default false.
@@ -85,8 +77,6 @@ struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     HOOK_SLOT(MountDisabledHere, bool());
     // The hero's item in attach slot Pet_Guard, as the mount bar shows it; default none.
     HOOK_SLOT(GuardItem, std::shared_ptr<const MainWindowGuardItem>());
-    // DuelManager::ExitDuel.
-    HOOK_SLOT(ExitDuel, void());
     // SkillGroupCtrl::SetSkillGroup(false) of the skill bar.
     HOOK_SLOT(ResetSkillGroup, void());
     // wupa_ChatForm::ShoWorldChatLog(true) and OnClickClose of the chat form.

@@ -12,6 +12,7 @@
 #include "hud/guides/TutorialComponent.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "platform/Camera.h"
+#include "platform/DeviceInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Tween.h"
@@ -81,6 +82,7 @@ void MainView::Awake() {
     RequestTable(m_sLastShowTable.empty() ? "QuestTable" : std::string(m_sLastShowTable));
     m_bReceiveHeroAttrChange = true;
     gInstance = plaf::Ref<MainView>(this);
+    plaf::Pointer::Listen(*this, *this);
     const AppGame* game = AppGame::Instance();
     SetShown(lbl_fps, game && game->isShowFps);
     AddLockRelation();
@@ -97,6 +99,18 @@ void MainView::SetNextTable(const std::string& keyname, bool isImme, bool isForc
     m_sLastShowTable = keyname;
 }
 
+void MainView::OnFirstFrame() {
+    TableForm::OnFirstFrame();
+    if (isInitIphonexAdaptList) return;
+    isInitIphonexAdaptList = true;
+    if (AppGame* app = AppGame::Instance()) app->InitAdaptInfo(iphonexAdaptList);
+}
+
+void MainView::AdaptIphoneX() {
+    if (!isInitIphonexAdaptList) return;
+    if (AppGame* app = AppGame::Instance()) app->AdaptIphoneX(iphonexAdaptList, plaf::DeviceInfo::Current().orientation);
+}
+
 void MainView::OnOpen() {
     TableForm::OnOpen();
     if (plaf::GameObject* menu = HideBtns.Get())
@@ -104,9 +118,12 @@ void MainView::OnOpen() {
     ResetMenuPos();
     SetShown(GBHitNum, false);
     ShowMimimap();
+    m_fLatestPK = AskHook(MainViewHooks::Get().ResetHeroOnOpen, 0.0f);
     isOpenAngeView = false;
     bHasCheckedDownload = false;
     SetShown(m_SoloCD, false);
+    if (!MenuIsUnfold) RunHook(MainViewHooks::Get().ChatStrip, ChatStripStep::Open);
+    if (AppGame* app = AppGame::Instance(); app && app->mIsIphoneX) app->AddAdaptIphoneXFunc(this, [this] { AdaptIphoneX(); });
     RefreshInstanceExitBtn();
     Invoke("InvokeCallFunc", 1, [this] { InvokeCallFunc(); });
     SetLevelrewardbtn();
@@ -116,6 +133,7 @@ void MainView::OnOpen() {
 
 void MainView::OnClose() {
     TableForm::OnClose();
+    if (AppGame* app = AppGame::Instance(); app && app->mIsIphoneX) app->RemoveAdaptIphoneXFunc(this);
 }
 
 void MainView::OnDisabled() { CancelInvoke("FreshCareers"); }
@@ -134,6 +152,7 @@ void MainView::OnReset() {
     OutchengchongTown();
     SetLevelrewardbtn();
     ActivityAuctionTest();
+    RunHook(MainViewHooks::Get().ChatStrip, ChatStripStep::PlaceFirstQuickUse);
 }
 
 void MainView::OnFrame() {
@@ -183,10 +202,12 @@ void MainView::OnClickUnfoldMenu() {
         m_OnClickHasFinished = false;
         SetShown(HideBtns, false);
         CloseUnfold();
+        RunHook(MainViewHooks::Get().ChatStrip, ChatStripStep::MarkDirty);
     } else {
         MenuIsUnfold = true;
         SetShown(CloseBg, true);
         TurnSprite(m_btnUnfoldMenu.Get(), 0, 90);
+        RunHook(MainViewHooks::Get().ChatStrip, ChatStripStep::HideSlots);
         SetShown(HideBtns, true);
         OpenUnfold();
         if (plaf::Grid* grid = m_btnGrid.Get()) grid->Reposition();
@@ -262,6 +283,7 @@ void MainView::ActivePartSkill(int idx) {
 void MainView::ActiveQuickUse() {
     SetShown(m_quickUseObj, m_IsFirstMode && !MenuIsUnfold);
     SetShown(m_quickUseObj2, !m_IsFirstMode);
+    if (!m_IsFirstMode) RunHook(MainViewHooks::Get().ChatStrip, ChatStripStep::PlaceSecondQuickUse);
 }
 
 void MainView::OnClickChangeSkillBtn() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppGame.h"
 #include "app/DateTime.h"
 #include "hud/mainview/OperatingEntry.h"
 #include "platform/Math.h"
@@ -19,11 +20,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/Widget.h"
 #include "ui/TableForm.h"
 #include "ui/UIItemGrid.h"
 
-class MainView : public CodeShare::TableForm, public plaf::UiMessageReceiver {
+class MainView : public CodeShare::TableForm, public plaf::UiMessageReceiver, public plaf::UiPointerHandler {
 public:
     // The side tables, added as children at creation in this order.
     static const std::vector<std::string>& SideTables();
@@ -62,6 +64,9 @@ public:
     ButtonSubToggleQuest m_ButtonSubQuest;
     plaf::Ref<plaf::GameObject> m_BenefitRedDot;
     plaf::Ref<plaf::GameObject> CloseBg;
+    // The objects moved for a notched screen, and whether their positions were taken.
+    std::vector<IphoneXAdaptInfo> iphonexAdaptList;
+    bool isInitIphonexAdaptList = false;
     plaf::Ref<plaf::GameObject> btn_ExitDungeon, btn_Convene, btn_GuildExam;
     plaf::Ref<plaf::Label> lblMapName, lblHeroPos;
     plaf::Ref<plaf::GameObject> TopRightGO, SocalaGo;
@@ -100,6 +105,7 @@ public:
     bool MenuIsUnfold = false;
     plaf::Ref<plaf::GameObject> m_killInfo;
     plaf::Ref<plaf::GameObject> m_HitHintObj;
+    float m_fLatestPK = 0;  // the hero's PK value at the last open
     plaf::Ref<plaf::GameObject> m_AchievementTipsView;
     plaf::Ref<plaf::GameObject> tableBtnListObj;
     plaf::Ref<CodeShare::UIItemGrid> OpratTopLeftGrid1, OpratTopLeftGrid2, OpratTopLeftGrid3;
@@ -145,6 +151,12 @@ public:
     void OnDrag(const plaf::Vector2& pointer);
     void OnDragEnd();
     bool IsCanDrag(const plaf::Vector2& pos) const;
+    // The raw pointer, heard from creation on: down starts a swipe, a move or drag continues
+    // it, up ends it.
+    void OnPointerDown(const plaf::Vector2& position) override { OnDragStart(position); }
+    void OnPointerMove(const plaf::Vector2& position) override { OnDrag(position); }
+    void OnPointerDrag(const plaf::Vector2& position) override { OnDrag(position); }
+    void OnPointerUp(const plaf::Vector2&) override { OnDragEnd(); }
 
     // --- side tables and map switches ---
     void ResetLeftTable();
@@ -157,6 +169,8 @@ public:
     bool IsNotGrabCityView() const;
     void SetMapSpecialUIShow();
     void RefreshInstanceExitBtn();
+    // Places the notch list for the screen's orientation once the list was filled.
+    void AdaptIphoneX();
 
     // --- function locks ---
     void FunctionLockDisplay();
@@ -176,6 +190,13 @@ public:
     void ChangeRideBtnState(bool status);
     void SetSFXAutofighting();
     void ResetSpecialBtn();
+    void RefreshConveneBtnBg();
+    void RefreshPKMode();
+    void ShowBattleTitle();
+    void WelcomeNewCharacter();
+    void ShowQuestNotDone(uint32_t questTypeId);
+    void OnTeamInvitation();
+    void OnTeamInviteFollow();
     void CheckEnterMapTips();
     void OutchengchongTown();
     void PlayFullSfx(bool isplay, uint32_t m_modelId);
@@ -215,6 +236,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
     // Keeps the event and attribute subscriptions: a hidden view still follows the game.
     void OnDisabled() override;

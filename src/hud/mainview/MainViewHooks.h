@@ -6,11 +6,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "hud/mainview/OperatingEntry.h"
 #include "platform/HookSlot.h"
 #include "platform/Math.h"
+
+namespace plaf {
+class Sprite;
+}
+
+// What the view asks of the chat strip under it (ChatMiniForm): open it, mark it for redraw,
+// hide its new-equipment slot, shortcut-use slot and level-benefit object, and place the
+// first or second quick-use bar (RePostionFirstQuickItemUseView, ...Second...).
+enum class ChatStripStep { Open, MarkDirty, HideSlots, PlaceFirstQuickUse, PlaceSecondQuickUse };
 
 struct MainViewHooks : plaf::HookGroupOf<MainViewHooks> {
     MainViewHooks() : HookGroupOf("MainViewHooks") {}
@@ -24,6 +35,23 @@ struct MainViewHooks : plaf::HookGroupOf<MainViewHooks> {
     HOOK_SLOT(HeroBars, MainViewBars());            // the hero's 64-bit HP and MP
     HOOK_SLOT(HeroFighting, double());              // Player::m_Fighting
     HOOK_SLOT(AutoUseMedicine, void());             // ItemStorage::AutoUseMedicine
+    // Hero::SetHeroHeadIcon: the head sprite of the hero's career and gender.
+    HOOK_SLOT(SetHeroHeadIcon, void(plaf::Sprite* sprite));
+    // Player::m_ShowTitleId of the hero's player controller; false (nothing set) without one.
+    HOOK_SLOT(SetHeroShowTitleId, bool(uint16_t titleId));
+    HOOK_SLOT(CheckPkMode, void());                 // Hero::CheckPkMode
+    // At each open: Hero::m_comboSpell = 0 and m_bNeedCheckFaceNotice cleared; gives the hero's
+    // float PLAYER_FIELD_PK_VALUE; default 0.
+    HOOK_SLOT(ResetHeroOnOpen, float());
+    // The team: whether the convene button's "bg" shows (for the leader Hero::IsBeFollowedActive,
+    // for a member Hero::IsFollowTeamMember), none outside a party; the leader's name when the
+    // hero is in a team, not its leader, and the leader's record exists, else empty; and the
+    // answers to the leader's call (Team::OnFollowLeader, OnRefuseFollowLeader).
+    HOOK_SLOT(ConveneShown, std::optional<bool>());
+    HOOK_SLOT(FollowLeaderName, std::string());
+    HOOK_SLOT(OnFollowLeader, void());
+    HOOK_SLOT(OnRefuseFollowLeader, void());
+    HOOK_SLOT(ChatStrip, void(ChatStripStep step));
     // HeroController::IsUseSit / IsUseWindWalk, mirrored from the toggles.
     HOOK_SLOT(SetHeroUseSit, void(bool));
     HOOK_SLOT(SetHeroUseWindWalk, void(bool));

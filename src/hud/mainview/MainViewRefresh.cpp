@@ -18,10 +18,12 @@
 #include "data/DataManager.h"
 #include "data/ObjectProperties.h"
 #include "data/ports/GameStatePort.h"
+#include "data/ports/QuestNpcPort.h"
 #include "data/rows/MapRows.h"
 #include "data/rows/ResourceRows.h"
 #include "data/rows/SystemRows.h"
 #include "hud/PromptBoxMgr.h"
+#include "hud/TeamBoxes.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "net/GameSession.h"
 #include "platform/DeviceInfo.h"
@@ -31,6 +33,8 @@
 #include "platform/ui/Tween.h"
 #include "resources/SfxUILoader.h"
 #include "ui/DecimalParse.h"
+#include "ui/UIMainLayer.h"
+#include "ui/ports/HeroPort.h"
 #include "ui/text/LabelCells.h"
 
 namespace {
@@ -49,6 +53,10 @@ constexpr uint32_t kExp64 = Attr64(P64::PLAYER64_FIELD_EXP), kLvUpExp64 = Attr64
 constexpr uint32_t kLevel = static_cast<uint32_t>(ObjectProperties::UNIT_PROPERTIES::UNIT_FIELD_LEVEL);
 constexpr uint32_t kCareer = Cell(PP::PLAYER_FIELD_CAREER), kPkMode = Cell(PP::PLAYER_FIELD_PK_MODE);
 constexpr uint32_t kVipLevel = Cell(PP::PLAYER_FIELD_VIP_LEVEL);
+constexpr uint32_t kBattleTitle = Cell(PP::PLAYER_FIELD_BATTLE_TITLE);
+constexpr uint32_t kBattleTitleBase = 2900;
+constexpr uint32_t kWelcomeDialogue = 10003;  // the NPC dialogue a new character first sees
+constexpr uint32_t kQuestTipExempt = 10008;  // the quest type whose not-done text is not shown
 constexpr uint32_t kEnterTipsGameTime = 39;
 constexpr uint32_t kEnterTipsText = 5426;  // Activity_Text1
 
@@ -86,17 +94,30 @@ float BarValue(uint64_t value, uint64_t max) {
 void MainView::OnMPEventHandler(const MPEventArgs& args) {
     TableForm::OnMPEventHandler(args);
     switch (args.Type) {
+    case MPETypes::IsNewCharacter:
+        WelcomeNewCharacter();
+        break;
     case MPETypes::RefreshHeroAttributes:
         if (plaf::Label* label = lbl_fighting.Get())
             label->SetText(DataManager::FormatNum2Str(AskHook(MainViewHooks::Get().HeroFighting, 0.0), 1));
         break;
     case MPETypes::QUEST_BECANFINISHED:
         FunctionLockDisplay();
+        ShowQuestNotDone(static_cast<uint32_t>(args.UID & 0xffffffffu));
         break;
     case MPETypes::QUEST_POPTIP:
         if (!args.m_Params.empty())
             if (const auto* text = std::any_cast<std::string>(&args.m_Params[0]); text && !text->empty())
                 PromptBoxMgr::PopPromptMsgBox(*text, 5, nullptr);
+        break;
+    case MPETypes::TEAM_UPDATE:
+        if (plaf::GameObject* convene = btn_Convene.Get(); convene && convene->ActiveSelf()) RefreshConveneBtnBg();
+        break;
+    case MPETypes::TEAM_INVITATION:
+        OnTeamInvitation();
+        break;
+    case MPETypes::TEAM_INVITEFOLLOW:
+        OnTeamInviteFollow();
         break;
     case MPETypes::BENEFIT_UPDATE:
         SetLevelrewardbtn();
@@ -196,8 +217,12 @@ void MainView::myOnAttrDataChanged(uint32_t attrId) {
         RefreshExpBar();
         SetLevelrewardbtn();
         break;
+    case kBattleTitle:
+        ShowBattleTitle();
+        break;
     case kPkMode:
-        break;  // the PK-mode view is the teams' window
+        RefreshPKMode();
+        break;
     case kVipLevel:
         if (GameSession* session = GameSession::Instance()) session->SendOperatingGetList(-1);
         break;
@@ -210,7 +235,10 @@ void MainView::myOnAttrDataChanged(uint32_t attrId) {
 
 void MainView::RefreshHPMP() {
     const MainViewBars bars = AskHook(MainViewHooks::Get().HeroBars, MainViewBars{});
-    if (plaf::Sprite* head = HeadIcon.Get()) head->MakePixelPerfect();
+    if (plaf::Sprite* head = HeadIcon.Get()) {
+        RunHook(MainViewHooks::Get().SetHeroHeadIcon, head);
+        head->MakePixelPerfect();
+    }
     if (plaf::Slider* hp = Hp.Get()) hp->SetValue(BarValue(bars.hp, bars.maxHp));
     if (plaf::Label* label = lbl_hp.Get()) label->SetText(BarText(bars.hp, bars.maxHp));
     if (plaf::Slider* mp = SliderMp.Get()) mp->SetValue(BarValue(bars.mp, bars.maxMp));
@@ -219,6 +247,18 @@ void MainView::RefreshHPMP() {
 
 void MainView::ResetCareerIcon() {
     if (plaf::Sprite* career = m_CareerIcon.Get()) career->MakePixelPerfect();
+    if (plaf::Sprite* head = HeadIcon.Get()) RunHook(MainViewHooks::Get().SetHeroHeadIcon, head);
+}
+
+// The PK-mode window (zov_pkModeView) is the teams' and refreshes itself when it opens.
+void MainView::RefreshPKMode() { RunHook(MainViewHooks::Get().CheckPkMode); }
+
+void MainView::ShowBattleTitle() {
+    const int32_t value = AskHook(HeroPort::Get().GetS32Value, 0, kBattleTitle);
+    const auto titleId = static_cast<uint16_t>(static_cast<uint32_t>(value) + kBattleTitleBase);
+    if (!AskHook(MainViewHooks::Get().SetHeroShowTitleId, false, titleId)) return;
+    if (MPEventManager* bus = MPEventManager::Instance())
+        bus->AddNewEvent(MPEventArgs(MPETypes::PLAYER_UPDATE_GANG_NAME, AskHook(HeroPort::Get().Guid, ObjGUID{}).value));
 }
 
 void MainView::RefreshMapName() {
@@ -278,7 +318,43 @@ void MainView::SetSFXAutofighting() {
     }
 }
 
+void MainView::RefreshConveneBtnBg() {
+    const std::optional<bool> shown = AskHook(MainViewHooks::Get().ConveneShown, std::optional<bool>());
+    plaf::GameObject* convene = btn_Convene.Get();
+    plaf::GameObject* bg = convene ? convene->FindByPath("bg") : nullptr;
+    if (shown && bg) bg->SetActive(*shown);
+}
+
+// --- the new character's welcome, quest prompt and team questions ---
+
+void MainView::WelcomeNewCharacter() {
+    CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
+    if (!main) return;
+    const uint32_t dialogue = DataManager::GetGlobalValueValue(static_cast<global_value_Id>(kWelcomeDialogue));
+    main->StartDialogue(0, dialogue, [] {
+        if (CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance()) layer->PushForm("zov_WelcomeView", nullptr);
+    }, false);
+}
+
+void MainView::ShowQuestNotDone(uint32_t questTypeId) {
+    const RuleQuestLog* log = AskHook(QuestNpcPort::Get().CreateAndGetFakeQuestLog, static_cast<const RuleQuestLog*>(nullptr), questTypeId);
+    if (!log) return;
+    const std::string text = log->QuestNotDone();
+    if (text.empty() || questTypeId == DataManager::GetGlobalValueValue(static_cast<global_value_Id>(kQuestTipExempt))) return;
+    PromptBoxMgr::PopPromptMsgBox(text, 5, nullptr);
+}
+
+void MainView::OnTeamInvitation() { TeamBoxes::PopTeamInvitation(true); }
+
+void MainView::OnTeamInviteFollow() {
+    const std::string leader = AskHook(MainViewHooks::Get().FollowLeaderName, std::string());
+    if (leader.empty()) return;
+    TeamBoxes::PopFollowLeader(leader, [] { RunHook(MainViewHooks::Get().OnFollowLeader); },
+                               [] { RunHook(MainViewHooks::Get().OnRefuseFollowLeader); });
+}
+
 void MainView::ResetSpecialBtn() {
+    RefreshConveneBtnBg();
     if (plaf::GameObject* exam = btn_GuildExam.Get()) exam->SetActive(false);
 }
 

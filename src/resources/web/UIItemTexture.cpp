@@ -34,14 +34,21 @@ void UIItemTexture::LoadOperateActivityBoundUI(const std::string& path) {
 }
 
 void UIItemTexture::LoadMiniMapBoundUI(const std::string& path, LoadCallBack cb) {
+    // Every request loads again, also the picture shown: the map windows rebuild their
+    // markers in the callback.
     callBack = std::move(cb);
-    const std::string prefixed = "mapbound/" + path;
-    if (!Shows(prefixed)) _RealLoadMiniMap(prefixed);
+    _RealLoadMiniMap("mapbound/" + path);
 }
 
-void UIItemTexture::_RealLoadBoundUI(const std::string& path) { LoadInto(path, "Texture/uitexture/" + path); }
+void UIItemTexture::_RealLoadBoundUI(const std::string& path) {
+    m_assetFolder = "Texture/uitexture/";
+    LoadInto(path, m_assetFolder + path);
+}
 
-void UIItemTexture::_RealLoadMiniMap(const std::string& path) { LoadInto(path, "Texture/" + path); }
+void UIItemTexture::_RealLoadMiniMap(const std::string& path) {
+    m_assetFolder = "Texture/";
+    LoadInto(path, m_assetFolder + path);
+}
 
 void UIItemTexture::LoadInto(const std::string& path, const std::string& assetName) {
     UnloadBoundUI();
@@ -85,7 +92,7 @@ void UIItemTexture::UnloadBoundUI() {
 void UIItemTexture::OnEnabled() {
     if (m_dynamicShow || m_path.empty()) return;
     plaf::UITextureData* widget = Widget(false);
-    if (!widget || !widget->mainTexture) _RealLoadBoundUI(m_path);
+    if (!widget || !widget->mainTexture) LoadInto(m_path, m_assetFolder + m_path);
 }
 
 void UIItemTexture::OnDisabled() {

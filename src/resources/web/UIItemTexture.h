@@ -31,6 +31,8 @@ public:
 
     // The path shown or being loaded, in lower case, with its folder prefix when one was added.
     std::string m_path;
+    // The folder of the asset name that the path was loaded from (a re-enable loads it again).
+    std::string m_assetFolder = "Texture/uitexture/";
     // The caller's callback of the current load; cleared once called.
     LoadCallBack callBack;
     plaf::Ref<plaf::UITextureData> m_Texture;

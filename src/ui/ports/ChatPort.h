@@ -38,6 +38,11 @@ struct ChatThing4Item : ChatThingBase {
     std::shared_ptr<LookupItem> pItem;
 };
 
+struct ChatThing4FaceExpression : ChatThingBase {
+    ChatThing4FaceExpression() : ChatThingBase(ChatThingType::FaceExpression) {}
+    uint32_t exprID = 0;
+};
+
 struct ChatThing4JoinTeam : ChatThingBase {
     ChatThing4JoinTeam() : ChatThingBase(ChatThingType::JoinTeam) {}
     uint32_t teamID = 0;

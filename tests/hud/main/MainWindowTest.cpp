@@ -2,6 +2,7 @@
 // the event table, the map's task panels, the party list and the buttons' refusals.
 #include <gtest/gtest.h>
 
+#include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "control/GameState.h"
 #include "data/DBMgr.h"
@@ -15,6 +16,7 @@
 #include "hud/main/HudMainModule.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
+#include "platform/Audio.h"
 #include "platform/ui/TextList.h"
 #include "platform/ui/UiInput.h"
 #include "ui/UiTestSupport.h"
@@ -161,6 +163,32 @@ TEST_F(MainWindowTest, AttributeTableUpdatesBarsOnlyWhileActive) {
     w->RefreshExpBar();
     EXPECT_FLOAT_EQ(w->expSlider->Value(), 1.0f);
     EXPECT_EQ(w->lblexp->Text(), "0/0");
+}
+
+// With SD at 0 every AG or SD change plays the warning voice; other attributes and a
+// non-zero SD do not.
+TEST_F(MainWindowTest, ShieldAtZeroPlaysTheWarningOnEveryAgOrSdChange) {
+    AppGame* app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
+    app->StartAudio();
+    MainWindow* w = Open();
+    auto warnings = [] {
+        int n = 0;
+        for (const plaf::AudioPlay& play : plaf::Audio::Instance().Plays()) n += play.name == "voice_audio534";
+        return n;
+    };
+    struct Case {
+        U64 cell;
+        int64_t sd;
+        int plays;
+    };
+    for (const Case& c : {Case{U64::UNIT64_FIELD_AG, 0, 1}, Case{U64::UNIT64_FIELD_SD, 0, 1}, Case{U64::UNIT64_FIELD_SD_MAX, 0, 1},
+                          Case{U64::UNIT64_FIELD_HP, 0, 0}, Case{U64::UNIT64_FIELD_AG, 5, 0}}) {
+        plaf::Audio::Instance().ClearPlays();
+        SetHero64(U64::UNIT64_FIELD_SD, c.sd);
+        w->myOnAttrDataChanged(Attr(c.cell));
+        w->myOnAttrDataChanged(Attr(c.cell));
+        EXPECT_EQ(warnings(), 2 * c.plays) << static_cast<int>(c.cell) << " sd " << c.sd;
+    }
 }
 
 TEST_F(MainWindowTest, TaskPanelByRefreshValueAndMapType) {

@@ -18,6 +18,7 @@
 #include "platform/ObjectRef.h"
 #include "ui/MessageBox.h"
 
+class FactionWarehouseInfo;
 class NetBuffer;
 
 class Gang {
@@ -36,6 +37,9 @@ public:
     // The open alliance questions by proposing guild id, and the one shown last.
     std::map<uint32_t, plaf::Ref<MessageBox>> Dic_UnionMsgBox;
     plaf::Ref<MessageBox> m_unionMsgBox;
+    // The guild warehouse record (the NPC bank shares it); made at its first use
+    // (FactionWarehouseInfo::Of).
+    std::shared_ptr<FactionWarehouseInfo> m_GuildWarehouseInfo;
     // The guild list pages the player has seen, shared by every model.
     static GangMap m_GangDic;
 

@@ -1,0 +1,125 @@
+#include "features/social/ChatMessageThings.h"
+
+#include <charconv>
+
+#include "buffer/NetBuffer.h"
+#include "data/DataManager.h"
+#include "features/items/records/inst_item_prop.h"
+#include "platform/Log.h"
+
+namespace {
+
+using namespace ChatDef;
+
+constexpr uint32_t kPositionText = 1051, kJoinTeamText = 1915, kJoinGuildText = 17207;
+
+std::string Yellow(uint32_t textId) { return "[FFFF00][" + DataManager::GetText4UI(textId) + "][-]"; }
+
+// A new record of that type with its payload read; null for a type the chat does not know.
+std::shared_ptr<ChatThingBase> ReadThing(int8_t type, NetBuffer& pck, bool hasData) {
+    switch (static_cast<ChatThingType>(type)) {
+    case ChatThingType::Position: {
+        auto thing = std::make_shared<ChatThing4Position>();
+        if (hasData) {
+            thing->instGuid = InstGUID(pck.Read<uint64_t>());
+            thing->pos = pck.Read<plaf::Vector3>();
+        }
+        return thing;
+    }
+    case ChatThingType::Item: {
+        auto thing = std::make_shared<ChatThing4Item>();
+        if (hasData) {
+            // The display item is made by the chat window's cells once the item link lands;
+            // here the record is only read past.
+            inst_item_prop prop;
+            prop.Load(pck);
+        }
+        return thing;
+    }
+    case ChatThingType::FaceExpression: {
+        auto thing = std::make_shared<ChatThing4FaceExpression>();
+        if (hasData) thing->exprID = pck.Read<uint32_t>();
+        return thing;
+    }
+    case ChatThingType::JoinTeam: {
+        auto thing = std::make_shared<ChatThing4JoinTeam>();
+        if (hasData) thing->teamID = pck.Read<uint32_t>();
+        return thing;
+    }
+    case ChatThingType::JoinGuild: {
+        auto thing = std::make_shared<ChatThing4JoinGuild>();
+        if (hasData) thing->guildID = pck.Read<uint32_t>();
+        return thing;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ChatThingList ChatMessageThings::LoadChatMessageThings(NetBuffer& pck) {
+    ChatThingList things;
+    while (!pck.IsReadableEmpty()) {
+        const auto type = pck.Read<int8_t>();
+        const bool hasData = pck.Read<bool>();
+        auto thing = ReadThing(type, pck, hasData);
+        if (!thing) {
+            plaf::Log::Warning("chat line: link record of unknown type " + std::to_string(type) + " after " +
+                               std::to_string(things.size()) + " records; the rest of the line's links is dropped");
+            pck.Skip(pck.ReadableSize());
+            break;
+        }
+        things.push_back(std::move(thing));
+    }
+    return things;
+}
+
+std::string ChatMessageThings::GetRichText(const ChatThingBase& thing) {
+    switch (thing.thingType) {
+    case ChatThingType::Position:
+        return Yellow(kPositionText);
+    case ChatThingType::FaceExpression:
+        return "[es:_face_expression_" + std::to_string(static_cast<const ChatThing4FaceExpression&>(thing).exprID) + "]";
+    case ChatThingType::JoinTeam:
+        return static_cast<const ChatThing4JoinTeam&>(thing).teamID == 0 ? std::string() : Yellow(kJoinTeamText);
+    case ChatThingType::JoinGuild:
+        return static_cast<const ChatThing4JoinGuild&>(thing).guildID == 0 ? std::string() : Yellow(kJoinGuildText);
+    case ChatThingType::Item:
+        break;
+    }
+    return {};
+}
+
+void ChatMessageThings::BeautifyChatMessage4R(std::string& chatMsg, const ChatThingList* things) {
+    static const std::string kOpen = "[url=", kClose = "[/url]";
+    if (!things) return;
+    size_t from = 0;
+    while (true) {
+        const size_t open = chatMsg.find(kOpen, from);
+        if (open == std::string::npos) return;
+        const size_t digits = open + kOpen.size();
+        size_t end = digits;
+        while (end < chatMsg.size() && chatMsg[end] >= '0' && chatMsg[end] <= '9') ++end;
+        if (end == digits || end >= chatMsg.size() || chatMsg[end] != ']') {
+            from = digits;
+            continue;
+        }
+        const size_t textStart = end + 1;
+        // The shown text is at least one character long, up to the nearest closing mark-up.
+        const size_t close = textStart < chatMsg.size() ? chatMsg.find(kClose, textStart + 1) : std::string::npos;
+        if (close == std::string::npos) return;
+        size_t n = 0;
+        const auto [ptr, ec] = std::from_chars(chatMsg.data() + digits, chatMsg.data() + end, n);
+        (void)ptr;
+        std::string rich;
+        if (ec == std::errc() && n >= 1 && n <= things->size() && (*things)[n - 1] &&
+            (*things)[n - 1]->thingType != ChatThingType::Item)
+            rich = GetRichText(*(*things)[n - 1]);
+        if (rich.empty()) {
+            from = close + kClose.size();
+            continue;
+        }
+        chatMsg.replace(textStart, close - textStart, rich);
+        from = textStart + rich.size() + kClose.size();
+    }
+}

@@ -1,0 +1,278 @@
+// The chat, mail and social handlers: chat lines from the scripted game server on 127.0.0.1
+// (the hero's nearby line with its bubble, a line whose links are rewritten, a whisper that
+// re-requests the recent chats, system messages on the server channel) and friend applications
+// answered through the box's buttons (350 and its friend record); the direct calls for the link
+// rewrite's cases, the ignore list, the bubble over other speakers, a notice through both
+// tables, and the friend, mail and rename pushes.
+#include <gtest/gtest.h>
+
+#include "data/StringTextType.h"
+#include "data/TextKey.h"
+#include "features/social/MailHandler.h"
+#include "hud/HudHooks.h"
+#include "hud/HudModule.h"
+#include "hud/notices/ScrollingNewsForm.h"
+#include "resources/SfxUILoader.h"
+#include "ui/text/TextClasses.h"
+#include "handlers/TeamSocialFixture.h"
+
+namespace {
+
+using ChatDef::ChannelType;
+using socialtest::F;
+using socialtest::json;
+using Op = GAME_OPCODE;
+
+class ChatSocialHandlersTest : public socialtest::TeamSocialTest {
+protected:
+    static constexpr ObjGUID kBob = ObjGUID::MakeGuid(1, 10, 3);
+    static constexpr ObjGUID kCat = ObjGUID::MakeGuid(1, 10, 4);
+    static constexpr ObjGUID kDan = ObjGUID::MakeGuid(1, 10, 5);
+
+    static json Sender(ObjGUID guid, const std::string& name) {
+        return json::array({F("u64", guid.value), F("string", name), F("u32", 30), F("u32", 2), F("bool", true), F("u8", 1),
+                            F("u8", 0)});
+    }
+    // i8 channel, the sender, the text, then `things`.
+    static json Line(ChannelType channel, ObjGUID guid, const std::string& name, const std::string& text,
+                     const json& things = json::array()) {
+        json fields = Join(json::array({F("i8", static_cast<int>(channel))}), Sender(guid, name));
+        fields.push_back(F("string", text));
+        return Join(fields, things);
+    }
+    static json Position() {
+        return json::array({F("i8", 0), F("bool", true), F("u64", 77), F("f32", 1.0), F("f32", 2.0), F("f32", 3.0)});
+    }
+    static json Thing(int type, uint32_t value) { return json::array({F("i8", type), F("bool", true), F("u32", value)}); }
+    static json Friend(ObjGUID guid, const std::string& name) {
+        return json::array({F("u64", guid.value), F("string", name), F("u32", 40), F("u8", 2), F("u8", 1), F("bool", false),
+                            F("u64", 0), F("u32", 0), F("string", ""), F("u32", 0), F("bool", false), F("i64", 100),
+                            F("u64", 5), F("bool", true)});
+    }
+    // One notice of each table under id 30, both on the world channel of the chat cache.
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        TeamSocialTest::AddTables(layouts, tables, texts);
+        layouts.push_back("achievements.layout");
+        tables.push_back({"Public_NoticeServer",
+                          {{{"Id", 30}, {"ActivityType", 0}, {"ImageType", ""}, {"SfxType", ""}, {"In_Channel", {6}},
+                            {"Standby_Time", 1000}, {"Priority", 1}, {"Trigger_MaxLevel", 0}, {"Trigger_Honor", 0},
+                            {"Trigger_KinTong", 0}, {"show_lv", 0}}}});
+        tables.push_back({"Public_NoticePlayer",
+                          {{{"Id", 30}, {"ImageType", ""}, {"SfxType", ""}, {"Ui_sfx", ""}, {"Loop_Num", 0}, {"CD_Time", 0},
+                            {"In_Channel", {6}}, {"Standby_Time", 1000}, {"CycleType", 0}, {"Priority", 1},
+                            {"Trigger_MaxLevel", 0}, {"Trigger_RichLevel", 0}, {"Trigger_KinTong", 0}, {"show_lv", 0}}}});
+        texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE_QIR::PUBLICK_NOTICE_SEVER, 30), "server {0:u32}"));
+        texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::PUBLIC_NOTICE_PLYAER_TEXT, 30), "player {0:s}"));
+    }
+    static json Expect(int opcode) { return {{"step", "expect"}, {"opcode", opcode}, {"rpc", true}}; }
+    bool Called(const std::string& name) const {
+        const auto& calls = Hero::Instance().social()->calls;
+        return std::find(calls.begin(), calls.end(), name) != calls.end();
+    }
+};
+
+TEST_F(ChatSocialHandlersTest, ChatLinesAndServerMessagesReachTheStore) {
+    HeroController* hero = SpawnHero();
+    ASSERT_NE(hero, nullptr);
+    const json steps = {
+        {{"step", "expect"}, {"opcode", 9}},
+        Send(56, Line(ChannelType::tSpeak, kHero, "Me", "hi there")),
+        Send(56, Line(ChannelType::tWorld, kBob, "Bob", "[url=1]x[/url] and [url=3]y[/url]",
+                      Join(Position(), Thing(16, 12)))),
+        Send(56, Line(ChannelType::tWhisper, kBob, "Bob", "psst")),
+        Expect(345),
+        Send(57, json::array({F("i8", 6), F("u32", 0), F("u32", 9001), F("string", "hello")})),
+        Send(58, json::array({F("u32", 262), F("u32", 0), F("string", "as six")})),
+        {{"step", "wait_close"}}};
+    ScriptSession session(*this, json{{"steps", steps}});
+    ASSERT_TRUE(session.client.PumpUntil([] { return Chat().m_lines.size() == 5; })) << session.peer.Output();
+    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+
+    const auto& lines = Chat().m_lines;
+    EXPECT_EQ(lines[0].channel, ChannelType::tSpeak);
+    EXPECT_EQ(lines[0].sender.guid, kHero);
+    EXPECT_EQ(lines[0].sender.lastVipLevel, 2u);
+    EXPECT_EQ(lines[0].msg, "hi there");
+    EXPECT_EQ(lines[0].things, nullptr) << "no bytes after the text: no link list";
+    EXPECT_EQ(lines[1].msg, "[url=1][FFFF00][Here][-][/url] and [url=3]y[/url]");
+    ASSERT_NE(lines[1].things, nullptr);
+    EXPECT_EQ(lines[1].things->size(), 2u);
+    EXPECT_EQ(lines[2].channel, ChannelType::tWhisper);
+    EXPECT_TRUE(Called("RefreshChatList"));
+    EXPECT_EQ(Count(MPETypes::ADD_NEW_WHISPER), 1u);
+    for (size_t i : {3u, 4u}) {
+        EXPECT_EQ(lines[i].channel, ChannelType::tServer);
+        EXPECT_TRUE(lines[i].sender.name.empty());
+        EXPECT_TRUE(lines[i].sender.guid.IsNull());
+    }
+    EXPECT_EQ(lines[3].msg, "Server says hello");
+    EXPECT_EQ(lines[4].msg, "as six") << "262's low byte is the server channel";
+    EXPECT_TRUE(prompts.empty()) << "flags 0: only the chat store";
+
+    const auto& bubbles = NpcBubblingManager::Instance().m_bubbles;
+    ASSERT_EQ(bubbles.size(), 1u) << "only the nearby line";
+    EXPECT_EQ(bubbles[0].owner, kHero);
+    EXPECT_EQ(bubbles[0].go, hero->GetGameObject());
+    EXPECT_EQ(bubbles[0].text, "hi there");
+    EXPECT_FLOAT_EQ(bubbles[0].seconds, NpcBubblingManager::mPlayerPopChatRemainTime);
+    EXPECT_FLOAT_EQ(bubbles[0].height, 2.7f);
+    EXPECT_FLOAT_EQ(bubbles[0].offsetY, 0.0f);
+}
+
+TEST_F(ChatSocialHandlersTest, LinksShowTheirRecordsRichTextOnlyWhereOneFits) {
+    struct Case {
+        const char* name;
+        std::string text;
+        json things;
+        std::string shown;
+        size_t records;
+    };
+    const json junk = json::array({F("i8", 9), F("bool", true), F("u32", 1), F("u32", 2)});
+    const std::vector<Case> cases = {
+        {"a number past the records", "[url=3]far[/url]", Join(Position(), Thing(16, 12)), "[url=3]far[/url]", 2},
+        {"an item keeps the sender's text", "[url=1][Sword][/url]", json::array({F("i8", 1), F("bool", false)}),
+         "[url=1][Sword][/url]", 1},
+        {"a team link without a team", "[url=1]join[/url]", Thing(16, 0), "[url=1]join[/url]", 1},
+        {"a face and a guild", "[url=1]:)[/url] [url=2]g[/url]", Join(Thing(17, 7), Thing(18, 3)),
+         "[url=1][es:_face_expression_7][/url] [url=2][FFFF00][Our guild][-][/url]", 2},
+        {"a team link", "[url=1]join[/url]!", Thing(16, 12), "[url=1][FFFF00][Join us][-][/url]!", 1},
+        {"an empty link text runs to the next closing mark-up", "[url=1][/url] [url=1]p[/url]", Position(),
+         "[url=1][FFFF00][Here][-][/url]", 1},
+        {"an unknown type ends the list", "[url=1]p[/url][url=2]q[/url]", Join(Position(), junk),
+         "[url=1][FFFF00][Here][-][/url][url=2]q[/url]", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tWorld, kBob, "Bob", c.text, c.things)), 0);
+        ASSERT_FALSE(Chat().m_lines.empty());
+        EXPECT_EQ(Chat().m_lines.back().msg, c.shown);
+        ASSERT_NE(Chat().m_lines.back().things, nullptr);
+        EXPECT_EQ(Chat().m_lines.back().things->size(), c.records);
+    }
+}
+
+TEST_F(ChatSocialHandlersTest, IgnoredSendersAreDroppedBeforeTheirLinksAndAbsentSpeakersGetNoBubble) {
+    HeroSocial().m_ignoreList.insert(kBob);
+    const json links = Join(Position(), Thing(16, 12));
+    EXPECT_EQ(RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tSpeak, kBob, "Bob", "spam", links)), Size(links));
+    EXPECT_TRUE(Chat().m_lines.empty());
+
+    RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tSpeak, kCat, "Cat", "far away"));
+    EXPECT_EQ(Chat().m_lines.size(), 1u);
+    EXPECT_TRUE(NpcBubblingManager::Instance().m_bubbles.empty()) << "a speaker out of sight";
+
+    playertest::CastingPlayer* dan = Other(5);
+    ASSERT_NE(dan, nullptr);
+    RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tSpeak, kDan, "Dan", "near"));
+    ASSERT_EQ(NpcBubblingManager::Instance().m_bubbles.size(), 1u);
+    EXPECT_EQ(NpcBubblingManager::Instance().m_bubbles[0].go, dan->GetGameObject());
+    EXPECT_EQ(NpcBubblingManager::Instance().m_bubbles[0].owner, kDan);
+}
+
+TEST_F(ChatSocialHandlersTest, FriendApplicationsAreAnsweredThroughTheBox) {
+    const json steps = {
+        {{"step", "expect"}, {"opcode", 9}},
+        Send(347, Join(json::array({F("u16", 1)}), Friend(kBob, "Bob"))),
+        Send(349, json::array({F("u64", kBob.value), F("string", "Bob")})),
+        Expect(346),
+        Send(349, json::array({F("u64", kCat.value), F("string", "Cat")})),
+        Expect(346),
+        {{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"layout", Layout({{"applicant", "u64"}, {"accept", "bool"}})},
+         {"checks", {{"applicant", kCat.value}, {"accept", true}}}},
+        {{"step", "reply_rpc"}, {"fields", Friend(kCat, "Cat")}},
+        Expect(342),
+        Send(349, json::array({F("u64", kDan.value), F("string", "Dan")})),
+        Expect(346),
+        {{"step", "expect"}, {"opcode", 350}, {"rpc", true}, {"layout", Layout({{"applicant", "u64"}, {"accept", "bool"}})},
+         {"checks", {{"applicant", kDan.value}, {"accept", false}}}},
+        {{"step", "reply_rpc"}, {"fields", json::array()}},
+        Send(351, json::array({F("u64", kDan.value), F("bool", false), F("string", "Dan")})),
+        Expect(342), Expect(343), Expect(344), Expect(345), Expect(346),
+        {{"step", "wait_close"}}};
+    ScriptSession session(*this, json{{"steps", steps}});
+    nettest::Client& client = session.client;
+
+    ASSERT_TRUE(client.PumpUntil(BoxShown)) << session.peer.Output();
+    EXPECT_EQ(HeroSocial().m_friendList.size(), 1u) << "Bob, already a friend, got no box";
+    EXPECT_EQ(HeroSocial().calls, (std::vector<std::string>{"RefreshApplicationList", "RefreshApplicationList"}));
+    const std::string box = Dump();
+    EXPECT_NE(box.find("Cat wants to be friends"), std::string::npos) << box;
+    EXPECT_NE(box.find("Agree"), std::string::npos) << box;
+    EXPECT_NE(box.find("Refuse"), std::string::npos) << box;
+    EXPECT_FALSE(Box()->CanClose);
+    ASSERT_TRUE(Press("btn_confirm"));
+    ASSERT_TRUE(client.PumpUntil([] { return HeroSocial().m_friendList.count(kCat) == 1; })) << session.peer.Output();
+    EXPECT_EQ(HeroSocial().m_friendList.at(kCat)->name, "Cat");
+    EXPECT_EQ(HeroSocial().m_friendList.at(kCat)->friendlyVal, 5u);
+    EXPECT_TRUE(HeroSocial().m_friendList.at(kCat)->isOnline) << "the record's last online flag";
+
+    ASSERT_TRUE(client.PumpUntil([] { return BoxShown() && Dump().find("Dan wants") != std::string::npos; }))
+        << session.peer.Output();
+    ASSERT_TRUE(Press("btn_cancel"));
+    ASSERT_TRUE(client.PumpUntil([this] { return Called("RefreshAllList"); })) << session.peer.Output();
+    EXPECT_FALSE(BoxShown()) << "351 with added false shows no box";
+    EXPECT_EQ(HeroSocial().m_friendList.size(), 2u);
+    client.PumpUntil([] { return false; }, 0.5);  // the refreshes reach the server
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+}
+
+TEST_F(ChatSocialHandlersTest, ANoticeGoesToTheServerTableThenThePlayerTableOnTheSamePacket) {
+    CodeShare::RegisterTextClasses();  // the news strip's scroller and effect loaders
+    SfxUILoader::RegisterClass();
+    HudModule::Install();  // the news strip's window class
+    auto* news = dynamic_cast<ScrollingNewsForm*>(CodeShare::FormManager::Instance()->GetFreeInCache("ScrollingNewsForm"));
+    ASSERT_NE(news, nullptr);
+    news->Open();
+    std::vector<std::pair<int32_t, std::string>> cached;
+    HudHooks::Get().AddChatCache = [&](int32_t channel, const std::string&, const std::string& text) {
+        cached.emplace_back(channel, text);
+    };
+    // The server text takes the u32; the player table then reads its mode (1), channel and text.
+    RunFields(Op::SMSG_SEND_NOTICE,
+              json::array({F("u32", 30), F("u32", 77), F("u16", 1), F("u32", 6), F("string", "hello")}));
+    HudHooks::Get().AddChatCache = nullptr;
+    HudModule::Uninstall();
+    EXPECT_EQ(cached, (std::vector<std::pair<int32_t, std::string>>{{6, "server 77"}, {6, "player hello"}}));
+}
+
+TEST_F(ChatSocialHandlersTest, FriendMailAndRenamePushesReachTheirModels) {
+    RunFields(Op::SMSG_SOCIAL_PUSH_FRIEND, Join(json::array({F("u16", 2)}), Join(Friend(kBob, "Bob"), Friend(kCat, "Cat"))));
+    RunFields(Op::SMSG_SOCIAL_PUSH_FRIEND, Join(json::array({F("u16", 1)}), Friend(kDan, "Dan")));
+    ASSERT_EQ(HeroSocial().m_friendList.size(), 1u) << "replaced, not merged";
+    EXPECT_EQ(HeroSocial().m_friendList.at(kDan)->level, 40u);
+    EXPECT_EQ(Count(MPETypes::RefreshSocialData), 2u);
+    json cut = Join(json::array({F("u16", 2)}), Friend(kBob, "Bob"));
+    EXPECT_THROW(RunFields(Op::SMSG_SOCIAL_PUSH_FRIEND, cut), NetBufferOutOfRange);
+    EXPECT_EQ(HeroSocial().m_friendList.count(kDan), 1u) << "a cut list keeps the friends held";
+
+    RunFields(Op::SMSG_SOCIAL_FRIEND_ADD_FRIEND_RES, json::array({F("u64", kBob.value), F("bool", true), F("string", "Bob")}));
+    ASSERT_TRUE(BoxShown());
+    EXPECT_NE(Dump().find("Bob is your friend now"), std::string::npos) << Dump();
+    EXPECT_NE(Dump().find("Fine"), std::string::npos) << Dump();
+    EXPECT_TRUE(Box()->CanClose);
+    HeroSocial().calls.clear();
+    RunFields(Op::SMSG_SOCIAL_GET_APPLY_MSG, json::array());
+    RunFields(Op::SMSG_SOCIAL_GET_NEW_FRIEND, json::array());
+    EXPECT_EQ(HeroSocial().calls,
+              (std::vector<std::string>{"RefreshFriendApplyList", "RefreshFriendApplyList", "RefreshFriendList"}));
+
+    RunFields(Op::SMSG_MAIL, json::array({F("i32", 0), F("u32", 3)}));
+    RunFields(Op::SMSG_MAIL, json::array({F("i32", 2), F("u32", 81)}));
+    EXPECT_EQ(RunFields(Op::SMSG_MAIL, json::array({F("i32", 1), F("u32", 9), F("string", "a mail")})), 0);
+    EXPECT_EQ(MailHandler::Instance()->listRequests, 2);
+    EXPECT_EQ(MailHandler::Instance()->readers.Calls().size(), 1u) << "the mail list goes whole to its reader";
+    EXPECT_EQ(Count(MPETypes::MAIL_SEND_SUC), 3u);
+    EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATEHASBEENOPENED), 1u);
+    EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATELIST), 1u);
+    EXPECT_EQ(Count(MPETypes::MAIL_RECEIVE), 1u);
+    RunFields(Op::SMSG_WRITEMAIL_SUCCESS_RES, json::array());
+    EXPECT_EQ(Count(MPETypes::SUCCESS_SEND_EMAIL), 1u);
+    RunFields(Op::SMSG_PLAYER_RENAME_RESP, json::array());
+    EXPECT_EQ(prompts, std::vector<std::string>{"renamed"});
+    EXPECT_EQ(Count(MPETypes::HeroChangeNameSuccess), 1u);
+}
+
+} // namespace
