@@ -15,6 +15,7 @@
 #include "control/input/Joystick.h"
 #include "control/input/TouchInputHooks.h"
 #include "control/PlayerControllerHooks.h"
+#include "control/SceneStreamingFills.h"
 #include "control/SpellControlFills.h"
 #include "control/TargetingFills.h"
 #include "control/TouchInput.h"
@@ -121,6 +122,8 @@ void Install() {
     });
     // The cast bar's and the spell timing's questions to the player control.
     SpellControlFills::Install(gFills);
+    // The scene-part streaming's hero position, picture quality and re-grounding.
+    SceneStreamingFills::Install(gFills);
     // The main view's map, hero and toggle questions, the menu fold and the map-entry redraw.
     MainViewFills::Install(gFills);
     // The UI script's joystick and in-world wait.

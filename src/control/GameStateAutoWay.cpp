@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppGame.h"
+#include "combat/model/SpellMgr.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MovementComponent.h"
@@ -132,7 +133,8 @@ void GameState::UseQingGongTraverseOffMeshLink(const plaf::Vector3& tgtPos) {
         HeroController* hero = self.Get();
         if (!hero) co_return;
         GameState& state = GameState::Instance();
-        const uint32_t serial = hero->CastSpell(kQingGongSpellId, nullptr, target);
+        const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(kQingGongSpellId);
+        const uint32_t serial = spell ? hero->CastSpell(*spell, nullptr, target) : 0;
         if (serial == 0) {
             state.StopAutoWay4Control();
             co_return;

@@ -24,12 +24,6 @@ class MoveToAction;
 
 class HeroController : public PlayerController {
 public:
-    // A cast as the stand-in of the cast request keeps it (HeroCasting.cpp).
-    struct CastRecord {
-        uint32_t spellId = 0;
-        ObjGUID target;
-        uint32_t serial = 0;
-    };
     // The guides, added to the controller's object when it configures its components.
     plaf::Ref<TutorialComponent> m_TutorialComponent;
     // The local hero's controller: the one bound to the Hero, else the one carrying the local
@@ -57,40 +51,68 @@ public:
     void ShowAutoEffect(bool show);
     plaf::GameObject* AutoRing() const { return m_AutoRingObj.Get(); }
 
-    // The run state (wind walk) is on. Stand-in until the run-state spell is built: the
-    // flag only follows CastRunStateSpell, which counts its casts.
+    // The run state (wind walk) is on, as the main view mirrors it.
     bool IsUseWindWalk() const { return useWindWalk; }
-    void CastRunStateSpell() {
-        ++runStateCasts;
-        useWindWalk = !useWindWalk;
-    }
     bool useWindWalk = false;
-    int runStateCasts = 0;
     bool IsFirstEnterPlayer = true;
     int coachmanChecks = 0;
 
     // The local player may attack the target: not out of control and hostile to it.
     bool CanAttack(LocatableController* target) override;
-    // The cast of the spell at the target (may be null). The cast request's own code replaces
-    // this stand-in; until then the cast is recorded with its serial number from a counter,
-    // and 0 is given (nothing recorded) while refuseCasts is set.
+    // --- spell casts (HeroCasting.cpp) ---
+    // Every cast of the hero leaves here. Refused (0, nothing sent): a mount spell while not
+    // riding (prompt 3658 unless a touch spell), a dead hero, a dead target the spell may not
+    // hit, a hero already casting (after turning to the target). Else the next serial number,
+    // which an exclusive spell marks as the map's foreground cast, and 165.
     uint32_t CastSpell(const SpellPrototype& spell, LocatableController* target,
-                       std::optional<plaf::Vector3> effectPos);
-    uint32_t CastSpell(uint32_t spellId, LocatableController* target, std::optional<plaf::Vector3> effectPos);
-    std::vector<CastRecord> casts;
-    bool refuseCasts = false;
-    // The roll-back of a cast that the server refused or stopped. Like CastSpell a stand-in
-    // until the cast request's own code lands: it records the roll-back.
-    struct CastStop {
-        uint32_t spellSN = 0;
-        uint64_t spellInstGuid = 0;
-        bool isCanceled = false;
-        SpellInterruptBy by = SpellInterruptBy::None;
+                       std::optional<plaf::Vector3> targetPosition = std::nullopt);
+    // The same by id; nothing for an id without a prototype.
+    void CastSpell(uint32_t spellID, LocatableController* target,
+                   std::optional<plaf::Vector3> targetPosition = std::nullopt);
+    // True when the spell must be refused on the client.
+    bool JudgaCastSkill(const SpellPrototype& spell) const;
+    bool IsCastingSpell(bool isIncludeChant) override;
+    // The HUD's sit toggle: stands up (167) when sitting, else sits unless the button is
+    // hidden or the hero walks a path (prompt 3655).
+    bool CastSitSpell();
+    // An automatic sit; not wanted in this client: false, nothing done.
+    bool CastSitSpellAuto() { return false; }
+    // The run-state toggle: the run-state spell, or 167 of its instance when it runs.
+    void CastRunStateSpell();
+    // Forgets a sit from before the hero's create block.
+    void FristEnterSitstateClean();
+
+    // The charge of a held (charged) spell.
+    struct CurChargeSpell {
+        const SpellPrototype* m_spellProto = nullptr;
+        uint32_t m_chargeID = 0;
+        float m_chargeStartTime = 0;
+        bool IsCharging() const { return m_chargeID != 0; }
+        void SetToSpell(const SpellPrototype& spellProto, uint32_t chargeID);
+        void Reset() { *this = {}; }
+        // Seconds held, at most the spell's first stage time.
+        float m_chargeTotalTime() const;
     };
-    void OnSpellCastStoped(uint32_t spellSN, uint64_t spellInstGuid, bool isCanceled, SpellInterruptBy by) {
-        castStops.push_back({spellSN, spellInstGuid, isCanceled, by});
-    }
-    std::vector<CastStop> castStops;
+    const CurChargeSpell& ChargeSpell() const { return m_curChargeSpell; }
+    // The hero's own chant of a charged spell begins its charge; a release before it ends the
+    // charge at once.
+    void StartSpellCharge(const SpellPrototype& spell);
+    // 754 with the held milliseconds, once the map knows the spell instance being cast; held
+    // back until then.
+    void EndSpellCharge();
+    // Release and press of the spell button.
+    void ForceEndSpellCharge();
+    void CancelEndCharge();
+
+    // Callbacks for the end of a cast, under its serial number or its spell instance id.
+    using SpellCastStopedCallback = std::function<void(bool isCanceled, SpellInterruptBy interrupt)>;
+    void AddSpellCastStoped4SpellSN(SpellCastStopedCallback callback, uint32_t serial);
+    void AddSpellCastStoped4SpellInstGuid(SpellCastStopedCallback callback, uint64_t spellInstGuid);
+    // Runs and drops the callbacks under the serial number, then those under the instance id.
+    void OnSpellCastStoped(uint32_t spellSN, uint64_t spellInstGuid, bool isCanceled, SpellInterruptBy by);
+    // Drops every waiting callback without calling it (a new map instance).
+    void ClearSpellCastStopeds() { m_SpellCastStoped.clear(); }
+    uint32_t m_SpellSNSeed = 0;
 
     // The HUD's sit toggle, mirrored by the main view (the run-state toggle sets useWindWalk).
     bool IsUseSit = false;
@@ -106,12 +128,6 @@ public:
     void StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause);
     static constexpr size_t kMaxDialogueRecords = 8;
     std::vector<DialogueRecord> dialogues;
-    // Callbacks for the end of a cast by its serial number (key serial + 2^63); the cast
-    // request's code reports the end through SpellCastStoped.
-    using SpellCastStopedCallback = std::function<void(bool isCanceled, SpellInterruptBy interrupt)>;
-    void AddSpellCastStoped4SpellSN(SpellCastStopedCallback callback, uint32_t serial);
-    void SpellCastStoped(uint32_t serial, bool isCanceled, SpellInterruptBy interrupt);
-    void ClearSpellCastStopeds() { m_SpellCastStopeds.clear(); }
 
     // --- move-to actions (HeroMoveTo.cpp) ---
     // Stops the move-to routines and a cast bar of item making, then carries the action out.
@@ -154,8 +170,6 @@ public:
     void UpdateChickisRunstate(float dt);
     // The hero runs or its path move runs.
     bool IsRunningOrPathMoving() const;
-    // Nothing yet: the place for a rule that sits the hero down after a follow ends.
-    bool CastSitSpellAuto() { return false; }
 
 protected:
     void OnFirstFrame() override;
@@ -164,8 +178,10 @@ protected:
 
 private:
     void ContinueMoveToAction();
-    uint32_t mCastSerial = 0;
-    std::map<uint64_t, std::vector<SpellCastStopedCallback>> m_SpellCastStopeds;
+    uint32_t m_chargeSpellSeed = 0;
+    bool m_forceEndCharge = false;
+    CurChargeSpell m_curChargeSpell;
+    std::map<uint64_t, std::vector<SpellCastStopedCallback>> m_SpellCastStoped;
     int mLastMoveFinishedId = 0;
     int mFirstMoveFinishedId = 0;
     void PlaceAutoRing();

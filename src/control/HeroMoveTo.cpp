@@ -27,9 +27,6 @@ constexpr uint32_t kAnyInstance = 0xFFFFFFFFu;
 // Stage object types of the spawn runs.
 constexpr uint32_t kCreatureSpawn = 2, kStaticObjectSpawn = 3, kCreaturePrototype = 11;
 
-// The key of a cast's end callbacks: the serial + 2^63.
-uint64_t CastStopKey(uint32_t serial) { return static_cast<uint64_t>(serial) + (1ull << 63); }
-
 std::shared_ptr<MoveToAction> PositionRun(InstGUID instGuid, const plaf::Vector3& position, float keepDist,
                                           std::function<void()> cb) {
     auto action = std::make_shared<MoveToAction>();
@@ -208,15 +205,3 @@ void HeroController::StartDialogue(uint32_t questTypeId, uint32_t dialogueId, st
         onComplete();
 }
 
-void HeroController::AddSpellCastStoped4SpellSN(SpellCastStopedCallback callback, uint32_t serial) {
-    m_SpellCastStopeds[CastStopKey(serial)].push_back(std::move(callback));
-}
-
-void HeroController::SpellCastStoped(uint32_t serial, bool isCanceled, SpellInterruptBy interrupt) {
-    auto it = m_SpellCastStopeds.find(CastStopKey(serial));
-    if (it == m_SpellCastStopeds.end()) return;
-    const std::vector<SpellCastStopedCallback> callbacks = std::move(it->second);
-    m_SpellCastStopeds.erase(it);
-    for (const SpellCastStopedCallback& callback : callbacks)
-        if (callback) callback(isCanceled, interrupt);
-}

@@ -2,9 +2,12 @@
 
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/SpellSyncHooks.h"
+#include "combat/presentation/SpellExhibitionHooks.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MovementComponent.h"
+#include "scene/MapState.h"
+#include "world/HeroHooks.h"
 #include "world/AnimationComponent.h"
 #include "world/Hero.h"
 #include "world/Unit.h"
@@ -52,6 +55,21 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(SpellSyncHooks::Get().StopCasting, [](PlayerController& controller) {
         if (Unit* unit = controller.GetLocatable<Unit>()) unit->SetIsCastSpell(false, 0, 1);
     });
+
+    // The hero's casts: the foreground cast's stages, the charge and the cast-stopped listeners.
+    SpellExhibitionHooks& exhibition = SpellExhibitionHooks::Get();
+    fills.Fill(exhibition.SyncFgSpellCasting, [](uint64_t spellInstGuid, SpellStageType stage) {
+        MapState::Instance().SyncFgSpellCasting(spellInstGuid, stage);
+    });
+    fills.Fill(exhibition.StartSpellCharge, [](const SpellPrototype& spell) {
+        if (HeroController* controller = TheHeroController()) controller->StartSpellCharge(spell);
+    });
+    fills.Fill(exhibition.OnSpellCastStoped, [](uint32_t spellSN, uint64_t spellInstGuid, bool isCanceled, SpellInterruptBy by) {
+        if (HeroController* controller = TheHeroController()) controller->OnSpellCastStoped(spellSN, spellInstGuid, isCanceled, by);
+    });
+    HeroHooks& hero = HeroHooks::Get();
+    fills.Fill(hero.FristEnterSitstateClean, [](HeroController& controller) { controller.FristEnterSitstateClean(); });
+    fills.Fill(hero.ClearSpellCastStopeds, [](HeroController& controller) { controller.ClearSpellCastStopeds(); });
 }
 
 } // namespace SpellControlFills

@@ -5,7 +5,8 @@
 
 namespace SpellControlFills {
 
-// Fills CastbarHooks and SpellSyncHooks through `fills` (cleared with them).
+// Fills CastbarHooks, SpellSyncHooks, the hero-cast slots of SpellExhibitionHooks and the
+// hero controller's sit-clean and listener-clear slots of HeroHooks through `fills`.
 void Install(plaf::HookFills& fills);
 
 } // namespace SpellControlFills

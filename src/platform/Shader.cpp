@@ -35,6 +35,7 @@ Shaders& All() {
 struct Globals {
     std::map<std::string, std::shared_ptr<RenderTexture>> textures;
     std::map<std::string, Matrix4x4> matrices;
+    std::map<std::string, Vector4> vectors;
     std::set<std::string> keywords;
 };
 
@@ -111,6 +112,17 @@ Matrix4x4 Shader::GetGlobalMatrix(const std::string& name) {
     auto& matrices = GlobalValues().matrices;
     auto it = matrices.find(name);
     return it == matrices.end() ? Matrix4x4{} : it->second;
+}
+
+void Shader::SetGlobalVector(const std::string& name, const Vector4& value) {
+    RecordGlobal(name, "vector");
+    GlobalValues().vectors[name] = value;
+}
+
+Vector4 Shader::GetGlobalVector(const std::string& name) {
+    auto& vectors = GlobalValues().vectors;
+    auto it = vectors.find(name);
+    return it == vectors.end() ? Vector4{} : it->second;
 }
 
 void Shader::EnableKeyword(const std::string& keyword) {

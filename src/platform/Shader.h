@@ -44,6 +44,9 @@ public:
     static std::shared_ptr<RenderTexture> GetGlobalTexture(const std::string& name);
     static void SetGlobalMatrix(const std::string& name, const Matrix4x4& value);
     static Matrix4x4 GetGlobalMatrix(const std::string& name);
+    // A vector never set reads as (0, 0, 0, 0).
+    static void SetGlobalVector(const std::string& name, const Vector4& value);
+    static Vector4 GetGlobalVector(const std::string& name);
     static void EnableKeyword(const std::string& keyword);
     static void DisableKeyword(const std::string& keyword);
     static bool IsKeywordEnabled(const std::string& keyword);

@@ -22,7 +22,7 @@
 #include "resources/web/UIWebTexture.h"
 #include "scene/LoadComplete.h"
 #include "scene/posteffect/PostEffectWaterWave.h"
-#include "scene/SceneProxyManager.h"
+#include "scene/streaming/SceneProxyManager.h"
 #include "scene/SceneSetUpHooks.h"
 #include "scene/TransportManager.h"
 #include "ui/FormManager.h"

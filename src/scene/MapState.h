@@ -1,6 +1,7 @@
-// The state of the current map instance as the map messages set it: the navigation physics
-// flags and the arena fight stage. A new one is made on every map entry. The map fight-state
-// code extends it; until then it only holds what the entry message gives. Main thread only.
+// The state of the map instance the hero is in: the navigation physics flags and the arena
+// fight stage the server sends, the long-standing spells switched on, the hero's foreground
+// (exclusive) cast, and the effects of the line missiles in flight. A new, empty one replaces
+// it on every map entry, so nothing of it outlives a map change. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "data/rows/SpellEnums.h"
 
 class SpellEffect;
 
@@ -24,9 +27,28 @@ public:
 
     uint16_t GetNavPhysicsFlags() const { return mNavPhysicsFlags; }
     void SetNavPhysicsFlags(uint16_t flags) { mNavPhysicsFlags = flags; }
-    ArenaFightStage FightStage() const { return mFightStage; }
+    ArenaFightStage GetFightStage() const { return mFightStage; }
     void SetFightStage(ArenaFightStage stage) { mFightStage = stage; }
     bool IsFightingStage() const { return mFightStage == ArenaFightStage::eFighting; }
+
+    // The toggled spells switched on in this map instance (the spell buttons draw their rings).
+    void SwitchOnSpellStatus(uint32_t spellId) { mSwitchedOnSpells.insert(spellId); }
+    void SwitchOffSpellStatus(uint32_t spellId) { mSwitchedOnSpells.erase(spellId); }
+    bool IsSwitchOnSpellStatus(uint32_t spellId) const { return mSwitchedOnSpells.count(spellId) != 0; }
+
+    // The serial number of the hero's exclusive cast request still waiting for its answer;
+    // 0 clears it.
+    void SetFgSpellSNCasting(uint32_t spellSN) { mSpellSNCasting = spellSN; }
+    uint64_t getSpellSNCasting() const { return mSpellSNCasting; }
+    // The instance id and stage of the hero's exclusive spell being shown.
+    void SyncFgSpellCasting(uint64_t spellInstGuid, SpellStageType stageType) {
+        mSpellInstGuidCasting = spellInstGuid;
+        mSpellStageCasting = stageType;
+    }
+    uint64_t getSpellInstGuidCasting() const { return mSpellInstGuidCasting; }
+    // A waiting request counts as casting; else the shown spell by its stage: the chant only
+    // with isIncludeChant, channel and cast always, cleanup and stop never.
+    bool IsFgSpellCasting(bool isIncludeChant) const;
 
     // The line-missile effects filed under their missile id, so that the disappear message
     // can end them.
@@ -39,19 +61,12 @@ public:
     }
     void RemoveSpellMissileSfx(uint32_t spellMissileGuid) { mSpellMissileSfx.erase(spellMissileGuid); }
 
-    // The toggled spells switched on in this map instance (the spell buttons draw their rings).
-    void SwitchOnSpellStatus(uint32_t spellId) { mSwitchedOnSpells.insert(spellId); }
-    void SwitchOffSpellStatus(uint32_t spellId) { mSwitchedOnSpells.erase(spellId); }
-    bool IsSwitchOnSpellStatus(uint32_t spellId) const { return mSwitchedOnSpells.count(spellId) != 0; }
-
-    // The serial number of the hero's cast request still waiting for its answer; 0 for none.
-    uint32_t getSpellSNCasting() const { return mFgSpellSNCasting; }
-    void SetFgSpellSNCasting(uint32_t spellSN) { mFgSpellSNCasting = spellSN; }
-
 private:
-    std::map<uint32_t, std::vector<std::shared_ptr<SpellEffect>>> mSpellMissileSfx;
-    std::set<uint32_t> mSwitchedOnSpells;
-    uint32_t mFgSpellSNCasting = 0;
     uint16_t mNavPhysicsFlags = 0;
     ArenaFightStage mFightStage = ArenaFightStage::eUnInit;
+    std::set<uint32_t> mSwitchedOnSpells;
+    uint32_t mSpellSNCasting = 0;
+    uint64_t mSpellInstGuidCasting = 0;
+    SpellStageType mSpellStageCasting = SpellStageType::Chant;
+    std::map<uint32_t, std::vector<std::shared_ptr<SpellEffect>>> mSpellMissileSfx;
 };

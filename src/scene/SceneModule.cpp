@@ -17,6 +17,11 @@
 #include "scene/CutSceneManager.h"
 #include "scene/LoadingForm.h"
 #include "scene/MapState.h"
+#include "scene/streaming/LoadSceneParts.h"
+#include "scene/streaming/SceneBatching.h"
+#include "scene/streaming/SceneLoader.h"
+#include "scene/streaming/SceneProxyManager.h"
+#include "scene/streaming/SceneStreamingHooks.h"
 #include "scene/SceneSetUpHooks.h"
 #include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
@@ -67,6 +72,22 @@ void RegisterClasses() {
         .Field("gbTextureObj", &LoadingForm::gbTextureObj)
         .Field("m_LoadingWebTex", &LoadingForm::m_LoadingWebTex)
         .Field("m_TempWebTex", &LoadingForm::m_TempWebTex);
+    // The scene-part streaming of large maps, set up by the main scene.
+    plaf::ComponentFactory::Instance()
+        .Register<SceneProxyManager>("SceneProxyManager")
+        .Field("fogInfo", &SceneProxyManager::fogInfo)
+        .Field("fogColor1", &SceneProxyManager::fogColor1)
+        .Field("fogColor2", &SceneProxyManager::fogColor2)
+        .Field("fogColor3", &SceneProxyManager::fogColor3)
+        .Field("bianJieGo", &SceneProxyManager::bianJieGo)
+        .Field("flyBiaoJieGo", &SceneProxyManager::flyBiaoJieGo);
+    plaf::ComponentFactory::Instance()
+        .Register<SceneLoader>("SceneLoader")
+        .Field("sceneName", &SceneLoader::sceneName)
+        .Field("RemoveSceneDist", &SceneLoader::RemoveSceneDist)
+        .Field("AddSceneDist", &SceneLoader::AddSceneDist);
+    plaf::ComponentFactory::Instance().Register<LoadSceneParts>("LoadSceneParts").Field("mParts", &LoadSceneParts::mParts);
+    plaf::ComponentFactory::Instance().Register<SceneBatching>("SceneBatching");
 }
 
 } // namespace
@@ -105,6 +126,8 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&SceneSetUpHooks::Get(), &CameraHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get()};
+}
 
 } // namespace SceneModule

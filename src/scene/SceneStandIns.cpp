@@ -1,6 +1,5 @@
 #include "scene/CutSceneManager.h"
 #include "scene/QualityController.h"
-#include "scene/SceneProxyManager.h"
 #include "scene/TransportManager.h"
 
 CutSceneManager& CutSceneManager::Instance() {
@@ -10,11 +9,6 @@ CutSceneManager& CutSceneManager::Instance() {
 
 TransportManager& TransportManager::Instance() {
     static TransportManager manager;
-    return manager;
-}
-
-SceneProxyManager*& SceneProxyManager::Instance() {
-    static SceneProxyManager* manager = nullptr;
     return manager;
 }
 

@@ -5,10 +5,15 @@
 // the special static objects with the cast-bar wait, and the stuck detector.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/AppGame.h"
 #include "app/AppTime.h"
+#include "app/MPEventArgs.h"
 #include "combat/model/CoolDownMgr.h"
 #include "combat/records/BuffDataInfo.h"
 #include "combat/records/SpellPrototypeView.h"
@@ -21,6 +26,8 @@
 #include "features/guild/Team.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
 #include "world/PathMoveComponent.h"
 #include "world/StaticObjectController.h"
@@ -101,9 +108,50 @@ protected:
         journal.clear();
     }
     void TearDown() override {
+        if (session) {
+            session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+            EXPECT_TRUE(peer->Finish()) << peer->Output();
+            session.reset();
+        }
         plaf::NavMesh::SetCurrent(nullptr);
         TargetingTest::TearDown();
     }
+
+    // From here on the hero's casts (165) go to a peer that records what it receives.
+    void RecordCasts() {
+        peer = std::make_unique<nettest::ScriptedPeer>(R"({"record": "frames.jsonl", "connections": [[
+            {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})");
+        session = std::make_unique<GameSession>();
+        session->loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
+        int connects = 0;
+        bus.AddEventHandlerOfObj(&connects, MPETypes::OnConnected, [&](const MPEventArgs&) { ++connects; });
+        session->ConnectServer("127.0.0.1", peer->Port());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (connects == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            session->Update();
+            Step(0);
+        }
+        bus.RemoveAllMPEventHandlerOfObj(&connects);
+        ASSERT_EQ(connects, 1) << peer->Output();
+    }
+    // The decoded casts the peer received so far, in order; only the session is pumped, so
+    // no frame of the auto combat runs while waiting.
+    std::vector<nlohmann::json> Casts() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            session->Update();
+        }
+        std::vector<nlohmann::json> out;
+        for (const std::string& line : peer->ReadLines("frames.jsonl")) {
+            nlohmann::json frame = nlohmann::json::parse(line, nullptr, false);
+            if (frame.is_object() && frame.value("opcode", 0) == 165) out.push_back(frame.value("decoded", nlohmann::json()));
+        }
+        return out;
+    }
+    std::unique_ptr<nettest::ScriptedPeer> peer;
+    std::unique_ptr<GameSession> session;
 
     GameState& State() { return GameState::Instance(); }
     bool AutoControl() const { return app->IsAutoControl(); }
@@ -359,11 +407,12 @@ TEST_F(AutoCombat, APressWithAutoControlOnCastsAtTheNextStepAndRestartsInTheSeco
     const SpellPrototype* strike = SpellMgr::Instance().GetSpellPrototype(kA);
     CreatureController* wolf = Beast(1, kWolf, {0, 0, 2});
     ASSERT_TRUE(strike && wolf);
+    RecordCasts();
     State().StartAutoCombat(0, 0, true, true);
     me->SelectedTarget(wolf, true, false);
     Step();
     journal.clear();
-    me->casts.clear();
+    const size_t castsBefore = Casts().size();
 
     const int64_t pressed = Now();
     State().UseSkillAutoCombat();
@@ -372,9 +421,10 @@ TEST_F(AutoCombat, APressWithAutoControlOnCastsAtTheNextStepAndRestartsInTheSeco
     EXPECT_TRUE(State().mIsPressSpell);
     Step();
     EXPECT_EQ(Events(), (std::vector<std::string>{"301"}));
-    ASSERT_EQ(me->casts.size(), 1u) << "cast at the next step";
-    EXPECT_EQ(me->casts[0].spellId, kA);
-    EXPECT_EQ(me->casts[0].target, G(wolf));
+    const std::vector<nlohmann::json> casts = Casts();
+    ASSERT_EQ(casts.size(), castsBefore + 1) << "cast at the next step";
+    EXPECT_EQ(casts.back().value("spell_id", 0u), kA);
+    EXPECT_EQ(casts.back().value("target", uint64_t{0}), G(wolf).value);
     EXPECT_EQ(State().m_nextSpellProto, nullptr);
 
     Place(*me, {3, 0, 3});
@@ -397,12 +447,13 @@ TEST_F(AutoCombat, APressOutOfRangeWalksAndTheQuietStepDropsTheSpellAndAPressIsR
     const SpellPrototype* strike = SpellMgr::Instance().GetSpellPrototype(kA);
     CreatureController* wolf = Beast(1, kWolf, {0, 0, 30});
     ASSERT_TRUE(strike && wolf);
+    RecordCasts();
     State().StartAutoCombat(0, 0, true, true);
     me->SelectedTarget(wolf, true, false);
     State().UseSkillAutoCombat();
     ASSERT_TRUE(State().ManualPressSpell(strike));
     Step();
-    EXPECT_TRUE(me->casts.empty());
+    EXPECT_TRUE(Casts().empty());
     EXPECT_TRUE(State().IsAutoWay()) << "walking to the wolf";
     EXPECT_EQ(State().m_nextSpellProto, nullptr) << "dropped by the same frame's quiet step";
 
@@ -417,6 +468,7 @@ TEST_F(AutoCombat, OutOfCastRangeTheHeroWalksToTheBestDistanceLessAFifthNeverBel
     Ground();
     CreatureController* wolf = Beast(1, kWolf, {0, 0, 30});
     ASSERT_TRUE(wolf);
+    RecordCasts();
     for (auto [spell, keep] : {std::pair{kFar, 4.8f}, std::pair{kNear, 0.0f}}) {
         SCOPED_TRACE(spell);
         State().StopAutoCombat();
@@ -432,7 +484,7 @@ TEST_F(AutoCombat, OutOfCastRangeTheHeroWalksToTheBestDistanceLessAFifthNeverBel
         EXPECT_NEAR(State().MoveToAction->questNavData.keepDist, keep, 1e-4);
         EXPECT_EQ(State().MoveToAction->questNavData.tgtPos, (V{0, 0, 30}));
         EXPECT_EQ(State().m_autoCombatTargetGuid, G(wolf));
-        EXPECT_TRUE(me->casts.empty());
+        EXPECT_TRUE(Casts().empty());
     }
     // Without ground the walk cannot start: the target is cleared for the next frame's choice.
     plaf::NavMesh::SetCurrent(nullptr);

@@ -18,6 +18,7 @@
 #include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
+#include "scene/MapState.h"
 #include "world/HeroTestSupport.h"
 #include "world/PathMoveComponent.h"
 #include "world/UnitControllerTestSupport.h"
@@ -36,6 +37,7 @@ protected:
                 {{{52, 0, 0}, {60, 0, 0}, {60, 0, 50}, {52, 0, 50}}, pause},
                 {{{62, 0, 0}, {70, 0, 0}, {70, 0, 50}, {62, 0, 50}}, pause}};
     }
+    std::vector<Json> SpellRows() const override { return {SpellRow(GameState::kQingGongSpellId)}; }
     void SetUp() override {
         HeroOnPeerTest::SetUp();
         if (HasFatalFailure()) return;
@@ -143,20 +145,26 @@ TEST_F(AutoWayTest, ALightSkillJumpRefusedCancelledOrCompleted) {
         ASSERT_TRUE(state.RunAutoFindWay({0, 0, 20}, 0));
     };
     walk();
-    hero->refuseCasts = true;
+    MapState::Instance().SetFgSpellSNCasting(99);  // a cast waits for its answer: refused
     ASSERT_TRUE(state.TraverseOffMeshLink(from, to));
     Step(kFrame);
     EXPECT_FALSE(path.IsMoving()) << "refused: the auto-way ends";
 
-    hero->refuseCasts = false;
+    MapState::Instance().SetFgSpellSNCasting(0);
     walk();
     ASSERT_TRUE(state.TraverseOffMeshLink(from, to));
     Step(kFrame);
-    ASSERT_FALSE(hero->casts.empty());
-    EXPECT_EQ(hero->casts.back().spellId, GameState::kQingGongSpellId);
+    const auto lastCast = [&] {
+        PumpUntil([] { return false; }, 0.15);
+        const std::vector<Json> casts = Decoded(165);
+        return casts.empty() ? Json() : casts.back();
+    };
+    Json cast = lastCast();
+    ASSERT_TRUE(cast.is_object());
+    EXPECT_EQ(cast.value("spell_id", 0u), GameState::kQingGongSpellId);
     EXPECT_TRUE(state.HasSuspendedAutoWay());
     const size_t starts = Sent(35);
-    hero->SpellCastStoped(hero->casts.back().serial, true, SpellInterruptBy::None);
+    hero->OnSpellCastStoped(cast.value("spell_sn", 0u), 0, true, SpellInterruptBy::None);
     EXPECT_FALSE(path.IsMoving()) << "cancelled: stands";
     EXPECT_EQ(Sent(35), starts) << "cancelled: no path start";
 
@@ -164,7 +172,8 @@ TEST_F(AutoWayTest, ALightSkillJumpRefusedCancelledOrCompleted) {
     ASSERT_TRUE(state.TraverseOffMeshLink(from, to));
     Step(kFrame);
     const size_t before = Sent(35);
-    hero->SpellCastStoped(hero->casts.back().serial, false, SpellInterruptBy::None);
+    cast = lastCast();
+    hero->OnSpellCastStoped(cast.value("spell_sn", 0u), 0, false, SpellInterruptBy::None);
     EXPECT_TRUE(path.IsMoving()) << "completed: the path resumes";
     EXPECT_EQ(Sent(35), before + 1);
 }

@@ -15,7 +15,9 @@
 #include "control/ControlModule.h"
 #include "control/HeroController.h"
 #include "control/HeroInWorld.h"
+#include "combat/model/SpellMgr.h"
 #include "control/MoveProver.h"
+#include "control/TargetingFixture.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
@@ -35,8 +37,27 @@ protected:
         return {{{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, 1}};
     }
 
+    // The spell rows a test needs (SpellInfo), joined into the spell model at set-up.
+    virtual std::vector<Json> SpellRows() const { return {}; }
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   Json& texts) override {
+        UnitControllerTest::AddTables(layouts, tables, texts);
+        const std::vector<Json> rows = SpellRows();
+        if (rows.empty()) return;
+        layouts.push_back("spells.layout");
+        tables.push_back({"SpellInfo", Json(rows)});
+    }
+    // One spell row with the flags named set.
+    static Json SpellRow(uint32_t id, const std::vector<std::string>& flags = {}, uint32_t showType = 0,
+                         std::vector<uint32_t> stageTimes = {}) {
+        return {{"spellID", id}, {"spellFlags", targettest::SpellFlags(flags)}, {"spellShowType", showType},
+                {"spellStageTime", stageTimes}};
+    }
+
     void SetUp() override {
         UnitControllerTest::SetUp();
+        SpellMgr::DestroyInstance();
+        SpellMgr::Instance().LoadSpellRelation();
         ControlModule::Install();
         EnterWorldAs(kHero);
         plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(Mesh()));
@@ -54,6 +75,7 @@ protected:
         plaf::NavMesh::SetCurrent(nullptr);
         MoveProver::Instance().SyncMoveSpeed(0, 0);
         ControlModule::Uninstall();
+        SpellMgr::DestroyInstance();
         UnitControllerTest::TearDown();
     }
 

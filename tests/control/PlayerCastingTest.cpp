@@ -12,6 +12,7 @@
 #include "control/TouchInput.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include <nlohmann/json.hpp>
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 
@@ -58,15 +59,57 @@ protected:
         me->SetDirection(V{0, 0, 1}, true);
         animation = dynamic_cast<ChantingAnimation*>(me->GetAnimationComponent());
         ASSERT_NE(animation, nullptr);
+        Connect();
     }
     static SpellPrototype& Mutable(uint32_t id) {
         return const_cast<SpellPrototype&>(*SpellMgr::Instance().GetSpellPrototype(id));
     }
-    std::vector<uint32_t> Cast() const {
+    // The casts the hero sent (165), in order, as the recording peer received them.
+    std::vector<uint32_t> Cast() {
         std::vector<uint32_t> ids;
-        for (const HeroController::CastRecord& c : me->casts) ids.push_back(c.spellId);
+        for (const nlohmann::json& frame : Frames(165)) ids.push_back(frame["decoded"].value("spell_id", 0u));
         return ids;
     }
+    std::vector<nlohmann::json> Frames(int opcode) {
+        Pump(0.15);
+        std::vector<nlohmann::json> out;
+        for (const std::string& line : peer.ReadLines("frames.jsonl")) {
+            nlohmann::json frame = nlohmann::json::parse(line, nullptr, false);
+            if (frame.is_object() && frame.value("opcode", 0) == opcode) out.push_back(frame);
+        }
+        return out;
+    }
+    void Pump(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            session.Update();
+            Step(0);
+        }
+    }
+    void Connect() {
+        session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
+        int connects = 0;
+        bus.AddEventHandlerOfObj(&connects, MPETypes::OnConnected, [&](const MPEventArgs&) { ++connects; });
+        session.ConnectServer("127.0.0.1", peer.Port());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (connects == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            session.Update();
+            Step(0);
+        }
+        bus.RemoveAllMPEventHandlerOfObj(&connects);
+        ASSERT_EQ(connects, 1) << peer.Output();
+    }
+    void TearDown() override {
+        session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        EXPECT_TRUE(peer.Finish()) << peer.Output();
+        TargetingTest::TearDown();
+    }
+    // Every cast goes to this peer, which records what it receives.
+    nettest::ScriptedPeer peer{R"({"record": "frames.jsonl", "connections": [[
+        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})"};
+    GameSession session;
     bool Turned() const {
         const std::vector<std::string>& calls = me->Movement()->calls;
         return std::find(calls.begin(), calls.end(), "SetMoveDis") != calls.end();
@@ -85,13 +128,15 @@ TEST_F(PlayerCasting, AStrikeAtItsExactCastDistanceIsKeptPendingAndCastWhenClose
 
     Place(*wolf, {0, 0, 9.9f});
     me->CastSpellByPressCheckChoose(kStrike);
-    ASSERT_EQ(me->casts.size(), 1u);
-    EXPECT_EQ(me->casts[0].spellId, kStrike);
-    EXPECT_EQ(me->casts[0].target, G(wolf));
-    EXPECT_EQ(me->casts[0].serial, 1u);
-    me->refuseCasts = true;  // a refused cast records nothing
+    std::vector<nlohmann::json> casts = Frames(165);
+    ASSERT_EQ(casts.size(), 1u);
+    EXPECT_EQ(casts[0]["decoded"].value("spell_id", 0u), kStrike);
+    EXPECT_EQ(casts[0]["decoded"].value("target", uint64_t{0}), G(wolf).value);
+    EXPECT_EQ(casts[0]["decoded"].value("spell_sn", 0u), 1u);
+    Hero::Instance().SetIsCastSpell(true, kStrike, 1);  // a cast under way refuses the next
     me->CastSpellByPressCheckChoose(kStrike);
-    EXPECT_EQ(me->casts.size(), 1u);
+    EXPECT_EQ(Frames(165).size(), 1u);
+    Hero::Instance().SetIsCastSpell(false, 0, 1);
 }
 
 TEST_F(PlayerCasting, PromptsForAnEnemySpellOnAPeacefulTargetAndForAPassiveSpell) {
@@ -153,32 +198,15 @@ TEST_F(PlayerCasting, APressDuringACastOnlySteersTheCombo) {
 }
 
 TEST_F(PlayerCasting, TheComboFollowUpOfAStandingHeroSendsItsTurn) {
-    nettest::ScriptedPeer peer(R"({"steps": [
-      {"step": "expect", "opcode": 9},
-      {"step": "expect", "opcode": 39, "layout": [["inst", "u32"], ["yaw", "f32"]], "checks": {"payload_len": 8}},
-      {"step": "wait_close"}]})");
-    GameSession session;
-    session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
-    int connects = 0;
-    bus.AddEventHandlerOfObj(&connects, MPETypes::OnConnected, [&](const MPEventArgs&) { ++connects; });
-    session.ConnectServer("127.0.0.1", peer.Port());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (connects == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        session.Update();
-        Step(0);
-    }
-    ASSERT_EQ(connects, 1) << peer.Output();
-
     CreatureController* wolf = Beast(1, kWolf, {4, 0, 0});
     ASSERT_NE(wolf, nullptr);
     me->TargetGuidNew(G(wolf));
     Hero::Instance().SetIsCastSpell(true, kCombo, 1);
     me->CastSpellByPress(kCombo, V{});
     EXPECT_NEAR(me->DirectionReal().x, 1, 1e-5) << "the hero faces its attack target";
-    session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer.Finish()) << peer.Output();
-    bus.RemoveAllMPEventHandlerOfObj(&connects);
+    const std::vector<nlohmann::json> turns = Frames(39);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_EQ(turns[0].value("len", 0), 8) << turns[0].dump();
 }
 
 TEST_F(PlayerCasting, TeamFollowTakesTheFirstAffordableSlotElseTheBasicAttack) {

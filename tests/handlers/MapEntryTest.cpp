@@ -122,6 +122,7 @@ TEST_F(MapEntryTest, LoadMapAsksForTheSceneBeforeTheInstanceChangesAndTheSameIns
     json script = Script({EnterMap(), LoadMap(kInstance), finished, {{"step", "sleep"}, {"seconds", 0.3}},
                           LoadMap(kInstance), finished, LoadMap(kOtherLine), finished, {{"step", "wait_close"}}});
     nettest::ScriptedPeer peer(script.dump());
+    MapState::Instance().SetFgSpellSNCasting(5);  // a cast of the old map still waiting
     Connect(peer);
 
     ASSERT_TRUE(PumpUntil([&] { return instanceAtSceneLoad.size() == 1; })) << peer.Output();
@@ -135,6 +136,7 @@ TEST_F(MapEntryTest, LoadMapAsksForTheSceneBeforeTheInstanceChangesAndTheSameIns
     EXPECT_EQ(Hero::Instance().oldMapId, 0u);
     EXPECT_EQ(MapState::Instance().GetNavPhysicsFlags(), 7);
     EXPECT_TRUE(MapState::Instance().IsFightingStage());
+    EXPECT_EQ(MapState::Instance().getSpellSNCasting(), 0u) << "the map entry starts a fresh state";
     EXPECT_EQ(state.LoadMapPosition.w, 1.5f);
 
     // The same instance: no scene, the set-up again, 33 with an empty body.

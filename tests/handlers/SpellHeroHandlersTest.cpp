@@ -135,13 +135,22 @@ TEST_F(SpellHeroHandlersTest, TheCastAnswerClearsThePendingCastOrRollsItBack) {
         prompted.push_back(code);
         if (args) prompted.push_back(args->Read<int32_t>());
     };
+    std::vector<std::string> stops;
+    auto listen = [&](const std::string& name) {
+        return [&stops, name](bool isCanceled, SpellInterruptBy by) {
+            stops.push_back(name + (isCanceled ? " canceled " : " ended ") + std::to_string(static_cast<int>(by)));
+        };
+    };
+    heroController->AddSpellCastStoped4SpellSN(listen("sn 12"), 12);
+    heroController->AddSpellCastStoped4SpellSN(listen("sn 13"), 13);
+    heroController->AddSpellCastStoped4SpellInstGuid(listen("inst 901"), 901);
     MapState::Instance().SetFgSpellSNCasting(12);
     Message ok(Op::SMSG_SPELL_CAST_RESP);
     ok.W(uint32_t{12}, uint64_t{900}, int32_t{0});
     Run(ok);
     EXPECT_EQ(MapState::Instance().getSpellSNCasting(), 0u);
     EXPECT_TRUE(prompted.empty());
-    EXPECT_TRUE(heroController->castStops.empty());
+    EXPECT_TRUE(stops.empty()) << "a cast the server took stops nothing";
 
     MapState::Instance().SetFgSpellSNCasting(14);
     Message refused(Op::SMSG_SPELL_CAST_RESP);
@@ -149,10 +158,7 @@ TEST_F(SpellHeroHandlersTest, TheCastAnswerClearsThePendingCastOrRollsItBack) {
     Run(refused);
     EXPECT_EQ(MapState::Instance().getSpellSNCasting(), 14u) << "another cast is still pending";
     EXPECT_EQ(prompted, (std::vector<int32_t>{55, 7})) << "the error text gets its arguments";
-    ASSERT_EQ(heroController->castStops.size(), 1u);
-    EXPECT_EQ(heroController->castStops[0].spellSN, 13u);
-    EXPECT_EQ(heroController->castStops[0].spellInstGuid, 901u);
-    EXPECT_TRUE(heroController->castStops[0].isCanceled);
+    EXPECT_EQ(stops, (std::vector<std::string>{"sn 13 canceled 0", "inst 901 canceled 0"}));
 }
 
 TEST_F(SpellHeroHandlersTest, CooldownsOfAnotherUnitReadOnlyItsIdentifier) {

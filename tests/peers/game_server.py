@@ -811,6 +811,27 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the auto combat's request
     return _decode_known_before_auto_combat(opcode, payload)
 
 
+# ---------------------------------------------------------------- the hero's cast requests
+# 165 CMSG_SPELL_CAST {u32 spell, u32 serial, u64 target, 3 f32 target position, 3 f32 target
+# direction, u32 speed sync, 3 f32 hero position, 3 f32 hero direction}; 754
+# CMSG_SPELL_CHARGEEND {u64 instance, u64 held ms} (167 is decoded with the auto combat's requests).
+CAST_REQUESTS = {
+    165: [("spell_id", "u32"), ("spell_sn", "u32"), ("target", "u64"),
+          ("tgt_x", "f32"), ("tgt_y", "f32"), ("tgt_z", "f32"),
+          ("dir_x", "f32"), ("dir_y", "f32"), ("dir_z", "f32"), ("sync", "u32"),
+          ("pos_x", "f32"), ("pos_y", "f32"), ("pos_z", "f32"),
+          ("hero_dir_x", "f32"), ("hero_dir_y", "f32"), ("hero_dir_z", "f32")],
+    754: [("spell_inst_guid", "u64"), ("charge_ms", "u64")],
+}
+_decode_known_before_casts = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the hero's cast requests)
+    if opcode in CAST_REQUESTS:
+        return decode_layout(payload, CAST_REQUESTS[opcode])
+    return _decode_known_before_casts(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def step_hero_create(conn, step, script):

@@ -1,0 +1,13 @@
+// The scene-part streaming's questions to the hero and the world's controllers: the hero's
+// true position, the device's picture quality, and the re-grounding of the units standing on
+// a part that was just added.
+#pragma once
+
+#include "platform/HookSlot.h"
+
+namespace SceneStreamingFills {
+
+// Fills SceneStreamingHooks through `fills` (cleared with them).
+void Install(plaf::HookFills& fills);
+
+} // namespace SceneStreamingFills
