@@ -105,11 +105,12 @@ for cid, name, post, dev, _, _ in credits:
     rows += [{"stringID": (t << 32) | cid, "stringEN": v, "stringCN": v, "stringVN": v}
              for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
-json.dump([{"Id": 279, "value": 5}], open(sys.argv[2], "w"))
+json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}], open(sys.argv[2], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
-# the scene rows, and the map's special rules (the mini map allowed).
+# the scene rows, and the map's special rules (the mini map and the safe revives to the main
+# city or the graveyard allowed).
 $PY - "$RUN/db_maps.json" "$RUN/db_scenes.json" "$RUN/db_map_special.json" "$RUN/db_models.json" <<'DBMAPS'
 import json, sys
 json.dump([{"Id": 5, "type": 1, "strName": "Five", "sceneId": 50, "viewing_distance": 60, "line_init_num": 1,
@@ -118,7 +119,8 @@ json.dump([{"sceneId": 1, "strSceneFile": "xuanjue"},
            {"sceneId": 50, "strSceneFile": "map_five", "world_min_x": 0, "world_min_z": 0, "world_max_x": 40,
             "world_max_y": 10, "world_max_z": 40, "minimap_min_x": 0, "minimap_min_y": 0, "minimap_min_z": 0,
             "minimap_max_x": 40, "minimap_max_y": 10, "minimap_max_z": 40}], open(sys.argv[2], "w"))
-json.dump([{"id": 1000000, "allow_minimap_ui": 1}, {"id": 1100000, "allow_minimap_ui": 1}], open(sys.argv[3], "w"))
+json.dump([{"id": i, "allow_minimap_ui": 1, "allow_revive_type": [1, 3]} for i in (1000000, 1100000)],
+          open(sys.argv[3], "w"))
 json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
 # The world's spells: 6001 a buff (one level, one effect) and 7001 an exclusive spell chanted
@@ -173,7 +175,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/spells.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
-    --table GlobalValue:1 --values "GlobalValue:$RUN/db_globals.json" \
+    --table GlobalValue:2 --values "GlobalValue:$RUN/db_globals.json" \
     --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json" \
     --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
     --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \

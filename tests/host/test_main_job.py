@@ -14,8 +14,10 @@ modifier and buff messages, a system message and a game master's notice are hand
 error, the hero's nearby chat line is stored after the routed system message, the ticker shows both
 texts in turn and the cast bar fills during a chant and is idle after its stop; the last dump's main
 window shows the hero's name, level and four bars as the server sent them and the button menu that
-the zone-safe flag opened, and its mount button sends one ride request (752); and nothing printed
-holds a peer's secret.
+the zone-safe flag opened, and its mount button sends one ride request (752); the hero's strike on a
+monster and its heal float as hit numbers, seen in the dump of the revive dialog that the hero's
+death opens, whose safe-revive button sends one graveyard revive (138) before the dialog is gone; and
+nothing printed holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
 """
@@ -119,6 +121,25 @@ class MainJob(unittest.TestCase):
             elif inside:
                 lines.append(line)
         return "\n".join(lines)
+
+    def test_the_strike_and_the_heal_show_hit_numbers_when_the_hero_dies(self):
+        dumps = self.world_dumps()
+        relive = [i for i, d in enumerate(dumps) if self.window(d, "qir_ReliveForm")]
+        self.assertTrue(relive, "a dump shows the revive dialog")
+        tips = self.window(dumps[relive[0]], "BattleTipForm")
+        for number in ("500", "+120"):
+            self.assertIn('num [Label "%s"]' % number, tips, "the strike's damage and the heal")
+        for before in dumps[:relive[0]]:
+            self.assertNotIn("num [Label", self.window(before, "BattleTipForm"), "no hit number before the fight")
+        self.assertIn("safeRevive [Sprite", self.window(dumps[relive[0]], "qir_ReliveForm"))
+
+    def test_the_safe_revive_sends_one_graveyard_revive_and_the_dialog_closes(self):
+        revives = [r["decoded"] for r in self.received() if r["opcode"] in (136, 137, 138, 800)]
+        self.assertEqual(revives, [{"revive_type": 3}], "the graveyard comes first of the map's {1, 3}")
+        after = self.client_log[self.client_log.index("ui script: click qir_ReliveForm/content/safeRevive"):]
+        self.assertIn("ui script: dump", after)
+        self.assertEqual(self.window(self.world_dumps()[-1], "qir_ReliveForm"), "", "the revive closed the dialog")
+        self.assertNotIn("qir_ReliveForm kind=", self.world_dumps()[-1])
 
     def test_the_unlock_push_after_the_hero_grows_the_unlocked_set(self):
         self.assertIn("[info] functions unlocked: 2 new, 2 in all; FUNCTION_UNLOCK posted", self.client_log)

@@ -832,6 +832,19 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the hero's cast requests)
     return _decode_known_before_casts(opcode, payload)
 
 
+# ---------------------------------------------------------------- the revive requests
+# 138 CMSG_PLAYER_REVIVE {i8 revive type}; 136 (in place, private), 137 (accept) and 800 (paid
+# siege-war revive) carry nothing.
+REVIVE_REQUESTS = {138: [("revive_type", "i8")], 136: [], 137: [], 800: []}
+_decode_known_before_revives = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the revive requests)
+    if opcode in REVIVE_REQUESTS:
+        return decode_layout(payload, REVIVE_REQUESTS[opcode])
+    return _decode_known_before_revives(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def step_hero_create(conn, step, script):
