@@ -18,6 +18,10 @@
 # a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
 # walking a path, moves by three syncs (40) half a second apart and stops (41), and a creature
 # is created walking, then walks, changes its keep distance, stops and turns (190 to 196).
+# Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), then
+# the monster kills the hero (150): the revive dialog opens (map 5 allows the safe revives 1 and
+# 3; global value 115 puts the automatic revive 60 s away), the script taps its safe-revive
+# button, the server receives 138 and revives the hero (151) with its bars (65).
 # The window dumps
 # are printed on the way, then the client's log, the logs of the update site and the account
 # service and the game server's decoded record. It exits 0 only when the client was in the
