@@ -28,6 +28,7 @@
 #include "hotfix/HotfixModule.h"
 #include "hud/HudModule.h"
 #include "hud/main/HudMainModule.h"
+#include "hud/target/HudTargetModule.h"
 #include "net/NetModule.h"
 #include "presentation/PresentationModule.h"
 #include "platform/PlatformModule.h"
@@ -73,6 +74,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"hud/main", &HudMainModule::Install, &HudMainModule::Uninstall, &HudMainModule::SlotGroups},
+    {"hud/target", &HudTargetModule::Install, &HudTargetModule::Uninstall, nullptr},
     {"control/map", &MapModule::Install, &MapModule::Uninstall, nullptr},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},
 };
