@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/MPEventManager.h"
-#include "app/TextHooks.h"
 #include "combat/buffs/BuffViewHooks.h"
 #include "combat/records/BuffDataInfo.h"
+#include "data/DataManager.h"
 #include "data/rows/SpellRows.h"
 #include "platform/GameObject.h"
 #include "platform/ui/ScrollView.h"
@@ -60,7 +60,8 @@ void BuffInfoNode::OnReset() {
     mGridData1.clear();
     mGridData2.clear();
     mBuffViewGridData.clear();
-    const std::vector<uint32_t> listedTypes = TextHooks::GlobalValueU32Vals(kListedEffectTypesValue);
+    const std::vector<uint32_t> listedTypes = 
+        DataManager::GetGlobalValueU32Vals(static_cast<global_value_Id>(kListedEffectTypesValue));
     for (const auto& [key, group] : Hero::Instance().GetAllGroupSpellBuffs()) {
         if (group.empty() || !group.front().second) continue;
         const std::shared_ptr<BuffDataInfo>& buff = group.front().second;
