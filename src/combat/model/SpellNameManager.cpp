@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/model/SpellMgr.h"
-#include "combat/model/SpellPrototype.h"
+#include "combat/records/SpellPrototypeView.h"
 #include "platform/BundleTree.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -25,7 +24,7 @@ plaf::GameObject* SpellNameManager::Clone(uint32_t spellId) const {
 
 void SpellNameManager::LoadSfxBySpellId(uint32_t spellId) {
     plaf::GameObject* original = m_template.Get();
-    const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellId);
+    const SpellPrototypeView* spell = SpellPrototypeLookup::Find(spellId);
     if (!original || !spell) return;
     const std::optional<std::string> sfx = spell->FirstLevelSpellNameSfx();
     if (!sfx || sfx->empty()) return;
