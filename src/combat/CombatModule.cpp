@@ -22,7 +22,7 @@
 #include "combat/presentation/WarningSector.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "combat/buffs/BuffInfoNode.h"
-#include "ui/UIItemSlotTable.h"
+#include "ui/lists/UIItemSlotTable.h"
 #include "combat/buffs/BuffSlot.h"
 #include "combat/buffs/HeroBuffTips.h"
 #include "combat/results/ReliveHooks.h"

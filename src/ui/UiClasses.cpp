@@ -7,7 +7,6 @@
 #include "ui/PlaceholderForm.h"
 #include "ui/TableForm.h"
 #include "ui/UIItemGrid.h"
-#include "ui/UIItemSlotTable.h"
 #include "ui/UIItemPosHelper.h"
 #include "ui/UiClassFields.h"
 #include "ui/lists/ListClasses.h"
@@ -16,23 +15,6 @@
 #include "ui/WindowPieceClasses.h"
 
 namespace CodeShare {
-
-// The grid fields of the list classes that bind records like a grid.
-template <class T> void GridFields(plaf::ComponentFactory::Builder<T> b) {
-    b.template Field<plaf::Grid::Arrangement>("arrangement", &plaf::Grid::arrangement)
-        .template Field<int>("maxPerLine", &plaf::Grid::maxPerLine)
-        .template Field<int>("linesPerPage", &plaf::Grid::linesPerPage)
-        .template Field<float>("cellWidth", &plaf::Grid::cellWidth)
-        .template Field<float>("cellHeight", &plaf::Grid::cellHeight)
-        .template Field<plaf::Grid::Sorting>("sorting", &plaf::Grid::sorting)
-        .Field("m_template", &UIItemGrid::m_template)
-        .Field("bChangeChildScale", &UIItemGrid::bChangeChildScale)
-        .Field("_InitPos", &UIItemGrid::_InitPos)
-        .Field("bChangeChildName", &UIItemGrid::bChangeChildName)
-        .Field("bNeedDragBoxCollider", &UIItemGrid::bNeedDragBoxCollider)
-        .Field("AutoFillNullObj", &UIItemGrid::AutoFillNullObj)
-        .Field("mAutoSelect", &UIItemGrid::mAutoSelect);
-}
 
 void RegisterUiClasses() {
     auto& f = plaf::ComponentFactory::Instance();
@@ -56,8 +38,20 @@ void RegisterUiClasses() {
         auto b = f.Register<TableForm>("TableForm");
         TableFormFields(b);
     }
-    GridFields(f.Register<UIItemGrid>("UIItemGrid"));
-    GridFields(f.Register<UIItemSlotTable>("UIItemSlotTable"));
+    f.Register<UIItemGrid>("UIItemGrid")
+        .Field<plaf::Grid::Arrangement>("arrangement", &plaf::Grid::arrangement)
+        .Field<int>("maxPerLine", &plaf::Grid::maxPerLine)
+        .Field<int>("linesPerPage", &plaf::Grid::linesPerPage)
+        .Field<float>("cellWidth", &plaf::Grid::cellWidth)
+        .Field<float>("cellHeight", &plaf::Grid::cellHeight)
+        .Field<plaf::Grid::Sorting>("sorting", &plaf::Grid::sorting)
+        .Field("m_template", &UIItemGrid::m_template)
+        .Field("bChangeChildScale", &UIItemGrid::bChangeChildScale)
+        .Field("_InitPos", &UIItemGrid::_InitPos)
+        .Field("bChangeChildName", &UIItemGrid::bChangeChildName)
+        .Field("bNeedDragBoxCollider", &UIItemGrid::bNeedDragBoxCollider)
+        .Field("AutoFillNullObj", &UIItemGrid::AutoFillNullObj)
+        .Field("mAutoSelect", &UIItemGrid::mAutoSelect);
     {
         auto b = f.Register<UIItemSlot>("UIItemSlot");
         ItemSlotFields(b);

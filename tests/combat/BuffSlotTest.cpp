@@ -18,7 +18,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
-#include "ui/UIItemSlotTable.h"
+#include "ui/lists/UIItemSlotTable.h"
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"

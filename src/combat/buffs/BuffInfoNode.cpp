@@ -12,7 +12,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/AnimationForm.h"
 #include "ui/UIItemGrid.h"
-#include "ui/UIItemSlotTable.h"
+#include "ui/lists/UIItemSlotTable.h"
 #include "world/Hero.h"
 
 namespace {
