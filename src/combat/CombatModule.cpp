@@ -21,8 +21,12 @@
 #include "combat/presentation/SpellEffectMgr.h"
 #include "combat/presentation/WarningSector.h"
 #include "combat/records/SpellPrototypeView.h"
+#include "combat/buffs/BuffInfoNode.h"
+#include "ui/lists/UIItemSlotTable.h"
 #include "combat/buffs/BuffSlot.h"
+#include "combat/buffs/HeroBuffTips.h"
 #include "combat/results/ReliveHooks.h"
+#include "combat/buffs/BuffViewHooks.h"
 #include "combat/results/ResultWindows.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
@@ -108,6 +112,15 @@ void RegisterBuffCells() {
             .Field("tweenAlpha", &HeroBuffItemSlot::tweenAlpha);
     }
     {
+        auto b = factory.Register<HeroBuffTipsSlot>("HeroBuffTipsSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("buffName", &HeroBuffTipsSlot::buffName)
+            .Field("des", &HeroBuffTipsSlot::des)
+            .Field("headicon", &HeroBuffTipsSlot::headicon)
+            .Field("markGo", &HeroBuffTipsSlot::markGo)
+            .Field("buffTime", &HeroBuffTipsSlot::buffTime);
+    }
+    {
         auto b = factory.Register<PlayerBuffItemSlot>("PlayerBuffItemSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("buffIcon", &PlayerBuffItemSlot::buffIcon);
@@ -116,6 +129,20 @@ void RegisterBuffCells() {
         auto b = factory.Register<CommonBuffSlot>("CommonBuffSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("m_Icon", &CommonBuffSlot::m_Icon).Field("m_Bg", &CommonBuffSlot::m_Bg);
+    }
+    factory.Register<BuffInfoNode>("BuffInfoNode")
+        .Field("mBuffPanel", &BuffInfoNode::mBuffPanel)
+        .Field("mGridPanel", &BuffInfoNode::mGridPanel)
+        .Field("mBuffGrid", &BuffInfoNode::mBuffGrid)
+        .Field("mBuffGrid1", &BuffInfoNode::mBuffGrid1)
+        .Field("mBuffGrid2", &BuffInfoNode::mBuffGrid2)
+        .Field("mBuffViewGrid", &BuffInfoNode::mBuffViewGrid)
+        .Field("obj", &BuffInfoNode::obj)
+        .Field("self", &BuffInfoNode::self);
+    {
+        auto b = factory.Register<HeroBuffTips>("HeroBuffTips");
+        CodeShare::TableFormFields(b);
+        b.Field("buffName", &HeroBuffTips::buffName).Field("des", &HeroBuffTips::des);
     }
 }
 
@@ -169,7 +196,8 @@ void Uninstall() {
 }
 
 std::vector<plaf::HookGroup*> SlotGroups() {
-    return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get(), &ReliveHooks::Get()};
+    return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get(), &ReliveHooks::Get(),
+            &BuffViewHooks::Get()};
 }
 
 } // namespace CombatModule

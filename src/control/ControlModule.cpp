@@ -1,6 +1,7 @@
 #include "control/ControlModule.h"
 
 #include "app/SceneHooks.h"
+#include "combat/buffs/BuffViewHooks.h"
 #include "combat/results/ReliveHooks.h"
 #include "control/AppearanceFills.h"
 #include "control/AutoCombatFills.h"
@@ -63,6 +64,7 @@ void Install() {
     GameStatePort& port = GameStatePort::Get();
     gFills.Fill(port.CurrentMapInfo, []() -> const MapInfo* { return State().MapInfo; });
     gFills.Fill(ReliveHooks::Get().MapSpecialRow, []() -> const MapSpecial* { return State().mapSpecial; });
+    gFills.Fill(BuffViewHooks::Get().IsInWorld, [] { return State().IsInWorld; });
     gFills.Fill(ReliveHooks::Get().MapInfoType, [] { return State().MapInfo ? State().MapInfo->type : 0u; });
     gFills.Fill(HealthHooks::Get().IsMapAllowShowRevive, [] { return State().IsMapAllowShowRevive(); });
     gFills.Fill(port.MAPID, [] { return State().MAPID(); });

@@ -3,6 +3,7 @@
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Renderer.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedGameObject.h"
 #include "resources/ResourceManager.h"
@@ -64,6 +65,7 @@ void SfxUILoader::LoadFinished(const LoadedObject& obj, const LoadFinishedProces
         obj.gameObject->SetActive(false);
         obj.gameObject->SetActive(true);
         obj.gameObject->GetTransform().SetLocalScale(m_scale);
+        RefreshRenderQueue();
     } else {
         plaf::Log::Warning("UI effect not found: SFX/" + m_LoadingName);
         m_LoadingName.clear();  // tried again at the next enable
@@ -81,4 +83,9 @@ void SfxUILoader::UnloadSFX() {
     auto* holder = GetGameObject()->GetComponent<AssetBundleRefHolder>();
     m_LoadingName.clear();
     if (holder) plaf::GameObject::Destroy(holder);
+}
+
+void SfxUILoader::RefreshRenderQueue() {
+    for (plaf::Renderer* renderer : GetGameObject()->GetComponentsInChildren<plaf::Renderer>(true))
+        renderer->sortingOrder = m_layerNum;
 }

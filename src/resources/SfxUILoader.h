@@ -2,9 +2,11 @@
 // the object again reloads the effect, disabling it releases the effect. When a load ends
 // (also for a missing effect) the one-shot `_callBack` runs and is cleared; a load that ends
 // after the loader was disabled or asked for another effect is dropped without callback.
-// The render-queue side (order, clipping, renderer layers) comes with the effects.
+// Its render layer orders it against the other effects: RefreshRenderQueue gives every
+// renderer below it that sorting order. Clipping comes with the effects.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,6 +23,7 @@ public:
     plaf::Vector3 m_scale{320, 320, 320};
     std::string m_LoadingName;
     bool m_isStart = false;
+    int32_t m_layerNum = 0;
 
     // Registers the component class for window templates (field "m_sfx_name").
     static void RegisterClass();
@@ -28,6 +31,7 @@ public:
     void SetSfxName(const std::string& name) { LoadSfx(name); }
     void LoadSfx(const std::string& sfxName);
     void UnloadSFX();
+    void RefreshRenderQueue();
 
 protected:
     void OnFirstFrame() override;

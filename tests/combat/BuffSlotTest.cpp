@@ -1,11 +1,15 @@
 // The buff cells against the server clock: the full cell's count-down and covers, its stack
 // text, the stand-alone spell buff and the formatted description, and the hero's strip cell
-// that starts blinking in the check that finds three seconds or less.
+// that starts blinking in the check that finds three seconds or less; the tip row's running
+// time; and the hero's buff panel filing buffs by style and by the effect types of global
+// value 10091.
 #include <gtest/gtest.h>
 
 #include "app/AppTime.h"
 #include "app/MPEventManager.h"
+#include "combat/buffs/BuffInfoNode.h"
 #include "combat/buffs/BuffSlot.h"
+#include "combat/buffs/BuffViewHooks.h"
 #include "combat/model/SpellPrototype.h"
 #include "combat/records/BuffDataInfo.h"
 #include "data/TextKey.h"
@@ -13,6 +17,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
+#include "ui/UIItemGrid.h"
+#include "ui/lists/UIItemSlotTable.h"
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
@@ -32,7 +38,8 @@ protected:
                                 uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::BUFF_NAME, kEffect), "Shield"),
                                 uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::BUFF_DESC, kEffect), "{0} {1} {2}")})},
                   {"ResourceTexture", json::array({{{"Id", 70}, {"strFile", "Icon/spell_7"}},
-                                                    {{"Id", 90}, {"strFile", "Icon/buff_9"}}})}}) {
+                                                    {{"Id", 90}, {"strFile", "Icon/buff_9"}}})},
+                  {"GlobalValue", json::array({{{"Id", 10091}, {"key", 0}, {"value", 0}, {"u32Vals", {40, 41}}, {"strDesc", ""}}})}}) {
         AppTime::SetRealServerTime(kServerStart);
         spellRow.spellIconId = 70;
         spell.siInfo = &spellRow;
@@ -196,6 +203,134 @@ TEST_F(BuffSlotTest, TheTargetFramesCellAsksForARebuildInTheCheckOfItsEndSecondO
         plaf::GameObject::DestroyImmediate(cell->GetGameObject());
     }
     bus->RemoveAllMPEventHandlerOfObj(&rebuilds);
+}
+
+TEST_F(BuffSlotTest, TheTipRowRunsItsTimeAndLeavesItAloneWithoutACountDown) {
+    auto* cell = Cell<HeroBuffTipsSlot>();
+    plaf::GameObject* go = cell->GetGameObject();
+    cell->headicon = SpriteOn(go, "icon");
+    cell->buffName = LabelOn(go, "name");
+    cell->des = LabelOn(go, "desc");
+    cell->buffTime = LabelOn(go, "time");
+    go->SetActive(true);
+    Bind(*cell, Buff(3'725'000));  // 1 h 2 min 5 s
+    EXPECT_EQ(cell->headicon.Get()->spriteName, "spell_7");
+    EXPECT_EQ(cell->buffName.Get()->Text(), "Shield");
+    EXPECT_EQ(cell->des.Get()->Text(), "{0} {1} {2}") << "the description is not formatted here";
+    ServerSecondsLater(0);
+    EXPECT_EQ(cell->buffTime.Get()->Text(), "01:02:05");
+    ServerSecondsLater(5);
+    StepSeconds(1);  // the next check, one second later on both clocks
+    EXPECT_EQ(cell->buffTime.Get()->Text(), "01:01:59");
+
+    cell->buffTime.Get()->SetText("kept");
+    Bind(*cell, Buff(0));
+    StepSeconds(1);
+    StepSeconds(1);
+    EXPECT_EQ(cell->buffTime.Get()->Text(), "kept");
+}
+
+// The hero's buff panel over the hero's own buff groups.
+class BuffInfoNodeTest : public BuffSlotTest {
+protected:
+    BuffInfoNodeTest() {
+        Hero::ResetInstanceForTests();
+        BuffViewHooks::Get().IsInWorld = [this] { return inWorld; };
+        root = plaf::GameObject::Create("buffs");
+        root->SetActive(false);
+        node = root->AddComponent<BuffInfoNode>();
+        node->obj = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("body", root));
+        node->self = SpriteOn(root, "self");
+        node->mBuffGrid = GridOn<CodeShare::UIItemGrid>("grid");
+        node->mBuffGrid1 = GridOn<CodeShare::UIItemGrid>("grid1");
+        node->mBuffGrid2 = GridOn<CodeShare::UIItemGrid>("grid2");
+        node->mBuffViewGrid = GridOn<CodeShare::UIItemSlotTable>("table");
+        root->SetActive(true);
+    }
+    ~BuffInfoNodeTest() override {
+        BuffViewHooks::Get().Clear();
+        Hero::ResetInstanceForTests();
+    }
+    template <class G> plaf::Ref<G> GridOn(const char* name) {
+        plaf::GameObject* go = plaf::GameObject::Create(name, root);
+        auto* grid = go->AddComponent<G>();
+        plaf::GameObject* tmpl = plaf::GameObject::Create("cell", go);
+        tmpl->AddComponent<HeroBuffItemSlot>();
+        tmpl->SetActive(false);
+        grid->m_template = plaf::Ref<plaf::GameObject>(tmpl);
+        return plaf::Ref<G>(grid);
+    }
+    // One buff group of the hero with an effect of its own.
+    void HeroBuff(uint32_t spellId, uint32_t iconId, uint32_t style, uint32_t type) {
+        auto row = std::make_unique<SpellLevelEffectInfo>();
+        row->spellLevelEffectID = kEffect;
+        row->spellEffectIconId = iconId;
+        row->spellEffectStyle = style;
+        row->spellEffectType = type;
+        auto view = std::make_unique<SpellLevelEffectView>();
+        view->info = row.get();
+        auto buff = Buff(10000);
+        buff->spellID = spellId;
+        buff->pLEProto = view.get();
+        rows.push_back(std::move(row));
+        views.push_back(std::move(view));
+        Hero::Instance().AddBuffDataInfo(spellId, buff, true);
+    }
+    static size_t Bound(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
+        const CodeShare::UIItemDataList* list = grid.Get()->DataProvider();
+        return list ? list->size() : 0;
+    }
+    void Redraw() {
+        node->Dirty(true);
+        Step();
+    }
+
+    bool inWorld = true;
+    plaf::GameObject* root = nullptr;
+    BuffInfoNode* node = nullptr;
+    std::vector<std::unique_ptr<SpellLevelEffectInfo>> rows;
+    std::vector<std::unique_ptr<SpellLevelEffectView>> views;
+};
+
+TEST_F(BuffInfoNodeTest, FilesBuffsByStyleAndTheListedEffectTypes) {
+    struct Case {
+        const char* name;
+        struct Buff { uint32_t icon, style, type; };
+        std::vector<Buff> buffs;
+        size_t grid, grid1, grid2, table;
+        bool shown;
+    } cases[] = {
+        {"only effects without an icon", {{0, 1, 40}, {0, 2, 7}}, 0, 0, 0, 0, false},
+        {"a style-1 buff of a listed type", {{90, 1, 40}}, 1, 0, 1, 1, true},
+        {"style 2 and an unlisted type", {{90, 2, 7}}, 0, 1, 0, 1, true},
+        {"a listed type of another style", {{90, 3, 41}}, 0, 0, 1, 1, true},
+        {"the table alone does not show the node", {{90, 3, 7}}, 0, 0, 0, 1, false},
+        {"one of each", {{90, 1, 7}, {90, 2, 41}, {0, 1, 40}}, 1, 1, 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        Hero::ResetInstanceForTests();
+        uint32_t spellId = 100;
+        for (const auto& b : c.buffs) HeroBuff(spellId++, b.icon, b.style, b.type);
+        Redraw();
+        EXPECT_EQ(Bound(node->mBuffGrid), c.grid) << c.name;
+        EXPECT_EQ(Bound(node->mBuffGrid1), c.grid1) << c.name;
+        EXPECT_EQ(Bound(node->mBuffGrid2), c.grid2) << c.name;
+        EXPECT_EQ(node->mBuffViewGridData.size(), c.table) << c.name;
+        EXPECT_EQ(node->obj.Get()->ActiveSelf(), c.shown) << c.name;
+        EXPECT_EQ(node->self.Get()->Enabled(), c.shown) << c.name;
+    }
+    inWorld = false;
+    Redraw();
+    EXPECT_FALSE(node->obj.Get()->ActiveSelf()) << "outside the world the node hides";
+}
+
+TEST_F(BuffInfoNodeTest, AnAuraUpdateRedrawsTheNodeAtOnce) {
+    Redraw();
+    EXPECT_FALSE(node->obj.Get()->ActiveSelf());
+    HeroBuff(100, 90, 1, 7);  // raises UPDATE_AURA_BUFF
+    Step();
+    EXPECT_EQ(Bound(node->mBuffGrid), 1u);
+    EXPECT_TRUE(node->obj.Get()->ActiveSelf());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "combat/buffs/BuffSlot.h"
 
 #include "app/AppTime.h"
+#include "app/GameTools.h"
 #include "app/StringBuilderManager.h"
 #include "app/MPEventManager.h"
+#include "combat/buffs/HeroBuffTips.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
 #include "combat/records/BuffDataInfo.h"
@@ -145,6 +147,30 @@ void HeroBuffItemSlot::OnFrame() {
     if (showTweenAlpha || now >= mEndTime || mEndTime - now > kBlinkSeconds) return;
     if (plaf::TweenAlpha* tween = tweenAlpha.Get()) tween->SetEnabled(true);
     showTweenAlpha = true;
+}
+
+// --- the hero's tip row ---
+
+void HeroBuffTipsSlot::OnReset() {
+    CodeShare::UIItemSlot::OnReset();
+    data = GetItemData<BuffDataInfo>();
+    if (!data) return;
+    DrawIconCell(*data, headicon, surplusTime, mLTime, mEndTime);
+    SetBuffNameAndDesc(*data, buffName, des);
+    const SpellLevelEffectInfo* effect = EffectRow(*data);
+    if (plaf::GameObject* mark = markGo.Get()) mark->SetActive(effect && effect->spellEffectStyle == 2);
+}
+
+void HeroBuffTipsSlot::OnFrame() {
+    CodeShare::UIItemSlot::OnFrame();
+    if (!SecondPassed(nextTime)) return;
+    const uint32_t now = ServerSeconds();
+    if (now >= mEndTime) return;
+    // Hours, minutes and seconds; the days count into the hours.
+    constexpr int32_t kHoursMinutesSeconds = (1 << 1) | (1 << 2) | (1 << 3);
+    if (plaf::Label* time = buffTime.Get())
+        time->SetText(GameTools::GetTimeDesByTimeSpan(std::chrono::seconds(mEndTime - now), -1, kHoursMinutesSeconds,
+                                                      static_cast<uint32_t>(-1), false, true));
 }
 
 // --- the target frame's cell ---

@@ -1,6 +1,7 @@
 // The buff cells of the lists: the full cell (icon, count-down covers, name, formatted
 // description, time, stack count), also for the spell buttons' stand-alone buffs; the icon
-// cell of the hero's buff strip, which blinks through a buff's last three seconds; the
+// cell of the hero's buff strip, which blinks through a buff's last three seconds; the row of
+// the hero's buff tips with its running time; the
 // target frame's icon cell, which asks for a rebuild when its buff runs out; and the icon
 // cell of a bare spell id.
 // Count-downs run against the server clock: a length L in whole seconds and an end E.
@@ -65,6 +66,25 @@ public:
     bool showTweenAlpha = false;
     float nextTime = 0;  // game time of the next check
     std::shared_ptr<BuffDataInfo> data;
+
+protected:
+    void OnReset() override;
+    void OnFrame() override;
+};
+
+// The row of the hero's buff tip list: icon, name, description and a running time.
+class HeroBuffTipsSlot : public CodeShare::UIItemSlot {
+public:
+    plaf::Ref<plaf::Label> buffName;
+    plaf::Ref<plaf::Label> des;
+    plaf::Ref<plaf::Sprite> headicon;
+    std::shared_ptr<BuffDataInfo> data;
+    plaf::Ref<plaf::GameObject> markGo;
+    plaf::Ref<plaf::Label> buffTime;  // left as it is after the end and without a count-down
+    int64_t surplusTime = 0;
+    uint32_t mLTime = 0;
+    uint32_t mEndTime = 0;
+    float nextTime = 0;
 
 protected:
     void OnReset() override;

@@ -2,6 +2,7 @@
 
 #include "app/GameStartHooks.h"
 #include "combat/model/KillInfo.h"
+#include "combat/model/SpellNameManager.h"
 #include "combat/results/BattleTip.h"
 #include "combat/results/BattleTipItemSlot.h"
 #include "combat/results/BattleTipForm.h"
@@ -56,6 +57,12 @@ void RegisterClasses() {
         .Field("lblKillNum", &KillInfo::lblKillNum)
         .Field("lblDeathNum", &KillInfo::lblDeathNum)
         .Field("xLenth", &KillInfo::xLenth);
+    factory.Register<SpellNameManager>("SpellNameManager")
+        .Field("m_template", &SpellNameManager::m_template)
+        .Field("fEndPositionX", &SpellNameManager::fEndPositionX)
+        .Field("fEndPositionY", &SpellNameManager::fEndPositionY)
+        .Field("fDuration", &SpellNameManager::fDuration)
+        .Field("fEndSize", &SpellNameManager::fEndSize);
     {
         auto b = factory.Register<wupa_ReliveOtherForm>("wupa_ReliveOtherForm");
         CodeShare::FormFields(b);

@@ -1,11 +1,17 @@
 // The hit counter and the kill banner on the stepped clock: counted hits and their interval,
-// the runs' shown numbers, the reset after four seconds, and banners shown one after another.
+// the runs' shown numbers, the reset after four seconds, banners shown one after another, and
+// the spell-name flyouts with the newest on the highest render layer.
 #include <gtest/gtest.h>
 
 #include "combat/model/KillInfo.h"
+#include "combat/model/SpellNameManager.h"
+#include "combat/records/FakeSpells.h"
 #include "combat/results/MultipleHitMgr.h"
 #include "platform/GameObject.h"
+#include "platform/Renderer.h"
+#include "platform/Transform.h"
 #include "platform/ui/Widget.h"
+#include "resources/SfxUILoader.h"
 #include "ui/UiTestSupport.h"
 
 namespace {
@@ -120,6 +126,52 @@ TEST_F(MultipleHitTest, KillBannersShowOneAfterAnotherAndTheLocalDeathSwapsTheCo
     StepSeconds(1.85);
     EXPECT_FALSE(info->IsShowing()) << "the routine stops after the third";
     EXPECT_FALSE(info->gbWhoKillInfo.Get()->ActiveSelf());
+}
+
+TEST_F(MultipleHitTest, TheNewestSpellNameFlyoutHasTheHighestLayer) {
+    SfxUILoader::RegisterClass();  // the clones copy registered components only
+    combattest::FakeSpells spells;
+    spells.Spell(1).spellNameSfx = "name_fire";
+    spells.Spell(2).spellNameSfx = "name_ice";
+    spells.Spell(3).spellNameSfx = "";  // no name effect
+    spells.Spell(4);                    // no cast row on its first level
+    plaf::GameObject* root = plaf::GameObject::Create("names");
+    plaf::GameObject* tmpl = plaf::GameObject::Create("template", root);
+    tmpl->AddComponent<SfxUILoader>();
+    plaf::GameObject::Create("quad", tmpl)->AddComponent<plaf::Renderer>();
+    tmpl->SetActive(false);
+    auto* names = root->AddComponent<SpellNameManager>();
+    names->m_template = plaf::Ref<plaf::GameObject>(tmpl);
+    EXPECT_EQ(SpellNameManager::Instance(), names);
+    auto layer = [&](uint32_t spell) {
+        return names->Clone(spell)->GetComponentInChildren<plaf::Renderer>(true)->sortingOrder;
+    };
+
+    for (uint32_t silent : {3u, 4u, 99u}) {
+        names->OnSpellCasted(silent);
+        EXPECT_EQ(names->Clone(silent), nullptr) << "spell " << silent << " shows nothing";
+    }
+    names->OnSpellCasted(1);
+    StepSeconds(0.3);
+    names->OnSpellCasted(2);
+    EXPECT_EQ(names->Clone(1)->GetComponent<SfxUILoader>()->m_sfx_name, "name_fire");
+    EXPECT_EQ(names->Flying(), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(layer(1), 1);
+    EXPECT_EQ(layer(2), 2) << "the newest on top";
+
+    StepSeconds(0.8);  // the first flight ends
+    EXPECT_FALSE(names->Clone(1)->ActiveSelf());
+    EXPECT_EQ(names->Flying(), (std::vector<uint32_t>{2}));
+    EXPECT_EQ(layer(2), 2) << "kept until the next cast renumbers";
+
+    names->OnSpellCasted(1);  // the same clone flies again
+    EXPECT_EQ(names->Flying(), (std::vector<uint32_t>{2, 1}));
+    EXPECT_EQ(layer(2), 1);
+    EXPECT_EQ(layer(1), 2);
+    StepSeconds(1.1);
+    EXPECT_TRUE(names->Flying().empty());
+    EXPECT_EQ(names->Clone(1)->GetTransform().LocalPosition(), (plaf::Vector3{20, 70, 0}));
+    plaf::GameObject::DestroyImmediate(root);
 }
 
 } // namespace
