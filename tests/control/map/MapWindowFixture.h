@@ -4,6 +4,8 @@
 // placed by the test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -45,6 +47,14 @@
 #include "world/WorldHooks.h"
 
 namespace maptest {
+
+using Vec = plaf::Vector3;
+
+inline void ExpectNear(const Vec& got, const Vec& want) {
+    EXPECT_NEAR(got.x, want.x, 1e-3);
+    EXPECT_NEAR(got.y, want.y, 1e-3);
+    EXPECT_NEAR(got.z, want.z, 1e-3);
+}
 
 using nlohmann::json;
 

@@ -20,14 +20,6 @@
 namespace maptest {
 namespace {
 
-using Vec = plaf::Vector3;
-
-void ExpectNear(const Vec& got, const Vec& want) {
-    EXPECT_NEAR(got.x, want.x, 1e-3);
-    EXPECT_NEAR(got.y, want.y, 1e-3);
-    EXPECT_NEAR(got.z, want.z, 1e-3);
-}
-
 class MiniMapFormTest : public MapWindowTest {
 protected:
     plaf::GameObject* Picture(MiniMapForm* w) { return w->mapTexture->GetGameObject(); }
