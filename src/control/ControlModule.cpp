@@ -7,6 +7,7 @@
 #include "control/AutoCombatFills.h"
 #include "control/AutoWayFills.h"
 #include "control/AutoPlayerController.h"
+#include "control/EffectScriptFills.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MainViewFills.h"
@@ -126,6 +127,7 @@ void Install() {
     SpellControlFills::Install(gFills);
     // The scene-part streaming's hero position, picture quality and re-grounding.
     SceneStreamingFills::Install(gFills);
+    EffectScriptFills::Install(gFills);
     // The main view's map, hero and toggle questions, the menu fold and the map-entry redraw.
     MainViewFills::Install(gFills);
     // The UI script's joystick and in-world wait.

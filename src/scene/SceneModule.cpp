@@ -8,6 +8,7 @@
 #include "app/AppUiHooks.h"
 #include "app/SceneHooks.h"
 #include "app/SettingsHooks.h"
+#include "app/StartUpHooks.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/ComponentFactory.h"
@@ -27,6 +28,10 @@
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraCullDistance.h"
 #include "scene/camera/CameraHooks.h"
+#include "scene/effects/EffectScriptClasses.h"
+#include "scene/effects/EffectScriptHooks.h"
+#include "scene/streaming/LightingClasses.h"
+#include "scene/streaming/QualityController.h"
 #include "ui/FormManager.h"
 #include "ui/UiClassFields.h"
 #include "ui/WindowDump.h"
@@ -88,6 +93,8 @@ void RegisterClasses() {
         .Field("AddSceneDist", &SceneLoader::AddSceneDist);
     plaf::ComponentFactory::Instance().Register<LoadSceneParts>("LoadSceneParts").Field("mParts", &LoadSceneParts::mParts);
     plaf::ComponentFactory::Instance().Register<SceneBatching>("SceneBatching");
+    LightingClasses::Register();
+    EffectScriptClasses::Register();
 }
 
 } // namespace
@@ -97,6 +104,10 @@ void Install() {
     auto& scene = SceneHooks::Get();
     gFills.Fill(scene.LoadMapScene, &LoadMapScene);
     gFills.Fill(scene.BeginLoadingPass, &BeginLoadingPass);
+    // The quality controller lives on the start-up object for the whole run.
+    gFills.Fill(StartUpHooks::Get().AddQualityController, [](plaf::GameObject& start) {
+        if (!start.GetComponent<QualityController>()) start.AddComponent<QualityController>();
+    });
     auto& ui = AppUiHooks::Get();
     gFills.Fill(ui.IsLoadingFormActive, [] {
         CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
@@ -127,7 +138,7 @@ void Uninstall() {
 }
 
 std::vector<plaf::HookGroup*> SlotGroups() {
-    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get()};
+    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get(), &EffectScriptHooks::Get()};
 }
 
 } // namespace SceneModule

@@ -1,5 +1,4 @@
 #include "scene/CutSceneManager.h"
-#include "scene/QualityController.h"
 #include "scene/TransportManager.h"
 
 CutSceneManager& CutSceneManager::Instance() {
@@ -10,9 +9,4 @@ CutSceneManager& CutSceneManager::Instance() {
 TransportManager& TransportManager::Instance() {
     static TransportManager manager;
     return manager;
-}
-
-QualityController*& QualityController::Instance() {
-    static QualityController* controller = nullptr;
-    return controller;
 }

@@ -23,7 +23,6 @@ namespace {
 const std::map<std::string, std::string> kStillEmpty = {
     {"StartUpHooks.InitDebugCfg", "debug tools"},
     {"StartUpHooks.AddDeviceInfo", "device information"},
-    {"StartUpHooks.AddQualityController", "quality"},
     {"StartUpHooks.InitLightingComponent", "effects"},
     {"GameStartHooks.InitGActionAniDic", "animation"},
     {"GameStartHooks.InstantiateAudioController", "audio"},
@@ -39,6 +38,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"FrameHooks.CheckPlayerVisible", "world"},
     {"SceneHooks.DestroyLocalPlayerObject", "hero controller (owns the scene object)"},
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
+    {"EffectScriptHooks.SetEffectDuration", "effects"},
     {"SceneSetUpHooks.UpdateMapMusic", "map music"},
     {"AudioHooks.HasCutSceneManager", "cutscenes"},
     {"AudioHooks.IsPlayCutScene", "cutscenes"},

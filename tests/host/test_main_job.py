@@ -16,8 +16,8 @@ texts in turn and the cast bar fills during a chant and is idle after its stop; 
 window shows the hero's name, level and four bars as the server sent them and the button menu that
 the zone-safe flag opened, and its mount button sends one ride request (752); the hero's strike on a
 monster and its heal float as hit numbers, seen in the dump of the revive dialog that the hero's
-death opens, whose safe-revive button sends one graveyard revive (138) before the dialog is gone; and
-nothing printed holds a peer's secret.
+death opens, whose safe-revive button sends one graveyard revive (138) before the dialog is gone; the
+map scene's fog setter logs its height; and nothing printed holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
 """
@@ -189,6 +189,9 @@ class MainJob(unittest.TestCase):
     def test_the_in_world_dump_shows_the_joystick_window(self):
         dump = self.client_log[self.client_log.rindex("== main =="):]
         self.assertIn("== joystick ==\nJoystick position=(-698, -257, 0) radius=", dump)
+
+    def test_the_map_scene_sets_its_fog_height(self):
+        self.assertIn("Set fot y: 12.5", self.client_log, "the map scene's fog setter")
 
     def test_the_pinch_brings_the_camera_closer(self):
         after = self.client_log[self.client_log.index("ui script: pinch"):]

@@ -1,4 +1,4 @@
-#include "control/hero/LinePass.h"
+#include "scene/effects/LinePass.h"
 
 #include "app/AppStart.h"
 
