@@ -1,9 +1,9 @@
 // Auto play on the stepped clock with the game-server peer on 127.0.0.1 recording what the hero
 // sends. The auto trigger: the walk to the nearest matching static object, at most one object
 // interaction (134) a second within its interaction distance and the margin, an object no walk
-// reaches, and the frames on which it waits (an auto-way runs, the quest is not the open
-// auto-quested one). Team-leader follow: the walk back to the anchor (40s, then a final 41 at
-// the hero's keep distance).
+// reaches, and the frames on which it waits (an auto-way runs, the hero casts, the quest is not
+// the open auto-quested one). Team-leader follow: the walk back to the anchor (40s, then a
+// final 41 at the hero's keep distance).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -121,14 +121,16 @@ TEST_F(AutoTriggerPeer, NothingHappensWhileAnAutoWayRunsOrTheQuestIsNotTheOpenAu
     struct Case {
         const char* name;
         uint32_t questType;
-        bool finished, walking;
+        bool finished, walking, casting;
     };
-    const Case cases[] = {{"another quest type", kOtherQuest, false, false},
-                          {"the quest is finished", kQuest, true, false},
-                          {"an auto-way runs", kQuest, false, true}};
+    const Case cases[] = {{"another quest type", kOtherQuest, false, false, false},
+                          {"the quest is finished", kQuest, true, false, false},
+                          {"the hero casts", kQuest, false, false, true},
+                          {"an auto-way runs", kQuest, false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log->SetFinished(c.finished);
+        Hero::Instance().SetIsCastSpell(c.casting, c.casting ? 1 : 0, 1);
         if (c.walking) {
             ASSERT_TRUE(state.RunAutoFindWay({0, 0, -30}, 0));
         }
@@ -138,6 +140,7 @@ TEST_F(AutoTriggerPeer, NothingHappensWhileAnAutoWayRunsOrTheQuestIsNotTheOpenAu
         EXPECT_TRUE(Clicks().empty());
         state.StopAutoWay4Control();
         state.StopAutoTrigger();
+        Hero::Instance().SetIsCastSpell(false, 0, 1);
     }
     log->SetFinished(false);
     hero->GetGameObject()->GetTransform().SetPosition({0, 0, 0});
