@@ -5,6 +5,7 @@
 #include "combat/results/ReliveHooks.h"
 #include "control/AppearanceFills.h"
 #include "control/AutoCombatFills.h"
+#include "control/AutoQuestFills.h"
 #include "control/AutoWayFills.h"
 #include "control/AutoPlayerController.h"
 #include "control/EffectScriptFills.h"
@@ -146,6 +147,7 @@ void Install() {
     TutorialFills::Install(gFills);
     // The move-to runs and GameState's current action.
     AutoWayFills::Install(gFills);
+    AutoQuestFills::Install(gFills);
     // The auto combat's starts, stops and pause.
     AutoCombatFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.

@@ -307,6 +307,9 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     state.autoCombatState = GameState::AutoCombat;
     state.AutoCombatTargetInst = QuestObjInst{};
     state.m_autoCombatPos = {1, 2, 3};
+    QuestPrototype questing;
+    state.m_pQuestProto4AutoQuesting = &questing;
+    state.m_questUniqueKey4AutoQuesting = 7;
     Message dead(Op::SMSG_UNIT_DEAD);
     dead.W(kHero);
     Run(dead);
@@ -327,7 +330,8 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     EXPECT_EQ(state.autoCombatState, GameState::None) << "the death stops the auto combat";
     EXPECT_FALSE(state.IsAutoCombat());
     EXPECT_EQ(state.m_autoCombatPos, plaf::Vector3{}) << "and drops its anchor";
-    EXPECT_EQ(GameState::Instance().autoQuestingStops, 1);
+    EXPECT_FALSE(state.IsAutoQuest()) << "and auto questing";
+    EXPECT_EQ(state.GetQuestUniqueKey4AutoQuesting(), 0u);
     hero.RemoveAllAttrEventHandlerOfObj(this);
 
     // Revival: the state, the effect on the model, the sound, the idle animation.

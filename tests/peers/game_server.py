@@ -845,6 +845,20 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the revive requests)
     return _decode_known_before_revives(opcode, payload)
 
 
+# ---------------------------------------------------------------- the object interaction
+# 134 CMSG_OBJECT_INTERACTIVE {u64 target, u32 speed sync instance, 3 f32 hero position, 3 f32
+# hero direction}.
+INTERACTION_LAYOUT = [("target", "u64"), ("sync", "u32"), ("pos_x", "f32"), ("pos_y", "f32"), ("pos_z", "f32"),
+                      ("dir_x", "f32"), ("dir_y", "f32"), ("dir_z", "f32")]
+_decode_known_before_interaction = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the object interaction)
+    if opcode == 134:
+        return decode_layout(payload, INTERACTION_LAYOUT)
+    return _decode_known_before_interaction(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def step_hero_create(conn, step, script):
