@@ -137,11 +137,8 @@ void RoleMapForm::OnMapTextureLoaded(plaf::UITextureData& tex) {
 
 void RoleMapForm::FillNpcList() {
     SetNPCDataInMap();
-    // The picture is switched off and on again; its touch area is set one frame later.
-    if (UIItemTexture* picture = mapTexture.Get()) {
-        picture->GetGameObject()->SetActive(false);
-        picture->GetGameObject()->SetActive(true);
-    }
+    // The touch area follows the picture's new size one frame later. (The picture is not
+    // switched off and on to refresh it: that would load it again at its own size.)
     mColliderPending = true;
 }
 

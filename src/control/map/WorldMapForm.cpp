@@ -28,6 +28,12 @@ void WorldMapForm::Awake() {
         grid->_OnSelect = [self](CodeShare::UIItemSlot* slot) {
             if (WorldMapForm* form = self.Get()) form->OnSelectItem(slot);
         };
+        // The cells stand where their destinations are, whatever the grid's own layout.
+        grid->onReposition = [self] {
+            if (WorldMapForm* form = self.Get(); form && form->itemGrid)
+                for (CodeShare::UIItemSlot* slot : form->itemGrid->getComponentsInChildren(false))
+                    if (auto* cell = dynamic_cast<WorldMapItemSlot*>(slot)) cell->Place();
+        };
     }
 }
 
@@ -93,5 +99,11 @@ void WorldMapItemSlot::OnReset() {
             level->SetText("[dfdfdf]" + std::to_string(row->monyeNum) + DataManager::GetText4UI(kFeeText));
         }
     }
-    GetGameObject()->GetTransform().SetLocalPosition({row->uiPosX, row->uiPosY, 0});
+    Place();
+}
+
+void WorldMapItemSlot::Place() {
+    auto record = GetItemData<MapTransmitData>();
+    if (const MapTransmit* row = record ? record->BaseData() : nullptr)
+        GetGameObject()->GetTransform().SetLocalPosition({row->uiPosX, row->uiPosY, 0});
 }

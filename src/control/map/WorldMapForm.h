@@ -50,4 +50,6 @@ public:
     plaf::Ref<plaf::Label> mapName, mapLv;
 
     void OnReset() override;
+    // Moves the cell to its destination's place on the world picture.
+    void Place();
 };
