@@ -8,6 +8,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiInput.h"
 #include "ui/UIItemGrid.h"
+#include "world/HeroHooks.h"
+#include "world/WorldItem.h"
 
 namespace maptest {
 namespace {
@@ -132,6 +134,49 @@ TEST_F(MapTeleportViewTest, TheTeleportButtonFollowsTheLevelAndEquipmentRulesAnd
     ASSERT_TRUE(view);
     EXPECT_EQ(Frames(755).size(), 2u);
     EXPECT_TRUE(Cells(view->m_favoriteGrid).empty());
+}
+
+// A worn item of one type.
+class Worn : public WorldItem {
+public:
+    explicit Worn(uint32_t type) : mType(type) {}
+    uint32_t GetItemTypeID() const override { return mType; }
+    uint32_t GetItemModelID() const override { return 0; }
+    EquipWeaponType GetItemWeaponType() const override { return {}; }
+    ItemModelSfxInfo GetItemModelSfxInfo() const override { return {}; }
+    const ItemPrototype* GetItemProto() const override { return nullptr; }
+    uint32_t GetItemEquipForgeLevel() const override { return 0; }
+
+private:
+    uint32_t mType;
+};
+
+TEST_F(MapTeleportViewTest, AnotherWeaponInTheSlotShowsTheRequiredItemsName) {
+    // The hero's equipment: a weapon of type 7 in attach slot 1.
+    int storage = 0;
+    Worn weapon(7), none(0);
+    struct HooksBack {
+        ~HooksBack() {
+            HeroHooks::Get().MakeItemStorage = nullptr;
+            HeroHooks::Get().GetEquipItems = nullptr;
+            Hero::ResetInstanceForTests();
+        }
+    } hooksBack;
+    HeroHooks::Get().MakeItemStorage = [&](Hero&) { return std::shared_ptr<ItemStorage>(reinterpret_cast<ItemStorage*>(&storage), [](ItemStorage*) {}); };
+    HeroHooks::Get().GetEquipItems = [&](ItemStorage&) { return std::vector<WorldItem*>{&weapon, &none}; };
+    Hero::ResetInstanceForTests();
+    Hero::Instance().SetGuid(kHero);
+    Start(1, "");
+    MapTeleportView* view = Open();
+    ASSERT_TRUE(view);
+    MapTeleportSlot* chests = Cell(view->m_teleportGrid, 3);
+    EXPECT_EQ(chests->m_equipmentReq->Text(), "Needs Oak Staff");
+    EXPECT_FALSE(chests->m_teleportBtn->ActiveSelf());
+    // The required weapon: the requirement is met.
+    weapon = Worn(5001);
+    chests->OnReset();
+    EXPECT_FALSE(chests->m_equipmentReq->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(chests->m_teleportBtn->ActiveSelf());
 }
 
 } // namespace
