@@ -89,6 +89,12 @@ TEST_F(MapTeleportViewTest, TheFavouritesComeFromTheServerAndEveryChangeSendsThe
     Settle();
     EXPECT_EQ(Saved(), (std::vector<std::vector<uint32_t>>{{1}, {1, 3}}));
     EXPECT_EQ(view->m_favoriteList, (std::vector<uint32_t>{1, 3}));
+    std::string last;
+    for (const std::string& line : peer->ReadLines("frames.jsonl")) {
+        json frame = json::parse(line, nullptr, false);
+        if (frame.is_object() && frame.value("opcode", 0) == 756) last = frame.value("payload_hex", "");
+    }
+    EXPECT_EQ(last, "0201000300") << "i8 count, then the u16 ids";
 }
 
 TEST_F(MapTeleportViewTest, TheTeleportButtonFollowsTheLevelAndEquipmentRulesAndClosesOnThisMap) {
