@@ -21,7 +21,9 @@
 # Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), then
 # the monster kills the hero (150): the revive dialog opens (map 5 allows the safe revives 1 and
 # 3; global value 115 puts the automatic revive 60 s away), the script taps its safe-revive
-# button, the server receives 138 and revives the hero (151) with its bars (65).
+# button, the server receives 138 and revives the hero (151) with its bars (65). The script then
+# opens the full map from the mini map and taps its picture: the hero walks to the tapped point
+# (35, 36) and the full map is closed again.
 # The window dumps
 # are printed on the way, then the client's log, the logs of the update site and the account
 # service and the game server's decoded record. It exits 0 only when the client was in the

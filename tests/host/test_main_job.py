@@ -17,7 +17,8 @@ window shows the hero's name, level and four bars as the server sent them and th
 the zone-safe flag opened, and its mount button sends one ride request (752); the hero's strike on a
 monster and its heal float as hit numbers, seen in the dump of the revive dialog that the hero's
 death opens, whose safe-revive button sends one graveyard revive (138) before the dialog is gone; the
-map scene's fog setter logs its height; and nothing printed holds a peer's secret.
+map scene's fog setter logs its height; the full map opened from the mini map walks the hero to a tapped
+point of its picture (35, 36) and draws the route; and nothing printed holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
 """
@@ -233,6 +234,31 @@ class MainJob(unittest.TestCase):
         x, z = (float(v) for v in label.split(","))
         self.assertAlmostEqual(x, end[0], delta=0.06)
         self.assertAlmostEqual(z, end[2], delta=0.06)
+
+    def test_the_full_map_walks_the_hero_to_the_tapped_point_of_its_picture(self):
+        dumps = self.world_dumps()
+        shown = [i for i, d in enumerate(dumps) if self.window(d, "RoleMapForm")]
+        self.assertTrue(shown, "a dump shows the full map")
+        opened, walking = (self.window(dumps[i], "RoleMapForm") for i in shown[:2])
+        self.assertIn("texture [Texture 50 740x740]", opened, "the 256-high picture is shown 740 high")
+        self.assertIn('mapName [Label "Five"]', opened)
+        self.assertRegex(opened, r"playerPos\n +arrow \[Sprite icon_arrow")
+        self.assertRegex(walking, r"findWayObj\n +\d+ \[Sprite map_route", "the route's dots during the walk")
+        self.assertIn("endPosGo [Sprite map_end", walking, "the route's end marker")
+        self.assertEqual(self.window(dumps[-1], "RoleMapForm"), "", "closed by its close button")
+        # The tap 120 picture units left of the centre: frame 0..40 shown 740 wide.
+        after = self.client_log[self.client_log.index("ui script: click RoleMapForm/scroll/texture"):]
+        walk = after.split("auto-way: from ", 1)[1].split("\n", 1)[0]
+        target = [float(v) for v in walk.split(" to (", 1)[1].split(")", 1)[0].split(", ")]
+        self.assertAlmostEqual(target[0], 20 - 120 * 40 / 740, delta=0.05)
+        self.assertAlmostEqual(target[2], 20, delta=0.05)
+        starts = [r["decoded"] for r in self.received() if r["opcode"] == 35]
+        self.assertGreaterEqual(len(starts), 2, "the tap on the full map starts a second walk")
+        self.assertAlmostEqual(starts[-1]["tgt_pos"][0], target[0], places=2)
+        self.assertAlmostEqual(starts[-1]["tgt_pos"][2], target[2], places=2)
+        opcodes = [r["opcode"] for r in self.received()]
+        last_start = len(opcodes) - 1 - opcodes[::-1].index(35)
+        self.assertIn(36, opcodes[last_start:], "a path sync during the full map's walk")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

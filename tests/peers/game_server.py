@@ -859,6 +859,25 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the object interaction)
     return _decode_known_before_interaction(opcode, payload)
 
 
+# ---------------------------------------------------------------- the map windows' requests
+# 714 (phantom-temple players) and 755 (teleport favourites) are requests with an empty body
+# (only the sn); 756 CMSG_SAVE_TELEPORT_FAVORITE_LIST {i8 count, count x u16 id}; 132
+# CMSG_TELEPORT_DESTINATION {u32 transmit id, bool by quest}.
+MAP_REQUESTS = {714: [("sn", "u64")], 755: [("sn", "u64")],
+                132: [("transmit_id", "u32"), ("by_quest", "bool")]}
+_decode_known_before_maps = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the map windows' requests)
+    if opcode in MAP_REQUESTS:
+        return decode_layout(payload, MAP_REQUESTS[opcode])
+    if opcode == 756 and payload:
+        count = struct.unpack("<b", payload[:1])[0]
+        if count >= 0 and len(payload) == 1 + 2 * count:
+            return {"count": count, "ids": list(struct.unpack("<%dH" % count, payload[1:]))}
+    return _decode_known_before_maps(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def step_hero_create(conn, step, script):
