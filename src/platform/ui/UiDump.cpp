@@ -1,6 +1,8 @@
 #include "platform/ui/UiDump.h"
 
 #include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace plaf {
@@ -9,6 +11,9 @@ namespace {
 // Appends the lines of `object` and its subtree; returns whether anything was written.
 bool DumpObject(const GameObject& object, int indent, std::string& out) {
     if (!object.ActiveSelf()) return false;
+    // An object shrunk to nothing on an axis draws nothing, nor does anything below it.
+    const Vector3& scale = object.GetTransform().LocalScale();
+    if (scale.x == 0 || scale.y == 0 || scale.z == 0) return false;
     std::string tags;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* c = object.ComponentAt(i);

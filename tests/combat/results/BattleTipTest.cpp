@@ -19,6 +19,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/MessageManager.h"
 #include "ui/UiTestSupport.h"
+#include "ui/WindowDump.h"
 #include "world/Hero.h"
 #include "world/UnitController.h"
 #include "world/WorldHooks.h"
@@ -177,9 +178,13 @@ TEST_F(BattleTipTest, CellsLiveTheirStyleAndReturnToTheFreeListLastInFirstOut) {
     EXPECT_NEAR(plain->GetTransform().LocalScale().x, 1.f, 0.01f);
     StepSeconds(0.9);
     EXPECT_TRUE(plain->IsRunning());
+    const std::string shownTag = plain->lblNum.Get()->DumpTag();
+    EXPECT_NE(CodeShare::WindowDump::Dump().find(shownTag), std::string::npos) << "a running number is in the dump";
     StepSeconds(0.2);
     EXPECT_FALSE(plain->IsRunning()) << "a default style lives one second";
     EXPECT_EQ(plain->GetTransform().LocalScale(), (plaf::Vector3{0, 0, 0}));
+    EXPECT_TRUE(plain->GetGameObject()->ActiveSelf()) << "a finished cell stays active";
+    EXPECT_EQ(CodeShare::WindowDump::Dump().find(shownTag), std::string::npos) << "but draws nothing and is not listed";
     EXPECT_EQ(plain->_center.Get()->depth, 0);
     ASSERT_EQ(form.FreeTips().size(), 2u);
     BattleTip* lastFreed = form.FreeTips().back().Get();
