@@ -12,18 +12,37 @@
 #include "data/rows/CreatureRows.h"
 #include "data/rows/SpellRows.h"
 #include "features/activities/WolfSoulBattleView.h"
+#include "features/guild/records/Gang.h"
+#include "features/social/SocialCharacterInfo.h"
 #include "hud/TargetFrameHooks.h"
 #include "hud/target/HudTargetModule.h"
 #include "hud/target/SecondHeadData.h"
 #include "hud/target/SecondHeadForm.h"
+#include "platform/ComponentFactory.h"
+#include "platform/Layers.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Tween.h"
+#include "ui/FormManager.h"
+#include "ui/FormPool.h"
 #include "ui/UIItemGrid.h"
+#include "ui/UiClassFields.h"
+#include "ui/UiClasses.h"
+#include "world/Player.h"
 #include "world/Unit.h"
 
 namespace {
 
 using OP = ObjectDef::UNIT64_PROPERTIES;
+
+// Stands for the contact popup: keeps the arguments it was opened with.
+class ContactPopupProbe : public CodeShare::Form {
+public:
+    static CodeShare::FormParamterPtr& LastArg() {
+        static CodeShare::FormParamterPtr arg;
+        return arg;
+    }
+    void SetupArg(const CodeShare::FormParamterPtr& p) override { LastArg() = p; }
+};
 
 class SecondHeadFormTest : public targettest::TargetingTest {
 protected:
@@ -272,6 +291,57 @@ TEST_F(SecondHeadFormTest, BuffRowsHoldDisplayedBuffsAndRebuildOnTheirEvent) {
     Step();
     EXPECT_TRUE(frame->vecData.empty());
     EXPECT_FALSE(frame->bossDebuffGrid->GetGameObject()->ActiveSelf()) << "an empty list hides the grid";
+}
+
+TEST_F(SecondHeadFormTest, AClickOnAPlayersHeadOpensTheContactPopup) {
+    // A window stack with a stand-in popup.
+    CodeShare::RegisterUiClasses();
+    {
+        auto b = plaf::ComponentFactory::Instance().Register<ContactPopupProbe>("ContactPopupProbe");
+        CodeShare::FormFields(b);
+    }
+    plaf::GameObject* popup = plaf::GameObject::Create("qir_ContactPopup");
+    popup->SetActive(false);
+    popup->AddComponent<plaf::Panel>();
+    popup->AddComponent<ContactPopupProbe>();
+    CodeShare::FormManager::SetTemplateSource([popup](const std::string& name) {
+        return name == "qir_ContactPopup" ? CodeShare::FormTemplate{nullptr, popup} : CodeShare::FormTemplate{};
+    });
+    plaf::GameObject* ui = plaf::GameObject::Create("UIRoot");
+    ui->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
+    ui->AddComponent<plaf::UiRoot>();
+    ui->AddComponent<CodeShare::FormManager>()->Init();
+    ContactPopupProbe::LastArg() = nullptr;
+
+    CreatureController* boss = Boss(1, {0, 0, 3});
+    PlayerController* rival = Rival(4, {0, 0, 4});
+    ASSERT_TRUE(boss && rival);
+    Player* player = rival->GetLocatable<Player>();
+    ASSERT_NE(player, nullptr);
+    player->SetName("Rival");
+    player->m_gang = std::make_unique<Gang>();
+    player->m_gang->m_selfGangId(12);
+    player->m_gang->m_selfGangName("Wolves");
+
+    frame->SetInteractiveGO(boss, false);
+    frame->OnClickHead();
+    EXPECT_EQ(ContactPopupProbe::LastArg(), nullptr) << "a creature's head opens nothing";
+
+    frame->SetInteractiveGO(rival, false);
+    EXPECT_TRUE(frame->ReceiveUiMessage("OnClickHead", nullptr));
+    const CodeShare::FormParamterPtr arg = ContactPopupProbe::LastArg();
+    ASSERT_NE(arg, nullptr);
+    EXPECT_EQ(std::any_cast<ObjGUID>(arg->mArg0), rival->Guid);
+    const auto& info = std::any_cast<const SocialCharacterInfo&>(arg->mArg1);
+    EXPECT_EQ(info.m_guid, rival->Guid);
+    EXPECT_EQ(info.m_CharacterName, "Rival");
+    EXPECT_EQ(info.m_gangId, 12u);
+    EXPECT_EQ(info.m_gangName, "Wolves");
+
+    ContactPopupProbe::LastArg() = nullptr;
+    CodeShare::FormManager::SetTemplateSource(nullptr);
+    plaf::GameObject::DestroyImmediate(ui);
+    plaf::GameObject::DestroyImmediate(popup);
 }
 
 } // namespace
