@@ -257,6 +257,11 @@ TEST_F(SecondHeadFormTest, NamelessMapsWolfSoulLockAndTheFadeOnlyOnChange) {
     EXPECT_EQ(frame->GetLocatableController(), other);
 
     Steps(8);  // in range since its choice
+    const plaf::TweenAlpha* fade = frame->mBoss->GetGameObject()->GetComponent<plaf::TweenAlpha>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->Factor(), 1);
+    frame->ShowPanel(true, false);
+    EXPECT_FLOAT_EQ(fade->Factor(), 1) << "already shown: the fade does not start again";
     frame->ShowPanel(false, false);
     EXPECT_FALSE(frame->IsShow());
     Steps(8);
