@@ -246,4 +246,30 @@ TEST_F(CombatLogTest, TheServersMessagesOnLoopbackBecomeAppliedAndFreedRecords) 
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
+TEST_F(CombatLogTest, TheHerosStrikeOnAPlayerInPeaceModeIsReportedOverLoopback) {
+    SpawnHero();
+    CastingPlayer* other = Other(5);
+    ASSERT_NE(other, nullptr);
+    Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_PK_MODE),
+                                 static_cast<int32_t>(ObjectDef::PK_MODE::PK_MODE_PEACE));
+    const std::string strike = Guid(kHero) + ", " + Guid(other->Guid) +
+                               R"(, ["u64", 0], ["u32", 0], ["u32", 0], ["u16", 0], ["u64", 40], ["u64", 0], ["u64", 0],)"
+                               R"( ["i32", 1], ["i32", 2], ["i32", 0], ["i32", 0])";
+    nettest::ScriptedPeer peer(Script({{153, strike}}));
+    GameSession session;
+    session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
+    UnitStateHandlers::Register(session.Handlers());
+    session.ConnectServer("127.0.0.1", peer.Port());
+    for (int i = 0; i < 3000 && applied.empty(); ++i) {
+        session.Update();
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(applied.size(), 1u) << peer.Output();
+    EXPECT_EQ(GameState::Instance().Attackplayer(), other) << "the struck player is reported";
+    EXPECT_TRUE(GameState::Instance().isAttacked);
+    session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
 } // namespace
