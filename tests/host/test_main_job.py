@@ -129,7 +129,7 @@ class MainJob(unittest.TestCase):
         self.assertTrue(relive, "a dump shows the revive dialog")
         tips = self.window(dumps[relive[0]], "BattleTipForm")
         for number in ("500", "+120"):
-            self.assertIn('num [Label "%s"]' % number, tips, "the strike's damage and the heal")
+            self.assertIn('num [Label "%s" gradient' % number, tips, "the strike's damage and the heal, in their kinds' styles")
         for before in dumps[:relive[0]]:
             self.assertNotIn("num [Label", self.window(before, "BattleTipForm"), "no hit number before the fight")
         self.assertIn("safeRevive [Sprite", self.window(dumps[relive[0]], "qir_ReliveForm"))
