@@ -6,6 +6,7 @@
 #include "control/AppearanceFills.h"
 #include "control/AutoCombatFills.h"
 #include "control/AutoWayFills.h"
+#include "control/CutSceneFills.h"
 #include "control/AutoPlayerController.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
@@ -142,6 +143,7 @@ void Install() {
     TargetingFills::Install(gFills);
     // The guides of the hero controller.
     TutorialFills::Install(gFills);
+    CutSceneFills::Install(gFills);
     // The move-to runs and GameState's current action.
     AutoWayFills::Install(gFills);
     // The auto combat's starts, stops and pause.

@@ -10,6 +10,7 @@
 #include "platform/NavAgent.h"
 #include "platform/Renderer.h"
 #include "platform/TextureData.h"
+#include "platform/Timeline.h"
 #include "platform/VideoPlayer.h"
 
 namespace plaf {
@@ -70,6 +71,9 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("playOnAwake", &ParticleSystem::playOnAwake);
     f.Register<Animator>("Animator").Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
     f.Register<MeshFilter>("MeshFilter");
+    f.Register<PlayableDirector>("PlayableDirector")
+        .Field("duration", &PlayableDirector::duration)
+        .Field("playOnAwake", &PlayableDirector::playOnAwake);
     f.Register<MeshRenderer>("MeshRenderer")
         .Field("materials", &MeshRenderer::materialNames)
         .Field("shaders", &MeshRenderer::shaderNames)

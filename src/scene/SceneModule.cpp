@@ -6,6 +6,8 @@
 #include "app/AppGame.h"
 #include "app/AppState.h"
 #include "app/AppUiHooks.h"
+#include "app/AudioHooks.h"
+#include "app/FrameHooks.h"
 #include "app/SceneHooks.h"
 #include "app/SettingsHooks.h"
 #include "platform/Camera.h"
@@ -27,6 +29,8 @@
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraCullDistance.h"
 #include "scene/camera/CameraHooks.h"
+#include "scene/cutscene/CutSceneHooks.h"
+#include "scene/cutscene/wupa_CutsceneDialogForm.h"
 #include "ui/FormManager.h"
 #include "ui/UiClassFields.h"
 #include "ui/WindowDump.h"
@@ -88,12 +92,23 @@ void RegisterClasses() {
         .Field("AddSceneDist", &SceneLoader::AddSceneDist);
     plaf::ComponentFactory::Instance().Register<LoadSceneParts>("LoadSceneParts").Field("mParts", &LoadSceneParts::mParts);
     plaf::ComponentFactory::Instance().Register<SceneBatching>("SceneBatching");
+    wupa_CutsceneDialogForm::RegisterClass();
+}
+
+// The cutscene player's frame step and the core's audio gate.
+void InstallCutScenes() {
+    gFills.Fill(FrameHooks::Get().CutSceneUpdate, [] { CutSceneManager::Instance().Update(); });
+    auto& audio = AudioHooks::Get();
+    gFills.Fill(audio.HasCutSceneManager, [] { return true; });
+    gFills.Fill(audio.IsPlayCutScene, [] { return CutSceneManager::IsPlayCutScene(); });
+    gFills.Fill(audio.AddCutSceneAudio, [](const std::string& name) { CutSceneManager::Instance().AddPlayAudio(name); });
 }
 
 } // namespace
 
 void Install() {
     RegisterClasses();
+    InstallCutScenes();
     auto& scene = SceneHooks::Get();
     gFills.Fill(scene.LoadMapScene, &LoadMapScene);
     gFills.Fill(scene.BeginLoadingPass, &BeginLoadingPass);
@@ -119,15 +134,15 @@ void Uninstall() {
     gFills.ClearAll();
     CodeShare::WindowDump::SetSection("camera", nullptr);
     CameraController::Instance = nullptr;
-    CutSceneManager::Instance() = {};
-    TransportManager::Instance() = {};
+    CutSceneManager::Instance().Reset();
+    TransportManager::Instance().Reset();
     MapState::NewInstance();
     plaf::SceneManager::ResetForTests();
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
 std::vector<plaf::HookGroup*> SlotGroups() {
-    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get()};
+    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get(), &CutSceneHooks::Get()};
 }
 
 } // namespace SceneModule

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,6 +106,18 @@ public:
     void HideLoadingForm();
     bool IsLoadingFormActive();
 
+    // --- the cutscene dialog window, held outside the stacks (FormManagerCutScene.cpp) ---
+    // The window from "yurk_CutsceneDialogForm" under the root at (0, 0, -1000), opened;
+    // prepared on first use, null when the template is missing or not a cutscene dialog.
+    Form* CutSceneDialogForm();
+    Form* HeldCutSceneDialog() const { return mCutSceneDialog.Get(); }
+    void PushCutSceneDialog(const std::string& content, float time);
+    void SetCutSceneImage(uint32_t num, float duration, float value);
+    // Hides the line of a window that exists.
+    void PopCutSceneDialog();
+    // Closes a window that exists.
+    void HideCutSceneDialog();
+
     void OnUiEvent(const plaf::UiEvent& event) override;
 
 protected:
@@ -130,6 +143,7 @@ private:
     float mLastClickTime = 0;
     plaf::Ref<wupa_FadeView> mFadeForm;
     plaf::Ref<Form> mLoadingForm;
+    plaf::Ref<Form> mCutSceneDialog;
 };
 
 template <class T> T* FormManager::CreateUILayer(const std::string& name, int layer) {
