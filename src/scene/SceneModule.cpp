@@ -1,6 +1,7 @@
 #include "scene/SceneModule.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/AppGame.h"
@@ -33,7 +34,9 @@
 #include "scene/cutscene/wupa_CutsceneDialogForm.h"
 #include "ui/FormManager.h"
 #include "ui/UiClassFields.h"
+#include "ui/UiScript.h"
 #include "ui/WindowDump.h"
+#include "platform/ui/UiDump.h"
 
 namespace SceneModule {
 
@@ -95,8 +98,40 @@ void RegisterClasses() {
     wupa_CutsceneDialogForm::RegisterClass();
 }
 
+// The cutscene dialog window when it is open (it is on no stack).
+std::string DumpCutSceneDialog() {
+    CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+    CodeShare::Form* dialog = forms ? forms->HeldCutSceneDialog() : nullptr;
+    if (!dialog || dialog->IsClosed()) return {};
+    return "  " + dialog->GetGameObject()->Name() + " kind=" + std::to_string(static_cast<int32_t>(dialog->GetFormType())) +
+           "\n" + plaf::UiDump::Children(*dialog->GetGameObject(), 4);
+}
+
+// "cutscene-dialog "TEXT" SECONDS": a line of the cutscene dialog; "cutscene-image NUM
+// SECONDS ALPHA": a title image's fade.
+void RegisterScriptCommands() {
+    using CodeShare::UiScript;
+    UiScript::RegisterCommand("cutscene-dialog", [](const UiScript::CommandCall& call) {
+        if (call.args.size() != 2) throw std::runtime_error("cutscene-dialog needs a text and seconds");
+        CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+        if (!forms) throw std::runtime_error("no window manager");
+        forms->PushCutSceneDialog(call.args[0], static_cast<float>(UiScript::Number(call.args[1])));
+    });
+    UiScript::RegisterCommand("cutscene-image", [](const UiScript::CommandCall& call) {
+        if (call.args.size() != 3) throw std::runtime_error("cutscene-image needs a number, seconds and an alpha");
+        CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+        if (!forms) throw std::runtime_error("no window manager");
+        double num = UiScript::Number(call.args[0]);
+        if (num < 0) throw std::runtime_error("not an image number: " + call.args[0]);
+        forms->SetCutSceneImage(static_cast<uint32_t>(num), static_cast<float>(UiScript::Number(call.args[1])),
+                                static_cast<float>(UiScript::Number(call.args[2])));
+    });
+}
+
 // The cutscene player's frame step and the core's audio gate.
 void InstallCutScenes() {
+    RegisterScriptCommands();
+    CodeShare::WindowDump::SetSection("cutscene dialog", &DumpCutSceneDialog);
     gFills.Fill(FrameHooks::Get().CutSceneUpdate, [] { CutSceneManager::Instance().Update(); });
     auto& audio = AudioHooks::Get();
     gFills.Fill(audio.HasCutSceneManager, [] { return true; });
@@ -133,6 +168,9 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     CodeShare::WindowDump::SetSection("camera", nullptr);
+    CodeShare::WindowDump::SetSection("cutscene dialog", nullptr);
+    CodeShare::UiScript::UnregisterCommand("cutscene-dialog");
+    CodeShare::UiScript::UnregisterCommand("cutscene-image");
     CameraController::Instance = nullptr;
     CutSceneManager::Instance().Reset();
     TransportManager::Instance().Reset();

@@ -48,6 +48,8 @@ public:
     plaf::GameObject* GetRoot() const { return mRoot.Get(); }
     plaf::GameObject* QueryRoot() const;
     plaf::Camera* GetUiCamera() const { return mUiCamera.Get(); }
+    // The UI camera is the "UICamera" object's at Init; a camera made later is set here.
+    void SetUiCamera(plaf::Camera* camera) { mUiCamera = plaf::Ref<plaf::Camera>(camera); }
     plaf::UiRoot* uiRoot() const { return mUiRoot.Get(); }
     Form* Find(const std::string& formName, plaf::GameObject* root) const;
 

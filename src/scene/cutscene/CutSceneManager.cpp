@@ -169,7 +169,7 @@ void CutSceneManager::LoadCutSceneFinishedCallBack(bool hasBundle) {
         mSceneLoadedListener = plaf::SceneManager::AddSceneLoaded(
             [this](const std::string& sceneName, plaf::LoadSceneMode) { LoadFinishedScene(sceneName); });
     plaf::Log::Info("Start load cutScene: " + *m_strSceneName);
-    plaf::SceneManager::LoadSceneAdditiveAsync(*m_strSceneName);
+    if (ResourceManager* resources = ResourceManager::Instance()) resources->LoadSceneAsset(*m_strSceneName, nullptr);
     TransportManager::Instance().m_nForcePlayNextCutSceneId = 0;
 }
 
@@ -263,7 +263,7 @@ void CutSceneManager::Stop() {
     if (mSceneUnloadedListener != 0) plaf::SceneManager::RemoveSceneUnloaded(mSceneUnloadedListener);
     mSceneUnloadedListener = plaf::SceneManager::AddSceneUnloaded([this](const std::string&) { UnLoadFinshedScene(); });
     try {
-        plaf::SceneManager::UnloadSceneAsync(name);
+        if (ResourceManager* resources = ResourceManager::Instance()) resources->UnLoadScene(name, nullptr);
     } catch (const std::exception& e) {
         plaf::Log::Warning("unload scene " + name + " failed," + e.what());
     }
