@@ -137,6 +137,9 @@ void InstallCutScenes() {
     gFills.Fill(audio.HasCutSceneManager, [] { return true; });
     gFills.Fill(audio.IsPlayCutScene, [] { return CutSceneManager::IsPlayCutScene(); });
     gFills.Fill(audio.AddCutSceneAudio, [](const std::string& name) { CutSceneManager::Instance().AddPlayAudio(name); });
+    auto& scene = SceneHooks::Get();
+    gFills.Fill(scene.TransportsBeforeLoadScene, [] { TransportManager::Instance().BeforeLoadScene(); });
+    gFills.Fill(scene.IsTransportForced, [] { return TransportManager::Instance().m_nForcePlayNextCutSceneId != 0; });
 }
 
 } // namespace

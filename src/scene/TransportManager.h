@@ -36,6 +36,9 @@ public:
     // Ends the transport and restores the hero and camera; nothing when idle.
     void Stop();
     void SkipCutScene() { Stop(); }
+    // Before a scene switch: Stop, or, while a forced transport waits for the new scene,
+    // only the UI camera drawing exactly "GUILayer".
+    void BeforeLoadScene();
 
     // Back to the start state without restoring anything (module uninstall, tests).
     void Reset();

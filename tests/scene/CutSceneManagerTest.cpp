@@ -28,6 +28,7 @@
 #include "resources/ResourcePath.h"
 #include "scene/CutSceneManager.h"
 #include "scene/SceneModule.h"
+#include "scene/SceneSetUpHooks.h"
 #include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraHooks.h"
@@ -270,6 +271,22 @@ TEST_F(CutScenePlayersTest, EveryKindOfStopRestoresOnce) {
     EXPECT_TRUE(calls.empty()) << "a stop when idle changes nothing";
 }
 
+TEST_F(CutScenePlayersTest, TheMapMusicIsChosenAgainOnlyWhenItNoLongerPlays) {
+    int rechosen = 0;
+    SceneSetUpHooks::Get().UpdateMapMusic = [&] { ++rechosen; };
+    Cuts().Play(kCutScene, 0);
+    ASSERT_TRUE(StepUntilPlaying());
+    plaf::Audio::Instance().PlayMusic("bgm_town");
+    Cuts().Stop();
+    EXPECT_EQ(rechosen, 0) << "a map without a sound row matches every music";
+    Cuts().Play(kOtherCutScene, 0);
+    ASSERT_TRUE(StepUntilPlaying());
+    EXPECT_EQ(plaf::Audio::Instance().CurrentMusic(), "") << "the play stopped all audio";
+    Cuts().Stop();
+    EXPECT_EQ(rechosen, 1);
+    EXPECT_TRUE(FadingOut(0.2f));
+}
+
 TEST_F(CutScenePlayersTest, AnUnknownIdPlaysNothing) {
     Cuts().Play(999, 0);
     EXPECT_FALSE(CutSceneManager::IsPlayOrLoadCutScene());
@@ -357,6 +374,23 @@ TEST_F(CutScenePlayersTest, AFailedForcedTransportClearsTheForcedId) {
     EXPECT_TRUE(log.Contains("load transport: raft failed!"));
     EXPECT_FALSE(plaf::GameObject::Find("TransportRoot"));
     EXPECT_EQ(Count("enter"), 0);
+}
+
+TEST_F(CutScenePlayersTest, ASceneSwitchStopsATransportUnlessAForcedOneWaits) {
+    WriteTransport("boat", 30.0);
+    AppGame* game = appRoot->GetComponent<AppGame>();
+    Transports().Play(kTransport);
+    for (int i = 0; i < 30 && !TransportManager::IsPlayCutScene(); ++i) Step();
+    ASSERT_TRUE(TransportManager::IsPlayCutScene());
+    Transports().m_nForcePlayNextCutSceneId = kTransport;
+    uiCamera->cullingMask = Mask("GUICGLayer");
+    game->BeforeLoadScene(false);
+    EXPECT_TRUE(TransportManager::IsPlayCutScene()) << "the forced transport waits for the new scene";
+    EXPECT_EQ(uiCamera->cullingMask, Mask("GUILayer"));
+    Transports().m_nForcePlayNextCutSceneId = 0;
+    game->BeforeLoadScene(false);
+    EXPECT_FALSE(TransportManager::IsPlayCutScene());
+    EXPECT_EQ(Count("leave"), 1);
 }
 
 TEST_F(CutScenePlayersTest, Transport5100CoversWhileItLoadsAndUncoversSlowly) {

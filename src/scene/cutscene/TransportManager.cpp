@@ -156,6 +156,15 @@ void TransportManager::Stop() {
     m_playableRoot = {};
 }
 
+void TransportManager::BeforeLoadScene() {
+    if (m_nForcePlayNextCutSceneId == 0) {
+        Stop();
+        return;
+    }
+    CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+    if (plaf::Camera* ui = forms ? forms->GetUiCamera() : nullptr) ui->cullingMask = plaf::LayerMask::GetMask({"GUILayer"});
+}
+
 void TransportManager::Reset() {
     ++*mRequest;
     if (plaf::GameObject* held = mTimelineObject.Get())
