@@ -22,6 +22,7 @@
 #include "platform/Layers.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/SceneManager.h"
+#include "platform/Shader.h"
 #include "platform/Storage.h"
 #include "platform/Timeline.h"
 #include "resources/ResourceManager.h"
@@ -32,8 +33,10 @@
 #include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraHooks.h"
+#include "scene/camera/CameraPreRender.h"
 #include "scene/cutscene/CutSceneHooks.h"
 #include "scene/posteffect/CommandRRT.h"
+#include "scene/posteffect/PostEffectWaterWave.h"
 #include "ui/UiTestSupport.h"
 #include "ui/wupa_FadeView.h"
 
@@ -285,6 +288,21 @@ TEST_F(CutScenePlayersTest, TheMapMusicIsChosenAgainOnlyWhenItNoLongerPlays) {
     Cuts().Stop();
     EXPECT_EQ(rechosen, 1);
     EXPECT_TRUE(FadingOut(0.2f));
+}
+
+TEST_F(CutScenePlayersTest, ThePlayingCutsceneSwitchesTheWaterWaveOff) {
+    plaf::Shader::Register("Custom/PostEffect/CustomPostWaterWave");
+    auto* passes = cameraObject->AddComponent<CameraPreRender>();
+    auto* wave = cameraObject->AddComponent<PostEffectWaterWave>();
+    passes->m_postEffectWaterWave = wave;
+    wave->SetEnabled(true);
+    Cuts().Play(kCutScene, 0);
+    Cuts().Update();
+    EXPECT_TRUE(passes->IsPostWaterWave()) << "still loading";
+    ASSERT_TRUE(StepUntilPlaying());
+    wave->SetEnabled(true);
+    Cuts().Update();
+    EXPECT_FALSE(passes->IsPostWaterWave());
 }
 
 TEST_F(CutScenePlayersTest, AnUnknownIdPlaysNothing) {

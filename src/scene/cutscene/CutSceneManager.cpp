@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppGame.h"
+#include "app/PlafHelper.h"
 #include "app/AppState.h"
 #include "app/SettingsHooks.h"
 #include "data/DataIcons.h"
@@ -16,7 +17,6 @@
 #include "platform/Time.h"
 #include "platform/Timeline.h"
 #include "platform/ui/UiTools.h"
-#include "app/PlafHelper.h"
 #include "resources/LoadSceneProcessor.h"
 #include "resources/ResourceManager.h"
 #include "scene/SceneSetUpHooks.h"
