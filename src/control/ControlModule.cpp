@@ -7,6 +7,7 @@
 #include "control/AutoCombatFills.h"
 #include "control/AutoQuestFills.h"
 #include "control/AutoWayFills.h"
+#include "control/CutSceneFills.h"
 #include "control/AutoPlayerController.h"
 #include "control/EffectScriptFills.h"
 #include "control/GameState.h"
@@ -145,6 +146,7 @@ void Install() {
     TargetingFills::Install(gFills);
     // The guides of the hero controller.
     TutorialFills::Install(gFills);
+    CutSceneFills::Install(gFills);
     // The move-to runs and GameState's current action.
     AutoWayFills::Install(gFills);
     AutoQuestFills::Install(gFills);

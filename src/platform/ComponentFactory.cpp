@@ -11,6 +11,7 @@
 #include "platform/NavAgent.h"
 #include "platform/Renderer.h"
 #include "platform/TextureData.h"
+#include "platform/Timeline.h"
 #include "platform/VideoPlayer.h"
 
 namespace plaf {
@@ -78,6 +79,9 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("shadows", &Light::shadows);
     f.Register<Animator>("Animator").Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
     f.Register<MeshFilter>("MeshFilter");
+    f.Register<PlayableDirector>("PlayableDirector")
+        .Field("duration", &PlayableDirector::duration)
+        .Field("playOnAwake", &PlayableDirector::playOnAwake);
     f.Register<MeshRenderer>("MeshRenderer")
         .Field("materials", &MeshRenderer::materialNames)
         .Field("shaders", &MeshRenderer::shaderNames)

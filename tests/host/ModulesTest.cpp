@@ -29,7 +29,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"GameStartHooks.SubscribeReconnectManager", "net"},
     {"GameStartHooks.OnAppGameEvent", "game events"},
     {"FrameHooks.FrameRateMonitor", "quality"},
-    {"FrameHooks.CutSceneUpdate", "cutscenes"},
     {"FrameHooks.IdlePowerSaving", "quality"},
     {"FrontendHooks.SendOnHookInfo", "off-line hosting"},
     {"FrontendHooks.OnHookSurplusTime", "off-line hosting"},
@@ -40,9 +39,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
     {"EffectScriptHooks.SetEffectDuration", "effects"},
     {"SceneSetUpHooks.UpdateMapMusic", "map music"},
-    {"AudioHooks.HasCutSceneManager", "cutscenes"},
-    {"AudioHooks.IsPlayCutScene", "cutscenes"},
-    {"AudioHooks.AddCutSceneAudio", "cutscenes"},
     {"SessionHooks.GetGameRtt", "net"},
     {"AppWorldHooks.HeroController", "hero controller"},
     {"DataLoadHooks.InitAnimationGlobal", "animation"},
@@ -236,7 +232,13 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"PlayerControllerHooks.AutoUseMedicine", "items"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
     {"PlayerControllerHooks.CloseNpcBubble", "quests"},
-    {"TouchInputHooks.IsTransportPlaying", "cutscenes"},
+    {"CutSceneHooks.RemoveEffect", "effects"},
+    {"CutSceneHooks.HeroSwitchMoveMethod", "movement"},
+    {"CutSceneHooks.HeroDestroyTransformClone", "animation"},
+    {"CutSceneHooks.HeroCheckFakeShadow", "world"},
+    {"CutSceneHooks.HeroDisMountInCutScene", "player controller"},
+    {"CutSceneHooks.HeroLoadBodyFashion", "fashion"},
+    {"CutSceneHooks.SetSceneFogY", "scene fog setter"},
 };
 
 void InstallAll() {
