@@ -5,6 +5,7 @@
 #include "combat/results/ReliveHooks.h"
 #include "control/AppearanceFills.h"
 #include "control/AutoCombatFills.h"
+#include "control/hangup/HangupFills.h"
 #include "control/AutoWayFills.h"
 #include "control/AutoPlayerController.h"
 #include "control/GameState.h"
@@ -146,6 +147,8 @@ void Install() {
     AutoWayFills::Install(gFills);
     // The auto combat's starts, stops and pause.
     AutoCombatFills::Install(gFills);
+    // The offline hang-up and the auto-combat settings windows.
+    HangupFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));
