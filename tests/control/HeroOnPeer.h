@@ -102,8 +102,12 @@ protected:
         return opcodes;
     }
 
-    nettest::ScriptedPeer peer{R"({"record": "frames.jsonl", "connections": [[
-        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})"};
+    static constexpr const char* kLoginOnly = R"({"record": "frames.jsonl", "connections": [[
+        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})";
+    // A test with more server steps passes its own script (it must record "frames.jsonl").
+    explicit HeroOnPeerTest(const std::string& script = kLoginOnly) : peer(script) {}
+
+    nettest::ScriptedPeer peer;
     GameSession session;
     HeroController* hero = nullptr;
 };
