@@ -86,5 +86,4 @@
     X(GetShopSubTypeName, STRING_TEXT_TYPE_QIR, SHOP_SUBTYPE_NAME)               \
     X(GetDevTeamName, STRING_TEXT_TYPE_QIR, DEV_TEAM_NAME)                       \
     X(GetDevTeamPost, STRING_TEXT_TYPE_QIR, DEV_TEAM_POST)                       \
-    X(GetDevTeamDevName, STRING_TEXT_TYPE_QIR, DEV_TEAM_DEVNAME)                 \
-    X(GetOffLineOnHookName, STRING_TEXT_TYPE_QIR, OFFLINE_ONHOOK_NAME)
+    X(GetDevTeamDevName, STRING_TEXT_TYPE_QIR, DEV_TEAM_DEVNAME)

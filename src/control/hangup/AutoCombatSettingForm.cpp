@@ -18,6 +18,8 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/DataRules.h"
+#include "data/StringTextType.h"
+#include "data/TextKey.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/MapRows.h"
 #include "data/rows/SpawnRows.h"
@@ -336,7 +338,7 @@ void AutoCombatSettingForm::RefreshOnHookGrid() {
     for (const auto& [key, row] : DBMgr::Instance().tblOfflineHangup->GetHashTable()) {
         auto point = std::make_shared<OnHookPointData>();
         point->m_MapID = row.id;
-        point->m_MapName = DataManager::GetOffLineOnHookName(row.id);
+        point->m_MapName = DataManager::GetTextById(textkey::Make(STRING_TEXT_TYPE_QIR::OFFLINE_ONHOOK_NAME, row.id));
         point->m_dbData = &row;
         mPointData.push_back(std::move(point));
     }
