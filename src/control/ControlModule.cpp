@@ -6,6 +6,7 @@
 #include "control/AppearanceFills.h"
 #include "control/AutoCombatFills.h"
 #include "control/AutoQuestFills.h"
+#include "control/hangup/HangupFills.h"
 #include "control/AutoWayFills.h"
 #include "control/CutSceneFills.h"
 #include "control/AutoPlayerController.h"
@@ -152,6 +153,8 @@ void Install() {
     AutoQuestFills::Install(gFills);
     // The auto combat's starts, stops and pause.
     AutoCombatFills::Install(gFills);
+    // The offline hang-up and the auto-combat settings windows.
+    HangupFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

@@ -107,6 +107,9 @@ protected:
         return opcodes;
     }
 
+    static constexpr const char* kLoginOnly = R"({"record": "frames.jsonl", "connections": [[
+        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})";
+
     nettest::ScriptedPeer peer;
     GameSession session;
     HeroController* hero = nullptr;

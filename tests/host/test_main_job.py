@@ -18,7 +18,9 @@ the zone-safe flag opened, and its mount button sends one ride request (752); th
 monster and its heal float as hit numbers, seen in the dump of the revive dialog that the hero's
 death opens, whose safe-revive button sends one graveyard revive (138) before the dialog is gone; the
 map scene's fog setter logs its height; the full map opened from the mini map walks the hero to a tapped
-point of its picture (35, 36) and draws the route; and nothing printed holds a peer's secret.
+point of its picture (35, 36) and draws the route; the main window's auto-combat settings button opens the
+auto-fight tab with its four skill slots and the offline time the server gave (857), and the server's
+hang-up report (856) opens its rewards window; and nothing printed holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
 """
@@ -259,6 +261,25 @@ class MainJob(unittest.TestCase):
         opcodes = [r["opcode"] for r in self.received()]
         last_start = len(opcodes) - 1 - opcodes[::-1].index(35)
         self.assertIn(36, opcodes[last_start:], "a path sync during the full map's walk")
+
+    def test_the_auto_fight_tab_shows_the_skill_slots_and_the_offline_time(self):
+        dumps = [d for d in self.world_dumps() if self.window(d, "SettingForm")]
+        self.assertTrue(dumps, "a dump shows the settings window")
+        form = self.window(dumps[0], "SettingForm")
+        for slot in range(1, 5):
+            self.assertIn('Des [Label "Skill %d"]' % slot, form, "the four auto skill slots")
+        self.assertIn('time_OffLineOnHook [Label "01:30:00"]', form, "the time the server gave (857)")
+        self.assertEqual(len([r for r in self.received() if r["opcode"] == 857]), 1)
+
+    def test_the_hang_up_rewards_window_shows_what_the_server_sent(self):
+        dumps = [d for d in self.world_dumps() if self.window(d, "OffLineOnHookView")]
+        self.assertTrue(dumps, "a dump shows the hang-up rewards")
+        view = self.window(dumps[0], "OffLineOnHookView")
+        for text in ('titleLab [Label "Offline rewards"]', 'timeLab [Label "Hung up 2 h 1 min"]',
+                     'coinLab [Label "Coins: 900"]', 'hpBottleLab [Label "HP potions: HP potionx3,MP potionx2"]',
+                     'mpBottleLab [Label "MP potions: None"]'):
+            self.assertIn(text, view)
+        self.assertEqual(self.window(self.world_dumps()[-1], "OffLineOnHookView"), "", "its close button closed it")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
