@@ -17,12 +17,6 @@ struct CMsgCharacterCreate : NetMessage {
     NET_MESSAGE(CMsgCharacterCreate, CMSG_CHARACTER_CREATE, CMSGCHARACTERCREATE_FIELDS)
 };
 
-// 425: learns a spell; a request whose reply starts with an i32 result (0 = learned).
-struct CMsgSpellLearn : NetMessage {
-#define CMSGSPELLLEARN_FIELDS(F) F(spellId, u32)
-    NET_MESSAGE(CMsgSpellLearn, CMSG_SPELL_LEARN, CMSGSPELLLEARN_FIELDS)
-};
-
 // 426: puts a spell into a slot of the main bar (isPC) or of the second bar; a request whose
 // reply starts with an i32 result.
 struct CMsgSpellEquip : NetMessage {
@@ -40,4 +34,4 @@ struct CMsgTitleGetTitle : NetMessage {
 };
 
 // Every message above, for the checks that run over all declared messages.
-using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate, CMsgSpellLearn, CMsgSpellEquip, CMsgTitleGetTitle>;
+using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate, CMsgSpellEquip, CMsgTitleGetTitle>;

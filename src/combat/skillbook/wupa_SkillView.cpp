@@ -14,7 +14,7 @@
 #include "frontend/settings/PlayerSetting.h"
 #include "net/GameSession.h"
 #include "net/NetPacket.h"
-#include "net/RequestMessages.h"
+#include "combat/skillbook/SkillBookMessages.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Widget.h"
