@@ -29,6 +29,7 @@
 #include "combat/results/ReliveHooks.h"
 #include "combat/buffs/BuffViewHooks.h"
 #include "combat/results/ResultWindows.h"
+#include "combat/skillbook/SkillBookWindows.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
 #include "hud/prompts/ExpPromptHooks.h"
@@ -152,6 +153,7 @@ void Install() {
     RegisterBuffCells();
     RegisterSpellPresentation();
     ResultWindows::Install(gFills);
+    SkillBookWindows::Register();
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);
