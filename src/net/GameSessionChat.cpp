@@ -15,27 +15,17 @@ void GameSession::SendChatMsg(ChatDef::ChannelType channelType, ObjGUID toGuid, 
     SendMessage(request);
 }
 
-namespace {
-
-template <class Message> NetPacketPtr Packed(const Message& message) {
-    NetPacketPtr pck = NetPacket::New(Message::kOpcode);
-    message.Write(*pck);
-    return pck;
-}
-
-} // namespace
-
 void GameSession::SendAddFriendRes(bool accept, ObjGUID applicant, SocialAnswer onAnswer) {
     CMsgSocialFriendApplicationRes answer;
     answer.applicant = applicant;
     answer.accept = accept;
-    AsyncRPCInvoke(Packed(answer), std::move(onAnswer));
+    AsyncRPCInvoke(PackMessage(answer), std::move(onAnswer));
 }
 
-void GameSession::SendGetFriendList(SocialAnswer onReply) { AsyncRPCInvoke(Packed(CMsgSocialPullFriend{}), std::move(onReply)); }
-void GameSession::SendGetIgnoreList(SocialAnswer onReply) { AsyncRPCInvoke(Packed(CMsgSocialPullIgnore{}), std::move(onReply)); }
-void GameSession::SendGetFoeList(SocialAnswer onReply) { AsyncRPCInvoke(Packed(CMsgSocialPullFoe{}), std::move(onReply)); }
-void GameSession::SendGetChatList(SocialAnswer onReply) { AsyncRPCInvoke(Packed(CMsgSocialPullChat{}), std::move(onReply)); }
+void GameSession::SendGetFriendList(SocialAnswer onReply) { AsyncRPCInvoke(PackMessage(CMsgSocialPullFriend{}), std::move(onReply)); }
+void GameSession::SendGetIgnoreList(SocialAnswer onReply) { AsyncRPCInvoke(PackMessage(CMsgSocialPullIgnore{}), std::move(onReply)); }
+void GameSession::SendGetFoeList(SocialAnswer onReply) { AsyncRPCInvoke(PackMessage(CMsgSocialPullFoe{}), std::move(onReply)); }
+void GameSession::SendGetChatList(SocialAnswer onReply) { AsyncRPCInvoke(PackMessage(CMsgSocialPullChat{}), std::move(onReply)); }
 void GameSession::SendGetApplicationList(SocialAnswer onReply) {
-    AsyncRPCInvoke(Packed(CMsgSocialPullApply{}), std::move(onReply));
+    AsyncRPCInvoke(PackMessage(CMsgSocialPullApply{}), std::move(onReply));
 }

@@ -5,23 +5,13 @@
 #include "net/GameSession.h"
 #include "net/MapMessages.h"
 
-namespace {
-
-template <class Message> NetPacketPtr Packed(const Message& message) {
-    NetPacketPtr pck = NetPacket::New(Message::kOpcode);
-    message.Write(*pck);
-    return pck;
-}
-
-} // namespace
-
 void GameSession::SendPhantompTempleQueryMemberDetail(
     std::function<void(const PhantomTempleMemberDetailReply&, bool eof)> onReply) {
-    AsyncRPCInvoke<PhantomTempleMemberDetailReply>(Packed(CMsgPhantomTempleQueryMemberDetail{}), std::move(onReply));
+    AsyncRPCInvoke<PhantomTempleMemberDetailReply>(PackMessage(CMsgPhantomTempleQueryMemberDetail{}), std::move(onReply));
 }
 
 void GameSession::SendGetTeleportFavoriteList(std::function<void(const TeleportFavoriteListReply&, bool eof)> onReply) {
-    AsyncRPCInvoke<TeleportFavoriteListReply>(Packed(CMsgGetTeleportFavoriteList{}), std::move(onReply));
+    AsyncRPCInvoke<TeleportFavoriteListReply>(PackMessage(CMsgGetTeleportFavoriteList{}), std::move(onReply));
 }
 
 void GameSession::SendSaveTeleportFavoriteList(const std::vector<uint16_t>& ids) {

@@ -6,13 +6,6 @@
 
 namespace {
 
-// A packet holding the message under its opcode, for the requests that expect a reply.
-template <class Message> NetPacketPtr Pack(const Message& message) {
-    NetPacketPtr pck = NetPacket::New(Message::kOpcode);
-    message.Write(*pck);
-    return pck;
-}
-
 uint32_t OwnGuildId() { return AskHook<uint32_t>(GameSessionHooks::Get().OwnGuildId, 0u); }
 
 } // namespace
@@ -20,7 +13,7 @@ uint32_t OwnGuildId() { return AskHook<uint32_t>(GameSessionHooks::Get().OwnGuil
 void GameSession::SendGetHeroAttributes() { SendMessage(CMsgQueryAttributes{}); }
 
 void GameSession::SendRPCGetAchievementInfo() {
-    AsyncRPCInvoke(Pack(CMsgGetAchievementInfo{}), [](NetBuffer& reply, int32_t err, bool) {
+    AsyncRPCInvoke(PackMessage(CMsgGetAchievementInfo{}), [](NetBuffer& reply, int32_t err, bool) {
         if (err != 0) return;
         RunHook(GameSessionHooks::Get().ReadAchievementInfo, reply);
     });
@@ -66,7 +59,7 @@ void GameSession::SendGetGuildSkillInfo(std::function<void()> cb) {
     if (guildId == 0) return;
     CMsgGetGuildSkillInfo request;
     request.guildId = guildId;
-    AsyncRPCInvokeAndCheck(Pack(request), [cb = std::move(cb)](NetBuffer& body, bool) {
+    AsyncRPCInvokeAndCheck(PackMessage(request), [cb = std::move(cb)](NetBuffer& body, bool) {
         RunHook(GameSessionHooks::Get().ReadGuildSkillInfo, body);
         if (cb) cb();
     });

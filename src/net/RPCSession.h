@@ -19,10 +19,12 @@ public:
     // One-way send; the packet goes back to its pool.
     void SendAndDropNetPacket(NetPacketPtr pck);
     // One-way send of a declared message (NetMessage.h) under its opcode; false when dropped.
-    template <class Message> bool SendMessage(const Message& message) {
+    template <class Message> bool SendMessage(const Message& message) { return SendPacket(*PackMessage(message)); }
+    // A packet holding a declared message under its opcode (for the requests that expect a reply).
+    template <class Message> static NetPacketPtr PackMessage(const Message& message) {
         NetPacketPtr pck = NetPacket::New(Message::kOpcode);
         message.Write(*pck);
-        return SendPacket(*pck);
+        return pck;
     }
     // Sends the packet as a request with the next sn and returns its wait object.
     std::shared_ptr<WaitRPCPacketResp> RPCInvokeAndDropNetPacket(NetPacketPtr pck, float timeout = kDefaultTimeout);
