@@ -22,11 +22,14 @@
 #include "scene/streaming/SceneLoader.h"
 #include "scene/streaming/SceneProxyManager.h"
 #include "scene/streaming/SceneStreamingHooks.h"
+#include "scene/SceneObjectClasses.h"
 #include "scene/SceneSetUpHooks.h"
 #include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraCullDistance.h"
 #include "scene/camera/CameraHooks.h"
+#include "scene/cutscene/CutSceneObjectHooks.h"
+#include "scene/effects/SceneTriggerHooks.h"
 #include "ui/FormManager.h"
 #include "ui/UiClassFields.h"
 #include "ui/WindowDump.h"
@@ -88,6 +91,7 @@ void RegisterClasses() {
         .Field("AddSceneDist", &SceneLoader::AddSceneDist);
     plaf::ComponentFactory::Instance().Register<LoadSceneParts>("LoadSceneParts").Field("mParts", &LoadSceneParts::mParts);
     plaf::ComponentFactory::Instance().Register<SceneBatching>("SceneBatching");
+    SceneObjectClasses::Register();
 }
 
 } // namespace
@@ -127,7 +131,8 @@ void Uninstall() {
 }
 
 std::vector<plaf::HookGroup*> SlotGroups() {
-    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get()};
+    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get(), &SceneTriggerHooks::Get(),
+            &CutSceneObjectHooks::Get()};
 }
 
 } // namespace SceneModule

@@ -96,6 +96,14 @@ public:
     // Passes the flag to the camera adaptation of the root (or of the UI root object).
     void EnableCameraAdaptation(bool enableCamera);
 
+    // --- the cutscene dialog window (FormManagerCutSceneDialog.cpp) ---
+    // Until the dialog window is built these record their calls (CutSceneDialogCalls), one
+    // line each: "push <content> <time>", "image <num> <duration> <value>", "pop".
+    void PushCutSceneDialog(const std::string& content, float time);
+    void SetCutSceneImage(uint32_t num, float duration, float value);
+    void PopCutSceneDialog();
+    static std::vector<std::string>& CutSceneDialogCalls();
+
     // --- the loading window, held outside the stacks (FormManagerLoading.cpp) ---
     // The held window of kind FORM_TYPE_LOADING, prepared from "LoadingForm" when none is
     // held; null when the template is missing or of another kind.

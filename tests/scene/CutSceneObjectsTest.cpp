@@ -1,0 +1,294 @@
+// The cutscene scene's objects: the scene script's events, start and hero pin, the actors'
+// sequences and placeholders, the camera hand-over, the invisible buttons and the loaders.
+#include <gtest/gtest.h>
+
+#include "platform/Camera.h"
+#include "platform/LegacyAnimation.h"
+#include "platform/Mesh.h"
+#include "platform/Screen.h"
+#include "platform/ScreenButtons.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/TimelineControl.h"
+#include "platform/Transform.h"
+#include "scene/CutSceneManager.h"
+#include "scene/camera/CameraHooks.h"
+#include "scene/cutscene/CutScene.h"
+#include "scene/cutscene/CutSceneActor.h"
+#include "scene/cutscene/CutSceneButtons.h"
+#include "scene/cutscene/CutSceneCamera.h"
+#include "scene/cutscene/CutSceneLoaders.h"
+#include "scene/cutscene/CutSceneObjectHooks.h"
+#include "resources/LoadFinishedProcessor.h"
+#include "ui/UiTestSupport.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class Timeline : public plaf::Component, public plaf::TimelineControl {
+public:
+    Calls calls;
+    void Pause() override { calls.push_back("pause"); }
+    void Resume() override { calls.push_back("resume"); }
+};
+
+class CutSceneObjectsTest : public uitest::UiTest {
+protected:
+    CutSceneObjectsTest() {
+        CutSceneManager::Instance() = {};
+        Dialog().clear();
+        plaf::ScreenButtons::Reset();
+    }
+    ~CutSceneObjectsTest() override {
+        CutSceneManager::Instance() = {};
+        CameraHooks::Get().Clear();
+        CutSceneObjectHooks::Get().Clear();
+        Dialog().clear();
+    }
+    static Calls& Dialog() { return CodeShare::FormManager::CutSceneDialogCalls(); }
+
+    // A scene root with the script and a 10-s clip "cs" on it.
+    CutScene* Script(std::vector<CutSceneDescInfo> lines = {}) {
+        root = plaf::GameObject::Create("cutscene_root");
+        plaf::GameObject* go = plaf::GameObject::Create("script", root);
+        go->SetActive(false);
+        auto* anim = go->AddComponent<plaf::Animation>();
+        anim->clips = {{"cs", 10, plaf::WrapMode::Default, {{1, "CutSceneEvent", "playfast"}}}};
+        auto* script = go->AddComponent<CutScene>();
+        script->m_DescInfo = std::move(lines);
+        go->SetActive(true);
+        return script;
+    }
+    static plaf::Animation* AnimOf(CutScene* s) { return s->GetGameObject()->GetComponent<plaf::Animation>(); }
+
+    plaf::GameObject* root = nullptr;
+};
+
+} // namespace
+
+TEST_F(CutSceneObjectsTest, DialogEventsWalkTheLinesAndArgumentsTakeTheirDefaults) {
+    CutScene* script = Script({{1, 3}, {2, -1}});
+    for (int i = 0; i < 3; ++i) script->CutSceneEvent("pushdialog");
+    EXPECT_EQ(Dialog(), (Calls{"push  3", "push  -1"}));  // nothing after the last line
+    EXPECT_EQ(script->m_nCurDescId, 2);
+
+    const struct {
+        const char* event;
+        Calls calls;
+    } cases[] = {
+        {"hidedialog", {"pop"}},
+        {"pushdialog|12", {"push  -1"}},  // until hidden
+        {"pushdialog|12|2.5", {"push  2.5"}},
+        {"pushdialog|12|2.5|voice", {"push  2.5"}},
+        {"pushdialog|x", {}},
+        {"pushdialog|12|soon", {}},
+        {"setimage|3", {"image 3 1 1"}},
+        {"setimage|3|0.5|0", {"image 3 0.5 0"}},
+        {"setimage||2", {}},
+        {"PushDialog|1", {}},
+        {"unknown", {}},
+    };
+    for (const auto& c : cases) {
+        Dialog().clear();
+        script->CutSceneEvent(c.event);
+        EXPECT_EQ(Dialog(), c.calls) << c.event;
+    }
+}
+
+TEST_F(CutSceneObjectsTest, SpeedEventsReachTheScriptThroughTheClipAndSetFiveAndOne) {
+    CutScene* script = Script();
+    plaf::Animation* anim = AnimOf(script);
+    EXPECT_FALSE(anim->IsPlaying());
+    StepSeconds(1.0);  // started 0.5 s after the begin-play time (0)
+    ASSERT_TRUE(script->m_bBeginPlay);
+    ASSERT_EQ(CutSceneManager::Instance().beginPlays.size(), 1u);
+    EXPECT_EQ(CutSceneManager::Instance().beginPlays.front(), root);  // the scene's own root
+    StepSeconds(1.0);  // the clip's event at 1 s
+    EXPECT_EQ(anim->Speed("cs"), CutScene::kFastSpeed);
+    script->CutSceneEvent("playnormal");
+    EXPECT_EQ(anim->Speed("cs"), 1.0f);
+    EXPECT_FALSE(script->IsEnd());
+}
+
+TEST_F(CutSceneObjectsTest, AScriptNotStartedWithinFiveSecondsPlaysWithoutTheExclusiveMode) {
+    CutSceneManager::Instance().beginPlayTime = 1e9f;  // never signalled
+    CutScene* script = Script();
+    StepSeconds(4.9);
+    EXPECT_FALSE(script->m_bBeginPlay);
+    StepSeconds(0.2);
+    EXPECT_TRUE(script->m_bBeginPlay);
+    EXPECT_TRUE(AnimOf(script)->IsPlaying("cs"));
+    EXPECT_TRUE(CutSceneManager::Instance().beginPlays.empty());
+    EXPECT_GT(script->m_nRunFrame, 140);
+}
+
+TEST_F(CutSceneObjectsTest, TheHeroIsPinnedToLocalZeroWhilePlaying) {
+    plaf::GameObject* mount = plaf::GameObject::Create("mount");
+    plaf::GameObject* hero = plaf::GameObject::Create("hero", mount);
+    hero->GetTransform().SetLocalPosition({3, 0, 1});
+    CameraHooks::Get().HeroControllerObject = [hero] { return hero; };
+    Script();
+    Step();
+    EXPECT_EQ(hero->GetTransform().LocalPosition(), (plaf::Vector3{3, 0, 1}));
+    CutSceneManager::Instance().playing = true;
+    hero->GetTransform().SetLocalRotation(plaf::Euler(0, 90, 0));
+    Step();
+    EXPECT_EQ(hero->GetTransform().LocalPosition(), (plaf::Vector3{}));
+    EXPECT_EQ(hero->GetTransform().LocalRotation(), (plaf::Quaternion{}));
+}
+
+TEST_F(CutSceneObjectsTest, AHeroStateWaitingForTheMountIsEnteredAgainOnceItExists) {
+    std::vector<int32_t> entered;
+    bool mount = false;
+    CutSceneObjectHooks::Get().HeroEnterAnimState = [&](int32_t s) { entered.push_back(s); };
+    CutSceneObjectHooks::Get().HeroHasMountPart = [&] { return mount; };
+    CutScene* script = Script();
+    script->CutSceneEvent("playeranim|5");
+    script->CutSceneEvent("playeranim");      // too few parts
+    script->CutSceneEvent("playeranim|run");  // not a number
+    EXPECT_EQ(entered, (std::vector<int32_t>{5}));
+    Step(2);
+    EXPECT_EQ(entered.size(), 1u);
+    mount = true;
+    Step(3);
+    EXPECT_EQ(entered, (std::vector<int32_t>{5, 5}));
+}
+
+TEST_F(CutSceneObjectsTest, ASequenceInTheNamePlaysItsClipsInTurnAndStaysOnTheLast) {
+    plaf::GameObject* actorObject = plaf::GameObject::Create("actor");
+    actorObject->SetActive(false);
+    auto* actor = actorObject->AddComponent<CutSceneActor>();  // no kind: an empty placeholder
+    actorObject->SetActive(true);
+    actor->strsAnim = std::vector<std::string>{"anim", "x", "idle", "2", "run", "1.5"};
+    actor->m_nCurStrsIndex = 2;
+    int loaded = 0;
+    actor->m_LoadCompleteCallback = [&] { ++loaded; };
+
+    plaf::GameObject* model = plaf::GameObject::Create("model");
+    plaf::GameObject* body = plaf::GameObject::Create("monster_body", model);
+    auto* anim = body->AddComponent<plaf::Animation>();
+    anim->playAutomatically = false;
+    anim->clips = {{"idle", 1, plaf::WrapMode::Loop}, {"run", 1}};
+    plaf::GameObject::Create("other", model)->AddComponent<plaf::Animation>();
+    actor->LoadActorCompleteSpecial(LoadedObject(model));
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(model->Parent(), actorObject);
+    EXPECT_EQ(anim->CurrentClip(), "idle");  // the animation of the "monster" object
+    StepSeconds(1.9);
+    EXPECT_EQ(anim->CurrentClip(), "idle");
+    StepSeconds(0.3);
+    EXPECT_EQ(anim->CurrentClip(), "run");
+    EXPECT_TRUE(actor->IsSequenceRunning());
+    StepSeconds(1.2);
+    EXPECT_FALSE(actor->strsAnim.has_value());
+    EXPECT_EQ(anim->CurrentClip(), "run");
+}
+
+TEST_F(CutSceneObjectsTest, PlaceholdersTakeTheModelsLookAndAppearWithTheFirstPlayingFrame) {
+    auto MakeSkinned = [](const char* name, plaf::GameObject* parent, const char* material) {
+        auto* r = plaf::GameObject::Create(name, parent)->AddComponent<plaf::SkinnedMeshRenderer>();
+        r->sharedMesh = std::make_shared<plaf::Mesh>(std::string(name) + " mesh");
+        r->materialNames = {material};
+        return r;
+    };
+    // A plain model: only the first renderer is filled.
+    plaf::GameObject* actorObject = plaf::GameObject::Create("npc");
+    auto* actor = actorObject->AddComponent<CutSceneActor>();
+    auto* target = MakeSkinned("body", actorObject, "placeholder");
+    plaf::GameObject* model = plaf::GameObject::Create("model");
+    MakeSkinned("skin", model, "skin");
+    actor->LoadActorComplete(LoadedObject(model));
+    EXPECT_EQ(target->sharedMesh->name, "skin mesh");
+    EXPECT_EQ(target->SharedMaterial()->Name(), "skin");
+    EXPECT_FALSE(target->Enabled());
+    EXPECT_FALSE(model->ActiveSelf());
+
+    // A model of named parts: hair to hair, cloth to cloth, the unnamed to the unnamed.
+    plaf::GameObject* splitObject = plaf::GameObject::Create("npc2");
+    auto* split = splitObject->AddComponent<CutSceneActor>();
+    auto* hair = MakeSkinned("p_hair", splitObject, "a");
+    auto* cloth = MakeSkinned("p_cloth", splitObject, "b");
+    auto* face = MakeSkinned("p_face", splitObject, "c");
+    plaf::GameObject* parts = plaf::GameObject::Create("parts");
+    MakeSkinned("m_cloth", parts, "cloth");
+    MakeSkinned("m_wuqi", parts, "wuqi");
+    MakeSkinned("m_head", parts, "head");
+    MakeSkinned("m_hair", parts, "hair");
+    split->LoadActorCompleteSplit(LoadedObject(parts));
+    EXPECT_EQ(hair->sharedMesh->name, "m_hair mesh");
+    EXPECT_EQ(cloth->sharedMesh->name, "m_cloth mesh");
+    EXPECT_EQ(face->sharedMesh->name, "m_head mesh");
+
+    Step();
+    EXPECT_FALSE(hair->Enabled());
+    CutSceneManager::Instance().playing = true;
+    Step();
+    for (auto* r : {target, hair, cloth, face}) EXPECT_TRUE(r->Enabled());
+    EXPECT_TRUE(split->targetSkinnedMeshRenders.empty());
+
+    // No model: the placeholder keeps its mesh and the scene still hears of the load.
+    int loaded = 0;
+    actor->m_LoadCompleteCallback = [&] { ++loaded; };
+    actor->LoadActorComplete(LoadedObject());
+    EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(CutSceneObjectsTest, TheCutsceneCameraLendsItsPlacementAndFieldOfViewUnlessLoading) {
+    auto* main = plaf::GameObject::Create("Main Camera")->AddComponent<plaf::Camera>();
+    main->isMainCamera = true;
+    plaf::GameObject* shot = plaf::GameObject::Create("shot");
+    auto* own = shot->AddComponent<plaf::Camera>();
+    auto* cam = shot->AddComponent<CutSceneCamera>();
+    cam->fov = 35;
+    EXPECT_FALSE(own->Enabled());
+    shot->GetTransform().SetPosition({1, 2, 3});
+    CutSceneManager::Instance().loading = true;
+    Step();
+    EXPECT_EQ(main->GetTransform().Position(), (plaf::Vector3{}));
+    CutSceneManager::Instance().loading = false;
+    Step();
+    EXPECT_EQ(main->GetTransform().Position(), (plaf::Vector3{1, 2, 3}));
+    EXPECT_EQ(main->fieldOfView, 35.0f);
+}
+
+TEST_F(CutSceneObjectsTest, TheControllerStartsPausedAndResumesOnceAndSkipStopsTheCutscene) {
+    plaf::Screen::SetResolution(1280, 720, plaf::FullScreenMode::FullScreenWindow, 60);
+    auto* uiCam = plaf::GameObject::Create("UiCam")->AddComponent<plaf::Camera>();
+    uiCam->orthographic = true;
+    plaf::GameObject* director = plaf::GameObject::Create("director");
+    auto* timeline = director->AddComponent<Timeline>();
+
+    plaf::GameObject* pauseButton = plaf::GameObject::Create("pause");
+    pauseButton->AddComponent<plaf::Sprite>()->height = 40;
+    auto* controller = pauseButton->AddComponent<CutSceneController>();
+    controller->m_PlayableDirector = timeline;
+    controller->m_UiCam = uiCam;
+
+    plaf::GameObject* skipButton = plaf::GameObject::Create("skip");
+    skipButton->GetTransform().SetPosition({0, -200, 0});
+    skipButton->AddComponent<plaf::TextureWidget>()->height = 30;
+    auto* skip = skipButton->AddComponent<CutSceneSkip>();
+    skip->m_UiCam = uiCam;
+
+    plaf::GameObject* bare = plaf::GameObject::Create("bare");
+    bare->AddComponent<CutSceneSkip>()->m_UiCam = uiCam;  // no widget: no button
+
+    Step();
+    EXPECT_EQ(timeline->calls, (Calls{"pause"}));
+    EXPECT_EQ(plaf::ScreenButtons::LastPass().size(), 2u);
+    const auto pauseRect = CutSceneButtonRect(*controller, uiCam);
+    ASSERT_TRUE(pauseRect.has_value());
+    // Left and top of the widget's top-left corner, the width across its top edge.
+    EXPECT_EQ(*pauseRect, (plaf::Rect{590, 340, 100, 40}));
+    plaf::ScreenButtons::Press(pauseRect->x + 1, pauseRect->y + 1);
+    Step();
+    EXPECT_EQ(timeline->calls, (Calls{"pause", "resume"}));
+    EXPECT_FALSE(controller->Enabled());  // works once
+
+    const auto skipRect = CutSceneButtonRect(*skip, uiCam);
+    ASSERT_TRUE(skipRect.has_value());
+    plaf::ScreenButtons::Press(skipRect->x + 1, skipRect->y + skipRect->height - 1);
+    Step();
+    EXPECT_EQ(CutSceneManager::Instance().stops, 1);
+    plaf::Screen::Reset();
+}
