@@ -1,5 +1,6 @@
 #include "scene/SceneObjectClasses.h"
 
+#include "platform/Camera.h"
 #include "platform/ComponentFactory.h"
 #include "scene/cutscene/CutScene.h"
 #include "scene/cutscene/CutSceneActor.h"

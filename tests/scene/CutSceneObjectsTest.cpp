@@ -20,6 +20,8 @@
 #include "scene/cutscene/CutSceneObjectHooks.h"
 #include "resources/LoadFinishedProcessor.h"
 #include "ui/UiTestSupport.h"
+#include "ui/ports/HeroPort.h"
+#include "ui/ports/PresentationPort.h"
 
 namespace {
 
@@ -278,8 +280,10 @@ TEST_F(CutSceneObjectsTest, TheControllerStartsPausedAndResumesOnceAndSkipStopsT
     EXPECT_EQ(plaf::ScreenButtons::LastPass().size(), 2u);
     const auto pauseRect = CutSceneButtonRect(*controller, uiCam);
     ASSERT_TRUE(pauseRect.has_value());
-    // Left and top of the widget's top-left corner, the width across its top edge.
-    EXPECT_EQ(*pauseRect, (plaf::Rect{590, 340, 100, 40}));
+    // Left and top of the widget's top-left corner (GUI space counts from the top), the width
+    // across its top edge, the widget's own height.
+    const plaf::Vector3 topLeft = uiCam->WorldToScreenPoint({-50, 20, 0});
+    EXPECT_EQ(*pauseRect, (plaf::Rect{topLeft.x, 720 - topLeft.y, 100, 40}));
     plaf::ScreenButtons::Press(pauseRect->x + 1, pauseRect->y + 1);
     Step();
     EXPECT_EQ(timeline->calls, (Calls{"pause", "resume"}));
@@ -291,4 +295,58 @@ TEST_F(CutSceneObjectsTest, TheControllerStartsPausedAndResumesOnceAndSkipStopsT
     Step();
     EXPECT_EQ(CutSceneManager::Instance().stops, 1);
     plaf::Screen::Reset();
+}
+
+namespace {
+
+// The model assembly as the hero copy drives it: it records the parts it is asked for.
+class FakeFashion : public UiFashionComponet {
+public:
+    Calls calls;
+    void ConfigureComponent(LocatableController*) override {}
+    void SetFashionCls(uint32_t cls) override { calls.push_back("cls " + std::to_string(cls)); }
+    void SetModlePart(int32_t part, uint32_t loadID, uint32_t career, uint32_t extra) override {
+        calls.push_back("part " + std::to_string(part) + " " + std::to_string(loadID) + " " + std::to_string(career) +
+                        " " + std::to_string(extra));
+    }
+    void SetPartForgeLv(int32_t, const RuleItem*, bool) override {}
+    void LoadModleParts(UiAnimationComponent*) override { calls.push_back("load"); }
+    void DestoryAll() override {}
+    void SetPlayerController(LocatableController*) override {}
+    LocatableController* playerController() const override { return nullptr; }
+    uint32_t GetLoadId(int) const override { return 0; }
+};
+
+} // namespace
+
+TEST_F(CutSceneObjectsTest, TheHeroCopyIsDressedFromTheHerosDisplayedAppearance) {
+    FakeFashion* fashion = nullptr;
+    PresentationPort::Get().AddFashionComponet = [&](plaf::GameObject& holder) -> UiFashionComponet* {
+        return fashion = holder.AddComponent<FakeFashion>();
+    };
+    HeroPort::Get().Career = [] { return 3u; };
+    HeroPort::Get().GetS32Value = [](uint32_t index) { return static_cast<int32_t>(index * 10); };
+
+    plaf::GameObject* actorObject = plaf::GameObject::Create("hero_actor");
+    actorObject->SetActive(false);
+    plaf::GameObject::Create(CutSceneActor::kHeroChild, actorObject);  // left from before: replaced
+    auto* actor = actorObject->AddComponent<CutSceneActor>();
+    actor->m_Type = ObjectDef::OBJECT_TYPE_FLAG::TYPE_HERO_FLAG;
+    int loaded = 0;
+    actor->m_LoadCompleteCallback = [&] { ++loaded; };
+    actorObject->SetActive(true);
+
+    ASSERT_NE(fashion, nullptr);
+    EXPECT_EQ(actorObject->ChildCount(), 1u);
+    EXPECT_EQ(fashion->calls, (Calls{"cls 3", "part 0 550 3 0", "part 7 560 3 0", "part 2 500 3 0", "part 8 520 3 500",
+                                     "part 4 610 3 0", "load"}));
+    auto* idle = actor->m_HeroObj->AddComponent<plaf::Animation>();
+    idle->playAutomatically = false;
+    idle->clips = {{"idle", 1}, {"walk", 1}};
+    idle->Play("walk");
+    fashion->m_CallbackAll();
+    EXPECT_EQ(idle->CurrentClip(), "idle");
+    EXPECT_EQ(loaded, 1);
+    PresentationPort::Get().Clear();
+    HeroPort::Get().Clear();
 }

@@ -129,11 +129,16 @@ TEST_F(SceneTriggersTest, TheSeeThroughRayStartsBelowTheHeroAndKeepsCheckingAfte
     Step();
     EXPECT_TRUE(seeThrough->needCheck);
     EXPECT_NE(wall->GetGameObject()->GetComponent<TransparentControl>(), nullptr);
+    Step(0.1);
     trigger->Leave(*hero);
-    EXPECT_FALSE(wall->GetGameObject()->GetComponent<TransparentControl>()->_fading);
+    auto* fade = wall->GetGameObject()->GetComponent<TransparentControl>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FALSE(fade->_fading);
     Step();
-    EXPECT_TRUE(wall->GetGameObject()->GetComponent<TransparentControl>()->_fading);  // faded again without an entry
-    CameraController::Instance = nullptr;
+    // Faded again without a new entry.
+    fade = wall->GetGameObject()->GetComponent<TransparentControl>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->_fading);
 }
 
 TEST_F(SceneTriggersTest, WallsFadeOutAndHideAndFadeBackToSevenTenthsWithTheOpaqueShader) {
