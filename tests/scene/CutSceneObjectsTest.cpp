@@ -16,6 +16,7 @@
 #include "scene/cutscene/CutSceneActor.h"
 #include "scene/cutscene/CutSceneButtons.h"
 #include "scene/cutscene/CutSceneCamera.h"
+#include "scene/cutscene/CutSceneEventHandler.h"
 #include "scene/cutscene/CutSceneLoaders.h"
 #include "scene/cutscene/CutSceneObjectHooks.h"
 #include "resources/LoadFinishedProcessor.h"
@@ -349,4 +350,33 @@ TEST_F(CutSceneObjectsTest, TheHeroCopyIsDressedFromTheHerosDisplayedAppearance)
     EXPECT_EQ(loaded, 1);
     PresentationPort::Get().Clear();
     HeroPort::Get().Clear();
+}
+
+TEST_F(CutSceneObjectsTest, AnAnimCommandCrossFadesTheNamedActorsThatHaveTheClip) {
+    CutScene* script = Script();
+    plaf::GameObject* scriptObject = script->GetGameObject();
+    auto Actor = [&](const char* name, std::vector<plaf::AnimationClip> clips) {
+        plaf::GameObject* go = plaf::GameObject::Create(name, scriptObject);
+        go->AddComponent<CutSceneActor>();
+        auto* anim = plaf::GameObject::Create("model", go)->AddComponent<plaf::Animation>();
+        anim->playAutomatically = false;
+        anim->clips = std::move(clips);
+        return anim;
+    };
+    plaf::Animation* boss = Actor("boss", {{"roar", 1}});
+    plaf::Animation* quiet = Actor("boss", {{"idle", 1}});
+    plaf::Animation* other = Actor("guard", {{"roar", 1}});
+    // The script gathers its actors at creation: made again with them below it.
+    scriptObject->SetActive(false);
+    plaf::GameObject::DestroyImmediate(script);
+    script = scriptObject->AddComponent<CutScene>();
+    scriptObject->SetActive(true);
+    ASSERT_EQ(script->m_Actors.size(), 3u);
+
+    CutSceneEventHandler::ParseAnim(scriptObject, {"anim", "boss", "roar"});
+    EXPECT_EQ(boss->CurrentClip(), "roar");
+    EXPECT_EQ(boss->LastFadeLength(), CutSceneActor::kPlayFade);
+    EXPECT_EQ(quiet->CurrentClip(), "");
+    EXPECT_EQ(other->CurrentClip(), "");
+    CutSceneEventHandler::ParseAnim(scriptObject, {"anim", "boss"});  // too few parts
 }
