@@ -380,3 +380,17 @@ TEST_F(CutSceneObjectsTest, AnAnimCommandCrossFadesTheNamedActorsThatHaveTheClip
     EXPECT_EQ(other->CurrentClip(), "");
     CutSceneEventHandler::ParseAnim(scriptObject, {"anim", "boss"});  // too few parts
 }
+
+TEST_F(CutSceneObjectsTest, OnlyTheCutscenesOwnEffectsArePreloaded) {
+    root = plaf::GameObject::Create("cutscene_root");
+    plaf::GameObject* go = plaf::GameObject::Create("script", root);
+    auto* anim = go->AddComponent<plaf::Animation>();
+    anim->clips = {{"cs", 10, plaf::WrapMode::Default,
+                    {{1, "PlayEffect", "playsfx|sfx_cutscene_fire"}, {2, "PlayEffect", "playsfx|sfx_rain"},
+                     {3, "PlayEffect", "playsfx|"}, {4, "PlayEffect", "xplaysfx|sfx_cutscene_x"},
+                     {5, "PlayEffect", "playsfx|sfx_cutscene_smoke|2"}}}};
+    auto* script = go->AddComponent<CutScene>();
+    EXPECT_EQ(script->m_PreLoadSFX, (std::vector<std::string>{"sfx_cutscene_fire", "sfx_cutscene_smoke"}));
+    EXPECT_TRUE(log.Contains("CutScene"));
+    EXPECT_FALSE(anim->IsPlaying());  // waits for its start
+}
