@@ -8,6 +8,7 @@
 #include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
+#include "combat/input/SpellButtonHooks.h"
 #include "combat/results/CombatLogMgr.h"
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
@@ -197,7 +198,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get(), &ReliveHooks::Get(),
-            &BuffViewHooks::Get()};
+            &BuffViewHooks::Get(), &SpellButtonHooks::Get()};
 }
 
 } // namespace CombatModule

@@ -21,6 +21,7 @@ class TutorialComponent;
 
 class SpellPrototype;
 class MoveToAction;
+class QuestLog;
 
 class HeroController : public PlayerController {
 public:
@@ -152,6 +153,19 @@ public:
     void OnMoveToActionFinished(bool isFinished);
     // Stops every kind of automatic play of the hero.
     void BreakQuestAutoAction();
+    // --- quest runs (HeroQuestRun.cpp) ---
+    // A run to the quest's next step (giver, condition target or verifier): a move-to action
+    // for the log and its prototype. The routine that asks the server for the step's target
+    // comes with the quest runs; until then every run is noted in questRuns.
+    void RunMoveToQuest(QuestLog& log);
+    struct QuestRun {
+        uint32_t questGuid = 0;
+        uint32_t questTypeId = 0;
+    };
+    std::vector<QuestRun> questRuns;
+    // What starting a move-to action ends: a quest's run ends a team-member follow and the
+    // auto combat; any other run ends auto questing.
+    void OnMoveToTaskStart(const MoveToAction& action);
     // The speech bubble of the first NPC within 1.3 of the hero, in NPC order (no bubble when
     // none is that close); answers that NPC.
     LocatableController* CheckNpcPosition() const;

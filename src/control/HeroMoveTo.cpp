@@ -60,8 +60,7 @@ void HeroController::RunMoveToAction(std::shared_ptr<MoveToAction> action) {
     StopAllMoveToActionCoroutines();
     StopCasebar();
     if (!action) return;
-    GameState& state = GameState::Instance();
-    state.StopAutoQuesting();
+    OnMoveToTaskStart(*action);
     EndSpellCombo();
     AutoWayMoveToAction(std::move(action));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ public:
     plaf::GameObject* GetRoot() const { return mRoot.Get(); }
     plaf::GameObject* QueryRoot() const;
     plaf::Camera* GetUiCamera() const { return mUiCamera.Get(); }
+    // The UI camera is the "UICamera" object's at Init; a camera made later is set here.
+    void SetUiCamera(plaf::Camera* camera) { mUiCamera = plaf::Ref<plaf::Camera>(camera); }
     plaf::UiRoot* uiRoot() const { return mUiRoot.Get(); }
     Form* Find(const std::string& formName, plaf::GameObject* root) const;
 
@@ -96,14 +99,6 @@ public:
     // Passes the flag to the camera adaptation of the root (or of the UI root object).
     void EnableCameraAdaptation(bool enableCamera);
 
-    // --- the cutscene dialog window (FormManagerCutSceneDialog.cpp) ---
-    // Until the dialog window is built these record their calls (CutSceneDialogCalls), one
-    // line each: "push <content> <time>", "image <num> <duration> <value>", "pop".
-    void PushCutSceneDialog(const std::string& content, float time);
-    void SetCutSceneImage(uint32_t num, float duration, float value);
-    void PopCutSceneDialog();
-    static std::vector<std::string>& CutSceneDialogCalls();
-
     // --- the loading window, held outside the stacks (FormManagerLoading.cpp) ---
     // The held window of kind FORM_TYPE_LOADING, prepared from "LoadingForm" when none is
     // held; null when the template is missing or of another kind.
@@ -112,6 +107,18 @@ public:
     void ShowLoadingForm();
     void HideLoadingForm();
     bool IsLoadingFormActive();
+
+    // --- the cutscene dialog window, held outside the stacks (FormManagerCutScene.cpp) ---
+    // The window from "yurk_CutsceneDialogForm" under the root at (0, 0, -1000), opened;
+    // prepared on first use, null when the template is missing or not a cutscene dialog.
+    Form* CutSceneDialogForm();
+    Form* HeldCutSceneDialog() const { return mCutSceneDialog.Get(); }
+    void PushCutSceneDialog(const std::string& content, float time);
+    void SetCutSceneImage(uint32_t num, float duration, float value);
+    // Hides the line of a window that exists.
+    void PopCutSceneDialog();
+    // Closes a window that exists.
+    void HideCutSceneDialog();
 
     void OnUiEvent(const plaf::UiEvent& event) override;
 
@@ -138,6 +145,7 @@ private:
     float mLastClickTime = 0;
     plaf::Ref<wupa_FadeView> mFadeForm;
     plaf::Ref<Form> mLoadingForm;
+    plaf::Ref<Form> mCutSceneDialog;
 };
 
 template <class T> T* FormManager::CreateUILayer(const std::string& name, int layer) {

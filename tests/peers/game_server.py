@@ -845,6 +845,39 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the revive requests)
     return _decode_known_before_revives(opcode, payload)
 
 
+# ---------------------------------------------------------------- the object interaction
+# 134 CMSG_OBJECT_INTERACTIVE {u64 target, u32 speed sync instance, 3 f32 hero position, 3 f32
+# hero direction}.
+INTERACTION_LAYOUT = [("target", "u64"), ("sync", "u32"), ("pos_x", "f32"), ("pos_y", "f32"), ("pos_z", "f32"),
+                      ("dir_x", "f32"), ("dir_y", "f32"), ("dir_z", "f32")]
+_decode_known_before_interaction = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the object interaction)
+    if opcode == 134:
+        return decode_layout(payload, INTERACTION_LAYOUT)
+    return _decode_known_before_interaction(opcode, payload)
+
+
+# ---------------------------------------------------------------- the map windows' requests
+# 714 (phantom-temple players) and 755 (teleport favourites) are requests with an empty body
+# (only the sn); 756 CMSG_SAVE_TELEPORT_FAVORITE_LIST {i8 count, count x u16 id}; 132
+# CMSG_TELEPORT_DESTINATION {u32 transmit id, bool by quest}.
+MAP_REQUESTS = {714: [("sn", "u64")], 755: [("sn", "u64")],
+                132: [("transmit_id", "u32"), ("by_quest", "bool")]}
+_decode_known_before_maps = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the map windows' requests)
+    if opcode in MAP_REQUESTS:
+        return decode_layout(payload, MAP_REQUESTS[opcode])
+    if opcode == 756 and payload:
+        count = struct.unpack("<b", payload[:1])[0]
+        if count >= 0 and len(payload) == 1 + 2 * count:
+            return {"count": count, "ids": list(struct.unpack("<%dH" % count, payload[1:]))}
+    return _decode_known_before_maps(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def step_hero_create(conn, step, script):

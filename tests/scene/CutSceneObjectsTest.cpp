@@ -1,5 +1,8 @@
 // The cutscene scene's objects: the scene script's events, start and hero pin, the actors'
 // sequences and placeholders, the camera hand-over, the invisible buttons and the loaders.
+#include <sstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/Camera.h"
@@ -8,8 +11,10 @@
 #include "platform/Screen.h"
 #include "platform/ScreenButtons.h"
 #include "platform/SkinnedMeshRenderer.h"
-#include "platform/TimelineControl.h"
+#include "platform/Timeline.h"
 #include "platform/Transform.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Widget.h"
 #include "scene/CutSceneManager.h"
 #include "scene/camera/CameraHooks.h"
 #include "scene/cutscene/CutScene.h"
@@ -19,6 +24,7 @@
 #include "scene/cutscene/CutSceneEventHandler.h"
 #include "scene/cutscene/CutSceneLoaders.h"
 #include "scene/cutscene/CutSceneObjectHooks.h"
+#include "scene/cutscene/wupa_CutsceneDialogForm.h"
 #include "resources/LoadFinishedProcessor.h"
 #include "ui/UiTestSupport.h"
 #include "ui/ports/HeroPort.h"
@@ -28,27 +34,44 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class Timeline : public plaf::Component, public plaf::TimelineControl {
-public:
-    Calls calls;
-    void Pause() override { calls.push_back("pause"); }
-    void Resume() override { calls.push_back("resume"); }
-};
-
 class CutSceneObjectsTest : public uitest::UiTest {
 protected:
     CutSceneObjectsTest() {
-        CutSceneManager::Instance() = {};
-        Dialog().clear();
+        CutSceneManager::Instance().Reset();
+        wupa_CutsceneDialogForm::RegisterClass();
         plaf::ScreenButtons::Reset();
     }
     ~CutSceneObjectsTest() override {
-        CutSceneManager::Instance() = {};
+        CutSceneManager::Instance().Reset();
         CameraHooks::Get().Clear();
         CutSceneObjectHooks::Get().Clear();
-        Dialog().clear();
     }
-    static Calls& Dialog() { return CodeShare::FormManager::CutSceneDialogCalls(); }
+    // The cutscene manager in the state of a cutscene that plays (or still loads).
+    static void Playing(bool loaded = true) {
+        CutSceneManager::Instance().m_nCutSceneId = kCutSceneId;
+        CutSceneManager::Instance().m_LoadComplete = loaded;
+    }
+    static constexpr uint32_t kCutSceneId = 9001;
+
+    wupa_CutsceneDialogForm* DialogForm() {
+        return dynamic_cast<wupa_CutsceneDialogForm*>(Manager().HeldCutSceneDialog());
+    }
+    // What the cutscene dialog window shows: its line (text and seconds) and each image it
+    // fades (number, seconds, target alpha); "closed" without an open window.
+    std::string Shown() {
+        wupa_CutsceneDialogForm* dialog = DialogForm();
+        if (!dialog || dialog->IsClosed()) return "closed";
+        std::ostringstream out;
+        if (dialog->m_gTalkBg->ActiveSelf())
+            out << "line " << dialog->m_lblConversation->Text() << " " << dialog->m_Time;
+        for (size_t i = 0; i < dialog->m_ImageList.size(); ++i) {
+            plaf::GameObject* image = dialog->m_ImageList[i]->GetGameObject();
+            if (!image->ActiveSelf()) continue;
+            out << " image " << i;
+            if (const auto* tween = image->GetComponent<plaf::TweenAlpha>()) out << " " << tween->duration << " " << tween->to;
+        }
+        return out.str();
+    }
 
     // A scene root with the script and a 10-s clip "cs" on it.
     CutScene* Script(std::vector<CutSceneDescInfo> lines = {}) {
@@ -71,41 +94,49 @@ protected:
 
 TEST_F(CutSceneObjectsTest, DialogEventsWalkTheLinesAndArgumentsTakeTheirDefaults) {
     CutScene* script = Script({{1, 3}, {2, -1}});
-    for (int i = 0; i < 3; ++i) script->CutSceneEvent("pushdialog");
-    EXPECT_EQ(Dialog(), (Calls{"push  3", "push  -1"}));  // nothing after the last line
+    EXPECT_EQ(Shown(), "closed");
+    script->CutSceneEvent("pushdialog");
+    EXPECT_EQ(Shown(), "line  3");
+    script->CutSceneEvent("pushdialog");
+    EXPECT_EQ(Shown(), "line  -1");
+    script->CutSceneEvent("pushdialog");  // nothing after the last line
+    EXPECT_EQ(Shown(), "line  -1");
     EXPECT_EQ(script->m_nCurDescId, 2);
 
+    const std::string before = "line before 9";
     const struct {
         const char* event;
-        Calls calls;
+        std::string shown;
     } cases[] = {
-        {"hidedialog", {"pop"}},
-        {"pushdialog|12", {"push  -1"}},  // until hidden
-        {"pushdialog|12|2.5", {"push  2.5"}},
-        {"pushdialog|12|2.5|voice", {"push  2.5"}},
-        {"pushdialog|x", {}},
-        {"pushdialog|12|soon", {}},
-        {"setimage|3", {"image 3 1 1"}},
-        {"setimage|3|0.5|0", {"image 3 0.5 0"}},
-        {"setimage||2", {}},
-        {"PushDialog|1", {}},
-        {"unknown", {}},
+        {"hidedialog", ""},
+        {"pushdialog|12", "line  -1"},  // until hidden
+        {"pushdialog|12|2.5", "line  2.5"},
+        {"pushdialog|12|2.5|voice", "line  2.5"},
+        {"pushdialog|x", before},
+        {"pushdialog|12|soon", before},
+        {"setimage|3", before + " image 3 1 1"},
+        {"setimage|3|0.5|0", before + " image 3 0.5 0"},
+        {"setimage||2", before},
+        {"PushDialog|1", before},
+        {"unknown", before},
     };
     for (const auto& c : cases) {
-        Dialog().clear();
+        Manager().HideCutSceneDialog();
+        Manager().PushCutSceneDialog("before", 9);  // reopened: no image, this line
+        ASSERT_EQ(Shown(), before);
         script->CutSceneEvent(c.event);
-        EXPECT_EQ(Dialog(), c.calls) << c.event;
+        EXPECT_EQ(Shown(), c.shown) << c.event;
     }
 }
 
 TEST_F(CutSceneObjectsTest, SpeedEventsReachTheScriptThroughTheClipAndSetFiveAndOne) {
+    Playing(false);  // its scene just loaded
     CutScene* script = Script();
     plaf::Animation* anim = AnimOf(script);
     EXPECT_FALSE(anim->IsPlaying());
     StepSeconds(1.0);  // started 0.5 s after the begin-play time (0)
     ASSERT_TRUE(script->m_bBeginPlay);
-    ASSERT_EQ(CutSceneManager::Instance().beginPlays.size(), 1u);
-    EXPECT_EQ(CutSceneManager::Instance().beginPlays.front(), root);  // the scene's own root
+    EXPECT_TRUE(CutSceneManager::IsPlayCutScene()) << "the loaded cutscene's exclusive mode began";
     StepSeconds(1.0);  // the clip's event at 1 s
     EXPECT_EQ(anim->Speed("cs"), CutScene::kFastSpeed);
     script->CutSceneEvent("playnormal");
@@ -114,14 +145,15 @@ TEST_F(CutSceneObjectsTest, SpeedEventsReachTheScriptThroughTheClipAndSetFiveAnd
 }
 
 TEST_F(CutSceneObjectsTest, AScriptNotStartedWithinFiveSecondsPlaysWithoutTheExclusiveMode) {
-    CutSceneManager::Instance().beginPlayTime = 1e9f;  // never signalled
+    Playing(false);
+    CutSceneManager::Instance().m_fCutSceneBeginPlayTime = 1e9f;  // never signalled
     CutScene* script = Script();
     StepSeconds(4.9);
     EXPECT_FALSE(script->m_bBeginPlay);
     StepSeconds(0.2);
     EXPECT_TRUE(script->m_bBeginPlay);
     EXPECT_TRUE(AnimOf(script)->IsPlaying("cs"));
-    EXPECT_TRUE(CutSceneManager::Instance().beginPlays.empty());
+    EXPECT_TRUE(CutSceneManager::IsLoadingCutScene()) << "no exclusive mode";
     EXPECT_GT(script->m_nRunFrame, 140);
 }
 
@@ -133,7 +165,7 @@ TEST_F(CutSceneObjectsTest, TheHeroIsPinnedToLocalZeroWhilePlaying) {
     Script();
     Step();
     EXPECT_EQ(hero->GetTransform().LocalPosition(), (plaf::Vector3{3, 0, 1}));
-    CutSceneManager::Instance().playing = true;
+    Playing();
     hero->GetTransform().SetLocalRotation(plaf::Euler(0, 90, 0));
     Step();
     EXPECT_EQ(hero->GetTransform().LocalPosition(), (plaf::Vector3{}));
@@ -224,7 +256,7 @@ TEST_F(CutSceneObjectsTest, PlaceholdersTakeTheModelsLookAndAppearWithTheFirstPl
 
     Step();
     EXPECT_FALSE(hair->Enabled());
-    CutSceneManager::Instance().playing = true;
+    Playing();
     Step();
     for (auto* r : {target, hair, cloth, face}) EXPECT_TRUE(r->Enabled());
     EXPECT_TRUE(split->targetSkinnedMeshRenders.empty());
@@ -245,10 +277,10 @@ TEST_F(CutSceneObjectsTest, TheCutsceneCameraLendsItsPlacementAndFieldOfViewUnle
     cam->fov = 35;
     EXPECT_FALSE(own->Enabled());
     shot->GetTransform().SetPosition({1, 2, 3});
-    CutSceneManager::Instance().loading = true;
+    Playing(false);
     Step();
     EXPECT_EQ(main->GetTransform().Position(), (plaf::Vector3{}));
-    CutSceneManager::Instance().loading = false;
+    Playing();
     Step();
     EXPECT_EQ(main->GetTransform().Position(), (plaf::Vector3{1, 2, 3}));
     EXPECT_EQ(main->fieldOfView, 35.0f);
@@ -259,7 +291,10 @@ TEST_F(CutSceneObjectsTest, TheControllerStartsPausedAndResumesOnceAndSkipStopsT
     auto* uiCam = plaf::GameObject::Create("UiCam")->AddComponent<plaf::Camera>();
     uiCam->orthographic = true;
     plaf::GameObject* director = plaf::GameObject::Create("director");
-    auto* timeline = director->AddComponent<Timeline>();
+    auto* timeline = director->AddComponent<plaf::PlayableDirector>();
+    timeline->playOnAwake = false;
+    timeline->duration = 60;
+    timeline->Play();
 
     plaf::GameObject* pauseButton = plaf::GameObject::Create("pause");
     pauseButton->AddComponent<plaf::Sprite>()->height = 40;
@@ -276,8 +311,9 @@ TEST_F(CutSceneObjectsTest, TheControllerStartsPausedAndResumesOnceAndSkipStopsT
     plaf::GameObject* bare = plaf::GameObject::Create("bare");
     bare->AddComponent<CutSceneSkip>()->m_UiCam = uiCam;  // no widget: no button
 
+    Playing();
     Step();
-    EXPECT_EQ(timeline->calls, (Calls{"pause"}));
+    EXPECT_EQ(timeline->state(), plaf::PlayableDirector::PlayState::Paused);
     EXPECT_EQ(plaf::ScreenButtons::LastPass().size(), 2u);
     const auto pauseRect = CutSceneButtonRect(*controller, uiCam);
     ASSERT_TRUE(pauseRect.has_value());
@@ -287,14 +323,15 @@ TEST_F(CutSceneObjectsTest, TheControllerStartsPausedAndResumesOnceAndSkipStopsT
     EXPECT_EQ(*pauseRect, (plaf::Rect{topLeft.x, 720 - topLeft.y, 100, 40}));
     plaf::ScreenButtons::Press(pauseRect->x + 1, pauseRect->y + 1);
     Step();
-    EXPECT_EQ(timeline->calls, (Calls{"pause", "resume"}));
+    EXPECT_EQ(timeline->state(), plaf::PlayableDirector::PlayState::Playing);
     EXPECT_FALSE(controller->Enabled());  // works once
 
     const auto skipRect = CutSceneButtonRect(*skip, uiCam);
     ASSERT_TRUE(skipRect.has_value());
     plaf::ScreenButtons::Press(skipRect->x + 1, skipRect->y + skipRect->height - 1);
     Step();
-    EXPECT_EQ(CutSceneManager::Instance().stops, 1);
+    EXPECT_FALSE(CutSceneManager::IsPlayOrLoadCutScene()) << "stopped";
+    EXPECT_EQ(CutSceneManager::Instance().m_fLastPlayId, kCutSceneId);
     plaf::Screen::Reset();
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "buffer/PacketReaderLog.h"
@@ -43,6 +44,15 @@ public:
     // The empty slots of the base bag: the stand-in keeps no items, so all of them.
     uint32_t GetFreeBagNum() const { return m_bagCapacity; }
 
+    // --- bag queries: the stand-in keeps no items ---
+    // Whether the bag holds `count` items of that type.
+    bool IsItemEnough(uint32_t /*itemTypeId*/, uint32_t /*count*/) const { return false; }
+    // The bag slot of the first item of that type, or -1.
+    int32_t GetItem4ItemTypeID(uint32_t /*itemTypeId*/) const { return -1; }
+    // Uses `count` of the item in that bag slot (recorded as {slot, count}).
+    void UseItem(uint32_t slot, uint32_t count) { m_usedItems.push_back({slot, count}); }
+    const std::vector<std::pair<uint32_t, uint32_t>>& UsedItems() const { return m_usedItems; }
+
     // What the readers were handed, oldest first.
     using ReaderCall = PacketReaderLog::ReaderCall;
     const std::vector<ReaderCall>& ReaderCalls() const { return m_readers.Calls(); }
@@ -52,4 +62,5 @@ private:
     uint32_t m_bagCapacity = 0;
     uint32_t m_bankCapacity = 0;
     PacketReaderLog m_readers;
+    std::vector<std::pair<uint32_t, uint32_t>> m_usedItems;
 };

@@ -4,7 +4,6 @@
 #include "platform/GameObject.h"
 #include "platform/ScreenButtons.h"
 #include "platform/Screen.h"
-#include "platform/TimelineControl.h"
 #include "platform/ui/Widget.h"
 #include "scene/CutSceneManager.h"
 
@@ -21,7 +20,7 @@ std::optional<plaf::Rect> CutSceneButtonRect(const plaf::Component& owner, const
 }
 
 void CutSceneController::PauseOrResume() {
-    auto* timeline = dynamic_cast<plaf::TimelineControl*>(m_PlayableDirector.Get());
+    plaf::PlayableDirector* timeline = m_PlayableDirector.Get();
     if (m_pausing) {
         if (timeline) timeline->Resume();
         m_pausing = false;

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
+#include "platform/Timeline.h"
 
 namespace plaf {
 class Camera;
@@ -20,8 +21,8 @@ std::optional<plaf::Rect> CutSceneButtonRect(const plaf::Component& owner, const
 
 class CutSceneController : public plaf::Component {
 public:
-    // The timeline player: a component implementing plaf::TimelineControl.
-    plaf::Ref<plaf::Component> m_PlayableDirector;
+    // The timeline player it pauses and resumes.
+    plaf::Ref<plaf::PlayableDirector> m_PlayableDirector;
     plaf::Ref<plaf::Camera> m_UiCam;
     bool m_InitPause = true;
     bool m_EnableOnce = true;
