@@ -20,6 +20,7 @@
 #include "control/input/Joystick.h"
 #include "control/input/TouchInputHooks.h"
 #include "control/PlayerControllerHooks.h"
+#include "control/SceneObjectFills.h"
 #include "control/SceneStreamingFills.h"
 #include "control/SpellControlFills.h"
 #include "control/TargetingFills.h"
@@ -130,6 +131,8 @@ void Install() {
     SpellControlFills::Install(gFills);
     // The scene-part streaming's hero position, picture quality and re-grounding.
     SceneStreamingFills::Install(gFills);
+    // The water volumes and the cutscene script's hero animation states.
+    SceneObjectFills::Install(gFills);
     EffectScriptFills::Install(gFills);
     // The main view's map, hero and toggle questions, the menu fold and the map-entry redraw.
     MainViewFills::Install(gFills);

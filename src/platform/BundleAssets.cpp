@@ -57,6 +57,18 @@ std::optional<Vector4> FindSpriteRect(const std::vector<std::string>& names, con
     return std::nullopt;
 }
 
+std::shared_ptr<Material> Material::Copy(std::string name) const {
+    auto copy = std::make_shared<Material>(std::move(name), shader);
+    copy->renderQueue = renderQueue;
+    copy->dontSave = dontSave;
+    copy->mVectors = mVectors;
+    copy->mFloats = mFloats;
+    copy->mMatrices = mMatrices;
+    copy->mKeywords = mKeywords;
+    copy->mTextures = mTextures;
+    return copy;
+}
+
 bool Material::HasProperty(const std::string& name) const {
     if (mVectors.count(name) || mFloats.count(name) || mMatrices.count(name) || mTextures.count(name)) return true;
     const Shader* found = Shader::Find(shader);

@@ -142,6 +142,8 @@ public:
     // Material instances made for renderers are destroyed on their own.
     bool IsDestroyed() const { return mDestroyed; }
     void Destroy() { mDestroyed = true; }
+    // A copy of this material (shader, queue, properties, textures, keywords) under `name`.
+    std::shared_ptr<Material> Copy(std::string name) const;
 
     // Vector and matrix properties by name (zero and identity until set).
     void SetVector(const std::string& name, const Vector4& value) { mVectors[name] = value; }

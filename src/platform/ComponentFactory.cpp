@@ -10,6 +10,8 @@
 #include "platform/Light.h"
 #include "platform/NavAgent.h"
 #include "platform/Renderer.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/TriggerVolume.h"
 #include "platform/TextureData.h"
 #include "platform/Timeline.h"
 #include "platform/VideoPlayer.h"
@@ -57,7 +59,8 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("clips", &Animation::clips)
         .Field("defaultClip", &Animation::defaultClip)
         .Field("playAutomatically", &Animation::playAutomatically)
-        .Field("animateWhenNotVisible", &Animation::animateWhenNotVisible);
+        .Field("animateWhenNotVisible", &Animation::animateWhenNotVisible)
+        .Field("wrapMode", &Animation::wrapMode);
     f.Register<Renderer>("Renderer")
         .Field("materials", &Renderer::materialNames)
         .Field("shaders", &Renderer::shaderNames)
@@ -104,6 +107,10 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("radius", &CapsuleCollider::radius)
         .Field("height", &CapsuleCollider::height)
         .Field("isTrigger", &CapsuleCollider::isTrigger);
+    f.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+        .Field("materials", &SkinnedMeshRenderer::materialNames)
+        .Field("shaders", &SkinnedMeshRenderer::shaderNames);
+    f.Register<TriggerVolume>("TriggerVolume").Field("center", &TriggerVolume::center).Field("size", &TriggerVolume::size);
     f.Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
     f.Register<GroundPlaneCollider>("GroundPlaneCollider").Field("center", &GroundPlaneCollider::center);
     f.Register<NavMeshAgent>("NavMeshAgent").Field("speed", &NavMeshAgent::speed).Field("radius", &NavMeshAgent::radius);

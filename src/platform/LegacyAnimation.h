@@ -1,6 +1,9 @@
 // The engine's legacy animation component: named clips with a length and a play speed;
-// playing one stops the others; a clip ends once the frame clock has passed its length over
-// its speed (a speed of 0 or less holds it); a queued clip starts when the one before ends.
+// playing one stops the others; a clip played once ends once the frame clock has passed its
+// length over its speed (a speed of 0 or less holds it), a looping or clamped one plays on;
+// a queued clip starts when the one before ends. A clip's events call a named method with a
+// string on the components of the object (as a named message, Messages.h) when the playing
+// clip's time passes them, checked once a frame.
 #pragma once
 
 #include <string>
@@ -10,15 +13,32 @@
 
 namespace plaf {
 
+// How a clip behaves at its end: Default and Once stop it, Loop and PingPong play it on,
+// ClampForever holds its last frame and counts as playing.
+enum class WrapMode : int { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+
+// An event at `time` seconds of its clip: the method `functionName` with `stringParameter`.
+struct AnimationEvent {
+    float time = 0;
+    std::string functionName;
+    std::string stringParameter;
+};
+
 struct AnimationClip {
+    AnimationClip(std::string name = {}, float length = 0, WrapMode wrapMode = WrapMode::Default,
+                  std::vector<AnimationEvent> events = {})
+        : name(std::move(name)), length(length), wrapMode(wrapMode), events(std::move(events)) {}
+
     std::string name;
     float length = 0;
+    WrapMode wrapMode = WrapMode::Default;
+    std::vector<AnimationEvent> events;
 };
 
 namespace fieldcodec {
 template <> struct Codec<AnimationClip> {
     static AnimationClip Read(const nlohmann::json& j, const TreeRefs& r);
-    static nlohmann::json Write(const AnimationClip& v, TreeRefs&) { return {{"name", v.name}, {"length", v.length}}; }
+    static nlohmann::json Write(const AnimationClip& v, TreeRefs&);
 };
 } // namespace fieldcodec
 
@@ -28,6 +48,8 @@ public:
     std::string defaultClip;           // played on activation when playAutomatically
     bool playAutomatically = true;
     bool animateWhenNotVisible = false;  // "always animate", set by UI effects
+    // The wrap mode of every clip; Default leaves each clip's own.
+    WrapMode wrapMode = WrapMode::Default;
 
     bool HasClip(const std::string& name) const;
     // The clip of that name, or null.
@@ -52,11 +74,22 @@ public:
     bool IsPlaying() const;
     const std::string& CurrentClip() const;
     // The play speed of a clip (1 until set).
+    // A change of the playing clip's speed takes effect from now on.
     void SetSpeed(const std::string& name, float speed);
     float Speed(const std::string& name) const;
+    // Sets the clip's own wrap mode (nothing without such a clip).
+    void SetClipWrapMode(const std::string& name, WrapMode mode);
+    // The wrap mode the clip plays with: the component's when set, else the clip's own.
+    WrapMode ClipWrapMode(const std::string& name) const;
+    // The playing clip's time over its length (past 1 for a clip that plays on); 0 for a
+    // clip that does not play or has no length. Setting it moves the playing clip there.
+    float NormalizedTime(const std::string& name) const;
+    void SetNormalizedTime(const std::string& name, float normalizedTime);
 
 protected:
     void OnEnabled() override;
+    // Fires the events the playing clip passed since the last frame.
+    void OnFrame() override;
 
 private:
     const AnimationClip* Find(const std::string& name) const;
@@ -64,9 +97,15 @@ private:
     double PlayedLength(const AnimationClip& clip) const;
     // Moves on to the queued clips whose turn has come.
     void Advance() const;
+    // The playing clip's time in seconds of the clip (0 without one).
+    double ClipTime() const;
+    // Starts the clip at clip time 0 now (or at `start`).
+    void Begin(const std::string& name, double start) const;
 
     mutable std::string mCurrent;
-    mutable double mStart = 0;
+    mutable double mStart = 0;       // frame time at which the clip time was mClipBase
+    mutable double mClipBase = 0;
+    mutable double mEventsDone = -1;  // the clip time up to which events have fired
     mutable std::vector<std::string> mQueue;
     std::vector<std::pair<std::string, float>> mSpeeds;
     float mFadeLength = 0;

@@ -14,6 +14,46 @@ inline float Clamp01(float v) { return Clamp(v, 0, 1); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
 
+inline float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+// The unit vector along `v`; zero for a (nearly) zero vector.
+inline Vector3 Normalized(const Vector3& v) {
+    const float m = v.Magnitude();
+    return m > 1e-5f ? v * (1 / m) : Vector3{};
+}
+
+// Turns `current` toward `target` by at most `maxRadiansDelta` and moves its length toward
+// the target's by at most `maxMagnitudeDelta` (the engine's rotate-towards for vectors). When
+// either is zero the result moves linearly toward the target by at most `maxMagnitudeDelta`.
+inline Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta, float maxMagnitudeDelta) {
+    const float lenA = current.Magnitude(), lenB = target.Magnitude();
+    const auto towards = [](float from, float to, float step) {
+        return std::fabs(to - from) <= step ? to : from + (to > from ? step : -step);
+    };
+    if (lenA <= 1e-5f || lenB <= 1e-5f) {
+        const Vector3 delta = target - current;
+        const float d = delta.Magnitude();
+        return d <= maxMagnitudeDelta || d == 0 ? target : current + delta * (maxMagnitudeDelta / d);
+    }
+    const Vector3 a = current * (1 / lenA), b = target * (1 / lenB);
+    const float cosAngle = Clamp(Dot(a, b), -1, 1);
+    const float angle = std::acos(cosAngle);
+    const float newLength = towards(lenA, lenB, maxMagnitudeDelta);
+    if (angle <= maxRadiansDelta) return b * newLength;
+    // The plane of the turn; for opposite vectors any axis across `a`.
+    Vector3 axis = Cross(a, b);
+    if (axis.SqrMagnitude() < 1e-10f) axis = Cross(a, std::fabs(a.x) < 0.9f ? Vector3{1, 0, 0} : Vector3{0, 1, 0});
+    axis = Normalized(axis);
+    const Vector3 ortho = Cross(axis, a);
+    const float turn = std::max(0.0f, maxRadiansDelta);
+    return (a * std::cos(turn) + ortho * std::sin(turn)) * newLength;
+}
+
+// `v` reflected about the plane of `normal` (a unit vector).
+inline Vector3 Reflect(const Vector3& v, const Vector3& normal) { return v - normal * (2 * Dot(v, normal)); }
+
 namespace detail {
 struct SpringStep {
     float omega; // the spring's stiffness, 2 / smooth time

@@ -55,6 +55,16 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return shared.random.Next(minInclusive, maxExclusive);
 }
 
+Vector3 Random::InsideUnitSphere() {
+    auto& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    // Rejection from the enclosing cube keeps the points uniform in the ball.
+    for (;;) {
+        const Vector3 p{shared.random.NextFloat(-1, 1), shared.random.NextFloat(-1, 1), shared.random.NextFloat(-1, 1)};
+        if (p.SqrMagnitude() <= 1) return p;
+    }
+}
+
 void Random::InitState(uint64_t seed) {
     auto& shared = Shared();
     std::lock_guard lock(shared.mutex);

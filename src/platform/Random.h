@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/Math.h"
+
 namespace plaf {
 
 class Random {
@@ -21,6 +23,8 @@ public:
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
     static void InitState(uint64_t seed);
+    // A uniform point inside the sphere of radius 1 (the shared generator).
+    static Vector3 InsideUnitSphere();
 
 private:
     std::mt19937_64 mEngine;

@@ -25,6 +25,17 @@ public:
 
     // The material instances of this renderer (made from the names on first use).
     const std::vector<std::shared_ptr<Material>>& Materials();
+    // The first material instance, or null; setting it replaces that instance.
+    std::shared_ptr<Material> GetMaterial();
+    void SetMaterial(std::shared_ptr<Material> material);
+    // The shared materials the instances are made from (made from the names on first use,
+    // named and shaded as the names give). Setting them drops the instances, which are made
+    // again as copies of the new shared materials.
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials();
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // The first shared material, or null; setting it replaces only that one.
+    std::shared_ptr<Material> SharedMaterial();
+    void SetSharedMaterial(std::shared_ptr<Material> material);
     // Destroys every material instance; the renderer then has none.
     void DestroyMaterials();
     // Copies the renderer's property block into `block`, and replaces it with `block`.
@@ -34,6 +45,8 @@ public:
 private:
     std::vector<std::shared_ptr<Material>> mMaterials;
     bool mMade = false;
+    std::vector<std::shared_ptr<Material>> mShared;
+    bool mSharedMade = false;
     MaterialPropertyBlock mPropertyBlock;
 };
 

@@ -23,14 +23,18 @@
 #include "scene/MapState.h"
 #include "scene/streaming/LoadSceneParts.h"
 #include "scene/streaming/SceneBatching.h"
+#include "scene/streaming/SceneFogSetter.h"
 #include "scene/streaming/SceneLoader.h"
 #include "scene/streaming/SceneProxyManager.h"
 #include "scene/streaming/SceneStreamingHooks.h"
+#include "scene/SceneObjectClasses.h"
 #include "scene/SceneSetUpHooks.h"
 #include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraCullDistance.h"
 #include "scene/camera/CameraHooks.h"
+#include "scene/cutscene/CutSceneObjectHooks.h"
+#include "scene/effects/SceneTriggerHooks.h"
 #include "scene/effects/EffectScriptClasses.h"
 #include "scene/effects/EffectScriptHooks.h"
 #include "scene/streaming/LightingClasses.h"
@@ -100,6 +104,7 @@ void RegisterClasses() {
         .Field("AddSceneDist", &SceneLoader::AddSceneDist);
     plaf::ComponentFactory::Instance().Register<LoadSceneParts>("LoadSceneParts").Field("mParts", &LoadSceneParts::mParts);
     plaf::ComponentFactory::Instance().Register<SceneBatching>("SceneBatching");
+    SceneObjectClasses::Register();
     LightingClasses::Register();
     EffectScriptClasses::Register();
     wupa_CutsceneDialogForm::RegisterClass();
@@ -147,6 +152,12 @@ void InstallCutScenes() {
     auto& scene = SceneHooks::Get();
     gFills.Fill(scene.TransportsBeforeLoadScene, [] { TransportManager::Instance().BeforeLoadScene(); });
     gFills.Fill(scene.IsTransportForced, [] { return TransportManager::Instance().m_nForcePlayNextCutSceneId != 0; });
+    gFills.Fill(CutSceneHooks::Get().SetSceneFogY, [](plaf::GameObject& object, float fogY) {
+        auto* setter = object.GetComponent<SceneFogSetter2>();
+        if (!setter) return false;
+        setter->SetFogY(fogY);
+        return true;
+    });
 }
 
 } // namespace
@@ -194,8 +205,8 @@ void Uninstall() {
 }
 
 std::vector<plaf::HookGroup*> SlotGroups() {
-    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get(), &EffectScriptHooks::Get(),
-            &CutSceneHooks::Get()};
+    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get(), &SceneTriggerHooks::Get(),
+            &CutSceneObjectHooks::Get(), &EffectScriptHooks::Get(), &CutSceneHooks::Get()};
 }
 
 } // namespace SceneModule

@@ -235,7 +235,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"CutSceneHooks.HeroCheckFakeShadow", "world"},
     {"CutSceneHooks.HeroDisMountInCutScene", "player controller"},
     {"CutSceneHooks.HeroLoadBodyFashion", "fashion"},
-    {"CutSceneHooks.SetSceneFogY", "scene fog setter"},
 };
 
 void InstallAll() {
