@@ -182,6 +182,9 @@ public:
     // --- auto questing: its call site until its machine lands (it only counts) ---
     void StopAutoQuesting() { ++autoQuestingStops; }
     int autoQuestingStops = 0;
+    // The unique key of the quest auto-questing works on; 0 when it is off.
+    uint32_t GetQuestUniqueKey4AutoQuesting() const { return questUniqueKey4AutoQuesting; }
+    uint32_t questUniqueKey4AutoQuesting = 0;
     // --- auto trigger: its call site until its machine lands (it only counts) ---
     void StopAutoTrigger() { ++autoTriggerStops; }
     int autoTriggerStops = 0;

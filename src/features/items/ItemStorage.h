@@ -42,6 +42,8 @@ public:
     uint32_t GetBankCapacity() const { return m_bankCapacity; }
     // The empty slots of the base bag: the stand-in keeps no items, so all of them.
     uint32_t GetFreeBagNum() const { return m_bagCapacity; }
+    // Every slot of the base bag (slots 30 and up) holds an item; never in the stand-in.
+    bool IsBagFull() const { return m_bagCapacity > 0 && GetFreeBagNum() == 0; }
 
     // What the readers were handed, oldest first.
     using ReaderCall = PacketReaderLog::ReaderCall;
