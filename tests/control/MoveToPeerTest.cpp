@@ -15,7 +15,10 @@
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestLog.h"
 #include "platform/Log.h"
+#include "world/CreatureController.h"
+#include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
+#include "world/Unit.h"
 
 namespace {
 
@@ -35,7 +38,8 @@ protected:
     }
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, Json& texts) override {
         HeroOnPeerTest::AddTables(layouts, tables, texts);
-        for (const char* layout : {"maps.layout", "spawns.layout", "vip_welfare.layout", "npc_functions.layout",
+        tables.push_back({"CharPrototype", Json::array({{{"charTypeId", 600}}})});
+        for (const char* layout : {"creatures.layout", "maps.layout", "spawns.layout", "vip_welfare.layout", "npc_functions.layout",
                                    "activity_hall.layout"})
             layouts.push_back(layout);
         tables.push_back({"MapInfo", Json::array({{{"Id", 5}}, {{"Id", 6}}, {{"Id", 7}}, {{"Id", 8}}})});
@@ -84,7 +88,7 @@ protected:
         scripted = std::make_unique<GameSession>();
         scripted->loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
         scripted->ConnectServer("127.0.0.1", scriptedPeer->Port());
-        ASSERT_TRUE(Pump([&] { return scripted->IsRunning(); })) << scriptedPeer->Output();
+        ASSERT_TRUE(Pump([&] { return !Received(9).empty(); })) << scriptedPeer->Output();
     }
     bool Pump(const std::function<bool()>& done, double seconds = 10) {
         return PumpUntil([&] {
@@ -170,11 +174,20 @@ TEST_F(MoveToPeerTest, AReplyWithABrokenHopIsRefusedWithALogAndNothingHappens) {
 TEST_F(MoveToPeerTest, ASilentServerEndsTheRoutineAfterItsTimeOutWithoutAMessage) {
     std::vector<std::string> prompts;
     PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };
+    session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);  // the fixture's server waits no longer
     Script("silent");
     hero->RunMoveToPosition(kMap7, {10, 0, 10}, 0, {});
-    Settle(1.0);
-    EXPECT_TRUE(Running("WaitExectueTeleportPath"));
-    ASSERT_TRUE(Pump([&] { return !Running("WaitExectueTeleportPath"); }, 8));
+    auto stepFor = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) {
+            scripted->Update();
+            Step(0.25);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    stepFor(4.5);
+    EXPECT_TRUE(Running("WaitExectueTeleportPath")) << "still waiting before the 5 s";
+    stepFor(2.0);
+    EXPECT_FALSE(Running("WaitExectueTeleportPath"));
     EXPECT_TRUE(prompts.empty());
     EXPECT_TRUE(Received(132).empty());
     EXPECT_FALSE(GameState::Instance().IsAutoWay());
@@ -260,18 +273,14 @@ TEST_F(MoveToPeerTest, OpenVipTeleportSends364AndNoPathQuery) {
 }
 
 TEST_F(MoveToPeerTest, TheCoachmanTeleportsToItsPointNearestTheNextHopFirstOfEqualDistances) {
-    worldwire::UnitFields unit;
-    unit.entry = 600;
-    worldwire::LocatableFields located;
-    located.position[2] = 1;
-    worldwire::BodyWriter block;
-    block.PropertyBody(9).LocatablePart(located).UnitPart(unit).U32(50);  // spawn id 50
-    NetBuffer packet = worldtest::Packet(block);
-    app->SpawnGameObject(Id(9, 60), packet);
-    ASSERT_TRUE(app->GetLocatableController(Id(9, 60)));
+    ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
+    LocatableController* npc = creaturetest::SpawnCreature(*app, Id(9, 60), 600, {0, 0, 1});  // spawn id 760
+    ASSERT_TRUE(npc);
+    ASSERT_EQ(npc->locatable()->GetQuestConditionId(QuestObjType::NPC), 760u);
+    ASSERT_EQ(dynamic_cast<const Unit*>(npc->locatable())->GetEntry(), 600u);
 
     auto action = std::make_shared<MoveToAction>();
-    action->SetStage({2, 50, kHere, {0, 0, 1}, 1});
+    action->SetStage({2, 760, kHere, {0, 0, 1}, 1});
     action->questNavDataList = {{1, kAny, kMap7, {100, 0, 100}, 0}};
     GameState::Instance().MoveToAction = action;
     hero->TryTeleportInstanceByCoachman();

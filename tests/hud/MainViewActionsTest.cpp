@@ -22,6 +22,8 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"
+#include "resources/SfxUILoader.h"
+#include "ui/text/TextClasses.h"
 #include "platform/Transform.h"
 #include "platform/ui/Widget.h"
 #include "ui/MessageBox.h"
@@ -42,6 +44,8 @@ class MainViewActionsTest : public uitest::UiTest {
 protected:
     MainViewActionsTest() {
         HudModule::Install();
+        SfxUILoader::RegisterClass();
+        CodeShare::RegisterTextClasses();
         db = std::make_unique<DBMgr>();
         json texts = json::array();
         for (uint32_t id : {800u, 802u, 855u, 1237u, 3650u, 3653u, 3654u, 3655u, 6563u, 6674u, 6678u})
@@ -172,8 +176,9 @@ TEST_F(MainViewActionsTest, TheLeaveBoxTextFollowsTheMapTypeAndItsConfirmSendsAn
         EXPECT_TRUE(box->m_Args->canClose);
     }
 
-    nettest::ScriptedPeer peer(R"({"steps": [{"step": "expect", "opcode": 9},
-        {"step": "expect", "opcode": 130, "checks": {"payload_len": 0}}, {"step": "wait_close"}]})");
+    // The login may come first or not at all (no event bus in this fixture).
+    nettest::ScriptedPeer peer(R"({"steps": [
+        {"step": "expect", "opcode": 130, "ignore": [1, 9], "checks": {"payload_len": 0}}, {"step": "wait_close"}]})");
     GameSession session;
     session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
     session.ConnectServer("127.0.0.1", peer.Port());
