@@ -18,8 +18,10 @@
 #include "net/WaitRPCPacketResp.h"
 #include "platform/Log.h"
 #include "scene/streaming/SceneProxyManager.h"
+#include "scene/MapState.h"
 #include "ui/UIMainLayer.h"
 #include "world/Hero.h"
+#include "world/Unit.h"
 
 namespace {
 
@@ -75,8 +77,17 @@ bool ArrivedOnMap(uint32_t mapId) {
     return GameState::Instance().MAPID() == mapId && Hero::Instance().IsAddToWorld();
 }
 
+// The hero casts, chant included. A unit without an animation component counts as casting
+// for ever, and no animation component is made until the animation subsystem is built; the
+// wait then keeps to the map's foreground cast and the hero's own cast flag.
+bool HeroCasts(HeroController& hero) {
+    if (hero.GetAnimationComponent()) return hero.IsCastingSpell(true);
+    const Unit* unit = hero.GetLocatable<Unit>();
+    return MapState::Instance().IsFgSpellCasting(true) || (unit && unit->IsCastSpell());
+}
+
 bool MustWaitBeforeMoving(HeroController& hero) {
-    if (hero.IsCastingSpell(true)) return true;
+    if (HeroCasts(hero)) return true;
     if (TutorialComponent* tutorial = hero.m_TutorialComponent.Get(); tutorial && tutorial->IsInTutorial())
         return true;
     if (SceneProxyManager* streamer = SceneProxyManager::Instance(); streamer && streamer->IsPlayerInSceneProxyLoading())

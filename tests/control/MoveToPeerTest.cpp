@@ -15,6 +15,7 @@
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestLog.h"
 #include "platform/Log.h"
+#include "scene/MapState.h"
 #include "world/CreatureController.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
@@ -251,6 +252,19 @@ TEST_F(MoveToPeerTest, AnotherLineOfThisMapSwitchesLinesAndRestartsAfterTheNextH
     app->SpawnGameObject(kHero, packet);
     EXPECT_EQ(hero->lastContinue, 3);
     EXPECT_TRUE(state.IsAutoWay()) << "the pending run starts again on the new line";
+    EXPECT_EQ(Recorded(35).size(), 1u);
+}
+
+TEST_F(MoveToPeerTest, ARunWaitsWhileTheHeroCastsAndWalksOnceTheCastEnds) {
+    MapState::Instance().SetFgSpellSNCasting(4);
+    hero->RunMoveToPosition(kHere, {0, 0, 20}, 0, {});
+    Step(kFrame);
+    EXPECT_TRUE(Running("WaitExectueMoveToAction"));
+    EXPECT_FALSE(GameState::Instance().IsAutoWay());
+    MapState::Instance().SetFgSpellSNCasting(0);
+    Step(kFrame);
+    EXPECT_FALSE(Running("WaitExectueMoveToAction"));
+    EXPECT_TRUE(GameState::Instance().IsAutoWay());
     EXPECT_EQ(Recorded(35).size(), 1u);
 }
 

@@ -25,6 +25,7 @@
 #include "resources/SfxUILoader.h"
 #include "ui/text/TextClasses.h"
 #include "platform/Transform.h"
+#include "platform/ui/UiInput.h"
 #include "platform/ui/Widget.h"
 #include "ui/MessageBox.h"
 #include "ui/UiTestSupport.h"
@@ -155,8 +156,9 @@ TEST_F(MainViewActionsTest, TheMountAndSkillButtonsAreLockedUpToLevelNineAndSitC
     view->OnClickOpenSkill();
     EXPECT_TRUE(prompts.empty());
 
-    EXPECT_TRUE(view->ReceiveUiMessage("OnClickSit", nullptr)) << "the sit button is bound";
-    EXPECT_EQ(sitCasts, 1);
+    ASSERT_TRUE(view->m_btnSit);
+    plaf::UiInput::Click(view->m_btnSit.Get());
+    EXPECT_EQ(sitCasts, 1) << "the sit button of the template is bound to its action";
 }
 
 TEST_F(MainViewActionsTest, TheLeaveBoxTextFollowsTheMapTypeAndItsConfirmSendsAnEmpty130) {

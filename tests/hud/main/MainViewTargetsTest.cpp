@@ -1,10 +1,13 @@
 // The main view's target button over the targeting scene, with the player control's fills:
-// the live units within 3 units, players first, then the nearest; a list per burst of clicks.
+// the live units within 3 units, players first, then the nearest; a list per burst of clicks;
+// and the sit button down to the hero controller's sit spell.
 #include <gtest/gtest.h>
 
 #include "control/MainViewFills.h"
 #include "control/TargetingFixture.h"
 #include "hud/mainview/MainView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiInput.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ protected:
         view = plaf::GameObject::Create("MainView")->AddComponent<MainView>();
         Step();
     }
+    std::vector<targettest::TestSpell> Spells() const override { return {{MainView::kSitSpell}}; }
     MainView* view = nullptr;
 };
 
@@ -52,6 +56,25 @@ TEST_F(MainViewTargets, APlayerWithinReachComesBeforeANearerMonsterAndClearingDr
     view->ClearTargetList();
     EXPECT_TRUE(view->m_TargetList.empty());
     EXPECT_EQ(frame.InteractiveGO(), nullptr) << "the hero's selection is cleared";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainViewTargets, TheSitButtonCastsTheSitSpellThroughTheHeroController) {
+    JoinSpells();
+    plaf::GameObject* sit = plaf::GameObject::Create("btnSit");
+    auto* binding = sit->AddComponent<plaf::ButtonMessage>();
+    binding->target = view->GetGameObject();
+    binding->functionName = "OnClickSit";
+    view->m_btnSit = sit;
+    plaf::UiInput::Click(sit);
+    EXPECT_EQ(me->m_SpellSNSeed, 1u) << "the sit spell was cast";
+
+    sit->SetActive(false);
+    view->OnClickSit();
+    EXPECT_EQ(me->m_SpellSNSeed, 1u) << "a hidden sit button casts nothing";
 }
 
 } // namespace
