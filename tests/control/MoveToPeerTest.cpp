@@ -286,6 +286,37 @@ TEST_F(MoveToPeerTest, OpenVipTeleportSends364AndNoPathQuery) {
     EXPECT_TRUE(GameState::Instance().MoveToAction);
 }
 
+TEST_F(MoveToPeerTest, QuestStepsWithoutAnNpcAreSentDirectlyAndTheBagConditionOpensTheBag) {
+    HoldQuest();
+    quest.questPublisher.objType = 0;
+    quest.questVerifier.objType = 0;
+    const QuestNavData here{1, kAny, kHere, {0, 0, 5}, 0};
+
+    QuestLog fake(0, 500, &quest);  // not accepted yet: accepted where the hero stands
+    fake.SetQuestNavData(QuestLog::kPublisherNavIdx, here);
+    hero->RunMoveToQuest(&fake);
+    log->SetFinished(true);  // finished: handed in where the hero stands
+    log->SetQuestNavData(QuestLog::kVerifierNavIdx, here);
+    hero->RunMoveToQuest(log.get());
+    quest.questConditions[0].conditionType = 43;  // OpenBagUI
+    log->SetFinished(false);
+    log->SetQuestNavData(0, here);
+    hero->RunMoveToQuest(log.get());
+
+    const std::vector<Json> accepts = Recorded(106), submits = Recorded(110);
+    ASSERT_EQ(accepts.size(), 1u);
+    EXPECT_EQ(accepts[0].value("npc", uint64_t{1}), 0u);
+    EXPECT_EQ(accepts[0].value("quest_type", 0u), 500u);
+    ASSERT_EQ(submits.size(), 1u);
+    EXPECT_EQ(submits[0].value("quest_key", 0u), 77u);
+    EXPECT_EQ(Recorded(441).size(), 1u) << "the bag condition needs no walk";
+    EXPECT_TRUE(Recorded(35).empty());
+
+    quest.questFlags.isAutoAccept = true;
+    hero->RunMoveToQuest(&fake);
+    EXPECT_EQ(Recorded(106).size(), 1u) << "a quest that accepts itself sends nothing";
+}
+
 TEST_F(MoveToPeerTest, TheCoachmanTeleportsToItsPointNearestTheNextHopFirstOfEqualDistances) {
     ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
     LocatableController* npc = creaturetest::SpawnCreature(*app, Id(9, 60), 600, {0, 0, 1});  // spawn id 760
