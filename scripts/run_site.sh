@@ -21,7 +21,9 @@
 # Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), then
 # the monster kills the hero (150): the revive dialog opens (map 5 allows the safe revives 1 and
 # 3; global value 115 puts the automatic revive 60 s away), the script taps its safe-revive
-# button, the server receives 138 and revives the hero (151) with its bars (65).
+# button, the server receives 138 and revives the hero (151) with its bars (65). The script then
+# opens the full map from the mini map and taps its picture: the hero walks to the tapped point
+# (35, 36) and the full map is closed again.
 # The window dumps
 # are printed on the way, then the client's log, the logs of the update site and the account
 # service and the game server's decoded record. It exits 0 only when the client was in the
@@ -92,13 +94,19 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          16104: "Entering the game...", 16105: "The game could not be entered.", 16701: "Choose a character first.",
          16703: "No free place for a new character.", 18213: "Characters reborn more than {0} times must wait: delete?",
          # the gain prompts in the world
-         302: "{0} +{1}", 303: "You gain {0} experience."}
+         302: "{0} +{1}", 303: "You gain {0} experience.",
+         # the auto-fight tab's skill slots and the offline hang-up rewards
+         13520: "Skill {0}", 17604: "Offline rewards", 17609: "Hung up {0} h {1} min", 17611: "Coins: {0}",
+         17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None"}
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
              "stringVN": "Welcome to Five, {0:s}!"})
 # the name of map 5 (text type 3), for the mini map
 rows.append({"stringID": (3 << 32) | 5, "stringEN": "Five", "stringCN": "Five", "stringVN": "Five"})
+# the names of items 101 and 102 (text type 20), for the hang-up rewards
+rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+         for i, t in ((101, "HP potion"), (102, "MP potion"))]
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).

@@ -463,6 +463,8 @@ void AppGame::SceneLoadFinished() {
         if (guid == hero || it == m_Dir.end() || it->second != controller) continue;
         RunHook(world.OnSceneLoadFinished, *controller);
     }
+    // A forced transport plays before the hero takes the new scene.
+    if (AskHook<bool>(SceneHooks::Get().IsTransportForced, false)) return;
     if (LocatableController* heroController = GetLocatableController(hero))
         RunHook(world.OnSceneLoadFinished, *heroController);
 }
@@ -537,6 +539,7 @@ void AppGame::ChangeCharacter() {
 }
 
 void AppGame::BeforeLoadScene(bool cleanResBundles) {
+    RunHook(SceneHooks::Get().TransportsBeforeLoadScene);
     RunHook(SettingsHooks::Get().SaveCameraSettings);
     RunHook(SceneHooks::Get().HeroBeforeLoadScene);
     RunHook(SceneHooks::Get().ClearSpellEffects);

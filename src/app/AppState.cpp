@@ -17,13 +17,6 @@ std::set<plaf::TaskId>& MapRoutines() {
     return routines;
 }
 
-std::string WithoutExtension(const std::string& file) {
-    size_t slash = file.find_last_of('/');
-    size_t dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file;
-    return file.substr(0, dot);
-}
-
 // The routine's task files itself under its id at the start and leaves the file when done.
 plaf::Task MapRoutine(std::function<void()> routine, float seconds, std::shared_ptr<plaf::TaskId> id) {
     struct Unfile {
@@ -35,10 +28,21 @@ plaf::Task MapRoutine(std::function<void()> routine, float seconds, std::shared_
 }
 } // namespace
 
+std::string AppState::WithoutExtension(const std::string& file) {
+    size_t slash = file.find_last_of('/');
+    size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file;
+    return file.substr(0, dot);
+}
+
+std::optional<std::string> AppState::SceneModelFileOf(uint32_t id) {
+    if (const auto& modelOf = SceneHooks::Get().SceneModelFileOf) return modelOf(id);
+    return std::nullopt;
+}
+
 void AppState::SetSceneId(uint32_t sceneId) {
     if (sceneId == sSceneId) return;
-    std::optional<std::string> model;
-    if (const auto& modelOf = SceneHooks::Get().SceneModelFileOf) model = modelOf(sceneId);
+    std::optional<std::string> model = SceneModelFileOf(sceneId);
     if (!model) {
         plaf::Log::Error("there is not scene resource : ." + std::to_string(sceneId));
         return;

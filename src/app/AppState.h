@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class AppState {
@@ -18,6 +19,11 @@ public:
     // without extension. An unknown id logs an error and changes nothing; the same id again
     // does nothing.
     static void SetSceneId(uint32_t sceneId);
+    // The model file name of a resource-model row (a scene, cutscene or transport id);
+    // none without a row.
+    static std::optional<std::string> SceneModelFileOf(uint32_t id);
+    // `file` without its extension (a dot in a folder name is kept).
+    static std::string WithoutExtension(const std::string& file);
     // Sets the name directly: scene id 0, and the game state forgets its map.
     static void SetSceneModelFile(const std::string& name);
 

@@ -27,4 +27,9 @@ struct SceneHooks : plaf::HookGroupOf<SceneHooks> {
     // Opens the loading window and starts its pass (FormManager::ShowLoadingForm,
     // LoadingForm::BeginLoad) for AppState::SceneModelFile.
     HOOK_SLOT(BeginLoadingPass, void());
+    // The transports before a scene switch: TransportManager::Stop, or, while a forced
+    // transport waits for the new scene, only the UI camera back on "GUILayer".
+    HOOK_SLOT(TransportsBeforeLoadScene, void());
+    // Whether a forced transport waits for the new scene; default false.
+    HOOK_SLOT(IsTransportForced, bool());
 };

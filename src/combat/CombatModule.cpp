@@ -8,6 +8,7 @@
 #include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
+#include "combat/input/SpellButtonHooks.h"
 #include "combat/results/CombatLogMgr.h"
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
@@ -28,6 +29,7 @@
 #include "combat/results/ReliveHooks.h"
 #include "combat/buffs/BuffViewHooks.h"
 #include "combat/results/ResultWindows.h"
+#include "combat/skillbook/SkillBookWindows.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
 #include "hud/prompts/ExpPromptHooks.h"
@@ -151,6 +153,7 @@ void Install() {
     RegisterBuffCells();
     RegisterSpellPresentation();
     ResultWindows::Install(gFills);
+    SkillBookWindows::Register();
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);
@@ -197,7 +200,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get(), &ReliveHooks::Get(),
-            &BuffViewHooks::Get()};
+            &BuffViewHooks::Get(), &SpellButtonHooks::Get()};
 }
 
 } // namespace CombatModule

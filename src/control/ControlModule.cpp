@@ -5,8 +5,12 @@
 #include "combat/results/ReliveHooks.h"
 #include "control/AppearanceFills.h"
 #include "control/AutoCombatFills.h"
+#include "control/AutoQuestFills.h"
+#include "control/hangup/HangupFills.h"
 #include "control/AutoWayFills.h"
+#include "control/CutSceneFills.h"
 #include "control/AutoPlayerController.h"
+#include "control/EffectScriptFills.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MainViewFills.h"
@@ -126,6 +130,7 @@ void Install() {
     SpellControlFills::Install(gFills);
     // The scene-part streaming's hero position, picture quality and re-grounding.
     SceneStreamingFills::Install(gFills);
+    EffectScriptFills::Install(gFills);
     // The main view's map, hero and toggle questions, the menu fold and the map-entry redraw.
     MainViewFills::Install(gFills);
     // The UI script's joystick and in-world wait.
@@ -142,10 +147,14 @@ void Install() {
     TargetingFills::Install(gFills);
     // The guides of the hero controller.
     TutorialFills::Install(gFills);
+    CutSceneFills::Install(gFills);
     // The move-to runs and GameState's current action.
     AutoWayFills::Install(gFills);
+    AutoQuestFills::Install(gFills);
     // The auto combat's starts, stops and pause.
     AutoCombatFills::Install(gFills);
+    // The offline hang-up and the auto-combat settings windows.
+    HangupFills::Install(gFills);
     // The player controllers, by object type and for the hero's own id.
     ControllerClasses::Register(10, ControllerClassOf<PlayerController>("PlayerController"));
     ControllerClasses::Register(11, ControllerClassOf<AutoPlayerController>("AutoPlayerController"));

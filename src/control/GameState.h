@@ -18,6 +18,7 @@
 #include "app/ObjGUID.h"
 #include "control/Actor.h"
 #include "data/rows/QuestRows.h"
+#include "data/rows/QuestEnums.h"
 #include "features/commerce/OperatingData.h"
 #include "net/ChatDef.h"
 #include "platform/Math.h"
@@ -31,6 +32,7 @@ class MapSpecial;
 class NetBuffer;
 class NetPacket;
 class Player;
+class QuestLog;
 class Unit;
 class SpellPrototype;
 class StaticObject;
@@ -179,15 +181,53 @@ public:
     bool FindAndAutoTriggerStaticObject();
     bool IScanfindStaticObject();
 
-    // --- auto questing: its call site until its machine lands (it only counts) ---
-    void StopAutoQuesting() { ++autoQuestingStops; }
-    int autoQuestingStops = 0;
-    // The unique key of the quest auto-questing works on; 0 when it is off.
-    uint32_t GetQuestUniqueKey4AutoQuesting() const { return questUniqueKey4AutoQuesting; }
-    uint32_t questUniqueKey4AutoQuesting = 0;
-    // --- auto trigger: its call site until its machine lands (it only counts) ---
-    void StopAutoTrigger() { ++autoTriggerStops; }
-    int autoTriggerStops = 0;
+    // --- auto questing (GameStateAutoQuest.cpp) ---
+    // The auto-quested quest's key: 0 before it is accepted and after its hand-in.
+    uint32_t m_questUniqueKey4AutoQuesting = 0;
+    // The auto-quested quest type; auto questing is on while it is set.
+    const QuestPrototype* m_pQuestProto4AutoQuesting = nullptr;
+    // After the hand-in, the next quest of the same class and subclass may take its place once.
+    bool m_isSwitchable4AutoQuesting = false;
+
+    // Takes the accepted log of the key, else of the type, else the quest's fake log, and runs
+    // to its next step unless a guide runs.
+    void StartAutoQuesting(uint32_t questUniqueKey, uint32_t questTypeID);
+    void StopAutoQuesting();
+    bool IsAutoQuest() const { return m_pQuestProto4AutoQuesting != nullptr; }
+    uint32_t GetQuestUniqueKey4AutoQuesting() const { return m_questUniqueKey4AutoQuesting; }
+    // A quest changed: runs on, makes the quest switchable after its hand-in, or ends.
+    void TryTriggerNextStepAutoQuesting(uint32_t questUniqueKey, uint32_t questTypeID, QuestWhenType questWhenType);
+    // A condition of a quest made progress: on to the next condition.
+    void TryContinueNextConditionAutoQuesting(QuestLog& pQuestLog);
+    // The watch status of a quest not accepted yet changed: after a hand-in, a quest of the
+    // same class and subclass takes the auto-quested quest's place once.
+    void TrySwitchAutoQuesting(uint32_t questTypeID);
+    bool IsFinalQuestTypeID4AutoQuesting(uint32_t questTypeID) const;
+    // The quest leads to that quest type through its conditions of type 11 (their ids are
+    // quest types), at any depth; a chain that comes back to a visited type leads nowhere.
+    static bool IsFinalQuestTypeID(const QuestPrototype* pQuestProto, uint32_t questTypeID);
+
+    // --- auto trigger (GameStateAutoTrigger.cpp) ---
+    // The quest object to trigger; the trigger runs while it is set.
+    std::optional<QuestObjInst> AutoTriggerTargetInst;
+    uint32_t m_autoTrigger4QuestTypeID = 0;
+    // The static object chosen; null when none.
+    ObjGUID m_autoTriggerTargetGuid;
+    // Real seconds since start-up of the last click.
+    double m_autoTriggerLastClickTime = 0;
+    // Beyond the object's interaction distance the hero still counts as within reach.
+    static constexpr float kAutoTriggerReachMargin = 0.1f;
+    static constexpr double kAutoTriggerClickInterval = 1.0;
+
+    void StartAutoTrigger(const QuestObjInst& objInst, uint32_t questTypeID);
+    void StartAutoTrigger(uint32_t objType, uint32_t objID, uint32_t questTypeID);
+    void StopAutoTrigger() { AutoTriggerTargetInst.reset(); }
+    bool IsAutoTrigger() const { return AutoTriggerTargetInst.has_value(); }
+    // The auto-quested quest is accepted, of that type, and not finished.
+    bool IsAutoTrigger4AutoQuesting(uint32_t questTypeID) const;
+    // Each frame, first of the auto-play steps: walks to the nearest matching static object and
+    // clicks it at most once a second while within its reach.
+    void UpdateTrigger();
 
     // --- zones ---
     bool IsInMapZone(uint32_t mapZoneID, const plaf::Vector3& position) const;

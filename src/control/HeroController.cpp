@@ -176,7 +176,8 @@ void HeroController::OnFrame() {
     GameState& state = GameState::Instance();
     if (!state.IsInWorld) return;
     PlayerController::OnFrame();
-    // The auto-play steps; the trigger joins before the combat step.
+    // The auto-play steps.
+    state.UpdateTrigger();
     UpdateCombat();
     state.SyncMove4AutoWay();
     UpdateAutoCombatInfllow();

@@ -23,6 +23,7 @@
 class TutorialComponent;
 
 class SpellPrototype;
+class MoveToAction;
 class QuestLog;
 class QuestPrototype;
 
@@ -132,10 +133,8 @@ public:
     // --- move-to actions (HeroMoveTo.cpp; the routines in MoveToWaits.cpp, the teleports
     // in TeleportPath.cpp) ---
     // Stops the move-to routines and a cast bar of item making, then starts the routine
-    // "WaitExectueMoveToAction" with the action.
+    // "WaitExectueMoveToAction" with the action (which applies OnMoveToTaskStart).
     void RunMoveToAction(std::shared_ptr<MoveToAction> action);
-    // To the quest's next step: its publisher, its verifier or its next unfinished condition.
-    void RunMoveToQuest(QuestLog* questLog);
     void RunMoveToPosition(InstGUID instGuid, const plaf::Vector3& position, float keepDist, std::function<void()> cb);
     // A team member's position, never free of cost.
     void FollowMemberToPosition(InstGUID instGuid, const plaf::Vector3& position, float keepDist);
@@ -188,6 +187,18 @@ public:
     void OnMoveToActionFinished(bool isFinished);
     // Stops every kind of automatic play of the hero.
     void BreakQuestAutoAction();
+    // --- quest runs (HeroQuestRun.cpp) ---
+    // To the quest's next step (its publisher, its verifier or its next unfinished condition):
+    // a move-to action for the log and its prototype; every run is noted in questRuns.
+    void RunMoveToQuest(QuestLog& log);
+    struct QuestRun {
+        uint32_t questGuid = 0;
+        uint32_t questTypeId = 0;
+    };
+    std::vector<QuestRun> questRuns;
+    // What starting a move-to action ends: a quest's run ends a team-member follow and the
+    // auto combat; any other run ends auto questing.
+    void OnMoveToTaskStart(const MoveToAction& action);
     // The speech bubble of the first NPC within 1.3 of the hero, in NPC order (no bubble when
     // none is that close); answers that NPC.
     LocatableController* CheckNpcPosition() const;

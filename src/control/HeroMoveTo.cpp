@@ -87,14 +87,6 @@ void HeroController::RunMoveToAction(std::shared_ptr<MoveToAction> action) {
     StartTask("WaitExectueMoveToAction", WaitExectueMoveToAction(std::move(action)));
 }
 
-void HeroController::RunMoveToQuest(QuestLog* questLog) {
-    if (!questLog) return;
-    auto action = std::make_shared<MoveToAction>();
-    action->questLog = questLog;
-    action->questPrototype = questLog->GetQuestProto();
-    RunMoveToAction(std::move(action));
-}
-
 void HeroController::RunMoveToPosition(InstGUID instGuid, const plaf::Vector3& position, float keepDist,
                                        std::function<void()> cb) {
     RunMoveToAction(PositionRun(instGuid, position, keepDist, std::move(cb)));

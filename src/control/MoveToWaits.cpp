@@ -97,14 +97,10 @@ bool MustWaitBeforeMoving(HeroController& hero) {
 }
 
 // The automatic play that a move-to action ends or pauses.
-void SettleAutoPlay(HeroController& hero, bool forQuest) {
+void SettleAutoPlay(HeroController& hero, const MoveToAction& action) {
+    hero.OnMoveToTaskStart(action);
+    if (action.questLog) return;
     GameState& state = GameState::Instance();
-    if (forQuest) {
-        if (Hero::Instance().IsFollowTeamMember()) hero.EndFollowTeamMember();
-        state.StopAutoCombat();
-        return;
-    }
-    state.StopAutoQuesting();
     const AppGame* app = AppGame::Instance();
     if ((app && app->IsAutoControl()) || state.autoCombatState == GameState::Pause)
         state.PreasAutoCombat(false);
@@ -117,7 +113,7 @@ void SettleAutoPlay(HeroController& hero, bool forQuest) {
 plaf::Task HeroController::WaitExectueMoveToAction(std::shared_ptr<MoveToAction> action) {
     QuestLog* log = action->questLog;
     while (!log && MustWaitBeforeMoving(*this)) co_await plaf::EndOfFrame{};
-    SettleAutoPlay(*this, log != nullptr);
+    SettleAutoPlay(*this, *action);
     EndSpellCombo();
     if (!log) {
         AutoWayMoveToAction(std::move(action));
@@ -139,7 +135,7 @@ plaf::Task HeroController::WaitExectueMoveToAction(std::shared_ptr<MoveToAction>
         condIdx = log->FindNextUnfinishedQuestCondition();
         if (condIdx == -1) co_return;
         if (QuestLog* final = log->GetFinalQuest4AutoAction(condIdx); final && final != log) {
-            RunMoveToQuest(final);
+            RunMoveToQuest(*final);
             co_return;
         }
         navIdx = QuestLog::GetNavIdx4Condition(proto, condIdx);
@@ -200,13 +196,14 @@ plaf::Task HeroController::WaitExectueTeleportPath(std::shared_ptr<MoveToAction>
     const DBMgr& db = DBMgr::Instance();
     if (const GlobalValue* row = db.tblGlobalValue->GetEntry(kNoPathTransmitRow);
         row && row->u32Vals.size() >= 3 && row->u32Vals[0] == target.instGuid.MAPID() &&
-        row->u32Vals[1] == target.instGuid.TID())
-        SendTeleportDestination(row->u32Vals[2], true);
+        row->u32Vals[1] == target.instGuid.TID()) {
+        if (GameSession* session = GameSession::Instance()) session->SendTeleportDestination(row->u32Vals[2], true);
+    }
     if (Hero::Instance().IsFollowTeamMember()) {
         uint32_t transmitId = 0;
         for (const auto& [id, row] : db.tblMapTransmit->GetHashTable())
             if (row.toMapId == target.instGuid.MAPID()) transmitId = row.Id;
-        SendTeleportDestination(transmitId, true);
+        if (GameSession* session = GameSession::Instance()) session->SendTeleportDestination(transmitId, true);
     }
     while (!ArrivedOnMap(target.instGuid.MAPID())) co_await plaf::NextFrame{};
     RunMoveToAction(std::move(action));
@@ -251,7 +248,7 @@ plaf::Task HeroController::WaitExectueTeleportPathEx(std::shared_ptr<MoveToActio
     const bool isStaticObject = activity->isStaticobject;
     if (state.MAPID() != transmit->toMapId) {
         const uint32_t destination = transmit->toMapId;
-        SendTeleportDestination(activity->mapID, true);
+        if (GameSession* session = GameSession::Instance()) session->SendTeleportDestination(activity->mapID, true);
         while (!ArrivedOnMap(destination)) co_await plaf::NextFrame{};
     }
     if (isStaticObject)

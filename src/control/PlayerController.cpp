@@ -366,7 +366,12 @@ void PlayerController::ReactToUnitDead(const MPEventArgs& args) {
     AppGame* game = AppGame::Instance();
     UnitController* controller = game ? game->GetController<UnitController>(ObjGUID(args.UID)) : nullptr;
     if (!controller || !controller->IsDead()) return;
-    if (Unit* unit = controller->GetLocatable<Unit>()) unit->SetS64Value(kHp64, 0);
+    if (Unit* unit = controller->GetLocatable<Unit>()) {
+        // The setter tells no one: the bars that follow this unit's HP (the main window's for
+        // the hero, the target frame) learn of the 0 here.
+        unit->SetS64Value(kHp64, 0);
+        unit->BoardCastAttrDataChanged(kValue64Start + kHp64);
+    }
     ObjGUID killer = ObjGUID::ObjGUID_NULL;
     if (!args.m_Params.empty() && args.m_Params[0].type() == typeid(ObjGUID)) killer = args.Param<ObjGUID>(0);
     if (HealthComponent* health = controller->GetHealthComponent()) health->Die(killer);

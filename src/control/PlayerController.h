@@ -184,12 +184,35 @@ public:
     void m_PlayOutAngel(int32_t value);
     void AngelPlayEnd();
     virtual void UpdateKeyboardInput() {}
-    // --- call sites of the touch and follow code (empty here) ---
-    virtual void UpdateAutoAction(float dt) { (void)dt; }
+    // --- call site of the camera triggers (empty here) ---
     virtual void UpdateCameraTrigger() {}
-    virtual void EndAutoCombat(bool stop) { (void)stop; }
-    virtual void EndFollowLeader() {}
-    virtual void EndFollowTeamMember() {}
+
+    // --- team-leader follow and the auto-combat reports (PlayerFollowLeader.cpp) ---
+    // A team member who is not the leader fights for its team by itself: each frame it takes
+    // the team target as its chosen target, casts its slot spells at it, and walks back to its
+    // anchor when it has nothing to fight and strayed beyond BACK_AUTO_COMBAT_POS_DISTANCE.
+    // Needs a team whose leader's record names a known map.
+    void StartFollowLeader();
+    virtual void EndFollowLeader();
+    virtual void EndFollowTeamMember();
+    // The per-frame step: the treasure action, else the follow combat.
+    virtual void UpdateAutoAction(float dt);
+    // True while a treasure action runs.
+    bool UpdateTreasureAction(float dt);
+    void UpdateAutoCombat(float dt);
+    // Mirrors the team target into the chosen target while following the leader.
+    void SetTeamTarget(ObjGUID guid);
+    // Posts the auto-combat state change.
+    void EndAutoCombatWithTarget();
+    // Switches the auto combat off; `endSpell` changes nothing.
+    virtual void EndAutoCombat(bool endSpell);
+    // The controller has no auto combat of its own to pause.
+    void PauseAutoCombat(float seconds) { (void)seconds; }
+    void ResumeAutoCombat() {}
+    // Moves the combat anchor to the hero and drops a pending auto-way action.
+    void ResetCurCombatPosCircle();
+    // Seconds without a chosen target while walking a nav path.
+    float m_ReFindTargetTime = 0;
     // The touch reset and the combo release (the touch code adds the release).
     virtual void ResetAllInput();
 

@@ -18,7 +18,7 @@
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "hud/PromptBoxMgr.h"
-#include "hud/SecondHeadForm.h"
+#include "hud/TargetFrameHooks.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/Colliders.h"
 #include "platform/GameObject.h"
@@ -240,8 +240,9 @@ void PlayerController::ShowChoosedEffect(LocatableController* parent, bool displ
             ring->SetActive(false);
         }
         if (!force && !dynamic_cast<CreatureController*>(parent)) return;
-        if (SecondHeadForm* frame = SecondHeadForm::Instance(); frame && (force || frame->InteractiveGO() == parent))
-            frame->SetInteractiveGO(nullptr, false);
+        auto& frame = TargetFrameHooks::Get();
+        if (force || AskHook<LocatableController*>(frame.GetLocatableController, nullptr) == parent)
+            RunHook(frame.SetInteractiveGO, nullptr, false);
         m_ChoosedTargetId = ObjGUID::ObjGUID_NULL;
         TargetGuidNew(ObjGUID::ObjGUID_NULL);
         m_bIsPressedCastSpellToChoosedTarget = false;
@@ -286,7 +287,7 @@ void PlayerController::ShowChoosedEffect(LocatableController* parent, bool displ
         }
     }
     GameState::Instance().SetAutoCombatTarget(parent->Guid);
-    if (SecondHeadForm* frame = SecondHeadForm::Instance()) frame->SetInteractiveGO(parent, false);
+    RunHook(TargetFrameHooks::Get().SetInteractiveGO, parent, false);
 }
 
 void PlayerController::SelectedTarget(LocatableController* parent, bool display, bool force) {

@@ -329,7 +329,6 @@ void PlayerController::BreakAutoCombat(bool endSpell, bool setAutoInternal) {
     (void)endSpell;
     (void)setAutoInternal;
     if (!m_hero) return;
-    if (IsInAutoCombat())
-        if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::AUTO_COMBAT_STATE_CHANGE);
+    if (IsInAutoCombat()) EndAutoCombatWithTarget();
     BreakPressedCastSpellToChoosedTarget();
 }

@@ -28,6 +28,19 @@ void RegroundInside(const AxisBox& box) {
         if (MoveableController* moving = ref.Get()) moving->SetPosition(moving->PositionReal() + kLift, true);
 }
 
+// Every registered controller, then the hero's.
+void CheckFakeShadows() {
+    if (AppGame* app = AppGame::Instance()) {
+        // Gathered first: a check may touch the registry.
+        std::vector<plaf::Ref<LocatableController>> all;
+        for (const auto& [guid, controller] : app->m_Dir)
+            if (controller) all.emplace_back(controller);
+        for (const plaf::Ref<LocatableController>& ref : all)
+            if (LocatableController* controller = ref.Get()) controller->CheckFakeShadow();
+    }
+    if (HeroController* hero = Hero::Instance().Controller()) hero->CheckFakeShadow();
+}
+
 } // namespace
 
 void Install(plaf::HookFills& fills) {
@@ -39,6 +52,7 @@ void Install(plaf::HookFills& fills) {
     });
     fills.Fill(hooks.PictureQuality, [] { return static_cast<int>(GameSetting::Instance().GetQuality()); });
     fills.Fill(hooks.RegroundInside, &RegroundInside);
+    fills.Fill(hooks.CheckFakeShadows, &CheckFakeShadows);
 }
 
 } // namespace SceneStreamingFills

@@ -1,5 +1,6 @@
 #include "control/SpellControlFills.h"
 
+#include "combat/input/SpellButtonHooks.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/SpellSyncHooks.h"
 #include "combat/presentation/SpellExhibitionHooks.h"
@@ -33,9 +34,52 @@ void SetHeroIdle(bool onlyFromChant) {
     animation->EnterState(STATE_ID::ACTION_STATE_IDLE);
 }
 
+// The combat panel's questions about the hero's controller and its casts.
+void InstallSpellButtons(plaf::HookFills& fills) {
+    SpellButtonHooks& buttons = SpellButtonHooks::Get();
+    auto ask = [](bool (PlayerController::*query)() const) {
+        return [query] {
+            const HeroController* controller = TheHeroController();
+            return controller && (controller->*query)();
+        };
+    };
+    fills.Fill(buttons.HasHeroController, [] { return TheHeroController() != nullptr; });
+    fills.Fill(buttons.IsHeroFlying, ask(&PlayerController::IsFlying));
+    fills.Fill(buttons.IsHeroInWater, ask(&PlayerController::IsInWater));
+    fills.Fill(buttons.IsHeroShapeShift, ask(&PlayerController::IsShapeShift));
+    fills.Fill(buttons.IsInAutoCombat, ask(&PlayerController::IsInAutoCombat));
+    fills.Fill(buttons.IsHeroInCombat, [] {
+        const HeroController* controller = TheHeroController();
+        return controller && controller->IsInCombat();
+    });
+    fills.Fill(buttons.BreakAutoCombat, [](bool endSpell, bool setAutoInternal) {
+        if (HeroController* controller = TheHeroController()) controller->BreakAutoCombat(endSpell, setAutoInternal);
+    });
+    // The auto-combat anchor moves to the hero and the pending auto-way is dropped.
+    fills.Fill(buttons.ResetCurCombatPosCircle, [] {
+        HeroController* controller = TheHeroController();
+        if (!controller) return;
+        controller->m_AutoCombatPos = controller->PositionReal();
+        controller->m_AutoCombatCircleCenter = controller->m_AutoCombatPos;
+        Hero::Instance().CleanAutoWayInfo();
+    });
+    fills.Fill(buttons.UseSkillAutoCombat, [] { GameState::Instance().UseSkillAutoCombat(); });
+    fills.Fill(buttons.ManualPressSpell, [](const SpellPrototype* spell) { return GameState::Instance().ManualPressSpell(spell); });
+    fills.Fill(buttons.ManulPressCombo, [](uint32_t spellId) {
+        if (HeroController* controller = TheHeroController()) controller->ManulPressCombo(spellId);
+    });
+    fills.Fill(buttons.ManulReleaseCombp, [] {
+        if (HeroController* controller = TheHeroController()) controller->ManulReleaseCombp();
+    });
+    fills.Fill(buttons.CastSpellByPressCheckChoose, [](uint32_t spellId) {
+        if (HeroController* controller = TheHeroController()) controller->CastSpellByPressCheckChoose(spellId);
+    });
+}
+
 } // namespace
 
 void Install(plaf::HookFills& fills) {
+    InstallSpellButtons(fills);
     CastbarHooks& bar = CastbarHooks::Get();
     // The controller's own auto combat never runs in this client (nothing starts it), so a
     // pause of it changes nothing; the slot is answered so the bar's call lands.

@@ -5,7 +5,7 @@
 
 namespace SpellControlFills {
 
-// Fills CastbarHooks, SpellSyncHooks, the hero-cast slots of SpellExhibitionHooks and the
+// Fills SpellButtonHooks, CastbarHooks, SpellSyncHooks, the hero-cast slots of SpellExhibitionHooks and the
 // hero controller's sit-clean and listener-clear slots of HeroHooks through `fills`.
 void Install(plaf::HookFills& fills);
 

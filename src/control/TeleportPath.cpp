@@ -69,13 +69,6 @@ std::optional<TeleportPathReply> TeleportPathReply::Read(NetBuffer& body, std::s
     return reply;
 }
 
-void SendTeleportDestination(uint32_t transmitId, bool byQuest) {
-    CMsgTeleportDestination message;
-    message.transmitId = transmitId;
-    message.byQuest = byQuest;
-    Send(message);
-}
-
 void SendTeleportInstance(ObjGUID npcGuid, uint32_t npcFunctionId, uint32_t teleportPointId) {
     CMsgTeleportInstance message;
     message.npcGuid = npcGuid;
@@ -113,7 +106,7 @@ bool HeroController::TryTeleport2MapWorld(MoveToAction& action) {
     const uint32_t id = FindNearestTeleportPoint(hops, index);
     if (id == 0 || index + 1 >= count) return false;
     if (index + 2 >= count && SqrDistanceTo(hops.back(), PositionReal()) < kNearFirstHopSqr) return false;
-    SendTeleportDestination(id, action.isFreeCostGlod);
+    if (GameSession* session = GameSession::Instance()) session->SendTeleportDestination(id, action.isFreeCostGlod);
     hops.resize(static_cast<size_t>(index) + 1);
     return true;
 }

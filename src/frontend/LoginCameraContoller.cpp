@@ -7,7 +7,7 @@
 #include "platform/Mathf.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "scene/CameraWeather.h"
+#include "scene/streaming/CameraWeather.h"
 
 namespace {
 constexpr float kRainOnSeconds = 0.33f;

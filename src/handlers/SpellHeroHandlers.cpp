@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppGame.h"
-#include "combat/model/SpellForm.h"
+#include "combat/input/SpellForm.h"
 #include "combat/presentation/SpellExhibitionMgr.h"
 #include "control/HeroController.h"
 #include "data/DataManager.h"

@@ -233,13 +233,15 @@ SessionHandleStatus UnitStateHandlers::HandleUnitStrike(NetPacketPtr& pck) {
         pool.FreeCombatLog(log);
         return kHandled;
     }
-    // Peace mode: a player who strikes the hero is marked, so that the auto combat answers it.
+    // Peace mode: the hero's strike on another player is reported for a few seconds. The mark
+    // names the struck player: the game state turns it into the auto combat's target, which
+    // the hero's own controller can never be.
     const Hero& hero = Hero::Instance();
-    const Unit* attackerUnit = attackerController->GetLocatable<Unit>();
-    if (IsHero(defender) && !IsHero(attacker) && attackerUnit &&
-        attackerUnit->IsType(ObjectDef::OBJECT_TYPE::TYPE_PLAYER) && !GameState::Instance().GetInSoloPK() &&
+    const Unit* defenderUnit = defenderController->GetLocatable<Unit>();
+    if (IsHero(attacker) && !IsHero(defender) && defenderUnit &&
+        defenderUnit->IsType(ObjectDef::OBJECT_TYPE::TYPE_PLAYER) && !GameState::Instance().GetInSoloPK() &&
         hero.GetPKMode() == ObjectDef::PK_MODE::PK_MODE_PEACE) {
-        GameState::Instance().SetAttackplayer(attackerController);
+        GameState::Instance().SetAttackplayer(defenderController);
     }
     Show(defenderController, EngineObject(attackerController), log, log->GetHurtSFX());
     if ((IsHero(attacker) || IsHero(defender)) && dynamic_cast<CreatureController*>(defenderController))

@@ -1,6 +1,6 @@
 #include "handlers/WorldEventHandlers.h"
 
-#include "control/OffLineOnHookMgr.h"
+#include "control/hangup/OffLineOnHookMgr.h"
 #include "data/DataRules.h"
 #include "data/rows/GlobalValueId.h"
 #include "features/activities/ActivityMgr.h"

@@ -69,7 +69,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/items", &ItemsModule::Install, &ItemsModule::Uninstall, nullptr},
     {"features/guild", &GuildModule::Install, &GuildModule::Uninstall, nullptr},
     {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, nullptr},
-    {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, nullptr},
+    {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, &QuestsModule::SlotGroups},
     {"features/social", &SocialModule::Install, &SocialModule::Uninstall, nullptr},
     {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},

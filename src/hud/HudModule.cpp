@@ -6,6 +6,7 @@
 #include "hud/HudHooks.h"
 #include "hud/LoginPendingBox.h"
 #include "hud/PromptBoxMgr.h"
+#include "hud/TargetFrameHooks.h"
 #include "hud/WaitingBox.h"
 #include "hud/guides/GuideClasses.h"
 #include "hud/mainview/MainView.h"
@@ -113,6 +114,6 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&HudHooks::Get(), &MainViewHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&HudHooks::Get(), &MainViewHooks::Get(), &TargetFrameHooks::Get()}; }
 
 } // namespace HudModule

@@ -120,7 +120,10 @@ void GameSession::SendEquipSpell(uint32_t spellId, uint8_t slot, bool isPC) {
     request.isPC = isPC;
     NetPacketPtr pck = NetPacket::New(CMsgSpellEquip::kOpcode);
     request.Write(*pck);
-    AsyncRPCInvokeAndCheck(std::move(pck), nullptr);
+    // The new slots arrive by their own message; the spell windows refresh at once.
+    AsyncRPCInvokeAndCheck(std::move(pck), [](NetBuffer&, bool) {
+        if (MPEventManager* events = MPEventManager::Instance()) events->AddNewEvent(MPETypes::RefreshSpellData);
+    });
 }
 
 void GameSession::SendGetTitle(uint32_t titleId) {

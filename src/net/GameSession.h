@@ -14,6 +14,7 @@
 #include "app/MPEventArgs.h"
 #include "net/ChatDef.h"
 #include "net/ConnectionMessages.h"
+#include "net/MapMessages.h"
 #include "net/PacketHandlerTable.h"
 #include "net/RPCSession.h"
 #include "platform/Math.h"
@@ -185,6 +186,17 @@ public:
     void SendAcceptAnswer(uint64_t sn, bool accept);
     // The trade request's answer (the same message).
     void SendReplyTrade(uint64_t sn, bool accept);
+
+    // --- the map windows (GameSessionMaps.cpp) ---
+    // 714, a request with an empty body: the phantom temple's players; `onReply` runs with the
+    // decoded reply on success only (failures are logged).
+    void SendPhantompTempleQueryMemberDetail(std::function<void(const PhantomTempleMemberDetailReply&, bool eof)> onReply);
+    // 755, a request with an empty body: the character's teleport favourites (success only).
+    void SendGetTeleportFavoriteList(std::function<void(const TeleportFavoriteListReply&, bool eof)> onReply);
+    // 756, one-way: the whole favourite list, at most 127 ids (the count is one signed byte).
+    void SendSaveTeleportFavoriteList(const std::vector<uint16_t>& ids);
+    // 132, one-way: teleports to a destination of the transmit table.
+    void SendTeleportDestination(uint32_t transmitID, bool isByQuest);
 
     // RPC with a 5 s time-out. The callback runs exactly once on the main thread: err 0 with the
     // reply at its first body byte, 1 after the time-out, 2 when disconnected (no body).

@@ -18,6 +18,29 @@ void Audio::Reset() {
     mStops.clear();
     mSceneSources.clear();
     mClipCacheClears = 0;
+    mStopAlls.clear();
+    mUnloadedClips.clear();
+}
+
+void Audio::StopAll(float fadeTime) {
+    std::lock_guard lock(mMutex);
+    mStopAlls.push_back(fadeTime);
+    mCurrentMusic.clear();
+}
+
+std::vector<float> Audio::StopAlls() const {
+    std::lock_guard lock(mMutex);
+    return mStopAlls;
+}
+
+void Audio::UnloadClip(const std::string& name) {
+    std::lock_guard lock(mMutex);
+    mUnloadedClips.push_back(name);
+}
+
+std::vector<std::string> Audio::UnloadedClips() const {
+    std::lock_guard lock(mMutex);
+    return mUnloadedClips;
 }
 
 void Audio::ClearClipCache() {

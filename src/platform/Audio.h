@@ -67,6 +67,12 @@ public:
     // Drops every clip the toolkit keeps loaded (counted: nothing is loaded here).
     void ClearClipCache();
     int ClipCacheClears() const;
+    // Stops every playing sound and the music, fading over `fadeTime` seconds (recorded).
+    void StopAll(float fadeTime);
+    std::vector<float> StopAlls() const;
+    // Drops one clip from the clip cache and unloads its asset (recorded).
+    void UnloadClip(const std::string& name);
+    std::vector<std::string> UnloadedClips() const;
 
     // A scene's audio source; the scene owns it, the toolkit only remembers it while it lives.
     std::shared_ptr<AudioSource> CreateSceneSource(const std::string& name, float originalVolume);
@@ -81,6 +87,8 @@ private:
     std::vector<std::string> mStops;
     std::vector<std::weak_ptr<AudioSource>> mSceneSources;
     int mClipCacheClears = 0;
+    std::vector<float> mStopAlls;
+    std::vector<std::string> mUnloadedClips;
 };
 
 } // namespace plaf

@@ -7,9 +7,11 @@
 #include "platform/Mesh.h"
 #include "platform/Colliders.h"
 #include "platform/LegacyAnimation.h"
+#include "platform/Light.h"
 #include "platform/NavAgent.h"
 #include "platform/Renderer.h"
 #include "platform/TextureData.h"
+#include "platform/Timeline.h"
 #include "platform/VideoPlayer.h"
 
 namespace plaf {
@@ -67,9 +69,19 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("sortingOrder", &ParticleSystem::sortingOrder)
         .Field("renderQueue", &ParticleSystem::renderQueue)
         .Field("loop", &ParticleSystem::loop)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake);
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("emissionRate", &ParticleSystem::emissionRate)
+        .Field("lengthScale", &ParticleSystem::lengthScale);
+    f.Register<Light>("Light")
+        .Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("shadows", &Light::shadows);
     f.Register<Animator>("Animator").Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
     f.Register<MeshFilter>("MeshFilter");
+    f.Register<PlayableDirector>("PlayableDirector")
+        .Field("duration", &PlayableDirector::duration)
+        .Field("playOnAwake", &PlayableDirector::playOnAwake);
     f.Register<MeshRenderer>("MeshRenderer")
         .Field("materials", &MeshRenderer::materialNames)
         .Field("shaders", &MeshRenderer::shaderNames)

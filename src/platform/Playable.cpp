@@ -2,12 +2,16 @@
 
 namespace plaf {
 
-void PlayableGraph::Play() {
+void PlayableGraph::Start() {
+    if (mStarted) return;
+    mStarted = true;
     auto behaviours = mBehaviours;
-    if (!mStarted) {
-        mStarted = true;
-        for (auto& b : behaviours) b->OnGraphStart(*this);
-    }
+    for (auto& b : behaviours) b->OnGraphStart(*this);
+}
+
+void PlayableGraph::Play() {
+    Start();
+    auto behaviours = mBehaviours;
     for (auto& b : behaviours) b->OnBehaviourPlay();
 }
 

@@ -38,7 +38,9 @@ public:
     }
     void AddBehaviour(std::shared_ptr<PlayableBehaviour> behaviour) { mBehaviours.push_back(std::move(behaviour)); }
 
-    // Starts the graph (graph-start on every behaviour the first time), then plays them.
+    // Graph-start on every behaviour, the first time only.
+    void Start();
+    // Starts the graph, then plays every behaviour.
     void Play();
     void Pause();
 

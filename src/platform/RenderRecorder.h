@@ -17,6 +17,7 @@ enum class RenderEventKind {
     ReleaseTemporary,   // and given back
     SetGlobal,          // a shader global (texture, matrix or value) was set
     Keyword,            // a global shader keyword was switched
+    Lines,              // a set of line segments drawn in one colour after the cameras
 };
 
 struct RenderEvent {
@@ -29,6 +30,7 @@ struct RenderEvent {
     int width = 0, height = 0;  // a temporary's size
     bool onDemand = false;      // a render asked for by the game (Camera::Render), not the frame's
     bool on = false;            // a keyword's new state
+    int count = 0;              // the segments of a line draw
 };
 
 class RenderRecorder {

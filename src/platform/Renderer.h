@@ -38,11 +38,16 @@ private:
 };
 
 // The particle renderer kind of the effects. Headless it emits nothing; it keeps whether it
-// plays, how often it was (re)started and whether it loops.
+// plays, how often it was (re)started, whether it loops, its emission rate and the length
+// scale of stretched particles.
 class ParticleSystem : public Renderer {
 public:
     bool loop = true;
     bool playOnAwake = true;
+    // Particles per second (the constant of the emission's rate curve).
+    float emissionRate = 10;
+    // How far stretched particles are drawn along their movement.
+    float lengthScale = 2;
 
     // Starts emitting from the beginning (a running system starts over).
     void Play() {

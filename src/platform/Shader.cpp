@@ -36,7 +36,9 @@ struct Globals {
     std::map<std::string, std::shared_ptr<RenderTexture>> textures;
     std::map<std::string, Matrix4x4> matrices;
     std::map<std::string, Vector4> vectors;
+    std::map<std::string, float> floats;
     std::set<std::string> keywords;
+    int maximumLOD = Shader::kNoMaximumLOD;
 };
 
 Globals& GlobalValues() {
@@ -124,6 +126,21 @@ Vector4 Shader::GetGlobalVector(const std::string& name) {
     auto it = vectors.find(name);
     return it == vectors.end() ? Vector4{} : it->second;
 }
+
+void Shader::SetGlobalFloat(const std::string& name, float value) {
+    RecordGlobal(name, "float");
+    GlobalValues().floats[name] = value;
+}
+
+float Shader::GetGlobalFloat(const std::string& name) {
+    auto& floats = GlobalValues().floats;
+    auto it = floats.find(name);
+    return it == floats.end() ? 0.0f : it->second;
+}
+
+void Shader::SetGlobalMaximumLOD(int lod) { GlobalValues().maximumLOD = lod; }
+
+int Shader::GlobalMaximumLOD() { return GlobalValues().maximumLOD; }
 
 void Shader::EnableKeyword(const std::string& keyword) {
     RecordKeyword(keyword, true);

@@ -47,6 +47,13 @@ public:
     // A vector never set reads as (0, 0, 0, 0).
     static void SetGlobalVector(const std::string& name, const Vector4& value);
     static Vector4 GetGlobalVector(const std::string& name);
+    // A float never set reads as 0.
+    static void SetGlobalFloat(const std::string& name, float value);
+    static float GetGlobalFloat(const std::string& name);
+    // The highest shader level of detail the device may run; no limit until set.
+    static constexpr int kNoMaximumLOD = -1;
+    static void SetGlobalMaximumLOD(int lod);
+    static int GlobalMaximumLOD();
     static void EnableKeyword(const std::string& keyword);
     static void DisableKeyword(const std::string& keyword);
     static bool IsKeywordEnabled(const std::string& keyword);

@@ -11,6 +11,9 @@ class GameObject;
 
 class EffectEventDelegate {
 public:
+    // The effect scripts' global rainy flag: set while the camera's rain is on.
+    static inline bool s_bRainy = false;
+
     // "name|swing|count|time|direction": 3 behind the hero, 2 the hero's right, 1 down, else none.
     static void ParseShake(plaf::GameObject* go, const std::vector<std::string>& commands);
     // "name|nPreFrame|nPreSwing|nShakeSwing|..|..": kicks along the hero's back, decaying over 100 ms.

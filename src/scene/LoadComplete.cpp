@@ -16,7 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "scene/CutSceneManager.h"
-#include "scene/QualityController.h"
+#include "scene/streaming/QualityController.h"
 #include "scene/camera/CameraController.h"
 #include "scene/SceneSetUpHooks.h"
 #include "ui/FormManager.h"

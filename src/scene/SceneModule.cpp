@@ -1,13 +1,17 @@
 #include "scene/SceneModule.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/AppGame.h"
 #include "app/AppState.h"
 #include "app/AppUiHooks.h"
+#include "app/AudioHooks.h"
+#include "app/FrameHooks.h"
 #include "app/SceneHooks.h"
 #include "app/SettingsHooks.h"
+#include "app/StartUpHooks.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/ComponentFactory.h"
@@ -27,9 +31,17 @@
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraCullDistance.h"
 #include "scene/camera/CameraHooks.h"
+#include "scene/effects/EffectScriptClasses.h"
+#include "scene/effects/EffectScriptHooks.h"
+#include "scene/streaming/LightingClasses.h"
+#include "scene/streaming/QualityController.h"
+#include "scene/cutscene/CutSceneHooks.h"
+#include "scene/cutscene/wupa_CutsceneDialogForm.h"
 #include "ui/FormManager.h"
 #include "ui/UiClassFields.h"
+#include "ui/UiScript.h"
 #include "ui/WindowDump.h"
+#include "platform/ui/UiDump.h"
 
 namespace SceneModule {
 
@@ -88,15 +100,67 @@ void RegisterClasses() {
         .Field("AddSceneDist", &SceneLoader::AddSceneDist);
     plaf::ComponentFactory::Instance().Register<LoadSceneParts>("LoadSceneParts").Field("mParts", &LoadSceneParts::mParts);
     plaf::ComponentFactory::Instance().Register<SceneBatching>("SceneBatching");
+    LightingClasses::Register();
+    EffectScriptClasses::Register();
+    wupa_CutsceneDialogForm::RegisterClass();
+}
+
+// The cutscene dialog window when it is open (it is on no stack).
+std::string DumpCutSceneDialog() {
+    CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+    CodeShare::Form* dialog = forms ? forms->HeldCutSceneDialog() : nullptr;
+    if (!dialog || dialog->IsClosed()) return {};
+    return "  " + dialog->GetGameObject()->Name() + " kind=" + std::to_string(static_cast<int32_t>(dialog->GetFormType())) +
+           "\n" + plaf::UiDump::Children(*dialog->GetGameObject(), 4);
+}
+
+// "cutscene-dialog "TEXT" SECONDS": a line of the cutscene dialog; "cutscene-image NUM
+// SECONDS ALPHA": a title image's fade.
+void RegisterScriptCommands() {
+    using CodeShare::UiScript;
+    UiScript::RegisterCommand("cutscene-dialog", [](const UiScript::CommandCall& call) {
+        if (call.args.size() != 2) throw std::runtime_error("cutscene-dialog needs a text and seconds");
+        CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+        if (!forms) throw std::runtime_error("no window manager");
+        forms->PushCutSceneDialog(call.args[0], static_cast<float>(UiScript::Number(call.args[1])));
+    });
+    UiScript::RegisterCommand("cutscene-image", [](const UiScript::CommandCall& call) {
+        if (call.args.size() != 3) throw std::runtime_error("cutscene-image needs a number, seconds and an alpha");
+        CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
+        if (!forms) throw std::runtime_error("no window manager");
+        double num = UiScript::Number(call.args[0]);
+        if (num < 0) throw std::runtime_error("not an image number: " + call.args[0]);
+        forms->SetCutSceneImage(static_cast<uint32_t>(num), static_cast<float>(UiScript::Number(call.args[1])),
+                                static_cast<float>(UiScript::Number(call.args[2])));
+    });
+}
+
+// The cutscene player's frame step and the core's audio gate.
+void InstallCutScenes() {
+    RegisterScriptCommands();
+    CodeShare::WindowDump::SetSection("cutscene dialog", &DumpCutSceneDialog);
+    gFills.Fill(FrameHooks::Get().CutSceneUpdate, [] { CutSceneManager::Instance().Update(); });
+    auto& audio = AudioHooks::Get();
+    gFills.Fill(audio.HasCutSceneManager, [] { return true; });
+    gFills.Fill(audio.IsPlayCutScene, [] { return CutSceneManager::IsPlayCutScene(); });
+    gFills.Fill(audio.AddCutSceneAudio, [](const std::string& name) { CutSceneManager::Instance().AddPlayAudio(name); });
+    auto& scene = SceneHooks::Get();
+    gFills.Fill(scene.TransportsBeforeLoadScene, [] { TransportManager::Instance().BeforeLoadScene(); });
+    gFills.Fill(scene.IsTransportForced, [] { return TransportManager::Instance().m_nForcePlayNextCutSceneId != 0; });
 }
 
 } // namespace
 
 void Install() {
     RegisterClasses();
+    InstallCutScenes();
     auto& scene = SceneHooks::Get();
     gFills.Fill(scene.LoadMapScene, &LoadMapScene);
     gFills.Fill(scene.BeginLoadingPass, &BeginLoadingPass);
+    // The quality controller lives on the start-up object for the whole run.
+    gFills.Fill(StartUpHooks::Get().AddQualityController, [](plaf::GameObject& start) {
+        if (!start.GetComponent<QualityController>()) start.AddComponent<QualityController>();
+    });
     auto& ui = AppUiHooks::Get();
     gFills.Fill(ui.IsLoadingFormActive, [] {
         CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
@@ -118,16 +182,20 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     CodeShare::WindowDump::SetSection("camera", nullptr);
+    CodeShare::WindowDump::SetSection("cutscene dialog", nullptr);
+    CodeShare::UiScript::UnregisterCommand("cutscene-dialog");
+    CodeShare::UiScript::UnregisterCommand("cutscene-image");
     CameraController::Instance = nullptr;
-    CutSceneManager::Instance() = {};
-    TransportManager::Instance() = {};
+    CutSceneManager::Instance().Reset();
+    TransportManager::Instance().Reset();
     MapState::NewInstance();
     plaf::SceneManager::ResetForTests();
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
 std::vector<plaf::HookGroup*> SlotGroups() {
-    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get()};
+    return {&SceneSetUpHooks::Get(), &CameraHooks::Get(), &SceneStreamingHooks::Get(), &EffectScriptHooks::Get(),
+            &CutSceneHooks::Get()};
 }
 
 } // namespace SceneModule

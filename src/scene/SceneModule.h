@@ -1,7 +1,8 @@
 // The scene folder's module: the loading window (its class, the map's scene load
 // SceneHooks::LoadMapScene, the loading pass SceneHooks::BeginLoadingPass, the scene model
-// files, the core's loading-window queries) and the follow camera
-// (SettingsHooks::SaveCameraSettings).
+// files, the core's loading-window queries), the follow camera
+// (SettingsHooks::SaveCameraSettings), the classes of the lights, weather and effect scripts,
+// and the start-up's quality controller (StartUpHooks::AddQualityController).
 #pragma once
 
 #include <vector>
@@ -12,7 +13,8 @@ namespace SceneModule {
 
 void Install();
 void Uninstall();
-// SceneSetUpHooks and the follow camera's slots (CameraHooks).
+// SceneSetUpHooks, the follow camera's slots (CameraHooks), the streaming and lighting slots
+// (SceneStreamingHooks) and the effect scripts' (EffectScriptHooks).
 std::vector<plaf::HookGroup*> SlotGroups();
 
 } // namespace SceneModule

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ public:
     plaf::GameObject* GetRoot() const { return mRoot.Get(); }
     plaf::GameObject* QueryRoot() const;
     plaf::Camera* GetUiCamera() const { return mUiCamera.Get(); }
+    // The UI camera is the "UICamera" object's at Init; a camera made later is set here.
+    void SetUiCamera(plaf::Camera* camera) { mUiCamera = plaf::Ref<plaf::Camera>(camera); }
     plaf::UiRoot* uiRoot() const { return mUiRoot.Get(); }
     Form* Find(const std::string& formName, plaf::GameObject* root) const;
 
@@ -105,6 +108,18 @@ public:
     void HideLoadingForm();
     bool IsLoadingFormActive();
 
+    // --- the cutscene dialog window, held outside the stacks (FormManagerCutScene.cpp) ---
+    // The window from "yurk_CutsceneDialogForm" under the root at (0, 0, -1000), opened;
+    // prepared on first use, null when the template is missing or not a cutscene dialog.
+    Form* CutSceneDialogForm();
+    Form* HeldCutSceneDialog() const { return mCutSceneDialog.Get(); }
+    void PushCutSceneDialog(const std::string& content, float time);
+    void SetCutSceneImage(uint32_t num, float duration, float value);
+    // Hides the line of a window that exists.
+    void PopCutSceneDialog();
+    // Closes a window that exists.
+    void HideCutSceneDialog();
+
     void OnUiEvent(const plaf::UiEvent& event) override;
 
 protected:
@@ -130,6 +145,7 @@ private:
     float mLastClickTime = 0;
     plaf::Ref<wupa_FadeView> mFadeForm;
     plaf::Ref<Form> mLoadingForm;
+    plaf::Ref<Form> mCutSceneDialog;
 };
 
 template <class T> T* FormManager::CreateUILayer(const std::string& name, int layer) {

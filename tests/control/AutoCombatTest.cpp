@@ -344,9 +344,9 @@ TEST_F(AutoCombat, TheStandAfterAMoveFollowsItsTableRowByRow) {
         State().isHaveCombattarget = c.haveTarget;
         State().m_autoCombatPos = {1, 0, 1};
         Place(*me, {7, 0, 7});
-        const int triggers = State().autoTriggerStops;
+        State().StartAutoTrigger(2, 9, 100);
         State().LeaveAutoPlayState2();
-        EXPECT_EQ(State().autoTriggerStops, triggers + 1);
+        EXPECT_FALSE(State().IsAutoTrigger());
         switch (c.outcome) {
         case Nothing:
             EXPECT_EQ(State().autoCombatState, c.state);

@@ -32,6 +32,11 @@ protected:
     static constexpr ObjGUID kHero = ObjGUID::MakeGuid(1, 10, 1);
     static constexpr double kFrame = 0.05;
 
+    HeroOnPeerTest() : HeroOnPeerTest(R"({"record": "frames.jsonl", "connections": [[
+        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})") {}
+    // With the peer's script given as JSON text.
+    explicit HeroOnPeerTest(const std::string& script) : peer(script) {}
+
     // The mesh the hero stands on; by default one ground square of 100 by 100 around the origin.
     virtual std::vector<plaf::NavMesh::Polygon> Mesh() const {
         return {{{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, 1}};
@@ -102,8 +107,10 @@ protected:
         return opcodes;
     }
 
-    nettest::ScriptedPeer peer{R"({"record": "frames.jsonl", "connections": [[
-        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})"};
+    static constexpr const char* kLoginOnly = R"({"record": "frames.jsonl", "connections": [[
+        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})";
+
+    nettest::ScriptedPeer peer;
     GameSession session;
     HeroController* hero = nullptr;
 };

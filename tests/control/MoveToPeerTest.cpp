@@ -198,7 +198,7 @@ TEST_F(MoveToPeerTest, ASilentServerEndsTheRoutineAfterItsTimeOutWithoutAMessage
 TEST_F(MoveToPeerTest, ANewRunStopsTheThreeRoutines) {
     Script("routines");
     HoldQuest();
-    hero->RunMoveToQuest(log.get());
+    hero->RunMoveToQuest(*log);
     EXPECT_TRUE(Running("WaitExectueMoveToAction")) << "waiting for the quest's navigation";
     hero->RunMoveToPosition(kMap7, {10, 0, 10}, 0, {});
     EXPECT_FALSE(Running("WaitExectueMoveToAction"));
@@ -216,7 +216,7 @@ TEST_F(MoveToPeerTest, ANewRunStopsTheThreeRoutines) {
 TEST_F(MoveToPeerTest, AQuestStepAsksForItsTargetThenWalksToIt) {
     Script("quest_nav");
     HoldQuest();
-    hero->RunMoveToQuest(log.get());
+    hero->RunMoveToQuest(*log);
     ASSERT_TRUE(Pump([&] { return !Received(35).empty(); })) << scriptedPeer->Output();
     const QuestNavData* nav = log->GetQuestNavData(0);
     ASSERT_NE(nav, nullptr);
@@ -272,7 +272,7 @@ TEST_F(MoveToPeerTest, OpenVipTeleportSends364AndNoPathQuery) {
     Hero::Instance().SetS32Value(38, 2);  // PLAYER_FIELD_VIP_LEVEL
     HoldQuest();
     log->SetQuestNavData(0, {2, 11, kMap7, {10, 0, 10}, 1});
-    hero->RunMoveToQuest(log.get());
+    hero->RunMoveToQuest(*log);
     const std::vector<Json> vip = Recorded(364);
     ASSERT_EQ(vip.size(), 1u);
     EXPECT_EQ(vip[0].value("quest_key", 0u), 77u);
@@ -281,7 +281,7 @@ TEST_F(MoveToPeerTest, OpenVipTeleportSends364AndNoPathQuery) {
     EXPECT_TRUE(Recorded(126).empty());
 
     log->SetQuestNavData(0, {2, 11, kHere, {0, 0, 0.5f}, 1});
-    hero->RunMoveToQuest(log.get());
+    hero->RunMoveToQuest(*log);
     EXPECT_EQ(Recorded(364).size(), 1u) << "within the keep distance on this map: no VIP teleport";
     EXPECT_TRUE(GameState::Instance().MoveToAction);
 }
@@ -294,14 +294,14 @@ TEST_F(MoveToPeerTest, QuestStepsWithoutAnNpcAreSentDirectlyAndTheBagConditionOp
 
     QuestLog fake(0, 500, &quest);  // not accepted yet: accepted where the hero stands
     fake.SetQuestNavData(QuestLog::kPublisherNavIdx, here);
-    hero->RunMoveToQuest(&fake);
+    hero->RunMoveToQuest(fake);
     log->SetFinished(true);  // finished: handed in where the hero stands
     log->SetQuestNavData(QuestLog::kVerifierNavIdx, here);
-    hero->RunMoveToQuest(log.get());
+    hero->RunMoveToQuest(*log);
     quest.questConditions[0].conditionType = 43;  // OpenBagUI
     log->SetFinished(false);
     log->SetQuestNavData(0, here);
-    hero->RunMoveToQuest(log.get());
+    hero->RunMoveToQuest(*log);
 
     const std::vector<Json> accepts = Recorded(106), submits = Recorded(110);
     ASSERT_EQ(accepts.size(), 1u);
@@ -313,7 +313,7 @@ TEST_F(MoveToPeerTest, QuestStepsWithoutAnNpcAreSentDirectlyAndTheBagConditionOp
     EXPECT_TRUE(Recorded(35).empty());
 
     quest.questFlags.isAutoAccept = true;
-    hero->RunMoveToQuest(&fake);
+    hero->RunMoveToQuest(fake);
     EXPECT_EQ(Recorded(106).size(), 1u) << "a quest that accepts itself sends nothing";
 }
 

@@ -52,11 +52,17 @@ TEST_F(PlayerControllerTest, AUnitDeathRunsOnceWhateverThePlayersPresent) {
     unitctrl::TestUnitController* wolf = Creature(40);
     ASSERT_NE(wolf, nullptr);
     wolf->unit().SetS64Value(3, 500);
+    std::vector<uint32_t> told;  // what the unit's HP bars hear
+    int watcher = 0;
+    wolf->unit().AddAttrEventHandlerOfObj(&watcher, [&](uint32_t attrId) { told.push_back(attrId); });
     Post(MPETypes::UNIT_DEAD, Id(9, 40));  // not dead yet: nothing
     EXPECT_EQ(wolf->unit().GetS64Value(3), 500);
+    EXPECT_TRUE(told.empty());
     wolf->unit().SetIsDead(true);
     Post(MPETypes::UNIT_DEAD, Id(9, 40), {Id(10, 2)});
     EXPECT_EQ(wolf->unit().GetS64Value(3), 0);
+    EXPECT_EQ(told, std::vector<uint32_t>{1003}) << "the HP of 0 is announced once";
+    wolf->unit().RemoveAllAttrEventHandlerOfObj(&watcher);
 }
 
 TEST_F(PlayerControllerTest, AQueuedComboWaitsUntilNothingHoldsItBack) {

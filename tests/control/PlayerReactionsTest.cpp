@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override {
         PlayerControllerHooks::Get().Clear();
-        CutSceneManager::Instance() = {};
+        CutSceneManager::Instance().Reset();
         PlayerControllerTest::TearDown();
     }
     static void Change(PlayerController& c, uint32_t attr) { c.myOnAttrDataChanged(attr); }
@@ -273,7 +273,7 @@ TEST_F(PlayerReactionsTest, NeighbourCallsOfDeathsMovesAndCutScenes) {
     hero->GetTouchInput()->m_bCanMove = true;
     hero->EnterCutScene();
     EXPECT_FALSE(hero->GetTouchInput()->m_bCanMove);  // released
-    CutSceneManager::Instance().playOrLoad = true;
+    CutSceneManager::Instance().m_nCutSceneId = 7;  // loading
     plaf::Audio::Instance().ClearPlays();
     hero->UpdateMusicChange(true);
     EXPECT_TRUE(plaf::Audio::Instance().Plays().empty());

@@ -166,7 +166,6 @@ TEST_F(PlayerTargeting, PlayersAreTriedWhenNoAttackableUnitIsFound) {
 }
 
 TEST_F(PlayerTargeting, SelectingTwiceMakesTheChosenTargetTheAttackTarget) {
-    SecondHeadForm& frame = SecondHeadForm::Open();
     CreatureController* wolf = Beast(1, kWolf, {0, 0, 3}, 0.5f);
     ASSERT_NE(wolf, nullptr);
     me->m_bAttack2Die = false;
@@ -179,7 +178,7 @@ TEST_F(PlayerTargeting, SelectingTwiceMakesTheChosenTargetTheAttackTarget) {
     EXPECT_EQ(Ring()->Parent(), wolf->m_MeshObject.Get() ? wolf->m_MeshObject.Get() : wolf->GetGameObject());
     EXPECT_EQ(Ring()->GetTransform().LocalPosition(), (V{0, 0.15f, 0}));
     EXPECT_NE(Ring()->GetComponent<ChoosedRingSFX>(), nullptr) << "the ring comes from its built-in template";
-    EXPECT_EQ(frame.InteractiveGO(), wolf);
+    EXPECT_EQ(frameTarget, wolf);
     EXPECT_EQ(GameState::Instance().m_autoCombatTargetGuid, G(wolf));
     EXPECT_EQ(me->OldLocatableController(), wolf);
     EXPECT_EQ(Count("ShowUnitIconByOp " + wolf->GetGameObject()->Name()), 1);
@@ -201,7 +200,7 @@ TEST_F(PlayerTargeting, SelectingTwiceMakesTheChosenTargetTheAttackTarget) {
     me->ShowChoosedEffect(nullptr, false, true);
     EXPECT_EQ(me->GetChoosedTargetId(), ObjGUID::ObjGUID_NULL);
     EXPECT_EQ(me->TargetGuidNew(), ObjGUID::ObjGUID_NULL);
-    EXPECT_EQ(frame.InteractiveGO(), nullptr);
+    EXPECT_EQ(frameTarget, nullptr);
     EXPECT_EQ(GameState::Instance().m_autoCombatTargetGuid, ObjGUID::ObjGUID_NULL);
     EXPECT_EQ(me->OldLocatableController(), nullptr);
     EXPECT_FALSE(Ring()->ActiveSelf());

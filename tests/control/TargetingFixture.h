@@ -16,7 +16,7 @@
 #include "data/rows/SpellRows.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "hud/PromptBoxMgr.h"
-#include "hud/SecondHeadForm.h"
+#include "hud/TargetFrameHooks.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/Transform.h"
 #include "presentation/ChoosedRingSFX.h"
@@ -79,6 +79,9 @@ protected:
         WriteModelBundles();
         ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
         TargetingFills::Install(fills);
+        // The head frame as the control sees it: what it was last told to show.
+        fills.Fill(TargetFrameHooks::Get().SetInteractiveGO, [this](LocatableController* target, bool) { frameTarget = target; });
+        fills.Fill(TargetFrameHooks::Get().GetLocatableController, [this] { return frameTarget; });
         ControllerHooks::Get().ShowUnitIconByOp = [this](LocatableController& c) { hooks.push_back("ShowUnitIconByOp " + c.GetGameObject()->Name()); };
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         UnitControllerHooks::Get().AddAnimationComponent = [this](plaf::GameObject& object) {
@@ -95,7 +98,6 @@ protected:
     void TearDown() override {
         fills.ClearAll();
         PromptPort::Get().PopPromptBubblingBox = nullptr;
-        SecondHeadForm::Close();
         setting.reset();
         PlayerSetting::ResetInstanceCache();
         PresentationModule::Uninstall();
@@ -170,6 +172,7 @@ protected:
     HeroController* me = nullptr;
     std::shared_ptr<PlayerSetting> setting;
     plaf::HookFills fills;
+    LocatableController* frameTarget = nullptr;  // the head frame's shown unit
     std::vector<std::string> prompts;  // the floating prompts shown
 };
 

@@ -7,7 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
 #include "platform/Mathf.h"
-#include "scene/CameraWeather.h"
+#include "scene/streaming/CameraWeather.h"
 #include "update/UpdateTestSupport.h"
 #include "platform/SceneManager.h"
 
@@ -68,11 +68,11 @@ TEST_F(LoginCameraTest, TheCameraStartsAtTheLoginViewAndGlidesToTheCharacterView
     auto* weather = camera->GetGameObject()->GetComponent<CameraWeather>();
     ASSERT_NE(weather, nullptr);
     EXPECT_TRUE(weather->IsRaining());
-    EXPECT_FLOAT_EQ(weather->FadeTime(), 0.33f);
+    EXPECT_FLOAT_EQ(weather->m_ParticalNumChangeSpeed, 30 / 0.33f) << "the full rate over 0.33 s";
 
     controller->SetCam1();
     EXPECT_FALSE(weather->IsRaining());
-    EXPECT_FLOAT_EQ(weather->FadeTime(), 3);
+    EXPECT_FLOAT_EQ(weather->m_ParticalNumChangeSpeed, 10) << "over 3 s";
     Frames(20);  // halfway
     ExpectNear(camera->GetTransform().Position(), {0, 1.75f, -4});
     EXPECT_NEAR(camera->fieldOfView, 32.5f, 1e-3);

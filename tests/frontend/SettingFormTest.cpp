@@ -58,8 +58,15 @@ protected:
         LoginTest::TearDown();
     }
     CodeShare::FormTemplate LoadTemplate(const std::string& name) override {
-        if (gui && gui->Contains(name))
-            return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
+        // The auto-fight tab's and the hang-up window's classes live in the player control:
+        // stand-ins take their place.
+        if (name == "AotoFightingWind") {
+            plaf::GameObject* tab = plaf::GameObject::Create(name);
+            tab->SetActive(false);
+            tab->AddComponent<plaf::Panel>();
+            tab->AddComponent<CodeShare::TableForm>();
+            return CodeShare::FormTemplate{nullptr, tab};
+        }
         if (name == "OffLineOnHookView") {
             static const bool registered = [] {
                 plaf::ComponentFactory::Instance().Register<StandInHostingView>("StandInHostingView");
@@ -72,6 +79,8 @@ protected:
             view->AddComponent<StandInHostingView>();
             return CodeShare::FormTemplate{nullptr, view};
         }
+        if (gui && gui->Contains(name))
+            return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
         return LoginTest::LoadTemplate(name);
     }
     // The texts of the window and global value 139 (the player-count range).

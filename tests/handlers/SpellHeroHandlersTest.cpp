@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/results/CombatLogMgr.h"
-#include "combat/model/SpellForm.h"
+#include "combat/input/SpellForm.h"
 #include "combat/presentation/SpellPresentationMessages.h"
 #include "control/PlayerControllerFixture.h"
 #include "data/TextKey.h"
@@ -17,6 +17,7 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
+#include "resources/SfxUILoader.h"
 #include "scene/MapState.h"
 
 namespace {
@@ -175,22 +176,37 @@ TEST_F(SpellHeroHandlersTest, CooldownsOfAnotherUnitReadOnlyItsIdentifier) {
 
 TEST_F(SpellHeroHandlersTest, ToggledSpellsRedrawBothSpellWindows) {
     SpawnHero();
-    SpellForm main, second;
-    SpellForm::SetInstance(&main);
+    Hero::Instance().m_allCombatSpells = {1, 77};
+    // A panel whose first main cell shows the toggle ring of combat spell 77.
+    auto panel = [] {
+        plaf::GameObject* root = plaf::GameObject::Create("SpellForm");
+        root->SetActive(false);
+        auto* form = root->AddComponent<SpellForm>();
+        form->m_SpellCells[0] = plaf::Ref<SpellCell>(plaf::GameObject::Create("cell", root)->AddComponent<SpellCell>());
+        root->SetActive(true);
+        return form;
+    };
+    auto lit = [](SpellForm* form) {
+        SfxUILoader* sfx = form->m_SpellCells[0]->ToggleSfx();
+        return sfx && sfx->GetGameObject()->ActiveSelf();
+    };
+    SpellForm* main = panel();
+    ASSERT_EQ(SpellForm::Instance(), main);
     Message on(Op::SMSG_SWITCH_ON_LONG_STANDING_SPELL);
     on.W(uint32_t{77});
     Run(on);
     EXPECT_TRUE(MapState::Instance().IsSwitchOnSpellStatus(77));
-    EXPECT_EQ(main.spellStatusRedraws, 1) << "the second window does not exist yet";
-    SpellForm::SetInstance2(&second);
+    EXPECT_TRUE(lit(main));
+    SpellForm* second = panel();
+    ASSERT_EQ(SpellForm::Instance2(), second);
     Message off(Op::SMSG_SWITCH_OFF_LONG_STANDING_SPELL);
     off.W(uint32_t{77});
     Run(off);
     EXPECT_FALSE(MapState::Instance().IsSwitchOnSpellStatus(77));
-    EXPECT_EQ(main.spellStatusRedraws, 2);
-    EXPECT_EQ(second.spellStatusRedraws, 1);
-    SpellForm::SetInstance(nullptr);
-    SpellForm::SetInstance2(nullptr);
+    EXPECT_FALSE(lit(main));
+    ASSERT_NE(second->m_SpellCells[0]->ToggleSfx(), nullptr) << "the second panel was redrawn too";
+    EXPECT_FALSE(lit(second));
+    Hero::Instance().m_allCombatSpells.clear();
 }
 
 TEST_F(SpellHeroHandlersTest, AutoCombatStopAndTime) {

@@ -1,5 +1,5 @@
 // The unit-state handlers on a scene of the hero, other players and creatures with health
-// components: strikes with added hits and the peace-mode mark, the life loss, healing,
+// components: strikes with added hits and the peace-mode report, the life loss, healing,
 // resist and shield loss logs, the hit effect on the target's centre, deaths of the hero and
 // of a creature, revival, and the logs given back to the pool.
 #include <gtest/gtest.h>
@@ -202,7 +202,7 @@ TEST_F(UnitStateHandlersTest, StrikeCountsNeverReachBeyondTheMessage) {
     EXPECT_EQ(CombatLogMgr::Instance().Taken(), 0u) << "the logs of a failed read go back";
 }
 
-TEST_F(UnitStateHandlersTest, APlayerStrikingTheHeroInPeaceModeIsMarked) {
+TEST_F(UnitStateHandlersTest, TheHerosStrikeOnAPlayerInPeaceModeIsReported) {
     SpawnHero();
     CastingPlayer* other = Other(2);
     struct Case {
@@ -212,10 +212,10 @@ TEST_F(UnitStateHandlersTest, APlayerStrikingTheHeroInPeaceModeIsMarked) {
         bool soloPk;
         bool marked;
     } cases[] = {
-        {"the striker in peace mode", other->Guid, kHero, ObjectDef::PK_MODE::PK_MODE_PEACE, false, true},
-        {"not in peace mode", other->Guid, kHero, ObjectDef::PK_MODE::PK_MODE_TEAM, false, false},
-        {"in a solo PK", other->Guid, kHero, ObjectDef::PK_MODE::PK_MODE_PEACE, true, false},
-        {"the hero striking a player", kHero, other->Guid, ObjectDef::PK_MODE::PK_MODE_PEACE, false, false},
+        {"the hero striking a player in peace mode", kHero, other->Guid, ObjectDef::PK_MODE::PK_MODE_PEACE, false, true},
+        {"not in peace mode", kHero, other->Guid, ObjectDef::PK_MODE::PK_MODE_TEAM, false, false},
+        {"in a solo PK", kHero, other->Guid, ObjectDef::PK_MODE::PK_MODE_PEACE, true, false},
+        {"a player striking the hero", other->Guid, kHero, ObjectDef::PK_MODE::PK_MODE_PEACE, false, false},
     };
     for (const Case& c : cases) {
         GameState::NewInstance();
@@ -307,6 +307,9 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     state.autoCombatState = GameState::AutoCombat;
     state.AutoCombatTargetInst = QuestObjInst{};
     state.m_autoCombatPos = {1, 2, 3};
+    QuestPrototype questing;
+    state.m_pQuestProto4AutoQuesting = &questing;
+    state.m_questUniqueKey4AutoQuesting = 7;
     Message dead(Op::SMSG_UNIT_DEAD);
     dead.W(kHero);
     Run(dead);
@@ -320,14 +323,15 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     EXPECT_EQ(events[0].UID, kHero.value);
     EXPECT_EQ(events[0].Param<ObjGUID>(0), ObjGUID::ObjGUID_NULL);
     EXPECT_EQ(hero.HP(), 0);
-    EXPECT_TRUE(notified.empty()) << "the HP cell is set without a notification";
+    EXPECT_EQ(notified, std::vector<uint32_t>{1003}) << "the HP of 0 is announced once: the main window's bar redraws";
     EXPECT_EQ(hero.killerName, "");
     EXPECT_TRUE(hero.IsDead());
     EXPECT_EQ(PromptBoxMgr::ExpQueue(), std::deque<std::string>{"killed by "});
     EXPECT_EQ(state.autoCombatState, GameState::None) << "the death stops the auto combat";
     EXPECT_FALSE(state.IsAutoCombat());
     EXPECT_EQ(state.m_autoCombatPos, plaf::Vector3{}) << "and drops its anchor";
-    EXPECT_EQ(GameState::Instance().autoQuestingStops, 1);
+    EXPECT_FALSE(state.IsAutoQuest()) << "and auto questing";
+    EXPECT_EQ(state.GetQuestUniqueKey4AutoQuesting(), 0u);
     hero.RemoveAllAttrEventHandlerOfObj(this);
 
     // Revival: the state, the effect on the model, the sound, the idle animation.

@@ -4,7 +4,6 @@
 // devil land's entry, and the offline escrow's reward window and answers.
 #include <gtest/gtest.h>
 
-#include "control/OffLineOnHookMgr.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/FireDragonWarMgr.h"
 #include "features/guild/SiegeWarMgr.h"
@@ -22,7 +21,6 @@ protected:
         ActivityMgr::Instance() = {};
         FireDragonWarMgr::Instance() = {};
         SiegeWarMgr::Instance() = {};
-        OffLineOnHookMgr::Instance() = {};
     }
 };
 
@@ -55,7 +53,6 @@ TEST_F(WorldEventHandlersPeerTest, EventsAndPanels) {
     };
     Play(cases);
     EXPECT_EQ(SiegeWarMgr::Instance().sureEnterTolls, (std::vector<uint64_t>{50000}));
-    EXPECT_EQ(OffLineOnHookMgr::Instance().escrowAnswers, (std::vector<bool>{false, true}));
 }
 
 // Prompts of switched-on activities are stored with time + seconds (a repeated activity

@@ -36,6 +36,8 @@
 #include "data/DataModule.h"
 #include "scene/SceneModule.h"
 #include "hud/main/HudMainModule.h"
+#include "hud/target/HudTargetModule.h"
+#include "combat/CombatModule.h"
 #include "ui/FormParamter.h"
 #include "ui/MessageBox.h"
 #include "ui/UIMainLayer.h"
@@ -88,6 +90,8 @@ protected:
         WorldModule::Install();
         ControlModule::Install();
         HudMainModule::Install();  // the main window's class
+        CombatModule::Install();     // its target frame's buff cells
+        HudTargetModule::Install();  // and the frame
         MapEntryHandlers::Install();
         ReconnectDialog::Install();
         RegisterWebTextureClasses();  // the loading window's pictures
@@ -122,6 +126,8 @@ protected:
         MainLayerPort::Get().PushMainForm = nullptr;
         ReconnectDialog::Uninstall();
         MapEntryHandlers::Uninstall();
+        HudTargetModule::Uninstall();
+        CombatModule::Uninstall();
         HudMainModule::Uninstall();
         ControlModule::Uninstall();
         WorldModule::Uninstall();

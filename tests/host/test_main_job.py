@@ -16,8 +16,11 @@ texts in turn and the cast bar fills during a chant and is idle after its stop; 
 window shows the hero's name, level and four bars as the server sent them and the button menu that
 the zone-safe flag opened, and its mount button sends one ride request (752); the hero's strike on a
 monster and its heal float as hit numbers, seen in the dump of the revive dialog that the hero's
-death opens, whose safe-revive button sends one graveyard revive (138) before the dialog is gone; and
-nothing printed holds a peer's secret.
+death opens, whose safe-revive button sends one graveyard revive (138) before the dialog is gone; the
+map scene's fog setter logs its height; the full map opened from the mini map walks the hero to a tapped
+point of its picture (35, 36) and draws the route; the main window's auto-combat settings button opens the
+auto-fight tab with its four skill slots and the offline time the server gave (857), and the server's
+hang-up report (856) opens its rewards window; and nothing printed holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
 """
@@ -128,7 +131,7 @@ class MainJob(unittest.TestCase):
         self.assertTrue(relive, "a dump shows the revive dialog")
         tips = self.window(dumps[relive[0]], "BattleTipForm")
         for number in ("500", "+120"):
-            self.assertIn('num [Label "%s"]' % number, tips, "the strike's damage and the heal")
+            self.assertIn('num [Label "%s" gradient' % number, tips, "the strike's damage and the heal, in their kinds' styles")
         for before in dumps[:relive[0]]:
             self.assertNotIn("num [Label", self.window(before, "BattleTipForm"), "no hit number before the fight")
         self.assertIn("safeRevive [Sprite", self.window(dumps[relive[0]], "qir_ReliveForm"))
@@ -190,6 +193,9 @@ class MainJob(unittest.TestCase):
         dump = self.client_log[self.client_log.rindex("== main =="):]
         self.assertIn("== joystick ==\nJoystick position=(-698, -257, 0) radius=", dump)
 
+    def test_the_map_scene_sets_its_fog_height(self):
+        self.assertIn("Set fot y: 12.5", self.client_log, "the map scene's fog setter")
+
     def test_the_pinch_brings_the_camera_closer(self):
         after = self.client_log[self.client_log.index("ui script: pinch"):]
         self.assertIn("touch from scale: 200", after, "the pinch's scale reached the camera")
@@ -230,6 +236,50 @@ class MainJob(unittest.TestCase):
         x, z = (float(v) for v in label.split(","))
         self.assertAlmostEqual(x, end[0], delta=0.06)
         self.assertAlmostEqual(z, end[2], delta=0.06)
+
+    def test_the_full_map_walks_the_hero_to_the_tapped_point_of_its_picture(self):
+        dumps = self.world_dumps()
+        shown = [i for i, d in enumerate(dumps) if self.window(d, "RoleMapForm")]
+        self.assertTrue(shown, "a dump shows the full map")
+        opened, walking = (self.window(dumps[i], "RoleMapForm") for i in shown[:2])
+        self.assertIn("texture [Texture 50 740x740]", opened, "the 256-high picture is shown 740 high")
+        self.assertIn('mapName [Label "Five"]', opened)
+        self.assertRegex(opened, r"playerPos\n +arrow \[Sprite icon_arrow")
+        self.assertRegex(walking, r"findWayObj\n +\d+ \[Sprite map_route", "the route's dots during the walk")
+        self.assertIn("endPosGo [Sprite map_end", walking, "the route's end marker")
+        self.assertEqual(self.window(dumps[-1], "RoleMapForm"), "", "closed by its close button")
+        # The tap 120 picture units left of the centre: frame 0..40 shown 740 wide.
+        after = self.client_log[self.client_log.index("ui script: click RoleMapForm/scroll/texture"):]
+        walk = after.split("auto-way: from ", 1)[1].split("\n", 1)[0]
+        target = [float(v) for v in walk.split(" to (", 1)[1].split(")", 1)[0].split(", ")]
+        self.assertAlmostEqual(target[0], 20 - 120 * 40 / 740, delta=0.05)
+        self.assertAlmostEqual(target[2], 20, delta=0.05)
+        starts = [r["decoded"] for r in self.received() if r["opcode"] == 35]
+        self.assertGreaterEqual(len(starts), 2, "the tap on the full map starts a second walk")
+        self.assertAlmostEqual(starts[-1]["tgt_pos"][0], target[0], places=2)
+        self.assertAlmostEqual(starts[-1]["tgt_pos"][2], target[2], places=2)
+        opcodes = [r["opcode"] for r in self.received()]
+        last_start = len(opcodes) - 1 - opcodes[::-1].index(35)
+        self.assertIn(36, opcodes[last_start:], "a path sync during the full map's walk")
+
+    def test_the_auto_fight_tab_shows_the_skill_slots_and_the_offline_time(self):
+        dumps = [d for d in self.world_dumps() if self.window(d, "SettingForm")]
+        self.assertTrue(dumps, "a dump shows the settings window")
+        form = self.window(dumps[0], "SettingForm")
+        for slot in range(1, 5):
+            self.assertIn('Des [Label "Skill %d"]' % slot, form, "the four auto skill slots")
+        self.assertIn('time_OffLineOnHook [Label "01:30:00"]', form, "the time the server gave (857)")
+        self.assertEqual(len([r for r in self.received() if r["opcode"] == 857]), 1)
+
+    def test_the_hang_up_rewards_window_shows_what_the_server_sent(self):
+        dumps = [d for d in self.world_dumps() if self.window(d, "OffLineOnHookView")]
+        self.assertTrue(dumps, "a dump shows the hang-up rewards")
+        view = self.window(dumps[0], "OffLineOnHookView")
+        for text in ('titleLab [Label "Offline rewards"]', 'timeLab [Label "Hung up 2 h 1 min"]',
+                     'coinLab [Label "Coins: 900"]', 'hpBottleLab [Label "HP potions: HP potionx3,MP potionx2"]',
+                     'mpBottleLab [Label "MP potions: None"]'):
+            self.assertIn(text, view)
+        self.assertEqual(self.window(self.world_dumps()[-1], "OffLineOnHookView"), "", "its close button closed it")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -11,6 +11,7 @@
 #include "net/CommerceMessages.h"
 #include "net/ReviveMessages.h"
 #include "net/MapEntryMessages.h"
+#include "net/MapMessages.h"
 #include "net/MoveSpeedMessages.h"
 #include "net/RPCUtils.h"
 #include "net/RequestMessages.h"
@@ -46,7 +47,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
     Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes, WorldObjectMessageTypes,
-         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MainScreenMessageTypes, ReviveMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MapMessageTypes, MainScreenMessageTypes, ReviveMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 

@@ -848,16 +848,15 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the revive requests)
 # ---------------------------------------------------------------- the move-to and main view requests
 # One-way: 106 CMSG_ACCEPT_QUEST {u64 npc, u32 quest type}; 110 CMSG_SUBMIT_QUEST {u64 npc,
 # u32 quest key}; 130 CMSG_LEAVE_INSTANCE and 441 CMSG_OPENBAG_UI (empty); 131
-# CMSG_TELEPORT_INSTANCE {u64 npc, u32 npc function, u32 teleport point}; 132
-# CMSG_TELEPORT_DESTINATION {u32 transmit, bool by quest}; 364 CMSG_VIP_QUICK_TELEPORT {u32 quest
-# key, u32 quest type, i8 nav index}. Requests (the u64 sn after the body, decoded as "sn"): 120
+# CMSG_TELEPORT_INSTANCE {u64 npc, u32 npc function, u32 teleport point}; 364
+# CMSG_VIP_QUICK_TELEPORT {u32 quest key, u32 quest type, i8 nav index} (132 is decoded with the
+# map windows' requests). Requests (the u64 sn after the body, decoded as "sn"): 120
 # CMSG_QUERY_QUEST_NAVIGATION {u32 quest key, u32 quest type, i8 nav index}; 122 to 125 the
 # teleport-path queries by id {u32 id}; 126 CMSG_QUERY_TELEPORT_PATH {u16 map type, u16 map id,
 # 3 f32 position}.
 MOVE_TO_REQUESTS = {
     106: [("npc", "u64"), ("quest_type", "u32")], 110: [("npc", "u64"), ("quest_key", "u32")],
     130: [], 441: [], 131: [("npc", "u64"), ("npc_function", "u32"), ("teleport_point", "u32")],
-    132: [("transmit_id", "u32"), ("by_quest", "bool")],
     364: [("quest_key", "u32"), ("quest_type", "u32"), ("nav_idx", "i8")],
 }
 FIELD_FORMATS = {"u16": "H", "u32": "I", "f32": "f", "i8": "b"}
@@ -881,6 +880,37 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the move-to and main view
         fields["sn"] = struct.unpack("<Q", payload[-8:])[0]
         return fields
     return _decode_known_before_move_to(opcode, payload)
+# ---------------------------------------------------------------- the object interaction
+# 134 CMSG_OBJECT_INTERACTIVE {u64 target, u32 speed sync instance, 3 f32 hero position, 3 f32
+# hero direction}.
+INTERACTION_LAYOUT = [("target", "u64"), ("sync", "u32"), ("pos_x", "f32"), ("pos_y", "f32"), ("pos_z", "f32"),
+                      ("dir_x", "f32"), ("dir_y", "f32"), ("dir_z", "f32")]
+_decode_known_before_interaction = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the object interaction)
+    if opcode == 134:
+        return decode_layout(payload, INTERACTION_LAYOUT)
+    return _decode_known_before_interaction(opcode, payload)
+
+
+# ---------------------------------------------------------------- the map windows' requests
+# 714 (phantom-temple players) and 755 (teleport favourites) are requests with an empty body
+# (only the sn); 756 CMSG_SAVE_TELEPORT_FAVORITE_LIST {i8 count, count x u16 id}; 132
+# CMSG_TELEPORT_DESTINATION {u32 transmit id, bool by quest}.
+MAP_REQUESTS = {714: [("sn", "u64")], 755: [("sn", "u64")],
+                132: [("transmit_id", "u32"), ("by_quest", "bool")]}
+_decode_known_before_maps = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the map windows' requests)
+    if opcode in MAP_REQUESTS:
+        return decode_layout(payload, MAP_REQUESTS[opcode])
+    if opcode == 756 and payload:
+        count = struct.unpack("<b", payload[:1])[0]
+        if count >= 0 and len(payload) == 1 + 2 * count:
+            return {"count": count, "ids": list(struct.unpack("<%dH" % count, payload[1:]))}
+    return _decode_known_before_maps(opcode, payload)
 
 
 # ---------------------------------------------------------------- the local player's create message

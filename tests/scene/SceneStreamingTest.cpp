@@ -15,6 +15,7 @@
 #include "app/AppModule.h"
 #include "fixtures/RunGenerator.h"
 #include "platform/Colliders.h"
+#include "platform/Light.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -24,6 +25,7 @@
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
 #include "scene/SceneModule.h"
+#include "scene/streaming/SceneLightManager.h"
 #include "scene/streaming/SceneLoader.h"
 #include "scene/streaming/SceneProxyManager.h"
 #include "scene/streaming/SceneStreamingHooks.h"
@@ -241,6 +243,30 @@ TEST_F(SceneStreamingTest, AnAddedPartRegroundsInsideItsBoxAndTheShadersGetTheSe
         for (const char* keyword : {"PICMODE_LOW", "PICMODE_MIDDLE", "PICMODE_HIGH"})
             EXPECT_EQ(plaf::Shader::IsKeywordEnabled(keyword), std::string(keyword) == c.on) << c.quality << " " << keyword;
     }
+}
+
+TEST_F(SceneStreamingTest, TheSecondLightOfTheSceneLightsReachesTheShadersScaledAndReversed) {
+    MakeParts({});
+    Step();
+    EXPECT_EQ(plaf::Shader::GetGlobalVector("_SecondLightColor"), (plaf::Vector4{})) << "no scene light: nothing set";
+
+    plaf::GameObject* sun = plaf::GameObject::Create("Sun");
+    sun->AddComponent<plaf::Light>();
+    plaf::GameObject* fill = plaf::GameObject::Create("Fill", sun);
+    auto* second = fill->AddComponent<plaf::Light>();
+    second->color = {1, 0.5f, 0.25f, 1};
+    second->intensity = 2;
+    // Facing down the x axis: the shaders get the way toward the light.
+    fill->GetTransform().SetLocalRotation(plaf::LookRotation({1, 0, 0}));
+    sun->AddComponent<SceneLightManager>();
+    Step();
+    EXPECT_EQ(plaf::Shader::GetGlobalVector("_SecondLightColor"), (plaf::Vector4{2, 1, 0.5f, 2}));
+    const plaf::Vector4 dir = plaf::Shader::GetGlobalVector("_SecondLightDir");
+    EXPECT_NEAR(dir.x, -1, 1e-5);
+    EXPECT_NEAR(dir.y, 0, 1e-5);
+    EXPECT_NEAR(dir.z, 0, 1e-5);
+    EXPECT_EQ(dir.w, 0);
+    plaf::GameObject::DestroyImmediate(sun);
 }
 
 TEST_F(SceneStreamingTest, TheLoginSceneAlwaysDrawsInHighQuality) {

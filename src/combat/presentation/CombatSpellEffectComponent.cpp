@@ -22,7 +22,7 @@
 #include "presentation/EffectManager.h"
 #include "presentation/EffectScripts.h"
 #include "scene/MapState.h"
-#include "scene/PlayerDefEffect.h"
+#include "scene/effects/PlayerDefEffect.h"
 #include "world/Unit.h"
 #include "world/UnitController.h"
 

@@ -18,7 +18,7 @@
 #include "platform/Transform.h"
 #include "presentation/EffectManager.h"
 #include "presentation/EffectScripts.h"
-#include "scene/PlayerDefEffect.h"
+#include "scene/effects/PlayerDefEffect.h"
 #include "world/Locatable.h"
 #include "world/LocatableController.h"
 #include "world/MoveableController.h"

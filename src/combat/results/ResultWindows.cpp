@@ -1,10 +1,14 @@
 #include "combat/results/ResultWindows.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/GameStartHooks.h"
 #include "combat/model/KillInfo.h"
 #include "combat/model/SpellNameManager.h"
 #include "combat/results/BattleTip.h"
 #include "combat/results/BattleTipItemSlot.h"
+#include "combat/results/BattleTipDataCodec.h"
 #include "combat/results/BattleTipForm.h"
 #include "combat/results/CombatLogMgr.h"
 #include "combat/results/MultipleHitMgr.h"
@@ -28,7 +32,16 @@ void RegisterClasses() {
         CodeShare::FormFields(b);
         b.Field("mTemplate", &BattleTipForm::mTemplate)
             .Field("m_integrationInterval", &BattleTipForm::m_integrationInterval)
-            .Field("m_pushInterval", &BattleTipForm::m_pushInterval);
+            .Field("m_pushInterval", &BattleTipForm::m_pushInterval)
+            // The style of each kind by its value; kinds beyond the list keep the default.
+            .Property<std::vector<BattleTipData>>(
+                "m_battleTipData",
+                [](const BattleTipForm& f) { return std::vector<BattleTipData>(f.m_battleTipData.begin(), f.m_battleTipData.end()); },
+                [](BattleTipForm& f, const std::vector<BattleTipData>& styles) {
+                    if (styles.size() > f.m_battleTipData.size()) plaf::fieldcodec::TypeError("at most one hit-number style per kind");
+                    f.m_battleTipData = {};
+                    std::copy(styles.begin(), styles.end(), f.m_battleTipData.begin());
+                });
     }
     {
         auto b = factory.Register<BattleTipItemSlot>("BattleTipItemSlot");

@@ -1,6 +1,5 @@
-// The teleport requests of the hero's auto-way: the teleport-path queries, the teleport to a
-// map's destination, the coachman's instance teleport and the VIP quick teleport, and the
-// path reply.
+// The teleport requests of the hero's auto-way: the teleport-path queries, the coachman's
+// instance teleport and the VIP quick teleport, and the path reply.
 #pragma once
 
 #include <cstdint>
@@ -41,12 +40,6 @@ struct CMsgTeleportInstance : NetMessage {
     NET_MESSAGE(CMsgTeleportInstance, CMSG_TELEPORT_INSTANCE, CMSGTELEPORTINSTANCE_FIELDS)
 };
 
-// 132: the teleport to a map's destination (a MapTransmit row); byQuest makes it free.
-struct CMsgTeleportDestination : NetMessage {
-#define CMSGTELEPORTDESTINATION_FIELDS(F) F(transmitId, u32) F(byQuest, bool)
-    NET_MESSAGE(CMsgTeleportDestination, CMSG_TELEPORT_DESTINATION, CMSGTELEPORTDESTINATION_FIELDS)
-};
-
 // 364: the VIP quick teleport to a quest step.
 struct CMsgVipQuickTeleport : NetMessage {
 #define CMSGVIPQUICKTELEPORT_FIELDS(F) F(questUniqueKey, u32) F(questTypeID, u32) F(navIdx, i8)
@@ -56,7 +49,7 @@ struct CMsgVipQuickTeleport : NetMessage {
 using TeleportMessageTypes =
     netmsg::TypeList<CMsgQueryTeleportPath, CMsgQueryTeleportPathNpcPt, CMsgQueryTeleportPathSObjPt,
                      CMsgQueryTeleportPathFuncType, CMsgQueryTeleportPathFuncId, CMsgTeleportInstance,
-                     CMsgTeleportDestination, CMsgVipQuickTeleport>;
+                     CMsgVipQuickTeleport>;
 
 // The reply body of a teleport-path query: whether a path exists, the map it starts on and
 // its hops, the last one being the first to walk.
@@ -71,7 +64,7 @@ struct TeleportPathReply {
     static std::optional<TeleportPathReply> Read(NetBuffer& body, std::string& error);
 };
 
-// The one-way teleport requests; nothing without a game session.
-void SendTeleportDestination(uint32_t transmitId, bool byQuest);
+// The one-way teleport requests; nothing without a game session. The teleport to a map's
+// destination (132) is GameSession::SendTeleportDestination.
 void SendTeleportInstance(ObjGUID npcGuid, uint32_t npcFunctionId, uint32_t teleportPointId);
 void SendVipQuickTeleport(uint32_t questUniqueKey, uint32_t questTypeID, int8_t navIdx);

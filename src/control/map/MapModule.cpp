@@ -1,7 +1,14 @@
 #include "control/map/MapModule.h"
 
+#include "control/map/LandmarkForm.h"
 #include "control/map/MapPoints.h"
+#include "control/map/MapTeleportSlot.h"
+#include "control/map/MapTeleportView.h"
 #include "control/map/MiniMapForm.h"
+#include "control/map/NpcPosSlot.h"
+#include "control/map/RoleMapForm.h"
+#include "control/map/WorldMapForm.h"
+#include "control/map/wupa_PkIntroduceView.h"
 #include "platform/ComponentFactory.h"
 #include "resources/web/UIItemTexture.h"
 #include "ui/UIItemGrid.h"
@@ -42,6 +49,57 @@ void Install() {
             .Field("MapBg", &MiniMapForm::MapBg)
             .Field("OpenBtn", &MiniMapForm::OpenBtn)
             .Field("CloseBtn", &MiniMapForm::CloseBtn);
+    }
+    {
+        auto b = factory.Register<RoleMapForm>("RoleMapForm");
+        MapFormFields(b);
+        b.Field("scrollView", &RoleMapForm::scrollView)
+            .Field("btnsObj", &RoleMapForm::btnsObj)
+            .Field("selectObjs", &RoleMapForm::selectObjs)
+            .Field("lables", &RoleMapForm::lables)
+            .Field("specialObj", &RoleMapForm::specialObj)
+            .Field("phantomTemplePanel", &RoleMapForm::phantomTemplePanel)
+            .Field("npcGrid", &RoleMapForm::npcGrid);
+    }
+    {
+        auto b = factory.Register<npcPosSlot>("npcPosSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_name", &npcPosSlot::m_name).Field("m_icon", &npcPosSlot::m_icon);
+    }
+    {
+        auto b = factory.Register<WorldMapForm>("WorldMapForm");
+        CodeShare::TableFormFields(b);
+        b.Field("itemGrid", &WorldMapForm::itemGrid).Field("minLv", &WorldMapForm::minLv);
+    }
+    {
+        auto b = factory.Register<WorldMapItemSlot>("WorldMapItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mapName", &WorldMapItemSlot::mapName).Field("mapLv", &WorldMapItemSlot::mapLv);
+    }
+    {
+        auto b = factory.Register<LandmarkForm>("LandmarkForm");
+        CodeShare::TableFormFields(b);
+        b.Field("mapName", &LandmarkForm::mapName);
+    }
+    {
+        auto b = factory.Register<MapTeleportView>("MapTeleportView");
+        CodeShare::FormFields(b);
+        b.Field("m_teleportGrid", &MapTeleportView::m_teleportGrid).Field("m_favoriteGrid", &MapTeleportView::m_favoriteGrid);
+    }
+    {
+        auto b = factory.Register<MapTeleportSlot>("MapTeleportSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_mapName", &MapTeleportSlot::m_mapName)
+            .Field("m_levelLimit", &MapTeleportSlot::m_levelLimit)
+            .Field("m_moneyReq", &MapTeleportSlot::m_moneyReq)
+            .Field("m_equipmentReq", &MapTeleportSlot::m_equipmentReq)
+            .Field("m_favoriteToggle", &MapTeleportSlot::m_favoriteToggle)
+            .Field("m_teleportBtn", &MapTeleportSlot::m_teleportBtn)
+            .Field("m_map", &MapTeleportSlot::m_map);
+    }
+    {
+        auto b = factory.Register<wupa_PkIntroduceView>("wupa_PkIntroduceView");
+        CodeShare::AnimationFormFields(b);
     }
     factory.Register<MapPoint>("MapPoint")
         .Field("pointIcon", &MapPoint::pointIcon)

@@ -2,7 +2,16 @@
 
 namespace {
 WolfSoulBattleView* gInstance = nullptr;
+WolfSoulBossInfo* gBoss = nullptr;
+} // namespace
+
+WolfSoulBossInfo::WolfSoulBossInfo() { gBoss = this; }
+
+WolfSoulBossInfo::~WolfSoulBossInfo() {
+    if (gBoss == this) gBoss = nullptr;
 }
+
+WolfSoulBossInfo* WolfSoulBossInfo::instance() { return gBoss; }
 
 WolfSoulBattleView::WolfSoulBattleView() { gInstance = this; }
 

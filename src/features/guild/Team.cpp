@@ -41,6 +41,19 @@ std::shared_ptr<wupa_TeamMemberData> Team::FindMember(ObjGUID guid) const {
     return it == m_newMembers.end() ? nullptr : it->second;
 }
 
+int32_t Team::GetMenberIndexByGuid(ObjGUID guid) const {
+    const ObjGUID heroGuid = Hero::Instance().Guid();
+    auto score = [this](ObjGUID member, bool online) { return (member == m_leaderGuid ? 100 : 0) + (online ? 10 : 0); };
+    std::vector<std::pair<ObjGUID, int>> ranks;
+    for (const auto& [memberGuid, member] : m_newMembers)
+        ranks.emplace_back(memberGuid, score(memberGuid, member && member->isOnline));
+    if (!m_newMembers.count(heroGuid)) ranks.emplace_back(heroGuid, score(heroGuid, true));
+    std::stable_sort(ranks.begin(), ranks.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (size_t i = 0; i < ranks.size(); ++i)
+        if (ranks[i].first == guid) return static_cast<int32_t>(i);
+    return 0;
+}
+
 bool Team::IsTeamMemberInInstance(ObjGUID guid) const {
     const auto member = FindMember(guid);
     return member && Hero::Instance().IsHeroInSpecialInstance(static_cast<uint32_t>(member->instGUID.value >> 48));

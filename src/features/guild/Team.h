@@ -56,6 +56,8 @@ public:
     std::vector<std::shared_ptr<wupa_TeamMemberData>> m_SortHpMembers;
     ObjGUID m_leaderGuid;
     ObjGUID m_FollowMemberGuid;
+    // The team's current target; null when none.
+    ObjGUID m_TargetGuid;
     uint32_t m_teamID = 0;
     uint16_t m_memberCount = 0;
     uint32_t m_teamGoalID = 0;
@@ -66,6 +68,11 @@ public:
     bool IsTeamLeader() const;
     // The member record, or null.
     std::shared_ptr<wupa_TeamMemberData> FindMember(ObjGUID guid) const;
+    std::shared_ptr<wupa_TeamMemberData> GetMemberInfo(ObjGUID guid) const { return FindMember(guid); }
+    // The member's rank in the team's display order (0 first): the leader first, then the
+    // online members, then the rest, each group in guid order; the hero is ranked as a member
+    // when the list lacks it. 0 for a guid that is not ranked.
+    int32_t GetMenberIndexByGuid(ObjGUID guid) const;
     // The member is listed and its instance's map type is a special instance's (20 or 23; map
     // type 0 stands for the hero's current instance).
     bool IsTeamMemberInInstance(ObjGUID guid) const;

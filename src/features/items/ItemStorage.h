@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "buffer/PacketReaderLog.h"
@@ -45,6 +46,15 @@ public:
     // Every slot of the base bag (slots 30 and up) holds an item; never in the stand-in.
     bool IsBagFull() const { return m_bagCapacity > 0 && GetFreeBagNum() == 0; }
 
+    // --- bag queries: the stand-in keeps no items ---
+    // Whether the bag holds `count` items of that type.
+    bool IsItemEnough(uint32_t /*itemTypeId*/, uint32_t /*count*/) const { return false; }
+    // The bag slot of the first item of that type, or -1.
+    int32_t GetItem4ItemTypeID(uint32_t /*itemTypeId*/) const { return -1; }
+    // Uses `count` of the item in that bag slot (recorded as {slot, count}).
+    void UseItem(uint32_t slot, uint32_t count) { m_usedItems.push_back({slot, count}); }
+    const std::vector<std::pair<uint32_t, uint32_t>>& UsedItems() const { return m_usedItems; }
+
     // What the readers were handed, oldest first.
     using ReaderCall = PacketReaderLog::ReaderCall;
     const std::vector<ReaderCall>& ReaderCalls() const { return m_readers.Calls(); }
@@ -54,4 +64,5 @@ private:
     uint32_t m_bagCapacity = 0;
     uint32_t m_bankCapacity = 0;
     PacketReaderLog m_readers;
+    std::vector<std::pair<uint32_t, uint32_t>> m_usedItems;
 };

@@ -2,7 +2,8 @@
 // and the watch status of quest types.
 //
 // Stand-in: the quests issue reads the quest block and the quest messages here. Until then the
-// logs and statuses are added by the storage's owner (tests), and each quest message reader
+// logs and statuses are changed by the storage's owner (tests) through the change operations,
+// which report to auto questing as the message readers will, and each quest message reader
 // notes its name and the unread bytes it was handed (what follows the opcode) and takes them.
 #pragma once
 
@@ -26,7 +27,8 @@ public:
     Hero* Owner() const { return m_owner; }
 
     // The accepted log by key, else the accepted log of the type, else the type's fake log
-    // (made on first request and kept until the quest is accepted).
+    // (made on first request with the type's table row and kept until the quest is accepted);
+    // null for an unknown key with type 0.
     QuestLog* GetQuestLogAsFarAsPossible(uint32_t questGuid, uint32_t questTypeID);
     // The accepted log with that key, or null.
     QuestLog* GetQuestLogByKey(uint32_t questUniqueKey) const;
@@ -35,10 +37,21 @@ public:
 
     const std::vector<std::unique_ptr<QuestLog>>& Logs() const { return m_logs; }
 
-    // Inserts an accepted log first in the list and drops the type's fake log.
+    // The changes of the quests, as the quest messages will make them. Each reports its kind
+    // of change to auto questing (QuestEventHooks) once the storage holds the new state.
+    // Inserts an accepted log first in the list and drops the type's fake log (Accept).
     QuestLog& AddQuestLog(std::unique_ptr<QuestLog> log);
-    // Removes the accepted log with that key; false when it is not held.
+    // Removes the accepted log with that key (Cancel); false when it is not held.
     bool RemoveQuestLog(uint32_t questUniqueKey);
+    // The quest is done and waits for its hand-in (Finish); false when it is not held.
+    bool FinishQuestLog(uint32_t questUniqueKey);
+    // The quest failed (Failed); false when it is not held.
+    bool FailQuestLog(uint32_t questUniqueKey);
+    // The quest was handed in: its log goes (Submit); false when it is not held.
+    bool SubmitQuestLog(uint32_t questUniqueKey);
+    // A condition of the quest made progress; false when it is not held.
+    bool UpdateQuestLog(uint32_t questUniqueKey);
+    // A quest type's watch status; a type without an accepted log reports the change.
     void SetQuestStatus(uint32_t questTypeID, int8_t status);
 
     // --- the quest messages (112 to 121) ---

@@ -1,5 +1,6 @@
 #include "features/quests/QuestsModule.h"
 
+#include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/zov_NpcFuncMgr.h"
 #include "platform/HookSlot.h"
@@ -20,5 +21,7 @@ void Uninstall() {
     gFills.ClearAll();
     zov_NpcFuncMgr::Instance().Clear();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&QuestEventHooks::Get()}; }
 
 } // namespace QuestsModule

@@ -1,7 +1,13 @@
 // The quests' module: the hero's quest storage (HeroHooks::MakeQuestStorage).
 #pragma once
 
+#include <vector>
+
+#include "platform/HookSlot.h"
+
 namespace QuestsModule {
 void Install();
 void Uninstall();
+// The quests' slot groups (QuestEventHooks), filled by player control.
+std::vector<plaf::HookGroup*> SlotGroups();
 } // namespace QuestsModule

@@ -2,7 +2,7 @@
 
 #include "control/GameState.h"
 #include "data/rows/MapRows.h"
-#include "hud/SecondHeadForm.h"
+#include "hud/TargetFrameHooks.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Tween.h"
 #include "world/Hero.h"
@@ -16,12 +16,12 @@ plaf::Ref<TopHiddentComponent> TopHiddentComponent::mInstance;
 
 void TopHiddentComponent::OnClickChange() {
     if (!GetGameObject()->ActiveInHierarchy()) return;
-    SecondHeadForm* head = SecondHeadForm::Instance();
+    auto& head = TargetFrameHooks::Get();
     if (bIsHidden) {
-        if (head) head->ShowPanel(false, true);
+        RunHook(head.ShowPanel, false, true);
         Fold(false);
     } else {
-        if (head) head->ShowPanel(true, true);
+        RunHook(head.ShowPanel, true, true);
         Fold(true);
     }
     bIsHidden = !bIsHidden;

@@ -6,6 +6,8 @@
 #include "platform/Layers.h"
 #include "platform/SceneManager.h"
 #include "platform/Shader.h"
+#include "platform/Transform.h"
+#include "scene/streaming/SceneLightManager.h"
 #include "scene/streaming/SceneLoader.h"
 #include "scene/streaming/SceneStreamingHooks.h"
 
@@ -126,7 +128,15 @@ void SceneProxyManager::SetGlobalParam() {
     plaf::Shader::SetGlobalVector("_FogColor1", fogColor1);
     plaf::Shader::SetGlobalVector("_FogColor2", fogColor2);
     plaf::Shader::SetGlobalVector("_FogColor3", fogColor3);
-    // The second light joins with the scene lights.
+    if (const SceneLightManager* lights = SceneLightManager::Instance()) {
+        if (const plaf::Light* second = lights->SecondLight()) {
+            const plaf::Vector4& c = second->color;
+            const float i = second->intensity;
+            plaf::Shader::SetGlobalVector("_SecondLightColor", {c.x * i, c.y * i, c.z * i, c.w * i});
+            const plaf::Vector3 dir = second->GetGameObject()->GetTransform().Forward() * -1;
+            plaf::Shader::SetGlobalVector("_SecondLightDir", {dir.x, dir.y, dir.z, 0});
+        }
+    }
     plaf::Shader::EnableKeyword(kLinearColorKeyword);
     PictureQualityKeywords(mIsLoginScene ? 3 : AskHook<int>(SceneStreamingHooks::Get().PictureQuality, 0));
 }

@@ -1,8 +1,8 @@
 // The main scene's scene-part manager: it streams the scene parts under its SceneLoader
 // children in and out around the hero, one load or unload at a time and unloads first, drops
-// the units standing on a part that was just added onto its ground, feeds the fog and
-// picture-quality settings to the shaders every frame, and owns the two border objects.
-// Main thread only.
+// the units standing on a part that was just added onto its ground, feeds the fog, the second
+// light and the picture-quality settings to the shaders every frame, and owns the two border
+// objects. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,8 @@ public:
     void RequestRemoveScene(SceneLoader& loader);
     // The running load or unload of the part ended.
     void FinishedScene(SceneLoader& loader);
-    // The fog vectors, the linear-colour keyword and the picture-quality keywords.
+    // The fog vectors, the second light, the linear-colour keyword and the picture-quality
+    // keywords.
     void SetGlobalParam();
     // Whether the part under the hero (the first in loader order containing it in x and z)
     // is still loading; true before the manager has started.

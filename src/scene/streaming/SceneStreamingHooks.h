@@ -1,5 +1,5 @@
-// What the scene-part streaming asks of the hero and the world's controllers, which come
-// after the scene folder. An empty slot gives the default named beside it.
+// What the scene-part streaming, the scene lights and the weather ask of the hero, the world's
+// controllers and the effects, which come after the scene folder. An empty slot gives the default named beside it.
 #pragma once
 
 #include <optional>
@@ -19,4 +19,9 @@ struct SceneStreamingHooks : plaf::HookGroupOf<SceneStreamingHooks> {
     // A scene part was added: the hero's controller and every moving controller standing
     // inside the box in x and z are set 10 units higher with the ground check.
     HOOK_SLOT(RegroundInside, void(const AxisBox& box));
+    // The main light's shadows were switched on or off: the fake-shadow check of every
+    // controller of the world-object registry, then of the hero's controller.
+    HOOK_SLOT(CheckFakeShadows, void());
+    // The effect scripts' global rainy flag (EffectEventDelegate::s_bRainy).
+    HOOK_SLOT(SetEffectsRainy, void(bool rainy));
 };

@@ -10,6 +10,7 @@
 #include "app/InstGUID.h"
 #include "combat/CombatModule.h"
 #include "combat/results/BattleTip.h"
+#include "combat/results/BattleTipDataCodec.h"
 #include "combat/results/BattleTipForm.h"
 #include "combat/results/BattleTipItemSlot.h"
 #include "data/ObjectDef.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/MessageManager.h"
 #include "ui/UiTestSupport.h"
+#include "ui/WindowDump.h"
 #include "world/Hero.h"
 #include "world/UnitController.h"
 #include "world/WorldHooks.h"
@@ -177,9 +179,13 @@ TEST_F(BattleTipTest, CellsLiveTheirStyleAndReturnToTheFreeListLastInFirstOut) {
     EXPECT_NEAR(plain->GetTransform().LocalScale().x, 1.f, 0.01f);
     StepSeconds(0.9);
     EXPECT_TRUE(plain->IsRunning());
+    const std::string shownTag = plain->lblNum.Get()->DumpTag();
+    EXPECT_NE(CodeShare::WindowDump::Dump().find(shownTag), std::string::npos) << "a running number is in the dump";
     StepSeconds(0.2);
     EXPECT_FALSE(plain->IsRunning()) << "a default style lives one second";
     EXPECT_EQ(plain->GetTransform().LocalScale(), (plaf::Vector3{0, 0, 0}));
+    EXPECT_TRUE(plain->GetGameObject()->ActiveSelf()) << "a finished cell stays active";
+    EXPECT_EQ(CodeShare::WindowDump::Dump().find(shownTag), std::string::npos) << "but draws nothing and is not listed";
     EXPECT_EQ(plain->_center.Get()->depth, 0);
     ASSERT_EQ(form.FreeTips().size(), 2u);
     BattleTip* lastFreed = form.FreeTips().back().Get();
@@ -234,6 +240,64 @@ TEST_F(BattleTipTest, ANumberCellShowsDigitsAndSignsAsSprites) {
         cell->Dirty(true);
         EXPECT_EQ(cell->_sprite.Get()->spriteName, c.sprite) << c.character;
     }
+}
+
+} // namespace
+
+namespace {
+
+// References never occur in a style.
+struct NoRefs : plaf::TreeRefs {
+    plaf::Object* Resolve(const nlohmann::json&) const override { return nullptr; }
+    nlohmann::json Encode(const plaf::Object*) override { return nullptr; }
+};
+
+TEST_F(BattleTipTest, EachKindTakesItsStyleFromTheTemplate) {
+    BattleTipForm& form = Window();
+    const BattleTipData& heal = form.m_battleTipData[static_cast<size_t>(BattleTipType::RecoverHp)];
+    const BattleTipData& lucky = form.m_battleTipData[static_cast<size_t>(BattleTipType::LuckyDamage)];
+    EXPECT_TRUE(heal.m_useGradient);
+    EXPECT_EQ(heal.m_topColor_start, (plaf::UiColor{0.4f, 1, 0.4f, 1}));
+    EXPECT_NE(lucky.m_topColor_start, heal.m_topColor_start) << "the kinds look different";
+    EXPECT_FLOAT_EQ(heal.m_lifeTime, 1) << "what a style leaves out keeps the default";
+    EXPECT_EQ(heal.m_endOffset, (plaf::Vector3{0, 200, 0}));
+
+    UnitController& a = Unit(1);
+    form.AddTips(Tip(a, BattleTipType::RecoverHp, "120"));
+    form.PushTips();
+    Step();
+    BattleTip* tip = nullptr;
+    for (BattleTip* t : form.GetGameObject()->GetComponentsInChildren<BattleTip>(false))
+        if (t->IsRunning()) tip = t;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->lblNum->applyGradient);
+    EXPECT_EQ(tip->lblNum->gradientTop, heal.m_topColor_start);
+    EXPECT_EQ(tip->lblNum->fontSize, heal.m_fontSize);
+}
+
+TEST_F(BattleTipTest, AStyleReadsItsFieldsAndRefusesOthers) {
+    using Codec = plaf::fieldcodec::Codec<BattleTipData>;
+    NoRefs refs;
+    const nlohmann::json text = {{"m_lifeTime", 1.5},
+                                 {"m_OutLineColor", {0.5, 0.5, 0.5, 1}},
+                                 {"m_scaleCurve", {{0, 1}, {1, 2, 0.5, 0}}},
+                                 {"m_endOffset", {0, 150, 0}}};
+    const BattleTipData style = Codec::Read(text, refs);
+    EXPECT_FLOAT_EQ(style.m_lifeTime, 1.5f);
+    EXPECT_EQ(style.m_OutLineColor, (plaf::UiColor{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(style.m_endOffset, (plaf::Vector3{0, 150, 0}));
+    EXPECT_EQ(style.m_fontSize, 24);
+    EXPECT_FLOAT_EQ(style.m_scaleCurve.Evaluate(0), 1);
+    EXPECT_FLOAT_EQ(style.m_scaleCurve.Evaluate(1), 2);
+    EXPECT_EQ(Codec::Read(Codec::Write(style, refs), refs).m_scaleCurve.Keys().size(), 2u) << "written as read";
+    const nlohmann::json bad[] = {
+        nlohmann::json::array(),
+        {{"m_lifeTime", "long"}},
+        {{"m_topColor_start", {1, 0, 0}}},
+        {{"m_colorCurve", {{0}}}},
+        {{"m_size", 3}},
+    };
+    for (const auto& b : bad) EXPECT_THROW(Codec::Read(b, refs), plaf::BundleFormatError) << b.dump();
 }
 
 } // namespace

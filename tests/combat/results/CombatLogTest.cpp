@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/GameStartHooks.h"
+#include "combat/records/BuffDataInfo.h"
+#include "combat/records/SpellPrototypeView.h"
 #include "combat/results/CombatLogMgr.h"
 #include "control/PlayerControllerFixture.h"
 #include "handlers/UnitStateHandlers.h"
@@ -17,6 +19,7 @@
 #include "world/CreatureTestSupport.h"
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
+#include "world/Unit.h"
 
 namespace {
 
@@ -91,9 +94,17 @@ std::vector<int> Kinds(const std::vector<BattleTipType>& kinds) {
 TEST_F(CombatLogTest, ClassificationFollowsItsStepsInOrder) {
     SpawnHero();
     CreatureController* wolf = Wolf(1);
+    CreatureController* sick = Wolf(2);
     CastingPlayer* other = Other(5);
-    ASSERT_TRUE(wolf && other);
-    const ObjGUID hero = kHero, w = Id(9, 1), o = Id(10, 5);
+    ASSERT_TRUE(wolf && sick && other);
+    // The second wolf carries a poison.
+    const SpellLevelEffectView poison{false, false, {}, SpellEffectType::StatePoison};
+    auto buff = std::make_shared<BuffDataInfo>();
+    buff->spellID = 3405;
+    buff->pLEProto = &poison;
+    sick->GetLocatable<Unit>()->AddBuffDataInfo(1, buff, false);
+    ASSERT_TRUE(sick->GetLocatable<Unit>()->IsInPoison());
+    const ObjGUID hero = kHero, w = Id(9, 1), p = Id(9, 2), o = Id(10, 5);
     struct Case {
         const char* name;
         ObjGUID attacker, defender;
@@ -123,6 +134,12 @@ TEST_F(CombatLogTest, ClassificationFollowsItsStepsInOrder) {
         {"a heal of the hero", o, hero, {}, {}, false, AttackResult_C::Health, 120, {T::RecoverHp}, {T::Count}, "120", false},
         {"a heal of another unit shows nothing", hero, o, {}, {}, false, AttackResult_C::Health, 120, {}, {T::Count}, "120", false},
         {"SD, AG and MP of the hero", o, hero, {}, {}, false, AttackResult_C::SD, 3, {T::RecoverSD}, {T::Count}, "3", false},
+        {"a poisoned unit's empty list adds Poison", o, p, {}, {}, false, AttackResult_C::None, 8, {T::Count, T::Poison}, {T::Count}, "8", false},
+        {"a Miss on a poisoned unit shows Poison", o, p, {R::Miss}, {}, false, AttackResult_C::None, 0, {T::Poison}, {T::Count}, "Miss", false},
+        {"the hero's hit on a poisoned unit ends with Poison", hero, p, {R::Hit, R::Critical}, {}, false, AttackResult_C::None, 60,
+         {T::BaseDamage, T::HuixinDamag, T::Poison}, {T::Count}, "60", false},
+        {"Double on a poisoned unit stays alone", hero, p, {R::Double}, {}, false, AttackResult_C::None, 9, {T::Double_Damage}, {T::Count}, "9", true},
+        {"a heal of a poisoned unit adds no Poison", hero, p, {}, {}, false, AttackResult_C::Health, 5, {}, {T::Count}, "5", false},
         {"a resist shows its cost for anyone", o, w, {}, {}, false, AttackResult_C::Resist, 0, {T::CostSD_Damage}, {T::Count}, "", false},
     };
     for (const Case& c : cases) {
@@ -225,6 +242,32 @@ TEST_F(CombatLogTest, TheServersMessagesOnLoopbackBecomeAppliedAndFreedRecords) 
     EXPECT_EQ(tips, (std::vector<std::string>{"1:350", "6:60", "7:2", "7:4"}))
         << "the added records carry no results, so no number; the loss keeps only Reflect; SD of 0 and "
            "the heal of kind 3 show nothing";
+    session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(CombatLogTest, TheHerosStrikeOnAPlayerInPeaceModeIsReportedOverLoopback) {
+    SpawnHero();
+    CastingPlayer* other = Other(5);
+    ASSERT_NE(other, nullptr);
+    Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_PK_MODE),
+                                 static_cast<int32_t>(ObjectDef::PK_MODE::PK_MODE_PEACE));
+    const std::string strike = Guid(kHero) + ", " + Guid(other->Guid) +
+                               R"(, ["u64", 0], ["u32", 0], ["u32", 0], ["u16", 0], ["u64", 40], ["u64", 0], ["u64", 0],)"
+                               R"( ["i32", 1], ["i32", 2], ["i32", 0], ["i32", 0])";
+    nettest::ScriptedPeer peer(Script({{153, strike}}));
+    GameSession session;
+    session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
+    UnitStateHandlers::Register(session.Handlers());
+    session.ConnectServer("127.0.0.1", peer.Port());
+    for (int i = 0; i < 3000 && applied.empty(); ++i) {
+        session.Update();
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(applied.size(), 1u) << peer.Output();
+    EXPECT_EQ(GameState::Instance().Attackplayer(), other) << "the struck player is reported";
+    EXPECT_TRUE(GameState::Instance().isAttacked);
     session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }

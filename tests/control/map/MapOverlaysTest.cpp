@@ -2,7 +2,7 @@
 // chests of the chest map and the siege-war buildings.
 #include "MapWindowFixture.h"
 
-#include "ui/PlaceholderForm.h"
+#include "control/map/RoleMapForm.h"
 
 namespace maptest {
 namespace {
@@ -134,12 +134,12 @@ TEST_F(MapOverlaysTest, ChestsAreDrawnOnlyOnTheChestMapAndGoToTheFullMap) {
     EXPECT_TRUE(Children(w->boxObj).empty()) << "nothing is drawn off the chest map";
     w->OnClickOpenMap();
     Step();
-    auto* full = dynamic_cast<CodeShare::PlaceholderForm*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_ROLE_MAP));
+    auto* full = dynamic_cast<RoleMapForm*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_ROLE_MAP));
     ASSERT_TRUE(full);
-    ASSERT_TRUE(full->lastArg);
-    EXPECT_EQ(std::any_cast<uint32_t>(full->lastArg->mArg0), kTown);
-    EXPECT_FALSE(full->lastArg->mArg1.has_value()) << "no chest table off the chest map";
-    full->Close();
+    ASSERT_TRUE(full->m_mapInfo);
+    EXPECT_EQ(full->m_mapInfo->Id, kTown);
+    EXPECT_EQ(full->boxPos, nullptr) << "no chest table off the chest map";
+    full->OnClickClose();
     Step();
 
     PlaceHero(kChests, {100, 0, 50});
@@ -160,10 +160,11 @@ TEST_F(MapOverlaysTest, ChestsAreDrawnOnlyOnTheChestMapAndGoToTheFullMap) {
 
     w->OnClickOpenMap();
     Step();
-    full = dynamic_cast<CodeShare::PlaceholderForm*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_ROLE_MAP));
-    ASSERT_TRUE(full && full->lastArg);
-    EXPECT_EQ(std::any_cast<uint32_t>(full->lastArg->mArg0), kChests);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<MapForm::BoxTable>>(full->lastArg->mArg1), w->boxPos) << "the table itself";
+    full = dynamic_cast<RoleMapForm*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_ROLE_MAP));
+    ASSERT_TRUE(full && full->m_mapInfo);
+    EXPECT_EQ(full->m_mapInfo->Id, kChests);
+    EXPECT_EQ(full->boxPos, w->boxPos) << "the table itself";
+    EXPECT_EQ(Children(full->boxObj).size(), 2u) << "the full map draws the chests at its opening";
 }
 
 TEST_F(MapOverlaysTest, SiegeBuildingsShowWhileStanding) {

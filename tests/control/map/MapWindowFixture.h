@@ -66,6 +66,7 @@ inline constexpr uint32_t kMaze = 6;      // type 10
 inline constexpr uint32_t kChests = 7;    // type 7
 inline constexpr uint32_t kLocked = 8;    // listed in NotShowMapId
 inline constexpr uint32_t kNoParty = 9;   // type 5
+inline constexpr uint32_t kTemple = 11;   // type 6 (the phantom temple)
 inline constexpr float kScale = 2.56f;
 inline constexpr ObjGUID kHero = ObjGUID::MakeGuid(1, 10, 1);
 
@@ -140,6 +141,12 @@ protected:
                 {"flags", {{"isRespawn", false}, {"isPlaceholder", placeholder}}}};
     }
 
+    static json Transmit(uint32_t id, uint32_t toMap, uint32_t toType, std::vector<uint32_t> vocation,
+                         std::vector<uint32_t> levels, uint32_t fee, float uiX, float uiY) {
+        return {{"Id", id}, {"toMapId", toMap}, {"toMapType", toType}, {"vocation", vocation}, {"levelReq", levels},
+                {"monyeNum", fee}, {"uiPosX", uiX}, {"uiPosY", uiY}};
+    }
+
     // Creature prototypes 100 (on the map, icon 11, name "Guard"), 101 (not on the map), 102
     // (on the map, no icon); static-object prototypes 200 (teleport point, icon 12, name
     // "Gate", font 30), 201 (teleport point, no icon, no name), 202 (plain, icon 13, name
@@ -164,7 +171,7 @@ protected:
                         {"teleportPointID", teleport}, {"modelSfx", ""}};
         };
         return {
-            {"MapInfo", {map(kTown, 1), map(kMaze, 10), map(kChests, 7), map(kLocked, 1), map(kNoParty, 5)}},
+            {"MapInfo", {map(kTown, 1), map(kMaze, 10), map(kChests, 7), map(kLocked, 1), map(kNoParty, 5), map(kTemple, 6)}},
             {"SceneInfo", {sceneRow}},
             {"CharPrototype", {charProto(100, true, 11), charProto(101, false, 11), charProto(102, true, 0)}},
             {"SObjPrototype", {sobjProto(200, 1, 12, 30), sobjProto(201, 1, 0, 0), sobjProto(202, 0, 13, 0), sobjProto(203, 0, 0, 0)}},
@@ -176,10 +183,25 @@ protected:
               Spawn(13, 203, kTown, 0, 0, 0), Spawn(14, 202, kTown, 10, 0, 10, true), Spawn(15, 200, kMaze, 1, 0, 1)}},
             {"ResourceTexture", {{{"Id", 11}, {"strFile", "icon_guard"}}, {{"Id", 12}, {"strFile", "icon_gate"}},
                                  {{"Id", 13}, {"strFile", "icon_well"}}, {{"Id", 14}, {"strFile", "icon_tower"}}}},
-            {"GlobalValue", {{{"Id", 213}, {"u32Vals", {kLocked}}}, {{"Id", 136}, {"key", kTown}}}},
+            {"GlobalValue", {{{"Id", 213}, {"u32Vals", {kLocked}}}, {{"Id", 136}, {"key", kTown}}, {{"Id", 121}, {"value", 2}}}},
+            // Teleports: 1 to this map (careers 1 and 2 from 10 and 20), 2 to the maze (career 2
+            // from 50), 3 to the chest map (no level; the weapon slot must hold item 5001), 4 to the
+            // map without party markers (career 2 listed without a level).
+            {"MapTransmit", {Transmit(1, kTown, 1, {1, 2}, {10, 20}, 100, 10, 20), Transmit(2, kMaze, 10, {2}, {50}, 200, 30, 40),
+                             Transmit(3, kChests, 7, {}, {}, 300, 50, 60), Transmit(4, kNoParty, 5, {2}, {}, 400, 70, 80)}},
+            {"MapEnterLimit", {{{"Id", kChests * 1000 + 7}, {"mapID", kChests}, {"mapType", 7}, {"itemAttachLimit", {1, 5001}}}}},
             {"string_text_list",
              {Text(STRING_TEXT_TYPE::SOBJ_MINIMAP_NAME, 200, "Gate"), Text(STRING_TEXT_TYPE::SOBJ_MINIMAP_NAME, 202, "Well"),
-              Text(STRING_TEXT_TYPE::CHAR_MINIMAP_NAME, 100, "Guard"), Text(STRING_TEXT_TYPE::MAP_NAME, kTown, "Five")}},
+              Text(STRING_TEXT_TYPE::CHAR_MINIMAP_NAME, 100, "Guard"), Text(STRING_TEXT_TYPE::MAP_NAME, kTown, "Five"),
+              Text(STRING_TEXT_TYPE::MAP_NAME, kMaze, "Maze"), Text(STRING_TEXT_TYPE::ITEM_NAME, 5001, "Oak Staff"),
+              Text(STRING_TEXT_TYPE::CLIENT_TEXT, 10079, "Level too low"), Text(STRING_TEXT_TYPE::CLIENT_TEXT, 14210, "List full"),
+              Text(STRING_TEXT_TYPE::CLIENT_TEXT, 14207, "Needs {0}"), Text(STRING_TEXT_TYPE::CLIENT_TEXT, 13603, "Already here"),
+              Text(STRING_TEXT_TYPE::CLIENT_TEXT, 10409, "Lv.{0}"), Text(STRING_TEXT_TYPE::CLIENT_TEXT, 13812, " gold"),
+              {{"stringID", 6000001}, {"stringEN", "Weapon"}, {"stringCN", "Weapon"}, {"stringVN", "Weapon"}},
+              {{"stringID", textkey::Make(STRING_TEXT_TYPE_QIR::MAPNAME_DESC, 1)}, {"stringEN", "To Five"}, {"stringCN", "To Five"},
+               {"stringVN", "To Five"}},
+              {{"stringID", textkey::Make(STRING_TEXT_TYPE_QIR::MAPNAME_DESC, 2)}, {"stringEN", "To Maze"}, {"stringCN", "To Maze"},
+               {"stringVN", "To Maze"}}}},
         };
     }
 

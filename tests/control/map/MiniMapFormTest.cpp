@@ -9,6 +9,8 @@
 #include "features/activities/MazeManager.h"
 #include "hud/HudModule.h"
 #include "hud/main/HudMainModule.h"
+#include "hud/target/HudTargetModule.h"
+#include "combat/CombatModule.h"
 #include "hud/main/MainWindow.h"
 #include "platform/Screen.h"
 #include "platform/ui/Panel.h"
@@ -98,6 +100,8 @@ TEST_F(MiniMapFormTest, AMazeMapShowsItsGridCentredOnTheHerosCell) {
 TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap) {
     HudModule::Install();
     HudMainModule::Install();
+    CombatModule::Install();     // the main window's target frame and its buff cells
+    HudTargetModule::Install();
     PlaceHero(kLocked, {100, 0, 50});
     auto* main = dynamic_cast<MainWindow*>(Push("MainWindow"));
     ASSERT_TRUE(main);
@@ -141,6 +145,8 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
     ASSERT_EQ(after.size(), before.size());
     for (plaf::GameObject* marker : after)
         EXPECT_EQ(std::find(before.begin(), before.end(), marker), before.end()) << "a new marker";
+    HudTargetModule::Uninstall();
+    CombatModule::Uninstall();
     HudMainModule::Uninstall();
     HudModule::Uninstall();
 }

@@ -6,7 +6,7 @@
 #include "control/GameState.h"
 #include "data/rows/MapRows.h"
 #include "features/quests/QuestLog.h"
-#include "hud/SecondHeadForm.h"
+#include "hud/TargetFrameHooks.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/main/HudWidgets.h"
 #include "hud/main/TopHiddentComponent.h"
@@ -18,12 +18,23 @@ namespace {
 
 class HudWidgetsTest : public uitest::UiTest {
 protected:
-    HudWidgetsTest() { HudMainModule::Install(); }
+    HudWidgetsTest() {
+        HudMainModule::Install();
+        // The head frame's panel as the top bar drives it.
+        fills.Fill(TargetFrameHooks::Get().ShowPanel, [this](bool show, bool) {
+            panelShown = show;
+            ++showPanelCalls;
+        });
+    }
     ~HudWidgetsTest() override {
+        fills.ClearAll();
         HudMainModule::Uninstall();
-        SecondHeadForm::Close();
         GameState::NewInstance();
     }
+
+    plaf::HookFills fills;
+    bool panelShown = true;
+    int showPanelCalls = 0;
 };
 
 TEST_F(HudWidgetsTest, TopButtonsFoldAndUnfoldWithTheArrow) {
@@ -33,22 +44,21 @@ TEST_F(HudWidgetsTest, TopButtonsFoldAndUnfoldWithTheArrow) {
     plaf::GameObject* root = plaf::GameObject::Create("root", top);
     fold->gbHiddenArrow = arrow;
     fold->gbHiddenRoot = root;
-    SecondHeadForm& head = SecondHeadForm::Open();
     EXPECT_EQ(TopHiddentComponent::instance(), fold);
 
     fold->OnClickChange();
     EXPECT_TRUE(fold->IsHidden());
-    EXPECT_TRUE(head.panelShown);
+    EXPECT_TRUE(panelShown);
     StepSeconds(0.3);
     EXPECT_NEAR(root->GetTransform().LocalPosition().x, 700, 1e-3);
     fold->OnClickChange();
-    EXPECT_FALSE(head.panelShown) << "unfolding fades the head frame's panel out";
+    EXPECT_FALSE(panelShown) << "unfolding fades the head frame's panel out";
     StepSeconds(0.3);
     EXPECT_NEAR(root->GetTransform().LocalPosition().x, 0, 1e-3);
     EXPECT_NEAR(arrow->GetTransform().LocalEulerAngles().z, 90, 1e-3);
 
     fold->SetStateWithChange(false);
-    EXPECT_EQ(head.showPanelCalls, 2) << "already shown: nothing";
+    EXPECT_EQ(showPanelCalls, 2) << "already shown: nothing";
     fold->SetStateWithChange(true);
     EXPECT_TRUE(fold->IsHidden());
 

@@ -21,6 +21,8 @@
 #include "hud/HudModule.h"
 #include "hud/TeamBoxes.h"
 #include "hud/main/HudMainModule.h"
+#include "hud/target/HudTargetModule.h"
+#include "combat/CombatModule.h"
 #include "hud/main/MainWindow.h"
 #include "hud/mainview/MainView.h"
 #include "net/GameSession.h"
@@ -60,6 +62,8 @@ protected:
     MainScreenPeerTest() {
         HudModule::Install();
         HudMainModule::Install();
+        CombatModule::Install();     // the target frame's buff cells
+        HudTargetModule::Install();  // and the frame
         WorldModule::Install();
         SfxUILoader::RegisterClass();       // the main view's effect holders
         CodeShare::RegisterTextClasses();   // and its label cells
@@ -81,6 +85,8 @@ protected:
         PromptPort::Get().PopPromptBubblingBox = nullptr;
         HudHooks::Get().TeamInvite = nullptr;
         WorldModule::Uninstall();
+        HudTargetModule::Uninstall();
+        CombatModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();
         Hero::ResetInstanceForTests();

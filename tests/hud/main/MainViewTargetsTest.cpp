@@ -25,7 +25,6 @@ protected:
 };
 
 TEST_F(MainViewTargets, TwoMonstersComeNearestFirstThenAFreshListAndNeverOneBeyondThree) {
-    SecondHeadForm& frame = SecondHeadForm::Open();
     CreatureController* near = Beast(1, kWolf, {0, 0, 1});
     CreatureController* second = Beast(2, kWolf, {0, 0, 2});
     CreatureController* beyond = Beast(3, kWolf, {0, 0, 3.5f});
@@ -34,7 +33,7 @@ TEST_F(MainViewTargets, TwoMonstersComeNearestFirstThenAFreshListAndNeverOneBeyo
     std::vector<LocatableController*> chosen;
     for (int i = 0; i < 3; ++i) {
         view->OnClickChangeTargetBtn();
-        chosen.push_back(frame.InteractiveGO());
+        chosen.push_back(frameTarget);
         Step(0.5);
     }
     EXPECT_EQ(chosen, (std::vector<LocatableController*>{near, second, near}))
@@ -45,17 +44,16 @@ TEST_F(MainViewTargets, TwoMonstersComeNearestFirstThenAFreshListAndNeverOneBeyo
 }
 
 TEST_F(MainViewTargets, APlayerWithinReachComesBeforeANearerMonsterAndClearingDropsTheSelection) {
-    SecondHeadForm& frame = SecondHeadForm::Open();
     PkAnyone(true);
     CreatureController* wolf = Beast(1, kWolf, {0, 0, 1});
     PlayerController* rival = Rival(2, {0, 0, 2.5f});
     ASSERT_TRUE(wolf && rival);
     view->OnClickChangeTargetBtn();
-    EXPECT_EQ(frame.InteractiveGO(), rival);
+    EXPECT_EQ(frameTarget, rival);
     EXPECT_EQ(view->mLastPkMode, 4);
     view->ClearTargetList();
     EXPECT_TRUE(view->m_TargetList.empty());
-    EXPECT_EQ(frame.InteractiveGO(), nullptr) << "the hero's selection is cleared";
+    EXPECT_EQ(frameTarget, nullptr) << "the hero's selection is cleared";
 }
 
 } // namespace

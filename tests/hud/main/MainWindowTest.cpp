@@ -14,8 +14,12 @@
 #include "data/rows/MapRows.h"
 #include "hud/HudModule.h"
 #include "hud/main/HudMainModule.h"
+#include "hud/target/HudTargetModule.h"
+#include "combat/CombatModule.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
+#include "hud/target/SecondHeadData.h"
+#include "hud/target/SecondHeadForm.h"
 #include "platform/Audio.h"
 #include "platform/ui/TextList.h"
 #include "platform/ui/UiInput.h"
@@ -37,6 +41,8 @@ protected:
     MainWindowTest() {
         HudModule::Install();
         HudMainModule::Install();
+        CombatModule::Install();     // the target frame's buff cells
+        HudTargetModule::Install();  // and the frame
         morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
                                 {{"string_text_list",
                                   {Text(7627, "Welcome to "), Text(10482, "no friends in a copy"), Text(3656, "no mount"),
@@ -53,6 +59,8 @@ protected:
         n.CachedChatLines = [] { return std::vector<std::string>{"old1", "old2", "old3"}; };
     }
     ~MainWindowTest() override {
+        HudTargetModule::Uninstall();
+        CombatModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();
         Hero::ResetInstanceForTests();
@@ -273,6 +281,28 @@ TEST_F(MainWindowTest, HideOtherPlayersAlwaysHidesFirstAfterAnOpen) {
     w->OnClickHideOtherPlayer();
     EXPECT_TRUE(Shown(w->hiddenBtn));
     EXPECT_FALSE(Shown(w->hiddenBtnT));
+}
+
+} // namespace
+
+namespace {
+
+// The target frame rides in the main window's template, both blocks hidden until a target.
+TEST_F(MainWindowTest, TheTemplateCarriesTheTargetFrame) {
+    MainWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    SecondHeadForm* frame = SecondHeadForm::Instance();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetGameObject()->Parent(), window->GetGameObject());
+    ASSERT_TRUE(frame->mBoss.Get() && frame->mOther.Get());
+    ASSERT_TRUE(frame->playerDebuffGrid.Get() && frame->bossDebuffGrid.Get());
+    EXPECT_NE(frame->mBoss->ElementIcon.Get(), nullptr) << "the creature block has the element mark";
+    EXPECT_EQ(frame->mOther->ElementIcon.Get(), nullptr);
+    EXPECT_NE(frame->mOther->Class.Get(), nullptr) << "the player block the realm mark";
+    EXPECT_TRUE(frame->mBoss->m_bIsBoss);
+    EXPECT_FALSE(frame->mBoss->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(frame->mOther->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(frame->GetLocatableController(), nullptr);
 }
 
 } // namespace

@@ -12,7 +12,6 @@ namespace {
 class MainWindowTargets : public targettest::TargetingTest {};
 
 TEST_F(MainWindowTargets, PlayersFirstThenTheMonsterAndANewListAfterQuiet) {
-    SecondHeadForm& frame = SecondHeadForm::Open();
     CreatureController* wolf = Beast(1, kWolf, {0, 0, 3}, 0.5f);
     PlayerController* near = Rival(2, {0, 0, 5});
     PlayerController* far = Rival(3, {0, 0, 8});  // farther than the wolf, within reach
@@ -26,7 +25,7 @@ TEST_F(MainWindowTargets, PlayersFirstThenTheMonsterAndANewListAfterQuiet) {
     std::vector<LocatableController*> chosen;
     for (int i = 0; i < 3; ++i) {
         window->OnClickChangeTarget();
-        chosen.push_back(frame.InteractiveGO());
+        chosen.push_back(frameTarget);
         Step(1.0);
     }
     // The players come first (in no given order among themselves), the monster last.
@@ -42,7 +41,7 @@ TEST_F(MainWindowTargets, PlayersFirstThenTheMonsterAndANewListAfterQuiet) {
 
     Step(3.5);  // quiet: the list is forgotten
     window->OnClickChangeTarget();
-    EXPECT_TRUE(frame.InteractiveGO() == near || frame.InteractiveGO() == far) << "a rebuilt list starts with a player";
+    EXPECT_TRUE(frameTarget == near || frameTarget == far) << "a rebuilt list starts with a player";
     EXPECT_EQ(window->m_TargetList.size(), 2u) << names();
 }
 

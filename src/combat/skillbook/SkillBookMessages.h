@@ -1,0 +1,12 @@
+// The skill book's requests.
+#pragma once
+
+#include "net/GameOpcode.h"
+#include "net/NetMessage.h"
+
+// 425: learns a spell; a request whose reply starts with an i32 result (0 = learned).
+struct CMsgSpellLearn : NetMessage {
+#define CMSGSPELLLEARN_FIELDS(F) F(spellId, u32)
+    NET_RECORD(CMsgSpellLearn, CMSGSPELLLEARN_FIELDS)
+    static constexpr GAME_OPCODE kOpcode = static_cast<GAME_OPCODE>(425);
+};

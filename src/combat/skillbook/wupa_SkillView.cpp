@@ -1,0 +1,219 @@
+#include "combat/skillbook/wupa_SkillView.h"
+
+#include <any>
+#include <string>
+
+#include "app/MPETypes.h"
+#include "app/MPEventArgs.h"
+#include "app/StringBuilderManager.h"
+#include "buffer/NetBuffer.h"
+#include "combat/skillbook/JiNengWindow.h"
+#include "data/DBMgr.h"
+#include "data/StringTextType.h"
+#include "frontend/settings/GameSetting.h"
+#include "frontend/settings/PlayerSetting.h"
+#include "net/GameSession.h"
+#include "net/NetPacket.h"
+#include "combat/skillbook/SkillBookMessages.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Widget.h"
+#include "ui/FormParamter.h"
+#include "world/Hero.h"
+
+namespace {
+
+void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
+    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
+    if (plaf::Label* l = label.Get()) l->SetText(text);
+}
+
+std::string SpellName(uint32_t spellId) { return DBMgr::GetText(spellId, STRING_TEXT_TYPE::SPELL_NAME); }
+std::string SpellDesc(uint32_t spellId) { return DBMgr::GetText(spellId, STRING_TEXT_TYPE::SPELL_DESC); }
+
+void SendQueryLearned() {
+    if (GameSession* session = GameSession::Instance()) session->SendQueryAllLearnedSpells();
+}
+
+} // namespace
+
+void wupa_SkillView::SetupArg(const CodeShare::FormParamterPtr& p) {
+    TableForm::SetupArg(p);
+    if (!p || !p->mArg0.has_value()) return;
+    const auto* id = std::any_cast<uint32_t>(&p->mArg0);
+    if (!id) return;
+    itemSoltsPick = true;
+    skillId = *id;
+    SetSpellGrid();
+    OnClickLearn();
+}
+
+void wupa_SkillView::OnOpen() {
+    TableForm::OnOpen();
+    parent = plaf::Ref<JiNengWindow>(dynamic_cast<JiNengWindow*>(GetParentTable()));
+    if (JiNengWindow* host = parent.Get()) {
+        SetActive(host->b_Address, true);
+        SetActive(host->s_Address, false);
+    }
+    LeaveEquipMode();
+    SendQueryLearned();
+    RefreshGlobalDic();
+    if (std::shared_ptr<PlayerSetting> record = PlayerSetting::mInstance()) cur_action = record->m_lastEagleAction_save;
+}
+
+void wupa_SkillView::OnClose() {
+    TableForm::OnClose();
+    skillId = 0;
+}
+
+void wupa_SkillView::OnMPEventHandler(const MPEventArgs& args) {
+    TableForm::OnMPEventHandler(args);
+    if (args.Type != MPETypes::SKILL_UPGRADE_ && args.Type != MPETypes::SKILL_UPGRADE) return;
+    if (mShowSpellEquip) RefreshSlotGrid();
+    else if (args.Type == MPETypes::SKILL_UPGRADE || !itemSoltsPick) SetSpellGrid();
+}
+
+void wupa_SkillView::SetSpellGrid() {
+    SkillBookList list = SkillBookRules::BuildList(skillId);
+    mList = std::move(list.entries);
+    if (list.selectIndex) SelectIndex = -1;
+    mActionCell = -1;
+    MarkActionCell();
+    if (SelectIndex != -1) OnSelectSlot(SelectIndex);
+    else if (list.selectIndex) OnSelectSlot(static_cast<int32_t>(*list.selectIndex));
+    else OnSelectSlot(mSelected);
+    SelectIndex = -1;
+}
+
+// The cell of an eagle spell whose action is the chosen one, while castable, shows the mark.
+void wupa_SkillView::MarkActionCell() {
+    for (size_t i = 0; i < mList.size(); ++i) {
+        auto it = globalDic.find(mList[i].spellId);
+        if (it != globalDic.end() && it->second == cur_action && mList[i].canCast) mActionCell = static_cast<int32_t>(i);
+    }
+}
+
+void wupa_SkillView::OnSelectSlot(int32_t index) {
+    mCurSpellId = 0;
+    if (index < 0 || static_cast<size_t>(index) >= mList.size()) {
+        mSelected = -1;
+        return;
+    }
+    const SkillBookEntry& entry = mList[static_cast<size_t>(index)];
+    mSelected = index;
+    mCurSpellId = entry.spellId;
+    SelectIndex = index;
+    if (mShowSpellEquip) {
+        SetText(mlblName, SpellName(mCurSpellId));
+        SetText(mlblDes3, SpellDesc(mCurSpellId));
+        return;
+    }
+    const bool learned = entry.canCast;
+    const bool eagle = SkillBookRules::IsEagleSpell(mCurSpellId);
+    SetActive(StudyBtn, !learned && !SkillBookRules::IsLearnRestricted(mCurSpellId) && !eagle);
+    SetActive(btn_Set, eagle && Hero::Instance().IsEquipingEagle());
+    SetActive(btn_PeiDai, !eagle);
+    std::string description = SpellDesc(mCurSpellId);
+    if (!learned)
+        description = StringBuilderManager::FormatArgs(
+            "{0}\n\n{1}", {FormatArg(description),
+                           FormatArg(DBMgr::GetText(mCurSpellId, STRING_TEXT_TYPE_QIR::SPELL_ATTR_RESTRICTIONS))});
+    SetText(mlblDes1, description);
+    SetText(mlblDes0, DBMgr::GetText(mCurSpellId, STRING_TEXT_TYPE_QIR::SPELL_ATTR_DESC));
+    mCanCast = learned;
+}
+
+void wupa_SkillView::OnClickLearn() {
+    if (!SkillBookRules::CanLearn(mCurSpellId)) return;
+    GameSession* session = GameSession::Instance();
+    if (!session) return;
+    CMsgSpellLearn request;
+    request.spellId = mCurSpellId;
+    NetPacketPtr pck = NetPacket::New(CMsgSpellLearn::kOpcode);
+    request.Write(*pck);
+    session->AsyncRPCInvoke(std::move(pck), std::function<void(NetBuffer&, bool)>(
+                                                [view = plaf::Ref<wupa_SkillView>(this)](NetBuffer& body, bool) {
+                                                    if (wupa_SkillView* v = view.Get()) v->OnLearnReply(body);
+                                                }));
+}
+
+void wupa_SkillView::OnLearnReply(NetBuffer& body) {
+    int32_t result = 0;
+    try {
+        result = body.Read<int32_t>();
+    } catch (const NetBufferOutOfRange& e) {
+        plaf::Log::Error(std::string("spell learn reply too short: ") + e.what());
+        return;
+    }
+    if (result != 0) return;
+    LeaveEquipMode();
+    itemSoltsPick = false;
+    SendQueryLearned();
+}
+
+void wupa_SkillView::LeaveEquipMode() {
+    mShowSpellEquip = false;
+    SetActive(mEquipView, false);
+    SetActive(mEquipDetailsView, true);
+}
+
+void wupa_SkillView::RefreshSlotGrid() {
+    if (JiNengWindow* host = parent.Get())
+        host->SetSpellDetailsGrid(mTenGrid.Get(), m_isFive, mSlots, [this] { SetSpellGrid(); });
+}
+
+void wupa_SkillView::OnClickEquip() {
+    if (JiNengWindow* host = parent.Get()) host->OnClickBasic();
+    mShowSpellEquip = !mShowSpellEquip;
+    SetActive(mEquipView, mShowSpellEquip);
+    SetActive(mEquipDetailsView, !mShowSpellEquip);
+    if (!mShowSpellEquip) m_isFive = false;
+    RefreshSlotGrid();
+}
+
+bool wupa_SkillView::IsTabActive() const {
+    const JiNengWindow* host = parent.Get();
+    return host && host->IsActiveTable(this);
+}
+
+void wupa_SkillView::OnClickSwitch() {
+    if (!IsTabActive()) return;
+    m_isFive = !m_isFive;
+    RefreshSlotGrid();
+}
+
+void wupa_SkillView::OnSelectDetailsSlot(int32_t index) {
+    if (SkillBookRules::IsEagleSpell(mCurSpellId) || !IsTabActive()) return;
+    if (index <= 0 || !mCanCast || mCurSpellId == 0) return;
+    if (GameSession* session = GameSession::Instance())
+        session->SendEquipSpell(mCurSpellId, static_cast<uint8_t>(index - 1), true);
+}
+
+void wupa_SkillView::RefreshGlobalDic() { globalDic = SkillBookRules::EagleActions(); }
+
+void wupa_SkillView::OnClickChangeEagleAction() {
+    if (mSelected < 0 || static_cast<size_t>(mSelected) >= mList.size()) return;
+    auto it = globalDic.find(mList[static_cast<size_t>(mSelected)].spellId);
+    if (it == globalDic.end()) return;
+    cur_action = it->second;
+    if (std::shared_ptr<PlayerSetting> record = PlayerSetting::mInstance()) {
+        record->m_lastEagleAction_save = cur_action;
+        GameSetting::Instance().Save(false);
+    }
+    mActionCell = mSelected;
+}
+
+void wupa_SkillView::OnClickClose() { CodeShare::Form::SafeClose(GetFormType(), true, false); }
+
+bool wupa_SkillView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message == "OnClickLearn") OnClickLearn();
+    else if (message == "OnClickEquip") OnClickEquip();
+    else if (message == "OnClickSwitch") OnClickSwitch();
+    else if (message == "OnClickChangeEagleAction") OnClickChangeEagleAction();
+    else if (message == "OnClickClose") OnClickClose();
+    else return false;
+    return true;
+}

@@ -1,0 +1,224 @@
+// Auto questing against the quest storage's reports: which accepted quests run the hero on
+// (the auto-quested one, or one its quest-type conditions lead to at any depth), the start at a
+// giver, the on-map condition, the switch after a hand-in, the end on failure or cancel, the
+// progress of a condition, and chains of quest types that loop.
+#include <memory>
+
+#include "control/AutoQuestFills.h"
+#include "control/PlayerControllerFixture.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
+#include "data/rows/MapRows.h"
+#include "data/rows/QuestRows.h"
+#include "features/quests/QuestLog.h"
+#include "features/quests/QuestStorage.h"
+#include "platform/HookSlot.h"
+#include "world/Hero.h"
+
+namespace playertest {
+namespace {
+
+using nlohmann::json;
+
+constexpr uint32_t kMain = 100, kMid = 101, kDeep = 102, kOther = 103, kOnMap = 104, kNext = 105,
+                   kNextAuto = 106, kLoopA = 107, kLoopB = 108, kOtherKind = 109;
+constexpr uint32_t kMapType = 3, kMapId = 12;
+
+json Condition(uint32_t type, std::vector<uint32_t> ids = {}, std::vector<uint32_t> args = {}) {
+    return json{{"conditionType", type}, {"conditionIds", ids}, {"conditionNum", 0}, {"conditionArgs", args},
+                {"conditionFlags", json::array()},
+                {"forNavInfo", {{"objType", 0}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}}};
+}
+
+json Quest(uint32_t id, uint32_t cls, json conditions, bool autoAccept = false) {
+    json flags = json::object();
+    for (const char* name :
+         {"isWatchStatus", "isAutoAccept", "isAutoSubmit", "isStoryMode", "isEnterSceneAeap", "isLeaveSceneAeap",
+          "isCantArchive", "isCantCancel", "isPendReqQuest", "isAnyReqQuest", "isAnyCondition", "isRemoveFailed",
+          "isDescForever", "isShowSubmit", "isHideTracker", "isCheckOnlyActvtJoinable", "isReferActvtWhenSubmit",
+          "isHideNPCFunction", "isCantSfxHint", "isCantSubmitFullable", "isMapLimitHave"})
+        flags[name] = false;
+    flags["isAutoAccept"] = autoAccept;
+    return json{{"questTypeID", id}, {"questClass", cls}, {"questSubClass", 1}, {"questFlags", flags},
+                {"questConditions", std::move(conditions)}};
+}
+
+class AutoQuest : public PlayerControllerTest {
+protected:
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   json& texts) override {
+        PlayerControllerTest::AddTables(layouts, tables, texts);
+        layouts.push_back("quests.layout");
+        const json kill = json::array({Condition(2, {9})});
+        tables.push_back({"QuestPrototype",
+                          json::array({Quest(kMain, 1, json::array({Condition(2, {9}), Condition(11, {kMid})})),
+                                       Quest(kMid, 1, json::array({Condition(11, {kOther + 50, kDeep})})),
+                                       Quest(kDeep, 1, kill), Quest(kOther, 1, kill),
+                                       Quest(kOnMap, 1, json::array({Condition(25, {}, {kMapType, kMapId})})),
+                                       Quest(kNext, 1, kill), Quest(kNextAuto, 1, kill, true),
+                                       Quest(kLoopA, 1, json::array({Condition(11, {kLoopB})})),
+                                       Quest(kLoopB, 1, json::array({Condition(11, {kLoopA})})),
+                                       Quest(kOtherKind, 2, kill)})});
+    }
+    void SetUp() override {
+        PlayerControllerTest::SetUp();
+        me = SpawnHero();
+        ASSERT_NE(me, nullptr);
+        Hero& hero = Hero::Instance();
+        hero.m_QuestStorage = std::make_shared<QuestStorage>(&hero);
+        AutoQuestFills::Install(fills);
+        map.type = kMapType;
+        map.Id = kMapId + 1;
+        GameState::Instance().MapInfo = &map;
+    }
+    void TearDown() override {
+        fills.ClearAll();
+        GameState::Instance().MapInfo = nullptr;
+        Hero::Instance().m_QuestStorage.reset();
+        PlayerControllerTest::TearDown();
+    }
+    QuestStorage& Storage() { return *Hero::Instance().GetQuestStorage(); }
+    static const QuestPrototype* Row(uint32_t id) { return DBMgr::Instance().tblQuestPrototype->GetEntry(id); }
+    QuestLog& Accept(uint32_t key, uint32_t type) { return Storage().AddQuestLog(std::make_unique<QuestLog>(key, type, Row(type))); }
+    // The quest types the hero ran to, in order.
+    std::vector<uint32_t> Runs() const {
+        std::vector<uint32_t> types;
+        for (const HeroController::QuestRun& run : me->questRuns) types.push_back(run.questTypeId);
+        return types;
+    }
+    GameState& State() { return GameState::Instance(); }
+
+    HeroController* me = nullptr;
+    plaf::HookFills fills;
+    MapInfo map;
+};
+
+TEST_F(AutoQuest, AnAcceptRunsOnOnlyForTheQuestOrATypeItLeadsTo) {
+    Accept(1, kMain);
+    State().StartAutoQuesting(1, kMain);
+    ASSERT_TRUE(State().IsAutoQuest());
+    EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 1u);
+    EXPECT_EQ(Runs(), std::vector<uint32_t>{kMain}) << "the start runs to the next step";
+
+    struct Case {
+        uint32_t key, type;
+        bool runs;
+    };
+    const Case cases[] = {{2, kOther, false}, {3, kMid, true}, {4, kDeep, true}, {5, kOtherKind, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "quest " << c.type);
+        const size_t before = me->questRuns.size();
+        Accept(c.key, c.type);
+        EXPECT_EQ(me->questRuns.size(), before + (c.runs ? 1 : 0));
+        if (c.runs) {
+            EXPECT_EQ(me->questRuns.back().questGuid, c.key) << "the run goes to the accepted quest";
+        }
+        EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 1u) << "the auto-quested quest stays";
+    }
+    EXPECT_TRUE(State().IsAutoQuest()) << "runs to the quest's own steps keep auto questing on";
+}
+
+TEST_F(AutoQuest, AtTheGiverOnlyTheAcceptOfThatQuestSetsTheKeyAndRuns) {
+    State().StartAutoQuesting(0, kDeep);
+    EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 0u) << "a quest not accepted yet";
+    EXPECT_EQ(Runs(), std::vector<uint32_t>{kDeep}) << "to its giver";
+    Accept(7, kOther);
+    EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 0u);
+    EXPECT_EQ(Runs().size(), 1u);
+    Accept(8, kDeep);
+    EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 8u);
+    EXPECT_EQ(Runs(), (std::vector<uint32_t>{kDeep, kDeep})) << "on to the first step";
+}
+
+TEST_F(AutoQuest, AFirstConditionNamingTheCurrentMapHoldsTheRunThere) {
+    map.Id = kMapId;
+    State().StartAutoQuesting(0, kOnMap);
+    me->questRuns.clear();
+    Accept(9, kOnMap);
+    EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 9u);
+    EXPECT_TRUE(Runs().empty()) << "already on the quest's map";
+    map.Id = kMapId + 1;
+    State().TryTriggerNextStepAutoQuesting(9, kOnMap, QuestWhenType::Accept);
+    EXPECT_EQ(Runs(), std::vector<uint32_t>{kOnMap}) << "on another map the hero runs";
+}
+
+TEST_F(AutoQuest, AfterTheHandInOneQuestOfTheSameKindTakesOver) {
+    Accept(1, kMain);
+    State().StartAutoQuesting(1, kMain);
+    me->questRuns.clear();
+    ASSERT_TRUE(Storage().SubmitQuestLog(1));
+    EXPECT_TRUE(State().IsAutoQuest()) << "waiting for the next quest";
+    EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 0u);
+    Storage().SetQuestStatus(kOtherKind, 1);
+    EXPECT_TRUE(Runs().empty()) << "another class";
+    Storage().SetQuestStatus(kNext, 1);
+    EXPECT_EQ(Runs(), std::vector<uint32_t>{kNext}) << "to the next quest's giver";
+    EXPECT_EQ(State().m_pQuestProto4AutoQuesting, Row(kNext));
+    Storage().SetQuestStatus(kNextAuto, 1);
+    EXPECT_EQ(Runs().size(), 1u) << "only once";
+    EXPECT_EQ(State().m_pQuestProto4AutoQuesting, Row(kNext));
+
+    Accept(2, kNext);
+    Storage().SubmitQuestLog(2);
+    me->questRuns.clear();
+    Storage().SetQuestStatus(kNextAuto, 1);
+    EXPECT_EQ(State().m_pQuestProto4AutoQuesting, Row(kNextAuto));
+    EXPECT_TRUE(Runs().empty()) << "an auto-accepted quest waits for its accept";
+}
+
+TEST_F(AutoQuest, FailureOrCancelEndsAutoQuestingAndALaterHandInIsNotMatched) {
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "failure");
+        Accept(1, kMain);
+        State().StartAutoQuesting(1, kMain);
+        Storage().FailQuestLog(77);  // not held: nothing
+        ASSERT_TRUE(State().IsAutoQuest());
+        if (cancel)
+            Storage().RemoveQuestLog(1);
+        else
+            Storage().FailQuestLog(1);
+        EXPECT_FALSE(State().IsAutoQuest());
+        State().TryTriggerNextStepAutoQuesting(1, kMain, QuestWhenType::Submit);
+        EXPECT_FALSE(State().m_isSwitchable4AutoQuesting);
+        Storage().SetQuestStatus(kNext, 1);
+        EXPECT_FALSE(State().IsAutoQuest());
+        Storage().RemoveQuestLog(1);
+    }
+}
+
+TEST_F(AutoQuest, AReachedConditionOfAnOpenQuestRunsOnToTheNext) {
+    QuestLog& log = Accept(1, kMain);
+    State().StartAutoQuesting(1, kMain);
+    me->questRuns.clear();
+    Storage().UpdateQuestLog(1);
+    EXPECT_TRUE(Runs().empty()) << "no condition executing";
+    log.QuestExecuteCondIdx = 0;
+    Storage().UpdateQuestLog(1);
+    EXPECT_TRUE(Runs().empty()) << "not reached yet";
+    log.SetConditionReached(0, true);
+    Storage().UpdateQuestLog(1);
+    EXPECT_EQ(Runs().size(), 1u);
+    log.SetFinished(true);
+    Storage().UpdateQuestLog(1);
+    EXPECT_EQ(Runs().size(), 1u) << "a finished quest waits for its hand-in";
+}
+
+TEST_F(AutoQuest, QuestTypeChainsAreFollowedAndALoopLeadsNowhere) {
+    EXPECT_TRUE(GameState::IsFinalQuestTypeID(Row(kMain), kDeep));
+    EXPECT_FALSE(GameState::IsFinalQuestTypeID(Row(kMain), kOther));
+    EXPECT_FALSE(GameState::IsFinalQuestTypeID(nullptr, kDeep));
+    EXPECT_TRUE(GameState::IsFinalQuestTypeID(Row(kLoopA), kLoopB));
+    EXPECT_FALSE(GameState::IsFinalQuestTypeID(Row(kLoopA), kOther)) << "the loop comes back and ends";
+}
+
+TEST_F(AutoQuest, StoppingForgetsTheQuestAndAForeignRunStopsIt) {
+    Accept(1, kMain);
+    State().StartAutoQuesting(1, kMain);
+    ASSERT_TRUE(State().IsAutoQuest());
+    me->RunMoveToPosition(GameState::Instance().InstanceGuid, {0, 0, 5}, 0, {});
+    EXPECT_FALSE(State().IsAutoQuest()) << "a run that is not the quest's";
+    EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 0u);
+}
+
+} // namespace
+} // namespace playertest
