@@ -24,6 +24,9 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(port.RunMoveToCreature, [](uint32_t charTypeID) {
         if (HeroController* hero = Hero::Instance().Controller()) hero->RunMoveToCreature(charTypeID);
     });
+    fills.Fill(port.RunMoveToStaticObject, [](uint32_t sobjTypeID) {
+        if (HeroController* hero = Hero::Instance().Controller()) hero->RunMoveToStaticObject(sobjTypeID);
+    });
     fills.Fill(port.RunMoveToCreatureSpawn, [](uint32_t spawnId) {
         if (HeroController* hero = Hero::Instance().Controller()) hero->RunMoveToCreatureSpawn(spawnId);
     });

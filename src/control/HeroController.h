@@ -16,12 +16,16 @@
 #include "control/PlayerController.h"
 #include "data/rows/SpellEnums.h"
 #include "platform/ObjectRef.h"
+#include "platform/Task.h"
+#include "ui/ports/MoveToAction.h"
+#include "ui/ports/QuestNavData.h"
 
 class TutorialComponent;
 
 class SpellPrototype;
 class MoveToAction;
 class QuestLog;
+class QuestPrototype;
 
 class HeroController : public PlayerController {
 public:
@@ -41,9 +45,6 @@ public:
     // The base step, then the path stop (37, not keeping the server moving) and the coachman
     // teleport check.
     void OnFinishedMove(bool isFinished) override;
-    // The coachman teleport check after a walk. Not built yet: it only counts the checks in
-    // coachmanChecks until the hero's move-to actions bring the teleport itself.
-    void TryTeleportInstanceByCoachman() { ++coachmanChecks; }
     // The base handling, then EVENT_XUNLUEND hides the hero's walk end marker.
     void OnMPEventHandler(const MPEventArgs& args) override;
     bool IsOutOfControl() const;
@@ -56,7 +57,6 @@ public:
     bool IsUseWindWalk() const { return useWindWalk; }
     bool useWindWalk = false;
     bool IsFirstEnterPlayer = true;
-    int coachmanChecks = 0;
 
     // The local player may attack the target: not out of control and hostile to it.
     bool CanAttack(LocatableController* target) override;
@@ -130,33 +130,66 @@ public:
     static constexpr size_t kMaxDialogueRecords = 8;
     std::vector<DialogueRecord> dialogues;
 
-    // --- move-to actions (HeroMoveTo.cpp) ---
-    // Stops the move-to routines and a cast bar of item making, then carries the action out.
+    // --- move-to actions (HeroMoveTo.cpp; the routines in MoveToWaits.cpp, the teleports
+    // in TeleportPath.cpp) ---
+    // Stops the move-to routines and a cast bar of item making, then starts the routine
+    // "WaitExectueMoveToAction" with the action (which applies OnMoveToTaskStart).
     void RunMoveToAction(std::shared_ptr<MoveToAction> action);
     void RunMoveToPosition(InstGUID instGuid, const plaf::Vector3& position, float keepDist, std::function<void()> cb);
+    // A team member's position, never free of cost.
+    void FollowMemberToPosition(InstGUID instGuid, const plaf::Vector3& position, float keepDist);
     // On the current instance; runs through GameState at once.
     void RunMoveToPosition(const plaf::Vector3& position, float keepDist, std::function<void()> cb);
     void RunMoveToLocatable(LocatableController* controller, std::function<void()> cb = {});
-    // A spawn-point run to the nearest creature of that prototype (its map is found by the
-    // teleport-path query).
+    // Spawn-point runs whose map the teleport-path queries find: the nearest creature or
+    // static object of a prototype, an activity NPC, an NPC of a function type or id.
     void RunMoveToCreature(uint32_t charTypeID);
+    void RunMoveToActivity(uint32_t npcID, bool isAutoTransfer);
+    void RunMoveToStaticObject(uint32_t sobjTypeID);
+    void RunMoveToFuncType(uint32_t funcType);
+    void RunMoveToFuncId(uint32_t funcId);
     // Spawn-point runs to the row's map and position, keeping the prototype's interaction
     // distance; nothing when the row is missing.
     void RunMoveToCreatureSpawn(uint32_t spawnId);
     void RunMoveToStaticObjectSpawn(uint32_t spawnId);
-    // Same map: a line switch (pending action and 129) or the walk; other maps: the action
-    // waits for the map change (the teleport paths come with their own code). True when
-    // something was started.
+    // Walk, line switch or teleport; true when something was started.
     bool AutoWayMoveToAction(std::shared_ptr<MoveToAction> action);
     void StopAllMoveToActionCoroutines();
+    // The quest steps: go to the publisher, verifier or condition target, or accept, hand in
+    // or open the condition's window directly.
+    void ExecuteAvailableQuest(std::shared_ptr<MoveToAction> action, int8_t navIdx);
+    void ExecuteFinishedQuest(std::shared_ptr<MoveToAction> action, int8_t navIdx);
+    void ExecuteQuestCondition(std::shared_ptr<MoveToAction> action, int condIdx, int8_t navIdx);
+    // True when the condition needs no walk (its window was opened, or nothing is to do).
+    bool OpenForm4QuestCondition(const MoveToAction& action, const QuestPrototype& prototype, int condIdx);
+    // On a story map: the quest condition runs where the hero stands.
+    void Fallback4MoveToAction(const MoveToAction& action);
+    // 364 for a quest step when the hero's VIP level has the quick teleport.
+    bool TryTeleportByVIP(const MoveToAction& action);
+    // 132 to the map nearest the destination along the action's hops.
+    bool TryTeleport2MapWorld(MoveToAction& action);
+    // The MapTransmit id of the teleport that lands nearest the destination along the hops
+    // (0 for none) and the hop it lands on (-1 for none).
+    static uint32_t FindNearestTeleportPoint(const std::vector<QuestNavData>& hops, int& index);
+    static bool CanEnter4MapWorld(uint32_t mapId, uint32_t mapType);
+    // After a walk: 131 through the coachman NPC the hero has just reached, to its teleport
+    // point nearest the next hop.
+    void TryTeleportInstanceByCoachman();
+    // Quest logs call it when a finished quest is handed in at an NPC; no panel in this client.
+    void StartQuestSubmitPanel(ObjGUID npcGuid, QuestLog* questLog, std::function<void()> cb) {
+        (void)npcGuid, (void)questLog, (void)cb;
+    }
+    // Offers the condition's action on the NPC bubble, or runs it at once while auto-questing
+    // works on this quest.
+    void StartQuestTooltipButton(QuestLog* questLog, int condIdx, std::function<void()> cb,
+                                 std::function<bool()> test);
     // The last path of a move-to action ended.
     void OnMoveToActionFinished(bool isFinished);
     // Stops every kind of automatic play of the hero.
     void BreakQuestAutoAction();
     // --- quest runs (HeroQuestRun.cpp) ---
-    // A run to the quest's next step (giver, condition target or verifier): a move-to action
-    // for the log and its prototype. The routine that asks the server for the step's target
-    // comes with the quest runs; until then every run is noted in questRuns.
+    // To the quest's next step (its publisher, its verifier or its next unfinished condition):
+    // a move-to action for the log and its prototype; every run is noted in questRuns.
     void RunMoveToQuest(QuestLog& log);
     struct QuestRun {
         uint32_t questGuid = 0;
@@ -191,6 +224,12 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // The move-to routines (MoveToWaits.cpp).
+    plaf::Task WaitExectueMoveToAction(std::shared_ptr<MoveToAction> action);
+    plaf::Task WaitExectueTeleportPath(std::shared_ptr<MoveToAction> action);
+    plaf::Task WaitExectueTeleportPathEx(std::shared_ptr<MoveToAction> action);
+    // The quest step's target under navIdx becomes the action's stage, then the auto-way.
+    void WalkToQuestStep(std::shared_ptr<MoveToAction> action, MoveToAction::MoveToType type, int8_t navIdx);
     void ContinueMoveToAction();
     uint32_t m_chargeSpellSeed = 0;
     bool m_forceEndCharge = false;

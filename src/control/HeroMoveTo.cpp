@@ -1,5 +1,6 @@
-// The hero's move-to actions: the runs it builds, the choice between a line switch and the
-// walk, the end of a run's last path and the break of all automatic play.
+// The hero's move-to actions: the runs it builds, the choice between walking, a line switch
+// and a teleport, the quest steps, the end of a run's last path and the break of all
+// automatic play.
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
@@ -10,7 +11,13 @@
 #include "data/rows/CreatureRows.h"
 #include "data/rows/SpawnRows.h"
 #include "data/rows/SpellEnums.h"
+#include "data/rows/QuestRows.h"
 #include "features/quests/NpcBubble.h"
+#include "features/quests/QuestLog.h"
+#include "features/quests/QuestRequestMessages.h"
+#include "features/social/yurk_Friend.h"
+#include "hud/mainview/MainView.h"
+#include "net/GameSession.h"
 #include "ui/UIMainLayer.h"
 #include "world/Hero.h"
 #include "world/PathMoveComponent.h"
@@ -24,8 +31,25 @@ constexpr uint32_t kAnyId = 0xFFFFFFFFu;
 constexpr uint32_t kAnyLine = 0xFFFFFFFFu;
 constexpr float kNpcBubbleDistance = 1.3f;
 constexpr uint32_t kAnyInstance = 0xFFFFFFFFu;
-// Stage object types of the spawn runs.
-constexpr uint32_t kCreatureSpawn = 2, kStaticObjectSpawn = 3, kCreaturePrototype = 11;
+// Stage object types of the spawn runs, and of the runs whose map the server finds.
+constexpr uint32_t kCreatureSpawn = 2, kStaticObjectSpawn = 3;
+constexpr uint32_t kCreaturePrototype = 11, kStaticObjectPrototype = 12, kFunctionType = 13, kFunctionId = 14;
+// Target kinds up to this one name a place; above it the teleport-path query finds the map.
+constexpr uint32_t kLastPlaceKind = 6;
+constexpr uint32_t kStoryMapType = 2;
+constexpr const char* kBagForm = "tazo_BagTableForm";
+
+template <class Message> void SendRequest(const Message& message) {
+    if (GameSession* session = GameSession::Instance()) session->SendMessage(message);
+}
+
+// A spawn-point run to a target whose map the teleport-path query finds.
+std::shared_ptr<MoveToAction> QueryRun(uint32_t objType, uint32_t objID) {
+    auto action = std::make_shared<MoveToAction>();
+    action->MoveType = MoveToAction::MoveToType::MOVE_TO_SPAWN_POINT;
+    action->SetStage({objType, objID, InstGUID{}, {}, 0});
+    return action;
+}
 
 std::shared_ptr<MoveToAction> PositionRun(InstGUID instGuid, const plaf::Vector3& position, float keepDist,
                                           std::function<void()> cb) {
@@ -60,14 +84,18 @@ void HeroController::RunMoveToAction(std::shared_ptr<MoveToAction> action) {
     StopAllMoveToActionCoroutines();
     StopCasebar();
     if (!action) return;
-    OnMoveToTaskStart(*action);
-    EndSpellCombo();
-    AutoWayMoveToAction(std::move(action));
+    StartTask("WaitExectueMoveToAction", WaitExectueMoveToAction(std::move(action)));
 }
 
 void HeroController::RunMoveToPosition(InstGUID instGuid, const plaf::Vector3& position, float keepDist,
                                        std::function<void()> cb) {
     RunMoveToAction(PositionRun(instGuid, position, keepDist, std::move(cb)));
+}
+
+void HeroController::FollowMemberToPosition(InstGUID instGuid, const plaf::Vector3& position, float keepDist) {
+    std::shared_ptr<MoveToAction> action = PositionRun(instGuid, position, keepDist, {});
+    action->isFreeCostGlod = false;
+    RunMoveToAction(std::move(action));
 }
 
 void HeroController::RunMoveToPosition(const plaf::Vector3& position, float keepDist, std::function<void()> cb) {
@@ -86,12 +114,21 @@ void HeroController::RunMoveToLocatable(LocatableController* controller, std::fu
     RunMoveToAction(std::move(action));
 }
 
-void HeroController::RunMoveToCreature(uint32_t charTypeID) {
-    auto action = std::make_shared<MoveToAction>();
-    action->MoveType = MoveToAction::MoveToType::MOVE_TO_SPAWN_POINT;
-    action->SetStage({kCreaturePrototype, charTypeID, InstGUID{}, {}, 0});
+void HeroController::RunMoveToCreature(uint32_t charTypeID) { RunMoveToAction(QueryRun(kCreaturePrototype, charTypeID)); }
+
+void HeroController::RunMoveToActivity(uint32_t npcID, bool isAutoTransfer) {
+    std::shared_ptr<MoveToAction> action = QueryRun(kCreaturePrototype, npcID);
+    action->isActivityAutoWay = isAutoTransfer;
     RunMoveToAction(std::move(action));
 }
+
+void HeroController::RunMoveToStaticObject(uint32_t sobjTypeID) {
+    RunMoveToAction(QueryRun(kStaticObjectPrototype, sobjTypeID));
+}
+
+void HeroController::RunMoveToFuncType(uint32_t funcType) { RunMoveToAction(QueryRun(kFunctionType, funcType)); }
+
+void HeroController::RunMoveToFuncId(uint32_t funcId) { RunMoveToAction(QueryRun(kFunctionId, funcId)); }
 
 void HeroController::RunMoveToCreatureSpawn(uint32_t spawnId) {
     const DBMgr& db = DBMgr::Instance();
@@ -112,7 +149,15 @@ void HeroController::RunMoveToStaticObjectSpawn(uint32_t spawnId) {
 bool HeroController::AutoWayMoveToAction(std::shared_ptr<MoveToAction> action) {
     if (!action) return false;
     const QuestNavData& target = action->questNavData;
-    if (!action->hasStage || target.objType == 0 || target.objType == kAnyId) return false;
+    if (!action->hasStage || target.objType == 0 || target.objType == kAnyId) {
+        Fallback4MoveToAction(*action);
+        return false;
+    }
+    if (TryTeleportByVIP(*action)) return true;
+    if (action->MoveType == MoveToAction::MoveToType::MOVE_TO_SPAWN_POINT && target.objType > kLastPlaceKind) {
+        StartTask("WaitExectueTeleportPathEx", WaitExectueTeleportPathEx(std::move(action)));
+        return true;
+    }
     GameState& state = GameState::Instance();
     if (state.IsOnCurrentMap(target.instGuid)) {
         const uint32_t line = target.instGuid.UID();
@@ -124,9 +169,97 @@ bool HeroController::AutoWayMoveToAction(std::shared_ptr<MoveToAction> action) {
         }
         return true;
     }
-    // Another map: the action waits for the map change.
-    state.PlanMoveToAction(std::move(action));
+    if (!CanEnter4MapWorld(target.instGuid.MAPID(), target.instGuid.TID())) return false;
+    StartTask("WaitExectueTeleportPath", WaitExectueTeleportPath(std::move(action)));
     return true;
+}
+
+void HeroController::ExecuteAvailableQuest(std::shared_ptr<MoveToAction> action, int8_t navIdx) {
+    const QuestPrototype* proto = action->questPrototype;
+    if (!proto || !action->questLog) return;
+    if (proto->questPublisher.objType != 0) {
+        WalkToQuestStep(std::move(action), MoveToAction::MoveToType::MOVE_TO_AVAILABLE_QUEST, navIdx);
+        return;
+    }
+    if (proto->questFlags.isAutoAccept || proto->questConditions.empty()) return;
+    CMsgAcceptQuest request;
+    request.questTypeID = action->questLog->GetQuestTypeID();
+    SendRequest(request);
+}
+
+void HeroController::ExecuteFinishedQuest(std::shared_ptr<MoveToAction> action, int8_t navIdx) {
+    const QuestPrototype* proto = action->questPrototype;
+    if (!proto || !action->questLog) return;
+    if (proto->questVerifier.objType != 0) {
+        WalkToQuestStep(std::move(action), MoveToAction::MoveToType::MOVE_TO_FINISHED_QUEST, navIdx);
+        return;
+    }
+    if (proto->questFlags.isAutoSubmit) return;
+    CMsgSubmitQuest request;
+    request.questUniqueKey = action->questLog->GetQuestGuid();
+    SendRequest(request);
+}
+
+void HeroController::ExecuteQuestCondition(std::shared_ptr<MoveToAction> action, int condIdx, int8_t navIdx) {
+    const QuestPrototype* proto = action->questPrototype;
+    if (!proto || !action->questLog) return;
+    if (OpenForm4QuestCondition(*action, *proto, condIdx)) return;
+    action->questCondIdx = condIdx;
+    WalkToQuestStep(std::move(action), MoveToAction::MoveToType::MOVE_TO_EXECUTE_QUEST, navIdx);
+}
+
+void HeroController::WalkToQuestStep(std::shared_ptr<MoveToAction> action, MoveToAction::MoveToType type,
+                                     int8_t navIdx) {
+    action->questNavIdx = navIdx;
+    if (const QuestNavData* nav = action->questLog->GetQuestNavData(navIdx)) action->SetStage(*nav);
+    action->MoveType = type;
+    AutoWayMoveToAction(std::move(action));
+}
+
+bool HeroController::OpenForm4QuestCondition(const MoveToAction&, const QuestPrototype& prototype, int condIdx) {
+    if (condIdx < 0 || static_cast<size_t>(condIdx) >= prototype.questConditions.size()) return false;
+    using C = QuestConditionType;
+    const auto type = static_cast<C>(prototype.questConditions[static_cast<size_t>(condIdx)].conditionType);
+    switch (type) {
+    case C::FriendCount:
+        if (MainView* view = MainView::Instance()) view->OnClickFriend();
+        if (yurk_Friend* friends = yurk_Friend::Instance()) friends->OnClickAddFriend();
+        return true;
+    case C::SelectCareer: return Hero::Instance().Career() == PlayerCareer{};
+    case C::EquipUpgrade:
+    case C::EquipGrow:
+    case C::EquipReput:
+    case C::EquipYunLingActivate:
+    case C::EquipGemOpenHole:
+    case C::EquipGemActivateHole:
+    case C::EquipQiHunActivateHole:
+    case C::PetEat:
+    case C::PetXiLianSave:
+    case C::PetNingJu:
+    case C::PetGenCast:
+    case C::PetSkillExchange: return true;
+    case C::OpenBagUI:
+        if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm(kBagForm, nullptr);
+        if (GameSession* session = GameSession::Instance()) session->SendFristOpenBagUI();
+        return true;
+    default: return false;
+    }
+}
+
+void HeroController::Fallback4MoveToAction(const MoveToAction& action) {
+    if (GameState::Instance().TID() != kStoryMapType) return;
+    if (!action.questLog || action.questCondIdx == -1) return;
+    action.questLog->RunExecuteQuest(action.questCondIdx, 0, 0);
+}
+
+void HeroController::StartQuestTooltipButton(QuestLog* questLog, int condIdx, std::function<void()> cb,
+                                             std::function<bool()> test) {
+    const uint32_t key = GameState::Instance().GetQuestUniqueKey4AutoQuesting();
+    if (key != 0 && questLog && key == questLog->GetQuestGuid()) {
+        if (cb) cb();
+        return;
+    }
+    NpcBubble::Instance().ChangeFunction(questLog, condIdx, std::move(cb), std::move(test));
 }
 
 void HeroController::StopAllMoveToActionCoroutines() {

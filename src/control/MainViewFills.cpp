@@ -78,6 +78,7 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(TouchInputHooks::Get().FoldMainViewMenu, [] {
         if (MainView* view = MainView::Instance(); view && view->GetMenuIsUnfold()) view->OnClickUnfoldMenu();
     });
+    InstallActions(fills);
     // A map load redraws the view in the next frame.
     fills.Fill(SceneSetUpHooks::Get().MarkMainViewDirty, [] {
         if (MainView* view = MainView::Instance()) view->Dirty(false);

@@ -8,5 +8,7 @@ namespace MainViewFills {
 
 // Fills the slots through `fills` (cleared with them).
 void Install(plaf::HookFills& fills);
+// The buttons' actions (MainViewActionFills.cpp); Install runs it.
+void InstallActions(plaf::HookFills& fills);
 
 } // namespace MainViewFills

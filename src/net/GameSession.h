@@ -143,10 +143,12 @@ public:
     void SendChangeTarget(ObjGUID targetGuid);
     // 167 with the spell instance, one-way.
     void SendSpellInterrupt(uint64_t spellInstGuid);
-    // The main screen's requests (GameSessionMainScreen.cpp): 203, 752, 827, 160.
+    // The main screen's requests (GameSessionMainScreen.cpp): 203, 752, 827, 441, 130, 160.
     void SendTeamInviteRESP(uint32_t teamID, bool accept);
     void SendChangeMountRideState(bool ride);
     void SendApplyDuelQuit();
+    void SendFristOpenBagUI();
+    void SendLeaveInstance();
     void SendQueryAllLearnedSpells();
     // 45, one-way: the instance and key of the speed grant, echoed.
     void SendMoveSpeedSyncResp(uint32_t inst, uint32_t key);

@@ -18,3 +18,7 @@ void GameSession::SendChangeMountRideState(bool ride) {
 void GameSession::SendQueryAllLearnedSpells() { SendMessage(CMsgQueryAllLearnedSpells{}); }
 
 void GameSession::SendApplyDuelQuit() { SendMessage(CMsgApplyDuelQuit{}); }
+
+void GameSession::SendFristOpenBagUI() { SendMessage(CMsgOpenBagUI{}); }
+
+void GameSession::SendLeaveInstance() { SendMessage(CMsgLeaveInstance{}); }

@@ -1,5 +1,6 @@
 // The requests of the in-world main screen: the answer to a team invitation, the mount's
-// ride toggle, the query of the learned spells and leaving a duel. All one-way.
+// ride toggle, the query of the learned spells, leaving a duel or an instance and the
+// opening of the bag. All one-way.
 #pragma once
 
 #include "net/NetMessage.h"
@@ -28,6 +29,18 @@ struct CMsgApplyDuelQuit : NetMessage {
     NET_MESSAGE(CMsgApplyDuelQuit, CMSG_APPLY_DUEL_QUIT, CMSGAPPLYDUELQUIT_FIELDS)
 };
 
+// 441: the bag window was opened from the main screen.
+struct CMsgOpenBagUI : NetMessage {
+#define CMSGOPENBAGUI_FIELDS(F)
+    NET_MESSAGE(CMsgOpenBagUI, CMSG_OPENBAG_UI, CMSGOPENBAGUI_FIELDS)
+};
+
+// 130: leave the instance the hero is in.
+struct CMsgLeaveInstance : NetMessage {
+#define CMSGLEAVEINSTANCE_FIELDS(F)
+    NET_MESSAGE(CMsgLeaveInstance, CMSG_LEAVE_INSTANCE, CMSGLEAVEINSTANCE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using MainScreenMessageTypes = netmsg::TypeList<CMsgTeamInviteResp, CMsgChangeMountRideState, CMsgQueryAllLearnedSpells,
-                                                CMsgApplyDuelQuit>;
+                                                CMsgApplyDuelQuit, CMsgOpenBagUI, CMsgLeaveInstance>;

@@ -141,17 +141,7 @@ TEST_F(HeroControllerTest, ADialogueWithoutAnIdOnlyRunsItsCallback) {
     EXPECT_EQ(hero->dialogues.size(), 2u);
 }
 
-TEST_F(HeroControllerTest, APathWalksEndRunsTheHerosFinish) {
-    HeroController* hero = SpawnHero();
-    ASSERT_TRUE(hero);
-    Step();  // the controller's start binds the walk's end
-    PathMoveComponent& mover = Hero::Instance().GetPathMoveComponent();
-    mover.StartMoveFromNavPath4Hero({}, {}, 0);
-    mover.UpdateMove(0.1f);  // an empty walk ends at once
-    EXPECT_EQ(hero->coachmanChecks, 1);
-    mover.StartMoveFromNavPath4Hero({{1, 0, 0}}, {1, 0, 0}, 0);
-    mover.StopMove4Control();
-    EXPECT_EQ(hero->coachmanChecks, 2);
+TEST_F(HeroControllerTest, AMissingPositionIsTheLargestFloat) {
     EXPECT_EQ(HeroController::Vector3_INVALID.y, 3.4028235e38f);
 }
 

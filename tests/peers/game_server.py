@@ -845,6 +845,41 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the revive requests)
     return _decode_known_before_revives(opcode, payload)
 
 
+# ---------------------------------------------------------------- the move-to and main view requests
+# One-way: 106 CMSG_ACCEPT_QUEST {u64 npc, u32 quest type}; 110 CMSG_SUBMIT_QUEST {u64 npc,
+# u32 quest key}; 130 CMSG_LEAVE_INSTANCE and 441 CMSG_OPENBAG_UI (empty); 131
+# CMSG_TELEPORT_INSTANCE {u64 npc, u32 npc function, u32 teleport point}; 364
+# CMSG_VIP_QUICK_TELEPORT {u32 quest key, u32 quest type, i8 nav index} (132 is decoded with the
+# map windows' requests). Requests (the u64 sn after the body, decoded as "sn"): 120
+# CMSG_QUERY_QUEST_NAVIGATION {u32 quest key, u32 quest type, i8 nav index}; 122 to 125 the
+# teleport-path queries by id {u32 id}; 126 CMSG_QUERY_TELEPORT_PATH {u16 map type, u16 map id,
+# 3 f32 position}.
+MOVE_TO_REQUESTS = {
+    106: [("npc", "u64"), ("quest_type", "u32")], 110: [("npc", "u64"), ("quest_key", "u32")],
+    130: [], 441: [], 131: [("npc", "u64"), ("npc_function", "u32"), ("teleport_point", "u32")],
+    364: [("quest_key", "u32"), ("quest_type", "u32"), ("nav_idx", "i8")],
+}
+FIELD_FORMATS = {"u16": "H", "u32": "I", "f32": "f", "i8": "b"}
+MOVE_TO_QUERIES = {
+    120: [("quest_key", "u32"), ("quest_type", "u32"), ("nav_idx", "i8")],
+    122: [("id", "u32")], 123: [("id", "u32")], 124: [("id", "u32")], 125: [("id", "u32")],
+    126: [("map_type", "u16"), ("map_id", "u16"), ("x", "f32"), ("y", "f32"), ("z", "f32")],
+}
+_decode_known_before_move_to = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the move-to and main view requests)
+    if opcode in MOVE_TO_REQUESTS:
+        return decode_layout(payload, MOVE_TO_REQUESTS[opcode])
+    if opcode in MOVE_TO_QUERIES:
+        layout = MOVE_TO_QUERIES[opcode]
+        size = sum(struct.calcsize("<" + FIELD_FORMATS[kind]) for _, kind in layout)
+        if len(payload) != size + 8:  # the body alone (an `expect` with "rpc")
+            return decode_layout(payload, layout)
+        fields = decode_layout(payload[:-8], layout)
+        fields["sn"] = struct.unpack("<Q", payload[-8:])[0]
+        return fields
+    return _decode_known_before_move_to(opcode, payload)
 # ---------------------------------------------------------------- the object interaction
 # 134 CMSG_OBJECT_INTERACTIVE {u64 target, u32 speed sync instance, 3 f32 hero position, 3 f32
 # hero direction}.

@@ -90,4 +90,8 @@ public:
     void FollowTeamMember(ObjGUID guid);
     // Rebuilds `m_SortHpMembers` in ascending whole health percent.
     void UpdateSortHpMembers();
+    // The convene button: the leader calls the team to follow it, a member answers. Stand-in
+    // until the teams issue sends the call: counted in `convenes`.
+    void OnConvene() { ++convenes; }
+    int convenes = 0;
 };

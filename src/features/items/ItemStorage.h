@@ -43,6 +43,8 @@ public:
     uint32_t GetBankCapacity() const { return m_bankCapacity; }
     // The empty slots of the base bag: the stand-in keeps no items, so all of them.
     uint32_t GetFreeBagNum() const { return m_bagCapacity; }
+    // Every slot of the base bag (slots 30 and up) holds an item; never in the stand-in.
+    bool IsBagFull() const { return m_bagCapacity > 0 && GetFreeBagNum() == 0; }
 
     // --- bag queries: the stand-in keeps no items ---
     // Whether the bag holds `count` items of that type.

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "features/quests/QuestDef.h"
 
+class NetBuffer;
 class QuestPrototype;
+class WaitRPCPacketResp;
 
 class QuestLog {
 public:
@@ -48,10 +52,34 @@ public:
     // The quest step's auto-way target per condition index (QuestLog::LoadNavData).
     std::vector<QuestNavData> navData;
 
+    // --- the navigation targets of the hero's auto-way ---
+    // Navigation indexes: the publisher, the verifier, the guider of a story scene, or a
+    // condition index (0 and up). The story-mode rules come with the quests issue; until then
+    // the publisher, the verifier and the condition index themselves.
+    static constexpr int8_t kPublisherNavIdx = -1, kVerifierNavIdx = -2, kGuiderNavIdx = -3;
+    static int8_t GetNavIdx4Publisher(const QuestPrototype* proto);
+    static int8_t GetNavIdx4Verifier(const QuestPrototype* proto);
+    static int8_t GetNavIdx4Condition(const QuestPrototype* proto, int condIdx);
+    // The target stored under the index; null when none is.
+    const QuestNavData* GetQuestNavData(int8_t navIdx) const;
+    // 120 for this log's step, an RPC with the 5 s time-out; null without a game session.
+    std::shared_ptr<WaitRPCPacketResp> RPCQueryQuestNavigation(int8_t navIdx) const;
+    // Reads one navigation record and stores it under the index, replacing an older one;
+    // false (nothing stored) when the record is short.
+    bool LoadNavData(int8_t navIdx, NetBuffer& recvPacket);
+    void SetQuestNavData(int8_t navIdx, const QuestNavData& data) { m_questNavDatas[navIdx] = data; }
+    // The first condition of the prototype not reached yet; -1 when all are or there is none.
+    int FindNextUnfinishedQuestCondition() const;
+    // The quest auto-questing should work on for a condition; set by the storage's owner in
+    // this stand-in (null: this log itself).
+    QuestLog* GetFinalQuest4AutoAction(int condIdx) const;
+    QuestLog* finalQuest4AutoAction = nullptr;
+
 private:
     uint32_t m_questGuid = 0;
     uint32_t m_questTypeId = 0;
     const QuestPrototype* m_proto = nullptr;
     std::vector<bool> m_reached;
+    std::map<int8_t, QuestNavData> m_questNavDatas;
     bool m_finished = false;
 };

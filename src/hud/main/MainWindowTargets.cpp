@@ -1,11 +1,10 @@
 // The target-change button: cycles through the living units near the hero, players first.
-#include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/NearTargets.h"
 #include "hud/main/MainWindow.h"
 #include "platform/GameObject.h"
 #include "world/Hero.h"
@@ -42,33 +41,10 @@ void MainWindow::OnClickChangeTarget() {
     if (m_TargetList.empty()) {
         m_TargetList = NearTargets(heroPos, GameState::Instance().autoCurDistance(), hero);
         if (m_TargetList.empty()) return;
-        std::partition(m_TargetList.begin(), m_TargetList.end(), [](const plaf::Ref<UnitController>& unit) {
-            return unit && unit->IsPlayerController();
-        });
     }
-
-    UnitController* chosen = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const plaf::Ref<UnitController>& entry : m_TargetList) {
-        UnitController* unit = entry.Get();
-        if (!unit) {  // a unit gone since the list was made: start again at the next click
-            m_TargetList.clear();
-            return;
-        }
-        if (unit->IsDead()) continue;
-        if (unit->IsPlayerController()) {
-            chosen = unit;
-            break;
-        }
-        const float distance = (unit->GetTransform().Position() - heroPos).Magnitude();
-        if (distance < best) {
-            best = distance;
-            chosen = unit;
-        }
-    }
+    UnitController* chosen = TakeNextTarget(m_TargetList, heroPos);
     if (!chosen) return;
     hero->SelectedTarget(chosen, true, false);
-    std::erase_if(m_TargetList, [chosen](const plaf::Ref<UnitController>& entry) { return entry.Get() == chosen; });
     m_CurSelectedTarget = nullptr;
 }
 

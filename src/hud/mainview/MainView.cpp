@@ -11,6 +11,7 @@
 #include "data/rows/MapRows.h"
 #include "hud/guides/TutorialComponent.h"
 #include "hud/mainview/MainViewHooks.h"
+#include "hud/mainview/ShownWidgets.h"
 #include "platform/Camera.h"
 #include "platform/DeviceInfo.h"
 #include "platform/GameObject.h"
@@ -25,19 +26,8 @@ namespace {
 
 plaf::Ref<MainView> gInstance;
 
-template <class T> void SetShown(const plaf::Ref<T>& ref, bool shown) {
-    if (T* c = ref.Get()) {
-        if constexpr (std::is_same_v<T, plaf::GameObject>) c->SetActive(shown);
-        else c->GetGameObject()->SetActive(shown);
-    }
-}
-template <class T> bool IsShown(const plaf::Ref<T>& ref) {
-    if (T* c = ref.Get()) {
-        if constexpr (std::is_same_v<T, plaf::GameObject>) return c->ActiveSelf();
-        else return c->GetGameObject()->ActiveSelf();
-    }
-    return false;
-}
+using mainview::IsShown;
+using mainview::SetShown;
 
 const MapInfo* CurrentMap() { return AskHook(GameStatePort::Get().CurrentMapInfo, static_cast<const MapInfo*>(nullptr)); }
 bool HeroHasController() { return AskHook(MainViewHooks::Get().HeroHasController, false); }
@@ -133,10 +123,19 @@ void MainView::OnOpen() {
 
 void MainView::OnClose() {
     TableForm::OnClose();
+    HideDisplayFlyItems();
     if (AppGame* app = AppGame::Instance(); app && app->mIsIphoneX) app->RemoveAdaptIphoneXFunc(this);
 }
 
-void MainView::OnDisabled() { CancelInvoke("FreshCareers"); }
+void MainView::OnDisabled() {
+    CancelInvoke("FreshCareers");
+    HideDisplayFlyItems();
+}
+
+void MainView::OnDestroyed() {
+    HideDisplayFlyItems();
+    TableForm::OnDestroyed();
+}
 
 void MainView::OnReset() {
     TableForm::OnReset();
@@ -182,13 +181,50 @@ bool MainView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
         {"OnClickOpenWonderfulForm", &MainView::OnClickOpenWonderfulForm},
         {"OnClickLevelrewardbtn", nullptr},
         {"OnClickActivityAuction", nullptr},
+        {"OnClickCharacterHead", &MainView::OnClickCharacterHead},
+        {"OnClickUpLevel", &MainView::OnClickUpLevel},
+        {"OnClickOpenBag", &MainView::OnClickOpenBag},
+        {"OnClickMount", &MainView::OnClickMount},
+        {"OnClickOpenSkill", &MainView::OnClickOpenSkill},
+        {"OnClickSit", &MainView::OnClickSit},
+        {"OnClickRunState", &MainView::OnClickRunState},
+        {"OnClickRide", &MainView::OnClickRide},
+        {"OnClickGuaJi", &MainView::OnClickGuaJi},
+        {"OnClickLeaveDungeon", &MainView::OnClickLeaveDungeon},
+        {"OnClickHangUp", &MainView::OnClickHangUp},
+        {"OnClickCloseIncidentTip", &MainView::OnClickCloseIncidentTip},
+        {"OnClickSwitchTarget", &MainView::OnClickSwitchTarget},
+        {"OnClickChangeTargetBtn", &MainView::OnClickChangeTargetBtn},
+        {"OnClickConvene", &MainView::OnClickConvene},
+        {"OnClickFriend", &MainView::OnClickFriend},
     };
     for (const auto& [name, action] : actions) {
         if (name != message) continue;
         if (action) (this->*action)();
         return true;
     }
-    return false;
+    // Buttons that open a feature window by its template name.
+    static const std::pair<std::string_view, const char*> windows[] = {
+        {"OnClickFlowerRank", "zov_FlowerTableView"},    {"OnClickPractice", "tazo_PracticeView"},
+        {"OnClickLifeSkill", "zov_LifeSkillForm"},       {"OnClickBenifitView", "Zov_VipTableForm"},
+        {"OnClickActivityView", "tazo_ActivityView"},    {"OnClickStore", "Zov_StoreTableForm"},
+        {"OnClickCareerSelector", "yurk_CareerSelector"}, {"OnClickOpenFashion", "tazo_FashionTableForm"},
+        {"OnClickOpenFaction", "tazo_FactionView"},
+    };
+    for (const auto& [name, window] : windows) {
+        if (name != message) continue;
+        if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm(window, nullptr);
+        return true;
+    }
+    // Buttons of the template without an action in this client.
+    static const std::string_view idle[] = {
+        "OnClickTestFunc",       "OnClickOpenRankView",      "OnClickElf",           "OnClickSynthesis",
+        "OnClickWelfareView",    "OnClickOpenMap",           "OnClickOpenRechargeView", "OnClickedTreasureBox",
+        "OnClickOpenChar",       "OnClickStrengthen",        "OnClickOpenCharTitle", "OnClickOpenAchievement",
+        "OnClickOpenCapeView",   "OnclickTestButton",        "OnClickOpenSetting",   "OnClickOpenArenaView",
+        "OnClickOpenFlowerCardListView", "OnClickGrabCitySummon",
+    };
+    return std::find(std::begin(idle), std::end(idle), message) != std::end(idle);
 }
 
 // --- menu fold ---

@@ -25,6 +25,9 @@
 #include "ui/TableForm.h"
 #include "ui/UIItemGrid.h"
 
+class UnitController;
+class MessageBox;
+
 class MainView : public CodeShare::TableForm, public plaf::UiMessageReceiver, public plaf::UiPointerHandler {
 public:
     // The side tables, added as children at creation in this order.
@@ -227,6 +230,61 @@ public:
     void SetLevelrewardbtn();
     void ConfigBattleField();
 
+    // --- buttons and actions (MainViewActions.cpp; ReceiveUiMessage binds them by name) ---
+    enum class IncidentTipType : int32_t {
+        NORMAL = 0,
+        BAG_FULL = 1,
+        ON_HOOK_TIME_DEPLETE = 2,
+        LITTLE_DEVIL_TIME_DEPLETE = 3,
+        RESOURCE_FIND = 4,
+    };
+    static constexpr float kTargetRange = 3, kTargetListSeconds = 3;
+    static constexpr int32_t kLastLockedLevel = 9;
+    static constexpr plaf::Vector3 kFlyFrom{-520, -280, 0}, kFlyTo{-110, -200, 0};
+    static constexpr float kFlySeconds = 1.5f, kMapFreezeSeconds = 5.1f;
+    // The item flying into the bag and its quality frame.
+    plaf::Ref<plaf::Sprite> ItemGetFly, ItemGetFlyBg;
+    bool ItemIsFlying = false;
+    // The units the target button goes through, players first; forgotten 3 s after the last click.
+    std::vector<plaf::Ref<UnitController>> m_TargetList;
+    int32_t mLastPkMode = 0;
+    std::vector<IncidentTipType> incidentTypeList;
+    IncidentTipType mType = IncidentTipType::NORMAL;
+    float incidentTipsCountDown = 0;
+    bool isLoginSuccess = false;
+
+    void OnClickCharacterHead();
+    void OnClickUpLevel();
+    void OnClickOpenBag();
+    // The mount and skill buttons: locked up to level 9.
+    void OnClickMount();
+    void OnClickOpenSkill();
+    void OnClickSit();
+    void OnClickRunState();
+    void OnClickRide();
+    void OnClickGuaJi();
+    void OnClickLeaveDungeon();
+    void ConfirmLeaveDungeon(MessageBox* box);
+    void OnClickHangUp();
+    void OnClickCloseIncidentTip();
+    void ShowIncidentTips(IncidentTipType oldType);
+    void OnClickSwitchTarget();
+    void OnClickChangeTargetBtn();
+    void ClearTargetList();
+    void ClearTargetListButShowChose() { m_TargetList.clear(); }
+    void OnClickConvene();
+    // Buttons of the template without an action in this client (OnClickFriend is also the
+    // hook of a friend-count quest condition).
+    void OnClickFriend() {}
+    void MountRide(bool isRide) { (void)isRide; }
+    // The item-to-bag animation, one item at a time from the hero's queue.
+    void ItemFlyToBackPack(uint32_t ItemID);
+    void HideFlyItem();
+    void HideDisplayFlyItems();
+    void OpenCountDownTime();
+    // The leave-instance text of a map type; 0 (an empty text) for a map type without one.
+    static uint32_t LeaveDungeonTextId(uint32_t mapType);
+
     // --- hooks with no action yet; callers expect the mini map, the attribute-title red dot
     // and the experience bar to be refreshed ---
     void ShowMimimap() {}
@@ -240,6 +298,8 @@ protected:
     void OnFrame() override;
     // Keeps the event and attribute subscriptions: a hidden view still follows the game.
     void OnDisabled() override;
+    // Every close, disable and destroy lands the flying items (HideDisplayFlyItems).
+    void OnDestroyed() override;
 
 private:
     void RequestTable(const std::string& key) { SetNextTable(key, false, false); }

@@ -13,10 +13,24 @@
 #include "hud/mainview/OperatingEntry.h"
 #include "platform/HookSlot.h"
 #include "platform/Math.h"
+#include "platform/ObjectRef.h"
 
 namespace plaf {
 class Sprite;
 }
+class UnitController;
+
+// What the run-state and ride buttons test of the hero, in the order of their refusals.
+struct MainViewHeroState {
+    bool allowRunState = false;  // the map's special settings: allow_use_ji
+    bool allowRide = false;      // allow_ride
+    bool casting = false;        // the hero controller casts a spell, chant included
+    bool dueling = false;        // PLAYER_FIELD_FLAGS has IS_DUELING
+    bool autoControl = false;
+    bool peaceMode = false;      // the hero's PK mode is PK_MODE_PEACE
+    bool inCombat = false;
+    bool spellMountCastable = false;  // the hero's current spell may be cast while mounted
+};
 
 // What the view asks of the chat strip under it (ChatMiniForm): open it, mark it for redraw,
 // hide its new-equipment slot, shortcut-use slot and level-benefit object, and place the
@@ -60,4 +74,23 @@ struct MainViewHooks : plaf::HookGroupOf<MainViewHooks> {
     // VipManager: the key is in m_MonthCards (or m_BuyCards with `buyCard`) and not in
     // alreadyBuyVipPrivilegeList; default false.
     HOOK_SLOT(VipCardUnbought, bool(uint32_t key, bool buyCard));
+
+    // --- the buttons' actions ---
+    HOOK_SLOT(HeroActionState, MainViewHeroState());
+    HOOK_SLOT(CastSitSpell, bool());                // HeroController::CastSitSpell
+    HOOK_SLOT(CastRunStateSpell, void());           // HeroController::CastRunStateSpell
+    // The auto-combat button: stops auto combat under auto control or in Pause, else starts it
+    // (after the follow state and the sit's end).
+    HOOK_SLOT(ToggleAutoCombat, void());
+    HOOK_SLOT(SwitchChooseTarget, void());          // PlayerController::SwitchChooseTarget of the hero
+    // The target button: fills an empty list with the units within `range` of the hero (the
+    // hero's PK mode goes to pkMode), then selects the next one and takes it from the list.
+    HOOK_SLOT(ChooseNextTarget, void(std::vector<plaf::Ref<UnitController>>& list, float range, int32_t& pkMode));
+    HOOK_SLOT(ClearHeroSelection, void());          // the hero controller's selection cleared
+    HOOK_SLOT(Convene, void());                     // Team::OnConvene when the hero has a team
+    HOOK_SLOT(HeroLevelUpExp, uint64_t());          // the hero's PLAYER64_FIELD_LVUP_EXP
+    HOOK_SLOT(SendGMCommand, void(const std::string& cmd, const std::string& args));  // CenterServer
+    HOOK_SLOT(DeleteFlyItemID, void());             // Hero::DeleteFlyItemID
+    HOOK_SLOT(ClearFlyItems, void());               // empties Hero::m_FlyItemList
+    HOOK_SLOT(IsBagFull, bool());                   // every bag slot from 30 holds an item
 };

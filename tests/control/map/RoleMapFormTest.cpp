@@ -140,7 +140,13 @@ TEST_F(RoleMapFormTest, TheNpcListHasOneEntryPerCreatureKindAndPerObjectAndItsEn
         size_t cell;
         uint32_t objType, objID;
     };
-    for (const Case& c : {Case{0, 11, 100}, Case{3, 3, 12}}) {
+    // A creature kind's entry runs to the nearest creature of the kind, whose map the
+    // teleport-path query finds: without a server nothing is walked yet.
+    state.ClearMoveToAction();
+    plaf::UiInput::Click(cells[0]->GetGameObject());
+    Step();
+    EXPECT_FALSE(state.MoveToAction) << "the creature's map comes from the server";
+    for (const Case& c : {Case{3, 3, 12}}) {
         state.ClearMoveToAction();
         plaf::UiInput::Click(cells[c.cell]->GetGameObject());
         Step();

@@ -1,0 +1,39 @@
+// The quest requests of the hero's auto-way: accepting and handing in a quest without an NPC,
+// and the navigation query of a quest step.
+#pragma once
+
+#include "net/NetMessage.h"
+
+// 106: accepts a quest; a null NPC accepts it where the hero stands.
+struct CMsgAcceptQuest : NetMessage {
+#define CMSGACCEPTQUEST_FIELDS(F) F(npcGuid, objguid) F(questTypeID, u32)
+    NET_MESSAGE(CMsgAcceptQuest, CMSG_ACCEPT_QUEST, CMSGACCEPTQUEST_FIELDS)
+};
+
+// 110: hands in a quest by its unique key; a null NPC hands it in where the hero stands.
+struct CMsgSubmitQuest : NetMessage {
+#define CMSGSUBMITQUEST_FIELDS(F) F(npcGuid, objguid) F(questUniqueKey, u32)
+    NET_MESSAGE(CMsgSubmitQuest, CMSG_SUBMIT_QUEST, CMSGSUBMITQUEST_FIELDS)
+};
+
+// 120, a request: the auto-way target of one step of a quest. The reply body is one
+// QuestNavData record (QuestNavRecord).
+struct CMsgQueryQuestNavigation : NetMessage {
+#define CMSGQUERYQUESTNAVIGATION_FIELDS(F) F(questGuid, u32) F(questTypeID, u32) F(navIdx, i8)
+    NET_MESSAGE(CMsgQueryQuestNavigation, CMSG_QUERY_QUEST_NAVIGATION, CMSGQUERYQUESTNAVIGATION_FIELDS)
+};
+
+// One auto-way target on the wire: the navigation reply and each hop of a teleport path.
+struct QuestNavRecord : NetMessage {
+#define QUESTNAVRECORD_FIELDS(F) \
+    F(objType, u32)              \
+    F(objID, u32)                \
+    F(instGuid, instguid)           \
+    F(tgtPos, vec3)              \
+    F(keepDist, f32)
+    NET_RECORD(QuestNavRecord, QUESTNAVRECORD_FIELDS)
+    static constexpr size_t kSize = 32;
+};
+
+using QuestRequestMessageTypes =
+    netmsg::TypeList<CMsgAcceptQuest, CMsgSubmitQuest, CMsgQueryQuestNavigation, QuestNavRecord>;
