@@ -136,8 +136,18 @@ protected:
     static json Text(STRING_TEXT_TYPE type, uint32_t id, const std::string& text) {
         return {{"stringID", textkey::Make(type, id)}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}};
     }
+    // The map type of each fixture map, as its MapInfo row gives it.
+    static uint32_t MapTypeOf(uint32_t map) {
+        switch (map) {
+        case kMaze: return 10;
+        case kChests: return 7;
+        case kNoParty: return 5;
+        case kTemple: return 6;
+        default: return 1;
+        }
+    }
     static json Spawn(uint32_t id, uint32_t entry, uint32_t map, float x, float y, float z, bool placeholder = false) {
-        return {{"spawnId", id}, {"entry", entry}, {"map_id", map}, {"x", x}, {"y", y}, {"z", z},
+        return {{"spawnId", id}, {"entry", entry}, {"map_id", map}, {"map_type", MapTypeOf(map)}, {"x", x}, {"y", y}, {"z", z},
                 {"flags", {{"isRespawn", false}, {"isPlaceholder", placeholder}}}};
     }
 

@@ -124,6 +124,8 @@ TEST_F(RoleMapFormTest, TheFiltersHideAndRestoreTheirContainersWithoutRebuilding
 }
 
 TEST_F(RoleMapFormTest, TheNpcListHasOneEntryPerCreatureKindAndPerObjectAndItsEntriesWalk) {
+    plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(
+        std::vector<plaf::NavMesh::Polygon>{{{{-10, 0, -10}, {210, 0, -10}, {210, 0, 110}, {-10, 0, 110}}, 1}}));
     PlaceHero(kTown, {100, 0, 50});
     RoleMapForm* w = Open(kTown);
     ASSERT_TRUE(w);
@@ -163,6 +165,7 @@ TEST_F(RoleMapFormTest, TheNpcListHasOneEntryPerCreatureKindAndPerObjectAndItsEn
     ASSERT_TRUE(w);
     EXPECT_TRUE(ListCells(w).empty());
     EXPECT_TRUE(w->sObjPos.empty());
+    plaf::NavMesh::SetCurrent(nullptr);
 }
 
 TEST_F(RoleMapFormTest, ATapOnThePictureCentreWalksToTheFrameCentreAtItsMiddleHeight) {
