@@ -25,6 +25,7 @@
 #include "data/ports/ItemPort.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/SpellRows.h"
+#include "features/guild/Team.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
@@ -139,7 +140,7 @@ public:
     bool inWater = false, shapeShifted = false, inCombat = false;
     std::vector<uint32_t> pressed, pressChecks;
     std::vector<std::string> prompts;
-    int teamStand = 0;  // stands for the hero's team; never read
+    Team team;  // the hero's team while it follows the leader
 };
 
 TEST_F(SpellButtonsTest, TheFirstPanelIsInstanceAndASecondOneInstance2) {
@@ -204,7 +205,7 @@ TEST_F(SpellButtonsTest, SpecialButtons) {
         {"base attack", nullptr, &SpellForm::OnPressSkillBase, {1000}, {}, {}},
         {"base attack following the leader",
          [](SpellButtonsTest& t) {
-             Hero::Instance().m_Team = reinterpret_cast<Team*>(&t.teamStand);
+             Hero::Instance().m_Team = &t.team;
              Hero::Instance().IsFollowLeader(true);
          },
          &SpellForm::OnPressSkillBase, {}, {}, {Text(16058)}},

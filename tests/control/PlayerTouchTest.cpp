@@ -3,6 +3,8 @@
 // drags during casts, the follow prompt, the movement lock and the fashion view's layout.
 #include <gtest/gtest.h>
 
+#include "features/guild/Team.h"
+
 #include <chrono>
 #include <thread>
 
@@ -271,8 +273,8 @@ TEST_F(PlayerTouchTest, WhileMovementIsPreventedADragOrATapTurnsTheHero) {
 }
 
 TEST_F(PlayerTouchTest, TheFollowPromptShowsAtMostOncePerInterval) {
-    int teamStand = 0;
-    Hero::Instance().m_Team = herotest::OpaquePtr<Team>(&teamStand);
+    Team team;  // the follow step reads the team's target
+    Hero::Instance().m_Team = &team;
     Hero::Instance().IsFollowLeader(true);
     ASSERT_TRUE(Hero::Instance().IsFollowLeader());
     EXPECT_FALSE(me->ResetAllMove());
