@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "platform/HttpStream.h"
 #include "platform/Log.h"
@@ -62,6 +63,9 @@ void DownLoadManager::DownLoadByHttp(HandleDownLoadFunc finishDown, HandleDownLo
         return;
     }
     ThreadJob job{step, SERVER_RES_URL, std::move(finishDown), std::move(singleFinish)};
+    // The thread pauses without wifi: it starts from the network state of now, not from the
+    // last frame's copy (none yet when the first frame has not run).
+    m_bNetWifi = AppGame::NetWorkWifi;
     m_bStopSilenceDown = false;
     mThreadRunning = true;
     thread = std::thread([this, job = std::move(job)]() mutable { RunThread(std::move(job)); });
