@@ -57,11 +57,7 @@ void InstallSpellButtons(plaf::HookFills& fills) {
     });
     // The auto-combat anchor moves to the hero and the pending auto-way is dropped.
     fills.Fill(buttons.ResetCurCombatPosCircle, [] {
-        HeroController* controller = TheHeroController();
-        if (!controller) return;
-        controller->m_AutoCombatPos = controller->PositionReal();
-        controller->m_AutoCombatCircleCenter = controller->m_AutoCombatPos;
-        Hero::Instance().CleanAutoWayInfo();
+        if (HeroController* controller = TheHeroController()) controller->ResetCurCombatPosCircle();
     });
     fills.Fill(buttons.UseSkillAutoCombat, [] { GameState::Instance().UseSkillAutoCombat(); });
     fills.Fill(buttons.ManualPressSpell, [](const SpellPrototype* spell) { return GameState::Instance().ManualPressSpell(spell); });
