@@ -36,7 +36,12 @@ build() { # build <dir> <cmake args...>
     cmake --build "$dir" -j "$JOBS" "${targets[@]}"
 }
 
-build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every test program links most of the libraries, so full debug information would make the two
+# builds take over 35 GB of disk. The plain build carries none; the sanitizer build is optimised
+# lightly and keeps line tables, which is all its reports need.
+build build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+      -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG"
 if [ "${SANITIZE:-0}" = 1 ]; then
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=OFF
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+          -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=OFF
 fi

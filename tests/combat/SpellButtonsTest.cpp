@@ -2,6 +2,7 @@
 // the cooldown display of a cell on the stepped clock, the appear and toggle effects, and
 // the arc layout of the cells.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -238,7 +239,7 @@ TEST_F(SpellButtonsTest, SpecialButtons) {
         Hero::Instance().SetS32Value(dispMount, 0);
         ItemPort::Get().GetItemAmount = nullptr;
         if (c.setUp) c.setUp(*this);
-        (form->*c.handler)();
+        std::invoke(c.handler, *form);
         EXPECT_EQ(pressed, c.pressed) << c.name;
         EXPECT_EQ(pressChecks, c.pressChecks) << c.name;
         EXPECT_EQ(prompts, c.prompts) << c.name;
