@@ -2,6 +2,7 @@
 
 #include "combat/input/SkillGroupCtrl.h"
 #include "combat/input/SkillGroupSlot.h"
+#include "combat/skillbook/wupa_SkillView.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
@@ -15,7 +16,9 @@ void Register() {
         .Field("mGrid", &SkillGroupCtrl::mGrid);
     auto b = factory.Register<SkillGroupSlot>("SkillGroupSlot");
     CodeShare::ItemSlotFields(b);
-    b.Field("mLblName", &SkillGroupSlot::mLblName)
+    // A clone keeps its template's owning view.
+    b.Field("parent", &SkillGroupSlot::parent)
+        .Field("mLblName", &SkillGroupSlot::mLblName)
         .Field("mIcon", &SkillGroupSlot::mIcon)
         .Field("equip", &SkillGroupSlot::equip)
         .Field("mGrey", &SkillGroupSlot::mGrey)
