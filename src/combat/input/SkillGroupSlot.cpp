@@ -43,7 +43,10 @@ void SkillGroupSlot::OnReset() {
     UIItemSlot::OnReset();
     slotDataT = GetItemData<SkillGroupSlotData>();
     SetActive(equip, false);
-    if (!slotDataT) return;
+    if (!slotDataT) {
+        mSpellId = 0;
+        return;
+    }
     mSpellId = slotDataT->spellId;
     SetActive(mask, !slotDataT->canCast);
     SetActive(mGrey, !slotDataT->canCast);
