@@ -8,6 +8,8 @@
 #include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
+#include "combat/input/SkillBarClasses.h"
+#include "combat/input/SkillGroupHooks.h"
 #include "combat/input/SpellButtonHooks.h"
 #include "combat/results/CombatLogMgr.h"
 #include "combat/model/Castbar.h"
@@ -154,6 +156,7 @@ void Install() {
     RegisterSpellPresentation();
     ResultWindows::Install(gFills);
     SkillBookWindows::Register();
+    SkillBarClasses::Register();
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);
@@ -200,7 +203,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get(), &ReliveHooks::Get(),
-            &BuffViewHooks::Get(), &SpellButtonHooks::Get()};
+            &BuffViewHooks::Get(), &SpellButtonHooks::Get(), &SkillGroupHooks::Get()};
 }
 
 } // namespace CombatModule

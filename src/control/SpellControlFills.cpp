@@ -1,5 +1,6 @@
 #include "control/SpellControlFills.h"
 
+#include "combat/input/SkillGroupHooks.h"
 #include "combat/input/SpellButtonHooks.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/SpellSyncHooks.h"
@@ -7,6 +8,7 @@
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MovementComponent.h"
+#include "presentation/FashionComponet.h"
 #include "scene/MapState.h"
 #include "world/HeroHooks.h"
 #include "world/AnimationComponent.h"
@@ -72,10 +74,28 @@ void InstallSpellButtons(plaf::HookFills& fills) {
     });
 }
 
+// The skill bar's weapon check, held charge spells and the auto-combat lists.
+void InstallSkillBar(plaf::HookFills& fills) {
+    SkillGroupHooks& bar = SkillGroupHooks::Get();
+    fills.Fill(bar.CheckWeapon, [](uint32_t weaponLimits) {
+        const HeroController* controller = TheHeroController();
+        const FashionComponet* fashion = controller ? controller->Fashion() : nullptr;
+        return fashion && fashion->CheckWeapon(weaponLimits);
+    });
+    fills.Fill(bar.CancelEndCharge, [] {
+        if (HeroController* controller = TheHeroController()) controller->CancelEndCharge();
+    });
+    fills.Fill(bar.ForceEndSpellCharge, [] {
+        if (HeroController* controller = TheHeroController()) controller->ForceEndSpellCharge();
+    });
+    fills.Fill(bar.UpdateSpellInfos, [] { GameState::Instance().UpdateSpellInfos(); });
+}
+
 } // namespace
 
 void Install(plaf::HookFills& fills) {
     InstallSpellButtons(fills);
+    InstallSkillBar(fills);
     CastbarHooks& bar = CastbarHooks::Get();
     // The controller's own auto combat never runs in this client (nothing starts it), so a
     // pause of it changes nothing; the slot is answered so the bar's call lands.

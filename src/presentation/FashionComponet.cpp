@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "data/DataRules.h"
+#include "data/rows/ItemRows.h"
+
 void FashionComponet::SetFashionCls(int32_t playerCareer) {
     career = playerCareer;
     calls.push_back("SetFashionCls");
@@ -19,6 +22,17 @@ void FashionComponet::SetModlePart(ItemModelPart part, uint64_t loadID, int32_t 
     mModleParts[index] = loadID;
     career = playerCareer;
     calls.push_back("SetModlePart " + std::to_string(index) + " " + std::to_string(loadID));
+}
+
+uint32_t FashionComponet::GetWeaponClass(ItemModelPart weapon) const {
+    const uint64_t item = ModlePart(weapon);
+    const ItemPrototype* proto = item != 0 && item <= UINT32_MAX ? DataRules::GetItemPrototype(static_cast<uint32_t>(item)) : nullptr;
+    return proto ? proto->item3rdClass : 0;
+}
+
+bool FashionComponet::CheckWeapon(uint32_t weaponLimits) const {
+    const auto isSet = [weaponLimits](uint32_t weaponClass) { return ((weaponLimits >> (weaponClass % 32)) & 1u) != 0; };
+    return isSet(GetWeaponClass(ItemModelPart::WeaponR)) || isSet(GetWeaponClass(ItemModelPart::WeaponL));
 }
 
 void FashionComponet::LoadModleParts(AnimationComponent* animationComponent) {

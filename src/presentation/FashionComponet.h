@@ -50,6 +50,11 @@ public:
     // The wanted model of a body part from an item type id (the mount part: the player's id).
     void SetModlePart(ItemModelPart part, uint64_t loadID, int32_t career, int32_t ipcTransferNum);
     uint64_t ModlePart(ItemModelPart part) const { return mModleParts[static_cast<size_t>(part)]; }
+    // The third class of the item a weapon part wears (0 for none or an unknown item).
+    uint32_t GetWeaponClass(ItemModelPart weapon) const;
+    // The right weapon's class bit is set in the limits, else the left weapon's (bit index
+    // modulo 32).
+    bool CheckWeapon(uint32_t weaponLimits) const;
     // Starts the assembly of the wanted parts.
     void LoadModleParts(AnimationComponent* animationComponent);
     // The owner's word that the assembly's parts arrived: a final report ends the assembly;

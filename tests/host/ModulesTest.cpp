@@ -96,7 +96,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"MainWindowNeighbours.PlayAutoCombatEffect", "effects"},
     {"MainWindowNeighbours.MountDisabledHere", "items"},
     {"MainWindowNeighbours.GuardItem", "items"},
-    {"MainWindowNeighbours.ResetSkillGroup", "skills"},
     {"MainWindowNeighbours.ShowWorldChat", "chat"},
     {"MainWindowNeighbours.CloseChatForm", "chat"},
     {"PetPort.PetCultivateRDEbufInit", "pets"},

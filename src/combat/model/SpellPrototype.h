@@ -48,7 +48,7 @@ public:
     uint32_t spellPosition = 0;
     uint32_t spellType = 0;
     std::array<uint32_t, 16> effect{};
-    bool isTouchSpell = false;  // the spell's skill-group button is held down
+    mutable bool isTouchSpell = false;  // the spell's skill-group button is held down
 
     // The cast row of the first level; null without a level or cast row.
     const Spell_Cast* FirstLevelCast() const;

@@ -1,10 +1,12 @@
 #include "combat/skillbook/SkillBookWindows.h"
 
+#include "combat/input/SkillGroupSlot.h"
 #include "combat/skillbook/JiNengWindow.h"
 #include "combat/skillbook/wupa_SkillView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
+#include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 
 namespace SkillBookWindows {
@@ -22,7 +24,9 @@ void Register() {
     {
         auto b = factory.Register<wupa_SkillView>("wupa_SkillView");
         CodeShare::TableFormFields(b);
-        b.Field("mEquipView", &wupa_SkillView::mEquipView)
+        b.Field("mGrid", &wupa_SkillView::mGrid)
+            .Field("mDesSkillSlot", &wupa_SkillView::mDesSkillSlot)
+            .Field("mEquipView", &wupa_SkillView::mEquipView)
             .Field("mlblDes0", &wupa_SkillView::mlblDes0)
             .Field("mlblDes1", &wupa_SkillView::mlblDes1)
             .Field("StudyBtn", &wupa_SkillView::StudyBtn)

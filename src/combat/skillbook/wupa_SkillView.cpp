@@ -7,6 +7,8 @@
 #include "app/MPEventArgs.h"
 #include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
+#include "combat/input/SkillGroupSlot.h"
+#include "combat/model/SkillGroupSlotData.h"
 #include "combat/skillbook/JiNengWindow.h"
 #include "data/DBMgr.h"
 #include "data/StringTextType.h"
@@ -19,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
+#include "ui/UIItemGrid.h"
 #include "world/Hero.h"
 
 namespace {
@@ -34,11 +37,41 @@ void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
 std::string SpellName(uint32_t spellId) { return DBMgr::GetText(spellId, STRING_TEXT_TYPE::SPELL_NAME); }
 std::string SpellDesc(uint32_t spellId) { return DBMgr::GetText(spellId, STRING_TEXT_TYPE::SPELL_DESC); }
 
+// The active cell bound to list position `index`; null when none is.
+SkillGroupSlot* ActiveCell(const CodeShare::UIItemGrid* grid, int32_t index) {
+    if (!grid || index < 0) return nullptr;
+    for (CodeShare::UIItemSlot* cell : grid->getComponentsInChildren(true))
+        if (cell->nIndex == index && cell->GetGameObject()->ActiveSelf()) return dynamic_cast<SkillGroupSlot*>(cell);
+    return nullptr;
+}
+
+CodeShare::UIItemDataList Records(const std::vector<SkillBookEntry>& entries) {
+    CodeShare::UIItemDataList records;
+    for (const SkillBookEntry& e : entries) records.push_back(std::make_shared<SkillGroupSlotData>(e.spellId, e.canCast));
+    return records;
+}
+
 void SendQueryLearned() {
     if (GameSession* session = GameSession::Instance()) session->SendQueryAllLearnedSpells();
 }
 
 } // namespace
+
+void wupa_SkillView::Awake() {
+    TableForm::Awake();
+    const plaf::Ref<wupa_SkillView> self(this);
+    if (CodeShare::UIItemGrid* list = mGrid.Get())
+        list->_OnSelect = [self](CodeShare::UIItemSlot* cell) {
+            // A rebuild's own binding chooses no cell; the rebuild selects afterwards.
+            if (wupa_SkillView* view = self.Get(); view && !view->mBinding) view->OnSelectSlot(cell ? cell->nIndex : -1);
+        };
+    CodeShare::UIItemGrid* slots = mTenGrid ? mTenGrid->GetComponent<CodeShare::UIItemGrid>() : nullptr;
+    if (!slots) return;
+    slots->_OnSelect = [self, earlier = slots->_OnSelect](CodeShare::UIItemSlot* cell) {
+        if (earlier) earlier(cell);
+        if (wupa_SkillView* view = self.Get(); view && !view->mBinding) view->OnSelectDetailsSlot(cell ? cell->nIndex : -1);
+    };
+}
 
 void wupa_SkillView::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
@@ -82,10 +115,37 @@ void wupa_SkillView::SetSpellGrid() {
     if (list.selectIndex) SelectIndex = -1;
     mActionCell = -1;
     MarkActionCell();
-    if (SelectIndex != -1) OnSelectSlot(SelectIndex);
-    else if (list.selectIndex) OnSelectSlot(static_cast<int32_t>(*list.selectIndex));
-    else OnSelectSlot(mSelected);
+    BindList();
+    if (SelectIndex != -1) SelectListCell(SelectIndex);
+    else if (list.selectIndex) SelectListCell(static_cast<int32_t>(*list.selectIndex));
+    else SelectListCell(mSelected);
     SelectIndex = -1;
+}
+
+void wupa_SkillView::BindList() {
+    CodeShare::UIItemGrid* grid = mGrid.Get();
+    if (!grid) return;
+    mListData = Records(mList);
+    // The cells (and the template its clones copy) read the eagle actions of this view.
+    plaf::GameObject* holder = grid->GetGameObject();
+    for (size_t i = 0; i < holder->ChildCount(); ++i)
+        if (auto* cell = holder->Child(i)->GetComponent<SkillGroupSlot>()) cell->parent = plaf::Ref<wupa_SkillView>(this);
+    if (plaf::GameObject* tmpl = grid->m_template.Get())
+        if (auto* cell = tmpl->GetComponent<SkillGroupSlot>()) cell->parent = plaf::Ref<wupa_SkillView>(this);
+    mBinding = true;
+    grid->DataProvider(&mListData);
+    mBinding = false;
+}
+
+void wupa_SkillView::SelectListCell(int32_t index) {
+    CodeShare::UIItemGrid* grid = mGrid.Get();
+    if (!grid) {
+        OnSelectSlot(index);
+        return;
+    }
+    // With cells, a position without an active cell selects nothing.
+    if (SkillGroupSlot* cell = ActiveCell(grid, index)) grid->SelectItemSlot(cell);
+    else if (index < 0) OnSelectSlot(-1);
 }
 
 // The cell of an eagle spell whose action is the chosen one, while castable, shows the mark.
@@ -104,6 +164,7 @@ void wupa_SkillView::OnSelectSlot(int32_t index) {
     }
     const SkillBookEntry& entry = mList[static_cast<size_t>(index)];
     mSelected = index;
+    m_CurSkillSlot = plaf::Ref<SkillGroupSlot>(ActiveCell(mGrid.Get(), index));
     mCurSpellId = entry.spellId;
     SelectIndex = index;
     if (mShowSpellEquip) {
@@ -116,6 +177,20 @@ void wupa_SkillView::OnSelectSlot(int32_t index) {
     SetActive(StudyBtn, !learned && !SkillBookRules::IsLearnRestricted(mCurSpellId) && !eagle);
     SetActive(btn_Set, eagle && Hero::Instance().IsEquipingEagle());
     SetActive(btn_PeiDai, !eagle);
+    if (SkillGroupSlot* big = mDesSkillSlot.Get()) {
+        // The list's own record, drawn as castable and given back unchanged.
+        auto record = static_cast<size_t>(index) < mListData.size()
+                          ? std::dynamic_pointer_cast<SkillGroupSlotData>(mListData[static_cast<size_t>(index)])
+                          : nullptr;
+        if (!record) record = std::make_shared<SkillGroupSlotData>(entry.spellId, entry.canCast);
+        const bool canCast = record->canCast;
+        record->canCast = true;
+        big->nIndex = 0;
+        big->SetItemData(record);
+        big->GetGameObject()->SetActive(true);
+        big->Dirty(true);
+        record->canCast = canCast;
+    }
     std::string description = SpellDesc(mCurSpellId);
     if (!learned)
         description = StringBuilderManager::FormatArgs(
@@ -161,8 +236,20 @@ void wupa_SkillView::LeaveEquipMode() {
 }
 
 void wupa_SkillView::RefreshSlotGrid() {
-    if (JiNengWindow* host = parent.Get())
-        host->SetSpellDetailsGrid(mTenGrid.Get(), m_isFive, mSlots, [this] { SetSpellGrid(); });
+    JiNengWindow* host = parent.Get();
+    if (!host) return;
+    BindSlotGrid();
+    host->SetSpellDetailsGrid(mTenGrid.Get(), m_isFive, mSlots, [this] { SetSpellGrid(); });
+}
+
+// The slot cells get their records first; the host then hides the cells off the page.
+void wupa_SkillView::BindSlotGrid() {
+    CodeShare::UIItemGrid* grid = mTenGrid ? mTenGrid->GetComponent<CodeShare::UIItemGrid>() : nullptr;
+    if (!grid) return;
+    mSlotData = Records(JiNengWindow::SlotRecords());
+    mBinding = true;
+    grid->DataProvider(&mSlotData);
+    mBinding = false;
 }
 
 void wupa_SkillView::OnClickEquip() {
@@ -204,6 +291,13 @@ void wupa_SkillView::OnClickChangeEagleAction() {
         GameSetting::Instance().Save(false);
     }
     mActionCell = mSelected;
+    SetSetting(m_CurSkillSlot.Get());
+}
+
+void wupa_SkillView::SetSetting(SkillGroupSlot* cell) {
+    if (SkillGroupSlot* previous = cur_Action_Skill.Get()) SetActive(previous->equip, false);
+    cur_Action_Skill = plaf::Ref<SkillGroupSlot>(cell);
+    if (cell) SetActive(cell->equip, true);
 }
 
 void wupa_SkillView::OnClickClose() { CodeShare::Form::SafeClose(GetFormType(), true, false); }

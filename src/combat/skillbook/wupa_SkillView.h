@@ -11,23 +11,31 @@
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "ui/TableForm.h"
+#include "ui/UIItemData.h"
 
 namespace plaf {
 class GameObject;
 class Label;
 }
+namespace CodeShare {
+class UIItemGrid;
+class UIItemSlot;
+}
 class JiNengWindow;
 class NetBuffer;
+class SkillGroupSlot;
 
 class wupa_SkillView : public CodeShare::TableForm, public plaf::UiMessageReceiver {
 public:
     plaf::Ref<JiNengWindow> parent;
+    plaf::Ref<CodeShare::UIItemGrid> mGrid;        // the spell list
     plaf::Ref<plaf::GameObject> mEquipView;
+    plaf::Ref<SkillGroupSlot> mDesSkillSlot;       // the large cell of the detail panel
     plaf::Ref<plaf::Label> mlblDes0, mlblDes1;
     plaf::Ref<plaf::GameObject> StudyBtn;
     plaf::Ref<plaf::GameObject> mEquipDetailsView;
     plaf::Ref<plaf::GameObject> mTenGo, mFiveGo;  // bound in the template only
-    plaf::Ref<plaf::GameObject> mTenGrid;          // the slot grid: one child per slot cell
+    plaf::Ref<plaf::GameObject> mTenGrid;          // the slot grid (a UIItemGrid): one child per slot cell
     plaf::Ref<plaf::Label> mlblName, mlblDes3;
     plaf::Ref<plaf::GameObject> btn_Set, btn_PeiDai;
 
@@ -36,6 +44,8 @@ public:
     bool m_isFive = false;       // the slot grid shows the second page
     std::map<uint32_t, uint32_t> globalDic;  // eagle spell id to action number from 0
     uint32_t cur_action = 0;
+    plaf::Ref<SkillGroupSlot> m_CurSkillSlot;      // the selected list cell
+    plaf::Ref<SkillGroupSlot> cur_Action_Skill;    // the cell showing the eagle-action mark
     uint32_t mCurSpellId = 0;
     bool mCanCast = true;
     int32_t SelectIndex = -1;
@@ -71,15 +81,30 @@ public:
     // The learn reply: a leading i32 result, 0 = learned.
     void OnLearnReply(NetBuffer& body);
 
+protected:
+    // Connects the list's and the slot grid's selections.
+    void Awake() override;
+
 private:
     void LeaveEquipMode();
     void RefreshGlobalDic();
     void RefreshSlotGrid();
     bool IsTabActive() const;
     void MarkActionCell();
+    // Binds the list's records to its cells; selects list cell `index` through the grid (its
+    // callback runs OnSelectSlot), or directly without a cell there.
+    void BindList();
+    void BindSlotGrid();
+    void SelectListCell(int32_t index);
+    // The eagle-action mark moves to `cell`.
+    void SetSetting(SkillGroupSlot* cell);
 
     std::vector<SkillBookEntry> mList;
     std::vector<SkillBookEntry> mSlots;
+    // The records bound to the list's and the slot grid's cells (the grids keep pointers).
+    CodeShare::UIItemDataList mListData;
+    CodeShare::UIItemDataList mSlotData;
     int32_t mSelected = -1;
     int32_t mActionCell = -1;
+    bool mBinding = false;  // a grid is binding its records
 };

@@ -1,6 +1,7 @@
 #include "hud/main/HudMainModule.h"
 
 #include "app/FrameHooks.h"
+#include "combat/input/SkillGroupCtrl.h"
 #include "control/GameState.h"
 #include "hud/main/HudWidgets.h"
 #include "hud/main/InteractiveSearch.h"
@@ -41,6 +42,7 @@ void Install() {
             .Field("level", &MainWindow::level)
             .Field("headicon", &MainWindow::headicon)
             .Field("mTextList", &MainWindow::mTextList)
+            .Field("mSkillGroupCtrl", &MainWindow::mSkillGroupCtrl)
             .Field("m_btnMenuTweener", &MainWindow::m_btnMenuTweener)
             .Field("m_BtnTopMenuTweener", &MainWindow::m_BtnTopMenuTweener)
             .Field("mUIPositionTweener", &MainWindow::mUIPositionTweener)

@@ -9,6 +9,7 @@
 #include "app/CTimeZoneMgr.h"
 #include "app/MPEventArgs.h"
 #include "app/MPEventManager.h"
+#include "combat/input/SkillGroupCtrl.h"
 #include "control/GameState.h"
 #include "data/DataManager.h"
 #include "data/ObjectProperties.h"
@@ -451,6 +452,10 @@ void MainWindow::RefreshAutoCombatSprite() {
 
 // --- events and attributes ---
 
+void MainWindow::ResetSkillGroup() {
+    if (SkillGroupCtrl* bar = mSkillGroupCtrl.Get()) bar->SetSkillGroup(false);
+}
+
 void MainWindow::OnMPEventHandler(const MPEventArgs& args) {
     TableForm::OnMPEventHandler(args);
     switch (args.Type) {
@@ -473,9 +478,9 @@ void MainWindow::OnMPEventHandler(const MPEventArgs& args) {
     case MPETypes::TEAM_INVITATION: ShowTeamInvitation(); break;
     case MPETypes::SKILL_UPGRADE:
         if (GameSession* session = GameSession::Instance()) session->SendQueryAllLearnedSpells();
-        RunHook(MainWindowNeighbours::Get().ResetSkillGroup);
+        ResetSkillGroup();
         break;
-    case MPETypes::EVENT_EQUIP_UPDATE: case MPETypes::SKILL_UPGRADE_: RunHook(MainWindowNeighbours::Get().ResetSkillGroup); break;
+    case MPETypes::EVENT_EQUIP_UPDATE: case MPETypes::SKILL_UPGRADE_: ResetSkillGroup(); break;
     case MPETypes::START_AUTO_COMBAT:
         if (plaf::Sprite* s = m_sprAutoCombat.Get()) s->spriteName = "start_automatic_combat";
         break;

@@ -22,6 +22,7 @@
 #include "ui/widgets/UIPositionTweener.h"
 
 class LocatableController;
+class SkillGroupCtrl;
 class UnitController;
 
 enum class GameCopyPhase { None = 0, Ready = 1, Play = 2 };
@@ -38,6 +39,7 @@ public:
     plaf::Ref<plaf::Label> agLabel, sdLabel, hpLbl, mpLbl, lblexp, m_name, level;
     plaf::Ref<plaf::Sprite> headicon;
     plaf::Ref<plaf::TextList> mTextList;
+    plaf::Ref<SkillGroupCtrl> mSkillGroupCtrl;  // the skill bar
     plaf::Ref<CodeShare::UIPositionTweener> m_btnMenuTweener, m_BtnTopMenuTweener, mUIPositionTweener;
     plaf::Ref<plaf::Toggle> MenuBtnTog;
     plaf::Ref<plaf::Sprite> select;
@@ -164,6 +166,8 @@ private:
     void SetBar(plaf::Slider* slider, plaf::Label* label, int64_t current, int64_t maximum);
     void ShowTaskPair(plaf::GameObject* panel, plaf::GameObject* button);
     void RebuildChatStrip();
+    // SkillGroupCtrl::SetSkillGroup(false) of the skill bar.
+    void ResetSkillGroup();
     void PlayTaskTween(plaf::GameObject* object, bool forward);
 
     static plaf::Ref<MainWindow> mInstance;

@@ -77,8 +77,6 @@ struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     HOOK_SLOT(MountDisabledHere, bool());
     // The hero's item in attach slot Pet_Guard, as the mount bar shows it; default none.
     HOOK_SLOT(GuardItem, std::shared_ptr<const MainWindowGuardItem>());
-    // SkillGroupCtrl::SetSkillGroup(false) of the skill bar.
-    HOOK_SLOT(ResetSkillGroup, void());
     // wupa_ChatForm::ShoWorldChatLog(true) and OnClickClose of the chat form.
     HOOK_SLOT(ShowWorldChat, void());
     HOOK_SLOT(CloseChatForm, void());

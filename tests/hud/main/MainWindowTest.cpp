@@ -16,6 +16,10 @@
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
+#include "combat/input/SkillGroupCtrl.h"
+#include "combat/input/SkillGroupSlot.h"
+#include "combat/model/SkillGroupSlotData.h"
+#include "ui/UIItemGrid.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
 #include "hud/target/SecondHeadData.h"
@@ -303,6 +307,33 @@ TEST_F(MainWindowTest, TheTemplateCarriesTheTargetFrame) {
     EXPECT_FALSE(frame->mBoss->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(frame->mOther->GetGameObject()->ActiveSelf());
     EXPECT_EQ(frame->GetLocatableController(), nullptr);
+}
+
+TEST_F(MainWindowTest, TheTemplateCarriesTheSkillBarRefilledByTheSpellEvents) {
+    MainWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    SkillGroupCtrl* bar = window->mSkillGroupCtrl.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->mGrid.Get(), nullptr);
+    for (MPETypes event : {MPETypes::SKILL_UPGRADE_, MPETypes::EVENT_EQUIP_UPDATE, MPETypes::SKILL_UPGRADE}) {
+        const uint32_t spell = 4000 + static_cast<uint32_t>(event);
+        Hero::Instance().mSpellPCSlot[3] = spell;
+        window->OnMPEventHandler(MPEventArgs(event));
+        ASSERT_EQ(bar->Records().size(), 10u);
+        EXPECT_EQ(std::dynamic_pointer_cast<SkillGroupSlotData>(bar->Records()[2])->spellId, spell);
+        auto* cell = dynamic_cast<SkillGroupSlot*>(bar->mGrid->GetUIItemSlot(2));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->mSpellId, spell);
+        EXPECT_TRUE(cell->GetGameObject()->ActiveSelf());
+        EXPECT_NE(cell->mIcon.Get(), nullptr) << "the template binds the cell's widgets";
+        EXPECT_NE(cell->equip.Get(), nullptr);
+    }
+    // The template binds the touch: a press blocks the hero's moves until its release.
+    plaf::GameObject* cell = bar->mGrid->GetUIItemSlot(2)->GetGameObject();
+    plaf::UiInput::BeginPress(cell);
+    EXPECT_TRUE(Hero::Instance().IsOutOfMove());
+    plaf::UiInput::EndPress(cell, 0.1f);
+    EXPECT_FALSE(Hero::Instance().IsOutOfMove());
 }
 
 } // namespace
