@@ -9,6 +9,7 @@
 #include "app/StartUpHooks.h"
 #include "combat/buffs/AuraBuffList.h"
 #include "combat/input/SpellButtonHooks.h"
+#include "combat/input/SpellHintHooks.h"
 #include "combat/results/CombatLogMgr.h"
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
@@ -200,7 +201,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get(), &ReliveHooks::Get(),
-            &BuffViewHooks::Get(), &SpellButtonHooks::Get()};
+            &BuffViewHooks::Get(), &SpellButtonHooks::Get(), &SpellHintHooks::Get()};
 }
 
 } // namespace CombatModule
