@@ -1,6 +1,5 @@
 #include "combat/input/SpellDirForm.h"
 
-#include <cmath>
 
 #include "app/AppStart.h"
 #include "combat/input/SpellButtonChecks.h"
