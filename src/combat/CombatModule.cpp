@@ -10,7 +10,10 @@
 #include "combat/buffs/AuraBuffList.h"
 #include "combat/input/SkillBarClasses.h"
 #include "combat/input/SkillGroupHooks.h"
+#include "combat/input/RotateSkill.h"
 #include "combat/input/SpellButtonHooks.h"
+#include "combat/input/SpellDirForm.h"
+#include "combat/input/SpellHintHooks.h"
 #include "combat/results/CombatLogMgr.h"
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
@@ -150,8 +153,26 @@ void RegisterBuffCells() {
     }
 }
 
+void RegisterDirectionalCast() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    factory.Register<SpellDirForm>("SpellDirForm")
+        .Field("m_bg", &SpellDirForm::m_bg)
+        .Field("m_dirGo", &SpellDirForm::m_dirGo)
+        .Field("m_goCancel", &SpellDirForm::m_goCancel)
+        .Field("m_sprCancel", &SpellDirForm::m_sprCancel)
+        .Field("m_CorrectBgInitPosition", &SpellDirForm::m_CorrectBgInitPosition)
+        .Field("radius", &SpellDirForm::radius);
+    factory.Register<RotateSkill>("RotateSkill")
+        .Field("m_Parent", &RotateSkill::m_Parent)
+        .Field("Top", &RotateSkill::Top)
+        .Field("Bottom", &RotateSkill::Bottom)
+        .Field("Left", &RotateSkill::Left)
+        .Field("Right", &RotateSkill::Right);
+}
+
 void Install() {
     RegisterCastbar();
+    RegisterDirectionalCast();
     RegisterBuffCells();
     RegisterSpellPresentation();
     ResultWindows::Install(gFills);
@@ -203,7 +224,7 @@ void Uninstall() {
 
 std::vector<plaf::HookGroup*> SlotGroups() {
     return {&SpellSyncHooks::Get(), &CastbarHooks::Get(), &SpellExhibitionHooks::Get(), &ReliveHooks::Get(),
-            &BuffViewHooks::Get(), &SpellButtonHooks::Get(), &SkillGroupHooks::Get()};
+            &BuffViewHooks::Get(), &SpellButtonHooks::Get(), &SkillGroupHooks::Get(), &SpellHintHooks::Get()};
 }
 
 } // namespace CombatModule

@@ -2,6 +2,7 @@
 
 #include "combat/input/SkillGroupHooks.h"
 #include "combat/input/SpellButtonHooks.h"
+#include "combat/input/SpellHintHooks.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/SpellSyncHooks.h"
 #include "combat/presentation/SpellExhibitionHooks.h"
@@ -89,6 +90,23 @@ void InstallSkillBar(plaf::HookFills& fills) {
         if (HeroController* controller = TheHeroController()) controller->ForceEndSpellCharge();
     });
     fills.Fill(bar.UpdateSpellInfos, [] { GameState::Instance().UpdateSpellInfos(); });
+// The directional cast's ground hint and manual aim on the hero's controller.
+void InstallSpellHints(plaf::HookFills& fills) {
+    SpellHintHooks& hints = SpellHintHooks::Get();
+    auto onController = [](auto call) {
+        return [call](auto... args) {
+            if (HeroController* controller = TheHeroController()) call(*controller, args...);
+        };
+    };
+    fills.Fill(hints.ShowSpellHintEffect, onController([](HeroController& c, uint32_t id) { c.ShowSpellHintEffect(id); }));
+    fills.Fill(hints.HideSpellHintEffect, onController([](HeroController& c) { c.HideSpellHintEffect(); }));
+    fills.Fill(hints.SetSpellHint, onController([](HeroController& c, const plaf::Vector3& dir, float percent) {
+                   c.SetSpellHint(dir, percent);
+               }));
+    fills.Fill(hints.SetSpellHintColorRight, onController([](HeroController& c, bool force) { c.SetSpellHintColorRight(force); }));
+    fills.Fill(hints.SetSpellHintColorError, onController([](HeroController& c) { c.SetSpellHintColorError(); }));
+    fills.Fill(hints.SetPlayerDirBySpellHint, onController([](HeroController& c) { c.SetPlayerDirBySpellHint(); }));
+    fills.Fill(hints.SetManualAim, onController([](HeroController& c, bool on) { c.InManulControll = on; }));
 }
 
 } // namespace
@@ -96,6 +114,7 @@ void InstallSkillBar(plaf::HookFills& fills) {
 void Install(plaf::HookFills& fills) {
     InstallSpellButtons(fills);
     InstallSkillBar(fills);
+    InstallSpellHints(fills);
     CastbarHooks& bar = CastbarHooks::Get();
     // The controller's own auto combat never runs in this client (nothing starts it), so a
     // pause of it changes nothing; the slot is answered so the bar's call lands.

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "platform/ui/Pointer.h"
+
 namespace plaf {
 
 namespace {
@@ -21,6 +23,8 @@ State& Shared() {
 } // namespace
 
 float Input::GetAxis(std::string_view name) {
+    // The pointer's horizontal move of this frame, unless a test set the axis itself.
+    if (name == kMouseX && Shared().axes.find(name) == Shared().axes.end()) return Pointer::MoveXThisFrame();
     auto it = Shared().axes.find(name);
     return it == Shared().axes.end() ? 0 : it->second;
 }

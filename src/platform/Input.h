@@ -1,6 +1,6 @@
 // Headless stand-in for the engine's named input: axes by name, keys held this frame by
 // name, and the primary pointer (held, screen position). Nothing feeds it but the game's
-// test tools and tests. Main thread only.
+// test tools, tests and the injected pointer (platform/ui/Pointer.h). Main thread only.
 #pragma once
 
 #include <string_view>
@@ -12,7 +12,9 @@ namespace plaf {
 
 class Input {
 public:
-    // An axis's value this frame; 0 for an axis never set.
+    // The pointer's horizontal move in this frame (screen pixels), fed by the pointer.
+    static constexpr std::string_view kMouseX = "Mouse X";
+    // An axis's value this frame; 0 for an axis never set ("Mouse X": the pointer's move).
     static float GetAxis(std::string_view name);
     static void SetAxis(std::string_view name, float value);
     // Whether the key is held this frame.

@@ -206,8 +206,12 @@ void UiScript::RunLine(const std::string& line) {
             if (ref) plaf::UiInput::EndPress(ref.Get(), static_cast<float>(seconds));
             mClock.advanceFrame();
         } else if (cmd == "drag") {
-            NeedArgs(w, 4, 4, "drag PATH DX DY");
-            plaf::UiInput::Drag(Need(w[1]), static_cast<float>(ParseNumber(w[2])), static_cast<float>(ParseNumber(w[3])));
+            NeedArgs(w, 4, 5, "drag PATH DX DY [OVER]");
+            plaf::GameObject* o = Need(w[1]);
+            const float dx = static_cast<float>(ParseNumber(w[2])), dy = static_cast<float>(ParseNumber(w[3]));
+            // A drag-and-drop item may be released over another object (OVER).
+            if (w.size() == 5) plaf::UiInput::DragDrop(o, dx, dy, Need(w[4]));
+            else plaf::UiInput::Drag(o, dx, dy);
             mClock.advanceFrame();
         } else if (cmd == "tap") {
             NeedArgs(w, 3, 3, "tap X Y");

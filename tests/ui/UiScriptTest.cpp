@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/DragDrop.h"
+#include "platform/ui/UiInput.h"
 #include "ui/UiScript.h"
 #include "ui/UiTestSupport.h"
 #include "ui/WindowDump.h"
@@ -86,6 +88,28 @@ TEST_F(UiScriptTest, AFailingLineStopsTheRunWithItsNumber) {
     }
     EXPECT_EQ(login->GetGameObject()->FindChild("status")->GetComponent<plaf::Label>()->Text(), "welcome")
         << "nothing after a failing line runs";
+}
+
+// Notes the drag and the object it was released over.
+struct DropRecorder : plaf::DragDropItem {
+    std::vector<std::string> seen;
+    void OnDragDropMove(const plaf::Vector3&) override {
+        const plaf::Vector2 d = plaf::UiInput::TouchDelta();
+        seen.push_back("move " + std::to_string(static_cast<int>(d.x)) + "," + std::to_string(static_cast<int>(d.y)));
+    }
+    void OnDragDropRelease(plaf::GameObject* surface) override {
+        seen.push_back("release " + (surface ? surface->Name() : std::string("-")));
+        DragDropItem::OnDragDropRelease(surface);
+    }
+};
+
+TEST_F(UiScriptTest, DragMovesADragAndDropItemAndReleasesItOverTheNamedObject) {
+    plaf::GameObject* item = plaf::GameObject::Create("item", login->GetGameObject());
+    auto* recorder = item->AddComponent<DropRecorder>();
+    CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+    ASSERT_TRUE(script.RunText("drag Login/item 30 -20\ndrag Login/item 5 5 Login/ok\n")) << script.Error();
+    EXPECT_EQ(recorder->seen, (std::vector<std::string>{"move 30,-20", "release -", "move 5,5", "release ok"}));
+    EXPECT_FALSE(script.RunText("drag Login/item 1 1 Login/nothing\n"));
 }
 
 TEST_F(UiScriptTest, InputToAHiddenWindowIsRefused) {

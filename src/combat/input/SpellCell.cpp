@@ -7,6 +7,7 @@
 #include "app/StringBuilderManager.h"
 #include "combat/input/SpellButtonChecks.h"
 #include "combat/input/SpellButtonHooks.h"
+#include "combat/input/SpellDirForm.h"
 #include "combat/input/SpellForm.h"
 #include "combat/model/CoolDownMgr.h"
 #include "platform/BundleTree.h"
@@ -19,6 +20,7 @@
 
 void SpellCell::OnFirstFrame() {
     DirtyNode::OnFirstFrame();
+    if (!m_SpellDirForm) m_SpellDirForm = plaf::Ref<SpellDirForm>(GetGameObject()->GetComponent<SpellDirForm>());
     plaf::GameObject* appear = m_vfxAppear.Get();
     if (!appear) return;
     appear->SetActive(false);
@@ -53,8 +55,7 @@ void SpellCell::OnClick() {
 }
 
 void SpellCell::OnHide() {
-    // The directional overlay of the cell hides its hint with the cell; the cell itself keeps
-    // nothing to hide.
+    if (SpellDirForm* dir = m_SpellDirForm.Get()) dir->HideDirForm();
 }
 
 plaf::GameObject* SpellCell::GetFreeVfx() const {
@@ -96,6 +97,7 @@ void SpellCell::OnSpellStatus(bool isOn) {
 void SpellCell::OnReset() {
     DirtyNode::OnReset();
     if (Cover) Cover->SetFillAmount(0);
+    if (SpellDirForm* dir = m_SpellDirForm.Get()) dir->Reset();
 }
 
 void SpellCell::OnFrame() {

@@ -18,6 +18,7 @@ class Sprite;
 }
 class SfxUILoader;
 class SpellCooldownInfo;
+class SpellDirForm;
 class SpellForm;
 
 class SpellCell : public DirtyNode {
@@ -55,6 +56,8 @@ public:
     plaf::Ref<plaf::GameObject> m_lock;
     plaf::Ref<plaf::GameObject> m_NumOfSkill;
     plaf::Ref<SpellForm> m_SpellForm;
+    // The directional overlay on the same object (found there when the template names none).
+    plaf::Ref<SpellDirForm> m_SpellDirForm;
     int32_t m_SpellId = 0;
     bool m_IsSmallCircleSkill = false;
     bool m_IsBigCircleSkill = false;
@@ -70,6 +73,7 @@ public:
     void OnRelease(bool checkChoose);
     void OnPress(bool isPressed) { (void)isPressed; }
     void OnClick();
+    // Hides the directional overlay.
     void OnHide();
     // Shows or hides the toggle ring, making it on first use.
     void OnSpellStatus(bool isOn);

@@ -17,23 +17,28 @@ std::vector<Panel*> Panel::AllPanelsOf(GameObject& root, bool includeInactive) {
     return UiTools::ComponentsInChildren<Panel>(root, includeInactive);
 }
 
-namespace {
-
-// The nearest UI root at or above the object, or null.
-const UiRoot* RootAbove(const GameObject* object) {
+const UiRoot* UiRoot::Above(const GameObject* object) {
     for (; object; object = object->Parent())
         if (const UiRoot* root = object->GetComponent<UiRoot>()) return root;
     return nullptr;
 }
 
-} // namespace
+float UiRoot::pixelSizeAdjustment() const {
+    const int height = Screen::CurrentResolution().height;
+    return height > 0 ? static_cast<float>(activeHeight()) / static_cast<float>(height) : 1.0f;
+}
+
+float UiRoot::PixelSizeAdjustmentOf(const GameObject* object) {
+    const UiRoot* root = Above(object);
+    return root ? root->pixelSizeAdjustment() : 1.0f;
+}
 
 void Anchor::Apply() {
     if (side == Side::None) return;
     GameObject* self = GetGameObject();
     const Resolution screen = Screen::CurrentResolution();
     if (screen.width <= 0 || screen.height <= 0) return;
-    const UiRoot* root = RootAbove(self);
+    const UiRoot* root = UiRoot::Above(self);
     const float height = root ? static_cast<float>(root->activeHeight()) : static_cast<float>(screen.height);
     const float uiPerPixel = height / static_cast<float>(screen.height);
     const float halfW = static_cast<float>(screen.width) * uiPerPixel * 0.5f;

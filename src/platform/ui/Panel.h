@@ -52,6 +52,13 @@ public:
     int manualHeight = 1080;
     // The height the UI is laid out at (the manual height: the root scales to it).
     int activeHeight() const { return manualHeight; }
+    // UI units per screen pixel: the active height over the screen's height (1 without a
+    // screen size).
+    float pixelSizeAdjustment() const;
+    // The nearest UI root at or above the object, or null.
+    static const UiRoot* Above(const GameObject* object);
+    // The pixel-size adjustment of the object's UI root; 1 outside a UI root.
+    static float PixelSizeAdjustmentOf(const GameObject* object);
 };
 
 // Keeps a widget attached to a side of the screen. At every enable the widget moves to that

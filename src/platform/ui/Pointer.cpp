@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/ObjectRef.h"
 
 namespace plaf {
@@ -29,6 +30,8 @@ struct PointerState {
     FrameStamp up;
     Vector2 position{};
     bool held = false;
+    FrameStamp moved;
+    float moveX = 0;  // in the frame `moved`
     std::vector<Listener> listeners;
 };
 
@@ -62,7 +65,17 @@ template <class Call> void Deliver(Call call) {
 }
 } // namespace
 
+namespace {
+// The pointer's position and first button as the named input sees them.
+void FeedInput(const Vector2& position) {
+    Input::SetMousePosition({position.x, position.y, 0});
+    Input::SetMouseButton(0, State().held);
+}
+} // namespace
+
 bool Pointer::IsHeld() { return State().held; }
+
+float Pointer::MoveXThisFrame() { return State().moved == CurrentFrame() ? State().moveX : 0.0f; }
 
 void Pointer::Listen(Component& owner, UiPointerHandler& handler) {
     auto& listeners = State().listeners;
@@ -83,6 +96,7 @@ void Pointer::Down(const Vector2& position) {
     State().position = position;
     State().down = EventFrame();
     State().held = true;
+    FeedInput(position);
     Deliver([&](UiPointerHandler& h) { h.OnPointerDown(position); });
 }
 
@@ -90,11 +104,17 @@ void Pointer::Up(const Vector2& position) {
     State().position = position;
     State().up = EventFrame();
     State().held = false;
+    FeedInput(position);
     Deliver([&](UiPointerHandler& h) { h.OnPointerUp(position); });
 }
 
 void Pointer::Move(const Vector2& position) {
+    const FrameStamp frame = EventFrame();
+    if (!(State().moved == frame)) State().moveX = 0;
+    State().moveX += position.x - State().position.x;
+    State().moved = frame;
     State().position = position;
+    FeedInput(position);
     if (State().held)
         Deliver([&](UiPointerHandler& h) { h.OnPointerDrag(position); });
     else

@@ -1,6 +1,7 @@
 // The pointer as the frame sees it: whether the first button went down or up in this
 // frame, and where the pointer is (screen pixels from the bottom left). Injected input
-// sets it; an event injected between frames belongs to the next frame.
+// sets it; an event injected between frames belongs to the next frame. The named input
+// follows it: mouse button 0, the mouse position and the axis "Mouse X".
 //
 // Windows that want the raw pointer (a swipe over their own area, say) listen: every down,
 // move, drag (a move while the first button is held) and up is handed to each listener
@@ -29,6 +30,9 @@ public:
     static Vector2 Position();
     // The first button is down (went down and has not come up since).
     static bool IsHeld();
+    // The horizontal distance the pointer moved in this frame, in screen pixels (the input
+    // axis "Mouse X" reads it).
+    static float MoveXThisFrame();
 
     // `handler` (a part of `owner`) hears the pointer from now on, until it stops listening
     // or `owner` is destroyed. Listening twice changes nothing.

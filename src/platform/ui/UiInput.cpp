@@ -19,6 +19,15 @@ Ref<GameObject>& Selection() {
     return selected;
 }
 
+Vector2& TouchTotal() {
+    static Vector2 total{};
+    return total;
+}
+void AddToTouch(float dx, float dy) {
+    TouchTotal().x += dx;
+    TouchTotal().y += dy;
+}
+
 // Calls `fn` on every live component of `object` that is a T, in component order.
 template <class T, class F> void ForEachHandler(GameObject* object, const char* what, F fn) {
     std::vector<Ref<Component>> components;
@@ -81,6 +90,7 @@ void FireSenders(GameObject* object, ButtonMessage::Trigger trigger) {
 
 void SendPress(GameObject* object, bool down) {
     Ref<GameObject> ref(object);
+    if (down) TouchTotal() = {};
     if (down) UiInput::Select(object);
     if (!ref) return;
     SendGeneric(UiEvent{UiEvent::Kind::Press, object, down, {}, {}});
@@ -211,7 +221,12 @@ void UiInput::Press(GameObject* object, float seconds) {
 
 void UiInput::Drag(GameObject* object, float dx, float dy) {
     CheckReachable(object);
+    if (!HasHandler<UiDragHandler>(object) && HasHandler<DragDropItem>(object)) {
+        DragDrop(object, dx, dy, nullptr);
+        return;
+    }
     SendGeneric(UiEvent{UiEvent::Kind::Drag, object, false, {dx, dy}, {}});
+    AddToTouch(dx, dy);
     if (HasHandler<UiDragHandler>(object)) {
         Vector2 delta{dx, dy};
         ForEachHandler<UiDragHandler>(object, "drag handler", [&](UiDragHandler& h) { h.OnDrag(delta); });
@@ -250,6 +265,7 @@ void UiInput::DragDropStart(GameObject* object) {
 
 void UiInput::DragDropMove(GameObject* object, float dx, float dy) {
     if (!object || !object->IsAlive()) return;
+    AddToTouch(dx, dy);
     Vector3 delta{dx, dy, 0};
     ForEachHandler<DragDropItem>(object, "drag drop move", [&](DragDropItem& item) { item.OnDragDropMove(delta); });
 }
@@ -258,6 +274,35 @@ void UiInput::DragDropRelease(GameObject* object, GameObject* surface) {
     if (!object || !object->IsAlive()) return;
     ForEachHandler<DragDropItem>(object, "drag drop release", [&](DragDropItem& item) { item.OnDragDropRelease(surface); });
 }
+
+void UiInput::DragDrop(GameObject* object, float dx, float dy, GameObject* over) {
+    CheckReachable(object);
+    if (!HasHandler<DragDropItem>(object)) Refuse("nothing to drag and drop", object);
+    Ref<GameObject> ref(object);
+    Ref<GameObject> hoveredBefore(UiCamera::HoveredObject() == UiCamera::GenericEventHandler() ? nullptr
+                                                                                               : UiCamera::HoveredObject());
+    UiCamera::SetLastTouchPosition(object->GetTransform().Position());
+    SendPress(object, true);
+    if (ref) {
+        ForEachHandler<DragDropItem>(object, "drag drop start", [](DragDropItem& item) { item.OnDragDropStart(); });
+        SendGeneric(UiEvent{UiEvent::Kind::Drag, object, false, {dx, dy}, {}});
+        AddToTouch(dx, dy);
+        UiCamera::SetHoveredObject(over);
+    }
+    const Vector3 delta{dx, dy, 0};
+    if (ref)
+        ForEachHandler<DragDropItem>(object, "drag drop move", [&](DragDropItem& item) {
+            if (item.IsDragging()) item.OnDragDropMove(delta);
+        });
+    if (ref)
+        ForEachHandler<DragDropItem>(object, "drag drop release", [&](DragDropItem& item) {
+            if (item.IsDragging()) item.OnDragDropRelease(over);
+        });
+    UiCamera::SetHoveredObject(hoveredBefore.Get());
+    if (ref) SendPress(object, false);
+}
+
+Vector2 UiInput::TouchDelta() { return TouchTotal(); }
 
 void UiInput::PointerDown(float x, float y) { Pointer::Down({x, y}); }
 void UiInput::PointerMove(float x, float y) { Pointer::Move({x, y}); }

@@ -29,8 +29,9 @@ public:
     // past its threshold raises its long press in that frame.
     static void BeginPress(GameObject* object);
     static void EndPress(GameObject* object, float heldSeconds);
-    // A drag on an object with drag handlers goes to them; otherwise it moves a slider's
-    // value by dx / its drag length, or drags the nearest scroll view.
+    // A drag on an object with drag handlers goes to them; on a drag-and-drop item it is the
+    // whole gesture of DragDrop (released over nothing); otherwise it moves a slider's value
+    // by dx / its drag length, or drags the nearest scroll view.
     static void Drag(GameObject* object, float dx, float dy);
     // Replaces the text of an input field; characters its validation refuses are dropped.
     static void Type(GameObject* object, const std::string& text);
@@ -40,6 +41,14 @@ public:
     static void DragDropStart(GameObject* object);
     static void DragDropMove(GameObject* object, float dx, float dy);
     static void DragDropRelease(GameObject* object, GameObject* surface);
+    // The whole touch that drags a drag-and-drop item: press, drag start, one move by
+    // (dx, dy) and the release over `over` (the hovered object while the finger is down,
+    // null for nothing), then the finger comes up. Moves and the release reach only items
+    // whose start began a drag. A drag gives no click.
+    static void DragDrop(GameObject* object, float dx, float dy, GameObject* over = nullptr);
+    // The total drag of the current touch since its press, in screen pixels (every press
+    // starts it at zero; drags and drag-and-drop moves add to it).
+    static Vector2 TouchDelta();
 
     // The pointer outside the widgets (its first button and position, see Pointer.h).
     static void PointerDown(float x, float y);
