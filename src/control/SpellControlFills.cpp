@@ -90,6 +90,8 @@ void InstallSkillBar(plaf::HookFills& fills) {
         if (HeroController* controller = TheHeroController()) controller->ForceEndSpellCharge();
     });
     fills.Fill(bar.UpdateSpellInfos, [] { GameState::Instance().UpdateSpellInfos(); });
+}
+
 // The directional cast's ground hint and manual aim on the hero's controller.
 void InstallSpellHints(plaf::HookFills& fills) {
     SpellHintHooks& hints = SpellHintHooks::Get();
