@@ -126,6 +126,25 @@ void GameSession::SendEquipSpell(uint32_t spellId, uint8_t slot, bool isPC) {
     });
 }
 
+void GameSession::SendGetItemUseNum(uint32_t itemId, std::function<void(NetBuffer&)> onReply) {
+    CMsgItemDelayProperty request;
+    request.slotType = CMsgItemDelayProperty::kSlotTypeBag;
+    request.itemId = itemId;
+    request.queryKind = CMsgItemDelayProperty::kQueryUseNum;
+    AsyncRPCInvokeAndCheck(PackMessage(request), [onReply = std::move(onReply)](NetBuffer& body, bool) {
+        if (onReply) onReply(body);
+    });
+}
+
+void GameSession::SendUseItem(uint32_t slot, uint32_t num, const std::string& udata) {
+    CMsgUseItem request;
+    request.slot = slot;
+    request.count = num;
+    NetPacketPtr pck = PackMessage(request);
+    if (!udata.empty()) pck->Write(udata);
+    SendAndDropNetPacket(std::move(pck));
+}
+
 void GameSession::SendGetTitle(uint32_t titleId) {
     CMsgTitleGetTitle claim;
     claim.titleId = titleId;
@@ -188,7 +207,13 @@ void GameSession::AsyncRPCInvoke(NetPacketPtr pck, std::function<void(NetBuffer&
 }
 
 void GameSession::AsyncRPCInvokeAndCheck(NetPacketPtr pck, std::function<void(NetBuffer&, bool)> callback) {
-    AsyncRPCInvoke(std::move(pck), [callback = std::move(callback)](NetBuffer& body, bool eof) {
+    const uint16_t opcode = pck->Opcode;
+    AsyncRPCInvoke(std::move(pck), [opcode, callback = std::move(callback)](NetBuffer& body, bool eof) {
+        // A reply too short for its result is logged here and goes no further.
+        if (body.ReadableSize() < static_cast<int>(sizeof(int32_t))) {
+            plaf::Log::Error("RPC reply of opcode[" + std::to_string(opcode) + "] has no result.");
+            return;
+        }
         if (body.Read<int32_t>() != 0) return;
         if (callback) callback(body, eof);
     });

@@ -79,6 +79,12 @@ public:
     // CMSG_SPELL_EQUIP (426) as a request: the spell into slot `slot` of the main bar (isPC)
     // or of the second bar; the reply is checked for its result and otherwise unused.
     void SendEquipSpell(uint32_t spellId, uint8_t slot, bool isPC);
+    // CMSG_ITEM_DELAYPROPERTY (420) as a request for the use count of a bag item type, with the
+    // result check of SendEquipSpell; on result 0 `onReply` gets the rest of the reply, which
+    // begins with the u32 used count.
+    void SendGetItemUseNum(uint32_t itemId, std::function<void(NetBuffer& reply)> onReply);
+    // CMSG_USE_ITEM (66), one-way: the bag slot, the count, then `udata` when not empty.
+    void SendUseItem(uint32_t slot, uint32_t num, const std::string& udata = {});
     // CMSG_TITLE_GETTITLE (482) with the title id, one-way.
     void SendGetTitle(uint32_t titleId);
 

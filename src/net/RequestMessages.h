@@ -27,6 +27,27 @@ struct CMsgSpellEquip : NetMessage {
     NET_MESSAGE(CMsgSpellEquip, CMSG_SPELL_EQUIP, CMSGSPELLEQUIP_FIELDS)
 };
 
+// 420: asks for a delayed property of an item type held in a container; the reply starts with
+// an i32 result, then the property (for the use count: the u32 number of uses so far).
+struct CMsgItemDelayProperty : NetMessage {
+    static constexpr uint8_t kSlotTypeBag = 1;
+    static constexpr uint8_t kQueryUseNum = 1;
+#define CMSGITEMDELAYPROPERTY_FIELDS(F) \
+    F(slotType, u8)                     \
+    F(itemId, u32)                      \
+    F(queryKind, u8)
+    NET_MESSAGE(CMsgItemDelayProperty, CMSG_ITEM_DELAYPROPERTY, CMSGITEMDELAYPROPERTY_FIELDS)
+};
+
+// 66: uses `count` of the item in a bag slot; one-way. An item that needs extra data takes it
+// as a string after the count (left out when there is none).
+struct CMsgUseItem : NetMessage {
+#define CMSGUSEITEM_FIELDS(F) \
+    F(slot, u32)              \
+    F(count, u32)
+    NET_MESSAGE(CMsgUseItem, CMSG_USE_ITEM, CMSGUSEITEM_FIELDS)
+};
+
 // 482: claims a title whose condition the local player reached; one-way.
 struct CMsgTitleGetTitle : NetMessage {
 #define CMSGTITLEGETTITLE_FIELDS(F) F(titleId, u32)

@@ -54,6 +54,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"ItemPort.GetItem", "items"},
     {"ItemPort.FakeFromItemTypeID", "items"},
     {"ItemPort.MakeAppearenceItem", "items"},
+    {"ItemPort.GetItemsByTypeId", "items"},
     {"QuestNpcPort.FindNpcTemplate", "quests"},
     {"QuestNpcPort.GetAllNPCRelationQuests", "quests"},
     {"QuestNpcPort.CreateAndGetFakeQuestLog", "quests"},

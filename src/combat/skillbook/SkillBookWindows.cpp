@@ -2,6 +2,7 @@
 
 #include "combat/input/SkillGroupSlot.h"
 #include "combat/skillbook/JiNengWindow.h"
+#include "combat/skillbook/SpellUpgradeWindows.h"
 #include "combat/skillbook/wupa_SkillView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
@@ -39,6 +40,7 @@ void Register() {
             .Field("btn_Set", &wupa_SkillView::btn_Set)
             .Field("btn_PeiDai", &wupa_SkillView::btn_PeiDai);
     }
+    SpellUpgradeWindows::Register();
 }
 
 } // namespace SkillBookWindows

@@ -68,4 +68,7 @@ struct ItemPort : plaf::HookGroupOf<ItemPort> {
     // The item part of Item::LoadAppearenceItem: a display-only item of that type with that
     // forge level; null when the type cannot be made.
     HOOK_SLOT(MakeAppearenceItem, std::shared_ptr<const RuleItem>(uint32_t itemTypeID, uint32_t forgeLevel, bool extra));
+    // ItemStorage::GetItemsByTypeId(slotType, itemTypeID) of the hero: the items of that type in
+    // the container, in slot order.
+    HOOK_SLOT(GetItemsByTypeId, std::vector<std::shared_ptr<LookupItem>>(uint32_t slotType, uint32_t itemTypeID));
 };
