@@ -37,7 +37,8 @@ zov_SpellTipsEffectTableData::zov_SpellTipsEffectTableData(const SpellPropInfo& 
     : mainSkill(main), subSkill(sub), des(std::move(text)) {
     const uint32_t subId = sub && sub->siInfo ? sub->siInfo->spellID : 0;
     m_CategoryOfTable = static_cast<int32_t>(subId);
-    m_CategoryName = StringBuilderManager::Format("{0};{1}", DataManager::GetSpellName(subId), SubSkillLevel(main, sub));
+    m_CategoryName =
+        StringBuilderManager::Format("{0};{1}", DataManager::GetSpellName(subId), SubSkillLevel(main, sub));
 }
 
 void zov_SpellTipsEffectTableSlot::OnReset() {

@@ -119,8 +119,8 @@ void yurk_SkillTips::OnReset() {
     SetText(m_unLockLv, std::to_string(_needLevel) + DataManager::GetText4UI(kTextLevel));
     SetText(m_EqmLimitation, DataManager::GetWeaponName(info.spellLimitWeapons));
     // A level past the spell's list leaves the per-level values as they are.
-    const SpellLevelPrototype* level =
-        m_LevelIndex >= 0 && m_LevelIndex < levels ? m_spell->sliList[static_cast<size_t>(m_LevelIndex)].get() : nullptr;
+    const bool inList = m_LevelIndex >= 0 && m_LevelIndex < levels;
+    const SpellLevelPrototype* level = inList ? m_spell->sliList[static_cast<size_t>(m_LevelIndex)].get() : nullptr;
     const SpellLevelInfo* row = level ? level->sliInfo : nullptr;
     if (row) {
         SetText(m_CastingDistance, StringBuilderManager::Format("{0}", row->spellCastDistMax));

@@ -133,7 +133,12 @@ protected:
     static void HeroLevel(int32_t level) {
         Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), level);
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label.Get() ? label.Get()->Text() : "<none>"; }
+    static std::string Text(const plaf::Ref<plaf::Label>& label) {
+        return label.Get() ? label.Get()->Text() : "<none>";
+    }
+    static plaf::Ref<plaf::Label> AddLabel(const char* name, plaf::GameObject* parent) {
+        return plaf::Ref<plaf::Label>(plaf::GameObject::Create(name, parent)->AddComponent<plaf::Label>());
+    }
     template <class T> static bool Shown(const plaf::Ref<T>& ref) {
         if constexpr (std::is_same_v<T, plaf::GameObject>) return ref.Get() && ref.Get()->ActiveSelf();
         else return ref.Get() && ref.Get()->GetGameObject()->ActiveSelf();
@@ -263,8 +268,8 @@ TEST_F(SkillTipsTest, TheWindowFollowsTheAttributeBlockAndTheSubSkillTableStaysE
 TEST_F(SkillTipsTest, EffectLinesAndSubSpellRows) {
     plaf::GameObject* cell = plaf::GameObject::Create("cell");
     auto* line = cell->AddComponent<zov_SpellTipsEffectSlot>();
-    line->m_type = plaf::Ref<plaf::Label>(plaf::GameObject::Create("type", cell)->AddComponent<plaf::Label>());
-    line->m_value = plaf::Ref<plaf::Label>(plaf::GameObject::Create("value", cell)->AddComponent<plaf::Label>());
+    line->m_type = AddLabel("type", cell);
+    line->m_value = AddLabel("value", cell);
     line->m_value.Get()->SetText("kept");
     struct Case {
         std::string des, type;
@@ -289,8 +294,8 @@ TEST_F(SkillTipsTest, EffectLinesAndSubSpellRows) {
 
     plaf::GameObject* rowObject = plaf::GameObject::Create("row");
     auto* row = rowObject->AddComponent<zov_SpellTipsEffectTableSlot>();
-    row->m_SubSkillName = plaf::Ref<plaf::Label>(plaf::GameObject::Create("n", rowObject)->AddComponent<plaf::Label>());
-    row->m_SubSkillLevel = plaf::Ref<plaf::Label>(plaf::GameObject::Create("l", rowObject)->AddComponent<plaf::Label>());
+    row->m_SubSkillName = AddLabel("n", rowObject);
+    row->m_SubSkillLevel = AddLabel("l", rowObject);
     row->CategoryName("Ember;3");
     row->Dirty(true);
     EXPECT_EQ(row->m_SubSkillName.Get()->Text(), "Ember");
@@ -410,6 +415,16 @@ TEST_F(SkillBookTipsTest, TradeButtonsActOnlyForTheirOwnOpenType) {
     tips->OnClickDiscard();
     EXPECT_TRUE(tips->IsClosed());
     EXPECT_EQ(discards, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 7}}));
+    // A later opening with the item alone keeps the open type, the callback and the caption.
+    OpenBookTips(TipsOpenType::WareHouse, [&] { ++runs; }, "Keep")->OnClickClose();
+    auto itemOnly = std::make_shared<FormParamter>(std::shared_ptr<LookupItem>(book));
+    tips = dynamic_cast<skillTips*>(Push("SkillBookTips", itemOnly));
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->openType, TipsOpenType::WareHouse);
+    ASSERT_TRUE(Shown(tips->callBackBtn));
+    EXPECT_EQ(tips->callBackBtn.Get()->GetComponentInChildren<plaf::Label>(true)->Text(), "Keep");
+    tips->OnClickCallBack();
+    EXPECT_EQ(runs, 2);
     MPEventManager::Instance()->RemoveAllMPEventHandlerOfObj(this);
 }
 
