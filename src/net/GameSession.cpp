@@ -136,15 +136,6 @@ void GameSession::SendGetItemUseNum(uint32_t itemId, std::function<void(NetBuffe
     });
 }
 
-void GameSession::SendUseItem(uint32_t slot, uint32_t num, const std::string& udata) {
-    CMsgUseItem request;
-    request.slot = slot;
-    request.count = num;
-    NetPacketPtr pck = PackMessage(request);
-    if (!udata.empty()) pck->Write(udata);
-    SendAndDropNetPacket(std::move(pck));
-}
-
 void GameSession::SendGetTitle(uint32_t titleId) {
     CMsgTitleGetTitle claim;
     claim.titleId = titleId;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,8 +84,6 @@ public:
     // result check of SendEquipSpell; on result 0 `onReply` gets the rest of the reply, which
     // begins with the u32 used count.
     void SendGetItemUseNum(uint32_t itemId, std::function<void(NetBuffer& reply)> onReply);
-    // CMSG_USE_ITEM (66), one-way: the bag slot, the count, then `udata` when not empty.
-    void SendUseItem(uint32_t slot, uint32_t num, const std::string& udata = {});
     // CMSG_TITLE_GETTITLE (482) with the title id, one-way.
     void SendGetTitle(uint32_t titleId);
 
@@ -192,6 +191,12 @@ public:
     void SendAcceptAnswer(uint64_t sn, bool accept);
     // The trade request's answer (the same message).
     void SendReplyTrade(uint64_t sn, bool accept);
+
+    // --- the bag items (GameSessionItems.cpp), one-way ---
+    // 66: uses `num` items of bag slot `slot`; `udata` is sent only when not empty.
+    void SendUseItem(uint32_t slot, uint32_t num, const std::string& udata = {});
+    // 338: sells to the NPC shop, per bag slot the count.
+    void SendMeltItem(const std::map<uint32_t, uint32_t>& slotCounts);
 
     // --- the map windows (GameSessionMaps.cpp) ---
     // 714, a request with an empty body: the phantom temple's players; `onReply` runs with the

@@ -39,15 +39,6 @@ struct CMsgItemDelayProperty : NetMessage {
     NET_MESSAGE(CMsgItemDelayProperty, CMSG_ITEM_DELAYPROPERTY, CMSGITEMDELAYPROPERTY_FIELDS)
 };
 
-// 66: uses `count` of the item in a bag slot; one-way. An item that needs extra data takes it
-// as a string after the count (left out when there is none).
-struct CMsgUseItem : NetMessage {
-#define CMSGUSEITEM_FIELDS(F) \
-    F(slot, u32)              \
-    F(count, u32)
-    NET_MESSAGE(CMsgUseItem, CMSG_USE_ITEM, CMSGUSEITEM_FIELDS)
-};
-
 // 482: claims a title whose condition the local player reached; one-way.
 struct CMsgTitleGetTitle : NetMessage {
 #define CMSGTITLEGETTITLE_FIELDS(F) F(titleId, u32)

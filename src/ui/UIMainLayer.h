@@ -29,6 +29,9 @@ enum class TipsOpenType : int32_t {
     NPCShopSell = 9,
 };
 
+// The caller's action behind a tip's callback button.
+using OnClickTipsBtn = std::function<void()>;
+
 class UIMainLayer : public UILayerStack {
 public:
     static UIMainLayer* Instance();

@@ -9,6 +9,7 @@
 #include "net/MainScreenMessages.h"
 #include "net/GuildTradeMessages.h"
 #include "net/CommerceMessages.h"
+#include "net/ItemMessages.h"
 #include "net/ReviveMessages.h"
 #include "net/MapEntryMessages.h"
 #include "net/MapMessages.h"
@@ -47,7 +48,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
     Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes, WorldObjectMessageTypes,
-         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MapMessageTypes, MainScreenMessageTypes, ReviveMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MapMessageTypes, MainScreenMessageTypes, ReviveMessageTypes, ItemMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 

@@ -3,11 +3,15 @@
 #include "combat/input/SkillGroupSlot.h"
 #include "combat/skillbook/JiNengWindow.h"
 #include "combat/skillbook/SpellUpgradeWindows.h"
+#include "combat/skillbook/SpellTipsEffectTable.h"
+#include "combat/skillbook/skillTips.h"
+#include "combat/skillbook/yurk_SkillTips.h"
 #include "combat/skillbook/wupa_SkillView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
+#include "resources/SfxUILoader.h"
 #include "ui/UiClassFields.h"
 
 namespace SkillBookWindows {
@@ -41,6 +45,70 @@ void Register() {
             .Field("btn_PeiDai", &wupa_SkillView::btn_PeiDai);
     }
     SpellUpgradeWindows::Register();
+    {
+        auto b = factory.Register<yurk_SkillTips>("yurk_SkillTips");
+        CodeShare::TableFormFields(b);
+        b.Field("m_baseData", &yurk_SkillTips::m_baseData)
+            .Field("m_MaxLevel", &yurk_SkillTips::m_MaxLevel)
+            .Field("m_Upgarde", &yurk_SkillTips::m_Upgarde)
+            .Field("m_UpgardeInfo", &yurk_SkillTips::m_UpgardeInfo)
+            .Field("m_bottom", &yurk_SkillTips::m_bottom)
+            .Field("m_table", &yurk_SkillTips::m_table)
+            .Field("m_Icon", &yurk_SkillTips::m_Icon)
+            .Field("m_name", &yurk_SkillTips::m_name)
+            .Field("m_Level", &yurk_SkillTips::m_Level)
+            .Field("m_skillType", &yurk_SkillTips::m_skillType)
+            .Field("m_unLockLv", &yurk_SkillTips::m_unLockLv)
+            .Field("m_EqmLimitation", &yurk_SkillTips::m_EqmLimitation)
+            .Field("m_Preview", &yurk_SkillTips::m_Preview)
+            .Field("m_CastingDistance", &yurk_SkillTips::m_CastingDistance)
+            .Field("m_CoolDown", &yurk_SkillTips::m_CoolDown)
+            .Field("m_CostMp", &yurk_SkillTips::m_CostMp)
+            .Field("m_costBuffObj", &yurk_SkillTips::m_costBuffObj)
+            .Field("m_costBuff", &yurk_SkillTips::m_costBuff)
+            .Field("m_SkillElement", &yurk_SkillTips::m_SkillElement)
+            .Field("m_subSkillObj", &yurk_SkillTips::m_subSkillObj)
+            .Field("m_SubSkillDes", &yurk_SkillTips::m_SubSkillDes)
+            .Field("m_SkillAttGrid", &yurk_SkillTips::m_SkillAttGrid)
+            .Field("m_SubSkillTable", &yurk_SkillTips::m_SubSkillTable)
+            .Field("m_SkillDes", &yurk_SkillTips::m_SkillDes)
+            .Field("m_Bg", &yurk_SkillTips::m_Bg)
+            .Field("m_attrTable", &yurk_SkillTips::m_attrTable)
+            .Field("m_widget", &yurk_SkillTips::m_widget)
+            .Field("m_scrollView", &yurk_SkillTips::m_scrollView)
+            .Field("ShowTipsLevelUP", &yurk_SkillTips::ShowTipsLevelUP)
+            .Field("sfx_levelup", &yurk_SkillTips::sfx_levelup);
+    }
+    {
+        auto b = factory.Register<zov_SpellTipsEffectTableSlot>("zov_SpellTipsEffectTableSlot");
+        CodeShare::TableItemGridFields(b);
+        b.Field("m_SubSkillName", &zov_SpellTipsEffectTableSlot::m_SubSkillName)
+            .Field("m_SubSkillLevel", &zov_SpellTipsEffectTableSlot::m_SubSkillLevel)
+            .Field("m_SlotTable", &zov_SpellTipsEffectTableSlot::m_SlotTable);
+    }
+    {
+        auto b = factory.Register<zov_SpellTipsEffectSlot>("zov_SpellTipsEffectSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_type", &zov_SpellTipsEffectSlot::m_type).Field("m_value", &zov_SpellTipsEffectSlot::m_value);
+    }
+    {
+        auto b = factory.Register<skillTips>("skillTips");
+        CodeShare::TableFormFields(b);
+        b.Field("m_NameLbl", &skillTips::m_NameLbl)
+            .Field("m_Need", &skillTips::m_Need)
+            .Field("m_Use", &skillTips::m_Use)
+            .Field("m_Level", &skillTips::m_Level)
+            .Field("m_Dec", &skillTips::m_Dec)
+            .Field("btnGrid", &skillTips::btnGrid)
+            .Field("sellBtn", &skillTips::sellBtn)
+            .Field("useBtn", &skillTips::useBtn)
+            .Field("m_discardBtn", &skillTips::m_discardBtn)
+            .Field("callBackBtn", &skillTips::callBackBtn)
+            .Field("m_tradeBackBtn", &skillTips::m_tradeBackBtn)
+            .Field("m_tradePutBtn", &skillTips::m_tradePutBtn)
+            .Field("m_tradeOutBtn", &skillTips::m_tradeOutBtn)
+            .Field("Info", &skillTips::Info);
+    }
 }
 
 } // namespace SkillBookWindows

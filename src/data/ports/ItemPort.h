@@ -27,6 +27,15 @@ public:
     // Item::GetItemClass and Item::GetSubClass: those of the item's prototype (0 without one).
     virtual uint32_t GetItemClass() const;
     virtual uint32_t GetSubClass() const;
+    // Item::GetItemAmount: the count of the stack (0 by default).
+    virtual uint32_t GetItemAmount() const { return 0; }
+    // What the item allows (Item::CanSell, CanUse, CanDiscard, IsSpecial, IsItemBinding); a
+    // display-only item allows nothing by default.
+    virtual bool CanSell() const { return false; }
+    virtual bool CanUse() const { return false; }
+    virtual bool CanDiscard() const { return false; }
+    virtual bool IsSpecial() const { return false; }
+    virtual bool IsItemBinding() const { return false; }
 };
 
 // The instance values of an item that the rules read (Item::GetItemProp).
@@ -68,7 +77,15 @@ struct ItemPort : plaf::HookGroupOf<ItemPort> {
     // The item part of Item::LoadAppearenceItem: a display-only item of that type with that
     // forge level; null when the type cannot be made.
     HOOK_SLOT(MakeAppearenceItem, std::shared_ptr<const RuleItem>(uint32_t itemTypeID, uint32_t forgeLevel, bool extra));
-    // ItemStorage::GetItemsByTypeId(slotType, itemTypeID) of the hero: the items of that type in
-    // the container, in slot order.
+    // ItemStorage::DiscardItem(slotType, slot) of the hero: prompts for a missing or
+    // undiscardable item, else asks for confirmation and discards on confirm.
+    HOOK_SLOT(DiscardItem, void(uint32_t slotType, uint32_t slot));
+    // ItemStorage::GetItem4ItemTypeID(typeId, flags): the first item of the type in the
+    // containers chosen by the flags (0: the bag); null for none.
+    HOOK_SLOT(GetItem4ItemTypeID, std::shared_ptr<LookupItem>(uint32_t itemTypeID, int32_t flags));
+    // ItemStorage::GetItemsByTypeId(slotType, typeId): the items of the type in a container.
     HOOK_SLOT(GetItemsByTypeId, std::vector<std::shared_ptr<LookupItem>>(uint32_t slotType, uint32_t itemTypeID));
+    // ItemStorage::IsItemEnough(typeId, count, flags): whether the containers hold at least
+    // `count` items of the type.
+    HOOK_SLOT(IsItemEnough, bool(uint32_t itemTypeID, uint32_t count, uint32_t flags));
 };

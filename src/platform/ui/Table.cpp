@@ -41,6 +41,7 @@ void Table::Reposition() {
         float py = direction == Direction::Down ? -y - maxCorner.y : y - minCorner.y;
         t.SetLocalPosition({px, py, t.LocalPosition().z});
     }
+    UiTools::SafeCall("table reposition", onReposition);
 }
 
 } // namespace plaf

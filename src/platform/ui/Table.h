@@ -7,6 +7,7 @@
 // corner (bottom-left going Up) sits at its cell's corner.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -24,6 +25,8 @@ public:
     Direction direction = Direction::Down;
     Vector2 padding{};
     bool hideInactive = true;
+    // Runs after each layout of the children.
+    std::function<void()> onReposition;
 
     // The children the table lays out, in child order.
     std::vector<GameObject*> GetChildList() const;
