@@ -10,6 +10,7 @@
 #include "ui/AnimationForm.h"
 #include "ui/TableForm.h"
 #include "ui/UIItemSlot.h"
+#include "ui/lists/UITableItemGrid.h"
 
 namespace CodeShare {
 
@@ -41,6 +42,13 @@ template <class T> void ItemSlotFields(plaf::ComponentFactory::Builder<T>& b) {
         .template Field<bool>("instantTween", &UIItemSlot::instantTween)
         .template Field<plaf::Ref<plaf::GameObject>>("m_RedDotBaseObj", &UIItemSlot::m_RedDotBaseObj)
         .template Field<UIItemSlot::ScaleSelectSpriteStyle>("SelectSpriteScaleStyle", &UIItemSlot::SelectSpriteScaleStyle);
+}
+
+template <class T> void TableItemGridFields(plaf::ComponentFactory::Builder<T>& b) {
+    b.template Field<plaf::Ref<UIItemGrid>>("m_Grid", &UITableItemGrid::m_Grid)
+        .template Field<plaf::Ref<plaf::Sprite>>("m_bg", &UITableItemGrid::m_bg)
+        .template Field<plaf::Ref<plaf::GameObject>>("m_InActiveObjs", &UITableItemGrid::m_InActiveObjs)
+        .template Field<plaf::Ref<plaf::GameObject>>("m_ActiveObjs", &UITableItemGrid::m_ActiveObjs);
 }
 
 } // namespace CodeShare

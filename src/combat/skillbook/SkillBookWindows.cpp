@@ -1,6 +1,7 @@
 #include "combat/skillbook/SkillBookWindows.h"
 
 #include "combat/skillbook/JiNengWindow.h"
+#include "combat/skillbook/SchoolSkillClasses.h"
 #include "combat/skillbook/wupa_SkillView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
@@ -35,6 +36,7 @@ void Register() {
             .Field("btn_Set", &wupa_SkillView::btn_Set)
             .Field("btn_PeiDai", &wupa_SkillView::btn_PeiDai);
     }
+    SchoolSkillClasses::Register();
 }
 
 } // namespace SkillBookWindows

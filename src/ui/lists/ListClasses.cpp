@@ -32,11 +32,10 @@ void RegisterListClasses(plaf::ComponentFactory& f) {
             .Field("bNeedDragBoxCollider", &UIItemTable::bNeedDragBoxCollider)
             .Field("isChildItemGird", &UIItemTable::isChildItemGird);
     }
-    f.Register<UITableItemGrid>("UITableItemGrid")
-        .Field("m_Grid", &UITableItemGrid::m_Grid)
-        .Field("m_bg", &UITableItemGrid::m_bg)
-        .Field("m_InActiveObjs", &UITableItemGrid::m_InActiveObjs)
-        .Field("m_ActiveObjs", &UITableItemGrid::m_ActiveObjs);
+    {
+        auto b = f.Register<UITableItemGrid>("UITableItemGrid");
+        TableItemGridFields(b);
+    }
     {
         auto b = f.Register<FormTabBaseItemSlot>("FormTabBaseItemSlot");
         ItemSlotFields(b);
