@@ -20,6 +20,7 @@ enum class Text4UI : uint32_t {
     ServerStatus_Group = 203,
     Common_Confirm = 802,
     Common_Level = 811,
+    Common_NeedLevelToUnlock = 814,
     ScriptText363 = 6262,
     ScriptText364 = 6263,
     ScriptText365 = 6264,

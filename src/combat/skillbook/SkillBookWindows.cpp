@@ -6,6 +6,7 @@
 #include "combat/skillbook/SpellTipsEffectTable.h"
 #include "combat/skillbook/skillTips.h"
 #include "combat/skillbook/yurk_SkillTips.h"
+#include "combat/skillbook/SchoolSkillClasses.h"
 #include "combat/skillbook/wupa_SkillView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
@@ -109,6 +110,7 @@ void Register() {
             .Field("m_tradeOutBtn", &skillTips::m_tradeOutBtn)
             .Field("Info", &skillTips::Info);
     }
+    SchoolSkillClasses::Register();
 }
 
 } // namespace SkillBookWindows

@@ -49,7 +49,11 @@ void UiDragTool::StartSkillDrag() {
     plaf::GameObject* copy = plaf::Instantiate(*tool, tool);
     if (!copy) return;
     if (auto* collider = copy->GetComponent<plaf::BoxCollider>()) collider->SetEnabled(false);
-    if (auto* copied = dynamic_cast<SkillDragSource*>(copy->GetComponent<UIItemSlot>())) {
+    // The copy is a picture of the cell: its own cell component has no record and would hide
+    // the copy in its first redraw, so it never runs.
+    UIItemSlot* copiedCell = copy->GetComponent<UIItemSlot>();
+    if (copiedCell) copiedCell->SetEnabled(false);
+    if (auto* copied = dynamic_cast<SkillDragSource*>(copiedCell)) {
         if (plaf::Label* name = copied->NameLabel()) Hide(name->GetGameObject());
         if (plaf::Label* level = copied->LevelLabel()) Hide(level->GetGameObject());
         for (plaf::GameObject* marker : copied->MarkerObjects()) Hide(marker);

@@ -1,0 +1,67 @@
+#include "combat/skillbook/tazo_SkillUnlockView.h"
+
+#include "platform/ui/Panel.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+constexpr float kHiddenAlpha = 0.01f;
+constexpr float kShownAlpha = 0.8f;  // a tap closes only above this
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kStartClipSeconds = 2.15f;
+
+} // namespace
+
+void tazo_SkillUnlockView::OnOpen() {
+    SkillUnlockShow::OnOpen();
+    if (CodeShare::yurk_DrawPlayerRT* view = playerRT.Get()) view->Dirty(false);
+    StopAllTasks();
+    ShowSpellInfo(sprIcon.Get(), lblDesc.Get());
+    StartTask("ShowRoutine", ShowRoutine());
+    bClosing = false;
+    StartAutoClose();
+}
+
+void tazo_SkillUnlockView::OnClose() {
+    SkillUnlockShow::OnClose();
+    CancelInvoke();
+    StopAllTasks();
+}
+
+plaf::Task tazo_SkillUnlockView::ShowRoutine() {
+    if (plaf::Panel* content = pContent.Get()) {
+        if (auto* fade = content->GetGameObject()->GetComponent<plaf::TweenAlpha>()) fade->SetEnabled(false);
+        content->alpha = kHiddenAlpha;
+    }
+    if (plaf::Sprite* icon = sprIcon.Get()) icon->SetAlpha(kHiddenAlpha);
+    while (!mStartAnim) {
+        if (plaf::Animation* anim = FindUnderStart<plaf::Animation>()) {
+            mStartAnim = plaf::Ref<plaf::Animation>(anim);
+            break;
+        }
+        co_await plaf::WaitSeconds(0.1f);
+    }
+    SetActive(gbIdleSfx, false);
+    SetActive(gbStartSfx, true);
+    if (plaf::Animation* anim = mStartAnim.Get()) anim->Play("start");
+    co_await plaf::WaitSeconds(kStartClipSeconds);
+    if (plaf::Animation* anim = mStartAnim.Get()) {
+        anim->SetClipWrapMode("idle", plaf::WrapMode::Loop);
+        anim->Play("idle");
+    }
+    SetActive(gbIdleSfx, true);
+    if (plaf::Panel* content = pContent.Get()) plaf::TweenAlpha::Begin(content->GetGameObject(), kFadeSeconds, 1);
+    if (plaf::Sprite* icon = sprIcon.Get()) plaf::TweenAlpha::Begin(icon->GetGameObject(), kFadeSeconds, 1);
+    StartSpellAnim();
+    if (plaf::Sprite* bg = Sprbg.Get()) bg->GetGameObject()->SetActive(true);
+}
+
+void tazo_SkillUnlockView::OnClickClose() {
+    const plaf::Panel* content = pContent.Get();
+    if (!(content && content->alpha > kShownAlpha) && !AutoCloseTimePassed()) return;
+    if (bClosing) return;
+    bClosing = true;
+    if (plaf::Sprite* bg = Sprbg.Get()) bg->GetGameObject()->SetActive(false);
+    IsMustClose(true);
+}
