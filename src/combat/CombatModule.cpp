@@ -29,6 +29,7 @@
 #include "combat/results/ReliveHooks.h"
 #include "combat/buffs/BuffViewHooks.h"
 #include "combat/results/ResultWindows.h"
+#include "combat/input/SpellButtonClasses.h"
 #include "combat/skillbook/SkillBookWindows.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
@@ -154,6 +155,7 @@ void Install() {
     RegisterSpellPresentation();
     ResultWindows::Install(gFills);
     SkillBookWindows::Register();
+    SpellButtonClasses::Register();
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);
