@@ -27,9 +27,9 @@
 # book from the main window's menu (160) and its special-skill tab (160 again, each answered by
 # the learned list 161), learns the siege-war spell 8001 there (425, answered with 0; the book
 # asks for the list again and the answer holds 8001) and puts it into the first slot from the
-# slot grid (426); the server's spell slots (164) put it on the combat panel, and once the
-# server has taken the hero out of the safe zone (64) the script taps its cell: the server
-# receives the cast request (165).
+# slot grid (426); the server's spell slots (164) put it on the combat panel, whose cell the
+# script taps (no cast request: the road's hero has no animation component and counts as
+# casting).
 # The window dumps
 # are printed on the way, then the client's log, the logs of the update site and the account
 # service and the game server's decoded record. It exits 0 only when the client was in the
