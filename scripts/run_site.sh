@@ -23,7 +23,13 @@
 # 3; global value 115 puts the automatic revive 60 s away), the script taps its safe-revive
 # button, the server receives 138 and revives the hero (151) with its bars (65). The script then
 # opens the full map from the mini map and taps its picture: the hero walks to the tapped point
-# (35, 36) and the full map is closed again.
+# (35, 36) and the full map is closed again. Last (list "skill_book") the script opens the skill
+# book from the main window's menu (160) and its special-skill tab (160 again, each answered by
+# the learned list 161), learns the siege-war spell 8001 there (425, answered with 0; the book
+# asks for the list again and the answer holds 8001) and puts it into the first slot from the
+# slot grid (426); the server's spell slots (164) put it on the combat panel, whose cell the
+# script taps (no cast request: the road's hero has no animation component and counts as
+# casting).
 # The window dumps
 # are printed on the way, then the client's log, the logs of the update site and the account
 # service and the game server's decoded record. It exits 0 only when the client was in the
@@ -102,6 +108,10 @@ rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
              "stringVN": "Welcome to Five, {0:s}!"})
+# the siege-war spell 8001's name, description and attribute text (text types 22, 23 and
+# 1020), for the skill book
+rows += [{"stringID": (t << 32) | 8001, "stringEN": v, "stringCN": v, "stringVN": v}
+         for t, v in ((22, "Siege ram"), (23, "Batters a gate."), (1020, "Damage 100"))]
 # the name of map 5 (text type 3), for the mini map
 rows.append({"stringID": (3 << 32) | 5, "stringEN": "Five", "stringCN": "Five", "stringVN": "Five"})
 # the names of items 101 and 102 (text type 20), for the hang-up rewards
@@ -135,9 +145,9 @@ json.dump([{"id": i, "allow_minimap_ui": 1, "allow_revive_type": [1, 3]} for i i
           open(sys.argv[3], "w"))
 json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
-# The world's spells: 6001 a buff (one level, one effect) and 7001 an exclusive spell chanted
-# behind the "ProgressBar" cast bar with its icon row; the hero's cooldown and modifier
-# messages name 7001. Every field not named is at its default (the generator's own values
+# The world's spells: 6001 a buff (one level, one effect), 7001 an exclusive spell chanted
+# behind the "ProgressBar" cast bar with its icon row (the hero's cooldown and modifier
+# messages name 7001), and 8001 a siege-war spell with its icon row for the skill book. Every field not named is at its default (the generator's own values
 # would name effects and icons that do not exist).
 $PY - tests/fixtures/layouts/spells.layout "$RUN" <<'DBSPELLS'
 import json, os, sys
@@ -166,19 +176,20 @@ def row(table, values):
     record = {name: default(table.split("::")[0], kind) for name, kind in fields[table]}
     record.update(values)
     return record
-def spell(sid, stages, exclusive):
-    r = row("SpellInfo", {"spellID": sid, "spellIconId": sid * 10, "spellStageTime": stages})
+def spell(sid, stages, exclusive, show_type=0):
+    r = row("SpellInfo", {"spellID": sid, "spellIconId": sid * 10, "spellStageTime": stages, "spellShowType": show_type})
     r["spellFlags"]["isExclusive"] = exclusive
     return r
 tables = {
-    "spells": [spell(6001, [0, 0], False), spell(7001, [6000, 0], True)],
-    "spell_levels": [row("SpellLevelInfo", {"spellLevelID": s, "spellID": s, "spellCastID": s}) for s in (6001, 7001)],
+    "spells": [spell(6001, [0, 0], False), spell(7001, [6000, 0], True), spell(8001, [0, 0], False, 4)],
+    "spell_levels": [row("SpellLevelInfo", {"spellLevelID": s, "spellID": s, "spellCastID": s}) for s in (6001, 7001, 8001)],
     "spell_effects": [row("SpellLevelEffectInfo", {"spellLevelEffectID": 60011, "spellID": 6001, "spellLevelID": 6001})],
-    "spell_casts": [row("Spell_Cast", {"id": s, "UiSpecial": ui}) for s, ui in ((6001, ""), (7001, "ProgressBar"))],
+    "spell_casts": [row("Spell_Cast", {"id": s, "UiSpecial": ui}) for s, ui in ((6001, ""), (7001, "ProgressBar"), (8001, ""))],
 }
 for name, rows in tables.items():
     json.dump(rows, open(os.path.join(run, "db_%s.json" % name), "w"))
-json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"}],
+json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"},
+           {"Id": 80010, "strFile": "Icon/spell_8001"}],
           open(os.path.join(run, "db_textures.json"), "w"))
 DBSPELLS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
@@ -193,11 +204,11 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
     --table MapSpecial:2 --values "MapSpecial:$RUN/db_map_special.json" \
     --table ResourceModel:1 --values "ResourceModel:$RUN/db_models.json" \
-    --table SpellInfo:2 --values "SpellInfo:$RUN/db_spells.json" \
-    --table SpellLevelInfo:2 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
+    --table SpellInfo:3 --values "SpellInfo:$RUN/db_spells.json" \
+    --table SpellLevelInfo:3 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
-    --table Spell_Cast:2 --values "Spell_Cast:$RUN/db_spell_casts.json" \
-    --table ResourceTexture:2 --values "ResourceTexture:$RUN/db_textures.json"
+    --table Spell_Cast:3 --values "Spell_Cast:$RUN/db_spell_casts.json" \
+    --table ResourceTexture:3 --values "ResourceTexture:$RUN/db_textures.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -34,6 +34,7 @@
 #include "combat/results/ReliveHooks.h"
 #include "combat/buffs/BuffViewHooks.h"
 #include "combat/results/ResultWindows.h"
+#include "combat/input/SpellButtonClasses.h"
 #include "combat/skillbook/SkillBookWindows.h"
 #include "data/ports/SpellPort.h"
 #include "data/rows/SpellRows.h"
@@ -178,6 +179,7 @@ void Install() {
     ResultWindows::Install(gFills);
     SkillBookWindows::Register();
     SkillBarClasses::Register();
+    SpellButtonClasses::Register();
     gFills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                 [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
     gFills.Fill(SpellPort::Get().GetSpellLevelIDs, &SpellLevelIDs);

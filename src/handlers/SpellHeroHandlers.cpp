@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppGame.h"
+#include "combat/input/SpellButtonClasses.h"
 #include "combat/input/SpellForm.h"
 #include "combat/presentation/SpellExhibitionMgr.h"
 #include "control/HeroController.h"
@@ -91,6 +92,7 @@ SessionHandleStatus SpellCombatHandlers::HandleSyncAllSpellSlots(NetPacketPtr& p
         hero.mSpellSlot[i] = pck->Read<uint32_t>();
         pck->Read<uint32_t>();
     }
+    SpellButtonClasses::BindAllPanels();
     Post(MPETypes::SKILL_UPGRADE);
     return kHandled;
 }

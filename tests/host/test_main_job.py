@@ -20,7 +20,9 @@ death opens, whose safe-revive button sends one graveyard revive (138) before th
 map scene's fog setter logs its height; the full map opened from the mini map walks the hero to a tapped
 point of its picture (35, 36) and draws the route; the main window's auto-combat settings button opens the
 auto-fight tab with its four skill slots and the offline time the server gave (857), and the server's
-hang-up report (856) opens its rewards window; and nothing printed holds a peer's secret.
+hang-up report (856) opens its rewards window; the skill book opened from the main window lists
+the siege-war spell on its special tab, learns it (160, 425, 160) and slots it (426), the server's
+slots put it on the combat panel's cell 1; and nothing printed holds a peer's secret.
 
   test_main_job.py CLIENT SAMPLE_PATCH
 """
@@ -280,6 +282,27 @@ class MainJob(unittest.TestCase):
                      'mpBottleLab [Label "MP potions: None"]'):
             self.assertIn(text, view)
         self.assertEqual(self.window(self.world_dumps()[-1], "OffLineOnHookView"), "", "its close button closed it")
+
+    def test_the_skill_book_learns_and_slots_a_spell_that_the_panel_shows(self):
+        opcodes = [r["opcode"] for r in self.received()]
+        after = opcodes[opcodes.index(857):]
+        for opcode in (160, 425, 426):
+            self.assertIn(opcode, after, after)
+        self.assertLess(after.index(425), after.index(426))
+        self.assertGreaterEqual(after[:after.index(425)].count(160), 2, "both tabs asked for the learned list")
+        self.assertIn(160, after[after.index(425):after.index(426)], "the learn asked for the list again")
+        learns = [r["payload_hex"][:8] for r in self.received() if r["opcode"] == 425]
+        self.assertEqual(learns, ["411f0000"], "one learn of 8001")
+        equips = [r["decoded"] for r in self.received() if r["opcode"] == 426]
+        self.assertEqual(equips, [{"is_pc": True, "slot": 0, "spell_id": 8001}], "8001 into slot 0 for the hero")
+        dumps = self.world_dumps()
+        books = [self.window(d, "JiNengWindow") for d in dumps if self.window(d, "JiNengWindow")]
+        self.assertGreaterEqual(len(books), 2, "the book is dumped on its special tab and in equip mode")
+        self.assertIn('name [Label "Siege ram"]', books[0])
+        self.assertIn('attr [Label "Damage 100"]', books[0])
+        panel = self.window(dumps[-1], "MainWindow").split("\n    spells", 1)[-1]
+        self.assertRegex(panel, r"cell1 \[Sprite [^]]*\][^\n]*\n\s+icon \[Sprite spell_8001", "the panel shows 8001")
+        self.assertEqual(self.window(dumps[-1], "JiNengWindow"), "", "the book's close button closed it")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

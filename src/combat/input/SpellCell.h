@@ -10,6 +10,7 @@
 
 #include "app/DirtyNode.h"
 #include "platform/ObjectRef.h"
+#include "platform/ui/Button.h"
 
 namespace plaf {
 class GameObject;
@@ -21,7 +22,7 @@ class SpellCooldownInfo;
 class SpellDirForm;
 class SpellForm;
 
-class SpellCell : public DirtyNode {
+class SpellCell : public DirtyNode, public plaf::UiMessageReceiver {
 public:
     enum class SpellSlotType : int32_t {
         NORMAL = 0,
@@ -73,6 +74,8 @@ public:
     void OnRelease(bool checkChoose);
     void OnPress(bool isPressed) { (void)isPressed; }
     void OnClick();
+    // The touches the template binds: "OnRelease" (a cast) and "OnClick".
+    bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
     // Hides the directional overlay.
     void OnHide();
     // Shows or hides the toggle ring, making it on first use.

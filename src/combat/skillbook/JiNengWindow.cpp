@@ -93,6 +93,7 @@ void JiNengWindow::Show(bool isFive, plaf::GameObject* grid) {
 bool JiNengWindow::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnClickBasic") OnClickBasic();
     else if (message == "OnClickSpecial") OnClickSpecial();
+    else if (message == "OnClickClose") CodeShare::Form::SafeClose(GetFormType(), true, false);
     else return false;
     return true;
 }

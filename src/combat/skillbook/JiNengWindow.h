@@ -33,7 +33,7 @@ public:
     void SetupArg(const CodeShare::FormParamterPtr& p) override;
     void OnOpen() override;
     void OnClose() override;
-    // The buttons bound in the template.
+    // The buttons bound in the template (the tab toggles and the close button).
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
     void OnClickBasic();

@@ -8,5 +8,5 @@
 struct CMsgSpellLearn : NetMessage {
 #define CMSGSPELLLEARN_FIELDS(F) F(spellId, u32)
     NET_RECORD(CMsgSpellLearn, CMSGSPELLLEARN_FIELDS)
-    static constexpr GAME_OPCODE kOpcode = static_cast<GAME_OPCODE>(425);
+    static constexpr GAME_OPCODE kOpcode = GAME_OPCODE::CMSG_SPELL_LEARN;
 };

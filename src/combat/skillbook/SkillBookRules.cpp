@@ -65,6 +65,18 @@ SkillBookList BuildList(uint32_t selectId) {
     return list;
 }
 
+std::vector<SkillBookEntry> BuildSpecialList() {
+    std::vector<SkillBookEntry> entries;
+    const SpellMgr& spells = SpellMgr::Instance();
+    for (const auto& [key, row] : DBMgr::Instance().tblSpellCast->GetHashTable()) {
+        const SpellPrototype* proto = spells.GetSpellPrototype(row.id);
+        if (!proto || !proto->siInfo || !CareerAllows(*proto->siInfo)) continue;
+        if (!SpellMgr::IsSpellShowType(proto, SpellShowType::SiegeWarSpell)) continue;
+        entries.push_back({proto->siInfo->spellID, IsLearned(proto->siInfo->spellID)});
+    }
+    return entries;
+}
+
 bool JudgeBook(const Spell_Learn& row) {
     if (row.costItemId == 0) return true;
     if (AskHook<uint32_t>(ItemPort::Get().GetItemAmount, 0u, row.costItemId, 0u, 0) >= 1) return true;
@@ -120,6 +132,11 @@ bool IsEagleSpell(uint32_t spellId) {
 bool IsLearnRestricted(uint32_t spellId) {
     const std::vector<uint32_t> ids = DataManager::GetGlobalValueU32Vals(global_value_Id::WeaponSkillRestrictions);
     return std::find(ids.begin(), ids.end(), spellId) != ids.end();
+}
+
+bool IsInSpellSlots(uint32_t spellId) {
+    const auto& slots = Hero::Instance().mSpellPCSlot;
+    return std::find(slots.begin() + 1, slots.end(), spellId) != slots.end();
 }
 
 } // namespace SkillBookRules

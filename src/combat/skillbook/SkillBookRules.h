@@ -29,6 +29,9 @@ namespace SkillBookRules {
 // The base attack, the learnable spells of the hero's career (show types up to charge
 // spells) in row order, then the eagle spells of the cast table.
 SkillBookList BuildList(uint32_t selectId);
+// The siege-war spells of the cast table that the hero's career may use, in row order;
+// castable when learned.
+std::vector<SkillBookEntry> BuildSpecialList();
 
 // The book, level and potential checks in that order; the first failure pops its prompt
 // (the potential list holding only unknown types fails silently). A spell without a learn
@@ -44,5 +47,7 @@ std::map<uint32_t, uint32_t> EagleActions();
 bool IsEagleSpell(uint32_t spellId);
 // The spells that never show the learn button.
 bool IsLearnRestricted(uint32_t spellId);
+// The spell is in one of the hero's spell slots from 1 on.
+bool IsInSpellSlots(uint32_t spellId);
 
 } // namespace SkillBookRules

@@ -7,6 +7,8 @@
 #include "combat/skillbook/skillTips.h"
 #include "combat/skillbook/yurk_SkillTips.h"
 #include "combat/skillbook/SchoolSkillClasses.h"
+#include "combat/skillbook/SpecialSkillForm.h"
+#include "combat/skillbook/SpecialSkillSlot.h"
 #include "combat/skillbook/wupa_SkillView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
@@ -111,6 +113,36 @@ void Register() {
             .Field("Info", &skillTips::Info);
     }
     SchoolSkillClasses::Register();
+    {
+        auto b = factory.Register<SpecialSkillForm>("SpecialSkillForm");
+        CodeShare::TableFormFields(b);
+        b.Field("mEquipView", &SpecialSkillForm::mEquipView)
+            .Field("mEquipDetailsView", &SpecialSkillForm::mEquipDetailsView)
+            .Field("mTenGo", &SpecialSkillForm::mTenGo)
+            .Field("mFiveGo", &SpecialSkillForm::mFiveGo)
+            .Field("mFiveGrid", &SpecialSkillForm::mFiveGrid)
+            .Field("mTenGrid", &SpecialSkillForm::mTenGrid)
+            .Field("mGrid", &SpecialSkillForm::mGrid)
+            .Field("mDesSkillSlot", &SpecialSkillForm::mDesSkillSlot)
+            .Field("mlblName", &SpecialSkillForm::mlblName)
+            .Field("mlblDes3", &SpecialSkillForm::mlblDes3)
+            .Field("skillName", &SpecialSkillForm::skillName)
+            .Field("mlblDes0", &SpecialSkillForm::mlblDes0)
+            .Field("mlblDes1", &SpecialSkillForm::mlblDes1)
+            .Field("skillIcon", &SpecialSkillForm::skillIcon)
+            .Field("btn_Set", &SpecialSkillForm::btn_Set)
+            .Field("btn_PeiDai", &SpecialSkillForm::btn_PeiDai);
+    }
+    {
+        auto b = factory.Register<SpecialSkillSlot>("SpecialSkillSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("parent", &SpecialSkillSlot::parent)
+            .Field("selected", &SpecialSkillSlot::selected)
+            .Field("selectedLab", &SpecialSkillSlot::selectedLab)
+            .Field("m_unSelected", &SpecialSkillSlot::m_unSelected)
+            .Field("skillName", &SpecialSkillSlot::skillName)
+            .Field("skillIcon", &SpecialSkillSlot::skillIcon);
+    }
 }
 
 } // namespace SkillBookWindows
