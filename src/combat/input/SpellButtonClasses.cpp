@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/input/SpellCell.h"
+#include "combat/input/SpellDirForm.h"
 #include "combat/input/SpellForm.h"
 #include "combat/model/SpellMgr.h"
 #include "data/DataManager.h"
