@@ -131,7 +131,8 @@ bool GameState::ManualPressSpell(const SpellPrototype* pSpellProto) {
     StopAutoWay4Control();
     StopAutoCombat();
     HeroController* hero = Hero::Instance().Controller();
-    if (!hero || !pSpellProto || hero->IsCastingSpell(true) || HeroInSafeZone()) return false;
+    // A hero without animations (none are installed yet) is refused only by its own cast flag.
+    if (!hero || !pSpellProto || hero->IsCastingSpellOrFlag(true) || HeroInSafeZone()) return false;
     SetAutoCombatTarget(hero->ChooseTargetId());
     m_nextSpellProto = pSpellProto;
     m_nextSpellLevel = 1;

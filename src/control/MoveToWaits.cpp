@@ -77,13 +77,12 @@ bool ArrivedOnMap(uint32_t mapId) {
     return GameState::Instance().MAPID() == mapId && Hero::Instance().IsAddToWorld();
 }
 
-// The hero casts, chant included. A unit without an animation component counts as casting
-// for ever, and no animation component is made until the animation subsystem is built; the
-// wait then keeps to the map's foreground cast and the hero's own cast flag.
+// The hero casts, chant included. Without an animation component (none is made until the
+// animation subsystem is built) the wait keeps to the map's foreground cast and the hero's own
+// cast flag.
 bool HeroCasts(HeroController& hero) {
     if (hero.GetAnimationComponent()) return hero.IsCastingSpell(true);
-    const Unit* unit = hero.GetLocatable<Unit>();
-    return MapState::Instance().IsFgSpellCasting(true) || (unit && unit->IsCastSpell());
+    return MapState::Instance().IsFgSpellCasting(true) || hero.IsCastingSpellOrFlag(true);
 }
 
 bool MustWaitBeforeMoving(HeroController& hero) {

@@ -48,14 +48,9 @@ LocatableController* ControllerOf(plaf::GameObject* object) {
     return nullptr;
 }
 
-// A cast is running. A controller whose object has no animation component yet (the model is
-// not loaded, or no animation code is installed) counts as casting only by the unit's own
-// cast flag, so touches still walk a hero without animations.
-bool CastRunning(PlayerController& controller) {
-    if (controller.GetAnimationComponent()) return controller.IsCastingSpell(true);
-    const Unit* unit = controller.GetLocatable<Unit>();
-    return unit && unit->IsCastSpell();
-}
+// A cast is running (a hero without animations counts by its own cast flag, so touches still
+// walk it).
+bool CastRunning(PlayerController& controller) { return controller.IsCastingSpellOrFlag(true); }
 
 } // namespace
 

@@ -203,6 +203,12 @@ bool UnitController::IsCastingSpell(bool isIncludeChant) {
     return unit && unit->IsCastSpell();
 }
 
+bool UnitController::IsCastingSpellOrFlag(bool isIncludeChant) {
+    if (m_AnimationComponent.Get()) return IsCastingSpell(isIncludeChant);
+    const Unit* unit = GetLocatable<Unit>();
+    return unit && unit->IsCastSpell();
+}
+
 bool UnitController::IsCastTeleportSpell() {
     const Unit* unit = GetLocatable<Unit>();
     return IsCastingSpell(true) && unit && unit->CurrentSpellId() == kTeleportSpell;

@@ -91,6 +91,10 @@ public:
     // True without an animation component; in a chant state `isIncludeChant`; true while a
     // spell animation plays; else the data object's casting flag.
     virtual bool IsCastingSpell(bool isIncludeChant);
+    // IsCastingSpell for callers that must work before the unit has an animation component
+    // (its model is not loaded, or no animation code is installed): without one only the
+    // unit's own cast flag counts, where IsCastingSpell counts such a unit as casting for ever.
+    bool IsCastingSpellOrFlag(bool isIncludeChant);
     // Casting (chant included) the teleport spell 9.
     bool IsCastTeleportSpell();
     // Move speed + its increment + the mount speed (cells 8, 9, 39); 0 when not positive.
