@@ -6,7 +6,6 @@
 #include "buffer/NetBuffer.h"
 #include "combat/skillbook/SkillBookMessages.h"
 #include "net/GameSession.h"
-#include "net/NetPacket.h"
 #include "platform/Log.h"
 
 namespace SkillBookRequests {
@@ -20,9 +19,7 @@ void LearnSpell(uint32_t spellId, std::function<void()> onLearned) {
     if (!session) return;
     CMsgSpellLearn request;
     request.spellId = spellId;
-    NetPacketPtr pck = NetPacket::New(CMsgSpellLearn::kOpcode);
-    request.Write(*pck);
-    session->AsyncRPCInvoke(std::move(pck),
+    session->AsyncRPCInvoke(GameSession::PackMessage(request),
                             std::function<void(NetBuffer&, bool)>([cb = std::move(onLearned)](NetBuffer& body, bool) {
                                 int32_t result = 0;
                                 try {

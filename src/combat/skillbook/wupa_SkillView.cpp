@@ -6,19 +6,16 @@
 #include "app/MPETypes.h"
 #include "app/MPEventArgs.h"
 #include "app/StringBuilderManager.h"
-#include "buffer/NetBuffer.h"
 #include "combat/input/SkillGroupSlot.h"
 #include "combat/model/SkillGroupSlotData.h"
 #include "combat/skillbook/JiNengWindow.h"
+#include "combat/skillbook/SkillBookRequests.h"
 #include "data/DBMgr.h"
 #include "data/StringTextType.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "net/GameSession.h"
-#include "net/NetPacket.h"
-#include "combat/skillbook/SkillBookMessages.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
@@ -49,10 +46,6 @@ CodeShare::UIItemDataList Records(const std::vector<SkillBookEntry>& entries) {
     CodeShare::UIItemDataList records;
     for (const SkillBookEntry& e : entries) records.push_back(std::make_shared<SkillGroupSlotData>(e.spellId, e.canCast));
     return records;
-}
-
-void SendQueryLearned() {
-    if (GameSession* session = GameSession::Instance()) session->SendQueryAllLearnedSpells();
 }
 
 } // namespace
@@ -92,7 +85,7 @@ void wupa_SkillView::OnOpen() {
         SetActive(host->s_Address, false);
     }
     LeaveEquipMode();
-    SendQueryLearned();
+    SkillBookRequests::QueryLearnedSpells();
     RefreshGlobalDic();
     if (std::shared_ptr<PlayerSetting> record = PlayerSetting::mInstance()) cur_action = record->m_lastEagleAction_save;
 }
@@ -203,30 +196,15 @@ void wupa_SkillView::OnSelectSlot(int32_t index) {
 
 void wupa_SkillView::OnClickLearn() {
     if (!SkillBookRules::CanLearn(mCurSpellId)) return;
-    GameSession* session = GameSession::Instance();
-    if (!session) return;
-    CMsgSpellLearn request;
-    request.spellId = mCurSpellId;
-    NetPacketPtr pck = NetPacket::New(CMsgSpellLearn::kOpcode);
-    request.Write(*pck);
-    session->AsyncRPCInvoke(std::move(pck), std::function<void(NetBuffer&, bool)>(
-                                                [view = plaf::Ref<wupa_SkillView>(this)](NetBuffer& body, bool) {
-                                                    if (wupa_SkillView* v = view.Get()) v->OnLearnReply(body);
-                                                }));
+    SkillBookRequests::LearnSpell(mCurSpellId, [view = plaf::Ref<wupa_SkillView>(this)] {
+        if (wupa_SkillView* v = view.Get()) v->OnLearned();
+    });
 }
 
-void wupa_SkillView::OnLearnReply(NetBuffer& body) {
-    int32_t result = 0;
-    try {
-        result = body.Read<int32_t>();
-    } catch (const NetBufferOutOfRange& e) {
-        plaf::Log::Error(std::string("spell learn reply too short: ") + e.what());
-        return;
-    }
-    if (result != 0) return;
+void wupa_SkillView::OnLearned() {
     LeaveEquipMode();
     itemSoltsPick = false;
-    SendQueryLearned();
+    SkillBookRequests::QueryLearnedSpells();
 }
 
 void wupa_SkillView::LeaveEquipMode() {

@@ -22,7 +22,6 @@ class UIItemGrid;
 class UIItemSlot;
 }
 class JiNengWindow;
-class NetBuffer;
 class SkillGroupSlot;
 
 class wupa_SkillView : public CodeShare::TableForm, public plaf::UiMessageReceiver {
@@ -79,7 +78,8 @@ public:
     void OnClickClose();
 
     // The learn reply: a leading i32 result, 0 = learned.
-    void OnLearnReply(NetBuffer& body);
+    // The server learned the spell (425 answered 0): back to the details, the list asked again.
+    void OnLearned();
 
 protected:
     // Connects the list's and the slot grid's selections.

@@ -5,10 +5,9 @@
 // slot message, and the eagle action with its marks and its setting.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "app/AppWorldHooks.h"
+#include "combat/skillbook/SkillBookPeer.h"
 #include "combat/CombatModule.h"
 #include "combat/model/SkillGroupSlotData.h"
 #include "combat/model/SpellMgr.h"
@@ -20,10 +19,8 @@
 #include "data/ObjectProperties.h"
 #include "data/ports/PromptPort.h"
 #include "frontend/settings/GameSetting.h"
-#include "handlers/GameSessionHandler.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
-#include "net/PeerHarness.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Widget.h"
@@ -56,7 +53,7 @@ struct Tables {
     DBMgr db;
 };
 
-class SpecialSkillTest : public uitest::UiTest {
+class SpecialSkillTest : public uitest::UiTest, protected skillbooktest::SkillBookPeer {
 protected:
     SpecialSkillTest() {
         CombatModule::Install();
@@ -88,42 +85,12 @@ protected:
     ~SpecialSkillTest() override {
         PromptPort::Get().PopPromptBubblingBox = nullptr;
         AppWorldHooks::Get().HeroGuid = nullptr;
-        if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        ShutdownPeer();
         CombatModule::Uninstall();
         PromptBoxMgr::ClearAll();
     }
 
-    void Connect() {
-        peer = std::make_unique<nettest::ScriptedPeer>(nettest::ReadPeerScript("special_skill.json"));
-        session = std::make_unique<GameSession>();
-        session->loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
-        handler.InitPacketHandlerTable();
-        session->ConnectServer("127.0.0.1", peer->Port());
-        ASSERT_TRUE(Pump([&] { return !Sent().empty(); })) << peer->Output();
-    }
-    bool Pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            session->Update();
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    // The requests the peer received as "<opcode>:<payload hex>", pings left out.
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> out;
-        for (const std::string& line : peer->ReadLines("frames.jsonl")) {
-            json record = json::parse(line);
-            if (!record.contains("opcode") || record["opcode"] == 1) continue;
-            out.push_back(std::to_string(record["opcode"].get<int>()) + ":" + record["payload_hex"].get<std::string>());
-        }
-        return out;
-    }
-    size_t SentCount(int opcode) const {
-        size_t n = 0;
-        for (const std::string& s : Sent()) n += s.rfind(std::to_string(opcode) + ":", 0) == 0;
-        return n;
-    }
+    void Connect() { ConnectPeer("special_skill.json", [this] { Step(); }); }
     // The skill book opened on its special tab.
     SpecialSkillForm* Open() {
         Push("JiNengWindow");
@@ -157,9 +124,6 @@ protected:
 
     std::unique_ptr<Tables> tables;
     std::vector<std::string> prompts;
-    std::unique_ptr<nettest::ScriptedPeer> peer;
-    std::unique_ptr<GameSession> session;
-    GameSessionHandler handler;
 };
 
 TEST_F(SpecialSkillTest, LearnAndEquipOverTheScriptedServer) {

@@ -4,11 +4,10 @@
 // or refused ones change nothing), and the use request 66 of the exchange button.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
+#include "combat/skillbook/SkillBookPeer.h"
 #include "combat/CombatModule.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellRecords.h"
@@ -23,10 +22,8 @@
 #include "data/TextKey.h"
 #include "data/ports/ItemPort.h"
 #include "data/ports/PromptPort.h"
-#include "handlers/GameSessionHandler.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
-#include "net/PeerHarness.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
@@ -70,7 +67,7 @@ struct Tables {
     DBMgr db;
 };
 
-class SpellUpgradeTest : public uitest::UiTest {
+class SpellUpgradeTest : public uitest::UiTest, protected skillbooktest::SkillBookPeer {
 protected:
     SpellUpgradeTest() {
         CombatModule::Install();
@@ -100,44 +97,14 @@ protected:
         PromptPort::Get().PopPromptBubblingBox = nullptr;
         ItemPort::Get().GetItemAmount = nullptr;
         ItemPort::Get().GetItemsByTypeId = nullptr;
-        if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        ShutdownPeer();
         Hero::Instance().m_allCombatSpells.clear();
         Hero::Instance().m_InitialtiveSpellProperties.clear();
         CombatModule::Uninstall();
         PromptBoxMgr::ClearAll();
     }
 
-    void Connect() {
-        peer = std::make_unique<nettest::ScriptedPeer>(nettest::ReadPeerScript("spell_upgrade.json"));
-        session = std::make_unique<GameSession>();
-        session->loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
-        handler.InitPacketHandlerTable();
-        session->ConnectServer("127.0.0.1", peer->Port());
-        ASSERT_TRUE(Pump([&] { return !Sent().empty(); })) << peer->Output();
-    }
-    bool Pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            session->Update();
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    // The requests the peer received as "<opcode>:<payload hex>", pings left out.
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> out;
-        for (const std::string& line : peer->ReadLines("frames.jsonl")) {
-            json record = json::parse(line);
-            if (!record.contains("opcode") || record["opcode"] == 1) continue;
-            out.push_back(std::to_string(record["opcode"].get<int>()) + ":" + record["payload_hex"].get<std::string>());
-        }
-        return out;
-    }
-    size_t SentCount(int opcode) const {
-        size_t n = 0;
-        for (const std::string& s : Sent()) n += s.rfind(std::to_string(opcode) + ":", 0) == 0;
-        return n;
-    }
+    void Connect() { ConnectPeer("spell_upgrade.json", [this] { Step(); }); }
 
     static plaf::Ref<plaf::Label> LabelOn(plaf::GameObject* parent, const char* name) {
         return plaf::Ref<plaf::Label>(plaf::GameObject::Create(name, parent)->AddComponent<plaf::Label>());
@@ -173,9 +140,6 @@ protected:
     std::unique_ptr<Tables> tables;
     std::vector<std::string> prompts;
     int spellPointEvents = 0;
-    std::unique_ptr<nettest::ScriptedPeer> peer;
-    std::unique_ptr<GameSession> session;
-    GameSessionHandler handler;
 };
 
 TEST_F(SpellUpgradeTest, QualityGrades) {
