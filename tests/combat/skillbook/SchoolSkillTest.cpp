@@ -14,6 +14,7 @@
 #include "combat/skillbook/SchoolSkillRows.h"
 #include "combat/skillbook/wupa_jianghuSkillMain.h"
 #include "combat/skillbook/wupa_schoolSkillItemSlot.h"
+#include "combat/skillbook/SkillBookTables.h"
 #include "data/MoreRowChecks.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UiInput.h"
@@ -37,15 +38,7 @@ json Spell(uint32_t id, uint32_t funcType) {
     return {{"spellID", id}, {"spellIconId", 0}, {"spellFuncType", funcType}};
 }
 
-struct Tables {
-    explicit Tables(const std::vector<fixtures::TableValues>& tables) {
-        SpellMgr::RegisterLoadTask(db);
-        morerows::LoadGenerated(db, {"system_tables.layout", "spells.layout"}, tables);
-    }
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-};
+using Tables = skillbooktest::SpellTables;
 
 class SchoolSkillTest : public uitest::UiTest {
 protected:

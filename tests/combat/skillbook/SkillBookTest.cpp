@@ -11,6 +11,7 @@
 #include "combat/model/SpellMgr.h"
 #include "combat/skillbook/JiNengWindow.h"
 #include "combat/skillbook/wupa_SkillView.h"
+#include "combat/skillbook/SkillBookTables.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
@@ -41,15 +42,7 @@ json Learn(uint32_t id, uint32_t book = 0, std::vector<uint32_t> types = {}, std
     return {{"spellid", id}, {"costItemId", book}, {"potentialType", types}, {"potentialValue", values}};
 }
 
-struct Tables {
-    explicit Tables(const std::vector<fixtures::TableValues>& tables) {
-        SpellMgr::RegisterLoadTask(db);
-        morerows::LoadGenerated(db, {"system_tables.layout", "spells.layout"}, tables);
-    }
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-};
+using Tables = skillbooktest::SpellTables;
 
 class SkillBookTest : public uitest::UiTest, protected skillbooktest::SkillBookPeer {
 protected:

@@ -16,6 +16,7 @@
 #include "combat/skillbook/skillTips.h"
 #include "combat/skillbook/wupa_SkillView.h"
 #include "combat/skillbook/yurk_SkillTips.h"
+#include "combat/skillbook/SkillBookTables.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
@@ -56,15 +57,7 @@ json Level(uint32_t levelId, uint32_t cd, float dist, uint32_t mp, uint32_t buff
             {"spellCostMP", mp}, {"spellCostBuffID", buff}, {"spellCostBuffNum", buffNum}};
 }
 
-struct Tables {
-    explicit Tables(const std::vector<fixtures::TableValues>& tables) {
-        SpellMgr::RegisterLoadTask(db);
-        morerows::LoadGenerated(db, {"system_tables.layout", "spells.layout"}, tables);
-    }
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-};
+using Tables = skillbooktest::SpellTables;
 
 // A skill book in the bag.
 class BookItem : public LookupItem {

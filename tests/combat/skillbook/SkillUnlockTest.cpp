@@ -14,6 +14,7 @@
 #include "combat/skillbook/tazo_SkillUnlock.h"
 #include "combat/skillbook/tazo_SkillUnlockView.h"
 #include "combat/skillbook/yurk_SkillUnlockView.h"
+#include "combat/skillbook/SkillBookTables.h"
 #include "data/MoreRowChecks.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Panel.h"
@@ -28,15 +29,7 @@ using uitest::TextRow;
 
 constexpr uint64_t kSpellDescKind = 23;
 
-struct Tables {
-    explicit Tables(const std::vector<fixtures::TableValues>& tables) {
-        SpellMgr::RegisterLoadTask(db);
-        morerows::LoadGenerated(db, {"system_tables.layout", "spells.layout"}, tables);
-    }
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-};
+using Tables = skillbooktest::SpellTables;
 
 class SkillUnlockTest : public uitest::UiTest {
 protected:

@@ -14,6 +14,7 @@
 #include "combat/skillbook/JiNengWindow.h"
 #include "combat/skillbook/SpecialSkillForm.h"
 #include "combat/skillbook/SpecialSkillSlot.h"
+#include "combat/skillbook/SkillBookTables.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
@@ -43,15 +44,7 @@ json Spell(uint32_t id, uint32_t careers = 0, uint32_t showType = 0) {
     return {{"spellID", id}, {"spellLimitCareers", careers}, {"spellLimitWeapons", 0}, {"spellShowType", showType}};
 }
 
-struct Tables {
-    explicit Tables(const std::vector<fixtures::TableValues>& tables) {
-        SpellMgr::RegisterLoadTask(db);
-        morerows::LoadGenerated(db, {"system_tables.layout", "spells.layout"}, tables);
-    }
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-};
+using Tables = skillbooktest::SpellTables;
 
 class SpecialSkillTest : public uitest::UiTest, protected skillbooktest::SkillBookPeer {
 protected:

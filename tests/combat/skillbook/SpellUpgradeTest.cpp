@@ -15,6 +15,7 @@
 #include "combat/skillbook/yurk_SpellUpgradeSlot.h"
 #include "combat/skillbook/yurk_SpellUpgradeTemplate.h"
 #include "combat/skillbook/yurk_SpellUpgradeView.h"
+#include "combat/skillbook/SkillBookTables.h"
 #include "data/DataManager.h"
 #include "data/LookupEnums.h"
 #include "data/MoreRowChecks.h"
@@ -56,15 +57,9 @@ private:
     uint32_t mSlot;
 };
 
-struct Tables {
-    explicit Tables(const std::vector<fixtures::TableValues>& tables) {
-        SpellMgr::RegisterLoadTask(db);
-        morerows::LoadGenerated(db, {"system_tables.layout", "spells.layout", "items.layout", "item_side.layout"},
-                                tables);
-    }
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
+struct Tables : skillbooktest::SpellTables {
+    explicit Tables(const std::vector<fixtures::TableValues>& tables)
+        : SpellTables(tables, {"system_tables.layout", "spells.layout", "items.layout", "item_side.layout"}) {}
 };
 
 class SpellUpgradeTest : public uitest::UiTest, protected skillbooktest::SkillBookPeer {
