@@ -5,6 +5,7 @@
 #include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/MessageManager.h"
 #include "ui/UIMainLayer.h"
 #include "update/DownLoadManager.h"
@@ -15,6 +16,9 @@ using Step = DownLoadStep;
 using State = DownLoadState;
 
 namespace {
+
+using plaf::SetActive;
+using plaf::SetText;
 
 constexpr float kKilobyte = 1024.0f;
 constexpr float kMegabyte = 1048576.0f;
@@ -31,16 +35,8 @@ std::string SizeText(float bytes) {
     return OneDecimal(bytes / kMegabyte) + "M";
 }
 
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 template <class C> void SetActive(const plaf::Ref<C>& component, bool active) {
     if (C* c = component.Get()) c->GetGameObject()->SetActive(active);
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
 }
 
 void SetValue(const plaf::Ref<plaf::Slider>& bar, float value) {

@@ -13,13 +13,12 @@
 #include "data/rows/SpellRows.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "world/Hero.h"
 
 namespace {
 
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
+using plaf::SetActive;
 
 void SetActive(const plaf::Ref<plaf::Sprite>& sprite, bool active) {
     if (plaf::Sprite* s = sprite.Get()) s->GetGameObject()->SetActive(active);

@@ -13,12 +13,15 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/Widget.h"
 #include "world/Hero.h"
 
 namespace {
+
+using plaf::SetActive;
 
 constexpr plaf::UiColor kWhite{1, 1, 1, 1};
 constexpr plaf::UiColor kCircleColour{0, 1, 1, 1};
@@ -31,10 +34,6 @@ plaf::UiColor Red() {
     const AppStart* start = AppStart::Instance();
     const plaf::Vector4 red = start ? start->Red : plaf::Vector4{1, 0, 0, 1};
     return {red.x, red.y, red.z, red.w};
-}
-
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
 }
 
 // The world direction of a drag on the screen: screen right and up become the camera's right

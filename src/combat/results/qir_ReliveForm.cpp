@@ -17,11 +17,14 @@
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/MessageManager.h"
 #include "world/Hero.h"
 
 namespace {
+
+using plaf::SetText;
 
 // Client interface texts of the dialog.
 constexpr uint32_t kTextRevive = 4900, kTextKilledBy = 4901, kTextCountdown = 4902, kTextCost = 4903,
@@ -34,10 +37,6 @@ constexpr uint32_t kHighestChequeType = 22;  // cost types above it are item typ
 
 std::string Text(uint32_t id) { return DataManager::GetText4UI(id); }
 std::string Text(uint32_t id, std::vector<FormatArg> args) { return DataManager::GetText4UI(id, args); }
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 plaf::Label* ButtonLabel(const plaf::Ref<plaf::Button>& button) {
     plaf::Button* b = button.Get();

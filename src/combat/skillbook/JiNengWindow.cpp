@@ -5,6 +5,7 @@
 #include "app/Utils.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 #include "world/Hero.h"
 
@@ -12,9 +13,7 @@ JiNengWindow* JiNengWindow::instance = nullptr;
 
 namespace {
 
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
+using plaf::SetActive;
 
 } // namespace
 

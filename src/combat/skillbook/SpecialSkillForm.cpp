@@ -17,22 +17,18 @@
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "world/Hero.h"
 
 namespace {
 
+using plaf::SetActive;
+using plaf::SetText;
+
 // SpecialSkill_EagleCantSet: the eagle action needs an equipped eagle.
 constexpr uint32_t kTextEagleCantSet = 17300;
-
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 } // namespace
 

@@ -8,13 +8,12 @@
 #include "data/StringTextType.h"
 #include "data/rows/SpellRows.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 
 namespace {
 
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
+using plaf::SetActive;
 
 } // namespace
 

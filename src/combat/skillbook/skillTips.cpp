@@ -16,12 +16,16 @@
 #include "data/rows/SpellRows.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/DecimalParse.h"
 #include "ui/FormParamter.h"
 #include "ui/text/AttrToStringTools.h"
 #include "world/Hero.h"
 
 namespace {
+
+using plaf::SetActive;
+using plaf::SetText;
 
 constexpr uint32_t kTextReqLevel = 5936;
 constexpr uint32_t kTextNeed = 708;
@@ -31,13 +35,6 @@ constexpr const char* kRed = "[ed1616]";
 constexpr int32_t kLastCareer = 11;
 
 using CodeShare::TipsOpenType;
-
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 bool IsMet(uint32_t type, uint32_t needed, int32_t have) {
     if (type < 1 || type > 5) return true;

@@ -16,6 +16,7 @@
 #include "frontend/settings/PlayerSetting.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
@@ -23,13 +24,8 @@
 
 namespace {
 
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
+using plaf::SetActive;
+using plaf::SetText;
 
 std::string SpellName(uint32_t spellId) { return DBMgr::GetText(spellId, STRING_TEXT_TYPE::SPELL_NAME); }
 std::string SpellDesc(uint32_t spellId) { return DBMgr::GetText(spellId, STRING_TEXT_TYPE::SPELL_DESC); }

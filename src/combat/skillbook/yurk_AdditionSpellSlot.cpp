@@ -15,14 +15,13 @@
 #include "data/rows/ItemSideRows.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIMainLayer.h"
 
 namespace {
 
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
+using plaf::SetText;
 
 } // namespace
 

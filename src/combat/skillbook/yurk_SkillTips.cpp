@@ -13,12 +13,15 @@
 #include "data/rows/SpellRows.h"
 #include "platform/GameObject.h"
 #include "platform/Task.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/UiTools.h"
 #include "resources/SfxUILoader.h"
 #include "ui/FormParamter.h"
 #include "world/Hero.h"
 
 namespace {
+
+using plaf::SetText;
 
 constexpr uint32_t kTextUpLevel = 1532;
 constexpr uint32_t kTextCostBuffInfo = 1526;
@@ -36,10 +39,6 @@ template <class T> void SetActive(const plaf::Ref<T>& ref, bool active) {
     }
 }
 bool IsShown(const plaf::Ref<plaf::GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 template <class T> plaf::GameObject* ParentOf(const plaf::Ref<T>& ref) {
     T* c = ref.Get();

@@ -8,15 +8,14 @@
 #include "data/DataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/UIMainLayer.h"
 
 namespace {
 
-constexpr int32_t kAutoCombatTab = 1;  // SettingForm's auto-fight tab
+using plaf::SetText;
 
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
+constexpr int32_t kAutoCombatTab = 1;  // SettingForm's auto-fight tab
 
 void Show(const plaf::Ref<plaf::GameObject>& object, bool show) {
     if (plaf::GameObject* o = object.Get()) o->SetActive(show);

@@ -18,17 +18,16 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "world/Hero.h"
 #include "world/WorldItem.h"
 
 namespace {
 
-constexpr const char* kRed = "[FF0000]";
+using plaf::SetText;
 
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
+constexpr const char* kRed = "[FF0000]";
 
 void SetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
     if (plaf::GameObject* go = ref.Get()) go->SetActive(shown);

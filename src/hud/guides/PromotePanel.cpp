@@ -10,15 +10,14 @@
 #include "hud/HudHooks.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Tween.h"
 #include "ui/UIMainLayer.h"
 #include "ui/lists/RedDotManager.h"
 
 namespace {
 
-void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
+using plaf::SetActive;
 
 } // namespace
 

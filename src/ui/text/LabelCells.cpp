@@ -7,12 +7,15 @@
 #include "data/DataManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/ports/HeroPort.h"
 #include "ui/ports/WelfareVipPort.h"
 
 namespace CodeShare {
 
 namespace {
+
+using plaf::SetText;
 
 // A composite format from the text tables; a broken one is shown as it stands.
 std::string FormatOrKeep(const std::string& format, const std::vector<FormatArg>& args) {
@@ -37,10 +40,6 @@ std::optional<std::string> KindName(uint32_t typeStr, uint32_t type) {
     if (typeStr == 1) return pick(kWings);
     if (typeStr == 2) return pick(kEquipment);
     return std::nullopt;
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
 }
 
 } // namespace
