@@ -17,15 +17,6 @@
 #include "ui/UiClassFields.h"
 #include "world/Hero.h"
 
-// The cells' touches. The release casts the cell's slot with the choice check, as the end of
-// a touch does.
-bool SpellCell::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
-    if (message == "OnRelease") OnRelease(true);
-    else if (message == "OnClick") OnClick();
-    else return false;
-    return true;
-}
-
 namespace SpellButtonClasses {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/AppGame.h"
 #include "app/StringBuilderManager.h"
@@ -143,4 +144,13 @@ void SpellCell::DrawCooldown() {
         }
     }
     if (CdCount) CdCount->SetText(ChargeText(info));
+}
+
+// The cells' touches. The release casts the cell's slot with the choice check, as the end of
+// a touch does.
+bool SpellCell::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message == "OnRelease") OnRelease(true);
+    else if (message == "OnClick") OnClick();
+    else return false;
+    return true;
 }
