@@ -50,7 +50,7 @@ void HeroController::UpdateCombat() {
     Hero& hero = Hero::Instance();
     UnitController* target = app->GetController<UnitController>(state.m_autoCombatTargetGuid);
     if (!state.IsAutoCombat() && !state.IsAutoCombatForOnce()) return;
-    if (state.autoCombatState != GameState::SitInMed && IsCastingSpell(true)) return;
+    if (state.autoCombatState != GameState::SitInMed && IsCastingSpellOrFlag(true)) return;
     if (!hero.CanSyncPosition2Server() || IsOutOfControl()) return;
     if (hero.HasAuraState(ObjectDef::AURA_STATE::AURA_STATE_CANT_CAST_SPELL)) return;
 

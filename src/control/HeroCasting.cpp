@@ -62,7 +62,7 @@ uint32_t HeroController::CastSpell(const SpellPrototype& spell, LocatableControl
         const float length = flat.Magnitude();
         if (length > 1e-6f) SetDirectionReal({flat.x / length, 0, flat.z / length});
     }
-    if (IsCastingSpell(true)) return 0;
+    if (IsCastingSpellOrFlag(true)) return 0;
     const uint32_t serial = ++m_SpellSNSeed;
     if (spell.siInfo && spell.siInfo->spellFlags.isExclusive) MapState::Instance().SetFgSpellSNCasting(serial);
     SpellCastMessages::SendSpellCast(spell.siInfo ? spell.siInfo->spellID : 0, serial,
@@ -78,6 +78,11 @@ void HeroController::CastSpell(uint32_t spellID, LocatableController* target, st
 
 bool HeroController::IsCastingSpell(bool isIncludeChant) {
     return MapState::Instance().IsFgSpellCasting(isIncludeChant) || UnitController::IsCastingSpell(isIncludeChant);
+}
+
+bool HeroController::IsCastingSpellOrFlag(bool isIncludeChant) {
+    if (GetAnimationComponent()) return IsCastingSpell(isIncludeChant);
+    return MapState::Instance().IsFgSpellCasting(isIncludeChant) || UnitController::IsCastingSpellOrFlag(isIncludeChant);
 }
 
 bool HeroController::CastSitSpell() {

@@ -18,7 +18,6 @@
 #include "net/WaitRPCPacketResp.h"
 #include "platform/Log.h"
 #include "scene/streaming/SceneProxyManager.h"
-#include "scene/MapState.h"
 #include "ui/UIMainLayer.h"
 #include "world/Hero.h"
 #include "world/Unit.h"
@@ -77,13 +76,8 @@ bool ArrivedOnMap(uint32_t mapId) {
     return GameState::Instance().MAPID() == mapId && Hero::Instance().IsAddToWorld();
 }
 
-// The hero casts, chant included. Without an animation component (none is made until the
-// animation subsystem is built) the wait keeps to the map's foreground cast and the hero's own
-// cast flag.
-bool HeroCasts(HeroController& hero) {
-    if (hero.GetAnimationComponent()) return hero.IsCastingSpell(true);
-    return MapState::Instance().IsFgSpellCasting(true) || hero.IsCastingSpellOrFlag(true);
-}
+// The hero casts, chant included (by its cast flag while it has no animation component).
+bool HeroCasts(HeroController& hero) { return hero.IsCastingSpellOrFlag(true); }
 
 bool MustWaitBeforeMoving(HeroController& hero) {
     if (HeroCasts(hero)) return true;

@@ -462,6 +462,30 @@ TEST_F(AutoCombat, APressOutOfRangeWalksAndTheQuietStepDropsTheSpellAndAPressIsR
     EXPECT_FALSE(State().IsAutoWay()) << "the walk was stopped before the refusal";
 }
 
+TEST_F(AutoCombat, AHeroWithoutAnimationsIsHeldBackOnlyByItsCastFlagAndTheMapsForegroundCast) {
+    const SpellPrototype* strike = SpellMgr::Instance().GetSpellPrototype(kA);
+    CreatureController* wolf = Beast(1, kWolf, {0, 0, 2});
+    ASSERT_TRUE(strike && wolf);
+    RecordCasts();
+    plaf::GameObject::DestroyImmediate(me->GetAnimationComponent());
+    ASSERT_EQ(me->GetAnimationComponent(), nullptr);
+    me->SelectedTarget(wolf, true, false);
+
+    Hero::Instance().SetIsCastSpell(true, kA, 1);
+    EXPECT_FALSE(State().ManualPressSpell(strike)) << "its own cast runs";
+    Hero::Instance().SetIsCastSpell(false, 0, 1);
+    MapState::Instance().SetFgSpellSNCasting(40);
+    EXPECT_FALSE(State().ManualPressSpell(strike)) << "a foreground cast waits for its answer";
+    MapState::Instance().SetFgSpellSNCasting(0);
+
+    ASSERT_TRUE(State().ManualPressSpell(strike));
+    Step();
+    const std::vector<nlohmann::json> casts = Casts();
+    ASSERT_EQ(casts.size(), 1u) << "cast at the next step";
+    EXPECT_EQ(casts.back().value("spell_id", 0u), kA);
+    EXPECT_EQ(casts.back().value("target", uint64_t{0}), G(wolf).value);
+}
+
 // --- the walk into range ---
 
 TEST_F(AutoCombat, OutOfCastRangeTheHeroWalksToTheBestDistanceLessAFifthNeverBelowZero) {

@@ -97,9 +97,15 @@ class MainJob(unittest.TestCase):
         for bar, text in (("hp", "800 / 1000"), ("mp", "300 / 400"), ("ag", "50 / 100"), ("sd", "20 / 40")):
             self.assertRegex(main, r"%s \[Slider [0-9.]+\]\n\s+value \[Label \"%s\"\]" % (bar, text))
         self.assertIn("[6091f6]", main, "the chat strip's map line")
-        # The zone-safe flag opened the button menu.
-        self.assertRegex(main, r"menuToggle \[Sprite [^]]*\] \[Button on\] \[Toggle on\]")
-        self.assertIn("select [Sprite menu_select a=0.00]", main)
+
+    def test_the_zone_safe_flag_opens_the_button_menu_until_the_hero_leaves_the_zone(self):
+        dumps = [self.window(d, "MainWindow") for d in self.world_dumps()]
+        menu = r"menuToggle \[Sprite [^]]*\] \[Button on\] \[Toggle %s\]"
+        # The road's server sets the flag on entering and clears it once the spell is slotted.
+        self.assertRegex(dumps[-3], menu % "on")
+        self.assertIn("select [Sprite menu_select a=0.00]", dumps[-3])
+        self.assertRegex(dumps[-1], menu % "off")
+        self.assertIn("select [Sprite menu_select a=1.00]", dumps[-1])
 
     def test_the_mount_button_asks_the_server_to_ride_once(self):
         rides = [r["payload_hex"] for r in self.received() if r["opcode"] == 752]
@@ -303,6 +309,9 @@ class MainJob(unittest.TestCase):
         panel = self.window(dumps[-1], "MainWindow").split("\n    spells", 1)[-1]
         self.assertRegex(panel, r"cell1 \[Sprite [^]]*\][^\n]*\n\s+icon \[Sprite spell_8001", "the panel shows 8001")
         self.assertEqual(self.window(dumps[-1], "JiNengWindow"), "", "the book's close button closed it")
+        casts = [r["decoded"] for r in self.received() if r["opcode"] == 165]
+        self.assertIn(165, opcodes[opcodes.index(426):], "the panel's tap cast the slotted spell")
+        self.assertEqual([(c["spell_id"], c["spell_sn"]) for c in casts], [(8001, 1)], "one cast of 8001, the first serial")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
