@@ -308,6 +308,9 @@ class MainJob(unittest.TestCase):
         self.assertIn('attr [Label "Damage 100"]', books[0])
         panel = self.window(dumps[-1], "MainWindow").split("\n    spells", 1)[-1]
         self.assertRegex(panel, r"cell1 \[Sprite [^]]*\][^\n]*\n\s+icon \[Sprite spell_8001", "the panel shows 8001")
+        bar = self.window(dumps[-1], "MainWindow").split("\n  skills", 1)[-1]
+        self.assertRegex(bar, r"1000 \[Sprite [^]]*\]\n\s+icon \[Sprite spell_8001[^\n]*\n(\s+.*\n)*?\s+name \[Label \"Siege ram\"\]",
+                         "the skill bar's first cell shows 8001")
         self.assertEqual(self.window(dumps[-1], "JiNengWindow"), "", "the book's close button closed it")
         casts = [r["decoded"] for r in self.received() if r["opcode"] == 165]
         self.assertIn(165, opcodes[opcodes.index(426):], "the panel's tap cast the slotted spell")
