@@ -1,10 +1,10 @@
 #include "net/NetMessageCodec.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "net/NetMessage.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 
 namespace netmsg {
 
@@ -24,22 +24,7 @@ std::string DumpScalar(uint64_t v) { return std::to_string(v); }
 std::string DumpScalar(float v) { return Shortest(v); }
 std::string DumpScalar(double v) { return Shortest(v); }
 
-std::string DumpScalar(const std::string& v) {
-    std::string out = "\"";
-    for (unsigned char c : v) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
+std::string DumpScalar(const std::string& v) { return plaf::QuotedText(v); }
 
 std::string DumpScalar(const Bytes& v) {
     static constexpr char kHex[] = "0123456789abcdef";

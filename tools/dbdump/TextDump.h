@@ -21,6 +21,7 @@
 #include "data/DataManager.h"
 #include "data/GenericBinaryHelper.h"
 #include "data/rows/RowDump.h"
+#include "platform/QuotedText.h"
 #include "platform/Component.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
@@ -58,7 +59,7 @@ inline int RunTextDump(int argc, char** argv) {
     std::vector<uint32_t> ids;
     for (const auto& entry : data.m_allInitTexts) ids.push_back(entry.first);
     std::sort(ids.begin(), ids.end());
-    for (uint32_t id : ids) std::cout << id << "=" << rowdump::Quote(data.GetInitText(id)) << "\n";
+    for (uint32_t id : ids) std::cout << id << "=" << plaf::QuotedText(data.GetInitText(id)) << "\n";
     std::cout << "IsAllInitTexts=" << (data.IsAllInitTexts ? "true" : "false") << " rows=" << ids.size() << "\n";
     return data.IsAllInitTexts ? 0 : 1;
 }

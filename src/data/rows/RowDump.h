@@ -17,25 +17,9 @@
 #include <type_traits>
 
 #include "data/rows/RowTraits.h"
+#include "platform/QuotedText.h"
 
 namespace rowdump {
-
-inline std::string Quote(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 template <class T> std::string Scalar(const T& v) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, BoolValue>) {
@@ -53,7 +37,7 @@ template <class T> std::string Scalar(const T& v) {
         std::snprintf(buf, sizeof buf, "0x%016llx", static_cast<unsigned long long>(bits));
         return buf;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return Quote(v);
+        return plaf::QuotedText(v);
     } else if constexpr (std::is_same_v<T, Bytes>) {
         std::string out = "hex:";
         char buf[4];
