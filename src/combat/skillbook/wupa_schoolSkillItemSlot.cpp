@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/rows/SpellRows.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "world/Hero.h"
 
@@ -17,16 +18,12 @@ namespace {
 
 constexpr Text4UI kNeedLevelToUnlock = Text4UI::Common_NeedLevelToUnlock;
 
-void Show(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
+using plaf::SetActive;
+using plaf::SetText;
 
-template <class W> void Show(const plaf::Ref<W>& widget, bool active) {
+// A bound widget's object (plaf::SetActive takes the bound objects).
+template <class W> void SetActive(const plaf::Ref<W>& widget, bool active) {
     if (W* w = widget.Get()) w->GetGameObject()->SetActive(active);
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, std::string text) {
-    if (plaf::Label* l = label.Get()) l->SetText(std::move(text));
 }
 
 // The cell's own record, else the one its category record wraps.
@@ -50,31 +47,31 @@ void wupa_schoolSkillItemSlot::OnReset() {
     m_itemData = record;  // a cell that draws nothing has nothing to drag
     if (!record) return;
     siInfo = InfoOf(*record);
-    Show(m_objReadyToAdd, false);
+    SetActive(m_objReadyToAdd, false);
     if (siInfo) {
         if (plaf::Sprite* icon = m_Icon.Get()) DataManager::GetIconPath(siInfo->spellIconId, icon, true);
         SetText(m_name, DataManager::GetSpellName(siInfo->spellID));
     }
     if (record->unLock) {
-        Show(m_Level, true);
-        Show(m_unlockLevel, false);
+        SetActive(m_Level, true);
+        SetActive(m_unlockLevel, false);
         SetText(m_Level, "LV." + std::to_string(record->spellInfo.spellLevel));
     } else {
-        Show(m_Level, false);
-        Show(m_unlockLevel, true);
+        SetActive(m_Level, false);
+        SetActive(m_unlockLevel, true);
         SetText(m_unlockLevel, DataManager::GetText4UI(kNeedLevelToUnlock, {FormatArg(record->unlockLevel)}));
     }
     if (siInfo) SetText(m_type, DataManager::GetSpellFuncType(siInfo->spellFuncType));
     if (m_alreadyEquip) {
         const std::vector<uint32_t>& learned = Hero::Instance().m_allCombatSpells;
         const bool held = siInfo && std::find(learned.begin(), learned.end(), siInfo->spellID) != learned.end();
-        Show(m_alreadyEquip, held);
+        SetActive(m_alreadyEquip, held);
     }
 }
 
 void wupa_schoolSkillItemSlot::OnReadyToAddSkill() {
     m_bReadyToAdd = true;
-    if (m_itemData && m_itemData->CanAdd) Show(m_objReadyToAdd, true);
+    if (m_itemData && m_itemData->CanAdd) SetActive(m_objReadyToAdd, true);
 }
 
 bool wupa_schoolSkillItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

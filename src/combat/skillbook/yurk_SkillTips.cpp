@@ -1,7 +1,6 @@
 #include "combat/skillbook/yurk_SkillTips.h"
 
 #include <string>
-#include <type_traits>
 
 #include "app/StringBuilderManager.h"
 #include "combat/model/SpellMgr.h"
@@ -21,6 +20,7 @@
 
 namespace {
 
+using plaf::SetActive;
 using plaf::SetText;
 
 constexpr uint32_t kTextUpLevel = 1532;
@@ -32,11 +32,9 @@ constexpr const char* kRepositionTask = "RepositionTables";
 void SetActive(plaf::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
-template <class T> void SetActive(const plaf::Ref<T>& ref, bool active) {
-    if (T* c = ref.Get()) {
-        if constexpr (std::is_same_v<T, plaf::GameObject>) c->SetActive(active);
-        else c->GetGameObject()->SetActive(active);
-    }
+// A bound widget's object (plaf::SetActive takes the bound objects).
+template <class W> void SetActive(const plaf::Ref<W>& widget, bool active) {
+    if (W* w = widget.Get()) w->GetGameObject()->SetActive(active);
 }
 bool IsShown(const plaf::Ref<plaf::GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
 
