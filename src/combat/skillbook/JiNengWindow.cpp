@@ -1,8 +1,10 @@
 #include "combat/skillbook/JiNengWindow.h"
 
 #include <any>
+#include <memory>
 
 #include "app/Utils.h"
+#include "combat/model/SkillGroupSlotData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RefSetters.h"
@@ -68,6 +70,12 @@ std::vector<SkillBookEntry> JiNengWindow::SlotRecords() {
     const auto& slots = Hero::Instance().mSpellPCSlot;
     std::vector<SkillBookEntry> records;
     for (size_t i = 0; i <= 10 && i < slots.size(); ++i) records.push_back({slots[i], true});
+    return records;
+}
+
+CodeShare::UIItemDataList JiNengWindow::CellRecords(const std::vector<SkillBookEntry>& entries) {
+    CodeShare::UIItemDataList records;
+    for (const SkillBookEntry& e : entries) records.push_back(std::make_shared<SkillGroupSlotData>(e.spellId, e.canCast));
     return records;
 }
 

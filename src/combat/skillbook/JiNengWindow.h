@@ -10,6 +10,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "ui/TableForm.h"
+#include "ui/UIItemData.h"
 
 namespace plaf {
 class GameObject;
@@ -41,6 +42,8 @@ public:
 
     // Element 0 of the hero's slot array, then elements 1 to 10, all castable.
     static std::vector<SkillBookEntry> SlotRecords();
+    // One spell cell record per entry, for the tabs' grids.
+    static CodeShare::UIItemDataList CellRecords(const std::vector<SkillBookEntry>& entries);
     // Hands the slot records to `slots`, shows the page on `grid`, then runs `cb`.
     void SetSpellDetailsGrid(plaf::GameObject* grid, bool isFive, std::vector<SkillBookEntry>& slots,
                              const std::function<void()>& cb);

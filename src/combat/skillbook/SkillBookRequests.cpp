@@ -32,4 +32,10 @@ void LearnSpell(uint32_t spellId, std::function<void()> onLearned) {
                             }));
 }
 
+void EquipSpell(uint32_t spellId, int32_t cell) {
+    if (cell <= 0 || spellId == 0) return;
+    if (GameSession* session = GameSession::Instance())
+        session->SendEquipSpell(spellId, static_cast<uint8_t>(cell - 1), true);
+}
+
 } // namespace SkillBookRequests

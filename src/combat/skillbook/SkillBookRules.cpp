@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "app/Utils.h"
@@ -15,6 +16,8 @@
 #include "data/ports/ItemPort.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/SpellRows.h"
+#include "frontend/settings/GameSetting.h"
+#include "frontend/settings/PlayerSetting.h"
 #include "hud/PromptBoxMgr.h"
 #include "world/Hero.h"
 
@@ -123,6 +126,19 @@ std::map<uint32_t, uint32_t> EagleActions() {
     const std::vector<uint32_t> vals = DataManager::GetGlobalValueU32Vals(global_value_Id::DarkRavenSkill);
     for (size_t i = 0; i + 1 < vals.size(); i += 2) actions[vals[i]] = vals[i + 1] - 1;
     return actions;
+}
+
+std::optional<uint32_t> SavedEagleAction() {
+    const std::shared_ptr<PlayerSetting> record = PlayerSetting::mInstance();
+    if (!record) return std::nullopt;
+    return record->m_lastEagleAction_save;
+}
+
+void SaveEagleAction(uint32_t action) {
+    const std::shared_ptr<PlayerSetting> record = PlayerSetting::mInstance();
+    if (!record) return;
+    record->m_lastEagleAction_save = action;
+    GameSetting::Instance().Save(false);
 }
 
 bool IsEagleSpell(uint32_t spellId) {

@@ -1,6 +1,6 @@
 // The skill book's rules, apart from its widgets: which spells the hero's career may see in
-// the book, the three learn checks with their prompts, and the eagle actions of the global
-// table.
+// the book, the three learn checks with their prompts, the eagle actions of the global table
+// and the one the player chose.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +43,10 @@ bool JudgePotentials(const Spell_Learn& row);
 
 // Eagle spell id to action number counted from 0, from the (spell, action from 1) pairs.
 std::map<uint32_t, uint32_t> EagleActions();
+// The eagle action kept in the player's settings (none without them); saving stores it there
+// and marks the settings for a deferred save.
+std::optional<uint32_t> SavedEagleAction();
+void SaveEagleAction(uint32_t action);
 
 bool IsEagleSpell(uint32_t spellId);
 // The spells that never show the learn button.

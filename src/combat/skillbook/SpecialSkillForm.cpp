@@ -1,6 +1,6 @@
 #include "combat/skillbook/SpecialSkillForm.h"
 
-#include <memory>
+#include <optional>
 
 #include "app/MPETypes.h"
 #include "app/MPEventArgs.h"
@@ -11,10 +11,7 @@
 #include "combat/skillbook/SpecialSkillSlot.h"
 #include "data/DataManager.h"
 #include "data/rows/SpellRows.h"
-#include "frontend/settings/GameSetting.h"
-#include "frontend/settings/PlayerSetting.h"
 #include "hud/PromptBoxMgr.h"
-#include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/RefSetters.h"
@@ -52,7 +49,7 @@ void SpecialSkillForm::OnOpen() {
     ShowEquipMode(false);
     SkillBookRequests::QueryLearnedSpells();
     globalDic = SkillBookRules::EagleActions();
-    if (std::shared_ptr<PlayerSetting> record = PlayerSetting::mInstance()) cur_action = record->m_lastEagleAction_save;
+    if (std::optional<uint32_t> saved = SkillBookRules::SavedEagleAction()) cur_action = *saved;
     RefreshSpecialSkill();
 }
 
@@ -70,9 +67,7 @@ void SpecialSkillForm::OnMPEventHandler(const MPEventArgs& args) {
 }
 
 void SpecialSkillForm::RefreshSpecialSkill() {
-    mRecords.clear();
-    for (const SkillBookEntry& entry : SkillBookRules::BuildSpecialList())
-        mRecords.push_back(std::make_shared<SkillGroupSlotData>(entry.spellId, entry.canCast));
+    mRecords = JiNengWindow::CellRecords(SkillBookRules::BuildSpecialList());
     if (CodeShare::UIItemGrid* grid = mGrid.Get()) grid->DataProvider(&mRecords);
 }
 
@@ -132,11 +127,8 @@ void SpecialSkillForm::OnClickSwitch() {
 }
 
 void SpecialSkillForm::OnSelectDetailsSlot(int32_t index) {
-    if (!IsTabActive() || index <= 0 || !mCanCast) return;
-    const SpecialSkillSlot* chosen = cur_SpecialSkill.Get();
-    if (!chosen || chosen->SpellId() == 0) return;
-    if (GameSession* session = GameSession::Instance())
-        session->SendEquipSpell(chosen->SpellId(), static_cast<uint8_t>(index - 1), true);
+    if (!IsTabActive() || !mCanCast) return;
+    if (const SpecialSkillSlot* chosen = cur_SpecialSkill.Get()) SkillBookRequests::EquipSpell(chosen->SpellId(), index);
 }
 
 void SpecialSkillForm::SetSetting(SpecialSkillSlot* slot) {
@@ -161,10 +153,7 @@ void SpecialSkillForm::OnClickChangeEagleAction() {
     auto it = globalDic.find(chosen->SpellId());
     if (it == globalDic.end()) return;
     cur_action = it->second;
-    if (std::shared_ptr<PlayerSetting> record = PlayerSetting::mInstance()) {
-        record->m_lastEagleAction_save = cur_action;
-        GameSetting::Instance().Save(false);
-    }
+    SkillBookRules::SaveEagleAction(cur_action);
     SetSetting(chosen);
 }
 

@@ -1,6 +1,7 @@
 #include "combat/skillbook/wupa_SkillView.h"
 
 #include <any>
+#include <optional>
 #include <string>
 
 #include "app/MPETypes.h"
@@ -12,9 +13,6 @@
 #include "combat/skillbook/SkillBookRequests.h"
 #include "data/DBMgr.h"
 #include "data/StringTextType.h"
-#include "frontend/settings/GameSetting.h"
-#include "frontend/settings/PlayerSetting.h"
-#include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
@@ -36,12 +34,6 @@ SkillGroupSlot* ActiveCell(const CodeShare::UIItemGrid* grid, int32_t index) {
     for (CodeShare::UIItemSlot* cell : grid->getComponentsInChildren(true))
         if (cell->nIndex == index && cell->GetGameObject()->ActiveSelf()) return dynamic_cast<SkillGroupSlot*>(cell);
     return nullptr;
-}
-
-CodeShare::UIItemDataList Records(const std::vector<SkillBookEntry>& entries) {
-    CodeShare::UIItemDataList records;
-    for (const SkillBookEntry& e : entries) records.push_back(std::make_shared<SkillGroupSlotData>(e.spellId, e.canCast));
-    return records;
 }
 
 } // namespace
@@ -83,7 +75,7 @@ void wupa_SkillView::OnOpen() {
     LeaveEquipMode();
     SkillBookRequests::QueryLearnedSpells();
     RefreshGlobalDic();
-    if (std::shared_ptr<PlayerSetting> record = PlayerSetting::mInstance()) cur_action = record->m_lastEagleAction_save;
+    if (std::optional<uint32_t> saved = SkillBookRules::SavedEagleAction()) cur_action = *saved;
 }
 
 void wupa_SkillView::OnClose() {
@@ -114,7 +106,7 @@ void wupa_SkillView::SetSpellGrid() {
 void wupa_SkillView::BindList() {
     CodeShare::UIItemGrid* grid = mGrid.Get();
     if (!grid) return;
-    mListData = Records(mList);
+    mListData = JiNengWindow::CellRecords(mList);
     // The cells (and the template its clones copy) read the eagle actions of this view.
     plaf::GameObject* holder = grid->GetGameObject();
     for (size_t i = 0; i < holder->ChildCount(); ++i)
@@ -220,7 +212,7 @@ void wupa_SkillView::RefreshSlotGrid() {
 void wupa_SkillView::BindSlotGrid() {
     CodeShare::UIItemGrid* grid = mTenGrid ? mTenGrid->GetComponent<CodeShare::UIItemGrid>() : nullptr;
     if (!grid) return;
-    mSlotData = Records(JiNengWindow::SlotRecords());
+    mSlotData = JiNengWindow::CellRecords(JiNengWindow::SlotRecords());
     mBinding = true;
     grid->DataProvider(&mSlotData);
     mBinding = false;
@@ -248,9 +240,7 @@ void wupa_SkillView::OnClickSwitch() {
 
 void wupa_SkillView::OnSelectDetailsSlot(int32_t index) {
     if (SkillBookRules::IsEagleSpell(mCurSpellId) || !IsTabActive()) return;
-    if (index <= 0 || !mCanCast || mCurSpellId == 0) return;
-    if (GameSession* session = GameSession::Instance())
-        session->SendEquipSpell(mCurSpellId, static_cast<uint8_t>(index - 1), true);
+    if (mCanCast) SkillBookRequests::EquipSpell(mCurSpellId, index);
 }
 
 void wupa_SkillView::RefreshGlobalDic() { globalDic = SkillBookRules::EagleActions(); }
@@ -260,10 +250,7 @@ void wupa_SkillView::OnClickChangeEagleAction() {
     auto it = globalDic.find(mList[static_cast<size_t>(mSelected)].spellId);
     if (it == globalDic.end()) return;
     cur_action = it->second;
-    if (std::shared_ptr<PlayerSetting> record = PlayerSetting::mInstance()) {
-        record->m_lastEagleAction_save = cur_action;
-        GameSetting::Instance().Save(false);
-    }
+    SkillBookRules::SaveEagleAction(cur_action);
     mActionCell = mSelected;
     SetSetting(m_CurSkillSlot.Get());
 }

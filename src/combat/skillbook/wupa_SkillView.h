@@ -77,7 +77,6 @@ public:
     void OnClickChangeEagleAction();
     void OnClickClose();
 
-    // The learn reply: a leading i32 result, 0 = learned.
     // The server learned the spell (425 answered 0): back to the details, the list asked again.
     void OnLearned();
 
