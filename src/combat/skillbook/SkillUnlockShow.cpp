@@ -1,5 +1,7 @@
 #include "combat/skillbook/SkillUnlockShow.h"
 
+#include <utility>
+
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
 #include "data/rows/SpellRows.h"
@@ -13,6 +15,19 @@ constexpr float kModelPollSeconds = 0.1f;
 constexpr float kReplayPauseSeconds = 2;
 
 } // namespace
+
+void SkillUnlockShow::BeginShow(plaf::Task routine) {
+    if (CodeShare::yurk_DrawPlayerRT* view = playerRT.Get()) view->Dirty(false);
+    StopAllTasks();
+    ShowSpellInfo(sprIcon.Get(), lblDesc.Get());
+    StartTask("ShowRoutine", std::move(routine));
+    StartAutoClose();
+}
+
+void SkillUnlockShow::StopShow() {
+    CancelInvoke();
+    StopAllTasks();
+}
 
 void SkillUnlockShow::StartAutoClose() {
     CancelInvoke();

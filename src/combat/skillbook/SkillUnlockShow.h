@@ -36,6 +36,11 @@ public:
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
+    // The opening both shows share: a fresh model view, no earlier routine, the shown spell's
+    // icon and description, then `routine` and the auto-close clock.
+    void BeginShow(plaf::Task routine);
+    // Stops the auto-close check and every routine.
+    void StopShow();
     // Restarts the auto-close clock and its repeating check.
     void StartAutoClose();
     bool AutoCloseTimePassed() const;
@@ -49,9 +54,6 @@ protected:
     template <class T> T* FindUnderStart() const {
         plaf::GameObject* holder = gbStartSfx.Get();
         return holder ? holder->GetComponentInChildren<T>(false) : nullptr;
-    }
-    void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) const {
-        if (plaf::GameObject* o = object.Get()) o->SetActive(active);
     }
 
 private:

@@ -13,17 +13,12 @@ constexpr float kWaitSeconds = 1;
 
 void tazo_SkillUnlock::OnOpen() {
     SkillUnlockShow::OnOpen();
-    if (CodeShare::yurk_DrawPlayerRT* view = playerRT.Get()) view->Dirty(false);
-    StopAllTasks();
-    ShowSpellInfo(sprIcon.Get(), lblDesc.Get());
-    StartTask("ShowRoutine", ShowRoutine());
-    StartAutoClose();
+    BeginShow(ShowRoutine());
 }
 
 void tazo_SkillUnlock::OnClose() {
     SkillUnlockShow::OnClose();
-    CancelInvoke();
-    StopAllTasks();
+    StopShow();
     if (CodeShare::yurk_DrawPlayerRT* view = playerRT.Get()) view->Close();
 }
 

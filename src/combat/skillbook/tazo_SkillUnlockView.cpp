@@ -1,10 +1,13 @@
 #include "combat/skillbook/tazo_SkillUnlockView.h"
 
 #include "platform/ui/Panel.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 
 namespace {
+
+using plaf::SetActive;
 
 constexpr float kHiddenAlpha = 0.01f;
 constexpr float kShownAlpha = 0.8f;  // a tap closes only above this
@@ -15,18 +18,13 @@ constexpr float kStartClipSeconds = 2.15f;
 
 void tazo_SkillUnlockView::OnOpen() {
     SkillUnlockShow::OnOpen();
-    if (CodeShare::yurk_DrawPlayerRT* view = playerRT.Get()) view->Dirty(false);
-    StopAllTasks();
-    ShowSpellInfo(sprIcon.Get(), lblDesc.Get());
-    StartTask("ShowRoutine", ShowRoutine());
     bClosing = false;
-    StartAutoClose();
+    BeginShow(ShowRoutine());
 }
 
 void tazo_SkillUnlockView::OnClose() {
     SkillUnlockShow::OnClose();
-    CancelInvoke();
-    StopAllTasks();
+    StopShow();
 }
 
 plaf::Task tazo_SkillUnlockView::ShowRoutine() {
