@@ -167,26 +167,17 @@ void skillTips::OnClickDiscard() {
     if (shown) RunHook(ItemPort::Get().DiscardItem, shown->GetItemSlotType(), shown->GetItemSlot());
 }
 
-void skillTips::OnClickTradePut() {
-    if (openType == TipsOpenType::RoleTradePut)
-        if (MPEventManager* bus = MPEventManager::Instance())
-            bus->AddNewEvent(MPETypes::ROLE_TRADE_PUT_ITEM, 0, {item});
+void skillTips::PostItemAndClose(TipsOpenType openedAs, MPETypes event) {
+    if (openType == openedAs)
+        if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(event, 0, {item});
     OnClickClose();
 }
 
-void skillTips::OnClickTradeOut() {
-    if (openType == TipsOpenType::RoleTradeOut)
-        if (MPEventManager* bus = MPEventManager::Instance())
-            bus->AddNewEvent(MPETypes::ROLE_TRADE_TAKE_OUT, 0, {item});
-    OnClickClose();
-}
+void skillTips::OnClickTradePut() { PostItemAndClose(TipsOpenType::RoleTradePut, MPETypes::ROLE_TRADE_PUT_ITEM); }
 
-void skillTips::OnClickTradeBack() {
-    if (openType == TipsOpenType::TradeBack)
-        if (MPEventManager* bus = MPEventManager::Instance())
-            bus->AddNewEvent(MPETypes::ITEM_UP_TRADE_BACK, 0, {item});
-    OnClickClose();
-}
+void skillTips::OnClickTradeOut() { PostItemAndClose(TipsOpenType::RoleTradeOut, MPETypes::ROLE_TRADE_TAKE_OUT); }
+
+void skillTips::OnClickTradeBack() { PostItemAndClose(TipsOpenType::TradeBack, MPETypes::ITEM_UP_TRADE_BACK); }
 
 void skillTips::OnClickCallBack() {
     if (callBack) callBack();

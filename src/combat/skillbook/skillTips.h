@@ -18,6 +18,7 @@
 #include "ui/UIMainLayer.h"
 
 class LookupItem;
+enum class MPETypes : int32_t;
 class Spell_Learn;
 
 class skillTips : public CodeShare::TableForm, public plaf::UiMessageReceiver {
@@ -55,4 +56,6 @@ private:
     void FillTexts();
     void FillRequirements(const Spell_Learn& row);
     void FillCareers();
+    // Posts `event` with the item when the tip was opened as `openedAs`; closes either way.
+    void PostItemAndClose(CodeShare::TipsOpenType openedAs, MPETypes event);
 };
