@@ -131,7 +131,7 @@ bool GameState::ManualPressSpell(const SpellPrototype* pSpellProto) {
     StopAutoWay4Control();
     StopAutoCombat();
     HeroController* hero = Hero::Instance().Controller();
-    // A hero without animations (none are installed yet) is refused only by its own cast flag.
+    // A hero without animations (none are installed yet) is refused by its cast flag.
     if (!hero || !pSpellProto || hero->IsCastingSpellOrFlag(true) || HeroInSafeZone()) return false;
     SetAutoCombatTarget(hero->ChooseTargetId());
     m_nextSpellProto = pSpellProto;

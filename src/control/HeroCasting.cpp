@@ -81,7 +81,6 @@ bool HeroController::IsCastingSpell(bool isIncludeChant) {
 }
 
 bool HeroController::IsCastingSpellOrFlag(bool isIncludeChant) {
-    if (GetAnimationComponent()) return IsCastingSpell(isIncludeChant);
     return MapState::Instance().IsFgSpellCasting(isIncludeChant) || UnitController::IsCastingSpellOrFlag(isIncludeChant);
 }
 

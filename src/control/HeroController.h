@@ -73,9 +73,8 @@ public:
     // True when the spell must be refused on the client.
     bool JudgaCastSkill(const SpellPrototype& spell) const;
     bool IsCastingSpell(bool isIncludeChant) override;
-    // IsCastingSpell for the hero's own presses and casts: without an animation component
-    // (none is made until the animation subsystem is built) only the map's foreground cast
-    // and the hero's cast flag count, where IsCastingSpell counts the hero as casting for ever.
+    // The unit rule plus the map's foreground cast; with an animation component this is
+    // IsCastingSpell.
     bool IsCastingSpellOrFlag(bool isIncludeChant);
     // The HUD's sit toggle: stands up (167) when sitting, else sits unless the button is
     // hidden or the hero walks a path (prompt 3655).

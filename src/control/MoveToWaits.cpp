@@ -76,11 +76,8 @@ bool ArrivedOnMap(uint32_t mapId) {
     return GameState::Instance().MAPID() == mapId && Hero::Instance().IsAddToWorld();
 }
 
-// The hero casts, chant included (by its cast flag while it has no animation component).
-bool HeroCasts(HeroController& hero) { return hero.IsCastingSpellOrFlag(true); }
-
 bool MustWaitBeforeMoving(HeroController& hero) {
-    if (HeroCasts(hero)) return true;
+    if (hero.IsCastingSpellOrFlag(true)) return true;
     if (TutorialComponent* tutorial = hero.m_TutorialComponent.Get(); tutorial && tutorial->IsInTutorial())
         return true;
     if (SceneProxyManager* streamer = SceneProxyManager::Instance(); streamer && streamer->IsPlayerInSceneProxyLoading())

@@ -22,6 +22,14 @@ namespace {
 
 HeroController* TheHeroController() { return Hero::Instance().Controller(); }
 
+// A slot filler that runs `call` with the hero's controller and the slot's arguments; nothing
+// without a controller.
+template <class Call> auto OnController(Call call) {
+    return [call](auto... args) {
+        if (HeroController* controller = TheHeroController()) call(*controller, args...);
+    };
+}
+
 void PlaceHero(const plaf::Vector3& pos, const plaf::Vector3& destination) {
     HeroController* controller = TheHeroController();
     if (!controller) return;
@@ -83,32 +91,23 @@ void InstallSkillBar(plaf::HookFills& fills) {
         const FashionComponet* fashion = controller ? controller->Fashion() : nullptr;
         return fashion && fashion->CheckWeapon(weaponLimits);
     });
-    fills.Fill(bar.CancelEndCharge, [] {
-        if (HeroController* controller = TheHeroController()) controller->CancelEndCharge();
-    });
-    fills.Fill(bar.ForceEndSpellCharge, [] {
-        if (HeroController* controller = TheHeroController()) controller->ForceEndSpellCharge();
-    });
+    fills.Fill(bar.CancelEndCharge, OnController([](HeroController& c) { c.CancelEndCharge(); }));
+    fills.Fill(bar.ForceEndSpellCharge, OnController([](HeroController& c) { c.ForceEndSpellCharge(); }));
     fills.Fill(bar.UpdateSpellInfos, [] { GameState::Instance().UpdateSpellInfos(); });
 }
 
 // The directional cast's ground hint and manual aim on the hero's controller.
 void InstallSpellHints(plaf::HookFills& fills) {
     SpellHintHooks& hints = SpellHintHooks::Get();
-    auto onController = [](auto call) {
-        return [call](auto... args) {
-            if (HeroController* controller = TheHeroController()) call(*controller, args...);
-        };
-    };
-    fills.Fill(hints.ShowSpellHintEffect, onController([](HeroController& c, uint32_t id) { c.ShowSpellHintEffect(id); }));
-    fills.Fill(hints.HideSpellHintEffect, onController([](HeroController& c) { c.HideSpellHintEffect(); }));
-    fills.Fill(hints.SetSpellHint, onController([](HeroController& c, const plaf::Vector3& dir, float percent) {
+    fills.Fill(hints.ShowSpellHintEffect, OnController([](HeroController& c, uint32_t id) { c.ShowSpellHintEffect(id); }));
+    fills.Fill(hints.HideSpellHintEffect, OnController([](HeroController& c) { c.HideSpellHintEffect(); }));
+    fills.Fill(hints.SetSpellHint, OnController([](HeroController& c, const plaf::Vector3& dir, float percent) {
                    c.SetSpellHint(dir, percent);
                }));
-    fills.Fill(hints.SetSpellHintColorRight, onController([](HeroController& c, bool force) { c.SetSpellHintColorRight(force); }));
-    fills.Fill(hints.SetSpellHintColorError, onController([](HeroController& c) { c.SetSpellHintColorError(); }));
-    fills.Fill(hints.SetPlayerDirBySpellHint, onController([](HeroController& c) { c.SetPlayerDirBySpellHint(); }));
-    fills.Fill(hints.SetManualAim, onController([](HeroController& c, bool on) { c.InManulControll = on; }));
+    fills.Fill(hints.SetSpellHintColorRight, OnController([](HeroController& c, bool force) { c.SetSpellHintColorRight(force); }));
+    fills.Fill(hints.SetSpellHintColorError, OnController([](HeroController& c) { c.SetSpellHintColorError(); }));
+    fills.Fill(hints.SetPlayerDirBySpellHint, OnController([](HeroController& c) { c.SetPlayerDirBySpellHint(); }));
+    fills.Fill(hints.SetManualAim, OnController([](HeroController& c, bool on) { c.InManulControll = on; }));
 }
 
 } // namespace

@@ -23,10 +23,10 @@ State& Shared() {
 } // namespace
 
 float Input::GetAxis(std::string_view name) {
-    // The pointer's horizontal move of this frame, unless a test set the axis itself.
-    if (name == kMouseX && Shared().axes.find(name) == Shared().axes.end()) return Pointer::MoveXThisFrame();
     auto it = Shared().axes.find(name);
-    return it == Shared().axes.end() ? 0 : it->second;
+    if (it != Shared().axes.end()) return it->second;
+    // An unset "Mouse X" is the pointer's horizontal move of this frame.
+    return name == kMouseX ? Pointer::MoveXThisFrame() : 0;
 }
 void Input::SetAxis(std::string_view name, float value) { Shared().axes[std::string(name)] = value; }
 bool Input::GetKey(std::string_view name) { return Shared().keys.count(name) != 0; }

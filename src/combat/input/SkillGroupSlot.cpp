@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/input/SkillGroupHooks.h"
+#include "combat/input/SpellIcon.h"
 #include "combat/input/SpellButtonHooks.h"
 #include "combat/model/CoolDownMgr.h"
 #include "combat/model/SpellMgr.h"
@@ -50,12 +51,11 @@ void SkillGroupSlot::OnReset() {
     SetActive(mask, !slotDataT->canCast);
     SetActive(mGrey, !slotDataT->canCast);
     const SpellPrototype* proto = SpellProto();
+    if (plaf::Sprite* icon = mIcon.Get()) SpellIcon::Show(proto, icon);
     if (proto && proto->siInfo) {
-        if (plaf::Sprite* icon = mIcon.Get()) DataManager::GetIconPath(proto->siInfo->spellIconId, icon, true);
         if (plaf::Label* name = mLblName.Get()) name->SetText(DataManager::GetSpellName(mSpellId));
         if (plaf::Sprite* element = spellType.Get()) element->spriteName = DataManager::GetSpellType(proto->siInfo);
     } else {
-        if (plaf::Sprite* icon = mIcon.Get()) DataManager::GetIconPath(kEmptyIcon, icon, true);
         if (plaf::Label* name = mLblName.Get()) name->SetText("");
     }
     // An empty cell is not "equipped" because some slot is empty too.

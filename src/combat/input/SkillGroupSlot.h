@@ -19,8 +19,6 @@ class SkillGroupSlot : public CodeShare::UIItemSlot {
 public:
     // "Common_CoolDown": a held spell is still cooling down.
     static constexpr uint32_t kCoolDownText = 830;
-    // The icon of a slot without a spell.
-    static constexpr const char* kEmptyIcon = "jinengdi";
 
     plaf::Ref<wupa_SkillView> parent;       // the skill book view owning the cell, if any
     plaf::Ref<plaf::Label> mLblName;        // optional

@@ -1,14 +1,12 @@
 #include "combat/input/SpellButtonClasses.h"
 
-#include <string_view>
 #include <vector>
 
 #include "combat/input/SpellCell.h"
 #include "combat/input/SpellDirForm.h"
 #include "combat/input/SpellForm.h"
+#include "combat/input/SpellIcon.h"
 #include "combat/model/SpellMgr.h"
-#include "data/DataManager.h"
-#include "data/rows/SpellRows.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
@@ -20,8 +18,6 @@
 namespace SpellButtonClasses {
 
 namespace {
-
-constexpr std::string_view kEmptyIcon = "jinengdi";
 
 // A fixed-length array of cells as a template list of at most that many references.
 template <size_t N>
@@ -86,12 +82,7 @@ void BindMainCells(SpellForm& form) {
         if (!cell || cell->slotid < 0 || static_cast<size_t>(cell->slotid) >= slots.size()) continue;
         const uint32_t spellId = slots[static_cast<size_t>(cell->slotid)];
         cell->SetSpellId(static_cast<int32_t>(spellId));
-        plaf::Sprite* icon = cell->Icon.Get();
-        if (!icon) continue;
-        // An empty slot shows the empty cell's picture.
-        const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellId);
-        if (spell && spell->siInfo) DataManager::GetIconPath(spell->siInfo->spellIconId, icon, true);
-        else DataManager::GetIconPath(std::string(kEmptyIcon), icon, true);
+        if (plaf::Sprite* icon = cell->Icon.Get()) SpellIcon::Show(SpellMgr::Instance().GetSpellPrototype(spellId), icon);
     }
 }
 

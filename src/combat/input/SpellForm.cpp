@@ -14,12 +14,12 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "scene/MapState.h"
 #include "ui/UIItemGrid.h"
 #include "world/Hero.h"
 
 namespace {
-
 
 SpellButtonHooks& Hooks() { return SpellButtonHooks::Get(); }
 bool Ask(const plaf::HookSlot<bool()>& slot) { return AskHook<bool>(slot, false); }
@@ -44,12 +44,24 @@ SpellForm::ClassSkillBindData MakeTable(const std::array<plaf::Ref<SpellCell>, N
     return table;
 }
 
-void SetShown(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 uint32_t SpellIdOf(const plaf::Ref<SpellCell>& cell) {
     return cell ? static_cast<uint32_t>(cell->GetRealSpellId()) : 0;
+}
+
+// Queues the spell for the hero's next combat step; an unknown id queues nothing.
+void PressSpell(uint32_t spellId) {
+    if (const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellId))
+        AskHook<bool>(Hooks().ManualPressSpell, false, spell);
+}
+
+// The hero is alive, not flying and out of water; in water `inWaterText` is prompted.
+bool HeroOnDryGround(uint32_t inWaterText) {
+    if (Hero::Instance().IsDead() || Ask(Hooks().IsHeroFlying)) return false;
+    if (Ask(Hooks().IsHeroInWater)) {
+        SpellButtonChecks::Prompt(inWaterText);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -123,11 +135,7 @@ void SpellForm::BreakAutoCombatIfOn() {
 bool SpellForm::CheckSkill(int32_t slotid, SpellSlotType slotType) {
     (void)slotid;
     (void)slotType;
-    if (Hero::Instance().IsDead() || Ask(Hooks().IsHeroFlying)) return false;
-    if (Ask(Hooks().IsHeroInWater)) {
-        SpellButtonChecks::Prompt(SpellButtonChecks::kTextInWater);
-        return false;
-    }
+    if (!HeroOnDryGround(SpellButtonChecks::kTextInWater)) return false;
     BreakAutoCombatIfOn();
     return true;
 }
@@ -138,9 +146,7 @@ void SpellForm::CastSpellBySlotId(int32_t slotid, bool checkChoose, SpellSlotTyp
     if (!table || slotid < 0 || static_cast<size_t>(slotid) >= table->spellCellBindData.size()) return;
     const plaf::Ref<SpellCell>& cell = table->spellCellBindData[static_cast<size_t>(slotid)].spellCell;
     if (!cell) return;
-    if (!CheckSkill(slotid, slotType)) return;
-    if (const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(SpellIdOf(cell)))
-        AskHook<bool>(Hooks().ManualPressSpell, false, spell);
+    if (CheckSkill(slotid, slotType)) PressSpell(SpellIdOf(cell));
 }
 
 // --- special buttons ---
@@ -148,17 +154,12 @@ void SpellForm::CastSpellBySlotId(int32_t slotid, bool checkChoose, SpellSlotTyp
 bool SpellForm::CheckBasePress() {
     if (!Ask(Hooks().HasHeroController)) return false;
     if (SpellButtonChecks::InputBlocked()) return false;
-    Hero& hero = Hero::Instance();
-    if (hero.IsDead() || Ask(Hooks().IsHeroFlying)) return false;
-    if (Ask(Hooks().IsHeroInWater)) {
-        SpellButtonChecks::Prompt(SpellButtonChecks::kTextInWater);
-        return false;
-    }
+    if (!HeroOnDryGround(SpellButtonChecks::kTextInWater)) return false;
     if (Ask(Hooks().IsHeroShapeShift)) {
         SpellButtonChecks::Prompt(SpellButtonChecks::kTextShapeShifted);
         return false;
     }
-    if (hero.IsFollowLeader()) {
+    if (Hero::Instance().IsFollowLeader()) {
         SpellButtonChecks::Prompt(SpellButtonChecks::kTextFollowingLeader);
         return false;
     }
@@ -168,10 +169,7 @@ bool SpellForm::CheckBasePress() {
 }
 
 void SpellForm::OnPressSkillBase() {
-    if (!CheckBasePress()) return;
-    const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(
-        SpellIdOf(m_CurCellBindData.spellCellBindData[kBaseAttackSlot].spellCell));
-    if (spell) AskHook<bool>(Hooks().ManualPressSpell, false, spell);
+    if (CheckBasePress()) PressSpell(SpellIdOf(m_CurCellBindData.spellCellBindData[kBaseAttackSlot].spellCell));
 }
 
 void SpellForm::OnReleaseSkillBase() {
@@ -186,17 +184,12 @@ void SpellForm::OnPressAngelSkillBase() {
 void SpellForm::OnReleaseAngelSkillBase() { OnReleaseSkillBase(); }
 
 bool SpellForm::CheckMount(bool promptInCombat) {
-    Hero& hero = Hero::Instance();
-    if (hero.IsDead() || Ask(Hooks().IsHeroFlying)) return false;
-    if (Ask(Hooks().IsHeroInWater)) {
-        SpellButtonChecks::Prompt(SpellButtonChecks::kTextMountInWater);
-        return false;
-    }
+    if (!HeroOnDryGround(SpellButtonChecks::kTextMountInWater)) return false;
     if (Ask(Hooks().IsHeroShapeShift)) {
         SpellButtonChecks::Prompt(SpellButtonChecks::kTextShapeShifted);
         return false;
     }
-    if (hero.GetS32Value(kAttrDispMount) != 0) return false;
+    if (Hero::Instance().GetS32Value(kAttrDispMount) != 0) return false;
     if (Ask(Hooks().IsHeroInCombat)) {
         if (promptInCombat) SpellButtonChecks::Prompt(SpellButtonChecks::kTextMountInCombat);
         return false;
@@ -218,15 +211,12 @@ void SpellForm::ReleaseAngerSkill() {
     const Hero& hero = Hero::Instance();
     if (hero.m_allCombatSpells.empty()) return;
     const uint32_t spellId = hero.m_allCombatSpells.front();
-    if (!hero.m_allCombatSpellInfos.count(spellId)) return;
-    if (const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellId))
-        AskHook<bool>(Hooks().ManualPressSpell, false, spell);
+    if (hero.m_allCombatSpellInfos.count(spellId)) PressSpell(spellId);
 }
 
 void SpellForm::OnClickElfSpell() {
-    if (!Ask(Hooks().HasHeroController) || SpellButtonChecks::InputBlocked()) return;
-    if (Hero::Instance().IsDead() || Ask(Hooks().IsHeroFlying)) return;
-    if (Ask(Hooks().IsHeroInWater)) SpellButtonChecks::Prompt(SpellButtonChecks::kTextInWater);
+    if (Ask(Hooks().HasHeroController) && !SpellButtonChecks::InputBlocked())
+        HeroOnDryGround(SpellButtonChecks::kTextInWater);  // only the in-water prompt
 }
 
 void SpellForm::OnCastSkillAddHp() {
@@ -265,11 +255,11 @@ void SpellForm::ResetAllSfx() {
 }
 
 void SpellForm::SetSpellBtns() {
-    SetShown(m_spellGroup, true);
-    SetShown(m_angelGroup, false);
-    SetShown(m_MedicineManBossLurkGroup, false);
-    SetShown(m_MedicineManBossCrazyGroup, false);
-    SetShown(m_MedicineManGroup, false);
+    plaf::SetActive(m_spellGroup, true);
+    plaf::SetActive(m_angelGroup, false);
+    plaf::SetActive(m_MedicineManBossLurkGroup, false);
+    plaf::SetActive(m_MedicineManBossCrazyGroup, false);
+    plaf::SetActive(m_MedicineManGroup, false);
 }
 
 // --- special career buff tips and the anger bar ---

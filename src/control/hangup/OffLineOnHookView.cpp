@@ -13,13 +13,10 @@
 
 namespace {
 
+using plaf::SetActive;
 using plaf::SetText;
 
 constexpr int32_t kAutoCombatTab = 1;  // SettingForm's auto-fight tab
-
-void Show(const plaf::Ref<plaf::GameObject>& object, bool show) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
 
 template <class T> T ArgOr(const std::any& arg, T fallback) {
     const T* value = std::any_cast<T>(&arg);
@@ -36,15 +33,15 @@ void OffLineOnHookView::SetupArg(const CodeShare::FormParamterPtr& p) {
 
 void OffLineOnHookView::OnOpen() {
     Form::OnOpen();
-    Show(falseViewObj, false);
-    Show(trueViewObj, false);
+    SetActive(falseViewObj, false);
+    SetActive(trueViewObj, false);
     if (IsAwardInterface) {
         SetText(titleLab, DataManager::GetText4UI(kRewardTitle));
-        Show(trueViewObj, true);
+        SetActive(trueViewObj, true);
         RefreshTrueObj();
     } else {
         SetText(titleLab, DataManager::GetText4UI(kStartTitle));
-        Show(falseViewObj, true);
+        SetActive(falseViewObj, true);
         SetText(hintLab, DataManager::GetText4UI(kHintText, {FormatArg(OffLineOnHookMgr::Instance().onHookMapName)}));
     }
 }

@@ -90,8 +90,10 @@ void FireSenders(GameObject* object, ButtonMessage::Trigger trigger) {
 
 void SendPress(GameObject* object, bool down) {
     Ref<GameObject> ref(object);
-    if (down) TouchTotal() = {};
-    if (down) UiInput::Select(object);
+    if (down) {
+        TouchTotal() = {};
+        UiInput::Select(object);
+    }
     if (!ref) return;
     SendGeneric(UiEvent{UiEvent::Kind::Press, object, down, {}, {}});
     ForEachHandler<UiPressHandler>(object, "press handler", [down](UiPressHandler& h) { h.OnPress(down); });

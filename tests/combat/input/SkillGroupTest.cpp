@@ -15,6 +15,7 @@
 #include "combat/input/SkillGroupCtrl.h"
 #include "combat/input/SkillGroupHooks.h"
 #include "combat/input/SkillGroupSlot.h"
+#include "combat/input/SpellIcon.h"
 #include "combat/input/SpellButtonHooks.h"
 #include "combat/model/CoolDownMgr.h"
 #include "combat/model/SpellMgr.h"
@@ -216,7 +217,7 @@ TEST_F(SkillGroupTest, BarListsSlotsOneToTenMarksEquippedSpellsAndRefusesUncasta
         bool equipped;
     } marks[] = {{1, true}, {4, true}, {2, true}, {10, true}, {3, false}};
     for (const Mark& m : marks) EXPECT_EQ(Cell(m.slot).equip->ActiveSelf(), m.equipped) << "slot " << m.slot;
-    EXPECT_EQ(Cell(3).mIcon->spriteName, SkillGroupSlot::kEmptyIcon) << "an empty slot shows the placeholder";
+    EXPECT_EQ(Cell(3).mIcon->spriteName, SpellIcon::kEmpty) << "an empty slot shows the placeholder";
 
     // Choosing a cell: the uncastable one says so, the castable one changes nothing.
     ctrl->mGrid->SelectItemSlot(&Cell(1));
