@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
-#include "buffer/NetBuffer.h"
 #include "combat/CombatModule.h"
 #include "combat/input/SkillGroupCtrl.h"
 #include "combat/input/SkillGroupHooks.h"
@@ -19,7 +18,7 @@
 #include "combat/model/CoolDownMgr.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
-#include "combat/records/CombatRecordWriter.h"
+#include "combat/records/CooldownRecord.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
@@ -153,12 +152,8 @@ protected:
         ctrl->SetSkillGroup(false);
     }
     void AddCooldown(uint32_t spellId, const combatwire::CooldownFields& fields) {
-        combatwire::RecordWriter w;
-        combatwire::Cooldown(w, fields);
-        NetBuffer packet(w.Bytes(), 0, static_cast<int>(w.Size()));
-        SpellCooldownInfo info;
-        info.Load(packet);
-        CoolDownMgr::Instance()->AddCoolDown(static_cast<uint32_t>(CooldownTypes::COOLDOWN_TYPE_SPELL), spellId, info);
+        CoolDownMgr::Instance()->AddCoolDown(static_cast<uint32_t>(CooldownTypes::COOLDOWN_TYPE_SPELL), spellId,
+                                             combatwire::ReadCooldown(fields));
     }
     static bool MoveBlocked() { return Hero::Instance().IsOutOfMove(); }
 
