@@ -11,6 +11,7 @@
 
 #include "app/AppGame.h"
 #include "combat/CombatModule.h"
+#include "combat/SpellRowFlags.h"
 #include "combat/input/SkillGroupCtrl.h"
 #include "combat/input/SkillGroupHooks.h"
 #include "combat/input/SkillGroupSlot.h"
@@ -46,18 +47,7 @@ constexpr uint32_t kWeaponBit5 = 1u << 5;
 
 json Spell(uint32_t id, uint32_t weapons = 0, uint32_t showType = 0, bool inlay = false) {
     json row = {{"spellID", id}, {"spellLimitCareers", 0}, {"spellLimitWeapons", weapons}, {"spellShowType", showType}};
-    if (inlay) {
-        json flags = json::object();
-        for (const char* name :
-             {"isExclusive", "isPassive", "isCombo", "isAttack", "isAppearance", "isSync2Client", "isSync2AllClient",
-              "isCastMovable", "isTargetDeadable", "isCheckCastDist", "isIgnoreOutOfControl", "isTargetNullable",
-              "isTargetInvalidable", "isUseInPeace", "isUseInDead", "isCanCancel", "isJudgeHit", "isNoNeedLearned",
-              "isSummonSpell", "isSwitchSpell", "isReferSpell", "isMountCastable", "isInteruptInvisiable",
-              "isAttackSpeedAffected", "isAttackSpeedMagical", "isSwapMapNotOverloadCD", "isConsumItem", "isInlayCD"})
-            flags[name] = false;
-        flags["isInlayCD"] = true;
-        row["spellFlags"] = flags;
-    }
+    if (inlay) row["spellFlags"] = combattest::SpellFlags({"isInlayCD"});
     return row;
 }
 
