@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "buffer/NetBuffer.h"
 #include "combat/model/CombatErrors.h"
 #include "combat/model/CoolDownMgr.h"
-#include "combat/records/CombatRecordWriter.h"
+#include "combat/records/CooldownRecord.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
@@ -28,14 +27,7 @@ struct CoolDownTest : ::testing::Test {
     }
 
     // The record as the server would send it `elapsed` ms into its recovery.
-    static SpellCooldownInfo Read(const combatwire::CooldownFields& fields) {
-        combatwire::RecordWriter w;
-        combatwire::Cooldown(w, fields);
-        NetBuffer packet(w.Bytes(), 0, static_cast<int>(w.Size()));
-        SpellCooldownInfo info;
-        info.Load(packet);
-        return info;
-    }
+    static SpellCooldownInfo Read(const combatwire::CooldownFields& fields) { return combatwire::ReadCooldown(fields); }
 };
 
 TEST_F(CoolDownTest, ThePlainRecordRunsOutAndIsRemoved) {

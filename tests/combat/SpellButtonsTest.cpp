@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
-#include "buffer/NetBuffer.h"
 #include "combat/CombatModule.h"
 #include "combat/input/SpellButtonHooks.h"
 #include "combat/input/SpellCellPosSetter.h"
@@ -18,7 +17,7 @@
 #include "combat/model/CoolDownMgr.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
-#include "combat/records/CombatRecordWriter.h"
+#include "combat/records/CooldownRecord.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
@@ -120,12 +119,8 @@ public:
     SpellCell& Cell(int slot) { return *form->m_SpellCells[static_cast<size_t>(slot)].Get(); }
     static std::string Text(uint32_t id) { return "text " + std::to_string(id); }
     void AddCooldown(uint32_t spellId, const combatwire::CooldownFields& fields) {
-        combatwire::RecordWriter w;
-        combatwire::Cooldown(w, fields);
-        NetBuffer packet(w.Bytes(), 0, static_cast<int>(w.Size()));
-        SpellCooldownInfo info;
-        info.Load(packet);
-        CoolDownMgr::Instance()->AddCoolDown(static_cast<uint32_t>(CooldownTypes::COOLDOWN_TYPE_SPELL), spellId, info);
+        CoolDownMgr::Instance()->AddCoolDown(static_cast<uint32_t>(CooldownTypes::COOLDOWN_TYPE_SPELL), spellId,
+                                             combatwire::ReadCooldown(fields));
     }
     int ActiveVfx(int slot) {
         int n = 0;

@@ -8,10 +8,10 @@
 
 #include "app/AppGame.h"
 #include "app/AppWorldHooks.h"
-#include "buffer/NetBuffer.h"
 #include "combat/CombatModule.h"
 #include "combat/model/CoolDownMgr.h"
 #include "combat/records/CombatRecordWriter.h"
+#include "combat/records/CooldownRecord.h"
 #include "combat/records/FakeSpells.h"
 #include "combat/records/SpellDef.h"
 #include "handlers/GameSessionHandler.h"
@@ -209,14 +209,7 @@ TEST_F(BuffMessagesTest, ABuffBeyondItsLevelsEffectsIsDroppedAndTheNextOneRead) 
 }
 
 TEST_F(BuffMessagesTest, AMonstersCreateBlockLeavesTheHerosCooldowns) {
-    auto record = [](uint64_t recovery) {
-        combatwire::RecordWriter w;
-        combatwire::Cooldown(w, {.recovery = recovery, .elapsed = 0});
-        NetBuffer packet(w.Bytes(), 0, static_cast<int>(w.Size()));
-        SpellCooldownInfo info;
-        info.Load(packet);
-        return info;
-    };
+    auto record = [](uint64_t recovery) { return combatwire::ReadCooldown({.recovery = recovery, .elapsed = 0}); };
     store.AddCoolDown(0, 100, record(5000));
     Unit hero(ObjectDef::OBJECT_TYPE::TYPE_PLAYER);
     hero.SetGuid(kHero);

@@ -16,6 +16,7 @@
 #include "app/AppWorldHooks.h"
 #include "combat/CastbarTemplate.h"
 #include "combat/CombatModule.h"
+#include "combat/SpellRowFlags.h"
 #include "combat/model/Castbar.h"
 #include "combat/model/CastbarHooks.h"
 #include "combat/model/SpellMgr.h"
@@ -82,9 +83,7 @@ public:
 
 // A flag record of the spell row: every flag clear but the two named.
 json Flags(bool exclusive, bool combo) {
-    json flags = json::object();
-    for (const char* name : {"isExclusive", "isPassive", "isCombo", "isAttack", "isAppearance", "isSync2Client", "isSync2AllClient", "isCastMovable", "isTargetDeadable", "isCheckCastDist", "isIgnoreOutOfControl", "isTargetNullable", "isTargetInvalidable", "isUseInPeace", "isUseInDead", "isCanCancel", "isJudgeHit", "isNoNeedLearned", "isSummonSpell", "isSwitchSpell", "isReferSpell", "isMountCastable", "isInteruptInvisiable", "isAttackSpeedAffected", "isAttackSpeedMagical", "isSwapMapNotOverloadCD", "isConsumItem", "isInlayCD"})
-        flags[name] = false;
+    json flags = combattest::SpellFlags();
     flags["isExclusive"] = exclusive;
     flags["isCombo"] = combo;
     return flags;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/SpellRowFlags.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/records/SpellPropInfo.h"
 #include "control/PlayerControllerFixture.h"
@@ -31,19 +32,7 @@ namespace targettest {
 
 using nlohmann::json;
 
-// Every spell flag clear but those named.
-inline json SpellFlags(const std::vector<std::string>& on = {}) {
-    json flags = json::object();
-    for (const char* name :
-         {"isExclusive", "isPassive", "isCombo", "isAttack", "isAppearance", "isSync2Client", "isSync2AllClient",
-          "isCastMovable", "isTargetDeadable", "isCheckCastDist", "isIgnoreOutOfControl", "isTargetNullable",
-          "isTargetInvalidable", "isUseInPeace", "isUseInDead", "isCanCancel", "isJudgeHit", "isNoNeedLearned",
-          "isSummonSpell", "isSwitchSpell", "isReferSpell", "isMountCastable", "isInteruptInvisiable",
-          "isAttackSpeedAffected", "isAttackSpeedMagical", "isSwapMapNotOverloadCD", "isConsumItem", "isInlayCD"})
-        flags[name] = false;
-    for (const std::string& name : on) flags[name] = true;
-    return flags;
-}
+using combattest::SpellFlags;
 
 // A spell of the test: its row, its one level (cast distance) and its cast row (hint).
 struct TestSpell {

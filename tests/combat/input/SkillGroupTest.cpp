@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
-#include "buffer/NetBuffer.h"
 #include "combat/CombatModule.h"
+#include "combat/SpellRowFlags.h"
 #include "combat/input/SkillGroupCtrl.h"
 #include "combat/input/SkillGroupHooks.h"
 #include "combat/input/SkillGroupSlot.h"
@@ -20,7 +20,7 @@
 #include "combat/model/CoolDownMgr.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
-#include "combat/records/CombatRecordWriter.h"
+#include "combat/records/CooldownRecord.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
@@ -48,18 +48,7 @@ constexpr uint32_t kWeaponBit5 = 1u << 5;
 
 json Spell(uint32_t id, uint32_t weapons = 0, uint32_t showType = 0, bool inlay = false) {
     json row = {{"spellID", id}, {"spellLimitCareers", 0}, {"spellLimitWeapons", weapons}, {"spellShowType", showType}};
-    if (inlay) {
-        json flags = json::object();
-        for (const char* name :
-             {"isExclusive", "isPassive", "isCombo", "isAttack", "isAppearance", "isSync2Client", "isSync2AllClient",
-              "isCastMovable", "isTargetDeadable", "isCheckCastDist", "isIgnoreOutOfControl", "isTargetNullable",
-              "isTargetInvalidable", "isUseInPeace", "isUseInDead", "isCanCancel", "isJudgeHit", "isNoNeedLearned",
-              "isSummonSpell", "isSwitchSpell", "isReferSpell", "isMountCastable", "isInteruptInvisiable",
-              "isAttackSpeedAffected", "isAttackSpeedMagical", "isSwapMapNotOverloadCD", "isConsumItem", "isInlayCD"})
-            flags[name] = false;
-        flags["isInlayCD"] = true;
-        row["spellFlags"] = flags;
-    }
+    if (inlay) row["spellFlags"] = combattest::SpellFlags({"isInlayCD"});
     return row;
 }
 
@@ -154,12 +143,8 @@ protected:
         ctrl->SetSkillGroup(false);
     }
     void AddCooldown(uint32_t spellId, const combatwire::CooldownFields& fields) {
-        combatwire::RecordWriter w;
-        combatwire::Cooldown(w, fields);
-        NetBuffer packet(w.Bytes(), 0, static_cast<int>(w.Size()));
-        SpellCooldownInfo info;
-        info.Load(packet);
-        CoolDownMgr::Instance()->AddCoolDown(static_cast<uint32_t>(CooldownTypes::COOLDOWN_TYPE_SPELL), spellId, info);
+        CoolDownMgr::Instance()->AddCoolDown(static_cast<uint32_t>(CooldownTypes::COOLDOWN_TYPE_SPELL), spellId,
+                                             combatwire::ReadCooldown(fields));
     }
     static bool MoveBlocked() { return Hero::Instance().IsOutOfMove(); }
 

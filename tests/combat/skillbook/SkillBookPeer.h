@@ -1,5 +1,6 @@
 // Test support for the skill-book windows over the scripted game server on 127.0.0.1: the
-// session with the client's handler table, a frame pump, and the requests the peer received.
+// combat module, the prompts shown, the session with the client's handler table, a frame pump,
+// the requests the peer received, and the tables a test loads.
 #pragma once
 
 #include <chrono>
@@ -13,7 +14,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "combat/CombatModule.h"
+#include "combat/skillbook/SkillBookTables.h"
+#include "data/ports/PromptPort.h"
 #include "handlers/GameSessionHandler.h"
+#include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 
@@ -21,6 +26,18 @@ namespace skillbooktest {
 
 class SkillBookPeer {
 protected:
+    SkillBookPeer() {
+        CombatModule::Install();
+        PromptBoxMgr::ClearAll();
+        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
+    }
+    ~SkillBookPeer() {
+        PromptPort::Get().PopPromptBubblingBox = nullptr;
+        ShutdownPeer();
+        CombatModule::Uninstall();
+        PromptBoxMgr::ClearAll();
+    }
+
     // Starts the peer playing tests/peers/`script` and connects; `frame` runs one UI frame.
     void ConnectPeer(const std::string& script, std::function<void()> frame) {
         mFrame = std::move(frame);
@@ -61,6 +78,9 @@ protected:
     std::unique_ptr<nettest::ScriptedPeer> peer;
     std::unique_ptr<GameSession> session;
     GameSessionHandler handler;
+    std::vector<std::string> prompts;
+    // Last, so the tables go first when the test ends.
+    std::unique_ptr<SpellTables> tables;
 
 private:
     std::function<void()> mFrame;

@@ -7,7 +7,6 @@
 
 
 #include "combat/skillbook/SkillBookPeer.h"
-#include "combat/CombatModule.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/skillbook/JiNengWindow.h"
 #include "combat/skillbook/wupa_SkillView.h"
@@ -16,8 +15,6 @@
 #include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
 #include "data/ports/ItemPort.h"
-#include "data/ports/PromptPort.h"
-#include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -31,13 +28,11 @@ namespace {
 using nlohmann::json;
 using uitest::ClientText;
 using uitest::TextRow;
+using skillbooktest::Spell;
 using PP = ObjectDef::PLAYER_PROPERTIES;
 
 constexpr uint32_t kAttack = 10100;
 
-json Spell(uint32_t id, uint32_t careers = 0, uint32_t showType = 0) {
-    return {{"spellID", id}, {"spellLimitCareers", careers}, {"spellLimitWeapons", 0}, {"spellShowType", showType}};
-}
 json Learn(uint32_t id, uint32_t book = 0, std::vector<uint32_t> types = {}, std::vector<uint32_t> values = {}) {
     return {{"spellid", id}, {"costItemId", book}, {"potentialType", types}, {"potentialValue", values}};
 }
@@ -47,7 +42,6 @@ using Tables = skillbooktest::SpellTables;
 class SkillBookTest : public uitest::UiTest, protected skillbooktest::SkillBookPeer {
 protected:
     SkillBookTest() {
-        CombatModule::Install();
         json texts = json::array();
         for (auto [id, text] : std::vector<std::pair<uint32_t, std::string>>{
                  {13034, "no book"}, {1420, "level {0}"}, {13030, "dexterity {0}"}, {13031, "intelligence {0}"}})
@@ -74,15 +68,9 @@ protected:
         hero.SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_EAGLE_GUID), 0);
         hero.SetS32Value(ObjectDef::S32POTENTIAL(PotentialType::Dexterity), 10);
         ItemPort::Get().GetItemAmount = [](uint32_t, uint32_t, int32_t) { return 0u; };
-        PromptBoxMgr::ClearAll();
-        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
     }
     ~SkillBookTest() override {
-        PromptPort::Get().PopPromptBubblingBox = nullptr;
         ItemPort::Get().GetItemAmount = nullptr;
-        ShutdownPeer();
-        CombatModule::Uninstall();
-        PromptBoxMgr::ClearAll();
     }
 
     void Connect() { ConnectPeer("skill_book.json", [this] { Step(); }); }
@@ -103,9 +91,6 @@ protected:
             if (e[i].spellId == spellId) return static_cast<int32_t>(i);
         return -1;
     }
-
-    std::unique_ptr<Tables> tables;
-    std::vector<std::string> prompts;
 };
 
 TEST_F(SkillBookTest, LearnAndEquipOverTheScriptedServer) {

@@ -1,18 +1,17 @@
 // The skill book's lists drawn by skill-bar cells: the spell list's cells and their
 // selection, the detail cell drawn as castable, the eagle-action mark moving between cells,
 // and the slot grid's cells.
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "combat/CombatModule.h"
 #include "combat/input/SkillGroupSlot.h"
-#include "combat/model/SpellMgr.h"
 #include "combat/skillbook/JiNengWindow.h"
 #include "combat/skillbook/wupa_SkillView.h"
-#include "data/DBMgr.h"
-#include "data/DataManager.h"
-#include "data/MoreRowChecks.h"
+#include "combat/skillbook/SkillBookTables.h"
 #include "data/ObjectDef.h"
-#include "data/RegistryScope.h"
 #include "platform/GameObject.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiTestSupport.h"
@@ -36,14 +35,12 @@ class SkillGroupBookCells : public uitest::UiTest {
 protected:
     SkillGroupBookCells() {
         CombatModule::Install();
-        SpellMgr::RegisterLoadTask(db);
-        morerows::LoadGenerated(
-            db, {"system_tables.layout", "spells.layout"},
-            {{"SpellInfo", json::array({Spell(kAttack), Spell(kLearned), Spell(kUnlearned), Spell(kEagle1, 3),
-                                        Spell(kEagle2, 3)})},
-             {"Spell_Learn", json::array({Learn(kLearned), Learn(kUnlearned)})},
-             {"Spell_Cast", json::array({{{"id", kEagle1}}, {{"id", kEagle2}}})},
-             {"GlobalValue", json::array({{{"Id", 224}, {"u32Vals", {kEagle1, 1, kEagle2, 2}}}})}});
+        tables = std::make_unique<skillbooktest::SpellTables>(std::vector<fixtures::TableValues>{
+            {"SpellInfo", json::array({Spell(kAttack), Spell(kLearned), Spell(kUnlearned), Spell(kEagle1, 3),
+                                       Spell(kEagle2, 3)})},
+            {"Spell_Learn", json::array({Learn(kLearned), Learn(kUnlearned)})},
+            {"Spell_Cast", json::array({{{"id", kEagle1}}, {{"id", kEagle2}}})},
+            {"GlobalValue", json::array({{{"Id", 224}, {"u32Vals", {kEagle1, 1, kEagle2, 2}}}})}});
         Hero& hero = Hero::Instance();
         hero.mSpellPCSlot = {};
         hero.mSpellPCSlot[0] = kAttack;
@@ -75,9 +72,7 @@ protected:
     static bool Shown(const plaf::Ref<plaf::Sprite>& s) { return s && s->GetGameObject()->ActiveSelf(); }
     static bool Shown(const plaf::Ref<plaf::GameObject>& o) { return o && o->ActiveSelf(); }
 
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
+    std::unique_ptr<skillbooktest::SpellTables> tables;
 };
 
 TEST_F(SkillGroupBookCells, ListCellsSelectionDetailCellAndEagleMark) {

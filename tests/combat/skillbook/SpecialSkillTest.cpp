@@ -8,7 +8,6 @@
 
 #include "app/AppWorldHooks.h"
 #include "combat/skillbook/SkillBookPeer.h"
-#include "combat/CombatModule.h"
 #include "combat/model/SkillGroupSlotData.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/skillbook/JiNengWindow.h"
@@ -18,9 +17,7 @@
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
-#include "data/ports/PromptPort.h"
 #include "frontend/settings/GameSetting.h"
-#include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -35,21 +32,17 @@ namespace {
 using nlohmann::json;
 using uitest::ClientText;
 using uitest::TextRow;
+using skillbooktest::Spell;
 using PP = ObjectDef::PLAYER_PROPERTIES;
 
 constexpr uint32_t kAttack = 10100;
 constexpr uint32_t kSiege = 4;
-
-json Spell(uint32_t id, uint32_t careers = 0, uint32_t showType = 0) {
-    return {{"spellID", id}, {"spellLimitCareers", careers}, {"spellLimitWeapons", 0}, {"spellShowType", showType}};
-}
 
 using Tables = skillbooktest::SpellTables;
 
 class SpecialSkillTest : public uitest::UiTest, protected skillbooktest::SkillBookPeer {
 protected:
     SpecialSkillTest() {
-        CombatModule::Install();
         json texts = json::array({TextRow(ClientText(17300), "no eagle")});
         for (auto [id, name] : std::vector<std::pair<uint32_t, std::string>>{{3001, "Ram"}, {3002, "Tower"}, {3003, "Catapult"}}) {
             texts.push_back(TextRow((uint64_t{22} << 32) | id, name));
@@ -72,15 +65,9 @@ protected:
         hero.SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_CAREER), 2);
         hero.SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_EAGLE_GUID), 0);
         AppWorldHooks::Get().HeroGuid = [] { return ObjGUID::MakeGuid(0, 10, 7); };
-        PromptBoxMgr::ClearAll();
-        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
     }
     ~SpecialSkillTest() override {
-        PromptPort::Get().PopPromptBubblingBox = nullptr;
         AppWorldHooks::Get().HeroGuid = nullptr;
-        ShutdownPeer();
-        CombatModule::Uninstall();
-        PromptBoxMgr::ClearAll();
     }
 
     void Connect() { ConnectPeer("special_skill.json", [this] { Step(); }); }
@@ -114,9 +101,6 @@ protected:
         form.mGrid->SelectItemSlot(cell);
     }
     static bool Shown(const plaf::Ref<plaf::GameObject>& object) { return object && object->ActiveSelf(); }
-
-    std::unique_ptr<Tables> tables;
-    std::vector<std::string> prompts;
 };
 
 TEST_F(SpecialSkillTest, LearnAndEquipOverTheScriptedServer) {

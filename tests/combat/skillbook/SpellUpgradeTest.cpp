@@ -8,7 +8,6 @@
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
 #include "combat/skillbook/SkillBookPeer.h"
-#include "combat/CombatModule.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellRecords.h"
 #include "combat/skillbook/yurk_AdditionSpellSlot.h"
@@ -22,8 +21,6 @@
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
 #include "data/ports/ItemPort.h"
-#include "data/ports/PromptPort.h"
-#include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -57,15 +54,12 @@ private:
     uint32_t mSlot;
 };
 
-struct Tables : skillbooktest::SpellTables {
-    explicit Tables(const std::vector<fixtures::TableValues>& tables)
-        : SpellTables(tables, {"system_tables.layout", "spells.layout", "items.layout", "item_side.layout"}) {}
-};
+using Tables = skillbooktest::SpellTables;
+const std::vector<std::string> kLayouts = {"system_tables.layout", "spells.layout", "items.layout", "item_side.layout"};
 
 class SpellUpgradeTest : public uitest::UiTest, protected skillbooktest::SkillBookPeer {
 protected:
     SpellUpgradeTest() {
-        CombatModule::Install();
         json texts = json::array({TextRow(33053, "quality seven"), TextRow(400001095, "no spell here"),
                                   TextRow(textkey::Make(STRING_TEXT_TYPE::ITEM_NAME, kPill), "Spirit pill"),
                                   TextRow(textkey::Make(STRING_TEXT_TYPE::ITEM_NAME, kCostItem), "jade"),
@@ -77,26 +71,21 @@ protected:
             {"SpellInfo", spells},
             {"ItemPrototype", json::array({{{"itemTypeID", kPill}, {"itemIconId", 0}},
                                            {{"itemTypeID", kCostItem}, {"itemIconId", 0}}})},
-            {"ItemUseDesign", json::array({{{"Id", kPill}, {"AllGameUseNum", 10}}})}});
+            {"ItemUseDesign", json::array({{{"Id", kPill}, {"AllGameUseNum", 10}}})}},
+                                          kLayouts);
         Hero& hero = Hero::Instance();
         hero.m_allCombatSpells = {900, 20305, 512, 0, 30107};
         hero.m_InitialtiveSpellProperties = {{2, 0, 0}, {0, 7, 0}, {5, 15, 0}};
-        PromptBoxMgr::ClearAll();
-        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         ItemPort::Get().GetItemAmount = [](uint32_t type, uint32_t, int32_t) { return type == kPill ? 2u : 0u; };
         MPEventManager::Instance()->AddEventHandlerOfObj(this, MPETypes::RefreshSpellPoint,
                                                          [this](const MPEventArgs&) { ++spellPointEvents; });
     }
     ~SpellUpgradeTest() override {
         MPEventManager::Instance()->RemoveAllMPEventHandlerOfObj(this);
-        PromptPort::Get().PopPromptBubblingBox = nullptr;
         ItemPort::Get().GetItemAmount = nullptr;
         ItemPort::Get().GetItemsByTypeId = nullptr;
-        ShutdownPeer();
         Hero::Instance().m_allCombatSpells.clear();
         Hero::Instance().m_InitialtiveSpellProperties.clear();
-        CombatModule::Uninstall();
-        PromptBoxMgr::ClearAll();
     }
 
     void Connect() { ConnectPeer("spell_upgrade.json", [this] { Step(); }); }
@@ -132,8 +121,6 @@ protected:
     }
     static size_t Stars(yurk_SpellUpgradeSlot& cell) { return cell.m_star.Get()->getComponentsInChildren(false).size(); }
 
-    std::unique_ptr<Tables> tables;
-    std::vector<std::string> prompts;
     int spellPointEvents = 0;
 };
 
