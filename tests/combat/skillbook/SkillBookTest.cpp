@@ -60,12 +60,7 @@ protected:
                                          Learn(2009), Learn(2010, 0, {9, 2}, {99, 10}), Learn(2011)})},
             {"Spell_Cast", json::array({{{"id", 5001}}, {{"id", 5002}}, {{"id", 5003}}, {{"id", 5004}}})},
             {"GlobalValue", json::array({{{"Id", 224}, {"u32Vals", {5001, 1, 5002, 2}}}})}});
-        Hero& hero = Hero::Instance();
-        hero.mSpellPCSlot = {};
-        hero.mSpellPCSlot[0] = kAttack;
-        hero.m_allCombatSpells.clear();
-        hero.SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_CAREER), 2);
-        hero.SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_EAGLE_GUID), 0);
+        Hero& hero = skillbooktest::BookHero(kAttack);
         hero.SetS32Value(ObjectDef::S32POTENTIAL(PotentialType::Dexterity), 10);
         ItemPort::Get().GetItemAmount = [](uint32_t, uint32_t, int32_t) { return 0u; };
     }

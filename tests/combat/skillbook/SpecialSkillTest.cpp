@@ -58,12 +58,7 @@ protected:
             {"Spell_Cast", json::array({{{"id", 3005}}, {{"id", 3001}}, {{"id", 3002}}, {{"id", 3003}},
                                         {{"id", 3004}}, {{"id", 3006}}})},
             {"GlobalValue", json::array({{{"Id", 224}, {"u32Vals", {5001, 1, 3002, 2}}}})}});
-        Hero& hero = Hero::Instance();
-        hero.mSpellPCSlot = {};
-        hero.mSpellPCSlot[0] = kAttack;
-        hero.m_allCombatSpells.clear();
-        hero.SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_CAREER), 2);
-        hero.SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_EAGLE_GUID), 0);
+        skillbooktest::BookHero(kAttack);
         AppWorldHooks::Get().HeroGuid = [] { return ObjGUID::MakeGuid(0, 10, 7); };
     }
     ~SpecialSkillTest() override {
