@@ -7,5 +7,6 @@
 # scripted game server's world. ./test.sh builds everything.
 set -euo pipefail
 cd "$(dirname "$0")"
-TARGETS=$(sed 's/#.*//' scripts/main_job.targets | xargs) scripts/setup.sh
+targets=$(sed 's/#.*//' scripts/main_job.targets | xargs)
+TARGETS=$targets scripts/setup.sh
 exec scripts/run_site.sh "$@"

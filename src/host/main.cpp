@@ -119,7 +119,7 @@ void ReadValue(const std::string& arg, const std::string& value, Options& option
 
 // Reads the command line; false (after a message) when it is not understood.
 bool ParseOptions(int argc, char** argv, Options& options) {
-    static const std::vector<std::string> kWithValue = {"--data",    "--frames",  "--seconds", "--ui-script",
+    static const std::vector<std::string> kWithValue = {"--data",     "--frames",  "--seconds", "--ui-script",
                                                         "--dump-dir", "--package", "--set"};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

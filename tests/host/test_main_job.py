@@ -75,9 +75,8 @@ class MainJob(unittest.TestCase):
 
     def test_it_exits_0_after_every_step_passed(self):
         self.assertEqual(self.result.returncode, 0, self.output[-4000:])
-        steps = self.road_steps()
-        self.assertEqual(self.output.splitlines()[-1][:len("== passed: all 15 steps of the road, in ")],
-                         "== passed: all %d steps of the road, in " % len(steps))
+        self.assertRegex(self.output.splitlines()[-1], r"^== passed: all %d steps of the road, in \d+ s$"
+                         % len(self.road_steps()))
 
     def road_steps(self):
         with open(os.path.join(ROOT, "scripts", "run.uiscript"), encoding="utf-8") as f:
