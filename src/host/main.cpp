@@ -27,6 +27,7 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/GameConfig.h"
+#include "features/items/records/ItemSuitManager.h"
 #include "handlers/GameSessionHandler.h"
 #include "host/ClientModules.h"
 #include "host/DumpFolder.h"
@@ -248,6 +249,7 @@ int main(int argc, char** argv) {
         DBMgr db;
         SpellMgr::RegisterLoadTask(db);
         GameConfig::RegisterLoadTask(db);
+        ItemSuitManager::RegisterLoadTask(db);
         GameSession session;
         XGameSession legacySession;
         GameSessionHandler handler;
