@@ -292,7 +292,7 @@ public:
     uint32_t GetItemTypeID() const override { return type; }
     const ItemPrototype* GetItemProto() const override { return nullptr; }
     const ItemEquipPrototype* GetEquipProto() const override { return nullptr; }
-    const RuleItemProp* GetItemProp() const override { return nullptr; }
+    const RuleItemProp* GetRuleItemProp() const override { return nullptr; }
     uint32_t type, forge;
 };
 

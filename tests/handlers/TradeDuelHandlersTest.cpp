@@ -245,7 +245,7 @@ TEST_F(TradeDuelHandlersTest, OffersKeepTheirMoneyTypeAndLeaveOutItemsWithoutPro
     auto [stake, duelMoney] = Offers<uint64_t>(MPETypes::Refresh_Duel_Item);
     ASSERT_EQ(stake.size(), 1u);
     EXPECT_EQ(stake[0].itemCount, 3u) << "the low 32 bits of the count";
-    EXPECT_EQ(stake[0].item->ItemProp().itemTypeID, kSword);
+    EXPECT_EQ(stake[0].item->GetItemProp()->itemTypeID, kSword);
     EXPECT_EQ(duelMoney, uint64_t{1} << 40);
 
     Message negative(Op::SMSG_DUEL_ITEM_REFRESH_RESP);
