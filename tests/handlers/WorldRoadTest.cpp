@@ -46,7 +46,6 @@
 #include "world/Hero.h"
 #include "world/WorldModule.h"
 #include "data/DBMgr.h"
-#include "features/items/records/inst_item_prop.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/FormatArgs.h"
 #include "hud/prompts/PromptMsgBox.h"
@@ -323,18 +322,15 @@ TEST_F(WorldRoadTest, AShortMessageInTheWorldIsCaughtAndLeavesNothingHalfMade) {
     ExpectInWorld();
 }
 
-// Gains and a tip from the server after the walk, their bodies written here (item records in
-// the order of the record's stand-in reader): the prompts with their texts, the capacities
+// Gains and a tip from the server after the walk, their bodies written here (item records by
+// the peer's field type "item"): the prompts with their texts, the capacities
 // refused without the hero's item storage (the dispatcher's warning), the query window for a
 // creature not in the world, the tip's filled text.
 TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     auto record = [](uint32_t type, uint32_t count) {
-        return json::array({json::array({"u32", type}), json::array({"u32", count}), json::array({"u32", 0}),
-                            json::array({"u8", 0}), json::array({"u32", 0}), json::array({"u8", 0}),
-                            json::array({"u8", 0}), json::array({"u8", 0})});
+        return json::array({"item", {{"itemGuid", 1}, {"itemTypeID", type}, {"itemCount", count}}});
     };
-    json items = record(100, 5);
-    for (const json& field : record(101, 2)) items.push_back(field);
+    json items = json::array({record(100, 5), record(101, 2)});
     json script = Road("");
     script["switches"]["gains"] = {
         {"append",
@@ -348,14 +344,10 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
                        {"fields", json::array({json::array({"u64", 0}), json::array({"u32", 9100}), json::array({"u32", 0}),
                                                json::array({"u32", 9})})}}})}};
     script["switch"] = "gains";
-    // What the items and UI modules fill in the client: the record's reader, the server texts.
-    ItemRecordHooks::Get().LoadItemProp = &LoadItemPropInOrder;
+    // What the UI module fills in the client: the server texts.
     FormatArgsHooks::Get().Text = [](uint64_t id) { return DBMgr::GetText(id); };
     struct Unfill {
-        ~Unfill() {
-            ItemRecordHooks::Get().LoadItemProp = nullptr;
-            FormatArgsHooks::Get().Text = nullptr;
-        }
+        ~Unfill() { FormatArgsHooks::Get().Text = nullptr; }
     } unfill;
     nettest::ScriptedPeer peer(script.dump());
     EnterWorld(peer);

@@ -39,8 +39,6 @@ std::optional<FrontendHooks::ForgeSuit> BestForgeSuitOf(const std::array<std::sh
 void Install() {
     gFills.Fill(HeroHooks::Get().MakeItemStorage,
                 [](Hero& owner) { return std::make_shared<ItemStorage>(&owner); });
-    gFills.Fill(ItemRecordHooks::Get().LoadItemProp, &LoadItemPropInOrder);
-
     ItemPort& port = ItemPort::Get();
     gFills.Fill(port.GetSpriteNameByQuality, &ItemDef::GetSpriteNameByQuality);
     gFills.Fill(port.FakeFromItemTypeID, [](uint32_t itemTypeID, uint32_t itemCount, uint32_t itemOwner) {
