@@ -354,7 +354,7 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     Walk(peer);
     ASSERT_TRUE(PumpUntil([&] { return PromptBoxMgr::CurrentMsgBox() != nullptr; })) << peer.Output();
     EXPECT_EQ(PromptBoxMgr::CurrentMsgBox()->m_text, "Boss 9 comes");
-    EXPECT_EQ(prompts, (std::vector<std::string>{"Exp +1500", "Gold +200", "x2 [dfdfdf]Herb[-]"}))
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Exp +1500", "Gold +200", "x2 [dfdfdfff]Herb[-]"}))
         << "type 100 shows nothing; the herb has no prototype row here: quality 0";
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "Handle Opcode[340] Error!"), 1u);
     const std::string dump = CodeShare::WindowDump::Dump();
