@@ -15,7 +15,7 @@
 #include "world/StaticObjectController.h"
 #include "world/WorldBodyWriter.h"
 
-namespace {
+namespace itemspeer {
 
 using socialtest::F;
 using socialtest::json;
@@ -63,8 +63,6 @@ struct Piece {
     bool operator==(const Piece&) const = default;
 };
 Piece PieceOf(const Item& item) { return {item.GetItemTypeID(), item.GetItemEquipForgeLevel(), item.IsExcellent()}; }
-
-} // namespace
 
 TEST_F(ItemsPeer, ServerItemsBecomeItemsOfTheItemsModule) {
     ControllerClasses::Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
@@ -136,3 +134,5 @@ TEST_F(ItemsPeer, ServerItemsBecomeItemsOfTheItemsModule) {
     EXPECT_TRUE(look->isExcellent);
     EXPECT_FALSE(look->isSuit);
 }
+
+} // namespace itemspeer

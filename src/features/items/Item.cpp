@@ -21,7 +21,7 @@ constexpr uint32_t kLastStarAttachType = 43;
 
 bool Item::Load(const ItemPrototype* pItemProto, std::shared_ptr<inst_item_prop> itemProp) {
     if (!itemProp || itemProp->itemTypeID == 0) return false;
-    if (!pItemProto) pItemProto = DBMgr::Instance().tblItemPrototype->GetEntry(itemProp->itemTypeID);
+    if (!pItemProto) pItemProto = DataManager::GetItemPrototype(itemProp->itemTypeID);
     if (!pItemProto || pItemProto->itemTypeID != itemProp->itemTypeID) return false;
     m_pItemProto = pItemProto;
     m_itemProp = std::move(itemProp);
@@ -82,7 +82,7 @@ void Item::SetItemCount(uint32_t itemCount) {
 void Item::HandleReplaceItemPacket(NetBuffer& recvPack) {
     if (!m_itemProp) m_itemProp = std::make_shared<inst_item_prop>();
     m_itemProp->Load(recvPack);
-    const ItemPrototype* proto = DBMgr::Instance().tblItemPrototype->GetEntry(m_itemProp->itemTypeID);
+    const ItemPrototype* proto = DataManager::GetItemPrototype(m_itemProp->itemTypeID);
     if (!proto) {
         // Keeps the prototype, class rows and names it had.
         plaf::Log::Warning("Item: no prototype of the replacing item type " + std::to_string(m_itemProp->itemTypeID));

@@ -99,7 +99,8 @@ TEST_F(ItemQuality, TheStarScanTakesTheLastThresholdReachedForAttachTypes17To43)
         {"phase 2 reads the second threshold", kStar17Phase2, 26, 2, 2, "fx_b"},
     };
     for (const Case& c : cases) {
-        const auto& stars = WithRichValue(c.type, c.rich)->GetItemProp()->starAndQuality;
+        const std::shared_ptr<Item> item = WithRichValue(c.type, c.rich);
+        const auto& stars = item->GetItemProp()->starAndQuality;
         EXPECT_EQ(stars.star, c.star) << c.name;
         EXPECT_EQ(stars.quality, c.quality) << c.name;
         EXPECT_EQ(stars.qualityEffectName, c.effect) << c.name;

@@ -47,6 +47,12 @@ ItemDef::HoleState HoleStateOf(uint32_t holeItemId) {
     return holeItemId > kLastEmptyHoleId ? ItemDef::HoleState::Activate : ItemDef::HoleState::Unactivate;
 }
 
+// The gem holes of an equipment piece's record; null without equipment row, record or list.
+const std::vector<inst_item_prop::HoleInfo>* HolesOf(const Item& item) {
+    const std::shared_ptr<inst_item_prop>& prop = item.GetItemProp();
+    return item.GetEquipProto() && prop ? prop->itemEquipHoleInfos.get() : nullptr;
+}
+
 // types[i] -> values[i] over the shorter of the two lists.
 template <class Types, class Values> void AddPairs(AttrMap& map, const Types& types, const Values& values) {
     const size_t n = std::min(types.size(), values.size());
@@ -58,7 +64,7 @@ template <class Types, class Values> void AddPairs(AttrMap& map, const Types& ty
 void AddGemHole(AttrMap& map, const inst_item_prop::HoleInfo& hole, bool byIndex) {
     DBMgr& db = DBMgr::Instance();
     const HoleDesign* design = db.tblHoleDesign->GetEntry(hole.holeAttrIdx);
-    const ItemPrototype* gem = db.tblItemPrototype->GetEntry(hole.holeItemId);
+    const ItemPrototype* gem = DataManager::GetItemPrototype(hole.holeItemId);
     if (!design || !gem) return;
     const size_t n = std::min(design->Type.size(), design->Factor.size());
     for (size_t i = 0; i < n; ++i) {
@@ -112,9 +118,9 @@ double Item::GetFighting(int32_t /*slot*/) const {
     }
     double total = Fight(GetEnchantStoneAttr()) + Fight(GetSealAttr()) + Fight(GetMedalAttr()) +
                    Fight(GetEquipmentQiHunAttr()) + Fight(GetReputAttr());
-    const std::vector<inst_item_prop::HoleInfo> holes = GetEquipmentGemList();
-    for (size_t i = 0; i < holes.size(); ++i)
-        if (holes[i].holeItemId > kLastEmptyHoleId) total += Fight(GetEquipmentGemAttrByIdx(static_cast<int32_t>(i)));
+    if (const auto* holes = HolesOf(*this))
+        for (size_t i = 0; i < holes->size(); ++i)
+            if ((*holes)[i].holeItemId > kLastEmptyHoleId) total += Fight(GetEquipmentGemAttrByIdx(static_cast<int32_t>(i)));
     total += Fight(GetYunLingAttr());
     if (m_itemProp && m_itemProp->harnessAttrs && m_pItemProto) {
         const uint64_t key = uint64_t{m_itemProp->harnessAttr_level} + uint64_t{m_pItemProto->itemAttachType} * 100;
@@ -131,20 +137,20 @@ double Item::GetSpareFighting(int32_t /*slot*/) const { return 0; }
 // --- gem holes ---
 
 std::vector<inst_item_prop::HoleInfo> Item::GetEquipmentGemList() const {
-    if (!m_pEquipProto || !m_itemProp || !m_itemProp->itemEquipHoleInfos) return {};
-    return *m_itemProp->itemEquipHoleInfos;
+    const auto* holes = HolesOf(*this);
+    return holes ? *holes : std::vector<inst_item_prop::HoleInfo>{};
 }
 
 ItemDef::HoleState Item::GetGemHoleState(int32_t idx) const {
-    const std::vector<inst_item_prop::HoleInfo> holes = GetEquipmentGemList();
-    if (idx < 0 || static_cast<size_t>(idx) >= holes.size()) return ItemDef::HoleState::NotOpen;
-    return HoleStateOf(holes[static_cast<size_t>(idx)].holeItemId);
+    const auto* holes = HolesOf(*this);
+    if (!holes || idx < 0 || static_cast<size_t>(idx) >= holes->size()) return ItemDef::HoleState::NotOpen;
+    return HoleStateOf((*holes)[static_cast<size_t>(idx)].holeItemId);
 }
 
 Item::AttrMapPtr Item::GetEquipmentGemAttrByIdx(int32_t idx) const {
-    const std::vector<inst_item_prop::HoleInfo> holes = GetEquipmentGemList();
-    if (idx < 0 || static_cast<size_t>(idx) >= holes.size()) return nullptr;
-    const inst_item_prop::HoleInfo& hole = holes[static_cast<size_t>(idx)];
+    const auto* holes = HolesOf(*this);
+    if (!holes || idx < 0 || static_cast<size_t>(idx) >= holes->size()) return nullptr;
+    const inst_item_prop::HoleInfo& hole = (*holes)[static_cast<size_t>(idx)];
     if (hole.holeItemId <= kLastEmptyHoleId) return nullptr;
     AttrMapPtr map = NewMap();
     AddGemHole(*map, hole, true);
@@ -154,8 +160,9 @@ Item::AttrMapPtr Item::GetEquipmentGemAttrByIdx(int32_t idx) const {
 Item::AttrMapPtr Item::GetEquipmentAllGemAttr() const {
     if (!m_pEquipProto || !m_itemProp) return nullptr;
     AttrMapPtr map = NewMap();
-    for (const inst_item_prop::HoleInfo& hole : GetEquipmentGemList())
-        if (hole.holeItemId > kLastEmptyHoleId) AddGemHole(*map, hole, false);
+    if (const auto* holes = HolesOf(*this))
+        for (const inst_item_prop::HoleInfo& hole : *holes)
+            if (hole.holeItemId > kLastEmptyHoleId) AddGemHole(*map, hole, false);
     return map;
 }
 
@@ -191,7 +198,7 @@ ItemDef::HoleState Item::GetSoulHoleState() const {
 Item::AttrMapPtr Item::GetEquipmentQiHunAttr() const {
     if (!m_pEquipProto || !m_itemProp || m_itemProp->itemEquipQiHunItemId <= kLastEmptyHoleId) return nullptr;
     DBMgr& db = DBMgr::Instance();
-    const ItemPrototype* soul = db.tblItemPrototype->GetEntry(m_itemProp->itemEquipQiHunItemId);
+    const ItemPrototype* soul = DataManager::GetItemPrototype(m_itemProp->itemEquipQiHunItemId);
     const QiHunAtt* row = soul ? db.tblQiHunAtt->GetEntry(soul->itemLevel) : nullptr;
     if (!row) return nullptr;
     AttrMapPtr map = NewMap();

@@ -13,8 +13,6 @@
 
 namespace {
 
-const ItemPrototype* PrototypeOf(uint32_t itemTypeID) { return DBMgr::Instance().tblItemPrototype->GetEntry(itemTypeID); }
-
 // Type ids up to this one are currencies (ChequeType numbers).
 constexpr uint32_t kLastChequeTypeID = 22;
 
@@ -29,7 +27,7 @@ bool Item::FakeFromItemTypeID(uint32_t itemTypeID, uint32_t itemCount, std::shar
     prop->itemTypeID = itemTypeID;
     prop->itemCount = itemCount;
     prop->itemOwner = itemOwner;
-    if (const ItemPrototype* proto = PrototypeOf(itemTypeID)) prop->itemRichValue = proto->itemRichValue;
+    if (const ItemPrototype* proto = DataManager::GetItemPrototype(itemTypeID)) prop->itemRichValue = proto->itemRichValue;
     return FakeFromItemProp(std::move(prop), pItem);
 }
 
@@ -41,7 +39,7 @@ std::shared_ptr<Item> Item::FakeFromItemTypeID(uint32_t itemTypeID, uint32_t ite
 
 bool Item::FakeFromItemProp(std::shared_ptr<inst_item_prop> itemProp, std::shared_ptr<Item>& pItem) {
     pItem.reset();
-    const ItemPrototype* proto = itemProp ? PrototypeOf(itemProp->itemTypeID) : nullptr;
+    const ItemPrototype* proto = itemProp ? DataManager::GetItemPrototype(itemProp->itemTypeID) : nullptr;
     if (!proto) return false;
     auto item = std::make_shared<Item>();
     item->m_itemSlotType = ItemSlotType::ItemSlotFakeType;

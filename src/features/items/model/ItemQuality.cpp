@@ -110,7 +110,7 @@ std::string Item::GetItemNameByColor(const ItemPrototype* proto) {
 }
 
 std::string Item::GetItemNameByColor(uint32_t itemID) {
-    return GetItemNameByColor(DBMgr::Instance().tblItemPrototype->GetEntry(itemID));
+    return GetItemNameByColor(DataManager::GetItemPrototype(itemID));
 }
 
 void Item::GetItemQualityIconSprite(plaf::Sprite& sprite) const {

@@ -25,8 +25,6 @@ namespace {
 constexpr uint32_t kServerOnlyMapTypes[] = {29, 30};
 constexpr uint32_t kEquippingBit = 31;
 
-const ItemPrototype* PrototypeOf(uint32_t itemTypeID) { return DBMgr::Instance().tblItemPrototype->GetEntry(itemTypeID); }
-
 } // namespace
 
 // --- use limits ---
@@ -179,7 +177,7 @@ uint32_t Item::GetItemModelID(const ItemPrototype* itemProto) {
     }
 }
 
-uint32_t Item::GetItemModelID(uint32_t itemTypeID) { return GetItemModelID(PrototypeOf(itemTypeID)); }
+uint32_t Item::GetItemModelID(uint32_t itemTypeID) { return GetItemModelID(DataManager::GetItemPrototype(itemTypeID)); }
 
 ItemModelSfxInfo Item::GetItemModelSfxInfo(const Item& pItem) {
     const uint32_t type = pItem.GetItemTypeID();
