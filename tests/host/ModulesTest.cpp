@@ -21,16 +21,10 @@ namespace {
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const std::map<std::string, std::string> kStillEmpty = {
-    {"StartUpHooks.InitDebugCfg", "debug tools"},
-    {"StartUpHooks.AddDeviceInfo", "device information"},
-    {"StartUpHooks.InitLightingComponent", "effects"},
     {"GameStartHooks.InitGActionAniDic", "animation"},
     {"GameStartHooks.InstantiateAudioController", "audio"},
     {"GameStartHooks.SubscribeReconnectManager", "net"},
-    {"GameStartHooks.OnAppGameEvent", "game events"},
     {"FrameHooks.FrameRateMonitor", "quality"},
-    {"FrameHooks.IdlePowerSaving", "quality"},
-    {"FrameHooks.GlobalTimers", "debug tools"},
     {"FrameHooks.CheckPlayerVisible", "world"},
     {"SceneHooks.DestroyLocalPlayerObject", "hero controller (owns the scene object)"},
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
