@@ -59,8 +59,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"ChatPort.ChatFormExists", "chat"},
     {"ChatPort.SetChatFormLink", "chat"},
     {"ChatPort.FindLocalChatLine", "chat"},
-    {"HeroPort.GoToQuester", "quests"},
-    {"HeroPort.BeginHangUp", "auto combat"},
     {"HudPort.MainViewShowChatGangPanel", "main screen"},
     {"MainWindowNeighbours.ChatColor", "chat"},
     {"MainWindowNeighbours.ChatChannelPrefix", "chat"},
