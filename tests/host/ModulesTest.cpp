@@ -73,7 +73,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"MainWindowNeighbours.HasQuestOfType", "quests"},
     {"MainWindowNeighbours.SiegeWarStatus", "guild"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
-    {"MainWindowNeighbours.PlayAutoCombatEffect", "effects"},
     {"MainWindowNeighbours.MountDisabledHere", "items"},
     {"MainWindowNeighbours.GuardItem", "items"},
     {"MainWindowNeighbours.ShowWorldChat", "chat"},
