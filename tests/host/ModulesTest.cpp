@@ -25,7 +25,7 @@ namespace {
 // filled by its module.
 const std::set<std::string> kSubsystemsToCome = {
     "items", "effects", "animation", "model assembly", "quests", "NPC dialogs", "chat", "friends", "mail",
-    "teams", "guild",  "siege",   "activities", "pets",  "stores", "VIP",         "welfare", "audio",
+    "teams", "guild", "siege", "activities", "pets", "stores", "VIP", "welfare", "audio",
 };
 
 // "Group.Slot" -> the subsystem that will fill it.
