@@ -8,7 +8,7 @@
 
 #include "app/GameTools.h"
 #include "data/DBMgr.h"
-#include "data/DataHooks.h"
+#include "data/DBLoader.h"
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
@@ -75,7 +75,7 @@ TEST_F(ItemSuits, TheIndexIsBuiltOnTheLoadingWorkerBeforeTheLoadIsReported) {
     ASSERT_NO_FATAL_FAILURE(fixtures::Generate({"item_side.layout"}, fixtures::DatabaseArgs(dir, {kSuits})));
     EXPECT_FALSE(suits.IsItemInSuit(31)) << "no suit before the load";
     bool finished = false;
-    DataHooks::Get().OnDBLoadFinished = [&] {
+    DBLoader::onLoadFinished = [&] {
         std::lock_guard lock(mutex);
         order.push_back("finished");
         finished = true;
@@ -85,7 +85,7 @@ TEST_F(ItemSuits, TheIndexIsBuiltOnTheLoadingWorkerBeforeTheLoadIsReported) {
         GameTools::Update();
         std::this_thread::yield();
     }
-    DataHooks::Get().OnDBLoadFinished = nullptr;
+    DBLoader::onLoadFinished = nullptr;
     EXPECT_EQ(order, (std::vector<std::string>{"worker suits", "finished"}));
 }
 
