@@ -1,6 +1,6 @@
 // A UI effect loader: shows the named effect ("SFX/<name>") under its own object. Enabling
 // the object again reloads the effect, disabling it releases the effect. When a load ends
-// (also for a missing effect) the one-shot `_callBack` runs and is cleared; a load that ends
+// (also for a missing effect) the one-shot `_callBack` (the port's) runs and is cleared; a load that ends
 // after the loader was disabled or asked for another effect is dropped without callback.
 // Its render layer orders it against the other effects: RefreshRenderQueue gives every
 // renderer below it that sorting order. The render-queue settings it takes from the table
@@ -21,7 +21,6 @@ class SfxUILoader : public plaf::Component, public UiSfxLoader {
 public:
     SfxUILoader() { m_scale = {320, 320, 320}; }
 
-    std::function<void()> _callBack;
     std::string m_sfx_name;
     std::string m_LoadingName;
     bool m_isStart = false;
@@ -31,7 +30,7 @@ public:
 
     void SetSfxName(const std::string& name) override { LoadSfx(name); }
     void LoadSfx(const std::string& sfxName);
-    void UnloadSFX();
+    void UnloadSFX() override;
     void RefreshRenderQueue();
 
 protected:
