@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,6 +15,7 @@
 #include "app/FrameHooks.h"
 #include "host/ClientModules.h"
 #include "net/NetModule.h"
+#include "net/ReconnectManager.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"StartUpHooks.InitLightingComponent", "effects"},
     {"GameStartHooks.InitGActionAniDic", "animation"},
     {"GameStartHooks.InstantiateAudioController", "audio"},
-    {"GameStartHooks.SubscribeReconnectManager", "net"},
     {"GameStartHooks.OnAppGameEvent", "game events"},
     {"FrameHooks.FrameRateMonitor", "quality"},
     {"FrameHooks.IdlePowerSaving", "quality"},
@@ -36,7 +35,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
     {"EffectScriptHooks.SetEffectDuration", "effects"},
     {"SceneSetUpHooks.UpdateMapMusic", "map music"},
-    {"SessionHooks.GetGameRtt", "net"},
     {"AppWorldHooks.HeroController", "hero controller"},
     {"DataLoadHooks.InitAnimationGlobal", "animation"},
     {"TextHooks.clientText", "data"},
@@ -238,14 +236,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"CutSceneHooks.HeroLoadBodyFashion", "fashion"},
 };
 
-void InstallAll() {
-    for (const ClientModule& module : kClientModules) module.install();
-}
-
-void UninstallAll() {
-    for (auto it = std::rbegin(kClientModules); it != std::rend(kClientModules); ++it) it->uninstall();
-}
-
 // Every slot of every group the modules declare, by "Group.Slot".
 std::map<std::string, const plaf::HookSlotBase*> AllSlots() {
     std::map<std::string, const plaf::HookSlotBase*> slots;
@@ -283,8 +273,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 struct ModulesTest : ::testing::Test {
-    ModulesTest() { UninstallAll(); }
-    ~ModulesTest() override { UninstallAll(); }
+    ModulesTest() { UninstallClientModules(); }
+    ~ModulesTest() override { UninstallClientModules(); }
 };
 
 } // namespace
@@ -304,11 +294,11 @@ TEST_F(ModulesTest, OneModulePerFolderInBuildOrder) {
 }
 
 TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
-    InstallAll();
+    InstallClientModules();
     std::vector<std::string> problems = WiringProblems();
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 
-    UninstallAll();
+    UninstallClientModules();
     for (const auto& [name, slot] : AllSlots()) {
         EXPECT_FALSE(slot->Filled()) << name;
         EXPECT_EQ(slot->Fills(), 0) << name;
@@ -316,15 +306,28 @@ TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
 }
 
 TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {
-    InstallAll();
+    InstallClientModules();
     NetModule::Install();
     EXPECT_EQ(WiringProblems(), (std::vector<std::string>{"FrameHooks.SessionUpdate is filled 2 times",
+                                                         "GameStartHooks.SubscribeReconnectManager is filled 2 times",
                                                          "GameStartHooks.SubscribeSession is filled 2 times",
                                                          "SessionHooks.EndReconnectDisplay is filled 2 times",
+                                                         "SessionHooks.GetGameRtt is filled 2 times",
                                                          "SessionHooks.Shutdown is filled 2 times"}));
     NetModule::Uninstall();
     NetModule::Install();
     EXPECT_TRUE(WiringProblems().empty()) << "an uninstall empties the slots and their counts";
     FrameHooks::Get().SessionUpdate = nullptr;
     EXPECT_EQ(WiringProblems(), std::vector<std::string>{"FrameHooks.SessionUpdate is empty and not on the list"});
+}
+
+TEST_F(ModulesTest, TheNetModuleOwnsTheRunsReconnectManager) {
+    EXPECT_EQ(ReconnectManager::Instance(), nullptr);
+    InstallClientModules();
+    ReconnectManager* reconnect = ReconnectManager::Instance();
+    ASSERT_NE(reconnect, nullptr);
+    NetModule::Install();
+    EXPECT_EQ(ReconnectManager::Instance(), reconnect) << "a second install keeps the run's manager";
+    UninstallClientModules();
+    EXPECT_EQ(ReconnectManager::Instance(), nullptr);
 }
