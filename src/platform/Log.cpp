@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <typeinfo>
 
+#include "platform/QuotedText.h"
+
 namespace plaf {
 
 namespace {
@@ -44,7 +46,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::lock_guard lock(SinkMutex());
         sink = CurrentSink();
     }
-    std::string line(text);
+    // One line each, whatever the text holds (a server's text may carry line breaks or NULs).
+    std::string line = OneLineText(text);
     if (sink) {
         sink(level, line);
         return;
