@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <typeinfo>
 
-#include "platform/QuotedText.h"
-
 namespace plaf {
 
 namespace {
@@ -46,8 +44,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::lock_guard lock(SinkMutex());
         sink = CurrentSink();
     }
-    // One line each, whatever the text holds (a server's text may carry line breaks or NULs).
-    std::string line = OneLineText(text);
+    std::string line(text);
     if (sink) {
         sink(level, line);
         return;

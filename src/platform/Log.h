@@ -1,6 +1,5 @@
 // The engine's log: info, warning and error lines, thread-safe.
-// By default lines go to standard output; tests capture them with LogCapture. A text is
-// always one line: its control bytes (line breaks among them) are written as \xHH.
+// By default lines go to standard output; tests capture them with LogCapture.
 #pragma once
 
 #include <functional>

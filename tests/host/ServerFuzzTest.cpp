@@ -55,8 +55,8 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     EXPECT_TRUE(GameSession::Instance()->IsRunning());
     for (const json& r : GameRecords()) EXPECT_EQ(r.value("conn", 1), 1) << r.dump();
 
-    // Each refusal is one report: no message gives more warning or error lines than it is
-    // messages. The drain's report of a failed handler comes with its stack line.
+    // Each refusal is one report on one line: no opcode gives more warning or error lines than
+    // it had messages. The drain's report of a failed handler comes with its stack line.
     std::map<int, int> sent;
     std::ifstream fuzzLog(game->Path("fuzz.jsonl"));
     for (std::string line; std::getline(fuzzLog, line);) ++sent[json::parse(line).value("opcode", -1)];
@@ -66,6 +66,7 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     for (const plaf::LogEntry& entry : lines) {
         if (entry.level == plaf::LogLevel::Info || entry.text.rfind("  at ", 0) == 0) continue;
         ++refusals;
+        EXPECT_EQ(entry.text.find_first_of("\r\n"), std::string::npos) << "a server's text broke the line: " << entry.text;
         int opcode = OpcodeOf(entry.text);
         if (opcode < 0) continue;
         ++counts[opcode];
