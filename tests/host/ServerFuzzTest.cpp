@@ -37,8 +37,11 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     json script = WorldRoad();
     json first = script["connections"][0];
     first.erase(first.size() - 1);  // the walk's movement sync
-    // A kick is obeyed whatever its body says, so it is the one server message left out.
-    first.push_back({{"step", "fuzz"}, {"seed", kSeed}, {"count", kMessages}, {"exclude", {8}}, {"log", "fuzz.jsonl"}});
+    // Left out: the server messages whose accepted forms end the session or send the client
+    // back to its login screen, which it then obeys: the kick (8), the character login reply
+    // (21: its entering wait logs out when no world entry follows), the character logout
+    // reply (23) and the offline escrow reply (859: a log-out 5 s later).
+    first.push_back({{"step", "fuzz"}, {"seed", kSeed}, {"count", kMessages}, {"exclude", {8, 21, 23, 859}}, {"log", "fuzz.jsonl"}});
     script["connections"] = json::array({first});
     ASSERT_NO_FATAL_FAILURE(Start(script));
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
