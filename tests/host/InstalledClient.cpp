@@ -1,6 +1,8 @@
 #include "host/InstalledClient.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,6 +125,7 @@ InstalledClient::InstalledClient() : log(false) {
 
 InstalledClient::~InstalledClient() {
     StopClient();
+    plaf::Settings::Clear();
     game.reset();
     account.reset();
     mSite.reset();
@@ -204,7 +207,7 @@ void InstalledClient::StopClient() {
     mInstalled = false;
     mObjects.reset();
     // What outlives a run in this process: the hero, the world and scene state, the account,
-    // the package root, the settings.
+    // the package root.
     Hero::ResetInstanceForTests();
     GameState::NewInstance();
     AppState::Reset();
@@ -212,7 +215,6 @@ void InstalledClient::StopClient() {
     plaf::SceneManager::ResetForTests();
     LoginServer::Instance().Reset();
     ResourcePath::ResetForTests();
-    plaf::Settings::Clear();
 }
 
 void InstalledClient::EnterWorld() {
