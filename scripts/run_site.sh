@@ -30,18 +30,44 @@
 # slot grid (426); the server's spell slots (164) put it on the combat panel, whose cell the
 # script taps (no cast request: the road's hero has no animation component and counts as
 # casting).
-# The window dumps
-# are printed on the way, then the client's log, the logs of the update site and the account
-# service and the game server's decoded record. It exits 0 only when the client was in the
-# world and the game server received its 40; after 90 s it gives up naming the last step
-# reached. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
-# SAMPLE_PATCH (default: the registry test patch of the build) may be set.
+# Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
+# outcome and time, followed by the client's log lines of that step; the window dumps go to
+# files in the run folder's dumps/ (the log names each), and only the last dump of the first
+# step that failed, or else the run's last dump, is printed, after the peers' records. A
+# summary of the steps and the run's files ends it (scripts/main_job_report.py). It exits 0
+# only when every step passed; the client gets 90 s.
+#
+# The client and the sample patch are the files of the build targets in
+# scripts/main_job.targets (what ./run.sh builds), found through <build>/main_job_files.txt.
+# BUILD_DIR (default build) and RUN_DIR (default <build>/run) may be set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+STARTED=$(date +%s.%N)
 PY=/usr/bin/python3
-RUN=${RUN_DIR:-build/run}
+BUILD=${BUILD_DIR:-build}
+RUN=${RUN_DIR:-$BUILD/run}
+LIMIT=90
+
+# built TARGET: the file a target of scripts/main_job.targets made.
+built() {
+    local file
+    file=$(sed -n "s/^$1 //p" "$BUILD/main_job_files.txt" 2>/dev/null || true)
+    if [ -z "$file" ]; then
+        echo "run_site.sh: $1 is not in scripts/main_job.targets (or $BUILD is not configured): run ./run.sh" >&2
+        exit 1
+    fi
+    if [ ! -f "$file" ]; then
+        echo "run_site.sh: $file ($1) is not built: run ./run.sh" >&2
+        exit 1
+    fi
+    printf '%s\n' "$file"
+}
+CLIENT=$(built client)
+SAMPLE_PATCH=$(built hotfix_registry_patch)
+
 rm -rf "$RUN"
 mkdir -p "$RUN"
+echo "== the main job: its files go to $RUN"
 
 # The start-up texts of the update window and its prompts (the same text in every language).
 rows=()
@@ -219,7 +245,7 @@ $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.
 openssl genpkey -algorithm ed25519 -out "$RUN/patch_key.pem" 2>/dev/null
 PATCH_KEY=$(openssl pkey -in "$RUN/patch_key.pem" -pubout -outform DER | tail -c 32 | $PY -c 'import sys; print(sys.stdin.buffer.read().hex())')
 PATCH_DIR="$RUN/site/qir_hotfix/PACHU_Hotfix_Patch/Android"
-cp "${SAMPLE_PATCH:-build/tests/hotfix/patches/hotfix_registry_patch.so}" "$PATCH_DIR/hotfix_patch.so"
+cp "$SAMPLE_PATCH" "$PATCH_DIR/hotfix_patch.so"
 openssl pkeyutl -sign -rawin -inkey "$RUN/patch_key.pem" -in "$PATCH_DIR/hotfix_patch.so" -out "$PATCH_DIR/hotfix_patch.so.sig"
 $PY -c 'import hashlib, os, sys
 p = sys.argv[1]
@@ -279,75 +305,14 @@ echo "== account service on port $ACCOUNT_PORT"
 mkdir -p "$RUN/data/GameData/QIR"
 printf 'WebSite=127.0.0.1:%s\n' "$ACCOUNT_PORT" > "$RUN/data/GameData/QIR/config.ini"
 
-# The client, given 90 s of real time (SIGTERM, then SIGKILL 5 s later); its output (the
-# window dumps and the log) is kept in client.log and printed below.
+# The client, given $LIMIT s of real time (SIGTERM, then SIGKILL 5 s later); its log goes to
+# client.log and its window dumps to dumps/.
+echo "== running the client (at most $LIMIT s; its log: $RUN/client.log)"
 CLIENT_RC=0
-timeout -k 5 90 ${CLIENT:-build/src/host/client} --data "$RUN/data" --package "$RUN/client.apk" \
+timeout -k 5 "$LIMIT" "$CLIENT" --data "$RUN/data" --package "$RUN/client.apk" \
     --set "ResUpdateSite=http://127.0.0.1:$PORT" \
     --set PatchFileName=hotfix_patch.so --set "PatchPublicKey=$PATCH_KEY" \
     --set "HttpCaFile=$CA/ca.pem" --set "SdkLoginReply=u1,SdkTok-7f3a91" \
-    --ui-script scripts/run.uiscript "$@" > "$RUN/client.log" 2>&1 || CLIENT_RC=$?
-echo "== the client's log and window dumps:"
-cat "$RUN/client.log"
-echo "== the update site saw:"
-$PY -c 'import json, sys
-for line in open(sys.argv[1]):
-    r = json.loads(line)
-    print("  %s %s %s" % (r["status"], r["method"], r["path"]))' "$RUN/requests.log"  || true
-echo "== the account service saw:"
-$PY -c 'import json, sys
-for line in open(sys.argv[1]):
-    r = json.loads(line)
-    print("  %s %s %s" % (r["method"], r["path"], " ".join("%s=%s" % (k, v) for k, v in r["fields"])))' \
-    "$RUN/account_service.log" || true
-echo "== the game server received:"
-$PY -c 'import json, sys
-for line in open(sys.argv[1]):
-    r = json.loads(line)
-    if "opcode" not in r:
-        continue
-    d = dict(r.get("decoded") or {})
-    d.pop("token_hex", None)
-    if "token" in d:
-        d["token"] = "(%d characters)" % len(d["token"])
-    print("  %d (%d bytes) %s" % (r["opcode"], r["len"], json.dumps(d, sort_keys=True)))' "$RUN/game_server.jsonl" || true
-# The device statistics' settings, made from the built-in default on this first start (the
-# reports' hook is empty, so nothing was posted).
-echo "== the device statistics' settings file:"
-$PY -c 'import os, stat, sys
-p = sys.argv[1]
-print("  %s (mode %o)" % (os.path.basename(p), stat.S_IMODE(os.stat(p).st_mode)) if os.path.exists(p) else "  none")' \
-    "$RUN/data/GameData/QIR/AppConfig.xml" || true
-
-# The verdict: the last step of the road that was reached, and 0 only in the world with a 40.
-$PY - "$RUN" "$CLIENT_RC" <<'VERDICT'
-import json, os, sys
-run, rc = sys.argv[1], int(sys.argv[2])
-def lines(name):
-    path = os.path.join(run, name)
-    return open(path, encoding="utf-8", errors="replace").read().splitlines() if os.path.exists(path) else []
-log = lines("client.log")
-received = [json.loads(l).get("opcode") for l in lines("game_server.jsonl")]
-steps = [("the update check", bool(lines("requests.log"))),
-         ("sign-in", bool(lines("account_service.log"))),
-         ("connect and login (9)", 9 in received),
-         ("character list (18)", 18 in received),
-         ("character login (20)", 20 in received),
-         ("map load finished (33)", 33 in received),
-         ("speed grant answered (45)", 45 in received),
-         ("in the world", any("in the world: map" in l for l in log)),
-         ("walked: movement sync (40)", 40 in received)]
-reached = "nothing"
-for name, done in steps:
-    if not done:
-        break
-    reached = name
-passed = any("ui script passed" in l for l in log)
-if rc == 124 or rc == 137:
-    print("== gave up after 90 s; last step reached: " + reached)
-    sys.exit(1)
-if rc != 0 or not passed or 40 not in received:
-    print("== the main job failed (client exit %d); last step reached: %s" % (rc, reached))
-    sys.exit(1)
-print("== in the world, and the game server received the movement sync (40)")
-VERDICT
+    --ui-script scripts/run.uiscript --dump-dir "$RUN/dumps" "$@" > "$RUN/client.log" 2>&1 || CLIENT_RC=$?
+$PY scripts/main_job_report.py "$RUN" --script scripts/run.uiscript --client-rc "$CLIENT_RC" \
+    --limit "$LIMIT" --started "$STARTED"

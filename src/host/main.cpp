@@ -3,8 +3,8 @@
 // exist (ClientModules.h), adds the start-up object, and drives the frames in real time until
 // told to stop.
 //
-//   client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--package FILE]
-//          [--set KEY=VALUE]... | --help
+//   client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--dump-dir DIR]
+//          [--package FILE] [--set KEY=VALUE]... | --help
 // The usage text (PrintUsage) says what each option takes. Exit codes: 0 a clean stop (or
 // --help), 1 a failure (an unusable data folder, a failed UI script), 2 a usage error.
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include "data/GameConfig.h"
 #include "handlers/GameSessionHandler.h"
 #include "host/ClientModules.h"
+#include "host/DumpFolder.h"
 #include "net/GameSession.h"
 #include "net/XGameSession.h"
 #include "platform/BuiltInArchive.h"
@@ -41,6 +42,7 @@
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "ui/UiScript.h"
+#include "ui/WindowDump.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ struct Options {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<std::string> uiScript;
+    std::optional<std::string> dumpDir;
     std::optional<std::string> package;
     std::vector<std::pair<std::string, std::string>> settings;
     bool help = false;
@@ -68,7 +71,8 @@ void PrintUsage(std::ostream& out) {
            "  --data DIR          persistent data folder (default ./data, made when missing)\n"
            "  --frames N          stop after N frames (a whole number above 0)\n"
            "  --seconds S         stop after S seconds (a finite number, 0 or more)\n"
-           "  --ui-script FILE    replay the UI script FILE, then stop (exit 1 when a line fails)\n"
+           "  --ui-script FILE    replay the UI script FILE, then stop (exit 1 after a window dump when a line fails)\n"
+           "  --dump-dir DIR      write the UI script's window dumps to DIR/dump-NN.txt (default: standard output)\n"
            "  --package FILE      the application package (a zip) holding the package copy\n"
            "  --set KEY=VALUE     a start-up setting, repeatable: ResUpdateSite, PatchFileName, PatchPublicKey,"
            " HttpCaFile, NetWorkOk, NetWorkWifi, MaxDownloadBytes\n"
@@ -102,6 +106,8 @@ void ReadValue(const std::string& arg, const std::string& value, Options& option
         options.seconds = seconds;
     } else if (arg == "--ui-script") {
         options.uiScript = value;
+    } else if (arg == "--dump-dir") {
+        options.dumpDir = value;
     } else if (arg == "--package") {
         options.package = value;
     } else if (arg == "--set") {
@@ -113,8 +119,8 @@ void ReadValue(const std::string& arg, const std::string& value, Options& option
 
 // Reads the command line; false (after a message) when it is not understood.
 bool ParseOptions(int argc, char** argv, Options& options) {
-    static const std::vector<std::string> kWithValue = {"--data", "--frames", "--seconds", "--ui-script", "--package",
-                                                        "--set"};
+    static const std::vector<std::string> kWithValue = {"--data",     "--frames",  "--seconds", "--ui-script",
+                                                        "--dump-dir", "--package", "--set"};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
@@ -203,6 +209,16 @@ private:
     int64_t mLastFrames = 0;
 };
 
+// The windows as they were when a UI script line failed.
+void DumpFailedScript(CodeShare::UiScript& script) {
+    plaf::Log::Info("ui script: the windows when it failed");
+    try {
+        script.output(CodeShare::WindowDump::Dump());
+    } catch (const std::exception& e) {
+        plaf::Log::Error(std::string("ui script: ") + e.what());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -249,7 +265,13 @@ int main(int argc, char** argv) {
 
             if (options.uiScript) {
                 CodeShare::UiScript script(CodeShare::UiScript::RealClock());
+                std::optional<DumpFolder> dumps;
+                if (options.dumpDir) {
+                    dumps.emplace(*options.dumpDir);
+                    script.output = [&dumps](const std::string& text) { dumps->Write(text); };
+                }
                 bool ok = script.Run(*options.uiScript);  // a failing line is logged there, once
+                if (!ok) DumpFailedScript(script);
                 plaf::Log::Info(ok ? "ui script passed" : "ui script failed");
                 if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
                 UninstallModules();

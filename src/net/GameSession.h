@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,9 @@ public:
     void SendUseItem(uint32_t slot, uint32_t num, const std::string& udata = {});
     // 338: sells to the NPC shop, per bag slot the count.
     void SendMeltItem(const std::map<uint32_t, uint32_t>& slotCounts);
+    // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its
+    // slot values in order, each in decimal followed by ",".
+    void SendQuickUseSave(std::span<const int32_t> slots);
 
     // --- the map windows (GameSessionMaps.cpp) ---
     // 714, a request with an empty body: the phantom temple's players; `onReply` runs with the

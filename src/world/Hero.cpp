@@ -102,7 +102,7 @@ WorldItem* Hero::GetEquipment(uint32_t attachType) const {
     const auto& items = HeroHooks::Get().GetEquipItems;
     if (attachType == 0 || !m_ItemStorage || !items) return nullptr;
     std::vector<WorldItem*> equipment = items(*m_ItemStorage);
-    return attachType < equipment.size() ? equipment[attachType - 1] : nullptr;
+    return attachType <= equipment.size() ? equipment[attachType - 1] : nullptr;
 }
 
 // --- resets ---

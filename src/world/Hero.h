@@ -136,8 +136,8 @@ public:
     bool HasMoveOwnership4Frame() const override;
     // False while a server-driven animated move plays or a network-mode stop runs.
     bool CanSyncPosition2Server() const override;
-    // From the equipment container: null for attach type 0 or one not below the array's
-    // length, else the item of slot attachType - 1 (which may be null).
+    // From the equipment container: the item of slot attachType - 1 (which may be null), so
+    // attach types 1 to the array's length answer; null for 0 and for types past the array.
     WorldItem* GetEquipment(uint32_t attachType) const override;
 
     // --- steps of Update and Clear ---

@@ -152,7 +152,7 @@ void UnitIcon2D::ShowHpValue() {
     m_CreatureGO->SetValue(x > 0.001 ? static_cast<float>(x) : 0.0011f);
     if (m_monsterLblHp && uniticon::ActiveInPlate(m_monsterLblHp->GetGameObject(), GetGameObject()) &&
         m_monsterLblHp->Enabled())
-        m_monsterLblHp->SetText(std::to_string(static_cast<int64_t>(x * 100)) + "%");
+        m_monsterLblHp->SetText(std::to_string(creature->HpWholePercent()) + "%");
     const CharPrototype* proto = creature->GetProto();
     SetElementActive(ObjectOf(m_CreatureGO), x > 0 && !(proto && proto->charFlags.isHideHPBar));
 }

@@ -139,11 +139,12 @@ TEST_F(TimeTest, GameTimeRow39Windows) {
     struct Case {
         int hour, minute;
         bool inZone, endToday;
-        int nextStartHour;  // -1: none
+        int nextStartHour;  // -1: none; a running window is the next one up to its end second
     };
     const Case cases[] = {
-        {19, 59, false, false, 20}, {20, 10, true, false, 21}, {20, 30, false, false, 21},
-        {21, 45, true, false, -1},  {22, 0, false, true, -1},
+        {19, 59, false, false, 20}, {20, 10, true, false, 20}, {20, 30, false, false, 20},
+        {20, 31, false, false, 21}, {21, 45, true, false, 21}, {22, 0, false, true, 21},
+        {22, 1, false, true, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "handlers/LoginSupport.h"
 #include "handlers/MapEntryHandlers.h"
 #include "net/PeerHarness.h"
+#include "net/TestByteWriter.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "scene/LoadComplete.h"
@@ -37,6 +39,8 @@ constexpr uint64_t kInstance = (1ull << 48) | (5ull << 32) | 7u;
 constexpr uint64_t kOtherLine = (1ull << 48) | (5ull << 32) | 8u;
 
 json F(const char* kind, json value) { return json::array({kind, std::move(value)}); }
+
+class SaveBytes : public wire::ByteWriter<SaveBytes> {};
 
 json EnterMap() {
     return {{"step", "send"},
@@ -185,6 +189,28 @@ TEST_F(MapEntryTest, LoginSetUpOpensTheLoginWindowOrOnlyAsksForTheCharacters) {
     Step();
     EXPECT_FALSE(app->m_isChangeRole);
     EXPECT_EQ(Windows(), (std::vector<std::string>{})) << MainStack();
+    PumpUntil([] { return false; }, 0.3);
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+// The bar restored by 439 is not sent back; an edit that changes a slot saves the whole bar
+// (438: key 0, then the 14 slots as text, each followed by a comma).
+TEST_F(MapEntryTest, ABarChangeSavesTheBarAndARestoreDoesNot) {
+    std::string text = "5,6,9,";
+    for (int slot = 3; slot < 14; ++slot) text += "-1,";
+    const std::string hex = SaveBytes().U8(0).Str(text).Hex();
+    json restore = {{"step", "send"}, {"opcode", 439}, {"fields", json::array({F("u8", 1), F("u8", 0), F("string", "5,6,")})}};
+    json script = Script({restore, {{"step", "expect"}, {"opcode", 438}, {"checks", {{"payload_hex", hex}}}},
+                          {{"step", "wait_close"}}});
+    nettest::ScriptedPeer peer(script.dump());
+    GameState::NewInstance();
+    GameState& state = GameState::Instance();
+    Connect(peer);
+    ASSERT_TRUE(PumpUntil([&] { return state.UseItemDatas()[1] == 6; })) << peer.Output();
+    state.UpdateUseItemList(1, 6);  // the same value: nothing changes, nothing is saved
+    state.UpdateUseItemList(14, 3);  // no such slot
+    state.UpdateUseItemList(2, 9);
     PumpUntil([] { return false; }, 0.3);
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();

@@ -406,7 +406,13 @@ TEST_F(UnitIconContentTest, TheHealthBarAtItsEdges) {
     } cases[] = {{5, 10000, 0.0011f, "0%", true},  // 0.05 %
                  {0, 100, 0.0011f, "0%", false},
                  {10, 0, 0.0011f, "0%", false},  // no maximum: no health
-                 {100, 100, 1, "100%", true}};
+                 {100, 100, 1, "100%", true},
+                 // The percent is the whole part in integers: 0.29 x 100 in floating point
+                 // is 28.999...
+                 {2900, 10000, 0.29f, "29%", true},
+                 {5700, 10000, 0.57f, "57%", true},
+                 {2, 3, 2.0f / 3, "66%", true},
+                 {INT64_MAX / 2, INT64_MAX, 0.5f, "49%", true}};  // no overflow of HP x 100
     uint32_t uid = 1;
     for (const auto& c : cases) {
         UnitIcon2D* plate = Plate(CreatureObject(uid++, kMonster, CharRaceType::HostileForces, c.hp, c.maxHp));
