@@ -15,6 +15,7 @@
 #include "control/EffectScriptFills.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/LocalPlayerFills.h"
 #include "control/MainViewFills.h"
 #include "control/MoveProver.h"
 #include "control/MovementComponent.h"
@@ -160,6 +161,8 @@ void Install() {
     });
     // The player appearance.
     AppearanceFills::Install(gFills);
+    // The local player's controller for the core, the windows and the scene set-up.
+    LocalPlayerFills::Install(gFills);
     // The targets and the basic attack's follow-up strike.
     TargetingFills::Install(gFills);
     // The guides of the hero controller.

@@ -108,7 +108,6 @@ bool CreatureController::IsTowerType() const {
 void CreatureController::ConfigComponent() {
     UnitController::ConfigComponent();
     GetGameObject()->SetLayer(plaf::LayerMask::NameToLayer("CreatureLayer"));
-    m_Creature = GetLocatable<Creature>();
     if (!m_Creature) return;
     m_specialAnimController.Init(*this);
     const CharPrototype* proto = Proto();

@@ -14,6 +14,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/Task.h"
 #include "world/CreatureSpecialAnimController.h"
+#include "world/LocatableLink.h"
 #include "world/UnitController.h"
 
 class AppGame;
@@ -137,7 +138,8 @@ public:
     static void LoadCapsuleColliderTemplate(AppGame& game);
 
     // --- fields ---
-    Creature* m_Creature = nullptr;
+    // The data object, looked up on every use (LocatableLink).
+    LocatableLink<Creature> m_Creature{*this};
     int64_t m_nSfxSpecialAttackZone = -1;
     CreatureSpecialAnimController m_specialAnimController;
     bool _lockDirection = false;

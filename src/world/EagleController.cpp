@@ -36,7 +36,6 @@ void EagleController::LoadFormPacket(NetBuffer& recvPacket) {
 
 void EagleController::ConfigComponent() {
     UnitController::ConfigComponent();
-    m_selfEagle = GetLocatable<Eagle>();
     if (!m_selfEagle) return;
     if (const CharPrototype* proto = m_selfEagle->GetProto(); proto && proto->modelId != 0)
         LoadResPathId(proto->modelId, proto->modelScale);

@@ -12,6 +12,7 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "world/Eagle.h"
+#include "world/LocatableLink.h"
 #include "world/UnitController.h"
 
 class GlobalValue;
@@ -44,7 +45,7 @@ public:
     void EnterPatrol();
     void LeavePatrol();
 
-    Eagle* SelfEagle() const { return m_selfEagle; }
+    Eagle* SelfEagle() const { return m_selfEagle.Get(); }
 
     // --- fields ---
     std::vector<plaf::Ref<plaf::Renderer>> mRenderer;
@@ -69,6 +70,6 @@ private:
     // The master's real speed plus the key of global value 208 / 100.
     float CatchUpSpeed(LocatableController& master) const;
 
-    Eagle* m_selfEagle = nullptr;
+    LocatableLink<Eagle> m_selfEagle{*this};  // the data object, looked up on every use
     bool m_startingRush = false;
 };

@@ -50,7 +50,6 @@ void SpiritController::LoadFormPacket(NetBuffer& recvPacket) {
 void SpiritController::ConfigComponent() {
     UnitController::ConfigComponent();
     GetGameObject()->SetLayer(plaf::LayerMask::NameToLayer("CreatureLayer"));
-    m_Spirit = GetLocatable<Spirit>();
     if (!m_Spirit) return;
     if (const CharPrototype* proto = m_Spirit->GetProto(); proto && proto->modelId != 0)
         LoadResPathId(proto->modelId, proto->modelScale);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ObjectRef.h"
+#include "world/LocatableLink.h"
 #include "world/UnitController.h"
 
 class Spirit;
@@ -50,7 +51,7 @@ public:
 
     // --- fields ---
     std::vector<plaf::Ref<plaf::Renderer>> mRenderer;
-    Spirit* m_Spirit = nullptr;
+    LocatableLink<Spirit> m_Spirit{*this};  // the data object, looked up on every use
     float time = 0;  // seconds since the last speech bubble
 
 protected:

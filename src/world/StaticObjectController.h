@@ -11,6 +11,7 @@
 
 #include "platform/ObjectRef.h"
 #include "world/LocatableController.h"
+#include "world/LocatableLink.h"
 #include "world/StaticObject.h"
 
 class MPEventArgs;
@@ -71,7 +72,7 @@ public:
     bool IsPlayEfx = false;
     uint32_t UpdateTime = 0;
     uint32_t UpdateIntervalTime = kUpdateIntervalTime;
-    StaticObject* staticObject = nullptr;
+    LocatableLink<StaticObject> staticObject{*this};  // the data object, looked up on every use
     plaf::Ref<ModleColor> mModleColor;
     plaf::Ref<plaf::SpriteRenderer> mSpriteRenderer;
     plaf::Ref<plaf::OutlineHighlighter> mHighlighter;

@@ -81,12 +81,12 @@ std::string EquipmentText(const inst_item_prop& record, CommonColorType& colorTy
     }
     text += DataManager::GetItemName(record.itemTypeID);
     if (record.itemEquipForgeLevel != 0) text = WithSuffix(text, record.itemEquipForgeLevel);
-    if (!record.itemEquipSpellIdxs.empty()) text = WithSuffix(text, DataManager::GetText4UI(kSuffixSkill));
+    if (inst_item_prop::HasAny(record.itemEquipSpellIdxs)) text = WithSuffix(text, DataManager::GetText4UI(kSuffixSkill));
     if (record.itemEquipAdditionLevel != 0) text = WithSuffix(text, DataManager::GetText4UI(kSuffixAddition));
-    if (!record.itemEquipLuckyAttrIdxs.empty()) text = WithSuffix(text, DataManager::GetText4UI(kSuffixLucky));
-    if (!record.itemEquipInlayGems.empty())
+    if (inst_item_prop::HasAny(record.itemEquipLuckyAttrIdxs)) text = WithSuffix(text, DataManager::GetText4UI(kSuffixLucky));
+    if (inst_item_prop::HasAny(record.itemEquipInlayGems))
         text = StringBuilderManager::FormatArgs("{0} +{1}{2}", {FormatArg(text), FormatArg(DataManager::GetText4UI(kSuffixGems)),
-                                                                FormatArg(static_cast<uint64_t>(record.itemEquipInlayGems.size()))});
+                                                                FormatArg(static_cast<uint64_t>(record.itemEquipInlayGems->size()))});
     return text;
 }
 

@@ -91,6 +91,8 @@ void InstallHero() {
         return TheHero().GetHaveChequeString(static_cast<ChequeType>(chequeType), isBank);
     });
     gFills.Fill(port.GetCheque, [](uint32_t chequeType) { return TheHero().GetCheque(chequeType); });
+    // A quest link starts auto-questing toward its quest.
+    gFills.Fill(port.GoToQuester, [](uint32_t questId, bool bUseSpell) { TheHero().GoToQuester(questId, bUseSpell); });
 
     gFills.Fill(GameSettingHooks::Get().HeroAccount, [] {
         const Hero& hero = TheHero();

@@ -16,6 +16,7 @@
 #include "handlers/MapEntryHandlers.h"
 #include "net/PeerHarness.h"
 #include "net/TestByteWriter.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "scene/LoadComplete.h"
@@ -23,6 +24,7 @@
 #include "resources/web/WebTextureClasses.h"
 #include "data/DataModule.h"
 #include "scene/SceneModule.h"
+#include "scene/SceneSetUpHooks.h"
 #include "scene/MapState.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
@@ -63,6 +65,9 @@ protected:
         : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}, {"sceneId", 3}}}},
                      {"SceneInfo", {{{"sceneId", 3}, {"strSceneFile", "town.unity"}}}},
                      {"ResourceModel", {{{"Id", 3}, {"strFile", "town.unity"}}}},
+                     // The music of maps 5 and 6 (the tower's, which the set-up leaves alone).
+                     {"ResourceSound", {{{"Id", 5}, {"strFile", "Music/bgm_five.ogg"}},
+                                        {{"Id", 6}, {"strFile", "tongtianta_20LV.assetbundle"}}}},
                      {"MapSpecial", {{{"id", 1000000}, {"allow_minimap_ui", 1}}, {{"id", 1100000}, {"allow_minimap_ui", 1}}}}}) {
         RegisterWebTextureClasses();  // the loading window's pictures
         DataModule::Install();  // the scene model files
@@ -173,6 +178,44 @@ TEST_F(MapEntryTest, GameSetUpRepeatsItsWindowsAndMapZeroPushesNoLandmark) {
             << "entry " << entry << ": no map, no mini map and no landmark\n"
             << MainStack();
     }
+}
+
+TEST_F(MapEntryTest, TheGameSetUpLetsTheHeroChooseTheMapMusicUnlessItPlaysOrIsTheTowers) {
+    uint32_t mapId = 5;
+    bool hasController = false;
+    int rechosen = 0;
+    SceneSetUpHooks& hooks = SceneSetUpHooks::Get();
+    hooks.CurrentMapId = [&] { return mapId; };
+    hooks.HeroHasController = [&] { return hasController; };
+    hooks.UpdateMapMusic = [&] { ++rechosen; };
+    plaf::Audio& audio = plaf::Audio::Instance();
+    audio.StopMusic();
+    struct Case {
+        const char* what;
+        uint32_t map;
+        bool controller;
+        const char* playing;  // null: no music
+        int rechosen;
+    };
+    const Case cases[] = {
+        {"no controller", 5, false, nullptr, 0},
+        {"no music", 5, true, nullptr, 1},
+        {"another music", 5, true, "bgm_town", 1},
+        {"the map's music", 5, true, "bgm_five", 0},
+        {"the tower's music", 6, true, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        mapId = c.map;
+        hasController = c.controller;
+        if (c.playing) audio.PlayMusic(c.playing);
+        else audio.StopMusic();
+        rechosen = 0;
+        LoadComplete::onSceneLoadAwake();
+        EXPECT_EQ(rechosen, c.rechosen) << c.what;
+    }
+    hooks.CurrentMapId = nullptr;
+    hooks.HeroHasController = nullptr;
+    hooks.UpdateMapMusic = nullptr;
 }
 
 TEST_F(MapEntryTest, LoginSetUpOpensTheLoginWindowOrOnlyAsksForTheCharacters) {

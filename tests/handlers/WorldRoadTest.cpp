@@ -16,6 +16,8 @@
 #include "control/ControlModule.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/PlayerController.h"
+#include "control/RemotePlayerComponent.h"
 #include "control/ScriptCommands.h"
 #include "data/rows/MapRows.h"
 #include "data/ports/MainLayerPort.h"
@@ -44,9 +46,9 @@
 #include "ui/UiScript.h"
 #include "ui/WindowDump.h"
 #include "world/Hero.h"
+#include "world/Player.h"
 #include "world/WorldModule.h"
 #include "data/DBMgr.h"
-#include "features/items/records/inst_item_prop.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/FormatArgs.h"
 #include "hud/prompts/PromptMsgBox.h"
@@ -323,18 +325,15 @@ TEST_F(WorldRoadTest, AShortMessageInTheWorldIsCaughtAndLeavesNothingHalfMade) {
     ExpectInWorld();
 }
 
-// Gains and a tip from the server after the walk, their bodies written here (item records in
-// the order of the record's stand-in reader): the prompts with their texts, the capacities
+// Gains and a tip from the server after the walk, their bodies written here (item records by
+// the peer's field type "item"): the prompts with their texts, the capacities
 // refused without the hero's item storage (the dispatcher's warning), the query window for a
 // creature not in the world, the tip's filled text.
 TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     auto record = [](uint32_t type, uint32_t count) {
-        return json::array({json::array({"u32", type}), json::array({"u32", count}), json::array({"u32", 0}),
-                            json::array({"u8", 0}), json::array({"u32", 0}), json::array({"u8", 0}),
-                            json::array({"u8", 0}), json::array({"u8", 0})});
+        return json::array({"item", {{"itemGuid", 1}, {"itemTypeID", type}, {"itemCount", count}}});
     };
-    json items = record(100, 5);
-    for (const json& field : record(101, 2)) items.push_back(field);
+    json items = json::array({record(100, 5), record(101, 2)});
     json script = Road("");
     script["switches"]["gains"] = {
         {"append",
@@ -348,14 +347,10 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
                        {"fields", json::array({json::array({"u64", 0}), json::array({"u32", 9100}), json::array({"u32", 0}),
                                                json::array({"u32", 9})})}}})}};
     script["switch"] = "gains";
-    // What the items and UI modules fill in the client: the record's reader, the server texts.
-    ItemRecordHooks::Get().LoadItemProp = &LoadItemPropInOrder;
+    // What the UI module fills in the client: the server texts.
     FormatArgsHooks::Get().Text = [](uint64_t id) { return DBMgr::GetText(id); };
     struct Unfill {
-        ~Unfill() {
-            ItemRecordHooks::Get().LoadItemProp = nullptr;
-            FormatArgsHooks::Get().Text = nullptr;
-        }
+        ~Unfill() { FormatArgsHooks::Get().Text = nullptr; }
     } unfill;
     nettest::ScriptedPeer peer(script.dump());
     EnterWorld(peer);
@@ -369,6 +364,36 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     EXPECT_NE(dump.find(" ActivityInsideQueryForm kind=0"), std::string::npos) << dump;
     EXPECT_NE(dump.find("string \"Ask 5\""), std::string::npos) << "the filled text\n" << dump;
     ExpectInWorld();
+}
+
+// A player whom the next map entry names as the hero, then created again: the second create
+// message reads a new data object into the player's controller, which still carries the
+// follower made for another player. The frames after it read the new object (the sanitizer
+// build catches a read of the old one).
+TEST_F(WorldRoadTest, APlayerNamedTheHeroAndCreatedAgainIsReadFromItsNewData) {
+    constexpr uint64_t kNamed = kHero + 5;
+    json script = Road("");
+    json enter = script["lists"]["enter_map"][0];  // the road's 30, here naming the player
+    ASSERT_EQ(enter.value("opcode", 0), 30);
+    enter["fields"][0][1] = kNamed;
+    const json at = json::array({12.0, 0.0, 22.0});
+    script["switches"]["named_hero"] = {
+        {"append", json::array({{{"step", "player_create"}, {"guid", kNamed}, {"name", "Cy"}, {"position", at}},
+                                enter,
+                                {{"step", "player_create"}, {"guid", kNamed}, {"name", "Dee"}, {"position", at}}})}};
+    script["switch"] = "named_hero";
+    nettest::ScriptedPeer peer(script.dump());
+    EnterWorld(peer);
+    Walk(peer);
+    const auto named = [&] { return app->GetController<PlayerController>(ObjGUID(kNamed)); };
+    ASSERT_TRUE(PumpUntil([&] { return named() && named()->player() && named()->player()->Name() == "Dee"; }))
+        << peer.Output();
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    ASSERT_NE(named(), nullptr);
+    EXPECT_EQ(Hero::Instance().Guid(), ObjGUID(kNamed));
+    ASSERT_NE(named()->RemotePlayer(), nullptr) << "the follower made while it was another player";
+    EXPECT_EQ(named()->RemotePlayer()->Controller(), named());
+    EXPECT_TRUE(disconnects.empty());
 }
 
 } // namespace

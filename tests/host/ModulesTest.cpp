@@ -1,8 +1,9 @@
 // The modules of the client: one per folder in layer order, and after installing them all
 // every hook slot and port is filled exactly once, or empty and listed here with the
-// subsystem that will fill it.
+// subsystem that will fill it, which must be one still to come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,32 +20,27 @@
 
 namespace {
 
+// The subsystems still to come. A slot may stay empty only for one of them; the issue that
+// builds one takes its name off this list, and from then on every slot with that label is
+// filled by its module.
+const std::set<std::string> kSubsystemsToCome = {
+    "items", "effects", "animation", "model assembly", "quests", "NPC dialogs", "chat", "friends", "mail",
+    "teams", "guild", "siege", "activities", "pets", "stores", "VIP", "welfare", "audio",
+};
+
+// "Group.Slot" -> the subsystem that will fill it.
+using StillEmptyList = std::map<std::string, std::string>;
+
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
-const std::map<std::string, std::string> kStillEmpty = {
-    {"StartUpHooks.InitDebugCfg", "debug tools"},
-    {"StartUpHooks.AddDeviceInfo", "device information"},
-    {"StartUpHooks.InitLightingComponent", "effects"},
+const StillEmptyList kStillEmpty = {
     {"GameStartHooks.InitGActionAniDic", "animation"},
     {"GameStartHooks.InstantiateAudioController", "audio"},
     {"GameStartHooks.SubscribeReconnectManager", "net"},
-    {"GameStartHooks.OnAppGameEvent", "game events"},
-    {"FrameHooks.FrameRateMonitor", "quality"},
-    {"FrameHooks.IdlePowerSaving", "quality"},
-    {"FrameHooks.GlobalTimers", "debug tools"},
-    {"FrameHooks.CheckPlayerVisible", "world"},
-    {"SceneHooks.DestroyLocalPlayerObject", "hero controller (owns the scene object)"},
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
     {"EffectScriptHooks.SetEffectDuration", "effects"},
-    {"SceneSetUpHooks.UpdateMapMusic", "map music"},
     {"SessionHooks.GetGameRtt", "net"},
-    {"AppWorldHooks.HeroController", "hero controller"},
     {"DataLoadHooks.InitAnimationGlobal", "animation"},
-    {"TextHooks.clientText", "data"},
-    {"TextHooks.uiText", "data"},
-    {"TextHooks.baseText", "data"},
-    {"TextHooks.globalValueU32Vals", "data"},
     {"DataHooks.LoadAllActivity", "activities"},
-    {"DataHooks.OnDBLoadFinished", "tools and tests (empty, the client runs AppGame::OnDBLoadFinished)"},
     {"GangPort.GetAuthority", "guild"},
     {"ItemPort.GetItemAmount", "items"},
     {"ItemPort.IsEquipAttrInPrecent", "items"},
@@ -63,10 +59,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"QuestNpcPort.CreateAndGetFakeQuestLog", "quests"},
     {"QuestNpcPort.GetQuestLogByEntry", "quests"},
     {"QuestNpcPort.GetQuestWatchStatus", "quests"},
-    {"ResourcePort.PlayerDir", "resources"},
-    {"ResourcePort.GetResourceSubDir", "resources"},
-    {"ResourcePort.GetBundleDirById", "resources"},
-    {"ResourcePort.GetOrAddSfxLoader", "effects"},
     {"HudHooks.GetActivitySwitch", "activities"},
     {"HudHooks.AddChatCache", "chat"},
     {"MainViewHooks.AutoUseMedicine", "items"},
@@ -79,11 +71,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"ChatPort.ChatFormExists", "chat"},
     {"ChatPort.SetChatFormLink", "chat"},
     {"ChatPort.FindLocalChatLine", "chat"},
-    {"HeroPort.GoToQuester", "quests"},
-    {"HeroPort.BeginHangUp", "auto combat"},
-    {"HeroPort.Controller", "local player"},
-    {"HeroPort.PlayerGuidOf", "player controller"},
-    {"HudPort.MainViewShowChatGangPanel", "main screen"},
+    {"HudPort.MainViewShowChatGangPanel", "chat"},
     {"MainWindowNeighbours.ChatColor", "chat"},
     {"MainWindowNeighbours.ChatChannelPrefix", "chat"},
     {"MainWindowNeighbours.SpokesmanColor", "chat"},
@@ -95,9 +83,8 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"HudHooks.TeamInvite", "teams"},
     {"MainWindowNeighbours.ShownActivityMessages", "activities"},
     {"MainWindowNeighbours.HasQuestOfType", "quests"},
-    {"MainWindowNeighbours.SiegeWarStatus", "guild"},
+    {"MainWindowNeighbours.SiegeWarStatus", "siege"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
-    {"MainWindowNeighbours.PlayAutoCombatEffect", "effects"},
     {"MainWindowNeighbours.MountDisabledHere", "items"},
     {"MainWindowNeighbours.GuardItem", "items"},
     {"MainWindowNeighbours.ShowWorldChat", "chat"},
@@ -155,7 +142,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"HeroHooks.RefreshFriendApplyList", "friends"},
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
     {"GameSessionHooks.ResetNewMailCount", "mail"},
-    {"GameSessionHooks.ReadAchievementInfo", "game state"},
+    {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"GameSessionHooks.ReadGuildSkillInfo", "guild"},
     {"HeroStateHooks.SendChatMessage", "chat"},
     {"HeroStateHooks.ControllerAnimation", "animation"},
@@ -187,8 +174,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"UnitIconHooks.SiegeWarAttackerSide", "siege"},
     {"UnitIconHooks.SetTeamMemberLastPercHP", "teams"},
     {"UnitIconHooks.VipManagerLevel", "VIP"},
-    {"UpdateHooks.GetForceUpdateDll", "settings"},
-    {"UpdateHooks.ClearForceUpdateDll", "settings"},
     {"PlayerControllerHooks.AutoUseMedicine", "items"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
     {"PlayerControllerHooks.CloseNpcBubble", "quests"},
@@ -216,12 +201,12 @@ std::map<std::string, const plaf::HookSlotBase*> AllSlots() {
     return slots;
 }
 
-// What is wrong with the slots as they stand against the list of those still empty.
-std::vector<std::string> WiringProblems() {
+// What is wrong with the slots as they stand against a list of those still empty.
+std::vector<std::string> WiringProblems(const StillEmptyList& stillEmpty = kStillEmpty) {
     std::vector<std::string> problems;
     const auto slots = AllSlots();
     for (const auto& [name, slot] : slots) {
-        const bool listed = kStillEmpty.count(name) > 0;
+        const bool listed = stillEmpty.count(name) > 0;
         if (slot->Fills() > 1)
             problems.push_back(name + " is filled " + std::to_string(slot->Fills()) + " times");
         else if (!slot->Filled() && !listed)
@@ -229,8 +214,12 @@ std::vector<std::string> WiringProblems() {
         else if (slot->Filled() && listed)
             problems.push_back(name + " is filled: take it off the list");
     }
-    for (const auto& [name, subsystem] : kStillEmpty)
+    for (const auto& [name, subsystem] : stillEmpty) {
         if (!slots.count(name)) problems.push_back(name + " is on the list but no module declares it");
+        if (!kSubsystemsToCome.count(subsystem))
+            problems.push_back(name + " waits for \"" + subsystem +
+                               "\", which is no subsystem still to come: its owner fills it, or it goes");
+    }
     return problems;
 }
 
@@ -271,6 +260,19 @@ TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
         EXPECT_FALSE(slot->Filled()) << name;
         EXPECT_EQ(slot->Fills(), 0) << name;
     }
+}
+
+TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
+    InstallAll();
+    StillEmptyList list = kStillEmpty;
+    ASSERT_EQ(list.count("ItemPort.GetItem"), 1u);
+    list["ItemPort.GetItem"] = "world";
+    const std::vector<std::string> before = WiringProblems();
+    std::vector<std::string> added;
+    for (const std::string& problem : WiringProblems(list))
+        if (std::find(before.begin(), before.end(), problem) == before.end()) added.push_back(problem);
+    EXPECT_EQ(added, std::vector<std::string>{"ItemPort.GetItem waits for \"world\", which is no subsystem still to "
+                                              "come: its owner fills it, or it goes"});
 }
 
 TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {

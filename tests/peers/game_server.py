@@ -44,7 +44,8 @@ script's "switch") appends its steps to the first connection and its connections
                 that path), cells32 / cells64
   creature_create a creature's create message 62: guid, prototype, position, direction,
                 instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64
-Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count).
+Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count),
+item (an item record from a mapping of its field names, see encode_item).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
 connection of its own, so a client's connect gets no answer at all (its SYN is dropped) until
@@ -104,7 +105,78 @@ _SCALARS = {
 }
 
 
+# The item record (field type "item"): a mapping of the record's field names to values, written
+# as the head and then the section of every bit of "itemStatus" from 0 to 10. A field that
+# several sections carry (itemDurability, itemWearDuration, itemInlayEssence,
+# itemEssenceSpellId, itemCreatureLife) is written with the same value by each; a missing
+# field is 0 or an empty list. Lists are a u8 count and their elements: itemErtl [[lv,
+# attrIdx], ...], itemEquipInlayGemsLucky [[i16 key, u32 value], ...], itemAmuletErtl
+# [{"hole": n, "ertlID": id, "stages": [[lv, attrIdx], ...]}, ...] (stages written only when
+# ertlID is not 0).
+_ITEM_SECTIONS = {
+    0: [("itemExpireTime", "i64")],
+    1: [("itemConsumableUseCount", "u32")],
+    2: [("itemTransactionCount", "u32")],
+    3: [("itemEquipIsHighestGrade", "bool"), ("itemEquipIsUnbindEnable", "bool"), ("itemEquipForgeLevel", "u32"),
+        ("itemEquipAdditionLevel", "u32"), ("itemEquipRegenerateAttrIdx", "u8"), ("itemEquipRegenerateAttrVal", "f32"),
+        ("itemDurability", "u32"), ("itemWearDuration", "u64"), ("itemEquipApplyWeight", "u32"),
+        ("itemEquipSpellIdxs", "list u8"), ("itemEquipExcellentAttrIdxs", "list u8"), ("itemEquipLuckyAttrIdxs", "list u8"),
+        ("itemEquipTopForgeAttrIdxs", "list u8"), ("itemEquipInlayGems", "list u32"), ("itemEquipInlayGemsLucky", "lucky"),
+        ("itemEquipFixedAttrTypes", "list u32"), ("itemEquipFixedAttrVules", "list f64"), ("itemInlayEssence", "u8"),
+        ("itemEssenceSpellId", "u32"), ("itemEquipRegenerateLastForgeLevel", "u32")],
+    4: [("itemErtl", "stages")],
+    5: [("itemAmuletForgeLevel", "u32"), ("itemDurability", "u32"), ("itemWearDuration", "u64"), ("itemAmuletErtl", "holes")],
+    6: [("itemWingForgeLevel", "u32"), ("itemWingAdditionLevel", "u32"), ("itemDurability", "u32"), ("itemWearDuration", "u64"),
+        ("itemWingExcellentAttrIdxs", "list u8"), ("itemWingErtlAttrIdxs", "list u8"), ("itemWingErtlAttrLevel", "u8"),
+        ("itemInlayEssence", "u8"), ("itemEssenceSpellId", "u32"), ("itemWingLuckyAttrIdxs", "list u8"),
+        ("itemWingAdditionAttrIdxs", "list u8")],
+    7: [("itemMountLevel", "u32"), ("itemMountExp", "u32"), ("itemCreatureLife", "i32")],
+    8: [("itemEagleLevel", "u32"), ("itemEagleExp", "u32"), ("itemDurability", "u32"), ("itemWearDuration", "u64")],
+    9: [("petConverterProgress", "u32")],
+    10: [("itemCreatureLife", "i32")],
+}
+_ITEM_HEAD = ["itemGuid", "itemTypeID", "itemCount", "itemOwner", "itemStatus"]
+
+
+def _item_stages(stages):
+    return struct.pack("<B", len(stages)) + b"".join(struct.pack("<BB", lv, idx) for lv, idx in stages)
+
+
+def _item_value(kind, value):
+    if kind.startswith("list "):
+        values = value or []
+        return struct.pack("<B", len(values)) + b"".join(encode_field(kind[5:], v) for v in values)
+    if kind == "lucky":
+        pairs = value or []
+        return struct.pack("<B", len(pairs)) + b"".join(struct.pack("<hI", k, v) for k, v in pairs)
+    if kind == "stages":
+        return _item_stages(value or [])
+    if kind == "holes":
+        holes = value or []
+        out = struct.pack("<B", len(holes))
+        for hole in holes:
+            out += struct.pack("<BI", hole["hole"], hole.get("ertlID", 0))
+            if hole.get("ertlID", 0):
+                out += _item_stages(hole.get("stages", []))
+        return out
+    return encode_field(kind, value if value is not None else 0)
+
+
+def encode_item(fields):
+    unknown = set(fields) - set(_ITEM_HEAD) - {name for section in _ITEM_SECTIONS.values() for name, _ in section}
+    if unknown:
+        raise ScriptFailure(f"item record: unknown fields {sorted(unknown)}")
+    out = b"".join(struct.pack("<I", fields.get(name, 0)) for name in _ITEM_HEAD)
+    status = fields.get("itemStatus", 0)
+    for bit in range(11):
+        if status & (1 << bit):
+            out += b"".join(_item_value(kind, fields.get(name)) for name, kind in _ITEM_SECTIONS[bit])
+    return out
+
+
 def encode_field(kind, value):
+    if kind == "item":
+        return encode_item(value)
     if kind in _SCALARS:
         return struct.pack(_SCALARS[kind], value)
     if kind == "bool":

@@ -413,5 +413,29 @@ class HeroBlockTest(unittest.TestCase):
         self.assertEqual(r.remaining(), 0)
 
 
+class ItemFieldTest(unittest.TestCase):
+    """The field type "item": the head, then the sections of the status bits in order."""
+
+    def test_sections_follow_the_head_by_status_bit(self):
+        head = struct.pack("<5I", 7, 501, 2, 0, 2)
+        self.assertEqual(game_server.encode_field("item", {"itemGuid": 7, "itemTypeID": 501, "itemCount": 2,
+                                                           "itemStatus": 2, "itemConsumableUseCount": 3}),
+                         head + struct.pack("<I", 3))
+        self.assertEqual(len(game_server.encode_field("item", {"itemStatus": 1 << 31})), 20)
+        amulet = game_server.encode_field("item", {"itemStatus": 0x20, "itemAmuletForgeLevel": 4, "itemAmuletErtl": [
+            {"hole": 1, "ertlID": 0, "stages": [[9, 9]]}, {"hole": 2, "ertlID": 5, "stages": [[1, 2]]}]})
+        self.assertEqual(amulet[20:], struct.pack("<IIQB", 4, 0, 0, 2) + struct.pack("<BI", 1, 0)
+                         + struct.pack("<BIBBB", 2, 5, 1, 1, 2))
+        equipment = game_server.encode_field("item", {"itemStatus": 0x48, "itemDurability": 9,
+                                                      "itemEquipExcellentAttrIdxs": [5, 1],
+                                                      "itemEquipInlayGemsLucky": [[-1, 801]]})
+        # head; equipment: 40 bytes of fields, 8 counts, 2 indexes, one lucky pair; wing: 30
+        self.assertEqual(len(equipment), 20 + (40 + 8 + 2 + 6) + 30)
+        self.assertIn(struct.pack("<BBB", 2, 5, 1), equipment)
+        self.assertIn(struct.pack("<BhI", 1, -1, 801), equipment)
+        with self.assertRaises(game_server.ScriptFailure):
+            game_server.encode_field("item", {"itemStatus": 8, "itemExcellent": [1]})
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

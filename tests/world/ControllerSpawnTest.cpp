@@ -1,6 +1,7 @@
 // The world-object registry with controllers: the create path of message 62 and its
-// re-reads, the hero's own id, types without a class, removal (message 63), cut create
-// blocks, the scene-loaded step and the creature placeholders.
+// re-reads (and a link to the data object across them), the hero's own id, types without a
+// class, removal (message 63), cut create blocks, the scene-loaded step and the creature
+// placeholders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "platform/Task.h"
 #include "world/ControllerClasses.h"
 #include "world/ControllerTestSupport.h"
+#include "world/LocatableLink.h"
 #include "world/WorldTestSupport.h"
 
 using namespace ctrltest;
@@ -137,6 +139,24 @@ TEST_F(ControllerSpawnTest, AFailedReReadKeepsTheObject) {
     EXPECT_ANY_THROW(app->SpawnGameObject(id, cut));
     EXPECT_EQ(app->GetController<TestController>(id), c);
     EXPECT_TRUE(c->IsAlive());
+}
+
+// A link to a controller's data object reads the object the controller holds now: the new one
+// after a replacement, none while it holds an object of another class, none once it is gone.
+TEST_F(ControllerSpawnTest, ALinkReadsTheDataObjectItsControllerHoldsNow) {
+    ObjGUID id = Id(2, 6);
+    TestController* c = Spawn(id, Block(2, At(1, 1)));
+    ASSERT_TRUE(c);
+    LocatableLink<JournalLocatable> link(*c);
+    EXPECT_EQ(link.Get(), c->locatable());
+    auto replaced = std::make_shared<JournalLocatable>(ObjectDef::OBJECT_TYPE::TYPE_UNIT, journal);
+    c->SetData(replaced);
+    EXPECT_EQ(link.Get(), replaced.get());
+    c->SetData(std::make_shared<Locatable>(ObjectDef::OBJECT_TYPE::TYPE_UNIT));
+    EXPECT_FALSE(link);
+    c->SetData(replaced);
+    app->DeleteGameObject(id);
+    EXPECT_FALSE(link);
 }
 
 TEST_F(ControllerSpawnTest, DeleteUnregistersReleasesAndDestroysAtOnce) {

@@ -1,7 +1,6 @@
 #include "features/items/ItemsModule.h"
 
 #include "features/items/ItemStorage.h"
-#include "features/items/records/inst_item_prop.h"
 #include "platform/HookSlot.h"
 #include "world/HeroHooks.h"
 
@@ -14,7 +13,6 @@ plaf::HookFills gFills;
 void Install() {
     gFills.Fill(HeroHooks::Get().MakeItemStorage,
                 [](Hero& owner) { return std::make_shared<ItemStorage>(&owner); });
-    gFills.Fill(ItemRecordHooks::Get().LoadItemProp, &LoadItemPropInOrder);
 }
 
 void Uninstall() { gFills.ClearAll(); }

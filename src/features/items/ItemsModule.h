@@ -1,5 +1,4 @@
-// The items module: the hero's item storage (HeroHooks::MakeItemStorage) and the item
-// record's reader (ItemRecordHooks::LoadItemProp).
+// The items module: the hero's item storage (HeroHooks::MakeItemStorage).
 #pragma once
 
 namespace ItemsModule {
