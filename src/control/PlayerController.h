@@ -98,7 +98,6 @@ public:
     void StopAllAction();
 
     // --- life ---
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     void ConfigComponent() override;
     void OnSceneLoadFinished() override;
     void UnLoadAssetBundle() override;
@@ -397,6 +396,8 @@ public:
     int64_t m_suitSfxHandle = 0;
 
 protected:
+    // A new Player of the player type.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     void OnCreated() override;
     void OnFrame() override;
     void OnDestroyed() override;

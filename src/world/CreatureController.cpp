@@ -68,10 +68,7 @@ bool NeverTurns(uint32_t playType) {
 CreatureController::CreatureController() = default;
 CreatureController::~CreatureController() = default;
 
-void CreatureController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<Creature>();
-    UnitController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> CreatureController::NewDataObject() const { return std::make_shared<Creature>(); }
 
 const CharPrototype* CreatureController::Proto() const {
     const Unit* unit = GetLocatable<Unit>();

@@ -43,8 +43,6 @@ public:
     CreatureController();
     ~CreatureController() override;
 
-    // A new Creature, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // The unit step on "CreatureLayer", then the creature's model choice and kind.
     void ConfigComponent() override;
 
@@ -154,6 +152,8 @@ public:
     uint32_t m_nFlag = 0;  // nothing sets it
 
 protected:
+    // A new Creature.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // The unit step, then the facing and the tower circle.
     void OnFrame() override;
     // The unit step, then the tower circle goes and the special animations stop.

@@ -29,10 +29,7 @@ EagleController::EagleController() {
 
 EagleController::~EagleController() = default;
 
-void EagleController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<Eagle>();
-    UnitController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> EagleController::NewDataObject() const { return std::make_shared<Eagle>(); }
 
 void EagleController::ConfigComponent() {
     UnitController::ConfigComponent();

@@ -27,8 +27,6 @@ public:
     // The unit step; the model at the prototype's scale; the logic state; the row of global
     // value 208; the action Patrol.
     void ConfigComponent() override;
-    // A new Eagle, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // The idle state while the rush runs; patrolling stops meanwhile.
     void StartRushToTarget(ObjGUID tgtGuid, float speed) override;
     // Back to flying unless a spell (chant included) is cast.
@@ -55,6 +53,8 @@ public:
     bool m_isRushToTgt = false;
 
 protected:
+    // A new Eagle.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // The unit step, then the step of the current status.
     void OnFrame() override;
     // Keeps the position the frame ended with.

@@ -189,9 +189,18 @@ void LocatableController::OnClick() {
 }
 
 void LocatableController::LoadFormPacket(NetBuffer& recvPacket) {
-    if (!m_locatable) throw std::logic_error(GetGameObject()->Name() + " has no data object to read into");
-    m_locatable->ReadFromCreatePacket(recvPacket);
+    std::shared_ptr<Locatable> fresh = NewDataObject();
+    if (!fresh) {
+        if (!m_locatable) throw std::logic_error(GetGameObject()->Name() + " has no data object to read into");
+        m_locatable->ReadFromCreatePacket(recvPacket);
+        return;
+    }
+    fresh->ReadFromCreatePacket(recvPacket);  // a block cut short throws here: nothing is replaced yet
+    if (m_locatable) fresh->SetGuid(m_locatable->Guid());
+    m_locatable = std::move(fresh);
 }
+
+std::shared_ptr<Locatable> LocatableController::NewDataObject() const { return nullptr; }
 
 void LocatableController::Discard() {
     mDiscarded = true;

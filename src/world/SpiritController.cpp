@@ -42,10 +42,7 @@ SpiritController::SpiritController() {
 
 SpiritController::~SpiritController() = default;
 
-void SpiritController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<Spirit>();
-    UnitController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> SpiritController::NewDataObject() const { return std::make_shared<Spirit>(); }
 
 void SpiritController::ConfigComponent() {
     UnitController::ConfigComponent();

@@ -28,8 +28,6 @@ public:
     void LoadComplete(const LoadedObject& obj, LoadFinishedProcessor& params) override;
     // The unit step on "CreatureLayer", the model at the prototype's scale, the logic state.
     void ConfigComponent() override;
-    // A new Spirit, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // The unit step; 79 (the hide-summons setting changed) applies the setting.
     void OnMPEventHandler(const MPEventArgs& args) override;
 
@@ -55,6 +53,8 @@ public:
     float time = 0;  // seconds since the last speech bubble
 
 protected:
+    // A new Spirit.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // The unit step, then the bubble timer.
     void OnFrame() override;
 

@@ -77,10 +77,7 @@ uint32_t MoneyModel(uint32_t count) {
 StaticObjectController::StaticObjectController() = default;
 StaticObjectController::~StaticObjectController() = default;
 
-void StaticObjectController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<StaticObject>();
-    LocatableController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> StaticObjectController::NewDataObject() const { return std::make_shared<StaticObject>(); }
 
 void StaticObjectController::ConfigComponent() {
     LocatableController::ConfigComponent();

@@ -40,8 +40,6 @@ public:
     bool CanTouch() override;
     // 134 for this object when it can be touched and the local player may report its position.
     void OnClick() override;
-    // A new StaticObject, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
 
     // The prototype's model: a 2D sprite, or the model id loaded again.
     void LoadModle();
@@ -78,6 +76,8 @@ public:
     plaf::Ref<plaf::OutlineHighlighter> mHighlighter;
 
 protected:
+    // A new StaticObject.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // The base step, the subscriptions, then RefreshInteractiveState.
     void OnFirstFrame() override;
     // The base step, then the proximity check.

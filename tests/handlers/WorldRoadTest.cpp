@@ -396,5 +396,49 @@ TEST_F(WorldRoadTest, APlayerNamedTheHeroAndCreatedAgainIsReadFromItsNewData) {
     EXPECT_TRUE(disconnects.empty());
 }
 
+// The player the map entry names as the hero, then a create message for it cut short: the
+// new data object it would read is dropped, the drain logs the cut once and the player keeps
+// its name, position and id. The next whole create message is read as usual.
+TEST_F(WorldRoadTest, ACutCreateMessageLeavesThePlayerNamedTheHeroWithWhatItHeld) {
+    constexpr uint64_t kNamed = kHero + 6;
+    json script = Road("");
+    json enter = script["lists"]["enter_map"][0];  // the road's 30, here naming the player
+    ASSERT_EQ(enter.value("opcode", 0), 30);
+    enter["fields"][0][1] = kNamed;
+    auto create = [&](const char* name, const json& at) {
+        return json{{"step", "player_create"}, {"guid", kNamed}, {"name", name}, {"position", at}};
+    };
+    json cut = create("Dee", json::array({30.0, 0.0, 40.0}));
+    cut["cut"] = 1;  // ends inside the appearance count, after the name and the position
+    script["switches"]["cut_create"] = {
+        {"append", json::array({create("Cy", json::array({12.0, 0.0, 22.0})), enter, cut,
+                                {{"step", "sleep"}, {"seconds", 1}},
+                                create("Eve", json::array({14.0, 0.0, 24.0}))})}};
+    script["switch"] = "cut_create";
+    nettest::ScriptedPeer peer(script.dump());
+    EnterWorld(peer);
+    Walk(peer);
+    const auto named = [&] { return app->GetController<PlayerController>(ObjGUID(kNamed)); };
+    ASSERT_TRUE(PumpUntil([&] { return log.CountContaining(plaf::LogLevel::Error, "opcode[62] exception") > 0; }))
+        << peer.Output();
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "opcode[62] exception"), 1u);
+    ASSERT_NE(named(), nullptr);
+    ASSERT_NE(named()->player(), nullptr);
+    EXPECT_EQ(Hero::Instance().Guid(), ObjGUID(kNamed));
+    EXPECT_EQ(named()->player()->Name(), "Cy");
+    EXPECT_EQ(named()->player()->GetNetPosition(), (plaf::Vector3{12, 0, 22}));
+    EXPECT_EQ(named()->player()->Guid(), ObjGUID(kNamed));
+    for (int frame = 0; frame < 10; ++frame) Frame();
+
+    ASSERT_TRUE(PumpUntil([&] { return named() && named()->player() && named()->player()->Name() == "Eve"; }))
+        << peer.Output();
+    EXPECT_EQ(named()->player()->GetNetPosition(), (plaf::Vector3{14, 0, 24}));
+    EXPECT_EQ(named()->player()->Guid(), ObjGUID(kNamed)) << "a replaced data object keeps the id";
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    ASSERT_NE(named(), nullptr);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "opcode[62] exception"), 1u);
+    EXPECT_TRUE(disconnects.empty());
+}
+
 } // namespace
 } // namespace handlertest

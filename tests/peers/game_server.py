@@ -41,9 +41,10 @@ script's "switch") appends its steps to the first connection and its connections
                 name, position, direction, instance, prototype, cells32 / cells64 {index: value}
   player_create another player's create message 62 (hero_block.py): guid, name, position,
                 direction, instance, prototype, walk {target, keep, index, points} (walking
-                that path), cells32 / cells64
+                that path), cells32 / cells64, cut (leave out the last `cut` bytes)
   creature_create a creature's create message 62: guid, prototype, position, direction,
-                instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64
+                instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64,
+                cut
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count),
 item (an item record from a mapping of its field names, see encode_item).
 
@@ -1004,14 +1005,19 @@ def _placement(step):
                 cells32=step.get("cells32"), cells64=step.get("cells64"), walk=step.get("walk"))
 
 
+def _send_create(conn, step, payload):
+    cut = step.get("cut", 0)
+    conn.send_packet(62, payload[:len(payload) - cut] if cut > 0 else payload)
+
+
 def step_player_create(conn, step, script):
-    conn.send_packet(62, hero_block.player_create_payload(step["guid"], step.get("name", "Player"),
-                                                          prototype=step.get("prototype", 0), **_placement(step)))
+    _send_create(conn, step, hero_block.player_create_payload(step["guid"], step.get("name", "Player"),
+                                                              prototype=step.get("prototype", 0), **_placement(step)))
 
 
 def step_creature_create(conn, step, script):
-    conn.send_packet(62, hero_block.creature_create_payload(step["guid"], step.get("prototype", 0),
-                                                            spawn_id=step.get("spawn_id", 0), **_placement(step)))
+    _send_create(conn, step, hero_block.creature_create_payload(step["guid"], step.get("prototype", 0),
+                                                                spawn_id=step.get("spawn_id", 0), **_placement(step)))
 
 
 STEPS["player_create"] = step_player_create
