@@ -367,6 +367,8 @@ public:
     float m_SpellHintRange = 0;
     float m_SpellHintPercent = 0;
     bool IsShowingSpellHint = false;
+    // The wardrobe's close-up view of the player is shown (the camera's pitch is free then).
+    bool m_bIsInFashionViewState = false;
     bool isSpellHintColorRight = false;
     uint32_t m_attack2DieNextSpellID = 0;
     bool InManulControll = false;

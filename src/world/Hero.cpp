@@ -180,6 +180,8 @@ void Hero::OnNewInstance() {
     RunHook(HeroHooks::Get().ClearMovementStatus, *mController);
 }
 
-void Hero::SendGetNewDayPack() { RunHook(HeroHooks::Get().SendGetNewDayPack); }
+// A new day asks the server for nothing in this client.
+void Hero::SendGetNewDayPack() {}
 
-void Hero::CheckMedicineHp() { RunHook(HeroHooks::Get().CheckMedicineHp); }
+// Nothing to check here: under auto control the player controller uses the potions itself.
+void Hero::CheckMedicineHp() {}

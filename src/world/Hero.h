@@ -123,7 +123,7 @@ public:
     // Map entered: the move status, buffs and spell modifiers go, and the controller's
     // stopped casts and movement status.
     void OnNewInstance();
-    // Empty hooks (HeroHooks): a new day began; the medicine check every 2 s.
+    // Steps with nothing to do in this client: a new day began; the medicine check every 2 s.
     void SendGetNewDayPack();
     void CheckMedicineHp();
 

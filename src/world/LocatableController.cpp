@@ -16,6 +16,7 @@
 #include "world/ControllerHooks.h"
 #include "world/Locatable.h"
 #include "world/Player.h"
+#include "world/UnitController.h"
 
 const plaf::Quaternion LocatableController::AmendQuat{};
 const std::vector<plaf::Renderer*> LocatableController::emptyRenderers;
@@ -183,9 +184,8 @@ void LocatableController::OnMessage(std::string_view name, const std::any&) {
 void LocatableController::OnClick() {
     LocatableController* hero = HeroController();
     if (!hero) return;
-    auto& hooks = ControllerHooks::Get();
-    RunHook(hooks.FaceToTarget, *hero, *this);
-    RunHook(hooks.ShowChoosedEffect, *hero, *this, m_isShowRing, false);
+    if (auto* unit = dynamic_cast<UnitController*>(hero)) unit->FaceToTarget(GetGameObject());
+    RunHook(ControllerHooks::Get().ShowChoosedEffect, *hero, *this, m_isShowRing, false);
 }
 
 void LocatableController::LoadFormPacket(NetBuffer& recvPacket) {

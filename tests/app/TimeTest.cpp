@@ -94,6 +94,21 @@ TEST_F(TimeTest, ServerTimeTruncatesTowardZero) {
     EXPECT_EQ(AppTime::RealServerTime(), -1);
 }
 
+// A server's time may be anything: outside the calendar's years it counts as the nearer end,
+// and no sum with it overflows.
+TEST_F(TimeTest, ServerTimesOutsideTheCalendarCountAsItsEnds) {
+    constexpr int64_t kLimits[] = {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    constexpr int64_t kEnds[] = {DateTime::kMinUnixSeconds, DateTime::kMaxUnixSeconds};
+    AppTime::SetOffsetServerTZ(8 * kHour);
+    for (int i = 0; i < 2; ++i) {
+        AppTime::SetRealServerTime(kLimits[i]);
+        EXPECT_EQ(AppTime::RealServerTimeMs(), kEnds[i] * 1000) << i;
+        AppTime::SetStartServerTime(kLimits[i]);
+        EXPECT_EQ(AppTime::StartServerTime(), kEnds[i]) << i;
+        EXPECT_EQ((AppTime::StartServerDay() + 8 * kHour) % 86400, 0) << i;
+    }
+}
+
 TEST_F(TimeTest, StartDayIsTheServerZonesMidnight) {
     AppTime::SetOffsetServerTZ(8 * kHour);
     AppTime::SetStartServerTime(kUnix);  // 2023-11-15 06:13:20 at UTC+8

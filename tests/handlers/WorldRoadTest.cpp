@@ -89,6 +89,7 @@ protected:
                        uitest::TextRow((uint64_t{20} << 32) | 101, "Herb"), uitest::TextRow(4000011, "Gold"),
                        uitest::TextRow(9100, "Boss {0(u32)} comes"), uitest::TextRow(9101, "Ask {0(u32)}")}}}) {
         NetModule::Install();
+        reconnect.reset();  // the net module's manager serves the run
         WorldModule::Install();
         ControlModule::Install();
         HudMainModule::Install();  // the main window's class
@@ -183,6 +184,7 @@ protected:
         EXPECT_EQ(Hero::Instance().mSpellPCSlot[2], 10102u);
         EXPECT_EQ(Hero::Instance().mSpellSlot[1], 10103u);
     }
+    static ReconnectManager& Reconnect() { return *ReconnectManager::Instance(); }
     MessageBox* Dialog() {
         for (auto* form : Main().Entries())
             if (auto* box = dynamic_cast<MessageBox*>(form); box && !box->IsClosed()) return box;
@@ -235,7 +237,7 @@ TEST_F(WorldRoadTest, InTheWorldWalksStaysAndComesBackAfterADrop) {
     EXPECT_FALSE(Has(second, 18));
     EXPECT_LT(At(second, 9), At(second, 20));
     EXPECT_LT(At(second, 20), At(second, 33));
-    EXPECT_LE(reconnect->TriesMade(), ReconnectManager::kMaxTries);
+    EXPECT_LE(Reconnect().TriesMade(), ReconnectManager::kMaxTries);
     ASSERT_TRUE(PumpUntil(&ControlScriptCommands::IsHeroInWorld)) << peer.Output();
     ExpectInWorld();
     EXPECT_EQ(Dialog(), nullptr);
@@ -247,7 +249,7 @@ TEST_F(WorldRoadTest, RefusedTriesShowTheDialogWhoseButtonsTryAgainOrGoBack) {
     Walk(peer);  // the road's last step, after which the variant runs
     ASSERT_TRUE(peer.Finish()) << peer.Output();  // the peer has closed its port
     ASSERT_TRUE(PumpUntil([&] { return Dialog() != nullptr; }, 30));
-    EXPECT_EQ(reconnect->TriesMade(), ReconnectManager::kMaxTries);
+    EXPECT_EQ(Reconnect().TriesMade(), ReconnectManager::kMaxTries);
     EXPECT_FALSE(GameState::Instance().IsInWorld);
     MessageBox* box = Dialog();
     const std::string dump = CodeShare::WindowDump::Dump();
@@ -257,16 +259,16 @@ TEST_F(WorldRoadTest, RefusedTriesShowTheDialogWhoseButtonsTryAgainOrGoBack) {
 
     // "Try again": a new round of tries, which fails again into the dialog.
     Press(box, "btn_confirm");
-    EXPECT_TRUE(reconnect->IsReconnecting());
-    ASSERT_TRUE(PumpUntil([&] { return reconnect->TriesMade() >= 1; }));
+    EXPECT_TRUE(Reconnect().IsReconnecting());
+    ASSERT_TRUE(PumpUntil([&] { return Reconnect().TriesMade() >= 1; }));
     ASSERT_TRUE(PumpUntil([&] { return Dialog() != nullptr; }, 30));
     EXPECT_EQ(loginScenes, 0);
 
     // "Back": the login scene, the reconnect forgotten.
     Press(Dialog(), "btn_cancel");
     ASSERT_TRUE(PumpUntil([&] { return loginScenes == 1; }));
-    EXPECT_FALSE(reconnect->IsReconnecting());
-    EXPECT_FALSE(reconnect->HasToken());
+    EXPECT_FALSE(Reconnect().IsReconnecting());
+    EXPECT_FALSE(Reconnect().HasToken());
     EXPECT_EQ(Dialog(), nullptr);
 }
 

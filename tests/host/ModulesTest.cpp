@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -17,6 +16,7 @@
 #include "app/FrameHooks.h"
 #include "host/ClientModules.h"
 #include "net/NetModule.h"
+#include "net/ReconnectManager.h"
 
 namespace {
 
@@ -35,10 +35,8 @@ using StillEmptyList = std::map<std::string, std::string>;
 const StillEmptyList kStillEmpty = {
     {"GameStartHooks.InitGActionAniDic", "animation"},
     {"GameStartHooks.InstantiateAudioController", "audio"},
-    {"GameStartHooks.SubscribeReconnectManager", "net"},
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
     {"EffectScriptHooks.SetEffectDuration", "effects"},
-    {"SessionHooks.GetGameRtt", "net"},
     {"DataLoadHooks.InitAnimationGlobal", "animation"},
     {"DataHooks.LoadAllActivity", "activities"},
     {"GangPort.GetAuthority", "guild"},
@@ -102,37 +100,26 @@ const StillEmptyList kStillEmpty = {
     {"PresentationPort.AddAnimationComponent", "animation"},
     {"GameSettingHooks.ActivityTipsData", "activities"},
     {"GameSettingHooks.SetActivityTipsData", "activities"},
-    {"WorldHooks.MakePathMoveComponent", "movement"},
-    {"WorldHooks.MakeSmoothMoveComponent", "movement"},
-    {"WorldHooks.MakeAnimMoveComponent", "movement"},
-    {"WorldHooks.ShowSpellBuffEffect", "spell effects"},
     {"WorldHooks.RemoveEffect", "effects"},
     {"WorldHooks.SetMethysisState", "model assembly"},
-    {"WorldHooks.IsPlayerControllerVisible", "player controller"},
-    {"WorldHooks.IsPlayerShapeshift", "player controller"},
     {"WorldHooks.IsInQianyue", "activities"},
-    {"WorldHooks.PlayerSkeleton", "appearance"},
+    {"WorldHooks.PlayerSkeleton", "model assembly"},
     {"SceneObjectHooks.PlayEffect", "effects"},
     {"SceneObjectHooks.AddStatueFashionComponet", "model assembly"},
     {"SpellExhibitionHooks.PlaySpellAnim", "animation"},
     {"SpellExhibitionHooks.GetSpellState", "animation"},
     {"SpellExhibitionHooks.SetSpellStateNone", "animation"},
-    {"SpellExhibitionHooks.SkeletonName", "appearance"},
+    {"SpellExhibitionHooks.SkeletonName", "model assembly"},
     {"SpellSyncHooks.HeroSpellState", "animation"},
     {"SpellSyncHooks.SetHeroSpellState", "animation"},
     {"UnitControllerHooks.AddAnimationComponent", "animation"},
-    {"UnitControllerHooks.MakeRenderSFXComponent", "render effects"},
+    {"UnitControllerHooks.MakeRenderSFXComponent", "effects"},
     {"UnitControllerHooks.PlayEffect", "effects"},
     {"UnitControllerHooks.PlayEffectOn", "effects"},
     {"UnitControllerHooks.GetEffectObject", "effects"},
     {"UnitControllerHooks.ReplayAnimator", "effects"},
     {"UnitControllerHooks.FashionWeapon", "model assembly"},
     {"UnitControllerHooks.PlayGhostEffect", "effects"},
-    {"UnitControllerHooks.FollowPath", "movement"},
-    {"UnitControllerHooks.StopFindWay", "player controller"},
-    {"UnitControllerHooks.MapId", "game state"},
-    {"UnitControllerHooks.WallLayerMask", "scene"},
-    {"UnitControllerHooks.GroundLayerMask", "scene"},
     {"HeroHooks.MakePetStorage", "pets"},
     {"HeroHooks.MakeTeamInfo", "teams"},
     {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},
@@ -140,23 +127,16 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.LoadItemStorage", "items"},
     {"HeroHooks.GetEquipItems", "items"},
     {"HeroHooks.LoadQuestStorage", "quests"},
-    {"HeroHooks.SetControllerHero", "hero controller"},
-    {"HeroHooks.IsFirstEnterPlayer", "hero controller"},
     {"HeroHooks.ClearTeamInfo", "teams"},
     {"HeroHooks.ResetTeamAutoMatchInfo", "teams"},
     {"HeroHooks.RefreshAllList", "friends"},
     {"HeroHooks.RefreshFriendApplyList", "friends"},
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
-    {"HeroHooks.SendGetNewDayPack", "none (an empty hook)"},
-    {"HeroHooks.CheckMedicineHp", "none (an empty hook)"},
     {"GameSessionHooks.ResetNewMailCount", "mail"},
     {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"GameSessionHooks.ReadGuildSkillInfo", "guild"},
     {"HeroStateHooks.SendChatMessage", "chat"},
     {"HeroStateHooks.ControllerAnimation", "animation"},
-    {"HeroRuleHooks.MapPkModeLimit", "in-world state"},
-    {"HeroRuleHooks.TeamHasMember", "team"},
-    {"HeroRuleHooks.SiegeWarAttacker", "siege war"},
     {"NpcClickHooks.NpcRelationQuests", "quests"},
     {"NpcClickHooks.QuestTypeId", "quests"},
     {"NpcClickHooks.QuestStatus", "quests"},
@@ -169,60 +149,28 @@ const StillEmptyList kStillEmpty = {
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},
     {"NpcClickHooks.ShowActivityForm", "activities"},
-    {"NpcClickHooks.StartDialogue", "player control"},
-    {"HeroQuestHooks.MapType", "player control"},
-    {"HeroQuestHooks.InstanceGuid", "player control"},
-    {"HeroQuestHooks.MapAllowsTeam", "player control"},
     {"HeroQuestHooks.MakeTeam", "teams"},
     {"HeroQuestHooks.QuestLogByClass", "quests"},
-    {"HeroAutoWayHooks.Movement", "movement"},
-    {"HeroAutoWayHooks.AutoFindWay", "movement"},
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
-    {"HeroActivityHooks.IsActRemindTipsShown", "main screen"},
-    {"HeroActivityHooks.ShowActRemindTips", "main screen"},
-    {"HeroActivityHooks.SetLevelrewardbtn", "main screen"},
-    {"HeroActivityHooks.SetLastShowTable", "main screen"},
-    {"HeroActivityHooks.BeginShowInvertBar", "combat"},
-    {"ControllerHooks.FaceToTarget", "hero controller"},
     {"ControllerHooks.ShowFashionMesh", "model assembly"},
     {"ControllerHooks.DisplayAnimation", "animation"},
-    {"ControllerHooks.EnableShadow", "render effects"},
+    {"ControllerHooks.EnableShadow", "effects"},
     {"HealthHooks.PlayEffectOnAt", "effects"},
     {"HealthHooks.PlayEffectLoaded", "effects"},
     {"HealthHooks.FlyParabala", "effects"},
     {"HealthHooks.StopEffectPlayer", "effects"},
-    {"ControllerHooks.AddSpriteRendererComponent", "appearance"},
+    {"ControllerHooks.AddSpriteRendererComponent", "model assembly"},
     {"ControllerHooks.PopMsgBox", "NPC dialogs"},
-    {"CameraHooks.IsShowingSpellHint", "hero spell casting"},
-    {"CameraHooks.IsInFashionViewState", "hero controller"},
-    {"CameraHooks.IsHeroInCombat", "hero controller"},
-    {"CameraHooks.ResetPlayerShowOrHide", "player controller"},
-    {"CameraHooks.ShowUnitIcons", "head plates"},
-    {"CameraHooks.SendMessage", "scene messages"},
-    {"UnitIconHooks.HasCurrentMap", "in-world state"},
-    {"UnitIconHooks.TeamMemberHpPerc", "team"},
-    {"UnitIconHooks.SiegeWarWinAttacker", "siege war"},
-    {"UnitIconHooks.SiegeWarAttackerSide", "siege war"},
-    {"UnitIconHooks.SetTeamMemberLastPercHP", "team"},
+    {"UnitIconHooks.SiegeWarWinAttacker", "siege"},
+    {"UnitIconHooks.SiegeWarAttackerSide", "siege"},
+    {"UnitIconHooks.SetTeamMemberLastPercHP", "teams"},
     {"UnitIconHooks.VipManagerLevel", "VIP"},
     {"PlayerControllerHooks.AutoUseMedicine", "items"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
     {"PlayerControllerHooks.CloseNpcBubble", "quests"},
     {"CutSceneHooks.RemoveEffect", "effects"},
-    {"CutSceneHooks.HeroSwitchMoveMethod", "movement"},
     {"CutSceneHooks.HeroDestroyTransformClone", "animation"},
-    {"CutSceneHooks.HeroCheckFakeShadow", "world"},
-    {"CutSceneHooks.HeroDisMountInCutScene", "player controller"},
-    {"CutSceneHooks.HeroLoadBodyFashion", "fashion"},
 };
-
-void InstallAll() {
-    for (const ClientModule& module : kClientModules) module.install();
-}
-
-void UninstallAll() {
-    for (auto it = std::rbegin(kClientModules); it != std::rend(kClientModules); ++it) it->uninstall();
-}
 
 // Every slot of every group the modules declare, by "Group.Slot".
 std::map<std::string, const plaf::HookSlotBase*> AllSlots() {
@@ -265,8 +213,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 struct ModulesTest : ::testing::Test {
-    ModulesTest() { UninstallAll(); }
-    ~ModulesTest() override { UninstallAll(); }
+    ModulesTest() { UninstallClientModules(); }
+    ~ModulesTest() override { UninstallClientModules(); }
 };
 
 } // namespace
@@ -286,11 +234,11 @@ TEST_F(ModulesTest, OneModulePerFolderInBuildOrder) {
 }
 
 TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
-    InstallAll();
+    InstallClientModules();
     std::vector<std::string> problems = WiringProblems();
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 
-    UninstallAll();
+    UninstallClientModules();
     for (const auto& [name, slot] : AllSlots()) {
         EXPECT_FALSE(slot->Filled()) << name;
         EXPECT_EQ(slot->Fills(), 0) << name;
@@ -298,7 +246,7 @@ TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
 }
 
 TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
-    InstallAll();
+    InstallClientModules();
     StillEmptyList list = kStillEmpty;
     ASSERT_EQ(list.count("ItemPort.GetItem"), 1u);
     list["ItemPort.GetItem"] = "world";
@@ -311,15 +259,28 @@ TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
 }
 
 TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {
-    InstallAll();
+    InstallClientModules();
     NetModule::Install();
     EXPECT_EQ(WiringProblems(), (std::vector<std::string>{"FrameHooks.SessionUpdate is filled 2 times",
+                                                         "GameStartHooks.SubscribeReconnectManager is filled 2 times",
                                                          "GameStartHooks.SubscribeSession is filled 2 times",
                                                          "SessionHooks.EndReconnectDisplay is filled 2 times",
+                                                         "SessionHooks.GetGameRtt is filled 2 times",
                                                          "SessionHooks.Shutdown is filled 2 times"}));
     NetModule::Uninstall();
     NetModule::Install();
     EXPECT_TRUE(WiringProblems().empty()) << "an uninstall empties the slots and their counts";
     FrameHooks::Get().SessionUpdate = nullptr;
     EXPECT_EQ(WiringProblems(), std::vector<std::string>{"FrameHooks.SessionUpdate is empty and not on the list"});
+}
+
+TEST_F(ModulesTest, TheNetModuleOwnsTheRunsReconnectManager) {
+    EXPECT_EQ(ReconnectManager::Instance(), nullptr);
+    InstallClientModules();
+    ReconnectManager* reconnect = ReconnectManager::Instance();
+    ASSERT_NE(reconnect, nullptr);
+    NetModule::Install();
+    EXPECT_EQ(ReconnectManager::Instance(), reconnect) << "a second install keeps the run's manager";
+    UninstallClientModules();
+    EXPECT_EQ(ReconnectManager::Instance(), nullptr);
 }

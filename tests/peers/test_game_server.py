@@ -238,6 +238,60 @@ class FragmentTest(PeerTest):
         self.assertEqual(bytes.fromhex(peer.folder_records[1]["payload_hex"]), big)
 
 
+class FuzzTest(PeerTest):
+    """The fuzzing step: its messages from the seed, and a short run over the wire."""
+
+    OPCODES = game_server.fuzz_bodies.server_opcodes()
+
+    def run_messages(self, seed, count):
+        return list(game_server.fuzz_bodies.messages(seed, count, self.OPCODES, {62: [b"\x01" * 40]}, 7))
+
+    def test_a_seed_gives_the_same_messages_and_a_round_covers_every_server_opcode(self):
+        self.assertEqual(len(self.OPCODES), len(set(self.OPCODES)))
+        self.assertIn(62, self.OPCODES)
+        self.assertNotIn(9, self.OPCODES, "a client opcode")
+        first = self.run_messages(3, 1500)
+        self.assertEqual(first, self.run_messages(3, 1500))
+        self.assertNotEqual(first, self.run_messages(4, 1500))
+        self.assertEqual(sorted(m[0] for m in first[:len(self.OPCODES)]), self.OPCODES)
+        self.assertEqual({m[1] for m in first}, set(game_server.fuzz_bodies.KINDS))
+        for opcode, kind, body, chunk in first:
+            if len(body) > game_server.MAX_PAYLOAD:
+                self.assertIsNotNone(chunk, "a body over one frame goes as fragments")
+            if chunk is not None:
+                self.assertTrue(body, "no empty body goes as fragments")
+
+    def test_the_peer_sends_the_messages_then_the_marker_and_waits_for_a_ping(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        log = os.path.join(folder.name, "fuzz.jsonl")
+        peer = self.start({"steps": [{"step": "expect", "opcode": 9},
+                                     {"step": "fuzz", "seed": 2, "count": 60, "exclude": [8], "log": log},
+                                     {"step": "close"}]})
+        client = self.connect(peer)
+        client.send(9, login_payload())
+        received, joining = [], None
+        while True:
+            size, opcode, payload = client.read_frame()
+            if opcode == 65535:
+                real, total = struct.unpack_from("<HI", payload)
+                joining = joining or (real, bytearray())
+                joining[1].extend(payload[6:])
+                if len(joining[1]) < total:
+                    continue
+                opcode, payload, joining = real, bytes(joining[1]), None
+            if opcode == game_server.OP_TIME_SYNC and payload == struct.pack("<iq", *game_server.FUZZ_MARKER):
+                break
+            received.append((opcode, payload))
+        client.send(1, struct.pack("<q", 0))
+        self.assertDone(peer)
+        with open(log, encoding="utf-8") as f:
+            logged = [json.loads(line) for line in f]
+        self.assertEqual([(r["opcode"], bytes.fromhex(r["body_hex"])) for r in logged], received)
+        self.assertEqual(len(received), 60)
+        self.assertNotIn(8, [opcode for opcode, _ in received])
+
+
 class FaultTest(PeerTest):
     def test_fault_modes(self):
         kinds = ["size2", "random_bytes", "fragment_5mib", "truncated", "truncated_frame"]
