@@ -5,6 +5,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/records/ItemSuitManager.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/windows/ItemWindows.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "net/GameSessionHooks.h"
@@ -98,6 +99,7 @@ void FillItemPort(ItemPort& port) {
 } // namespace
 
 void Install() {
+    ItemWindows::Register();
     HeroHooks& hero = HeroHooks::Get();
     gFills.Fill(hero.MakeItemStorage, [](Hero& owner) { return std::make_shared<ItemStorage>(&owner); });
     gFills.Fill(hero.LoadItemStorage, [](ItemStorage& storage, NetBuffer& packet) { storage.LoadFromCreatePacket(packet); });
