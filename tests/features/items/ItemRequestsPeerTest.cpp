@@ -1,0 +1,115 @@
+// The item requests as the scripted game server on 127.0.0.1 decodes them: the use with and
+// without its string, equip and unequip leaving the target to the server, the discard's kind as
+// one signed byte, split, arrange, the red fortress join (empty), the equipment value query whose
+// reply is kept on the item (truncated) before its continuation runs, and repair all.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "features/items/Item.h"
+#include "features/items/ItemsModule.h"
+#include "features/items/StorageTestSupport.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
+
+namespace storagetest {
+namespace {
+
+using nlohmann::json;
+
+class ItemRequestsPeerTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        ItemsModule::Install();
+    }
+    void TearDown() override {
+        if (client) client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        client.reset();
+        ItemsModule::Uninstall();
+        StorageTest::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done) {
+        return client->PumpUntil([&] {
+            bus.Update();
+            return done();
+        });
+    }
+    // The decoded requests the peer received, by opcode, in order.
+    std::multimap<int, json> Received() const {
+        std::multimap<int, json> out;
+        for (const std::string& line : peer->ReadLines("frames.jsonl")) {
+            const json record = json::parse(line);
+            if (record.contains("decoded")) out.emplace(record["opcode"].get<int>(), record["decoded"]);
+        }
+        return out;
+    }
+
+    std::string Frames() const {
+        std::string all;
+        for (const std::string& line : peer->ReadLines("frames.jsonl")) all += line + "\n";
+        return all;
+    }
+
+    std::unique_ptr<nettest::ScriptedPeer> peer;
+    std::unique_ptr<nettest::Client> client;
+};
+
+TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
+    Block block;
+    block.bag = {{9, itemwire::Equipment(itemtest::kSword, {})}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "login_reply"}, {"kind", "login"}, {"err", 0}},
+        {{"step", "expect"}, {"opcode", 420}, {"rpc", true}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "reply_rpc"}, {"fields", json::array({json::array({"f64", 12.7})})}},
+        {{"step", "expect"}, {"opcode", 94}, {"rpc", true}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "reply_rpc"}, {"fields", json::array({json::array({"i32", 0})})}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    GameSession* session = client->session.get();
+    session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    session->SendUseItem(3, 2);
+    session->SendUseItem(3, 1, "abc");
+    session->SendEquipItem(4, ItemStorage::kServerChoosesSlot);
+    session->SendUnequipItem(5, ItemStorage::kServerChoosesSlot);
+    session->SendDiscardItem(int8_t{-2}, 6);
+    session->SendSplitItem(1, 7, 5);
+    session->SendArrangeItems(2);
+    session->SendRedFortressJoin();
+    bool continued = false;
+    session->SendGetEquipRichOrUseNum(0, 1, 9, [&] { continued = Storage().GetBagItem(9)->EquipRich == 12; });
+    ASSERT_TRUE(Pump([&] { return continued; })) << peer->Output() << Frames();
+    session->SendFixAllItem(ObjGUID{77});
+    ASSERT_TRUE(Pump([&] { return Received().count(94) == 1; })) << peer->Output();
+
+    const std::multimap<int, json> got = Received();
+    auto only = [&](int opcode) { return got.count(opcode) == 1 ? got.find(opcode)->second : json(); };
+    auto uses = got.equal_range(66);
+    ASSERT_EQ(std::distance(uses.first, uses.second), 2);
+    EXPECT_EQ(uses.first->second, (json{{"slot", 3}, {"num", 2}})) << "no string when there is none";
+    EXPECT_EQ(std::next(uses.first)->second, (json{{"slot", 3}, {"num", 1}, {"udata", "abc"}}));
+    EXPECT_EQ(only(76), (json{{"slot", 4}, {"tgt_slot", 0xFFFFFFFFu}}));
+    EXPECT_EQ(only(78), (json{{"slot", 5}, {"tgt_slot", 0xFFFFFFFFu}}));
+    EXPECT_EQ(only(95), (json{{"type", -2}, {"slot", 6}}));
+    EXPECT_EQ(only(74), (json{{"type", 1}, {"slot", 7}, {"num", 5}}));
+    EXPECT_EQ(only(70), (json{{"type", 2}}));
+    EXPECT_EQ(only(708), json::object());
+    EXPECT_EQ(only(420).value("slot_type", -1), 1);
+    EXPECT_EQ(only(420).value("item", -1), 9);
+    EXPECT_EQ(only(420).value("kind", -1), 0);
+    EXPECT_EQ(only(94).value("npc", -1), 77);
+    EXPECT_EQ(Storage().GetBagItem(9)->EquipRich, 12u) << "12.7 truncated";
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+} // namespace
+} // namespace storagetest
