@@ -135,7 +135,10 @@ std::vector<fixtures::TableValues> Tables() {
                                      {{"Id", 10163}, {"u32Vals", {kGiftBag}}},
                                      {{"Id", 129}, {"value", kXuanshi}},
                                      {{"Id", 10075}, {"u32Vals", {kHerb}}},
-                                     {{"Id", 106}, {"u32Vals", {100, 100, 100, 0}}}})},
+                                     {{"Id", 106}, {"u32Vals", {100, 100, 100, 0}}},
+                                     {{"Id", 67}, {"u32Vals", {kHp10, kHp40}}},
+                                     {{"Id", 306}, {"u32Vals", {kHp60}}},
+                                     {{"Id", 68}, {"u32Vals", {kMp, kHp40}}}})},
         {"ResourceSound", json::array({{{"Id", 901}, {"strFile", "sfx_equip"}}, {{"Id", 902}, {"strFile", "sfx_unequip"}},
                                        {{"Id", 903}, {"strFile", "sfx_drink"}}, {{"Id", 904}, {"strFile", "sfx_discard"}}})},
         // the gem hole: design 1 of one attribute at factor -0.5, the level 4 gem's row 4 + 2 x 10

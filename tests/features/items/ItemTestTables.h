@@ -50,7 +50,8 @@ constexpr uint32_t kTimeItem = 2020, kTimeItemBad = 2021, kFreeTicket = 2030, kT
 constexpr uint32_t kTreasureMap = 2050, kJunk = 2060, kXuanshi = 2070;
 // Global values of the fixture: the equip and unequip sounds 901 and 902 (237), the
 // auto-combat start time 3600 (97), the free ticket's careers 3 and 5 (214; only 3 gets its
-// seven levels 20 to 80 from 215), the xuanshi piece (129) and the repair prices (106).
+// seven levels 20 to 80 from 215), the xuanshi piece (129), the repair prices (106) and the
+// quick-potion lists: HP kHp10 and kHp40 (67) with the prop kHp60 (306), MP kMp and kHp40 (68).
 constexpr uint32_t kAutoCombatMax = 3600;
 // A type without any row.
 constexpr uint32_t kUnknown = 9999;
