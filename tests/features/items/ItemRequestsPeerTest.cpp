@@ -1,18 +1,21 @@
 // The item requests as the scripted game server on 127.0.0.1 decodes them: the use with and
 // without its string, equip and unequip leaving the target to the server, the discard's kind as
 // one signed byte, split, arrange, the red fortress join (empty), the equipment value query whose
-// reply is kept on the item (truncated) before its continuation runs, and repair all.
+// reply is kept on the item (truncated) before its continuation runs, and repair all; then the
+// storage's automatic potion, equip and unequip actions as the requests they end in.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "data/ObjectProperties.h"
 #include "features/items/Item.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "world/Hero.h"
 
 namespace storagetest {
 namespace {
@@ -108,6 +111,41 @@ TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
     EXPECT_EQ(only(94).value("npc", -1), 77);
     EXPECT_EQ(Storage().GetBagItem(9)->EquipRich, 12u) << "12.7 truncated";
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// The storage's actions end in their requests: the automatic HP potion is the one of the
+// highest required level the hero reaches, equipping and unequipping leave the target slot
+// to the server.
+TEST_F(ItemRequestsPeerTest, ActionsEndInTheirRequests) {
+    Block block;
+    block.bag = {{1, Stack(itemtest::kHp10, 2)}, {2, Stack(itemtest::kHp40, 2)}, {3, Stack(itemtest::kHp60, 2)},
+                 {4, itemwire::Equipment(itemtest::kSword, {})}};
+    block.equipment = {{5, itemwire::Equipment(itemtest::kSword, {})}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 78}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    client->session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    using P = ObjectProperties::UNIT64_PROPERTIES;
+    Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP), 100);
+    Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP_MAX), 1000);
+    Storage().UseMedicineFunc(ItemSubClass::Drug_HPMedicine);  // the hero is of level 50
+    Storage().EquipItem(Storage().GetBagItem(4));
+    Storage().DeEquipItem(Storage().GetItem(ItemSlotType::ItemSlotEquipType, 5));
+    ASSERT_TRUE(Pump([&] { return Received().count(78) == 1; })) << peer->Output();
+    const std::multimap<int, json> got = Received();
+    ASSERT_EQ(got.count(66), 1u);
+    EXPECT_EQ(got.find(66)->second, (json{{"slot", 2}, {"num", 1}})) << "required level 40, not 10 or 60";
+    EXPECT_EQ(got.find(76)->second, (json{{"slot", 4}, {"tgt_slot", 0xFFFFFFFFu}}));
+    EXPECT_EQ(got.find(78)->second, (json{{"slot", 5}, {"tgt_slot", 0xFFFFFFFFu}}));
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
 
