@@ -2,7 +2,8 @@
 // without its string, equip and unequip leaving the target to the server, the discard's kind as
 // one signed byte, split, arrange, the red fortress join (empty), the equipment value query whose
 // reply is kept on the item (truncated) before its continuation runs, and repair all; then the
-// storage's automatic potion, equip and unequip actions as the requests they end in.
+// storage's automatic potion, equip and unequip actions and the treasure-map task as the
+// requests they end in.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,9 @@
 #include "features/items/StorageTestSupport.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "platform/Clock.h"
+#include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
 #include "world/Hero.h"
 
 namespace storagetest {
@@ -145,6 +149,37 @@ TEST_F(ItemRequestsPeerTest, ActionsEndInTheirRequests) {
     EXPECT_EQ(got.find(66)->second, (json{{"slot", 2}, {"num", 1}})) << "required level 40, not 10 or 60";
     EXPECT_EQ(got.find(76)->second, (json{{"slot", 4}, {"tgt_slot", 0xFFFFFFFFu}}));
     EXPECT_EQ(got.find(78)->second, (json{{"slot", 5}, {"tgt_slot", 0xFFFFFFFFu}}));
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// The treasure-map task uses one of the remembered map half a second after it starts.
+TEST_F(ItemRequestsPeerTest, TheTreasureMapTaskUsesTheRememberedMapAfterHalfASecond) {
+    plaf::FakeClockScope clock;
+    plaf::FrameDriver driver;
+    Block block;
+    block.bag = {{3, Stack(itemtest::kTreasureMap, 2)}};
+    Load(block);
+    Storage().m_lastUsedTreasureMapId = itemtest::kTreasureMap;
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 66}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    client->session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    plaf::GameObject* root = plaf::GameObject::Create("quest root");
+    root->AddComponent<plaf::Component>()->StartTask(Storage().HandleTreasureMapFinish());
+    driver.Step(0.4);
+    for (int i = 0; i < 20; ++i) client->Frame();
+    EXPECT_EQ(Received().count(66), 0u) << "not before half a second";
+    driver.Step(0.2);
+    ASSERT_TRUE(Pump([&] { return Received().count(66) == 1; })) << peer->Output();
+    EXPECT_EQ(Received().find(66)->second, (json{{"slot", 3}, {"num", 1}}));
+    plaf::GameObject::DestroyImmediate(root);
     client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
