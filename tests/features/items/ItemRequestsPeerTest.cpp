@@ -2,8 +2,8 @@
 // without its string, equip and unequip leaving the target to the server, the discard's kind as
 // one signed byte, split, arrange, the red fortress join (empty), the equipment value query whose
 // reply is kept on the item (truncated) before its continuation runs, and repair all; then the
-// storage's automatic potion, equip and unequip actions and the treasure-map task as the
-// requests they end in.
+// storage's automatic potion, equip and unequip actions, the treasure-map task and the repair
+// that the skip toggle sends without asking, as the requests they end in.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +16,10 @@
 #include "features/items/StorageTestSupport.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "app/AppWorldHooks.h"
+#include "features/items/windows/FixItemView.h"
+#include "frontend/settings/GameSetting.h"
+#include "platform/ui/Controls.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
@@ -179,6 +183,56 @@ TEST_F(ItemRequestsPeerTest, TheTreasureMapTaskUsesTheRememberedMapAfterHalfASec
     driver.Step(0.2);
     ASSERT_TRUE(Pump([&] { return Received().count(66) == 1; })) << peer->Output();
     EXPECT_EQ(Received().find(66)->second, (json{{"slot", 3}, {"num", 1}}));
+    plaf::GameObject::DestroyImmediate(root);
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// Closing the repair window with its skip toggle on sends the next repair of that kind the
+// same day straight away; the other kind still asks.
+TEST_F(ItemRequestsPeerTest, TheRepairSkipToggleSendsTheNextRepairStraightAway) {
+    plaf::FrameDriver driver;
+    AppWorldHooks::Get().HeroGuid = [] { return ObjGUID{42}; };
+    struct Unfill {
+        ~Unfill() {
+            GameSetting::Instance().m_PlayerSettingList.erase(ObjGUID{42});
+            AppWorldHooks::Get().HeroGuid = nullptr;
+        }
+    } unfill;
+    itemwire::ItemFields worn = itemwire::Equipment(itemtest::kPlainEquip, {});
+    worn.equipment.itemDurability = 50;
+    Block block;
+    block.bag = {{1, worn}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 93}, {"rpc", true}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "reply_rpc"}, {"fields", json::array({json::array({"i32", 0})})}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    client->session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    GameSetting& settings = GameSetting::Instance();
+    ASSERT_TRUE(settings.CheckNeedPrompt(MessageBox::DontPromptType::DONT_HINT_FIX));
+    plaf::GameObject* root = plaf::GameObject::Create("FixItemView");
+    FixItemView* view = root->AddComponent<FixItemView>();
+    plaf::Toggle* skip = plaf::GameObject::Create("notHint", root)->AddComponent<plaf::Toggle>();
+    view->m_notHint = plaf::Ref<plaf::Toggle>(skip);
+    view->SetupArg(std::make_shared<CodeShare::FormParamter>(Storage().GetBagItem(1), false, ObjGUID{77}));
+    skip->SetValue(true);
+    view->Close();
+    EXPECT_FALSE(settings.CheckNeedPrompt(MessageBox::DontPromptType::DONT_HINT_FIX));
+    EXPECT_TRUE(settings.CheckNeedPrompt(MessageBox::DontPromptType::DONT_HINT_ALL_FIX)) << "repair all still asks";
+
+    FixItemView::ShowFixItemView(Storage().GetBagItem(1), ObjGUID{77});
+    ASSERT_TRUE(Pump([&] { return Received().count(93) == 1; })) << peer->Output();
+    const json repair = Received().find(93)->second;
+    EXPECT_EQ(repair.value("slot_type", -1), 1);
+    EXPECT_EQ(repair.value("slot", -1), 1);
+    EXPECT_EQ(repair.value("npc", -1), 77);
     plaf::GameObject::DestroyImmediate(root);
     client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer->Finish()) << peer->Output();
