@@ -13,6 +13,7 @@
 #include "data/TextKey.h"
 #include "data/rows/MapRows.h"
 #include "hud/HudModule.h"
+#include "features/items/ItemsModule.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
@@ -45,6 +46,7 @@ protected:
     MainWindowTest() {
         HudModule::Install();
         HudMainModule::Install();
+        ItemsModule::Install();      // the quick-potion view
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
         morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
@@ -65,6 +67,7 @@ protected:
     ~MainWindowTest() override {
         HudTargetModule::Uninstall();
         CombatModule::Uninstall();
+        ItemsModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();
         Hero::ResetInstanceForTests();
