@@ -9,6 +9,7 @@
 #include "platform/LegacyAnimation.h"
 #include "platform/Light.h"
 #include "platform/NavAgent.h"
+#include "platform/ObjectAudioSource.h"
 #include "platform/Renderer.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/TriggerVolume.h"
@@ -74,12 +75,19 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("loop", &ParticleSystem::loop)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("lengthScale", &ParticleSystem::lengthScale);
+        .Field("lengthScale", &ParticleSystem::lengthScale)
+        .Field("scalingMode", &ParticleSystem::scalingMode);
+    f.Register<TrailRenderer>("TrailRenderer")
+        .Field("materials", &TrailRenderer::materialNames)
+        .Field("shaders", &TrailRenderer::shaderNames);
     f.Register<Light>("Light")
         .Field("type", &Light::type)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("shadows", &Light::shadows);
+    f.Register<ObjectAudioSource>("AudioSource")
+        .Field("playOnAwake", &ObjectAudioSource::playOnAwake)
+        .Field("volume", &ObjectAudioSource::volume);
     f.Register<Animator>("Animator").Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
     f.Register<MeshFilter>("MeshFilter");
     f.Register<PlayableDirector>("PlayableDirector")

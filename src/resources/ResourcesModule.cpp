@@ -2,11 +2,13 @@
 
 #include "app/StartUpHooks.h"
 #include "data/DataHooks.h"
+#include "data/ports/ResourcePort.h"
 #include "platform/GameObject.h"
 #include "resources/AndroidApKFiles.h"
 #include "resources/PictureLoader.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
+#include "resources/SetRenderQueue.h"
 #include "resources/SfxUILoader.h"
 #include "resources/web/CustomTexture2DMgr.h"
 #include "resources/web/PlafWebRequestHelper.h"
@@ -27,8 +29,13 @@ void Install() {
     gFills.Fill(startUp.CreateCustomTexture2DMgr, [] { CustomTexture2DMgr::CreateInstance(); });
     gFills.Fill(startUp.AddWebRequestHelper, [](plaf::GameObject& go) { go.AddComponent<PlafWebRequestHelper>(); });
     RegisterWebTextureClasses();
+    SetRenderQueue::RegisterClass();
     SfxUILoader::RegisterClass();
     PictureLoader::Install();
+    gFills.Fill(ResourcePort::Get().GetOrAddSfxLoader, [](plaf::GameObject& holder) -> UiSfxLoader* {
+        if (auto* loader = holder.GetComponent<SfxUILoader>()) return loader;
+        return holder.AddComponent<SfxUILoader>();
+    });
 
     auto& data = DataHooks::Get();
     gFills.Fill(data.GetHotFileURI, [](const std::string& fileName) { return ResourcePath::GetHotFileURI(fileName); });
