@@ -35,7 +35,7 @@
 #include "net/GameSession.h"
 #include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
-#include "presentation/AudioManager.h"
+#include "presentation/sound/AudioManager.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "scene/camera/CameraController.h"
@@ -185,7 +185,8 @@ void Install() {
         CameraController* c = CameraController::Instance;
         return c ? c->GetGameObject()->GetComponent<CommandRRT>() : nullptr;
     });
-    gFills.Fill(camera.PlayUiSound, [](const std::string& name) { AudioManager::Instance().Play(name, AudioType::UI); });
+    gFills.Fill(camera.PlayUiSound,
+                [](const std::string& name) { AudioManager::Instance().Play(name, PlayAudioType::UI); });
     gFills.Fill(ControllerHooks::Get().CameraCullingMask, []() -> std::optional<int32_t> {
         if (CameraController* c = CameraController::Instance) return c->CullingMask();
         return std::nullopt;

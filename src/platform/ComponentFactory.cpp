@@ -12,6 +12,7 @@
 #include "platform/ObjectAudioSource.h"
 #include "platform/Renderer.h"
 #include "platform/SkinnedMeshRenderer.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TriggerVolume.h"
 #include "platform/TextureData.h"
 #include "platform/Timeline.h"
@@ -77,6 +78,9 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("emissionRate", &ParticleSystem::emissionRate)
         .Field("lengthScale", &ParticleSystem::lengthScale)
         .Field("scalingMode", &ParticleSystem::scalingMode);
+    f.Register<SpriteRenderer>("SpriteRenderer")
+        .Field("materials", &SpriteRenderer::materialNames)
+        .Field("shaders", &SpriteRenderer::shaderNames);
     f.Register<TrailRenderer>("TrailRenderer")
         .Field("materials", &TrailRenderer::materialNames)
         .Field("shaders", &TrailRenderer::shaderNames);

@@ -206,11 +206,11 @@ TEST_F(PlayerAppearanceTest, TheSuitEffectIsTheLastThresholdTheValueReaches) {
     };
     for (const Case& k : std::vector<Case>{{99, "sfx_suit_2"}, {15, "sfx_suit_2"}, {12, "sfx_suit_1"}, {3, "sfx_suit_0"}}) {
         ItemSuitManager::Instance().answer = ItemSuitManager::ForgeSuit{&suit, k.value};
-        EffectManager::Instance().ClearPlays();
+        ClearEffects();
         c->Fashion()->doLoadingModlePart = false;
         c->ReloadPrototype();
         EXPECT_EQ(EffectsOn(*c), std::vector<std::string>{k.effect}) << k.value;
-        EXPECT_NE(c->m_suitSfxHandle, 0);
+        EXPECT_NE(c->m_suitSfxHandle, -1);
     }
     EXPECT_EQ(ItemSuitManager::Instance().asked.back(),
               (std::vector<ItemSuitManager::Piece>{{kBoots, 9}}));
@@ -218,7 +218,8 @@ TEST_F(PlayerAppearanceTest, TheSuitEffectIsTheLastThresholdTheValueReaches) {
     ItemSuitManager::Instance().answer.reset();
     c->Fashion()->doLoadingModlePart = false;
     c->ReloadPrototype();
-    EXPECT_EQ(c->m_suitSfxHandle, 0) << "the old effect is removed at each request";
+    EXPECT_EQ(c->m_suitSfxHandle, -1) << "the old effect is removed at each request";
+    EXPECT_TRUE(EffectsOn(*c).empty());
 }
 
 TEST_F(PlayerAppearanceTest, BootsAtTheRunLevelLetThePlayerRun) {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <set>
 
 #include "combat/model/SpellMgr.h"
 #include "combat/records/SpellPrototypeView.h"
@@ -343,11 +342,9 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].Type, MPETypes::UNIT_REVIVE);
     EXPECT_EQ(events[1].Param<ObjGUID>(0), kHero);
-    const EffectPlay* reviveEffect = nullptr;
-    for (const EffectPlay& play : EffectManager::Instance().Plays())
-        if (play.name == "sfx_tongyong_fuhuo") reviveEffect = &play;
+    const EffectProxy* reviveEffect = effecttest::LastLive("sfx_tongyong_fuhuo");
     ASSERT_NE(reviveEffect, nullptr);
-    EXPECT_EQ(reviveEffect->parent, heroController->m_MeshObject.Get());
+    EXPECT_EQ(reviveEffect->GetGameObject()->Parent(), heroController->m_MeshObject.Get());
     EXPECT_NE(std::find(moves.begin(), moves.end(), "state 1"), moves.end());
     bool sounded = false;
     for (const plaf::AudioPlay& play : plaf::Audio::Instance().Plays()) sounded |= play.name == "1023_ui_resurgence";
@@ -388,8 +385,8 @@ TEST_F(UnitStateHandlersTest, ACreatureKilledByTheHeroWithTheDeadEffect) {
     plaf::GameObject::DestroyImmediate(cameraObject);
 }
 
-// The hurt effect of the spell's first cast row on the target's centre, following it, turned
-// about the up axis by a whole number of degrees below 180.
+// The hurt effect of the spell's first cast row on the target's centre, following it (its
+// random turn does not count for a following effect).
 TEST_F(UnitStateHandlersTest, AHitPlaysTheSpellsHurtEffectOnTheTargetsCentre) {
     SpawnHero();
     CreatureController* wolf = Wolf(1);
@@ -397,32 +394,17 @@ TEST_F(UnitStateHandlersTest, AHitPlaysTheSpellsHurtEffectOnTheTargetsCentre) {
     auto hit = [&](ObjGUID target, uint32_t spellId) {
         Message m(Op::SMSG_UNIT_HIT);
         m.W(kHero, target, uint64_t{0}, spellId, uint32_t{0}, uint16_t{0});
-        EffectManager::Instance().ClearPlays();
+        ClearEffects();
         Run(m);
         EXPECT_EQ(m.Left(), 0);
-        std::vector<EffectPlay> plays;
-        for (const EffectPlay& play : EffectManager::Instance().Plays())
-            if (play.name == "fx_hurt") plays.push_back(play);
-        return plays;
+        return effecttest::LiveEffects("fx_hurt");
     };
-    std::set<int> turns;
-    for (int i = 0; i < 40; ++i) {
-        const std::vector<EffectPlay> plays = hit(wolf->Guid, kHurtSpell);
-        ASSERT_EQ(plays.size(), 1u);
-        EXPECT_EQ(plays[0].parent, wolf->CenterGO());
-        EXPECT_TRUE(plays[0].follow);
-        EXPECT_EQ(plays[0].position, (plaf::Vector3{0, 0, 0}));
-        EXPECT_EQ(plays[0].scale, (plaf::Vector3{1, 1, 1}));
-        const plaf::Vector3 forward = plaf::Rotate(plays[0].rotation, {0, 0, 1});
-        EXPECT_NEAR(forward.y, 0, 1e-5);
-        float degrees = std::atan2(forward.x, forward.z) * 180 / static_cast<float>(M_PI);
-        if (degrees < -0.01f) degrees += 360;
-        EXPECT_NEAR(degrees, std::round(degrees), 1e-2);
-        EXPECT_GE(degrees, -0.01f);
-        EXPECT_LT(degrees, 179.5f);
-        turns.insert(static_cast<int>(std::lround(degrees)));
-    }
-    EXPECT_GT(turns.size(), 1u) << "a random turn";
+    const std::vector<EffectProxy*> plays = hit(wolf->Guid, kHurtSpell);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0]->GetGameObject()->Parent(), wolf->CenterGO());
+    EXPECT_EQ(plays[0]->GetTransform().LocalPosition(), (plaf::Vector3{0, 0, 0}));
+    EXPECT_EQ(plays[0]->GetTransform().LocalRotation(), plaf::Quaternion{});
+    EXPECT_EQ(plays[0]->GetTransform().LocalScale(), (plaf::Vector3{1, 1, 1}));
 
     EXPECT_TRUE(hit(wolf->Guid, kNoCastSpell).empty()) << "a first level without a cast row";
     EXPECT_TRUE(hit(wolf->Guid, 999).empty()) << "an unknown spell";

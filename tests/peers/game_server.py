@@ -44,6 +44,8 @@ script's "switch") appends its steps to the first connection and its connections
                 that path), cells32 / cells64
   creature_create a creature's create message 62: guid, prototype, position, direction,
                 instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64
+  effect_object_create a server-placed effect's create message 62 (object type 3): guid,
+                effect_args, position, direction, instance
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
@@ -942,8 +944,15 @@ def step_creature_create(conn, step, script):
                                                             spawn_id=step.get("spawn_id", 0), **_placement(step)))
 
 
+def step_effect_object_create(conn, step, script):
+    conn.send_packet(62, hero_block.effect_object_create_payload(
+        step["guid"], step.get("effect_args", ""), tuple(step.get("position", (0.0, 0.0, 0.0))),
+        tuple(step.get("direction", (0.0, 0.0, 1.0))), step.get("instance", 0)))
+
+
 STEPS["player_create"] = step_player_create
 STEPS["creature_create"] = step_creature_create
+STEPS["effect_object_create"] = step_effect_object_create
 
 
 # ---------------------------------------------------------------- the server
