@@ -113,7 +113,7 @@ protected:
     inline static const std::vector<std::string> kEffects = {
         "sfx_csdh", "sfx_csdttx", "sfx_levelup", "sfx_shenji_buff", "sfx_youyong_daiji", "sfx_youyong_yundong",
         "sfx_suit_0", "sfx_suit_1", "sfx_suit_2", "sfx_qinggong_down", "sfx_tongyong_fuhuo", "fx_hurt",
-        "sfx_dir", "sfx_circle", "sfx_lhys_02", "sfx_fs04_1", "sfx_fs04_2"};
+        "sfx_dir", "sfx_circle", "sfx_lhys_02", "sfx_fs04_1", "sfx_fs04_2", "sfx_a"};
     EffectManager* pool = nullptr;
 };
 

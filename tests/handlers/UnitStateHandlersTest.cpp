@@ -1,7 +1,8 @@
 // The unit-state handlers on a scene of the hero, other players and creatures with health
 // components: strikes with added hits and the peace-mode report, the life loss, healing,
 // resist and shield loss logs, the hit effect on the target's centre, deaths of the hero and
-// of a creature, revival, and the logs given back to the pool.
+// of a creature, revival, and the logs given back to the pool; and, from the scripted game
+// server on 127.0.0.1, server-placed effects and a hit playing through the effect pool.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,15 +14,19 @@
 #include "combat/results/CombatLogMgr.h"
 #include "control/PlayerControllerFixture.h"
 #include "data/TextKey.h"
+#include "handlers/GameSessionHandler.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/UnitStateHandlers.h"
 #include "hud/PromptBoxMgr.h"
+#include "net/PeerHarness.h"
 #include "platform/FrameDriver.h"
 #include "platform/Camera.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
+#include "presentation/PresentationModule.h"
 #include "scene/camera/CameraPreRender.h"
 #include "world/CreatureTestSupport.h"
+#include "world/EffectObjectController.h"
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
 
@@ -465,6 +470,65 @@ TEST_F(UnitStateHandlersTest, MarksEventsAndUnknownUnits) {
     Step();
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(CombatLogMgr::Instance().Taken(), 0u);
+}
+
+// The scripted game server creates three effect objects (one naming "sfx_a" unturned, one
+// without a name, one whose name leaves the effects' folder) and hits a wolf; after the client
+// reports back, it removes the first object.
+TEST_F(UnitStateHandlersTest, ServerPlacedEffectsAndAHitFromTheServerPlayThroughThePool) {
+    PresentationModule::Install();
+    SpawnHero();
+    CreatureController* wolf = Wolf(1, kPlainWolf, {3, 0, 3});
+    const ObjGUID shown = Id(3, 1), nameless = Id(3, 2), unsafe = Id(3, 3);
+    auto create = [](ObjGUID id, const std::string& args) {
+        return nlohmann::json{{"step", "effect_object_create"}, {"guid", id.value}, {"effect_args", args},
+                              {"position", {12.0, 0.0, 20.0}}, {"direction", {1.0, 0.0, 0.0}}};
+    };
+    nlohmann::json hitFields = nlohmann::json::array({nlohmann::json::array({"u64", kHero.value}),
+                                                      nlohmann::json::array({"u64", wolf->Guid.value}),
+                                                      nlohmann::json::array({"u64", 0}), nlohmann::json::array({"u32", kHurtSpell}),
+                                                      nlohmann::json::array({"u32", 0}), nlohmann::json::array({"u16", 0})});
+    nlohmann::json steps = nlohmann::json::array(
+        {{{"step", "expect"}, {"opcode", 9}}, create(shown, "x|sfx_a|NoRotation"), create(nameless, "x"),
+         create(unsafe, "x|../../sfx_a"), {{"step", "send"}, {"opcode", 152}, {"fields", hitFields}},
+         {{"step", "expect"}, {"opcode", 33}, {"timeout", 30}, {"ignore", "all"}},
+         {{"step", "send"}, {"opcode", 63}, {"fields", nlohmann::json::array({nlohmann::json::array({"u64", shown.value})})}},
+         {{"step", "wait_close"}}});
+    nettest::ScriptedPeer peer(nlohmann::json({{"steps", steps}}).dump());
+    nettest::Client client;
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    plaf::LogCapture log;
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    auto effectOf = [&](ObjGUID id) -> int64_t {
+        auto* controller = app->GetController<EffectObjectController>(id);
+        return controller ? controller->sfxHandle : -2;
+    };
+    ASSERT_TRUE(client.PumpUntil([&] {
+        Step();
+        return effectOf(unsafe) != -2 && effecttest::LiveCount("fx_hurt") == 1;
+    })) << peer.Output();
+
+    const int64_t id = effectOf(shown);
+    ASSERT_TRUE(pool->HasEffect(id));
+    const EffectProxy* effect = pool->GetEffectById(id);
+    EXPECT_EQ(effect->effectName, "sfx_a");
+    EXPECT_EQ(effect->GetTransform().Position(), (plaf::Vector3{12, 0, 20}));
+    EXPECT_EQ(effect->GetTransform().Rotation(), plaf::Quaternion{});
+    EXPECT_EQ(effectOf(nameless), -1);
+    EXPECT_EQ(effectOf(unsafe), -1);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "effect refused: \"../../sfx_a\""), 1u);
+    EXPECT_EQ(effecttest::LastLive("fx_hurt")->GetGameObject()->Parent(), wolf->CenterGO());
+
+    client.session->SendLoadMapFinish();
+    ASSERT_TRUE(client.PumpUntil([&] {
+        Step();
+        return !app->GetLocatableController(shown);
+    })) << peer.Output();
+    EXPECT_FALSE(pool->HasEffect(id)) << "removed with its object";
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    PresentationModule::Uninstall();
 }
 
 } // namespace
