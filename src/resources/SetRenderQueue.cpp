@@ -39,13 +39,6 @@ void ResetSharedQueues(plaf::Renderer& renderer) {
         if (material && material->HasShader()) material->renderQueue = ShaderQueue(*material);
 }
 
-template <class T> std::vector<plaf::Ref<T>> Refs(const std::vector<T*>& found) {
-    std::vector<plaf::Ref<T>> out;
-    out.reserve(found.size());
-    for (T* c : found) out.emplace_back(c);
-    return out;
-}
-
 } // namespace render_queue
 
 void SetRenderQueue::RegisterClass() { RegisterWithRenderQueueFields<SetRenderQueue>("SetRenderQueue"); }
@@ -98,13 +91,12 @@ void SetRenderQueue::RefreshRenderQueue() {
 
 void SetRenderQueue::RefreahLayer() {
     plaf::GameObject& own = *GetGameObject();
-    const std::vector<plaf::ParticleSystem*> systems = scenewalk::ComponentsInChildren<plaf::ParticleSystem>(own, true);
-    ps = render_queue::Refs(systems);
+    ps = scenewalk::RefsInChildren<plaf::ParticleSystem>(own, true);
     psMode.clear();
-    for (const plaf::ParticleSystem* system : systems) psMode.push_back(system->scalingMode);
-    meshes = render_queue::Refs(scenewalk::ComponentsInChildren<plaf::MeshFilter>(own, true));
-    skinMeshes = render_queue::Refs(scenewalk::ComponentsInChildren<plaf::SkinnedMeshRenderer>(own, true));
-    m_allRenderers = render_queue::Refs(scenewalk::ComponentsInChildren<plaf::Renderer>(own, false));
+    for (const plaf::Ref<plaf::ParticleSystem>& system : ps) psMode.push_back(system->scalingMode);
+    meshes = scenewalk::RefsInChildren<plaf::MeshFilter>(own, true);
+    skinMeshes = scenewalk::RefsInChildren<plaf::SkinnedMeshRenderer>(own, true);
+    m_allRenderers = scenewalk::RefsInChildren<plaf::Renderer>(own, false);
 }
 
 void SetRenderQueue::UpdateDrawCall() {

@@ -8,19 +8,13 @@
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "resources/SceneWalk.h"
 #include "scene/effects/Parabola.h"
 
 namespace effect_instance {
 
 // The flight aims this far above the target's position (and its offset).
 constexpr float kAimRaise = 1.5f;
-
-template <class T> std::vector<plaf::Ref<T>> Refs(const std::vector<T*>& found) {
-    std::vector<plaf::Ref<T>> out;
-    out.reserve(found.size());
-    for (T* c : found) out.emplace_back(c);
-    return out;
-}
 
 } // namespace effect_instance
 
@@ -38,10 +32,10 @@ void EffectInstance::Config() {
     if (m_Config) return;
     m_Config = true;
     plaf::GameObject& own = *GetGameObject();
-    particles = effect_instance::Refs(own.GetComponentsInChildren<plaf::ParticleSystem>(true));
-    animtions = effect_instance::Refs(own.GetComponentsInChildren<plaf::Animation>(true));
-    animtors = effect_instance::Refs(own.GetComponentsInChildren<plaf::Animator>(true));
-    trails = effect_instance::Refs(own.GetComponentsInChildren<plaf::TrailRenderer>(false));
+    particles = scenewalk::RefsInChildren<plaf::ParticleSystem>(own, true);
+    animtions = scenewalk::RefsInChildren<plaf::Animation>(own, true);
+    animtors = scenewalk::RefsInChildren<plaf::Animator>(own, true);
+    trails = scenewalk::RefsInChildren<plaf::TrailRenderer>(own, false);
 }
 
 void EffectInstance::FlyParabala(plaf::Transform& start, plaf::Transform& target, const plaf::Vector3& offset,

@@ -28,6 +28,7 @@
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
 #include "scene/effects/PlayerDefEffect.h"
+#include "ui/widgets/UICharacter3DModel.h"
 #include "world/EffectInstance.h"
 #include "world/Hero.h"
 #include "world/LocatableController.h"
@@ -353,6 +354,21 @@ TEST_F(EffectPoolTest, PlacesScalesAndMovesItsHolders) {
     EXPECT_EQ(a->AssetInsGameObject->GetTransform().LocalScale(), (plaf::Vector3{3, 3, 3}));
     a->ResetScale();
     EXPECT_EQ(a->AssetInsGameObject->GetTransform().LocalScale(), (plaf::Vector3{1, 1, 1}));
+}
+
+TEST_F(EffectPoolTest, AWindowModelsWaitingScaleAppliesOnArrival) {
+    plaf::GameObject* view = plaf::GameObject::Create("View", root);
+    view->AddComponent<UICharacter3DModel>();
+    plaf::GameObject* node = plaf::GameObject::Create("Node", view);
+    const int64_t id = pool->PlayEffect("spark", node, true, false);
+    EffectProxy* proxy = pool->GetEffectById(id);
+    proxy->GetGameObject()->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));  // as the view puts it
+    proxy->SetWaitScale(4);
+    ASSERT_TRUE(Loaded(id));
+    EXPECT_EQ(proxy->AssetInsGameObject->GetTransform().LocalScale(), (plaf::Vector3{4, 4, 4}));
+    EXPECT_EQ(proxy->AssetInsGameObject->Layer(), plaf::LayerMask::NameToLayer("GUILayer"));
+    EXPECT_FLOAT_EQ(proxy->m_WaitScale, 1);
+    EXPECT_TRUE(proxy->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(EffectPoolTest, UnsafeNamesAreRefusedAndLogged) {

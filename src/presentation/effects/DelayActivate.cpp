@@ -21,35 +21,25 @@ void DelayActivate::OnFirstFrame() {
     if (mType == GoType::none) return;
     if (!mTarget) mTarget = GetGameObject();
     if (mIsRandam) mDelayTime = plaf::Random::Range(0.0f, mDelayMaxTime);
-    switch (mType) {
-    case GoType::Gameobject:
-        GetGameObject()->SetActive(false);
-        break;
-    case GoType::Particle:
-        if (plaf::GameObject* go = delay_activate::ParticleObject(mTarget.Get())) go->SetActive(false);
-        break;
-    case GoType::Animator:
-        if (auto* animator = mTarget ? mTarget->GetComponent<plaf::Animator>() : nullptr) animator->SetEnabled(false);
-        break;
-    case GoType::none:
-        break;
-    }
+    SetPartOn(false);
     plaf::Ref<DelayActivate> self(this);
     Invoke("Activate", mDelayTime, [self] {
         if (DelayActivate* d = self.Get()) d->Activate();
     });
 }
 
-void DelayActivate::Activate() {
+void DelayActivate::Activate() { SetPartOn(true); }
+
+void DelayActivate::SetPartOn(bool on) {
     switch (mType) {
     case GoType::Gameobject:
-        GetGameObject()->SetActive(true);
+        GetGameObject()->SetActive(on);
         break;
     case GoType::Particle:
-        if (plaf::GameObject* go = delay_activate::ParticleObject(mTarget.Get())) go->SetActive(true);
+        if (plaf::GameObject* go = delay_activate::ParticleObject(mTarget.Get())) go->SetActive(on);
         break;
     case GoType::Animator:
-        if (auto* animator = mTarget ? mTarget->GetComponent<plaf::Animator>() : nullptr) animator->SetEnabled(true);
+        if (auto* animator = mTarget ? mTarget->GetComponent<plaf::Animator>() : nullptr) animator->SetEnabled(on);
         break;
     case GoType::none:
         break;

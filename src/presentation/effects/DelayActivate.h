@@ -24,6 +24,10 @@ public:
 
 protected:
     void OnFirstFrame() override;
+
+private:
+    // Its own object, the particle system's object or the animator, on or off by its type.
+    void SetPartOn(bool on);
 };
 
 // The common part: "DoActive" after `Delay` seconds sets the object (AffectSelf) or each of

@@ -64,6 +64,14 @@ bool HasWindowModelAbove(plaf::GameObject* go) {
     return false;
 }
 
+// Runs `fn` on the live holder of `id`; false when the pool holds none.
+template <class Fn> bool OnHolder(const EffectManager& pool, int64_t id, Fn fn) {
+    EffectProxy* proxy = pool.GetEffectById(id);
+    if (!proxy) return false;
+    fn(*proxy);
+    return true;
+}
+
 } // namespace effect_pool
 
 // --- the load of a template ---
@@ -238,31 +246,19 @@ EffectProxy* EffectManager::GetEffectById(int64_t id) const {
 }
 
 bool EffectManager::SetPosition(int64_t id, const plaf::Vector3& position) {
-    EffectProxy* proxy = GetEffectById(id);
-    if (!proxy) return false;
-    proxy->GetTransform().SetPosition(position);
-    return true;
+    return effect_pool::OnHolder(*this, id, [&](EffectProxy& p) { p.GetTransform().SetPosition(position); });
 }
 
 bool EffectManager::SetRotation(int64_t id, const plaf::Quaternion& rotation) {
-    EffectProxy* proxy = GetEffectById(id);
-    if (!proxy) return false;
-    proxy->GetTransform().SetRotation(rotation);
-    return true;
+    return effect_pool::OnHolder(*this, id, [&](EffectProxy& p) { p.GetTransform().SetRotation(rotation); });
 }
 
 bool EffectManager::SetlocalScale(int64_t id, const plaf::Vector3& scale) {
-    EffectProxy* proxy = GetEffectById(id);
-    if (!proxy) return false;
-    proxy->GetTransform().SetLocalScale(scale);
-    return true;
+    return effect_pool::OnHolder(*this, id, [&](EffectProxy& p) { p.GetTransform().SetLocalScale(scale); });
 }
 
 bool EffectManager::SetEffectColor(int64_t id, const plaf::Vector4& color) {
-    EffectProxy* proxy = GetEffectById(id);
-    if (!proxy) return false;
-    proxy->SetColor(color);
-    return true;
+    return effect_pool::OnHolder(*this, id, [&](EffectProxy& p) { p.SetColor(color); });
 }
 
 void EffectManager::RemoveEffect(int64_t id) {
