@@ -16,8 +16,8 @@
 # effect "sfx_road_glow" listed in the dump's "presentation" section), sends the hero's cooldown,
 # modifier and buff (174, 176, 177), a
 # system message for the ticker and the floating prompt (57), the hero's nearby chat line (56),
-# an experience and a currency gain as floating prompts (99, 98), a game master's notice (673), and
-# a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
+# an experience, a currency and an excellent equipment gain as floating prompts (99, 98, 96), a
+# game master's notice (673), and a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
 # walking a path, moves by three syncs (40) half a second apart and stops (41), and a creature
 # is created walking, then walks, changes its keep distance, stops and turns (190 to 196).
 # Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), then
@@ -123,7 +123,7 @@ for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
         '{"assets": [{"name": "'$pic'", "kind": "texture", "doc": {"width": 512, "height": 256}}]}'
 done
-$PY - "$RUN/db_texts.json" "$RUN/db_globals.json" "$RUN/db_credits.json" <<'DBTEXTS'
+$PY - "$RUN/db_texts.json" "$RUN/db_globals.json" "$RUN/db_credits.json" "$RUN/db_items.json" <<'DBTEXTS'
 import json, sys
 texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: "The server is under maintenance.",
          121: "Cannot connect to the network.", 122: "Unknown server error.", 123: "The server list failed.",
@@ -135,7 +135,7 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          16104: "Entering the game...", 16105: "The game could not be entered.", 16701: "Choose a character first.",
          16703: "No free place for a new character.", 18213: "Characters reborn more than {0} times must wait: delete?",
          # the gain prompts in the world
-         302: "{0} +{1}", 303: "You gain {0} experience.",
+         302: "{0} +{1}", 303: "You gain {0} experience.", 301: "You get {0} x {1}{2}{3}[-]", 10489: "Excellent ",
          # the auto-fight tab's skill slots and the offline hang-up rewards
          13520: "Skill {0}", 17604: "Offline rewards", 17609: "Hung up {0} h {1} min", 17611: "Coins: {0}",
          17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None"}
@@ -152,6 +152,8 @@ rows.append({"stringID": (3 << 32) | 5, "stringEN": "Five", "stringCN": "Five", 
 # the names of items 101 and 102 (text type 20), for the hang-up rewards
 rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
          for i, t in ((101, "HP potion"), (102, "MP potion"))]
+# the name of equipment 2001, for the item gain
+rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -163,6 +165,8 @@ for cid, name, post, dev, _, _ in credits:
              for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
 json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}], open(sys.argv[2], "w"))
+# equipment 2001 of prototype quality 1, the road's item gain
+json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1}], open(sys.argv[4], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -230,7 +234,7 @@ DBSPELLS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
-    --layout tests/fixtures/layouts/spells.layout db --configure \
+    --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
     --table GlobalValue:2 --values "GlobalValue:$RUN/db_globals.json" \
@@ -243,7 +247,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelInfo:3 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:3 --values "Spell_Cast:$RUN/db_spell_casts.json" \
-    --table ResourceTexture:3 --values "ResourceTexture:$RUN/db_textures.json"
+    --table ResourceTexture:3 --values "ResourceTexture:$RUN/db_textures.json" \
+    --table ItemPrototype:1 --values "ItemPrototype:$RUN/db_items.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -43,7 +43,7 @@ void AttachUiSfx(const SfxHolderKind& kind, const std::string& sfxName, plaf::Ga
         follow.resetScaleMode = true;
         loader->FollowWidget(follow);
         const float scale = size * kind.scaleFactor;
-        loader->SetEffectScale({scale, scale, scale});
+        loader->m_scale = {scale, scale, scale};
         loader->SetSfxName(sfxName);
     }
     holder->SetActive(true);

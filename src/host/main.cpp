@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,16 +21,9 @@
 
 #include "app/AppGame.h"
 #include "app/AppStart.h"
-#include "app/MPEventManager.h"
-#include "combat/model/SpellMgr.h"
-#include "data/DBMgr.h"
-#include "data/DataManager.h"
-#include "data/GameConfig.h"
-#include "handlers/GameSessionHandler.h"
 #include "host/ClientModules.h"
+#include "host/ClientObjects.h"
 #include "host/DumpFolder.h"
-#include "net/GameSession.h"
-#include "net/XGameSession.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/DeviceInfo.h"
 #include "platform/FrameDriver.h"
@@ -169,19 +161,6 @@ std::optional<std::string> DataFolderProblem(const std::string& dir) {
     return std::nullopt;
 }
 
-// The modules in layer order, then the launcher's own stand-ins. The long-lived objects the
-// modules' slots use (the session, the table database) exist by then and are reached
-// through their Instance().
-void InstallModules() {
-    for (const ClientModule& module : kClientModules) module.install();
-    // The platform's quit goes through the SDK bridge to the frame driver.
-}
-
-// In reverse order; the core's and the other declaring modules' groups end up empty.
-void UninstallModules() {
-    for (auto it = std::rbegin(kClientModules); it != std::rend(kClientModules); ++it) it->uninstall();
-}
-
 // Reachability as the device reports it: the host's network counts as Wi-Fi unless the
 // settings "NetWorkOk" / "NetWorkWifi" say "0".
 void ApplyReachability() {
@@ -243,21 +222,15 @@ int main(int argc, char** argv) {
         plaf::Storage::SetPersistentDataPath(options.dataDir);
         plaf::Log::Info("client starting, data folder " + plaf::Storage::PersistentDataPath());
 
-        MPEventManager bus;
-        DataManager data;
-        DBMgr db;
-        SpellMgr::RegisterLoadTask(db);
-        GameConfig::RegisterLoadTask(db);
-        GameSession session;
-        XGameSession legacySession;
-        GameSessionHandler handler;
+        ClientObjects objects;
         ApplyReachability();
         if (options.package) plaf::Application::SetPackagePath(*options.package);
         const std::string archive = BuiltInArchivePath();
         if (!std::filesystem::is_regular_file(archive))
             plaf::Log::Error("the built-in archive is missing: " + archive + "; no window can open");
         plaf::BuiltInArchive::SetArchivePath(archive);
-        InstallModules();
+        // The modules in layer order; the long-lived objects their slots use exist by then.
+        InstallClientModules();
         {
             plaf::FrameDriver driver;
             driver.SetTargetFrameRate(30);
@@ -274,7 +247,7 @@ int main(int argc, char** argv) {
                 if (!ok) DumpFailedScript(script);
                 plaf::Log::Info(ok ? "ui script passed" : "ui script failed");
                 if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
-                UninstallModules();
+                UninstallClientModules();
                 return ok ? 0 : 1;
             }
 
@@ -288,7 +261,7 @@ int main(int argc, char** argv) {
             plaf::Log::Info("client stopping after " + std::to_string(driver.FrameCount()) + " frames");
             if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
         }
-        UninstallModules();
+        UninstallClientModules();
     } catch (const std::exception& e) {
         plaf::Log::Exception(e);
         return 1;

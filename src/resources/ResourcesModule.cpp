@@ -32,8 +32,14 @@ void Install() {
     SetRenderQueue::RegisterClass();
     SfxUILoader::RegisterClass();
     PictureLoader::Install();
-    gFills.Fill(ResourcePort::Get().GetOrAddSfxLoader, [](plaf::GameObject& holder) -> UiSfxLoader* {
-        if (auto* loader = holder.GetComponent<SfxUILoader>()) return loader;
+
+    // The resource directories and the UI effect loader of the table look-ups.
+    ResourcePort& port = ResourcePort::Get();
+    gFills.Fill(port.PlayerDir, [] { return ResourcePath::PlayerDir(); });
+    gFills.Fill(port.GetResourceSubDir, [](uint32_t resourceId) { return ResourcePath::GetResourceSubDir(resourceId); });
+    gFills.Fill(port.GetBundleDirById, [](uint32_t resourceId) { return ResourcePath::GetBundleDirById(resourceId); });
+    gFills.Fill(port.GetOrAddSfxLoader, [](plaf::GameObject& holder) -> UiSfxLoader* {
+        if (SfxUILoader* loader = holder.GetComponent<SfxUILoader>()) return loader;
         return holder.AddComponent<SfxUILoader>();
     });
 

@@ -1,12 +1,11 @@
 // A UI effect loader: shows the named effect ("SFX/<name>") under its own object, in step with
 // the draw order of the widget it follows (its base SetRenderQueue). Enabling the object
 // again reloads the effect, disabling it releases the effect. When a load ends (also for a
-// missing effect) the one-shot `_callBack` runs and is cleared; a load that ends after the
+// missing effect) the one-shot `_callBack` (the port's) runs and is cleared; a load that ends after the
 // loader was disabled is dropped with the callback, one that ends after another effect was
 // asked for only takes the effect it brought away. Main thread only.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,9 +18,9 @@ struct LoadedObject;
 
 class SfxUILoader : public SetRenderQueue, public UiSfxLoader {
 public:
-    std::function<void()> _callBack;
+    SfxUILoader() { m_scale = {320, 320, 320}; }
+
     std::string m_sfx_name;
-    plaf::Vector3 m_scale{320, 320, 320};
     std::string m_LoadingName;
     bool m_isStart = false;
     // Gives the effect's renderers the sorting order m_OrderInLayer.
@@ -40,11 +39,11 @@ public:
     void SetSfxName(const std::string& name) override { LoadSfx(name); }
     // Nothing when that name is shown or loading already.
     void LoadSfx(const std::string& sfxName);
-    void UnloadSFX();
+    void UnloadSFX() override;
 
     // --- UiSfxLoader ---
     void FollowWidget(const Follow& follow) override;
-    void SetEffectScale(const plaf::Vector3& scale) override { m_scale = scale; }
+    void FollowTarget(plaf::Widget* target) override { Target(target); }
 
 protected:
     void OnFirstFrame() override;

@@ -24,10 +24,10 @@ struct FakeGrid : PagedItemGrid {
 struct FakeLoader : UiSfxLoader {
     std::vector<std::string> shown;
     Follow follow;
-    plaf::Vector3 scale{};
     void FollowWidget(const Follow& f) override { follow = f; }
-    void SetEffectScale(const plaf::Vector3& s) override { scale = s; }
+    void FollowTarget(plaf::Widget* target) override { follow.target = target; }
     void SetSfxName(const std::string& name) override { shown.push_back(name); }
+    void UnloadSFX() override { shown.push_back("(unloaded)"); }
 };
 
 struct IconsTest : ::testing::Test {
@@ -135,7 +135,7 @@ TEST_F(IconsTest, UiEffectsReuseTheirHolder) {
     EXPECT_EQ(holder->Name(), "_front_sfx");
     EXPECT_EQ(holder->Layer(), 5);
     EXPECT_EQ(loaders[0]->shown, (std::vector<std::string>{"sfx_glow", "sfx_glow2"}));
-    EXPECT_FLOAT_EQ(loaders[0]->scale.x, 270);
+    EXPECT_FLOAT_EQ(loaders[0]->m_scale.x, 270);
     EXPECT_TRUE(loaders[0]->follow.panelClip);
     EXPECT_EQ(loaders[0]->follow.layerNum, 3);
     DataManager::GetItemBackSfx("sfx_back", slot, nullptr, false, 3, 1);

@@ -10,7 +10,8 @@ and the welfare block after it are read (the activity count and the welfare data
 to the tapped ground point (35 then 36, the arrival in the log) while the mini map draws its route and
 then shows the hero's position, after the joystick's syncs (40) and its stop (41); the dump shows the
 joystick window; a pinch brings the camera closer; in the world the hero's cooldown,
-modifier and buff messages, a system message and a game master's notice are handled without an
+modifier and buff messages, a system message, an excellent equipment gain (its prompt with the
+excellence text) and a game master's notice are handled without an
 error, the hero's nearby chat line is stored after the routed system message, the ticker shows both
 texts in turn and the cast bar fills during a chant and is idle after its stop; the last dump's main
 window shows the hero's name, level and four bars as the server sent them and the button menu that
@@ -227,6 +228,8 @@ class MainJob(unittest.TestCase):
         self.assertIn("[info] prompt: Welcome to Five, Ann!", after, "the floating prompt of the system message")
         self.assertIn("[info] prompt: You gain 1500 experience.", after, "the experience gain (99)")
         self.assertIn("[info] prompt: Gold +200", after, "the currency gain (98)")
+        self.assertIn("[info] prompt: You get 1 x [40c475ff]Excellent Dragon Blade[-]", after,
+                      "the excellent equipment gain (96): quality 5 with the excellence text")
 
     def test_the_heros_nearby_line_is_stored_after_the_routed_system_message(self):
         after = self.client_log[self.client_log.index("in the world: map"):]

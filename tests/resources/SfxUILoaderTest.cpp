@@ -1,14 +1,17 @@
 // The UI effect loader: the effect under its object, the one-shot callback at the end of a
 // load (also for a missing effect), the reload when enabled again, the load dropped when the
-// loader was disabled meanwhile, the instance set up in the widget's draw order, and a load
-// superseded by another effect.
+// loader was disabled meanwhile, the instance set up in the widget's draw order, a load
+// superseded by another effect; the table look-ups' effect holders get it through the
+// resources module.
 #include "ResourceTestSupport.h"
 
+#include "data/DataManager.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/Renderer.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "resources/AssetBundleRefHolder.h"
+#include "resources/ResourcesModule.h"
 #include "resources/SfxUILoader.h"
 
 namespace restest {
@@ -114,6 +117,23 @@ TEST_F(SfxUILoaderTest, AnEffectAskedForDuringALoadReplacesIt) {
     ASSERT_EQ(holder->ChildCount(), 1u);
     EXPECT_EQ(holder->Child(0)->Name(), "spark");
     EXPECT_EQ(loader->m_LoadingName, "spark");
+}
+
+TEST_F(SfxUILoaderTest, AnItemEffectHolderGetsALoaderWithTheLookUpsSettingsAndShowsTheEffect) {
+    ResourcesModule::Install();
+    plaf::GameObject* slot = plaf::GameObject::Create("slot");
+    DataManager::GetItemFrontSfx("glow", slot, nullptr, true, 3, 0.5f);
+    ASSERT_EQ(slot->ChildCount(), 1u);
+    plaf::GameObject* front = slot->Child(0);
+    auto* frontLoader = front->GetComponent<SfxUILoader>();
+    ASSERT_NE(frontLoader, nullptr);
+    EXPECT_TRUE(frontLoader->m_bPanelClip);
+    EXPECT_EQ(frontLoader->m_layerNum, 3);
+    DataManager::GetItemFrontSfx("glow", slot, nullptr, true, 3, 0.5f);
+    EXPECT_EQ(front->GetComponents<SfxUILoader>().size(), 1u) << "the holder keeps its loader";
+    for (int i = 0; i < 16 && !front->GetComponent<AssetBundleRefHolder>(); ++i) Step(0.25);
+    EXPECT_NE(front->GetComponent<AssetBundleRefHolder>(), nullptr) << "the effect is shown";
+    ResourcesModule::Uninstall();
 }
 
 } // namespace

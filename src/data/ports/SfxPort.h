@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Math.h"
@@ -27,11 +28,18 @@ public:
     };
 
     virtual ~UiSfxLoader() = default;
+    // The effect follows that widget in that order and type (its draw-call queue), or only
+    // another widget with the rest as it stands.
     virtual void FollowWidget(const Follow& follow) = 0;
-    // The local scale the effect instance gets (m_scale).
-    virtual void SetEffectScale(const plaf::Vector3& scale) = 0;
+    virtual void FollowTarget(plaf::Widget* target) = 0;
+    // The local scale the effect instance gets.
+    plaf::Vector3 m_scale{1, 1, 1};
+    // Run once after the next successful load, then cleared.
+    std::function<void()> _callBack;
     // Loads and shows the named effect on the holder.
     virtual void SetSfxName(const std::string& name) = 0;
+    // Removes the effect shown.
+    virtual void UnloadSFX() = 0;
 };
 
 // The holder of a UI effect (SfxUILoader on its object), as the quest marks use it.
