@@ -47,6 +47,7 @@ protected:
 };
 
 TEST_F(EffectBehavioursTest, ANonLoopingInstanceEndsAfterItsDurationAndSoDoesItsFlight) {
+    auto* still = Make("still")->AddComponent<EffectInstance>();
     plaf::GameObject* effect = Make("effect");
     plaf::GameObject* target = Make("target");
     target->GetTransform().SetPosition({0, 0, 1000});
@@ -57,14 +58,15 @@ TEST_F(EffectBehavioursTest, ANonLoopingInstanceEndsAfterItsDurationAndSoDoesIts
     plaf::Ref<EffectInstance> alive(instance);
     Step(0.1);  // the first frame stamps its start
     for (int i = 0; i < 14; ++i) Step(0.1);
-    EXPECT_FALSE(instance->IsEnd()) << "1.4 s after the start";
+    EXPECT_FALSE(still->IsEnd()) << "1.4 s after the start";
+    EXPECT_FALSE(instance->IsEnd());
     EXPECT_EQ(arrived, 0);
     Step(0.2);
-    EXPECT_TRUE(instance->IsEnd());
+    EXPECT_TRUE(still->IsEnd());
     EXPECT_EQ(arrived, 1) << "the flight ended at its next step";
-    Step(0.1);
-    EXPECT_FALSE(alive) << "the component went, its object stays";
+    EXPECT_FALSE(alive) << "the flying component went, its object stays";
     EXPECT_TRUE(effect->IsAlive());
+    Step(0.1);
     EXPECT_EQ(arrived, 1);
 }
 
