@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,12 +116,22 @@ TEST_F(InstalledWorldTest, DoAutoWayToAGroundPointOfTheMeshWalksThereAndTheServe
     EXPECT_LT(last, 1.5f) << "the last sync near the point";
 }
 
-// The emptying bar's value in the cast bar window of the dump; none while it is hidden.
+// The emptying bar's value in the cast bar window of the dump ("  _InvertSpell ... [Slider
+// v]" among the lines of the open "Castbar" entry); none while it is hidden.
 std::optional<float> InvertBarValue(const std::string& dump) {
-    static const std::regex bar(R"(\n#\d+ Castbar [^\n]* open\n(?:  [^\n]*\n)*?  _InvertSpell [^\n]*\[Slider ([0-9.]+)\])");
-    std::smatch m;
-    if (!std::regex_search(dump, m, bar)) return std::nullopt;
-    return std::stof(m[1]);
+    std::istringstream lines(dump);
+    bool inCastbar = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0) {
+            inCastbar = line.rfind('#', 0) == 0 && line.find(" Castbar kind=") != std::string::npos &&
+                        line.size() >= 5 && line.compare(line.size() - 5, 5, " open") == 0;
+            continue;
+        }
+        const size_t slider = line.find("[Slider ");
+        if (inCastbar && line.rfind("  _InvertSpell ", 0) == 0 && slider != std::string::npos)
+            return std::stof(line.substr(slider + 8));
+    }
+    return std::nullopt;
 }
 
 TEST_F(InstalledWorldTest, AnEnergyTransferRunsTheCastBarsEmptyingBar) {
