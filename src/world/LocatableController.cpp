@@ -31,7 +31,7 @@ constexpr float kNameHeight = 0.3f;
 constexpr float kMountedNameHeight = 0.5f;
 constexpr float kForceShowNameSeconds = 10;
 
-LocatableController* HeroController() { return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr); }
+LocatableController* HeroLocatable() { return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr); }
 
 } // namespace
 
@@ -88,7 +88,7 @@ float LocatableController::GetDistanceSq(const LocatableController& other) const
 }
 
 bool LocatableController::IsInInteractiveArea(float range) const {
-    LocatableController* hero = HeroController();
+    LocatableController* hero = HeroLocatable();
     if (!hero) return false;
     if (range == -1) range = kDefaultInteractiveRange;
     return GetDistanceSq(*hero) <= range * range;
@@ -181,7 +181,7 @@ void LocatableController::OnMessage(std::string_view name, const std::any&) {
 }
 
 void LocatableController::OnClick() {
-    LocatableController* hero = HeroController();
+    LocatableController* hero = HeroLocatable();
     if (!hero) return;
     auto& hooks = ControllerHooks::Get();
     RunHook(hooks.FaceToTarget, *hero, *this);

@@ -17,6 +17,8 @@
 #include "world/UnitController.h"
 #include "data/ObjectDef.h"
 
+namespace missiletest {
+
 namespace {
 
 using Type = MissileEffect::MISSILE_TYPE;
@@ -153,3 +155,5 @@ TEST_F(MissileTest, ZeroSpeedArrivesAtOnceAndDeInitDestroysEveryMissile) {
 }
 
 } // namespace
+
+} // namespace missiletest

@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 
+namespace spelleffecttest {
+
 namespace {
 
 using spellfx::EffectWorld;
@@ -229,3 +231,5 @@ TEST_F(SpellEffectPoolTest, TheCapRefusesUnflushedPlaysAndDurationsStopEffects) 
 }
 
 } // namespace
+
+} // namespace spelleffecttest

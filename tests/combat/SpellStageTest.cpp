@@ -38,6 +38,8 @@
 #include "world/SpellEffectComponent.h"
 #include "world/UnitController.h"
 
+namespace spellstagetest {
+
 namespace {
 
 using nlohmann::json;
@@ -381,3 +383,5 @@ TEST_F(SpellStageTest, ABadDivisorAndUnknownSpellsOrCasters) {
 }
 
 } // namespace
+
+} // namespace spellstagetest

@@ -21,6 +21,8 @@
 #include "world/Hero.h"
 #include "world/Unit.h"
 
+namespace movetopeertest {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -341,3 +343,5 @@ TEST_F(MoveToPeerTest, TheCoachmanTeleportsToItsPointNearestTheNextHopFirstOfEqu
 }
 
 } // namespace
+
+} // namespace movetopeertest

@@ -21,6 +21,8 @@
 #include "ui/UiTables.h"
 #include "ui/text/ColorTools.h"
 
+namespace itemgainhandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -333,3 +335,5 @@ TEST_F(ItemGainHandlersTest, FashionPostsItsTwoTypedValuesAndFusionAnswersByResu
 }
 
 } // namespace
+
+} // namespace itemgainhandlerstest

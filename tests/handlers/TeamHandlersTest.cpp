@@ -16,6 +16,8 @@
 #include "frontend/settings/PlayerSetting.h"
 #include "handlers/TeamSocialFixture.h"
 
+namespace teamhandlerstest {
+
 namespace {
 
 using socialtest::F;
@@ -281,3 +283,5 @@ TEST_F(TeamHandlersTest, JoinsAndAnswersPromptAndAJoinRequestIsKept) {
 }
 
 } // namespace
+
+} // namespace teamhandlerstest

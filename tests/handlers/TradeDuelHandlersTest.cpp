@@ -19,6 +19,8 @@
 #include "net/PeerHarness.h"
 #include "net/RPCUtils.h"
 
+namespace tradeduelhandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -280,3 +282,5 @@ TEST_F(TradeDuelHandlersTest, TheBetCancelNamesWhoTookItBack) {
 }
 
 } // namespace
+
+} // namespace tradeduelhandlerstest

@@ -26,6 +26,8 @@
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
 
+namespace unitstatehandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -486,3 +488,5 @@ TEST_F(UnitStateHandlersTest, MarksEventsAndUnknownUnits) {
 }
 
 } // namespace
+
+} // namespace unitstatehandlerstest

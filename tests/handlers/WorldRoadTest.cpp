@@ -56,9 +56,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kHero = 281517926383625ull;      // SID 1, TID 10, UID 9
-constexpr uint64_t kInstance = 281496451547143ull;  // TID 1, MAPID 5, UID 7
-constexpr uint64_t kOther = kHero + 1;               // the short create message's object
+constexpr uint64_t kRoadHero = 281517926383625ull;      // SID 1, TID 10, UID 9
+constexpr uint64_t kRoadInstance = 281496451547143ull;  // TID 1, MAPID 5, UID 7
+constexpr uint64_t kOther = kRoadHero + 1;               // the short create message's object
 
 // The world road with `variant` (a switch of the scenario, or none), recording what it
 // receives and answering pings.
@@ -121,7 +121,7 @@ protected:
     ~WorldRoadTest() override {
         session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         // The hero's object goes before the hero it is bound to.
-        app->DeleteGameObject(ObjGUID(kHero));
+        app->DeleteGameObject(ObjGUID(kRoadHero));
         SceneHooks::Get().EnterLoginSceneInternal = nullptr;
         MainLayerPort::Get().PushMainForm = nullptr;
         ReconnectDialog::Uninstall();
@@ -171,7 +171,7 @@ protected:
     void ExpectInWorld() {
         GameState& state = GameState::Instance();
         EXPECT_TRUE(state.IsInWorld);
-        EXPECT_EQ(state.InstanceGuid.value, kInstance);
+        EXPECT_EQ(state.InstanceGuid.value, kRoadInstance);
         ASSERT_NE(state.MapInfo, nullptr);
         EXPECT_EQ(state.MapInfo->Id, 5u);
         EXPECT_TRUE(Hero::Instance().IsAddToWorld());
@@ -214,7 +214,7 @@ TEST_F(WorldRoadTest, InTheWorldWalksStaysAndComesBackAfterADrop) {
 
     // The hero walks on the map's ground; the joystick's sync carries the grant's number; the
     // peer then drops the socket.
-    HeroController* hero = app->GetController<HeroController>(ObjGUID(kHero));
+    HeroController* hero = app->GetController<HeroController>(ObjGUID(kRoadHero));
     ASSERT_NE(hero, nullptr);
     const float startZ = hero->PositionReal().z;
     Walk(peer);

@@ -10,6 +10,8 @@
 #include "world/ControllerTestSupport.h"
 #include "world/WorldTestSupport.h"
 
+namespace controllerspawntest {
+
 using namespace ctrltest;
 using worldwire::LocatableFields;
 
@@ -260,3 +262,5 @@ TEST_F(ControllerSpawnTest, CreatureTemplateMapDropsTheController) {
     EXPECT_EQ(app->m_CreatureTemplateMap.size(), 1u);
     EXPECT_EQ(app->m_CreatureTemplateMap[700], (std::vector<LocatableController*>{b}));
 }
+
+} // namespace controllerspawntest

@@ -44,6 +44,8 @@
 #include "world/UnitControllerTestSupport.h"
 #include "world/WorldTestSupport.h"
 
+namespace sceneobjectcontrollertest {
+
 using nlohmann::json;
 
 namespace {
@@ -482,3 +484,5 @@ TEST_F(AuraControllerTest, HiddenEffectsAndAMissingOwnerPlayNothing) {
 }
 
 } // namespace
+
+} // namespace sceneobjectcontrollertest

@@ -30,6 +30,8 @@
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
+namespace mainwindowtest {
+
 namespace {
 
 using U64 = ObjectProperties::UNIT64_PROPERTIES;
@@ -337,3 +339,5 @@ TEST_F(MainWindowTest, TheTemplateCarriesTheSkillBarRefilledByTheSpellEvents) {
 }
 
 } // namespace
+
+} // namespace mainwindowtest
