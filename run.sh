@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client (only what the main job runs: the program and
-# its built-in archive; the site, its data and the peers are Python), and runs the client's
-# main job headless: the start video, the hot-fix check and the resource update against a local update site,
-# then the login window's sign-in against a loopback account service and its connection to a
-# scripted game server. ./test.sh builds everything.
+# Installs what is missing, builds what the main job runs (the targets of
+# scripts/main_job.targets: the program with its built-in archive and the sample hot-fix patch;
+# the site, its data and the peers are Python), and runs the client's main job headless: the
+# start video, the hot-fix check and the resource update against a local update site, then
+# the login window's sign-in against a loopback account service and the road through a
+# scripted game server's world. ./test.sh builds everything.
 set -euo pipefail
 cd "$(dirname "$0")"
-TARGETS=client scripts/setup.sh
-echo "== running the client"
+targets=$(sed 's/#.*//' scripts/main_job.targets | xargs)
+TARGETS=$targets scripts/setup.sh
 exec scripts/run_site.sh "$@"

@@ -14,8 +14,8 @@
 # walks with the joystick and the server receives the movement sync (40). Then (the scenario's
 # switch "in_world") the server sends the hero's cooldown, modifier and buff (174, 176, 177), a
 # system message for the ticker and the floating prompt (57), the hero's nearby chat line (56),
-# an experience and a currency gain as floating prompts (99, 98), a game master's notice (673), and
-# a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
+# an experience, a currency and an excellent equipment gain as floating prompts (99, 98, 96), a
+# game master's notice (673), and a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
 # walking a path, moves by three syncs (40) half a second apart and stops (41), and a creature
 # is created walking, then walks, changes its keep distance, stops and turns (190 to 196).
 # Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), then
@@ -30,18 +30,44 @@
 # slot grid (426); the server's spell slots (164) put it on the combat panel, whose cell the
 # script taps (no cast request: the road's hero has no animation component and counts as
 # casting).
-# The window dumps
-# are printed on the way, then the client's log, the logs of the update site and the account
-# service and the game server's decoded record. It exits 0 only when the client was in the
-# world and the game server received its 40; after 90 s it gives up naming the last step
-# reached. RUN_DIR (default build/run), CLIENT (default build/src/host/client) and
-# SAMPLE_PATCH (default: the registry test patch of the build) may be set.
+# Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
+# outcome and time, followed by the client's log lines of that step; the window dumps go to
+# files in the run folder's dumps/ (the log names each), and only the last dump of the first
+# step that failed, or else the run's last dump, is printed, after the peers' records. A
+# summary of the steps and the run's files ends it (scripts/main_job_report.py). It exits 0
+# only when every step passed; the client gets 90 s.
+#
+# The client and the sample patch are the files of the build targets in
+# scripts/main_job.targets (what ./run.sh builds), found through <build>/main_job_files.txt.
+# BUILD_DIR (default build) and RUN_DIR (default <build>/run) may be set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+STARTED=$(date +%s.%N)
 PY=/usr/bin/python3
-RUN=${RUN_DIR:-build/run}
+BUILD=${BUILD_DIR:-build}
+RUN=${RUN_DIR:-$BUILD/run}
+LIMIT=90
+
+# built TARGET: the file a target of scripts/main_job.targets made.
+built() {
+    local file
+    file=$(sed -n "s/^$1 //p" "$BUILD/main_job_files.txt" 2>/dev/null || true)
+    if [ -z "$file" ]; then
+        echo "run_site.sh: $1 is not in scripts/main_job.targets (or $BUILD is not configured): run ./run.sh" >&2
+        exit 1
+    fi
+    if [ ! -f "$file" ]; then
+        echo "run_site.sh: $file ($1) is not built: run ./run.sh" >&2
+        exit 1
+    fi
+    printf '%s\n' "$file"
+}
+CLIENT=$(built client)
+SAMPLE_PATCH=$(built hotfix_registry_patch)
+
 rm -rf "$RUN"
 mkdir -p "$RUN"
+echo "== the main job: its files go to $RUN"
 
 # The start-up texts of the update window and its prompts (the same text in every language).
 rows=()
@@ -88,7 +114,7 @@ for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
         '{"assets": [{"name": "'$pic'", "kind": "texture", "doc": {"width": 512, "height": 256}}]}'
 done
-$PY - "$RUN/db_texts.json" "$RUN/db_globals.json" "$RUN/db_credits.json" <<'DBTEXTS'
+$PY - "$RUN/db_texts.json" "$RUN/db_globals.json" "$RUN/db_credits.json" "$RUN/db_items.json" <<'DBTEXTS'
 import json, sys
 texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: "The server is under maintenance.",
          121: "Cannot connect to the network.", 122: "Unknown server error.", 123: "The server list failed.",
@@ -100,7 +126,7 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          16104: "Entering the game...", 16105: "The game could not be entered.", 16701: "Choose a character first.",
          16703: "No free place for a new character.", 18213: "Characters reborn more than {0} times must wait: delete?",
          # the gain prompts in the world
-         302: "{0} +{1}", 303: "You gain {0} experience.",
+         302: "{0} +{1}", 303: "You gain {0} experience.", 301: "You get {0} x {1}{2}{3}[-]", 10489: "Excellent ",
          # the auto-fight tab's skill slots and the offline hang-up rewards
          13520: "Skill {0}", 17604: "Offline rewards", 17609: "Hung up {0} h {1} min", 17611: "Coins: {0}",
          17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None"}
@@ -117,6 +143,8 @@ rows.append({"stringID": (3 << 32) | 5, "stringEN": "Five", "stringCN": "Five", 
 # the names of items 101 and 102 (text type 20), for the hang-up rewards
 rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
          for i, t in ((101, "HP potion"), (102, "MP potion"))]
+# the name of equipment 2001, for the item gain
+rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -128,6 +156,8 @@ for cid, name, post, dev, _, _ in credits:
              for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
 json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}], open(sys.argv[2], "w"))
+# equipment 2001 of prototype quality 1, the road's item gain
+json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1}], open(sys.argv[4], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -195,7 +225,7 @@ DBSPELLS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
-    --layout tests/fixtures/layouts/spells.layout db --configure \
+    --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
     --table GlobalValue:2 --values "GlobalValue:$RUN/db_globals.json" \
@@ -208,7 +238,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelInfo:3 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:3 --values "Spell_Cast:$RUN/db_spell_casts.json" \
-    --table ResourceTexture:3 --values "ResourceTexture:$RUN/db_textures.json"
+    --table ResourceTexture:3 --values "ResourceTexture:$RUN/db_textures.json" \
+    --table ItemPrototype:1 --values "ItemPrototype:$RUN/db_items.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
@@ -219,7 +250,7 @@ $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.
 openssl genpkey -algorithm ed25519 -out "$RUN/patch_key.pem" 2>/dev/null
 PATCH_KEY=$(openssl pkey -in "$RUN/patch_key.pem" -pubout -outform DER | tail -c 32 | $PY -c 'import sys; print(sys.stdin.buffer.read().hex())')
 PATCH_DIR="$RUN/site/qir_hotfix/PACHU_Hotfix_Patch/Android"
-cp "${SAMPLE_PATCH:-build/tests/hotfix/patches/hotfix_registry_patch.so}" "$PATCH_DIR/hotfix_patch.so"
+cp "$SAMPLE_PATCH" "$PATCH_DIR/hotfix_patch.so"
 openssl pkeyutl -sign -rawin -inkey "$RUN/patch_key.pem" -in "$PATCH_DIR/hotfix_patch.so" -out "$PATCH_DIR/hotfix_patch.so.sig"
 $PY -c 'import hashlib, os, sys
 p = sys.argv[1]
@@ -279,75 +310,14 @@ echo "== account service on port $ACCOUNT_PORT"
 mkdir -p "$RUN/data/GameData/QIR"
 printf 'WebSite=127.0.0.1:%s\n' "$ACCOUNT_PORT" > "$RUN/data/GameData/QIR/config.ini"
 
-# The client, given 90 s of real time (SIGTERM, then SIGKILL 5 s later); its output (the
-# window dumps and the log) is kept in client.log and printed below.
+# The client, given $LIMIT s of real time (SIGTERM, then SIGKILL 5 s later); its log goes to
+# client.log and its window dumps to dumps/.
+echo "== running the client (at most $LIMIT s; its log: $RUN/client.log)"
 CLIENT_RC=0
-timeout -k 5 90 ${CLIENT:-build/src/host/client} --data "$RUN/data" --package "$RUN/client.apk" \
+timeout -k 5 "$LIMIT" "$CLIENT" --data "$RUN/data" --package "$RUN/client.apk" \
     --set "ResUpdateSite=http://127.0.0.1:$PORT" \
     --set PatchFileName=hotfix_patch.so --set "PatchPublicKey=$PATCH_KEY" \
     --set "HttpCaFile=$CA/ca.pem" --set "SdkLoginReply=u1,SdkTok-7f3a91" \
-    --ui-script scripts/run.uiscript "$@" > "$RUN/client.log" 2>&1 || CLIENT_RC=$?
-echo "== the client's log and window dumps:"
-cat "$RUN/client.log"
-echo "== the update site saw:"
-$PY -c 'import json, sys
-for line in open(sys.argv[1]):
-    r = json.loads(line)
-    print("  %s %s %s" % (r["status"], r["method"], r["path"]))' "$RUN/requests.log"  || true
-echo "== the account service saw:"
-$PY -c 'import json, sys
-for line in open(sys.argv[1]):
-    r = json.loads(line)
-    print("  %s %s %s" % (r["method"], r["path"], " ".join("%s=%s" % (k, v) for k, v in r["fields"])))' \
-    "$RUN/account_service.log" || true
-echo "== the game server received:"
-$PY -c 'import json, sys
-for line in open(sys.argv[1]):
-    r = json.loads(line)
-    if "opcode" not in r:
-        continue
-    d = dict(r.get("decoded") or {})
-    d.pop("token_hex", None)
-    if "token" in d:
-        d["token"] = "(%d characters)" % len(d["token"])
-    print("  %d (%d bytes) %s" % (r["opcode"], r["len"], json.dumps(d, sort_keys=True)))' "$RUN/game_server.jsonl" || true
-# The device statistics' settings, made from the built-in default on this first start (the
-# reports' hook is empty, so nothing was posted).
-echo "== the device statistics' settings file:"
-$PY -c 'import os, stat, sys
-p = sys.argv[1]
-print("  %s (mode %o)" % (os.path.basename(p), stat.S_IMODE(os.stat(p).st_mode)) if os.path.exists(p) else "  none")' \
-    "$RUN/data/GameData/QIR/AppConfig.xml" || true
-
-# The verdict: the last step of the road that was reached, and 0 only in the world with a 40.
-$PY - "$RUN" "$CLIENT_RC" <<'VERDICT'
-import json, os, sys
-run, rc = sys.argv[1], int(sys.argv[2])
-def lines(name):
-    path = os.path.join(run, name)
-    return open(path, encoding="utf-8", errors="replace").read().splitlines() if os.path.exists(path) else []
-log = lines("client.log")
-received = [json.loads(l).get("opcode") for l in lines("game_server.jsonl")]
-steps = [("the update check", bool(lines("requests.log"))),
-         ("sign-in", bool(lines("account_service.log"))),
-         ("connect and login (9)", 9 in received),
-         ("character list (18)", 18 in received),
-         ("character login (20)", 20 in received),
-         ("map load finished (33)", 33 in received),
-         ("speed grant answered (45)", 45 in received),
-         ("in the world", any("in the world: map" in l for l in log)),
-         ("walked: movement sync (40)", 40 in received)]
-reached = "nothing"
-for name, done in steps:
-    if not done:
-        break
-    reached = name
-passed = any("ui script passed" in l for l in log)
-if rc == 124 or rc == 137:
-    print("== gave up after 90 s; last step reached: " + reached)
-    sys.exit(1)
-if rc != 0 or not passed or 40 not in received:
-    print("== the main job failed (client exit %d); last step reached: %s" % (rc, reached))
-    sys.exit(1)
-print("== in the world, and the game server received the movement sync (40)")
-VERDICT
+    --ui-script scripts/run.uiscript --dump-dir "$RUN/dumps" "$@" > "$RUN/client.log" 2>&1 || CLIENT_RC=$?
+$PY scripts/main_job_report.py "$RUN" --script scripts/run.uiscript --client-rc "$CLIENT_RC" \
+    --limit "$LIMIT" --started "$STARTED"

@@ -123,8 +123,8 @@ void AppGame::OnFirstFrame() {
     ResInit();
     RunHook(hooks.SubscribeSession);
     RunHook(hooks.SubscribeReconnectManager);
-    if (auto* bus = MPEventManager::Instance())
-        bus->AddEventHandlerOfObj(this, [](const MPEventArgs& e) { RunHook(GameStartHooks::Get().OnAppGameEvent, e); });
+    // The root subscribes itself too, so the bus never runs without a subscriber; it handles no event.
+    if (auto* bus = MPEventManager::Instance()) bus->AddEventHandlerOfObj(this, [](const MPEventArgs&) {});
     RunHook(hooks.InitPacketHandlerTable);
 }
 
@@ -154,12 +154,8 @@ void AppGame::OnFrame() {
     });
     RunStep("red dots", [this] { RedDotUpdate(); });
     RunStep("thread tasks", [] { GameTools::Update(); });
-    RunStep("idle", [&] {
-        auto* driver = plaf::FrameDriver::Instance();
-        double now = driver ? driver->UnscaledTime() : 0;
-        RunHook(hooks.IdlePowerSaving, now - mLastInputTime);
-    });
-    RunStep("global timers", [&] { RunHook(hooks.GlobalTimers); });
+    // The idle check opens nothing (the power-saving screen is opened from outside the game's
+    // logic), and no debug keys or global timers are defined; delayed actions are root tasks.
     RunStep("login scene", [this] { UpdateEnterLoginScene(); });
     RunStep("orientation", [this] { CheckOrientation(); });
 }

@@ -5,9 +5,11 @@
 #include "app/AppGame.h"
 #include "app/ConfigIni.h"
 #include "app/StartUpHooks.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/LocalFileRequest.h"
 #include "platform/Log.h"
+#include "platform/OutlineHighlighter.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -60,7 +62,7 @@ void AppStart::OnStartVideoEnd() {
 
 void AppStart::BeforeDownloadHotFix() {
     auto& hooks = StartUpHooks::Get();
-    RunHook(hooks.InitDebugCfg);
+    // DebugTools::InitDebugCfg would come first: this client defines no debug configuration.
     RunHook(hooks.GenericBinaryHelperInit);
     RunHook(hooks.AddPackageFileList, *GetGameObject());
 }
@@ -72,7 +74,7 @@ void AppStart::StartGame() {
     plaf::GameObject& self = *GetGameObject();
     RunHook(hooks.ShowHotFixObject, false);
     RunHook(hooks.CreateCustomTexture2DMgr);
-    RunHook(hooks.AddDeviceInfo, self);
+    // A device-information manager would come first: the platform's DeviceInfo is read where needed.
     RunHook(hooks.AddDeviceStatistics, self);
     if (!self.GetComponent<AppGame>()) self.AddComponent<AppGame>();
     RunHook(hooks.AddResourceManager, self);
@@ -89,8 +91,11 @@ void AppStart::StartGame() {
 
 void AppStart::InitLightingComponent() {
     if (mLightingInited) return;
+    plaf::Camera* camera = plaf::Camera::Main();
+    if (!camera) return;  // no main camera yet: a later scene set-up adds it
     mLightingInited = true;
-    RunHook(StartUpHooks::Get().InitLightingComponent);
+    plaf::GameObject* object = camera->GetGameObject();
+    if (!object->GetComponent<plaf::OutlineHighlightRenderer>()) object->AddComponent<plaf::OutlineHighlightRenderer>();
 }
 
 plaf::Task AppStart::ReadConfigIni() {

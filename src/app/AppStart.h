@@ -43,6 +43,7 @@ public:
 
     void BeforeDownloadHotFix();
     void StartGame();
+    // Adds the outline renderer to the main camera, once (nothing while there is none).
     void InitLightingComponent();
     // Takes the values of a read config.ini.
     void ApplyConfig(const ConfigIni& config);

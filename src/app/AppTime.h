@@ -9,7 +9,8 @@ class AppTime {
 public:
     // Unix seconds of the server clock: (device ms + offset ms) / 1000, truncated toward zero.
     static int64_t RealServerTime();
-    // Takes the server time in Unix ms and stores its difference to the device clock.
+    // Takes the server time in Unix ms and stores its difference to the device clock. A time
+    // outside the calendar's years 1 to 9999 counts as the nearer end (so does a start time).
     static void SetRealServerTime(int64_t serverUnixMs);
     static int64_t OffsetServerTime();  // ms
     // The server clock in Unix ms.

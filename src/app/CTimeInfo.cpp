@@ -91,7 +91,7 @@ const CTimeItem* CTimeInfo::GetNextStartTimeItem() const {
     const int32_t now = NowSecondOfDay();
     const CTimeItem* next = nullptr;
     for (const CTimeItem& item : timeItems)
-        if (item.StartSecondOfDay() > now && (!next || item.StartSecondOfDay() < next->StartSecondOfDay()))
+        if (now <= item.EndSecondOfDay() && (!next || item.StartSecondOfDay() < next->StartSecondOfDay()))
             next = &item;
     return next;
 }

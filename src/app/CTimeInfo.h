@@ -45,7 +45,9 @@ public:
     bool IsInTimeZones() const;
     // Every window of today has ended (also when there are none).
     bool IsEndToday() const;
-    // The window of today that starts next after now, or null.
+    // The window of today that has not ended yet (its end second still counts), the earliest
+    // starting one: a running window comes before the ones still to start. Null when every
+    // window has ended.
     const CTimeItem* GetNextStartTimeItem() const;
 
     std::vector<CTimeItem> timeItems;

@@ -18,9 +18,8 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
 }
 
 constexpr int64_t kEpochDays = 719162;  // days from 0001-01-01 to 1970-01-01
-// Unix seconds of 0001-01-01 00:00:00 and 9999-12-31 23:59:59: times outside are clamped.
-constexpr int64_t kMinUnixSeconds = -62'135'596'800;
-constexpr int64_t kMaxUnixSeconds = 253'402'300'799;
+constexpr int64_t kMinUnixSeconds = DateTime::kMinUnixSeconds;
+constexpr int64_t kMaxUnixSeconds = DateTime::kMaxUnixSeconds;
 
 } // namespace
 

@@ -21,6 +21,9 @@ public:
     static constexpr int64_t kTicksPerSecond = 10'000'000;
     static constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01
+    // Unix seconds of 0001-01-01 00:00:00 and 9999-12-31 23:59:59: times outside are clamped.
+    static constexpr int64_t kMinUnixSeconds = -62'135'596'800;
+    static constexpr int64_t kMaxUnixSeconds = 253'402'300'799;
 
     DateTime() = default;  // 0001-01-01 00:00:00
     // Throws DateTimeError when a part is out of range.

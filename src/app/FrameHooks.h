@@ -12,8 +12,6 @@ struct FrameHooks : plaf::HookGroupOf<FrameHooks> {
     HOOK_SLOT(SessionUpdate, void());                               // Session::Update (packet drain)
     HOOK_SLOT(HeroUpdate, void(float realDelta));                   // Hero::Update
     HOOK_SLOT(RedDotUpdate, void());                                // RedDotManager::Update, after event delivery
-    HOOK_SLOT(IdlePowerSaving, void(double idleSeconds));
-    HOOK_SLOT(GlobalTimers, void());                                // debug keys, timers, per-frame delays
     HOOK_SLOT(CheckPlayerVisible, void());                          // every 5 s
     HOOK_SLOT(RefreshLocatableInteractiveBtn, void());              // every 0.1 s
 };

@@ -8,7 +8,6 @@ namespace plaf {
 class Component;
 class GameObject;
 }
-class MPEventArgs;
 
 struct GameStartHooks : plaf::HookGroupOf<GameStartHooks> {
     GameStartHooks() : HookGroupOf("GameStartHooks") {}
@@ -29,5 +28,4 @@ struct GameStartHooks : plaf::HookGroupOf<GameStartHooks> {
     HOOK_SLOT(SubscribeSession, void());
     HOOK_SLOT(SubscribeReconnectManager, void());
     HOOK_SLOT(InitPacketHandlerTable, void());                      // GameSessionHandler::InitPacketHandlerTable
-    HOOK_SLOT(OnAppGameEvent, void(const MPEventArgs&));            // AppGame's own event subscription
 };

@@ -23,13 +23,11 @@ struct StartUpHooks : plaf::HookGroupOf<StartUpHooks> {
     HOOK_SLOT(ShowHotFixObject, void(bool visible));                      // the object carrying Pachu_Manager
     HOOK_SLOT(LoadHotFixPatch, void());                                    // Pachu_Manager::LoadHotFixPatch
     HOOK_SLOT(StartHotFix, void(std::function<void()> onEnd));             // Pachu_Manager::StartHotFix
-    HOOK_SLOT(InitDebugCfg, void());                                       // DebugTools::InitDebugCfg
     HOOK_SLOT(GenericBinaryHelperInit, void());                            // GenericBinaryHelper::DoInit
     HOOK_SLOT(AddPackageFileList, void(plaf::GameObject& startObject));    // the AndroidApKFiles component
     HOOK_SLOT(CreateCustomTexture2DMgr, void());                           // CustomTexture2DMgr::CreateInstance
     // The long-lived managers, each added to the start-up object, in this order (AppGame
     // goes between the device statistics and the resource manager).
-    HOOK_SLOT(AddDeviceInfo, void(plaf::GameObject& startObject));
     HOOK_SLOT(AddDeviceStatistics, void(plaf::GameObject& startObject));
     HOOK_SLOT(AddResourceManager, void(plaf::GameObject& startObject));
     HOOK_SLOT(AddEffectManager, void(plaf::GameObject& startObject));
@@ -40,5 +38,4 @@ struct StartUpHooks : plaf::HookGroupOf<StartUpHooks> {
     HOOK_SLOT(AddBubblingBoxManager, void(plaf::GameObject& startObject));
     HOOK_SLOT(AddWebRequestHelper, void(plaf::GameObject& startObject));
     HOOK_SLOT(AsyncLoadInitTexts, void(plaf::Component& host));            // DataManager::AsyncLoadInitTexts
-    HOOK_SLOT(InitLightingComponent, void());                              // outline renderer on the main camera
 };

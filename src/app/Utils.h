@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -123,6 +124,12 @@ public:
     }
     template <class T> static void ResizeList(std::optional<std::vector<T>>& list, int32_t size) {
         if (!list) list.emplace();
+        ResizeList(*list, size);
+    }
+    // The same on a shared list: an absent one is created, an existing one keeps its object,
+    // so every holder sees the new length.
+    template <class T> static void ResizeList(std::shared_ptr<std::vector<T>>& list, int32_t size) {
+        if (!list) list = std::make_shared<std::vector<T>>();
         ResizeList(*list, size);
     }
 };

@@ -50,6 +50,7 @@
 #include "world/UnitController.h"
 #include "world/UnitControllerHooks.h"
 #include "world/HealthHooks.h"
+#include "world/HeroActivityHooks.h"
 #include "world/WorldHooks.h"
 
 namespace CombatModule {
@@ -213,6 +214,10 @@ void Install() {
         return unit && unit->IsInCombat();
     });
     gFills.Fill(exp.IsCastbarDoing, [] { return Castbar::Instance() && Castbar::Instance()->bIsDoing(); });
+    // The hero's energy transfer runs the shared cast bar backwards for its chant time (ms).
+    gFills.Fill(HeroActivityHooks::Get().BeginShowInvertBar, [](float chantTime) {
+        if (Castbar* bar = Castbar::Instance()) bar->BeginShowInvertBar(static_cast<uint32_t>(chantTime));
+    });
     gFills.Fill(UnitControllerHooks::Get().MakeBuffDataList,
                 []() -> std::unique_ptr<BuffDataList> { return std::make_unique<AuraBuffList>(); });
 }

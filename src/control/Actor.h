@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-struct FSpellInfo {
-    uint32_t id = 0;
-    uint32_t lv = 0;
-};
+#include "features/items/records/FSpellInfo.h"
 
 class Enlivener {
 public:

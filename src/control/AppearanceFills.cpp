@@ -18,6 +18,10 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(WorldHooks::Get().ChangePlayerAnimShoesState, [](Player& player, bool /*mayRun*/) {
         if (auto* controller = player.GetController<PlayerController>()) controller->ChangePlayerAnimShoesState();
     });
+    fills.Fill(WorldHooks::Get().IsPlayerShapeshift, [](const Player& player) {
+        const auto* controller = player.GetController<PlayerController>();
+        return controller && controller->mShapeshift;
+    });
     fills.Fill(HeroStateHooks::Get().SetFishRod, [](HeroController& controller, uint32_t rod, float yDegree) {
         controller.SetFishRod(rod, yDegree);
     });

@@ -347,7 +347,7 @@ bool GameState::IsAutoPickContainsSObj(const StaticObject& obj) const {
     const ItemPrototype* proto = DBMgr::Instance().tblItemPrototype->GetEntry(itemType);
     if (!proto) return false;
     const std::shared_ptr<inst_item_prop>& item = obj.GetItemProp();
-    if (item && !item->itemEquipExcellentAttrIdxs.empty() && setting->m_bPickupSpecialEquipment()) return true;
+    if (item && inst_item_prop::HasAny(item->itemEquipExcellentAttrIdxs) && setting->m_bPickupSpecialEquipment()) return true;
     switch (proto->itemClass) {
     case 5:
     case 6:

@@ -13,11 +13,7 @@ constexpr float kGroundRayHeight = 2.0f;
 
 } // namespace
 
-void AutoPlayerController::LoadFormPacket(NetBuffer& recvPacket) {
-    auto data = std::make_shared<AutoPlayer>();
-    m_locatable = data;
-    data->ReadFromCreatePacket(recvPacket);
-}
+std::shared_ptr<Locatable> AutoPlayerController::NewDataObject() const { return std::make_shared<AutoPlayer>(); }
 
 void AutoPlayerController::SetPosition(const plaf::Vector3& pos, bool isNeedCheckPhysics) {
     if (!isNeedCheckPhysics) {

@@ -7,8 +7,6 @@
 
 class AutoPlayerController : public PlayerController {
 public:
-    // Makes the AutoPlayer and reads the player create block into it.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // With the check a ray from 2 above `pos` straight down, without limit, against "Default"
     // and "RefractLayer" puts the controller on the hit; without a hit it stays where it is.
     void SetPosition(const plaf::Vector3& pos, bool isNeedCheckPhysics) override;
@@ -17,5 +15,7 @@ public:
     void UpdateFaceTo();
 
 protected:
+    // A new AutoPlayer.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     void OnFrame() override;
 };

@@ -1,10 +1,15 @@
 #include "control/AutoQuestFills.h"
 
+#include <functional>
+#include <utility>
+
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "data/rows/MapRows.h"
 #include "features/quests/QuestEventHooks.h"
 #include "world/Hero.h"
 #include "world/HeroQuestHooks.h"
+#include "world/NpcClickHooks.h"
 
 namespace AutoQuestFills {
 
@@ -20,6 +25,19 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(hero.StartAutoQuesting, [](uint32_t questKey, uint32_t questTypeId) {
         GameState::Instance().StartAutoQuesting(questKey, questTypeId);
     });
+    fills.Fill(hero.MapType, [] { return GameState::Instance().TID(); });
+    fills.Fill(hero.InstanceGuid, [] { return GameState::Instance().InstanceGuid.value; });
+    // A team is made unless the current map's special row forbids it.
+    fills.Fill(hero.MapAllowsTeam, [] {
+        const MapSpecial* special = GameState::Instance().mapSpecial;
+        return !special || special->allow_create_team;
+    });
+    // A creature's quest dialogue plays through the hero controller.
+    fills.Fill(NpcClickHooks::Get().StartDialogue,
+               [](uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause) {
+                   if (HeroController* controller = Hero::Instance().Controller())
+                       controller->StartDialogue(questTypeId, dialogueId, std::move(onComplete), isTalkPause);
+               });
     QuestEventHooks& quests = QuestEventHooks::Get();
     fills.Fill(quests.TryTriggerNextStepAutoQuesting, [](uint32_t key, uint32_t typeId, QuestWhenType when) {
         GameState::Instance().TryTriggerNextStepAutoQuesting(key, typeId, when);

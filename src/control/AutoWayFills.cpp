@@ -4,6 +4,7 @@
 
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/MovementComponent.h"
 #include "ui/ports/HeroControllerPort.h"
 #include "world/Hero.h"
 #include "world/HeroAutoWayHooks.h"
@@ -38,6 +39,9 @@ void Install(plaf::HookFills& fills) {
         return state.MoveToAction.get();
     });
     fills.Fill(hooks.ClearMoveToAction, [] { GameState::Instance().ClearMoveToAction(); });
+    // The hero's own find-way (DoAutoWay, DoAutoWayToNpc).
+    fills.Fill(hooks.Movement, [](HeroController& hero) { return hero.Movement(); });
+    fills.Fill(hooks.AutoFindWay, [](MovementComponent& movement, MoveToAction& action) { movement.AutoFindWay(action); });
     fills.Fill(hooks.EndFollowLeader, [](HeroController& hero) { hero.EndFollowLeader(); });
     fills.Fill(hooks.EndFollowTeamMember, [](HeroController& hero) { hero.EndFollowTeamMember(); });
     // StartAutoCombat is filled with the auto combat (AutoCombatFills).

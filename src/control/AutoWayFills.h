@@ -1,5 +1,5 @@
-// The move-to runs of the windows, links and world objects handed to the hero controller and
-// GameState's current action.
+// The move-to runs of the windows, links and world objects handed to the hero controller,
+// GameState's current action and the hero's own find-way to it.
 #pragma once
 
 #include "platform/HookSlot.h"

@@ -1,5 +1,7 @@
 #include "control/ControlModule.h"
 
+#include <optional>
+
 #include "app/SceneHooks.h"
 #include "combat/buffs/BuffViewHooks.h"
 #include "combat/results/ReliveHooks.h"
@@ -13,6 +15,7 @@
 #include "control/EffectScriptFills.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/LocalPlayerFills.h"
 #include "control/MainViewFills.h"
 #include "control/MoveProver.h"
 #include "control/MovementComponent.h"
@@ -26,6 +29,7 @@
 #include "control/TargetingFills.h"
 #include "control/TouchInput.h"
 #include "control/TutorialFills.h"
+#include "control/UnitControllerFills.h"
 #include "data/ports/GameStatePort.h"
 #include "data/rows/MapRows.h"
 #include "frontend/FrontendHooks.h"
@@ -48,6 +52,7 @@
 #include "ui/WindowDump.h"
 #include "world/HealthHooks.h"
 #include "world/Hero.h"
+#include "world/UnitIcon2DManager.h"
 #include "world/UnitIconHooks.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
@@ -81,6 +86,11 @@ void Install() {
                 [](const std::set<uint32_t>& ids) { State().allUnlockFunctions = ids; });
     gFills.Fill(HeroRuleHooks::Get().DuelTargetGuid, [] { return State().GetDuelTargetGuid(); });
     gFills.Fill(HeroRuleHooks::Get().InstanceUID, [] { return State().UID(); });
+    gFills.Fill(HeroRuleHooks::Get().MapPkModeLimit, []() -> std::optional<int8_t> {
+        if (const MapInfo* map = State().MapInfo) return map->pkModeLimit;
+        return std::nullopt;
+    });
+    gFills.Fill(UnitIconHooks::Get().HasCurrentMap, [] { return State().MapInfo != nullptr; });
     // Entering from the character select window starts with the default camera distance.
     gFills.Fill(FrontendHooks::Get().SetInWorldCameraDistance, [](float distance) { State().CameraDistance(distance); });
     // The character create window's name pools are the in-world state's.
@@ -106,6 +116,11 @@ void Install() {
     gFills.Fill(HeroHooks::Get().ClearMovementStatus, [](HeroController& controller) {
         if (MovementComponent* movement = controller.Movement()) movement->ClearStatus();
     });
+    gFills.Fill(HeroHooks::Get().SetControllerHero, [](HeroController& controller, Hero& hero) { controller.MyHero(&hero); });
+    gFills.Fill(HeroHooks::Get().IsFirstEnterPlayer,
+                [](const HeroController& controller) { return controller.IsFirstEnterPlayer; });
+    // The path moves of the moveable controllers, a player's find-way end, the fly-out's layers.
+    UnitControllerFills::Install(gFills);
     // The HUD's prompts: the pause while the hero loads, the duel wait of the timed box, and
     // the queues emptied with the hero's state; the notices' filters.
     HudHooks& hud = HudHooks::Get();
@@ -146,6 +161,8 @@ void Install() {
     });
     // The player appearance.
     AppearanceFills::Install(gFills);
+    // The local player's controller for the core, the windows and the scene set-up.
+    LocalPlayerFills::Install(gFills);
     // The targets and the basic attack's follow-up strike.
     TargetingFills::Install(gFills);
     // The guides of the hero controller.
@@ -184,6 +201,21 @@ void Install() {
     gFills.Fill(GameSettingHooks::Get().CameraDepthCopy, []() -> plaf::Component* {
         CameraController* c = CameraController::Instance;
         return c ? c->GetGameObject()->GetComponent<CommandRRT>() : nullptr;
+    });
+    gFills.Fill(camera.IsShowingSpellHint, [] {
+        HeroController* hero = Hero::Instance().Controller();
+        return hero && hero->IsShowingSpellHint;
+    });
+    gFills.Fill(camera.IsInFashionViewState, [] {
+        HeroController* hero = Hero::Instance().Controller();
+        return hero && hero->m_bIsInFashionViewState;
+    });
+    gFills.Fill(camera.IsHeroInCombat, [] { return Hero::Instance().IsInCombat(); });
+    gFills.Fill(camera.ResetPlayerShowOrHide, [](plaf::GameObject& target, bool hide) {
+        if (auto* player = target.GetComponent<PlayerController>()) player->ResetPlayerShowOrHide(hide);
+    });
+    gFills.Fill(camera.ShowUnitIcons, [] {
+        if (UnitIcon2DManager* plates = UnitIcon2DManager::Instance()) plates->ShowForm(true);
     });
     gFills.Fill(camera.PlayUiSound, [](const std::string& name) { AudioManager::Instance().Play(name, AudioType::UI); });
     gFills.Fill(ControllerHooks::Get().CameraCullingMask, []() -> std::optional<int32_t> {

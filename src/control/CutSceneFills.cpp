@@ -1,10 +1,12 @@
 #include "control/CutSceneFills.h"
 
 #include "control/HeroController.h"
+#include "control/MovementComponent.h"
 #include "control/input/TouchInputHooks.h"
 #include "data/rows/TutorialRows.h"
 #include "hud/guides/TutorialComponent.h"
 #include "platform/GameObject.h"
+#include "presentation/FashionComponet.h"
 #include "scene/TransportManager.h"
 #include "scene/cutscene/CutSceneHooks.h"
 #include "world/AnimationComponent.h"
@@ -53,6 +55,22 @@ void Install(plaf::HookFills& fills) {
         UnitIcon2DManager* plates = UnitIcon2DManager::Instance();
         WithController([plates, show](HeroController& c) {
             if (plates) plates->ShowUnitIcon(&c, show);
+        });
+    });
+    fills.Fill(hooks.HeroSwitchMoveMethod, [](int32_t method) {
+        WithController([method](HeroController& c) {
+            if (MovementComponent* movement = c.Movement())
+                movement->SwitchMoveMethod(static_cast<MovementComponent::MOVE_MEHTOD>(method));
+        });
+    });
+    fills.Fill(hooks.HeroCheckFakeShadow, [] { WithController([](HeroController& c) { c.CheckFakeShadow(); }); });
+    fills.Fill(hooks.HeroDisMountInCutScene, [] { WithController([](HeroController& c) { c.DisMountInCutScene(); }); });
+    fills.Fill(hooks.HeroLoadBodyFashion, [](int32_t fashionId) {
+        WithController([fashionId](HeroController& c) {
+            FashionComponet* fashion = c.Fashion();
+            if (!fashion) return;
+            fashion->SetWaitLoadPart(FashionComponet::FashionPart::E_FP_Body, static_cast<uint64_t>(fashionId), 0, {});
+            fashion->StartAllLoad();
         });
     });
     fills.Fill(hooks.TriggerTutorial, [](int32_t type, uint32_t value) {

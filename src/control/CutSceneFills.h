@@ -1,6 +1,6 @@
 // The cutscene and transport players' calls into the hero: its controller's cutscene
-// freeze and release, its animation states, head plates and tutorial, and the touch
-// input's transport test.
+// freeze and release, its animation states, move method, ground shadow, mount and body
+// fashion, head plates and tutorial, and the touch input's transport test.
 #pragma once
 
 #include "platform/HookSlot.h"

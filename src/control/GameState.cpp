@@ -11,6 +11,7 @@
 #include "data/TextUnpacker.h"
 #include "data/rows/MapRows.h"
 #include "data/rows/SystemRows.h"
+#include "net/GameSession.h"
 #include "world/LocatableController.h"
 #include "world/Unit.h"
 
@@ -84,14 +85,23 @@ bool GameState::IsUnitInDropZone(const Unit& unit, int32_t& dropIdx) const {
     return false;
 }
 
+bool GameState::StoreUseItem(int32_t id, int32_t slotid) {
+    if (id < 0 || id >= static_cast<int32_t>(kUseItemSlots)) return false;
+    int32_t& slot = mUseItemDatas[static_cast<size_t>(id)];
+    const bool changed = slot != slotid;
+    slot = slotid;
+    return changed;
+}
+
 void GameState::UpdateUseItemList(int32_t id, int32_t slotid) {
-    if (id >= 0 && id < static_cast<int32_t>(kUseItemSlots)) mUseItemDatas[static_cast<size_t>(id)] = slotid;
+    if (!StoreUseItem(id, slotid)) return;
+    if (GameSession* session = GameSession::Instance()) session->SendQuickUseSave(mUseItemDatas);
 }
 
 void GameState::UpdateUseItemList(const std::string& str) {
     if (str.empty()) return;
     TextUnpacker unpacker(str);
-    for (int32_t n = 0; !unpacker.IsEmpty(); ++n) UpdateUseItemList(n, unpacker.UnpackInt32());
+    for (int32_t n = 0; !unpacker.IsEmpty(); ++n) StoreUseItem(n, unpacker.UnpackInt32());
 }
 
 void GameState::CleanOperatingCache() {

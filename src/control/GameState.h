@@ -236,7 +236,10 @@ public:
 
     // --- quick-use bar ---
     std::array<int32_t, kUseItemSlots>& UseItemDatas() { return mUseItemDatas; }
+    // The player's edit of one slot (0 to 13; others are ignored). A slot that changes saves
+    // the whole bar on the server (438), so an editor calls nothing more.
     void UpdateUseItemList(int32_t id, int32_t slotid);
+    // Restores the bar from its saved text (message 439); it is not saved back.
     void UpdateUseItemList(const std::string& str);
 
     // --- fighter records (GameStateSide.cpp) ---
@@ -344,4 +347,6 @@ private:
     // The light-skill jump across a link, one task at a time on the hero controller.
     void UseQingGongTraverseOffMeshLink(const plaf::Vector3& tgtPos);
     std::array<int32_t, kUseItemSlots> mUseItemDatas;
+    // Sets a slot in range; true when its value changed.
+    bool StoreUseItem(int32_t id, int32_t slotid);
 };

@@ -183,7 +183,7 @@ void HeroController::ExecuteAvailableQuest(std::shared_ptr<MoveToAction> action,
     }
     if (proto->questFlags.isAutoAccept || proto->questConditions.empty()) return;
     CMsgAcceptQuest request;
-    request.questTypeID = action->questLog->GetQuestTypeID();
+    request.questTypeID = action->questLog.questTypeID;
     SendRequest(request);
 }
 
@@ -196,7 +196,7 @@ void HeroController::ExecuteFinishedQuest(std::shared_ptr<MoveToAction> action, 
     }
     if (proto->questFlags.isAutoSubmit) return;
     CMsgSubmitQuest request;
-    request.questUniqueKey = action->questLog->GetQuestGuid();
+    request.questUniqueKey = action->questLog.questGuid;
     SendRequest(request);
 }
 
@@ -211,7 +211,8 @@ void HeroController::ExecuteQuestCondition(std::shared_ptr<MoveToAction> action,
 void HeroController::WalkToQuestStep(std::shared_ptr<MoveToAction> action, MoveToAction::MoveToType type,
                                      int8_t navIdx) {
     action->questNavIdx = navIdx;
-    if (const QuestNavData* nav = action->questLog->GetQuestNavData(navIdx)) action->SetStage(*nav);
+    if (const QuestLog* log = action->QuestLogNow())
+        if (const QuestNavData* nav = log->GetQuestNavData(navIdx)) action->SetStage(*nav);
     action->MoveType = type;
     AutoWayMoveToAction(std::move(action));
 }
@@ -248,8 +249,8 @@ bool HeroController::OpenForm4QuestCondition(const MoveToAction&, const QuestPro
 
 void HeroController::Fallback4MoveToAction(const MoveToAction& action) {
     if (GameState::Instance().TID() != kHeroMoveToStoryMapType) return;
-    if (!action.questLog || action.questCondIdx == -1) return;
-    action.questLog->RunExecuteQuest(action.questCondIdx, 0, 0);
+    if (action.questCondIdx == -1) return;
+    if (QuestLog* log = action.QuestLogNow()) log->RunExecuteQuest(action.questCondIdx, 0, 0);
 }
 
 void HeroController::StartQuestTooltipButton(QuestLog* questLog, int condIdx, std::function<void()> cb,

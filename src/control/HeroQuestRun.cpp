@@ -9,7 +9,7 @@
 void HeroController::RunMoveToQuest(QuestLog& log) {
     questRuns.push_back({log.GetQuestGuid(), log.GetQuestTypeID()});
     auto action = std::make_shared<MoveToAction>();
-    action->questLog = &log;
+    action->ServeQuest(log);
     action->questPrototype = log.GetQuestProto();
     RunMoveToAction(std::move(action));
 }

@@ -25,8 +25,9 @@ constexpr int kAutoCombatOn = 2;       // AutoCombatState::AutoCombat
 // The quest's condition at the navigation index is a fake instance dungeon, whose window
 // opens when the run to it ends.
 bool LeadsToFakeDungeon(const MoveToAction& action) {
-    if (action.MoveType != MoveToAction::MoveToType::MOVE_TO_EXECUTE_QUEST || !action.questLog) return false;
-    const QuestPrototype* proto = action.questLog->GetQuestProto();
+    if (action.MoveType != MoveToAction::MoveToType::MOVE_TO_EXECUTE_QUEST) return false;
+    const QuestLog* log = action.QuestLogNow();
+    const QuestPrototype* proto = log ? log->GetQuestProto() : nullptr;
     if (!proto || action.questNavIdx < 0 || static_cast<size_t>(action.questNavIdx) >= proto->questConditions.size())
         return false;
     return proto->questConditions[static_cast<size_t>(action.questNavIdx)].conditionType ==
@@ -34,6 +35,15 @@ bool LeadsToFakeDungeon(const MoveToAction& action) {
 }
 
 } // namespace
+
+void MoveToAction::ServeQuest(const QuestLog& log) { questLog = {log.GetQuestGuid(), log.GetQuestTypeID()}; }
+
+QuestLog* MoveToAction::QuestLogNow() const {
+    const QuestStorage* storage = questLog ? Hero::Instance().GetQuestStorage() : nullptr;
+    if (!storage) return nullptr;
+    return questLog.IsFake() ? storage->FindFakeQuestLog(questLog.questTypeID)
+                             : storage->GetQuestLogByKey(questLog.questGuid);
+}
 
 InstGUID MoveToAction::AutoTargetInstance() {
     if (AutoTargetInstanceID.IsNull()) AutoTargetInstanceID = InstGUID::MakeInstGuid(0, TargetMapId(), 0);
@@ -60,15 +70,15 @@ void MoveToAction::OnMoveFinished(bool isAllReached) {
             if (LocatableController* nearest = NearestLocatableController(objType, objID)) objectId = nearest->Guid;
         questNavIdx = 0;
         isPending = true;
-        SendEnterQuestGuide(objectId, questLog ? questLog->GetQuestTypeID() : 0, questLog ? questLog->GetQuestGuid() : 0);
+        SendEnterQuestGuide(objectId, questLog.questTypeID, questLog.questGuid);
         return;
     }
     QuestStorage* storage = Hero::Instance().GetQuestStorage();
-    QuestLog* held = storage && questLog ? storage->GetQuestLogByKey(questLog->GetQuestGuid()) : nullptr;
+    QuestLog* held = storage ? storage->GetQuestLogByKey(questLog.questGuid) : nullptr;
     switch (MoveType) {
     case MoveToType::MOVE_TO_AVAILABLE_QUEST:
-        if (storage && questLog && storage->GetQuestStatus(questLog->GetQuestTypeID()) == kQuestAvailable)
-            questLog->RunAvailableQuest(questPrototype, objType, objID);
+        if (storage && questLog && storage->GetQuestStatus(questLog.questTypeID) == kQuestAvailable)
+            if (QuestLog* log = QuestLogNow()) log->RunAvailableQuest(questPrototype, objType, objID);
         break;
     case MoveToType::MOVE_TO_EXECUTE_QUEST:
         if (held && !held->IsConditionReached(questCondIdx)) held->RunExecuteQuest(questCondIdx, objType, objID);
@@ -89,7 +99,7 @@ void MoveToAction::OnMoveFinished(bool isAllReached) {
     }
     if (LeadsToFakeDungeon(*this))
         CodeShare::PushMainForm("FakeDemonSquareForm",
-                                std::make_shared<CodeShare::FormParamter>(questLog->GetQuestTypeID()));
+                                std::make_shared<CodeShare::FormParamter>(questLog.questTypeID));
     GameState& state = GameState::Instance();
     const AppGame* app = AppGame::Instance();
     if (app && app->IsAutoControl() && state.autoCombatState != kAutoCombatOn) state.UpdateAutoCombatPos2CurPos();

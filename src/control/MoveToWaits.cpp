@@ -86,6 +86,14 @@ bool MustWaitBeforeMoving(HeroController& hero) {
     return main && main->IsTopmostFormByName(kLittleGameForm);
 }
 
+// The quest the run serves has no log any more (handed in or given up while the run waited
+// for a reply or a map): the run is over.
+bool QuestLogGone(const MoveToAction& action) {
+    if (!action.LostQuestLog()) return false;
+    plaf::Log::Info("Quest " + std::to_string(action.questLog.questTypeID) + ": its log is gone; the auto-way stops.");
+    return true;
+}
+
 // The automatic play that a move-to action ends or pauses.
 void SettleAutoPlay(HeroController& hero, const MoveToAction& action) {
     hero.OnMoveToTaskStart(action);
@@ -101,14 +109,16 @@ void SettleAutoPlay(HeroController& hero, const MoveToAction& action) {
 } // namespace
 
 plaf::Task HeroController::WaitExectueMoveToAction(std::shared_ptr<MoveToAction> action) {
-    QuestLog* log = action->questLog;
-    while (!log && MustWaitBeforeMoving(*this)) co_await plaf::EndOfFrame{};
+    const bool servesQuest = static_cast<bool>(action->questLog);
+    while (!servesQuest && MustWaitBeforeMoving(*this)) co_await plaf::EndOfFrame{};
     SettleAutoPlay(*this, *action);
     EndSpellCombo();
-    if (!log) {
+    if (!servesQuest) {
         AutoWayMoveToAction(std::move(action));
         co_return;
     }
+    if (QuestLogGone(*action)) co_return;
+    QuestLog* log = action->QuestLogNow();
 
     enum class Step { Available, Finished, Condition } step;
     int8_t navIdx = 0;
@@ -137,6 +147,8 @@ plaf::Task HeroController::WaitExectueMoveToAction(std::shared_ptr<MoveToAction>
         std::shared_ptr<WaitRPCPacketResp> wait = log->RPCQueryQuestNavigation(navIdx);
         plaf::WaitUntil done = RpcDone(wait);
         co_await done;
+        if (QuestLogGone(*action)) co_return;
+        log = action->QuestLogNow();
         NetPacket* reply = Reply(wait);
         if (!reply) co_return;
         if (!log->LoadNavData(navIdx, *reply)) {
@@ -162,6 +174,7 @@ plaf::Task HeroController::WaitExectueTeleportPath(std::shared_ptr<MoveToAction>
     std::shared_ptr<WaitRPCPacketResp> wait = InvokeRequest(request);
     plaf::WaitUntil done = RpcDone(wait);
     co_await done;
+    if (QuestLogGone(*action)) co_return;
     NetPacket* body = Reply(wait);
     if (!body) co_return;
     std::optional<TeleportPathReply> path = ReadPath(*body, static_cast<uint16_t>(CMsgQueryTeleportPath::kOpcode));
@@ -196,6 +209,7 @@ plaf::Task HeroController::WaitExectueTeleportPath(std::shared_ptr<MoveToAction>
         if (GameSession* session = GameSession::Instance()) session->SendTeleportDestination(transmitId, true);
     }
     while (!ArrivedOnMap(target.instGuid.MAPID())) co_await plaf::NextFrame{};
+    if (QuestLogGone(*action)) co_return;
     RunMoveToAction(std::move(action));
 }
 
@@ -204,6 +218,7 @@ plaf::Task HeroController::WaitExectueTeleportPathEx(std::shared_ptr<MoveToActio
     std::shared_ptr<WaitRPCPacketResp> wait = QueryPathBy(target.objType, target.objID);
     plaf::WaitUntil done = RpcDone(wait);
     co_await done;
+    if (QuestLogGone(*action)) co_return;
     NetPacket* body = Reply(wait);
     if (!body) co_return;
 
@@ -214,7 +229,7 @@ plaf::Task HeroController::WaitExectueTeleportPathEx(std::shared_ptr<MoveToActio
         if (path->mapId != state.MAPID() || path->mapType != state.TID() || path->hops.empty()) co_return;
         action->questNavDataList = std::move(path->hops);
         const bool teleported =
-            action->questLog && !action->questLog->IsFake() && TryTeleport2MapWorld(*action);
+            action->questLog && !action->questLog.IsFake() && TryTeleport2MapWorld(*action);
         action->SetStage(action->questNavDataList.back());
         action->questNavDataList.pop_back();
         if (teleported)

@@ -20,6 +20,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "presentation/EffectManager.h"
+#include "ui/ports/MoveToAction.h"
 #include "world/AnimationComponent.h"
 #include "world/Hero.h"
 #include "world/UnitIcon2DManager.h"
@@ -416,6 +417,17 @@ bool MovementComponent::CheckPathWithCollision(const Vector3& startPos, std::vec
         }
     }
     return false;
+}
+
+bool MovementComponent::AutoFindWay(const MoveToAction& moveToAction) {
+    Record("AutoFindWay");
+    // A run to a world object names no stage, only where the object stands and how near.
+    const bool staged = moveToAction.hasStage;
+    const Vector3 dest = staged ? moveToAction.questNavData.tgtPos : moveToAction.destPosition;
+    const float keepDist = staged ? moveToAction.questNavData.keepDist : moveToAction.destRadius;
+    if (AutoFindWay(dest, keepDist)) return true;
+    if (moveToAction.MoveType == MoveToAction::MoveToType::MOVE_TO_BYMOUSE) return false;
+    return TeleportNavMeshAndAutoFindWay(dest, keepDist);
 }
 
 bool MovementComponent::TeleportNavMeshAndAutoFindWay(const Vector3& dest, float remainDistance) {

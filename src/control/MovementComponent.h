@@ -19,6 +19,7 @@
 #include "platform/ObjectRef.h"
 
 class Hero;
+class MoveToAction;
 class PlayerController;
 class MoveableController;
 class RenderSFXComponent;
@@ -89,6 +90,10 @@ public:
 
     // --- find-way ---
     bool AutoFindWay(const plaf::Vector3& dest, float remainDistance);
+    // The find-way to the run's current stage (a run without one goes to its destination
+    // within its radius); where none is found, the jump onto the mesh, except for a tap on
+    // the ground, which tries no jump.
+    bool AutoFindWay(const MoveToAction& moveToAction);
     bool CheckPathWithCollision(const plaf::Vector3& startPos, std::vector<plaf::Vector3>& pathList,
                                 float remainDistance);
     bool TeleportNavMeshAndAutoFindWay(const plaf::Vector3& dest, float remainDistance);

@@ -239,10 +239,10 @@ void PlayerController::LoadSuitSFX() {
         if (const WorldItem* item = data->GetEquipment(type))
             pieces.push_back({item->GetItemTypeID(), item->GetItemEquipForgeLevel()});
     const auto best = ItemSuitManager::Instance().GetBestForgeSuit(pieces);
-    if (!best || !best->suit) return;
-    const size_t index = DataRules::SuitEffectIndex(best->suit->StrengLevel, best->value);
-    if (index >= best->suit->effects.size()) return;  // a suit with fewer effects than thresholds
-    const std::string name = DataIcons::GetResourceDBPath(best->suit->effects[index]).value_or("");
+    if (!best.suit) return;
+    const size_t index = DataRules::SuitEffectIndex(best.suit->StrengLevel, best.value);
+    if (index >= best.suit->effects.size()) return;  // a suit with fewer effects than thresholds
+    const std::string name = DataIcons::GetResourceDBPath(best.suit->effects[index]).value_or("");
     if (name.empty()) return;
     const int64_t handle = EffectManager::Instance().PlayEffect(name, GetGameObject(), true, false);
     if (handle != -1) m_suitSfxHandle = handle;

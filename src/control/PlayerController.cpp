@@ -128,10 +128,8 @@ void PlayerController::OnCreated() {
     m_AutoCombatCircleCenter = {1000000, 1000000, 1000000};
 }
 
-void PlayerController::LoadFormPacket(NetBuffer& recvPacket) {
-    auto data = std::make_shared<Player>(ObjectDef::OBJECT_TYPE::TYPE_PLAYER);
-    m_locatable = data;
-    data->ReadFromCreatePacket(recvPacket);
+std::shared_ptr<Locatable> PlayerController::NewDataObject() const {
+    return std::make_shared<Player>(ObjectDef::OBJECT_TYPE::TYPE_PLAYER);
 }
 
 void PlayerController::ConfigComponent() {

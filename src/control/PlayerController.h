@@ -98,7 +98,6 @@ public:
     void StopAllAction();
 
     // --- life ---
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     void ConfigComponent() override;
     void OnSceneLoadFinished() override;
     void UnLoadAssetBundle() override;
@@ -368,6 +367,8 @@ public:
     float m_SpellHintRange = 0;
     float m_SpellHintPercent = 0;
     bool IsShowingSpellHint = false;
+    // The wardrobe's close-up view of the player is shown (the camera's pitch is free then).
+    bool m_bIsInFashionViewState = false;
     bool isSpellHintColorRight = false;
     uint32_t m_attack2DieNextSpellID = 0;
     bool InManulControll = false;
@@ -395,6 +396,8 @@ public:
     int64_t m_suitSfxHandle = 0;
 
 protected:
+    // A new Player of the player type.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     void OnCreated() override;
     void OnFrame() override;
     void OnDestroyed() override;

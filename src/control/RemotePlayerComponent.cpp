@@ -50,7 +50,7 @@ void RemotePlayerComponent::SetMoveGo(plaf::GameObject* moveObject) {
 void RemotePlayerComponent::ConfigComponent(PlayerController& controller) {
     m_AnimationComponent = plaf::Ref<AnimationComponent>(controller.GetAnimationComponent());
     m_PlayerController = plaf::Ref<PlayerController>(&controller);
-    m_player = controller.player();
+    m_player = LocatableLink<Player>(controller);
 }
 
 void RemotePlayerComponent::EnterAnimation(int stateId) {
@@ -64,8 +64,9 @@ void RemotePlayerComponent::PredictMove(const NetworkTransform& record, bool ent
 void RemotePlayerComponent::PredictPosition(const NetworkTransform& record, bool enterState) {
     PlayerController* controller = m_PlayerController.Get();
     if (!controller) return;
-    if (m_player && controller->IsCastingSpell(true))
-        if (const SpellPrototypeView* spell = CastSpell(*m_player)) enterState = enterState && !spell->IsCastMovable();
+    const Player* player = m_player.Get();
+    if (player && controller->IsCastingSpell(true))
+        if (const SpellPrototypeView* spell = CastSpell(*player)) enterState = enterState && !spell->IsCastMovable();
     const plaf::Vector3& p = record.Position();
     const float s = record.Speed();
     const float sy = record.SpeedY();
@@ -102,7 +103,8 @@ void RemotePlayerComponent::NetEndMove(const plaf::Vector3& position, float angl
     PlayerController* controller = m_PlayerController.Get();
     if (!controller) return;
     if (enterState) {
-        const SpellPrototypeView* spell = m_player ? CastSpell(*m_player) : nullptr;
+        const Player* player = m_player.Get();
+        const SpellPrototypeView* spell = player ? CastSpell(*player) : nullptr;
         if (!controller->IsCastingSpell(true) || (spell && spell->IsCombo()))
             EnterAnimation(static_cast<int>(STATE_ID::ACTION_STATE_IDLE));
     }
@@ -120,12 +122,13 @@ void RemotePlayerComponent::OnFrame() {
     const float dt = plaf::Time::UnscaledDeltaTime();
     if (IsFlying()) m_FlyUpSpeed = std::max(m_FlyUpSpeed - m_Gravity * dt, s_MaxFallSpeed);
     PlayerController* controller = m_PlayerController.Get();
-    if (!controller || !m_player) return;
-    if (m_player->IsType(ObjectDef::OBJECT_TYPE::TYPE_IMAGEPLAYER)) return;
-    if (m_player->IsOutOfMove()) StopMove();
+    const Player* player = m_player.Get();
+    if (!controller || !player) return;
+    if (player->IsType(ObjectDef::OBJECT_TYPE::TYPE_IMAGEPLAYER)) return;
+    if (player->IsOutOfMove()) StopMove();
     bool canSwitch = true;
     if (controller->IsCastingSpell(true)) {
-        const SpellPrototypeView* spell = CastSpell(*m_player);
+        const SpellPrototypeView* spell = CastSpell(*player);
         if (!spell || !spell->IsCastMovable()) return;
         canSwitch = false;
     }

@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
+#include "world/LocatableLink.h"
 
 class AnimationComponent;
 class PlayerController;
@@ -32,7 +33,8 @@ public:
     // Takes the first character collider among `moveObject`'s children when none is known,
     // and keeps it disabled.
     void SetMoveGo(plaf::GameObject* moveObject);
-    // Links the controller, its animation component and its player.
+    // Links the controller, its animation component and its player (looked up through the
+    // controller on every use: a second create message may replace the player's data object).
     void ConfigComponent(PlayerController& controller);
     // A move-sync record (message 40).
     void PredictMove(const NetworkTransform& record, bool enterState);
@@ -70,7 +72,7 @@ private:
 
     plaf::Ref<AnimationComponent> m_AnimationComponent;
     plaf::Ref<PlayerController> m_PlayerController;
-    Player* m_player = nullptr;
+    LocatableLink<Player> m_player;
     float m_FlyUpSpeed = 0;
     plaf::Vector3 m_smoothPos;
     float m_predictTime = 3;

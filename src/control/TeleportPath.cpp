@@ -13,7 +13,6 @@
 #include "data/rows/NpcFunctionRows.h"
 #include "data/rows/SpawnRows.h"
 #include "data/rows/VipWelfareRows.h"
-#include "features/quests/QuestLog.h"
 #include "features/quests/QuestRequestMessages.h"
 #include "net/GameSession.h"
 #include "ui/ports/MoveToAction.h"
@@ -93,7 +92,7 @@ bool HeroController::TryTeleportByVIP(const MoveToAction& action) {
         return false;
     const vip_privilege* vip = DBMgr::Instance().tblVipPrivilege->GetEntry(static_cast<uint32_t>(Hero::Instance().m_vipLv()));
     if (!vip || !vip->openQuickTeleport) return false;
-    SendVipQuickTeleport(action.questLog->GetQuestGuid(), action.questLog->GetQuestTypeID(), action.questNavIdx);
+    SendVipQuickTeleport(action.questLog.questGuid, action.questLog.questTypeID, action.questNavIdx);
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "app/AppGame.h"
 #include "app/GameTools.h"
 #include "data/DBTableIndexReader.h"
-#include "data/DataHooks.h"
 #include "data/DataManager.h"
 #include "platform/Log.h"
 #include "platform/ManualResetEvent.h"
@@ -76,9 +75,8 @@ void DBLoader::RunAllAsyncTasks(std::vector<std::function<void()>> tasks, int th
 
 void DBLoader::QueueLoadFinished() {
     GameTools::AddAsyncTask([] {
-        const auto& hook = DataHooks::Get().OnDBLoadFinished;
-        if (hook) hook();
-        else if (AppGame* game = AppGame::Instance()) game->OnDBLoadFinished();
+        if (AppGame* game = AppGame::Instance()) game->OnDBLoadFinished();
+        if (onLoadFinished) onLoadFinished();
     });
 }
 

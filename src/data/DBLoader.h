@@ -39,6 +39,10 @@ public:
     // does.
     static void QueueWork(std::function<void()> work, plaf::ThreadPool* pool = nullptr);
 
-    // What the loader queues on the main thread at its end (AppGame::OnDBLoadFinished).
+    // What the loader queues on the main thread at its end: AppGame::OnDBLoadFinished, then
+    // `onLoadFinished`.
     static void QueueLoadFinished();
+    // Watches the end of every load, on the main thread: for the tools and tests that load
+    // the tables without a client root. Empty by default.
+    static inline std::function<void()> onLoadFinished;
 };

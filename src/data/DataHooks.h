@@ -24,8 +24,4 @@ struct DataHooks : plaf::HookGroupOf<DataHooks> {
     HOOK_SLOT(LoadAllActivity, void());
     // ResourcePath::GetHotFileURI(fileName).
     HOOK_SLOT(GetHotFileURI, std::string(const std::string& fileName));
-    // Run on the main thread after the table loader ended, in place of
-    // AppGame::Instance()->OnDBLoadFinished() (which runs when this is empty; tools and tests
-    // set it).
-    HOOK_SLOT(OnDBLoadFinished, void());
 };

@@ -3,10 +3,12 @@
 #include "app/GameStartHooks.h"
 #include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
+#include "app/TextHooks.h"
 #include "data/DataHooks.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/rows/GlobalValueId.h"
 #include "data/rows/ResourceRows.h"
 #include "data/GenericBinaryHelper.h"
 #include "data/GenericStreamHelper.h"
@@ -34,6 +36,14 @@ void Install() {
         host.StartTask("AsyncLoadInitTexts", DataManager::Instance().AsyncLoadInitTexts());
     });
     gFills.Fill(GameStartHooks::Get().GenericStreamHelperInit, [] { GenericStreamHelper::DoInit(); });
+    // The core's texts and constants: client texts (the UI texts among them), base texts, and
+    // the u32Vals of a global value.
+    TextHooks& texts = TextHooks::Get();
+    gFills.Fill(texts.clientText, [](uint32_t id) { return DataManager::GetText4UI(id); });
+    gFills.Fill(texts.uiText, [](uint32_t id) { return DataManager::GetText4UI(id); });
+    gFills.Fill(texts.baseText, [](uint32_t id) { return DataManager::GetTextById(id); });
+    gFills.Fill(texts.globalValueU32Vals,
+                [](uint32_t id) { return DataManager::GetGlobalValueU32Vals(static_cast<global_value_Id>(id)); });
     // A scene id is a row of the resource-model table; its file names the scene.
     gFills.Fill(SceneHooks::Get().SceneModelFileOf, [](uint32_t sceneId) -> std::optional<std::string> {
         const ResourceModel* row = DBMgr::Instance().tblResourceModel->GetEntry(sceneId);

@@ -133,7 +133,7 @@ bool DataRules::SelectSkillInEquip(uint32_t skillId) {
         const RuleItem* item = items.GetItem(kEquipSlotType, slot);
         if (!item) continue;
         const ItemEquipPrototype* equip = item->GetEquipProto();
-        const RuleItemProp* prop = item->GetItemProp();
+        const RuleItemProp* prop = item->GetRuleItemProp();
         if (!equip || !prop) continue;
         for (uint32_t index : prop->itemEquipSpellIdxs)
             if (index < equip->spellIDs.size() && equip->spellIDs[index] == skillId) return true;

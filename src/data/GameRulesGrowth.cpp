@@ -28,7 +28,7 @@ struct StrenLimit {
 StrenLimit GetStrenLimit(const RuleItem* item) {
     StrenLimit limit;
     const ItemPrototype* proto = item ? item->GetItemProto() : nullptr;
-    const RuleItemProp* prop = item ? item->GetItemProp() : nullptr;
+    const RuleItemProp* prop = item ? item->GetRuleItemProp() : nullptr;
     if (!proto || !prop) return limit;
     limit.hasItem = true;
     limit.growLevel = prop->itemEquipGrowLevel;
@@ -85,7 +85,7 @@ const EquipStrenCost* DataRules::GetStrenCostCfg(const RuleItem* equip) {
 }
 
 std::string DataRules::GetWingDurabilityPT(const RuleItem* item) {
-    const RuleItemProp* prop = item ? item->GetItemProp() : nullptr;
+    const RuleItemProp* prop = item ? item->GetRuleItemProp() : nullptr;
     if (!prop) return "";
     uint32_t itemType = item->GetItemTypeID();
     const ItemWingPrototype* wing = DBMgr::Instance().tblItemWingPrototype->GetEntry(itemType);

@@ -47,6 +47,7 @@ enum class Text4UI : uint32_t {
     CUSTOMER_SERVICE_SEND_SUCCESS = 17508,
     CUSTOMER_SERVICE_NULL = 17509,
     // --- the settings windows ---
+    GameSettings_adjuestQuality = 2107,
     GameSettings_PowerSavingForm = 2110,
     SettingFrom_ShowPlayerCount = 2118,
     SettingFrom_OffLineOnHookNotPoint = 17617,

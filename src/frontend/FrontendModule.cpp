@@ -20,6 +20,7 @@
 #include "frontend/wupa_QualitySelectorForm.h"
 #include "app/GameStartHooks.h"
 #include "app/StartUpHooks.h"
+#include "frontend/settings/GameSetting.h"
 #include "platform/GameObject.h"
 #include "update/UpdateHooks.h"
 
@@ -44,6 +45,9 @@ void Install() {
     gFills.Fill(UpdateHooks::Get().QuitGame, [] {
         if (PlafPlugin* plugin = PlafPlugin::Instance()) plugin->QuitGame();
     });
+    // The module update's device setting: take the next valid file whatever its version.
+    gFills.Fill(UpdateHooks::Get().GetForceUpdateDll, [] { return GameSetting::Instance().m_bForceUpdateDll_save; });
+    gFills.Fill(UpdateHooks::Get().ClearForceUpdateDll, [] { GameSetting::Instance().m_bForceUpdateDll_save = false; });
     // The customer-service complaint window (opened by the settings window).
     CustomerServiceForm::Register();
     // The in-game settings window and its system settings view.

@@ -45,7 +45,10 @@ void SystemSettingWindow::Awake() {
 }
 
 void SystemSettingWindow::OnToggle(const plaf::Ref<plaf::Toggle>& toggle, std::function<void(bool)> handler) {
-    if (plaf::Toggle* t = toggle.Get()) mDetach.push_back(Attach(*t, std::move(handler)));
+    if (plaf::Toggle* t = toggle.Get())
+        mDetach.push_back(Attach(*t, [this, handler = std::move(handler)](bool on) {
+            if (!mRedrawing) handler(on);
+        }));
 }
 
 void SystemSettingWindow::AttachHandlers() {
@@ -63,7 +66,9 @@ void SystemSettingWindow::AttachHandlers() {
     OnToggle(m_selfQuality, quality(PictureQuality::Custom));
     OnToggle(m_limitPlayerCount, [&s](bool on) { s.m_limitDisplayPlayer_save = on; });
     if (plaf::Slider* slider = m_showPlayerCount.Get())
-        mDetach.push_back(Attach(*slider, [this](float value) { OnPlayerCountSlider(value); }));
+        mDetach.push_back(Attach(*slider, [this](float value) {
+            if (!mRedrawing) OnPlayerCountSlider(value);
+        }));
     OnToggle(m_bestPerformance, [&s](bool on) { s.m_highFrameRate_save = on; });
     OnToggle(m_mergeTextureTgl, [&s](bool on) { s.m_mergePlayerTexture_save = on; });
     OnToggle(m_OtherPlayer, [&s](bool on) { s.m_bHideOtherPlayer(on); });
@@ -100,6 +105,12 @@ void SystemSettingWindow::OnOpen() {
 
 void SystemSettingWindow::OnReset() {
     TableForm::OnReset();
+    // The controls report what the redraw sets; their handlers leave it alone.
+    mRedrawing = true;
+    struct EndRedraw {
+        bool& flag;
+        ~EndRedraw() { flag = false; }
+    } endRedraw{mRedrawing};
     GameSetting& s = GameSetting::Instance();
     const uint8_t q = s.GetQuality();
     Set(m_highQuality, q == static_cast<uint8_t>(PictureQuality::High));

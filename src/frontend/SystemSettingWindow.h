@@ -1,7 +1,8 @@
 // The system settings view of the settings window: picture quality and its parts, the
 // player limit, the hide options and the audio switches. Every control edits the device
-// settings at once; the redraw shows them back (and, as the controls report every change,
-// a redraw that changes a control runs its handler too).
+// settings at once; the redraw only shows them back: the handlers ignore what the redraw
+// sets, so that showing a value (a player count outside the slider's range, say) never
+// writes a setting.
 #pragma once
 
 #include <cstdint>
@@ -44,10 +45,12 @@ protected:
 
 private:
     void AttachHandlers();
+    // Attaches `handler` to the toggle, skipped while the view redraws.
     void OnToggle(const plaf::Ref<plaf::Toggle>& toggle, std::function<void(bool)> handler);
     void OnPlayerCountSlider(float value);
     void ShowPlayerCount(float count);
 
     // Removes one handler this view attached.
     std::vector<std::function<void()>> mDetach;
+    bool mRedrawing = false;
 };

@@ -171,8 +171,8 @@ SessionHandleStatus ItemGainHandlers::HandleGetItemPopmsg(NetPacketPtr& pck) {
         inst_item_prop record;
         record.Load(*pck);
         if (record.itemTypeID < kFirstPromptedItemType) continue;
-        PromptBoxMgr::PopPromtpBubblingBox(ItemGainText(record.itemCount, record.GetQuality(),
-                                                        !record.itemEquipExcellentAttrIdxs.empty(), record.itemTypeID),
+        const bool excellent = inst_item_prop::HasAny(record.itemEquipExcellentAttrIdxs);
+        PromptBoxMgr::PopPromtpBubblingBox(ItemGainText(record.itemCount, record.GetQuality(), excellent, record.itemTypeID),
                                            false);
     }
     return kHandled;

@@ -12,6 +12,7 @@
 #include "net/FormatArgs.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
+#include "world/Creature.h"
 #include "world/CreatureController.h"
 #include "world/Hero.h"
 
@@ -70,7 +71,7 @@ SessionHandleStatus QuestCueHandlers::HandlePlayPrompt(NetPacketPtr& pck) {
     const auto textId = pck->Read<uint32_t>();
     const std::string text = FormatArgs::NetPacket_Format(FormatArgs::I18N_StrID(textId), *pck);
     CreatureController* controller = handlers::ControllerOf<CreatureController>(guid);
-    Creature* creature = controller ? controller->m_Creature : nullptr;
+    Creature* creature = controller ? controller->m_Creature.Get() : nullptr;
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
         main->PushForm(kQueryFormName, std::make_shared<CodeShare::FormParamter>(text, creature));
     return kHandled;

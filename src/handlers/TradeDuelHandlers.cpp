@@ -89,9 +89,9 @@ void TradeDuelHandlersOpenWindow(const char* name, CodeShare::FormParamterPtr ar
 void ReadOfferByType(NetBuffer& pck, std::vector<ItemDataInfo>& into) {
     auto itemTypeID = pck.Read<uint32_t>();
     auto count = static_cast<uint32_t>(pck.Read<uint64_t>());
-    std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeID, count, ObjGUID::ObjGUID_NULL);
+    std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeID, count);
     inst_item_prop unused;
-    (item ? item->ItemProp() : unused).Load(pck);
+    (item ? *item->GetItemProp() : unused).Load(pck);
     if (item) into.push_back({item, count});
 }
 

@@ -211,7 +211,8 @@ SessionHandleStatus UnitStateHandlers::HandleUnitStrike(NetPacketPtr& pck) {
         ReadResults(*pck, [&](AttackResult_S r) { log->AddServerResult_Normal(r); });
         ReadResults(*pck, [&](AttackResult_S r) { log->AddServerResult_Element(r); });
         // Each added hit carries the sum of the added values so far; the main hit keeps the rest.
-        int32_t total = 0;
+        // The sum is 64-bit: the server's values may add up past the 32-bit range.
+        int64_t total = 0;
         const int32_t extraCount = pck->Read<int32_t>();
         for (int32_t i = 0; i < extraCount; ++i) {
             total += pck->Read<int32_t>();

@@ -4,6 +4,7 @@
 // groups it lists are those its folder declares, which the modules after it fill.
 #pragma once
 
+#include <iterator>
 #include <vector>
 
 #include "app/AppModule.h"
@@ -78,3 +79,14 @@ inline constexpr ClientModule kClientModules[] = {
     {"control/map", &MapModule::Install, &MapModule::Uninstall, nullptr},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},
 };
+
+// Installs every module in layer order.
+inline void InstallClientModules() {
+    for (const ClientModule& module : kClientModules) module.install();
+}
+
+// Uninstalls every module in reverse order; the core's and the other declaring modules'
+// groups end up empty.
+inline void UninstallClientModules() {
+    for (auto it = std::rbegin(kClientModules); it != std::rend(kClientModules); ++it) it->uninstall();
+}

@@ -3,8 +3,8 @@
 // exist (ClientModules.h), adds the start-up object, and drives the frames in real time until
 // told to stop.
 //
-//   client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--package FILE]
-//          [--set KEY=VALUE]... | --help
+//   client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--dump-dir DIR]
+//          [--package FILE] [--set KEY=VALUE]... | --help
 // The usage text (PrintUsage) says what each option takes. Exit codes: 0 a clean stop (or
 // --help), 1 a failure (an unusable data folder, a failed UI script), 2 a usage error.
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,15 +21,9 @@
 
 #include "app/AppGame.h"
 #include "app/AppStart.h"
-#include "app/MPEventManager.h"
-#include "combat/model/SpellMgr.h"
-#include "data/DBMgr.h"
-#include "data/DataManager.h"
-#include "data/GameConfig.h"
-#include "handlers/GameSessionHandler.h"
 #include "host/ClientModules.h"
-#include "net/GameSession.h"
-#include "net/XGameSession.h"
+#include "host/ClientObjects.h"
+#include "host/DumpFolder.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/DeviceInfo.h"
 #include "platform/FrameDriver.h"
@@ -41,6 +34,7 @@
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "ui/UiScript.h"
+#include "ui/WindowDump.h"
 
 namespace {
 
@@ -54,6 +48,7 @@ struct Options {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<std::string> uiScript;
+    std::optional<std::string> dumpDir;
     std::optional<std::string> package;
     std::vector<std::pair<std::string, std::string>> settings;
     bool help = false;
@@ -68,7 +63,8 @@ void PrintUsage(std::ostream& out) {
            "  --data DIR          persistent data folder (default ./data, made when missing)\n"
            "  --frames N          stop after N frames (a whole number above 0)\n"
            "  --seconds S         stop after S seconds (a finite number, 0 or more)\n"
-           "  --ui-script FILE    replay the UI script FILE, then stop (exit 1 when a line fails)\n"
+           "  --ui-script FILE    replay the UI script FILE, then stop (exit 1 after a window dump when a line fails)\n"
+           "  --dump-dir DIR      write the UI script's window dumps to DIR/dump-NN.txt (default: standard output)\n"
            "  --package FILE      the application package (a zip) holding the package copy\n"
            "  --set KEY=VALUE     a start-up setting, repeatable: ResUpdateSite, PatchFileName, PatchPublicKey,"
            " HttpCaFile, NetWorkOk, NetWorkWifi, MaxDownloadBytes\n"
@@ -102,6 +98,8 @@ void ReadValue(const std::string& arg, const std::string& value, Options& option
         options.seconds = seconds;
     } else if (arg == "--ui-script") {
         options.uiScript = value;
+    } else if (arg == "--dump-dir") {
+        options.dumpDir = value;
     } else if (arg == "--package") {
         options.package = value;
     } else if (arg == "--set") {
@@ -113,8 +111,8 @@ void ReadValue(const std::string& arg, const std::string& value, Options& option
 
 // Reads the command line; false (after a message) when it is not understood.
 bool ParseOptions(int argc, char** argv, Options& options) {
-    static const std::vector<std::string> kWithValue = {"--data", "--frames", "--seconds", "--ui-script", "--package",
-                                                        "--set"};
+    static const std::vector<std::string> kWithValue = {"--data",     "--frames",  "--seconds", "--ui-script",
+                                                        "--dump-dir", "--package", "--set"};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
@@ -163,19 +161,6 @@ std::optional<std::string> DataFolderProblem(const std::string& dir) {
     return std::nullopt;
 }
 
-// The modules in layer order, then the launcher's own stand-ins. The long-lived objects the
-// modules' slots use (the session, the table database) exist by then and are reached
-// through their Instance().
-void InstallModules() {
-    for (const ClientModule& module : kClientModules) module.install();
-    // The platform's quit goes through the SDK bridge to the frame driver.
-}
-
-// In reverse order; the core's and the other declaring modules' groups end up empty.
-void UninstallModules() {
-    for (auto it = std::rbegin(kClientModules); it != std::rend(kClientModules); ++it) it->uninstall();
-}
-
 // Reachability as the device reports it: the host's network counts as Wi-Fi unless the
 // settings "NetWorkOk" / "NetWorkWifi" say "0".
 void ApplyReachability() {
@@ -203,6 +188,16 @@ private:
     int64_t mLastFrames = 0;
 };
 
+// The windows as they were when a UI script line failed.
+void DumpFailedScript(CodeShare::UiScript& script) {
+    plaf::Log::Info("ui script: the windows when it failed");
+    try {
+        script.output(CodeShare::WindowDump::Dump());
+    } catch (const std::exception& e) {
+        plaf::Log::Error(std::string("ui script: ") + e.what());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -227,21 +222,15 @@ int main(int argc, char** argv) {
         plaf::Storage::SetPersistentDataPath(options.dataDir);
         plaf::Log::Info("client starting, data folder " + plaf::Storage::PersistentDataPath());
 
-        MPEventManager bus;
-        DataManager data;
-        DBMgr db;
-        SpellMgr::RegisterLoadTask(db);
-        GameConfig::RegisterLoadTask(db);
-        GameSession session;
-        XGameSession legacySession;
-        GameSessionHandler handler;
+        ClientObjects objects;
         ApplyReachability();
         if (options.package) plaf::Application::SetPackagePath(*options.package);
         const std::string archive = BuiltInArchivePath();
         if (!std::filesystem::is_regular_file(archive))
             plaf::Log::Error("the built-in archive is missing: " + archive + "; no window can open");
         plaf::BuiltInArchive::SetArchivePath(archive);
-        InstallModules();
+        // The modules in layer order; the long-lived objects their slots use exist by then.
+        InstallClientModules();
         {
             plaf::FrameDriver driver;
             driver.SetTargetFrameRate(30);
@@ -249,10 +238,16 @@ int main(int argc, char** argv) {
 
             if (options.uiScript) {
                 CodeShare::UiScript script(CodeShare::UiScript::RealClock());
+                std::optional<DumpFolder> dumps;
+                if (options.dumpDir) {
+                    dumps.emplace(*options.dumpDir);
+                    script.output = [&dumps](const std::string& text) { dumps->Write(text); };
+                }
                 bool ok = script.Run(*options.uiScript);  // a failing line is logged there, once
+                if (!ok) DumpFailedScript(script);
                 plaf::Log::Info(ok ? "ui script passed" : "ui script failed");
                 if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
-                UninstallModules();
+                UninstallClientModules();
                 return ok ? 0 : 1;
             }
 
@@ -266,7 +261,7 @@ int main(int argc, char** argv) {
             plaf::Log::Info("client stopping after " + std::to_string(driver.FrameCount()) + " frames");
             if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
         }
-        UninstallModules();
+        UninstallClientModules();
     } catch (const std::exception& e) {
         plaf::Log::Exception(e);
         return 1;

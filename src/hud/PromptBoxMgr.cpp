@@ -10,6 +10,7 @@
 #include "hud/prompts/PromptListBox.h"
 #include "hud/prompts/PromptMsgBox.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 #include "ui/Form.h"
 #include "ui/FormManager.h"
 
@@ -110,7 +111,7 @@ void PromptBoxMgr::QueueBubblingText(const std::string& text, bool bIsDiscardSam
     if (bIsDiscardSame && text == LastText() && !BubblingQueue().empty()) return;
     LastText() = text;
     BubblingQueue().push_back(text);
-    plaf::Log::Info("prompt: " + text);
+    plaf::Log::Info("prompt: " + plaf::OneLineText(text));
 }
 
 void PromptBoxMgr::PopExpBoxBottom(const std::string& text, bool bIsDiscardSame) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,9 @@ public:
     void SendUseItem(uint32_t slot, uint32_t num, const std::string& udata = {});
     // 338: sells to the NPC shop, per bag slot the count.
     void SendMeltItem(const std::map<uint32_t, uint32_t>& slotCounts);
+    // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its
+    // slot values in order, each in decimal followed by ",".
+    void SendQuickUseSave(std::span<const int32_t> slots);
 
     // --- the map windows (GameSessionMaps.cpp) ---
     // 714, a request with an empty body: the phantom temple's players; `onReply` runs with the
@@ -217,15 +221,15 @@ public:
     // As above, and the reply must start with an i32 result: 0 calls back after it, others drop.
     void AsyncRPCInvokeAndCheck(NetPacketPtr pck, std::function<void(NetBuffer& body, bool eof)> callback);
     // As the second form, with the reply body decoded into the declared record Reply first. A
-    // reply that does not decode is logged with the request's opcode and the record's name and
-    // handled as a throwing handler is.
+    // reply that does not decode is handled as a throwing handler is, its report naming the
+    // record and the request's opcode.
     template <class Reply>
     void AsyncRPCInvoke(NetPacketPtr pck, std::function<void(const Reply& reply, bool eof)> callback) {
         uint16_t opcode = pck->Opcode;
         AsyncRPCInvoke(std::move(pck), std::function<void(NetBuffer&, bool)>(
                                            [opcode, callback = std::move(callback)](NetBuffer& body, bool eof) {
                                                Reply reply;
-                                               netmsg::Decode(reply, body, opcode);
+                                               netmsg::Decode(reply, body, "(the reply to request " + std::to_string(opcode) + ")");
                                                if (callback) callback(reply, eof);
                                            }));
     }

@@ -17,8 +17,8 @@ struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
     HOOK_SLOT(OwnGuildId, uint32_t());
     // ServerDataCache::_MailHandler.mailNewCount = 0, before the mail counts are asked for.
     HOOK_SLOT(ResetNewMailCount, void());
-    // The achievement reply (GameState's achievement dictionaries), given only on success,
-    // at the reply's first body byte.
+    // The achievement reply (the achievements' dictionaries kept on GameState), given only
+    // on success, at the reply's first body byte.
     HOOK_SLOT(ReadAchievementInfo, void(NetBuffer& reply));
     // FactionSkillInfo::LoadData into Gang::m_GuildSkillLvInfo, after the reply's result 0.
     HOOK_SLOT(ReadGuildSkillInfo, void(NetBuffer& reply));

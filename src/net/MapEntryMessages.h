@@ -1,6 +1,6 @@
 // The messages that take the hero into and out of a map instance: enter, leave, load, added
-// to the world, the start of play, the stored client data, and the client's load-finished
-// answer.
+// to the world, the start of play, the stored client data with its save, and the client's
+// load-finished answer.
 #pragma once
 
 #include "net/NetMessage.h"
@@ -43,6 +43,15 @@ struct CMsgPlayerLoadMapFinish : NetMessage {
     NET_MESSAGE(CMsgPlayerLoadMapFinish, CMSG_PLAYER_LOAD_MAP_FINISH, CMSGPLAYERLOADMAPFINISH_FIELDS)
 };
 
+// 438: saves client data on the server, one-way; key 0 is the quick-use bar, its slots as
+// text (GameSession::SendQuickUseSave).
+struct CMsgSaveClientData : NetMessage {
+#define CMSGSAVECLIENTDATA_FIELDS(F) \
+    F(key, u8)                       \
+    F(data, string)
+    NET_MESSAGE(CMsgSaveClientData, CMSG_SAVE_CLIENT_DATA, CMSGSAVECLIENTDATA_FIELDS)
+};
+
 // 439: the client data saved with 438 (the quick-use list as packed text).
 struct SMsgSyncClientData : NetMessage {
     struct Entry : NetMessage {
@@ -57,4 +66,5 @@ struct SMsgSyncClientData : NetMessage {
 
 // Every message above, for the checks that run over all declared messages.
 using MapEntryMessageTypes = netmsg::TypeList<SMsgPlayerEnterMap, SMsgPlayerLeaveMap, SMsgPlayerLoadMap,
-                                              CMsgPlayerLoadMapFinish, SMsgSyncClientData, SMsgSyncClientData::Entry>;
+                                              CMsgPlayerLoadMapFinish, CMsgSaveClientData, SMsgSyncClientData,
+                                              SMsgSyncClientData::Entry>;

@@ -42,6 +42,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "net/GameOpcode.h"
@@ -116,21 +117,25 @@ public:                                                                         
     NET_RECORD_COMMON_(Class, FIELDS)                                                                  \
     void Read(NetBuffer& buffer);
 
+// A message that does not decode: "<record name>: <the read error>".
+class NetMessageDecodeError : public std::runtime_error {
+public:
+    NetMessageDecodeError(const std::string& record, const char* what) : std::runtime_error(record + ": " + what) {}
+};
+
 namespace netmsg {
 
 // A list of message types, for the checks that run over every declared message.
 template <class... Messages> struct TypeList {};
 
-void LogDecodeFailure(uint16_t opcode, const char* name, const char* what);
-
-// Reads `record` from `buffer`. A failure is logged with the opcode and the record's name and
-// thrown on, so that the drain handles it as it handles a throwing handler.
-template <class R> void Decode(R& record, NetBuffer& buffer, uint16_t opcode) {
+// Reads `record` from `buffer`. A failure is thrown on as a NetMessageDecodeError naming the
+// record (and `about` it, when given), so that the drain handles it as it handles a throwing
+// handler and its one report says which message did not decode.
+template <class R> void Decode(R& record, NetBuffer& buffer, const std::string& about = {}) {
     try {
         record.Read(buffer);
     } catch (const std::exception& e) {
-        LogDecodeFailure(opcode, R::kName, e.what());
-        throw;
+        throw NetMessageDecodeError(about.empty() ? std::string(R::kName) : std::string(R::kName) + " " + about, e.what());
     }
 }
 

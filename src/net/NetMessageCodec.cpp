@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "net/NetMessage.h"
-#include "platform/Log.h"
 #include "platform/QuotedText.h"
 
 namespace netmsg {
@@ -41,10 +40,6 @@ std::string DumpScalar(const plaf::Vector2& v) { return "(" + Shortest(v.x) + ",
 
 std::string DumpScalar(const plaf::Vector3& v) {
     return "(" + Shortest(v.x) + "," + Shortest(v.y) + "," + Shortest(v.z) + ")";
-}
-
-void LogDecodeFailure(uint16_t opcode, const char* name, const char* what) {
-    plaf::Log::Error("Decode opcode[" + std::to_string(opcode) + "] " + name + " failed, " + what + ".");
 }
 
 } // namespace netmsg

@@ -26,12 +26,12 @@ public:
 
     // Message::kOpcode decoded into a Message, then fn(const Message&, NetPacket&) or
     // fn(const Message&); fn returns a SessionHandleStatus, or nothing for success. A message
-    // that does not decode is logged with its opcode and name and handled as a throwing
-    // handler is (the drain stops for this frame).
+    // that does not decode is handled as a throwing handler is (the drain reports it once,
+    // naming the message, and stops for this frame).
     template <class Message, class Fn> void On(Fn fn) {
         Register(Message::kOpcode, [fn = std::move(fn)](NetPacketPtr& pck) {
             Message message;
-            netmsg::Decode(message, *pck, pck->Opcode);
+            netmsg::Decode(message, *pck);
             if constexpr (std::is_invocable_v<Fn&, const Message&, NetPacket&>) return Status(fn, message, *pck);
             else return Status(fn, message);
         });
@@ -41,7 +41,7 @@ public:
     template <class Message, class Fn> void OnRequest(Fn fn) {
         RegisterRpc(Message::kOpcode, [fn = std::move(fn)](NetPacketPtr& pck, const RPCReqMetaInfo& info) {
             Message message;
-            netmsg::Decode(message, *pck, pck->Opcode);
+            netmsg::Decode(message, *pck);
             return Status(fn, message, info);
         });
     }

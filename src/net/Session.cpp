@@ -8,6 +8,7 @@
 #include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 
 namespace {
 
@@ -132,8 +133,9 @@ bool Session::DispatchPackets(Report& report, int& packets) {
         try {
             Dispatch(mPacket);
         } catch (const std::exception& e) {
-            plaf::Log::Error("Handle session opcode[" + std::to_string(opcode) + "] exception occurred, " + e.what() +
-                             ".");
+            // The exception's text may quote the server's: it stays on the report's one line.
+            plaf::Log::Error("Handle session opcode[" + std::to_string(opcode) + "] exception occurred, " +
+                             plaf::OneLineText(e.what()) + ".");
             plaf::Log::Error(std::string("  at ") + typeid(e).name());  // the stack line
             return false;
         }

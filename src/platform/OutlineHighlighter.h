@@ -1,7 +1,8 @@
 // The outline highlight of a scene object: a constant outline in one colour, switched on
 // and off, with a filter list of objects that the outline includes or leaves out. Headless,
 // it draws nothing and keeps its state for whoever looks; a change marks it dirty until the
-// renderer (or a test) takes the mark.
+// renderer (or a test) takes the mark. The outlines show through a camera that carries the
+// outline renderer.
 #pragma once
 
 #include <vector>
@@ -45,5 +46,9 @@ private:
     bool mConstant = false;
     bool mDirty = false;
 };
+
+// The outline pass of a camera: the highlighted objects are outlined in what it renders.
+// Headless, its presence is all there is.
+class OutlineHighlightRenderer : public Component {};
 
 } // namespace plaf

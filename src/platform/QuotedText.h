@@ -1,5 +1,7 @@
-// Strings as the text dumps print them: in double quotes, with "\\" and "\"" escaped and the
-// bytes below 0x20 and 0x7F as \xHH; other bytes (UTF-8 among them) as they are.
+// Strings as the text dumps and the log print them. QuotedText: in double quotes, with "\\"
+// and "\"" escaped and the bytes below 0x20 and 0x7F as \xHH; other bytes (UTF-8 among them)
+// as they are. OneLineText: only the bytes below 0x20 and 0x7F as \xHH, so that a text from
+// outside (a server's, a file's) stays on its one line.
 #pragma once
 
 #include <string>
@@ -8,5 +10,6 @@
 namespace plaf {
 
 std::string QuotedText(std::string_view text);
+std::string OneLineText(std::string_view text);
 
 } // namespace plaf

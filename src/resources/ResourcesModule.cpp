@@ -2,6 +2,7 @@
 
 #include "app/StartUpHooks.h"
 #include "data/DataHooks.h"
+#include "data/ports/ResourcePort.h"
 #include "platform/GameObject.h"
 #include "resources/AndroidApKFiles.h"
 #include "resources/PictureLoader.h"
@@ -29,6 +30,16 @@ void Install() {
     RegisterWebTextureClasses();
     SfxUILoader::RegisterClass();
     PictureLoader::Install();
+
+    // The resource directories and the UI effect loader of the table look-ups.
+    ResourcePort& port = ResourcePort::Get();
+    gFills.Fill(port.PlayerDir, [] { return ResourcePath::PlayerDir(); });
+    gFills.Fill(port.GetResourceSubDir, [](uint32_t resourceId) { return ResourcePath::GetResourceSubDir(resourceId); });
+    gFills.Fill(port.GetBundleDirById, [](uint32_t resourceId) { return ResourcePath::GetBundleDirById(resourceId); });
+    gFills.Fill(port.GetOrAddSfxLoader, [](plaf::GameObject& holder) -> UiSfxLoader* {
+        if (SfxUILoader* loader = holder.GetComponent<SfxUILoader>()) return loader;
+        return holder.AddComponent<SfxUILoader>();
+    });
 
     auto& data = DataHooks::Get();
     gFills.Fill(data.GetHotFileURI, [](const std::string& fileName) { return ResourcePath::GetHotFileURI(fileName); });

@@ -1,36 +1,36 @@
 // A UI effect loader: shows the named effect ("SFX/<name>") under its own object. Enabling
 // the object again reloads the effect, disabling it releases the effect. When a load ends
-// (also for a missing effect) the one-shot `_callBack` runs and is cleared; a load that ends
+// (also for a missing effect) the one-shot `_callBack` (the port's) runs and is cleared; a load that ends
 // after the loader was disabled or asked for another effect is dropped without callback.
 // Its render layer orders it against the other effects: RefreshRenderQueue gives every
-// renderer below it that sorting order. Clipping comes with the effects.
+// renderer below it that sorting order. The render-queue settings it takes from the table
+// look-ups (followed widget, order, type, panel clip, scale mode) are kept for the effects'
+// render queue, which comes with the effects; clipping comes with them too.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "data/ports/SfxPort.h"
 #include "platform/Component.h"
-#include "platform/Math.h"
 
 class LoadFinishedProcessor;
 struct LoadedObject;
 
-class SfxUILoader : public plaf::Component {
+class SfxUILoader : public plaf::Component, public UiSfxLoader {
 public:
-    std::function<void()> _callBack;
+    SfxUILoader() { m_scale = {320, 320, 320}; }
+
     std::string m_sfx_name;
-    plaf::Vector3 m_scale{320, 320, 320};
     std::string m_LoadingName;
     bool m_isStart = false;
-    int32_t m_layerNum = 0;
 
     // Registers the component class for window templates (field "m_sfx_name").
     static void RegisterClass();
 
-    void SetSfxName(const std::string& name) { LoadSfx(name); }
+    void SetSfxName(const std::string& name) override { LoadSfx(name); }
     void LoadSfx(const std::string& sfxName);
-    void UnloadSFX();
+    void UnloadSFX() override;
     void RefreshRenderQueue();
 
 protected:

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/AppGame.h"
 #include "app/AppStart.h"
@@ -18,6 +19,7 @@
 #include "scene/CutSceneManager.h"
 #include "scene/streaming/QualityController.h"
 #include "scene/camera/CameraController.h"
+#include "scene/MapMusic.h"
 #include "scene/SceneSetUpHooks.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
@@ -38,6 +40,15 @@ void EnableCameraAdaptation() {
 uint32_t CurrentMapId() { return AskHook<uint32_t>(SceneSetUpHooks::Get().CurrentMapId, 0u); }
 
 bool HeroHasController() { return AskHook<bool>(SceneSetUpHooks::Get().HeroHasController, false); }
+
+// The hero's controller chooses the music again unless the map's plays already; the tower's
+// music is left to the tower.
+void UpdateMapMusic() {
+    if (!HeroHasController()) return;
+    const std::string clip = MapMusic::Clip();
+    if (clip == "tongtianta_20LV.assetbundle" || clip == "tongtianta_20LV") return;
+    if (!MapMusic::IsPlaying(clip)) RunHook(SceneSetUpHooks::Get().UpdateMapMusic);
+}
 
 void Push(const std::string& name) {
     if (CodeShare::UIMainLayer* main = MainStack()) main->PushForm(name, nullptr);
@@ -119,7 +130,7 @@ void LoadComplete::LoadGameScene() {
     CutSceneManager::Instance().Stop();
     SetUpFollowCamera();
     RunHook(SettingsHooks::Get().GameSettingSave, false);
-    RunHook(SceneSetUpHooks::Get().UpdateMapMusic);
+    UpdateMapMusic();
 }
 
 void LoadComplete::SceneLoadFinished() {

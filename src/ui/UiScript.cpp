@@ -1,6 +1,7 @@
 #include "ui/UiScript.h"
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <fstream>
 #include <iostream>
@@ -182,6 +183,15 @@ void UiScript::RunLine(const std::string& line) {
     try {
         if (cmd == "type" && w.size() == 3 && IsPasswordInput(Resolve(w[1]))) shown = "type " + w[1] + " \"***\"";
         if (cmd == "expect" && w.size() == 3 && IsPasswordInput(Resolve(w[1]))) shown = "expect " + w[1] + " \"***\"";
+        if (cmd == "step") {
+            if (w.size() != 2 || w[1].empty()) throw ScriptError("usage: step NAME");
+            EndStep(true);
+            plaf::Log::Info("ui script: " + shown);
+            mInStep = true;
+            mStep = w[1];
+            mStepStart = mClock.now();
+            return;
+        }
         plaf::Log::Info("ui script: " + shown);
         if (cmd == "click") {
             if (w.size() != 2 && w.size() != 4) throw ScriptError("usage: click PATH [X Y]");
@@ -277,8 +287,18 @@ void UiScript::RunLine(const std::string& line) {
     }
 }
 
+void UiScript::EndStep(bool passed) {
+    if (!mInStep) return;
+    mInStep = false;
+    const double now = mClock.now();
+    char times[64];
+    std::snprintf(times, sizeof times, " %.1f s (at %.1f s)", now - mStepStart, now);
+    plaf::Log::Info("ui script: step \"" + mStep + "\" " + (passed ? "passed in" : "failed after") + times);
+}
+
 bool UiScript::RunText(const std::string& text) {
     mError.clear();
+    mInStep = false;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -289,9 +309,11 @@ bool UiScript::RunText(const std::string& text) {
         } catch (const std::exception& e) {
             mError = "line " + std::to_string(number) + ": " + e.what();
             plaf::Log::Error("ui script: " + mError);
+            EndStep(false);
             return false;
         }
     }
+    EndStep(true);
     return true;
 }
 

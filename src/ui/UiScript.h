@@ -1,12 +1,16 @@
 // Replays a UI script against the open windows, one command a line ("#" starts a comment):
 //   click PATH [X Y] | press PATH SECONDS | drag PATH DX DY | type PATH "TEXT" | wait SECONDS
 //   wait-window NAME [SECONDS] | expect PATH "TEXT" | open NAME | dump | tap X Y | pinch DX
+//   step NAME
 // and the named commands later folders add at start-up (RegisterCommand), such as
 //   joystick DX DZ SECONDS | wait-state in-world [SECONDS]
 // "tap X Y" is a device touch at screen pixel X, Y, down one frame and up the next; "pinch DX"
 // spreads two fingers (DX pixels in all; negative closes them) on the right of the screen.
 // "click PATH X Y" touches the point X, Y (in the object's own units) from its position;
-// "open" pushes the window of that template onto the main stack.
+// "open" pushes the window of that template onto the main stack. "step NAME" starts a step:
+// the lines up to the next step line or the end. Its end is logged with its time, as
+// "ui script: step \"NAME\" passed in 2.5 s (at 10.1 s)", or "failed after" when one of its
+// lines fails.
 // A PATH is "<window or root object>/<child>/..."; windows are searched on the main, hint
 // and waiting stacks from the top. A failing line stops the run with "line N: <cause>".
 #pragma once
@@ -65,11 +69,16 @@ public:
 
 private:
     void RunLine(const std::string& line);
+    // Logs the end of the step in progress, if any.
+    void EndStep(bool passed);
     void Wait(double seconds);
     // Each entry is one frame's device touches; none are left afterwards.
     void Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames);
     Clock mClock;
     std::string mError;
+    bool mInStep = false;
+    std::string mStep;
+    double mStepStart = 0;
 };
 
 } // namespace CodeShare

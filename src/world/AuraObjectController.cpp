@@ -19,10 +19,7 @@
 AuraObjectController::AuraObjectController() = default;
 AuraObjectController::~AuraObjectController() = default;
 
-void AuraObjectController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<AuraObject>();
-    LocatableController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> AuraObjectController::NewDataObject() const { return std::make_shared<AuraObject>(); }
 
 void AuraObjectController::ConfigComponent() {
     LocatableController::ConfigComponent();

@@ -14,8 +14,6 @@ public:
 
     // The base step, the object turned to AmendQuat x the real rotation, then PlayEffect.
     void ConfigComponent() override;
-    // A new AuraObject, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // The spell's effect on the aura's own object or, for a following aura, on its owner's
     // effect point (its non-rotating child for "name|NoRotation" on a unit owner). Nothing
     // while effects are hidden, without an effect or without the owner.
@@ -24,6 +22,8 @@ public:
     int64_t mSfxHandle = -1;
 
 protected:
+    // A new AuraObject.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // Removes the effect; the base step does not run.
     void OnDestroyed() override;
 };

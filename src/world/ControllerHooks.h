@@ -27,8 +27,6 @@ struct ControllerHooks : plaf::HookGroupOf<ControllerHooks> {
     HOOK_SLOT(CameraCullingMask, std::optional<int32_t>());
 
     // --- the hero's controller (HeroController) ---
-    // UnitController::FaceToTarget: the hero turns to face `target`.
-    HOOK_SLOT(FaceToTarget, void(LocatableController& hero, LocatableController& target));
     // PlayerController::ShowChoosedEffect(target, display, force): the selection ring.
     HOOK_SLOT(ShowChoosedEffect, void(LocatableController& hero, LocatableController& target, bool display, bool force));
     // PlayerController::ResetChoosedRingSize: fits the ring to `target`'s model.

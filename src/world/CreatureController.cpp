@@ -68,10 +68,7 @@ bool NeverTurns(uint32_t playType) {
 CreatureController::CreatureController() = default;
 CreatureController::~CreatureController() = default;
 
-void CreatureController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<Creature>();
-    UnitController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> CreatureController::NewDataObject() const { return std::make_shared<Creature>(); }
 
 const CharPrototype* CreatureController::Proto() const {
     const Unit* unit = GetLocatable<Unit>();
@@ -108,7 +105,6 @@ bool CreatureController::IsTowerType() const {
 void CreatureController::ConfigComponent() {
     UnitController::ConfigComponent();
     GetGameObject()->SetLayer(plaf::LayerMask::NameToLayer("CreatureLayer"));
-    m_Creature = GetLocatable<Creature>();
     if (!m_Creature) return;
     m_specialAnimController.Init(*this);
     const CharPrototype* proto = Proto();

@@ -14,6 +14,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/Task.h"
 #include "world/CreatureSpecialAnimController.h"
+#include "world/LocatableLink.h"
 #include "world/UnitController.h"
 
 class AppGame;
@@ -42,8 +43,6 @@ public:
     CreatureController();
     ~CreatureController() override;
 
-    // A new Creature, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // The unit step on "CreatureLayer", then the creature's model choice and kind.
     void ConfigComponent() override;
 
@@ -137,7 +136,8 @@ public:
     static void LoadCapsuleColliderTemplate(AppGame& game);
 
     // --- fields ---
-    Creature* m_Creature = nullptr;
+    // The data object, looked up on every use (LocatableLink).
+    LocatableLink<Creature> m_Creature{*this};
     int64_t m_nSfxSpecialAttackZone = -1;
     CreatureSpecialAnimController m_specialAnimController;
     bool _lockDirection = false;
@@ -152,6 +152,8 @@ public:
     uint32_t m_nFlag = 0;  // nothing sets it
 
 protected:
+    // A new Creature.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // The unit step, then the facing and the tower circle.
     void OnFrame() override;
     // The unit step, then the tower circle goes and the special animations stop.

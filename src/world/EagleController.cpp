@@ -29,14 +29,10 @@ EagleController::EagleController() {
 
 EagleController::~EagleController() = default;
 
-void EagleController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<Eagle>();
-    UnitController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> EagleController::NewDataObject() const { return std::make_shared<Eagle>(); }
 
 void EagleController::ConfigComponent() {
     UnitController::ConfigComponent();
-    m_selfEagle = GetLocatable<Eagle>();
     if (!m_selfEagle) return;
     if (const CharPrototype* proto = m_selfEagle->GetProto(); proto && proto->modelId != 0)
         LoadResPathId(proto->modelId, proto->modelScale);

@@ -12,6 +12,7 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "world/Eagle.h"
+#include "world/LocatableLink.h"
 #include "world/UnitController.h"
 
 class GlobalValue;
@@ -26,8 +27,6 @@ public:
     // The unit step; the model at the prototype's scale; the logic state; the row of global
     // value 208; the action Patrol.
     void ConfigComponent() override;
-    // A new Eagle, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // The idle state while the rush runs; patrolling stops meanwhile.
     void StartRushToTarget(ObjGUID tgtGuid, float speed) override;
     // Back to flying unless a spell (chant included) is cast.
@@ -44,7 +43,7 @@ public:
     void EnterPatrol();
     void LeavePatrol();
 
-    Eagle* SelfEagle() const { return m_selfEagle; }
+    Eagle* SelfEagle() const { return m_selfEagle.Get(); }
 
     // --- fields ---
     std::vector<plaf::Ref<plaf::Renderer>> mRenderer;
@@ -54,6 +53,8 @@ public:
     bool m_isRushToTgt = false;
 
 protected:
+    // A new Eagle.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // The unit step, then the step of the current status.
     void OnFrame() override;
     // Keeps the position the frame ended with.
@@ -69,6 +70,6 @@ private:
     // The master's real speed plus the key of global value 208 / 100.
     float CatchUpSpeed(LocatableController& master) const;
 
-    Eagle* m_selfEagle = nullptr;
+    LocatableLink<Eagle> m_selfEagle{*this};  // the data object, looked up on every use
     bool m_startingRush = false;
 };

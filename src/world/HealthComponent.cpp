@@ -16,6 +16,7 @@
 #include "data/DBMgr.h"
 #include "data/rows/CreatureRows.h"
 #include "data/rows/ResourceRows.h"
+#include "data/ports/GameStatePort.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "platform/GameObject.h"
@@ -335,7 +336,7 @@ void HealthComponent::PlaySound(SoundType type) {
     if (!proto) return;
     auto& sounds = DBMgr::Instance().tblMonsterSound;
     uint64_t modelKey = uint64_t{proto->modelId} * kSoundKeyScale;
-    uint32_t mapId = AskHook<uint32_t>(UnitControllerHooks::Get().MapId, 0u);
+    uint32_t mapId = AskHook<uint32_t>(GameStatePort::Get().MAPID, 0u);
     const MonsterSound* row = sounds->GetEntry(modelKey + mapId);
     if (!row) row = sounds->GetEntry(modelKey);
     if (!row) return;

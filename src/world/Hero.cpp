@@ -102,7 +102,7 @@ WorldItem* Hero::GetEquipment(uint32_t attachType) const {
     const auto& items = HeroHooks::Get().GetEquipItems;
     if (attachType == 0 || !m_ItemStorage || !items) return nullptr;
     std::vector<WorldItem*> equipment = items(*m_ItemStorage);
-    return attachType < equipment.size() ? equipment[attachType - 1] : nullptr;
+    return attachType <= equipment.size() ? equipment[attachType - 1] : nullptr;
 }
 
 // --- resets ---
@@ -180,6 +180,8 @@ void Hero::OnNewInstance() {
     RunHook(HeroHooks::Get().ClearMovementStatus, *mController);
 }
 
-void Hero::SendGetNewDayPack() { RunHook(HeroHooks::Get().SendGetNewDayPack); }
+// A new day asks the server for nothing in this client.
+void Hero::SendGetNewDayPack() {}
 
-void Hero::CheckMedicineHp() { RunHook(HeroHooks::Get().CheckMedicineHp); }
+// Nothing to check here: under auto control the player controller uses the potions itself.
+void Hero::CheckMedicineHp() {}

@@ -123,7 +123,7 @@ public:
     // Map entered: the move status, buffs and spell modifiers go, and the controller's
     // stopped casts and movement status.
     void OnNewInstance();
-    // Empty hooks (HeroHooks): a new day began; the medicine check every 2 s.
+    // Steps with nothing to do in this client: a new day began; the medicine check every 2 s.
     void SendGetNewDayPack();
     void CheckMedicineHp();
 
@@ -136,8 +136,8 @@ public:
     bool HasMoveOwnership4Frame() const override;
     // False while a server-driven animated move plays or a network-mode stop runs.
     bool CanSyncPosition2Server() const override;
-    // From the equipment container: null for attach type 0 or one not below the array's
-    // length, else the item of slot attachType - 1 (which may be null).
+    // From the equipment container: the item of slot attachType - 1 (which may be null), so
+    // attach types 1 to the array's length answer; null for 0 and for types past the array.
     WorldItem* GetEquipment(uint32_t attachType) const override;
 
     // --- steps of Update and Clear ---

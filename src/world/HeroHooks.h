@@ -88,8 +88,4 @@ struct HeroHooks : plaf::HookGroupOf<HeroHooks> {
     // Empties the set of identifiers with unread messages of the session's chat handler.
     HOOK_SLOT(ClearUnreadChatGuids, void(XGameSession& session));
     HOOK_SLOT(HideLoadingForm, void());                                       // FormManager::HideLoadingForm
-
-    // --- empty hooks: nothing fills them in this client (their callers expect nothing) ---
-    HOOK_SLOT(SendGetNewDayPack, void());  // a new day began
-    HOOK_SLOT(CheckMedicineHp, void());    // every 2 s while the hero has a maximum HP
 };

@@ -16,6 +16,7 @@
 #include "world/ControllerHooks.h"
 #include "world/Locatable.h"
 #include "world/Player.h"
+#include "world/UnitController.h"
 
 const plaf::Quaternion LocatableController::AmendQuat{};
 const std::vector<plaf::Renderer*> LocatableController::emptyRenderers;
@@ -183,15 +184,23 @@ void LocatableController::OnMessage(std::string_view name, const std::any&) {
 void LocatableController::OnClick() {
     LocatableController* hero = HeroLocatable();
     if (!hero) return;
-    auto& hooks = ControllerHooks::Get();
-    RunHook(hooks.FaceToTarget, *hero, *this);
-    RunHook(hooks.ShowChoosedEffect, *hero, *this, m_isShowRing, false);
+    if (auto* unit = dynamic_cast<UnitController*>(hero)) unit->FaceToTarget(GetGameObject());
+    RunHook(ControllerHooks::Get().ShowChoosedEffect, *hero, *this, m_isShowRing, false);
 }
 
 void LocatableController::LoadFormPacket(NetBuffer& recvPacket) {
-    if (!m_locatable) throw std::logic_error(GetGameObject()->Name() + " has no data object to read into");
-    m_locatable->ReadFromCreatePacket(recvPacket);
+    std::shared_ptr<Locatable> fresh = NewDataObject();
+    if (!fresh) {
+        if (!m_locatable) throw std::logic_error(GetGameObject()->Name() + " has no data object to read into");
+        m_locatable->ReadFromCreatePacket(recvPacket);
+        return;
+    }
+    fresh->ReadFromCreatePacket(recvPacket);  // a block cut short throws here: nothing is replaced yet
+    if (m_locatable) fresh->SetGuid(m_locatable->Guid());
+    m_locatable = std::move(fresh);
 }
+
+std::shared_ptr<Locatable> LocatableController::NewDataObject() const { return nullptr; }
 
 void LocatableController::Discard() {
     mDiscarded = true;

@@ -11,7 +11,8 @@
 // OnDisabled, OnEnabled, CanTouch, OnDestroyed, OnSceneLoadFinished, OnClick,
 // LoadFormPacket, VisibleByPlayer, UnLoadAssetBundle; then the creature controller's model
 // choice that the registry asks (IsShowModle, ReLoadModle), IsPlayerController and the
-// creature's dead model (LoadCreatureDeadModel). Later classes only override.
+// creature's dead model (LoadCreatureDeadModel), and the data object of the class
+// (NewDataObject). Later classes only override.
 //
 // Life: the registry adds the component (OnCreated and OnEnabled run at once), sets Guid,
 // calls LoadFormPacket, sets the data object's Guid, registers it, then ConfigComponent and
@@ -157,8 +158,11 @@ public:
     virtual void OnSceneLoadFinished();
     // The hero's controller faces this object and shows its selection effect here.
     virtual void OnClick();
-    // Reads the create block into the existing data object (throws without one). Concrete
-    // controllers make the data object of their class first.
+    // Reads the create block into a new data object of the controller's class
+    // (NewDataObject) and takes it only once the whole block has been read: a block cut
+    // short throws and leaves the object held before, its data and its id as they were. The
+    // new object keeps the id of the one it replaces. A controller without a class of its
+    // own reads into the data object it holds (throws without one).
     virtual void LoadFormPacket(NetBuffer& recvPacket);
     // The creature controller's model choice (AppGame::RemoveGameObject and its 0.1 s step):
     // whether the real model is shown, and the switch from placeholder to real model (false
@@ -205,8 +209,11 @@ protected:
     // every task of the component.
     void OnDestroyed() override;
 
-    // The data object; concrete controllers make it in LoadFormPacket (the hero's binds the
-    // one Hero).
+    // An empty data object of this controller's class, for LoadFormPacket; none here.
+    virtual std::shared_ptr<Locatable> NewDataObject() const;
+
+    // The data object; LoadFormPacket makes it with NewDataObject (the hero's controller
+    // binds the one Hero).
     std::shared_ptr<Locatable> m_locatable;
     plaf::Vector3 m_realDir{0, 0, 1};  // the forward axis of the identity rotation below
     plaf::Quaternion m_realQuat{};

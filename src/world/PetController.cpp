@@ -25,10 +25,7 @@ PetController::PetController() {
 
 PetController::~PetController() = default;
 
-void PetController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<Pet>();
-    UnitController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> PetController::NewDataObject() const { return std::make_shared<Pet>(); }
 
 void PetController::ConfigComponent() {
     UnitController::ConfigComponent();

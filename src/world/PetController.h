@@ -19,8 +19,6 @@ public:
     // The unit step on "CreatureLayer"; for a Pet its model at scale 1, the logic state and
     // the visibility.
     void ConfigComponent() override;
-    // A new Pet, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // The unit step; 80 (the hide-pets setting changed) applies the setting.
     void OnMPEventHandler(const MPEventArgs& args) override;
 
@@ -32,6 +30,8 @@ public:
     std::vector<plaf::Ref<plaf::Renderer>> mRenderer;
 
 protected:
+    // A new Pet.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // Only while visible: the unit step, then the shadow matrices.
     void OnFrame() override;
 };

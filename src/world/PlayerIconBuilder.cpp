@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "app/MPEventArgs.h"
 #include "app/MPEventManager.h"
 #include "app/MPETypes.h"
@@ -180,7 +183,7 @@ void PlayerIconBuilder::ShowHpValue() {
     const Player* player = PlayerData();
     if (player && !IsLocalPlate() && hero.m_Team &&
         AskHook<bool>(UnitIconHooks::Get().SetTeamMemberLastPercHP, false, *hero.m_Team, player->Guid(),
-                      static_cast<int32_t>(x * 100)))
+                      static_cast<int32_t>(std::min<int64_t>(player->HpWholePercent(), INT32_MAX))))
         if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::TEAM_UPDATE);
 }
 

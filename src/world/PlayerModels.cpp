@@ -9,6 +9,7 @@
 #include "data/rows/LevelRows.h"
 #include "data/rows/MountRows.h"
 #include "data/rows/SystemRows.h"
+#include "world/LocatableController.h"
 #include "world/Player.h"
 #include "world/WorldHooks.h"
 
@@ -68,7 +69,7 @@ ItemModelSfxInfo Player::GetWeaponSfxInfo() const {
 
 int32_t Player::GetMountModelID() const {
     const WorldHooks& hooks = WorldHooks::Get();
-    if (!controller() || !AskHook<bool>(hooks.IsPlayerControllerVisible, true, *this)) return 0;
+    if (!controller() || !controller()->IsVisibleByPlayer()) return 0;
     if (HasPvpFlag(ObjectDef::PVP_FLAG::PVP_FLAG_ENABLE_ZONE_SAFE)) return 0;
     if (AskHook<bool>(hooks.IsInQianyue, false, Guid())) return 0;
     InstGUID instance = AskHook<InstGUID>(hooks.InstanceGuid, InstGUID{});

@@ -12,7 +12,7 @@
 #include "platform/HookSlot.h"
 
 class StatueFashionComponet;
-struct inst_item_prop;
+class inst_item_prop;
 namespace plaf {
 class GameObject;
 }

@@ -42,15 +42,11 @@ SpiritController::SpiritController() {
 
 SpiritController::~SpiritController() = default;
 
-void SpiritController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<Spirit>();
-    UnitController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> SpiritController::NewDataObject() const { return std::make_shared<Spirit>(); }
 
 void SpiritController::ConfigComponent() {
     UnitController::ConfigComponent();
     GetGameObject()->SetLayer(plaf::LayerMask::NameToLayer("CreatureLayer"));
-    m_Spirit = GetLocatable<Spirit>();
     if (!m_Spirit) return;
     if (const CharPrototype* proto = m_Spirit->GetProto(); proto && proto->modelId != 0)
         LoadResPathId(proto->modelId, proto->modelScale);

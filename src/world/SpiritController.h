@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ObjectRef.h"
+#include "world/LocatableLink.h"
 #include "world/UnitController.h"
 
 class Spirit;
@@ -27,8 +28,6 @@ public:
     void LoadComplete(const LoadedObject& obj, LoadFinishedProcessor& params) override;
     // The unit step on "CreatureLayer", the model at the prototype's scale, the logic state.
     void ConfigComponent() override;
-    // A new Spirit, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // The unit step; 79 (the hide-summons setting changed) applies the setting.
     void OnMPEventHandler(const MPEventArgs& args) override;
 
@@ -50,10 +49,12 @@ public:
 
     // --- fields ---
     std::vector<plaf::Ref<plaf::Renderer>> mRenderer;
-    Spirit* m_Spirit = nullptr;
+    LocatableLink<Spirit> m_Spirit{*this};  // the data object, looked up on every use
     float time = 0;  // seconds since the last speech bubble
 
 protected:
+    // A new Spirit.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // The unit step, then the bubble timer.
     void OnFrame() override;
 

@@ -27,14 +27,13 @@ public:
     // The Locatable part, then the static part.
     void ReadFromCreatePacket(NetBuffer& packet) override;
 
-    // The loot block: u8 kind; kind 1 an item record (the items subsystem's reader); kind 2
+    // The loot block: u8 kind; kind 1 an item record (inst_item_prop's binary form); kind 2
     // u8 currency type and u64 amount, the record of the currency's item type with the
     // amount as count; kinds 1 and 2 make the item shown and play the drop sound of its
     // prototype as a monster sound; every kind but 0 then a new drop data: u64 protection
     // stamp (its low 32 bits as a date), u32 count and that many ObjGUIDs. Kinds 0 and above 2
     // keep the loot, kind 0 the drop data too. A block cut short throws at the first missing
-    // field, and a kind-1 record without a reader throws ItemRecordReadError; what was
-    // stored before stays.
+    // field (an item record's own errors included); what was stored before stays.
     void ReadFromLootPrizesAppearancePacket(NetBuffer& packet);
 
     const SObjPrototype* GetProto() const { return m_pProto; }

@@ -77,17 +77,13 @@ uint32_t MoneyModel(uint32_t count) {
 StaticObjectController::StaticObjectController() = default;
 StaticObjectController::~StaticObjectController() = default;
 
-void StaticObjectController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<StaticObject>();
-    LocatableController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> StaticObjectController::NewDataObject() const { return std::make_shared<StaticObject>(); }
 
 void StaticObjectController::ConfigComponent() {
     LocatableController::ConfigComponent();
     plaf::GameObject* go = GetGameObject();
     go->SetTag("NPC");
     go->SetLayer(plaf::LayerMask::NameToLayer("NpcLayer"));
-    staticObject = GetLocatable<StaticObject>();
     if (!staticObject) return;
     LoadModle();
     SetLogicActive(staticObject->isActive);
@@ -171,7 +167,7 @@ void StaticObjectController::LoadComplete(const LoadedObject& obj, LoadFinishedP
 
 void StaticObjectController::ResetEquipmentFlowLight(const std::vector<plaf::Renderer*>& renderers) {
     if (renderers.empty() || !staticObject || !staticObject->GetItemProp()) return;
-    std::optional<PrizeItemLook> item = PrizeItemOf(staticObject);
+    std::optional<PrizeItemLook> item = PrizeItemOf(staticObject.Get());
     if (!item || !item->isEquip) return;
     auto level = static_cast<int32_t>(staticObject->GetItemProp()->itemEquipForgeLevel);
     for (plaf::Renderer* renderer : renderers) SetFlowLight(level, item->isExcellent, item->isSuit, *renderer);
@@ -197,7 +193,7 @@ void StaticObjectController::RestFolw(int32_t strengthenLv, bool isExcellent, bo
 }
 
 void StaticObjectController::RefreshWeaponGlow(plaf::GameObject& object) {
-    std::optional<PrizeItemLook> item = PrizeItemOf(staticObject);
+    std::optional<PrizeItemLook> item = PrizeItemOf(staticObject.Get());
     if (!item || !item->isWeapon) return;
     plaf::OutlineHighlighter* highlighter = object.GetComponent<plaf::OutlineHighlighter>();
     if (!highlighter) highlighter = object.AddComponent<plaf::OutlineHighlighter>();

@@ -11,6 +11,7 @@
 
 #include "platform/ObjectRef.h"
 #include "world/LocatableController.h"
+#include "world/LocatableLink.h"
 #include "world/StaticObject.h"
 
 class MPEventArgs;
@@ -39,8 +40,6 @@ public:
     bool CanTouch() override;
     // 134 for this object when it can be touched and the local player may report its position.
     void OnClick() override;
-    // A new StaticObject, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
 
     // The prototype's model: a 2D sprite, or the model id loaded again.
     void LoadModle();
@@ -71,12 +70,14 @@ public:
     bool IsPlayEfx = false;
     uint32_t UpdateTime = 0;
     uint32_t UpdateIntervalTime = kUpdateIntervalTime;
-    StaticObject* staticObject = nullptr;
+    LocatableLink<StaticObject> staticObject{*this};  // the data object, looked up on every use
     plaf::Ref<ModleColor> mModleColor;
     plaf::Ref<plaf::SpriteRenderer> mSpriteRenderer;
     plaf::Ref<plaf::OutlineHighlighter> mHighlighter;
 
 protected:
+    // A new StaticObject.
+    std::shared_ptr<Locatable> NewDataObject() const override;
     // The base step, the subscriptions, then RefreshInteractiveState.
     void OnFirstFrame() override;
     // The base step, then the proximity check.

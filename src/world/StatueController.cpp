@@ -15,10 +15,7 @@
 StatueController::StatueController() = default;
 StatueController::~StatueController() = default;
 
-void StatueController::LoadFormPacket(NetBuffer& recvPacket) {
-    m_locatable = std::make_shared<StatueObj>();
-    LocatableController::LoadFormPacket(recvPacket);
-}
+std::shared_ptr<Locatable> StatueController::NewDataObject() const { return std::make_shared<StatueObj>(); }
 
 void StatueController::ConfigComponent() {
     LocatableController::ConfigComponent();

@@ -17,10 +17,12 @@ public:
     // The base step; for a statue of a player: the collider's tag and layer, the assembler
     // (made once, LoadAllFinished as its all-loaded callback) and the six parts queued.
     void ConfigComponent() override;
-    // A new StatueObj, then its create block.
-    void LoadFormPacket(NetBuffer& recvPacket) override;
     // ShowSelf(m_isActive); every animation player below plays "ui_idle", else "idle".
     void LoadAllFinished();
 
     plaf::Ref<StatueFashionComponet> m_FashionComponet;
+
+protected:
+    // A new StatueObj.
+    std::shared_ptr<Locatable> NewDataObject() const override;
 };

@@ -156,6 +156,14 @@ float Unit::HpPerc() const {
     return max <= 0 ? 0.0f : static_cast<float>(static_cast<double>(HP()) / static_cast<double>(max));
 }
 
+int64_t Unit::HpWholePercent() const {
+    const int64_t hp = HP(), max = MaxHP();
+    if (max <= 0 || hp <= 0) return 0;
+    // In 128 bits, so that HP x 100 cannot overflow.
+    const __int128 percent = static_cast<__int128>(hp) * 100 / max;
+    return percent > INT64_MAX ? INT64_MAX : static_cast<int64_t>(percent);
+}
+
 uint32_t Unit::GetEntry() const { return m_pProto ? m_pProto->charTypeId : 0; }
 
 uint32_t Unit::NavAreaMask() const {

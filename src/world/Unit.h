@@ -84,6 +84,9 @@ public:
     int64_t MaxSD() const;
     // HP / MaxHP; 0 for a maximum of 0 or less.
     float HpPerc() const;
+    // The whole part of HP x 100 / MaxHP, in integers (no rounding on the way, so 2900 of
+    // 10000 is 29); 0 for a maximum of 0 or less and for HP below 0.
+    int64_t HpWholePercent() const;
     // Players only; 0 for other units.
     int64_t Exp() const;
     int64_t UplevelExp() const;

@@ -1,6 +1,6 @@
 // The calls of the moveable and unit controllers into subsystems built after them: the
 // components they own (animation, render effects, spell effects, the buff list, health), the
-// effect pool, the afterimage trail, the player controllers, and the map and scene state.
+// effect pool, the afterimage trail, the player controllers, and the scene's layer masks.
 // Each later subsystem fills its slots when it is installed; tests fill them with recorders.
 // An empty slot does nothing, and a query or factory slot left empty gives the default named
 // beside it.
@@ -76,9 +76,7 @@ struct UnitControllerHooks : plaf::HookGroupOf<UnitControllerHooks> {
     // PlayerController::SelectedTarget(target, display, force) of the hero's controller.
     HOOK_SLOT(SelectedTarget, void(LocatableController& hero, LocatableController& target, bool display, bool force));
 
-    // --- map and scene ---
-    // GameState::MAPID: the current map; default 0.
-    HOOK_SLOT(MapId, uint32_t());
+    // --- the scene ---
     // SceneProxyManager::GetWallLayerMask / GetGroundLayerMask; default 0 (nothing is hit).
     HOOK_SLOT(WallLayerMask, int32_t());
     HOOK_SLOT(GroundLayerMask, int32_t());

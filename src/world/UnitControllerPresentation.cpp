@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/ResourceRows.h"
+#include "data/ports/GameStatePort.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/Renderer.h"
@@ -102,7 +103,7 @@ void UnitController::PlayWeaponEffect(uint32_t spellId) {
 void UnitController::LoadMonsterSound(const Unit& unit) {
     auto& sounds = DBMgr::Instance().tblMonsterSound;
     uint64_t key = uint64_t{unit.GetEntry()} * kUnitControllerPresentationSoundKeyScale;
-    uint32_t mapId = AskHook<uint32_t>(UnitControllerHooks::Get().MapId, 0u);
+    uint32_t mapId = AskHook<uint32_t>(GameStatePort::Get().MAPID, 0u);
     MonsterSoundInfo = sounds->GetEntry(key + mapId);
     if (!MonsterSoundInfo) MonsterSoundInfo = sounds->GetEntry(key);
 }

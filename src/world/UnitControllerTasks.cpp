@@ -37,6 +37,11 @@ void UnitController::FillWorldSlots(plaf::HookFills& fills) {
     fills.Fill(hooks.SetChainAroundDamageBuffEffect, [](Unit& unit, uint32_t key, const std::shared_ptr<BuffDataInfo>& buff) {
         if (UnitController* controller = UnitControllerTasksControllerOf(unit)) controller->SetChainAroundDamageBuffEffect(key, buff);
     });
+    // A buff effect reloaded after the controller's hiding rule was passed once.
+    fills.Fill(hooks.ShowSpellBuffEffect, [](Unit& unit, uint32_t key, const std::shared_ptr<BuffDataInfo>& buff) {
+        if (UnitController* controller = UnitControllerTasksControllerOf(unit))
+            if (SpellEffectComponent* effects = controller->GetSpellEffectComponent()) effects->SetSpellBuffEffect(key, buff);
+    });
     fills.Fill(hooks.TurnController, [](Unit& unit, float degrees) {
         if (UnitController* controller = UnitControllerTasksControllerOf(unit)) controller->SetDirection(plaf::Euler({0, degrees, 0}), true);
     });

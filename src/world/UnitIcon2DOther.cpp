@@ -81,12 +81,12 @@ std::string EquipmentText(const inst_item_prop& record, CommonColorType& colorTy
     }
     text += DataManager::GetItemName(record.itemTypeID);
     if (record.itemEquipForgeLevel != 0) text = WithSuffix(text, record.itemEquipForgeLevel);
-    if (!record.itemEquipSpellIdxs.empty()) text = WithSuffix(text, DataManager::GetText4UI(kSuffixSkill));
+    if (inst_item_prop::HasAny(record.itemEquipSpellIdxs)) text = WithSuffix(text, DataManager::GetText4UI(kSuffixSkill));
     if (record.itemEquipAdditionLevel != 0) text = WithSuffix(text, DataManager::GetText4UI(kSuffixAddition));
-    if (!record.itemEquipLuckyAttrIdxs.empty()) text = WithSuffix(text, DataManager::GetText4UI(kSuffixLucky));
-    if (!record.itemEquipInlayGems.empty())
+    if (inst_item_prop::HasAny(record.itemEquipLuckyAttrIdxs)) text = WithSuffix(text, DataManager::GetText4UI(kSuffixLucky));
+    if (inst_item_prop::HasAny(record.itemEquipInlayGems))
         text = StringBuilderManager::FormatArgs("{0} +{1}{2}", {FormatArg(text), FormatArg(DataManager::GetText4UI(kSuffixGems)),
-                                                                FormatArg(static_cast<uint64_t>(record.itemEquipInlayGems.size()))});
+                                                                FormatArg(static_cast<uint64_t>(record.itemEquipInlayGems->size()))});
     return text;
 }
 
@@ -152,7 +152,7 @@ void UnitIcon2D::ShowHpValue() {
     m_CreatureGO->SetValue(x > 0.001 ? static_cast<float>(x) : 0.0011f);
     if (m_monsterLblHp && uniticon::ActiveInPlate(m_monsterLblHp->GetGameObject(), GetGameObject()) &&
         m_monsterLblHp->Enabled())
-        m_monsterLblHp->SetText(std::to_string(static_cast<int64_t>(x * 100)) + "%");
+        m_monsterLblHp->SetText(std::to_string(creature->HpWholePercent()) + "%");
     const CharPrototype* proto = creature->GetProto();
     SetElementActive(ObjectOf(m_CreatureGO), x > 0 && !(proto && proto->charFlags.isHideHPBar));
 }

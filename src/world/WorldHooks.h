@@ -118,9 +118,6 @@ struct WorldHooks : plaf::HookGroupOf<WorldHooks> {
     // PlayerController::ChangePlayerAnimShoesState of the player's controller, called only
     // when it has one: `mayRun` false limits it to walking.
     HOOK_SLOT(ChangePlayerAnimShoesState, void(Player& player, bool mayRun));
-    // Whether the player's controller is visible to the local player, asked only when it has
-    // one; default true.
-    HOOK_SLOT(IsPlayerControllerVisible, bool(const Player& player));
     // PlayerController::IsShapeshift, asked only when it has one; default false.
     HOOK_SLOT(IsPlayerShapeshift, bool(const Player& player));
     // GameState::InstanceGuid: the current instance; default null.

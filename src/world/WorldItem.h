@@ -6,22 +6,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "features/items/records/ItemDef.h"
+
 class ItemPrototype;
 class NetBuffer;
 
-// ItemDef::EquipWeaponType: the weapon kind a piece makes the player hold.
-enum class EquipWeaponType : uint32_t {
-    none = 1,
-    jian = 2,
-    dao = 3,
-    gun = 4,
-    qiang = 5,
-    chui = 6,
-    feiBiao = 7,
-    feiDao = 8,
-    xiuJian = 9,
-    jiGuan = 10,
-};
+// The weapon kind a piece makes the player hold.
+using EquipWeaponType = ItemDef::EquipWeaponType;
 
 // Item::GetItemModelSfxInfo: (effect id, effect level); the empty pair is (0, 0).
 using ItemModelSfxInfo = std::pair<uint32_t, uint32_t>;

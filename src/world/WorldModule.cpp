@@ -1,6 +1,7 @@
 #include "world/WorldModule.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "frontend/settings/GameSettingHooks.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
+#include "world/AnimMoveComponent.h"
 #include "world/CharacterHandler.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
@@ -36,6 +38,8 @@
 #include "world/HeroAutoWayHooks.h"
 #include "world/HeroQuestHooks.h"
 #include "world/NpcClickHooks.h"
+#include "world/PathMoveComponent.h"
+#include "world/SmoothMoveComponent.h"
 #include "world/HeroHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/UnitController.h"
@@ -87,6 +91,8 @@ void InstallHero() {
         return TheHero().GetHaveChequeString(static_cast<ChequeType>(chequeType), isBank);
     });
     gFills.Fill(port.GetCheque, [](uint32_t chequeType) { return TheHero().GetCheque(chequeType); });
+    // A quest link starts auto-questing toward its quest.
+    gFills.Fill(port.GoToQuester, [](uint32_t questId, bool bUseSpell) { TheHero().GoToQuester(questId, bUseSpell); });
 
     gFills.Fill(GameSettingHooks::Get().HeroAccount, [] {
         const Hero& hero = TheHero();
@@ -158,6 +164,11 @@ void Install() {
             LoadDropAnim(*game);
         }
     });
+    // --- the unit's movement components: the plain ones (tests put recorders in their place) ---
+    WorldHooks& world = WorldHooks::Get();
+    gFills.Fill(world.MakePathMoveComponent, [](Unit& unit) { return std::make_unique<PathMoveComponent>(unit); });
+    gFills.Fill(world.MakeSmoothMoveComponent, [](Unit& unit) { return std::make_unique<SmoothMoveComponent>(unit); });
+    gFills.Fill(world.MakeAnimMoveComponent, [](Unit& unit) { return std::make_unique<AnimMoveComponent>(unit); });
     // --- the unit controller: the unit's calls into it ---
     UnitController::FillWorldSlots(gFills);
     // --- the health presentation of every unit controller ---

@@ -7,6 +7,8 @@
 
 #include "app/AppStart.h"
 #include "app/StartUpHooks.h"
+#include "platform/Camera.h"
+#include "platform/OutlineHighlighter.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "AppGameFixture.h"
@@ -56,11 +58,9 @@ protected:
         s.InitPersistentPath = note("persistent path");
         s.ShowHotFixObject = [this](bool visible) { journal.push_back(visible ? "show hot-fix" : "hide hot-fix"); };
         s.LoadHotFixPatch = note("load patch");
-        s.InitDebugCfg = note("debug config");
         s.GenericBinaryHelperInit = note("binary codec");
         s.AddPackageFileList = noteOn("package files");
         s.CreateCustomTexture2DMgr = note("texture manager");
-        s.AddDeviceInfo = noteOn("device info");
         s.AddDeviceStatistics = noteOn("device statistics");
         s.AddResourceManager = noteOn("resources");
         s.AddEffectManager = noteOn("effects");
@@ -88,13 +88,24 @@ TEST_F(AppStartTest, StartUpOrder) {
     videoEnd();
     EXPECT_EQ(journal.back(), "hot-fix");
     hotFixEnd();
-    EXPECT_EQ(journal, (Journal{"persistent path", "show hot-fix", "load patch", "debug config", "binary codec",
-                                "package files", "hot-fix", "hide hot-fix", "texture manager", "device info",
+    EXPECT_EQ(journal, (Journal{"persistent path", "show hot-fix", "load patch", "binary codec",
+                                "package files", "hot-fix", "hide hot-fix", "texture manager",
                                 "device statistics", "resources (after AppGame)", "effects (after AppGame)",
                                 "spell effects (after AppGame)", "cooldowns (after AppGame)",
                                 "quality (after AppGame)", "downloads (after AppGame)",
                                 "bubbling boxes (after AppGame)", "web requests (after AppGame)", "texts"}));
     EXPECT_EQ(AppGame::Instance(), start->GetGameObject()->GetComponent<AppGame>());
+}
+
+TEST_F(AppStartTest, TheOutlineRendererGoesOnTheMainCameraOnce) {
+    AppStart* start = Start();
+    start->InitLightingComponent();  // no main camera yet: nothing, and a later call tries again
+    plaf::GameObject* cameraObject = plaf::GameObject::Create("Main Camera");
+    cameraObject->AddComponent<plaf::Camera>()->isMainCamera = true;
+    start->InitLightingComponent();
+    start->InitLightingComponent();
+    EXPECT_EQ(cameraObject->GetComponents<plaf::OutlineHighlightRenderer>().size(), 1u);
+    plaf::GameObject::DestroyImmediate(cameraObject);
 }
 
 TEST_F(AppStartTest, ConfigValuesAreApplied) {

@@ -19,8 +19,7 @@ protected:
         frame.CutSceneUpdate = [this] { journal.push_back("cutscene"); };
         frame.SessionUpdate = [this] { journal.push_back("session"); };
         frame.HeroUpdate = [this](float dt) { journal.push_back("hero " + std::to_string(dt).substr(0, 4)); };
-        frame.IdlePowerSaving = [this](double) { journal.push_back("idle"); };
-        frame.GlobalTimers = [this] { journal.push_back("timers"); };
+        frame.RedDotUpdate = [this] { journal.push_back("red dots"); };
     }
 };
 
@@ -40,8 +39,8 @@ TEST_F(FrameLoopTest, StepsRunInOrder) {
         worker.join();
     };
     Step(0.25);
-    EXPECT_EQ(journal, (Journal{"fps", "inbox", "cutscene", "session", "hero 0.25", "event 0 uid 7", "worker task",
-                                "idle", "timers"}));
+    EXPECT_EQ(journal, (Journal{"fps", "inbox", "cutscene", "session", "hero 0.25", "event 0 uid 7", "red dots",
+                                "worker task"}));
 }
 
 TEST_F(FrameLoopTest, EventsQueuedDuringDeliveryArriveNextFrame) {
@@ -64,7 +63,7 @@ TEST_F(FrameLoopTest, AFailingStepIsLoggedAndTheLaterStepsRun) {
     Game();
     Step();
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "bad packet"), 1u);
-    EXPECT_EQ(journal.back(), "timers");
+    EXPECT_EQ(journal.back(), "red dots");
 }
 
 TEST_F(FrameLoopTest, SlowMotionScalesGameTimeButNotTheHeroStep) {
@@ -130,7 +129,7 @@ TEST_F(FrameLoopTest, TheRedDotRefreshRunsRightAfterEventDelivery) {
     bus.AddNewEvent(MPETypes::OnConnected, 3);
     Step(0.25);
     FrameHooks::Get().RedDotUpdate = nullptr;
-    EXPECT_EQ(journal, (Journal{"fps", "cutscene", "session", "hero 0.25", "event 0 uid 3", "red dots", "idle", "timers"}));
+    EXPECT_EQ(journal, (Journal{"fps", "cutscene", "session", "hero 0.25", "event 0 uid 3", "red dots"}));
 }
 
 } // namespace

@@ -94,6 +94,21 @@ TEST_F(TimeTest, ServerTimeTruncatesTowardZero) {
     EXPECT_EQ(AppTime::RealServerTime(), -1);
 }
 
+// A server's time may be anything: outside the calendar's years it counts as the nearer end,
+// and no sum with it overflows.
+TEST_F(TimeTest, ServerTimesOutsideTheCalendarCountAsItsEnds) {
+    constexpr int64_t kLimits[] = {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    constexpr int64_t kEnds[] = {DateTime::kMinUnixSeconds, DateTime::kMaxUnixSeconds};
+    AppTime::SetOffsetServerTZ(8 * kHour);
+    for (int i = 0; i < 2; ++i) {
+        AppTime::SetRealServerTime(kLimits[i]);
+        EXPECT_EQ(AppTime::RealServerTimeMs(), kEnds[i] * 1000) << i;
+        AppTime::SetStartServerTime(kLimits[i]);
+        EXPECT_EQ(AppTime::StartServerTime(), kEnds[i]) << i;
+        EXPECT_EQ((AppTime::StartServerDay() + 8 * kHour) % 86400, 0) << i;
+    }
+}
+
 TEST_F(TimeTest, StartDayIsTheServerZonesMidnight) {
     AppTime::SetOffsetServerTZ(8 * kHour);
     AppTime::SetStartServerTime(kUnix);  // 2023-11-15 06:13:20 at UTC+8
@@ -139,11 +154,12 @@ TEST_F(TimeTest, GameTimeRow39Windows) {
     struct Case {
         int hour, minute;
         bool inZone, endToday;
-        int nextStartHour;  // -1: none
+        int nextStartHour;  // -1: none; a running window is the next one up to its end second
     };
     const Case cases[] = {
-        {19, 59, false, false, 20}, {20, 10, true, false, 21}, {20, 30, false, false, 21},
-        {21, 45, true, false, -1},  {22, 0, false, true, -1},
+        {19, 59, false, false, 20}, {20, 10, true, false, 20}, {20, 30, false, false, 20},
+        {20, 31, false, false, 21}, {21, 45, true, false, 21}, {22, 0, false, true, 21},
+        {22, 1, false, true, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);

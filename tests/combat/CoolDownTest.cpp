@@ -77,6 +77,23 @@ TEST_F(CoolDownTest, FlushCasesAsATable) {
     }
 }
 
+TEST_F(CoolDownTest, AClockAtFiveHoursOfUptimeKeepsItsMilliseconds) {
+    driver.Step(5 * 3600 - 100);  // 18000 s since start-up
+    ASSERT_EQ(CoolDownClockMs(), 18'000'000);
+    SpellCooldownInfo info = Read({.recovery = 5000, .elapsed = 0});
+    // Steps that are exact in binary, so that only the clock's own precision shows.
+    const struct {
+        double step;
+        int64_t clock;
+        uint64_t remainder;
+    } steps[] = {{0.125, 18'000'125, 4875}, {0.0078125, 18'000'132, 4868}, {0.001953125, 18'000'134, 4866}};
+    for (const auto& s : steps) {
+        driver.Step(s.step);
+        EXPECT_EQ(CoolDownClockMs(), s.clock);
+        EXPECT_EQ(info.GetRemainder(), s.remainder);
+    }
+}
+
 TEST_F(CoolDownTest, ReadsFlushACopyAndLeaveTheStoredRecord) {
     store.AddCoolDown(kSpell, 9, Read({.recovery = 10000, .storageMax = 3, .elapsed = 0, .moreCount = 1}));
     driver.Step(10);

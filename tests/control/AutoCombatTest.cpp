@@ -25,7 +25,7 @@
 #include "data/rows/MapRows.h"
 #include "features/guild/Team.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/records/inst_item_prop.h"
+#include "features/items/records/ItemRecordWriter.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
@@ -85,7 +85,6 @@ protected:
         TargetingTest::SetUp();
         if (HasFatalFailure()) return;
         AutoCombatFills::Install(fills);
-        fills.Fill(ItemRecordHooks::Get().LoadItemProp, &LoadItemPropInOrder);
         fills.Fill(SpellPrototypeLookup::Get().GetSpellPrototype,
                    [](uint32_t id) -> const SpellPrototypeView* { return SpellMgr::Instance().GetSpellPrototype(id); });
         ControllerClasses::Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
@@ -184,14 +183,7 @@ protected:
                                  std::vector<uint64_t> pickers = {}, bool excellent = false) {
         worldwire::LootFields loot;
         loot.kind = 1;
-        std::vector<uint8_t> record;
-        auto u32 = [&record](uint32_t v) {
-            for (int i = 0; i < 4; ++i) record.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        };
-        u32(itemType), u32(1), u32(0), record.push_back(0), u32(0), record.push_back(0), record.push_back(0);
-        if (excellent) record.insert(record.end(), {1, 3});
-        else record.push_back(0);
-        loot.itemRecord = record;
+        loot.itemRecord = itemwire::Binary(excellent ? itemwire::Equipment(itemType, {3}) : itemwire::Plain(itemType, 1));
         loot.protectStamp = protectStamp;
         loot.pickers = std::move(pickers);
         return StaticObject(uid, pos, 0, loot, true);

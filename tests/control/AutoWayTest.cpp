@@ -207,7 +207,7 @@ TEST_F(AutoWayTest, AFinishNotAllReachedChangesNothingAndAQuestGuideSends102Once
     int actions = 0;
     QuestLog log(41, 7001);
     MoveToAction action;
-    action.questLog = &log;
+    action.ServeQuest(log);
     action.questNavIdx = MoveToAction::kQuestGuideNavIdx;
     action.SetStage({1, 0, kHere, {}, 0});  // a guide-type stage: no object
     action.questAction = [&] { ++actions; };

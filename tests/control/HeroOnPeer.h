@@ -21,6 +21,7 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
+#include "scene/MapState.h"
 #include "world/HeroTestSupport.h"
 #include "world/UnitControllerTestSupport.h"
 
@@ -79,6 +80,7 @@ protected:
         EXPECT_TRUE(peer.Finish()) << peer.Output();
         plaf::NavMesh::SetCurrent(nullptr);
         MoveProver::Instance().SyncMoveSpeed(0, 0);
+        MapState::NewInstance();  // a cast shown or awaited in the map ends with the test
         ControlModule::Uninstall();
         SpellMgr::DestroyInstance();
         UnitControllerTest::TearDown();

@@ -1,8 +1,8 @@
 // The hero's move-to actions against the game server on 127.0.0.1: the teleport-path query to
 // another map and the teleport it picks, a walk when the best teleport lands on the first hop,
-// the line switch, the VIP quick teleport, the quest navigation query, the activity NPC on
-// another map, the silent server, a reply with a broken hop, the routines a new run stops,
-// and the coachman NPC's teleport.
+// the line switch, the VIP quick teleport, the quest navigation query (and its quest's log
+// going while it waits), the activity NPC on another map, the silent server, a reply with a
+// broken hop, the routines a new run stops, and the coachman NPC's teleport.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "data/ports/PromptPort.h"
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestLog.h"
+#include "features/quests/QuestStorage.h"
 #include "platform/Log.h"
 #include "scene/MapState.h"
 #include "world/CreatureController.h"
@@ -121,21 +122,27 @@ protected:
     }
     bool Running(const char* routine) const { return hero->IsTaskRunning(routine); }
 
-    // A quest the hero holds, its first condition a talk to an NPC.
+    // The hero's quest storage, made on first use.
+    QuestStorage& Storage() {
+        Hero& me = Hero::Instance();
+        if (!me.m_QuestStorage) me.m_QuestStorage = std::make_shared<QuestStorage>(&me);
+        return *me.m_QuestStorage;
+    }
+    // A quest the hero holds (key 77), its first condition a talk to an NPC.
     void HoldQuest() {
         quest.questTypeID = 500;
         quest.questPublisher.objType = 2;
         QuestCondition talk;
         talk.conditionType = 1;
         quest.questConditions.push_back(talk);
-        log = std::make_unique<QuestLog>(77, 500, &quest);
+        log = &Storage().AddQuestLog(std::make_unique<QuestLog>(77, 500, &quest));
         log->SetConditionReached(0, false);
     }
 
     std::unique_ptr<nettest::ScriptedPeer> scriptedPeer;
     std::unique_ptr<GameSession> scripted;
     QuestPrototype quest;
-    std::unique_ptr<QuestLog> log;
+    QuestLog* log = nullptr;
 };
 
 TEST_F(MoveToPeerTest, AnotherMapAsksForThePathAndTeleportsToTheHopNearestTheDestination) {
@@ -229,6 +236,22 @@ TEST_F(MoveToPeerTest, AQuestStepAsksForItsTargetThenWalksToIt) {
     EXPECT_EQ(state.MoveToAction->questCondIdx, 0);
 }
 
+// The quest's log goes (handed in, say) while its run waits for the navigation reply: the reply
+// is read no further and the run ends without a walk.
+TEST_F(MoveToPeerTest, AQuestWhoseLogGoesWhileItsTargetIsAskedForEndsTheRun) {
+    plaf::LogCapture capture;
+    Script("quest_nav_gone");
+    HoldQuest();
+    hero->RunMoveToQuest(*log);
+    ASSERT_TRUE(Running("WaitExectueMoveToAction"));
+    ASSERT_TRUE(Storage().SubmitQuestLog(77));
+    ASSERT_TRUE(Pump([&] { return !Running("WaitExectueMoveToAction"); })) << scriptedPeer->Output();
+    Settle();
+    EXPECT_TRUE(Received(35).empty());
+    EXPECT_FALSE(GameState::Instance().MoveToAction);
+    EXPECT_EQ(capture.CountContaining(plaf::LogLevel::Info, "Quest 500: its log is gone; the auto-way stops."), 1u);
+}
+
 TEST_F(MoveToPeerTest, AnActivityNpcOnAnotherMapTeleportsThereThenAsksForTheNpc) {
     Script("activity");
     hero->RunMoveToActivity(900, true);
@@ -294,7 +317,10 @@ TEST_F(MoveToPeerTest, QuestStepsWithoutAnNpcAreSentDirectlyAndTheBagConditionOp
     quest.questVerifier.objType = 0;
     const QuestNavData here{1, kAny, kHere, {0, 0, 5}, 0};
 
-    QuestLog fake(0, 500, &quest);  // not accepted yet: accepted where the hero stands
+    // Not accepted yet (the fake log of type 501, which shares the prototype): accepted where
+    // the hero stands.
+    QuestLog& fake = *Storage().GetQuestLogAsFarAsPossible(0, 501);
+    fake.SetProto(&quest);
     fake.SetQuestNavData(QuestLog::kPublisherNavIdx, here);
     hero->RunMoveToQuest(fake);
     log->SetFinished(true);  // finished: handed in where the hero stands
@@ -308,7 +334,7 @@ TEST_F(MoveToPeerTest, QuestStepsWithoutAnNpcAreSentDirectlyAndTheBagConditionOp
     const std::vector<Json> accepts = Recorded(106), submits = Recorded(110);
     ASSERT_EQ(accepts.size(), 1u);
     EXPECT_EQ(accepts[0].value("npc", uint64_t{1}), 0u);
-    EXPECT_EQ(accepts[0].value("quest_type", 0u), 500u);
+    EXPECT_EQ(accepts[0].value("quest_type", 0u), 501u);
     ASSERT_EQ(submits.size(), 1u);
     EXPECT_EQ(submits[0].value("quest_key", 0u), 77u);
     EXPECT_EQ(Recorded(441).size(), 1u) << "the bag condition needs no walk";

@@ -2,10 +2,12 @@
 // on 127.0.0.1, which records what it receives: the joystick walk and its throttled uploads,
 // the stop, the guards of the upload, the walking step over the mesh (edge slide, leaving the
 // mesh, the probe), the find-way with its trimming and wall checks and the walk to its end,
-// the jump onto the mesh, flight and landing, and the glide.
+// a thrown body's path walk beside it, the find-way of a move-to run, the jump onto the mesh,
+// flight and landing, and the glide.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -18,6 +20,7 @@
 #include "hud/HudHooks.h"
 #include "control/MovementMessages.h"
 #include "control/GameState.h"
+#include "data/DataManager.h"
 #include "data/ports/PromptPort.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
@@ -25,6 +28,7 @@
 #include "platform/Layers.h"
 #include "platform/NavMesh.h"
 #include "platform/Transform.h"
+#include "ui/ports/MoveToAction.h"
 #include "world/HeroTestSupport.h"
 #include "world/PathMoveComponent.h"
 #include "world/UnitControllerTestSupport.h"
@@ -390,6 +394,83 @@ TEST_F(MovementTest, TheJumpOntoTheMeshPlacesTheHeroAndFindsTheWayAtTheFrameEnd)
     Step(kFrame);
     EXPECT_TRUE(movement->InAutoNaving());
     EXPECT_EQ(movement->GetNavPathDest().DestPos, (Vector3{8, 0, 5}));
+    PromptPort::Get().PopPromptBubblingBox = nullptr;
+}
+
+TEST_F(MovementTest, AKilledCreatureFliesToTheGroundBeforeTheWallWhileTheHeroWalksItsFindWayOnce) {
+    plaf::Physics::AddBox({0, -0.5f, 0}, {40, 1, 40}, Layer("Default"));
+    plaf::Physics::AddBox({2.5f, 1, 0}, {1, 4, 40}, Layer("WallLayer"));
+    unitctrl::TestUnitController* wolf = Creature(2, {0, 1, -4});
+    ASSERT_NE(wolf, nullptr);
+    Step(kFrame);
+    wolf->SetPositionReal({0, 1, -4});
+    wolf->StartKillFlyOut({1, 0, 0});
+    EXPECT_EQ(wolf->m_eMoveType, MoveableController::MoveType::MT_FIGHT_OUT);
+
+    Place({0, 0, 0});
+    ASSERT_TRUE(movement->AutoFindWay({-10, 0, 0}, 0));
+    const float heroStep = movement->GetRealSpeed() * static_cast<float>(kFrame);
+    Step(kFrame);
+    EXPECT_NEAR(Position().x, -heroStep, 1e-3f) << "one walk of the path, not two";
+    const Vector3 landing{2, 0, -4};
+    EXPECT_NEAR((landing - wolf->PositionReal()).Magnitude(), std::sqrt(5.0f) - 0.5f, 1e-3f) << "10 a second";
+
+    for (int i = 0; i < 10 && wolf->IsMoving(); ++i) Step(kFrame);
+    EXPECT_FALSE(wolf->IsMoving());
+    ExpectNear(wolf->PositionReal(), landing, 1e-3f);
+    EXPECT_EQ(wolf->m_eMoveType, MoveableController::MoveType::MT_IN_CONTROL);
+}
+
+TEST_F(MovementTest, ARunFromOffTheMeshJumpsOntoItFirstUnlessItIsATapOnTheGround) {
+    std::vector<std::string> prompts;
+    PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };
+    Square(0, 0, 10, 10);
+    MoveToAction run;
+    run.MoveType = MoveToAction::MoveToType::MOVE_TO_POSITION;
+    run.SetStage({0, 0, GameState::Instance().InstanceGuid, {8, 0, 5}, 0});
+
+    // On the mesh the stage is found at once.
+    Place({2, 0, 5});
+    ASSERT_TRUE(movement->AutoFindWay(run));
+    EXPECT_TRUE(movement->InAutoNaving());
+    EXPECT_EQ(movement->GetNavPathDest().DestPos, (Vector3{8, 0, 5}));
+    movement->StopFindWay();
+
+    // Off the mesh: a tap on the ground tries no jump.
+    MoveToAction tap = run;
+    tap.MoveType = MoveToAction::MoveToType::MOVE_TO_BYMOUSE;
+    Place({-5, 0, 5});
+    EXPECT_FALSE(movement->AutoFindWay(tap));
+    ExpectNear(Position(), {-5, 0, 5});
+    EXPECT_TRUE(prompts.empty());
+
+    // Any other run jumps onto the nearest mesh point, facing it, and finds its way from there.
+    ASSERT_TRUE(movement->AutoFindWay(run));
+    ExpectNear(Position(), {0, 0, 5});
+    ExpectNear(hero->Forward(), {1, 0, 0});
+    Step(kFrame);
+    EXPECT_TRUE(movement->InAutoNaving());
+    EXPECT_EQ(movement->GetNavPathDest().DestPos, (Vector3{8, 0, 5}));
+    movement->StopFindWay();
+
+    // Too far from any mesh: the prompt, no jump.
+    Place({-300, 0, 5});
+    EXPECT_FALSE(movement->AutoFindWay(run));
+    ExpectNear(Position(), {-300, 0, 5});
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], DataManager::GetText4UI(MovementComponent::kNoNavMeshTextId));
+
+    // A run to a world object names no stage: its destination within its radius.
+    MoveToAction toObject;
+    toObject.MoveType = MoveToAction::MoveToType::MOVE_TO_LOCATABLE;
+    toObject.destPosition = {6, 0, 2};
+    toObject.destRadius = 1;
+    Place({2, 0, 2});
+    ASSERT_TRUE(movement->AutoFindWay(toObject));
+    EXPECT_EQ(movement->GetNavPathDest().DestPos, (Vector3{6, 0, 2}));
+    EXPECT_EQ(movement->GetNavPathDest().RemainDistance, 0) << "the one corner moved back by the radius";
+    ASSERT_EQ(movement->GetNavPathDest().m_pathList.size(), 1u);
+    ExpectNear(movement->GetNavPathDest().m_pathList[0], {5, 0, 2});
     PromptPort::Get().PopPromptBubblingBox = nullptr;
 }
 

@@ -82,6 +82,10 @@ protected:
         values.push_back({{"Id", 98}, {"value", kRunShoesLevel}});
         values.push_back({{"Id", 117}, {"u32Vals", {3}}});
         values.push_back({{"Id", 291}, {"value", 100}});
+        // The boots alone complete their suit.
+        RowsOf(tables, "ItemEquipSuit")
+            .push_back({{"pieceSetID", 1}, {"itemTypeID", {kBoots}}, {"numOfSets", 1}, {"StrengLevel", {5, 10, 15}},
+                        {"effects", {kSuitSfx[0], kSuitSfx[1], kSuitSfx[2]}}});
     }
 
     PlayerController* Spawn(uint32_t uid) {
@@ -196,26 +200,21 @@ TEST_F(PlayerAppearanceTest, WeaponsWithoutABoneOrAModel) {
 TEST_F(PlayerAppearanceTest, TheSuitEffectIsTheLastThresholdTheValueReaches) {
     PlayerController* c = Spawn(2);
     ASSERT_TRUE(c);
-    Equip(*c, AT::Bootclass, kBoots, 9);
-    ItemEquipSuit suit;
-    suit.StrengLevel = {5, 10, 15};
-    suit.effects = {kSuitSfx[0], kSuitSfx[1], kSuitSfx[2]};
+    ItemSuitManager::Instance().LoadSuitCfg();
     struct Case {
-        uint32_t value;
+        uint32_t forge;
         std::string effect;
     };
     for (const Case& k : std::vector<Case>{{99, "sfx_suit_2"}, {15, "sfx_suit_2"}, {12, "sfx_suit_1"}, {3, "sfx_suit_0"}}) {
-        ItemSuitManager::Instance().answer = ItemSuitManager::ForgeSuit{&suit, k.value};
+        Equip(*c, AT::Bootclass, kBoots, k.forge);
         EffectManager::Instance().ClearPlays();
         c->Fashion()->doLoadingModlePart = false;
         c->ReloadPrototype();
-        EXPECT_EQ(EffectsOn(*c), std::vector<std::string>{k.effect}) << k.value;
+        EXPECT_EQ(EffectsOn(*c), std::vector<std::string>{k.effect}) << k.forge;
         EXPECT_NE(c->m_suitSfxHandle, 0);
     }
-    EXPECT_EQ(ItemSuitManager::Instance().asked.back(),
-              (std::vector<ItemSuitManager::Piece>{{kBoots, 9}}));
 
-    ItemSuitManager::Instance().answer.reset();
+    c->player()->m_allEquipItems[static_cast<size_t>(AT::Bootclass) - 1] = nullptr;
     c->Fashion()->doLoadingModlePart = false;
     c->ReloadPrototype();
     EXPECT_EQ(c->m_suitSfxHandle, 0) << "the old effect is removed at each request";

@@ -19,6 +19,7 @@
 #include "data/rows/QuestEnums.h"
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestLog.h"
+#include "features/quests/QuestStorage.h"
 #include "ui/ports/MoveToAction.h"
 #include "ui/UiClassFields.h"
 #include "ui/UiClasses.h"
@@ -96,18 +97,21 @@ protected:
 // with the quest's type id when it arrives; the same run to another kind of condition does not.
 TEST_F(PlayerPromptsTest, AnExecuteRunToAFakeDungeonOpensItsWindow) {
     ASSERT_TRUE(SpawnHero());
+    Hero& me = Hero::Instance();
+    me.m_QuestStorage = std::make_shared<QuestStorage>(&me);
     for (uint32_t type : {static_cast<uint32_t>(QuestConditionType::KillCreature),
                           static_cast<uint32_t>(QuestConditionType::FakeInstanceDungeon)}) {
         QuestPrototype proto;
         proto.questConditions.resize(2);
         proto.questConditions[1].conditionType = type;
-        QuestLog log(12, 4400, &proto);
         MoveToAction action;
         action.MoveType = MoveToAction::MoveToType::MOVE_TO_EXECUTE_QUEST;
-        action.questLog = &log;
+        action.ServeQuest(me.m_QuestStorage->AddQuestLog(std::make_unique<QuestLog>(12, 4400, &proto)));
         action.questNavIdx = 1;
         action.OnMoveFinished(true);
+        me.m_QuestStorage->RemoveQuestLog(12);
     }
+    me.m_QuestStorage.reset();
     ASSERT_EQ(Main().GetFormStackNum(), 1) << "only the fake dungeon's run opened a window";
     CodeShare::Form* top = Main().TopForm();
     ASSERT_NE(top, nullptr);

@@ -24,6 +24,7 @@ struct FakeGrid : PagedItemGrid {
 struct FakeLoader : UiSfxLoader {
     std::vector<std::string> shown;
     void SetSfxName(const std::string& name) override { shown.push_back(name); }
+    void UnloadSFX() override { shown.push_back("(unloaded)"); }
 };
 
 struct IconsTest : ::testing::Test {

@@ -34,9 +34,10 @@ struct LoaderTest : ::testing::Test {
     LoaderTest() {
         GameTools::ClearAsyncTasks();
         DataModule::Uninstall();
-        DataHooks::Get().OnDBLoadFinished = [this] { ++finishedCalls; };
+        DBLoader::onLoadFinished = [this] { ++finishedCalls; };
     }
     ~LoaderTest() override {
+        DBLoader::onLoadFinished = nullptr;
         GameTools::ClearAsyncTasks();
         DataModule::Uninstall();
         plaf::SetProcessorCountOverride(-1);

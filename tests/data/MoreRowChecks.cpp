@@ -7,7 +7,6 @@
 #include "app/GameTools.h"
 #include "data/DBLoader.h"
 #include "data/DBMgr.h"
-#include "data/DataHooks.h"
 #include "data/DataManager.h"
 #include "data/RegistryScope.h"
 
@@ -43,13 +42,13 @@ void LoadGenerated(DBMgr& db, const std::vector<std::string>& layouts,
     std::string dir = fixtures::TempDir();
     ASSERT_NO_FATAL_FAILURE(fixtures::Generate(layouts, fixtures::DatabaseArgs(dir, tables)));
     bool finished = false;
-    DataHooks::Get().OnDBLoadFinished = [&finished] { finished = true; };
+    DBLoader::onLoadFinished = [&finished] { finished = true; };
     db.StartLoader(fixtures::ReadFile(dir + "/w.bin"), 1);
     while (!finished) {
         GameTools::Update();
         std::this_thread::yield();
     }
-    DataHooks::Get().OnDBLoadFinished = nullptr;
+    DBLoader::onLoadFinished = nullptr;
     DataManager& data = DataManager::Instance();
     ASSERT_TRUE(data.IsLoadFinished()) << data.FirstFailure();
 }

@@ -54,7 +54,7 @@ struct FakeItem : RuleItem {
     uint32_t GetItemTypeID() const override { return typeId; }
     const ItemPrototype* GetItemProto() const override { return proto; }
     const ItemEquipPrototype* GetEquipProto() const override { return equip; }
-    const RuleItemProp* GetItemProp() const override { return hasProp ? &prop : nullptr; }
+    const RuleItemProp* GetRuleItemProp() const override { return hasProp ? &prop : nullptr; }
 };
 
 // An NPC whose condition id is `conditionId` for every object type.

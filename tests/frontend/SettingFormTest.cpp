@@ -3,6 +3,8 @@
 // hosting time, the events of the closing, the controls against the device settings and
 // the exit buttons.
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "app/AppWorldHooks.h"
 #include "app/FrameHooks.h"
@@ -13,6 +15,8 @@
 #include "frontend/PowerSavingForm.h"
 #include "frontend/SystemSettingWindow.h"
 #include "frontend/wupa_QualitySelectorForm.h"
+#include "frontend/settings/GameSetting.h"
+#include "frontend/settings/SavedSettings.h"
 #include "frontend/settings/SettingsModule.h"
 #include "net/PeerHarness.h"
 #include "platform/Audio.h"
@@ -218,6 +222,36 @@ TEST_F(SettingFormTest, ARangeOfOneValueIsZeroToZero) {
     EXPECT_FLOAT_EQ(view->m_showPlayerCount.Get()->Value(), 0.0f);
 }
 
+// Opening the window (its redraw sets every control) leaves every stored setting as it was,
+// also a player count outside the slider's range [5, 30].
+TEST_F(SettingFormTest, OpeningTheWindowWritesNoSettingBack) {
+    GameSetting& setting = GameSetting::Instance();
+    auto stored = [&setting] {
+        std::map<std::string, std::string> values;
+        const SettingsNode all = WriteSavedSettings(setting, GameSetting::SavedSettings());
+        for (const auto& [name, node] : all.Members()) values[name] = node.Value();
+        return values;
+    };
+    const struct {
+        const char* what;
+        Quality quality;
+        float playerCount;  // set after the preset; 0 keeps the preset's
+    } cases[] = {{"High: 60 players", Quality::High, 0},
+                 {"Medium", Quality::Medium, 0},
+                 {"Low", Quality::Low, 0},
+                 {"custom below the range", Quality::Custom, 2},
+                 {"custom within the range", Quality::Custom, 12.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setting.SetQuality(c.quality);
+        if (c.playerCount > 0) setting.m_displayplayercount_save = c.playerCount;
+        const std::map<std::string, std::string> before = stored();
+        Open();
+        EXPECT_EQ(stored(), before);
+        Close();
+    }
+}
+
 TEST_F(SettingFormTest, TheRedrawShowsTheDeviceSettingsBack) {
     GameSetting& setting = GameSetting::Instance();
     setting.SetQuality(Quality::Custom);
@@ -238,7 +272,7 @@ TEST_F(SettingFormTest, TheRedrawShowsTheDeviceSettingsBack) {
     EXPECT_EQ(setting.GetQuality(), static_cast<uint8_t>(Quality::Low));
     EXPECT_TRUE(view->IsDirty());
     Script("wait 0.1\n");
-    EXPECT_FALSE(view->IsDirty()) << "the second redraw changes nothing";
+    EXPECT_FALSE(view->IsDirty()) << "the redraw writes nothing back and asks for no other redraw";
     EXPECT_TRUE(view->m_lowQuality.Get()->Value());
     EXPECT_FALSE(view->m_selfQuality.Get()->Value());
     EXPECT_TRUE(view->m_closeMusic.Get()->Value());

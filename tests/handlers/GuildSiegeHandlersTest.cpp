@@ -261,6 +261,19 @@ TEST_F(GuildSiegeHandlersTest, AQuestionOnlyRemovalClosesTheOpenAllianceQuestion
     EXPECT_EQ(Count(MPETypes::FRIENDCOUNT), 1u);
 }
 
+// The hero cleared (its guild model with it) while an alliance question is open: answering
+// and closing the box afterwards reach no model.
+TEST_F(GuildSiegeHandlersTest, AnAllianceQuestionOutlivingTheGuildModelTouchesNothing) {
+    Message proposal(Op::SMSG_GUILD_UNION);
+    proposal.W(uint32_t{500}, uint32_t{88}, std::string("Foxes"));
+    Run(proposal);
+    ASSERT_TRUE(BoxShown());
+    Hero::Instance().m_gang.reset();
+    ASSERT_TRUE(Press("btn_confirm"));
+    EXPECT_FALSE(BoxShown());
+    EXPECT_EQ(Count(MPETypes::RefreshGangList), 0u) << "no model to refresh";
+}
+
 TEST_F(GuildSiegeHandlersTest, GuildInformationGoesToTheOwnRecordAListedEntryOrANewEntry) {
     Gang::m_GangDic[4] = std::make_shared<GangInformation>();
     Gang::m_GangDic[4]->m_GangId(71);

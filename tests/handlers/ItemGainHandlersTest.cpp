@@ -12,6 +12,7 @@
 #include "data/ports/PromptPort.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemsModule.h"
+#include "features/items/records/ItemRecordWriter.h"
 #include "handlers/GameSessionHandler.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/ItemGainHandlers.h"
@@ -28,13 +29,6 @@ namespace {
 using handlertest::Message;
 using Op = GAME_OPCODE;
 using Texts = std::vector<std::string>;
-
-// An item record in the order the record's stand-in reader takes it.
-struct ItemRecord {
-    uint32_t type = 0;
-    uint32_t count = 0;
-    std::vector<uint8_t> excellent;
-};
 
 // Each container message, its storage reader and the handler's events after it.
 struct ContainerCase {
@@ -57,12 +51,6 @@ const std::vector<ContainerCase> kContainerCases = {
 const std::vector<Op> kRequestAnswers = {Op::SMSG_USE_ITEM_RESP,   Op::SMSG_DESTROY_ITEM_RESP, Op::SMSG_ARRANGE_ITEMS_RESP,
                                          Op::SMSG_SWAP_ITEM_RESP,  Op::SMSG_SPLIT_ITEM_RESP,   Op::SMSG_EQUIP_ITEM_RESP,
                                          Op::SMSG_UNEQUIP_ITEM_RESP};
-
-void WriteRecord(Message& m, const ItemRecord& r) {
-    m.W(r.type, r.count, uint32_t{0}, uint8_t{0}, uint32_t{0}, uint8_t{0}, uint8_t{0});
-    m.W(static_cast<uint8_t>(r.excellent.size()));
-    for (uint8_t idx : r.excellent) m.W(idx);
-}
 
 class ItemGainHandlersTest : public playertest::PlayerControllerTest {
 protected:
@@ -243,12 +231,12 @@ TEST_F(ItemGainHandlersTest, WithoutTheItemStorageNothingIsReadAndTheAnswerIsAnE
 // quality (5, green) and adds the note.
 TEST_F(ItemGainHandlersTest, ItemGainsShowOnePromptPerRecordFromType101) {
     Message m(Op::SMSG_GET_ITEM_POPMSG);
-    for (const ItemRecord& r : {ItemRecord{kGold, 500, {}}, ItemRecord{kHerb, 3, {}}, ItemRecord{kHerb, 3, {}},
-                                ItemRecord{kBlade, 1, {2, 4}}})
-        WriteRecord(m, r);
+    for (const itemwire::ItemFields& r : {itemwire::Plain(kGold, 500), itemwire::Plain(kHerb, 3), itemwire::Plain(kHerb, 3),
+                                          itemwire::Equipment(kBlade, {2, 4})})
+        m.Raw(itemwire::Binary(r));
     EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess);
     EXPECT_EQ(m.Left(), 0);
-    EXPECT_EQ(Floating(), (Texts{"x3 [ad63f7]Herb[-]", "x3 [ad63f7]Herb[-]", "x1 [00c64f]Fine Blade[-]"}));
+    EXPECT_EQ(Floating(), (Texts{"x3 [ad63f7ff]Herb[-]", "x3 [ad63f7ff]Herb[-]", "x1 [40c475ff]Fine Blade[-]"}));
 }
 
 TEST_F(ItemGainHandlersTest, PetGainsTakeTheRowsQualityAndShowNothingWhenEmpty) {
@@ -260,7 +248,7 @@ TEST_F(ItemGainHandlersTest, PetGainsTakeTheRowsQualityAndShowNothingWhenEmpty) 
     unknown.W(uint32_t{999}, uint32_t{1});
     Run(herb);
     Run(unknown);
-    EXPECT_EQ(Floating(), (Texts{"x2 [ad63f7]Herb[-]", "x1 [dfdfdf][-]"})) << "no row: quality 0's colour";
+    EXPECT_EQ(Floating(), (Texts{"x2 [ad63f7ff]Herb[-]", "x1 [dfdfdfff][-]"})) << "no row: quality 0's colour";
 }
 
 // Each message comes twice in a row: all four drop the repeated line.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@
 #include "handlers/LoginSupport.h"
 #include "handlers/MapEntryHandlers.h"
 #include "net/PeerHarness.h"
+#include "net/TestByteWriter.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "scene/LoadComplete.h"
@@ -21,6 +24,7 @@
 #include "resources/web/WebTextureClasses.h"
 #include "data/DataModule.h"
 #include "scene/SceneModule.h"
+#include "scene/SceneSetUpHooks.h"
 #include "scene/MapState.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
@@ -37,6 +41,8 @@ constexpr uint64_t kInstance = (1ull << 48) | (5ull << 32) | 7u;
 constexpr uint64_t kOtherLine = (1ull << 48) | (5ull << 32) | 8u;
 
 json EntryField(const char* kind, json value) { return json::array({kind, std::move(value)}); }
+
+class SaveBytes : public wire::ByteWriter<SaveBytes> {};
 
 json EnterMap() {
     return {{"step", "send"},
@@ -59,6 +65,9 @@ protected:
         : LoginTest({{"MapInfo", {{{"Id", 5}, {"type", 1}, {"strName", "Five"}, {"sceneId", 3}}}},
                      {"SceneInfo", {{{"sceneId", 3}, {"strSceneFile", "town.unity"}}}},
                      {"ResourceModel", {{{"Id", 3}, {"strFile", "town.unity"}}}},
+                     // The music of maps 5 and 6 (the tower's, which the set-up leaves alone).
+                     {"ResourceSound", {{{"Id", 5}, {"strFile", "Music/bgm_five.ogg"}},
+                                        {{"Id", 6}, {"strFile", "tongtianta_20LV.assetbundle"}}}},
                      {"MapSpecial", {{{"id", 1000000}, {"allow_minimap_ui", 1}}, {{"id", 1100000}, {"allow_minimap_ui", 1}}}}}) {
         RegisterWebTextureClasses();  // the loading window's pictures
         DataModule::Install();  // the scene model files
@@ -171,6 +180,44 @@ TEST_F(MapEntryTest, GameSetUpRepeatsItsWindowsAndMapZeroPushesNoLandmark) {
     }
 }
 
+TEST_F(MapEntryTest, TheGameSetUpLetsTheHeroChooseTheMapMusicUnlessItPlaysOrIsTheTowers) {
+    uint32_t mapId = 5;
+    bool hasController = false;
+    int rechosen = 0;
+    SceneSetUpHooks& hooks = SceneSetUpHooks::Get();
+    hooks.CurrentMapId = [&] { return mapId; };
+    hooks.HeroHasController = [&] { return hasController; };
+    hooks.UpdateMapMusic = [&] { ++rechosen; };
+    plaf::Audio& audio = plaf::Audio::Instance();
+    audio.StopMusic();
+    struct Case {
+        const char* what;
+        uint32_t map;
+        bool controller;
+        const char* playing;  // null: no music
+        int rechosen;
+    };
+    const Case cases[] = {
+        {"no controller", 5, false, nullptr, 0},
+        {"no music", 5, true, nullptr, 1},
+        {"another music", 5, true, "bgm_town", 1},
+        {"the map's music", 5, true, "bgm_five", 0},
+        {"the tower's music", 6, true, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        mapId = c.map;
+        hasController = c.controller;
+        if (c.playing) audio.PlayMusic(c.playing);
+        else audio.StopMusic();
+        rechosen = 0;
+        LoadComplete::onSceneLoadAwake();
+        EXPECT_EQ(rechosen, c.rechosen) << c.what;
+    }
+    hooks.CurrentMapId = nullptr;
+    hooks.HeroHasController = nullptr;
+    hooks.UpdateMapMusic = nullptr;
+}
+
 TEST_F(MapEntryTest, LoginSetUpOpensTheLoginWindowOrOnlyAsksForTheCharacters) {
     plaf::SceneManager::SetActiveScene(AppGame::LOGIN_SCENE_NAME);
     LoadComplete::onSceneLoadAwake();
@@ -185,6 +232,28 @@ TEST_F(MapEntryTest, LoginSetUpOpensTheLoginWindowOrOnlyAsksForTheCharacters) {
     Step();
     EXPECT_FALSE(app->m_isChangeRole);
     EXPECT_EQ(Windows(), (std::vector<std::string>{})) << MainStack();
+    PumpUntil([] { return false; }, 0.3);
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+// The bar restored by 439 is not sent back; an edit that changes a slot saves the whole bar
+// (438: key 0, then the 14 slots as text, each followed by a comma).
+TEST_F(MapEntryTest, ABarChangeSavesTheBarAndARestoreDoesNot) {
+    std::string text = "5,6,9,";
+    for (int slot = 3; slot < 14; ++slot) text += "-1,";
+    const std::string hex = SaveBytes().U8(0).Str(text).Hex();
+    json restore = {{"step", "send"}, {"opcode", 439}, {"fields", json::array({EntryField("u8", 1), EntryField("u8", 0), EntryField("string", "5,6,")})}};
+    json script = Script({restore, {{"step", "expect"}, {"opcode", 438}, {"checks", {{"payload_hex", hex}}}},
+                          {{"step", "wait_close"}}});
+    nettest::ScriptedPeer peer(script.dump());
+    GameState::NewInstance();
+    GameState& state = GameState::Instance();
+    Connect(peer);
+    ASSERT_TRUE(PumpUntil([&] { return state.UseItemDatas()[1] == 6; })) << peer.Output();
+    state.UpdateUseItemList(1, 6);  // the same value: nothing changes, nothing is saved
+    state.UpdateUseItemList(14, 3);  // no such slot
+    state.UpdateUseItemList(2, 9);
     PumpUntil([] { return false; }, 0.3);
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();

@@ -118,7 +118,7 @@ TEST_F(MarketPeerTest, TheNpcBankFillsTheGuildWarehouseRecord) {
              const auto& items = gang.m_GuildWarehouseInfo->m_items;
              ASSERT_EQ(items.size(), 1u);
              EXPECT_EQ(items[0].itemCount, 3u);
-             EXPECT_EQ(items[0].item->Prototype()->itemTypeID, kSword);
+             EXPECT_EQ(items[0].item->GetItemProto()->itemTypeID, kSword);
              EXPECT_EQ(CountOf(MPETypes::FACTION_WAREHOUSE_INFO), 1u);
          }},
         {"n = 0 leaves an empty list of capacity 60", {{665, bank({})}}, {},

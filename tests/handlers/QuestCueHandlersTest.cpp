@@ -209,17 +209,20 @@ TEST_F(QuestCueHandlersTest, QueryWindowOpensWithTheFilledTextAndTheCreatureOrNu
     AppGame& app = *world->AddComponent<AppGame>();
     plaf::GameObject* object = plaf::GameObject::Create("CreatureController3", world);
     auto* controller = object->AddComponent<CreatureController>();
-    Creature creature;
-    controller->m_Creature = &creature;
+    worldwire::BodyWriter block;
+    block.PropertyBody(9).LocatablePart({}).UnitPart({}).U32(703);
+    NetBuffer created = worldtest::Packet(block);
+    controller->LoadFormPacket(created);
+    const Creature* creature = controller->m_Creature.Get();
+    ASSERT_NE(creature, nullptr);
     app.AddGameObject(ObjGUID::MakeGuid(1, 9, 3), controller, object);
     Message known(Op::SMSG_PLAY_PROMPT);
     known.W(ObjGUID::MakeGuid(1, 9, 3), uint32_t{900}, uint32_t{6}, std::string("Bo"));
     EXPECT_EQ(Run(known), SessionHandleStatus::SessionHandleSuccess);
     ASSERT_EQ(QueryWindow(), window);
     EXPECT_EQ(std::any_cast<std::string>(window->lastArg->mArg0), "Ask 6 about Bo");
-    EXPECT_EQ(std::any_cast<Creature*>(window->lastArg->mArg1), &creature);
+    EXPECT_EQ(std::any_cast<Creature*>(window->lastArg->mArg1), creature);
     app.RemoveGameObject(ObjGUID::MakeGuid(1, 9, 3));
-    controller->m_Creature = nullptr;
     plaf::GameObject::DestroyImmediate(world);
 }
 

@@ -12,6 +12,8 @@
 #include "data/ports/ItemPort.h"
 #include "data/rows/ItemSideRows.h"
 #include "fixtures/RunGenerator.h"
+#include "features/items/ItemsModule.h"
+#include "features/items/records/ItemSuitManager.h"
 #include "frontend/RoleItemData.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/FrontendModule.h"
@@ -111,7 +113,11 @@ protected:
             {"string_text_list", json(texts)},
             {"GlobalValue", json::array({{{"Id", RoleSelectorForm::kGlobalDeleteResetReborn}, {"key", 2}}})},
             {"ResourceModel", json::array({{{"Id", 302}, {"strFile", "SFX/Suit/sfx_suit_gold.prefab"}}})},
-            {"HeroCreateInfo", json::array({{{"Career", 3}, {"Gender", 1}}})}});
+            {"HeroCreateInfo", json::array({{{"Career", 3}, {"Gender", 1}}})},
+            // Two pieces of one two-piece suit, for the items module's suit choice.
+            {"ItemPrototype", json::array({{{"itemTypeID", kSuitTop}, {"itemClass", 1}}, {{"itemTypeID", kSuitBoots}, {"itemClass", 1}}})},
+            {"ItemEquipSuit", json::array({{{"pieceSetID", 1}, {"itemTypeID", {kSuitTop, kSuitBoots}}, {"numOfSets", 2},
+                                            {"StrengLevel", {5, 10, 15}}, {"effects", {301, 302, 303}}}})}});
         FrontendModule::Install();
         for (int i = 1; i <= 5; ++i) places.push_back(plaf::GameObject::Create("pos" + std::to_string(i)));
         for (size_t i = 0; i < places.size(); ++i)
@@ -139,6 +145,8 @@ protected:
         PresentationPort::Get().Clear();
         FrontendModule::Uninstall();
     }
+
+    static constexpr uint32_t kSuitTop = 5101, kSuitBoots = 5102;
 
     plaf::GameObject* MakeTemplate() {
         auto* root = plaf::GameObject::Create("RoleSelectorForm", templates);
@@ -292,7 +300,7 @@ public:
     uint32_t GetItemTypeID() const override { return type; }
     const ItemPrototype* GetItemProto() const override { return nullptr; }
     const ItemEquipPrototype* GetEquipProto() const override { return nullptr; }
-    const RuleItemProp* GetItemProp() const override { return nullptr; }
+    const RuleItemProp* GetRuleItemProp() const override { return nullptr; }
     uint32_t type, forge;
 };
 
@@ -366,6 +374,21 @@ TEST_F(RoleSelectorTest, AnAssembledModelPlaysTheEffectOfTheSuitLevelReachedOnIt
     Step(2);
     EXPECT_NE(std::find(removed.begin(), removed.end(), 102), removed.end()) << "closing drops the suit effect";
     FrontendHooks::Get().GetBestForgeSuit = nullptr;
+}
+
+TEST_F(RoleSelectorTest, TheItemsModuleChoosesTheSuitOfTheCharactersPieces) {
+    ItemsModule::Install();
+    ItemSuitManager::Instance().LoadSuitCfg();
+    // The top forged to 12 and the boots to 14 complete the suit at 12: the effect of level 10.
+    InstPlayerPreviewInfo suited = Record(100, "Suited");
+    suited.ipcEffectItems = "0,5101,12,0,4,5102,14,0";
+    RoleSelectorForm* form = Open({suited});
+    ASSERT_NE(form, nullptr);
+    std::vector<std::string> names;
+    for (const Effect& e : effects) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"sfx_xjtx_01", "sfx_suit_gold"}));
+    ItemSuitManager::Instance() = ItemSuitManager();
+    ItemsModule::Uninstall();
 }
 
 TEST_F(RoleSelectorTest, EnteringSendsTheFirstCharacterAndATimeOutLeavesForTheLoginScene) {

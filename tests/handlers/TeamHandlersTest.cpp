@@ -2,7 +2,8 @@
 // played by the scripted game server on 127.0.0.1 (the record, member updates, leaving with and
 // without a remover, the leader change), and the direct calls for what a message leaves unread
 // without a team or outside the leader's seat, the follow call in a special instance, the
-// member sync and a teammate's teleport effects.
+// member sync and a teammate's teleport effects; the hero's team rule and the member plates on
+// the team a message made.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,6 +16,8 @@
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "handlers/TeamSocialFixture.h"
+#include "world/Player.h"
+#include "world/UnitIconHooks.h"
 
 namespace teamhandlerstest {
 
@@ -216,6 +219,19 @@ TEST_F(TeamHandlersTest, AMemberSyncUpdatesAListedMemberAndReadsOnlyTheIdOtherwi
     EXPECT_EQ(lea->allEffectItems, "1,2,3,0;");
     EXPECT_EQ(HeroTeam().m_SortHpMembers.front()->objGUID, kLea) << "re-sorted by health";
     EXPECT_EQ(Count(MPETypes::TEAM_UPDATE), 1u);
+}
+
+TEST_F(TeamHandlersTest, TheHerosTeamRuleAndTheMemberPlatesReadTheListedMembers) {
+    Player lea, bob;
+    lea.SetGuid(kLea);
+    bob.SetGuid(kBob);
+    EXPECT_FALSE(Hero::Instance().IsTeamMember(lea)) << "no team";
+    MakeTeam(kLea);
+    EXPECT_TRUE(Hero::Instance().IsTeamMember(lea));
+    EXPECT_FALSE(Hero::Instance().IsTeamMember(bob));
+    const auto& hpPerc = UnitIconHooks::Get().TeamMemberHpPerc;
+    EXPECT_EQ(hpPerc(HeroTeam(), kLea), std::optional<double>(0.8));
+    EXPECT_EQ(hpPerc(HeroTeam(), kBob), std::nullopt);
 }
 
 TEST_F(TeamHandlersTest, ACutRecordOrSyncLeavesTheTeamAsItWas) {

@@ -10,6 +10,7 @@
 
 #include "control/GameState.h"
 #include "features/items/ItemDataInfo.h"
+#include "features/items/records/ItemRecordWriter.h"
 #include "features/trade/TradeForms.h"
 #include "features/trade/TradeTableDataMgr.h"
 #include "handlers/GameSessionHandler.h"
@@ -33,13 +34,6 @@ protected:
         SocialHandlersTest::SetUp();
         TradeDuelHandlers::Register(table);
         TradeTableDataMgr::Instance().target = ObjGUID::ObjGUID_NULL;
-        ItemRecordHooks::Get().LoadItemProp = [](inst_item_prop& record, NetBuffer& packet) {
-            record.itemTypeID = packet.Read<uint32_t>();
-        };
-    }
-    void TearDown() override {
-        ItemRecordHooks::Get().Clear();
-        SocialHandlersTest::TearDown();
     }
     std::map<uint32_t, std::string> Texts() const override {
         return {{3018, "Accept"}, {5714, "Refuse"}, {9709, "{0} asks to trade"}, {9711, "trade refused"},
@@ -241,13 +235,15 @@ TEST_F(TradeDuelHandlersTest, OffersKeepTheirMoneyTypeAndLeaveOutItemsWithoutPro
     EXPECT_EQ(tradeMoney, -5);
 
     Message byType(Op::SMSG_DUEL_ITEM_REFRESH_RESP);
-    byType.W(uint64_t{1} << 40, int32_t{2}, kSword, uint64_t{0x1'0000'0003}, kSword, kNoPrototype, uint64_t{1}, kNoPrototype);
+    byType.W(uint64_t{1} << 40, int32_t{2}, kSword, uint64_t{0x1'0000'0003}).Raw(itemwire::Binary(itemwire::Equipment(kSword, {2})));
+    byType.W(kNoPrototype, uint64_t{1}).Raw(itemwire::Binary(itemwire::Plain(kNoPrototype, 1)));
     Run(byType);
     EXPECT_EQ(byType.Left(), 0);
     auto [stake, duelMoney] = Offers<uint64_t>(MPETypes::Refresh_Duel_Item);
     ASSERT_EQ(stake.size(), 1u);
     EXPECT_EQ(stake[0].itemCount, 3u) << "the low 32 bits of the count";
-    EXPECT_EQ(stake[0].item->ItemProp().itemTypeID, kSword);
+    EXPECT_EQ(stake[0].item->GetItemProp()->itemTypeID, kSword);
+    EXPECT_TRUE(inst_item_prop::HasAny(stake[0].item->GetItemProp()->itemEquipExcellentAttrIdxs)) << "loaded into the item";
     EXPECT_EQ(duelMoney, uint64_t{1} << 40);
 
     Message negative(Op::SMSG_DUEL_ITEM_REFRESH_RESP);
@@ -256,12 +252,14 @@ TEST_F(TradeDuelHandlersTest, OffersKeepTheirMoneyTypeAndLeaveOutItemsWithoutPro
     EXPECT_TRUE(Offers<uint64_t>(MPETypes::Refresh_Duel_Item).first.empty());
 
     Message byRecord(Op::SMSG_LOCKING_TRANSACTION_RESP);
-    byRecord.W(int64_t{9}, uint32_t{2}, uint32_t{0}, uint32_t{4}, kShield, uint32_t{0}, uint32_t{1}, kNoPrototype);
+    byRecord.W(int64_t{9}, uint32_t{2}, uint32_t{0}, uint32_t{4}).Raw(itemwire::Binary(itemwire::Plain(kShield, 4)));
+    byRecord.W(uint32_t{0}, uint32_t{1}).Raw(itemwire::Binary(itemwire::Equipment(kNoPrototype, {1, 2})));
     Run(byRecord);
     EXPECT_EQ(byRecord.Left(), 0);
     auto [locked, lockedMoney] = Offers<int64_t>(MPETypes::ROLE_TRADE_LOCK_ITEM);
     ASSERT_EQ(locked.size(), 1u);
     EXPECT_EQ(locked[0].itemCount, 4u);
+    EXPECT_EQ(locked[0].item->GetItemProp()->itemTypeID, kShield);
     EXPECT_EQ(lockedMoney, 9);
 
     Message duelLock(Op::SMSG_LOCKING_DUEL_RESP);

@@ -156,6 +156,7 @@ TEST_F(UnitStateHandlersTest, AddedHitsCarryTheirRunningTotalAndTheMainHitKeepsT
         {"an added value of 0 shows no added log", {0}, {1000}},
         {"no added values", {}, {1000}},
         {"a total that comes back to 0", {30, -30}, {30, 1000}},
+        {"a total past the 32-bit range", {2000000000, 2000000000}, {2000000000, 4000000000, 1000 - 4000000000}},
     };
     for (const Case& c : cases) {
         shown.clear();

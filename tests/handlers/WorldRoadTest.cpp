@@ -16,6 +16,8 @@
 #include "control/ControlModule.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/PlayerController.h"
+#include "control/RemotePlayerComponent.h"
 #include "control/ScriptCommands.h"
 #include "data/rows/MapRows.h"
 #include "data/ports/MainLayerPort.h"
@@ -44,9 +46,9 @@
 #include "ui/UiScript.h"
 #include "ui/WindowDump.h"
 #include "world/Hero.h"
+#include "world/Player.h"
 #include "world/WorldModule.h"
 #include "data/DBMgr.h"
-#include "features/items/records/inst_item_prop.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/FormatArgs.h"
 #include "hud/prompts/PromptMsgBox.h"
@@ -87,6 +89,7 @@ protected:
                        uitest::TextRow((uint64_t{20} << 32) | 101, "Herb"), uitest::TextRow(4000011, "Gold"),
                        uitest::TextRow(9100, "Boss {0(u32)} comes"), uitest::TextRow(9101, "Ask {0(u32)}")}}}) {
         NetModule::Install();
+        reconnect.reset();  // the net module's manager serves the run
         WorldModule::Install();
         ControlModule::Install();
         HudMainModule::Install();  // the main window's class
@@ -181,6 +184,7 @@ protected:
         EXPECT_EQ(Hero::Instance().mSpellPCSlot[2], 10102u);
         EXPECT_EQ(Hero::Instance().mSpellSlot[1], 10103u);
     }
+    static ReconnectManager& Reconnect() { return *ReconnectManager::Instance(); }
     MessageBox* Dialog() {
         for (auto* form : Main().Entries())
             if (auto* box = dynamic_cast<MessageBox*>(form); box && !box->IsClosed()) return box;
@@ -233,7 +237,7 @@ TEST_F(WorldRoadTest, InTheWorldWalksStaysAndComesBackAfterADrop) {
     EXPECT_FALSE(Has(second, 18));
     EXPECT_LT(At(second, 9), At(second, 20));
     EXPECT_LT(At(second, 20), At(second, 33));
-    EXPECT_LE(reconnect->TriesMade(), ReconnectManager::kMaxTries);
+    EXPECT_LE(Reconnect().TriesMade(), ReconnectManager::kMaxTries);
     ASSERT_TRUE(PumpUntil(&ControlScriptCommands::IsHeroInWorld)) << peer.Output();
     ExpectInWorld();
     EXPECT_EQ(Dialog(), nullptr);
@@ -245,7 +249,7 @@ TEST_F(WorldRoadTest, RefusedTriesShowTheDialogWhoseButtonsTryAgainOrGoBack) {
     Walk(peer);  // the road's last step, after which the variant runs
     ASSERT_TRUE(peer.Finish()) << peer.Output();  // the peer has closed its port
     ASSERT_TRUE(PumpUntil([&] { return Dialog() != nullptr; }, 30));
-    EXPECT_EQ(reconnect->TriesMade(), ReconnectManager::kMaxTries);
+    EXPECT_EQ(Reconnect().TriesMade(), ReconnectManager::kMaxTries);
     EXPECT_FALSE(GameState::Instance().IsInWorld);
     MessageBox* box = Dialog();
     const std::string dump = CodeShare::WindowDump::Dump();
@@ -255,16 +259,16 @@ TEST_F(WorldRoadTest, RefusedTriesShowTheDialogWhoseButtonsTryAgainOrGoBack) {
 
     // "Try again": a new round of tries, which fails again into the dialog.
     Press(box, "btn_confirm");
-    EXPECT_TRUE(reconnect->IsReconnecting());
-    ASSERT_TRUE(PumpUntil([&] { return reconnect->TriesMade() >= 1; }));
+    EXPECT_TRUE(Reconnect().IsReconnecting());
+    ASSERT_TRUE(PumpUntil([&] { return Reconnect().TriesMade() >= 1; }));
     ASSERT_TRUE(PumpUntil([&] { return Dialog() != nullptr; }, 30));
     EXPECT_EQ(loginScenes, 0);
 
     // "Back": the login scene, the reconnect forgotten.
     Press(Dialog(), "btn_cancel");
     ASSERT_TRUE(PumpUntil([&] { return loginScenes == 1; }));
-    EXPECT_FALSE(reconnect->IsReconnecting());
-    EXPECT_FALSE(reconnect->HasToken());
+    EXPECT_FALSE(Reconnect().IsReconnecting());
+    EXPECT_FALSE(Reconnect().HasToken());
     EXPECT_EQ(Dialog(), nullptr);
 }
 
@@ -323,18 +327,15 @@ TEST_F(WorldRoadTest, AShortMessageInTheWorldIsCaughtAndLeavesNothingHalfMade) {
     ExpectInWorld();
 }
 
-// Gains and a tip from the server after the walk, their bodies written here (item records in
-// the order of the record's stand-in reader): the prompts with their texts, the capacities
+// Gains and a tip from the server after the walk, their bodies written here (item records by
+// the peer's field type "item"): the prompts with their texts, the capacities
 // refused without the hero's item storage (the dispatcher's warning), the query window for a
 // creature not in the world, the tip's filled text.
 TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     auto record = [](uint32_t type, uint32_t count) {
-        return json::array({json::array({"u32", type}), json::array({"u32", count}), json::array({"u32", 0}),
-                            json::array({"u8", 0}), json::array({"u32", 0}), json::array({"u8", 0}),
-                            json::array({"u8", 0}), json::array({"u8", 0})});
+        return json::array({"item", {{"itemGuid", 1}, {"itemTypeID", type}, {"itemCount", count}}});
     };
-    json items = record(100, 5);
-    for (const json& field : record(101, 2)) items.push_back(field);
+    json items = json::array({record(100, 5), record(101, 2)});
     json script = Road("");
     script["switches"]["gains"] = {
         {"append",
@@ -348,27 +349,97 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
                        {"fields", json::array({json::array({"u64", 0}), json::array({"u32", 9100}), json::array({"u32", 0}),
                                                json::array({"u32", 9})})}}})}};
     script["switch"] = "gains";
-    // What the items and UI modules fill in the client: the record's reader, the server texts.
-    ItemRecordHooks::Get().LoadItemProp = &LoadItemPropInOrder;
+    // What the UI module fills in the client: the server texts.
     FormatArgsHooks::Get().Text = [](uint64_t id) { return DBMgr::GetText(id); };
     struct Unfill {
-        ~Unfill() {
-            ItemRecordHooks::Get().LoadItemProp = nullptr;
-            FormatArgsHooks::Get().Text = nullptr;
-        }
+        ~Unfill() { FormatArgsHooks::Get().Text = nullptr; }
     } unfill;
     nettest::ScriptedPeer peer(script.dump());
     EnterWorld(peer);
     Walk(peer);
     ASSERT_TRUE(PumpUntil([&] { return PromptBoxMgr::CurrentMsgBox() != nullptr; })) << peer.Output();
     EXPECT_EQ(PromptBoxMgr::CurrentMsgBox()->m_text, "Boss 9 comes");
-    EXPECT_EQ(prompts, (std::vector<std::string>{"Exp +1500", "Gold +200", "x2 [dfdfdf]Herb[-]"}))
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Exp +1500", "Gold +200", "x2 [dfdfdfff]Herb[-]"}))
         << "type 100 shows nothing; the herb has no prototype row here: quality 0";
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "Handle Opcode[340] Error!"), 1u);
     const std::string dump = CodeShare::WindowDump::Dump();
     EXPECT_NE(dump.find(" ActivityInsideQueryForm kind=0"), std::string::npos) << dump;
     EXPECT_NE(dump.find("string \"Ask 5\""), std::string::npos) << "the filled text\n" << dump;
     ExpectInWorld();
+}
+
+// A player whom the next map entry names as the hero, then created again: the second create
+// message reads a new data object into the player's controller, which still carries the
+// follower made for another player. The frames after it read the new object (the sanitizer
+// build catches a read of the old one).
+TEST_F(WorldRoadTest, APlayerNamedTheHeroAndCreatedAgainIsReadFromItsNewData) {
+    constexpr uint64_t kNamed = kRoadHero + 5;
+    json script = Road("");
+    json enter = script["lists"]["enter_map"][0];  // the road's 30, here naming the player
+    ASSERT_EQ(enter.value("opcode", 0), 30);
+    enter["fields"][0][1] = kNamed;
+    const json at = json::array({12.0, 0.0, 22.0});
+    script["switches"]["named_hero"] = {
+        {"append", json::array({{{"step", "player_create"}, {"guid", kNamed}, {"name", "Cy"}, {"position", at}},
+                                enter,
+                                {{"step", "player_create"}, {"guid", kNamed}, {"name", "Dee"}, {"position", at}}})}};
+    script["switch"] = "named_hero";
+    nettest::ScriptedPeer peer(script.dump());
+    EnterWorld(peer);
+    Walk(peer);
+    const auto named = [&] { return app->GetController<PlayerController>(ObjGUID(kNamed)); };
+    ASSERT_TRUE(PumpUntil([&] { return named() && named()->player() && named()->player()->Name() == "Dee"; }))
+        << peer.Output();
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    ASSERT_NE(named(), nullptr);
+    EXPECT_EQ(Hero::Instance().Guid(), ObjGUID(kNamed));
+    ASSERT_NE(named()->RemotePlayer(), nullptr) << "the follower made while it was another player";
+    EXPECT_EQ(named()->RemotePlayer()->Controller(), named());
+    EXPECT_TRUE(disconnects.empty());
+}
+
+// The player the map entry names as the hero, then a create message for it cut short: the
+// new data object it would read is dropped, the drain logs the cut once and the player keeps
+// its name, position and id. The next whole create message is read as usual.
+TEST_F(WorldRoadTest, ACutCreateMessageLeavesThePlayerNamedTheHeroWithWhatItHeld) {
+    constexpr uint64_t kNamed = kRoadHero + 6;
+    json script = Road("");
+    json enter = script["lists"]["enter_map"][0];  // the road's 30, here naming the player
+    ASSERT_EQ(enter.value("opcode", 0), 30);
+    enter["fields"][0][1] = kNamed;
+    auto create = [&](const char* name, const json& at) {
+        return json{{"step", "player_create"}, {"guid", kNamed}, {"name", name}, {"position", at}};
+    };
+    json cut = create("Dee", json::array({30.0, 0.0, 40.0}));
+    cut["cut"] = 1;  // ends inside the appearance count, after the name and the position
+    script["switches"]["cut_create"] = {
+        {"append", json::array({create("Cy", json::array({12.0, 0.0, 22.0})), enter, cut,
+                                {{"step", "sleep"}, {"seconds", 1}},
+                                create("Eve", json::array({14.0, 0.0, 24.0}))})}};
+    script["switch"] = "cut_create";
+    nettest::ScriptedPeer peer(script.dump());
+    EnterWorld(peer);
+    Walk(peer);
+    const auto named = [&] { return app->GetController<PlayerController>(ObjGUID(kNamed)); };
+    ASSERT_TRUE(PumpUntil([&] { return log.CountContaining(plaf::LogLevel::Error, "opcode[62] exception") > 0; }))
+        << peer.Output();
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "opcode[62] exception"), 1u);
+    ASSERT_NE(named(), nullptr);
+    ASSERT_NE(named()->player(), nullptr);
+    EXPECT_EQ(Hero::Instance().Guid(), ObjGUID(kNamed));
+    EXPECT_EQ(named()->player()->Name(), "Cy");
+    EXPECT_EQ(named()->player()->GetNetPosition(), (plaf::Vector3{12, 0, 22}));
+    EXPECT_EQ(named()->player()->Guid(), ObjGUID(kNamed));
+    for (int frame = 0; frame < 10; ++frame) Frame();
+
+    ASSERT_TRUE(PumpUntil([&] { return named() && named()->player() && named()->player()->Name() == "Eve"; }))
+        << peer.Output();
+    EXPECT_EQ(named()->player()->GetNetPosition(), (plaf::Vector3{14, 0, 24}));
+    EXPECT_EQ(named()->player()->Guid(), ObjGUID(kNamed)) << "a replaced data object keeps the id";
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    ASSERT_NE(named(), nullptr);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "opcode[62] exception"), 1u);
+    EXPECT_TRUE(disconnects.empty());
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The modules of the client: one per folder in layer order, and after installing them all
 // every hook slot and port is filled exactly once, or empty and listed here with the
-// subsystem that will fill it.
+// subsystem that will fill it, which must be one still to come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,44 +16,35 @@
 #include "app/FrameHooks.h"
 #include "host/ClientModules.h"
 #include "net/NetModule.h"
+#include "net/ReconnectManager.h"
 
 namespace {
 
+// The subsystems still to come. A slot may stay empty only for one of them; the issue that
+// builds one takes its name off this list, and from then on every slot with that label is
+// filled by its module.
+const std::set<std::string> kSubsystemsToCome = {
+    "items", "effects", "animation", "model assembly", "quests", "NPC dialogs", "chat", "friends", "mail",
+    "teams", "guild", "siege", "activities", "pets", "stores", "VIP", "welfare", "audio",
+};
+
+// "Group.Slot" -> the subsystem that will fill it.
+using StillEmptyList = std::map<std::string, std::string>;
+
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
-const std::map<std::string, std::string> kStillEmpty = {
-    {"StartUpHooks.InitDebugCfg", "debug tools"},
-    {"StartUpHooks.AddDeviceInfo", "device information"},
-    {"StartUpHooks.InitLightingComponent", "effects"},
+const StillEmptyList kStillEmpty = {
     {"GameStartHooks.InitGActionAniDic", "animation"},
     {"GameStartHooks.InstantiateAudioController", "audio"},
-    {"GameStartHooks.SubscribeReconnectManager", "net"},
-    {"GameStartHooks.OnAppGameEvent", "game events"},
-    {"FrameHooks.FrameRateMonitor", "quality"},
-    {"FrameHooks.IdlePowerSaving", "quality"},
-    {"FrameHooks.GlobalTimers", "debug tools"},
-    {"FrameHooks.CheckPlayerVisible", "world"},
-    {"SceneHooks.DestroyLocalPlayerObject", "hero controller (owns the scene object)"},
     {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
     {"EffectScriptHooks.SetEffectDuration", "effects"},
-    {"SceneSetUpHooks.UpdateMapMusic", "map music"},
-    {"SessionHooks.GetGameRtt", "net"},
-    {"AppWorldHooks.HeroController", "hero controller"},
     {"DataLoadHooks.InitAnimationGlobal", "animation"},
-    {"TextHooks.clientText", "data"},
-    {"TextHooks.uiText", "data"},
-    {"TextHooks.baseText", "data"},
-    {"TextHooks.globalValueU32Vals", "data"},
     {"DataHooks.LoadAllActivity", "activities"},
-    {"DataHooks.OnDBLoadFinished", "tools and tests (empty, the client runs AppGame::OnDBLoadFinished)"},
     {"GangPort.GetAuthority", "guild"},
     {"ItemPort.GetItemAmount", "items"},
     {"ItemPort.IsEquipAttrInPrecent", "items"},
-    {"ItemPort.GetSpriteNameByQuality", "items"},
     {"ItemPort.GetMedicineNumberInBag", "items"},
     {"ItemPort.GetBagCapacity", "items"},
     {"ItemPort.GetItem", "items"},
-    {"ItemPort.FakeFromItemTypeID", "items"},
-    {"ItemPort.MakeAppearenceItem", "items"},
     {"ItemPort.DiscardItem", "items"},
     {"ItemPort.GetItem4ItemTypeID", "items"},
     {"ItemPort.GetItemsByTypeId", "items"},
@@ -63,10 +54,6 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"QuestNpcPort.CreateAndGetFakeQuestLog", "quests"},
     {"QuestNpcPort.GetQuestLogByEntry", "quests"},
     {"QuestNpcPort.GetQuestWatchStatus", "quests"},
-    {"ResourcePort.PlayerDir", "resources"},
-    {"ResourcePort.GetResourceSubDir", "resources"},
-    {"ResourcePort.GetBundleDirById", "resources"},
-    {"ResourcePort.GetOrAddSfxLoader", "effects"},
     {"HudHooks.GetActivitySwitch", "activities"},
     {"HudHooks.AddChatCache", "chat"},
     {"MainViewHooks.AutoUseMedicine", "items"},
@@ -79,11 +66,7 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"ChatPort.ChatFormExists", "chat"},
     {"ChatPort.SetChatFormLink", "chat"},
     {"ChatPort.FindLocalChatLine", "chat"},
-    {"HeroPort.GoToQuester", "quests"},
-    {"HeroPort.BeginHangUp", "auto combat"},
-    {"HeroPort.Controller", "local player"},
-    {"HeroPort.PlayerGuidOf", "player controller"},
-    {"HudPort.MainViewShowChatGangPanel", "main screen"},
+    {"HudPort.MainViewShowChatGangPanel", "chat"},
     {"MainWindowNeighbours.ChatColor", "chat"},
     {"MainWindowNeighbours.ChatChannelPrefix", "chat"},
     {"MainWindowNeighbours.SpokesmanColor", "chat"},
@@ -95,9 +78,8 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"HudHooks.TeamInvite", "teams"},
     {"MainWindowNeighbours.ShownActivityMessages", "activities"},
     {"MainWindowNeighbours.HasQuestOfType", "quests"},
-    {"MainWindowNeighbours.SiegeWarStatus", "guild"},
+    {"MainWindowNeighbours.SiegeWarStatus", "siege"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
-    {"MainWindowNeighbours.PlayAutoCombatEffect", "effects"},
     {"MainWindowNeighbours.MountDisabledHere", "items"},
     {"MainWindowNeighbours.GuardItem", "items"},
     {"MainWindowNeighbours.ShowWorldChat", "chat"},
@@ -113,46 +95,31 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"PresentationPort.AddSetRenderQueue", "effects"},
     {"PresentationPort.PlayEffect", "effects"},
     {"PresentationPort.RemoveEffect", "effects"},
-    {"FrontendHooks.GetBestForgeSuit", "items"},
     {"PresentationPort.AddDefaultSfx", "effects"},
     {"PresentationPort.AddFashionComponet", "model assembly"},
     {"PresentationPort.AddAnimationComponent", "animation"},
     {"GameSettingHooks.ActivityTipsData", "activities"},
     {"GameSettingHooks.SetActivityTipsData", "activities"},
-    {"WorldHooks.MakePathMoveComponent", "movement"},
-    {"WorldHooks.MakeSmoothMoveComponent", "movement"},
-    {"WorldHooks.MakeAnimMoveComponent", "movement"},
-    {"WorldHooks.ShowSpellBuffEffect", "spell effects"},
     {"WorldHooks.RemoveEffect", "effects"},
     {"WorldHooks.SetMethysisState", "model assembly"},
-    {"WorldHooks.LoadAppearenceItem", "items"},
-    {"WorldHooks.IsPlayerControllerVisible", "player controller"},
-    {"WorldHooks.IsPlayerShapeshift", "player controller"},
     {"WorldHooks.IsInQianyue", "activities"},
-    {"WorldHooks.PlayerSkeleton", "appearance"},
-    {"WorldHooks.FakeFromItemProp", "items"},
+    {"WorldHooks.PlayerSkeleton", "model assembly"},
     {"SceneObjectHooks.PlayEffect", "effects"},
-    {"SceneObjectHooks.PrizeItem", "items"},
     {"SceneObjectHooks.AddStatueFashionComponet", "model assembly"},
     {"SpellExhibitionHooks.PlaySpellAnim", "animation"},
     {"SpellExhibitionHooks.GetSpellState", "animation"},
     {"SpellExhibitionHooks.SetSpellStateNone", "animation"},
-    {"SpellExhibitionHooks.SkeletonName", "appearance"},
+    {"SpellExhibitionHooks.SkeletonName", "model assembly"},
     {"SpellSyncHooks.HeroSpellState", "animation"},
     {"SpellSyncHooks.SetHeroSpellState", "animation"},
     {"UnitControllerHooks.AddAnimationComponent", "animation"},
-    {"UnitControllerHooks.MakeRenderSFXComponent", "render effects"},
+    {"UnitControllerHooks.MakeRenderSFXComponent", "effects"},
     {"UnitControllerHooks.PlayEffect", "effects"},
     {"UnitControllerHooks.PlayEffectOn", "effects"},
     {"UnitControllerHooks.GetEffectObject", "effects"},
     {"UnitControllerHooks.ReplayAnimator", "effects"},
     {"UnitControllerHooks.FashionWeapon", "model assembly"},
     {"UnitControllerHooks.PlayGhostEffect", "effects"},
-    {"UnitControllerHooks.FollowPath", "movement"},
-    {"UnitControllerHooks.StopFindWay", "player controller"},
-    {"UnitControllerHooks.MapId", "game state"},
-    {"UnitControllerHooks.WallLayerMask", "scene"},
-    {"UnitControllerHooks.GroundLayerMask", "scene"},
     {"HeroHooks.MakePetStorage", "pets"},
     {"HeroHooks.MakeTeamInfo", "teams"},
     {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},
@@ -160,23 +127,16 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"HeroHooks.LoadItemStorage", "items"},
     {"HeroHooks.GetEquipItems", "items"},
     {"HeroHooks.LoadQuestStorage", "quests"},
-    {"HeroHooks.SetControllerHero", "hero controller"},
-    {"HeroHooks.IsFirstEnterPlayer", "hero controller"},
     {"HeroHooks.ClearTeamInfo", "teams"},
     {"HeroHooks.ResetTeamAutoMatchInfo", "teams"},
     {"HeroHooks.RefreshAllList", "friends"},
     {"HeroHooks.RefreshFriendApplyList", "friends"},
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
-    {"HeroHooks.SendGetNewDayPack", "none (an empty hook)"},
-    {"HeroHooks.CheckMedicineHp", "none (an empty hook)"},
     {"GameSessionHooks.ResetNewMailCount", "mail"},
-    {"GameSessionHooks.ReadAchievementInfo", "game state"},
+    {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"GameSessionHooks.ReadGuildSkillInfo", "guild"},
     {"HeroStateHooks.SendChatMessage", "chat"},
     {"HeroStateHooks.ControllerAnimation", "animation"},
-    {"HeroRuleHooks.MapPkModeLimit", "in-world state"},
-    {"HeroRuleHooks.TeamHasMember", "team"},
-    {"HeroRuleHooks.SiegeWarAttacker", "siege war"},
     {"NpcClickHooks.NpcRelationQuests", "quests"},
     {"NpcClickHooks.QuestTypeId", "quests"},
     {"NpcClickHooks.QuestStatus", "quests"},
@@ -189,62 +149,28 @@ const std::map<std::string, std::string> kStillEmpty = {
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},
     {"NpcClickHooks.ShowActivityForm", "activities"},
-    {"NpcClickHooks.StartDialogue", "player control"},
-    {"HeroQuestHooks.MapType", "player control"},
-    {"HeroQuestHooks.InstanceGuid", "player control"},
-    {"HeroQuestHooks.MapAllowsTeam", "player control"},
     {"HeroQuestHooks.MakeTeam", "teams"},
     {"HeroQuestHooks.QuestLogByClass", "quests"},
-    {"HeroAutoWayHooks.Movement", "movement"},
-    {"HeroAutoWayHooks.AutoFindWay", "movement"},
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
-    {"HeroActivityHooks.IsActRemindTipsShown", "main screen"},
-    {"HeroActivityHooks.ShowActRemindTips", "main screen"},
-    {"HeroActivityHooks.SetLevelrewardbtn", "main screen"},
-    {"HeroActivityHooks.SetLastShowTable", "main screen"},
-    {"HeroActivityHooks.BeginShowInvertBar", "combat"},
-    {"ControllerHooks.FaceToTarget", "hero controller"},
     {"ControllerHooks.ShowFashionMesh", "model assembly"},
     {"ControllerHooks.DisplayAnimation", "animation"},
-    {"ControllerHooks.EnableShadow", "render effects"},
+    {"ControllerHooks.EnableShadow", "effects"},
     {"HealthHooks.PlayEffectOnAt", "effects"},
     {"HealthHooks.PlayEffectLoaded", "effects"},
     {"HealthHooks.FlyParabala", "effects"},
     {"HealthHooks.StopEffectPlayer", "effects"},
-    {"ControllerHooks.AddSpriteRendererComponent", "appearance"},
+    {"ControllerHooks.AddSpriteRendererComponent", "model assembly"},
     {"ControllerHooks.PopMsgBox", "NPC dialogs"},
-    {"CameraHooks.IsShowingSpellHint", "hero spell casting"},
-    {"CameraHooks.IsInFashionViewState", "hero controller"},
-    {"CameraHooks.IsHeroInCombat", "hero controller"},
-    {"CameraHooks.ResetPlayerShowOrHide", "player controller"},
-    {"CameraHooks.ShowUnitIcons", "head plates"},
-    {"CameraHooks.SendMessage", "scene messages"},
-    {"UnitIconHooks.HasCurrentMap", "in-world state"},
-    {"UnitIconHooks.TeamMemberHpPerc", "team"},
-    {"UnitIconHooks.SiegeWarWinAttacker", "siege war"},
-    {"UnitIconHooks.SiegeWarAttackerSide", "siege war"},
-    {"UnitIconHooks.SetTeamMemberLastPercHP", "team"},
+    {"UnitIconHooks.SiegeWarWinAttacker", "siege"},
+    {"UnitIconHooks.SiegeWarAttackerSide", "siege"},
+    {"UnitIconHooks.SetTeamMemberLastPercHP", "teams"},
     {"UnitIconHooks.VipManagerLevel", "VIP"},
-    {"UpdateHooks.GetForceUpdateDll", "settings"},
-    {"UpdateHooks.ClearForceUpdateDll", "settings"},
     {"PlayerControllerHooks.AutoUseMedicine", "items"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
     {"PlayerControllerHooks.CloseNpcBubble", "quests"},
     {"CutSceneHooks.RemoveEffect", "effects"},
-    {"CutSceneHooks.HeroSwitchMoveMethod", "movement"},
     {"CutSceneHooks.HeroDestroyTransformClone", "animation"},
-    {"CutSceneHooks.HeroCheckFakeShadow", "world"},
-    {"CutSceneHooks.HeroDisMountInCutScene", "player controller"},
-    {"CutSceneHooks.HeroLoadBodyFashion", "fashion"},
 };
-
-void InstallAll() {
-    for (const ClientModule& module : kClientModules) module.install();
-}
-
-void UninstallAll() {
-    for (auto it = std::rbegin(kClientModules); it != std::rend(kClientModules); ++it) it->uninstall();
-}
 
 // Every slot of every group the modules declare, by "Group.Slot".
 std::map<std::string, const plaf::HookSlotBase*> AllSlots() {
@@ -258,12 +184,12 @@ std::map<std::string, const plaf::HookSlotBase*> AllSlots() {
     return slots;
 }
 
-// What is wrong with the slots as they stand against the list of those still empty.
-std::vector<std::string> WiringProblems() {
+// What is wrong with the slots as they stand against a list of those still empty.
+std::vector<std::string> WiringProblems(const StillEmptyList& stillEmpty = kStillEmpty) {
     std::vector<std::string> problems;
     const auto slots = AllSlots();
     for (const auto& [name, slot] : slots) {
-        const bool listed = kStillEmpty.count(name) > 0;
+        const bool listed = stillEmpty.count(name) > 0;
         if (slot->Fills() > 1)
             problems.push_back(name + " is filled " + std::to_string(slot->Fills()) + " times");
         else if (!slot->Filled() && !listed)
@@ -271,8 +197,12 @@ std::vector<std::string> WiringProblems() {
         else if (slot->Filled() && listed)
             problems.push_back(name + " is filled: take it off the list");
     }
-    for (const auto& [name, subsystem] : kStillEmpty)
+    for (const auto& [name, subsystem] : stillEmpty) {
         if (!slots.count(name)) problems.push_back(name + " is on the list but no module declares it");
+        if (!kSubsystemsToCome.count(subsystem))
+            problems.push_back(name + " waits for \"" + subsystem +
+                               "\", which is no subsystem still to come: its owner fills it, or it goes");
+    }
     return problems;
 }
 
@@ -283,8 +213,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 struct ModulesTest : ::testing::Test {
-    ModulesTest() { UninstallAll(); }
-    ~ModulesTest() override { UninstallAll(); }
+    ModulesTest() { UninstallClientModules(); }
+    ~ModulesTest() override { UninstallClientModules(); }
 };
 
 } // namespace
@@ -304,27 +234,53 @@ TEST_F(ModulesTest, OneModulePerFolderInBuildOrder) {
 }
 
 TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
-    InstallAll();
+    InstallClientModules();
     std::vector<std::string> problems = WiringProblems();
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 
-    UninstallAll();
+    UninstallClientModules();
     for (const auto& [name, slot] : AllSlots()) {
         EXPECT_FALSE(slot->Filled()) << name;
         EXPECT_EQ(slot->Fills(), 0) << name;
     }
 }
 
+TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
+    InstallClientModules();
+    StillEmptyList list = kStillEmpty;
+    ASSERT_EQ(list.count("ItemPort.GetItem"), 1u);
+    list["ItemPort.GetItem"] = "world";
+    const std::vector<std::string> before = WiringProblems();
+    std::vector<std::string> added;
+    for (const std::string& problem : WiringProblems(list))
+        if (std::find(before.begin(), before.end(), problem) == before.end()) added.push_back(problem);
+    EXPECT_EQ(added, std::vector<std::string>{"ItemPort.GetItem waits for \"world\", which is no subsystem still to "
+                                              "come: its owner fills it, or it goes"});
+}
+
 TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {
-    InstallAll();
+    InstallClientModules();
     NetModule::Install();
     EXPECT_EQ(WiringProblems(), (std::vector<std::string>{"FrameHooks.SessionUpdate is filled 2 times",
+                                                         "GameStartHooks.SubscribeReconnectManager is filled 2 times",
                                                          "GameStartHooks.SubscribeSession is filled 2 times",
                                                          "SessionHooks.EndReconnectDisplay is filled 2 times",
+                                                         "SessionHooks.GetGameRtt is filled 2 times",
                                                          "SessionHooks.Shutdown is filled 2 times"}));
     NetModule::Uninstall();
     NetModule::Install();
     EXPECT_TRUE(WiringProblems().empty()) << "an uninstall empties the slots and their counts";
     FrameHooks::Get().SessionUpdate = nullptr;
     EXPECT_EQ(WiringProblems(), std::vector<std::string>{"FrameHooks.SessionUpdate is empty and not on the list"});
+}
+
+TEST_F(ModulesTest, TheNetModuleOwnsTheRunsReconnectManager) {
+    EXPECT_EQ(ReconnectManager::Instance(), nullptr);
+    InstallClientModules();
+    ReconnectManager* reconnect = ReconnectManager::Instance();
+    ASSERT_NE(reconnect, nullptr);
+    NetModule::Install();
+    EXPECT_EQ(ReconnectManager::Instance(), reconnect) << "a second install keeps the run's manager";
+    UninstallClientModules();
+    EXPECT_EQ(ReconnectManager::Instance(), nullptr);
 }

@@ -2,7 +2,7 @@
 """The launcher as a user meets it: its help, its refusals of bad command lines, an unusable
 data folder, and a client copied away from its build folder that still opens its windows
 (with the hot-fix object's status and question in the window dump, and a failing UI-script
-line reported once).
+line reported once); window dumps written to files of a dump folder.
 
   test_launcher.py CLIENT
 """
@@ -28,8 +28,8 @@ class Help(unittest.TestCase):
                 result = run(flag)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 lines = result.stdout.splitlines()
-                for option in ("--data DIR", "--frames N", "--seconds S", "--ui-script FILE", "--package FILE",
-                               "--set KEY=VALUE", "-h, --help"):
+                for option in ("--data DIR", "--frames N", "--seconds S", "--ui-script FILE", "--dump-dir DIR",
+                               "--package FILE", "--set KEY=VALUE", "-h, --help"):
                     self.assertEqual(len([l for l in lines if l.lstrip().startswith(option)]), 1, option)
                 self.assertIn("builtin/ui_builtin.plaf3d", result.stdout)
                 self.assertIn(os.path.dirname(os.path.realpath(CLIENT)), result.stdout)
@@ -94,12 +94,12 @@ class MovedClient(unittest.TestCase):
             f.write(text)
         return path
 
-    def hot_fix_run(self, script):
+    def hot_fix_run(self, script, *more):
         # A key and a patch name make the hot-fix step ask the site; nothing answers there, so
         # after its retries the step asks the player (its network-error question).
         return run("--data", os.path.join(self.tmp, "data"), "--set", "ResUpdateSite=http://127.0.0.1:1",
                    "--set", "PatchFileName=patch.so", "--set", "PatchPublicKey=" + "ab" * 32,
-                   "--ui-script", script, client=self.client)
+                   "--ui-script", script, *more, client=self.client)
 
     def test_the_window_dump_shows_the_hot_fix_status_then_its_question(self):
         result = self.hot_fix_run(self.script("hotfix.uiscript", "wait 0.2\ndump\nwait 4\ndump\n"))
@@ -124,6 +124,33 @@ class MovedClient(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout.count("line 2: no such object: Nowhere/button"), 1, result.stdout[-3000:])
         self.assertIn("ui script failed", result.stdout)
+
+    def test_dumps_go_to_numbered_files_named_in_the_log_and_a_failing_line_dumps_the_windows(self):
+        dumps = os.path.join(self.tmp, "dumps")
+        script = self.script("steps.uiscript", 'step "start"\nwait 0.2\ndump\nstep "click"\nclick Nowhere/button\n')
+        result = self.hot_fix_run(script, "--dump-dir", dumps)
+        self.assertEqual(result.returncode, 1, result.stdout[-3000:])
+        self.assertEqual(sorted(os.listdir(dumps)), ["dump-01.txt", "dump-02.txt"])
+        self.assertNotIn("== main ==", result.stdout)
+        with open(os.path.join(dumps, "dump-01.txt")) as f:
+            self.assertIn("== HotFixObject ==\n  ProgressLabel", f.read())
+        lines = [l for l in result.stdout.splitlines() if "ui script: " in l]
+        first = lines.index("[info] ui script: dump written to " + os.path.join(dumps, "dump-01.txt"))
+        self.assertEqual(lines[first - 1], "[info] ui script: dump")
+        self.assertRegex(lines[first + 1], r'^\[info\] ui script: step "start" passed in 0\.\d s \(at \d+\.\d s\)$')
+        failed = lines.index("[error] ui script: line 5: no such object: Nowhere/button")
+        self.assertRegex(lines[failed + 1], r'^\[info\] ui script: step "click" failed after ')
+        self.assertEqual(lines[failed + 2:failed + 4], ["[info] ui script: the windows when it failed",
+                                                        "[info] ui script: dump written to " + os.path.join(dumps, "dump-02.txt")])
+
+    def test_a_dump_that_cannot_be_written_fails_its_line(self):
+        blocker = os.path.join(self.tmp, "not_a_folder")
+        with open(blocker, "w") as f:
+            f.write("x")
+        result = self.hot_fix_run(self.script("dump.uiscript", "wait 0.1\ndump\n"), "--dump-dir", blocker)
+        self.assertEqual(result.returncode, 1, result.stdout[-3000:])
+        self.assertIn("[error] ui script: line 2: cannot write the window dump " + os.path.join(blocker, "dump-01.txt"),
+                      result.stdout)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,8 @@ and the welfare block after it are read (the activity count and the welfare data
 to the tapped ground point (35 then 36, the arrival in the log) while the mini map draws its route and
 then shows the hero's position, after the joystick's syncs (40) and its stop (41); the dump shows the
 joystick window; a pinch brings the camera closer; in the world the hero's cooldown,
-modifier and buff messages, a system message and a game master's notice are handled without an
+modifier and buff messages, a system message, an excellent equipment gain (its prompt with the
+excellence text) and a game master's notice are handled without an
 error, the hero's nearby chat line is stored after the routed system message, the ticker shows both
 texts in turn and the cast bar fills during a chant and is idle after its stop; the last dump's main
 window shows the hero's name, level and four bars as the server sent them and the button menu that
@@ -23,19 +24,24 @@ auto-fight tab with its four skill slots and the offline time the server gave (8
 hang-up report (856) opens its rewards window; the skill book opened from the main window lists
 the siege-war spell on its special tab, learns it (160, 425, 160) and slots it (426), the server's
 slots put it on the combat panel's cell 1; and nothing printed holds a peer's secret.
+What it prints: one heading per step of the script's road, each passed with its time; the
+window dumps in files of the run folder, named in the log, and only the last one printed; the
+masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
 
-  test_main_job.py CLIENT SAMPLE_PATCH
+  test_main_job.py BUILD_DIR
 """
 
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CLIENT = SAMPLE_PATCH = None
+BUILD_DIR = None
+DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
 class MainJob(unittest.TestCase):
@@ -43,14 +49,23 @@ class MainJob(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
         cls.run_dir = os.path.join(cls.tmp.name, "run")
-        env = dict(os.environ, CLIENT=CLIENT, RUN_DIR=cls.run_dir, SAMPLE_PATCH=SAMPLE_PATCH)
+        env = dict(os.environ, BUILD_DIR=BUILD_DIR, RUN_DIR=cls.run_dir)
         cls.result = subprocess.run([os.path.join(ROOT, "scripts", "run_site.sh")], cwd=ROOT, env=env,
                                     capture_output=True, text=True, timeout=240)
         cls.output = cls.result.stdout + cls.result.stderr
         with open(os.path.join(cls.run_dir, "game_server.jsonl"), encoding="utf-8") as f:
             cls.records = [json.loads(line) for line in f if line.strip()]
         with open(os.path.join(cls.run_dir, "client.log"), encoding="utf-8", errors="replace") as f:
-            cls.client_log = f.read()
+            cls.log = f.read()
+        # The log with each window dump's text after the line that names its file.
+        cls.dump_files, lines = [], []
+        for line in cls.log.splitlines(keepends=True):
+            lines.append(line)
+            if line.startswith(DUMP_WRITTEN):
+                cls.dump_files.append(line[len(DUMP_WRITTEN):].rstrip("\n"))
+                with open(cls.dump_files[-1], encoding="utf-8") as f:
+                    lines.append(f.read())
+        cls.client_log = "".join(lines)
 
     @classmethod
     def tearDownClass(cls):
@@ -59,9 +74,48 @@ class MainJob(unittest.TestCase):
     def received(self):
         return [r for r in self.records if "opcode" in r and r["opcode"] != 1]
 
-    def test_it_exits_0_in_the_world(self):
+    def test_it_exits_0_after_every_step_passed(self):
         self.assertEqual(self.result.returncode, 0, self.output[-4000:])
-        self.assertIn("== in the world, and the game server received the movement sync (40)", self.output)
+        self.assertRegex(self.output.splitlines()[-1], r"^== passed: all %d steps of the road, in \d+ s$"
+                         % len(self.road_steps()))
+
+    def road_steps(self):
+        with open(os.path.join(ROOT, "scripts", "run.uiscript"), encoding="utf-8") as f:
+            return [line.split(" ", 1)[1].strip().strip('"') for line in f if line.startswith("step ")]
+
+    def test_each_step_prints_one_heading_and_the_summary_lists_it(self):
+        steps = self.road_steps()
+        self.assertGreaterEqual(len(steps), 15)
+        lines = self.output.splitlines()
+        headings = [l for l in lines if l.startswith("== step ")]
+        self.assertEqual(len(headings), len(steps), headings)
+        summary = lines[lines.index("== summary") + 1:]
+        for number, (name, line) in enumerate(zip(steps, headings), 1):
+            self.assertRegex(line, r"^== step %d/%d %s: passed in \d+\.\d s \(at \d+\.\d s\)$"
+                             % (number, len(steps), re.escape(name)))
+            self.assertRegex(summary[number - 1], r"^   passed +\d+\.\d s  step %d %s$" % (number, re.escape(name)))
+        self.assertIn("   files in %s: client.log (the client's log), dumps/ (%d window dumps)"
+                      % (self.run_dir, len(self.dump_files)), self.output)
+
+    def test_the_dumps_go_to_files_named_in_the_log_and_only_the_last_is_printed(self):
+        with open(os.path.join(ROOT, "scripts", "run.uiscript"), encoding="utf-8") as f:
+            dumps = [line for line in f if line.strip() == "dump"]
+        names = ["dump-%02d.txt" % i for i in range(1, len(dumps) + 1)]
+        self.assertEqual([os.path.basename(p) for p in self.dump_files], names, "one file a dump line, in order")
+        self.assertEqual(sorted(os.listdir(os.path.join(self.run_dir, "dumps"))), names)
+        self.assertNotIn("== main ==", self.log, "no dump inside the log")
+        self.assertEqual(self.output.count("== main =="), 1, "one dump printed")
+        with open(self.dump_files[-1], encoding="utf-8") as f:
+            last = f.read()
+        self.assertIn("== the last window dump (%s):\n%s" % (self.dump_files[-1], last), self.output)
+
+    def test_masked_fields_print_as_hidden(self):
+        account = self.output[self.output.index("== the account service saw:"):]
+        self.assertIn("uid=u1 token=<hidden>\n", account)
+        self.assertIn("/GetServerList.html session=<hidden>\n", account)
+        self.assertNotRegex(self.output, r"=(True|False)\b")
+        login = next(l for l in self.output.splitlines() if l.startswith("  9 ("))
+        self.assertIn('"token": "<hidden>"', login)
 
     def test_the_game_server_saw_the_road_in_order(self):
         opcodes = [r["opcode"] for r in self.received()]
@@ -120,7 +174,7 @@ class MainJob(unittest.TestCase):
     def world_dumps(self):
         """The window dumps after the joystick walk, each as its text up to the next script line."""
         log = self.client_log[self.client_log.index("ui script: joystick"):]
-        return [part.split("[info] ui script:", 1)[0] for part in log.split("ui script: dump")[1:]]
+        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
 
     @staticmethod
     def window(dump, name):
@@ -167,6 +221,8 @@ class MainJob(unittest.TestCase):
         self.assertIn("[info] prompt: Welcome to Five, Ann!", after, "the floating prompt of the system message")
         self.assertIn("[info] prompt: You gain 1500 experience.", after, "the experience gain (99)")
         self.assertIn("[info] prompt: Gold +200", after, "the currency gain (98)")
+        self.assertIn("[info] prompt: You get 1 x [40c475ff]Excellent Dragon Blade[-]", after,
+                      "the excellent equipment gain (96): quality 5 with the excellence text")
 
     def test_the_heros_nearby_line_is_stored_after_the_routed_system_message(self):
         after = self.client_log[self.client_log.index("in the world: map"):]
@@ -328,9 +384,9 @@ class MainJob(unittest.TestCase):
         for secret in secrets:
             self.assertGreater(len(secret), 4)
             self.assertNotIn(secret, self.output)
-            self.assertNotIn(secret, self.client_log)
+            self.assertNotIn(secret, self.client_log, "in the log or a window dump")
 
 
 if __name__ == "__main__":
-    CLIENT, SAMPLE_PATCH = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    BUILD_DIR = os.path.abspath(sys.argv[1])
     unittest.main(argv=sys.argv[:1])

@@ -1,5 +1,5 @@
 // The registry across the C boundary of the hot-fix host API: the registry test patch
-// (patches/registry_patch.c) loaded by the engine registers its classes and serves them
+// (samples/hotfix/registry_patch.c) loaded by the engine registers its classes and serves them
 // by name; values keep their kinds both ways; object handles turn null with their object;
 // calls from other threads are refused.
 #include <gtest/gtest.h>

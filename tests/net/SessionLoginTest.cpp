@@ -15,9 +15,10 @@ constexpr const char* kLoginChecks =
     R"("device_model": "Headless", "operating_system": "Linux", "graphics_device_name": "Headless Renderer",
        "graphics_device_version": "1.0", "language": 1, "gs_id": 5, "acct": 77)";
 
-std::string LoginReply(int err, const char* tokenHex) {
+// `jsonText`: the diagnostic text as a JSON string's contents.
+std::string LoginReply(int err, const char* tokenHex, const char* jsonText = "diag") {
     return std::string(R"({"step": "send", "opcode": 10, "fields": [["u32", 0], ["i32", )") + std::to_string(err) +
-           R"(], ["string", "diag"], ["bytes", ")" + tokenHex + R"("]]})";
+           R"(], ["string", ")" + jsonText + R"("], ["bytes", ")" + tokenHex + R"("]]})";
 }
 
 TEST(SessionLogin, LoginReplyLeadsToTheCharacterListThenReconnectLogsTheCharacterInWithTheToken) {
@@ -66,7 +67,7 @@ TEST(SessionLogin, LoginReplyLeadsToTheCharacterListThenReconnectLogsTheCharacte
 TEST(SessionLogin, FailedLoginStillStoresTheTokenAndAsksForNothing) {
     ScriptedPeer peer(std::string(R"({"steps": [
         {"step": "expect", "opcode": 9},
-        )") + LoginReply(1234, "0102") + R"(,
+        )") + LoginReply(1234, "0102", R"(diag\nforged line)") + R"(,
         {"step": "wait_close"}]})");
     Client client;
     int shownError = 0;
@@ -75,7 +76,8 @@ TEST(SessionLogin, FailedLoginStillStoresTheTokenAndAsksForNothing) {
     client.session->ConnectServer("127.0.0.1", peer.Port());
     ASSERT_TRUE(client.PumpUntil([&] { return client.reconnect->HasToken(); }));
     EXPECT_EQ(shownError, 1234);
-    EXPECT_TRUE(log.Contains("Login Failed, diag."));
+    // The server's text stays on the one line of the warning.
+    EXPECT_TRUE(log.Contains("Login Failed, diag\\x0aforged line."));
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();  // wait_close would fail on any 18 or 20
 }

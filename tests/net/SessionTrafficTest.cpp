@@ -247,7 +247,7 @@ TEST(SessionTraffic, TruncatedMessageTakesTheExceptionPathAndTheConnectionStays)
     plaf::LogCapture log;
     Connect(client, peer);
     ASSERT_TRUE(client.PumpUntil([&] { return log.Contains("exception occurred"); }));
-    EXPECT_TRUE(log.Contains("Handle session opcode[10] exception occurred, out of range: rpos=4,wpos=6,size=4."));
+    EXPECT_TRUE(log.Contains("Handle session opcode[10] exception occurred, SMsgMmorpgLoginResp: out of range: rpos=4,wpos=6,size=4."));
     EXPECT_TRUE(client.session->IsRunning());
     EXPECT_FALSE(client.reconnect->HasToken());
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);

@@ -35,8 +35,9 @@ TEST(TypedHandlers, DecodeFailureStopsTheFrameAndTheNextMessageFollows) {
     plaf::LogCapture log;
     client.Frame();
     EXPECT_TRUE(got.empty());
-    EXPECT_TRUE(log.Contains("Decode opcode[63] SMsgTestBranch failed, out of range: rpos=1,wpos=2,size=4."));
-    EXPECT_TRUE(log.Contains("Handle session opcode[63] exception occurred, out of range: rpos=1,wpos=2,size=4."));
+    // One report, naming the message, with its stack line.
+    EXPECT_TRUE(log.Contains("Handle session opcode[63] exception occurred, SMsgTestBranch: out of range: rpos=1,wpos=2,size=4."));
+    EXPECT_EQ(log.Count(plaf::LogLevel::Error), 2u);
     client.Frame();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].kind, 2);
@@ -83,7 +84,7 @@ TEST(TypedHandlers, ServerRequestAndRpcReplyTravelAsRecords) {
     plaf::LogCapture log;
     ask();
     ASSERT_TRUE(client.PumpUntil([&] { return log.Contains("exception occurred"); }));
-    EXPECT_TRUE(log.Contains("Decode opcode[369] TestAnswer failed, out of range: rpos=0,wpos=1,size=4."));
+    EXPECT_TRUE(log.Contains("TestAnswer (the reply to request 369): out of range: rpos=0,wpos=1,size=4."));
     EXPECT_EQ(replies.size(), 1u);
     EXPECT_EQ(client.session->PendingRequestCount(), 0u);
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);

@@ -41,10 +41,14 @@ script's "switch") appends its steps to the first connection and its connections
                 name, position, direction, instance, prototype, cells32 / cells64 {index: value}
   player_create another player's create message 62 (hero_block.py): guid, name, position,
                 direction, instance, prototype, walk {target, keep, index, points} (walking
-                that path), cells32 / cells64
+                that path), cells32 / cells64, cut (leave out the last `cut` bytes)
   creature_create a creature's create message 62: guid, prototype, position, direction,
-                instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64
-Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count).
+                instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64,
+                cut
+  fuzz          seed, count, exclude, burst, log, max_ping_gap, ping_timeout: mutated bodies
+                of every server opcode of the client's declaration (see step_fuzz)
+Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count),
+item (an item record from a mapping of its field names, see encode_item).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
 connection of its own, so a client's connect gets no answer at all (its SYN is dropped) until
@@ -68,6 +72,7 @@ import time
 
 import lz4.frame
 
+import fuzz_bodies
 import hero_block
 
 HEADER_SIZE = 4
@@ -104,7 +109,78 @@ _SCALARS = {
 }
 
 
+# The item record (field type "item"): a mapping of the record's field names to values, written
+# as the head and then the section of every bit of "itemStatus" from 0 to 10. A field that
+# several sections carry (itemDurability, itemWearDuration, itemInlayEssence,
+# itemEssenceSpellId, itemCreatureLife) is written with the same value by each; a missing
+# field is 0 or an empty list. Lists are a u8 count and their elements: itemErtl [[lv,
+# attrIdx], ...], itemEquipInlayGemsLucky [[i16 key, u32 value], ...], itemAmuletErtl
+# [{"hole": n, "ertlID": id, "stages": [[lv, attrIdx], ...]}, ...] (stages written only when
+# ertlID is not 0).
+_ITEM_SECTIONS = {
+    0: [("itemExpireTime", "i64")],
+    1: [("itemConsumableUseCount", "u32")],
+    2: [("itemTransactionCount", "u32")],
+    3: [("itemEquipIsHighestGrade", "bool"), ("itemEquipIsUnbindEnable", "bool"), ("itemEquipForgeLevel", "u32"),
+        ("itemEquipAdditionLevel", "u32"), ("itemEquipRegenerateAttrIdx", "u8"), ("itemEquipRegenerateAttrVal", "f32"),
+        ("itemDurability", "u32"), ("itemWearDuration", "u64"), ("itemEquipApplyWeight", "u32"),
+        ("itemEquipSpellIdxs", "list u8"), ("itemEquipExcellentAttrIdxs", "list u8"), ("itemEquipLuckyAttrIdxs", "list u8"),
+        ("itemEquipTopForgeAttrIdxs", "list u8"), ("itemEquipInlayGems", "list u32"), ("itemEquipInlayGemsLucky", "lucky"),
+        ("itemEquipFixedAttrTypes", "list u32"), ("itemEquipFixedAttrVules", "list f64"), ("itemInlayEssence", "u8"),
+        ("itemEssenceSpellId", "u32"), ("itemEquipRegenerateLastForgeLevel", "u32")],
+    4: [("itemErtl", "stages")],
+    5: [("itemAmuletForgeLevel", "u32"), ("itemDurability", "u32"), ("itemWearDuration", "u64"), ("itemAmuletErtl", "holes")],
+    6: [("itemWingForgeLevel", "u32"), ("itemWingAdditionLevel", "u32"), ("itemDurability", "u32"), ("itemWearDuration", "u64"),
+        ("itemWingExcellentAttrIdxs", "list u8"), ("itemWingErtlAttrIdxs", "list u8"), ("itemWingErtlAttrLevel", "u8"),
+        ("itemInlayEssence", "u8"), ("itemEssenceSpellId", "u32"), ("itemWingLuckyAttrIdxs", "list u8"),
+        ("itemWingAdditionAttrIdxs", "list u8")],
+    7: [("itemMountLevel", "u32"), ("itemMountExp", "u32"), ("itemCreatureLife", "i32")],
+    8: [("itemEagleLevel", "u32"), ("itemEagleExp", "u32"), ("itemDurability", "u32"), ("itemWearDuration", "u64")],
+    9: [("petConverterProgress", "u32")],
+    10: [("itemCreatureLife", "i32")],
+}
+_ITEM_HEAD = ["itemGuid", "itemTypeID", "itemCount", "itemOwner", "itemStatus"]
+
+
+def _item_stages(stages):
+    return struct.pack("<B", len(stages)) + b"".join(struct.pack("<BB", lv, idx) for lv, idx in stages)
+
+
+def _item_value(kind, value):
+    if kind.startswith("list "):
+        values = value or []
+        return struct.pack("<B", len(values)) + b"".join(encode_field(kind[5:], v) for v in values)
+    if kind == "lucky":
+        pairs = value or []
+        return struct.pack("<B", len(pairs)) + b"".join(struct.pack("<hI", k, v) for k, v in pairs)
+    if kind == "stages":
+        return _item_stages(value or [])
+    if kind == "holes":
+        holes = value or []
+        out = struct.pack("<B", len(holes))
+        for hole in holes:
+            out += struct.pack("<BI", hole["hole"], hole.get("ertlID", 0))
+            if hole.get("ertlID", 0):
+                out += _item_stages(hole.get("stages", []))
+        return out
+    return encode_field(kind, value if value is not None else 0)
+
+
+def encode_item(fields):
+    unknown = set(fields) - set(_ITEM_HEAD) - {name for section in _ITEM_SECTIONS.values() for name, _ in section}
+    if unknown:
+        raise ScriptFailure(f"item record: unknown fields {sorted(unknown)}")
+    out = b"".join(struct.pack("<I", fields.get(name, 0)) for name in _ITEM_HEAD)
+    status = fields.get("itemStatus", 0)
+    for bit in range(11):
+        if status & (1 << bit):
+            out += b"".join(_item_value(kind, fields.get(name)) for name, kind in _ITEM_SECTIONS[bit])
+    return out
+
+
 def encode_field(kind, value):
+    if kind == "item":
+        return encode_item(value)
     if kind in _SCALARS:
         return struct.pack(_SCALARS[kind], value)
     if kind == "bool":
@@ -915,12 +991,15 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the map windows' requests
 
 # ---------------------------------------------------------------- the local player's create message
 
-def step_hero_create(conn, step, script):
-    payload = hero_block.hero_create_payload(
+def hero_create_payload(step):
+    return hero_block.hero_create_payload(
         step["guid"], step.get("name", "Hero"), tuple(step.get("position", (0.0, 0.0, 0.0))),
         tuple(step.get("direction", (0.0, 0.0, 1.0))), step.get("instance", 0), step.get("prototype", 0),
         step.get("cells32"), step.get("cells64"))
-    conn.send_packet(62, payload)
+
+
+def step_hero_create(conn, step, script):
+    conn.send_packet(62, hero_create_payload(step))
 
 
 STEPS["hero_create"] = step_hero_create
@@ -932,18 +1011,137 @@ def _placement(step):
                 cells32=step.get("cells32"), cells64=step.get("cells64"), walk=step.get("walk"))
 
 
+def player_create_payload(step):
+    return hero_block.player_create_payload(step["guid"], step.get("name", "Player"),
+                                            prototype=step.get("prototype", 0), **_placement(step))
+
+
+def creature_create_payload(step):
+    return hero_block.creature_create_payload(step["guid"], step.get("prototype", 0),
+                                              spawn_id=step.get("spawn_id", 0), **_placement(step))
+
+
+def _send_create(conn, step, payload):
+    cut = step.get("cut", 0)
+    conn.send_packet(62, payload[:len(payload) - cut] if cut > 0 else payload)
+
+
 def step_player_create(conn, step, script):
-    conn.send_packet(62, hero_block.player_create_payload(step["guid"], step.get("name", "Player"),
-                                                          prototype=step.get("prototype", 0), **_placement(step)))
+    _send_create(conn, step, player_create_payload(step))
 
 
 def step_creature_create(conn, step, script):
-    conn.send_packet(62, hero_block.creature_create_payload(step["guid"], step.get("prototype", 0),
-                                                            spawn_id=step.get("spawn_id", 0), **_placement(step)))
+    _send_create(conn, step, creature_create_payload(step))
 
 
 STEPS["player_create"] = step_player_create
 STEPS["creature_create"] = step_creature_create
+
+
+# ---------------------------------------------------------------- the fuzzing step
+# {"step": "fuzz", "seed": 1, "count": 3000, "exclude": [8], "burst": 16, "log": FILE,
+#  "max_ping_gap": 10, "ping_timeout": 15, "opcode_file": PATH}
+# Sends `count` mutated bodies of the server opcodes (fuzz_bodies.py; the opcodes of the
+# client's declaration, default ../../src/net/GameOpcode.h from here, less `exclude`) in
+# bursts of `burst` messages, seeded by the bodies this script sends for an opcode anywhere
+# (send steps and create messages). Then it sends the time sync 3 with the marker values
+# FUZZ_MARKER, which a test waits for to know that the client has handled every message, and
+# waits up to `ping_timeout` seconds for the client's next ping. It fails when the client
+# closes the connection or sends no ping for `max_ping_gap` seconds. "log" gets one JSON
+# line per message (index, opcode, mutation, fragment chunk, body hex) for replaying a find.
+FUZZ_MARKER = (12345, 1234567890)  # time sync: i32 zone offset seconds, i64 start seconds
+
+
+def _script_steps(node):
+    """Every step (a dict with "step") anywhere in the script: connections, lists, switches."""
+    if isinstance(node, dict):
+        if "step" in node:
+            yield node
+        for value in node.values():
+            yield from _script_steps(value)
+    elif isinstance(node, list):
+        for item in node:
+            yield from _script_steps(item)
+
+
+SEED_PAYLOADS = {"send": lambda step: (step["opcode"], payload_of(step)),
+                 "hero_create": lambda step: (62, hero_create_payload(step)),
+                 "player_create": lambda step: (62, player_create_payload(step)),
+                 "creature_create": lambda step: (62, creature_create_payload(step)),
+                 "login_reply": lambda step: login_reply_payload(step)}
+
+
+def fuzz_seeds(script):
+    """The bodies the script sends, by opcode, and the local player's id (0 when none)."""
+    seeds, hero = {}, 0
+    for step in _script_steps(script):
+        make = SEED_PAYLOADS.get(step["step"])
+        if make is None or ("opcode" not in step and step["step"] == "send"):
+            continue
+        opcode, payload = make(step)
+        seeds.setdefault(opcode, []).append(payload)
+        if step["step"] == "hero_create":
+            hero = step["guid"]
+    return seeds, hero
+
+
+class PingWatch:
+    """The client's pings seen on a connection while the peer sends, from its inbox."""
+
+    def __init__(self, conn, max_gap):
+        self.conn, self.max_gap = conn, max_gap
+        self.last = time.monotonic()
+
+    def poll(self):
+        while True:
+            try:
+                kind, value = self.conn.inbox.get_nowait()
+            except queue.Empty:
+                break
+            if kind == "eof":
+                raise ScriptFailure("the client closed the connection during the fuzzing")
+            if kind == "error":
+                raise ScriptFailure(f"client sent bad data: {value}")
+            if value[0] == OP_PING:
+                self.last = time.monotonic()
+        gap = time.monotonic() - self.last
+        if gap > self.max_gap:
+            raise ScriptFailure(f"the client sent no ping for {gap:.1f} s")
+        return self.last
+
+
+def step_fuzz(conn, step, script):
+    opcodes = [op for op in fuzz_bodies.server_opcodes(step.get("opcode_file", fuzz_bodies.DEFAULT_OPCODE_FILE))
+               if op not in set(step.get("exclude", []))]
+    seeds, hero = fuzz_seeds(script)
+    watch = PingWatch(conn, step.get("max_ping_gap", 10))
+    log = open(step["log"], "w", encoding="utf-8") if step.get("log") else None
+    burst = max(1, step.get("burst", 16))
+    try:
+        made = fuzz_bodies.messages(step.get("seed", 1), step.get("count", 3000), opcodes, seeds, hero)
+        for index, (opcode, kind, body, chunk) in enumerate(made):
+            if log:
+                log.write(json.dumps({"index": index, "opcode": opcode, "kind": kind, "chunk": chunk,
+                                      "body_hex": body.hex()}) + "\n")
+            conn.queue_bytes(fragments(opcode, body, chunk=chunk) if chunk else frame(opcode, body))
+            if (index + 1) % burst == 0:
+                conn.flush()
+                watch.poll()
+                time.sleep(0.002)
+        conn.send_packet(OP_TIME_SYNC, struct.pack("<iq", *FUZZ_MARKER))
+    finally:
+        if log:
+            log.close()
+    sent = time.monotonic()
+    deadline = sent + step.get("ping_timeout", 15)
+    while watch.poll() <= sent:
+        if time.monotonic() > deadline:
+            raise ScriptFailure("no ping from the client after the fuzzing")
+        time.sleep(0.05)
+    say(f"FUZZED {step.get('count', 3000)}")
+
+
+STEPS["fuzz"] = step_fuzz
 
 
 # ---------------------------------------------------------------- the server

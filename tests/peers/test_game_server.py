@@ -238,6 +238,60 @@ class FragmentTest(PeerTest):
         self.assertEqual(bytes.fromhex(peer.folder_records[1]["payload_hex"]), big)
 
 
+class FuzzTest(PeerTest):
+    """The fuzzing step: its messages from the seed, and a short run over the wire."""
+
+    OPCODES = game_server.fuzz_bodies.server_opcodes()
+
+    def run_messages(self, seed, count):
+        return list(game_server.fuzz_bodies.messages(seed, count, self.OPCODES, {62: [b"\x01" * 40]}, 7))
+
+    def test_a_seed_gives_the_same_messages_and_a_round_covers_every_server_opcode(self):
+        self.assertEqual(len(self.OPCODES), len(set(self.OPCODES)))
+        self.assertIn(62, self.OPCODES)
+        self.assertNotIn(9, self.OPCODES, "a client opcode")
+        first = self.run_messages(3, 1500)
+        self.assertEqual(first, self.run_messages(3, 1500))
+        self.assertNotEqual(first, self.run_messages(4, 1500))
+        self.assertEqual(sorted(m[0] for m in first[:len(self.OPCODES)]), self.OPCODES)
+        self.assertEqual({m[1] for m in first}, set(game_server.fuzz_bodies.KINDS))
+        for opcode, kind, body, chunk in first:
+            if len(body) > game_server.MAX_PAYLOAD:
+                self.assertIsNotNone(chunk, "a body over one frame goes as fragments")
+            if chunk is not None:
+                self.assertTrue(body, "no empty body goes as fragments")
+
+    def test_the_peer_sends_the_messages_then_the_marker_and_waits_for_a_ping(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        log = os.path.join(folder.name, "fuzz.jsonl")
+        peer = self.start({"steps": [{"step": "expect", "opcode": 9},
+                                     {"step": "fuzz", "seed": 2, "count": 60, "exclude": [8], "log": log},
+                                     {"step": "close"}]})
+        client = self.connect(peer)
+        client.send(9, login_payload())
+        received, joining = [], None
+        while True:
+            size, opcode, payload = client.read_frame()
+            if opcode == 65535:
+                real, total = struct.unpack_from("<HI", payload)
+                joining = joining or (real, bytearray())
+                joining[1].extend(payload[6:])
+                if len(joining[1]) < total:
+                    continue
+                opcode, payload, joining = real, bytes(joining[1]), None
+            if opcode == game_server.OP_TIME_SYNC and payload == struct.pack("<iq", *game_server.FUZZ_MARKER):
+                break
+            received.append((opcode, payload))
+        client.send(1, struct.pack("<q", 0))
+        self.assertDone(peer)
+        with open(log, encoding="utf-8") as f:
+            logged = [json.loads(line) for line in f]
+        self.assertEqual([(r["opcode"], bytes.fromhex(r["body_hex"])) for r in logged], received)
+        self.assertEqual(len(received), 60)
+        self.assertNotIn(8, [opcode for opcode, _ in received])
+
+
 class FaultTest(PeerTest):
     def test_fault_modes(self):
         kinds = ["size2", "random_bytes", "fragment_5mib", "truncated", "truncated_frame"]
@@ -411,6 +465,30 @@ class HeroBlockTest(unittest.TestCase):
                           r.read("u8"), r.read("u8")), (0,) * 8)
         self.assertEqual([r.read("u16") for _ in range(5)], [0] * 5)
         self.assertEqual(r.remaining(), 0)
+
+
+class ItemFieldTest(unittest.TestCase):
+    """The field type "item": the head, then the sections of the status bits in order."""
+
+    def test_sections_follow_the_head_by_status_bit(self):
+        head = struct.pack("<5I", 7, 501, 2, 0, 2)
+        self.assertEqual(game_server.encode_field("item", {"itemGuid": 7, "itemTypeID": 501, "itemCount": 2,
+                                                           "itemStatus": 2, "itemConsumableUseCount": 3}),
+                         head + struct.pack("<I", 3))
+        self.assertEqual(len(game_server.encode_field("item", {"itemStatus": 1 << 31})), 20)
+        amulet = game_server.encode_field("item", {"itemStatus": 0x20, "itemAmuletForgeLevel": 4, "itemAmuletErtl": [
+            {"hole": 1, "ertlID": 0, "stages": [[9, 9]]}, {"hole": 2, "ertlID": 5, "stages": [[1, 2]]}]})
+        self.assertEqual(amulet[20:], struct.pack("<IIQB", 4, 0, 0, 2) + struct.pack("<BI", 1, 0)
+                         + struct.pack("<BIBBB", 2, 5, 1, 1, 2))
+        equipment = game_server.encode_field("item", {"itemStatus": 0x48, "itemDurability": 9,
+                                                      "itemEquipExcellentAttrIdxs": [5, 1],
+                                                      "itemEquipInlayGemsLucky": [[-1, 801]]})
+        # head; equipment: 40 bytes of fields, 8 counts, 2 indexes, one lucky pair; wing: 30
+        self.assertEqual(len(equipment), 20 + (40 + 8 + 2 + 6) + 30)
+        self.assertIn(struct.pack("<BBB", 2, 5, 1), equipment)
+        self.assertIn(struct.pack("<BhI", 1, -1, 801), equipment)
+        with self.assertRaises(game_server.ScriptFailure):
+            game_server.encode_field("item", {"itemStatus": 8, "itemExcellent": [1]})
 
 
 if __name__ == "__main__":

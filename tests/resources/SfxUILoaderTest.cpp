@@ -1,9 +1,12 @@
 // The UI effect loader: the effect under its object, the one-shot callback at the end of a
 // load (also for a missing effect), the reload when enabled again, and the load dropped when
-// the loader was disabled meanwhile.
+// the loader was disabled meanwhile; the table look-ups' effect holders get it through the
+// resources module.
 #include "ResourceTestSupport.h"
 
+#include "data/DataManager.h"
 #include "resources/AssetBundleRefHolder.h"
+#include "resources/ResourcesModule.h"
 #include "resources/SfxUILoader.h"
 
 namespace restest {
@@ -64,6 +67,23 @@ TEST_F(SfxUILoaderTest, ALoadEndingAfterTheLoaderWasDisabledIsDropped) {
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(holder->GetComponent<AssetBundleRefHolder>(), nullptr);
     EXPECT_FALSE(loader->_callBack);
+}
+
+TEST_F(SfxUILoaderTest, AnItemEffectHolderGetsALoaderWithTheLookUpsSettingsAndShowsTheEffect) {
+    ResourcesModule::Install();
+    plaf::GameObject* slot = plaf::GameObject::Create("slot");
+    DataManager::GetItemFrontSfx("glow", slot, nullptr, true, 3, 0.5f);
+    ASSERT_EQ(slot->ChildCount(), 1u);
+    plaf::GameObject* front = slot->Child(0);
+    auto* frontLoader = front->GetComponent<SfxUILoader>();
+    ASSERT_NE(frontLoader, nullptr);
+    EXPECT_TRUE(frontLoader->m_bPanelClip);
+    EXPECT_EQ(frontLoader->m_layerNum, 3);
+    DataManager::GetItemFrontSfx("glow", slot, nullptr, true, 3, 0.5f);
+    EXPECT_EQ(front->GetComponents<SfxUILoader>().size(), 1u) << "the holder keeps its loader";
+    for (int i = 0; i < 16 && !front->GetComponent<AssetBundleRefHolder>(); ++i) Step(0.25);
+    EXPECT_NE(front->GetComponent<AssetBundleRefHolder>(), nullptr) << "the effect is shown";
+    ResourcesModule::Uninstall();
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 // The follow camera's effects: the screen and fight shakes with their ends, the load-finish
 // check, the mount height, the fashion view's culling and the near view pose.
+#include <any>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Camera.h"
+#include "platform/Component.h"
 #include "platform/Layers.h"
+#include "platform/Messages.h"
 #include "platform/Transform.h"
 #include "scene/SceneModule.h"
 #include "scene/camera/CameraController.h"
@@ -11,6 +17,13 @@
 #include "ui/UiTestSupport.h"
 
 namespace {
+
+// The names of the messages its object received.
+class MessageNotes : public plaf::Component, public plaf::MessageReceiver {
+public:
+    void OnMessage(std::string_view name, const std::any&) override { names.emplace_back(name); }
+    std::vector<std::string> names;
+};
 
 class CameraEffectsTest : public uitest::UiTest {
 protected:
@@ -157,11 +170,8 @@ TEST_F(CameraEffectsTest, HeightOffsetsAndTheFashionView) {
 }
 
 TEST_F(CameraEffectsTest, ScriptedMoveReachesItsGoalAndSendsTheMessage) {
-    std::vector<std::string> sent;
-    CameraHooks::Get().SendMessage = [&sent](plaf::GameObject& o, const std::string& m) {
-        sent.push_back(o.Name() + "." + m);
-    };
     plaf::GameObject* accepter = plaf::GameObject::Create("accepter");
+    std::vector<std::string>& sent = accepter->AddComponent<MessageNotes>()->names;
     Follow();
     Step();
     // A goal just beside the camera's point is reached in the first move step.
@@ -170,7 +180,7 @@ TEST_F(CameraEffectsTest, ScriptedMoveReachesItsGoalAndSendsTheMessage) {
     controller->SetMove(goal, accepter, "OnMoveDone");
     Step();
     EXPECT_TRUE(controller->MoveGoaled());
-    EXPECT_EQ(sent, std::vector<std::string>{"accepter.OnMoveDone"});
+    EXPECT_EQ(sent, std::vector<std::string>{"OnMoveDone"});
     sent.clear();
     // A far goal: the mode stays until someone sets another.
     goal->GetTransform().SetPosition({300, 4, 5});
@@ -181,7 +191,7 @@ TEST_F(CameraEffectsTest, ScriptedMoveReachesItsGoalAndSendsTheMessage) {
     EXPECT_FALSE(controller->MoveGoaled());
     EXPECT_TRUE(sent.empty());
     controller->OnEffectFinishHanlder();
-    EXPECT_EQ(sent, std::vector<std::string>{"accepter.OnMoveDone"});
+    EXPECT_EQ(sent, std::vector<std::string>{"OnMoveDone"});
 }
 
 } // namespace

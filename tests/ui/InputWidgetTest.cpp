@@ -197,6 +197,27 @@ TEST_F(CountInputTest, TheRepeatButtonFiresInTheFirstFrameAndNeverTwiceWithinIts
     EXPECT_EQ(fired.size(), count);
 }
 
+TEST_F(CountInputTest, TheRepeatGapsShrinkBySevenTenthsThenHoldAtTheFloor) {
+    // Millisecond frames, so that a gap shows as it is instead of rounded up to a frame.
+    plaf::GameObject* o = plaf::GameObject::Create("repeat");
+    auto* button = o->AddComponent<UIRepeatButton>();
+    button->interval = 0.5f;
+    button->intervalMin = 0.2f;
+    std::vector<double> fired;
+    button->onPressListeners.push_back([&] { fired.push_back(plaf::Time::RealtimeSinceStartup()); });
+    plaf::UiInput::BeginPress(o);
+    for (int frame = 0; frame < 1300; ++frame) driver->Step(0.001);
+    const std::vector<double> gaps = {0.35, 0.245, 0.1715, 0.1715, 0.1715};
+    ASSERT_GE(fired.size(), gaps.size() + 1);
+    for (size_t i = 0; i < gaps.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double gap = fired[i + 1] - fired[i];
+        EXPECT_GE(gap, gaps[i] - 1e-6);
+        EXPECT_LT(gap, gaps[i] + 0.001 + 1e-6) << "at most one frame late";
+    }
+    plaf::UiInput::EndPress(o, 1.3f);
+}
+
 TEST_F(CountInputTest, TheDropDownStaysOpenForItsItemsAndClosesWhenTheSelectionLeaves) {
     plaf::GameObject* drop = plaf::GameObject::Create("drop");
     drop->SetActive(false);

@@ -122,7 +122,7 @@ TEST_F(LinkCommandsTest, EveryRowRunsItsActionAndGivesItsResult) {
         {"itemtips:2002", true, {"open ItemTips(item 2002)"}},
         {"itemtips:0", true, {}},
         // 21 to 24
-        {"hangup", true, {"hang up"}},
+        {"hangup", true, {}},
         {"jumpSource:5", true, {}},
         {"jumpSource", true, {}},
         {"newOpac:9", true, {"open tazo_NewOperateActivityTableForm(9, 0)"}},

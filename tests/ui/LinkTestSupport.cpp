@@ -89,7 +89,6 @@ LinkTest::LinkTest()
     hero.Guid = [this] { return heroGuid; };
     hero.m_gangId = [this] { return gangId; };
     hero.GoToQuester = [](uint32_t quest, bool spell) { Note("quest " + std::to_string(quest) + (spell ? " spell" : "")); };
-    hero.BeginHangUp = [] { Note("hang up"); };
 
     HeroControllerPort& controller = HeroControllerPort::Get();
     controller.RunMoveToCreature = [](uint32_t id) { Note("walk creature " + std::to_string(id)); };

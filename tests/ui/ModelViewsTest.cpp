@@ -103,7 +103,7 @@ public:
     uint32_t GetItemTypeID() const override { return mType; }
     const ItemPrototype* GetItemProto() const override { return nullptr; }
     const ItemEquipPrototype* GetEquipProto() const override { return nullptr; }
-    const RuleItemProp* GetItemProp() const override { return nullptr; }
+    const RuleItemProp* GetRuleItemProp() const override { return nullptr; }
 
 private:
     uint32_t mType;

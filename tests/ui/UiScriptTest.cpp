@@ -79,6 +79,8 @@ TEST_F(UiScriptTest, AFailingLineStopsTheRunWithItsNumber) {
         {"wait-window Other 0.5\n", "line 1: window Other is not open"},
         {"type Login/ok \"x\"\n", "line 1: not an input"},
         {"fly Login\n", "line 1: unknown command: fly"},
+        {"step\n", "line 1: usage: step NAME"},
+        {"step \"\"\n", "line 1: usage: step NAME"},
     };
     Manager().LockButtonMessage(true);
     for (const Case& c : cases) {
@@ -88,6 +90,28 @@ TEST_F(UiScriptTest, AFailingLineStopsTheRunWithItsNumber) {
     }
     EXPECT_EQ(login->GetGameObject()->FindChild("status")->GetComponent<plaf::Label>()->Text(), "welcome")
         << "nothing after a failing line runs";
+}
+
+TEST_F(UiScriptTest, EachStepLogsItsOutcomeAndTimeAtItsEnd) {
+    using ::testing::ElementsAre;
+    using ::testing::MatchesRegex;
+    // The step lines logged by a run of `script`.
+    auto steps = [&](const char* script) {
+        log.Clear();
+        CodeShare::UiScript(CodeShare::UiScript::SteppedClock()).RunText(script);
+        std::vector<std::string> lines;
+        for (const auto& entry : log.Entries())
+            if (entry.text.rfind("ui script: step ", 0) == 0) lines.push_back(entry.text);
+        return lines;
+    };
+    const std::string at = " \\(at [0-9]+\\.[0-9] s\\)";
+    EXPECT_THAT(steps("wait 0.1\nstep \"sign in\"\nwait 0.5\nclick Login/ok\nstep next\nwait 0.2\n"),
+                ElementsAre("ui script: step sign in", MatchesRegex("ui script: step \"sign in\" passed in 0\\.5 s" + at),
+                            "ui script: step next", MatchesRegex("ui script: step \"next\" passed in 0\\.2 s" + at)));
+    EXPECT_THAT(steps("step one\nwait 0.3\nstep two\nwait 0.2\nclick Login/nothing\nstep three\n"),
+                ElementsAre("ui script: step one", MatchesRegex("ui script: step \"one\" passed in 0\\.3 s" + at),
+                            "ui script: step two", MatchesRegex("ui script: step \"two\" failed after 0\\.2 s" + at)));
+    EXPECT_THAT(steps("wait 0.1\nclick Login/nothing\n"), ::testing::IsEmpty()) << "no step, no step lines";
 }
 
 // Notes the drag and the object it was released over.

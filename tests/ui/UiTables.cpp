@@ -7,7 +7,7 @@ namespace uitest {
 UiTables::UiTables(const std::vector<fixtures::TableValues>& tables) {
     static const std::vector<std::string> layouts{"system_tables.layout", "attributes.layout", "creatures.layout",
                                                   "maps.layout",          "resources.layout",  "items.layout",
-                                                  "achievements.layout"};
+                                                  "item_side.layout",     "achievements.layout"};
     morerows::LoadGenerated(db, layouts, tables);
 }
 

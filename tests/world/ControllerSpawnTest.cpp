@@ -1,13 +1,25 @@
 // The world-object registry with controllers: the create path of message 62 and its
-// re-reads, the hero's own id, types without a class, removal (message 63), cut create
-// blocks, the scene-loaded step and the creature placeholders.
+// re-reads (a cut block for each controller class that makes its own data object, and a
+// link to the data object across them), the hero's own id, types without a
+// class, removal (message 63), cut create blocks, the scene-loaded step and the creature
+// placeholders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "buffer/NetBuffer.h"
 #include "platform/Task.h"
+#include "world/AuraObjectController.h"
 #include "world/ControllerClasses.h"
 #include "world/ControllerTestSupport.h"
+#include "world/CreatureController.h"
+#include "world/EagleController.h"
+#include "world/LocatableLink.h"
+#include "world/PetController.h"
+#include "world/SpiritController.h"
+#include "world/StaticObjectController.h"
+#include "world/StatueController.h"
 #include "world/WorldTestSupport.h"
 
 namespace controllerspawntest {
@@ -31,6 +43,8 @@ LocatableFields At(float x, float z) {
     f.direction[2] = 0;
     return f;
 }
+
+template <class C> LocatableController* AddController(plaf::GameObject& object) { return object.AddComponent<C>(); }
 
 // Notes in `journal` when the task ends, however it ends.
 struct EndNote {
@@ -139,6 +153,80 @@ TEST_F(ControllerSpawnTest, AFailedReReadKeepsTheObject) {
     EXPECT_ANY_THROW(app->SpawnGameObject(id, cut));
     EXPECT_EQ(app->GetController<TestController>(id), c);
     EXPECT_TRUE(c->IsAlive());
+}
+
+// Each controller class that makes its own data object reads a block into a new one and
+// takes it only when the block is whole: a block cut anywhere leaves the object held before
+// with its data and id; a whole one replaces it and keeps the id.
+TEST_F(ControllerSpawnTest, ACutBlockLeavesTheDataObjectAControllerHolds) {
+    using worldwire::BodyWriter;
+    struct Kind {
+        const char* name;
+        uint16_t type;
+        LocatableController* (*add)(plaf::GameObject&);
+        std::function<void(BodyWriter&)> part;  // after the Locatable part
+    };
+    const worldwire::UnitFields unit;
+    const std::vector<Kind> kinds = {
+        {"static object", 2, &AddController<StaticObjectController>, [](BodyWriter& w) { w.StaticPart(0, 0, 0, {}); }},
+        {"aura", 4, &AddController<AuraObjectController>, [](BodyWriter& w) { w.AuraPart({}); }},
+        {"pet", 6, &AddController<PetController>, [&](BodyWriter& w) { w.UnitPart(unit).MasterPart(0, ""); }},
+        {"eagle", 7, &AddController<EagleController>,
+         [&](BodyWriter& w) { w.UnitPart(unit).MasterPart(0, "").EagleStatus(0, 0); }},
+        {"spirit", 8, &AddController<SpiritController>, [&](BodyWriter& w) { w.UnitPart(unit).MasterPart(0, ""); }},
+        {"creature", 9, &AddController<CreatureController>, [&](BodyWriter& w) { w.UnitPart(unit).U32(0); }},
+        {"statue", 25, &AddController<StatueController>, [](BodyWriter& w) { w.StatuePart({}); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        auto block = [&](float at) {
+            BodyWriter w = Block(kind.type, At(at, at));
+            kind.part(w);
+            return w;
+        };
+        plaf::GameObject* object = plaf::GameObject::Create(kind.name, app->_UnitRoot);
+        LocatableController* c = kind.add(*object);
+        const ObjGUID id = Id(kind.type, 1);
+        c->Guid = id;
+        NetBuffer first = worldtest::Packet(block(1));
+        c->LoadFormPacket(first);
+        Locatable* held = c->locatable();
+        ASSERT_NE(held, nullptr);
+        held->SetGuid(id);  // the registry's step after the first read
+
+        const BodyWriter next = block(9);
+        for (size_t n : {size_t{0}, next.Bytes().size() / 2, next.Bytes().size() - 1}) {
+            NetBuffer cut = worldtest::Cut(next, n);
+            EXPECT_THROW(c->LoadFormPacket(cut), NetBufferOutOfRange) << n;
+            EXPECT_EQ(c->locatable(), held) << n;
+            EXPECT_EQ(held->GetNetPosition(), (plaf::Vector3{1, 0, 1})) << n;
+            EXPECT_EQ(held->Guid(), id) << n;
+        }
+        NetBuffer whole = worldtest::Packet(next);
+        c->LoadFormPacket(whole);
+        ASSERT_NE(c->locatable(), nullptr);
+        EXPECT_EQ(c->locatable()->GetNetPosition(), (plaf::Vector3{9, 0, 9}));
+        EXPECT_EQ(c->locatable()->Guid(), id);
+        plaf::GameObject::DestroyImmediate(object);
+    }
+}
+
+// A link to a controller's data object reads the object the controller holds now: the new one
+// after a replacement, none while it holds an object of another class, none once it is gone.
+TEST_F(ControllerSpawnTest, ALinkReadsTheDataObjectItsControllerHoldsNow) {
+    ObjGUID id = Id(2, 6);
+    TestController* c = Spawn(id, Block(2, At(1, 1)));
+    ASSERT_TRUE(c);
+    LocatableLink<JournalLocatable> link(*c);
+    EXPECT_EQ(link.Get(), c->locatable());
+    auto replaced = std::make_shared<JournalLocatable>(ObjectDef::OBJECT_TYPE::TYPE_UNIT, journal);
+    c->SetData(replaced);
+    EXPECT_EQ(link.Get(), replaced.get());
+    c->SetData(std::make_shared<Locatable>(ObjectDef::OBJECT_TYPE::TYPE_UNIT));
+    EXPECT_FALSE(link);
+    c->SetData(replaced);
+    app->DeleteGameObject(id);
+    EXPECT_FALSE(link);
 }
 
 TEST_F(ControllerSpawnTest, DeleteUnregistersReleasesAndDestroysAtOnce) {

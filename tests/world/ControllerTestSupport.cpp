@@ -102,9 +102,6 @@ void ControllerTest::SetUp() {
     slots.ResetChoosedRingSize = [this, name](LocatableController& h, LocatableController& c) {
         hooks.push_back("ResetChoosedRingSize " + name(h) + " " + name(c));
     };
-    slots.FaceToTarget = [this, name](LocatableController& h, LocatableController& c) {
-        hooks.push_back("FaceToTarget " + name(h) + " " + name(c));
-    };
     slots.ShowChoosedEffect = [this, name](LocatableController& h, LocatableController& c, bool display, bool force) {
         hooks.push_back("ShowChoosedEffect " + name(h) + " " + name(c) + " " + std::to_string(display) + " " +
                         std::to_string(force));

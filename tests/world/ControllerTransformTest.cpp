@@ -193,8 +193,7 @@ TEST_F(ControllerTransformTest, ClickPlateAndAnchorDefaults) {
     Step(5);
     c->AddForceShowNameIcon();
     EXPECT_FLOAT_EQ(c->OutOfRangDisTime, static_cast<float>(plaf::Time::RealtimeSinceStartup()) + 10);
-    EXPECT_EQ(hooks, (Journal{"FaceToTarget hero c", "ShowChoosedEffect hero c 1 0", "FaceToTarget hero c",
-                              "ShowChoosedEffect hero c 0 0", "AddUnitIcon c"}));
+    EXPECT_EQ(hooks, (Journal{"ShowChoosedEffect hero c 1 0", "ShowChoosedEffect hero c 0 0", "AddUnitIcon c"}));
 
     EXPECT_FLOAT_EQ(c->NameHeight(), 0.3f);
     EXPECT_FLOAT_EQ(c->modelScale(), 1);

@@ -204,7 +204,7 @@ TEST_F(CreatureClick, TheClickAsksTheFortressStateAndActsOnTheReply) {
     RecordingForm* chat = Form(CodeShare::UIMainLayer::Instance()->TopForm());
     ASSERT_NE(chat, nullptr);
     ASSERT_NE(chat->arg, nullptr);
-    EXPECT_EQ(std::any_cast<const ::Creature*>(chat->arg->mArg0), npc->m_Creature);
+    EXPECT_EQ(std::any_cast<const ::Creature*>(chat->arg->mArg0), npc->m_Creature.Get());
     EXPECT_EQ(std::any_cast<const npc_function*>(chat->arg->mArg1), &functions[2]);
     EXPECT_FALSE(std::any_cast<bool>(chat->arg->mArg2));
 

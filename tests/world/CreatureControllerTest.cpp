@@ -142,7 +142,7 @@ TEST_F(CreatureControllerTest, TheRegistryMakesACreatureControllerOnTheCreatureL
     ASSERT_NE(npc, nullptr);
     EXPECT_EQ(npc->GetGameObject()->Name(), "CreatureController7");
     EXPECT_EQ(npc->GetGameObject()->Layer(), plaf::LayerMask::NameToLayer("CreatureLayer"));
-    ASSERT_NE(npc->m_Creature, nullptr);
+    ASSERT_NE(npc->m_Creature.Get(), nullptr);
     EXPECT_TRUE(npc->IsNPC());
     EXPECT_FALSE(npc->IsMonster());
     EXPECT_EQ(npc->m_nSfxSpecialAttackZone, -1);

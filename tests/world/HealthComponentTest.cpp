@@ -132,7 +132,7 @@ protected:
         GameSetting::Instance().m_sfxVolumeOpen_save = true;
         UnitControllerHooks& unit = UnitControllerHooks::Get();
         unit.MakeHealthComponent = [this] { return std::make_shared<HealthComponent>(random); };
-        unit.MapId = [] { return 7u; };
+        GameStatePort::Get().MAPID = [] { return 7u; };
         unit.PlayEffectOn = [this](const std::string& name, plaf::GameObject& target, bool follow) {
             calls.push_back("effect " + name + " on " + target.Name() + (follow ? " following" : ""));
             return int64_t{3};
@@ -613,7 +613,7 @@ TEST_F(HealthTest, UnitSoundsComeFromTheMapRowThenTheModelRowThenTheDeadList) {
     auto* silent = Creature(4, {0, 0, 0}, kSilent);
     mapRow->GetHealthComponent()->PlaySound(HealthComponent::SoundType::hit);
     mapRow->GetHealthComponent()->PlaySound(HealthComponent::SoundType::die);  // die 0 on the map row: its list
-    UnitControllerHooks::Get().MapId = [] { return 8u; };
+    GameStatePort::Get().MAPID = [] { return 8u; };
     mapRow->GetHealthComponent()->PlaySound(HealthComponent::SoundType::hit);
     mapRow->GetHealthComponent()->PlaySound(HealthComponent::SoundType::die);
     silent->GetHealthComponent()->PlaySound(HealthComponent::SoundType::die);

@@ -32,6 +32,7 @@ namespace {
 constexpr int64_t kTen = 1'772'445'600;
 constexpr int kMonday = 1;
 constexpr uint32_t kBattleMap = 77;
+constexpr int32_t kServerBehind = -3600;  // the server's zone against the device's
 
 int64_t At(int hour, int minute, int second = 0) { return kTen + ((hour - 10) * 60 + minute) * 60 + second; }
 
@@ -60,10 +61,10 @@ protected:
     std::vector<std::pair<MPETypes, uint64_t>> seen;  // delivered events
 
     void SetUp() override {
-        // The time windows are read on the server's clock, an hour behind the device's
-        // zone, so a window stays "the next one" for the first hour after its start.
+        // The time windows are read on the server's clock, here an hour behind the device's
+        // zone; the phases are also checked with both clocks in one zone.
         AppTime::Reset();
-        AppTime::SetOffsetServerTZ(-3600);
+        AppTime::SetOffsetServerTZ(kServerBehind);
         data.Load({{"GameTime",
                     {TimeRow(7), TimeRow(8), TimeRow(9), TimeRow(10), TimeRow(29), TimeRow(42), TimeRow(35),
                      TimeRow(11, {11}), TimeRow(12, {10}), TimeRow(13, {}, {kMonday + 1}), TimeRow(14, {}, {kMonday}),
@@ -176,12 +177,17 @@ TEST_F(HeroActivityReminder, PhasesOnTheServerClock) {
         {"weekday filter with today (Sunday 0)", {14}, At(10, 5), {1}, 14},
         {"35 on another map", {35}, At(10, 5), {1}, 35},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        NewHero();
-        hero().actList = c.actList;
-        EXPECT_EQ(Phases(CheckAt(c.now)), c.phases);
-        EXPECT_EQ(hero().nPreviewActivityId(), c.shown);
+    // A running window counts whether the server's wall clock is behind the device's or shows
+    // the same time.
+    for (int32_t serverZone : {kServerBehind, 0}) {
+        AppTime::SetOffsetServerTZ(serverZone);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "server zone " << serverZone << ": " << c.what);
+            NewHero();
+            hero().actList = c.actList;
+            EXPECT_EQ(Phases(CheckAt(c.now)), c.phases);
+            EXPECT_EQ(hero().nPreviewActivityId(), c.shown);
+        }
     }
 }
 

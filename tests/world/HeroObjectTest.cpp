@@ -300,11 +300,12 @@ TEST_F(HeroObject, AccessToTheControllerSessionLevelAndEquipment) {
     EXPECT_EQ(session.MyHero, nullptr);
     hero().GameServerSession(nullptr);
 
-    // The equipment container's bounds: attach type 0 and the array's length give null.
+    // The equipment container's bounds: attach type 0 and types past the array give null; the
+    // last slot (attach type = the array's length) answers like every other.
     auto a = playertest::Item(1), b = playertest::Item(2), d = playertest::Item(4);
     heroHooks.equipment = {a.get(), b.get(), nullptr, d.get()};
     const std::pair<uint32_t, WorldItem*> equipment[] = {{0, nullptr}, {1, a.get()}, {2, b.get()},
-                                                         {3, nullptr}, {4, nullptr}, {5, nullptr}};
+                                                         {3, nullptr}, {4, d.get()}, {5, nullptr}};
     for (const auto& [attach, item] : equipment) EXPECT_EQ(hero().GetEquipment(attach), item) << attach;
 
     // The social lists and the store are made at the first request and kept.

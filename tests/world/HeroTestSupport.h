@@ -89,8 +89,6 @@ struct HeroRecorder {
         h.ClearUnreadChatGuids = Note<XGameSession&>("ClearUnreadChatGuids");
         h.ClearAllPrompts = Note<>("ClearAllPrompts");
         h.HideLoadingForm = Note<>("HideLoadingForm");
-        h.SendGetNewDayPack = Note<>("SendGetNewDayPack");
-        h.CheckMedicineHp = Note<>("CheckMedicineHp");
     }
     ~HeroRecorder() { HeroHooks::Get().Clear(); }
     HeroRecorder(const HeroRecorder&) = delete;

@@ -69,14 +69,10 @@ TEST_F(HeroUpdate, TheStepsRunInOrderFromTheFrameLoop) {
                                     (h.IsCastSpell() ? "waits" : "done"));
     };
     session.onUpdate = [&] { note("session"); };
-    HeroHooks::Get().CheckMedicineHp = [&] { note("medicine"); };
-    HeroHooks::Get().SendGetNewDayPack = [&] { note("new day"); };
     plaf::Time::SetTimeScale(0.5f);
     Step(0.1);
     EXPECT_EQ(heroHooks.journal, (std::vector<std::string>{
                                      "session: combo waits, quick buy waits, new day waits, unit waits",
-                                     "medicine: combo done, quick buy done, new day waits, unit waits",
-                                     "new day: combo done, quick buy done, new day waits, unit waits",
                                  }));
     // The real frame time, scaled for the combo window.
     EXPECT_NEAR(hero().m_fTimeCount, 1.0f - 0.1f * 0.5f, 1e-5);
@@ -98,14 +94,21 @@ TEST_F(HeroUpdate, TheComboWindowStopsAtZero) {
 }
 
 TEST_F(HeroUpdate, TheMedicineCheckRunsEveryTwoSecondsWhileThereIsAMaximumHp) {
-    for (int i = 0; i < 10; ++i) Step(0.5);
-    EXPECT_EQ(heroHooks.Calls("CheckMedicineHp"), 0u);
+    // The check re-arms the 2 s count each time it runs.
+    auto checks = [this] {
+        size_t n = 0;
+        for (int i = 0; i < 10; ++i) {
+            const float before = hero().fQuickBuyUpdateTime;
+            Step(0.5);
+            n += hero().fQuickBuyUpdateTime > before;
+        }
+        return n;
+    };
+    EXPECT_EQ(checks(), 0u);
     SetMaxHp(100);
-    for (int i = 0; i < 10; ++i) Step(0.5);  // 5 s: at once, then after 2 s and 4 s
-    EXPECT_EQ(heroHooks.Calls("CheckMedicineHp"), 3u);
+    EXPECT_EQ(checks(), 3u);  // 5 s: at once, then after 2 s and 4 s
     SetMaxHp(0);
-    for (int i = 0; i < 10; ++i) Step(0.5);
-    EXPECT_EQ(heroHooks.Calls("CheckMedicineHp"), 3u);
+    EXPECT_EQ(checks(), 0u);
 }
 
 TEST_F(HeroUpdate, AfterClearTheFirstServerTimeOfAnotherDayRaisesTheNewDayOnce) {
@@ -115,14 +118,12 @@ TEST_F(HeroUpdate, AfterClearTheFirstServerTimeOfAnotherDayRaisesTheNewDayOnce) 
     hero().Clear(false);
     for (int i = 0; i < 3; ++i) Step();
     EXPECT_EQ(NewDays(), 0u);
-    EXPECT_EQ(heroHooks.Calls("SendGetNewDayPack"), 0u);
 
     // The first server time on another local day: once.
     const int64_t noon = 20'000 * kDayMs + kDayMs / 2;
     plaf::Clock::SetFakeWallClockMs(noon);
     Step();
     EXPECT_EQ(NewDays(), 1u);
-    EXPECT_EQ(heroHooks.Calls("SendGetNewDayPack"), 1u);
     for (int i = 0; i < 5; ++i) Step(1.0);  // the same day
     EXPECT_EQ(NewDays(), 0u);
 
@@ -139,7 +140,6 @@ TEST_F(HeroUpdate, AfterClearTheFirstServerTimeOfAnotherDayRaisesTheNewDayOnce) 
     hero().Clear(false);
     Step();
     EXPECT_EQ(NewDays(), 1u);
-    EXPECT_EQ(heroHooks.Calls("SendGetNewDayPack"), 3u);
 }
 
 TEST_F(HeroUpdate, TheMoveStepNeverExceedsItsCap) {

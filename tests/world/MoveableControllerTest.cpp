@@ -115,6 +115,12 @@ TEST_F(MoveableControllerTest, EveryTurnIsImmediateAndVerticalOrShortDirectionsA
     other->FaceToTarget(unit->GetGameObject());
     ExpectNear(other->Forward(), {0, 0, -1});
     ExpectNear(plaf::Rotate(other->RotationReal(), {0, 0, 1}), {0, 0, -1});
+
+    // A click on an object turns the hero's controller toward it.
+    hero = other;
+    unit->SetPositionReal({4, 0, 0});
+    unit->LocatableController::OnClick();
+    ExpectNear(other->Forward(), {1, 0, 0});
 }
 
 TEST_F(MoveableControllerTest, PathMovesRecordTheirKindAndOnlyMovesInControlEndIdle) {

@@ -4,6 +4,8 @@
 
 #include "app/AppGameFixture.h"
 #include "buffer/NetBuffer.h"
+#include "platform/GameObject.h"
+#include "world/LocatableController.h"
 #include "world/WorldModule.h"
 #include "world/PlayerTestSupport.h"
 #include "world/WorldBodyWriter.h"
@@ -27,16 +29,19 @@ protected:
         WorldModule::Uninstall();
         CoreTest::TearDown();
     }
-    // Only stored and compared by the registry.
-    LocatableController* Controller() { return reinterpret_cast<LocatableController*>(&stand); }
-    void Register(ObjGUID guid) { Game()->AddGameObject(guid, Controller(), plaf::GameObject::Create("player")); }
+    // A plain controller on an object of its own, registered for the id.
+    LocatableController* Register(ObjGUID guid) {
+        plaf::GameObject* object = plaf::GameObject::Create("player");
+        auto* controller = object->AddComponent<LocatableController>();
+        Game()->AddGameObject(guid, controller, object);
+        return controller;
+    }
     // One appearance list with boots of forge level 9.
     void LoadBoots(Player& player) {
         NetBuffer list = worldtest::Packet(worldwire::BodyWriter().AppearanceList({{4, kBoots, 9, false}}));
         player.LoadAllEquipItems(list);
     }
 
-    int stand = 0;
     ObjGUID id = ObjGUID::MakeGuid(1, 10, 31);
     PlayerHooks hooks{{kBoots}};
 };
@@ -110,14 +115,13 @@ TEST_F(PlayerController, TheShownMountNeedsAVisibleControllerOutsideSafeZonesAnd
     uint32_t next = 100;
     for (const Case& c : cases) {
         ObjGUID guid = ObjGUID::MakeGuid(1, 10, next++);
-        if (c.registered) Register(guid);
+        if (c.registered) Register(guid)->VisibleByPlayer(c.visible);
         Player player;
         player.SetGuid(guid);
         player.SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_DISP_MOUNT), 77);
         if (c.riding) player.SetFlag(static_cast<uint32_t>(PP::PLAYER_FIELD_FLAGS), 8192);
         if (c.safeZone) player.SetFlag(static_cast<uint32_t>(PP::PLAYER_FIELD_PVP_FLAGS), 8);
         if (c.dead) player.SetIsDead(true);
-        hooks.visible = c.visible;
         hooks.qianyue = c.qianyue ? std::vector<ObjGUID>{ObjGUID::MakeGuid(1, 10, 1), guid} : std::vector<ObjGUID>{};
         hooks.instance = InstGUID::MakeInstGuid(c.mapType, 12, 3);
         EXPECT_EQ(player.GetMountModelID(), c.mount) << c.what;

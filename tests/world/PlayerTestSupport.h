@@ -54,7 +54,6 @@ struct PlayerHooks {
     std::vector<uint32_t> localCampRanks;
     std::vector<std::pair<const Player*, uint32_t>> refreshes;
     std::vector<std::pair<const Player*, bool>> runChecks;
-    bool visible = true;
     bool shapeshift = false;
     InstGUID instance;
     std::vector<ObjGUID> qianyue;
@@ -76,7 +75,6 @@ struct PlayerHooks {
         h.SetLocalPlayerCampRank = [this](uint32_t rank) { localCampRanks.push_back(rank); };
         h.RefreshUI = [this](Player& p, uint32_t spell) { refreshes.emplace_back(&p, spell); };
         h.ChangePlayerAnimShoesState = [this](Player& p, bool mayRun) { runChecks.emplace_back(&p, mayRun); };
-        h.IsPlayerControllerVisible = [this](const Player&) { return visible; };
         h.IsPlayerShapeshift = [this](const Player&) { return shapeshift; };
         h.InstanceGuid = [this] { return instance; };
         h.IsInQianyue = [this](ObjGUID guid) {

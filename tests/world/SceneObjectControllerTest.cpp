@@ -18,7 +18,8 @@
 #include "combat/records/FakeSpells.h"
 #include "data/ObjectProperties.h"
 #include "data/rows/SpellRows.h"
-#include "features/items/records/ItemRecordsModule.h"
+#include "features/items/records/ItemRecordWriter.h"
+#include "features/items/records/inst_item_prop.h"
 #include "frontend/settings/GameSetting.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
@@ -128,17 +129,10 @@ protected:
             return it->second;
         };
         WorldHooks::Get().RemoveEffect = [this](int64_t handle) { hooks.push_back("remove " + std::to_string(handle)); };
-        // The items subsystem's record: u32 type id, u32 count, u32 forge level.
-        ItemRecordHooks::Get().LoadItemProp = [](inst_item_prop& record, NetBuffer& packet) {
-            packet.Read(record.itemTypeID);
-            packet.Read(record.itemCount);
-            packet.Read(record.itemEquipForgeLevel);
-        };
         plaf::Physics::AddPlane({0, -3, 0}, {0, 1, 0}, plaf::LayerMask::NameToLayer("Default"));
     }
     void TearDown() override {
         TestModleColor::journal = nullptr;
-        ItemRecordsModule::Uninstall();
         GameSetting::Instance().m_bHideSFX(false);
         ControllerTest::TearDown();
     }
@@ -172,9 +166,10 @@ protected:
         worldwire::LootFields loot;
         if (prize) {
             loot.kind = 1;
-            worldwire::BodyWriter record;
-            record.U32((*prize)[0]).U32((*prize)[1]).U32((*prize)[2]);
-            loot.itemRecord = record.Bytes();
+            itemwire::ItemFields record = itemwire::Equipment((*prize)[0], {});
+            record.itemCount = (*prize)[1];
+            record.equipment.itemEquipForgeLevel = (*prize)[2];
+            loot.itemRecord = itemwire::Binary(record);
         }
         worldwire::BodyWriter block;
         block.PropertyBody(2).LocatablePart(located).StaticPart(proto, 88, 2.5f, loot);

@@ -17,7 +17,7 @@
 #include "data/rows/ItemRows.h"
 #include "data/rows/QuestEnums.h"
 #include "data/rows/SpellRows.h"
-#include "features/items/records/ItemRecordsModule.h"
+#include "features/items/records/ItemRecordWriter.h"
 #include "world/AuraObject.h"
 #include "world/Companion.h"
 #include "world/Creature.h"
@@ -82,7 +82,9 @@ std::shared_ptr<WorldItem> MakeRowItem(uint32_t typeId) {
 LootFields Loot(uint8_t kind) {
     LootFields f;
     f.kind = kind;
-    f.itemRecord = {0x23, 0xA1, 0x07, 0x00, 0x05, 0x00, 0x00, 0x00};  // the test reader's record: 500003 x 5
+    itemwire::ItemFields record = itemwire::Equipment(kCoinItem, {4, 6});
+    record.itemCount = 5;
+    f.itemRecord = itemwire::Binary(record);
     f.chequeType = 3;
     f.amount = 1000;
     f.protectStamp = (uint64_t{0xAB} << 32) | 1'700'000'100u;
@@ -120,16 +122,8 @@ protected:
         };
     }
     void TearDown() override {
-        ItemRecordsModule::Uninstall();
         DataModule::Uninstall();
         CoreTest::TearDown();
-    }
-    // The items subsystem's reader as the tests fill it: u32 type id, u32 count.
-    static void FillItemReader() {
-        ItemRecordHooks::Get().LoadItemProp = [](inst_item_prop& record, NetBuffer& packet) {
-            packet.Read(record.itemTypeID);
-            packet.Read(record.itemCount);
-        };
     }
     std::vector<std::string> Sounds() const {
         std::vector<std::string> names;
@@ -223,23 +217,16 @@ TEST_F(StaticObjectTest, KindZeroKeepsTheLootAndOtherKindsReadOnlyTheDropData) {
     ExpectEveryCutRefused<StaticObject>(StaticBlock(kHerb, Loot(3)));
 }
 
-TEST_F(StaticObjectTest, AnItemRecordNeedsTheItemsReader) {
+// A kind-1 block carries a whole item record (here one with its equipment section), which
+// the object keeps.
+TEST_F(StaticObjectTest, AnItemRecordIsReadWholeAndKept) {
     StaticObject object;
-    NetBuffer packet = worldtest::Packet(StaticBlock(kHerb, Loot(1)));
-    try {
-        object.ReadFromCreatePacket(packet);
-        ADD_FAILURE() << "read without a reader";
-    } catch (const ItemRecordReadError& e) {
-        EXPECT_NE(std::string(e.what()).find("inst_item_prop"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(object.GetItemProp(), nullptr);
-    EXPECT_EQ(object.GetDropItemData(), nullptr);
-    EXPECT_EQ(object.GetSpawnId(), 88u);  // what was read before stays
-
-    FillItemReader();
     ASSERT_TRUE(ReadWhole(object, StaticBlock(kHerb, Loot(1))));
+    ASSERT_NE(object.GetItemProp(), nullptr);
     EXPECT_EQ(object.GetLootPrizesId(), kCoinItem);
     EXPECT_EQ(object.GetItemProp()->itemCount, 5u);
+    ASSERT_NE(object.GetItemProp()->itemEquipExcellentAttrIdxs, nullptr);
+    EXPECT_EQ(*object.GetItemProp()->itemEquipExcellentAttrIdxs, (std::vector<uint8_t>{4, 6}));
     EXPECT_EQ(shown, std::vector<std::string>{"record 500003"});
     EXPECT_EQ(Sounds(), std::vector<std::string>{"coin_drop"});
     ExpectDropData(object);

@@ -237,7 +237,7 @@ TEST_F(UnitControllerFrame, HiddenEffectsShowOnlyTheHerosBuffsExceptInMapType5) 
 }
 
 TEST_F(UnitControllerFrame, MonsterSoundsAreReadOncePerActionAndFallBackToTheRowOfEveryMap) {
-    UnitControllerHooks::Get().MapId = [] { return 7u; };
+    GameStatePort::Get().MAPID = [] { return 7u; };
     auto* wolf = Creature(1, {0, 0, 0}, kWolf);
     ASSERT_NE(wolf->MonsterSoundInfo, nullptr);
     EXPECT_EQ(wolf->MonsterSoundInfo->id, kWolf * 10000 + 7);
@@ -256,7 +256,7 @@ TEST_F(UnitControllerFrame, MonsterSoundsAreReadOncePerActionAndFallBackToTheRow
     EXPECT_EQ(plaf::Audio::Instance().Plays()[0].category, "Sounds");
 
     plaf::Audio::Instance().ClearPlays();
-    UnitControllerHooks::Get().MapId = [] { return 8u; };
+    GameStatePort::Get().MAPID = [] { return 8u; };
     Creature(2, {0, 0, 0}, kWolf)->OnChangeAnimation(GActions::Injured);  // falls back to entry x 10000
     Creature(3, {0, 0, 0}, kMute)->OnChangeAnimation(GActions::Injured);
     Creature(4)->OnChangeAnimation(GActions::Injured);  // no row at all

@@ -14,6 +14,7 @@
 #include "app/FrameHooks.h"
 #include "buffer/NetBuffer.h"
 #include "combat/records/BuffDataInfo.h"
+#include "data/ports/GameStatePort.h"
 #include "frontend/settings/GameSetting.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
@@ -136,6 +137,7 @@ protected:
     }
     void TearDown() override {
         ControllerTest::TearDown();
+        GameStatePort::Get().Clear();
         Hero::ResetInstanceForTests();
         GameSetting::ResetInstance();
     }

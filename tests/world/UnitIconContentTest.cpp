@@ -9,7 +9,7 @@
 #include "app/InstGUID.h"
 #include "app/MPEventArgs.h"
 #include "data/ObjectDef.h"
-#include "features/items/records/inst_item_prop.h"
+#include "features/items/records/ItemRecordWriter.h"
 #include "features/guild/records/Gang.h"
 #include "frontend/settings/GameSetting.h"
 #include "ui/text/ColorTools.h"
@@ -83,7 +83,6 @@ private:
 class UnitIconContentTest : public platetest::UnitIconTest {
 protected:
     void TearDown() override {
-        ItemRecordHooks::Get().LoadItemProp = nullptr;
         Hero::ResetInstanceForTests();
         UnitIconTest::TearDown();
     }
@@ -136,14 +135,14 @@ protected:
         return Bind(9, uid, creature);
     }
     // A static object of the chest prototype, with an item record as its loot when given.
-    TestController* DropObject(uint32_t uid, std::optional<inst_item_prop> loot) {
+    TestController* DropObject(uint32_t uid, std::optional<itemwire::ItemFields> loot) {
         auto object = std::make_shared<StaticObject>();
         object->ChangePrototype(kChest);
         object->SetName("Chest");
         if (loot) {
-            ItemRecordHooks::Get().LoadItemProp = [loot](inst_item_prop& record, NetBuffer&) { record = *loot; };
             worldwire::LootFields fields;
             fields.kind = 1;
+            fields.itemRecord = itemwire::Binary(*loot);
             worldwire::BodyWriter block;
             block.LootBlock(fields);
             NetBuffer packet = worldtest::Packet(block);
@@ -151,11 +150,7 @@ protected:
         }
         return Bind(2, uid, object);
     }
-    static inst_item_prop Record(uint32_t type) {
-        inst_item_prop record;
-        record.itemTypeID = type;
-        return record;
-    }
+    static itemwire::ItemFields Record(uint32_t type) { return itemwire::Plain(type, 1); }
 
     UnitIcon2D* Plate(TestController* controller) {
         UnitIcon2D* plate = manager->AddUnitIcon(controller);
@@ -408,7 +403,13 @@ TEST_F(UnitIconContentTest, TheHealthBarAtItsEdges) {
     } cases[] = {{5, 10000, 0.0011f, "0%", true},  // 0.05 %
                  {0, 100, 0.0011f, "0%", false},
                  {10, 0, 0.0011f, "0%", false},  // no maximum: no health
-                 {100, 100, 1, "100%", true}};
+                 {100, 100, 1, "100%", true},
+                 // The percent is the whole part in integers: 0.29 x 100 in floating point
+                 // is 28.999...
+                 {2900, 10000, 0.29f, "29%", true},
+                 {5700, 10000, 0.57f, "57%", true},
+                 {2, 3, 2.0f / 3, "66%", true},
+                 {INT64_MAX / 2, INT64_MAX, 0.5f, "49%", true}};  // no overflow of HP x 100
     uint32_t uid = 1;
     for (const auto& c : cases) {
         UnitIcon2D* plate = Plate(CreatureObject(uid++, kMonster, CharRaceType::HostileForces, c.hp, c.maxHp));
@@ -458,16 +459,15 @@ TEST_F(UnitIconContentTest, PetsShowTheirNameAndSpiritsTheirMastersToo) {
 }
 
 TEST_F(UnitIconContentTest, DroppedEquipmentShowsItsQualityAndSuffixes) {
-    inst_item_prop excellent = Record(kSword);
-    excellent.itemEquipExcellentAttrIdxs = {1};
-    inst_item_prop full = Record(kSuitSword);
-    full.itemEquipForgeLevel = 3;
-    full.itemEquipSpellIdxs = {1};
-    full.itemEquipAdditionLevel = 2;
-    full.itemEquipLuckyAttrIdxs = {4};
-    full.itemEquipInlayGems = {11, 12};
+    const itemwire::ItemFields excellent = itemwire::Equipment(kSword, {1});
+    itemwire::ItemFields full = itemwire::Equipment(kSuitSword, {});
+    full.equipment.itemEquipForgeLevel = 3;
+    full.equipment.itemEquipSpellIdxs = {1};
+    full.equipment.itemEquipAdditionLevel = 2;
+    full.equipment.itemEquipLuckyAttrIdxs = {4};
+    full.equipment.itemEquipInlayGems = {11, 12};
     const struct {
-        inst_item_prop record;
+        itemwire::ItemFields record;
         std::string text;
         CommonColorType colour;
     } cases[] = {{Record(kSword), "Sword", CommonColorType::Quality_White},
@@ -487,7 +487,7 @@ TEST_F(UnitIconContentTest, DroppedEquipmentShowsItsQualityAndSuffixes) {
 }
 
 TEST_F(UnitIconContentTest, ChequesShowTheirCountOtherItemsTheirQualityAndChestsTheirTitle) {
-    inst_item_prop gold = Record(kGold);
+    itemwire::ItemFields gold = Record(kGold);
     gold.itemCount = 500;
     UnitIcon2D* plate = Plate(DropObject(1, gold));
     EXPECT_EQ(plate->m_OtherName->Text(), "Gold 500");

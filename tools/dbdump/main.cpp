@@ -16,6 +16,7 @@
 
 #include "TextDump.h"
 #include "app/GameTools.h"
+#include "data/DBLoader.h"
 #include "data/DBMgr.h"
 #include "data/DataHooks.h"
 #include "data/DataManager.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     std::string uri = "file://" + std::filesystem::absolute(path).string();
     DataHooks::Get().GetHotFileURI = [&](const std::string&) { return uri; };
     bool ended = false;
-    DataHooks::Get().OnDBLoadFinished = [&] { ended = true; };
+    DBLoader::onLoadFinished = [&] { ended = true; };
 
     plaf::FrameDriver driver;
     auto* host = plaf::GameObject::Create("dbdump")->AddComponent<plaf::Component>();

@@ -104,7 +104,7 @@ void SpellExhibitionMgr::SetSpellData(ObjGUID objGuid, plaf::Vector3 pos, plaf::
     mAttackSpeed = attSpeed;
     mAnimStr.clear();
     mSpellPrototype = SpellMgr::Instance().GetSpellPrototype(spellID);
-    mCasterController = SpellExhibitionMgrControllerOf(objGuid);
+    mCasterController = plaf::Ref<UnitController>(SpellExhibitionMgrControllerOf(objGuid));
     if (mCasterController) mCasterController->OnCastingSpellStageChanged(spellID, static_cast<int32_t>(stageType));
     ShowAll();
 }
@@ -115,7 +115,7 @@ void SpellExhibitionMgr::ShowAll() {
         if (IsHeroCaster()) {
             RunHook(SpellExhibitionHooks::Get().SyncFgSpellCasting, mSpellInstGuid, mStageType);
         } else {
-            Snap(*mCasterController, mPos, mDir);
+            Snap(*mCasterController.Get(), mPos, mDir);
         }
     }
     switch (mStageType) {
@@ -163,7 +163,7 @@ void SpellExhibitionMgr::ShowUI() {
                     bar->Dirty(false);
                 }
             }
-            RefreshUI(mCasterController, mSpellID, mSpellInstGuid, true);
+            RefreshUI(mCasterController.Get(), mSpellID, mSpellInstGuid, true);
             return;
         }
         const SpellLevelPrototype* level = SpellDef::GetSpellLevelPrototype(mSpellPrototype, mSpellLevel);
@@ -179,7 +179,7 @@ void SpellExhibitionMgr::ShowUI() {
             }
         }
     }
-    RefreshUI(mCasterController, mSpellID, mSpellInstGuid, true);
+    RefreshUI(mCasterController.Get(), mSpellID, mSpellInstGuid, true);
 }
 
 void SpellExhibitionMgr::PlayEffect(bool isChant) {
@@ -223,7 +223,7 @@ void SpellExhibitionMgr::PlayAnim(bool isChant) {
         return;
     }
     const bool isBuff = SpellMgr::IsSpellShowType(mSpellPrototype, SpellShowType::BuffSpell);
-    RunHook(SpellExhibitionHooks::Get().PlaySpellAnim, *mCasterController, mAnimStr, isBuff, mAttackSpeed);
+    RunHook(SpellExhibitionHooks::Get().PlaySpellAnim, *mCasterController.Get(), mAnimStr, isBuff, mAttackSpeed);
 }
 
 void SpellExhibitionMgr::PlayAudio() {

@@ -12,6 +12,7 @@
 #include "combat/model/SpellState.h"
 #include "data/rows/SpellEnums.h"
 #include "platform/Math.h"
+#include "platform/ObjectRef.h"
 
 class SpellPrototype;
 class UnitController;
@@ -55,5 +56,5 @@ private:
     float mAttackSpeed = 1.0f;
     std::string mAnimStr;
     const SpellPrototype* mSpellPrototype = nullptr;
-    UnitController* mCasterController = nullptr;
+    plaf::Ref<UnitController> mCasterController;  // of the last message; null once it is gone
 };

@@ -6,8 +6,8 @@
 #include "platform/Time.h"
 
 int64_t CoolDownClockMs() {
-    const float seconds = static_cast<float>(plaf::Time::RealtimeSinceStartup());
-    return static_cast<int64_t>(seconds * 1000.0f);
+    // In double: a float holds whole milliseconds only up to about 4.6 hours of uptime.
+    return static_cast<int64_t>(plaf::Time::RealtimeSinceStartup() * 1000.0);
 }
 
 void SpellCooldownInfo::Load(NetBuffer& pck) {

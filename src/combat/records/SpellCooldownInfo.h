@@ -16,7 +16,8 @@ enum class CooldownTypes : uint32_t {
     COOLDOWN_TYPE_COUNT = 3,
 };
 
-// The real seconds since start-up as a float, times 1000, truncated.
+// The real seconds since start-up times 1000, truncated (computed in double, so it keeps
+// its milliseconds however long the client runs).
 int64_t CoolDownClockMs();
 
 class SpellCooldownInfo {

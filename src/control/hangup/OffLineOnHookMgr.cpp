@@ -112,7 +112,7 @@ void OffLineOnHookMgr::HandleOfflineEscrowResp(bool isSuccess) {
 
 void OffLineOnHookMgr::HandlerOfflineEscrowRewards(NetBuffer& packet) {
     SMsgOfflineEscrowRewards rewards;
-    netmsg::Decode(rewards, packet, static_cast<uint16_t>(SMsgOfflineEscrowRewards::kOpcode));
+    netmsg::Decode(rewards, packet);
     auto gains = std::make_shared<CodeShare::FormParamter>(rewards.seconds, rewards.second, rewards.third, rewards.coins,
                                                            Flatten(rewards.first), Flatten(rewards.later));
     CodeShare::PushMainForm("OffLineOnHookView", std::make_shared<CodeShare::FormParamter>(true, std::move(gains)));

@@ -38,7 +38,7 @@ public:
     virtual bool IsItemBinding() const { return false; }
 };
 
-// The instance values of an item that the rules read (Item::GetItemProp).
+// The instance values of an item that the rules read (the values of Item::GetItemProp).
 struct RuleItemProp {
     uint32_t itemDurability = 0;
     uint32_t itemWingForgeLevel = 0;
@@ -53,7 +53,7 @@ public:
     virtual uint32_t GetItemTypeID() const = 0;
     virtual const ItemPrototype* GetItemProto() const = 0;
     virtual const ItemEquipPrototype* GetEquipProto() const = 0;
-    virtual const RuleItemProp* GetItemProp() const = 0;
+    virtual const RuleItemProp* GetRuleItemProp() const = 0;
 };
 
 struct ItemPort : plaf::HookGroupOf<ItemPort> {

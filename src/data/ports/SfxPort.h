@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Math.h"
@@ -23,8 +24,12 @@ public:
     bool m_bPanelClip = false;
     bool m_bResetScaleMode = false;
     plaf::Vector3 m_scale{1, 1, 1};
+    // Run once after the next successful load, then cleared.
+    std::function<void()> _callBack;
     // Loads and shows the named effect on the holder.
     virtual void SetSfxName(const std::string& name) = 0;
+    // Removes the effect shown.
+    virtual void UnloadSFX() = 0;
 };
 
 // The holder of a UI effect (SfxUILoader on its object), as the quest marks use it.

@@ -17,6 +17,6 @@ void FactionWarehouseInfo::LoadBankData(NetBuffer& packet) {
         const uint32_t itemTypeID = packet.Read<uint32_t>();
         const uint32_t count = packet.Read<uint32_t>();
         if (count == 0) continue;
-        if (auto item = Item::FakeFromItemTypeID(itemTypeID, count, ObjGUID::ObjGUID_NULL)) m_items.push_back({item, count});
+        if (auto item = Item::FakeFromItemTypeID(itemTypeID, count)) m_items.push_back({item, count});
     }
 }

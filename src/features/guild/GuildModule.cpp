@@ -1,6 +1,7 @@
 #include "features/guild/GuildModule.h"
 
 #include <memory>
+#include <optional>
 
 #include "combat/results/ReliveHooks.h"
 #include "data/ServerDataCache.h"
@@ -10,6 +11,8 @@
 #include "platform/HookSlot.h"
 #include "world/HealthHooks.h"
 #include "world/HeroAutoWayHooks.h"
+#include "world/HeroRuleHooks.h"
+#include "world/UnitIconHooks.h"
 
 namespace GuildModule {
 
@@ -24,6 +27,20 @@ void Install() {
     gFills.Fill(hooks.LeaderGuid, [](const Team& team) { return team.m_leaderGuid; });
     gFills.Fill(hooks.IsTeamMemberInInstance, [](const Team& team, ObjGUID member) { return team.IsTeamMemberInInstance(member); });
     gFills.Fill(hooks.FollowTeamMember, [](Team& team, ObjGUID member) { team.FollowTeamMember(member); });
+    // The hero's team rule and the team members' plates read the listed members.
+    gFills.Fill(HeroRuleHooks::Get().TeamHasMember,
+                [](const Team& team, ObjGUID player) { return team.m_newMembers.count(player) > 0; });
+    gFills.Fill(UnitIconHooks::Get().TeamMemberHpPerc, [](const Team& team, ObjGUID player) -> std::optional<double> {
+        auto it = team.m_newMembers.find(player);
+        if (it == team.m_newMembers.end() || !it->second) return std::nullopt;
+        return it->second->hpPerc;
+    });
+    // The running siege battle's side of a guild: only whether two sides differ counts.
+    gFills.Fill(HeroRuleHooks::Get().SiegeWarAttacker, [](uint32_t gangId) -> std::optional<int32_t> {
+        for (const SiegeWarMgr::PlayingData& entry : SiegeWarMgr::Instance().playingDataList)
+            if (entry.guildId == gangId) return entry.isAttacker ? 1 : 0;
+        return std::nullopt;
+    });
     gFills.Fill(HealthHooks::Get().SiegeWarStatus,
                 [] { return static_cast<int32_t>(SiegeWarMgr::Instance().m_status); });
     gFills.Fill(ReliveHooks::Get().SiegeWarDieCount, [] { return SiegeWarMgr::Instance().m_playerDieCount; });

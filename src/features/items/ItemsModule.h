@@ -1,5 +1,6 @@
-// The items module: the hero's item storage (HeroHooks::MakeItemStorage) and the item
-// record's reader (ItemRecordHooks::LoadItemProp).
+// The items module: the hero's item storage (HeroHooks::MakeItemStorage), and the items,
+// display items, quality frames and suits that the lower folders ask for (ItemPort,
+// WorldHooks, SceneObjectHooks, FrontendHooks).
 #pragma once
 
 namespace ItemsModule {

@@ -38,6 +38,11 @@ QuestLog* QuestStorage::GetQuestLogByKey(uint32_t questUniqueKey) const {
     return nullptr;
 }
 
+QuestLog* QuestStorage::FindFakeQuestLog(uint32_t questTypeID) const {
+    auto it = m_fakeLogs.find(questTypeID);
+    return it == m_fakeLogs.end() ? nullptr : it->second.get();
+}
+
 int8_t QuestStorage::GetQuestStatus(uint32_t questTypeID) const {
     auto it = m_status.find(questTypeID);
     return it == m_status.end() ? int8_t{0} : it->second;

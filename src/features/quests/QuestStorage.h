@@ -32,6 +32,8 @@ public:
     QuestLog* GetQuestLogAsFarAsPossible(uint32_t questGuid, uint32_t questTypeID);
     // The accepted log with that key, or null.
     QuestLog* GetQuestLogByKey(uint32_t questUniqueKey) const;
+    // The type's fake log while it is kept (made and the quest not accepted since), or null.
+    QuestLog* FindFakeQuestLog(uint32_t questTypeID) const;
     // The watch status of a quest type (QUEST_STATUS); 0 (not available) when it has none.
     int8_t GetQuestStatus(uint32_t questTypeID) const;
 

@@ -30,7 +30,7 @@ std::shared_ptr<ChatThingBase> ReadThing(int8_t type, NetBuffer& pck, bool hasDa
         auto thing = std::make_shared<ChatThing4Item>();
         if (hasData) {
             // The display item is made by the chat window's cells once the item link lands;
-            // here the record is only read past.
+            // here the record is read whole and dropped.
             inst_item_prop prop;
             prop.Load(pck);
         }

@@ -1,8 +1,10 @@
 #include "frontend/settings/SettingsModule.h"
 
+#include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
 #include "app/SettingsHooks.h"
 #include "data/DataHooks.h"
+#include "frontend/settings/FrameRateMonitor.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "platform/HookSlot.h"
@@ -21,6 +23,7 @@ void Install() {
     gFills.Fill(MessageManagerHooks::Get().CheckNeedPrompt,
                 [](int32_t type) { return GameSetting::Instance().CheckNeedPrompt(static_cast<uint32_t>(type)); });
     gFills.Fill(gameStart.GameSettingInit, [] { GameSetting::Instance().Init(); });
+    gFills.Fill(FrameHooks::Get().FrameRateMonitor, [] { FrameRateMonitor::Instance().OnFrame(); });
     gFills.Fill(gameStart.GameSettingLoad, [] { GameSetting::Instance().Load(); });
     gFills.Fill(gameStart.GameSettingInitAllSettings, [] { GameSetting::Instance().InitAllSettings(); });
     gFills.Fill(gameStart.GameSettingSet, [] { GameSetting::Instance().Set(); });
@@ -49,6 +52,7 @@ void Install() {
 
 void Uninstall() {
     gFills.ClearAll();
+    FrameRateMonitor::Instance().Reset();
     GameSettingHooks::Get().Clear();
 }
 

@@ -1,5 +1,7 @@
 #include "hud/main/HudMainModule.h"
 
+#include <string>
+
 #include "app/FrameHooks.h"
 #include "combat/input/SkillGroupCtrl.h"
 #include "control/GameState.h"
@@ -9,15 +11,41 @@
 #include "hud/main/TopHiddentComponent.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
+#include "hud/mainview/MainView.h"
+#include "platform/GameObject.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 #include "ui/ports/HudPort.h"
+#include "world/HeroActivityHooks.h"
 
 namespace HudMainModule {
 
 namespace {
+
 plaf::HookFills gFills;
+
+plaf::GameObject* ActRemindTips() {
+    MainView* view = MainView::Instance();
+    return view ? view->actRemindTips.Get() : nullptr;
 }
+
+// The hero's activity reminder shows and hides the main screen's tips and re-lays its buttons.
+void FillActivityReminder() {
+    HeroActivityHooks& hooks = HeroActivityHooks::Get();
+    gFills.Fill(hooks.IsActRemindTipsShown, [] {
+        plaf::GameObject* tips = ActRemindTips();
+        return tips && tips->ActiveSelf();
+    });
+    gFills.Fill(hooks.ShowActRemindTips, [](bool shown) {
+        if (plaf::GameObject* tips = ActRemindTips()) tips->SetActive(shown);
+    });
+    gFills.Fill(hooks.SetLevelrewardbtn, [] {
+        if (MainView* view = MainView::Instance()) view->SetLevelrewardbtn();
+    });
+    gFills.Fill(hooks.SetLastShowTable, [](const std::string& tableName) { MainView::m_sLastShowTable = tableName; });
+}
+
+} // namespace
 
 void Install() {
     auto& factory = plaf::ComponentFactory::Instance();
@@ -146,6 +174,7 @@ void Install() {
                     GameState::Instance().StartAutoCombat(objType, objID, isneedevent, isneedsetpos);
                 });
     gFills.Fill(MainWindowNeighbours::Get().StopAutoCombatState, [] { GameState::Instance().StopAutoCombatState(); });
+    FillActivityReminder();
 }
 
 void Uninstall() {

@@ -5,6 +5,7 @@
 
 #include "app/AppGame.h"
 #include "control/GameState.h"
+#include "control/HeroController.h"
 #include "data/ChequeType.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
@@ -15,12 +16,15 @@
 #include "data/rows/MapRows.h"
 #include "features/trade/DuelManager.h"
 #include "frontend/settings/GameSetting.h"
+#include "frontend/settings/PlayerSetting.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "presentation/EffectManager.h"
 #include "platform/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiTools.h"
@@ -59,6 +63,23 @@ void Refuse(uint32_t text) { PromptBoxMgr::PopPromtBubblingBoxByText4UI(text, tr
 uint32_t MainWindowButtonsMapType() {
     const MapInfo* info = GameState::Instance().MapInfo;
     return info ? info->type : 0;
+}
+
+// The auto-combat ring on the hero, following it, as large as the character's auto-combat
+// distance; once loaded it sits half a unit above the hero.
+void PlayAutoCombatEffect() {
+    HeroController* hero = Hero::Instance().Controller();
+    if (!hero) return;
+    const std::shared_ptr<PlayerSetting> setting = PlayerSetting::mInstance();
+    const float scale = (setting ? setting->m_AutoCombatDistance_save : 0) * 0.3f;
+    plaf::Ref<HeroController> follow(hero);
+    EffectManager::Instance().PlayEffect("sfx_guaiji01", hero->GetGameObject(), true, hero->PositionReal(),
+                                         hero->RotationReal(), {scale, scale, scale}, false,
+                                         [follow](plaf::GameObject& instance) {
+                                             if (HeroController* h = follow.Get())
+                                                 instance.GetTransform().SetPosition(h->PositionReal() +
+                                                                                     plaf::Vector3{0, 0.5f, 0});
+                                         });
 }
 
 // The plain openers: handler name -> window template.
@@ -123,7 +144,7 @@ void MainWindow::OnClickAutoCombat() {
         return;
     }
     RunHook(hooks.StartAutoCombat, 0u, 0u, true, true);
-    RunHook(hooks.PlayAutoCombatEffect);
+    PlayAutoCombatEffect();
 }
 
 void MainWindow::OnClickMount() {

@@ -69,9 +69,6 @@ struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     // GameState::StopAutoCombatState of the auto combat.
     HOOK_SLOT(StartAutoCombat, void(uint32_t objType, uint32_t objID, bool isneedevent, bool isneedsetpos));
     HOOK_SLOT(StopAutoCombatState, void());
-    // The auto-combat ring "sfx_guaiji01" on the hero (EffectManager::PlayEffect, scaled by the
-    // character's auto-combat distance).
-    HOOK_SLOT(PlayAutoCombatEffect, void());
     // The current map id is in the disabledmapid list of the hero's equipped mount's
     // MountPrototype row; default false.
     HOOK_SLOT(MountDisabledHere, bool());

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Mathf.h"
+#include "platform/Messages.h"
 #include "platform/Transform.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraHooks.h"
@@ -105,7 +106,7 @@ void CameraController::MoveStep() {
 }
 
 void CameraController::SendFinishMessage() {
-    if (plaf::GameObject* accepter = m_MsgAccepter.Get()) RunHook(CameraHooks::Get().SendMessage, *accepter, m_FuncInvoke);
+    if (plaf::GameObject* accepter = m_MsgAccepter.Get()) plaf::SendMessage(accepter, m_FuncInvoke, {});
 }
 
 void CameraController::OnEffectFinishHanlder() { SendFinishMessage(); }

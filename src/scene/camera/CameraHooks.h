@@ -36,8 +36,6 @@ struct CameraHooks : plaf::HookGroupOf<CameraHooks> {
     HOOK_SLOT(IsAppearanceLoading, bool(plaf::GameObject& target));
     // PlayerController::ResetPlayerShowOrHide on the object's player controller, when it has one.
     HOOK_SLOT(ResetPlayerShowOrHide, void(plaf::GameObject& target, bool hide));
-    // Delivers the named message to the object's components (no receiver required).
-    HOOK_SLOT(SendMessage, void(plaf::GameObject& target, const std::string& message));
     // The animation-event commands: AudioManager::Play(name, UI), and the NPC animation task
     // with the event's parts.
     HOOK_SLOT(PlayUiSound, void(const std::string& name));

@@ -24,10 +24,10 @@ void CameraRoam::SetPositonBk(const plaf::Vector3& posbk) {
 }
 
 void CameraRoam::OnFirstFrame() {
-    m_TargetCamera = GetGameObject()->GetComponent<plaf::Camera>();
+    plaf::Camera* own = GetGameObject()->GetComponent<plaf::Camera>();
     plaf::Camera* main = plaf::Camera::Main();
-    if (!m_TargetCamera) m_TargetCamera = main;
-    m_cameraCtrl = main ? main->GetGameObject()->GetComponent<CameraController>() : nullptr;
+    m_TargetCamera = plaf::Ref<plaf::Camera>(own ? own : main);
+    m_cameraCtrl = plaf::Ref<CameraController>(main ? main->GetGameObject()->GetComponent<CameraController>() : nullptr);
     m_MoveSpeed = m_MoveMinSpeed;
 }
 

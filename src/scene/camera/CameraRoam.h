@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/ObjectRef.h"
 
 namespace plaf {
 class Camera;
@@ -16,7 +17,7 @@ public:
     static constexpr float m_RotIntervalDegree = 10;
     static constexpr float m_RotMaxDegree = 60;
 
-    plaf::Camera* m_TargetCamera = nullptr;
+    plaf::Ref<plaf::Camera> m_TargetCamera;
     plaf::Vector3 m_PostionBk{};
     float m_targetDist = 3;
     bool m_bAnchor = false;
@@ -26,7 +27,7 @@ public:
     float m_MoveMaxSpeed = 10;
     float m_MoveSpeedInterval = 2;
     float m_MoveSpeed = 0;
-    CameraController* m_cameraCtrl = nullptr;
+    plaf::Ref<CameraController> m_cameraCtrl;
 
     void SetPositonBk(const plaf::Vector3& posbk);
 

@@ -9,7 +9,6 @@
 #include "app/PlafHelper.h"
 #include "app/AppState.h"
 #include "app/SettingsHooks.h"
-#include "data/DataIcons.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/ComponentFactory.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/UiTools.h"
 #include "resources/LoadSceneProcessor.h"
 #include "resources/ResourceManager.h"
+#include "scene/MapMusic.h"
 #include "scene/SceneSetUpHooks.h"
 #include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
@@ -277,12 +277,7 @@ void CutSceneManager::Stop() {
 }
 
 void CutSceneManager::RestoreMusic() {
-    uint32_t mapId = AskHook<uint32_t>(SceneSetUpHooks::Get().CurrentMapId, 0u);
-    std::string mapMusic = DataIcons::GetAudioClipById(mapId);
-    std::string playing = plaf::Audio::Instance().CurrentMusic();
-    if (playing.empty() || playing.find(mapMusic) == std::string::npos) {
-        if (HeroControllerObject()) RunHook(SceneSetUpHooks::Get().UpdateMapMusic);
-    }
+    if (!MapMusic::IsPlaying(MapMusic::Clip()) && HeroControllerObject()) RunHook(SceneSetUpHooks::Get().UpdateMapMusic);
     FadeOut(m_fFadeOutScale);
 }
 

@@ -23,8 +23,7 @@ struct HeroPort : plaf::HookGroupOf<HeroPort> {
     HOOK_SLOT(GetS32Value, int32_t(uint32_t index));
     HOOK_SLOT(Guid, ObjGUID());     // Locatable::Guid; default null
     HOOK_SLOT(m_gangId, SIDUID());  // the hero's guild; default null
-    HOOK_SLOT(GoToQuester, void(uint32_t questId, bool bUseSpell));
-    HOOK_SLOT(BeginHangUp, void());
+    HOOK_SLOT(GoToQuester, void(uint32_t questId, bool bUseSpell));  // Hero::GoToQuester
 
     // ObjectProperty::OBJECT_VALUE64_START (world objects): the attribute id of the first
     // 64-bit property; a currency's attribute id is this plus ObjectDef::S64CURRENCY.

@@ -8,6 +8,7 @@ struct HudPort : plaf::HookGroupOf<HudPort> {
 
     // MainWindow::ShowChatPanel: opens the chat panel where the map allows it.
     HOOK_SLOT(MainWindowShowChatPanel, void());
-    // MainView::ShowChatGangPanel: the main screen's chat panel on the guild channel.
+    // MainView::ShowChatGangPanel: the main screen's chat panel, the chat window, shown on the
+    // guild channel and slid in.
     HOOK_SLOT(MainViewShowChatGangPanel, void());
 };

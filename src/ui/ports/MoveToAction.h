@@ -53,9 +53,20 @@ public:
     // Brings every field back to its start value before a run is reused.
     void Clean() { *this = MoveToAction(); }
 
+    // The quest a run serves, held by its ids: its log can go while the run waits for a reply
+    // or walks (handed in, given up, or a fake log replaced by the accepted one), so the log
+    // is looked up again whenever it is needed (QuestLogNow).
+    struct QuestKey {
+        uint32_t questGuid = 0;  // the log's key; 0 for the fake log of a quest not accepted yet
+        uint32_t questTypeID = 0;
+        bool IsFake() const { return questGuid == 0; }
+        // The run serves a quest.
+        explicit operator bool() const { return questGuid != 0 || questTypeID != 0; }
+    };
+
     MoveToType MoveType = MoveToType::MOVE_TO_NONE;
     const QuestPrototype* questPrototype = nullptr;
-    QuestLog* questLog = nullptr;
+    QuestKey questLog;
     std::vector<QuestNavData> questNavDataList;  // further stages, taken from the end
     bool hasStage = false;                        // questNavData holds the current stage
     QuestNavData questNavData;
@@ -84,6 +95,13 @@ public:
     uint32_t TargetMapId() const;
 
     // --- defined by player control ---
+    // The run serves `log`'s quest.
+    void ServeQuest(const QuestLog& log);
+    // The log of the quest served, as the hero's quest storage holds it now; null when the run
+    // serves none or the log has gone.
+    QuestLog* QuestLogNow() const;
+    // The run serves a quest whose log has gone: the run is over.
+    bool LostQuestLog() const { return questLog && !QuestLogNow(); }
     // The current stage is on the current map (map type and id) and the hero's net position
     // lies within its keep distance + 0.4.
     bool IsStageReached() const;

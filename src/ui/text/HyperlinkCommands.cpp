@@ -223,10 +223,8 @@ const std::vector<CommandRow>& HyperlinkCommandTable() {
         {"activity:", 9, Accept},
         {"lvlgroup:", 9, LevelGroup},
         {"itemtips:", 9, ItemTips},
-        {"hangup", 6, [](std::string_view, const std::string&) {
-             RunHook(HeroPort::Get().BeginHangUp);
-             return true;
-         }},
+        // Hero::BeginHangUp is an empty hook: the link is handled and does nothing.
+        {"hangup", 6, [](std::string_view, const std::string&) { return true; }},
         {"jumpSource", 11, ReadNumber},
         {"newOpac", 8, NewOperatingActivity},
     };

@@ -64,7 +64,7 @@ public:
     uint32_t GetItemTypeID() const override { return 1; }
     const ItemPrototype* GetItemProto() const override { return nullptr; }
     const ItemEquipPrototype* GetEquipProto() const override { return &equip; }
-    const RuleItemProp* GetItemProp() const override { return &prop; }
+    const RuleItemProp* GetRuleItemProp() const override { return &prop; }
     ItemEquipPrototype equip;
     RuleItemProp prop;
 };

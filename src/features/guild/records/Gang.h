@@ -21,7 +21,9 @@
 class FactionWarehouseInfo;
 class NetBuffer;
 
-class Gang {
+// A plaf::Object so that the callbacks of the windows it opens (the alliance questions, which
+// may outlive the model when the hero is cleared) hold a reference that turns null with it.
+class Gang : public plaf::Object {
 public:
     // Listed guilds by list index.
     using GangMap = std::map<uint32_t, std::shared_ptr<GangInformation>>;

@@ -46,10 +46,15 @@ void Gang::HandleGangUnion(NetBuffer& packet) {
     for (uint32_t id : kUnionQuestionTexts) args.emplace_back(DataManager::GetText4UI(id));
     const std::string text = StringBuilderManager::FormatArgsOrKeep(kUnionQuestionFormat, args, "alliance question");
     if (Dic_UnionMsgBox.count(targetId)) return;
-    auto answer = [this, gangId, targetId](bool agreed) {
+    // The box may outlive this model (the hero cleared while it is open): its callbacks hold a
+    // reference that is null by then, and the answer still goes to the server.
+    const plaf::Ref<Gang> self(this);
+    auto answer = [self, gangId, targetId](bool agreed) {
         if (GameSession* session = Session()) session->SendUnionResp(gangId, targetId, agreed);
-        if (agreed) RequestSelfInfo();
-        ForgetUnionQuestion(targetId);
+        Gang* gang = self.Get();
+        if (!gang) return;
+        if (agreed) gang->RequestSelfInfo();
+        gang->ForgetUnionQuestion(targetId);
         if (agreed) {
             Post(MPETypes::FRIENDCOUNT);
             Post(MPETypes::RefreshGangList);
@@ -63,9 +68,11 @@ void Gang::HandleGangUnion(NetBuffer& packet) {
     m_unionMsgBox = plaf::Ref<MessageBox>(box);
     // Closing the box in any way forgets the questions it held (a later question refills the
     // one message box), so a later proposal of those guilds is asked again.
-    box->Closelistener = [this](MessageBox* closed) {
-        if (m_unionMsgBox.Get() == closed) m_unionMsgBox = plaf::Ref<MessageBox>();
-        std::erase_if(Dic_UnionMsgBox, [closed](const auto& entry) {
+    box->Closelistener = [self](MessageBox* closed) {
+        Gang* gang = self.Get();
+        if (!gang) return;
+        if (gang->m_unionMsgBox.Get() == closed) gang->m_unionMsgBox = plaf::Ref<MessageBox>();
+        std::erase_if(gang->Dic_UnionMsgBox, [closed](const auto& entry) {
             MessageBox* held = entry.second.Get();
             return !held || held == closed;
         });

@@ -1,13 +1,11 @@
 #include "features/items/records/ItemRecordsModule.h"
 
-#include "features/items/records/inst_item_prop.h"
-
 namespace ItemRecordsModule {
 
 void Install() {}
 
-void Uninstall() { ItemRecordHooks::Get().Clear(); }
+void Uninstall() {}
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&ItemRecordHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {}; }
 
 } // namespace ItemRecordsModule

@@ -1,4 +1,4 @@
-// The item records' module entry points: nothing to fill; Uninstall empties the reader slot.
+// The item records' module entry points: the records fill no slot and declare none.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,6 @@ namespace plaf { class HookGroup; }
 namespace ItemRecordsModule {
 void Install();
 void Uninstall();
-// ItemRecordHooks.
+// None.
 std::vector<plaf::HookGroup*> SlotGroups();
 } // namespace ItemRecordsModule

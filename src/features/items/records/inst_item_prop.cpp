@@ -1,53 +1,37 @@
 #include "features/items/records/inst_item_prop.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "app/StringBuilderManager.h"
+#include "app/Utils.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/rows/ItemRows.h"
 #include "data/rows/ItemSideRows.h"
-#include "buffer/NetBuffer.h"
+#include "data/rows/WingRows.h"
+#include "platform/Log.h"
 
 namespace {
 constexpr uint32_t kItemClassEquip = 1;
-
-// u8 n, then n values; grows as the values arrive (nothing reserved by the count).
-template <class T> std::vector<T> ReadList(NetBuffer& packet) {
-    const auto count = packet.Read<uint8_t>();
-    std::vector<T> values;
-    for (uint8_t i = 0; i < count; ++i) values.push_back(packet.Read<T>());
-    return values;
-}
+constexpr uint32_t kSuitGrade = 6, kExcellentGrade = 5, kGemsGrade = 2, kLuckyGrade = 1;
 } // namespace
 
-void LoadItemPropInOrder(inst_item_prop& record, NetBuffer& packet) {
-    inst_item_prop read;
-    packet.Read(read.itemTypeID);
-    packet.Read(read.itemCount);
-    packet.Read(read.itemEquipForgeLevel);
-    read.itemEquipSpellIdxs = ReadList<uint8_t>(packet);
-    packet.Read(read.itemEquipAdditionLevel);
-    read.itemEquipLuckyAttrIdxs = ReadList<uint8_t>(packet);
-    read.itemEquipInlayGems = ReadList<uint32_t>(packet);
-    read.itemEquipExcellentAttrIdxs = ReadList<uint8_t>(packet);
-    record = std::move(read);
-}
-
-void inst_item_prop::Load(NetBuffer& packet) {
-    auto& reader = ItemRecordHooks::Get().LoadItemProp;
-    if (!reader) throw ItemRecordReadError("no reader of the item record inst_item_prop");
-    reader(*this, packet);
-}
+bool inst_item_prop::HasStatus(Status bit) const { return Utils::BIT_ISSET(itemStatus, static_cast<int32_t>(bit)); }
 
 uint32_t inst_item_prop::GetQuality() const {
     const ItemPrototype* proto = DBMgr::Instance().tblItemPrototype->GetEntry(itemTypeID);
-    if (!proto) return 0;
+    if (!proto) {
+        plaf::Log::Warning(StringBuilderManager::Format("inst_item_prop::GetQuality: item type {0} has no ItemPrototype row",
+                                                        itemTypeID));
+        return 0;
+    }
     if (proto->itemClass != kItemClassEquip) return proto->itemQuality;
     uint32_t grade = 0;
-    if (GetSuitId() != 0) grade = 6;
-    else if (!itemEquipExcellentAttrIdxs.empty()) grade = 5;
-    else if (!itemEquipInlayGems.empty()) grade = 2;
-    else if (!itemEquipLuckyAttrIdxs.empty()) grade = 1;
+    if (GetSuitId() != 0) grade = kSuitGrade;
+    else if (HasAny(itemEquipExcellentAttrIdxs)) grade = kExcellentGrade;
+    else if (HasAny(itemEquipInlayGems)) grade = kGemsGrade;
+    else if (IsBlueEquip()) grade = kLuckyGrade;
     return std::max<uint32_t>(proto->itemQuality, grade);
 }
 
@@ -57,4 +41,21 @@ uint32_t inst_item_prop::GetSuitId() const {
         if (std::find(types.begin(), types.end(), itemTypeID) != types.end()) return suit.pieceSetID;
     }
     return 0;
+}
+
+const SharedList<uint8_t>& inst_item_prop::GetOrderItemEquipExcellentAttrIdxs() {
+    if (!itemEquipExcellentAttrIdxs) return itemEquipExcellentAttrIdxs;
+    std::vector<uint8_t>& idxs = *itemEquipExcellentAttrIdxs;
+    // Exchange sort of neighbours: equal values keep their order.
+    const size_t count = idxs.size();
+    for (size_t pass = 0; pass + 1 < count; ++pass)
+        for (size_t j = 1; j < count - pass; ++j)
+            if (idxs[j - 1] > idxs[j]) std::swap(idxs[j - 1], idxs[j]);
+    return itemEquipExcellentAttrIdxs;
+}
+
+const std::vector<uint32_t>* inst_item_prop::GetItemexcellentAttKeys() const {
+    const ItemWingPrototype* wing = DBMgr::Instance().tblItemWingPrototype->GetEntry(itemTypeID);
+    if (!wing || wing->excellentAttKeys2.empty()) return nullptr;
+    return &wing->excellentAttKeys2;
 }

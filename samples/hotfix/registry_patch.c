@@ -1,7 +1,8 @@
-/* A hot-fix patch for the tests and the sample site that adds three classes through the
- * registry of patch-added classes: a window ("PatchWindow"), a list cell ("PatchCell") and
- * a component ("PatchComponent"). Each keeps up to 16 instances; every method logs what it
- * got through the host, so the tests read the calls from the client's log.
+/* The sample hot-fix patch, offered by the main job's update site and loaded by the tests. It
+ * adds three classes through the registry of patch-added classes: a window ("PatchWindow"), a
+ * list cell ("PatchCell") and a component ("PatchComponent"). Each keeps up to 16 instances;
+ * every method logs what it got through the host, so the tests read the calls from the
+ * client's log.
  *
  *   PatchWindow    Init, Open and OnOpen (the base runs after them), GetFormType (replaces
  *                  the base's: form type 40), SetNextTable (logs its argument count), Fail

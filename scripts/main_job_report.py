@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+"""The main job's report, read from its run folder after the client has ended.
+
+  main_job_report.py RUN_DIR --script FILE --client-rc N --limit SECONDS --started EPOCH
+
+The road is the UI script's steps ("step NAME" lines, in order). For each one it prints a
+heading line (its number, name, whether it passed, how long it took and when it ended) and
+the client's log lines of that step; then the peers' records (secrets as "<hidden>"), one
+window dump (the last one of the first step that failed, or else the last one of the run)
+and a summary: every step with its outcome, where the run's files are, and the verdict.
+
+A step passes when its script lines passed (the client logs 'ui script: step "NAME" passed')
+and the peers and the client's log show what CHECKS asks of it. The exit status is 0 only
+when every step passed and the client exited 0.
+"""
+
+import argparse
+import json
+import os
+import shlex
+import sys
+import time
+
+# What the road must show beyond a step's script lines: ("received", opcode[, times]) the game
+# server received that opcode (at least that many times), ("page", path) the account service
+# was asked for that page, ("log", text) a line of the client's log holds the text.
+CHECKS = {
+    "hot-fix check": [("log", "Hot fix patch loaded: ")],
+    "resource update": [("log", "enter the LoginScene")],
+    "sign-in": [("page", "/SDK/VN/VerifyAccount.html"), ("page", "/GetServerList.html"),
+                ("page", "/GetAccountCharaters.html")],
+    "character select": [("received", 9), ("received", 18)],
+    "enter the world": [("received", 20), ("received", 33), ("received", 45), ("log", "in the world: map ")],
+    "joystick walk": [("received", 40), ("received", 41)],
+    "tap to walk": [("received", 35), ("received", 36), ("log", "auto-way: arrived at ")],
+    "pinch": [("log", "touch from scale: ")],
+    "world messages": [("log", "prompt: Welcome to Five")],
+    "mount and auto-combat": [("received", 752)],
+    "death and revive": [("received", 138)],
+    "full map walk": [("received", 35, 2)],
+    "auto-fight settings and rewards": [("received", 857)],
+    "skill book": [("received", 425), ("received", 426), ("received", 165)],
+}
+
+STEP_START = "[info] ui script: step "
+DUMP_WRITTEN = "[info] ui script: dump written to "
+SCRIPT_ERROR = "[error] ui script: line "
+
+
+def read_lines(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read().splitlines()
+
+
+def read_records(path):
+    records = []
+    for line in read_lines(path):
+        try:
+            records.append(json.loads(line))
+        except ValueError:
+            pass  # a record cut short by the end of the run
+    return records
+
+
+def road_steps(script):
+    """The step names of a UI script, in order."""
+    names = []
+    for line in read_lines(script):
+        try:
+            words = shlex.split(line, comments=True)
+        except ValueError:
+            continue
+        if len(words) == 2 and words[0] == "step":
+            names.append(words[1])
+    return names
+
+
+class Step:
+    def __init__(self, number, name):
+        self.number, self.name = number, name
+        # the lines the script logs at the step's start and, followed by the outcome, its end
+        self.start_line = STEP_START + name
+        self.end_prefix = '%s"%s" ' % (STEP_START, name)
+        self.lines = []       # the client's log lines from its start line to the next step's
+        self.ended = None     # "passed" or "failed", as the script logged it
+        self.times = ""       # "in 2.0 s (at 10.1 s)" or "after ..." as logged
+        self.seconds = None   # its duration
+        self.outcome = "not reached"
+        self.cause = ""
+
+    def dumps(self):
+        return [l[len(DUMP_WRITTEN):] for l in self.lines if l.startswith(DUMP_WRITTEN)]
+
+
+def split_log(log, steps):
+    """The log lines before the first step; each step gets its lines and its logged end."""
+    before, current, i = [], None, 0
+    for line in log:
+        if i < len(steps) and line == steps[i].start_line:
+            current = steps[i]
+            i += 1
+        (current.lines if current else before).append(line)
+        if current and line.startswith(current.end_prefix):
+            rest = line[len(current.end_prefix):]
+            for word, outcome in (("passed ", "passed"), ("failed ", "failed")):
+                if rest.startswith(word):
+                    current.ended, current.times = outcome, rest[len(word):]
+                    try:
+                        current.seconds = float(current.times.split()[1])
+                    except (IndexError, ValueError):
+                        pass
+    return before
+
+
+def check_problem(check, received, pages, log):
+    kind, what = check[0], check[1]
+    if kind == "received":
+        times = check[2] if len(check) > 2 else 1
+        got = received.count(what)
+        if got < times:
+            return "the game server received %s" % ("no %d" % what if got == 0 else "%d only %d times" % (what, got))
+    elif kind == "page":
+        if what not in pages:
+            return "the account service was not asked for %s" % what
+    elif any(what in line for line in log):
+        return None
+    else:
+        return 'the client\'s log has no "%s"' % what.strip()
+    return None
+
+
+def judge(steps, client_rc, limit, received, pages, log):
+    """Sets each step's outcome and cause."""
+    for step in steps:
+        if not step.lines:
+            continue
+        if step.ended == "failed":
+            errors = [l[len("[error] ui script: "):] for l in step.lines if l.startswith(SCRIPT_ERROR)]
+            step.outcome, step.cause = "FAILED", errors[0] if errors else "a script line failed"
+        elif step.ended is None:
+            step.outcome = "FAILED"
+            if client_rc in (124, 137):
+                step.cause = "not finished when the job gave up after %g s" % limit
+            else:
+                step.cause = "not finished: the client ended with exit %d" % client_rc
+        else:
+            problems = [p for p in (check_problem(c, received, pages, log) for c in CHECKS.get(step.name, [])) if p]
+            step.outcome = "FAILED" if problems else "passed"
+            step.cause = "; ".join(problems)
+
+
+def heading(step, total):
+    text = "== step %d/%d %s: " % (step.number, total, step.name)
+    if step.outcome == "not reached":
+        return text + "not reached"
+    if step.ended == "passed" and step.outcome == "passed":
+        return text + "passed " + step.times
+    text += "FAILED"
+    if step.ended:
+        text += " " + step.times
+    return text + ": " + step.cause
+
+
+def print_records(run):
+    print("== the update site saw:")
+    for r in read_records(os.path.join(run, "requests.log")):
+        print("  %s %s %s" % (r.get("status"), r.get("method"), r.get("path")))
+    print("== the account service saw:")
+    for r in read_records(os.path.join(run, "account_service.log")):
+        fields = []
+        for name, value in r.get("fields", []):
+            # The peer logs a secret as whether it matched, never its value.
+            if isinstance(value, bool):
+                value = "<hidden>" if value else "<hidden, unexpected>"
+            fields.append("%s=%s" % (name, value))
+        print("  %s %s %s" % (r.get("method"), r.get("path"), " ".join(fields)))
+    print("== the game server received:")
+    for r in read_records(os.path.join(run, "game_server.jsonl")):
+        if "opcode" not in r:
+            continue
+        decoded = dict(r.get("decoded") or {})
+        decoded.pop("token_hex", None)
+        if "token" in decoded:
+            decoded["token"] = "<hidden>"
+        print("  %d (%d bytes) %s" % (r["opcode"], r.get("len", 0), json.dumps(decoded, sort_keys=True)))
+    # The device statistics' settings, made from the built-in default on this first start.
+    settings = os.path.join(run, "data", "GameData", "QIR", "AppConfig.xml")
+    print("== the device statistics' settings file:")
+    if os.path.exists(settings):
+        print("  %s (mode %o)" % (os.path.basename(settings), os.stat(settings).st_mode & 0o777))
+    else:
+        print("  none")
+
+
+def dump_path(run, logged):
+    if os.path.exists(logged):
+        return logged
+    return os.path.join(run, "dumps", os.path.basename(logged))
+
+
+def print_dump(run, steps, failed):
+    shown = failed.dumps() if failed and failed.dumps() else [d for s in steps for d in s.dumps()]
+    if not shown:
+        print("== no window dump was written")
+        return
+    path = dump_path(run, shown[-1])
+    if failed and failed.dumps():
+        print("== the last window dump of step %d %s, which failed (%s):" % (failed.number, failed.name, path))
+    else:
+        print("== the last window dump (%s):" % path)
+    for line in read_lines(path):
+        print(line)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("run")
+    parser.add_argument("--script", required=True)
+    parser.add_argument("--client-rc", type=int, required=True)
+    parser.add_argument("--limit", type=float, required=True)
+    parser.add_argument("--started", type=float, required=True)
+    args = parser.parse_args()
+    sys.stdout.reconfigure(errors="replace")
+
+    names = road_steps(args.script)
+    unknown = sorted(set(CHECKS) - set(names))
+    if not names or unknown:
+        print("== the report cannot judge the road: %s" %
+              ("%s has no step lines" % args.script if not names else "it has no step " + ", ".join(unknown)))
+        return 1
+    steps = [Step(i + 1, name) for i, name in enumerate(names)]
+    log = read_lines(os.path.join(args.run, "client.log"))
+    before = split_log(log, steps)
+    received = [r.get("opcode") for r in read_records(os.path.join(args.run, "game_server.jsonl"))]
+    pages = [r.get("path", "").split("?", 1)[0] for r in read_records(os.path.join(args.run, "account_service.log"))]
+    judge(steps, args.client_rc, args.limit, received, pages, log)
+
+    for line in before:
+        print(line)
+    for step in steps:
+        print(heading(step, len(steps)))
+        for line in step.lines:
+            # The heading stands for the step's own start and end lines.
+            if line != step.start_line and not line.startswith(step.end_prefix):
+                print(line)
+    print_records(args.run)
+    failed = next((s for s in steps if s.outcome != "passed"), None)
+    print_dump(args.run, steps, failed)
+
+    print("== summary")
+    for step in steps:
+        took = "%6.1f s" % step.seconds if step.seconds is not None and step.outcome != "not reached" else " " * 8
+        print("   %-11s %s  step %d %s" % (step.outcome, took, step.number, step.name))
+    dumps = sum(len(s.dumps()) for s in steps)
+    print("   files in %s: client.log (the client's log), dumps/ (%d window dumps), requests.log, "
+          "account_service.log and game_server.jsonl (the peers' records)" % (args.run, dumps))
+    passed = sum(s.outcome == "passed" for s in steps)
+    took = time.time() - args.started
+    if failed:
+        print('== FAILED at step %d "%s"%s: %d of %d steps passed, in %.0f s' %
+              (failed.number, failed.name, " (%s)" % failed.cause if failed.cause else "", passed, len(steps), took))
+        return 1
+    if args.client_rc != 0:
+        print("== FAILED after the last step: the client ended with exit %d; all %d steps passed, in %.0f s" %
+              (args.client_rc, len(steps), took))
+        return 1
+    print("== passed: all %d steps of the road, in %.0f s" % (len(steps), took))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

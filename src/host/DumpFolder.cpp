@@ -1,0 +1,26 @@
+#include "host/DumpFolder.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/Log.h"
+#include "platform/OutputFile.h"
+
+void DumpFolder::Write(const std::string& text) {
+    char name[32];
+    std::snprintf(name, sizeof name, "dump-%02d.txt", mCount + 1);
+    const std::string path = (std::filesystem::path(mFolder) / name).string();
+    std::error_code ec;
+    std::filesystem::create_directories(mFolder, ec);
+    plaf::OutputFile file;
+    if (!ec) file = plaf::OutputFile::Create(path, plaf::LinkPolicy::Refuse, ec);
+    if (!ec) ec = file.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    if (!ec) ec = file.Close();
+    if (ec) throw std::runtime_error("cannot write the window dump " + path + ": " + ec.message());
+    ++mCount;
+    plaf::Log::Info("ui script: dump written to " + path);
+}

@@ -1,0 +1,68 @@
+// The items tests' fixture: one generated table database holding the rows every items test
+// reads (prototypes and class rows, suits, star, forge and growth rows, gem, soul,
+// ornament, harness and fighting rows, texts), loaded through the loader with the suits'
+// phase task, and items made from records that the record issue's test writer writes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/MPEventManager.h"
+#include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/RegistryScope.h"
+#include "data/rows/MapRows.h"
+#include "features/items/Item.h"
+#include "features/items/records/ItemRecordWriter.h"
+#include "platform/Log.h"
+#include "world/Player.h"
+
+namespace itemtest {
+
+// Item types of the fixture (their rows are in ItemTestTables.cpp).
+// Quality: equipment of prototype quality 0 and 3, a suit piece, a drug, a wing.
+constexpr uint32_t kPlainEquip = 1000, kQ3Equip = 1001, kSuitEquip = 1002, kHerb = 1003, kWing = 1004;
+constexpr uint32_t kSuitPartner = 1005;  // the other piece of kSuitEquip's two-piece suit
+// Currencies: the gold cheque's item (500000 + 11).
+constexpr uint32_t kGoldCheque = 500011;
+// Star scan: equipment of attach types 16, 17, 43 and 44 (phase 1), and attach 17 in phase 2.
+constexpr uint32_t kStar16 = 1100, kStar17 = 1101, kStar43 = 1102, kStar44 = 1103, kStar17Phase2 = 1104;
+// Use limits: a potion every limit of which the baseline hero passes (level 10, career 3,
+// gender 1, map type 7, map 70); one that cannot be used; ones bound to map types 29 and 30.
+constexpr uint32_t kPotion = 1200, kNoUse = 1201, kMap29 = 1202, kMap30 = 1203;
+// Durability: a ring, a necklace, armour with durability and forge rows; fashion pieces
+// without and with a weapon type; a weapon with a model.
+constexpr uint32_t kRing = 1300, kNecklace = 1301, kArmor = 1302, kFashion = 1303, kFashionSword = 1304, kSword = 1305;
+// Attributes: a gem (type id 101, level 4), a soul item (type id 150, level 2), equipment with
+// holes, ornaments of attach types 34, 35, 40 and 41, reputation pieces.
+constexpr uint32_t kGem = 101, kSoul = 150, kHoleEquip = 1400;
+constexpr uint32_t kOrn34 = 1500, kOrn35 = 1501, kOrn40 = 1502, kOrn41 = 1503;
+constexpr uint32_t kRepWeapon = 1600, kRep7 = 1601;
+// A type without any row.
+constexpr uint32_t kUnknown = 9999;
+
+class ItemTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The writer's binary form of the record, read back by the record's own reader.
+    static std::shared_ptr<inst_item_prop> Record(const itemwire::ItemFields& fields);
+    // A container item (bag kind) loaded from the record; fails the test when it is refused.
+    static std::shared_ptr<Item> Loaded(const itemwire::ItemFields& fields);
+    // The baseline hero of the use limits: level 10, career 3, gender 1, on map 70 of type 7.
+    void SetHero(int32_t level = 10, uint32_t career = 3, uint32_t gender = 1, int32_t auraFlags = 0);
+    void SetMap(uint32_t type, uint32_t mapId);
+
+    RegistryScope registry;
+    DataManager data;
+    DBMgr db;
+    MPEventManager bus;
+    plaf::LogCapture log;
+    Player heroUnit;  // the unit of the hero's controller
+    std::unique_ptr<MapInfo> map;
+};
+
+} // namespace itemtest

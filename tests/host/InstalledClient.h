@@ -1,0 +1,101 @@
+// Test fixture: the client as the program runs it, in this test's process. The run's
+// long-lived objects (host/ClientObjects.h) and every module of host/ClientModules.h,
+// installed in the program's order with no slot filled by the test, then the start-up
+// object, driven in real time against the loopback peers on 127.0.0.1: the update site
+// (a site generated for the road), the account service (HTTPS with a test CA) and the
+// scripted game server.
+//
+//   class MyTest : public hosttest::InstalledClient {};
+//   TEST_F(MyTest, Something) {
+//       nlohmann::json script = WorldRoad();             // tests/peers/world_road.json
+//       script["switch"] = "in_world";                   // or connections of its own
+//       ASSERT_NO_FATAL_FAILURE(Start(script, {{"MapInfo", ...}}));  // more table rows
+//       ASSERT_NO_FATAL_FAILURE(EnterWorld());           // the login and character windows
+//       EXPECT_TRUE(PumpUntil([&] { return HasReceived(1, 40); }));
+//   }
+//
+// Start runs the start-up road to the login window (the update's prompts answered with
+// their go-on button); EnterWorld clicks the server page's character and the enter buttons
+// of the login and character windows, then waits until the hero is in the world. The game
+// server's script is the test's; the road's character is 9 ("Ann") on server 3, the world is
+// map 5 on scene 50 (tests/peers/world_road.json's "enter_map" list fits it).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "data/Fixtures.h"
+#include "platform/Log.h"
+
+namespace nettest {
+class ScriptedPeer;
+}
+namespace peertest {
+class AccountServicePeer;
+class TestCa;
+class UpdateSitePeer;
+} // namespace peertest
+namespace plaf {
+class FrameDriver;
+}
+struct ClientObjects;
+
+namespace hosttest {
+
+class InstalledClient : public ::testing::Test {
+public:
+    static constexpr uint32_t kCharacter = 9;
+
+    // tests/peers/world_road.json, recording what it receives and answering pings.
+    static nlohmann::json WorldRoad();
+
+protected:
+    InstalledClient();
+    ~InstalledClient() override;
+
+    // Makes the site, starts the peers (the game server with `gameScript`) and the client,
+    // and runs frames until the login window is open. `tables`: rows beside the road's own.
+    void Start(const nlohmann::json& gameScript, const std::vector<fixtures::TableValues>& tables = {});
+    // From the login window into the world with the road's character.
+    void EnterWorld();
+
+    // One frame of the client, then a short real-time pause.
+    void Frame();
+    // Frames until `done` holds or `seconds` of real time pass; returns `done()`.
+    bool PumpUntil(const std::function<bool()>& done, double seconds = 30);
+    // Clicks the object of a UI script path ("Window/child/..."); false when it is not there.
+    bool Click(const std::string& path);
+    // The main window stack's open window of that name, or none.
+    bool IsOpen(const std::string& window) const;
+
+    // The frames the game server received, one JSON record each (the peer's "record").
+    std::vector<nlohmann::json> GameRecords() const;
+    // Whether connection `conn` of the game server received `opcode`.
+    bool HasReceived(int conn, int opcode) const;
+    // The client's log so far, one line each (for failure messages).
+    std::string LogText() const;
+
+    plaf::LogCapture log;
+    std::unique_ptr<nettest::ScriptedPeer> game;
+    std::unique_ptr<peertest::AccountServicePeer> account;
+
+private:
+    void MakeSite(const std::vector<fixtures::TableValues>& tables);
+    void StartClient();
+    void StopClient();
+
+    std::string mDir;
+    std::unique_ptr<peertest::TestCa> mCa;
+    std::unique_ptr<peertest::UpdateSitePeer> mSite;
+    std::unique_ptr<ClientObjects> mObjects;
+    std::unique_ptr<plaf::FrameDriver> mDriver;
+    bool mInstalled = false;
+};
+
+} // namespace hosttest
