@@ -33,6 +33,8 @@
 #include "world/PathMoveComponent.h"
 #include "world/UnitControllerTestSupport.h"
 
+namespace movementcomponenttest {
+
 namespace {
 
 using plaf::Vector3;
@@ -549,3 +551,5 @@ TEST_F(MovementTest, APathStartWithItsIndexPastTheEndCarriesNoPoints) {
     EXPECT_EQ(moves[2]["keep_server_moving"], true);
     for (const Json& m : moves) EXPECT_EQ(m["sync"], 7);
 }
+
+} // namespace movementcomponenttest
