@@ -234,7 +234,9 @@ void MovementComponent::UpdateWalk() {
 }
 
 // The find-way's own walk: towards the next corner at the real speed, facing the leg; the
-// last corner ends the find-way and the controller's move.
+// last corner ends the find-way and the controller's move. It is the hero's path walk, so
+// the unit's net transform goes with it, as it does with the path mover's: the path stop
+// sent at the end and the move-to stage check read it.
 void MovementComponent::WalkPath() {
     std::vector<Vector3>& corners = m_NavPathDest.m_pathList;
     Unit* unit = m_PlayerController->GetLocatable<Unit>();
@@ -255,6 +257,7 @@ void MovementComponent::WalkPath() {
         }
         while (reached()) corners.erase(corners.begin());
     }
+    unit->RelocateNetTransform(m_PlayerController->PositionReal(), m_PlayerController->DirectionReal());
     if (!corners.empty()) return;
     StopFindWay();
     SetMoveDis({}, true);
