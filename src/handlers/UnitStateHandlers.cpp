@@ -23,7 +23,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "scene/camera/CameraPreRender.h"
 #include "world/CreatureController.h"
 #include "world/HealthComponent.h"
@@ -47,7 +47,7 @@ constexpr int kHitEffectTurns = 180;  // a hit effect turns by 0 to 179 degrees
 
 using handlers::IsHero;
 
-UnitController* ControllerOf(ObjGUID guid) { return handlers::ControllerOf<UnitController>(guid); }
+UnitController* UnitStateHandlersControllerOf(ObjGUID guid) { return handlers::ControllerOf<UnitController>(guid); }
 
 plaf::GameObject* EngineObject(UnitController* controller) { return controller ? controller->GetGameObject() : nullptr; }
 
@@ -64,7 +64,7 @@ void ShowOnTarget(AttackResult_C result, int64_t value, ObjGUID target, ObjGUID 
                   uint32_t spellId = 0, int32_t effIdx = 0) {
     auto log = std::make_shared<CombatLog>(result, value, target, treater);
     if (spellId != 0 || effIdx != 0) log->SetSpell(spellId, effIdx);
-    UnitController* controller = ControllerOf(target);
+    UnitController* controller = UnitStateHandlersControllerOf(target);
     Show(controller, EngineObject(controller), log, withHurtEffect ? log->GetHurtSFX() : std::string());
 }
 
@@ -103,7 +103,7 @@ void AfterDeath(UnitController& dead, ObjGUID deadGuid, ObjGUID killer, const st
             CameraPreRender* blur = camera ? camera->GetGameObject()->GetComponent<CameraPreRender>() : nullptr;
             if (blur) blur->StartRadialBlur(kKillBlurSeconds);
         }
-        if (UnitController* by = ControllerOf(killer)) creature->StartKillFlyOut(creature->PositionReal() - by->PositionReal());
+        if (UnitController* by = UnitStateHandlersControllerOf(killer)) creature->StartKillFlyOut(creature->PositionReal() - by->PositionReal());
         return;
     }
     auto* player = dynamic_cast<PlayerController*>(&dead);
@@ -164,8 +164,9 @@ SessionHandleStatus UnitStateHandlers::HandleUnitRevive(NetPacketPtr& pck) {
     if (HealthComponent* health = controller->GetHealthComponent()) health->Revive();
     if (auto* player = dynamic_cast<PlayerController*>(controller)) {
         player->ReleaseCombo(0);
-        if (plaf::GameObject* model = player->m_MeshObject.Get())
-            EffectManager::Instance().PlayEffect(kReviveEffect, model, true, false);
+        EffectManager* pool = EffectManager::Instance();
+        if (plaf::GameObject* model = player->m_MeshObject.Get(); model && pool)
+            pool->PlayEffect(kReviveEffect, model, true, false);
     }
     handlers::Post(MPETypes::UNIT_REVIVE, {guid});
     if (AnimationComponent* animation = controller->GetAnimationComponent())
@@ -181,15 +182,15 @@ SessionHandleStatus UnitStateHandlers::HandleUnitHit(NetPacketPtr& pck) {
     const auto spellId = pck->Read<uint32_t>();
     pck->Read<uint32_t>();
     pck->Read<uint16_t>();
-    UnitController* controller = ControllerOf(target);
+    UnitController* controller = UnitStateHandlersControllerOf(target);
     plaf::GameObject* centre = controller ? controller->CenterGO() : nullptr;
     const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellId);
     if (!centre || !spell || spell->sliList.empty() || !spell->sliList[0] || !spell->sliList[0]->sciInfo)
         return kHandled;
     static plaf::Random random = plaf::Random::NewSeeded();
     const plaf::Quaternion turn = plaf::Euler(0, static_cast<float>(random.Next(0, kHitEffectTurns)), 0);
-    EffectManager::Instance().PlayEffect(spell->sliList[0]->sciInfo->spellHurtSfx, centre, true, {0, 0, 0}, turn,
-                                         {1, 1, 1}, false);
+    if (EffectManager* pool = EffectManager::Instance())
+        pool->PlayEffect(spell->sliList[0]->sciInfo->spellHurtSfx, centre, true, {0, 0, 0}, turn, {1, 1, 1}, false);
     return kHandled;
 }
 
@@ -269,7 +270,7 @@ SessionHandleStatus UnitStateHandlers::HandleUnitLoseHp(NetPacketPtr& pck) {
         pool.FreeCombatLog(log);
         throw;
     }
-    UnitController* controller = ControllerOf(defender);
+    UnitController* controller = UnitStateHandlersControllerOf(defender);
     Show(controller, EngineObject(controller), log, std::string());
     return kHandled;
 }

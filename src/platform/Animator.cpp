@@ -10,12 +10,22 @@ bool Animator::Play(const std::string& state) {
     if (std::find(states.begin(), states.end(), state) == states.end()) return false;
     mCurrent = state;
     mEnteredAt = Time::Now();
+    mNormalizedTime = 0;
     return true;
 }
+
+bool Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    if (layer != 0 || !Play(state)) return false;
+    mNormalizedTime = normalizedTime;
+    return true;
+}
+
+void Animator::Update(float) { ++mUpdates; }
 
 void Animator::Rebind() {
     mCurrent = defaultState;
     mEnteredAt = Time::Now();
+    mNormalizedTime = 0;
     ++mRestarts;
 }
 

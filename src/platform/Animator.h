@@ -17,6 +17,13 @@ public:
 
     // Enters the state; false (nothing changes) when there is no such state.
     bool Play(const std::string& state);
+    // Enters the state of `layer` at `normalizedTime` (0: its start); the base layer (0) is
+    // the only one. False (nothing changes) for another layer or an unknown state.
+    bool Play(const std::string& state, int layer, float normalizedTime);
+    // Advances the animation by `deltaTime` seconds at once (counted).
+    void Update(float deltaTime);
+    float NormalizedTime() const { return mNormalizedTime; }
+    int Updates() const { return mUpdates; }
     // Back to the default state, as at an enable.
     void Rebind();
     const std::string& CurrentState() const { return mCurrent; }
@@ -30,6 +37,8 @@ protected:
 private:
     std::string mCurrent;
     double mEnteredAt = 0;
+    float mNormalizedTime = 0;
+    int mUpdates = 0;
     int mRestarts = 0;
 };
 

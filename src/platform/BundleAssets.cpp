@@ -1,5 +1,7 @@
 #include "platform/BundleAssets.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Shader.h"
 
 #include <array>
@@ -67,6 +69,12 @@ std::shared_ptr<Material> Material::Copy(std::string name) const {
     copy->mKeywords = mKeywords;
     copy->mTextures = mTextures;
     return copy;
+}
+
+int Material::RenderQueue() const {
+    if (renderQueue != -1) return renderQueue;
+    const Shader* found = Shader::Find(shader);
+    return found ? found->RenderQueue() : Shader::kGeometryQueue;
 }
 
 bool Material::HasProperty(const std::string& name) const {

@@ -33,10 +33,13 @@
 #include "net/PeerHarness.h"
 #include "platform/Audio.h"
 #include "platform/Random.h"
+#include "presentation/SoundGateScope.h"
 #include "ui/UiTestSupport.h"
 #include "world/Player.h"
 #include "world/SpellEffectComponent.h"
 #include "world/UnitController.h"
+
+namespace spellstagetest {
 
 namespace {
 
@@ -103,6 +106,7 @@ json Cast(uint32_t id, std::string ui, json more = json::object()) {
 }
 
 struct SpellStageTest : uitest::UiTest {
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     RegistryScope registry;
     DataManager data;
     DBMgr db;
@@ -381,3 +385,5 @@ TEST_F(SpellStageTest, ABadDivisorAndUnknownSpellsOrCasters) {
 }
 
 } // namespace
+
+} // namespace spellstagetest

@@ -24,6 +24,8 @@
 #include "ui/UiTables.h"
 #include "ui/text/ColorTools.h"
 
+namespace itemgainhandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -366,3 +368,5 @@ TEST_F(ItemGainHandlersTest, FashionPostsItsTwoTypedValuesAndFusionAnswersByResu
 }
 
 } // namespace
+
+} // namespace itemgainhandlerstest

@@ -141,6 +141,15 @@ json InstalledClient::WorldRoad() {
     return script;
 }
 
+json InstalledClient::InTheWorldThen(const json& steps) {
+    json script = WorldRoad();
+    json first = script["connections"][0];
+    first.erase(first.size() - 1);  // the walk's movement sync
+    for (const json& step : steps) first.push_back(step);
+    script["connections"] = json::array({first});
+    return script;
+}
+
 void InstalledClient::MakeSite(const std::vector<fixtures::TableValues>& tables) {
     const std::string gen = mDir + "/gen";
     fs::create_directories(gen);

@@ -54,6 +54,9 @@ public:
 
     // tests/peers/world_road.json, recording what it receives and answering pings.
     static nlohmann::json WorldRoad();
+    // The world road's first connection without its walk (login, character list, character
+    // login and map entry), then `steps`; its only connection.
+    static nlohmann::json InTheWorldThen(const nlohmann::json& steps = nlohmann::json::array());
 
 protected:
     InstalledClient();

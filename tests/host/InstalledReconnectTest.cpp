@@ -18,14 +18,7 @@ using nlohmann::json;
 
 // The world road's first connection without its walk: login, character list, character
 // login and map entry; then the server resets the connection.
-json DroppedInTheWorld() {
-    json script = InstalledClient::WorldRoad();
-    json first = script["connections"][0];
-    first.erase(first.size() - 1);  // the walk's movement sync
-    first.push_back({{"step", "close"}, {"rst", true}});
-    script["connections"] = json::array({first});
-    return script;
-}
+json DroppedInTheWorld() { return InstalledClient::InTheWorldThen(json::array({{{"step", "close"}, {"rst", true}}})); }
 
 class InstalledReconnectTest : public InstalledClient {
 protected:

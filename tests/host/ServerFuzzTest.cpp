@@ -34,16 +34,12 @@ int OpcodeOf(const std::string& text) {
 }
 
 TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAndAnswering) {
-    json script = WorldRoad();
-    json first = script["connections"][0];
-    first.erase(first.size() - 1);  // the walk's movement sync
     // Left out: the server messages whose accepted forms end the session or send the client
     // back to its login screen, which it then obeys: the kick (8), the character login reply
     // (21: its entering wait logs out when no world entry follows), the character logout
     // reply (23) and the offline escrow reply (859: a log-out 5 s later).
-    first.push_back({{"step", "fuzz"}, {"seed", kSeed}, {"count", kMessages}, {"exclude", {8, 21, 23, 859}}, {"log", "fuzz.jsonl"}});
-    script["connections"] = json::array({first});
-    ASSERT_NO_FATAL_FAILURE(Start(script));
+    json fuzz = {{"step", "fuzz"}, {"seed", kSeed}, {"count", kMessages}, {"exclude", {8, 21, 23, 859}}, {"log", "fuzz.jsonl"}};
+    ASSERT_NO_FATAL_FAILURE(Start(InTheWorldThen(json::array({fuzz}))));
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     log.Clear();
 

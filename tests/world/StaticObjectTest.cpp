@@ -18,6 +18,7 @@
 #include "data/rows/QuestEnums.h"
 #include "data/rows/SpellRows.h"
 #include "features/items/records/ItemRecordWriter.h"
+#include "presentation/SoundGateScope.h"
 #include "world/AuraObject.h"
 #include "world/Companion.h"
 #include "world/Creature.h"
@@ -26,6 +27,8 @@
 #include "world/UnitTestSupport.h"
 #include "world/WorldItem.h"
 #include "world/WorldTestSupport.h"
+
+namespace staticobjecttest {
 
 using unittest::WorldData;
 using worldtest::ExpectEveryCutRefused;
@@ -98,6 +101,7 @@ BodyWriter StaticBlock(uint32_t prototype, const LootFields& loot) {
 
 class StaticObjectTest : public apptest::CoreTest {
 protected:
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     void SetUp() override {
         data.Load({{"SObjPrototype", {{{"sobjTypeId", kHerb}}, {{"sobjTypeId", kChest}}}},
                    {"CharPrototype", {{{"charTypeId", kWolfEntry}}}},
@@ -326,3 +330,5 @@ TEST_F(StaticObjectTest, AnAuraTakesTheEffectOfItsLevelAndIndex) {
         if (&c == &cases[0]) ExpectEveryCutRefused<AuraObject>(block);
     }
 }
+
+} // namespace staticobjecttest

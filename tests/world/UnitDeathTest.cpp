@@ -4,9 +4,12 @@
 
 #include "app/AppWorldHooks.h"
 #include "app/AppGameFixture.h"
+#include "presentation/SoundGateScope.h"
 #include "world/WorldModule.h"
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
+
+namespace unitdeathtest {
 
 using OT = ObjectDef::OBJECT_TYPE;
 using unittest::HookRecorder;
@@ -18,6 +21,7 @@ constexpr uint32_t kBloodCastleRotation = 181;
 
 class DropZone : public apptest::CoreTest {
 protected:
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     void SetUp() override {
         data.Load({{"GlobalValue", {{{"Id", kBloodCastleRotation}, {"u32Vals", {90, 270}}}}}});
         Game();
@@ -103,3 +107,5 @@ TEST_F(DropZone, NoFallOutsideAZoneOrWithoutItsRotation) {
     unit.SetIsDead(true);
     EXPECT_TRUE(hooks.drops.empty());
 }
+
+} // namespace unitdeathtest

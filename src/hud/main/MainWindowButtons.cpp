@@ -24,7 +24,7 @@
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "platform/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiTools.h"
@@ -60,7 +60,7 @@ plaf::GameObject* MiniMapObject() {
 
 void Refuse(uint32_t text) { PromptBoxMgr::PopPromtBubblingBoxByText4UI(text, true); }
 
-uint32_t MapType() {
+uint32_t MainWindowButtonsMapType() {
     const MapInfo* info = GameState::Instance().MapInfo;
     return info ? info->type : 0;
 }
@@ -72,14 +72,14 @@ void PlayAutoCombatEffect() {
     if (!hero) return;
     const std::shared_ptr<PlayerSetting> setting = PlayerSetting::mInstance();
     const float scale = (setting ? setting->m_AutoCombatDistance_save : 0) * 0.3f;
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
     plaf::Ref<HeroController> follow(hero);
-    EffectManager::Instance().PlayEffect("sfx_guaiji01", hero->GetGameObject(), true, hero->PositionReal(),
-                                         hero->RotationReal(), {scale, scale, scale}, false,
-                                         [follow](plaf::GameObject& instance) {
-                                             if (HeroController* h = follow.Get())
-                                                 instance.GetTransform().SetPosition(h->PositionReal() +
-                                                                                     plaf::Vector3{0, 0.5f, 0});
-                                         });
+    pool->PlayEffect("sfx_guaiji01", hero->GetGameObject(), true, hero->PositionReal(), hero->RotationReal(),
+                     {scale, scale, scale}, false, [follow](plaf::GameObject& instance) {
+                         if (HeroController* h = follow.Get())
+                             instance.GetTransform().SetPosition(h->PositionReal() + plaf::Vector3{0, 0.5f, 0});
+                     });
 }
 
 // The plain openers: handler name -> window template.
@@ -109,7 +109,7 @@ void MainWindow::OpenWindow(const std::string& name, int32_t firstArg) {
     CodeShare::PushMainForm(name, arg);
 }
 
-bool MainWindow::ShowFriendFormLimit() const { return MapType() == kRedFortress && gameCopyPhase != GameCopyPhase::Ready; }
+bool MainWindow::ShowFriendFormLimit() const { return MainWindowButtonsMapType() == kRedFortress && gameCopyPhase != GameCopyPhase::Ready; }
 
 void MainWindow::OnClickOpenFriendWindow() {
     if (ShowFriendFormLimit()) Refuse(kFriendLimitText);
@@ -241,7 +241,7 @@ void MainWindow::OnClickTaskClose() {
 
 void MainWindow::ShowChatPanel() {
     const GameState& state = GameState::Instance();
-    const MapSpecial* row = DBMgr::Instance().tblMapSpecial->GetEntry(state.MAPID() + MapType() * 100000u);
+    const MapSpecial* row = DBMgr::Instance().tblMapSpecial->GetEntry(state.MAPID() + MainWindowButtonsMapType() * 100000u);
     if (row && !row->allow_chat_ui) {
         Refuse(kNoChatUiText);
         return;

@@ -37,6 +37,8 @@
 #include "world/Hero.h"
 #include "world/WorldModule.h"
 
+namespace mainscreenpeertest {
+
 namespace {
 
 using nlohmann::json;
@@ -186,3 +188,5 @@ TEST_F(MainScreenPeerTest, InvitationRunsOutMountWaitsForItsCoolDownAndVipAsksFo
 }
 
 } // namespace
+
+} // namespace mainscreenpeertest

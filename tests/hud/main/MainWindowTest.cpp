@@ -20,6 +20,7 @@
 #include "combat/input/SkillGroupCtrl.h"
 #include "combat/input/SkillGroupSlot.h"
 #include "combat/model/SkillGroupSlotData.h"
+#include "presentation/SoundGateScope.h"
 #include "ui/UIItemGrid.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
@@ -30,6 +31,8 @@
 #include "platform/ui/UiInput.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
+
+namespace mainwindowtest {
 
 namespace {
 
@@ -43,6 +46,7 @@ nlohmann::json Text(uint32_t id, const std::string& text) {
 
 class MainWindowTest : public uitest::UiTest {
 protected:
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     MainWindowTest() {
         HudModule::Install();
         HudMainModule::Install();
@@ -340,3 +344,5 @@ TEST_F(MainWindowTest, TheTemplateCarriesTheSkillBarRefilledByTheSpellEvents) {
 }
 
 } // namespace
+
+} // namespace mainwindowtest

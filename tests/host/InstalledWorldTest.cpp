@@ -1,0 +1,171 @@
+// The installed client in the world, through the paths that only run once the modules fill
+// the hero's slots: a creature killed by the hero flies out away from the hero's controller,
+// the hero finds its way to a ground point of the map's mesh (Hero::DoAutoWay) and walks it
+// while the game server sees the walk, and an energy transfer runs the cast bar's emptying
+// bar, as the window dump shows it.
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppGame.h"
+#include "buffer/NetBuffer.h"
+#include "control/GameState.h"
+#include "control/HeroController.h"
+#include "host/InstalledClient.h"
+#include "ui/WindowDump.h"
+#include "world/Hero.h"
+#include "world/Unit.h"
+
+namespace hosttest {
+namespace {
+
+using nlohmann::json;
+
+// The road's hero stands at (10, 0, 20) on map 5 (tests/peers/world_road.json).
+const plaf::Vector3 kHeroAt{10, 0, 20};
+constexpr uint64_t kHeroGuid = 281517926383625;
+constexpr uint64_t kWolfGuid = 281513631416352;
+const plaf::Vector3 kWolfAt{12, 0, 22};
+constexpr float kFlyOutDistance = 3;  // the knock-back's reach
+constexpr uint32_t kTransferSpell = 9100;
+
+float FlatDistance(const plaf::Vector3& a, const plaf::Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+class InstalledWorldTest : public InstalledClient {
+protected:
+    static UnitController* Controller(uint64_t guid) {
+        AppGame* app = AppGame::Instance();
+        return app ? app->GetController<UnitController>(ObjGUID(guid)) : nullptr;
+    }
+    static const Unit* WolfUnit() {
+        UnitController* wolf = Controller(kWolfGuid);
+        return wolf ? wolf->GetLocatable<Unit>() : nullptr;
+    }
+
+    std::vector<json> Received(int opcode) const {
+        std::vector<json> found;
+        for (const json& r : GameRecords())
+            if (r.value("opcode", -1) == opcode) found.push_back(r);
+        return found;
+    }
+};
+
+TEST_F(InstalledWorldTest, ACreatureKilledByTheHeroFliesOutAwayFromTheHero) {
+    json kill = json::array({
+        {{"step", "creature_create"}, {"guid", kWolfGuid}, {"position", {kWolfAt.x, kWolfAt.y, kWolfAt.z}},
+         {"cells64", {{"3", 500}}}},  // its HP
+        {{"step", "sleep"}, {"seconds", 1}},
+        {{"step", "send"}, {"opcode", 150},
+         {"fields", json::array({json::array({"u64", kWolfGuid}), json::array({"u64", kHeroGuid}),
+                                 json::array({"string", "Ann"})})}},
+    });
+    ASSERT_NO_FATAL_FAILURE(Start(InTheWorldThen(kill)));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_TRUE(PumpUntil([] { return WolfUnit() != nullptr; })) << LogText();
+    HeroController* hero = Hero::Instance().Controller();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_LT(FlatDistance(hero->PositionReal(), kHeroAt), 0.01f);
+    ASSERT_EQ(WolfUnit()->HP(), 500);
+
+    ASSERT_TRUE(PumpUntil([] { return WolfUnit() && WolfUnit()->IsDead(); })) << LogText();
+    EXPECT_TRUE(PumpUntil([] { return WolfUnit() && WolfUnit()->HP() == 0; }, 2))
+        << "the hero's controller takes every unit's death";
+    // Thrown straight away from the hero's controller, as far as the knock-back reaches.
+    const plaf::Vector3 away = plaf::Vector3{kWolfAt.x - kHeroAt.x, 0, kWolfAt.z - kHeroAt.z} *
+                               (kFlyOutDistance / FlatDistance(kWolfAt, kHeroAt));
+    const plaf::Vector3 landing = kWolfAt + away;
+    UnitController* wolf = Controller(kWolfGuid);
+    ASSERT_NE(wolf, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return FlatDistance(wolf->PositionReal(), landing) < 0.05f; }, 5))
+        << "the wolf stopped at (" << wolf->PositionReal().x << ", " << wolf->PositionReal().z << ")\n" << LogText();
+}
+
+TEST_F(InstalledWorldTest, DoAutoWayToAGroundPointOfTheMeshWalksThereAndTheServerSeesTheWalk) {
+    ASSERT_NO_FATAL_FAILURE(Start(InTheWorldThen()));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    const plaf::Vector3 point{16, 0, 26};
+    auto action = std::make_shared<MoveToAction>();
+    action->MoveType = MoveToAction::MoveToType::MOVE_TO_POSITION;
+    action->SetStage({0, 0, GameState::Instance().InstanceGuid, point, 0});
+    GameState::Instance().PlanMoveToAction(action);
+    const size_t before = Received(40).size();
+
+    ASSERT_TRUE(Hero::Instance().DoAutoWay()) << LogText();
+    HeroController* hero = Hero::Instance().Controller();
+    ASSERT_TRUE(PumpUntil([&] { return FlatDistance(hero->PositionReal(), point) < 0.5f; }, 20))
+        << "the hero stopped at (" << hero->PositionReal().x << ", " << hero->PositionReal().z << ")\n" << LogText();
+    // The walk's end: the path stop carries where the hero stands then, and the move-to
+    // stage counts as reached.
+    ASSERT_TRUE(PumpUntil([&] { return HasReceived(1, 37); }, 5)) << "the walk's end";
+    const std::vector<json> stops = Received(37);
+    ASSERT_EQ(stops.size(), 1u);
+    const json& stopAt = stops[0]["decoded"]["position"];
+    const plaf::Vector3 stopped = hero->PositionReal();
+    EXPECT_NEAR(stopAt[0].get<float>(), stopped.x, 1e-4f) << stops[0].dump();
+    EXPECT_NEAR(stopAt[1].get<float>(), stopped.y, 1e-4f) << stops[0].dump();
+    EXPECT_NEAR(stopAt[2].get<float>(), stopped.z, 1e-4f) << stops[0].dump();
+    ASSERT_NE(GameState::Instance().MoveToAction, nullptr);
+    EXPECT_TRUE(GameState::Instance().MoveToAction->IsStageReached());
+
+    // The walk's movement syncs, each nearer the point along the straight line of the mesh.
+    std::vector<json> syncs = Received(40);
+    syncs.erase(syncs.begin(), syncs.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_GE(syncs.size(), 3u) << LogText();
+    float last = FlatDistance(kHeroAt, point);
+    for (const json& sync : syncs) {
+        const json& at = sync["decoded"]["position"];
+        const plaf::Vector3 p{at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
+        EXPECT_NEAR(p.x - kHeroAt.x, p.z - kHeroAt.z, 0.01f) << sync.dump();
+        EXPECT_LE(FlatDistance(p, point), last) << sync.dump();
+        last = FlatDistance(p, point);
+    }
+    EXPECT_LT(last, 1.5f) << "the last sync near the point";
+}
+
+// The emptying bar's value in the cast bar window of the dump ("  _InvertSpell ... [Slider
+// v]" among the lines of the open "Castbar" entry); none while it is hidden.
+std::optional<float> InvertBarValue(const std::string& dump) {
+    std::istringstream lines(dump);
+    bool inCastbar = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0) {
+            inCastbar = line.rfind('#', 0) == 0 && line.find(" Castbar kind=") != std::string::npos &&
+                        line.size() >= 5 && line.compare(line.size() - 5, 5, " open") == 0;
+            continue;
+        }
+        const size_t slider = line.find("[Slider ");
+        if (inCastbar && line.rfind("  _InvertSpell ", 0) == 0 && slider != std::string::npos)
+            return std::stof(line.substr(slider + 8));
+    }
+    return std::nullopt;
+}
+
+TEST_F(InstalledWorldTest, AnEnergyTransferRunsTheCastBarsEmptyingBar) {
+    // Two stages of 1.5 s: a channel of 3 s.
+    ASSERT_NO_FATAL_FAILURE(Start(InTheWorldThen(), {{"SpellInfo", json::array({{{"spellID", kTransferSpell},
+                                                                             {"spellStageTime", {1500, 1500}}}})}}));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_EQ(InvertBarValue(CodeShare::WindowDump::Dump()), std::nullopt) << CodeShare::WindowDump::Dump();
+
+    NetBuffer start;
+    start.Write(kTransferSpell);
+    Hero::Instance().HanderReadNETbuffspell(start);
+    ASSERT_TRUE(PumpUntil([] { return InvertBarValue(CodeShare::WindowDump::Dump()).has_value(); }, 2))
+        << CodeShare::WindowDump::Dump();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_GT(*InvertBarValue(CodeShare::WindowDump::Dump()), 0.9f);
+    ASSERT_TRUE(PumpUntil([] { return InvertBarValue(CodeShare::WindowDump::Dump()).value_or(1) < 0.6f; }, 6));
+    const std::string halfway = CodeShare::WindowDump::Dump();
+    EXPECT_GT(*InvertBarValue(halfway), 0.1f) << halfway;
+    EXPECT_TRUE(PumpUntil([] { return !InvertBarValue(CodeShare::WindowDump::Dump()); }, 8)) << "the bar ends with its time";
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GT(took, 2.5) << "the channel's 3 s";
+}
+
+} // namespace
+} // namespace hosttest
