@@ -1,6 +1,10 @@
 #include "features/items/ItemTestTables.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "buffer/NetBuffer.h"
+#include "combat/model/SpellMgr.h"
 #include "data/MoreRowChecks.h"
 #include "data/TextKey.h"
 #include "data/ports/GameStatePort.h"
@@ -46,14 +50,25 @@ json EquipRow(uint32_t type, json more = json::object()) {
     return row;
 }
 
-json Text(uint32_t id, const std::string& text) {
-    const uint64_t key = textkey::Make(STRING_TEXT_TYPE::ITEM_NAME, id);
+json Text(uint32_t id, const std::string& text, STRING_TEXT_TYPE type = STRING_TEXT_TYPE::ITEM_NAME) {
+    const uint64_t key = textkey::Make(type, id);
     return {{"stringID", key}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}};
 }
 
 json StarRow(uint32_t id, std::vector<float> levels, uint32_t star, uint32_t quality, const std::string& effect, uint32_t starEffect) {
     return {{"Id", id}, {"StarLevel", star}, {"EquipLevel", levels}, {"Quality", quality}, {"Effect", effect},
             {"StarEffect", starEffect}};
+}
+
+json Texts() {
+    json texts = json::array({Text(kPlainEquip, "Plain Helm"), Text(kGoldCheque, "Gold"), Text(kSuitEquip, "Suit Helm"),
+                              Text(kJunk, "Junk")});
+    for (const auto& [id, text] : std::initializer_list<std::pair<uint32_t, const char*>>{
+             {415, "cannot be used"}, {418, "no such item"}, {419, "cannot be discarded"}, {420, "discard {0} x{1}?"},
+             {8046, "level too low"}, {13046, "none left"}, {13056, "HP is full"}, {13057, "MP is full"},
+             {13220, "auto combat time is full"}, {13221, "auto combat time would pass its maximum"}})
+        texts.push_back(Text(id, text, STRING_TEXT_TYPE::CLIENT_TEXT));
+    return texts;
 }
 
 std::vector<fixtures::TableValues> Tables() {
@@ -152,7 +167,10 @@ std::vector<fixtures::TableValues> Tables() {
         {"ShiPinYangCheng", json::array({{{"id", 10}, {"AttrType", 51}, {"Factor", 2}}, {{"id", 11}, {"AttrType", 52}, {"Factor", 3}}})},
         {"ShiPinYangChengAttr", json::array({{{"Id", 51004}, {"MA1Min", 5.0}}})},
         {"SectInfo", json::array({{{"PlayerCareer", 3}, {"IsOutAttack", true}}, {{"PlayerCareer", 1}, {"IsOutAttack", false}}})},
-        {"string_text_list", json::array({Text(kPlainEquip, "Plain Helm"), Text(kGoldCheque, "Gold"), Text(kSuitEquip, "Suit Helm")})},
+        {"string_text_list", Texts()},
+        // the HP potion kHp10's spell: level 1 with a cooldown of 1500 ms
+        {"SpellInfo", json::array({{{"spellID", 5001}}})},
+        {"SpellLevelInfo", json::array({{{"spellLevelID", 500101}, {"spellID", 5001}, {"spellCDTime", 1500}}})},
     };
 }
 
@@ -160,11 +178,12 @@ std::vector<fixtures::TableValues> Tables() {
 
 void ItemTest::SetUp() {
     ItemSuitManager::RegisterLoadTask(db);
+    SpellMgr::RegisterLoadTask(db);
     ASSERT_NO_FATAL_FAILURE(morerows::LoadGenerated(
         db,
         {"system_tables.layout", "items.layout", "item_kinds.layout", "wings.layout", "item_side.layout",
          "equipment_growth.layout", "resources.layout", "gems.layout", "equip_soul.layout", "attributes.layout",
-         "mounts.layout", "ornaments.layout", "creatures.layout"},
+         "mounts.layout", "ornaments.layout", "creatures.layout", "spells.layout"},
         Tables()));
     SetHero();
     SetMap(7, 70);
@@ -172,6 +191,7 @@ void ItemTest::SetUp() {
 
 void ItemTest::TearDown() {
     ItemSuitManager::Instance() = ItemSuitManager();
+    SpellMgr::DestroyInstance();
     GameStatePort::Get().Clear();
     HeroHooks::Get().Clear();
     Hero::ResetInstanceForTests();
