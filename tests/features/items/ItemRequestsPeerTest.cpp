@@ -16,9 +16,12 @@
 #include "features/items/StorageTestSupport.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "app/AppGame.h"
+#include "app/AppTime.h"
 #include "app/AppWorldHooks.h"
 #include "features/items/windows/FixItemView.h"
 #include "frontend/settings/GameSetting.h"
+#include "frontend/settings/PlayerSetting.h"
 #include "platform/ui/Controls.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
@@ -184,6 +187,92 @@ TEST_F(ItemRequestsPeerTest, TheTreasureMapTaskUsesTheRememberedMapAfterHalfASec
     ASSERT_TRUE(Pump([&] { return Received().count(66) == 1; })) << peer->Output();
     EXPECT_EQ(Received().find(66)->second, (json{{"slot", 3}, {"num", 1}}));
     plaf::GameObject::DestroyImmediate(root);
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// The automatic uses under auto control: a special gift bag whose count grows in the bag is
+// used whole, one in the warehouse is not; a potion is taken only below the ratio and only
+// after more than the interval, and HP and MP potions can both go in one run.
+TEST_F(ItemRequestsPeerTest, AutomaticUsesUnderAutoControl) {
+    plaf::FakeClockScope clock;
+    plaf::FrameDriver driver;
+    AppWorldHooks::Get().HeroGuid = [] { return ObjGUID{42}; };
+    struct Unfill {
+        ~Unfill() {
+            GameSetting::Instance().m_PlayerSettingList.erase(ObjGUID{42});
+            AppWorldHooks::Get().HeroGuid = nullptr;
+        }
+    } unfill;
+    const std::shared_ptr<PlayerSetting> setting = GameSetting::Instance().m_PlayerSetting();
+    ASSERT_NE(setting, nullptr);
+    setting->m_bAutoUseGiftBag_save = true;
+    setting->m_NeedAutoTakeHpMedicine_save = setting->m_NeedAutoTakeMpMedicine_save = true;
+    setting->m_AutoTakeHpMedicine_save = setting->m_AutoTakeMpMedicine_save = 0.5f;
+    setting->m_AutoUseMedicineInterval_save = 5;
+    Block block;
+    block.bag = {{1, Stack(itemtest::kHp40, 3)}, {2, Stack(itemtest::kMp, 3)}, {6, Stack(itemtest::kGiftBag, 4)}};
+    block.bank = {{6, Stack(itemtest::kGiftBag, 2)}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 708}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    client->session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    auto grow = [&](int32_t kind, uint32_t slot, uint32_t count) {
+        NetBuffer packet;
+        packet.Append(std::vector<uint8_t>{static_cast<uint8_t>(kind), 0, 0, 0, static_cast<uint8_t>(slot), 0, 0, 0,
+                                           static_cast<uint8_t>(count), 0, 0, 0, 1, 0, 0, 0});
+        Storage().HandleAddItemCountPacket(packet);
+    };
+    using P = ObjectProperties::UNIT64_PROPERTIES;
+    auto bars = [](int64_t hp, int64_t mp) {
+        Hero& hero = Hero::Instance();
+        hero.SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP), hp);
+        hero.SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP_MAX), 1000);
+        hero.SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_MP), mp);
+        hero.SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_MP_MAX), 500);
+    };
+    const int64_t now = AppTime::RealServerTime();
+    AppGame* app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
+
+    grow(1, 6, 5);  // not under auto control yet
+    bars(100, 100);
+    Storage().AutoUseMedicine();
+    EXPECT_EQ(Storage().m_lastUseHpMedicineTime, 0) << "no attempt without auto control";
+    app->SetIsAutoControl(true);
+    ASSERT_TRUE(app->IsAutoControl());
+
+    grow(2, 6, 3);  // the warehouse
+    grow(1, 6, 5);  // used: slot 6, 5
+    bars(500, 250);  // exactly at both ratios
+    Storage().AutoUseMedicine();
+    EXPECT_EQ(Storage().m_lastUseHpMedicineTime, 0);
+    bars(499, 250);
+    Storage().m_lastUseHpMedicineTime = now - 5;  // exactly the interval
+    Storage().AutoUseMedicine();
+    EXPECT_EQ(Storage().m_lastUseHpMedicineTime, now - 5);
+    Storage().m_lastUseHpMedicineTime = now - 6;
+    Storage().AutoUseMedicine();  // used: slot 1
+    EXPECT_EQ(Storage().m_lastUseHpMedicineTime, now);
+    bars(499, 249);
+    Storage().m_lastUseHpMedicineTime = 0;
+    Storage().AutoUseMedicine();  // used: slots 1 and 2
+    EXPECT_EQ(Storage().m_lastUseMpMedicineTime, now);
+    client->session->SendRedFortressJoin();
+    ASSERT_TRUE(Pump([&] { return Received().count(708) == 1; })) << peer->Output();
+
+    std::vector<json> uses;
+    for (const auto& [opcode, body] : Received())
+        if (opcode == 66) uses.push_back(body);
+    EXPECT_EQ(uses, (std::vector<json>{{{"slot", 6}, {"num", 5}}, {{"slot", 1}, {"num", 1}}, {{"slot", 1}, {"num", 1}},
+                                       {{"slot", 2}, {"num", 1}}}));
+    plaf::GameObject::DestroyImmediate(app->GetGameObject());
     client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
