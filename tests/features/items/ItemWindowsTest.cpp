@@ -11,11 +11,14 @@
 #include "features/items/windows/ItemSelect.h"
 #include "features/items/windows/SplitView.h"
 #include "features/items/windows/UseItemTips.h"
+#include "data/ports/PromptPort.h"
+#include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
+#include "ui/UIItemSlot.h"
 #include "world/Hero.h"
 
 namespace storagetest {
@@ -104,12 +107,22 @@ TEST_F(ItemWindowsTest, TheBatchUseCountIsHeldToOneUpToTheStack) {
 
 class QuickPotionTest : public ItemWindowsTest {
 protected:
+    void SetUp() override {
+        ItemWindowsTest::SetUp();
+        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
+    }
+    void TearDown() override {
+        PromptPort::Get().PopPromptBubblingBox = nullptr;
+        ItemWindowsTest::TearDown();
+    }
     ItemSelect* View() {
         ItemSelect* view = Window<ItemSelect>("potions");
         view->hpGrid = plaf::Ref<CodeShare::UIItemGrid>(Child<CodeShare::UIItemGrid>(view, "hpGrid"));
         view->mpGrid = plaf::Ref<CodeShare::UIItemGrid>(Child<CodeShare::UIItemGrid>(view, "mpGrid"));
         view->buto = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("buto", view->GetGameObject()));
         view->numLbl = plaf::Ref<plaf::Label>(Child<plaf::Label>(view, "numLbl"));
+        view->hpMask = plaf::Ref<plaf::Sprite>(Child<plaf::Sprite>(view, "hpMask"));
+        view->hpMask->GetGameObject()->SetActive(false);
         Open(view);
         return view;
     }
@@ -123,6 +136,8 @@ protected:
         Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP), hp);
         Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP_MAX), hpMax);
     }
+
+    std::vector<std::string> prompts;
 };
 
 TEST_F(QuickPotionTest, TheListsFollowTheGlobalListsAndLeaveOutTheOtherSidesChoice) {
@@ -161,12 +176,51 @@ TEST_F(QuickPotionTest, TheLastPotionBelowFullIsUsedAndForgottenAtFullItIsKept) 
     Bars(1000, 1000);
     view->UseItem();
     EXPECT_EQ(view->player_hp, kHp40) << "refused at full HP";
+    EXPECT_EQ(prompts, std::vector<std::string>{"HP is full"});
     Bars(400, 1000);
     view->UseItem();
     EXPECT_EQ(view->player_hp, 0u) << "the last one used";
     EXPECT_TRUE(view->buto->ActiveSelf()) << "the empty marker";
     EXPECT_EQ(ItemSelect::SelectSlotInBag(kHp40), 5u);
     EXPECT_EQ(ItemSelect::SelectSlotInBag(kMp), 0u);
+}
+
+// Choosing an entry of none while the side's potion is in stock is refused with "none left".
+TEST_F(QuickPotionTest, AnEntryOfNoneIsRefusedWhileTheChosenPotionLasts) {
+    Block block;
+    block.bag = {{0, Stack(kHp10, 2)}};
+    Load(block);
+    ItemSelect* view = View();
+    view->player_hp = kHp10;
+    view->GetItemData();
+    ASSERT_EQ(view->useItem->num, 2u);
+    CodeShare::UIItemSlot* slot = Child<CodeShare::UIItemSlot>(view, "slot");
+    auto none = std::make_shared<HMPItemData>();
+    none->itemId = kHp40;
+    slot->SetItemData(none);
+    view->OnClickItem(slot);
+    EXPECT_EQ(prompts, std::vector<std::string>{"none left"});
+    EXPECT_EQ(view->player_hp, kHp10) << "the choice stays";
+}
+
+// The HP potion kHp10's spell has a cooldown of 1500 ms, counted in whole seconds: the mask
+// shows for 1 s.
+TEST_F(QuickPotionTest, TheCooldownMaskShowsForTheSpellsWholeSeconds) {
+    plaf::FakeClockScope clock;
+    Block block;
+    block.bag = {{0, Stack(kHp10, 3)}};
+    Load(block);
+    ItemSelect* view = View();
+    view->player_hp = kHp10;
+    view->GetItemData();
+    Bars(400, 1000);
+    view->UseItem();
+    EXPECT_FLOAT_EQ(view->hpItemCD, 1.0f);
+    EXPECT_TRUE(view->hpMask->GetGameObject()->ActiveSelf());
+    driver.Step(0.9);
+    EXPECT_TRUE(view->hpMask->GetGameObject()->ActiveSelf()) << "at 0.9 s";
+    driver.Step(0.2);
+    EXPECT_FALSE(view->hpMask->GetGameObject()->ActiveSelf()) << "at 1.1 s";
 }
 
 TEST_F(ItemWindowsTest, TheRepairCostFollowsTheForgeLevelAndTheNpc) {
