@@ -20,6 +20,7 @@
 #include "app/AppTime.h"
 #include "app/AppWorldHooks.h"
 #include "features/items/windows/FixItemView.h"
+#include "features/items/windows/SplitView.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "platform/ui/Controls.h"
@@ -186,6 +187,43 @@ TEST_F(ItemRequestsPeerTest, TheTreasureMapTaskUsesTheRememberedMapAfterHalfASec
     driver.Step(0.2);
     ASSERT_TRUE(Pump([&] { return Received().count(66) == 1; })) << peer->Output();
     EXPECT_EQ(Received().find(66)->second, (json{{"slot", 3}, {"num", 1}}));
+    plaf::GameObject::DestroyImmediate(root);
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// The split window: confirming a count of 0 sends nothing and keeps the window open; a count
+// of 5 sends the split of the item's address and closes the window.
+TEST_F(ItemRequestsPeerTest, TheSplitWindowSendsOnlyACountAboveZero) {
+    plaf::FrameDriver driver;
+    Block block;
+    block.bag = {{4, Stack(itemtest::kHp10, 20)}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 74}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    client->session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    plaf::GameObject* root = plaf::GameObject::Create("splitView");
+    root->SetActive(false);
+    splitView* view = root->AddComponent<splitView>();
+    plaf::InputField* input = plaf::GameObject::Create("count", root)->AddComponent<plaf::InputField>();
+    view->splitInput = plaf::Ref<plaf::InputField>(input);
+    root->SetActive(true);
+    view->SetupArg(std::make_shared<CodeShare::FormParamter>(Storage().GetBagItem(4)));
+    input->SetValue("0");
+    view->OnClickConfirmSplit();
+    EXPECT_FALSE(view->IsClosed()) << "a count of 0 keeps the window";
+    input->SetValue("5");
+    view->OnClickConfirmSplit();
+    EXPECT_EQ(input->Value(), "0") << "closing resets the count (the window layer, absent here, closes it)";
+    ASSERT_TRUE(Pump([&] { return Received().count(74) == 1; })) << peer->Output();
+    EXPECT_EQ(Received().find(74)->second, (json{{"type", 1}, {"slot", 4}, {"num", 5}})) << "one split, of 5";
     plaf::GameObject::DestroyImmediate(root);
     client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer->Finish()) << peer->Output();
