@@ -128,7 +128,7 @@ TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
 
 // The storage's actions end in their requests: the automatic HP potion is the one of the
 // highest required level the hero reaches, equipping and unequipping leave the target slot
-// to the server.
+// to the server, the teleport item carries its target as the use's string.
 TEST_F(ItemRequestsPeerTest, ActionsEndInTheirRequests) {
     Block block;
     block.bag = {{1, Stack(itemtest::kHp10, 2)}, {2, Stack(itemtest::kHp40, 2)}, {3, Stack(itemtest::kHp60, 2)},
@@ -150,11 +150,15 @@ TEST_F(ItemRequestsPeerTest, ActionsEndInTheirRequests) {
     Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP_MAX), 1000);
     Storage().UseMedicineFunc(ItemSubClass::Drug_HPMedicine);  // the hero is of level 50
     Storage().EquipItem(Storage().GetBagItem(4));
+    Storage().UseTeleportItem(ItemStorage::kServerChoosesSlot, 12);  // no item: nothing
+    Storage().UseTeleportItem(3, 77);
     Storage().DeEquipItem(Storage().GetItem(ItemSlotType::ItemSlotEquipType, 5));
     ASSERT_TRUE(Pump([&] { return Received().count(78) == 1; })) << peer->Output();
     const std::multimap<int, json> got = Received();
-    ASSERT_EQ(got.count(66), 1u);
-    EXPECT_EQ(got.find(66)->second, (json{{"slot", 2}, {"num", 1}})) << "required level 40, not 10 or 60";
+    auto uses = got.equal_range(66);
+    ASSERT_EQ(std::distance(uses.first, uses.second), 2);
+    EXPECT_EQ(uses.first->second, (json{{"slot", 2}, {"num", 1}})) << "required level 40, not 10 or 60";
+    EXPECT_EQ(std::next(uses.first)->second, (json{{"slot", 3}, {"num", 1}, {"udata", "77"}})) << "the teleport target";
     EXPECT_EQ(got.find(76)->second, (json{{"slot", 4}, {"tgt_slot", 0xFFFFFFFFu}}));
     EXPECT_EQ(got.find(78)->second, (json{{"slot", 5}, {"tgt_slot", 0xFFFFFFFFu}}));
     client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
