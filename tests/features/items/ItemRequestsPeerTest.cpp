@@ -250,7 +250,7 @@ TEST_F(ItemRequestsPeerTest, AutomaticUsesUnderAutoControl) {
     ASSERT_NE(setting, nullptr);
     setting->m_bAutoUseGiftBag_save = true;
     setting->m_NeedAutoTakeHpMedicine_save = setting->m_NeedAutoTakeMpMedicine_save = true;
-    setting->m_AutoTakeHpMedicine_save = setting->m_AutoTakeMpMedicine_save = 0.5f;
+    setting->m_AutoTakeHpMedicine_save = setting->m_AutoTakeMpMedicine_save = 0.3f;  // not exact as a double
     setting->m_AutoUseMedicineInterval_save = 5;
     Block block;
     block.bag = {{1, Stack(itemtest::kHp40, 3)}, {2, Stack(itemtest::kMp, 3)}, {6, Stack(itemtest::kGiftBag, 4)}};
@@ -292,17 +292,17 @@ TEST_F(ItemRequestsPeerTest, AutomaticUsesUnderAutoControl) {
 
     grow(2, 6, 3);  // the warehouse
     grow(1, 6, 5);  // used: slot 6, 5
-    bars(500, 250);  // exactly at both ratios
+    bars(300, 150);  // exactly at both ratios
     Storage().AutoUseMedicine();
     EXPECT_EQ(Storage().m_lastUseHpMedicineTime, 0);
-    bars(499, 250);
+    bars(299, 150);
     Storage().m_lastUseHpMedicineTime = now - 5;  // exactly the interval
     Storage().AutoUseMedicine();
     EXPECT_EQ(Storage().m_lastUseHpMedicineTime, now - 5);
     Storage().m_lastUseHpMedicineTime = now - 6;
     Storage().AutoUseMedicine();  // used: slot 1
     EXPECT_EQ(Storage().m_lastUseHpMedicineTime, now);
-    bars(499, 249);
+    bars(299, 149);
     Storage().m_lastUseHpMedicineTime = 0;
     Storage().AutoUseMedicine();  // used: slots 1 and 2
     EXPECT_EQ(Storage().m_lastUseMpMedicineTime, now);

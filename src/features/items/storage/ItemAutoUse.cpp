@@ -20,12 +20,13 @@ bool UnderAutoControl() {
     return game && game->IsAutoControl();
 }
 
-// The bar's value over its maximum below the ratio (a maximum of 0 never is).
+// The bar's value over its maximum below the ratio (a maximum of 0 never is). The share is taken
+// to the setting's own float precision first: 30 of 100 is not below a setting of 0.3.
 bool Below(ObjectProperties::UNIT64_PROPERTIES value, ObjectProperties::UNIT64_PROPERTIES max, float ratio) {
     const Hero& hero = Hero::Instance();
     const double current = static_cast<double>(hero.GetS64Value(static_cast<uint32_t>(value)));
     const double full = static_cast<double>(hero.GetS64Value(static_cast<uint32_t>(max)));
-    return current / full < ratio;
+    return static_cast<float>(current / full) < ratio;
 }
 
 // The gift-bag setting under automatic control.
