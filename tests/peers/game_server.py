@@ -675,6 +675,13 @@ def step_fault(conn, step, script):
         # A frame header announcing 100 bytes, 10 of them sent, then the connection ends.
         conn.queue_bytes(struct.pack("<HH", 100, OP_PONG) + b"\x00" * 6)
         conn.flush()
+        # Only our sending side ends first: the client reads the cut frame and the end of the
+        # stream, then closes; a reset (from data of the client's left unread) cannot overtake them.
+        try:
+            conn.sock.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+        conn.wait_closed(DEFAULT_TIMEOUT)
         conn.close()
     else:
         raise ScriptFailure(f"unknown fault {kind!r}")

@@ -316,6 +316,7 @@ class FaultTest(PeerTest):
         self.assertEqual(struct.unpack_from("<H", client.plain_bytes(10))[0], 100)
         with self.assertRaises(EOFError):
             client.plain_bytes(100)
+        client.close()  # the cut frame's peer waits for our close after ending its side
         self.assertDone(peer)
 
 
