@@ -52,6 +52,15 @@ protected:
             return done();
         });
     }
+    // Starts the scripted server on the steps (recording what it receives) and connects to it.
+    ::testing::AssertionResult Connect(const json& steps) {
+        peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+        client = std::make_unique<nettest::Client>();
+        client->session->ConnectServer("127.0.0.1", peer->Port());
+        if (Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << peer->Output();
+    }
     // The decoded requests the peer received, by opcode, in order.
     std::multimap<int, json> Received() const {
         std::multimap<int, json> out;
@@ -85,11 +94,8 @@ TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
         {{"step", "reply_rpc"}, {"fields", json::array({json::array({"i32", 0})})}},
         {{"step", "wait_close"}},
     });
-    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
-    client = std::make_unique<nettest::Client>();
+    ASSERT_TRUE(Connect(steps));
     GameSession* session = client->session.get();
-    session->ConnectServer("127.0.0.1", peer->Port());
-    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
 
     session->SendUseItem(3, 2);
     session->SendUseItem(3, 1, "abc");
@@ -140,10 +146,7 @@ TEST_F(ItemRequestsPeerTest, ActionsEndInTheirRequests) {
         {{"step", "expect"}, {"opcode", 78}, {"timeout", 10}, {"ignore", "all"}},
         {{"step", "wait_close"}},
     });
-    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
-    client = std::make_unique<nettest::Client>();
-    client->session->ConnectServer("127.0.0.1", peer->Port());
-    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+    ASSERT_TRUE(Connect(steps));
 
     using P = ObjectProperties::UNIT64_PROPERTIES;
     Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP), 100);
@@ -178,10 +181,7 @@ TEST_F(ItemRequestsPeerTest, TheTreasureMapTaskUsesTheRememberedMapAfterHalfASec
         {{"step", "expect"}, {"opcode", 66}, {"timeout", 10}, {"ignore", "all"}},
         {{"step", "wait_close"}},
     });
-    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
-    client = std::make_unique<nettest::Client>();
-    client->session->ConnectServer("127.0.0.1", peer->Port());
-    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+    ASSERT_TRUE(Connect(steps));
 
     plaf::GameObject* root = plaf::GameObject::Create("quest root");
     root->AddComponent<plaf::Component>()->StartTask(Storage().HandleTreasureMapFinish());
@@ -208,10 +208,7 @@ TEST_F(ItemRequestsPeerTest, TheSplitWindowSendsOnlyACountAboveZero) {
         {{"step", "expect"}, {"opcode", 74}, {"timeout", 10}, {"ignore", "all"}},
         {{"step", "wait_close"}},
     });
-    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
-    client = std::make_unique<nettest::Client>();
-    client->session->ConnectServer("127.0.0.1", peer->Port());
-    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+    ASSERT_TRUE(Connect(steps));
 
     plaf::GameObject* root = plaf::GameObject::Create("splitView");
     root->SetActive(false);
@@ -261,10 +258,7 @@ TEST_F(ItemRequestsPeerTest, AutomaticUsesUnderAutoControl) {
         {{"step", "expect"}, {"opcode", 708}, {"timeout", 10}, {"ignore", "all"}},
         {{"step", "wait_close"}},
     });
-    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
-    client = std::make_unique<nettest::Client>();
-    client->session->ConnectServer("127.0.0.1", peer->Port());
-    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+    ASSERT_TRUE(Connect(steps));
 
     auto grow = [&](int32_t kind, uint32_t slot, uint32_t count) {
         NetBuffer packet;
@@ -341,10 +335,7 @@ TEST_F(ItemRequestsPeerTest, TheRepairSkipToggleSendsTheNextRepairStraightAway) 
         {{"step", "reply_rpc"}, {"fields", json::array({json::array({"i32", 0})})}},
         {{"step", "wait_close"}},
     });
-    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
-    client = std::make_unique<nettest::Client>();
-    client->session->ConnectServer("127.0.0.1", peer->Port());
-    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+    ASSERT_TRUE(Connect(steps));
 
     GameSetting& settings = GameSetting::Instance();
     ASSERT_TRUE(settings.CheckNeedPrompt(MessageBox::DontPromptType::DONT_HINT_FIX));
