@@ -4,7 +4,8 @@
 //   texture: {"width", "height"};
 //   atlas: {"sprites": [names], "material": name, optional "width", "height" of its texture and
 //           "rects": [[x, y, width, height] per sprite, pixels from the top left]};
-//   material: {"shader": name};     audio: {"length": seconds};  video: {"length": seconds}.
+//   material: {"shader": name};     audio: {"length": seconds};  video: {"length": seconds};
+//   clip: an animation clip ({"length", "wrapMode", "events"}, LegacyAnimation.h).
 #pragma once
 
 #include <cstdint>
@@ -19,11 +20,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/BundleTree.h"
+#include "platform/LegacyAnimation.h"
 #include "platform/Matrix4x4.h"
 
 namespace plaf {
 
-enum class AssetKind { Template, Scene, Texture, Atlas, Material, Audio, Video, Text };
+enum class AssetKind { Template, Scene, Texture, Atlas, Material, Audio, Video, Text, Clip };
 
 // "template", "scene", ... ; false for an unknown word.
 bool ParseAssetKind(std::string_view word, AssetKind& kind);
@@ -201,6 +203,13 @@ class TextAsset final : public Asset {
 public:
     TextAsset(std::string name, std::string text) : Asset(std::move(name), AssetKind::Text), text(std::move(text)) {}
     std::string text;
+};
+
+// An animation clip shipped as an asset, added to clip players under its asset name.
+class AnimationClipAsset final : public Asset {
+public:
+    AnimationClipAsset(std::string name, AnimationClip clip) : Asset(std::move(name), AssetKind::Clip), clip(std::move(clip)) {}
+    AnimationClip clip;
 };
 
 class VideoClip final : public Asset {

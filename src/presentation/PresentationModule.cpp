@@ -6,6 +6,7 @@
 #include "platform/HookSlot.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ChoosedRingSFX.h"
+#include "presentation/animation/AnimationFills.h"
 #include "presentation/EffectEventDelegate.h"
 #include "presentation/EffectManager.h"
 #include "scene/effects/EffectScriptHooks.h"
@@ -27,6 +28,7 @@ void Install() {
                     EffectManager::Instance().PlayEffect(name, position, plaf::Quaternion{}, std::move(onLoaded));
                 });
     gFills.Fill(SceneStreamingHooks::Get().SetEffectsRainy, [](bool rainy) { EffectEventDelegate::s_bRainy = rainy; });
+    AnimationFills::Install(gFills);
 }
 
 void Uninstall() {

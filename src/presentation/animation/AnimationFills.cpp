@@ -1,0 +1,41 @@
+#include "presentation/animation/AnimationFills.h"
+
+#include "app/DataLoadHooks.h"
+#include "app/GameStartHooks.h"
+#include "platform/GameObject.h"
+#include "presentation/animation/AnimationComponent.h"
+#include "ui/ports/PresentationPort.h"
+#include "world/ControllerHooks.h"
+#include "world/UnitControllerHooks.h"
+
+namespace AnimationFills {
+
+namespace {
+
+presentation::AnimationComponent* AddAnimation(plaf::GameObject& object) {
+    if (auto* own = object.GetComponent<presentation::AnimationComponent>()) return own;
+    return object.AddComponent<presentation::AnimationComponent>();
+}
+
+// The component's players follow the model's display; the state plays again once shown.
+bool DisplayAnimation(plaf::GameObject& object, bool show) {
+    auto* animation = object.GetComponent<presentation::AnimationComponent>();
+    if (!animation || !animation->m_animationParts[presentation::AnimationComponent::ANIM_BODY].Get()) return false;
+    animation->EnableAnimation(show);
+    if (show) animation->ReEnterCurState();
+    return true;
+}
+
+} // namespace
+
+void Install(plaf::HookFills& fills) {
+    fills.Fill(UnitControllerHooks::Get().AddAnimationComponent,
+               [](plaf::GameObject& object) -> ::AnimationComponent* { return AddAnimation(object); });
+    fills.Fill(PresentationPort::Get().AddAnimationComponent,
+               [](plaf::GameObject& holder) -> UiAnimationComponent* { return AddAnimation(holder); });
+    fills.Fill(GameStartHooks::Get().InitGActionAniDic, &presentation::AnimationComponent::InitGActionAniDic);
+    fills.Fill(DataLoadHooks::Get().InitAnimationGlobal, &presentation::AnimationComponent::InitAnimationGlobal);
+    fills.Fill(ControllerHooks::Get().DisplayAnimation, &DisplayAnimation);
+}
+
+} // namespace AnimationFills

@@ -1,0 +1,13 @@
+// The unit animation's part of the presentation module: the animation component added to
+// the world's moving objects and to the window models, the shared clip table and clip list
+// built at start-up and after the table load, and the controllers' display switch.
+#pragma once
+
+#include "platform/HookSlot.h"
+
+namespace AnimationFills {
+
+// Fills the slots through `fills` (cleared with them).
+void Install(plaf::HookFills& fills);
+
+} // namespace AnimationFills
