@@ -12,7 +12,9 @@
 # message (33) it sends the hero's create message (62), the added-to-world (140), start-of-play
 # (440), speed grant (44) and quick-use (439) messages; the client is in the world, its hero
 # walks with the joystick and the server receives the movement sync (40). Then (the scenario's
-# switch "in_world") the server sends the hero's cooldown, modifier and buff (174, 176, 177), a
+# switch "in_world") the server places an effect object beside the hero (62, object type 3, its
+# effect "sfx_road_glow" listed in the dump's "presentation" section), sends the hero's cooldown,
+# modifier and buff (174, 176, 177), a
 # system message for the ticker and the floating prompt (57), the hero's nearby chat line (56),
 # an experience, a currency and an excellent equipment gain as floating prompts (99, 98, 96), a
 # game master's notice (673), and a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
@@ -109,6 +111,13 @@ $PY tests/fixtures/gen_bundle.py map_scene "$RUN/map_five.plaf3d" '{"name": "map
 # The mini map's picture of scene 50 (the bundle "Texture/50").
 $PY tests/fixtures/gen_bundle.py bundle "$RUN/minimap_50.plaf3d" \
     '{"assets": [{"name": "50", "kind": "texture", "doc": {"width": 256, "height": 256}}]}'
+# The effect of the road's server-placed effect object (the bundle "SFX/sfx_road_glow"): a
+# looping template with one particle system.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_glow.plaf3d" \
+    '{"assets": [{"name": "sfx_road_glow", "kind": "template", "doc": {"name": "sfx_road_glow",
+      "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
+      "children": [{"name": "glow", "components": [{"class": "ParticleSystem",
+                    "fields": {"materials": ["glow"], "shaders": ["Particles/Additive"]}}]}]}}]}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -243,7 +252,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
-    --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d"
+    --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d" \
+    --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in
 # "pachu_version.html" (version 1, its MD5, its size).

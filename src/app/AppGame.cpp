@@ -26,7 +26,7 @@
 
 bool AppGame::NetWorkOk = false;
 bool AppGame::NetWorkWifi = false;
-std::vector<std::weak_ptr<plaf::AudioSource>> AppGame::m_CurSceneAudios;
+std::vector<SceneAudioSource> AppGame::m_CurSceneAudios;
 
 namespace {
 AppGame* gInstance = nullptr;
@@ -65,7 +65,6 @@ void PostEvent(MPETypes type, uint64_t uid = 0) {
     if (auto* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid);
 }
 
-const std::string kSoundsCategory = "Sounds";
 const std::string kMusicsCategory = "Musics";
 } // namespace
 
@@ -253,26 +252,29 @@ bool AppGame::IsCanPlayAudio(const std::string& audioName, bool bCutScene) {
 }
 
 void AppGame::PlayAudio(const std::string& name, PlayAudioType type, bool bCutScene) {
-    PlayAudio(name, bCutScene, 1.0f, type);
-}
-
-void AppGame::PlayAudio(const std::string& name, bool bCutScene, float volume, PlayAudioType) {
-    if (IsCanPlayAudio(name, bCutScene)) plaf::Audio::Instance().Play(name, kSoundsCategory, volume);
-}
-
-void AppGame::PlayAudio(const std::string& name, bool bCutScene, plaf::GameObject* parent, PlayAudioType) {
     if (IsCanPlayAudio(name, bCutScene))
-        plaf::Audio::Instance().Play(name, kSoundsCategory, 1.0f, std::nullopt, parent ? parent->Name() : "");
+        RunHook(AudioHooks::Get().PlayAudio, AudioPlayRequest{name, type, std::nullopt, nullptr, std::nullopt});
 }
 
-void AppGame::PlayAudio(const std::string& name, bool bCutScene, const plaf::Vector3& pos, PlayAudioType) {
-    if (IsCanPlayAudio(name, bCutScene)) plaf::Audio::Instance().Play(name, kSoundsCategory, 1.0f, pos);
+void AppGame::PlayAudio(const std::string& name, bool bCutScene, float volume, PlayAudioType type) {
+    if (IsCanPlayAudio(name, bCutScene))
+        RunHook(AudioHooks::Get().PlayAudio, AudioPlayRequest{name, type, volume, nullptr, std::nullopt});
+}
+
+void AppGame::PlayAudio(const std::string& name, bool bCutScene, plaf::GameObject* parent, PlayAudioType type) {
+    if (IsCanPlayAudio(name, bCutScene))
+        RunHook(AudioHooks::Get().PlayAudio, AudioPlayRequest{name, type, std::nullopt, parent, std::nullopt});
+}
+
+void AppGame::PlayAudio(const std::string& name, bool bCutScene, const plaf::Vector3& pos, PlayAudioType type) {
+    if (IsCanPlayAudio(name, bCutScene))
+        RunHook(AudioHooks::Get().PlayAudio, AudioPlayRequest{name, type, std::nullopt, nullptr, pos});
 }
 
 void AppGame::PlayAudio(const std::string& name, bool bCutScene, const plaf::Vector3& pos, plaf::GameObject* parent,
-                        PlayAudioType) {
+                        PlayAudioType type) {
     if (IsCanPlayAudio(name, bCutScene))
-        plaf::Audio::Instance().Play(name, kSoundsCategory, 1.0f, pos, parent ? parent->Name() : "");
+        RunHook(AudioHooks::Get().PlayAudio, AudioPlayRequest{name, type, std::nullopt, parent, pos});
 }
 
 void AppGame::StartAudio() {
@@ -288,8 +290,8 @@ void AppGame::StartAudio() {
 }
 
 void AppGame::ChangeVolumeOfSceneAudios(float percent) {
-    for (const auto& weak : m_CurSceneAudios)
-        if (auto source = weak.lock()) source->SetVolume(source->OriginalVolume() * percent);
+    for (const SceneAudioSource& record : m_CurSceneAudios)
+        if (auto source = record.m_src.lock()) source->SetVolume(record.OriginalVolume * percent);
 }
 
 void AppGame::CleanSceneAudios() { m_CurSceneAudios.clear(); }

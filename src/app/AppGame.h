@@ -26,6 +26,8 @@
 #include "app/DateTime.h"
 #include "app/ObjGUID.h"
 #include "app/OrderedDir.h"
+#include "app/PlayAudioType.h"
+#include "app/SceneAudioSource.h"
 #include "app/TimeSpan.h"
 #include "platform/Component.h"
 #include "platform/DeviceInfo.h"
@@ -56,8 +58,6 @@ struct IphoneXAdaptInfo {
     plaf::Vector3 oriPos{};
     plaf::Vector3 adaptPos{};
 };
-
-enum class PlayAudioType { Monster = 0, Player = 1, UI = 2 };
 
 class AppGame : public plaf::Component {
 public:
@@ -105,7 +105,10 @@ public:
     static constexpr int32_t standard_height = 1080;
     static bool NetWorkOk;
     static bool NetWorkWifi;
-    static std::vector<std::weak_ptr<plaf::AudioSource>> m_CurSceneAudios;
+    // The scene's own audio sources, scaled with the sound-effect volume.
+    static std::vector<SceneAudioSource> m_CurSceneAudios;
+    // The audio toolkit's category of sound effects.
+    static inline const std::string kSoundsCategory = "Sounds";
 
     // Diagnostics, read and reset by the frame-rate label; the network layer adds to them.
     bool isShowFps = false;

@@ -40,7 +40,7 @@
 #include "net/GameSession.h"
 #include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
-#include "presentation/AudioManager.h"
+#include "presentation/sound/AudioManager.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "scene/camera/CameraController.h"
@@ -220,7 +220,8 @@ void Install() {
     gFills.Fill(camera.ShowUnitIcons, [] {
         if (UnitIcon2DManager* plates = UnitIcon2DManager::Instance()) plates->ShowForm(true);
     });
-    gFills.Fill(camera.PlayUiSound, [](const std::string& name) { AudioManager::Instance().Play(name, AudioType::UI); });
+    gFills.Fill(camera.PlayUiSound,
+                [](const std::string& name) { AudioManager::Instance().Play(name, PlayAudioType::UI); });
     gFills.Fill(ControllerHooks::Get().CameraCullingMask, []() -> std::optional<int32_t> {
         if (CameraController* c = CameraController::Instance) return c->CullingMask();
         return std::nullopt;

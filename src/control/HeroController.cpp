@@ -10,7 +10,7 @@
 #include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "resources/ResourceManager.h"
 #include "scene/camera/CameraController.h"
 #include "ui/lists/RedDotManager.h"
@@ -99,9 +99,9 @@ void HeroController::MakeSwimEffects() {
     auto make = [&](plaf::Ref<plaf::GameObject>& holder, const char* name, const char* effect, int64_t& handle) {
         if (holder.Get()) return;
         holder = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create(name));
-        if (handle == -1)
-            handle = EffectManager::Instance().PlayEffect(effect, holder.Get(), true, at, plaf::Quaternion{},
-                                                          {1, 1, 1}, false);
+        EffectManager* pool = EffectManager::Instance();
+        if (handle == -1 && pool)
+            handle = pool->PlayEffect(effect, holder.Get(), true, at, plaf::Quaternion{}, {1, 1, 1}, false);
     };
     make(m_ObjSwimIdle, "swimIdle", "sfx_youyong_daiji", m_EffectSwimIdleHandle);
     make(m_ObjSwimRun, "swimRun", "sfx_youyong_yundong", m_EffectSwimRunHandle);

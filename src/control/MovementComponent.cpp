@@ -19,7 +19,7 @@
 #include "platform/Physics.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "ui/ports/MoveToAction.h"
 #include "world/AnimationComponent.h"
 #include "world/Hero.h"
@@ -539,7 +539,8 @@ void MovementComponent::EndFlying() {
     AppGame* app = AppGame::Instance();
     const Vector3 position = GetTransform().Position();
     if (!(m_PlayerController && m_PlayerController->IsInWater())) {
-        EffectManager::Instance().PlayEffect("sfx_qinggong_down", GetGameObject(), false, false);
+        if (EffectManager* pool = EffectManager::Instance())
+            pool->PlayEffect("sfx_qinggong_down", GetGameObject(), false, false);
         if (app) app->PlayAudio("20007_role_dropstep", false, position, PlayAudioType::Player);
     } else if (app) {
         app->PlayAudio("20008_role_dropwater", false, position, PlayAudioType::Player);

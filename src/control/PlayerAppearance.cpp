@@ -21,7 +21,7 @@
 #include "platform/GameObject.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "presentation/FashionComponet.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedGameObject.h"
@@ -231,7 +231,7 @@ bool PlayerController::IsFashionLoadComplete() const { return Fashion() && !Fash
 // --- the forged-suit effect ---
 
 void PlayerController::LoadSuitSFX() {
-    if (m_suitSfxHandle != 0) UnloadSuitSFX();
+    if (m_suitSfxHandle != -1) UnloadSuitSFX();
     const Player* data = player();
     if (!data) return;
     std::vector<ItemSuitManager::Piece> pieces;
@@ -244,13 +244,15 @@ void PlayerController::LoadSuitSFX() {
     if (index >= best.suit->effects.size()) return;  // a suit with fewer effects than thresholds
     const std::string name = DataIcons::GetResourceDBPath(best.suit->effects[index]).value_or("");
     if (name.empty()) return;
-    const int64_t handle = EffectManager::Instance().PlayEffect(name, GetGameObject(), true, false);
+    EffectManager* pool = EffectManager::Instance();
+    const int64_t handle = pool ? pool->PlayEffect(name, GetGameObject(), true, false) : -1;
     if (handle != -1) m_suitSfxHandle = handle;
 }
 
 void PlayerController::UnloadSuitSFX() {
-    if (m_suitSfxHandle != 0) EffectManager::Instance().RemoveEffect(m_suitSfxHandle);
-    m_suitSfxHandle = 0;
+    EffectManager* pool = EffectManager::Instance();
+    if (pool && m_suitSfxHandle != -1) pool->RemoveEffect(m_suitSfxHandle);
+    m_suitSfxHandle = -1;
 }
 
 // --- wing, weapon and their effects (queued extra parts) ---
@@ -364,7 +366,7 @@ void PlayerController::ReleaseInWaterEffects() {
     if (!IsLocalPlayer()) return;
     for (int64_t* handle : {&m_EffectSwimIdleHandle, &m_EffectSwimRunHandle}) {
         if (*handle == -1) continue;
-        EffectManager::Instance().RemoveEffect(*handle);
+        if (EffectManager* pool = EffectManager::Instance()) pool->RemoveEffect(*handle);
         *handle = -1;
     }
     if (plaf::GameObject* main = m_ObjInWaterMain.Get()) plaf::GameObject::DestroyImmediate(main);

@@ -20,7 +20,7 @@
 #include "data/DataManager.h"
 #include "data/rows/SpellRows.h"
 #include "hud/PromptBoxMgr.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "platform/Time.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
@@ -286,7 +286,7 @@ void PlayerController::EndSelectTarget() {
     m_ReadyTime = 0;
     for (int64_t* effect : {&m_SfxSelectTarget, &m_SfxSelectTarget2}) {
         if (*effect == -1) continue;
-        EffectManager::Instance().RemoveEffect(*effect);
+        if (EffectManager* pool = EffectManager::Instance()) pool->RemoveEffect(*effect);
         *effect = -1;
     }
 }

@@ -25,8 +25,8 @@
 #include "platform/Colliders.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
-#include "presentation/AudioManager.h"
-#include "presentation/EffectManager.h"
+#include "presentation/sound/AudioManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "presentation/FashionComponet.h"
 #include "scene/camera/CameraController.h"
 #include "ui/Form.h"
@@ -115,7 +115,7 @@ void PlayerController::PlayerCareerTransfer(uint32_t career) {
 }
 
 void PlayerController::PlayerEffectDisplay(plaf::GameObject* parent, const std::string& sfxName) {
-    EffectManager::Instance().PlayEffect(sfxName, parent, true, false);
+    if (EffectManager* pool = EffectManager::Instance()) pool->PlayEffect(sfxName, parent, true, false);
 }
 
 // --- life ---
@@ -446,7 +446,7 @@ void PlayerController::OnAuraFlagsChanged() {
         static_cast<uint32_t>(Hero::Instance().Career()));
     if (info && info->Controlled != 0)
         if (const ResourceSound* sound = DBMgr::Instance().tblResourceSound->GetEntry(info->Controlled))
-            AudioManager::Instance().Play(sound->strFile, AudioType::Player);
+            AudioManager::Instance().Play(sound->strFile, PlayAudioType::Player);
     const bool invisible = data->HasAuraState(ObjectDef::AURA_STATE::AURA_STATE_INVISIBLE);
     if (mIsInvisibleState == invisible) return;
     mIsInvisibleState = invisible;
@@ -459,7 +459,8 @@ void PlayerController::OnLevelChanged() {
     const int32_t level = unit->Level();
     const bool local = IsLocalPlayer();
     if (m_lastLevel != 0 && level > m_lastLevel && local) {
-        EffectManager::Instance().PlayEffect("sfx_shenji_buff", m_MeshObject.Get(), true, false);
+        if (EffectManager* pool = EffectManager::Instance())
+            pool->PlayEffect("sfx_shenji_buff", m_MeshObject.Get(), true, false);
     }
     if (local) OnLevelUp();
     m_lastLevel = level;
@@ -471,7 +472,7 @@ void PlayerController::OnLevelUp() {
     const int32_t level = unit->Level();
     if (m_lastLevel != 0 && m_lastLevel != level) {
         PromptBoxMgr::PopPromtTextBubblingBox(PromptBoxMgr::E_LevelUp);
-        AudioManager::Instance().Play("voice_audio389", AudioType::UI);
+        AudioManager::Instance().Play("voice_audio389", PlayAudioType::UI);
         PlayerEffectDisplay(GetGameObject(), "sfx_levelup");
     }
     if (DownLoadManager* downloads = DownLoadManager::Instance()) {

@@ -393,7 +393,7 @@ public:
     plaf::Ref<AssetBundleRefHolder> m_WeaponAssetBundleRefHolderL, m_WeaponAssetBundleRefHolderR;
     // The selection ring (made by the target selection); configuration hangs it here, hidden.
     plaf::Ref<plaf::GameObject> m_ChoosedEffect;
-    int64_t m_suitSfxHandle = 0;
+    int64_t m_suitSfxHandle = -1;
 
 protected:
     // A new Player of the player type.

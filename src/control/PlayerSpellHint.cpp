@@ -17,7 +17,7 @@
 #include "data/rows/SpellRows.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "ui/DecimalParse.h"
 #include "world/Unit.h"
 
@@ -66,7 +66,8 @@ void PlayerController::ShowSpellHintEffect(uint32_t spellId) {
         if (sfx.empty()) return;
         const std::vector<std::string_view> entries = SplitText(sfx, '&');
         const auto play = [&](const HintEffect& effect) {
-            return EffectManager::Instance().PlayEffect(effect.name, GetGameObject(), false, hero, {}, effect.scale, false);
+            EffectManager* pool = EffectManager::Instance();
+            return pool ? pool->PlayEffect(effect.name, GetGameObject(), false, hero, {}, effect.scale, false) : -1;
         };
         const std::optional<HintEffect> first = ParseEntry(entries[0]);
         if (!first) return;
@@ -112,7 +113,7 @@ void PlayerController::ShowSpellHintEffect(uint32_t spellId) {
 
 void PlayerController::HideSpellHintEffect() {
     for (int64_t* effect : {&m_EffectSpellDirHintHandle, &m_EffectSpellPosHintHandle, &m_SpellHintRangeHandle}) {
-        if (*effect != -1) EffectManager::Instance().RemoveEffect(*effect);
+        if (EffectManager* pool = EffectManager::Instance(); pool && *effect != -1) pool->RemoveEffect(*effect);
         *effect = -1;
     }
     IsShowingSpellHint = false;
@@ -130,20 +131,23 @@ void PlayerController::UpdateSpellHintOnPlayerMove() {
 }
 
 void PlayerController::UpdateSpellRangeEffect() {
-    EffectManager& effects = EffectManager::Instance();
+    EffectManager* effects = EffectManager::Instance();
+    if (!effects) return;
     const plaf::Vector3 hero = GetTransform().Position();
     if (m_EffectSpellDirHintHandle != -1) {
-        effects.SetRotation(m_EffectSpellDirHintHandle, m_SpellHintQuaternion);
-        effects.SetPosition(m_EffectSpellDirHintHandle, hero);
+        effects->SetRotation(m_EffectSpellDirHintHandle, m_SpellHintQuaternion);
+        effects->SetPosition(m_EffectSpellDirHintHandle, hero);
     }
-    if (m_EffectSpellPosHintHandle != -1) effects.SetPosition(m_EffectSpellPosHintHandle, m_SpellHintPos);
-    if (m_SpellHintRangeHandle != -1) effects.SetPosition(m_SpellHintRangeHandle, hero);
+    if (m_EffectSpellPosHintHandle != -1) effects->SetPosition(m_EffectSpellPosHintHandle, m_SpellHintPos);
+    if (m_SpellHintRangeHandle != -1) effects->SetPosition(m_SpellHintRangeHandle, hero);
 }
 
 namespace {
 void PaintHints(std::initializer_list<int64_t> effects, const plaf::Vector4& color) {
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
     for (int64_t effect : effects)
-        if (effect != -1) EffectManager::Instance().SetEffectColor(effect, color);
+        if (effect != -1) pool->SetEffectColor(effect, color);
 }
 } // namespace
 

@@ -12,7 +12,7 @@
 #include "platform/NavMesh.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "world/AnimationComponent.h"
 #include "world/Hero.h"
 #include "world/Player.h"
@@ -35,7 +35,8 @@ void RemotePlayerComponent::OnCreated() {
 }
 
 void RemotePlayerComponent::OnDestroyed() {
-    if (m_flySfxHandle != -1) EffectManager::Instance().RemoveEffect(m_flySfxHandle);
+    EffectManager* pool = EffectManager::Instance();
+    if (pool && m_flySfxHandle != -1) pool->RemoveEffect(m_flySfxHandle);
     m_flySfxHandle = -1;
 }
 

@@ -34,13 +34,15 @@ void AttachUiSfx(const SfxHolderKind& kind, const std::string& sfxName, plaf::Ga
     const auto& make = ResourcePort::Get().GetOrAddSfxLoader;
     UiSfxLoader* loader = make ? make(*holder) : nullptr;
     if (loader) {
-        loader->m_layerNum = layerNum;
-        loader->m_target = sp;
-        loader->m_order = kind.order;
-        loader->m_type = UiSfxLoader::RenderType::MESHES_AND_PARTICLES;
-        loader->m_bPanelClip = isPanelClip;
-        loader->m_bResetScaleMode = true;
-        float scale = size * kind.scaleFactor;
+        UiSfxLoader::Follow follow;
+        follow.target = sp;
+        follow.order = kind.order;
+        follow.type = UiSfxLoader::RenderType::MESHES_AND_PARTICLES;
+        follow.layerNum = layerNum;
+        follow.panelClip = isPanelClip;
+        follow.resetScaleMode = true;
+        loader->FollowWidget(follow);
+        const float scale = size * kind.scaleFactor;
         loader->m_scale = {scale, scale, scale};
         loader->SetSfxName(sfxName);
     }

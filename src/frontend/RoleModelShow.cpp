@@ -112,8 +112,8 @@ void RoleSelectorForm::RoleModelShow::LoadSuitSFX() {
 }
 
 void RoleSelectorForm::RoleModelShow::UnloadSuitSFX() {
-    if (m_suitSfxHandle != 0) RemoveEffect(m_suitSfxHandle);
-    m_suitSfxHandle = 0;
+    if (m_suitSfxHandle != -1) RemoveEffect(m_suitSfxHandle);
+    m_suitSfxHandle = -1;
 }
 
 void RoleSelectorForm::RoleModelShow::OnSelect() {

@@ -31,7 +31,7 @@ public:
     std::unique_ptr<UICharacterData> data;
     bool IsSelected = false;
     int64_t m_sfxHandler = kNoSfx;
-    int64_t m_suitSfxHandle = 0;
+    int64_t m_suitSfxHandle = -1;
 
     void ReLoad(const GC_CharacterItem* character);
     void OnLoadComplete();

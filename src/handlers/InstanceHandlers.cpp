@@ -13,7 +13,7 @@
 #include "handlers/HandlerSupport.h"
 #include "platform/GameObject.h"
 #include "platform/LegacyAnimation.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "presentation/FashionComponet.h"
 #include "ui/UIMainLayer.h"
 #include "world/Creature.h"
@@ -78,12 +78,14 @@ void DismountSigner(ObjGUID signer) {
 void MarkSignedAltar(WolfSoulBattleView& view, uint32_t altarId) {
     AppGame* app = AppGame::Instance();
     if (!app) return;
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
     for (const auto& [guid, controller] : app->m_Dir) {
         if (view.m_altarEffectHandler.count(altarId)) return;
         const Creature* creature = controller ? controller->GetLocatable<Creature>() : nullptr;
         if (!creature || creature->GetSpawnId() != altarId) continue;
         const plaf::Transform& at = controller->GetTransform();
-        view.m_altarEffectHandler[altarId] = EffectManager::Instance().PlayEffect("sfx_lhys_02", at.Position(), at.Rotation());
+        view.m_altarEffectHandler[altarId] = pool->PlayEffect("sfx_lhys_02", at.Position(), at.Rotation());
     }
 }
 
@@ -366,7 +368,7 @@ SessionHandleStatus InstanceHandlers::HandleWolfspirtsortressSignFinish(NetPacke
     if (!view) return kHandled;
     const auto effect = view->m_altarEffectHandler.find(altarId);
     if (effect != view->m_altarEffectHandler.end()) {
-        EffectManager::Instance().RemoveEffect(effect->second);
+        if (EffectManager* pool = EffectManager::Instance()) pool->RemoveEffect(effect->second);
         view->m_altarEffectHandler.erase(effect);
     }
     const auto signer = view->qianyue.find(altarId);

@@ -12,7 +12,7 @@
 #include "handlers/HandlerPrompts.h"
 #include "handlers/HandlerSupport.h"
 #include "net/GameSession.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 
 namespace {
 
@@ -197,7 +197,8 @@ SessionHandleStatus TeamHandlers::HandleTeamDisband(NetPacketPtr&) {
 
 SessionHandleStatus TeamHandlers::HandleTeleportteammateInfo(NetPacketPtr& pck) {
     const auto position = pck->Read<plaf::Vector3>();
-    for (const char* effect : {"sfx_fs04_1", "sfx_fs04_2"}) EffectManager::Instance().PlayEffect(effect, position, plaf::Quaternion{});
+    if (EffectManager* pool = EffectManager::Instance())
+        for (const char* effect : {"sfx_fs04_1", "sfx_fs04_2"}) pool->PlayEffect(effect, position, plaf::Quaternion{});
     return kHandled;
 }
 

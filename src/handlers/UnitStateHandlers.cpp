@@ -23,7 +23,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "scene/camera/CameraPreRender.h"
 #include "world/CreatureController.h"
 #include "world/HealthComponent.h"
@@ -164,8 +164,9 @@ SessionHandleStatus UnitStateHandlers::HandleUnitRevive(NetPacketPtr& pck) {
     if (HealthComponent* health = controller->GetHealthComponent()) health->Revive();
     if (auto* player = dynamic_cast<PlayerController*>(controller)) {
         player->ReleaseCombo(0);
-        if (plaf::GameObject* model = player->m_MeshObject.Get())
-            EffectManager::Instance().PlayEffect(kReviveEffect, model, true, false);
+        EffectManager* pool = EffectManager::Instance();
+        if (plaf::GameObject* model = player->m_MeshObject.Get(); model && pool)
+            pool->PlayEffect(kReviveEffect, model, true, false);
     }
     handlers::Post(MPETypes::UNIT_REVIVE, {guid});
     if (AnimationComponent* animation = controller->GetAnimationComponent())
@@ -188,8 +189,8 @@ SessionHandleStatus UnitStateHandlers::HandleUnitHit(NetPacketPtr& pck) {
         return kHandled;
     static plaf::Random random = plaf::Random::NewSeeded();
     const plaf::Quaternion turn = plaf::Euler(0, static_cast<float>(random.Next(0, kHitEffectTurns)), 0);
-    EffectManager::Instance().PlayEffect(spell->sliList[0]->sciInfo->spellHurtSfx, centre, true, {0, 0, 0}, turn,
-                                         {1, 1, 1}, false);
+    if (EffectManager* pool = EffectManager::Instance())
+        pool->PlayEffect(spell->sliList[0]->sciInfo->spellHurtSfx, centre, true, {0, 0, 0}, turn, {1, 1, 1}, false);
     return kHandled;
 }
 

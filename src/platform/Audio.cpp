@@ -15,6 +15,7 @@ void Audio::Reset() {
     mCurrentMusic.clear();
     mCategoryVolumes.clear();
     mPlays.clear();
+    mPlaying.clear();
     mStops.clear();
     mSceneSources.clear();
     mClipCacheClears = 0;
@@ -78,6 +79,34 @@ void Audio::Play(const std::string& name, const std::string& category, float vol
                  std::optional<Vector3> position, const std::string& parent) {
     std::lock_guard lock(mMutex);
     mPlays.push_back({name, category, volume, position, parent});
+}
+
+void Audio::Play(const std::string& name, const std::string& category, float volume, std::optional<Vector3> position,
+                 const std::string& parent, const StartedCallback& onStarted) {
+    auto sound = std::make_shared<AudioObject>(name);
+    {
+        std::lock_guard lock(mMutex);
+        mPlays.push_back({name, category, volume, position, parent});
+        mPlaying.push_back(sound);
+    }
+    if (onStarted) onStarted(sound);
+}
+
+std::vector<std::shared_ptr<AudioObject>> Audio::PlayingObjects() const {
+    std::lock_guard lock(mMutex);
+    return mPlaying;
+}
+
+void Audio::CompletePlay(const std::shared_ptr<AudioObject>& sound) {
+    if (!sound) return;
+    {
+        std::lock_guard lock(mMutex);
+        auto it = std::find(mPlaying.begin(), mPlaying.end(), sound);
+        if (it == mPlaying.end()) return;
+        mPlaying.erase(it);
+        sound->mPlaying = false;
+    }
+    if (sound->completelyPlayedDelegate) sound->completelyPlayedDelegate(*sound);
 }
 
 std::vector<AudioPlay> Audio::Plays() const {

@@ -4,6 +4,7 @@
 
 #include "platform/Math.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,8 +39,25 @@ private:
     float mVolume;
 };
 
+// One sound the toolkit started: its audio id, whether it still plays, and the notification
+// the toolkit sends once it has been played completely.
+class AudioObject {
+public:
+    explicit AudioObject(std::string audioId) : mAudioId(std::move(audioId)) {}
+    const std::string& AudioId() const { return mAudioId; }
+    bool IsPlaying() const { return mPlaying; }
+    std::function<void(AudioObject&)> completelyPlayedDelegate;
+
+private:
+    friend class Audio;
+    std::string mAudioId;
+    bool mPlaying = true;
+};
+
 class Audio {
 public:
+    using StartedCallback = std::function<void(const std::shared_ptr<AudioObject>& started)>;
+
     static Audio& Instance();
     // Back to the start state: game mode off, no volumes, no plays or stops, no scene sources.
     void Reset();
@@ -53,8 +71,17 @@ public:
 
     void Play(const std::string& name, const std::string& category, float volume = 1.0f,
               std::optional<Vector3> position = std::nullopt, const std::string& parent = {});
+    // The same, and the started sound reported as an audio object to `onStarted` (headless: at
+    // once). The toolkit keeps the object while it plays.
+    void Play(const std::string& name, const std::string& category, float volume, std::optional<Vector3> position,
+              const std::string& parent, const StartedCallback& onStarted);
     std::vector<AudioPlay> Plays() const;
     void ClearPlays();
+    // The sounds started with an audio object that still play, oldest first.
+    std::vector<std::shared_ptr<AudioObject>> PlayingObjects() const;
+    // Ends a playing sound as running out does: it stops, the toolkit lets it go and its
+    // completely-played notification runs. Nothing for a sound that no longer plays.
+    void CompletePlay(const std::shared_ptr<AudioObject>& sound);
     // Music by clip name: playing one records it (category "Musics") and makes it the
     // current music; StopMusic ends it (as when a clip runs out). Empty while none plays.
     void PlayMusic(const std::string& clipName);
@@ -83,6 +110,7 @@ private:
     bool mGameMode = false;
     std::map<std::string, float> mCategoryVolumes;
     std::vector<AudioPlay> mPlays;
+    std::vector<std::shared_ptr<AudioObject>> mPlaying;
     std::string mCurrentMusic;
     std::vector<std::string> mStops;
     std::vector<std::weak_ptr<AudioSource>> mSceneSources;

@@ -77,6 +77,12 @@ std::shared_ptr<Material> Material::Copy(std::string name) const {
     return copy;
 }
 
+int Material::RenderQueue() const {
+    if (renderQueue != -1) return renderQueue;
+    const Shader* found = Shader::Find(shader);
+    return found ? found->RenderQueue() : Shader::kGeometryQueue;
+}
+
 bool Material::HasProperty(const std::string& name) const {
     if (mVectors.count(name) || mFloats.count(name) || mMatrices.count(name) || mTextures.count(name)) return true;
     const Shader* found = Shader::Find(shader);

@@ -141,6 +141,8 @@ public:
     Material(std::string name, std::string shader) : Asset(std::move(name), AssetKind::Material), shader(std::move(shader)) {}
     std::string shader;  // the shader's name
     int renderQueue = -1;  // -1: the shader's own queue
+    // The queue it draws in: its own, else its shader's (the geometry queue without one).
+    int RenderQueue() const;
     // Material instances made for renderers are destroyed on their own.
     bool IsDestroyed() const { return mDestroyed; }
     void Destroy() { mDestroyed = true; }

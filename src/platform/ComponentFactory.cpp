@@ -9,8 +9,10 @@
 #include "platform/LegacyAnimation.h"
 #include "platform/Light.h"
 #include "platform/NavAgent.h"
+#include "platform/ObjectAudioSource.h"
 #include "platform/Renderer.h"
 #include "platform/SkinnedMeshRenderer.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TriggerVolume.h"
 #include "platform/TextureData.h"
 #include "platform/Timeline.h"
@@ -74,12 +76,22 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("loop", &ParticleSystem::loop)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("lengthScale", &ParticleSystem::lengthScale);
+        .Field("lengthScale", &ParticleSystem::lengthScale)
+        .Field("scalingMode", &ParticleSystem::scalingMode);
+    f.Register<SpriteRenderer>("SpriteRenderer")
+        .Field("materials", &SpriteRenderer::materialNames)
+        .Field("shaders", &SpriteRenderer::shaderNames);
+    f.Register<TrailRenderer>("TrailRenderer")
+        .Field("materials", &TrailRenderer::materialNames)
+        .Field("shaders", &TrailRenderer::shaderNames);
     f.Register<Light>("Light")
         .Field("type", &Light::type)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("shadows", &Light::shadows);
+    f.Register<ObjectAudioSource>("AudioSource")
+        .Field("playOnAwake", &ObjectAudioSource::playOnAwake)
+        .Field("volume", &ObjectAudioSource::volume);
     f.Register<Animator>("Animator").Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
     f.Register<MeshFilter>("MeshFilter");
     f.Register<PlayableDirector>("PlayableDirector")

@@ -1,5 +1,7 @@
 #include "platform/Renderer.h"
 
+#include "platform/GameObject.h"
+
 namespace plaf {
 
 const std::vector<std::shared_ptr<Material>>& Renderer::Materials() {
@@ -60,6 +62,39 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
         mShared.front() = std::move(material);
     mMaterials.clear();
     mMade = false;
+}
+
+void Renderer::ReportVisible(bool visible) {
+    if (visible == mVisible) return;
+    mVisible = visible;
+    GameObject* owner = GetGameObject();
+    if (!owner) return;
+    std::vector<Ref<Component>> listeners;
+    for (size_t i = 0; i < owner->ComponentCount(); ++i)
+        if (dynamic_cast<VisibilityListener*>(owner->ComponentAt(i))) listeners.emplace_back(owner->ComponentAt(i));
+    for (const Ref<Component>& ref : listeners) {
+        auto* listener = dynamic_cast<VisibilityListener*>(ref.Get());
+        if (!listener) continue;
+        if (visible) listener->OnBecameVisible();
+        else listener->OnBecameInvisible();
+    }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    if (!withChildren || !GetGameObject()) {
+        Play();
+        return;
+    }
+    for (ParticleSystem* ps : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true)) ps->Play();
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    std::vector<ParticleSystem*> systems{this};
+    if (withChildren && GetGameObject()) systems = GetGameObject()->GetComponentsInChildren<ParticleSystem>(true);
+    for (ParticleSystem* ps : systems) {
+        ps->Stop();
+        if (clear) ps->Clear();
+    }
 }
 
 void Renderer::DestroyMaterials() {

@@ -42,7 +42,13 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = mPropertyBlock; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { mPropertyBlock = block; }
 
+    // Whether some camera sees the renderer. Headless nothing is seen; tests and tools report
+    // it, and a change tells the components of its object that listen (VisibilityListener).
+    bool IsVisible() const { return mVisible; }
+    void ReportVisible(bool visible);
+
 private:
+    bool mVisible = false;
     std::vector<std::shared_ptr<Material>> mMaterials;
     bool mMade = false;
     std::vector<std::shared_ptr<Material>> mShared;
@@ -50,17 +56,32 @@ private:
     MaterialPropertyBlock mPropertyBlock;
 };
 
+// A component told when a renderer of its object becomes visible to a camera, or invisible
+// to every camera.
+class VisibilityListener {
+public:
+    virtual ~VisibilityListener() = default;
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+};
+
 // The particle renderer kind of the effects. Headless it emits nothing; it keeps whether it
-// plays, how often it was (re)started, whether it loops, its emission rate and the length
-// scale of stretched particles.
+// plays, how often it was (re)started and cleared, its playback time, whether it loops, its
+// emission rate, the length scale of stretched particles and how it takes its scale.
 class ParticleSystem : public Renderer {
 public:
+    // Local: its own scale; Hierarchy: the scale of its parents too; Shape: only the shape's.
+    enum class ScalingMode { Hierarchy = 0, Local = 1, Shape = 2 };
+
     bool loop = true;
     bool playOnAwake = true;
     // Particles per second (the constant of the emission's rate curve).
     float emissionRate = 10;
     // How far stretched particles are drawn along their movement.
     float lengthScale = 2;
+    ScalingMode scalingMode = ScalingMode::Local;
+    // Seconds into the playback.
+    float time = 0;
 
     // Starts emitting from the beginning (a running system starts over).
     void Play() {
@@ -73,8 +94,15 @@ public:
         Stop();
         Play();
     }
+    // With `withChildren`, every particle system below it too.
+    void Play(bool withChildren);
+    // `clear` also removes the particles alive (as Clear does).
+    void Stop(bool withChildren, bool clear);
+    // Removes the particles alive; counted.
+    void Clear() { ++mClears; }
     bool IsPlaying() const { return mPlaying; }
     int Starts() const { return mStarts; }
+    int Clears() const { return mClears; }
 
 protected:
     void OnEnabled() override {
@@ -84,6 +112,17 @@ protected:
 private:
     bool mPlaying = false;
     int mStarts = 0;
+    int mClears = 0;
+};
+
+// The trail behind a moving object: headless it keeps how often it was cleared.
+class TrailRenderer : public Renderer {
+public:
+    void Clear() { ++mClears; }
+    int Clears() const { return mClears; }
+
+private:
+    int mClears = 0;
 };
 
 } // namespace plaf

@@ -20,9 +20,14 @@ struct Shaders {
         for (const char* name : {"Particles/Additive", "Particles/Alpha Blended", "Particles/Alpha Blended Premultiply",
                                  "Mobile/Particles/Additive", "Mobile/Particles/Alpha Blended", "Unlit/Texture",
                                  "Unlit/Transparent", "Unlit/Transparent Cutout", "Legacy Shaders/Diffuse"}) {
-            byName.emplace(name, std::make_unique<Shader>(name));
+            // The particle and transparent shaders draw after the opaque geometry.
+            const std::string_view n = name;
+            const int queue = n.find("Particles/") != std::string_view::npos || n.find("Transparent") != std::string_view::npos
+                                  ? Shader::kTransparentQueue
+                                  : Shader::kGeometryQueue;
+            byName.emplace(name, std::make_unique<Shader>(name, true, 1, std::vector<std::string>{}, queue));
             std::string clip = std::string(name) + " UIClip";
-            byName.emplace(clip, std::make_unique<Shader>(clip));
+            byName.emplace(clip, std::make_unique<Shader>(clip, true, 1, std::vector<std::string>{}, queue));
         }
     }
 };
@@ -71,10 +76,11 @@ const Shader* Shader::Find(std::string_view name) {
     return it == all.byName.end() ? nullptr : it->second.get();
 }
 
-void Shader::Register(const std::string& name, bool supported, int passCount, std::vector<std::string> properties) {
+void Shader::Register(const std::string& name, bool supported, int passCount, std::vector<std::string> properties,
+                      int renderQueue) {
     Shaders& all = All();
     std::lock_guard lock(all.mutex);
-    auto shader = std::make_unique<Shader>(name, supported, passCount, std::move(properties));
+    auto shader = std::make_unique<Shader>(name, supported, passCount, std::move(properties), renderQueue);
     auto it = all.byName.find(name);
     if (it == all.byName.end())
         all.byName.emplace(name, std::move(shader));

@@ -21,20 +21,27 @@ class RenderTexture;
 
 class Shader {
 public:
-    explicit Shader(std::string name, bool supported = true, int passCount = 1, std::vector<std::string> properties = {})
+    // The engine's queues: opaque geometry 2000, transparent 3000.
+    static constexpr int kGeometryQueue = 2000;
+    static constexpr int kTransparentQueue = 3000;
+
+    explicit Shader(std::string name, bool supported = true, int passCount = 1, std::vector<std::string> properties = {},
+                    int renderQueue = kGeometryQueue)
         : mName(std::move(name)), mSupported(supported), mPassCount(passCount),
-          mProperties(properties.begin(), properties.end()) {}
+          mProperties(properties.begin(), properties.end()), mRenderQueue(renderQueue) {}
     const std::string& Name() const { return mName; }
     // Whether the device can run it.
     bool IsSupported() const { return mSupported; }
     int PassCount() const { return mPassCount; }
     bool HasProperty(const std::string& property) const { return mProperties.count(property) != 0; }
+    // The queue its materials draw in unless they set their own.
+    int RenderQueue() const { return mRenderQueue; }
 
     // The shader of that name, or null.
     static const Shader* Find(std::string_view name);
     // Adds a shader, or replaces the one of that name.
     static void Register(const std::string& name, bool supported = true, int passCount = 1,
-                         std::vector<std::string> properties = {});
+                         std::vector<std::string> properties = {}, int renderQueue = kGeometryQueue);
     // Takes a shader out of the registry (tests); one already handed out stays valid.
     static void Unregister(const std::string& name);
 
@@ -65,6 +72,7 @@ private:
     bool mSupported;
     int mPassCount;
     std::set<std::string> mProperties;
+    int mRenderQueue;
 };
 
 } // namespace plaf

@@ -1,12 +1,12 @@
 // The scene's 2D sprite renderer: shows one sprite, a rectangle of a texture around a
-// pivot. Headless, it keeps the sprite for whoever looks.
+// pivot, with its materials as any renderer. Headless, it keeps the sprite for whoever looks.
 #pragma once
 
 #include <memory>
 
 #include "platform/BundleAssets.h"
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Renderer.h"
 
 namespace plaf {
 
@@ -22,7 +22,7 @@ struct SceneSprite {
     }
 };
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderer {
 public:
     std::shared_ptr<SceneSprite> sprite;  // none until one is given
 };

@@ -8,6 +8,7 @@
 #include "resources/PictureLoader.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
+#include "resources/SetRenderQueue.h"
 #include "resources/SfxUILoader.h"
 #include "resources/web/CustomTexture2DMgr.h"
 #include "resources/web/PlafWebRequestHelper.h"
@@ -28,6 +29,7 @@ void Install() {
     gFills.Fill(startUp.CreateCustomTexture2DMgr, [] { CustomTexture2DMgr::CreateInstance(); });
     gFills.Fill(startUp.AddWebRequestHelper, [](plaf::GameObject& go) { go.AddComponent<PlafWebRequestHelper>(); });
     RegisterWebTextureClasses();
+    SetRenderQueue::RegisterClass();
     SfxUILoader::RegisterClass();
     PictureLoader::Install();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/ObjectRef.h"
 
 namespace scenewalk {
 
@@ -22,6 +23,13 @@ template <class T> std::vector<T*> ComponentsInChildren(plaf::GameObject& root, 
     ForEach(root, includeInactive, [&](plaf::GameObject& go) {
         for (T* c : go.GetComponents<T>()) out.push_back(c);
     });
+    return out;
+}
+
+// The same, as references that turn null when a component goes.
+template <class T> std::vector<plaf::Ref<T>> RefsInChildren(plaf::GameObject& root, bool includeInactive) {
+    std::vector<plaf::Ref<T>> out;
+    for (T* c : ComponentsInChildren<T>(root, includeInactive)) out.emplace_back(c);
     return out;
 }
 

@@ -1,15 +1,45 @@
 #include "resources/SfxUILoader.h"
 
-#include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
+#include "platform/LegacyAnimation.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/ui/Widget.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedGameObject.h"
+#include "resources/ResourceHooks.h"
 #include "resources/ResourceManager.h"
+#include "resources/SceneWalk.h"
+#include "resources/SetRenderQueueFields.h"
 
 void SfxUILoader::RegisterClass() {
-    plaf::ComponentFactory::Instance().Register<SfxUILoader>("SfxUILoader").Field("m_sfx_name", &SfxUILoader::m_sfx_name);
+    RegisterWithRenderQueueFields<SfxUILoader>("SfxUILoader")
+        .Field("m_sfx_name", &SfxUILoader::m_sfx_name)
+        .Field("m_scale", &SfxUILoader::m_scale)
+        .Field("m_SetOrderInLayer", &SfxUILoader::m_SetOrderInLayer)
+        .Field("m_OrderInLayer", &SfxUILoader::m_OrderInLayer);
+}
+
+SfxUILoader* SfxUILoader::LoadSfx(plaf::GameObject& gb, const std::string& name, plaf::Widget* target,
+                                  SetRenderQueue::RenderOrder order, SetRenderQueue::RenderType type) {
+    SfxUILoader* loader = gb.GetComponent<SfxUILoader>();
+    if (!loader) loader = gb.AddComponent<SfxUILoader>();
+    if (!loader) return nullptr;
+    loader->Target(target ? target : gb.GetComponent<plaf::Widget>());
+    loader->m_order = order;
+    loader->m_type = type;
+    loader->m_bResetScaleMode = true;
+    loader->SetSfxName(name);
+    return loader;
+}
+
+void SfxUILoader::FollowWidget(const Follow& follow) {
+    Target(follow.target);
+    m_order = follow.order == UiSfxLoader::RenderOrder::BACK ? BACK : FRONT;
+    m_type = static_cast<SetRenderQueue::RenderType>(follow.type);
+    m_layerNum = follow.layerNum;
+    m_bPanelClip = follow.panelClip;
+    m_bResetScaleMode = follow.resetScaleMode;
 }
 
 void SfxUILoader::OnFirstFrame() {
@@ -23,7 +53,10 @@ void SfxUILoader::OnEnabled() {
 
 void SfxUILoader::OnDisabled() { UnloadSFX(); }
 
-void SfxUILoader::OnDestroyed() { UnloadSFX(); }
+void SfxUILoader::OnDestroyed() {
+    UnloadSFX();
+    SetRenderQueue::OnDestroyed();
+}
 
 void SfxUILoader::LoadSfx(const std::string& sfxName) {
     if (!m_LoadingName.empty() && m_LoadingName == sfxName) return;  // shown or loading
@@ -54,7 +87,13 @@ void SfxUILoader::LoadSfx(const std::string& sfxName) {
 
 void SfxUILoader::LoadFinished(const LoadedObject& obj, const LoadFinishedProcessor& processor) {
     plaf::GameObject* own = GetGameObject();
-    if (processor.assetName != m_LoadingName || !own->ActiveInHierarchy()) {
+    const bool active = own->ActiveInHierarchy() && !m_LoadingName.empty();
+    if (active && processor.assetName != m_LoadingName) {
+        // Another effect was asked for meanwhile: this one goes, the newer request stands.
+        if (auto* holder = own->GetComponent<AssetBundleRefHolder>()) plaf::GameObject::Destroy(holder);
+        return;
+    }
+    if (!active) {
         if (auto* holder = own->GetComponent<AssetBundleRefHolder>()) plaf::GameObject::Destroy(holder);
         m_LoadingName.clear();
         _callBack = nullptr;
@@ -62,15 +101,30 @@ void SfxUILoader::LoadFinished(const LoadedObject& obj, const LoadFinishedProces
         return;
     }
     if (obj.gameObject) {
-        obj.gameObject->SetActive(false);
-        obj.gameObject->SetActive(true);
-        obj.gameObject->GetTransform().SetLocalScale(m_scale);
-        RefreshRenderQueue();
+        SetUpInstance(*obj.gameObject);
     } else {
         plaf::Log::Warning("UI effect not found: SFX/" + m_LoadingName);
         m_LoadingName.clear();  // tried again at the next enable
     }
     RunCallBack();
+}
+
+void SfxUILoader::SetUpInstance(plaf::GameObject& instance) {
+    instance.SetActive(false);  // restarts its particles
+    instance.SetActive(true);
+    instance.GetTransform().SetLocalScale(m_scale);
+    const int layer = GetGameObject()->Layer();
+    const plaf::ComponentClass* clip = m_bPanelClip ? plaf::ComponentFactory::Instance().Find("UISfxClip") : nullptr;
+    for (plaf::Renderer* renderer : scenewalk::ComponentsInChildren<plaf::Renderer>(instance, true)) {
+        plaf::GameObject& go = *renderer->GetGameObject();
+        go.SetLayer(layer);
+        if (m_SetOrderInLayer) renderer->sortingOrder = m_OrderInLayer;
+        if (clip && !go.GetComponent<UISfxClipBase>()) clip->add(go);
+    }
+    for (plaf::Animation* animation : scenewalk::ComponentsInChildren<plaf::Animation>(instance, true))
+        animation->animateWhenNotVisible = true;
+    RefreahLayer();
+    RefreshRenderQueue();
 }
 
 void SfxUILoader::RunCallBack() {
@@ -83,9 +137,4 @@ void SfxUILoader::UnloadSFX() {
     auto* holder = GetGameObject()->GetComponent<AssetBundleRefHolder>();
     m_LoadingName.clear();
     if (holder) plaf::GameObject::Destroy(holder);
-}
-
-void SfxUILoader::RefreshRenderQueue() {
-    for (plaf::Renderer* renderer : GetGameObject()->GetComponentsInChildren<plaf::Renderer>(true))
-        renderer->sortingOrder = m_layerNum;
 }

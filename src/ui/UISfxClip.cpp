@@ -7,7 +7,7 @@
 #include "platform/Shader.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiTools.h"
-#include "ui/ports/PresentationPort.h"
+#include "resources/SetRenderQueue.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
@@ -51,7 +51,7 @@ void UISfxClip::ReplaceShader() {
             material->shader = clipShader;
         }
     }
-    if (auto* keeper = InParents<UiRenderQueue>(GetGameObject())) keeper->RefreshRenderQueue();
+    if (auto* keeper = InParents<SetRenderQueue>(GetGameObject())) keeper->RefreshRenderQueue();
 }
 
 void UISfxClip::SetClipping(int index, const plaf::Vector4& cr, const plaf::Vector2& soft, float angle) {

@@ -10,6 +10,7 @@
 #include "world/AuraObjectController.h"
 #include "world/CreatureController.h"
 #include "world/EagleController.h"
+#include "world/EffectObjectController.h"
 #include "world/PetController.h"
 #include "world/SpiritController.h"
 #include "world/StaticObjectController.h"
@@ -18,6 +19,7 @@ namespace ControllerClasses {
 
 void RegisterClientClasses() {
     Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
+    Register(3, ControllerClassOf<EffectObjectController>("EffectObjectController"));
     Register(4, ControllerClassOf<AuraObjectController>("AuraObjectController"));
     Register(6, ControllerClassOf<PetController>("PetController"));
     Register(7, ControllerClassOf<EagleController>("EagleController"));

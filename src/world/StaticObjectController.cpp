@@ -276,9 +276,9 @@ void StaticObjectController::OnDestroyed() {
 }
 
 void StaticObjectController::RemovePlayerEffect() {
-    if (playerEffectId == 0) return;
+    if (playerEffectId == -1) return;
     RunHook(WorldHooks::Get().RemoveEffect, playerEffectId);
-    playerEffectId = 0;
+    playerEffectId = -1;
 }
 
 void StaticObjectController::SetState(StaticObject::MINE_STATE state) {

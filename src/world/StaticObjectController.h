@@ -66,7 +66,7 @@ public:
     void LoadFinishedCallback(const LoadedObject& obj, LoadFinishedProcessor& params);
 
     // --- fields ---
-    int64_t playerEffectId = 0;
+    int64_t playerEffectId = -1;
     bool IsPlayEfx = false;
     uint32_t UpdateTime = 0;
     uint32_t UpdateIntervalTime = kUpdateIntervalTime;

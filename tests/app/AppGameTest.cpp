@@ -158,7 +158,9 @@ TEST_F(AppGameTest, AudioGate) {
     AudioHooks::Get().AddCutSceneAudio = [this](const std::string& name) { journal.push_back(name); };
     auto& audio = plaf::Audio::Instance();
     auto source = audio.CreateSceneSource("river", 0.8f);
-    AppGame::m_CurSceneAudios.push_back(source);
+    AppGame::m_CurSceneAudios.push_back({source, 0.6f});
+    std::vector<AudioPlayRequest> requests;
+    AudioHooks::Get().PlayAudio = [&](const AudioPlayRequest& request) { requests.push_back(request); };
 
     AppGame* game = Game();
     EXPECT_FALSE(game->IsCanPlayAudio("1005_ui_sfx", false));  // audio not started yet
@@ -166,7 +168,7 @@ TEST_F(AppGameTest, AudioGate) {
     EXPECT_TRUE(audio.IsGameMode());
     EXPECT_FLOAT_EQ(audio.CategoryVolume("Musics"), 0.25f);
     EXPECT_FLOAT_EQ(audio.CategoryVolume("Sounds"), 0.5f);
-    EXPECT_FLOAT_EQ(source->Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.3f) << "the record's full-setting volume, halved";
 
     game->PlayAudio("1005_ui_sfx", PlayAudioType::UI, false);
     cutScene = true;
@@ -174,11 +176,13 @@ TEST_F(AppGameTest, AudioGate) {
     game->PlayAudio("cutscene sound", true, plaf::Vector3{1, 2, 3}, PlayAudioType::Monster);
     sfxOn = false;
     game->PlayAudio("muted", PlayAudioType::UI, true);
-    auto plays = audio.Plays();
-    ASSERT_EQ(plays.size(), 2u);
-    EXPECT_EQ(plays[0].name, "1005_ui_sfx");
-    EXPECT_EQ(plays[1].name, "cutscene sound");
-    EXPECT_EQ(plays[1].position, (plaf::Vector3{1, 2, 3}));
+    // Each allowed form reaches the sound gate with its kind.
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].audioName, "1005_ui_sfx");
+    EXPECT_EQ(requests[0].type, PlayAudioType::UI);
+    EXPECT_EQ(requests[1].audioName, "cutscene sound");
+    EXPECT_EQ(requests[1].type, PlayAudioType::Monster);
+    EXPECT_EQ(requests[1].position, (plaf::Vector3{1, 2, 3}));
     EXPECT_EQ(journal, (Journal{"cutscene sound"}));
 }
 

@@ -18,12 +18,14 @@
 #include "data/rows/ItemRows.h"
 #include "platform/Audio.h"
 #include "platform/Time.h"
+#include "presentation/SoundGateScope.h"
 #include "ui/UiTestSupport.h"
 
 namespace {
 
 class CastbarTest : public uitest::UiTest {
 protected:
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     CastbarTest() {
         CombatModule::Install();
         app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();

@@ -1,5 +1,5 @@
 // The effect keys and the client missiles on explicit time steps: the key sequence, the
-// missile list's frame step, and the line and parabola flights against the recording pool.
+// missile list's frame step, and the line and parabola flights with the effect pool.
 #include <cmath>
 #include <memory>
 
@@ -12,7 +12,10 @@
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "presentation/EffectManager.h"
+#include "platform/Log.h"
+#include "presentation/EffectPoolSupport.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectProxy.h"
 #include "world/Unit.h"
 #include "world/UnitController.h"
 #include "data/ObjectDef.h"
@@ -25,21 +28,20 @@ const ObjGUID kTarget = ObjGUID::MakeGuid(0, 9, 2);
 
 struct MissileTest : ::testing::Test {
     plaf::FakeClockScope clock;
+    plaf::LogCapture log;
     plaf::FrameDriver driver;
     plaf::GameObject* root = plaf::GameObject::Create("AppGame");
     AppGame& app = *root->AddComponent<AppGame>();
     SpellEffectMgr& mgr = *root->AddComponent<SpellEffectMgr>();
+    effecttest::EffectLoaderScope effects{*root};
     plaf::GameObject* target = nullptr;
 
     MissileTest() {
-        EffectManager::Instance().ClearPlays();
+        effecttest::WriteEffects({"fly", "hit", "arc"});
         Register(kCaster, {0, 0, 0});
         target = Register(kTarget, {10, -1, 0});  // its target point is 1 higher: (10, 0, 0)
     }
-    ~MissileTest() override {
-        plaf::GameObject::DestroyImmediate(root);
-        EffectManager::Instance().ClearPlays();
-    }
+    ~MissileTest() override { plaf::GameObject::DestroyImmediate(root); }
     plaf::GameObject* Register(ObjGUID guid, plaf::Vector3 pos) {
         plaf::GameObject* object = plaf::GameObject::Create("Unit", root);
         auto* controller = object->AddComponent<UnitController>();
@@ -48,11 +50,7 @@ struct MissileTest : ::testing::Test {
         app.AddGameObject(guid, controller, object);
         return object;
     }
-    size_t Hits() const {
-        size_t n = 0;
-        for (const EffectPlay& p : EffectManager::Instance().Plays()) n += p.name == "hit";
-        return n;
-    }
+    static size_t Hits() { return effecttest::LiveCount("hit"); }
 };
 
 TEST_F(MissileTest, KeysStartAtTwoAndWrapAfter65534) {
@@ -72,7 +70,7 @@ TEST_F(MissileTest, ALineMissileAdaptsItsSpeedAndLandsOnItsTarget) {
     EXPECT_FLOAT_EQ(m->Duration(), 2.0f);
     mgr.Step(1.0f);
     EXPECT_NEAR(m->Position().x, 5.0f, 1e-3);
-    EXPECT_EQ(EffectManager::Instance().EffectPosition(m->SfxHandle())->x, m->Position().x);
+    EXPECT_EQ(effects.pool->GetEffectById(m->SfxHandle())->GetTransform().Position().x, m->Position().x);
     // The target moved 20 further: 25 to go in the 1 s planned: capped at 3 x 5.
     target->GetTransform().SetPosition({30, -1, 0});
     mgr.Step(1.0f);
@@ -92,7 +90,7 @@ TEST_F(MissileTest, ALineMissileAdaptsItsSpeedAndLandsOnItsTarget) {
     const int64_t handle = m->SfxHandle();
     mgr.Step(0.1f);
     EXPECT_EQ(mgr.MissileCount(), 0u);
-    EXPECT_FALSE(EffectManager::Instance().HasEffect(handle));
+    EXPECT_FALSE(effects.pool->HasEffect(handle));
 }
 
 TEST_F(MissileTest, AMissileThatLostItsTargetEndsWithoutAHit) {

@@ -104,12 +104,12 @@ TEST_F(SpellEffectComponentTest, LineAttackPositionsStartAtTheirTimesAndTheDisap
     }
     EXPECT_EQ(counts, (std::vector<size_t>{1, 1, 1, 2, 2, 2, 2, 3, 3})) << "at 0, 0.2 and 0.4 s";
     ASSERT_NE(MapState::Instance().GetSpellMissileSfxList(77), nullptr);
-    const size_t running = EffectManager::Instance().RunningCount();
+    const size_t running = pool.LiveEffects().size();
     Disappear(77);
     EXPECT_EQ(MapState::Instance().GetSpellMissileSfxList(77), nullptr);
     Frame(0.05f);
     EXPECT_TRUE(heroFx->LoopSpellEffects().empty());
-    EXPECT_EQ(EffectManager::Instance().RunningCount(), running - 3);
+    EXPECT_EQ(pool.LiveEffects().size(), running - 3);
 
     heroFx->AddLineMissileSpellEffect(Row(9, kThreeLines), 78, {0, 0, 0}, {0, 0, 1}, true, 0);
     Run(0.5f);
@@ -160,7 +160,7 @@ TEST_F(SpellEffectComponentTest, BuffTextsInTheirForms) {
     };
     uint32_t key = 100;
     for (const Case& c : cases) {
-        EffectManager::Instance().ClearPlays();
+        ClearEffects();
         SpellLevelEffectInfo row;
         row.spellEffectSfx = c.text;
         SpellLevelEffectView view;
@@ -172,15 +172,14 @@ TEST_F(SpellEffectComponentTest, BuffTextsInTheirForms) {
         buff->sfxHandle = c.mainBefore;
         hero.data->AddBuffDataInfo(++key, buff, true);
         heroFx->SetSpellBuffEffect(key, buff);
-        const auto& plays = EffectManager::Instance().Plays();
+        const std::vector<EffectProxy*> plays = effecttest::LiveEffects();
         ASSERT_EQ(plays.size(), c.plays.size()) << c.text;
         for (size_t i = 0; i < plays.size(); ++i) {
-            EXPECT_EQ(plays[i].name, c.plays[i].first) << c.text;
-            EXPECT_EQ(plays[i].parent, c.plays[i].second) << c.text;
-            EXPECT_TRUE(plays[i].follow) << c.text;
-            EXPECT_EQ(plays[i].scale, (plaf::Vector3{c.scale, c.scale, c.scale})) << c.text;
+            EXPECT_EQ(plays[i]->effectName, c.plays[i].first) << c.text;
+            EXPECT_EQ(Followed(*plays[i]), c.plays[i].second) << c.text;
+            EXPECT_EQ(plays[i]->GetTransform().LocalScale(), (plaf::Vector3{c.scale, c.scale, c.scale})) << c.text;
         }
-        EXPECT_EQ(buff->sfxHandle, c.mainIsFirstPlay ? plays[0].handle : c.mainBefore) << c.text;
+        EXPECT_EQ(buff->sfxHandle, c.mainIsFirstPlay ? plays[0]->sfxId : c.mainBefore) << c.text;
         EXPECT_EQ(buff->sfxHandles.size(), c.extraIds) << c.text;
         hero.data->RemoveBuffDataInfo(key);
     }
@@ -198,32 +197,35 @@ TEST_F(SpellEffectComponentTest, AWorldBuffPlaysAtItsPlace) {
     heroFx->SetSpellBuffEffect(9, buff);
     ASSERT_EQ(PlaysOf("w1"), 1u);
     EXPECT_EQ(PlaysOf("w2"), 1u);
-    EXPECT_EQ(buff->sfxHandle, LastPlay("w1")->handle);
-    EXPECT_EQ(LastPlay("w2")->position, (plaf::Vector3{3, 0, 4}));
+    EXPECT_EQ(buff->sfxHandle, LastPlay("w1")->sfxId);
+    EXPECT_EQ(LastPlay("w2")->GetTransform().Position(), (plaf::Vector3{3, 0, 4}));
 }
 
 TEST_F(SpellEffectComponentTest, CastEffectsAreReplacedAndTheHerosSprintRecordsItsFirstId) {
     heroFx->AddSpellEffect(kSprintSpell, 0, "s1|true|self:s2|true|self", 1, 0, kOther);
     ASSERT_EQ(heroFx->Sprints().count(kSprintSpell), 1u);
-    EXPECT_EQ(heroFx->Sprints().at(kSprintSpell), LastPlay("s1")->handle) << "the first reported id only";
-    const int64_t first = LastPlay("s1")->handle;
+    EXPECT_EQ(heroFx->Sprints().at(kSprintSpell), LastPlay("s1")->sfxId) << "the first reported id only";
+    const int64_t first = LastPlay("s1")->sfxId;
     heroFx->AddSpellEffect(kSprintSpell, 0, "s3|true|self", 1, 0, kOther);
     EXPECT_EQ(heroFx->Sprints().at(kSprintSpell), first);
     heroFx->RmoveSprintEffect(kSprintSpell);
-    EXPECT_FALSE(EffectManager::Instance().HasEffect(first));
+    EXPECT_FALSE(pool.HasEffect(first));
     EXPECT_TRUE(heroFx->Sprints().empty());
     otherFx->AddSpellEffect(kSprintSpell, 0, "s4|true|self", 1, 0, kHero);
     EXPECT_TRUE(otherFx->Sprints().empty()) << "only the hero keeps sprint effects";
 
     // A replaced cast effect is released, not destroyed: its instance plays on.
     const int32_t k1 = heroFx->AddSpellEffect(kPlainSpell, 0, "c1|true|self", 1, 0, kOther);
-    const int64_t c1 = LastPlay("c1")->handle;
+    const int64_t c1 = LastPlay("c1")->sfxId;
+    const int64_t c2 = c1 + 1;
     const int32_t k2 = heroFx->AddSpellEffect(kPlainSpell, 0, "c2|true|self", 1, 0, kOther);
     EXPECT_EQ(k2, k1 + 1) << "keys of the one sequence";
     EXPECT_EQ(heroFx->SpellEffects().size(), 2u);
-    EXPECT_TRUE(EffectManager::Instance().HasEffect(c1));
+    ASSERT_TRUE(pool.HasEffect(c2));
+    EXPECT_EQ(pool.GetEffectById(c2)->effectName, "c2");
+    EXPECT_TRUE(pool.HasEffect(c1));
     heroFx->RemoveSpellEffectId(kPlainSpell);
-    EXPECT_FALSE(EffectManager::Instance().HasEffect(LastPlay("c2")->handle));
+    EXPECT_FALSE(pool.HasEffect(c2));
     heroFx->AddSpellEffect(kPlainSpell, 0, "loop|true|self", 4, 0, kOther);
     EXPECT_EQ(heroFx->LoopSpellEffects().size(), 1u) << "state 4 loops";
     Run(10.1f, 0.5f);

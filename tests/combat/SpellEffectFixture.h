@@ -1,6 +1,7 @@
-// A stepped client for the spell effects: the root with the effect pool's driver and the key
-// and missile manager, and units whose controllers have effect points, against the recording
-// pool. Frame(dt) runs one frame and then advances the effects the test holds.
+// A stepped client for the spell effects: the root with the effect pool (and the loader of its
+// generated "SFX/" bundles, which live until removed) and the key and missile manager, and
+// units whose controllers have effect points. Frame(dt) runs one frame and then advances the
+// effects the test holds.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,10 @@
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
-#include "presentation/EffectManager.h"
+#include "platform/Log.h"
+#include "presentation/EffectPoolSupport.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectProxy.h"
 #include "world/AnimationComponent.h"
 #include "world/Player.h"
 #include "world/UnitController.h"
@@ -68,22 +72,27 @@ struct TestUnit {
     plaf::GameObject* sfxPoint = nullptr;
 };
 
+// The effects the spell tests play.
+inline const std::vector<std::string> kEffectNames = {
+    "a", "b", "c", "d", "late", "early", "only", "fx", "fx1", "fx2", "fx3", "gone", "dropped", "off", "slow",
+    "fast", "back", "arc", "ground", "capped", "flushed", "long", "root", "main", "own", "w1", "w2", "s1", "s2",
+    "s3", "s4", "c1", "c2", "loop", "homing", "m", "g", "hit", "light"};
+
 struct EffectWorld {
     plaf::FakeClockScope clock;
+    plaf::LogCapture log;
     plaf::FrameDriver driver;
     plaf::GameObject* root = plaf::GameObject::Create("AppGame");
     AppGame& app = *root->AddComponent<AppGame>();
     SpellEffectMgr& keys = *root->AddComponent<SpellEffectMgr>();
+    effecttest::EffectLoaderScope effects{*root};
+    EffectManager& pool = *effects.pool;
     std::vector<std::shared_ptr<SpellEffect>> held;
 
-    EffectWorld() {
-        EffectManager::Instance().ClearPlays();
-        root->AddComponent<EffectManagerDriver>();
-    }
+    EffectWorld() { effecttest::WriteEffects(kEffectNames); }
     ~EffectWorld() {
         held.clear();
         plaf::GameObject::DestroyImmediate(root);
-        EffectManager::Instance().ClearPlays();
     }
 
     TestUnit AddUnit(ObjGUID guid, plaf::Vector3 pos, int32_t dexterity = 0) {
@@ -129,16 +138,14 @@ struct EffectWorld {
         for (const auto& effect : held)
             if (!effect->IsFinished()) effect->Update(dt);
     }
-    static size_t PlaysOf(const std::string& name) {
-        size_t n = 0;
-        for (const EffectPlay& play : EffectManager::Instance().Plays()) n += play.name == name;
-        return n;
-    }
-    static const EffectPlay* LastPlay(const std::string& name) {
-        const EffectPlay* found = nullptr;
-        for (const EffectPlay& play : EffectManager::Instance().Plays())
-            if (play.name == name) found = &play;
-        return found;
+    // The live effects of a name, and the newest of them.
+    static size_t PlaysOf(const std::string& name) { return effecttest::LiveCount(name); }
+    static EffectProxy* LastPlay(const std::string& name) { return effecttest::LastLive(name); }
+    // The scene object an effect follows, or null for a placed one.
+    static plaf::GameObject* Followed(const EffectProxy& effect) { return effect.GetGameObject()->Parent(); }
+    // Every live effect removed.
+    void ClearEffects() {
+        for (EffectProxy* effect : effecttest::LiveEffects()) pool.RemoveEffect(effect->sfxId);
     }
 };
 

@@ -1,4 +1,4 @@
-// Spell effects against the recording pool on the stepped clock: configured plays, their
+// Spell effects against the effect pool on the stepped clock: configured plays, their
 // dexterity-shortened delays and faults, late starts, and the code-driven missiles.
 #include <cmath>
 #include <memory>
@@ -33,12 +33,10 @@ TEST_F(SpellEffectTest, ASelfConfigurationPlaysTheComboNameOnTheCastersEffectPoi
     effect->Init();
     ASSERT_EQ(PlaysOf("b"), 1u) << "no delay: started inside Init";
     EXPECT_EQ(PlaysOf("a"), 0u);
-    const EffectPlay& play = *LastPlay("b");
-    EXPECT_EQ(play.parent, caster.sfxPoint);
-    EXPECT_TRUE(play.follow);
-    EXPECT_FALSE(play.isFlush);
-    EXPECT_EQ(EffectManager::Instance().EffectScale(play.handle), (plaf::Vector3{1, 1, 1}));
-    EXPECT_EQ(effect->SfxHandle(), play.handle);
+    const EffectProxy& play = *LastPlay("b");
+    EXPECT_EQ(Followed(play), caster.sfxPoint);
+    EXPECT_EQ(play.GetTransform().LocalScale(), (plaf::Vector3{1, 1, 1}));
+    EXPECT_EQ(effect->SfxHandle(), play.sfxId);
     EXPECT_FLOAT_EQ(effect->TimeToLife(), 10.0f);
     EXPECT_EQ(effect->GetSpellState(), 1);
 }
@@ -53,7 +51,7 @@ TEST_F(SpellEffectTest, TwoConfigurationsBothStartAndTheLaterStartKeepsItsId) {
     EXPECT_EQ(PlaysOf("late"), 0u);
     Frame(0.15f);
     ASSERT_EQ(PlaysOf("late"), 1u);
-    EXPECT_EQ(effect->SfxHandle(), LastPlay("late")->handle);
+    EXPECT_EQ(effect->SfxHandle(), LastPlay("late")->sfxId);
     // "0" stands for no configuration.
     auto single = Configured("0:only|true|self");
     single->Init();
@@ -87,7 +85,7 @@ TEST_F(SpellEffectTest, FaultyConfigurationsAreRefusedWithOneWarning) {
     }
     Configured("d|true")->Init();  // fewer than three fields
     Frame(0.1f);
-    EXPECT_EQ(EffectManager::Instance().Plays().size(), 0u);
+    EXPECT_TRUE(effecttest::LiveEffects().empty());
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "not played"), 2u);
 }
 
@@ -112,8 +110,8 @@ TEST_F(SpellEffectTest, TheLoadedInstanceTakesItsOffsetInItsOwnTurnedFrame) {
     effect->Init();
     const int64_t id = effect->SfxHandle();
     Frame(0.05f);  // the pool loads it in a later frame
-    const std::optional<plaf::Vector3> at = EffectManager::Instance().EffectPosition(id);
-    ASSERT_TRUE(at);
+    ASSERT_TRUE(pool.HasEffect(id));
+    const std::optional<plaf::Vector3> at = pool.GetEffectById(id)->GetTransform().Position();
     EXPECT_NEAR(at->x, 2.0f, 1e-4) << "forward (0, 0, 2) turned a quarter about y";
     EXPECT_NEAR(at->z, 0.0f, 1e-4);
 }
@@ -137,9 +135,9 @@ TEST_F(SpellEffectTest, ALineMissileWithoutATargetAimsTenAheadAndEndsByItsLife) 
     }
     EXPECT_EQ(frames, 10) << "by its life of 1 s";
     EXPECT_NEAR(slow->MissileTransform()->Position().z, 2.0f, 1e-3);
-    EXPECT_TRUE(EffectManager::Instance().HasEffect(slow->SfxHandle())) << "kept beyond its own duration until destroyed";
+    EXPECT_TRUE(pool.HasEffect(slow->SfxHandle())) << "kept beyond its own duration until destroyed";
     slow->Destory();
-    EXPECT_FALSE(EffectManager::Instance().HasEffect(slow->SfxHandle()));
+    EXPECT_FALSE(pool.HasEffect(slow->SfxHandle()));
 }
 
 TEST_F(SpellEffectTest, ABackLineMissileFliesOutThenReturnsToItsStart) {
@@ -164,7 +162,7 @@ TEST_F(SpellEffectTest, AnArcRestsHalfASecondOfLifeAfterArriving) {
     AttackPosition ap = Ap({0, 0, 0}, {0, 0, 1});
     arc->PlayMultiStageAttackEffect("arc|3000", ap, {0, 0, 2}, 10);
     EXPECT_FLOAT_EQ(arc->TimeToLife(), 10.0f) << "the pool has it: ten seconds";
-    plaf::GameObject* instance = EffectManager::Instance().GetEffectById(arc->SfxHandle())->GameObject();
+    plaf::GameObject* instance = pool.GetEffectById(arc->SfxHandle())->GetGameObject();
     int frames = 0;
     while ((instance->GetTransform().Position() - plaf::Vector3{0, 0, 2}).Magnitude() > 1e-4f && frames < 40) {
         Frame(0.05f);
@@ -182,7 +180,7 @@ TEST_F(SpellEffectTest, AnArcRestsHalfASecondOfLifeAfterArriving) {
 TEST_F(SpellEffectTest, AFixedEffectLivesItsTime) {
     auto fixed = Hold(std::make_shared<SpellEffect>());
     fixed->PlayDefaultMissileSfx("ground", 300, {3, 0, 3}, {1, 0, 0});
-    EXPECT_EQ(EffectManager::Instance().EffectPosition(fixed->SfxHandle()), (plaf::Vector3{3, 0, 3}));
+    EXPECT_EQ(pool.GetEffectById(fixed->SfxHandle())->GetTransform().Position(), (plaf::Vector3{3, 0, 3}));
     Frame(0.2f);
     EXPECT_FALSE(fixed->IsFinished());
     Frame(0.2f);
@@ -193,39 +191,34 @@ TEST_F(SpellEffectTest, AFixedEffectLivesItsTime) {
 
 namespace {
 
-// The recording pool itself: its admission cap, durations and load callbacks.
+// The pool as the spell effects meet it: refused plays report nothing, durations end effects.
 struct SpellEffectPoolTest : ::testing::Test, spellfx::EffectWorld {};
 
-TEST_F(SpellEffectPoolTest, TheCapRefusesUnflushedPlaysAndDurationsStopEffects) {
-    EffectManager& pool = EffectManager::Instance();
+TEST_F(SpellEffectPoolTest, ARefusedPlayReportsNothingAndTheTemplatesDurationEndsAnEffect) {
     AddUnit(kCaster, {0, 0, 0});
-    pool.SetAdmissionCap(0);
-    auto refused = Hold(std::make_shared<SpellEffect>(kCaster, 0, "capped|true|self", 1, 1, 0, kTarget));
+    effecttest::WriteEffectBundles(nlohmann::json{{"short", effecttest::EffectTree("short", 0.3f)}});
+    // The caster's effect point is inactive: a play without the flush option is refused.
+    spellfx::TestUnit target = AddUnit(ObjGUID::MakeGuid(0, 10, 3), {1, 0, 1});
+    target.sfxPoint->SetActive(false);
+    auto refused = Hold(std::make_shared<SpellEffect>(target.guid, 0, "capped|true|self", 1, 1, 0, kTarget));
     int reports = 0;
     refused->CbPlaySuc = [&](int64_t) { ++reports; };
     refused->Init();
     EXPECT_EQ(refused->SfxHandle(), -1);
     EXPECT_EQ(reports, 0) << "a refused play reports nothing";
-    EXPECT_NE(pool.PlayEffect("flushed", nullptr, false, true), -1);
-    pool.SetAdmissionCap(std::nullopt);
 
-    pool.SetDuration("short", 0.3f);
     const int64_t ends = pool.PlayEffect("short", plaf::Vector3{}, plaf::Quaternion{});
     const int64_t kept = pool.PlayEffect("short", plaf::Vector3{}, plaf::Quaternion{});
     pool.GetEffectById(kept)->NotRemoveByDurationTime();
-    int loads = 0;
-    const int64_t loaded = pool.PlayEffect("long", plaf::Vector3{}, plaf::Quaternion{}, [&](plaf::GameObject&) { ++loads; });
-    EXPECT_EQ(loads, 0) << "loads in a later frame";
     Frame(0.2f);
-    EXPECT_EQ(loads, 1);
     EXPECT_TRUE(pool.HasEffect(ends));
+    Frame(0.2f);
     Frame(0.2f);
     EXPECT_FALSE(pool.HasEffect(ends));
     EXPECT_TRUE(pool.HasEffect(kept));
-    EXPECT_TRUE(pool.HasEffect(loaded));
     EXPECT_FALSE(pool.SetRotation(ends, plaf::Quaternion{}));
     EXPECT_TRUE(pool.SetlocalScale(kept, {2, 2, 2}));
-    EXPECT_EQ(pool.GetEffectById(kept)->Transform()->LocalScale(), (plaf::Vector3{2, 2, 2}));
+    EXPECT_EQ(pool.GetEffectById(kept)->GetTransform().LocalScale(), (plaf::Vector3{2, 2, 2}));
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "net/PeerHarness.h"
 #include "platform/Audio.h"
 #include "platform/Random.h"
+#include "presentation/SoundGateScope.h"
 #include "ui/UiTestSupport.h"
 #include "world/Player.h"
 #include "world/SpellEffectComponent.h"
@@ -103,6 +104,7 @@ json Cast(uint32_t id, std::string ui, json more = json::object()) {
 }
 
 struct SpellStageTest : uitest::UiTest {
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     RegistryScope registry;
     DataManager data;
     DBMgr db;

@@ -24,7 +24,8 @@
 #include "control/PlayerControllerFixture.h"
 #include "control/TouchInput.h"
 #include "features/quests/NpcBubble.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectProxy.h"
 #include "ui/UiHooks.h"
 #include "ui/lists/RedDotManager.h"
 #include "platform/Camera.h"
@@ -93,16 +94,15 @@ TEST_F(HeroControllerTest, FirstCreateMakesTheHiddenSwimHoldersAndListensForRedD
         EXPECT_FALSE(holder->ActiveSelf()) << h.name;
         EXPECT_EQ(holder->GetTransform().LocalPosition(), (Vector3{})) << h.name;
         int plays = 0;
-        for (const EffectPlay& play : EffectManager::Instance().Plays())
-            if (play.parent == holder && play.name == h.effect && play.follow && !play.isFlush) ++plays;
+        for (const EffectProxy* effect : effecttest::LiveEffects(h.effect))
+            if (effect->GetGameObject()->Parent() == holder) ++plays;
         EXPECT_EQ(plays, 1) << h.name;
     }
-    const size_t played = EffectManager::Instance().Plays().size();
+    const size_t played = effecttest::LiveCount("sfx_youyong_daiji") + effecttest::LiveCount("sfx_youyong_yundong");
     NetBuffer again = worldtest::Packet(herotest::HeroBlock());
     app->SpawnGameObject(kHero, again);
     EXPECT_EQ(app->_UnitRoot->FindChild("InWaterMain"), main) << "a later create makes no second set";
-    for (size_t i = played; i < EffectManager::Instance().Plays().size(); ++i)
-        EXPECT_EQ(std::string(EffectManager::Instance().Plays()[i].name).rfind("sfx_youyong", 0), std::string::npos);
+    EXPECT_EQ(effecttest::LiveCount("sfx_youyong_daiji") + effecttest::LiveCount("sfx_youyong_yundong"), played);
     UiHooks::Get().AddHeroAttrHandler = nullptr;
     RedDotManager::ResetInstance();
 }

@@ -207,17 +207,18 @@ TEST_F(PlayerAppearanceTest, TheSuitEffectIsTheLastThresholdTheValueReaches) {
     };
     for (const Case& k : std::vector<Case>{{99, "sfx_suit_2"}, {15, "sfx_suit_2"}, {12, "sfx_suit_1"}, {3, "sfx_suit_0"}}) {
         Equip(*c, AT::Bootclass, kBoots, k.forge);
-        EffectManager::Instance().ClearPlays();
+        ClearEffects();
         c->Fashion()->doLoadingModlePart = false;
         c->ReloadPrototype();
         EXPECT_EQ(EffectsOn(*c), std::vector<std::string>{k.effect}) << k.forge;
-        EXPECT_NE(c->m_suitSfxHandle, 0);
+        EXPECT_NE(c->m_suitSfxHandle, -1);
     }
 
     c->player()->m_allEquipItems[static_cast<size_t>(AT::Bootclass) - 1] = nullptr;
     c->Fashion()->doLoadingModlePart = false;
     c->ReloadPrototype();
-    EXPECT_EQ(c->m_suitSfxHandle, 0) << "the old effect is removed at each request";
+    EXPECT_EQ(c->m_suitSfxHandle, -1) << "the old effect is removed at each request";
+    EXPECT_TRUE(EffectsOn(*c).empty());
 }
 
 TEST_F(PlayerAppearanceTest, BootsAtTheRunLevelLetThePlayerRun) {

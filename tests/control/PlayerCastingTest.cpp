@@ -15,6 +15,9 @@
 #include <nlohmann/json.hpp>
 #include "platform/Layers.h"
 #include "platform/Physics.h"
+#include "presentation/EffectPoolSupport.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectProxy.h"
 
 namespace targettest {
 namespace {
@@ -243,28 +246,28 @@ TEST_F(PlayerCasting, AHintAimsAtTheChosenTargetWithinItsRange) {
     ASSERT_NE(wolf, nullptr);
     me->SelectedTarget(wolf, true, false);
     me->ShowSpellHintEffect(kDirTwo);
-    EffectManager& effects = EffectManager::Instance();
+    EffectManager& effects = *EffectManager::Instance();
     EXPECT_TRUE(me->IsShowingSpellHint);
     EXPECT_NE(me->m_EffectSpellDirHintHandle, -1);
     EXPECT_NE(me->m_SpellHintRangeHandle, -1);
     EXPECT_EQ(me->m_EffectSpellPosHintHandle, -1);
-    EXPECT_EQ(effects.EffectScale(me->m_SpellHintRangeHandle), (V{8, 1, 8}));
-    EXPECT_EQ(effects.EffectColor(me->m_SpellHintRangeHandle), (plaf::Vector4{0, 1, 1, 0.3f}));
+    EXPECT_EQ(effects.GetEffectById(me->m_SpellHintRangeHandle)->GetTransform().LocalScale(), (V{8, 1, 8}));
+    EXPECT_EQ(effecttest::TintOf(me->m_SpellHintRangeHandle), (plaf::Vector4{0, 1, 1, 0.3f}));
     EXPECT_EQ(me->m_SpellHintPos, (V{0, 0, 8}));
     EXPECT_EQ(me->m_SpellHintPercent, 1);
     EXPECT_EQ(me->m_SpellHintDir, (V{0, 0, 1}));
 
     me->SetSpellHintColorError();
     me->SetSpellHintColorError();  // already invalid: nothing
-    EXPECT_EQ(effects.EffectColor(me->m_EffectSpellDirHintHandle), (plaf::Vector4{1, 0, 0, 0.5f}));
+    EXPECT_EQ(effecttest::TintOf(me->m_EffectSpellDirHintHandle), (plaf::Vector4{1, 0, 0, 0.5f}));
     me->SetSpellHint({1, 0, 0}, 0.5f);
     EXPECT_EQ(me->m_SpellHintPos, (V{4, 0, 0}));
     Place(*me, {1, 0, 1});
     me->UpdateSpellHintOnPlayerMove();
     me->UpdateSpellRangeEffect();
     EXPECT_EQ(me->m_SpellHintPos, (V{5, 0, 1}));
-    EXPECT_EQ(effects.EffectPosition(me->m_SpellHintRangeHandle), (V{1, 0, 1}));
-    EXPECT_EQ(effects.EffectRotation(me->m_EffectSpellDirHintHandle), me->m_SpellHintQuaternion);
+    EXPECT_EQ(effects.GetEffectById(me->m_SpellHintRangeHandle)->GetTransform().Position(), (V{1, 0, 1}));
+    EXPECT_EQ(effects.GetEffectById(me->m_EffectSpellDirHintHandle)->GetTransform().Rotation(), me->m_SpellHintQuaternion);
 
     const int64_t dir = me->m_EffectSpellDirHintHandle;
     me->HideSpellHintEffect();
@@ -277,21 +280,20 @@ TEST_F(PlayerCasting, AHintShowsItsEntriesUpToTheFirstMalformedOne) {
     CreatureController* wolf = Beast(1, kWolf, {0, 0, 5});
     ASSERT_NE(wolf, nullptr);
     me->SelectedTarget(wolf, true, false);
-    EffectManager& effects = EffectManager::Instance();
-
     me->ShowSpellHintEffect(kDirOne);  // one entry: the direction hint alone, neither coloured nor aimed
     EXPECT_NE(me->m_EffectSpellDirHintHandle, -1);
     EXPECT_EQ(me->m_SpellHintRangeHandle, -1);
-    EXPECT_EQ(effects.EffectColor(me->m_EffectSpellDirHintHandle), std::nullopt);
+    EXPECT_EQ(effecttest::TintOf(me->m_EffectSpellDirHintHandle), std::nullopt);
     EXPECT_EQ(me->m_SpellHintPercent, 0);
 
-    effects.ClearPlays();
+    auto hints = [] { return effecttest::LiveCount("sfx_dir") + effecttest::LiveCount("sfx_circle"); };
+    me->HideSpellHintEffect();
     me->ShowSpellHintEffect(kDirBad);
-    EXPECT_TRUE(effects.Plays().empty());
+    EXPECT_EQ(hints(), 0u);
     EXPECT_EQ(me->m_EffectSpellDirHintHandle, -1);
 
     me->ShowSpellHintEffect(kNoHint);  // no hint kind: no effect, still aimed
-    EXPECT_TRUE(effects.Plays().empty());
+    EXPECT_EQ(hints(), 0u);
     EXPECT_EQ(me->m_SpellHintPos, (V{0, 0, 5}));
     EXPECT_FLOAT_EQ(me->m_SpellHintPercent, 5.0f / 8);
 }

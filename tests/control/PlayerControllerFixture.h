@@ -1,6 +1,6 @@
 // The player controller tests' scene: other players and the hero made by the registry from
 // create messages, with the tables the controllers read (swimming maps, career speeds, a
-// mount), and the recorders of the effect and sound stand-ins.
+// mount), and the effect pool with the bundles of the effects they play.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,8 +15,9 @@
 #include "data/ObjectProperties.h"
 #include "platform/Audio.h"
 #include "platform/Layers.h"
-#include "presentation/AudioManager.h"
-#include "presentation/EffectManager.h"
+#include "presentation/EffectPoolSupport.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectProxy.h"
 #include "world/HeroTestSupport.h"
 #include "world/UnitControllerTestSupport.h"
 
@@ -48,8 +49,8 @@ protected:
         Hero::Instance().SetGuid(kHero);
         GameState::NewInstance();
         GameState::Instance().IsInWorld = true;
-        EffectManager::Instance().ClearPlays();
-        AudioManager::Instance().ClearPlays();
+        pool = &effecttest::AddEffectPool(*root);
+        effecttest::WriteEffects(kEffects);
         plaf::Physics::Clear();
     }
     void TearDown() override {
@@ -69,11 +70,16 @@ protected:
         app->SpawnGameObject(kHero, packet);
         return app->GetController<HeroController>(kHero);
     }
+    // The live effects following the controller's object, in the order they started.
     std::vector<std::string> EffectsOn(const PlayerController& c) const {
         std::vector<std::string> names;
-        for (const EffectPlay& play : EffectManager::Instance().Plays())
-            if (play.parent == c.GetGameObject()) names.push_back(play.name);
+        for (const EffectProxy* effect : effecttest::LiveEffects())
+            if (effect->GetGameObject()->Parent() == c.GetGameObject()) names.push_back(effect->effectName);
         return names;
+    }
+    // Every live effect removed.
+    void ClearEffects() {
+        for (EffectProxy* effect : effecttest::LiveEffects()) pool->RemoveEffect(effect->sfxId);
     }
     void Post(MPETypes type, ObjGUID uid, std::vector<std::any> params = {}) {
         bus.AddNewEvent(MPEventArgs(type, uid.value, std::move(params)));
@@ -103,6 +109,12 @@ protected:
     static constexpr uint32_t kControlledSound = 70;
     static constexpr uint32_t kMount = 5;
     static constexpr uint32_t kLevelGuideRow = 900;
+    // The effects the players play in these tests.
+    inline static const std::vector<std::string> kEffects = {
+        "sfx_csdh", "sfx_csdttx", "sfx_levelup", "sfx_shenji_buff", "sfx_youyong_daiji", "sfx_youyong_yundong",
+        "sfx_suit_0", "sfx_suit_1", "sfx_suit_2", "sfx_qinggong_down", "sfx_tongyong_fuhuo", "fx_hurt",
+        "sfx_dir", "sfx_circle", "sfx_lhys_02", "sfx_fs04_1", "sfx_fs04_2", "sfx_a"};
+    EffectManager* pool = nullptr;
 };
 
 } // namespace playertest

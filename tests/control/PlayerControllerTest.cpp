@@ -32,7 +32,7 @@ TEST_F(PlayerControllerTest, SceneEventsPlayOnEveryPlayerAndDeathsResetTargetsAn
     EXPECT_FALSE(a->m_bAttack2Die);
     EXPECT_EQ(a->m_ComboSpellId, 77u);  // the queued spell stays
 
-    EffectManager::Instance().ClearPlays();
+    ClearEffects();
     Post(MPETypes::UNIT_REVIVE, ObjGUID::ObjGUID_NULL, {Id(10, 2)});  // only the revived player
     EXPECT_EQ(EffectsOn(*a), std::vector<std::string>{"sfx_csdh"});
     EXPECT_TRUE(EffectsOn(*b).empty());
@@ -208,7 +208,7 @@ TEST_F(PlayerControllerTest, TheFirstLevelOfAnotherPlayerIsOnlyRecorded) {
     unit.SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), 12);
     a->myOnAttrDataChanged(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL));
     EXPECT_EQ(a->m_lastLevel, 12);
-    EXPECT_TRUE(EffectManager::Instance().Plays().empty());
+    EXPECT_TRUE(effecttest::LiveEffects().empty());
 }
 
 TEST_F(PlayerControllerTest, AHigherHeroLevelCelebratesOnceAndEveryLevelUpdateRunsTheChecks) {
@@ -234,8 +234,8 @@ TEST_F(PlayerControllerTest, AHigherHeroLevelCelebratesOnceAndEveryLevelUpdateRu
     levelUp(21);  // the same level again
     EXPECT_EQ(PromptBoxMgr::TextBubblingQueue(), std::vector<int32_t>{PromptBoxMgr::E_LevelUp});
     EXPECT_EQ(EffectsOn(*hero), std::vector<std::string>{"sfx_levelup"});
-    const auto& sounds = AudioManager::Instance().Plays();
-    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& p) { return p.first == "voice_audio389"; }), 1);
+    const std::vector<plaf::AudioPlay> sounds = plaf::Audio::Instance().Plays();
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& p) { return p.name == "voice_audio389"; }), 1);
     EXPECT_EQ(looked.size(), 3u) << "every level update of the hero";
     EXPECT_EQ(fired, std::vector<uint32_t>{kLevelGuideRow});
     HudHooks::Get().HasTutorialTrigger = nullptr;

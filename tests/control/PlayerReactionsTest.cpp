@@ -174,7 +174,7 @@ TEST_F(PlayerReactionsTest, ThePropertyTable) {
     // Invisibility: half alpha once, full alpha when it ends; the controlled sound of the
     // hero's career plays on each change of the aura flags.
     Hero::Instance().SetS32Value(Cell(PP::PLAYER_FIELD_CAREER), 1);
-    AudioManager::Instance().ClearPlays();
+    plaf::Audio::Instance().ClearPlays();
     const uint32_t aura = Cell(UP::UNIT_FIELD_AURA_FLAGS);
     unit.SetS32Value(aura, 1 << 3);
     Change(*a, aura);
@@ -185,8 +185,8 @@ TEST_F(PlayerReactionsTest, ThePropertyTable) {
     unit.SetS32Value(aura, 0);
     Change(*a, aura);
     EXPECT_FLOAT_EQ(fashion.alpha, 1.0f);
-    EXPECT_EQ(AudioManager::Instance().Plays().size(), 3u);
-    EXPECT_EQ(AudioManager::Instance().Plays().front().first, "voice_controlled");
+    EXPECT_EQ(plaf::Audio::Instance().Plays().size(), 3u);
+    EXPECT_EQ(plaf::Audio::Instance().Plays().front().name, "voice_controlled");
 }
 
 TEST_F(PlayerReactionsTest, TheRealSpeedByMountSwimmingAndWing) {

@@ -23,6 +23,9 @@ struct FakeGrid : PagedItemGrid {
 
 struct FakeLoader : UiSfxLoader {
     std::vector<std::string> shown;
+    Follow follow;
+    void FollowWidget(const Follow& f) override { follow = f; }
+    void FollowTarget(plaf::Widget* target) override { follow.target = target; }
     void SetSfxName(const std::string& name) override { shown.push_back(name); }
     void UnloadSFX() override { shown.push_back("(unloaded)"); }
 };
@@ -133,8 +136,9 @@ TEST_F(IconsTest, UiEffectsReuseTheirHolder) {
     EXPECT_EQ(holder->Layer(), 5);
     EXPECT_EQ(loaders[0]->shown, (std::vector<std::string>{"sfx_glow", "sfx_glow2"}));
     EXPECT_FLOAT_EQ(loaders[0]->m_scale.x, 270);
-    EXPECT_TRUE(loaders[0]->m_bPanelClip);
+    EXPECT_TRUE(loaders[0]->follow.panelClip);
+    EXPECT_EQ(loaders[0]->follow.layerNum, 3);
     DataManager::GetItemBackSfx("sfx_back", slot, nullptr, false, 3, 1);
     EXPECT_EQ(slot->ChildCount(), 2u);
-    EXPECT_EQ(loaders[0]->m_order, UiSfxLoader::RenderOrder::BACK);
+    EXPECT_EQ(loaders[0]->follow.order, UiSfxLoader::RenderOrder::BACK);
 }

@@ -27,6 +27,7 @@
 #include "platform/LegacyAnimation.h"
 #include "platform/Random.h"
 #include "platform/Storage.h"
+#include "presentation/SoundGateScope.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
 #include "ui/text/AttrToStringTools.h"
@@ -55,6 +56,7 @@ json Name(uint32_t id, const std::string& text, uint32_t kind) { return {{"INT",
 
 class RoleCreatorTest : public LoginTest {
 protected:
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     RoleCreatorTest() {
         using uitest::ClientText;
         using uitest::TextRow;

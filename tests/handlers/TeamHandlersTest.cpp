@@ -288,10 +288,10 @@ TEST_F(TeamHandlersTest, JoinsAndAnswersPromptAndAJoinRequestIsKept) {
 
     RunFields(Op::SMSG_TELEPORTTEAMMATE_INFO, json::array({F("f32", 1.0), F("f32", 2.0), F("f32", 3.0)}));
     std::vector<std::string> effects;
-    for (const EffectPlay& play : EffectManager::Instance().Plays()) {
-        EXPECT_EQ(play.position, (plaf::Vector3{1, 2, 3}));
-        EXPECT_EQ(play.rotation, plaf::Quaternion{});
-        effects.push_back(play.name);
+    for (const EffectProxy* effect : effecttest::LiveEffects()) {
+        EXPECT_EQ(effect->GetTransform().Position(), (plaf::Vector3{1, 2, 3}));
+        EXPECT_EQ(effect->GetTransform().Rotation(), plaf::Quaternion{});
+        effects.push_back(effect->effectName);
     }
     EXPECT_EQ(effects, (std::vector<std::string>{"sfx_fs04_1", "sfx_fs04_2"}));
 }

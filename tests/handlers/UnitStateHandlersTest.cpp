@@ -1,28 +1,32 @@
 // The unit-state handlers on a scene of the hero, other players and creatures with health
 // components: strikes with added hits and the peace-mode report, the life loss, healing,
 // resist and shield loss logs, the hit effect on the target's centre, deaths of the hero and
-// of a creature, revival, and the logs given back to the pool.
+// of a creature, revival, and the logs given back to the pool; and, from the scripted game
+// server on 127.0.0.1, server-placed effects and a hit playing through the effect pool.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <set>
 
 #include "combat/model/SpellMgr.h"
 #include "combat/records/SpellPrototypeView.h"
 #include "combat/results/CombatLogMgr.h"
 #include "control/PlayerControllerFixture.h"
 #include "data/TextKey.h"
+#include "handlers/GameSessionHandler.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/UnitStateHandlers.h"
 #include "hud/PromptBoxMgr.h"
+#include "net/PeerHarness.h"
 #include "platform/FrameDriver.h"
 #include "platform/Camera.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
+#include "presentation/PresentationModule.h"
 #include "scene/camera/CameraPreRender.h"
 #include "world/CreatureTestSupport.h"
+#include "world/EffectObjectController.h"
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
 
@@ -344,11 +348,9 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].Type, MPETypes::UNIT_REVIVE);
     EXPECT_EQ(events[1].Param<ObjGUID>(0), kHero);
-    const EffectPlay* reviveEffect = nullptr;
-    for (const EffectPlay& play : EffectManager::Instance().Plays())
-        if (play.name == "sfx_tongyong_fuhuo") reviveEffect = &play;
+    const EffectProxy* reviveEffect = effecttest::LastLive("sfx_tongyong_fuhuo");
     ASSERT_NE(reviveEffect, nullptr);
-    EXPECT_EQ(reviveEffect->parent, heroController->m_MeshObject.Get());
+    EXPECT_EQ(reviveEffect->GetGameObject()->Parent(), heroController->m_MeshObject.Get());
     EXPECT_NE(std::find(moves.begin(), moves.end(), "state 1"), moves.end());
     bool sounded = false;
     for (const plaf::AudioPlay& play : plaf::Audio::Instance().Plays()) sounded |= play.name == "1023_ui_resurgence";
@@ -389,8 +391,8 @@ TEST_F(UnitStateHandlersTest, ACreatureKilledByTheHeroWithTheDeadEffect) {
     plaf::GameObject::DestroyImmediate(cameraObject);
 }
 
-// The hurt effect of the spell's first cast row on the target's centre, following it, turned
-// about the up axis by a whole number of degrees below 180.
+// The hurt effect of the spell's first cast row on the target's centre, following it (its
+// random turn does not count for a following effect).
 TEST_F(UnitStateHandlersTest, AHitPlaysTheSpellsHurtEffectOnTheTargetsCentre) {
     SpawnHero();
     CreatureController* wolf = Wolf(1);
@@ -398,32 +400,17 @@ TEST_F(UnitStateHandlersTest, AHitPlaysTheSpellsHurtEffectOnTheTargetsCentre) {
     auto hit = [&](ObjGUID target, uint32_t spellId) {
         Message m(Op::SMSG_UNIT_HIT);
         m.W(kHero, target, uint64_t{0}, spellId, uint32_t{0}, uint16_t{0});
-        EffectManager::Instance().ClearPlays();
+        ClearEffects();
         Run(m);
         EXPECT_EQ(m.Left(), 0);
-        std::vector<EffectPlay> plays;
-        for (const EffectPlay& play : EffectManager::Instance().Plays())
-            if (play.name == "fx_hurt") plays.push_back(play);
-        return plays;
+        return effecttest::LiveEffects("fx_hurt");
     };
-    std::set<int> turns;
-    for (int i = 0; i < 40; ++i) {
-        const std::vector<EffectPlay> plays = hit(wolf->Guid, kHurtSpell);
-        ASSERT_EQ(plays.size(), 1u);
-        EXPECT_EQ(plays[0].parent, wolf->CenterGO());
-        EXPECT_TRUE(plays[0].follow);
-        EXPECT_EQ(plays[0].position, (plaf::Vector3{0, 0, 0}));
-        EXPECT_EQ(plays[0].scale, (plaf::Vector3{1, 1, 1}));
-        const plaf::Vector3 forward = plaf::Rotate(plays[0].rotation, {0, 0, 1});
-        EXPECT_NEAR(forward.y, 0, 1e-5);
-        float degrees = std::atan2(forward.x, forward.z) * 180 / static_cast<float>(M_PI);
-        if (degrees < -0.01f) degrees += 360;
-        EXPECT_NEAR(degrees, std::round(degrees), 1e-2);
-        EXPECT_GE(degrees, -0.01f);
-        EXPECT_LT(degrees, 179.5f);
-        turns.insert(static_cast<int>(std::lround(degrees)));
-    }
-    EXPECT_GT(turns.size(), 1u) << "a random turn";
+    const std::vector<EffectProxy*> plays = hit(wolf->Guid, kHurtSpell);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0]->GetGameObject()->Parent(), wolf->CenterGO());
+    EXPECT_EQ(plays[0]->GetTransform().LocalPosition(), (plaf::Vector3{0, 0, 0}));
+    EXPECT_EQ(plays[0]->GetTransform().LocalRotation(), plaf::Quaternion{});
+    EXPECT_EQ(plays[0]->GetTransform().LocalScale(), (plaf::Vector3{1, 1, 1}));
 
     EXPECT_TRUE(hit(wolf->Guid, kNoCastSpell).empty()) << "a first level without a cast row";
     EXPECT_TRUE(hit(wolf->Guid, 999).empty()) << "an unknown spell";
@@ -484,6 +471,65 @@ TEST_F(UnitStateHandlersTest, MarksEventsAndUnknownUnits) {
     Step();
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(CombatLogMgr::Instance().Taken(), 0u);
+}
+
+// The scripted game server creates three effect objects (one naming "sfx_a" unturned, one
+// without a name, one whose name leaves the effects' folder) and hits a wolf; after the client
+// reports back, it removes the first object.
+TEST_F(UnitStateHandlersTest, ServerPlacedEffectsAndAHitFromTheServerPlayThroughThePool) {
+    PresentationModule::Install();
+    SpawnHero();
+    CreatureController* wolf = Wolf(1, kPlainWolf, {3, 0, 3});
+    const ObjGUID shown = Id(3, 1), nameless = Id(3, 2), unsafe = Id(3, 3);
+    auto create = [](ObjGUID id, const std::string& args) {
+        return nlohmann::json{{"step", "effect_object_create"}, {"guid", id.value}, {"effect_args", args},
+                              {"position", {12.0, 0.0, 20.0}}, {"direction", {1.0, 0.0, 0.0}}};
+    };
+    nlohmann::json hitFields = nlohmann::json::array({nlohmann::json::array({"u64", kHero.value}),
+                                                      nlohmann::json::array({"u64", wolf->Guid.value}),
+                                                      nlohmann::json::array({"u64", 0}), nlohmann::json::array({"u32", kHurtSpell}),
+                                                      nlohmann::json::array({"u32", 0}), nlohmann::json::array({"u16", 0})});
+    nlohmann::json steps = nlohmann::json::array(
+        {{{"step", "expect"}, {"opcode", 9}}, create(shown, "x|sfx_a|NoRotation"), create(nameless, "x"),
+         create(unsafe, "x|../../sfx_a"), {{"step", "send"}, {"opcode", 152}, {"fields", hitFields}},
+         {{"step", "expect"}, {"opcode", 33}, {"timeout", 30}, {"ignore", "all"}},
+         {{"step", "send"}, {"opcode", 63}, {"fields", nlohmann::json::array({nlohmann::json::array({"u64", shown.value})})}},
+         {{"step", "wait_close"}}});
+    nettest::ScriptedPeer peer(nlohmann::json({{"steps", steps}}).dump());
+    nettest::Client client;
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    plaf::LogCapture log;
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    auto effectOf = [&](ObjGUID id) -> int64_t {
+        auto* controller = app->GetController<EffectObjectController>(id);
+        return controller ? controller->sfxHandle : -2;
+    };
+    ASSERT_TRUE(client.PumpUntil([&] {
+        Step();
+        return effectOf(unsafe) != -2 && effecttest::LiveCount("fx_hurt") == 1;
+    })) << peer.Output();
+
+    const int64_t id = effectOf(shown);
+    ASSERT_TRUE(pool->HasEffect(id));
+    const EffectProxy* effect = pool->GetEffectById(id);
+    EXPECT_EQ(effect->effectName, "sfx_a");
+    EXPECT_EQ(effect->GetTransform().Position(), (plaf::Vector3{12, 0, 20}));
+    EXPECT_EQ(effect->GetTransform().Rotation(), plaf::Quaternion{});
+    EXPECT_EQ(effectOf(nameless), -1);
+    EXPECT_EQ(effectOf(unsafe), -1);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "effect refused: \"../../sfx_a\""), 1u);
+    EXPECT_EQ(effecttest::LastLive("fx_hurt")->GetGameObject()->Parent(), wolf->CenterGO());
+
+    client.session->SendLoadMapFinish();
+    ASSERT_TRUE(client.PumpUntil([&] {
+        Step();
+        return !app->GetLocatableController(shown);
+    })) << peer.Output();
+    EXPECT_FALSE(pool->HasEffect(id)) << "removed with its object";
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    PresentationModule::Uninstall();
 }
 
 } // namespace

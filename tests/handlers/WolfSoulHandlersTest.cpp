@@ -51,9 +51,10 @@ protected:
     }
     std::vector<std::string> AltarEffects() const {
         std::vector<std::string> at;
-        for (const EffectPlay& play : EffectManager::Instance().Plays())
-            if (play.name == "sfx_lhys_02")
-                at.push_back(std::to_string(play.position.x) + "," + std::to_string(play.position.z));
+        for (const EffectProxy* effect : effecttest::LiveEffects("sfx_lhys_02")) {
+            const plaf::Vector3 p = effect->GetTransform().Position();
+            at.push_back(std::to_string(p.x) + "," + std::to_string(p.z));
+        }
         return at;
     }
     static size_t Count(const FashionComponet& fashion, const std::string& call) {
@@ -114,7 +115,7 @@ TEST_F(WolfSoulHandlersTest, StatusMarksSignedAltarsOnceAndSignFinishUndoesIt) {
     Message finish(Op::SMSG_WOLFSPIRTSORTRESS_SIGN_FINISH);
     finish.W(uint32_t{703});
     Run(finish);
-    EXPECT_FALSE(EffectManager::Instance().HasEffect(effect));
+    EXPECT_FALSE(pool->HasEffect(effect));
     EXPECT_EQ(view.m_altarEffectHandler.count(703), 0u);
     EXPECT_EQ(Count(*hero->Fashion(), "ReLoadMount"), 1u);
     EXPECT_EQ(Count(*other->Fashion(), "ReLoadMount"), 0u);

@@ -24,7 +24,7 @@ namespace {
 // builds one takes its name off this list, and from then on every slot with that label is
 // filled by its module.
 const std::set<std::string> kSubsystemsToCome = {
-    "items", "effects", "animation", "model assembly", "quests", "NPC dialogs", "chat", "friends", "mail",
+    "items", "effects", "model assembly", "quests", "NPC dialogs", "chat", "friends", "mail",
     "teams", "guild", "siege", "activities", "pets", "stores", "VIP", "welfare", "audio",
 };
 
@@ -33,9 +33,6 @@ using StillEmptyList = std::map<std::string, std::string>;
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
-    {"GameStartHooks.InstantiateAudioController", "audio"},
-    {"SceneSetUpHooks.PreLoadHeroEffects", "effects"},
-    {"EffectScriptHooks.SetEffectDuration", "effects"},
     {"DataHooks.LoadAllActivity", "activities"},
     {"GangPort.GetAuthority", "guild"},
     {"ItemPort.GetItemAmount", "items"},
@@ -90,25 +87,15 @@ const StillEmptyList kStillEmpty = {
     {"TeamGuildPort.m_GangCreateOpenFunctionLV", "guild"},
     {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
     {"WelfareVipPort.IsShowREDDOTBuyVip", "VIP"},
-    {"PresentationPort.AddSetRenderQueue", "effects"},
-    {"PresentationPort.PlayEffect", "effects"},
-    {"PresentationPort.RemoveEffect", "effects"},
-    {"PresentationPort.AddDefaultSfx", "effects"},
     {"PresentationPort.AddFashionComponet", "model assembly"},
     {"GameSettingHooks.ActivityTipsData", "activities"},
     {"GameSettingHooks.SetActivityTipsData", "activities"},
-    {"WorldHooks.RemoveEffect", "effects"},
     {"WorldHooks.SetMethysisState", "model assembly"},
     {"WorldHooks.IsInQianyue", "activities"},
     {"WorldHooks.PlayerSkeleton", "model assembly"},
-    {"SceneObjectHooks.PlayEffect", "effects"},
     {"SceneObjectHooks.AddStatueFashionComponet", "model assembly"},
     {"SpellExhibitionHooks.SkeletonName", "model assembly"},
     {"UnitControllerHooks.MakeRenderSFXComponent", "effects"},
-    {"UnitControllerHooks.PlayEffect", "effects"},
-    {"UnitControllerHooks.PlayEffectOn", "effects"},
-    {"UnitControllerHooks.GetEffectObject", "effects"},
-    {"UnitControllerHooks.ReplayAnimator", "effects"},
     {"UnitControllerHooks.FashionWeapon", "model assembly"},
     {"UnitControllerHooks.PlayGhostEffect", "effects"},
     {"HeroHooks.MakePetStorage", "pets"},
@@ -144,10 +131,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
     {"ControllerHooks.ShowFashionMesh", "model assembly"},
     {"ControllerHooks.EnableShadow", "effects"},
-    {"HealthHooks.PlayEffectOnAt", "effects"},
-    {"HealthHooks.PlayEffectLoaded", "effects"},
-    {"HealthHooks.FlyParabala", "effects"},
-    {"HealthHooks.StopEffectPlayer", "effects"},
     {"ControllerHooks.AddSpriteRendererComponent", "model assembly"},
     {"ControllerHooks.PopMsgBox", "NPC dialogs"},
     {"UnitIconHooks.SiegeWarWinAttacker", "siege"},
@@ -157,8 +140,6 @@ const StillEmptyList kStillEmpty = {
     {"PlayerControllerHooks.AutoUseMedicine", "items"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
     {"PlayerControllerHooks.CloseNpcBubble", "quests"},
-    {"CutSceneHooks.RemoveEffect", "effects"},
-    {"CutSceneHooks.HeroDestroyTransformClone", "animation"},
 };
 
 // Every slot of every group the modules declare, by "Group.Slot".

@@ -23,7 +23,8 @@ point of its picture (35, 36) and draws the route; the main window's auto-combat
 auto-fight tab with its four skill slots and the offline time the server gave (857), and the server's
 hang-up report (856) opens its rewards window; the skill book opened from the main window lists
 the siege-war spell on its special tab, learns it (160, 425, 160) and slots it (426), the server's
-slots put it on the combat panel's cell 1; and nothing printed holds a peer's secret.
+slots put it on the combat panel's cell 1; the last dump's "presentation" section lists the effect
+of the effect object the road placed beside the hero; and nothing printed holds a peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
 window dumps in files of the run folder, named in the log, and only the last one printed; the
 masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
@@ -170,6 +171,12 @@ class MainJob(unittest.TestCase):
     def test_the_in_world_dumps_show_the_follow_camera(self):
         dump = self.client_log[self.client_log.rindex("== main =="):]
         self.assertIn("== camera ==\nmode=1 ", dump, "the camera follows the hero")
+
+    def test_the_last_dump_lists_the_server_placed_effect(self):
+        dump = self.client_log[self.client_log.rindex("== main =="):]
+        section = dump[dump.index("== presentation ==\n"):].splitlines()[1]
+        self.assertRegex(section, r'^effects=\d+ ')
+        self.assertIn('="sfx_road_glow"', section)
 
     def world_dumps(self):
         """The window dumps after the joystick walk, each as its text up to the next script line."""

@@ -47,6 +47,8 @@ script's "switch") appends its steps to the first connection and its connections
                 cut
   fuzz          seed, count, exclude, burst, log, max_ping_gap, ping_timeout: mutated bodies
                 of every server opcode of the client's declaration (see step_fuzz)
+  effect_object_create a server-placed effect's create message 62 (object type 3): guid,
+                effect_args, position, direction, instance
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count),
 item (an item record from a mapping of its field names, see encode_item).
 
@@ -1034,8 +1036,15 @@ def step_creature_create(conn, step, script):
     _send_create(conn, step, creature_create_payload(step))
 
 
+def step_effect_object_create(conn, step, script):
+    conn.send_packet(62, hero_block.effect_object_create_payload(
+        step["guid"], step.get("effect_args", ""), tuple(step.get("position", (0.0, 0.0, 0.0))),
+        tuple(step.get("direction", (0.0, 0.0, 1.0))), step.get("instance", 0)))
+
+
 STEPS["player_create"] = step_player_create
 STEPS["creature_create"] = step_creature_create
+STEPS["effect_object_create"] = step_effect_object_create
 
 
 # ---------------------------------------------------------------- the fuzzing step

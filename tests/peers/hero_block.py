@@ -1,5 +1,6 @@
 """The create messages (62) for the game-server peer, written from their layouts with every
-list empty: the local player's, another player's and a creature's (these two may be walking).
+list empty: the local player's, another player's and a creature's (these two may be walking),
+and a server-placed effect's.
 
   u64 object id, then the create block:
   property body   the i32 cells, then the i64 cells (unlisted cells 0)
@@ -17,9 +18,12 @@ list empty: the local player's, another player's and a creature's (these two may
                   time, u8 online reward count, u8, u8 level reward count, u16 unlocked function
                   count, u16 buff count, three cooldown groups of u16 count (the local player only)
   creature part   u32 spawn id (after the unit part)
+  effect part     string effect arguments "<unused>|<effect name>[|NoRotation]" (after the
+                  Locatable part of an effect object)
   path block      3 x f32 target, f32 keep distance, u32 index of the next point, u32 n, n x
                   3 x f32 points
-Cell counts by object type: player 48 x i32 and 35 x i64, creature 34 and 12. A walk is a
+Cell counts by object type: player 48 x i32 and 35 x i64, creature 34 and 12, effect object 4
+and 3. A walk is a
 dict {"target", "keep", "index", "points"} (a creature's also "face"; a face y of
 3.4028235e38 is no face point). Strings are u16 byte counts and UTF-8 bytes; all little-endian.
 """
@@ -28,6 +32,7 @@ import struct
 
 CELLS32, CELLS64 = 48, 35
 CREATURE_CELLS32, CREATURE_CELLS64 = 34, 12
+EFFECT_CELLS32, EFFECT_CELLS64 = 4, 3
 NO_FACE_POINT = (0.0, 3.4028235e38, 0.0)
 
 
@@ -102,3 +107,9 @@ def creature_create_payload(guid, prototype, position=(0.0, 0.0, 0.0), direction
     """Message 62 for a creature, walking `walk` (its unit move block) when given."""
     return (struct.pack("<Q", guid) + _cells(CREATURE_CELLS32, CREATURE_CELLS64, cells32, cells64) +
             _locatable(instance, position, direction) + _unit(prototype, walk) + struct.pack("<I", spawn_id))
+
+
+def effect_object_create_payload(guid, effect_args, position=(0.0, 0.0, 0.0), direction=(0.0, 0.0, 1.0), instance=0):
+    """Message 62 for an effect object (type 3) showing the effect its arguments name."""
+    return (struct.pack("<Q", guid) + _cells(EFFECT_CELLS32, EFFECT_CELLS64, None, None) +
+            _locatable(instance, position, direction) + _string(effect_args))

@@ -1,10 +1,15 @@
 // The UI effect loader: the effect under its object, the one-shot callback at the end of a
-// load (also for a missing effect), the reload when enabled again, and the load dropped when
-// the loader was disabled meanwhile; the table look-ups' effect holders get it through the
+// load (also for a missing effect), the reload when enabled again, the load dropped when the
+// loader was disabled meanwhile, the instance set up in the widget's draw order, a load
+// superseded by another effect; the table look-ups' effect holders get it through the
 // resources module.
 #include "ResourceTestSupport.h"
 
 #include "data/DataManager.h"
+#include "platform/LegacyAnimation.h"
+#include "platform/Renderer.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/ResourcesModule.h"
 #include "resources/SfxUILoader.h"
@@ -67,6 +72,51 @@ TEST_F(SfxUILoaderTest, ALoadEndingAfterTheLoaderWasDisabledIsDropped) {
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(holder->GetComponent<AssetBundleRefHolder>(), nullptr);
     EXPECT_FALSE(loader->_callBack);
+}
+
+TEST_F(SfxUILoaderTest, TheStaticFormFollowsTheWidgetAndSetsUpTheInstance) {
+    WritePersistentBundle("SFX/spark", BundleSpec(json::array({TemplateAsset(
+        "spark", Node("Spark", json::array({Comp("Animation")}),
+                      json::array({Node("ps", json::array({Comp("ParticleSystem", {{"materials", {"spark"}},
+                                                                                  {"shaders", {"Particles/Additive"}}})}))})))})));
+    plaf::GameObject* window = plaf::GameObject::Create("Window");
+    window->AddComponent<plaf::Panel>();
+    auto* icon = plaf::GameObject::Create("Icon", window)->AddComponent<plaf::Sprite>();
+    icon->drawCall = std::make_shared<plaf::UiDrawCall>(plaf::UiDrawCall{3000});
+    plaf::GameObject* slot = plaf::GameObject::Create("Slot", window);
+    slot->SetLayer(5);
+    int done = 0;
+    SfxUILoader* shown = SfxUILoader::LoadSfx(*slot, "spark", icon, SetRenderQueue::BACK, SetRenderQueue::PARTICLES);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->m_bResetScaleMode);
+    shown->m_SetOrderInLayer = true;
+    shown->m_OrderInLayer = 4;
+    shown->_callBack = [&] { ++done; };
+    for (int i = 0; i < 16 && !done; ++i) Step(0.25);
+    ASSERT_EQ(done, 1);
+    ASSERT_EQ(slot->ChildCount(), 1u);
+    plaf::GameObject* instance = slot->Child(0);
+    EXPECT_EQ(instance->GetTransform().LocalScale(), (plaf::Vector3{320, 320, 320}));
+    auto* ps = instance->FindChild("ps")->GetComponent<plaf::ParticleSystem>();
+    EXPECT_EQ(ps->GetGameObject()->Layer(), 5);
+    EXPECT_EQ(ps->sortingOrder, 4);
+    EXPECT_EQ(ps->GetMaterial()->renderQueue, 2999) << "one step behind the icon";
+    EXPECT_EQ(ps->scalingMode, plaf::ParticleSystem::ScalingMode::Hierarchy);
+    EXPECT_TRUE(instance->GetComponent<plaf::Animation>()->animateWhenNotVisible);
+    Steps(4);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(SfxUILoaderTest, AnEffectAskedForDuringALoadReplacesIt) {
+    WritePersistentBundle("SFX/spark", BundleSpec(json::array({TemplateAsset("spark", Node("Spark"))})));
+    plaf::AssetBundle::SetLoadLatencyFrames(3);
+    Step(0.25);  // the first frame starts loading "glow"
+    loader->SetSfxName("spark");
+    Steps(12);
+    EXPECT_EQ(loaded, 1) << "one callback, for the effect still wanted";
+    ASSERT_EQ(holder->ChildCount(), 1u);
+    EXPECT_EQ(holder->Child(0)->Name(), "spark");
+    EXPECT_EQ(loader->m_LoadingName, "spark");
 }
 
 TEST_F(SfxUILoaderTest, AnItemEffectHolderGetsALoaderWithTheLookUpsSettingsAndShowsTheEffect) {

@@ -33,6 +33,7 @@
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
 #include "resources/ResourceTables.h"
+#include "resources/SetRenderQueue.h"
 #include "ui/UISfxClip.h"
 #include "ui/ports/HeroPort.h"
 #include "ui/ports/PresentationPort.h"
@@ -46,15 +47,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-class TestRenderQueue : public UiRenderQueue {
-public:
-    int refreshLayer = 0, refreshQueue = 0;
-    int32_t type = 0;
-    plaf::Widget* target = nullptr;
-    void RefreahLayer() override { ++refreshLayer; }
-    void RefreshRenderQueue() override { ++refreshQueue; }
-};
 
 class TestAnimationComponent : public UiAnimationComponent {
 public:
@@ -163,12 +155,6 @@ protected:
         rm = root->AddComponent<ResourceManager>();
 
         auto& port = PresentationPort::Get();
-        port.AddSetRenderQueue = [](plaf::GameObject& go, int32_t type, plaf::Widget* target) -> UiRenderQueue* {
-            auto* keeper = go.AddComponent<TestRenderQueue>();
-            keeper->type = type;
-            keeper->target = target;
-            return keeper;
-        };
         port.PlayEffect = [this](const std::string& name, plaf::GameObject* target, bool, const plaf::Vector3&,
                                  const plaf::Quaternion&, const plaf::Vector3&, bool) {
             played.push_back(name + "@" + (target ? target->Name() : "none"));
@@ -258,11 +244,12 @@ TEST_F(ModelViewTest, AModelLoadsIntoItsHolderFramedToTheWidget) {
     EXPECT_FALSE(model->FindChild("body")->GetComponent<UISfxClip>());
     EXPECT_TRUE(model->FindChild("body")->GetComponent<plaf::Renderer>()->Materials()[0]->IsKeywordEnabled("_PICMODE_ON"));
     EXPECT_EQ(defaults, (std::vector<std::string>{"head:fx_glow@monster_a"}));
-    auto* keeper = view->GetGameObject()->GetComponent<TestRenderQueue>();
+    // The view's render-queue keeper has collected the model's particles and meshes.
+    auto* keeper = view->GetGameObject()->GetComponent<SetRenderQueue>();
     ASSERT_TRUE(keeper);
-    EXPECT_EQ(keeper->type, 3);
-    EXPECT_EQ(keeper->refreshLayer, 1);
-    EXPECT_EQ(keeper->refreshQueue, 1);
+    EXPECT_EQ(keeper->m_type, SetRenderQueue::MESHES_AND_PARTICLES);
+    ASSERT_EQ(keeper->ps.size(), 1u);
+    EXPECT_EQ(keeper->ps[0].Get(), model->FindChild("fx")->GetComponent<plaf::ParticleSystem>());
     // No widget: 250 units for the display height of 2.
     EXPECT_EQ(model->GetTransform().LocalScale(), (plaf::Vector3{125, 125, 125}));
     EXPECT_EQ(view->m_PanelWithMouse->target.Get(), model);

@@ -106,9 +106,11 @@ void ControllerTest::SetUp() {
         hooks.push_back("ShowChoosedEffect " + name(h) + " " + name(c) + " " + std::to_string(display) + " " +
                         std::to_string(force));
     };
+    soundGate.emplace();
 }
 
 void ControllerTest::TearDown() {
+    soundGate.reset();
     ResourceTest::TearDown();
     WorldModule::Uninstall();
     AppModule::Uninstall();

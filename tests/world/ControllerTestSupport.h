@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "data/DataManager.h"
 #include "data/Fixtures.h"
 #include "data/RegistryScope.h"
+#include "presentation/SoundGateScope.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/ResourceTestSupport.h"
 #include "world/Locatable.h"
@@ -110,6 +112,7 @@ protected:
     Journal journal;  // controller steps, reads and events
     Journal hooks;    // calls into the controller slots and releases of asset holders
     LocatableController* hero = nullptr;  // what AppWorldHooks::HeroController answers
+    std::optional<effecttest::SoundGateScope> soundGate;  // the core's sounds reach the sound gate
 };
 
 } // namespace ctrltest

@@ -18,6 +18,7 @@
 #include "data/rows/QuestEnums.h"
 #include "data/rows/SpellRows.h"
 #include "features/items/records/ItemRecordWriter.h"
+#include "presentation/SoundGateScope.h"
 #include "world/AuraObject.h"
 #include "world/Companion.h"
 #include "world/Creature.h"
@@ -98,6 +99,7 @@ BodyWriter StaticBlock(uint32_t prototype, const LootFields& loot) {
 
 class StaticObjectTest : public apptest::CoreTest {
 protected:
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     void SetUp() override {
         data.Load({{"SObjPrototype", {{{"sobjTypeId", kHerb}}, {{"sobjTypeId", kChest}}}},
                    {"CharPrototype", {{{"charTypeId", kWolfEntry}}}},

@@ -4,6 +4,7 @@
 
 #include "app/AppWorldHooks.h"
 #include "app/AppGameFixture.h"
+#include "presentation/SoundGateScope.h"
 #include "world/WorldModule.h"
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
@@ -18,6 +19,7 @@ constexpr uint32_t kBloodCastleRotation = 181;
 
 class DropZone : public apptest::CoreTest {
 protected:
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     void SetUp() override {
         data.Load({{"GlobalValue", {{{"Id", kBloodCastleRotation}, {"u32Vals", {90, 270}}}}}});
         Game();

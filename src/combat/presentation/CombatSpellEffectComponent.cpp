@@ -19,8 +19,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "presentation/EffectManager.h"
-#include "presentation/EffectScripts.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/ChainParticle.h"
 #include "scene/MapState.h"
 #include "scene/effects/PlayerDefEffect.h"
 #include "world/Unit.h"
@@ -153,14 +153,15 @@ void CombatSpellEffectComponent::PlayNoTargetSpellEffect(const std::string& sfxI
 void CombatSpellEffectComponent::RmoveSprintEffect(uint32_t spellId) {
     auto it = mDicSprints.find(spellId);
     if (it == mDicSprints.end()) return;
-    EffectManager::Instance().RemoveEffect(it->second);
+    if (EffectManager* pool = EffectManager::Instance()) pool->RemoveEffect(it->second);
     mDicSprints.erase(it);
 }
 
 void CombatSpellEffectComponent::AddTempEffectId(int64_t id) { mTempEffests[id] = RealSeconds() + kTempEffectSeconds; }
 
 void CombatSpellEffectComponent::ClearSpellEffect() {
-    for (const auto& entry : mTempEffests) EffectManager::Instance().RemoveEffect(entry.first);
+    if (EffectManager* pool = EffectManager::Instance())
+        for (const auto& entry : mTempEffests) pool->RemoveEffect(entry.first);
     mTempEffests.clear();
     auto casts = std::move(spellEffects);
     spellEffects.clear();
@@ -320,7 +321,8 @@ void CombatSpellEffectComponent::PlaySelfBuff(uint32_t key, const std::vector<st
     auto onLoaded = [this, alive](plaf::GameObject& loaded) {
         if (alive.lock()) LoadBuffSfxFinished(loaded);
     };
-    EffectManager& pool = EffectManager::Instance();
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
     plaf::GameObject* root = ModelRoot(*unitController);
     if (tokens.size() >= 4) {
         auto stored = unit->GetAllSpellBuffs().find(key);
@@ -341,11 +343,11 @@ void CombatSpellEffectComponent::PlaySelfBuff(uint32_t key, const std::vector<st
             plaf::GameObject* node = unitController->GetGd(base, bones[i]);
             if (!node) node = base;
             record.sfxHandles.push_back(
-                pool.PlayEffect(names[i], node, true, {}, plaf::Quaternion{}, {k, k, k}, false, onLoaded));
+                pool->PlayEffect(names[i], node, true, {}, plaf::Quaternion{}, {k, k, k}, false, onLoaded));
         }
         return;
     }
-    unit->SetSfxHandle(key, pool.PlayEffect(tokens[1], root, true, false, onLoaded));
+    unit->SetSfxHandle(key, pool->PlayEffect(tokens[1], root, true, false, onLoaded));
 }
 
 void CombatSpellEffectComponent::PlayChainBuff(uint32_t key, const BuffDataInfo& buffData,
@@ -374,14 +376,15 @@ void CombatSpellEffectComponent::PlayChainBuff(uint32_t key, const BuffDataInfo&
         }
         LoadBuffSfxFinished(loaded);
     };
-    EffectManager& pool = EffectManager::Instance();
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
     AppGame* app = AppGame::Instance();
     LocatableController* caster = app ? app->GetLocatableController(record.spellCasterGuid) : nullptr;
     if (buffData.sfxHandle < 0 && caster) {
-        record.sfxHandle = pool.PlayEffect(names[0], EffectPoint(*caster), true, false, onLoaded);
+        record.sfxHandle = pool->PlayEffect(names[0], EffectPoint(*caster), true, false, onLoaded);
     }
     if (names.size() >= 2) {
-        record.sfxHandles.push_back(pool.PlayEffect(names[1], EffectPoint(*unitController), true, false, onLoaded));
+        record.sfxHandles.push_back(pool->PlayEffect(names[1], EffectPoint(*unitController), true, false, onLoaded));
     }
 }
 
@@ -389,9 +392,10 @@ void CombatSpellEffectComponent::PlayWorldBuff(uint32_t key, const BuffDataInfo&
                                                const std::vector<std::string>& tokens) {
     Unit* unit = unitController->GetLocatable<Unit>();
     if (!unit || !buffData.pos) return;  // no message gives a place
-    EffectManager& pool = EffectManager::Instance();
-    unit->SetSfxHandle(key, pool.PlayEffect(tokens[1], *buffData.pos, LocatableController::AmendQuat));
-    if (tokens.size() >= 3) pool.PlayEffect(tokens[2], *buffData.pos, LocatableController::AmendQuat);
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
+    unit->SetSfxHandle(key, pool->PlayEffect(tokens[1], *buffData.pos, LocatableController::AmendQuat));
+    if (tokens.size() >= 3) pool->PlayEffect(tokens[2], *buffData.pos, LocatableController::AmendQuat);
 }
 
 void CombatSpellEffectComponent::LoadBuffSfxFinished(plaf::GameObject& loaded) {

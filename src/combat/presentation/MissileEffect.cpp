@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "world/LocatableController.h"
 
 namespace {
@@ -59,7 +59,8 @@ plaf::Vector3 MissileEffect::TargetPoint() const {
 }
 
 void MissileEffect::Init() {
-    m_sfxHandle = EffectManager::Instance().PlayEffect(m_effectID, m_position, plaf::Quaternion{}, plaf::Vector3{1, 1, 1});
+    EffectManager* pool = EffectManager::Instance();
+    m_sfxHandle = pool ? pool->PlayEffect(m_effectID, m_position, plaf::Quaternion{}, plaf::Vector3{1, 1, 1}) : -1;
     plaf::GameObject* target = SceneObjectOf(m_targetGuid);
     if (!target && m_type != MISSILE_TYPE::MISSILE_TYPE_PARABOLA) return;
     if (target && !m_targetCenter.Get()) m_targetCenter = plaf::Ref<plaf::GameObject>(FindDescendant(*target, "Center"));
@@ -103,7 +104,8 @@ void MissileEffect::Update(float dt) {
 void MissileEffect::Arrive(const plaf::Vector3& at) {
     m_position = at;
     m_bHitTarget = true;
-    if (!m_hitSfxID.empty()) EffectManager::Instance().PlayEffect(m_hitSfxID, at, plaf::Quaternion{}, plaf::Vector3{1, 1, 1});
+    EffectManager* pool = EffectManager::Instance();
+    if (pool && !m_hitSfxID.empty()) pool->PlayEffect(m_hitSfxID, at, plaf::Quaternion{}, plaf::Vector3{1, 1, 1});
 }
 
 void MissileEffect::UpdateLine(float dt) {
@@ -144,18 +146,19 @@ void MissileEffect::UpdateMissile(float dt) {
     } else {
         heading = plaf::LookRotation(toTarget);
     }
-    const plaf::Vector3 forward = EffectManager::Instance().HasEffect(m_sfxHandle)
-                                      ? Normalized(plaf::Rotate(heading, {0, 0, 1}))
-                                      : plaf::Vector3{1, 0, 0};
-    EffectManager::Instance().SetRotation(m_sfxHandle, heading);
+    EffectManager* pool = EffectManager::Instance();
+    const plaf::Vector3 forward = pool && pool->HasEffect(m_sfxHandle) ? Normalized(plaf::Rotate(heading, {0, 0, 1}))
+                                                                         : plaf::Vector3{1, 0, 0};
+    if (pool) pool->SetRotation(m_sfxHandle, heading);
     if (m_DurationPass > 1 && m_DurationPass < 2) m_targetDir = forward;
     if ((target - m_position).Magnitude() < kArriveDistance) {
         Arrive(target);
     } else {
         m_position = m_position + forward * (m_realSpeed * dt);
     }
-    EffectManager::Instance().SetPosition(m_sfxHandle, m_position);
-    EffectManager::Instance().SetRotation(m_sfxHandle, plaf::LookRotation(forward));
+    if (!pool) return;
+    pool->SetPosition(m_sfxHandle, m_position);
+    pool->SetRotation(m_sfxHandle, plaf::LookRotation(forward));
 }
 
 void MissileEffect::UpdateParabola(float dt) {
@@ -179,11 +182,13 @@ void MissileEffect::UpdateParabola(float dt) {
 }
 
 void MissileEffect::MoveEffect(const plaf::Vector3& lookAt) {
-    EffectManager& pool = EffectManager::Instance();
-    pool.SetPosition(m_sfxHandle, m_position);
-    if ((lookAt - m_position).Magnitude() > 0.1f) pool.SetRotation(m_sfxHandle, plaf::LookRotation(lookAt - m_position));
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
+    pool->SetPosition(m_sfxHandle, m_position);
+    if ((lookAt - m_position).Magnitude() > 0.1f)
+        pool->SetRotation(m_sfxHandle, plaf::LookRotation(lookAt - m_position));
 }
 
 void MissileEffect::Destory() {
-    if (m_sfxHandle != -1) EffectManager::Instance().RemoveEffect(m_sfxHandle);
+    if (EffectManager* pool = EffectManager::Instance(); pool && m_sfxHandle != -1) pool->RemoveEffect(m_sfxHandle);
 }

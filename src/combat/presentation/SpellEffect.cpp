@@ -16,8 +16,11 @@
 #include "platform/Task.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
-#include "presentation/EffectScripts.h"
+#include "presentation/effects/ChainParticle.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectProxy.h"
+#include "presentation/effects/EffectScripts.h"
+#include "presentation/effects/RandomRota.h"
 #include "scene/effects/PlayerDefEffect.h"
 #include "world/Locatable.h"
 #include "world/LocatableController.h"
@@ -162,22 +165,23 @@ void SpellEffect::StartPlay(const SpellEffectPlayInfo& info) {
     auto onLoaded = [weak, offset](plaf::GameObject& instance) {
         if (std::shared_ptr<SpellEffect> self = weak.lock()) self->OnLoadFinish(instance, offset);
     };
-    EffectManager& pool = EffectManager::Instance();
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
     int64_t id = -1;
     if (info.PlayType == "self") {
         if (!caster) return;
         const plaf::Vector3 scale = info.IsFollow ? kOne : caster->GetGameObject()->GetTransform().LocalScale();
-        id = pool.PlayEffect(info.SfxName, info.GetSfxTarget(*caster), info.IsFollow, caster->PositionReal(),
+        id = pool->PlayEffect(info.SfxName, info.GetSfxTarget(*caster), info.IsFollow, caster->PositionReal(),
                              caster->RotationReal(), scale, false, onLoaded);
     } else if (info.PlayType == "target") {
         LocatableController* target = ControllerOf(m_targetGuid);
         if (!target) return;
         if (info.IsFollow) {
-            id = pool.PlayEffect(info.SfxName, info.GetSfxTarget(*target), true, target->PositionReal(),
+            id = pool->PlayEffect(info.SfxName, info.GetSfxTarget(*target), true, target->PositionReal(),
                                  target->RotationReal(), kOne, false, onLoaded);
         } else {
             if (!caster) return;
-            id = pool.PlayEffect(info.SfxName, info.GetSfxTarget(*target), false, target->PositionReal(),
+            id = pool->PlayEffect(info.SfxName, info.GetSfxTarget(*target), false, target->PositionReal(),
                                  caster->RotationReal(), kOne, false, onLoaded);
         }
     } else if (info.PlayType == "BundleScript") {
@@ -193,14 +197,14 @@ void SpellEffect::StartPlay(const SpellEffectPlayInfo& info) {
             LocatableController* t = ControllerOf(targetGuid);
             if (c) self->OnSpecialScriptSFXLoadFinish(*c, instance, t ? t->GetGameObject() : nullptr, targetGuid);
         };
-        id = pool.PlayEffect(info.SfxName, caster->GetGameObject(), false, caster->PositionReal(), plaf::Quaternion{},
+        id = pool->PlayEffect(info.SfxName, caster->GetGameObject(), false, caster->PositionReal(), plaf::Quaternion{},
                              kOne, false, onScriptLoaded);
     } else {
         if (!caster) return;
         plaf::GameObject* model = caster->m_MeshObject.Get();
         plaf::GameObject* node = model ? caster->GetGd(model, info.PlayType) : nullptr;
         if (!node) node = caster->GetGameObject();
-        id = pool.PlayEffect(info.SfxName, node, info.IsFollow, false, onLoaded);
+        id = pool->PlayEffect(info.SfxName, node, info.IsFollow, false, onLoaded);
     }
     m_sfxHandle = id;
     SetEffectScaleAndDur(info);
@@ -216,7 +220,8 @@ void SpellEffect::SetEffectScaleAndDur(const SpellEffectPlayInfo& playInfo) {
     if (m_sfxHandle == -1) return;
     if (playInfo.Duration != 0) SetAuraDuration(playInfo.Duration);
     if (playInfo.Scale != 0) {
-        EffectManager::Instance().SetlocalScale(m_sfxHandle, {playInfo.Scale, playInfo.Scale, playInfo.Scale});
+        if (EffectManager* pool = EffectManager::Instance())
+            pool->SetlocalScale(m_sfxHandle, {playInfo.Scale, playInfo.Scale, playInfo.Scale});
     }
     if (CbPlaySuc) CbPlaySuc(m_sfxHandle);
 }
@@ -245,13 +250,13 @@ plaf::Transform* SpellEffect::MissileTransform() const {
 
 plaf::Transform* SpellEffect::TakeMissile(int64_t handle) {
     m_sfxHandle = handle;
-    EffectProxy* proxy = EffectManager::Instance().GetEffectById(handle);
-    plaf::Transform* t = proxy ? proxy->Transform() : nullptr;
-    if (!t) return nullptr;
+    EffectManager* pool = EffectManager::Instance();
+    EffectProxy* proxy = pool ? pool->GetEffectById(handle) : nullptr;
+    if (!proxy) return nullptr;
     proxy->NotRemoveByDurationTime();
     mTimeToLife = kEffectLife;
-    m_missileGo = proxy->GameObject();
-    return t;
+    m_missileGo = proxy->GetGameObject();
+    return &proxy->GetTransform();
 }
 
 void SpellEffect::StartMoving(float delaySeconds, float speed, float time) {
@@ -273,8 +278,9 @@ void SpellEffect::PlayFollowMultiSfx(const std::string& sfxName, ObjGUID targetG
     if (!target) return;
     m_curSpellState = 0;
     const plaf::Vector3 targetPos = target->GetTransform().Position();
+    EffectManager* pool = EffectManager::Instance();
     const int64_t id =
-        EffectManager::Instance().PlayEffect(sfxName, ap.startPos, plaf::LookRotation(targetPos - ap.startPos), kOne);
+        pool ? pool->PlayEffect(sfxName, ap.startPos, plaf::LookRotation(targetPos - ap.startPos), kOne) : -1;
     plaf::Transform* missile = TakeMissile(id);
     if (!missile) return;
     MoveInOwnFrame(*missile, ap.offsetx, ap.offsetz);
@@ -287,7 +293,8 @@ void SpellEffect::PlayLineMissileSfx(const std::string& sfxName, float time, flo
                                      const plaf::Vector3& targetPos, bool isBackLine) {
     m_curSpellState = 0;
     const plaf::Vector3 dir = plaf::Rotate(plaf::AngleAxis(ap.dir, kUp), MathUtils::Normalized(ap.startDir));
-    const int64_t id = EffectManager::Instance().PlayEffect(sfxName, ap.startPos, plaf::LookRotation(dir), kOne);
+    EffectManager* pool = EffectManager::Instance();
+    const int64_t id = pool ? pool->PlayEffect(sfxName, ap.startPos, plaf::LookRotation(dir), kOne) : -1;
     plaf::Transform* missile = TakeMissile(id);
     if (!missile) return;
     MoveInOwnFrame(*missile, ap.offsetx, ap.offsetz);
@@ -300,8 +307,9 @@ void SpellEffect::PlayDefaultMissileSfx(const std::string& sfxName, float time, 
                                         const plaf::Vector3& startDir) {
     m_curSpellState = 0;
     mTimeToLife = time / 1000.0f;
-    m_sfxHandle = EffectManager::Instance().PlayEffect(
-        sfxName, startPos, plaf::Multiply(LocatableController::AmendQuat, plaf::LookRotation(startDir)), kOne);
+    EffectManager* pool = EffectManager::Instance();
+    const plaf::Quaternion turn = plaf::Multiply(LocatableController::AmendQuat, plaf::LookRotation(startDir));
+    m_sfxHandle = pool ? pool->PlayEffect(sfxName, startPos, turn, kOne) : -1;
 }
 
 // Tilted up while far, levelling out on arrival, where it rests for half a second of life.
@@ -351,18 +359,20 @@ void SpellEffect::PlayMultiStageAttackEffect(const std::string& sfx, const Attac
     if (parts.size() > 1) {
         if (std::optional<float> ms = EffectText::ToFloat(parts[1])) mTimeToLife = *ms / 1000.0f;
     }
-    const int64_t id = EffectManager::Instance().PlayEffect(parts[0], ap.startPos, plaf::LookRotation(ap.startDir), kOne);
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
+    const int64_t id = pool->PlayEffect(parts[0], ap.startPos, plaf::LookRotation(ap.startDir), kOne);
     m_sfxHandle = id;
-    EffectProxy* proxy = EffectManager::Instance().GetEffectById(id);
-    plaf::Transform* t = proxy ? proxy->Transform() : nullptr;
-    if (!t) return;
+    EffectProxy* proxy = pool->GetEffectById(id);
+    if (!proxy) return;
+    plaf::Transform* t = &proxy->GetTransform();
     mTimeToLife = kEffectLife;
     MoveInOwnFrame(*t, ap.offsetx, ap.offsetz);
     t->SetRotation(plaf::Multiply(plaf::Multiply(LocatableController::AmendQuat, plaf::AngleAxis(ap.dir, kUp)),
                                   t->Rotation()));
     AppGame* app = AppGame::Instance();
     if (!app) return;
-    app->StartTask(Parabola(weak_from_this(), plaf::Ref<plaf::GameObject>(proxy->GameObject()), targetPos, speed));
+    app->StartTask(Parabola(weak_from_this(), plaf::Ref<plaf::GameObject>(proxy->GetGameObject()), targetPos, speed));
 }
 
 // --- frame step and end ---
@@ -392,7 +402,7 @@ void SpellEffect::Update(float dt) {
 void SpellEffect::Destory() {
     mDestroyed = true;
     if (m_sfxHandle != -1) {
-        EffectManager::Instance().RemoveEffect(m_sfxHandle);
+        if (EffectManager* pool = EffectManager::Instance()) pool->RemoveEffect(m_sfxHandle);
         CbPlaySuc = nullptr;
     }
 }

@@ -10,19 +10,29 @@
 
 namespace plaf { class Widget; }
 
-// SfxUILoader with the render-queue settings of its base SetRenderQueue.
+// SfxUILoader, with the render-queue settings of its base SetRenderQueue.
 class UiSfxLoader {
 public:
     enum class RenderOrder : int32_t { FRONT = 0, BACK = 1 };
     enum class RenderType : int32_t { MESHES_AND_PARTICLES = 3 };
 
+    // How the effect follows a widget's draw order (SetRenderQueue's m_target, m_order,
+    // m_type, m_layerNum, m_bPanelClip, m_bResetScaleMode).
+    struct Follow {
+        plaf::Widget* target = nullptr;
+        RenderOrder order = RenderOrder::FRONT;
+        RenderType type = RenderType::MESHES_AND_PARTICLES;
+        int32_t layerNum = 0;
+        bool panelClip = false;
+        bool resetScaleMode = false;
+    };
+
     virtual ~UiSfxLoader() = default;
-    plaf::Widget* m_target = nullptr;
-    RenderOrder m_order = RenderOrder::FRONT;
-    RenderType m_type = RenderType::MESHES_AND_PARTICLES;
-    int32_t m_layerNum = 0;
-    bool m_bPanelClip = false;
-    bool m_bResetScaleMode = false;
+    // The effect follows that widget in that order and type (its draw-call queue), or only
+    // another widget with the rest as it stands.
+    virtual void FollowWidget(const Follow& follow) = 0;
+    virtual void FollowTarget(plaf::Widget* target) = 0;
+    // The local scale the effect instance gets.
     plaf::Vector3 m_scale{1, 1, 1};
     // Run once after the next successful load, then cleared.
     std::function<void()> _callBack;

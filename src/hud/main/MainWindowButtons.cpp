@@ -24,7 +24,7 @@
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "platform/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiTools.h"
@@ -72,14 +72,14 @@ void PlayAutoCombatEffect() {
     if (!hero) return;
     const std::shared_ptr<PlayerSetting> setting = PlayerSetting::mInstance();
     const float scale = (setting ? setting->m_AutoCombatDistance_save : 0) * 0.3f;
+    EffectManager* pool = EffectManager::Instance();
+    if (!pool) return;
     plaf::Ref<HeroController> follow(hero);
-    EffectManager::Instance().PlayEffect("sfx_guaiji01", hero->GetGameObject(), true, hero->PositionReal(),
-                                         hero->RotationReal(), {scale, scale, scale}, false,
-                                         [follow](plaf::GameObject& instance) {
-                                             if (HeroController* h = follow.Get())
-                                                 instance.GetTransform().SetPosition(h->PositionReal() +
-                                                                                     plaf::Vector3{0, 0.5f, 0});
-                                         });
+    pool->PlayEffect("sfx_guaiji01", hero->GetGameObject(), true, hero->PositionReal(), hero->RotationReal(),
+                     {scale, scale, scale}, false, [follow](plaf::GameObject& instance) {
+                         if (HeroController* h = follow.Get())
+                             instance.GetTransform().SetPosition(h->PositionReal() + plaf::Vector3{0, 0.5f, 0});
+                     });
 }
 
 // The plain openers: handler name -> window template.

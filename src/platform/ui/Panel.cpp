@@ -17,6 +17,25 @@ std::vector<Panel*> Panel::AllPanelsOf(GameObject& root, bool includeInactive) {
     return UiTools::ComponentsInChildren<Panel>(root, includeInactive);
 }
 
+uint64_t Panel::AddDrawCallsUpdatedListener(std::function<void()> listener) {
+    const uint64_t id = mNextListener++;
+    mDrawCallListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Panel::RemoveDrawCallsUpdatedListener(uint64_t id) { mDrawCallListeners.erase(id); }
+
+void Panel::NotifyDrawCallsUpdated() {
+    std::vector<uint64_t> ids;
+    for (const auto& entry : mDrawCallListeners) ids.push_back(entry.first);
+    for (uint64_t id : ids) {
+        auto it = mDrawCallListeners.find(id);  // a listener may remove others
+        if (it == mDrawCallListeners.end()) continue;
+        std::function<void()> listener = it->second;
+        if (listener) listener();
+    }
+}
+
 const UiRoot* UiRoot::Above(const GameObject* object) {
     for (; object; object = object->Parent())
         if (const UiRoot* root = object->GetComponent<UiRoot>()) return root;

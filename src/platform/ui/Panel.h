@@ -1,6 +1,9 @@
 // Panels (depth, alpha and clipping of the widgets below them), the UI root and anchors.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/Component.h"
@@ -18,6 +21,8 @@ public:
     int depth = 0;
     // The panel's place among the panels of the same depth (lower first).
     int sortingOrder = 0;
+    // The render queue of its first draw call; the ones after it follow.
+    int startingRenderQueue = 3000;
     float alpha = 1;
     Clipping clipping = Clipping::None;
     // Centre (x, y) and size (z = width, w = height) of the clip region, before the offset.
@@ -44,6 +49,16 @@ public:
 
     // Every panel of the tree under `root` (root included), inactive ones when asked.
     static std::vector<Panel*> AllPanelsOf(GameObject& root, bool includeInactive = true);
+
+    // The notification after the panel has rebuilt its draw calls. Headless nothing is
+    // rebuilt; the toolkit's users and tests send it (NotifyDrawCallsUpdated).
+    uint64_t AddDrawCallsUpdatedListener(std::function<void()> listener);
+    void RemoveDrawCallsUpdatedListener(uint64_t id);
+    void NotifyDrawCallsUpdated();
+
+private:
+    std::map<uint64_t, std::function<void()>> mDrawCallListeners;
+    uint64_t mNextListener = 1;
 };
 
 // The root component of the UI; the window manager sits beside it.

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Utf8Encode.h"
+#include "platform/ui/Panel.h"
 
 namespace plaf {
 
@@ -54,6 +55,12 @@ size_t LinkStartAt(const std::u32string& t, size_t index) {
     return t.rfind(U"[url=", index);
 }
 } // namespace
+
+Panel* Widget::panel() const {
+    for (GameObject* go = GetGameObject(); go; go = go->Parent())
+        if (auto* found = go->GetComponent<Panel>()) return found;
+    return nullptr;
+}
 
 UiBounds Widget::LocalBounds() const {
     Vector2 o = PivotOffset(pivot);

@@ -16,6 +16,12 @@
 namespace plaf {
 
 class GameObject;
+class Panel;
+
+// The batch a panel draws a widget in: the render queue it was given.
+struct UiDrawCall {
+    int renderQueue = 3000;
+};
 
 // Something that shows in the window dump as a "[Kind ...]" tag after its object's name.
 class UiDumpable {
@@ -33,6 +39,11 @@ public:
     UiPivot pivot = UiPivot::Center;
     // The part of the widget drawn: left, bottom, right, top as fractions of its rectangle.
     Vector4 drawRegion{0, 0, 1, 1};
+    // The batch the widget is drawn in once its panel has made one (none before).
+    std::shared_ptr<UiDrawCall> drawCall;
+
+    // The panel that draws it: the first on its object or above it; null without one.
+    Panel* panel() const;
 
     float Alpha() const { return color.a; }
     void SetAlpha(float a) {

@@ -1,11 +1,13 @@
 #include "presentation/animation/AnimationFills.h"
 
+#include "app/AppGame.h"
 #include "app/DataLoadHooks.h"
 #include "app/GameStartHooks.h"
 #include "platform/GameObject.h"
 #include "presentation/animation/AnimationComponent.h"
 #include "ui/ports/PresentationPort.h"
 #include "world/ControllerHooks.h"
+#include "world/Hero.h"
 #include "world/UnitControllerHooks.h"
 
 namespace AnimationFills {
@@ -36,6 +38,17 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(GameStartHooks::Get().InitGActionAniDic, &presentation::AnimationComponent::InitGActionAniDic);
     fills.Fill(DataLoadHooks::Get().InitAnimationGlobal, &presentation::AnimationComponent::InitAnimationGlobal);
     fills.Fill(ControllerHooks::Get().DisplayAnimation, &DisplayAnimation);
+}
+
+std::string DumpHeroAnimation() {
+    AppGame* app = AppGame::Instance();
+    Hero& hero = Hero::Instance();
+    plaf::GameObject* object = app && hero.Controller() ? app->GetGameObject(hero.Guid()) : nullptr;
+    const auto* animation = object ? object->GetComponent<presentation::AnimationComponent>() : nullptr;
+    if (!animation) return "";
+    return "hero_animation state=" + std::to_string(static_cast<int32_t>(animation->GetCurState())) +
+           " action=" + presentation::GActionsName(animation->mGActions) +
+           " spell=" + std::to_string(static_cast<int32_t>(animation->SpellState())) + "\n";
 }
 
 } // namespace AnimationFills

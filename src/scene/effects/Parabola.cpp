@@ -13,6 +13,15 @@ constexpr float kLaunchPitch = 45;
 constexpr float kMaxPitch = 42;
 }
 
+float TurnForArcFlight(plaf::Transform& t, const plaf::Vector3& aim, float startDistance) {
+    t.SetRotation(plaf::LookRotation(aim - t.Position()));
+    const float d = (aim - t.Position()).Magnitude();
+    const float share = startDistance > 0 ? std::min(1.0f, d / startDistance) : 0;
+    const float pitch = plaf::Mathf::Clamp(-(share * kLaunchPitch), -kMaxPitch, kMaxPitch);
+    t.SetRotation(plaf::Multiply(t.Rotation(), plaf::Euler(pitch, 0, 0)));
+    return d;
+}
+
 void Parabola::Run(float t) {
     if (!GetGameObject()) return;
     distanceToTarget = (targetPosition - GetGameObject()->GetTransform().Position()).Magnitude();
@@ -34,13 +43,7 @@ plaf::Task Parabola::Shoot(float t) {
 
 void Parabola::Step() {
     plaf::Transform& t = GetGameObject()->GetTransform();
-    const plaf::Vector3 toTarget = targetPosition - t.Position();
-    t.SetRotation(plaf::LookRotation(toTarget));
-    float d = toTarget.Magnitude();
-    const float share = distanceToTarget > 0 ? std::min(1.0f, d / distanceToTarget) : 0;
-    const float pitch = plaf::Mathf::Clamp(-(share * kLaunchPitch), -kMaxPitch, kMaxPitch);
-    t.SetRotation(plaf::Multiply(t.Rotation(), plaf::Euler(pitch, 0, 0)));
-    d = (targetPosition - t.Position()).Magnitude();
+    const float d = TurnForArcFlight(t, targetPosition, distanceToTarget);
     if (d < kArrival) {
         t.SetRotation({});
         isMove = false;

@@ -8,6 +8,14 @@
 #include "platform/ObjectRef.h"
 #include "platform/Task.h"
 
+namespace plaf {
+class Transform;
+}
+
+// One frame's turn of an arc flight toward `aim`: `t` looks at it, tilted up by 45 degrees
+// times the share of `startDistance` still to go (at most 42). Gives the distance to `aim`.
+float TurnForArcFlight(plaf::Transform& t, const plaf::Vector3& aim, float startDistance);
+
 class Parabola : public plaf::Component {
 public:
     // Settable per object.

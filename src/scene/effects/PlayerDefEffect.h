@@ -7,13 +7,14 @@
 
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "scene/effects/EffectBundleScript.h"
 
 namespace plaf {
 class GameObject;
 }
 class MPEventArgs;
 
-class PlayerDefEffect : public plaf::Component {
+class PlayerDefEffect : public plaf::Component, public EffectBundleScript {
 public:
     // Settable per object: the effect played on each hit, and how far toward the attacker.
     std::string m_onDefPlayEff;
@@ -22,6 +23,7 @@ public:
     // Watches the unit whose controller sits on `target` (none: nothing is watched).
     void Play(plaf::GameObject* target);
     void Stop();
+    void StopBundleScript() override { Stop(); }
     plaf::GameObject* Target() const { return m_tgt.Get(); }
 
 protected:

@@ -1,8 +1,7 @@
-// What the model views of the windows use of effects, animation and appearance: the
-// render-queue keeper (SetRenderQueue), the effect pool (EffectManager), its holder
-// (EffectProxy), the model assembly (FashionComponet) and the unit animation
-// (AnimationComponent). Those classes derive from the bases below; the factory slots add
-// them to a scene object. An empty slot adds or plays nothing (null, -1).
+// What the model views of the windows use of effects, animation and appearance: the effect
+// pool (EffectManager), its holder (EffectProxy), the model assembly (FashionComponet) and
+// the unit animation (AnimationComponent). Those classes derive from the bases below; the
+// factory slots add them to a scene object. An empty slot adds or plays nothing (null, -1).
 #pragma once
 
 #include <cstdint>
@@ -19,18 +18,7 @@ class LocatableController;
 class RuleItem;
 namespace plaf {
 class GameObject;
-class Widget;
 }
-
-// SetRenderQueue: keeps the renderers below it in the render queue of a followed widget.
-class UiRenderQueue : public plaf::Component {
-public:
-    enum RenderType : int32_t { PARTICLES = 1, MESHES = 2, MESHES_AND_PARTICLES = 3, ALL_RENDERERS = -1 };
-    // Collects the particle systems and meshes below it again and re-applies layer and queue.
-    virtual void RefreahLayer() = 0;
-    // Forgets the last applied queue and applies it again.
-    virtual void RefreshRenderQueue() = 0;
-};
 
 // EffectProxy: the effect pool's holder of one effect.
 class UiEffectProxy {
@@ -78,8 +66,6 @@ public:
 struct PresentationPort : plaf::HookGroupOf<PresentationPort> {
     PresentationPort() : HookGroupOf("PresentationPort") {}
 
-    // A SetRenderQueue added to `go` with that render type, following `target`.
-    HOOK_SLOT(AddSetRenderQueue, UiRenderQueue*(plaf::GameObject& go, int32_t renderType, plaf::Widget* target));
     // EffectManager::PlayEffect without callbacks: the effect id, -1 when refused.
     HOOK_SLOT(PlayEffect, int64_t(const std::string& effectName, plaf::GameObject* target, bool follow,
                                   const plaf::Vector3& targetPos, const plaf::Quaternion& targetRot,

@@ -7,18 +7,21 @@
 #include "platform/Renderer.h"
 #include "platform/ui/UiTools.h"
 #include "platform/ui/Widget.h"
-#include "ui/ports/PresentationPort.h"
+#include "resources/SetRenderQueue.h"
 #include "ui/widgets/PanelWithMouse.h"
 
 namespace ModelViews {
 
-UiRenderQueue* FindOrAddRenderQueue(plaf::GameObject& view, plaf::Widget* target) {
-    if (auto* keeper = view.GetComponent<UiRenderQueue>()) return keeper;
-    return AskHook(PresentationPort::Get().AddSetRenderQueue, static_cast<UiRenderQueue*>(nullptr), view,
-                   static_cast<int32_t>(UiRenderQueue::MESHES_AND_PARTICLES), target);
+SetRenderQueue* FindOrAddRenderQueue(plaf::GameObject& view, plaf::Widget* target) {
+    if (auto* keeper = view.GetComponent<SetRenderQueue>()) return keeper;
+    auto* keeper = view.AddComponent<SetRenderQueue>();
+    if (!keeper) return nullptr;
+    keeper->m_type = SetRenderQueue::MESHES_AND_PARTICLES;
+    keeper->Target(target);
+    return keeper;
 }
 
-void RefreshRenderQueue(UiRenderQueue* keeper) {
+void RefreshRenderQueue(SetRenderQueue* keeper) {
     if (!keeper) return;
     keeper->RefreahLayer();
     keeper->RefreshRenderQueue();

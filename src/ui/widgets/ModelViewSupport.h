@@ -6,7 +6,7 @@
 #include "platform/ObjectRef.h"
 
 class PanelWithMouse;
-class UiRenderQueue;
+class SetRenderQueue;
 namespace plaf {
 class GameObject;
 class Widget;
@@ -16,9 +16,9 @@ namespace ModelViews {
 
 // The render-queue keeper on `view`, or one added with type MESHES_AND_PARTICLES following
 // `target` (null when none can be added).
-UiRenderQueue* FindOrAddRenderQueue(plaf::GameObject& view, plaf::Widget* target);
+SetRenderQueue* FindOrAddRenderQueue(plaf::GameObject& view, plaf::Widget* target);
 // Collects the renderers again and re-applies the queue; nothing for null.
-void RefreshRenderQueue(UiRenderQueue* keeper);
+void RefreshRenderQueue(SetRenderQueue* keeper);
 // Switches the keyword "_PICMODE_ON" on or off on every material of every active renderer.
 void SetPicMode(plaf::GameObject& model, bool on);
 // Puts `object` and everything below it on the engine layer "GUILayer".

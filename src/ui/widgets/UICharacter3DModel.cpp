@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Widget.h"
+#include "resources/SetRenderQueue.h"
 #include "ui/ports/HeroPort.h"
 #include "ui/ports/PresentationPort.h"
 #include "ui/widgets/ModelViewSupport.h"

@@ -19,7 +19,7 @@ class MPEventArgs;
 class PanelWithMouse;
 class UiAnimationComponent;
 class UiFashionComponet;
-class UiRenderQueue;
+class SetRenderQueue;
 namespace plaf {
 class Widget;
 }
@@ -40,7 +40,7 @@ public:
     plaf::Ref<UiFashionComponet> m_FashionComponet;
     plaf::Ref<UiAnimationComponent> m_AnimationComponent;
     plaf::Ref<PanelWithMouse> m_PanelWithMouse;
-    plaf::Ref<UiRenderQueue> m_SetRenderQueue;
+    plaf::Ref<SetRenderQueue> m_SetRenderQueue;
     bool m_FirstTime = true;
     std::shared_ptr<UICharacterData> mUICharacterData;
     uint32_t ipcTransferNum = 0;

@@ -17,6 +17,7 @@
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedGameObject.h"
 #include "resources/ResourceManager.h"
+#include "resources/SetRenderQueue.h"
 #include "ui/UISfxClip.h"
 #include "ui/ports/PresentationPort.h"
 #include "ui/widgets/ModelViewSupport.h"

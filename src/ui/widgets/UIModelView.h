@@ -15,7 +15,7 @@
 
 class LoadFinishedProcessor;
 class PanelWithMouse;
-class UiRenderQueue;
+class SetRenderQueue;
 struct LoadedObject;
 namespace plaf {
 class Widget;
@@ -44,7 +44,7 @@ public:
     std::string m_modelPath;
     plaf::Ref<plaf::GameObject> m_parentObj;  // the holder
     plaf::Ref<plaf::GameObject> m_modelObj;   // the model, below the holder
-    plaf::Ref<UiRenderQueue> m_SetRenderQueue;
+    plaf::Ref<SetRenderQueue> m_SetRenderQueue;
     plaf::Ref<PanelWithMouse> m_PanelWithMouse;
 
     void SetModelId(uint32_t modelId);

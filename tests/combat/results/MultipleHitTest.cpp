@@ -143,9 +143,8 @@ TEST_F(MultipleHitTest, TheNewestSpellNameFlyoutHasTheHighestLayer) {
     auto* names = root->AddComponent<SpellNameManager>();
     names->m_template = plaf::Ref<plaf::GameObject>(tmpl);
     EXPECT_EQ(SpellNameManager::Instance(), names);
-    auto layer = [&](uint32_t spell) {
-        return names->Clone(spell)->GetComponentInChildren<plaf::Renderer>(true)->sortingOrder;
-    };
+    // The steps in front of its widget that the flyout's render-queue keeper is given.
+    auto layer = [&](uint32_t spell) { return names->Clone(spell)->GetComponent<SfxUILoader>()->m_layerNum; };
 
     for (uint32_t silent : {3u, 4u, 99u}) {
         names->OnSpellCasted(silent);

@@ -13,6 +13,7 @@
 #include "combat/results/ReliveHooks.h"
 #include "combat/results/qir_ReliveForm.h"
 #include "combat/results/wupa_ReliveOtherForm.h"
+#include "presentation/SoundGateScope.h"
 #include "ui/UIItemGrid.h"
 #include "world/UnitController.h"
 #include "control/HeroController.h"
@@ -57,6 +58,7 @@ struct Tables {
 
 class ReliveFormTest : public uitest::UiTest {
 protected:
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     ReliveFormTest() {
         json texts = json::array();
         for (auto [id, text] : std::vector<std::pair<uint32_t, std::string>>{

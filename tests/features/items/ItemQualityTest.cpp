@@ -8,6 +8,8 @@
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "resources/ResourcesModule.h"
+#include "resources/SfxUILoader.h"
 #include "ui/text/ColorTools.h"
 
 namespace itemtest {
@@ -38,9 +40,37 @@ protected:
 
 struct FakeLoader : UiSfxLoader {
     std::vector<std::string> calls;
+    plaf::Widget* target = nullptr;
+    void FollowWidget(const Follow& follow) override { target = follow.target; }
+    void FollowTarget(plaf::Widget* widget) override { target = widget; }
     void SetSfxName(const std::string& name) override { calls.push_back("show " + name); }
     void UnloadSFX() override { calls.push_back("unload"); }
 };
+
+TEST_F(ItemQuality, TheIconEffectLoadsThroughTheWidgetsUiEffectLoader) {
+    ResourcesModule::Install();
+    plaf::GameObject* icon = plaf::GameObject::Create("icon");
+    auto* widget = icon->AddComponent<plaf::Sprite>();
+    widget->width = 100;
+    widget->height = 60;
+    plaf::GameObject* star = plaf::GameObject::Create("fx/sf_xingxing01_a", plaf::GameObject::Create("fx", icon));
+    ItemFields gems = Equip(kPlainEquip);  // quality 2, forge 5
+    gems.equipment.itemEquipInlayGems = {kGem};
+    gems.equipment.itemEquipForgeLevel = 5;
+
+    Loaded(gems)->LoadItemIconSfx2Widget(*widget);
+    auto* loader = icon->GetComponent<SfxUILoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->m_sfx_name, "sfx_q2_5");
+    EXPECT_EQ(loader->Target(), widget);
+    EXPECT_FLOAT_EQ(loader->m_scale.x, 95);
+    // No asset loader here: the load ends at once as missing, and the completion still runs.
+    EXPECT_FALSE(loader->_callBack);
+    EXPECT_EQ(star->GetTransform().LocalScale(), (plaf::Vector3{1, 95, 1}));
+    Loaded(gems)->LoadItemIconSfx2Widget(*widget);
+    EXPECT_EQ(icon->GetComponents<SfxUILoader>().size(), 1u) << "the widget keeps its loader";
+    ResourcesModule::Uninstall();
+}
 
 } // namespace
 
@@ -174,7 +204,7 @@ TEST_F(ItemQuality, TheIconEffectIsClearedForEveryItemAndLoadedScaledForEquipmen
     gems.equipment.itemEquipForgeLevel = 5;
     Loaded(gems)->LoadItemIconSfx2Widget(*widget);
     EXPECT_EQ(loader.calls, (std::vector<std::string>{"unload", "unload", "show sfx_q2_5"}));
-    EXPECT_EQ(loader.m_target, widget);
+    EXPECT_EQ(loader.target, widget);
     EXPECT_FLOAT_EQ(loader.m_scale.x, 95);
     EXPECT_FLOAT_EQ(loader.m_scale.y, 57);
     EXPECT_FLOAT_EQ(loader.m_scale.z, 0.95f);

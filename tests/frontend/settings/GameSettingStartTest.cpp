@@ -93,7 +93,7 @@ TEST_F(GameSettingStart, FirstStartRunsTheHighPresetAndWritesOnlyOnTheWayBackToL
 TEST_F(GameSettingStart, SetAppliesTheVolumesOnceTheAudioRuns) {
     auto& audio = plaf::Audio::Instance();
     auto scene = audio.CreateSceneSource("waterfall", 0.8f);
-    AppGame::m_CurSceneAudios.push_back(scene);
+    AppGame::m_CurSceneAudios.push_back({scene, scene->OriginalVolume()});
     GameSetting& s = Settings();
     s.m_musicVolumeOpen_save = false;
     s.m_volumeMusic_save = 0.7f;

@@ -6,7 +6,8 @@
 #include "control/TargetingFixture.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
-#include "presentation/EffectManager.h"
+#include "presentation/EffectPoolSupport.h"
+#include "presentation/effects/EffectProxy.h"
 
 namespace {
 
@@ -23,28 +24,22 @@ TEST_F(AutoCombatButton, OnItStartsTheAutoCombatAndPlaysTheRingOnTheHero) {
     };
     hooks.StopAutoCombatState = [&] { ++stops; };
     auto* window = plaf::GameObject::Create("MainWindow")->AddComponent<MainWindow>();
+    effecttest::WriteEffects({"sfx_guaiji01"});
     Step();
-    EffectManager& effects = EffectManager::Instance();
-    effects.ClearPlays();
 
     window->OnClickAutoCombat();
-    ASSERT_EQ(effects.Plays().size(), 1u);
-    const EffectPlay& ring = effects.Plays()[0];
-    EXPECT_EQ(ring.name, "sfx_guaiji01");
-    EXPECT_EQ(ring.parent, me->GetGameObject());
-    EXPECT_TRUE(ring.follow);
-    EXPECT_FALSE(ring.isFlush);
-    EXPECT_FLOAT_EQ(ring.scale.x, 3);
-    Step();
-    effects.Update(0);  // the pool's frame: the load callback
-    const EffectProxy* proxy = effects.GetEffectById(ring.handle);
-    ASSERT_TRUE(proxy && proxy->Loaded());
-    EXPECT_FLOAT_EQ(const_cast<EffectProxy*>(proxy)->Transform()->Position().y, 1.5f);
+    ASSERT_EQ(effecttest::LiveCount("sfx_guaiji01"), 1u);
+    EffectProxy* ring = effecttest::LastLive("sfx_guaiji01");
+    EXPECT_EQ(ring->GetGameObject()->Parent(), me->GetGameObject()) << "it follows the hero";
+    EXPECT_FLOAT_EQ(ring->GetTransform().LocalScale().x, 3);
+    for (int i = 0; i < 16 && !ring->IsLoadFinish(); ++i) Step();
+    ASSERT_TRUE(ring->IsLoadFinish()) << "the ring's template arrived";
+    EXPECT_FLOAT_EQ(ring->GetTransform().Position().y, 1.5f);
 
     window->OnClickAutoCombat();
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(stops, 1);
-    EXPECT_EQ(effects.Plays().size(), 1u) << "switching off plays nothing";
+    EXPECT_EQ(effecttest::LiveCount("sfx_guaiji01"), 1u) << "switching off plays nothing";
     hooks.StartAutoCombat = nullptr;
     hooks.StopAutoCombatState = nullptr;
 }

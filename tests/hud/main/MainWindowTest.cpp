@@ -19,6 +19,7 @@
 #include "combat/input/SkillGroupCtrl.h"
 #include "combat/input/SkillGroupSlot.h"
 #include "combat/model/SkillGroupSlotData.h"
+#include "presentation/SoundGateScope.h"
 #include "ui/UIItemGrid.h"
 #include "hud/main/MainWindow.h"
 #include "hud/main/MainWindowNeighbours.h"
@@ -42,6 +43,7 @@ nlohmann::json Text(uint32_t id, const std::string& text) {
 
 class MainWindowTest : public uitest::UiTest {
 protected:
+    effecttest::SoundGateScope soundGate;  // the core's sounds reach the sound gate
     MainWindowTest() {
         HudModule::Install();
         HudMainModule::Install();

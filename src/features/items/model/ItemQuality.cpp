@@ -135,7 +135,7 @@ void Item::LoadItemIconSfx2Widget(plaf::Widget& widget) const {
     if (!IsItemClass(ItemClass::Equip)) return;
     const std::string name = GetItemIconSfxName(GetQuality(), GetItemEquipForgeLevel());
     if (name.empty()) return;
-    loader->m_target = &widget;
+    loader->FollowTarget(&widget);
     loader->m_scale = plaf::Vector3{static_cast<float>(widget.width) * kIconSfxScale,
                                     static_cast<float>(widget.height) * kIconSfxScale, kIconSfxScale};
     loader->_callBack = [holder, loader] {

@@ -1,5 +1,5 @@
-// The scripts that effect instances carry, as the spell effects start them. The effects
-// subsystem replaces these stand-ins; until then each records its starts and does nothing
+// The scripts that effect instances carry, as the spell effects start them. The skill
+// presentation builds them; until then each records its starts and stops and does nothing
 // else. They are components, found among a loaded instance's children.
 #pragma once
 
@@ -9,33 +9,29 @@
 #include "app/ObjGUID.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "scene/effects/EffectBundleScript.h"
 
 namespace plaf {
 class Transform;
 }
 
-// A particle chain from `parent` (or the hand node) to the target unit.
-class ChainParticle : public plaf::Component {
+// Recorded stops of a stand-in script.
+class RecordedBundleScript : public plaf::Component, public EffectBundleScript {
 public:
-    struct Start {
-        const plaf::Transform* parent;
-        ObjGUID targetGuid;
-        const plaf::Transform* handTrans;
-    };
-    void Play(const plaf::Transform* parent, ObjGUID targetGuid, const plaf::Transform* handTrans) {
-        starts.push_back({parent, targetGuid, handTrans});
-    }
-    std::vector<Start> starts;
+    void StopBundleScript() override { ++stops; }
+    int stops = 0;
 };
 
-class FireChainEffect : public plaf::Component {
+// Only the first of an instance is stopped.
+class FireChainEffect : public RecordedBundleScript {
 public:
     void Play(ObjGUID targetGuid) { starts.push_back(targetGuid); }
+    bool StopsFirstOfKindOnly() const override { return true; }
     std::vector<ObjGUID> starts;
 };
 
 // Counts its running ghosts per spell effect (the owner's pointer).
-class GhostMoveEffect : public plaf::Component {
+class GhostMoveEffect : public RecordedBundleScript {
 public:
     struct Start {
         plaf::Vector3 startPos;
@@ -61,23 +57,16 @@ public:
     std::vector<NodePairStart> starts;
 };
 
-class ArcLineEffect : public plaf::Component {
+class ArcLineEffect : public RecordedBundleScript {
 public:
     void Play(const plaf::Transform* start, const plaf::Transform* target) { starts.push_back({start, target}); }
     std::vector<NodePairStart> starts;
 };
 
-class MoveByStepEffect : public plaf::Component {
+class MoveByStepEffect : public RecordedBundleScript {
 public:
     void Play(const plaf::Transform* caster, const plaf::Transform* target, bool resetPos) {
         starts.push_back({caster, target, resetPos});
     }
     std::vector<NodePairStart> starts;
-};
-
-// Gives the child nodes new random rotations.
-class RandomRota : public plaf::Component {
-public:
-    void ReRandom() { ++rerandoms; }
-    int rerandoms = 0;
 };

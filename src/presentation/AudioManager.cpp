@@ -1,6 +1,0 @@
-#include "presentation/AudioManager.h"
-
-AudioManager& AudioManager::Instance() {
-    static AudioManager instance;
-    return instance;
-}
