@@ -131,7 +131,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
     {"ControllerHooks.ShowFashionMesh", "model assembly"},
     {"ControllerHooks.EnableShadow", "effects"},
-    {"ControllerHooks.AddSpriteRendererComponent", "model assembly"},
     {"ControllerHooks.PopMsgBox", "NPC dialogs"},
     {"UnitIconHooks.SiegeWarWinAttacker", "siege"},
     {"UnitIconHooks.SiegeWarAttackerSide", "siege"},

@@ -5,6 +5,7 @@
 #include "app/GameStartHooks.h"
 #include "platform/GameObject.h"
 #include "presentation/animation/AnimationComponent.h"
+#include "presentation/animation/SpriteRendererComponent.h"
 #include "ui/ports/PresentationPort.h"
 #include "world/ControllerHooks.h"
 #include "world/Hero.h"
@@ -38,6 +39,9 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(GameStartHooks::Get().InitGActionAniDic, &presentation::AnimationComponent::InitGActionAniDic);
     fills.Fill(DataLoadHooks::Get().InitAnimationGlobal, &presentation::AnimationComponent::InitAnimationGlobal);
     fills.Fill(ControllerHooks::Get().DisplayAnimation, &DisplayAnimation);
+    fills.Fill(ControllerHooks::Get().AddSpriteRendererComponent, [](plaf::GameObject& object) -> ::SpriteRendererComponent* {
+        return object.AddComponent<presentation::SpriteRendererComponent>();
+    });
 }
 
 std::string DumpHeroAnimation() {
