@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           liblz4-dev zlib1g-dev libssl-dev libcurl4-openssl-dev nlohmann-json3-dev
-          libminizip-dev libtinyxml2-dev python3 python3-lz4 openssl)
+          libminizip-dev libtinyxml2-dev python3 python3-lz4 openssl lld)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -38,10 +38,11 @@ build() { # build <dir> <cmake args...>
 
 # Every test program links most of the libraries, so full debug information would make the two
 # builds take over 35 GB of disk. The plain build carries none; the sanitizer build is optimised
-# lightly and keeps line tables, which is all its reports need.
+# lightly (-Og, which also lets its libraries use the precompiled headers: docs/building.md) and
+# keeps line tables, which is all its reports need.
 build build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG"
 if [ "${SANITIZE:-0}" = 1 ]; then
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-          -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=OFF
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
+          -DCMAKE_C_FLAGS_DEBUG="-Og -g1" -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=OFF
 fi

@@ -29,7 +29,7 @@ bool AppGame::NetWorkWifi = false;
 std::vector<SceneAudioSource> AppGame::m_CurSceneAudios;
 
 namespace {
-AppGame* gInstance = nullptr;
+AppGame* gAppGame = nullptr;
 
 constexpr float kRegistryStepSeconds = 0.1f;
 constexpr float kInteractiveButtonSeconds = 0.1f;
@@ -68,13 +68,13 @@ void PostEvent(MPETypes type, uint64_t uid = 0) {
 const std::string kMusicsCategory = "Musics";
 } // namespace
 
-AppGame::AppGame() { gInstance = this; }
+AppGame::AppGame() { gAppGame = this; }
 
 AppGame::~AppGame() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gAppGame == this) gAppGame = nullptr;
 }
 
-AppGame* AppGame::Instance() { return gInstance; }
+AppGame* AppGame::Instance() { return gAppGame; }
 
 // --- life ---
 
@@ -163,7 +163,7 @@ void AppGame::RedDotUpdate() { RunHook(FrameHooks::Get().RedDotUpdate); }
 
 void AppGame::OnDestroyed() {
     if (auto* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-    if (gInstance == this) gInstance = nullptr;
+    if (gAppGame == this) gAppGame = nullptr;
 }
 
 // --- diagnostics ---

@@ -13,7 +13,7 @@
 #include "platform/Settings.h"
 
 namespace {
-AppStart* gInstance = nullptr;
+AppStart* gAppStart = nullptr;
 
 // Calls a slot that ends through a callback; an empty slot ends at once.
 void RunWithEnd(const std::function<void(std::function<void()>)>& slot, std::function<void()> onEnd) {
@@ -27,14 +27,14 @@ void RunWithEnd(const std::function<void(std::function<void()>)>& slot, std::fun
 AppStart::AppStart()
     : CSWebSite(plaf::Settings::Get("CSWebSite")),
       ResUpdateSite(plaf::Settings::Get("ResUpdateSite", kDefaultResUpdateSite)) {
-    gInstance = this;
+    gAppStart = this;
 }
 
 AppStart::~AppStart() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gAppStart == this) gAppStart = nullptr;
 }
 
-AppStart* AppStart::Instance() { return gInstance; }
+AppStart* AppStart::Instance() { return gAppStart; }
 
 void AppStart::OnCreated() {
     auto& hooks = StartUpHooks::Get();
@@ -46,7 +46,7 @@ void AppStart::OnCreated() {
 }
 
 void AppStart::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gAppStart == this) gAppStart = nullptr;
 }
 
 void AppStart::OnStartVideoEnd() {

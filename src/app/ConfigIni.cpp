@@ -14,7 +14,7 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 // Blanks are spaces and tabs.
 std::string_view Trim(std::string_view s) { return TrimText(s, " \t"); }
 
-std::optional<int> ParseInt(std::string_view s) {
+std::optional<int> ConfigIniParseInt(std::string_view s) {
     int value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
@@ -50,10 +50,10 @@ void Apply(ConfigIni& cfg, std::string_view key, std::string_view value) {
     } else if (key == "updateurl") {
         cfg.updateurl = value;
     } else if (key == "AccountType") {
-        if (auto v = ParseInt(value)) cfg.AccountType = *v;
+        if (auto v = ConfigIniParseInt(value)) cfg.AccountType = *v;
         else WarnBadValue(key, value);
     } else if (key == "LangType") {
-        auto v = ParseInt(value);
+        auto v = ConfigIniParseInt(value);
         if (v && *v >= 0 && *v <= 2) cfg.LangType = *v;
         else WarnBadValue(key, value);
     } else if (key == "Debug") {

@@ -5,12 +5,12 @@
 
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t DateTimeFloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // Days from 1970-01-01 of a civil date (H. Hinnant's algorithm).
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
-    const int64_t era = FloorDiv(y, 400);
+    const int64_t era = DateTimeFloorDiv(y, 400);
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
     const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
@@ -51,19 +51,19 @@ DateTime DateTime::FromUnixMs(int64_t unixMs, int32_t offsetSeconds) {
 }
 
 int64_t DateTime::ToUnixSeconds(int32_t offsetSeconds) const {
-    return FloorDiv(mTicks - kUnixEpochTicks, kTicksPerSecond) - offsetSeconds;
+    return DateTimeFloorDiv(mTicks - kUnixEpochTicks, kTicksPerSecond) - offsetSeconds;
 }
 
 int64_t DateTime::ToUnixMs(int32_t offsetSeconds) const {
-    return FloorDiv(mTicks - kUnixEpochTicks, kTicksPerMillisecond) - offsetSeconds * 1000LL;
+    return DateTimeFloorDiv(mTicks - kUnixEpochTicks, kTicksPerMillisecond) - offsetSeconds * 1000LL;
 }
 
-int64_t DateTime::DayNumber() const { return FloorDiv(mTicks, kTicksPerDay); }
+int64_t DateTime::DayNumber() const { return DateTimeFloorDiv(mTicks, kTicksPerDay); }
 
 DateTime::Civil DateTime::Parts() const {
     // The inverse of DaysFromCivil.
     const int64_t z = DayNumber() - kEpochDays + 719468;
-    const int64_t era = FloorDiv(z, 146097);
+    const int64_t era = DateTimeFloorDiv(z, 146097);
     const unsigned doe = static_cast<unsigned>(z - era * 146097);
     const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
     const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);

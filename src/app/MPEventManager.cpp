@@ -13,7 +13,7 @@
 
 namespace {
 
-std::atomic<MPEventManager*> gInstance{nullptr};
+std::atomic<MPEventManager*> gMPEventManager{nullptr};
 
 // Runs one callback; an exception escaping it is logged (with the name `what()` gives)
 // and swallowed so that the rest of the pass goes on.
@@ -147,14 +147,14 @@ struct MPEventManager::Impl {
     }
 };
 
-MPEventManager::MPEventManager() : mImpl(std::make_unique<Impl>()) { gInstance.store(this); }
+MPEventManager::MPEventManager() : mImpl(std::make_unique<Impl>()) { gMPEventManager.store(this); }
 
 MPEventManager::~MPEventManager() {
     MPEventManager* self = this;
-    gInstance.compare_exchange_strong(self, nullptr);
+    gMPEventManager.compare_exchange_strong(self, nullptr);
 }
 
-MPEventManager* MPEventManager::Instance() { return gInstance.load(); }
+MPEventManager* MPEventManager::Instance() { return gMPEventManager.load(); }
 
 void MPEventManager::AddEventHandlerOfObj(const void* owner, Handler handler) {
     mImpl->Subscribe(owner, true, 0, std::move(handler));

@@ -252,7 +252,7 @@ std::optional<Standard> ParseStandard(std::string_view spec) {
     return s;
 }
 
-std::string FormatNumber(const Decimal& d, bool integral, bool isFloat, std::string_view spec) {
+std::string StringBuilderManagerFormatNumber(const Decimal& d, bool integral, bool isFloat, std::string_view spec) {
     int defaultPrecision = integral ? 0 : (isFloat ? 7 : 15);
     int threshold = integral ? 1000 : defaultPrecision;
     if (spec.empty()) return General(d, defaultPrecision, threshold, 'E');
@@ -291,7 +291,7 @@ std::string FormatNumber(const Decimal& d, bool integral, bool isFloat, std::str
 std::string FormatDouble(double v, bool isFloat, std::string_view spec) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    return FormatNumber(FromFinite(v, isFloat), false, isFloat, spec);
+    return StringBuilderManagerFormatNumber(FromFinite(v, isFloat), false, isFloat, spec);
 }
 
 size_t CodePoints(const std::string& s) {
@@ -326,9 +326,9 @@ std::string StringBuilderManager::FormatValue(const FormatArg& value, std::strin
     const FormatArg::Value& v = value.Get();
     if (std::holds_alternative<bool>(v)) return std::get<bool>(v) ? "True" : "False";
     if (std::holds_alternative<std::string>(v)) return std::get<std::string>(v);
-    if (std::holds_alternative<int64_t>(v)) return FormatNumber(FromSigned(std::get<int64_t>(v)), true, false, spec);
+    if (std::holds_alternative<int64_t>(v)) return StringBuilderManagerFormatNumber(FromSigned(std::get<int64_t>(v)), true, false, spec);
     if (std::holds_alternative<uint64_t>(v))
-        return FormatNumber(FromUnsigned(std::get<uint64_t>(v), false), true, false, spec);
+        return StringBuilderManagerFormatNumber(FromUnsigned(std::get<uint64_t>(v), false), true, false, spec);
     if (std::holds_alternative<double>(v)) return FormatDouble(std::get<double>(v), value.IsFloat(), spec);
     return {};  // a null argument shows as nothing
 }

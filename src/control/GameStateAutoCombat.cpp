@@ -15,7 +15,7 @@ namespace {
 // "Main_View_Guaji": auto combat is not allowed here.
 constexpr uint32_t kNoAutoCombatHereText = 3651;
 
-bool AutoControlOn() {
+bool GameStateAutoCombatAutoControlOn() {
     const AppGame* app = AppGame::Instance();
     return app && app->IsAutoControl();
 }
@@ -42,13 +42,13 @@ void GameState::StartAutoCombat(uint32_t objType, uint32_t objID, bool isneedeve
     // A map without its special row has no rule against auto combat.
     const bool mapForbids = mapSpecial && !mapSpecial->allow_auto_combat;
     if (mapForbids || HeroInSafeZone()) {
-        if (AutoControlOn())
+        if (GameStateAutoCombatAutoControlOn())
             SetAutoControl(false);
         else
             PromptBoxMgr::PopPromtBubblingBoxByText4UI(kNoAutoCombatHereText, true);
         return;
     }
-    if (AutoControlOn()) {
+    if (GameStateAutoCombatAutoControlOn()) {
         continuation();
         return;
     }
@@ -100,7 +100,7 @@ void GameState::setAutoCombatState(int64_t t_time) {
 void GameState::LeaveAutoPlayState() {
     StopAutoWay4Control();
     StopAutoQuesting();
-    if (AutoControlOn() || autoCombatState == Pause)
+    if (GameStateAutoCombatAutoControlOn() || autoCombatState == Pause)
         PreasAutoCombat(true);
     else
         StopAutoCombat();
@@ -112,7 +112,7 @@ void GameState::LeaveAutoPlayState() {
 }
 
 void GameState::LeaveAutoPlayState2() {
-    const bool autoControl = AutoControlOn();
+    const bool autoControl = GameStateAutoCombatAutoControlOn();
     if (isUseSkill) {
         if (autoControl || autoCombatState == Pause)
             PreasAutoCombat(true);

@@ -27,7 +27,7 @@ constexpr float kKeepDistanceMargin = 0.2f;
 constexpr float kStuckSampleFrom = 0.9f;
 constexpr float kStuckCheckAfter = 1.0f;
 
-float Distance(const plaf::Vector3& a, const plaf::Vector3& b) { return (a - b).Magnitude(); }
+float HeroAutoCombatDistance(const plaf::Vector3& a, const plaf::Vector3& b) { return (a - b).Magnitude(); }
 
 // Each coordinate to two decimals, halves to the even neighbour.
 plaf::Vector3 Rounded(const plaf::Vector3& v) {
@@ -66,17 +66,17 @@ void HeroController::UpdateCombat() {
         RunMoveToPosition(anchor, 0, {});
         ChackChoosedTarget(state.m_autoCombatTargetGuid, false);
     };
-    if (fighting && Distance(PositionReal(), anchor) > leash && (!target || target == this) && !state.IsFollowState())
+    if (fighting && HeroAutoCombatDistance(PositionReal(), anchor) > leash && (!target || target == this) && !state.IsFollowState())
         walkBack();
     if (fighting && target && target != this && dynamic_cast<PlayerController*>(target) &&
-        Distance(target->PositionReal(), anchor) > leash && !state.IsFollowState())
+        HeroAutoCombatDistance(target->PositionReal(), anchor) > leash && !state.IsFollowState())
         walkBack();
     if (state.IsAutoWay()) return;
 
     const ItemStorage* bag = hero.GetItemStorage();
     if (bag && bag->GetFreeBagNum() != 0 && state.autoCombatState == GameState::AutoCombat) {
         StaticObjectController* drop = state.GetDropItemObjectController();
-        if (drop && Distance(drop->PositionReal(), anchor) <= leash) {
+        if (drop && HeroAutoCombatDistance(drop->PositionReal(), anchor) <= leash) {
             const ObjGUID dropGuid = drop->Guid;
             RunMoveToPosition(drop->PositionReal(), 0, [dropGuid] {
                 AppGame* game = AppGame::Instance();
@@ -123,7 +123,7 @@ void HeroController::UpdateAutoCombatInfllow() {
     if (member.IsNull()) return;
     AppGame* app = AppGame::Instance();
     if (LocatableController* followed = app ? app->GetLocatableController(member) : nullptr) {
-        if (dynamic_cast<PlayerController*>(followed) && Distance(followed->PositionReal(), PositionReal()) < state.autoCurDistance() &&
+        if (dynamic_cast<PlayerController*>(followed) && HeroAutoCombatDistance(followed->PositionReal(), PositionReal()) < state.autoCurDistance() &&
             !app->IsAutoControl())
             state.StartAutoCombat(0, 0, true, true);
         return;

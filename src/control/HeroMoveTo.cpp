@@ -36,7 +36,7 @@ constexpr uint32_t kCreatureSpawn = 2, kStaticObjectSpawn = 3;
 constexpr uint32_t kCreaturePrototype = 11, kStaticObjectPrototype = 12, kFunctionType = 13, kFunctionId = 14;
 // Target kinds up to this one name a place; above it the teleport-path query finds the map.
 constexpr uint32_t kLastPlaceKind = 6;
-constexpr uint32_t kStoryMapType = 2;
+constexpr uint32_t kHeroMoveToStoryMapType = 2;
 constexpr const char* kBagForm = "tazo_BagTableForm";
 
 template <class Message> void SendRequest(const Message& message) {
@@ -248,7 +248,7 @@ bool HeroController::OpenForm4QuestCondition(const MoveToAction&, const QuestPro
 }
 
 void HeroController::Fallback4MoveToAction(const MoveToAction& action) {
-    if (GameState::Instance().TID() != kStoryMapType) return;
+    if (GameState::Instance().TID() != kHeroMoveToStoryMapType) return;
     if (action.questCondIdx == -1) return;
     if (QuestLog* log = action.QuestLogNow()) log->RunExecuteQuest(action.questCondIdx, 0, 0);
 }

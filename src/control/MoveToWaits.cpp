@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr uint32_t kAnyObject = 0xFFFFFFFFu;
+constexpr uint32_t kMoveToWaitsAnyObject = 0xFFFFFFFFu;
 constexpr const char* kLittleGameForm = "tazo_LittleGameForm";
 // global_value row whose u32Vals are [map id, map type, transmit id]: the map reached by that
 // transmit when the server finds no path.
@@ -142,7 +142,7 @@ plaf::Task HeroController::WaitExectueMoveToAction(std::shared_ptr<MoveToAction>
     }
 
     const QuestNavData* known = log->GetQuestNavData(navIdx);
-    const bool usable = known && (step == Step::Condition || known->objType != kAnyObject);
+    const bool usable = known && (step == Step::Condition || known->objType != kMoveToWaitsAnyObject);
     if (!usable) {
         std::shared_ptr<WaitRPCPacketResp> wait = log->RPCQueryQuestNavigation(navIdx);
         plaf::WaitUntil done = RpcDone(wait);

@@ -44,7 +44,7 @@ Vector3 Normalized(const Vector3& v) {
     return length > 0 ? v * (1.0f / length) : Vector3{};
 }
 float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
+float MovementComponentDistance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
 bool IsZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
 using plaf::Mathf::SmoothDamp;
@@ -195,7 +195,7 @@ uint32_t MovementComponent::GetCharacterControllerMove(Vector3& returnPos, plaf:
     Vector3 r = p0 + moveDis;
     if (!isRemotePlayer) {
         r = {p1.x, p0.y + moveDis.y, p1.z};
-        if (Distance(r, p0) > moveDis.Magnitude()) r = p0 + moveDis;
+        if (MovementComponentDistance(r, p0) > moveDis.Magnitude()) r = p0 + moveDis;
     }
     transform.SetLocalPosition({});
     transform.SetPosition(p0);
@@ -234,7 +234,9 @@ void MovementComponent::UpdateWalk() {
 }
 
 // The find-way's own walk: towards the next corner at the real speed, facing the leg; the
-// last corner ends the find-way and the controller's move.
+// last corner ends the find-way and the controller's move. It is the hero's path walk, so
+// the unit's net transform goes with it, as it does with the path mover's: the path stop
+// sent at the end and the move-to stage check read it.
 void MovementComponent::WalkPath() {
     std::vector<Vector3>& corners = m_NavPathDest.m_pathList;
     Unit* unit = m_PlayerController->GetLocatable<Unit>();
@@ -255,6 +257,7 @@ void MovementComponent::WalkPath() {
         }
         while (reached()) corners.erase(corners.begin());
     }
+    unit->RelocateNetTransform(m_PlayerController->PositionReal(), m_PlayerController->DirectionReal());
     if (!corners.empty()) return;
     StopFindWay();
     SetMoveDis({}, true);
@@ -370,7 +373,7 @@ bool MovementComponent::AutoFindWay(const Vector3& dest, float remainDistance) {
             r = 0;
         } else {
             for (size_t a = list.size() - 1; a >= 1 && r > 0; --a) {
-                const float length = Distance(list[a - 1], list[a]);
+                const float length = MovementComponentDistance(list[a - 1], list[a]);
                 if (length <= r) {
                     list.erase(list.begin() + static_cast<std::ptrdiff_t>(a));
                     r -= length;
@@ -398,9 +401,9 @@ bool MovementComponent::CheckPathWithCollision(const Vector3& startPos, std::vec
     const int32_t walls = plaf::LayerMask::GetMask({"WallLayer"});
     plaf::RaycastHit hit;
     const auto blocked = [&](const Vector3& from, const Vector3& to) {
-        return plaf::Physics::Raycast(from, to - from, Distance(from, to), walls, &hit);
+        return plaf::Physics::Raycast(from, to - from, MovementComponentDistance(from, to), walls, &hit);
     };
-    if (Distance(startPos, pathList[0]) == 0) {
+    if (MovementComponentDistance(startPos, pathList[0]) == 0) {
         pathList.clear();
         return true;
     }
@@ -409,7 +412,7 @@ bool MovementComponent::CheckPathWithCollision(const Vector3& startPos, std::vec
         return true;
     }
     for (size_t i = 1; i < pathList.size(); ++i) {
-        if (Distance(pathList[i - 1], pathList[i]) == 0) return true;
+        if (MovementComponentDistance(pathList[i - 1], pathList[i]) == 0) return true;
         if (blocked(pathList[i - 1], pathList[i])) {
             pathList[i] = hit.point + hit.normal * 0.75f;
             pathList.resize(i + 1);

@@ -37,7 +37,7 @@ constexpr uint32_t kNoComboTargetText4UI = 6045;
 constexpr uint32_t kMaskSpell = 50102;
 constexpr float kWallTestMinDistance = 0.1f;
 constexpr float kWallClearance = 0.75f;
-constexpr float kGroundRayHeight = 100;
+constexpr float kPlayerCastingGroundRayHeight = 100;
 constexpr float kTurnThreshold = 5;
 constexpr uint32_t kCastSlots = 4;
 
@@ -134,7 +134,7 @@ void PlayerController::CastSpellByPress(uint32_t spellId) {
             p.x = hit.point.x + hit.normal.x * kWallClearance;
             p.z = hit.point.z + hit.normal.z * kWallClearance;
         }
-        if (plaf::Physics::Raycast(p + plaf::Vector3{0, kGroundRayHeight, 0}, {0, -1, 0}, plaf::Physics::Infinity,
+        if (plaf::Physics::Raycast(p + plaf::Vector3{0, kPlayerCastingGroundRayHeight, 0}, {0, -1, 0}, plaf::Physics::Infinity,
                                    plaf::LayerMask::GetMask({"RoadLayer"}), &hit))
             p.y = hit.point.y;
         m_SpellHintPos = p;

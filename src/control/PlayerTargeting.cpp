@@ -47,7 +47,7 @@ constexpr float kAngleTolerance = 1e-3f;
 constexpr plaf::Vector3 kRingLocalPosition{0, ChoosedRingSFX::kRingHeight, 0};
 constexpr float kRingScaleWithoutCapsule = ChoosedRingSFX::kRingMargin * 4;
 
-ObjGUID HeroGuid() { return Hero::Instance().Guid(); }
+ObjGUID PlayerTargetingHeroGuid() { return Hero::Instance().Guid(); }
 
 PlayerController* HeroPlayerController() { return Hero::Instance().Controller(); }
 
@@ -89,7 +89,7 @@ void PlaceRing(plaf::GameObject& ring, plaf::GameObject& under) {
 
 bool PlayerController::CheckUnitCanAttack(UnitController* unit) {
     if (!unit || unit->IsDead() || unit->IsDisappear()) return false;
-    if (unit->Guid == HeroGuid()) return false;
+    if (unit->Guid == PlayerTargetingHeroGuid()) return false;
     return CanAttack(unit);
 }
 
@@ -184,7 +184,7 @@ bool PlayerController::GetNearestPlayer(ObjGUID& target, float maxAngle, const p
     ObjGUID bestGuid = ObjGUID::ObjGUID_NULL;
     for (const auto& [guid, controller] : game->m_PlayersDir) {
         auto* unit = dynamic_cast<UnitController*>(controller);
-        if (!unit || !unit->m_bShowSelfMesh || unit->IsDead() || unit->IsDisappear() || unit->Guid == HeroGuid() ||
+        if (!unit || !unit->m_bShowSelfMesh || unit->IsDead() || unit->IsDisappear() || unit->Guid == PlayerTargetingHeroGuid() ||
             InList(ignore, unit->Guid))
             continue;
         float p = unit->Guid == m_ChoosedTargetId ? kChosenBonus : 0;

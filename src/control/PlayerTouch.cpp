@@ -35,14 +35,14 @@
 
 namespace {
 
-constexpr float kNoLimit = 3.4028235e38f;
+constexpr float kPlayerTouchNoLimit = 3.4028235e38f;
 
 HeroController* LocalHero() { return Hero::Instance().Controller(); }
 
 bool HeroCannotMove() { return Hero::Instance().Controller() && Hero::Instance().IsOutOfMove(); }
 
 // The first LocatableController on the object or its parents.
-LocatableController* ControllerOf(plaf::GameObject* object) {
+LocatableController* PlayerTouchControllerOf(plaf::GameObject* object) {
     for (; object; object = object->Parent())
         if (auto* controller = object->GetComponent<LocatableController>()) return controller;
     return nullptr;
@@ -194,11 +194,11 @@ void PlayerController::MouseClick(const plaf::Vector3&) {
     const plaf::Ray ray = CameraController::GetRayFromMousePos(plaf::Input::MousePosition());
     plaf::RaycastHit hit;
     const int32_t mask = ~plaf::LayerMask::GetMask({"MyHeroLayer"});
-    if (!plaf::Physics::Raycast(ray.origin, ray.direction, kNoLimit, mask, &hit)) return;
+    if (!plaf::Physics::Raycast(ray.origin, ray.direction, kPlayerTouchNoLimit, mask, &hit)) return;
     const int layer = hit.layer;
     if (layer != plaf::LayerMask::NameToLayer("CreatureLayer")) GameState::Instance().LeaveAutoPlayState();
     plaf::GameObject* object = hit.collider ? hit.collider->GetGameObject() : nullptr;
-    LocatableController* tapped = ControllerOf(object);
+    LocatableController* tapped = PlayerTouchControllerOf(object);
     HeroController* hero = LocalHero();
     if (layer == plaf::LayerMask::NameToLayer("NpcLayer")) {
         if (!tapped) return;

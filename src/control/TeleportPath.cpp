@@ -24,7 +24,7 @@ namespace {
 
 // Map types whose maps the map-world teleport may reach.
 constexpr uint32_t kWorldMapType = 1, kFieldMapType = 17;
-constexpr uint32_t kCreatureSpawn = 2;
+constexpr uint32_t kTeleportPathCreatureSpawn = 2;
 constexpr uint32_t kCoachmanFunctionsFrom = 300;
 constexpr uint32_t kCoachmanFuncType = 3;  // CharFuncType Coachman
 constexpr uint32_t kTransmitGroupSpan = 1000;
@@ -37,7 +37,7 @@ float SqrDistanceTo(const QuestNavData& hop, const plaf::Vector3& to) {
     return HasPosition(hop) ? (hop.tgtPos - to).SqrMagnitude() : 0.0f;
 }
 
-template <class Message> void Send(const Message& message) {
+template <class Message> void TeleportPathSend(const Message& message) {
     if (GameSession* session = GameSession::Instance()) session->SendMessage(message);
 }
 
@@ -73,7 +73,7 @@ void SendTeleportInstance(ObjGUID npcGuid, uint32_t npcFunctionId, uint32_t tele
     message.npcGuid = npcGuid;
     message.npcFunctionId = npcFunctionId;
     message.teleportPointId = teleportPointId;
-    Send(message);
+    TeleportPathSend(message);
 }
 
 void SendVipQuickTeleport(uint32_t questUniqueKey, uint32_t questTypeID, int8_t navIdx) {
@@ -81,7 +81,7 @@ void SendVipQuickTeleport(uint32_t questUniqueKey, uint32_t questTypeID, int8_t 
     message.questUniqueKey = questUniqueKey;
     message.questTypeID = questTypeID;
     message.navIdx = navIdx;
-    Send(message);
+    TeleportPathSend(message);
 }
 
 bool HeroController::TryTeleportByVIP(const MoveToAction& action) {
@@ -139,8 +139,8 @@ bool HeroController::CanEnter4MapWorld(uint32_t mapId, uint32_t mapType) {
 void HeroController::TryTeleportInstanceByCoachman() {
     const std::shared_ptr<MoveToAction> action = GameState::Instance().MoveToAction;
     if (!action || action->questNavDataList.empty() || !action->hasStage) return;
-    if (action->questNavData.objType != kCreatureSpawn) return;
-    LocatableController* npc = NearestLocatableController(kCreatureSpawn, action->questNavData.objID);
+    if (action->questNavData.objType != kTeleportPathCreatureSpawn) return;
+    LocatableController* npc = NearestLocatableController(kTeleportPathCreatureSpawn, action->questNavData.objID);
     const Unit* unit = npc ? dynamic_cast<const Unit*>(npc->locatable()) : nullptr;
     if (!unit) return;
     const uint32_t npcEntry = unit->GetEntry();

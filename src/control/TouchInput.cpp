@@ -19,7 +19,7 @@
 
 namespace {
 
-float Now() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
+float TouchInputNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
 
 float Length2D(const plaf::Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
@@ -98,7 +98,7 @@ void TouchInput::CheckMoveTouch(const plaf::Vector3& viewPos, const plaf::Vector
     case Phase::Canceled:
         if (slot.purpose == TP_Move) MouseUp(screenPos);
         // A touch that began over a widget never got a purpose (nor a press time): no tap.
-        if (slot.purpose != TP_None && Now() - slot.pressTime < kTapTime && !slot.hasMoved) MouseClick(screenPos);
+        if (slot.purpose != TP_None && TouchInputNow() - slot.pressTime < kTapTime && !slot.hasMoved) MouseClick(screenPos);
         slot.Clear();
         return;
     case Phase::Moved: {
@@ -125,7 +125,7 @@ void TouchInput::CheckMoveTouch(const plaf::Vector3& viewPos, const plaf::Vector
     if (slot.purpose != TP_None) return;
     if (plaf::UiCamera::HoveredObject() != plaf::UiCamera::GenericEventHandler()) return;
     slot.lastPos = screenPos;
-    slot.pressTime = Now();
+    slot.pressTime = TouchInputNow();
     slot.pressedViewPos = viewPos;
     if (IsInMoveRegion(viewPos)) {
         slot.purpose = TP_Move;

@@ -14,9 +14,9 @@
 
 namespace {
 
-std::atomic<DBMgr*> gInstance{nullptr};
-std::unique_ptr<DBMgr> gCreated;
-std::mutex gCreateMutex;
+std::atomic<DBMgr*> gDBMgr{nullptr};
+std::unique_ptr<DBMgr> gCreatedDBMgr;
+std::mutex gDBMgrMutex;
 
 constexpr const char* kFileName = "worlddb.bin";
 
@@ -34,15 +34,15 @@ struct DBMgr::LoaderState {
 };
 
 DBMgr& DBMgr::Instance() {
-    if (DBMgr* current = gInstance.load(std::memory_order_acquire)) return *current;
-    std::lock_guard lock(gCreateMutex);
-    if (!gInstance.load(std::memory_order_acquire)) gCreated = std::make_unique<DBMgr>();
-    return *gInstance.load(std::memory_order_acquire);
+    if (DBMgr* current = gDBMgr.load(std::memory_order_acquire)) return *current;
+    std::lock_guard lock(gDBMgrMutex);
+    if (!gDBMgr.load(std::memory_order_acquire)) gCreatedDBMgr = std::make_unique<DBMgr>();
+    return *gDBMgr.load(std::memory_order_acquire);
 }
 
 void DBMgr::DestroyCreatedInstance() {
-    std::lock_guard lock(gCreateMutex);
-    gCreated.reset();
+    std::lock_guard lock(gDBMgrMutex);
+    gCreatedDBMgr.reset();
 }
 
 template <class Row> TableRef<Row> DBMgr::AddListedTable() {
@@ -57,12 +57,12 @@ DBMgr::DBMgr() : mLoader(std::make_shared<LoaderState>()) {
 #define DBMGR_TABLE_ENTRY_(Suffix, Row, Family) tbl##Suffix = AddListedTable<Row>();
     DB_TABLE_LIST(DBMGR_TABLE_ENTRY_)
 #undef DBMGR_TABLE_ENTRY_
-    gInstance.store(this, std::memory_order_release);
+    gDBMgr.store(this, std::memory_order_release);
 }
 
 DBMgr::~DBMgr() {
     DBMgr* self = this;
-    gInstance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+    gDBMgr.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
     if (mLoaderStarted) mLoader->endedEvent.Wait();
 }
 

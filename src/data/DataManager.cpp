@@ -8,41 +8,41 @@
 
 namespace {
 
-std::atomic<DataManager*> gInstance{nullptr};
-std::unique_ptr<DataManager> gCreated;
-std::mutex gCreateMutex;
+std::atomic<DataManager*> gDataManager{nullptr};
+std::unique_ptr<DataManager> gCreatedDataManager;
+std::mutex gDataManagerMutex;
 
 constexpr int kLoadFuncsPerFrame = 25;
 
 } // namespace
 
 DataManager& DataManager::Instance() {
-    if (DataManager* current = gInstance.load(std::memory_order_acquire)) return *current;
+    if (DataManager* current = gDataManager.load(std::memory_order_acquire)) return *current;
     CreateInstance();
-    return *gInstance.load(std::memory_order_acquire);
+    return *gDataManager.load(std::memory_order_acquire);
 }
 
 void DataManager::CreateInstance() {
-    std::lock_guard lock(gCreateMutex);
-    if (gInstance.load(std::memory_order_acquire)) return;
-    gCreated = std::make_unique<DataManager>();
+    std::lock_guard lock(gDataManagerMutex);
+    if (gDataManager.load(std::memory_order_acquire)) return;
+    gCreatedDataManager = std::make_unique<DataManager>();
 }
 
 void DataManager::DestroyCreatedInstance() {
-    std::lock_guard lock(gCreateMutex);
-    gCreated.reset();
+    std::lock_guard lock(gDataManagerMutex);
+    gCreatedDataManager.reset();
 }
 
 DataManager::DataManager() {
     lang = "_ch";
     mHasLoadFinished = false;
     ConfigLang();
-    gInstance.store(this, std::memory_order_release);
+    gDataManager.store(this, std::memory_order_release);
 }
 
 DataManager::~DataManager() {
     DataManager* self = this;
-    gInstance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+    gDataManager.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
 }
 
 void DataManager::OnLoadFailed(const std::string& baseStr, const std::exception& ex) {

@@ -27,9 +27,9 @@ constexpr const char* kServerPage = "GameUIServerSelector";
 constexpr const char* kEmptyView = "nullInterface";
 constexpr const char* kAnnouncementWindow = "AnnouncementFrom";
 
-ServerListConfig& Config() { return ServerDataCache::Instance()._serverListConfig; }
+ServerListConfig& LoginFormConfig() { return ServerDataCache::Instance()._serverListConfig; }
 
-void PromptDiscardSame(Text4UI text) {
+void LoginFormPromptDiscardSame(Text4UI text) {
     if (const auto& prompt = PromptPort::Get().PopPromptBubblingBox) prompt(DataNames::GetText4UI(text), true);
 }
 
@@ -184,11 +184,11 @@ void LoginForm::OnClickRegister() {
         return;
     }
     if (name.empty()) {
-        PromptDiscardSame(Text4UI::LoginForm_AccountCantNull);
+        LoginFormPromptDiscardSame(Text4UI::LoginForm_AccountCantNull);
         return;
     }
     if (password.empty()) {
-        PromptDiscardSame(Text4UI::LoginForm_PasswordCantNull);
+        LoginFormPromptDiscardSame(Text4UI::LoginForm_PasswordCantNull);
         return;
     }
     m_sName = name;
@@ -215,7 +215,7 @@ void LoginForm::OnClickEnterGame() {
     if (now < ClickTime) return;
     ClickTime = now + ClickInterval;
 
-    std::shared_ptr<ServerItem> server = Config().defaultRecommandServer;
+    std::shared_ptr<ServerItem> server = LoginFormConfig().defaultRecommandServer;
     if (!server || !server->CanEnter()) {
         if (server && server->ID != 0) server->ShowCantEnterMsg();
         else ShowClosableMessage(Text4UI::ScriptText363);
@@ -234,12 +234,12 @@ void LoginForm::OnClickEnterGame() {
         DataNames::GetText4UI(Text4UI::Waiting_SpringText4), kEnterWaitSeconds,
         [server](CodeShare::Form*) {
             if (GameSession* session = GameSession::Instance()) session->ConnectServer(server->ExternalIP, server->ExternalPort);
-            Config().LastLoginGs(server->ID);
-            Config().lastGsName = server->LogicName;
+            LoginFormConfig().LastLoginGs(server->ID);
+            LoginFormConfig().lastGsName = server->LogicName;
         },
         [](CodeShare::Form*) {
             ShutdownGameServer();
-            PromptDiscardSame(Text4UI::LoginForm_CantConnectNetwork);
+            LoginFormPromptDiscardSame(Text4UI::LoginForm_CantConnectNetwork);
         },
         nullptr, true);
 }

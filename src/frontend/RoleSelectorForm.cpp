@@ -23,7 +23,7 @@
 
 namespace {
 
-void Prompt(Text4UI text) {
+void RoleSelectorFormPrompt(Text4UI text) {
     if (const auto& prompt = PromptPort::Get().PopPromptBubblingBox) prompt(DataManager::GetText4UI(text), true);
 }
 
@@ -143,7 +143,7 @@ bool RoleSelectorForm::ChooseCharacter(const GC_CharacterItem& item, bool firstC
 
 void RoleSelectorForm::EnterGame() {
     if (characterItemList.empty()) {
-        Prompt(Text4UI::RoleCreatorForm_DontHaveRole);
+        RoleSelectorFormPrompt(Text4UI::RoleCreatorForm_DontHaveRole);
         return;
     }
     if (currRoleItem) {
@@ -162,7 +162,7 @@ void RoleSelectorForm::EnterGame() {
                 if (GameSession* session = CurrentGameSession()) session->SendLoginCharacter(playerId);
             },
             [](CodeShare::Form*) {
-                Prompt(Text4UI::Waiting_LoginFailed);
+                RoleSelectorFormPrompt(Text4UI::Waiting_LoginFailed);
                 if (AppGame* game = AppGame::Instance()) game->LoginOut();
             },
             nullptr, true);
@@ -198,7 +198,7 @@ void RoleSelectorForm::OnClickDeleteRole() {
             break;
         }
     if (!target || !target->itemData || target->itemData->IsEmptyPlace()) {
-        Prompt(Text4UI::CHOOSE_DELETE_ROLE);
+        RoleSelectorFormPrompt(Text4UI::CHOOSE_DELETE_ROLE);
         return;
     }
     const InstPlayerPreviewInfo& record = target->itemData->BaseData();
@@ -250,7 +250,7 @@ void RoleSelectorForm::OnClickBtnCreatePlayer() {
         createPlayerIndex = static_cast<int32_t>(i);
         return;
     }
-    Prompt(Text4UI::ROLE_NUM_MAX);
+    RoleSelectorFormPrompt(Text4UI::ROLE_NUM_MAX);
 }
 
 void RoleSelectorForm::EnterRoleCreate() {

@@ -1,11 +1,13 @@
 #include "frontend/SignInInput.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/TextFields.h"
 
 namespace {
 
 // A whole number of 1 to `maxDigits` decimal digits.
-bool ReadNumber(std::string_view text, size_t maxDigits, int& out) {
+bool SignInInputReadNumber(std::string_view text, size_t maxDigits, int& out) {
     text = TrimText(text);
     if (text.empty() || text.size() > maxDigits) return false;
     int value = 0;
@@ -42,7 +44,7 @@ std::string SignInInput::Text() const { return m_input.Get() ? m_input.Get()->Va
 
 bool SignInInput::ParseDate(const std::string& year, const std::string& month, const std::string& day, Date& out) {
     Date d;
-    if (!ReadNumber(year, 4, d.year) || !ReadNumber(month, 2, d.month) || !ReadNumber(day, 2, d.day)) return false;
+    if (!SignInInputReadNumber(year, 4, d.year) || !SignInInputReadNumber(month, 2, d.month) || !SignInInputReadNumber(day, 2, d.day)) return false;
     if (TrimText(year).size() != 4 || d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1) return false;
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
@@ -91,10 +93,9 @@ SignInInput Codec<SignInInput>::Read(const nlohmann::json& j, const TreeRefs& r)
     return box;
 }
 
-nlohmann::json Codec<SignInInput>::Write(const SignInInput& v, TreeRefs& r) {
-    return {{"m_input", Codec<Ref<InputField>>::Write(v.m_input, r)},
-            {"m_isNecessary", v.m_isNecessary},
-            {"m_inputType", static_cast<int>(v.m_inputType)}};
+void Codec<SignInInput>::Write(const SignInInput& v, TreeRefs& r, nlohmann::json& out) {
+    out = {{"m_input", nullptr}, {"m_isNecessary", v.m_isNecessary}, {"m_inputType", static_cast<int>(v.m_inputType)}};
+    Codec<Ref<InputField>>::Write(v.m_input, r, out["m_input"]);
 }
 
 } // namespace plaf::fieldcodec

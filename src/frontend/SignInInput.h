@@ -48,6 +48,6 @@ public:
 namespace plaf::fieldcodec {
 template <> struct Codec<SignInInput> {
     static SignInInput Read(const nlohmann::json& j, const TreeRefs& r);
-    static nlohmann::json Write(const SignInInput& v, TreeRefs& r);
+    static void Write(const SignInInput& v, TreeRefs& r, nlohmann::json& out);
 };
 } // namespace plaf::fieldcodec

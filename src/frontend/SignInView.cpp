@@ -14,7 +14,7 @@
 
 namespace {
 
-void Prompt(Text4UI text) {
+void SignInViewPrompt(Text4UI text) {
     if (const auto& prompt = PromptPort::Get().PopPromptBubblingBox) prompt(DataNames::GetText4UI(text), true);
 }
 
@@ -58,7 +58,7 @@ void SignInView::OnClickSignIn() {
         SignInInput* box = Box(type);
         const Text4UI result = box ? box->CheckCanPass() : Text4UI::Common_Success;
         if (result != Text4UI::Common_Success) {
-            Prompt(result);
+            SignInViewPrompt(result);
             return;
         }
     }
@@ -93,7 +93,7 @@ const std::any* SignInView::GetInputParams(SignInBoxType type, size_t idx) const
 }
 
 void SignInView::OnRegisterSuccessfully(const std::string& account, const std::string& password) {
-    Prompt(Text4UI::ScriptText365);
+    SignInViewPrompt(Text4UI::ScriptText365);
     GameSetting& settings = GameSetting::Instance();
     settings.m_userName_save = account;
     settings.m_password_save = password;
@@ -101,7 +101,7 @@ void SignInView::OnRegisterSuccessfully(const std::string& account, const std::s
     BackToLoginForm();
 }
 
-void SignInView::OnRegisterFailed() { Prompt(Text4UI::ScriptText366); }
+void SignInView::OnRegisterFailed() { SignInViewPrompt(Text4UI::ScriptText366); }
 
 bool SignInView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnClickSignIn") OnClickSignIn();

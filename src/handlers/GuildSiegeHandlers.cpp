@@ -20,7 +20,7 @@ using handlers::kHandled;
 using Op = GAME_OPCODE;
 
 constexpr uint32_t kInviteText = 5638, kInviteAnswerText = 5639;
-constexpr uint32_t kAcceptText = 6281, kRefuseText = 6282;
+constexpr uint32_t kAcceptText = 6281, kGuildSiegeHandlersRefuseText = 6282;
 
 // The local player's guild model, or null with a warning naming the handler.
 Gang* HeroGang(const char* handler) {
@@ -93,7 +93,7 @@ SessionHandleStatus GuildSiegeHandlers::HandleGuildInvite(NetPacketPtr& pck) {
     };
     MessageManager::Instance().PopMsgBox(
         DataManager::GetText4UI(kInviteText, {inviterName, gangName}), DataManager::GetText4UI(kAcceptText),
-        [answer](MessageBox*) { answer(true); }, DataManager::GetText4UI(kRefuseText),
+        [answer](MessageBox*) { answer(true); }, DataManager::GetText4UI(kGuildSiegeHandlersRefuseText),
         [answer](MessageBox*) { answer(false); }, nullptr, nullptr, true, false);
     return kHandled;
 }
@@ -102,7 +102,7 @@ SessionHandleStatus GuildSiegeHandlers::HandleGuildInviteResp(NetPacketPtr& pck)
     pck->Read<uint32_t>();
     auto playerName = pck->Read<std::string>();
     auto agreed = pck->Read<bool>();
-    handlers::Prompt(kInviteAnswerText, {playerName, DataManager::GetText4UI(agreed ? kAcceptText : kRefuseText)});
+    handlers::Prompt(kInviteAnswerText, {playerName, DataManager::GetText4UI(agreed ? kAcceptText : kGuildSiegeHandlersRefuseText)});
     return kHandled;
 }
 

@@ -29,7 +29,7 @@ GameSession& TheSession() { return *GameSession::Instance(); }
 
 SessionHandleStatus Handled() { return SessionHandleStatus::SessionHandleSuccess; }
 
-void Post(MPETypes type, std::vector<std::any> params = {}) {
+void PostLoginEvent(MPETypes type, std::vector<std::any> params = {}) {
     if (MPEventManager* bus = MPEventManager::Instance()) {
         if (params.empty()) bus->AddNewEvent(type);
         else bus->AddNewEvent(type, 0, std::move(params));
@@ -120,7 +120,7 @@ SessionHandleStatus LoginHandlers::HandleCharacterCreateResp(NetPacketPtr& pck) 
 }
 
 SessionHandleStatus LoginHandlers::HandleCharacterDeleteResp(NetPacketPtr&) {
-    Post(MPETypes::DELETEROLE);
+    PostLoginEvent(MPETypes::DELETEROLE);
     return Handled();
 }
 
@@ -141,7 +141,7 @@ SessionHandleStatus LoginHandlers::HandleCharacterListResp(NetPacketPtr& pck) {
     }
     legacy->m_CharacterHandler->Characters() = std::move(characters);
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->SwitchForm("RoleSelectorForm");
-    Post(MPETypes::CREATOR_PLAYER_SUCCESSFUL);
+    PostLoginEvent(MPETypes::CREATOR_PLAYER_SUCCESSFUL);
     return Handled();
 }
 
@@ -187,6 +187,6 @@ SessionHandleStatus LoginHandlers::HandleCharacterCreateCheckResp(NetPacketPtr& 
         levelOk.push_back(pck->Read<bool>());
         itemOk.push_back(pck->Read<bool>());
     }
-    Post(MPETypes::CREATEROLE, {std::any(std::move(careers)), std::any(std::move(levelOk)), std::any(std::move(itemOk))});
+    PostLoginEvent(MPETypes::CREATEROLE, {std::any(std::move(careers)), std::any(std::move(levelOk)), std::any(std::move(itemOk))});
     return Handled();
 }

@@ -29,7 +29,7 @@
 #include "world/WorldHooks.h"
 
 namespace {
-plaf::HookFills gFills;
+plaf::HookFills gMapEntryHandlersFills;
 }
 
 void MapEntryHandlers::Register(PacketHandlerTable& table) {
@@ -104,44 +104,44 @@ void MapEntryHandlers::HandleEnterGameWorld() {
 
 void MapEntryHandlers::Install() {
     auto& setUp = SceneSetUpHooks::Get();
-    gFills.Fill(setUp.SetHeroLoading, [](bool loading) { Hero::Instance().IsLoading(loading); });
-    gFills.Fill(setUp.CurrentMapId, []() -> uint32_t {
+    gMapEntryHandlersFills.Fill(setUp.SetHeroLoading, [](bool loading) { Hero::Instance().IsLoading(loading); });
+    gMapEntryHandlersFills.Fill(setUp.CurrentMapId, []() -> uint32_t {
         const ::MapInfo* info = GameState::Instance().MapInfo;
         return info ? info->Id : 0u;
     });
-    gFills.Fill(setUp.HeroHasController, [] { return Hero::Instance().Controller() != nullptr; });
-    gFills.Fill(setUp.HeroOldMapId, [] { return Hero::Instance().oldMapId; });
-    gFills.Fill(SceneHooks::Get().HeroBeforeLoadScene, [] {
+    gMapEntryHandlersFills.Fill(setUp.HeroHasController, [] { return Hero::Instance().Controller() != nullptr; });
+    gMapEntryHandlersFills.Fill(setUp.HeroOldMapId, [] { return Hero::Instance().oldMapId; });
+    gMapEntryHandlersFills.Fill(SceneHooks::Get().HeroBeforeLoadScene, [] {
         Hero& hero = Hero::Instance();
         hero.IsLoading(true);
         hero.IsAddToWorld(false);
         hero.ResetWildBossStatus();
         hero.ResetBeforeLoadScene();
     });
-    gFills.Fill(SceneHooks::Get().CurrentMapSceneId, []() -> std::optional<uint32_t> {
+    gMapEntryHandlersFills.Fill(SceneHooks::Get().CurrentMapSceneId, []() -> std::optional<uint32_t> {
         const ::MapInfo* map = GameState::Instance().MapInfo;
         if (!map) return std::nullopt;
         return map->sceneId;
     });
-    gFills.Fill(setUp.IsIn3DCameraMap, [] { return Hero::Instance().IsIn3DCameraMap(); });
-    gFills.Fill(setUp.LiftHeroOntoGround, [] {
+    gMapEntryHandlersFills.Fill(setUp.IsIn3DCameraMap, [] { return Hero::Instance().IsIn3DCameraMap(); });
+    gMapEntryHandlersFills.Fill(setUp.LiftHeroOntoGround, [] {
         HeroController* controller = Hero::Instance().Controller();
         if (controller) controller->SetPosition(controller->PositionReal() + plaf::Vector3{0, 10, 0}, true);
     });
-    gFills.Fill(setUp.CleanHeadPlates, [] {
+    gMapEntryHandlersFills.Fill(setUp.CleanHeadPlates, [] {
         if (UnitIcon2DManager* plates = UnitIcon2DManager::Instance()) plates->Clean();
     });
-    gFills.Fill(setUp.ClearDownloadPrompts, [] {
+    gMapEntryHandlersFills.Fill(setUp.ClearDownloadPrompts, [] {
         if (DownLoadManager* downloads = DownLoadManager::Instance()) {
             downloads->popForceDown = false;
             downloads->popNetChoice = false;
         }
     });
-    gFills.Fill(HeroHooks::Get().HideLoadingForm, [] {
+    gMapEntryHandlersFills.Fill(HeroHooks::Get().HideLoadingForm, [] {
         if (CodeShare::FormManager* forms = CodeShare::FormManager::Instance()) forms->HideLoadingForm();
     });
-    gFills.Fill(WorldHooks::Get().GetNavPhysicsFlags, [] { return MapState::Instance().GetNavPhysicsFlags(); });
-    gFills.Fill(HeroRuleHooks::Get().IsFightingStage, [] { return MapState::Instance().IsFightingStage(); });
+    gMapEntryHandlersFills.Fill(WorldHooks::Get().GetNavPhysicsFlags, [] { return MapState::Instance().GetNavPhysicsFlags(); });
+    gMapEntryHandlersFills.Fill(HeroRuleHooks::Get().IsFightingStage, [] { return MapState::Instance().IsFightingStage(); });
 }
 
-void MapEntryHandlers::Uninstall() { gFills.ClearAll(); }
+void MapEntryHandlers::Uninstall() { gMapEntryHandlersFills.ClearAll(); }

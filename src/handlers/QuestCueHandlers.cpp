@@ -21,16 +21,16 @@ namespace {
 using handlers::kHandled;
 using Op = GAME_OPCODE;
 
-using Reader = void (QuestStorage::*)(NetBuffer&);
+using QuestCueHandlersReader = void (QuestStorage::*)(NetBuffer&);
 
 // The hero's quest storage reads the whole message; without one it is left unread.
-SessionHandleStatus ToStorage(NetPacketPtr& pck, Reader reader) {
+SessionHandleStatus QuestCueHandlersToStorage(NetPacketPtr& pck, QuestCueHandlersReader reader) {
     if (QuestStorage* storage = Hero::Instance().GetQuestStorage()) (storage->*reader)(*pck);
     else plaf::Log::Warning("quest message " + std::to_string(pck->Opcode) + " before the hero's quests exist.");
     return kHandled;
 }
 
-template <Reader R> SessionHandleStatus Quest(NetPacketPtr& pck) { return ToStorage(pck, R); }
+template <QuestCueHandlersReader R> SessionHandleStatus Quest(NetPacketPtr& pck) { return QuestCueHandlersToStorage(pck, R); }
 
 // The base text of the id, its placeholders filled when the message has bytes left.
 std::string ServerText(uint32_t textId, NetBuffer& packet) {

@@ -29,7 +29,7 @@ using handlers::PostRecord;
 using handlers::Prompt;
 using Op = GAME_OPCODE;
 
-constexpr uint32_t kAcceptText = 3018, kRefuseText = 5714;
+constexpr uint32_t kTradeDuelHandlersAcceptText = 3018, kTradeDuelHandlersRefuseText = 5714;
 constexpr uint32_t kTradeAskText = 9709, kTradeRefusedText = 9711;
 constexpr uint32_t kTradeEndedText = 9712, kTradeCancelledByOtherText = 9713, kTradeCancelledBySelfText = 9714;
 constexpr uint32_t kDuelAskText = 6565, kDuelTooFarText = 6560, kDuelPrepareText = 6566;
@@ -40,7 +40,7 @@ constexpr uint32_t kBetCancelledBySelfText = 18204, kBetCancelledByOtherText = 1
 constexpr const char* kDuelWonSfx = "sfx_ui_jigaoyichou";
 constexpr const char* kDuelLostSfx = "sfx_ui_ganbaixiafeng";
 
-PlayerController* PlayerOf(ObjGUID guid) { return handlers::ControllerOf<PlayerController>(guid); }
+PlayerController* TradeDuelHandlersPlayerOf(ObjGUID guid) { return handlers::ControllerOf<PlayerController>(guid); }
 
 std::string NameOf(const PlayerController* controller) {
     const Player* player = controller ? controller->player() : nullptr;
@@ -49,7 +49,7 @@ std::string NameOf(const PlayerController* controller) {
 
 // The request's player controller, or null with a warning naming the request.
 PlayerController* RequestingPlayer(ObjGUID guid, const char* handler, GAME_OPCODE opcode) {
-    PlayerController* controller = PlayerOf(guid);
+    PlayerController* controller = TradeDuelHandlersPlayerOf(guid);
     if (!controller)
         plaf::Log::Warning(std::string(handler) + " (" + std::to_string(static_cast<int>(opcode)) + "): " +
                            std::to_string(guid.value) + " has no player controller; the request is not asked.");
@@ -75,11 +75,11 @@ private:
 // The two-button question of a server request: accept and refuse with the common texts.
 MessageBox* Ask(const std::string& text, std::function<void()> onAccept, std::function<void()> onRefuse, bool canClose) {
     return MessageManager::Instance().PopMsgBox(
-        text, DataManager::GetText4UI(kAcceptText), [onAccept](MessageBox*) { onAccept(); },
-        DataManager::GetText4UI(kRefuseText), [onRefuse](MessageBox*) { onRefuse(); }, nullptr, nullptr, true, canClose);
+        text, DataManager::GetText4UI(kTradeDuelHandlersAcceptText), [onAccept](MessageBox*) { onAccept(); },
+        DataManager::GetText4UI(kTradeDuelHandlersRefuseText), [onRefuse](MessageBox*) { onRefuse(); }, nullptr, nullptr, true, canClose);
 }
 
-void OpenWindow(const char* name, CodeShare::FormParamterPtr arg) {
+void TradeDuelHandlersOpenWindow(const char* name, CodeShare::FormParamterPtr arg) {
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->PushForm(name, arg);
 }
 
@@ -154,7 +154,7 @@ SessionHandleStatus TradeDuelHandlers::HandleApplyTransaction(NetPacketPtr& pck,
         text,
         [answer, partnerRef] {
             answer->Send(true);
-            OpenWindow("RoleTradeForm", std::make_shared<CodeShare::FormParamter>(std::any(partnerRef.Get())));
+            TradeDuelHandlersOpenWindow("RoleTradeForm", std::make_shared<CodeShare::FormParamter>(std::any(partnerRef.Get())));
         },
         [answer] { answer->Send(false); }, false);
     return kHandled;
@@ -170,7 +170,7 @@ SessionHandleStatus TradeDuelHandlers::HandleReplyTransactionResp(NetPacketPtr& 
     }
     const ObjGUID target = TradeTableDataMgr::Instance().target;
     if (target != ObjGUID::ObjGUID_NULL)
-        OpenWindow("RoleTradeForm", std::make_shared<CodeShare::FormParamter>(std::any(PlayerOf(target))));
+        TradeDuelHandlersOpenWindow("RoleTradeForm", std::make_shared<CodeShare::FormParamter>(std::any(TradeDuelHandlersPlayerOf(target))));
     return kHandled;
 }
 
@@ -255,7 +255,7 @@ SessionHandleStatus TradeDuelHandlers::HandleDuelStart(NetPacketPtr& pck) {
 SessionHandleStatus TradeDuelHandlers::HandleDuelResult(NetPacketPtr& pck) {
     auto won = pck->Read<bool>();
     GameState& state = GameState::Instance();
-    Prompt(won ? kDuelWonText : kDuelLostText, {NameOf(PlayerOf(state.GetDuelTargetGuid()))});
+    Prompt(won ? kDuelWonText : kDuelLostText, {NameOf(TradeDuelHandlersPlayerOf(state.GetDuelTargetGuid()))});
     if (MainView* view = MainView::Instance()) view->PlayFullSfxtime(won ? kDuelWonSfx : kDuelLostSfx);
     state.SetDuelTargetGuidAnDInsoloPk(ObjGUID::ObjGUID_NULL, false);
     return kHandled;
@@ -276,7 +276,7 @@ SessionHandleStatus TradeDuelHandlers::HandleApplyDuelField(NetPacketPtr& pck, c
             answer->Send(true);
             RPCReqMetaInfo request;
             request.sn = answer->Sn();
-            OpenWindow("RoleDuelForm", std::make_shared<CodeShare::FormParamter>(std::any(challengerRef.Get()),
+            TradeDuelHandlersOpenWindow("RoleDuelForm", std::make_shared<CodeShare::FormParamter>(std::any(challengerRef.Get()),
                                                                                  std::any(request), std::any(challengerId)));
         },
         [answer] { answer->Send(false); }, false);
@@ -288,9 +288,9 @@ SessionHandleStatus TradeDuelHandlers::HandleReplyDuelFieldResp(NetPacketPtr& pc
     auto first = pck->Read<ObjGUID>();
     auto second = pck->Read<ObjGUID>();
     const ObjGUID other = IsLocalPlayer(first) ? second : first;
-    PlayerController* controller = PlayerOf(other);
+    PlayerController* controller = TradeDuelHandlersPlayerOf(other);
     if (accepted)
-        OpenWindow("RoleDuelForm",
+        TradeDuelHandlersOpenWindow("RoleDuelForm",
                    std::make_shared<CodeShare::FormParamter>(std::any(controller), std::any(), std::any(other)));
     return kHandled;
 }

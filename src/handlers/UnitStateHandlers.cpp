@@ -47,7 +47,7 @@ constexpr int kHitEffectTurns = 180;  // a hit effect turns by 0 to 179 degrees
 
 using handlers::IsHero;
 
-UnitController* ControllerOf(ObjGUID guid) { return handlers::ControllerOf<UnitController>(guid); }
+UnitController* UnitStateHandlersControllerOf(ObjGUID guid) { return handlers::ControllerOf<UnitController>(guid); }
 
 plaf::GameObject* EngineObject(UnitController* controller) { return controller ? controller->GetGameObject() : nullptr; }
 
@@ -64,7 +64,7 @@ void ShowOnTarget(AttackResult_C result, int64_t value, ObjGUID target, ObjGUID 
                   uint32_t spellId = 0, int32_t effIdx = 0) {
     auto log = std::make_shared<CombatLog>(result, value, target, treater);
     if (spellId != 0 || effIdx != 0) log->SetSpell(spellId, effIdx);
-    UnitController* controller = ControllerOf(target);
+    UnitController* controller = UnitStateHandlersControllerOf(target);
     Show(controller, EngineObject(controller), log, withHurtEffect ? log->GetHurtSFX() : std::string());
 }
 
@@ -103,7 +103,7 @@ void AfterDeath(UnitController& dead, ObjGUID deadGuid, ObjGUID killer, const st
             CameraPreRender* blur = camera ? camera->GetGameObject()->GetComponent<CameraPreRender>() : nullptr;
             if (blur) blur->StartRadialBlur(kKillBlurSeconds);
         }
-        if (UnitController* by = ControllerOf(killer)) creature->StartKillFlyOut(creature->PositionReal() - by->PositionReal());
+        if (UnitController* by = UnitStateHandlersControllerOf(killer)) creature->StartKillFlyOut(creature->PositionReal() - by->PositionReal());
         return;
     }
     auto* player = dynamic_cast<PlayerController*>(&dead);
@@ -182,7 +182,7 @@ SessionHandleStatus UnitStateHandlers::HandleUnitHit(NetPacketPtr& pck) {
     const auto spellId = pck->Read<uint32_t>();
     pck->Read<uint32_t>();
     pck->Read<uint16_t>();
-    UnitController* controller = ControllerOf(target);
+    UnitController* controller = UnitStateHandlersControllerOf(target);
     plaf::GameObject* centre = controller ? controller->CenterGO() : nullptr;
     const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellId);
     if (!centre || !spell || spell->sliList.empty() || !spell->sliList[0] || !spell->sliList[0]->sciInfo)
@@ -270,7 +270,7 @@ SessionHandleStatus UnitStateHandlers::HandleUnitLoseHp(NetPacketPtr& pck) {
         pool.FreeCombatLog(log);
         throw;
     }
-    UnitController* controller = ControllerOf(defender);
+    UnitController* controller = UnitStateHandlersControllerOf(defender);
     Show(controller, EngineObject(controller), log, std::string());
     return kHandled;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "app/TextFields.h"
 #include "hotfix/CanAddPachuAttribute.h"
 #include "hotfix/CanAddPachu_Base.h"

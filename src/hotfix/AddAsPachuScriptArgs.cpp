@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "app/TextFields.h"
 #include "hotfix/PachuValue.h"
 #include "platform/Log.h"
@@ -114,6 +116,6 @@ AddAsPachuScriptArgs plaf::fieldcodec::Codec<AddAsPachuScriptArgs>::Read(const n
     return a;
 }
 
-nlohmann::json plaf::fieldcodec::Codec<AddAsPachuScriptArgs>::Write(const AddAsPachuScriptArgs& v, TreeRefs&) {
-    return {{"m_name", v.m_name}, {"m_arg", v.m_arg}, {"m_argType", static_cast<int32_t>(v.m_argType)}};
+void plaf::fieldcodec::Codec<AddAsPachuScriptArgs>::Write(const AddAsPachuScriptArgs& v, TreeRefs&, nlohmann::json& out) {
+    out = {{"m_name", v.m_name}, {"m_arg", v.m_arg}, {"m_argType", static_cast<int32_t>(v.m_argType)}};
 }

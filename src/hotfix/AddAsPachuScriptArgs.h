@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/ComponentFactory.h"
 
@@ -61,5 +61,5 @@ private:
 // The saved values in a template.
 template <> struct plaf::fieldcodec::Codec<Pachu::Extender::AddAsPachuScriptArgs> {
     static Pachu::Extender::AddAsPachuScriptArgs Read(const nlohmann::json& j, const TreeRefs& refs);
-    static nlohmann::json Write(const Pachu::Extender::AddAsPachuScriptArgs& v, TreeRefs& refs);
+    static void Write(const Pachu::Extender::AddAsPachuScriptArgs& v, TreeRefs& refs, nlohmann::json& out);
 };

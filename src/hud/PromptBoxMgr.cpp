@@ -16,7 +16,7 @@
 
 namespace {
 
-PromptBoxMgr* gInstance = nullptr;
+PromptBoxMgr* gPromptBoxMgr = nullptr;
 plaf::Ref<PromptMsgBox> gPromptMsg;
 
 // A free window of `name` from the window cache, placed under the windows' root.
@@ -64,12 +64,12 @@ template <class T, class Speed> void FeedOne(std::deque<std::string>& queue, pla
 
 } // namespace
 
-PromptBoxMgr* PromptBoxMgr::Instance() { return gInstance; }
+PromptBoxMgr* PromptBoxMgr::Instance() { return gPromptBoxMgr; }
 
-void PromptBoxMgr::OnCreated() { gInstance = this; }
+void PromptBoxMgr::OnCreated() { gPromptBoxMgr = this; }
 
 void PromptBoxMgr::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gPromptBoxMgr == this) gPromptBoxMgr = nullptr;
 }
 
 std::deque<std::string>& PromptBoxMgr::ExpQueue() {

@@ -14,13 +14,13 @@
 #include "platform/QuotedText.h"
 
 namespace {
-GameSession* gInstance = nullptr;
+GameSession* gGameSession = nullptr;
 constexpr size_t kMaxPingsInFlight = 16;
 constexpr uint32_t kKickReasonReconnect = 51;
 } // namespace
 
 GameSession::GameSession() {
-    gInstance = this;
+    gGameSession = this;
     RegisterConnectionHandlers(mHandlers);
     RegisterConnectionHandlers(mConnectionHandlers);
     SubscribeEvents();
@@ -28,10 +28,10 @@ GameSession::GameSession() {
 
 GameSession::~GameSession() {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-    if (gInstance == this) gInstance = nullptr;
+    if (gGameSession == this) gGameSession = nullptr;
 }
 
-GameSession* GameSession::Instance() { return gInstance; }
+GameSession* GameSession::Instance() { return gGameSession; }
 
 void GameSession::SubscribeEvents() {
     if (MPEventManager* bus = MPEventManager::Instance())

@@ -6,20 +6,20 @@
 #include "platform/Log.h"
 
 namespace {
-ReconnectManager* gInstance = nullptr;
+ReconnectManager* gReconnectManager = nullptr;
 }
 
 ReconnectManager::ReconnectManager() {
-    gInstance = this;
+    gReconnectManager = this;
     SubscribeEvents();
 }
 
 ReconnectManager::~ReconnectManager() {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-    if (gInstance == this) gInstance = nullptr;
+    if (gReconnectManager == this) gReconnectManager = nullptr;
 }
 
-ReconnectManager* ReconnectManager::Instance() { return gInstance; }
+ReconnectManager* ReconnectManager::Instance() { return gReconnectManager; }
 
 void ReconnectManager::SubscribeEvents() {
     if (MPEventManager* bus = MPEventManager::Instance())

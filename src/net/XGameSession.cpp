@@ -3,16 +3,16 @@
 #include "platform/Audio.h"
 
 namespace {
-XGameSession* gInstance = nullptr;
+XGameSession* gXGameSession = nullptr;
 }
 
-XGameSession::XGameSession() { gInstance = this; }
+XGameSession::XGameSession() { gXGameSession = this; }
 
 XGameSession::~XGameSession() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gXGameSession == this) gXGameSession = nullptr;
 }
 
-XGameSession* XGameSession::Instance() { return gInstance; }
+XGameSession* XGameSession::Instance() { return gXGameSession; }
 
 void XGameSession::Stop() { RunHook(XGameSessionHooks::Get().RemoveSpellAll); }
 

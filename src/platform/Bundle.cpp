@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -1,5 +1,7 @@
 #include "platform/BundleAssets.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Shader.h"
 
 #include <array>

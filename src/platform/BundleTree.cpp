@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -12,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& place, const std::string& problem) {
+[[noreturn]] void BundleTreeFail(const std::string& where, const std::string& place, const std::string& problem) {
     throw BundleFormatError(where + ": " + place + ": " + problem);
 }
 
@@ -135,15 +137,15 @@ std::string NodePlace(const std::string& path) { return "node '" + path + "'"; }
 
 bool ReadBool(const json& node, const char* key, bool fallback, const std::string& where, const std::string& place) {
     if (!node.contains(key)) return fallback;
-    if (!node[key].is_boolean()) Fail(where, place, std::string("\"") + key + "\" must be a boolean");
+    if (!node[key].is_boolean()) BundleTreeFail(where, place, std::string("\"") + key + "\" must be a boolean");
     return node[key].get<bool>();
 }
 
 TemplateNode ParseNode(const json& node, const std::string& parentPath, int depth, const std::string& where) {
     std::string place = parentPath.empty() ? "root node" : "a child of " + NodePlace(parentPath);
-    if (depth > kMaxTreeDepth) Fail(where, place, "the tree is deeper than " + std::to_string(kMaxTreeDepth) + " levels");
-    if (!node.is_object()) Fail(where, place, "a node must be an object");
-    if (!node.contains("name") || !node["name"].is_string()) Fail(where, place, "a node needs a \"name\" string");
+    if (depth > kMaxTreeDepth) BundleTreeFail(where, place, "the tree is deeper than " + std::to_string(kMaxTreeDepth) + " levels");
+    if (!node.is_object()) BundleTreeFail(where, place, "a node must be an object");
+    if (!node.contains("name") || !node["name"].is_string()) BundleTreeFail(where, place, "a node needs a \"name\" string");
     TemplateNode out;
     out.name = node["name"].get<std::string>();
     std::string path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
@@ -154,7 +156,7 @@ TemplateNode ParseNode(const json& node, const std::string& parentPath, int dept
         if (layer.is_number_integer()) out.layer = layer.get<int>();
         else if (layer.is_string()) out.layer = LayerMask::NameToLayer(layer.get<std::string>());
         if (!(layer.is_number_integer() || layer.is_string()) || out.layer < 0 || out.layer > 31)
-            Fail(where, shown, "bad \"layer\"");
+            BundleTreeFail(where, shown, "bad \"layer\"");
     }
     CheckRefs none(out);
     try {
@@ -162,27 +164,27 @@ TemplateNode ParseNode(const json& node, const std::string& parentPath, int dept
         if (node.contains("rotation")) out.rotation = fieldcodec::Codec<Quaternion>::Read(node["rotation"], none);
         if (node.contains("scale")) out.scale = fieldcodec::Codec<Vector3>::Read(node["scale"], none);
     } catch (const BundleFormatError& e) {
-        Fail(where, shown, std::string("placement: ") + e.what());
+        BundleTreeFail(where, shown, std::string("placement: ") + e.what());
     }
     if (node.contains("components")) {
-        if (!node["components"].is_array()) Fail(where, shown, "\"components\" must be an array");
+        if (!node["components"].is_array()) BundleTreeFail(where, shown, "\"components\" must be an array");
         for (const auto& c : node["components"]) {
             if (!c.is_object() || !c.contains("class") || !c["class"].is_string())
-                Fail(where, shown, "a component needs a \"class\" string");
+                BundleTreeFail(where, shown, "a component needs a \"class\" string");
             std::string name = c["class"].get<std::string>();
             TemplateComponent tc;
             tc.cls = ComponentFactory::Instance().Find(name);
-            if (!tc.cls) Fail(where, shown, "unknown component class '" + name + "'");
+            if (!tc.cls) BundleTreeFail(where, shown, "unknown component class '" + name + "'");
             tc.enabled = ReadBool(c, "enabled", true, where, shown + ", component '" + name + "'");
             if (c.contains("fields")) {
-                if (!c["fields"].is_object()) Fail(where, shown + ", component '" + name + "'", "\"fields\" must be an object");
+                if (!c["fields"].is_object()) BundleTreeFail(where, shown + ", component '" + name + "'", "\"fields\" must be an object");
                 tc.fields = c["fields"];
             }
             out.components.push_back(std::move(tc));
         }
     }
     if (node.contains("children")) {
-        if (!node["children"].is_array()) Fail(where, shown, "\"children\" must be an array");
+        if (!node["children"].is_array()) BundleTreeFail(where, shown, "\"children\" must be an array");
         for (const auto& child : node["children"]) out.children.push_back(ParseNode(child, path, depth + 1, where));
     }
     return out;
@@ -191,16 +193,16 @@ TemplateNode ParseNode(const json& node, const std::string& parentPath, int dept
 void CheckFields(const TemplateNode& node, const std::string& path, const CheckRefs& refs, const std::string& where) {
     for (const auto& tc : node.components) {
         auto scratch = tc.cls->create();
-        for (const auto& [field, value] : tc.fields.items()) {
+        for (const auto& [field, value] : tc.fields->items()) {
             std::string place = NodePlace(path) + ", component '" + tc.cls->name + "', field '" + field + "'";
             auto it = tc.cls->fields.find(field);
-            if (it == tc.cls->fields.end()) Fail(where, NodePlace(path) + ", component '" + tc.cls->name + "'", "unknown field '" + field + "'");
+            if (it == tc.cls->fields.end()) BundleTreeFail(where, NodePlace(path) + ", component '" + tc.cls->name + "'", "unknown field '" + field + "'");
             try {
                 it->second.set(*scratch, value, refs);
             } catch (const BundleFormatError& e) {
-                Fail(where, place, e.what());
+                BundleTreeFail(where, place, e.what());
             } catch (const std::exception& e) {
-                Fail(where, place, e.what());
+                BundleTreeFail(where, place, e.what());
             }
         }
     }
@@ -231,7 +233,7 @@ void ApplyFields(const TemplateNode& node, BuildRefs& refs) {
     for (const auto& tc : node.components) {
         auto it = refs.components.find(&tc);
         if (it == refs.components.end() || !it->second->IsAlive()) continue;
-        for (const auto& [field, value] : tc.fields.items()) {
+        for (const auto& [field, value] : tc.fields->items()) {
             auto entry = tc.cls->fields.find(field);
             if (entry == tc.cls->fields.end()) continue;
             try {

@@ -11,16 +11,17 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/ComponentFactory.h"
+#include "platform/JsonValue.h"
 
 namespace plaf {
 
 struct TemplateComponent {
     const ComponentClass* cls = nullptr;
     bool enabled = true;
-    nlohmann::json fields = nlohmann::json::object();
+    JsonValue fields;  // an object
 };
 
 struct TemplateNode {

@@ -16,21 +16,21 @@ struct ClockState {
     std::optional<int32_t> fixedTz;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
-ClockState& State() {
+ClockState& SharedClockState() {
     static ClockState s;
     return s;
 }
 } // namespace
 
 double Clock::AppTime() {
-    auto& s = State();
+    auto& s = SharedClockState();
     std::lock_guard lock(s.mutex);
     if (s.fake) return s.fakeApp;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
 }
 
 int64_t Clock::WallClockMs() {
-    auto& s = State();
+    auto& s = SharedClockState();
     {
         std::lock_guard lock(s.mutex);
         if (s.fake) return static_cast<int64_t>(s.fakeWallMs);
@@ -40,7 +40,7 @@ int64_t Clock::WallClockMs() {
 }
 
 int32_t Clock::LocalOffsetSeconds(int64_t unixSeconds) {
-    auto& s = State();
+    auto& s = SharedClockState();
     {
         std::lock_guard lock(s.mutex);
         if (s.fixedTz) return *s.fixedTz;
@@ -52,7 +52,7 @@ int32_t Clock::LocalOffsetSeconds(int64_t unixSeconds) {
 }
 
 void Clock::UseFake(double appTime, int64_t wallMs) {
-    auto& s = State();
+    auto& s = SharedClockState();
     std::lock_guard lock(s.mutex);
     s.fake = true;
     s.fakeApp = appTime;
@@ -60,32 +60,32 @@ void Clock::UseFake(double appTime, int64_t wallMs) {
 }
 
 void Clock::Advance(double seconds) {
-    auto& s = State();
+    auto& s = SharedClockState();
     std::lock_guard lock(s.mutex);
     s.fakeApp += seconds;
     s.fakeWallMs += seconds * 1000.0;
 }
 
 void Clock::SetFakeWallClockMs(int64_t wallMs) {
-    auto& s = State();
+    auto& s = SharedClockState();
     std::lock_guard lock(s.mutex);
     s.fakeWallMs = static_cast<double>(wallMs);
 }
 
 bool Clock::IsFake() {
-    auto& s = State();
+    auto& s = SharedClockState();
     std::lock_guard lock(s.mutex);
     return s.fake;
 }
 
 void Clock::UseReal() {
-    auto& s = State();
+    auto& s = SharedClockState();
     std::lock_guard lock(s.mutex);
     s.fake = false;
 }
 
 void Clock::SetFixedTimeZone(std::optional<int32_t> offsetSeconds) {
-    auto& s = State();
+    auto& s = SharedClockState();
     std::lock_guard lock(s.mutex);
     s.fixedTz = offsetSeconds;
 }

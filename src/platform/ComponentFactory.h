@@ -12,6 +12,8 @@
 // of the same tree.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,7 +24,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -51,80 +53,102 @@ public:
 
 namespace fieldcodec {
 
+// A codec reads a field value from JSON and writes it into `out`:
+//   static V Read(const nlohmann::json& j, const TreeRefs& r);
+//   static void Write(const V& v, TreeRefs& r, nlohmann::json& out);
+// The JSON work of the codecs below is done out of line (ComponentFactory.cpp), so that this
+// header and the files that register classes need only the JSON library's declarations.
+
 [[noreturn]] void TypeError(const char* expected);
-inline bool IsRef(const nlohmann::json& j) { return j.is_object() && (j.contains("ref") || j.contains("node") || j.contains("external")); }
+bool IsNull(const nlohmann::json& j);
+bool IsRef(const nlohmann::json& j);
+
+// A whole number (an integer JSON value) modulo 2^64, for a cast to the field's type.
+uint64_t ReadIntegerBits(const nlohmann::json& j);
+float ReadFloat(const nlohmann::json& j);
+double ReadDouble(const nlohmann::json& j);
+void WriteInteger(int64_t v, nlohmann::json& out);
+void WriteUnsigned(uint64_t v, nlohmann::json& out);
+void WriteDouble(double v, nlohmann::json& out);
+
+// The elements of a JSON array; "an array" for any other value.
+size_t ArraySize(const nlohmann::json& j);
+const nlohmann::json& ArrayElement(const nlohmann::json& j, size_t index);
+// Makes `out` an empty array; AppendElement adds a null element and returns it.
+void MakeArray(nlohmann::json& out);
+nlohmann::json& AppendElement(nlohmann::json& out);
+// The reference value for `target` through `r` (TreeRefs::Encode).
+void WriteRef(const Object* target, TreeRefs& r, nlohmann::json& out);
 
 template <class V, class = void> struct Codec;
 
 template <> struct Codec<bool> {
-    static bool Read(const nlohmann::json& j, const TreeRefs&) {
-        if (!j.is_boolean()) TypeError("a boolean");
-        return j.get<bool>();
-    }
-    static nlohmann::json Write(bool v, TreeRefs&) { return v; }
+    static bool Read(const nlohmann::json& j, const TreeRefs&);
+    static void Write(bool v, TreeRefs&, nlohmann::json& out);
 };
 
 template <class V> struct Codec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
     static V Read(const nlohmann::json& j, const TreeRefs&) {
-        if (!j.is_number()) TypeError("a number");
-        if constexpr (std::is_integral_v<V>)
-            if (!j.is_number_integer() && !j.is_number_unsigned()) TypeError("an integer");
-        return j.get<V>();
+        if constexpr (std::is_integral_v<V>) return static_cast<V>(ReadIntegerBits(j));
+        else if constexpr (std::is_same_v<V, float>) return ReadFloat(j);
+        else return static_cast<V>(ReadDouble(j));
     }
-    static nlohmann::json Write(V v, TreeRefs&) { return v; }
+    static void Write(V v, TreeRefs&, nlohmann::json& out) {
+        if constexpr (std::is_integral_v<V> && std::is_signed_v<V>) WriteInteger(v, out);
+        else if constexpr (std::is_integral_v<V>) WriteUnsigned(v, out);
+        else WriteDouble(v, out);
+    }
 };
 
 template <class V> struct Codec<V, std::enable_if_t<std::is_enum_v<V>>> {
     static V Read(const nlohmann::json& j, const TreeRefs& r) {
         return static_cast<V>(Codec<std::underlying_type_t<V>>::Read(j, r));
     }
-    static nlohmann::json Write(V v, TreeRefs&) { return static_cast<std::underlying_type_t<V>>(v); }
+    static void Write(V v, TreeRefs& r, nlohmann::json& out) {
+        Codec<std::underlying_type_t<V>>::Write(static_cast<std::underlying_type_t<V>>(v), r, out);
+    }
 };
 
 template <> struct Codec<std::string> {
-    static std::string Read(const nlohmann::json& j, const TreeRefs&) {
-        if (!j.is_string()) TypeError("a string");
-        return j.get<std::string>();
-    }
-    static nlohmann::json Write(const std::string& v, TreeRefs&) { return v; }
+    static std::string Read(const nlohmann::json& j, const TreeRefs&);
+    static void Write(const std::string& v, TreeRefs&, nlohmann::json& out);
 };
 
 // Fixed-size float vectors as JSON arrays.
 std::vector<float> ReadFloats(const nlohmann::json& j, size_t count);
 template <> struct Codec<Vector2> {
-    static Vector2 Read(const nlohmann::json& j, const TreeRefs&) { auto f = ReadFloats(j, 2); return {f[0], f[1]}; }
-    static nlohmann::json Write(const Vector2& v, TreeRefs&) { return {v.x, v.y}; }
+    static Vector2 Read(const nlohmann::json& j, const TreeRefs&);
+    static void Write(const Vector2& v, TreeRefs&, nlohmann::json& out);
 };
 template <> struct Codec<Vector3> {
-    static Vector3 Read(const nlohmann::json& j, const TreeRefs&) { auto f = ReadFloats(j, 3); return {f[0], f[1], f[2]}; }
-    static nlohmann::json Write(const Vector3& v, TreeRefs&) { return {v.x, v.y, v.z}; }
+    static Vector3 Read(const nlohmann::json& j, const TreeRefs&);
+    static void Write(const Vector3& v, TreeRefs&, nlohmann::json& out);
 };
 template <> struct Codec<Vector4> {
-    static Vector4 Read(const nlohmann::json& j, const TreeRefs&) { auto f = ReadFloats(j, 4); return {f[0], f[1], f[2], f[3]}; }
-    static nlohmann::json Write(const Vector4& v, TreeRefs&) { return {v.x, v.y, v.z, v.w}; }
+    static Vector4 Read(const nlohmann::json& j, const TreeRefs&);
+    static void Write(const Vector4& v, TreeRefs&, nlohmann::json& out);
 };
 template <> struct Codec<Quaternion> {
-    static Quaternion Read(const nlohmann::json& j, const TreeRefs&) { auto f = ReadFloats(j, 4); return {f[0], f[1], f[2], f[3]}; }
-    static nlohmann::json Write(const Quaternion& v, TreeRefs&) { return {v.x, v.y, v.z, v.w}; }
+    static Quaternion Read(const nlohmann::json& j, const TreeRefs&);
+    static void Write(const Quaternion& v, TreeRefs&, nlohmann::json& out);
 };
 
 template <class X> struct Codec<std::vector<X>> {
     static std::vector<X> Read(const nlohmann::json& j, const TreeRefs& r) {
-        if (!j.is_array()) TypeError("an array");
+        const size_t count = ArraySize(j);
         std::vector<X> out;
-        for (const auto& e : j) out.push_back(Codec<X>::Read(e, r));
+        for (size_t i = 0; i < count; ++i) out.push_back(Codec<X>::Read(ArrayElement(j, i), r));
         return out;
     }
-    static nlohmann::json Write(const std::vector<X>& v, TreeRefs& r) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& e : v) out.push_back(Codec<X>::Write(e, r));
-        return out;
+    static void Write(const std::vector<X>& v, TreeRefs& r, nlohmann::json& out) {
+        MakeArray(out);
+        for (const auto& e : v) Codec<X>::Write(e, r, AppendElement(out));
     }
 };
 
 template <class T> struct Codec<Ref<T>> {
     static Ref<T> Read(const nlohmann::json& j, const TreeRefs& r) {
-        if (j.is_null()) return {};
+        if (IsNull(j)) return {};
         if (!IsRef(j)) TypeError("a reference");
         Object* target = r.Resolve(j);
         if (!target) return {};
@@ -138,15 +162,18 @@ template <class T> struct Codec<Ref<T>> {
         }
         TypeError("a reference of the field's type");
     }
-    static nlohmann::json Write(const Ref<T>& v, TreeRefs& r) { return r.Encode(v.Get()); }
+    static void Write(const Ref<T>& v, TreeRefs& r, nlohmann::json& out) { WriteRef(v.Get(), r, out); }
 };
 
 } // namespace fieldcodec
 
 struct FieldEntry {
     std::function<void(Component&, const nlohmann::json&, const TreeRefs&)> set;
-    std::function<nlohmann::json(const Component&, TreeRefs&)> get;
+    std::function<void(const Component&, TreeRefs&, nlohmann::json&)> write;  // the value into `out`
     std::type_index type = typeid(void);  // the field's value type
+
+    // The field's value of `component` as JSON.
+    nlohmann::json get(const Component& component, TreeRefs& refs) const;
 };
 
 struct ComponentClass {
@@ -169,7 +196,9 @@ public:
                 [member](Component& c, const nlohmann::json& j, const TreeRefs& r) {
                     static_cast<T&>(c).*member = C::Read(j, r);
                 },
-                [member](const Component& c, TreeRefs& r) { return C::Write(static_cast<const T&>(c).*member, r); },
+                [member](const Component& c, TreeRefs& r, nlohmann::json& out) {
+                    C::Write(static_cast<const T&>(c).*member, r, out);
+                },
                 typeid(std::remove_cv_t<V>)};
             return *this;
         }
@@ -178,7 +207,7 @@ public:
             using C = fieldcodec::Codec<V>;
             mClass.fields[std::move(name)] = FieldEntry{
                 [set](Component& c, const nlohmann::json& j, const TreeRefs& r) { set(static_cast<T&>(c), C::Read(j, r)); },
-                [get](const Component& c, TreeRefs& r) { return C::Write(get(static_cast<const T&>(c)), r); },
+                [get](const Component& c, TreeRefs& r, nlohmann::json& out) { C::Write(get(static_cast<const T&>(c)), r, out); },
                 typeid(V)};
             return *this;
         }

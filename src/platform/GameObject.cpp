@@ -12,7 +12,7 @@ namespace plaf {
 namespace {
 // Splits "a/b/c" into its names; empty names (a leading, trailing or double "/") are kept
 // so a malformed path finds nothing.
-std::vector<std::string_view> SplitPath(std::string_view path) {
+std::vector<std::string_view> GameObjectSplitPath(std::string_view path) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     while (true) {
@@ -125,7 +125,7 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 
 GameObject* GameObject::FindByPath(std::string_view path) const {
     const GameObject* current = this;
-    for (auto name : SplitPath(path)) {
+    for (auto name : GameObjectSplitPath(path)) {
         current = current->FindChild(name);
         if (!current) return nullptr;
     }
@@ -274,7 +274,7 @@ GameObject* GameObject::Find(std::string_view path) {
         return nullptr;
     }
     if (path.front() == '/') path.remove_prefix(1);
-    auto names = SplitPath(path);
+    auto names = GameObjectSplitPath(path);
     for (size_t i = 0; i < driver->RootCount(); ++i) {
         GameObject* current = driver->Root(i);
         if (current->mName != names[0] || !current->mActiveSelf) continue;

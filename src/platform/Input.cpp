@@ -9,15 +9,15 @@
 namespace plaf {
 
 namespace {
-struct State {
+struct InputState {
     std::map<std::string, float, std::less<>> axes;
     std::set<std::string, std::less<>> keys;
     std::set<int> buttons;
     Vector3 mouse{};
     std::vector<Input::Touch> touches;
 };
-State& Shared() {
-    static State state;
+InputState& Shared() {
+    static InputState state;
     return state;
 }
 } // namespace
@@ -50,6 +50,6 @@ void Input::SetTouches(std::vector<Touch> touches) {
     if (!touches.empty()) Shared().mouse = touches.front().position;  // the pointer follows the first finger
     Shared().touches = std::move(touches);
 }
-void Input::Reset() { Shared() = State{}; }
+void Input::Reset() { Shared() = InputState{}; }
 
 } // namespace plaf

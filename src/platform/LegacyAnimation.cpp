@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Messages.h"
 #include "platform/Time.h"
 
@@ -30,7 +32,7 @@ AnimationClip fieldcodec::Codec<AnimationClip>::Read(const nlohmann::json& j, co
     return clip;
 }
 
-nlohmann::json fieldcodec::Codec<AnimationClip>::Write(const AnimationClip& v, TreeRefs&) {
+void fieldcodec::Codec<AnimationClip>::Write(const AnimationClip& v, TreeRefs&, nlohmann::json& out) {
     nlohmann::json j{{"name", v.name}, {"length", v.length}};
     if (v.wrapMode != WrapMode::Default) j["wrapMode"] = static_cast<int>(v.wrapMode);
     if (!v.events.empty()) {
@@ -38,7 +40,7 @@ nlohmann::json fieldcodec::Codec<AnimationClip>::Write(const AnimationClip& v, T
         for (const auto& e : v.events)
             j["events"].push_back({{"time", e.time}, {"functionName", e.functionName}, {"stringParameter", e.stringParameter}});
     }
-    return j;
+    out = std::move(j);
 }
 
 namespace {

@@ -38,7 +38,7 @@ struct AnimationClip {
 namespace fieldcodec {
 template <> struct Codec<AnimationClip> {
     static AnimationClip Read(const nlohmann::json& j, const TreeRefs& r);
-    static nlohmann::json Write(const AnimationClip& v, TreeRefs&);
+    static void Write(const AnimationClip& v, TreeRefs&, nlohmann::json& out);
 };
 } // namespace fieldcodec
 

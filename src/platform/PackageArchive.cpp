@@ -23,10 +23,10 @@ struct ZipArchive::Memory {
 namespace {
 
 constexpr std::string_view kJarScheme = "jar:file://";
-constexpr std::string_view kFileScheme = "file://";
+constexpr std::string_view kPackageArchiveFileScheme = "file://";
 constexpr std::string_view kJarSeparator = "!/";
 
-std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+std::string PackageArchiveErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 } // namespace
 
@@ -99,7 +99,7 @@ bool SplitPackageUri(std::string_view uri, std::string& zipPath, std::string& en
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::string& error) {
     std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (!file) {
-        error = "Cannot open file '" + path + "': " + ErrnoText(path.empty() ? ENOENT : errno);
+        error = "Cannot open file '" + path + "': " + PackageArchiveErrnoText(path.empty() ? ENOENT : errno);
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
@@ -113,7 +113,7 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::strin
     int err = errno;
     std::fclose(file);
     if (failed) {
-        error = "Cannot read file '" + path + "': " + ErrnoText(err);
+        error = "Cannot read file '" + path + "': " + PackageArchiveErrnoText(err);
         return std::nullopt;
     }
     return bytes;
@@ -133,7 +133,7 @@ std::string ReadUri(const std::string& uri, std::vector<uint8_t>& out) {
             return "Cannot read '" + entry + "' from package '" + zipPath + "': " + e.what();
         }
     }
-    std::string path = uri.compare(0, kFileScheme.size(), kFileScheme) == 0 ? uri.substr(kFileScheme.size()) : uri;
+    std::string path = uri.compare(0, kPackageArchiveFileScheme.size(), kPackageArchiveFileScheme) == 0 ? uri.substr(kPackageArchiveFileScheme.size()) : uri;
     auto bytes = ReadFile(path, error);
     if (!bytes) return error;
     out = std::move(*bytes);

@@ -1,6 +1,7 @@
 #include "platform/Random.h"
 
 #include <mutex>
+#include <random>
 
 namespace plaf {
 
@@ -10,13 +11,25 @@ struct SharedRandom {
     Random random = Random::NewSeeded();
 };
 
-SharedRandom& Shared() {
+SharedRandom& RandomShared() {
     static SharedRandom shared;
     return shared;
 }
 } // namespace
 
-Random::Random(uint64_t seed) : mEngine(seed) {}
+struct Random::Engine {
+    std::mt19937_64 engine;
+};
+
+Random::Random(uint64_t seed) : mEngine(std::make_unique<Engine>(Engine{std::mt19937_64(seed)})) {}
+Random::Random(const Random& other) : mEngine(std::make_unique<Engine>(*other.mEngine)) {}
+Random::Random(Random&& other) noexcept = default;
+Random& Random::operator=(const Random& other) {
+    if (this != &other) mEngine = std::make_unique<Engine>(*other.mEngine);
+    return *this;
+}
+Random& Random::operator=(Random&& other) noexcept = default;
+Random::~Random() = default;
 
 Random Random::NewSeeded() {
     std::random_device device;
@@ -32,31 +45,31 @@ int Random::Next(int minInclusive, int maxExclusive) {
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t draw;
     do {
-        draw = mEngine();
+        draw = mEngine->engine();
     } while (draw >= limit);
     return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(draw % span));
 }
 
 float Random::NextFloat(float minInclusive, float maxInclusive) {
     // 24 random bits: every float step of [0, 1] equally likely, the end included.
-    const double unit = static_cast<double>(mEngine() >> 40) / static_cast<double>((1u << 24) - 1);
+    const double unit = static_cast<double>(mEngine->engine() >> 40) / static_cast<double>((1u << 24) - 1);
     return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * unit);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    auto& shared = Shared();
+    auto& shared = RandomShared();
     std::lock_guard lock(shared.mutex);
     return shared.random.NextFloat(minInclusive, maxInclusive);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    auto& shared = Shared();
+    auto& shared = RandomShared();
     std::lock_guard lock(shared.mutex);
     return shared.random.Next(minInclusive, maxExclusive);
 }
 
 Vector3 Random::InsideUnitSphere() {
-    auto& shared = Shared();
+    auto& shared = RandomShared();
     std::lock_guard lock(shared.mutex);
     // Rejection from the enclosing cube keeps the points uniform in the ball.
     for (;;) {
@@ -66,7 +79,7 @@ Vector3 Random::InsideUnitSphere() {
 }
 
 void Random::InitState(uint64_t seed) {
-    auto& shared = Shared();
+    auto& shared = RandomShared();
     std::lock_guard lock(shared.mutex);
     shared.random = Random(seed);
 }

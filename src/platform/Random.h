@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+#include <memory>
 
 #include "platform/Math.h"
 
@@ -11,6 +11,11 @@ namespace plaf {
 class Random {
 public:
     explicit Random(uint64_t seed);
+    Random(const Random& other);  // the same state: both draw the same numbers from here
+    Random(Random&& other) noexcept;
+    Random& operator=(const Random& other);
+    Random& operator=(Random&& other) noexcept;
+    ~Random();
     // A generator seeded from the system's entropy source.
     static Random NewSeeded();
 
@@ -27,7 +32,8 @@ public:
     static Vector3 InsideUnitSphere();
 
 private:
-    std::mt19937_64 mEngine;
+    struct Engine;  // the standard 64-bit Mersenne Twister (Random.cpp)
+    std::unique_ptr<Engine> mEngine;
 };
 
 } // namespace plaf

@@ -12,7 +12,7 @@ struct Record {
     int framesWithTemporariesLeft = 0;
 };
 
-Record& State() {
+Record& RenderRecorderState() {
     static Record record;
     return record;
 }
@@ -20,31 +20,31 @@ Record& State() {
 } // namespace
 
 void RenderRecorder::Record(RenderEvent event) {
-    auto& events = State().events;
+    auto& events = RenderRecorderState().events;
     if (events.size() >= kMaxEvents) events.pop_front();
     events.push_back(std::move(event));
 }
 
-const std::deque<RenderEvent>& RenderRecorder::Events() { return State().events; }
+const std::deque<RenderEvent>& RenderRecorder::Events() { return RenderRecorderState().events; }
 
 std::vector<RenderEvent> RenderRecorder::Of(RenderEventKind kind) {
     std::vector<RenderEvent> out;
-    for (const RenderEvent& e : State().events)
+    for (const RenderEvent& e : RenderRecorderState().events)
         if (e.kind == kind) out.push_back(e);
     return out;
 }
 
 void RenderRecorder::Clear() {
-    State().events.clear();
-    State().framesWithTemporariesLeft = 0;
+    RenderRecorderState().events.clear();
+    RenderRecorderState().framesWithTemporariesLeft = 0;
 }
 
-int RenderRecorder::FramesWithTemporariesLeft() { return State().framesWithTemporariesLeft; }
+int RenderRecorder::FramesWithTemporariesLeft() { return RenderRecorderState().framesWithTemporariesLeft; }
 
 void RenderRecorder::EndFrame() {
     const int taken = RenderTexture::TemporariesTaken();
     if (taken == 0) return;
-    ++State().framesWithTemporariesLeft;
+    ++RenderRecorderState().framesWithTemporariesLeft;
     Log::Error("Render: " + std::to_string(taken) + " temporary target(s) still taken at the end of the frame");
 }
 

@@ -26,25 +26,25 @@ struct SceneState {
     int loadFrames = 10;
 };
 
-SceneState& State() {
+SceneState& SceneManagerState() {
     static SceneState state;
     return state;
 }
 
-int64_t CurrentFrame() {
+int64_t SceneManagerCurrentFrame() {
     auto* driver = FrameDriver::Instance();
     return driver ? driver->FrameCount() : 0;
 }
 
 // Listeners may add or remove listeners: the call runs over a copy.
 void NotifyLoaded(const std::string& name, LoadSceneMode mode) {
-    auto listeners = State().loaded;
+    auto listeners = SceneManagerState().loaded;
     for (auto& [id, listener] : listeners)
         if (listener) listener(name, mode);
 }
 
 void NotifyUnloaded(const std::string& name) {
-    auto listeners = State().unloaded;
+    auto listeners = SceneManagerState().unloaded;
     for (auto& [id, listener] : listeners)
         if (listener) listener(name);
 }
@@ -66,7 +66,7 @@ std::shared_ptr<Prefab> SceneAsset(const std::string& sceneName) {
 }
 
 void DestroyRoot(const std::string& name) {
-    auto& roots = State().roots;
+    auto& roots = SceneManagerState().roots;
     auto it = roots.find(name);
     if (it == roots.end()) return;
     Ref<GameObject> root = it->second;
@@ -78,13 +78,13 @@ bool ActivateSingle(const std::string& sceneName) {
     auto scene = SceneAsset(sceneName);
     if (!scene) return false;
     std::vector<std::string> old;
-    for (const auto& [name, root] : State().roots) old.push_back(name);
+    for (const auto& [name, root] : SceneManagerState().roots) old.push_back(name);
     for (const std::string& name : old) {
         DestroyRoot(name);
         NotifyUnloaded(name);
     }
-    State().roots[sceneName] = scene->Instantiate();
-    State().active = sceneName;
+    SceneManagerState().roots[sceneName] = scene->Instantiate();
+    SceneManagerState().active = sceneName;
     NotifyLoaded(sceneName, LoadSceneMode::Single);
     return true;
 }
@@ -93,7 +93,7 @@ bool AddScene(const std::string& sceneName) {
     auto scene = SceneAsset(sceneName);
     if (!scene) return false;
     DestroyRoot(sceneName);
-    State().roots[sceneName] = scene->Instantiate();
+    SceneManagerState().roots[sceneName] = scene->Instantiate();
     NotifyLoaded(sceneName, LoadSceneMode::Additive);
     return true;
 }
@@ -121,19 +121,19 @@ float SceneManager::SceneOperation::progress() {
 }
 
 void SceneManager::SceneOperation::allowSceneActivation(bool allow) {
-    if (allow && !mAllowActivation) mAllowedFrame = CurrentFrame();
+    if (allow && !mAllowActivation) mAllowedFrame = SceneManagerCurrentFrame();
     mAllowActivation = allow;
 }
 
 void SceneManager::SceneOperation::Advance() {
     if (mActivated) return;
-    const int frames = std::max(State().loadFrames, 1);
+    const int frames = std::max(SceneManagerState().loadFrames, 1);
     const bool stepped = FrameDriver::Instance() != nullptr;
-    const int64_t elapsed = CurrentFrame() - mStartFrame;
+    const int64_t elapsed = SceneManagerCurrentFrame() - mStartFrame;
     float fraction = stepped ? kHeldFraction * std::min<float>(1.0f, static_cast<float>(elapsed) / frames) : kHeldFraction;
     mProgress = std::max(mProgress, fraction);
     if (mProgress < kHeldFraction || !mAllowActivation) return;
-    if (stepped && CurrentFrame() <= mAllowedFrame) return;  // activation takes a frame of its own
+    if (stepped && SceneManagerCurrentFrame() <= mAllowedFrame) return;  // activation takes a frame of its own
     mActivated = true;
     mOk = mWork && mWork();
     mProgress = 1.0f;
@@ -149,7 +149,7 @@ std::shared_ptr<SceneManager::SceneOperation> SceneManager::LoadSceneAsync(const
         return op;
     }
     op->mSingle = true;
-    op->mStartFrame = CurrentFrame();
+    op->mStartFrame = SceneManagerCurrentFrame();
     op->mAllowedFrame = op->mStartFrame;
     op->mWork = [sceneName] { return ActivateSingle(sceneName); };
     return op;
@@ -162,9 +162,9 @@ std::shared_ptr<SceneManager::SceneOperation> SceneManager::LoadSceneAdditiveAsy
 std::shared_ptr<SceneManager::SceneOperation> SceneManager::UnloadSceneAsync(const std::string& sceneName) {
     auto op = std::shared_ptr<SceneOperation>(new SceneOperation());
     op->mWork = [sceneName] {
-        if (!State().roots.count(sceneName)) return false;
+        if (!SceneManagerState().roots.count(sceneName)) return false;
         DestroyRoot(sceneName);
-        if (State().active == sceneName) State().active.clear();
+        if (SceneManagerState().active == sceneName) SceneManagerState().active.clear();
         NotifyUnloaded(sceneName);
         return true;
     };
@@ -172,45 +172,45 @@ std::shared_ptr<SceneManager::SceneOperation> SceneManager::UnloadSceneAsync(con
 }
 
 GameObject* SceneManager::SceneRoot(const std::string& sceneName) {
-    auto it = State().roots.find(sceneName);
-    return it == State().roots.end() ? nullptr : it->second.Get();
+    auto it = SceneManagerState().roots.find(sceneName);
+    return it == SceneManagerState().roots.end() ? nullptr : it->second.Get();
 }
 
-const std::string& SceneManager::GetActiveSceneName() { return State().active; }
+const std::string& SceneManager::GetActiveSceneName() { return SceneManagerState().active; }
 
-void SceneManager::SetActiveScene(const std::string& sceneName) { State().active = sceneName; }
+void SceneManager::SetActiveScene(const std::string& sceneName) { SceneManagerState().active = sceneName; }
 
 // --- notifications and settings ---------------------------------------------------------
 
 int SceneManager::AddSceneLoaded(SceneLoaded listener) {
-    int id = State().nextListener++;
-    State().loaded[id] = std::move(listener);
+    int id = SceneManagerState().nextListener++;
+    SceneManagerState().loaded[id] = std::move(listener);
     return id;
 }
 
-void SceneManager::RemoveSceneLoaded(int id) { State().loaded.erase(id); }
+void SceneManager::RemoveSceneLoaded(int id) { SceneManagerState().loaded.erase(id); }
 
 int SceneManager::AddSceneUnloaded(SceneUnloaded listener) {
-    int id = State().nextListener++;
-    State().unloaded[id] = std::move(listener);
+    int id = SceneManagerState().nextListener++;
+    SceneManagerState().unloaded[id] = std::move(listener);
     return id;
 }
 
-void SceneManager::RemoveSceneUnloaded(int id) { State().unloaded.erase(id); }
+void SceneManager::RemoveSceneUnloaded(int id) { SceneManagerState().unloaded.erase(id); }
 
-ThreadPriority SceneManager::backgroundLoadingPriority() { return State().priority; }
+ThreadPriority SceneManager::backgroundLoadingPriority() { return SceneManagerState().priority; }
 
-void SceneManager::backgroundLoadingPriority(ThreadPriority priority) { State().priority = priority; }
+void SceneManager::backgroundLoadingPriority(ThreadPriority priority) { SceneManagerState().priority = priority; }
 
-int SceneManager::LoadFrames() { return State().loadFrames; }
+int SceneManager::LoadFrames() { return SceneManagerState().loadFrames; }
 
-void SceneManager::SetLoadFrames(int frames) { State().loadFrames = std::max(frames, 1); }
+void SceneManager::SetLoadFrames(int frames) { SceneManagerState().loadFrames = std::max(frames, 1); }
 
 void SceneManager::ResetForTests() {
     std::vector<std::string> names;
-    for (const auto& [name, root] : State().roots) names.push_back(name);
+    for (const auto& [name, root] : SceneManagerState().roots) names.push_back(name);
     for (const std::string& name : names) DestroyRoot(name);
-    State() = SceneState{};
+    SceneManagerState() = SceneState{};
 }
 
 } // namespace plaf

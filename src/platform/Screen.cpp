@@ -17,7 +17,7 @@ struct ScreenState {
 
 std::optional<ScreenState> gState;
 
-ScreenState& State() {
+ScreenState& SharedScreenState() {
     if (!gState) {
         const DeviceInfo& device = DeviceInfo::Current();
         gState = ScreenState{{device.screenWidth, device.screenHeight, device.screenRefreshRate},
@@ -30,26 +30,26 @@ ScreenState& State() {
 
 } // namespace
 
-Resolution Screen::CurrentResolution() { return State().current; }
+Resolution Screen::CurrentResolution() { return SharedScreenState().current; }
 
-FullScreenMode Screen::CurrentFullScreenMode() { return State().mode; }
+FullScreenMode Screen::CurrentFullScreenMode() { return SharedScreenState().mode; }
 
 void Screen::SetResolution(int width, int height, FullScreenMode mode, int refreshRate) {
-    ScreenState& state = State();
+    ScreenState& state = SharedScreenState();
     state.current = {width, height, refreshRate};
     state.mode = mode;
     state.changes.push_back({width, height, mode, refreshRate});
 }
 
 ScreenRect Screen::SafeArea() {
-    const ScreenState& state = State();
+    const ScreenState& state = SharedScreenState();
     if (state.safeArea) return *state.safeArea;
     return {0, 0, static_cast<float>(state.current.width), static_cast<float>(state.current.height)};
 }
 
-void Screen::SetSafeArea(const ScreenRect& area) { State().safeArea = area; }
+void Screen::SetSafeArea(const ScreenRect& area) { SharedScreenState().safeArea = area; }
 
-std::vector<ScreenResolutionChange> Screen::Changes() { return State().changes; }
+std::vector<ScreenResolutionChange> Screen::Changes() { return SharedScreenState().changes; }
 
 void Screen::Reset() { gState.reset(); }
 

@@ -12,14 +12,14 @@ struct Press {
     int64_t frame;  // the frame in which it was made
 };
 
-struct State {
+struct ScreenButtonsState {
     std::vector<Press> presses;
     std::vector<Rect> pass;
     int64_t passFrame = -1;
 };
 
-State& Shared() {
-    static State state;
+ScreenButtonsState& ScreenButtonsShared() {
+    static ScreenButtonsState state;
     return state;
 }
 
@@ -27,7 +27,7 @@ bool Contains(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r
 } // namespace
 
 bool ScreenButtons::Button(const Rect& rect) {
-    State& s = Shared();
+    ScreenButtonsState& s = ScreenButtonsShared();
     const int64_t frame = Time::FrameCount();
     if (s.passFrame != frame) {
         s.passFrame = frame;
@@ -44,10 +44,10 @@ bool ScreenButtons::Button(const Rect& rect) {
     return false;
 }
 
-void ScreenButtons::Press(float x, float y) { Shared().presses.push_back({x, y, Time::FrameCount()}); }
+void ScreenButtons::Press(float x, float y) { ScreenButtonsShared().presses.push_back({x, y, Time::FrameCount()}); }
 
-std::vector<Rect> ScreenButtons::LastPass() { return Shared().pass; }
+std::vector<Rect> ScreenButtons::LastPass() { return ScreenButtonsShared().pass; }
 
-void ScreenButtons::Reset() { Shared() = State{}; }
+void ScreenButtons::Reset() { ScreenButtonsShared() = ScreenButtonsState{}; }
 
 } // namespace plaf

@@ -27,7 +27,7 @@ struct StorageState {
     bool loaded = false;
 };
 
-StorageState& State() {
+StorageState& SharedStorageState() {
     static StorageState state;
     return state;
 }
@@ -83,7 +83,7 @@ const nlohmann::json* Find(const nlohmann::json& prefs, const std::string& key) 
 } // namespace
 
 const std::string& Storage::PersistentDataPath() {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     return DataPathLocked(s);
 }
@@ -95,7 +95,7 @@ std::string Storage::AppFilesPath() {
 }
 
 void Storage::SetPersistentDataPath(const std::string& path) {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     s.dataPath = WithTrailingSlash(path);
     EnsureFolder(s.dataPath);
@@ -105,7 +105,7 @@ void Storage::SetPersistentDataPath(const std::string& path) {
 }
 
 std::optional<std::string> Storage::GetString(const std::string& key) {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     const nlohmann::json* v = Find(PrefsLocked(s), key);
     if (!v || !v->is_string()) return std::nullopt;
@@ -113,13 +113,13 @@ std::optional<std::string> Storage::GetString(const std::string& key) {
 }
 
 void Storage::SetString(const std::string& key, const std::string& value) {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     PrefsLocked(s)[key] = value;
 }
 
 int Storage::GetInt(const std::string& key, int defaultValue) {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     const nlohmann::json* v = Find(PrefsLocked(s), key);
     if (!v || !v->is_number_integer()) return defaultValue;
@@ -129,13 +129,13 @@ int Storage::GetInt(const std::string& key, int defaultValue) {
 }
 
 void Storage::SetInt(const std::string& key, int value) {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     PrefsLocked(s)[key] = value;
 }
 
 float Storage::GetFloat(const std::string& key, float defaultValue) {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     const nlohmann::json* v = Find(PrefsLocked(s), key);
     if (!v || !v->is_number()) return defaultValue;
@@ -143,25 +143,25 @@ float Storage::GetFloat(const std::string& key, float defaultValue) {
 }
 
 void Storage::SetFloat(const std::string& key, float value) {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     PrefsLocked(s)[key] = static_cast<double>(value);
 }
 
 bool Storage::HasKey(const std::string& key) {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     return Find(PrefsLocked(s), key) != nullptr;
 }
 
 void Storage::DeleteKey(const std::string& key) {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     PrefsLocked(s).erase(key);
 }
 
 void Storage::Save() {
-    auto& s = State();
+    auto& s = SharedStorageState();
     std::lock_guard lock(s.mutex);
     std::string file = PrefsFile(s);
     std::string text = PrefsLocked(s).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);

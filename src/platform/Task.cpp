@@ -19,41 +19,41 @@ Task::~Task() {
 
 namespace {
 // Frame and times as the driver sees them; without a driver a task never resumes anyway.
-int64_t CurrentFrame() {
+int64_t TaskCurrentFrame() {
     auto* driver = FrameDriver::Instance();
     return driver ? driver->FrameCount() : 0;
 }
 
-void Record(Task::Handle h, TaskWaitKind kind, double until = 0, std::function<bool()> condition = {}) {
+void TaskRecord(Task::Handle h, TaskWaitKind kind, double until = 0, std::function<bool()> condition = {}) {
     auto& wait = h.promise().wait;
     wait.kind = kind;
-    wait.frame = CurrentFrame();
+    wait.frame = TaskCurrentFrame();
     wait.until = until;
     wait.condition = std::move(condition);
 }
 } // namespace
 
-void NextFrame::await_suspend(Task::Handle h) const { Record(h, TaskWaitKind::NextFrame); }
+void NextFrame::await_suspend(Task::Handle h) const { TaskRecord(h, TaskWaitKind::NextFrame); }
 
 void EndOfFrame::await_suspend(Task::Handle h) const {
-    Record(h, TaskWaitKind::EndOfFrame);
+    TaskRecord(h, TaskWaitKind::EndOfFrame);
     auto* driver = FrameDriver::Instance();
     // Outside a frame, or already in this frame's end step: the end of the next frame.
     if (!driver || !driver->InFrame() || driver->InEndOfFrame()) h.promise().wait.frame += 1;
 }
 
-void WaitForFixedFrame::await_suspend(Task::Handle h) const { Record(h, TaskWaitKind::FixedStep); }
+void WaitForFixedFrame::await_suspend(Task::Handle h) const { TaskRecord(h, TaskWaitKind::FixedStep); }
 
 void WaitSeconds::await_suspend(Task::Handle h) const {
     auto* driver = FrameDriver::Instance();
-    Record(h, TaskWaitKind::ScaledSeconds, (driver ? driver->Time() : 0) + seconds);
+    TaskRecord(h, TaskWaitKind::ScaledSeconds, (driver ? driver->Time() : 0) + seconds);
 }
 
 void WaitRealSeconds::await_suspend(Task::Handle h) const {
     auto* driver = FrameDriver::Instance();
-    Record(h, TaskWaitKind::RealSeconds, (driver ? driver->UnscaledTime() : 0) + seconds);
+    TaskRecord(h, TaskWaitKind::RealSeconds, (driver ? driver->UnscaledTime() : 0) + seconds);
 }
 
-void WaitUntil::Awaiter::await_suspend(Task::Handle h) const { Record(h, TaskWaitKind::Until, 0, wait->condition); }
+void WaitUntil::Awaiter::await_suspend(Task::Handle h) const { TaskRecord(h, TaskWaitKind::Until, 0, wait->condition); }
 
 } // namespace plaf

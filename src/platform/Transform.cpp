@@ -41,7 +41,7 @@ float WrapDegrees(float degrees) {
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
-Vector3 Cross(const Vector3& a, const Vector3& b) {
+Vector3 TransformCross(const Vector3& a, const Vector3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 Vector3 Normalized(const Vector3& v) {
@@ -105,10 +105,10 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     Vector3 f = Normalized(forward);
     if (f.SqrMagnitude() == 0) return {};
-    Vector3 r = Normalized(Cross(up, f));
-    if (r.SqrMagnitude() == 0) r = Normalized(Cross({0, 0, 1}, f));  // along `up`: keep x as the right axis
+    Vector3 r = Normalized(TransformCross(up, f));
+    if (r.SqrMagnitude() == 0) r = Normalized(TransformCross({0, 0, 1}, f));  // along `up`: keep x as the right axis
     if (r.SqrMagnitude() == 0) r = {1, 0, 0};
-    Vector3 u = Cross(f, r);
+    Vector3 u = TransformCross(f, r);
     // The rotation whose matrix has the columns r, u, f.
     float trace = r.x + u.y + f.z;
     Quaternion q;

@@ -5,17 +5,17 @@
 #include "resources/ResourcePath.h"
 
 namespace {
-AndroidApKFiles* gInstance = nullptr;
+AndroidApKFiles* gAndroidApKFiles = nullptr;
 }
 
 AndroidApKFiles::~AndroidApKFiles() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gAndroidApKFiles == this) gAndroidApKFiles = nullptr;
 }
 
-AndroidApKFiles* AndroidApKFiles::Instance() { return gInstance; }
+AndroidApKFiles* AndroidApKFiles::Instance() { return gAndroidApKFiles; }
 
 void AndroidApKFiles::OnCreated() {
-    gInstance = this;
+    gAndroidApKFiles = this;
     // The task cannot run on an inactive object; the list then counts as ended and empty.
     if (!StartTask(LoadList())) mIsLoadFinish = true;
 }

@@ -12,33 +12,33 @@
 #include "resources/ResourcePath.h"
 
 namespace {
-ResourceManager* gInstance = nullptr;
+ResourceManager* gResourceManager = nullptr;
 constexpr const char* kBundleExtension = ".plaf3d";
 } // namespace
 
 // --- life cycle ------------------------------------------------------------------
 
 ResourceManager::~ResourceManager() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gResourceManager == this) gResourceManager = nullptr;
 }
 
-ResourceManager* ResourceManager::Instance() { return gInstance; }
+ResourceManager* ResourceManager::Instance() { return gResourceManager; }
 
 void ResourceManager::OnCreated() {
-    if (gInstance && gInstance != this) {
+    if (gResourceManager && gResourceManager != this) {
         plaf::GameObject::Destroy(GetGameObject());
         return;
     }
-    gInstance = this;
+    gResourceManager = this;
 }
 
 void ResourceManager::OnFirstFrame() {
-    if (gInstance != this) return;
+    if (gResourceManager != this) return;
     InvokeRepeating("CheckWaitDisposeAssetBundle", 0, 1, [this] { CheckWaitDisposeAssetBundle(); });
 }
 
 void ResourceManager::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gResourceManager == this) gResourceManager = nullptr;
 }
 
 // --- loading ---------------------------------------------------------------------

@@ -3,17 +3,17 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<MapState> gInstance;
+std::unique_ptr<MapState> gMapState;
 int gMade = 0;
 } // namespace
 
 MapState& MapState::Instance() {
-    if (!gInstance) NewInstance();
-    return *gInstance;
+    if (!gMapState) NewInstance();
+    return *gMapState;
 }
 
 void MapState::NewInstance() {
-    gInstance = std::make_unique<MapState>();
+    gMapState = std::make_unique<MapState>();
     ++gMade;
 }
 

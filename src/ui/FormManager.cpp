@@ -19,7 +19,7 @@
 namespace CodeShare {
 
 namespace {
-FormManager* gInstance = nullptr;
+FormManager* gFormManager = nullptr;
 FormManager::TemplateSource& Source() {
     static FormManager::TemplateSource source;
     return source;
@@ -30,17 +30,17 @@ float RealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup());
 FormManager::FormManager() = default;
 
 FormManager::~FormManager() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gFormManager == this) gFormManager = nullptr;
 }
 
-FormManager* FormManager::Instance() { return gInstance; }
+FormManager* FormManager::Instance() { return gFormManager; }
 
 void FormManager::SetTemplateSource(TemplateSource source) { Source() = std::move(source); }
 
 FormTemplate FormManager::LoadTemplate(const std::string& name) { return Source() ? Source()(name) : DefaultTemplate(name); }
 
 void FormManager::OnCreated() {
-    gInstance = this;
+    gFormManager = this;
     mLastClickTime = RealNow();
     mUnActiveLayer = plaf::LayerMask::NameToLayer("UnActiveGUILayer");
     mActiveLayer = plaf::LayerMask::NameToLayer("GUILayer");

@@ -8,16 +8,16 @@
 namespace CodeShare {
 
 namespace {
-UIHintLayer* gInstance = nullptr;
+UIHintLayer* gUIHintLayer = nullptr;
 }
 
-UIHintLayer* UIHintLayer::Instance() { return gInstance; }
+UIHintLayer* UIHintLayer::Instance() { return gUIHintLayer; }
 
 UIHintLayer::~UIHintLayer() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gUIHintLayer == this) gUIHintLayer = nullptr;
 }
 
-void UIHintLayer::OnCreated() { gInstance = this; }
+void UIHintLayer::OnCreated() { gUIHintLayer = this; }
 
 void UIHintLayer::ShowConservationElectricity() {
     if (mConservationHintTip) return;

@@ -7,7 +7,7 @@
 namespace CodeShare {
 
 namespace {
-UIMainLayer* gInstance = nullptr;
+UIMainLayer* gUIMainLayer = nullptr;
 
 // The tip window of ShowItemTips for an item's class and sub-class; empty for none.
 std::string TipWindowOf(const LookupItem& item) {
@@ -27,13 +27,13 @@ std::string TipWindowOf(const LookupItem& item) {
 }
 } // namespace
 
-UIMainLayer* UIMainLayer::Instance() { return gInstance; }
+UIMainLayer* UIMainLayer::Instance() { return gUIMainLayer; }
 
 UIMainLayer::~UIMainLayer() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gUIMainLayer == this) gUIMainLayer = nullptr;
 }
 
-void UIMainLayer::OnCreated() { gInstance = this; }
+void UIMainLayer::OnCreated() { gUIMainLayer = this; }
 
 void UIMainLayer::ShowItemTips(const std::shared_ptr<LookupItem>& item, TipsOpenType openType) {
     if (!item) return;

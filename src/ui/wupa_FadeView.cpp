@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kFadeInClip = "PanelFadeIn";
 constexpr const char* kFadeOutClip = "PanelFadeOut";
 
-void Show(const plaf::Ref<plaf::UITextureData>& widget, bool shown) {
+void FadeViewShow(const plaf::Ref<plaf::UITextureData>& widget, bool shown) {
     if (plaf::UITextureData* w = widget.Get()) w->GetGameObject()->SetActive(shown);
 }
 } // namespace
@@ -54,8 +54,8 @@ void wupa_FadeView::RenderLastTexture(plaf::Camera* camera) {
 }
 
 void wupa_FadeView::ChooseCover() {
-    Show(texUI, bUseRenderOnNext);
-    Show(m_TexBack, !bUseRenderOnNext);
+    FadeViewShow(texUI, bUseRenderOnNext);
+    FadeViewShow(m_TexBack, !bUseRenderOnNext);
     bUseRenderOnNext = false;
 }
 

@@ -11,11 +11,11 @@
 #include "update/GlobalRes.h"
 
 namespace {
-DownLoadManager* gInstance = nullptr;
+DownLoadManager* gDownLoadManager = nullptr;
 } // namespace
 
 DownLoadManager::DownLoadManager() : mGlobalRes(std::make_unique<GlobalRes>()) {
-    gInstance = this;
+    gDownLoadManager = this;
     for (int32_t s = 0; s <= static_cast<int32_t>(DownLoadStep::DLS_Silence); ++s)
         m_NeedDownLoadFiles[static_cast<DownLoadStep>(s)];
     LOCAL_RES_URL = ResourcePath::GetLocalUrlPath();
@@ -27,10 +27,10 @@ DownLoadManager::~DownLoadManager() {
     m_bStopSilenceDown = true;
     JoinThread();
     if (_www) _www->Abort();
-    if (gInstance == this) gInstance = nullptr;
+    if (gDownLoadManager == this) gDownLoadManager = nullptr;
 }
 
-DownLoadManager* DownLoadManager::Instance() { return gInstance; }
+DownLoadManager* DownLoadManager::Instance() { return gDownLoadManager; }
 
 void DownLoadManager::AddTo(plaf::GameObject& startObject) { startObject.AddComponent<DownLoadManager>(); }
 

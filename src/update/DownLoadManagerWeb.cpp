@@ -20,7 +20,7 @@ using dlsupport::InitText;
 
 namespace {
 
-constexpr int32_t kTries = 5;
+constexpr int32_t kDownLoadManagerWebTries = 5;
 constexpr float kStallWithoutNetwork = 3;
 constexpr float kStallLimit = 10;
 constexpr float kRetryPause = 1;
@@ -66,7 +66,7 @@ plaf::Task DownLoadManager::DownLoadByWWW(std::string url, bool isNeedRec, Handl
     plaf::WebRequestOptions options;
     options.bodyFile = body.file;
     options.maxBytes = dlsupport::DownloadLimit(body.listedSize);
-    int32_t triesLeft = kTries;
+    int32_t triesLeft = kDownLoadManagerWebTries;
     bool succeeded = false;
     while (triesLeft > 0) {
         --triesLeft;

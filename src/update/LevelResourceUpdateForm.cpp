@@ -28,7 +28,7 @@ constexpr uint64_t kTextDone = 40000045;
 // One fetch at a time: a new one (the next file, or a new check) stops the one running.
 constexpr const char* kFetchTask = "LevelResourceDownLoad";
 
-plaf::Ref<LevelResourceUpdateForm> gInstance;
+plaf::Ref<LevelResourceUpdateForm> gLevelResourceUpdateForm;
 
 std::string Text(uint64_t id) { return DataManager::GetTextById(id); }
 
@@ -53,7 +53,7 @@ uint32_t ReadSize(std::string_view text) {
     return value > UINT32_MAX ? 0 : static_cast<uint32_t>(value);
 }
 
-std::string LineOf(const FileHeadInfo& f) {
+std::string LevelResourceUpdateFormLineOf(const FileHeadInfo& f) {
     return f.fileName + "," + f.md5 + "," + std::to_string(f.fileSize) + "," + std::to_string(f.downStep) + "," +
            std::to_string(f.downOrder) + "\n";
 }
@@ -78,13 +78,13 @@ void LevelResourceUpdateForm::RegisterClass() {
 
 void LevelResourceUpdateForm::UnregisterClass() { CodeShare::FormRegister::mapFormNameStr().erase(kClassName); }
 
-LevelResourceUpdateForm* LevelResourceUpdateForm::Instance() { return gInstance.Get(); }
+LevelResourceUpdateForm* LevelResourceUpdateForm::Instance() { return gLevelResourceUpdateForm.Get(); }
 
 // --- life cycle ---
 
 void LevelResourceUpdateForm::Awake() {
     Form::Awake();
-    gInstance = this;
+    gLevelResourceUpdateForm = this;
     if (plaf::Button* confirm = m_confirm.Get()) confirm->onClick.push_back([this] { OnClickConfirm(); });
 }
 
@@ -254,7 +254,7 @@ bool LevelResourceUpdateForm::ReplaceLocalRes(const std::string& fileName, const
 bool LevelResourceUpdateForm::ReplaceLocalVersionFile(const FileHeadInfo& fileHeadInfo) {
     LocalResVersion.Set(fileHeadInfo);
     std::string text;
-    for (const FileHeadInfo& f : LocalResVersion) text += LineOf(f);
+    for (const FileHeadInfo& f : LocalResVersion) text += LevelResourceUpdateFormLineOf(f);
     return dlsupport::WriteWhole(ResourcePath::PersistentPath() + VERSION_FILE, text);
 }
 

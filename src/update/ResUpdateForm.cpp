@@ -38,7 +38,7 @@ constexpr float kFailurePromptCountDown = 5;
 
 std::string InitText(uint32_t id) { return DataManager::Instance().GetInitText(id); }
 
-void QuitGame() {
+void ResUpdateFormQuitGame() {
     if (auto& quit = UpdateHooks::Get().QuitGame) quit();
 }
 
@@ -219,7 +219,7 @@ void ResUpdateForm::ShowFailurePrompt(void (ResUpdateForm::*again)()) {
     auto countDown = std::make_shared<CDButtonData>(kFailurePromptCountDown, repeat);
     // The record's second button stands on the left.
     MessageManager::Instance().PopMsgBox(
-        InitText(1023), InitText(1021), [](MessageBox*) { QuitGame(); }, InitText(1020), repeat, nullptr, countDown,
+        InitText(1023), InitText(1021), [](MessageBox*) { ResUpdateFormQuitGame(); }, InitText(1020), repeat, nullptr, countDown,
         true, false);
 }
 
@@ -335,7 +335,7 @@ void ResUpdateForm::OnClickContinueDownload(MessageBox*) {
     if (DownLoadManager* dm = DownLoadManager::Instance()) dm->DoStepBeginFinished();
 }
 
-void ResUpdateForm::OnClickCancel(MessageBox*) { QuitGame(); }
+void ResUpdateForm::OnClickCancel(MessageBox*) { ResUpdateFormQuitGame(); }
 
 void ResUpdateForm::ReStart(MessageBox*) {}
 

@@ -24,7 +24,7 @@ constexpr float kKilobyte = 1024.0f;
 constexpr float kMegabyte = 1048576.0f;
 constexpr float kExitDelay = 2;
 
-std::string InitText(uint32_t id) { return DataManager::Instance().GetInitText(id); }
+std::string ResUpdateFormDisplayInitText(uint32_t id) { return DataManager::Instance().GetInitText(id); }
 
 std::string OneDecimal(float value) { return StringBuilderManager::Format("{0:F1}", value); }
 
@@ -61,7 +61,7 @@ void ResUpdateForm::OnFrame() {
         plaf::Ref<ResUpdateForm> self(this);
         uint32_t text = dm->bDownLoadError == DownLoadErrorType::DLET_MD5CheckError ? 1010 : 1012;
         MessageManager::Instance().PopMsgBox(
-            InitText(text), InitText(1011),
+            ResUpdateFormDisplayInitText(text), ResUpdateFormDisplayInitText(1011),
             [self](MessageBox* box) {
                 if (ResUpdateForm* form = self.Get()) form->RetryClick(box);
             },
@@ -114,7 +114,7 @@ void ResUpdateForm::UpdateDownRes() {
     case State::DLS_S_Check:
         SetActive(subPro, false);
         SetActive(mainPro, false);
-        context = InitText(1002);
+        context = ResUpdateFormDisplayInitText(1002);
         ShowStatus(hasError ? dm.m_strConnectionError : context);
         break;
     case State::DLS_S_Pop: {
@@ -134,7 +134,7 @@ void ResUpdateForm::UpdateDownRes() {
     case State::DLS_S_Doing: {
         SetActive(subPro, false);
         SetActive(mainPro, true);
-        std::string status = hasError ? dm.m_strConnectionError : InitText(1003);
+        std::string status = hasError ? dm.m_strConnectionError : ResUpdateFormDisplayInitText(1003);
         if (dm.m_nUnZipCurNum >= 2)
             status += DataManager::GetText4UI(6358u) + std::to_string(dm.m_nUnZipCurNum) + "/" +
                       std::to_string(dm.m_nUnZipTotalCount) + ")";
@@ -149,7 +149,7 @@ void ResUpdateForm::UpdateDownRes() {
         break;
     }
     case State::DLS_S_Finished: {
-        context = InitText(1014);
+        context = ResUpdateFormDisplayInitText(1014);
         SetActive(m_lblUpdateContent, true);
         ShowStatus(context);
         SetActive(m_MainProgressBar, false);
@@ -200,7 +200,7 @@ void ResUpdateForm::UpdateDownNewVersion() {
     SetActive(mainPro, true);
     SetActive(m_lblmainProgress, true);
     if (state == State::DLS_S_Finished) {
-        ShowStatus(InitText(1007));
+        ShowStatus(ResUpdateFormDisplayInitText(1007));
         return;
     }
     float bar = dm.m_fProgress;

@@ -60,7 +60,7 @@ struct KillEffect {
 };
 const KillEffect kKillEffects[] = {{"sfx_dshs", {0, 0, 0}}, {"sfx_dshs02", {0, -0.5f, 0}}};
 
-bool IsLocalPlayerId(ObjGUID id) {
+bool HealthComponentIsLocalPlayerId(ObjGUID id) {
     ObjGUID hero = Hero::Instance().Guid();
     return hero != ObjGUID::ObjGUID_NULL && id == hero;
 }
@@ -160,7 +160,7 @@ void HealthComponent::ConfigureComponent(UnitController& unitController) {
     m_UnitController = &unitController;
     plaf::GameObject* object = unitController.GetGameObject();
     m_AnimationComponent = object ? object->GetComponent<AnimationComponent>() : nullptr;
-    m_IsHero = IsLocalPlayerId(unitController.Guid);
+    m_IsHero = HealthComponentIsLocalPlayerId(unitController.Guid);
 }
 
 const Unit* HealthComponent::GetUnit() const {
@@ -185,7 +185,7 @@ void HealthComponent::OnNetDamage(plaf::GameObject* attacker, const std::shared_
     FreeAtEndOfFrame release(combatLog);
     CombatLog& log = *combatLog;
     if (log.IsServerDamage()) PlaySound(SoundType::hit);
-    if (IsLocalPlayerId(log.m_attacker)) {
+    if (HealthComponentIsLocalPlayerId(log.m_attacker)) {
         Hero::Instance().ComboSpell();
         RunHook(HealthHooks::Get().AddHint, 1u);
     }
@@ -201,8 +201,8 @@ void HealthComponent::RevealOrLeaveCombat(UnitController& controller, const Comb
         if (controller.IsPlayerController()) controller.SetInCombat(false);
         return;
     }
-    bool heroAttacks = IsLocalPlayerId(log.m_attacker);
-    if (!heroAttacks && !IsLocalPlayerId(log.m_defender) && !log.IsVisible()) return;
+    bool heroAttacks = HealthComponentIsLocalPlayerId(log.m_attacker);
+    if (!heroAttacks && !HealthComponentIsLocalPlayerId(log.m_defender) && !log.IsVisible()) return;
     RunHook(ControllerHooks::Get().ShowUnitIconByOp, static_cast<LocatableController&>(controller));
     const SpellPrototypeView* spell = SpellPrototypeLookup::Find(log.m_spellId);
     std::optional<std::string> spellName = spell ? spell->FirstLevelSpellNameSfx() : std::nullopt;
@@ -270,7 +270,7 @@ void HealthComponent::Die(ObjGUID killerGuid) {
 }
 
 void HealthComponent::PresentCreatureDeath(UnitController& controller, ObjGUID killerGuid) {
-    if (IsLocalPlayerId(killerGuid)) {
+    if (HealthComponentIsLocalPlayerId(killerGuid)) {
         plaf::Vector3 at = controller.PositionReal();
         for (const KillEffect& effect : kKillEffects) {
             plaf::Vector3 offset = effect.offset;

@@ -17,7 +17,7 @@ namespace {
 constexpr float kNoDestRadius = 0.0001f;
 constexpr float kNpcDestRadius = 1.0f;
 
-void Raise(MPETypes type) {
+void HeroAutoWayRaise(MPETypes type) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
 }
 
@@ -79,7 +79,7 @@ void Hero::HandleBeInviteFollow(NetBuffer& pck) {
     if (!AskHook<bool>(hooks.IsTeamMemberInInstance, false, *m_Team, Guid())) {
         const ObjGUID leader = AskHook<ObjGUID>(hooks.LeaderGuid, ObjGUID::ObjGUID_NULL, *m_Team);
         if (AskHook<bool>(hooks.IsTeamMemberInInstance, false, *m_Team, leader)) return;
-        Raise(MPETypes::TEAM_INVITEFOLLOW);
+        HeroAutoWayRaise(MPETypes::TEAM_INVITEFOLLOW);
         return;
     }
     bool follow = false;
@@ -96,5 +96,5 @@ void Hero::HandleBeInviteFollow(NetBuffer& pck) {
         RunHook(hooks.FollowTeamMember, *m_Team, AskHook<ObjGUID>(hooks.LeaderGuid, ObjGUID::ObjGUID_NULL, *m_Team));
         RunHook(hooks.StartAutoCombat, 0u, 0u, true, true);
     }
-    Raise(MPETypes::TEAM_UPDATE);
+    HeroAutoWayRaise(MPETypes::TEAM_UPDATE);
 }

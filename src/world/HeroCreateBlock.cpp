@@ -10,7 +10,7 @@
 
 namespace {
 
-void Raise(MPETypes type) {
+void HeroCreateBlockRaise(MPETypes type) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
 }
 
@@ -68,7 +68,7 @@ void Hero::ReadItemStorage(NetBuffer& packet) {
         packet.Read<uint32_t>();  // its capacity
         ReadEmptyItemList(packet, "extension bag " + std::to_string(i + 1));
     }
-    Raise(MPETypes::ITEMSTORAGE_UPGRADE);
+    HeroCreateBlockRaise(MPETypes::ITEMSTORAGE_UPGRADE);
 }
 
 void Hero::ReadQuestStorage(NetBuffer& packet) {
@@ -127,7 +127,7 @@ void Hero::OnLoadPacketFinished() {
     }
     if (session) session->SendGetGuildSkillInfo(nullptr);
     if (Social* lists = social()) RunHook(hooks.RefreshAllList, *lists);
-    Raise(MPETypes::HERO_LOAD_PACKET_FINISHED);
+    HeroCreateBlockRaise(MPETypes::HERO_LOAD_PACKET_FINISHED);
     RunHook(hooks.HideLoadingForm);
 }
 

@@ -32,7 +32,7 @@ constexpr uint32_t kObjectiveKill = 9;
 constexpr uint32_t kObjectiveMine = 26;
 constexpr uint32_t kSpecialMapTypes[] = {20, 23};
 
-LocatableController* HeroScene() { return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr); }
+LocatableController* HeroQuestTrackHeroScene() { return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr); }
 
 void RaiseObjective(MPETypes type, uint32_t templateId) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, templateId);
@@ -73,7 +73,7 @@ void Hero::AddQuestFinishedCount(uint32_t questtype) { ++m_questFinishedCount[qu
 
 void Hero::GoToQuester(uint32_t questId, bool /*bUseSpell*/) {
     HeroQuestHooks& hooks = HeroQuestHooks::Get();
-    auto* unit = dynamic_cast<UnitController*>(HeroScene());
+    auto* unit = dynamic_cast<UnitController*>(HeroQuestTrackHeroScene());
     if ((unit && unit->IsDead()) || AskHook<bool>(hooks.IsFlying, false)) {
         plaf::Log::Info("GotoQuestFail:Player Dead or Flaying");
         return;
@@ -128,7 +128,7 @@ bool Hero::IsInGuideArea(uint32_t lmID, float range) const {
     if (!point) return false;
     if (AskHook<uint32_t>(GameStatePort::Get().MAPID, 0) != point->map_id) return false;
     if (AskHook<uint32_t>(HeroQuestHooks::Get().MapType, 0) != point->map_type) return false;
-    const LocatableController* scene = HeroScene();
+    const LocatableController* scene = HeroQuestTrackHeroScene();
     if (!scene) return false;
     if (range == -1.0f) range = kGuideAreaDefaultRange;
     const plaf::Vector3 pos = scene->PositionReal();

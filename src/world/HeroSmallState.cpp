@@ -23,15 +23,15 @@
 
 namespace {
 
-void Raise(MPETypes type) {
+void HeroSmallStateRaise(MPETypes type) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
 }
 
-void Raise(MPETypes type, uint64_t uid) {
+void HeroSmallStateRaise(MPETypes type, uint64_t uid) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid);
 }
 
-bool Contains(const std::vector<uint32_t>& list, uint32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool HeroSmallStateContains(const std::vector<uint32_t>& list, uint32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 } // namespace
 
@@ -45,8 +45,8 @@ void Hero::ChangeTitleId(ETitleSlot slot, uint32_t id) {
     }
     m_currtitle[index] = id;
     m_bIsShowTitle = id != 0;
-    Raise(MPETypes::PLAYER_TITLE_SET, Guid().value);
-    Raise(MPETypes::CHANGE_HEAD_SHOW, Guid().value);
+    HeroSmallStateRaise(MPETypes::PLAYER_TITLE_SET, Guid().value);
+    HeroSmallStateRaise(MPETypes::CHANGE_HEAD_SHOW, Guid().value);
 }
 
 bool Hero::HaveTitle(uint32_t nTitleId) const {
@@ -63,7 +63,7 @@ void Hero::AddDisplayItem(const WorldItem* pItem) {
     if (proto->itemReqCareer != 0 && proto->itemReqCareer != static_cast<uint32_t>(Career())) return;
     if (!proto->itemFlags.isShortcutUse) return;
     const uint32_t typeId = pItem->GetItemTypeID();
-    if (!Contains(m_DisplayItem, typeId)) m_DisplayItem.push_back(typeId);
+    if (!HeroSmallStateContains(m_DisplayItem, typeId)) m_DisplayItem.push_back(typeId);
 }
 
 uint32_t Hero::GetDisplayItem() const { return m_DisplayItem.empty() ? 0 : m_DisplayItem.back(); }
@@ -86,9 +86,9 @@ void Hero::DeleteFlyItemID() {
 
 // Every new order is its own event, so that none is lost to another in the same frame.
 void Hero::AddQuickBuyOrder(uint32_t id) {
-    if (Contains(mQuickBuyList, id)) return;
+    if (HeroSmallStateContains(mQuickBuyList, id)) return;
     mQuickBuyList.push_back(id);
-    Raise(MPETypes::QUICK_BUY_ORDER_UPDATE, 0);
+    HeroSmallStateRaise(MPETypes::QUICK_BUY_ORDER_UPDATE, 0);
 }
 
 void Hero::RemoveQuickBuyOrder(uint32_t id) {
@@ -123,7 +123,7 @@ void Hero::CancelFish() {
 
 void Hero::TreasureState(uint32_t state) {
     if (state == m_nTreasureMapState) return;
-    Raise(MPETypes::AUTO_COMBAT_STATE_CHANGE);
+    HeroSmallStateRaise(MPETypes::AUTO_COMBAT_STATE_CHANGE);
     m_nTreasureMapState = state;
 }
 
@@ -135,7 +135,7 @@ void Hero::ResetWildBossStatus() {
 
 void Hero::ClearBonusPlayer() {
     m_LootBonusPlayer.clear();
-    Raise(MPETypes::BONUS_PLAYER);
+    HeroSmallStateRaise(MPETypes::BONUS_PLAYER);
 }
 
 bool Hero::ClickCheckIsLocked(uint32_t nFormType, bool IsSendMsg) const {

@@ -32,7 +32,7 @@ constexpr float kNameHeight = 0.3f;
 constexpr float kMountedNameHeight = 0.5f;
 constexpr float kForceShowNameSeconds = 10;
 
-LocatableController* HeroController() { return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr); }
+LocatableController* HeroLocatable() { return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr); }
 
 } // namespace
 
@@ -89,7 +89,7 @@ float LocatableController::GetDistanceSq(const LocatableController& other) const
 }
 
 bool LocatableController::IsInInteractiveArea(float range) const {
-    LocatableController* hero = HeroController();
+    LocatableController* hero = HeroLocatable();
     if (!hero) return false;
     if (range == -1) range = kDefaultInteractiveRange;
     return GetDistanceSq(*hero) <= range * range;
@@ -182,7 +182,7 @@ void LocatableController::OnMessage(std::string_view name, const std::any&) {
 }
 
 void LocatableController::OnClick() {
-    LocatableController* hero = HeroController();
+    LocatableController* hero = HeroLocatable();
     if (!hero) return;
     if (auto* unit = dynamic_cast<UnitController*>(hero)) unit->FaceToTarget(GetGameObject());
     RunHook(ControllerHooks::Get().ShowChoosedEffect, *hero, *this, m_isShowRing, false);

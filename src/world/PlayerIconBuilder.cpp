@@ -31,7 +31,7 @@ constexpr uint16_t kImagePlayer = 31;    // TYPE_IMAGEPLAYER
 constexpr int32_t kHpFill = 19;
 constexpr int32_t kHpFillEnemy = 50;
 
-void SetActive(const plaf::Ref<plaf::TextMeshText>& mesh, bool active) {
+void PlayerIconBuilderSetActive(const plaf::Ref<plaf::TextMeshText>& mesh, bool active) {
     if (mesh) mesh->GetGameObject()->SetActive(active);
 }
 
@@ -110,7 +110,7 @@ void PlayerIconBuilder::UpdateTextContent() {
 void PlayerIconBuilder::ShowUnitBossLoot() {
     const Player* player = PlayerData();
     const Hero& hero = Hero::Instance();
-    if (player && hero.m_nEnterBossId != 0 && hero.CheckHasLootBonus(player->Guid())) SetActive(lootMesh, true);
+    if (player && hero.m_nEnterBossId != 0 && hero.CheckHasLootBonus(player->Guid())) PlayerIconBuilderSetActive(lootMesh, true);
 }
 
 void PlayerIconBuilder::ShowName(uint16_t type, const Player& player) {
@@ -126,7 +126,7 @@ void PlayerIconBuilder::ShowName(uint16_t type, const Player& player) {
 void PlayerIconBuilder::ShowGang(const Player& player) {
     const std::string g = player.GangName() + DataManager::GetGangPostName(player.GangPost());
     if (g.empty()) {
-        SetActive(gangSprite, false);
+        PlayerIconBuilderSetActive(gangSprite, false);
         return;
     }
     const std::string flag = player.GangFlag();
@@ -135,7 +135,7 @@ void PlayerIconBuilder::ShowGang(const Player& player) {
     mk::AppendColorPre(gangBuilder, gangColor);
     gangBuilder += g;
     mk::AppendColorSuf(gangBuilder);
-    SetActive(gangSprite, true);
+    PlayerIconBuilderSetActive(gangSprite, true);
 }
 
 void PlayerIconBuilder::AppendGangFlagTag() { mk::AppendSpriteTag(gangBuilder, "gangFlag"); }
@@ -174,10 +174,10 @@ void PlayerIconBuilder::ShowHpValue() {
     const float x = HpFraction();
     if (hpSpriteController) hpSpriteController->SetRatio(x);
     if (x > 0) {
-        SetActive(hpMesh, true);
+        PlayerIconBuilderSetActive(hpMesh, true);
         if (hpMesh) hpMesh->SetText(mk::SpriteTag("hp_bg") + "\r" + mk::SpriteIndexTag(hpSpriteIndex));
     } else {
-        SetActive(hpMesh, false);
+        PlayerIconBuilderSetActive(hpMesh, false);
     }
     Hero& hero = Hero::Instance();
     const Player* player = PlayerData();
@@ -189,8 +189,8 @@ void PlayerIconBuilder::ShowHpValue() {
 
 void PlayerIconBuilder::HideHpBar() {
     m_HpBarTimer = 0;
-    if (!HasCurrentMap()) SetActive(hpMesh, false);
-    if (HpFraction() >= m_autoHideHpThreshold) SetActive(hpMesh, false);
+    if (!HasCurrentMap()) PlayerIconBuilderSetActive(hpMesh, false);
+    if (HpFraction() >= m_autoHideHpThreshold) PlayerIconBuilderSetActive(hpMesh, false);
     m_bRepositionNow = true;
 }
 

@@ -23,13 +23,13 @@
 
 namespace {
 
-constexpr uint32_t kLeftWeaponCell = 32;
-constexpr uint32_t kRightWeaponCell = 33;
+constexpr uint32_t kSpiritControllerLeftWeaponCell = 32;
+constexpr uint32_t kSpiritControllerRightWeaponCell = 33;
 constexpr const char* kLeftHand = "zuoshou";
 constexpr const char* kRightHand = "youshou";
 // The speech bubble: seconds shown, height over the spirit and its raise.
 constexpr float kBubbleSeconds = 2;
-constexpr float kBubbleHeight = 2.7f;
+constexpr float kSpiritControllerBubbleHeight = 2.7f;
 constexpr float kBubbleOffset = 0.2f;
 
 bool HidesOthers() { return GameSetting::Instance().m_bHideOtherSummon(); }
@@ -90,8 +90,8 @@ void SpiritController::PlayBornEffect() {
 void SpiritController::LoadSpiritWeapon() {
     if (!m_Spirit) return;
     const CharPrototype* proto = m_Spirit->GetProto();
-    uint32_t left = modelloads::WeaponModel(*m_Spirit, kLeftWeaponCell, proto ? proto->weaponLModelId : 0);
-    uint32_t right = modelloads::WeaponModel(*m_Spirit, kRightWeaponCell, proto ? proto->weaponRModelId : 0);
+    uint32_t left = modelloads::WeaponModel(*m_Spirit, kSpiritControllerLeftWeaponCell, proto ? proto->weaponLModelId : 0);
+    uint32_t right = modelloads::WeaponModel(*m_Spirit, kSpiritControllerRightWeaponCell, proto ? proto->weaponRModelId : 0);
     if (left != 0) LoadWeaponL(left);
     if (right != 0) LoadWeaponR(right);
 }
@@ -141,7 +141,7 @@ void SpiritController::OnFrame() {
     const CharPrototype* proto = m_Spirit ? m_Spirit->GetProto() : nullptr;
     if (proto) {
         std::string text = DataManager::GetTextById(uint64_t{kBubbleTextBase} + proto->charTypeId);
-        RunHook(ControllerHooks::Get().PopMsgBox, Guid, text, *GetGameObject(), kBubbleSeconds, kBubbleHeight,
+        RunHook(ControllerHooks::Get().PopMsgBox, Guid, text, *GetGameObject(), kBubbleSeconds, kSpiritControllerBubbleHeight,
                 kBubbleOffset);
     }
     EnterAnimationState(STATE_ID::ACTION_STATE_IDLE);

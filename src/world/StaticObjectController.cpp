@@ -44,10 +44,10 @@ constexpr uint32_t kLevelCell = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES
 constexpr uint32_t kMoneyKindMax = 99;
 constexpr uint32_t kMoneyItemBase = 500000;
 constexpr uint32_t kMoneyItemCount = 23;
-constexpr float kGroundRayRaise = 2.5f;
+constexpr float kStaticObjectControllerGroundRayRaise = 2.5f;
 const std::string kDropAnimName = "dropAnim";
 
-LocatableController* LocalPlayerController() {
+LocatableController* StaticObjectControllerLocalPlayerController() {
     return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr);
 }
 
@@ -147,7 +147,7 @@ void StaticObjectController::LootPrizes(uint32_t resourceID) {
 void StaticObjectController::LoadComplete(const LoadedObject& obj, LoadFinishedProcessor& params) {
     LocatableController::LoadComplete(obj, params);
     plaf::RaycastHit hit;
-    plaf::Vector3 origin = PositionReal() + plaf::Vector3{0, kGroundRayRaise, 0};
+    plaf::Vector3 origin = PositionReal() + plaf::Vector3{0, kStaticObjectControllerGroundRayRaise, 0};
     if (plaf::Physics::Raycast(origin, {0, -1, 0}, plaf::Physics::Infinity,
                                plaf::LayerMask::GetMask({"Default", "RefractLayer"}), &hit))
         SetPositionReal(hit.point);
@@ -208,7 +208,7 @@ bool StaticObjectController::CanTouch() {
 
 void StaticObjectController::OnClick() {
     if (!CanTouch() || !Hero::Instance().CanSyncPosition2Server()) return;
-    LocatableController* hero = LocalPlayerController();
+    LocatableController* hero = StaticObjectControllerLocalPlayerController();
     GameSession* session = GameSession::Instance();
     if (!hero || !session) return;
     session->SendObjectInteractive(Guid, AskHook<uint32_t>(SceneObjectHooks::Get().SpeedSyncInstance, 0u),
@@ -253,7 +253,7 @@ void StaticObjectController::OnFrame() {
 }
 
 void StaticObjectController::UpdateProximity() {
-    LocatableController* hero = LocalPlayerController();
+    LocatableController* hero = StaticObjectControllerLocalPlayerController();
     if (!hero) return;
     auto now = static_cast<uint32_t>(AppTime::RealServerTime());
     if (now < UpdateTime + UpdateIntervalTime) return;

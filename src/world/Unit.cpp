@@ -23,7 +23,7 @@ using OT = ObjectDef::OBJECT_TYPE;
 constexpr uint32_t kRunAnimSpell = 3001;
 constexpr uint32_t kRunAnimSpell2 = 1206;
 
-template <class Component> std::unique_ptr<Component> Make(
+template <class Component> std::unique_ptr<Component> UnitMake(
     const std::function<std::unique_ptr<Component>(Unit&)>& factory, Unit& unit) {
     std::unique_ptr<Component> made = factory ? factory(unit) : nullptr;
     return made ? std::move(made) : std::make_unique<Component>(unit);
@@ -33,9 +33,9 @@ template <class Component> std::unique_ptr<Component> Make(
 
 Unit::Unit(ObjectDef::OBJECT_TYPE type)
     : Locatable(type),
-      m_AnimMoveComponent(Make(WorldHooks::Get().MakeAnimMoveComponent, *this)),
-      m_PathMoveComponent(Make(WorldHooks::Get().MakePathMoveComponent, *this)),
-      m_SmoothMoveComponent(Make(WorldHooks::Get().MakeSmoothMoveComponent, *this)) {}
+      m_AnimMoveComponent(UnitMake(WorldHooks::Get().MakeAnimMoveComponent, *this)),
+      m_PathMoveComponent(UnitMake(WorldHooks::Get().MakePathMoveComponent, *this)),
+      m_SmoothMoveComponent(UnitMake(WorldHooks::Get().MakeSmoothMoveComponent, *this)) {}
 
 Unit::~Unit() = default;
 

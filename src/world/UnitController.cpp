@@ -29,7 +29,7 @@ constexpr uint16_t kMapTypeShowingEffects = 5;
 constexpr float kNoRotationScale = 0.5f;
 using UP = ObjectDef::UNIT_PROPERTIES;
 
-uint32_t Cell(UP index) { return static_cast<uint32_t>(index); }
+uint32_t UnitControllerCell(UP index) { return static_cast<uint32_t>(index); }
 
 } // namespace
 
@@ -217,8 +217,8 @@ bool UnitController::IsCastTeleportSpell() {
 float UnitController::GetRealSpeed() {
     const Unit* unit = GetLocatable<Unit>();
     if (!unit) return 0;
-    float speed = unit->GetF32Value(Cell(UP::UNIT_FLOAT_MOVE_SPEED)) + unit->GetF32Value(Cell(UP::UNIT_FLOAT_MOVE_SPEED_INC)) +
-                  unit->GetF32Value(Cell(UP::UNIT_FLOAT_SPEED_MOUNT));
+    float speed = unit->GetF32Value(UnitControllerCell(UP::UNIT_FLOAT_MOVE_SPEED)) + unit->GetF32Value(UnitControllerCell(UP::UNIT_FLOAT_MOVE_SPEED_INC)) +
+                  unit->GetF32Value(UnitControllerCell(UP::UNIT_FLOAT_SPEED_MOUNT));
     return speed > 0 ? speed : 0;
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr uint64_t kSoundKeyScale = 10000;
+constexpr uint64_t kUnitControllerPresentationSoundKeyScale = 10000;
 constexpr float kKnifeLightScaleDivisor = 1.5f;
 constexpr size_t kAnchorPoint = 1;
 
@@ -102,7 +102,7 @@ void UnitController::PlayWeaponEffect(uint32_t spellId) {
 
 void UnitController::LoadMonsterSound(const Unit& unit) {
     auto& sounds = DBMgr::Instance().tblMonsterSound;
-    uint64_t key = uint64_t{unit.GetEntry()} * kSoundKeyScale;
+    uint64_t key = uint64_t{unit.GetEntry()} * kUnitControllerPresentationSoundKeyScale;
     uint32_t mapId = AskHook<uint32_t>(GameStatePort::Get().MAPID, 0u);
     MonsterSoundInfo = sounds->GetEntry(key + mapId);
     if (!MonsterSoundInfo) MonsterSoundInfo = sounds->GetEntry(key);

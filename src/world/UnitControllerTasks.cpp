@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kDropSpeed = 10.0f;
 
-UnitController* ControllerOf(const Unit& unit) { return unit.GetController<UnitController>(); }
+UnitController* UnitControllerTasksControllerOf(const Unit& unit) { return unit.GetController<UnitController>(); }
 
 plaf::AnimationCurve CurveOf(const std::vector<SpeedCurveKey>& keys) {
     plaf::AnimationCurve curve;
@@ -32,21 +32,21 @@ plaf::AnimationCurve CurveOf(const std::vector<SpeedCurveKey>& keys) {
 void UnitController::FillWorldSlots(plaf::HookFills& fills) {
     WorldHooks& hooks = WorldHooks::Get();
     fills.Fill(hooks.SetSpellBuffEffect, [](Unit& unit, uint32_t key, const std::shared_ptr<BuffDataInfo>& buff) {
-        if (UnitController* controller = ControllerOf(unit)) controller->SetSpellBuffEffect(key, buff);
+        if (UnitController* controller = UnitControllerTasksControllerOf(unit)) controller->SetSpellBuffEffect(key, buff);
     });
     fills.Fill(hooks.SetChainAroundDamageBuffEffect, [](Unit& unit, uint32_t key, const std::shared_ptr<BuffDataInfo>& buff) {
-        if (UnitController* controller = ControllerOf(unit)) controller->SetChainAroundDamageBuffEffect(key, buff);
+        if (UnitController* controller = UnitControllerTasksControllerOf(unit)) controller->SetChainAroundDamageBuffEffect(key, buff);
     });
     // A buff effect reloaded after the controller's hiding rule was passed once.
     fills.Fill(hooks.ShowSpellBuffEffect, [](Unit& unit, uint32_t key, const std::shared_ptr<BuffDataInfo>& buff) {
-        if (UnitController* controller = ControllerOf(unit))
+        if (UnitController* controller = UnitControllerTasksControllerOf(unit))
             if (SpellEffectComponent* effects = controller->GetSpellEffectComponent()) effects->SetSpellBuffEffect(key, buff);
     });
     fills.Fill(hooks.TurnController, [](Unit& unit, float degrees) {
-        if (UnitController* controller = ControllerOf(unit)) controller->SetDirection(plaf::Euler({0, degrees, 0}), true);
+        if (UnitController* controller = UnitControllerTasksControllerOf(unit)) controller->SetDirection(plaf::Euler({0, degrees, 0}), true);
     });
     fills.Fill(hooks.PlayerDropAnim, [](Unit& unit, const DropAnimRequest& r) {
-        if (UnitController* controller = ControllerOf(unit))
+        if (UnitController* controller = UnitControllerTasksControllerOf(unit))
             controller->PlayerDropAnim(r.addSpeed, CurveOf(r.speedCurve), r.addRotate, r.playTime, r.onFinished);
     });
     fills.Fill(hooks.AddWaitingAuraBuff, [](LocatableController& target, const WaitingAuraBuff& entry) {

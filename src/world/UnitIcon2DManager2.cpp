@@ -33,7 +33,7 @@ LocatableController* LocalController() {
     return AskHook<LocatableController*>(AppWorldHooks::Get().HeroController, nullptr);
 }
 
-std::optional<UnitIconCameraView> CameraView() {
+std::optional<UnitIconCameraView> UnitIcon2DManager2CameraView() {
     return AskHook<std::optional<UnitIconCameraView>>(UnitIconHooks::Get().CameraController, std::nullopt);
 }
 
@@ -87,7 +87,7 @@ UnitIconBuilder* UnitIcon2DManager2::CreateHeadIcon(LocatableController* control
         plaf::GameObject* go = plaf::GameObject::Create("IconCanvas");
         plaf::Canvas* canvas = go->AddComponent<plaf::Canvas>();
         canvas->renderMode = plaf::RenderMode::ScreenSpaceCamera;
-        if (std::optional<UnitIconCameraView> camera = CameraView(); camera && camera->Camera) {
+        if (std::optional<UnitIconCameraView> camera = UnitIcon2DManager2CameraView(); camera && camera->Camera) {
             canvas->worldCamera = plaf::Ref<plaf::Camera>(camera->Camera);
             canvas->planeDistance = camera->Camera->nearClipPlane;
         }
@@ -164,7 +164,7 @@ void UnitIcon2DManager2::RefreshSeizesWarCamp() {
 // --- visibility ---
 
 void UnitIcon2DManager2::OnLateFrame() {
-    if (!CodeShare::FormManager::Instance() || !CameraView()) return;
+    if (!CodeShare::FormManager::Instance() || !UnitIcon2DManager2CameraView()) return;
     if (guiLayer == 0 || unactiveGuiLayer == 0) {
         guiLayer = plaf::LayerMask::NameToLayer("GUILayer");
         unactiveGuiLayer = plaf::LayerMask::NameToLayer("UnActiveGUILayer");

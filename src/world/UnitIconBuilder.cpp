@@ -20,8 +20,8 @@
 namespace {
 
 constexpr uint32_t kBattleColor = 44;  // UNIT_FIELD_BATTLE_COLOR
-constexpr uint32_t kHp64 = 3;          // UNIT64_FIELD_HP
-constexpr uint32_t kHpMax64 = 4;       // UNIT64_FIELD_HP_MAX
+constexpr uint32_t kUnitIconBuilderHp64 = 3;          // UNIT64_FIELD_HP
+constexpr uint32_t kUnitIconBuilderHpMax64 = 4;       // UNIT64_FIELD_HP_MAX
 constexpr uint32_t kCell99 = 99;
 constexpr uint32_t kCell100 = 100;
 constexpr int kPrestigeUpdate = 604;   // PRESTIGE_UPDATA
@@ -110,7 +110,7 @@ void UnitIconBuilder::AttrChange(uint32_t attrId) {
     if (!BindController) return;
     if (attrId == kBattleColor) {
         SetUnitColor();
-    } else if (attrId == kHp64 || attrId == kHpMax64 || attrId == kCell99 || attrId == kCell100) {
+    } else if (attrId == kUnitIconBuilderHp64 || attrId == kUnitIconBuilderHpMax64 || attrId == kCell99 || attrId == kCell100) {
         ShowHpValue();
         m_bRepositionNow = true;
     }

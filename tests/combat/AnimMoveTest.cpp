@@ -18,6 +18,8 @@
 #include "world/SmoothMoveComponent.h"
 #include "world/WorldHooks.h"
 
+namespace animmovetest {
+
 namespace {
 
 const ObjGUID kHero = ObjGUID::MakeGuid(0, 10, 7);
@@ -115,3 +117,5 @@ TEST_F(AnimMoveTest, AResetDropsTheMoveWithoutMovingTheUnit) {
 }
 
 } // namespace
+
+} // namespace animmovetest

@@ -11,6 +11,8 @@
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 
+namespace buffrecordstest {
+
 namespace {
 
 const ObjGUID kCaster = ObjGUID::MakeGuid(1, 10, 3);
@@ -128,3 +130,5 @@ TEST_F(BuffClockTest, AnUnlimitedItemKeepsItsDeltaTime) {
 }
 
 } // namespace
+
+} // namespace buffrecordstest

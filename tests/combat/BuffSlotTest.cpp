@@ -23,6 +23,8 @@
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
+namespace buffslottest {
+
 namespace {
 
 using nlohmann::json;
@@ -334,3 +336,5 @@ TEST_F(BuffInfoNodeTest, AnAuraUpdateRedrawsTheNodeAtOnce) {
 }
 
 } // namespace
+
+} // namespace buffslottest

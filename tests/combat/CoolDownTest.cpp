@@ -11,6 +11,8 @@
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 
+namespace cooldowntest {
+
 namespace {
 
 constexpr uint32_t kSpell = static_cast<uint32_t>(CooldownTypes::COOLDOWN_TYPE_SPELL);
@@ -134,3 +136,5 @@ TEST_F(CoolDownTest, TheInstanceFollowsTheComponent) {
 }
 
 } // namespace
+
+} // namespace cooldowntest

@@ -20,6 +20,8 @@
 #include "world/UnitController.h"
 #include "data/ObjectDef.h"
 
+namespace missiletest {
+
 namespace {
 
 using Type = MissileEffect::MISSILE_TYPE;
@@ -151,3 +153,5 @@ TEST_F(MissileTest, ZeroSpeedArrivesAtOnceAndDeInitDestroysEveryMissile) {
 }
 
 } // namespace
+
+} // namespace missiletest

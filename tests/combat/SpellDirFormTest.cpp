@@ -37,6 +37,8 @@
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
+namespace spelldirformtest {
+
 namespace {
 
 using nlohmann::json;
@@ -360,3 +362,5 @@ TEST_F(SpellDirFormTest, TheCellsRedrawAndHideResetTheOverlay) {
 }
 
 } // namespace
+
+} // namespace spelldirformtest

@@ -23,6 +23,8 @@
 #include "handlers/SpellCombatHandlers.h"
 #include "scene/MapState.h"
 
+namespace spelleffectcomponenttest {
+
 namespace {
 
 using nlohmann::json;
@@ -376,3 +378,5 @@ TEST_F(SpellEffectComponentTest, AGroundEffectNeedsFourFields) {
 }
 
 } // namespace
+
+} // namespace spelleffectcomponenttest

@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 
+namespace spelleffecttest {
+
 namespace {
 
 using spellfx::EffectWorld;
@@ -222,3 +224,5 @@ TEST_F(SpellEffectPoolTest, ARefusedPlayReportsNothingAndTheTemplatesDurationEnd
 }
 
 } // namespace
+
+} // namespace spelleffecttest

@@ -26,6 +26,8 @@
 #include "world/WorldHooks.h"
 #include "data/ObjectDef.h"
 
+namespace spellmessagestest {
+
 namespace {
 
 const ObjGUID kHero = ObjGUID::MakeGuid(0, 10, 7);
@@ -223,3 +225,5 @@ TEST_F(BuffMessagesTest, AMonstersCreateBlockLeavesTheHerosCooldowns) {
 }
 
 } // namespace
+
+} // namespace spellmessagestest

@@ -29,6 +29,8 @@
 #include "platform/Log.h"
 #include "world/Hero.h"
 
+namespace spellmodeltest {
+
 namespace {
 
 using nlohmann::json;
@@ -293,3 +295,5 @@ TEST_F(SpellModelTest, AFailingJoinMarksTheLoadFailed) {
 }
 
 } // namespace
+
+} // namespace spellmodeltest

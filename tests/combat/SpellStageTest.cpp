@@ -39,6 +39,8 @@
 #include "world/SpellEffectComponent.h"
 #include "world/UnitController.h"
 
+namespace spellstagetest {
+
 namespace {
 
 using nlohmann::json;
@@ -383,3 +385,5 @@ TEST_F(SpellStageTest, ABadDivisorAndUnknownSpellsOrCasters) {
 }
 
 } // namespace
+
+} // namespace spellstagetest

@@ -13,6 +13,8 @@
 #include "world/StaticObjectController.h"
 #include "world/WorldBodyWriter.h"
 
+namespace autocombatpeertest {
+
 namespace {
 
 using V = plaf::Vector3;
@@ -110,3 +112,5 @@ TEST_F(AutoCombatPeer, ADropInReachIsWalkedToAndPickedUpOnArrival) {
 }
 
 } // namespace
+
+} // namespace autocombatpeertest

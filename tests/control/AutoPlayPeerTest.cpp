@@ -18,6 +18,8 @@
 #include "world/StaticObjectController.h"
 #include "world/WorldBodyWriter.h"
 
+namespace autoplaypeertest {
+
 namespace {
 
 using V = plaf::Vector3;
@@ -229,3 +231,5 @@ TEST_F(FollowLeaderPeer, WithNothingToFightTheFollowerWalksBackToItsRanksKeepDis
 }
 
 } // namespace
+
+} // namespace autoplaypeertest

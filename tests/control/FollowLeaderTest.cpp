@@ -21,15 +21,15 @@ namespace {
 
 using V = plaf::Vector3;
 
-constexpr uint32_t kStrike = 301;  // the basic attack
-constexpr uint32_t kSlot = 302;    // slots 1 to 4: 302 to 305, cast distance 40
+constexpr uint32_t kFollowStrike = 301;  // the basic attack
+constexpr uint32_t kFollowSlot = 302;    // slots 1 to 4: 302 to 305, cast distance 40
 constexpr uint32_t kLeaderMap = 5;
 
 class FollowLeader : public TargetingTest {
 protected:
     std::vector<TestSpell> Spells() const override {
-        std::vector<TestSpell> spells = {{kStrike, {}, 2, 3}};
-        for (uint32_t i = 0; i < 4; ++i) spells.push_back({kSlot + i, {}, 2, 40});
+        std::vector<TestSpell> spells = {{kFollowStrike, {}, 2, 3}};
+        for (uint32_t i = 0; i < 4; ++i) spells.push_back({kFollowSlot + i, {}, 2, 40});
         return spells;
     }
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
@@ -43,13 +43,13 @@ protected:
         if (HasFatalFailure()) return;
         JoinSpells();
         for (const TestSpell& s : Spells()) Learn(s.id);
-        Mutable(kSlot).MPCost = 80;  // more than the hero has
-        for (uint32_t i = 1; i < 4; ++i) Mutable(kSlot + i).MPCost = 10;
+        Mutable(kFollowSlot).MPCost = 80;  // more than the hero has
+        for (uint32_t i = 1; i < 4; ++i) Mutable(kFollowSlot + i).MPCost = 10;
         Hero& h = Hero::Instance();
         h.SetS64Value(5, 60);  // mana
-        h.m_RealEquipedCastSpells = {static_cast<int32_t>(kStrike), static_cast<int32_t>(kSlot),
-                                     static_cast<int32_t>(kSlot + 1), static_cast<int32_t>(kSlot + 2),
-                                     static_cast<int32_t>(kSlot + 3)};
+        h.m_RealEquipedCastSpells = {static_cast<int32_t>(kFollowStrike), static_cast<int32_t>(kFollowSlot),
+                                     static_cast<int32_t>(kFollowSlot + 1), static_cast<int32_t>(kFollowSlot + 2),
+                                     static_cast<int32_t>(kFollowSlot + 3)};
         Aim(GameSetting::AttackAim::Monster);
         plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(
             std::vector<plaf::NavMesh::Polygon>{{{{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, 1}}));
@@ -157,7 +157,7 @@ TEST_F(FollowLeader, TheFollowerFightsTheTeamTargetWithItsFirstAffordableSlotSpe
     // Each frame of the follow presses again; the server's cooldowns space the casts out.
     const std::vector<uint32_t> casts = Casts();
     ASSERT_FALSE(casts.empty());
-    EXPECT_EQ(casts, std::vector<uint32_t>(casts.size(), kSlot + 1))
+    EXPECT_EQ(casts, std::vector<uint32_t>(casts.size(), kFollowSlot + 1))
         << "the first slot spell costs more mana than the hero has";
 
     team.m_TargetGuid = G(far);

@@ -5,6 +5,8 @@
 #include "control/hangup/HangupMessages.h"
 #include "net/MessageSamples.h"
 
+namespace hangupmessagestest {
+
 namespace {
 
 template <class... Messages> struct Types;
@@ -21,3 +23,5 @@ TYPED_TEST(HangupMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
 }
 
 } // namespace
+
+} // namespace hangupmessagestest

@@ -14,6 +14,8 @@
 #include "scene/MapState.h"
 #include "world/Hero.h"
 
+namespace herocastingtest {
+
 namespace {
 
 constexpr uint32_t kMountOnly = 301, kStrike = 303, kExclusive = 304, kCharge = 305, kSit = 50102, kRun = 50118;
@@ -225,3 +227,5 @@ TEST_F(HeroCastingTest, TheScriptedServerReadsTheCastsAndAHeldChargeEndCappedAtI
 }
 
 } // namespace
+
+} // namespace herocastingtest

@@ -22,6 +22,8 @@
 #include "world/Hero.h"
 #include "world/Unit.h"
 
+namespace movetopeertest {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -367,3 +369,5 @@ TEST_F(MoveToPeerTest, TheCoachmanTeleportsToItsPointNearestTheNextHopFirstOfEqu
 }
 
 } // namespace
+
+} // namespace movetopeertest

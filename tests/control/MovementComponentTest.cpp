@@ -6,6 +6,7 @@
 // flight and landing, and the glide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,8 @@
 #include "world/HeroTestSupport.h"
 #include "world/PathMoveComponent.h"
 #include "world/UnitControllerTestSupport.h"
+
+namespace movementcomponenttest {
 
 namespace {
 
@@ -368,10 +371,18 @@ TEST_F(MovementTest, AFoundPathIsWalkedToItsLastCornerAndEndsWithOneStop) {
     EXPECT_EQ(AnimationOf(*hero)->state, STATE_ID::ACTION_STATE_IDLE);
     EXPECT_FALSE(hero->IsMoving());
     Step(kFrame);
-    const std::vector<int> opcodes = Opcodes(NewMoves());
+    const std::vector<Json> moves = NewMoves();
+    const std::vector<int> opcodes = Opcodes(moves);
     ASSERT_FALSE(opcodes.empty());
     EXPECT_EQ(std::count(opcodes.begin(), opcodes.end(), 41), 1);
     EXPECT_EQ(opcodes.back(), 41);
+    // The path stop of the walk's end tells where the hero stands and faces, not where it set out.
+    ASSERT_EQ(std::count(opcodes.begin(), opcodes.end(), 37), 1);
+    const Json& stop = *std::find_if(moves.begin(), moves.end(), [](const Json& m) { return m["opcode"] == 37; });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(stop["position"][i].get<float>(), JVec(Position())[i].get<float>(), 1e-4f) << stop.dump();
+        EXPECT_NEAR(stop["direction"][i].get<float>(), JVec({0.6f, 0, 0.8f})[i].get<float>(), 1e-3f) << stop.dump();
+    }
 }
 
 TEST_F(MovementTest, TheJumpOntoTheMeshPlacesTheHeroAndFindsTheWayAtTheFrameEnd) {
@@ -549,3 +560,5 @@ TEST_F(MovementTest, APathStartWithItsIndexPastTheEndCarriesNoPoints) {
     EXPECT_EQ(moves[2]["keep_server_moving"], true);
     for (const Json& m : moves) EXPECT_EQ(m["sync"], 7);
 }
+
+} // namespace movementcomponenttest

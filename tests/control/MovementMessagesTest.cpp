@@ -11,6 +11,8 @@
 #include "platform/Transform.h"
 #include "platform/Time.h"
 
+namespace movementmessagestest {
+
 namespace {
 
 template <class... Messages> struct Types;
@@ -79,3 +81,5 @@ TEST(MoveProver, TheGateOpensOncePerFrame) {
     EXPECT_TRUE(prover.GrapMoveOwnership4Frame());
     EXPECT_FALSE(prover.GrapMoveOwnership4Frame());
 }
+
+} // namespace movementmessagestest

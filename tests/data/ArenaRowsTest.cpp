@@ -6,6 +6,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/ArenaRows.h"
 
+namespace arenarowstest {
+
 namespace {
 
 const std::vector<std::string> kLayouts{"arena.layout"};
@@ -96,3 +98,5 @@ TEST(ArenaRows, BattleLogReplyReadsTheOpponentOnlyAfterAPlayerEntry) {
     NetBuffer empty;
     EXPECT_TRUE(ReadBattleLogs(empty).empty());
 }
+
+} // namespace arenarowstest

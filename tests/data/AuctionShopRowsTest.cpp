@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/AuctionShopRows.h"
 
+namespace auctionshoprowstest {
+
 namespace {
 
 const std::vector<std::string> kLayouts{"auction_shop.layout"};
@@ -87,3 +89,5 @@ TEST(AuctionShopRows, TableOperations) {
     row.Item_ID = 4294967295u;
     EXPECT_EQ(row.GetTableKeyValue(), 4294967295ull);
 }
+
+} // namespace auctionshoprowstest

@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/BossFortressRows.h"
 
+namespace bossfortressrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"boss_fortress.layout"};
 }
@@ -20,3 +22,5 @@ TEST(BossFortressRows, ServerTablesRoundTripGeneratorRecords) {
     morerows::CheckRecordFile<WolfIntegral>(kLayouts, "WolfIntegral");
     morerows::CheckRecordFile<Energy_Storage>(kLayouts, "Energy_Storage");
 }
+
+} // namespace bossfortressrowstest

@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/CharacterRows.h"
 
+namespace characterrowstest {
+
 namespace {
 
 const std::vector<std::string> kLayouts{"characters.layout"};
@@ -63,3 +65,5 @@ TEST(CharacterRows, PreviewAppearanceIsFourSingleBytesAfterTheCharacterType) {
     EXPECT_TRUE(back[0] == preview);
     EXPECT_TRUE(back[0].ipcEffectItems.empty());
 }
+
+} // namespace characterrowstest

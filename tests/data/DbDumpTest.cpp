@@ -14,6 +14,8 @@
 #include "data/SystemFixtures.h"
 #include "platform/Log.h"
 
+namespace dbdumptest {
+
 namespace {
 
 struct Result {
@@ -105,3 +107,5 @@ TEST(DbDump, RefusesWhatTheClientRefusesWithItsMessage) {
             << r.out;
     }
 }
+
+} // namespace dbdumptest

@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/DungeonRows.h"
 
+namespace dungeonrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"dungeons.layout"};
 }
@@ -13,3 +15,5 @@ TEST(DungeonRows, ServerTablesRoundTripGeneratorRecords) {
     morerows::CheckRecordFile<dungeons_SecretPlace>(kLayouts, "dungeons_SecretPlace");
     morerows::CheckRecordFile<RefineTowerStatue>(kLayouts, "RefineTowerStatue");
 }
+
+} // namespace dungeonrowstest

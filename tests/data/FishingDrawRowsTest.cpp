@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/FishingDrawRows.h"
 
+namespace fishingdrawrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"fishing_draw.layout"};
 }
@@ -31,3 +33,5 @@ TEST(FishingDrawRows, BothFlowerRankingsReadTheSameBytesToTheSameValues) {
     EXPECT_TRUE(protectIn.IsReadableEmpty());
     EXPECT_STRNE(Flower_RankingRewardPraise::GetTableName(), Flower_RankingRewardProtect::GetTableName());
 }
+
+} // namespace fishingdrawrowstest

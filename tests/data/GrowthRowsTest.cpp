@@ -13,6 +13,8 @@
 #include "data/rows/GuildRows.h"
 #include "data/rows/WingRows.h"
 
+namespace growthrowstest {
+
 namespace {
 
 const std::vector<std::string> kLayouts{"equipment_growth.layout", "wings.layout", "gems.layout",
@@ -77,3 +79,5 @@ TEST(GrowthRows, DriversAndKeysOfTheWideAndSortedTables) {
     level.Salary = 4294967295u;
     EXPECT_EQ(level.GetTableKeyValue(), 4294967295ull);
 }
+
+} // namespace growthrowstest

@@ -7,6 +7,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/GuildRows.h"
 
+namespace guildrecordstest {
+
 namespace {
 
 const std::vector<std::string> kLayouts{"guilds.layout"};
@@ -124,3 +126,5 @@ TEST(GuildRecords, GeneratorGuildsReadBackThroughTheirOwnBytes) {
     }
     EXPECT_EQ(dump, file.expected);
 }
+
+} // namespace guildrecordstest

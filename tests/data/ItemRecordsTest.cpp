@@ -9,6 +9,8 @@
 #include "data/WorldFixtures.h"
 #include "data/rows/ItemSourceRows.h"
 
+namespace itemrecordstest {
+
 using namespace worldfixtures;
 
 TEST(ItemRecords, ChequeAmountsKeepAllSixtyFourBits) {
@@ -51,3 +53,5 @@ TEST(ItemRecords, JumpSourceItemNameFillsTheLoadedShape) {
     EXPECT_EQ(dump, old.expected);
     EXPECT_NE(dump.find(".iconid=\""), std::string::npos);
 }
+
+} // namespace itemrecordstest

@@ -5,6 +5,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/LevelRows.h"
 
+namespace levelrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"levels.layout"};
 }
@@ -24,3 +26,5 @@ TEST(LevelRows, TheDecayKeyKeepsItsSign) {
     EXPECT_EQ(PlayerReborn::GetTableDriverType(), TableDriverType::Sort);
     EXPECT_EQ(PlayerTransfer::GetTableDriverType(), TableDriverType::Hash);
 }
+
+} // namespace levelrowstest

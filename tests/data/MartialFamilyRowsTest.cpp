@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/MartialFamilyRows.h"
 
+namespace martialfamilyrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"martial_family.layout"};
 }
@@ -33,3 +35,5 @@ TEST(MartialFamilyRows, LevelCorrectionKeepsANegativeDifference) {
     row.SaveToBuffer(out);
     EXPECT_EQ(out.ReadableBytes(), bytes);
 }
+
+} // namespace martialfamilyrowstest

@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/NpcFunctionRows.h"
 
+namespace npcfunctionrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"npc_functions.layout"};
 }
@@ -13,3 +15,5 @@ TEST(NpcFunctionRows, UnloadedTablesRoundTripGeneratorRecords) {
     morerows::CheckRecordFile<NpcTraveller>(kLayouts, "NpcTraveller");
     morerows::CheckRecordFile<LowBookExp>(kLayouts, "LowBookExp");
 }
+
+} // namespace npcfunctionrowstest

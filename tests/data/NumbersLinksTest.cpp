@@ -11,6 +11,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
 
+namespace numberslinkstest {
+
 using namespace lookupfixtures;
 using nlohmann::json;
 
@@ -129,3 +131,5 @@ TEST_F(NumbersLinksTest, LinkBuildersWriteOneRecordEachAndCount) {
     EXPECT_EQ(DataManager::GetPositionString(list, sn), "[url=1][fad273]<c1051>[-][/url]");
     EXPECT_EQ(RecordBytes(list[0]), (std::vector<uint8_t>{0, 0, 0, 0, 0}));
 }
+
+} // namespace numberslinkstest

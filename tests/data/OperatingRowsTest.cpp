@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/OperatingRows.h"
 
+namespace operatingrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"operating.layout", "item_sources.layout"};
 
@@ -97,3 +99,5 @@ TEST(OperatingRows, RecordsRoundTripAndAGoalTierStartsWithItsGoal) {
     BinaryHelper::BlockSequenceWriteToBuffer(full.rewardItems, rest);
     EXPECT_EQ(again.ReadableBytes(), rest.ReadableBytes());
 }
+
+} // namespace operatingrowstest

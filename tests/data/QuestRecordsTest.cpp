@@ -4,6 +4,8 @@
 #include "data/WorldFixtures.h"
 #include "data/rows/QuestRows.h"
 
+namespace questrecordstest {
+
 using namespace worldfixtures;
 
 TEST(QuestRecords, DerivedRecordsWriteTheirBaseFieldsFirst) {
@@ -78,3 +80,5 @@ TEST(QuestRecords, RecordsInsideAQuestMessageReadInPlace) {
     EXPECT_EQ(conditionDump, conditions.expected);
     EXPECT_EQ(rewardDump, rewards.expected);
 }
+
+} // namespace questrecordstest

@@ -6,6 +6,8 @@
 #include "data/TestRows.h"
 #include "data/rows/RowDump.h"
 
+namespace rowfamilytest {
+
 namespace {
 
 template <class Row> std::vector<uint8_t> Save(const Row& row) {
@@ -107,3 +109,5 @@ TEST(RowFamily, GeneratedRecordFileReadsAsItsExpectedDump) {
     }
     EXPECT_EQ(dump, fixtures::ReadText(dir + "/rec.txt"));
 }
+
+} // namespace rowfamilytest

@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/SiegeRows.h"
 
+namespace siegerowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"siege.layout"};
 }
@@ -13,3 +15,5 @@ TEST(SiegeRows, PositionTablesRoundTripGeneratorRecords) {
     morerows::CheckRecordFile<GuildwarBuilding>(kLayouts, "GuildwarBuilding");
     morerows::CheckRecordFile<GuildrelivePos>(kLayouts, "GuildrelivePos");
 }
+
+} // namespace siegerowstest

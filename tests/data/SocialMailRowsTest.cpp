@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/SocialMailRows.h"
 
+namespace socialmailrowstest {
+
 namespace {
 
 const std::vector<std::string> kLayouts{"social_mail.layout"};
@@ -90,3 +92,5 @@ TEST(SocialMailRows, EmptyAttachmentListsReadBackAbsentAndTheDerivedMailWritesIt
     EXPECT_EQ(b.Read<uint8_t>(), 200);
     EXPECT_TRUE(b.IsReadableEmpty());
 }
+
+} // namespace socialmailrowstest

@@ -4,6 +4,8 @@
 #include "data/WorldFixtures.h"
 #include "data/rows/SpellRows.h"
 
+namespace spellmissiletest {
+
 using namespace worldfixtures;
 
 TEST(SpellMissile, StagesOfMissilesRoundTripAndAnEmptyStageStaysEmpty) {
@@ -38,3 +40,5 @@ TEST(SpellMissile, StagesOfMissilesRoundTripAndAnEmptyStageStaysEmpty) {
     EXPECT_EQ(back.spellMissiles[0].instMissiles[1].instSfx, "sfx_1");
     EXPECT_TRUE(back.spellMissiles[1].instMissiles.empty());
 }
+
+} // namespace spellmissiletest

@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/SpiritSlotRows.h"
 
+namespace spiritslotrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"spirit_slots.layout"};
 }
@@ -14,3 +16,5 @@ TEST(SpiritSlotRows, UnloadedWeightTableRoundTripsGeneratorRecords) {
     EXPECT_EQ(YunLingWeight::GetTableDriverType(), TableDriverType::Plain);
     EXPECT_EQ(YunLingWeight{}.GetTableKeyValue(), 0u);
 }
+
+} // namespace spiritslotrowstest

@@ -12,6 +12,8 @@
 #include "data/rows/SystemRows.h"
 #include "data/rows/TextRows.h"
 
+namespace systemrowstest {
+
 namespace {
 
 const char* const kLoaded[] = {"functionlock", "randomname",     "uiitemtexturesetting", "Configure",
@@ -82,3 +84,5 @@ TEST(SystemRows, GlobalValueIdsRunInFourRanges) {
     };
     for (const Case& c : cases) EXPECT_EQ(static_cast<uint32_t>(c.id), c.value);
 }
+
+} // namespace systemrowstest

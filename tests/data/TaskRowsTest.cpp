@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/TaskRows.h"
 
+namespace taskrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"tasks.layout"};
 }
@@ -17,3 +19,5 @@ TEST(TaskRows, UnloadedTablesRoundTripGeneratorRecords) {
     morerows::CheckRecordFile<CommerceQuestSet>(kLayouts, "CommerceQuestSet");
     EXPECT_EQ(FishQuest{}.GetTableKeyValue(), 0u);
 }
+
+} // namespace taskrowstest

@@ -16,6 +16,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
+namespace textlookuptest {
+
 namespace {
 
 using nlohmann::json;
@@ -178,3 +180,5 @@ TEST_F(TextLookupTest, MissingTextBinLogsTheRequestError) {
     ASSERT_EQ(log.Count(plaf::LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains("text.bin"));
 }
+
+} // namespace textlookuptest

@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/UniqueSkillRows.h"
 
+namespace uniqueskillrowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"unique_skills.layout"};
 }
@@ -25,3 +27,5 @@ TEST(UniqueSkillRows, UnloadedTablesRoundTripAndBothSkillExpClassesReadAlike) {
     }
     EXPECT_TRUE(b.IsReadableEmpty());
 }
+
+} // namespace uniqueskillrowstest

@@ -4,6 +4,8 @@
 #include "data/RegistryScope.h"
 #include "data/rows/VipWelfareRows.h"
 
+namespace vipwelfarerowstest {
+
 namespace {
 const std::vector<std::string> kLayouts{"vip_welfare.layout", "item_sources.layout"};
 
@@ -54,3 +56,5 @@ TEST(VipWelfareRows, WheelLogRepliesReadExactly) {
     for (uint16_t i = 0; i < count; ++i) lucky_roll_log{}.LoadFromBuffer(ownLog);
     EXPECT_TRUE(ownLog.IsReadableEmpty());
 }
+
+} // namespace vipwelfarerowstest

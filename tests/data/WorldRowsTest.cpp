@@ -20,6 +20,8 @@
 #include "data/rows/QuestRows.h"
 #include "data/rows/SpellRows.h"
 
+namespace worldrowstest {
+
 using namespace worldfixtures;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(WorldRows, GeneratedDatabaseFillsTheLoadedTablesFoundByKeyOrPosition) {
     EXPECT_NE(db.tblItemAmuletSuit->GetEntry((1ull << 33) + 1000), nullptr);
     EXPECT_NE(db.tblItemUseInfo->GetEntry((1ull << 33) + 3000), nullptr);
 }
+
+} // namespace worldrowstest

@@ -11,6 +11,8 @@
 #include "data/Fixtures.h"
 #include "data/ZipHelper.h"
 
+namespace ziphelpertest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -167,3 +169,5 @@ TEST(ZipHelper, PasswordProtectedEntries) {
     EXPECT_THROW(ZipHelper::UnZip(zip, (dir / "wrong").string(), "guess", false), ZipHelperError);
     EXPECT_EQ(Text(dir / "wrong/open.txt"), "plain text");
 }
+
+} // namespace ziphelpertest

@@ -10,6 +10,8 @@
 #include "update/GlobalRes.h"
 #include "update/UpdateTestSupport.h"
 
+namespace globalsessiontest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -162,3 +164,5 @@ TEST_F(GlobalSessionTest, ModuleFillsTheUpdateSlot) {
     Step();
     EXPECT_EQ(resUpdates, 1);
 }
+
+} // namespace globalsessiontest

@@ -14,7 +14,7 @@ using Request = peertest::AccountServiceRequest;
 using Fields = std::vector<std::pair<std::string, json>>;
 
 LoginServer& Login() { return LoginServer::Instance(); }
-ServerListConfig& Config() { return ServerDataCache::Instance()._serverListConfig; }
+ServerListConfig& LoginListConfig() { return ServerDataCache::Instance()._serverListConfig; }
 
 class LoginServerTest : public LoginTest {
 protected:
@@ -84,9 +84,9 @@ TEST_F(LoginServerTest, SignInStoresTheValuesAndTheRecommendedServer) {
     EXPECT_EQ(Login().AccountToken, "T-42");
     EXPECT_EQ(Login().AccountRule, 0);
     EXPECT_EQ(heroAccounts, (std::vector<std::pair<std::string, std::string>>{{"ann", kPassword}}));
-    ASSERT_NE(Config().defaultRecommandServer, nullptr);
-    EXPECT_EQ(Config().defaultRecommandServer->ID, 3u);
-    EXPECT_EQ(Config().defaultRecommandServer->LogicId, 103u);
+    ASSERT_NE(LoginListConfig().defaultRecommandServer, nullptr);
+    EXPECT_EQ(LoginListConfig().defaultRecommandServer->ID, 3u);
+    EXPECT_EQ(LoginListConfig().defaultRecommandServer->LogicId, 103u);
     EXPECT_EQ(AppState::GsID, 3);
     EXPECT_EQ(AppState::GsLogicId, 103u);
     Step();
@@ -123,8 +123,8 @@ TEST_F(LoginServerTest, RuleIsTheDigitRightAfterTheRuleKey) {
     // Without "LastLoginGsInfo" the recommended server is an entry with id 0.
     WithScenario([](json& s) { s.erase("last_server"); });
     ASSERT_TRUE(SignIn());
-    ASSERT_NE(Config().defaultRecommandServer, nullptr);
-    EXPECT_EQ(Config().defaultRecommandServer->ID, 0u);
+    ASSERT_NE(LoginListConfig().defaultRecommandServer, nullptr);
+    EXPECT_EQ(LoginListConfig().defaultRecommandServer->ID, 0u);
 }
 
 TEST_F(LoginServerTest, RegistrationRemembersTheAccount) {
@@ -203,7 +203,7 @@ TEST_F(LoginServerTest, UnreadableBodiesChangeNothing) {
         EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "StartLogin: the reply cannot be read"), 1u);
         EXPECT_EQ(Login().AccountId, 42u);
         EXPECT_EQ(Login().AccountSession, "S-42");
-        EXPECT_EQ(Config().defaultRecommandServer->ID, 3u);
+        EXPECT_EQ(LoginListConfig().defaultRecommandServer->ID, 3u);
         EXPECT_EQ(heroAccounts.size(), 1u);
     }
     // A server list with a port above 65535 leaves the pages as they were.
@@ -211,7 +211,7 @@ TEST_F(LoginServerTest, UnreadableBodiesChangeNothing) {
     ASSERT_TRUE(Run(Login().StartGetServerList(2)));
     WithScenario([](json& s) { s["servers"] = json::array({Server(1, {{"ExternalPort", 70000}})}); });
     ASSERT_TRUE(Run(Login().StartGetServerList(2)));
-    EXPECT_EQ(Config()._allServer.size(), 2u);
+    EXPECT_EQ(LoginListConfig()._allServer.size(), 2u);
     EXPECT_TRUE(prompts.empty());
 }
 
@@ -265,21 +265,21 @@ TEST_F(LoginServerTest, ServerPagesHoldTenServersEachFromTheHighestId) {
         for (const auto& item : page) out.push_back(std::dynamic_pointer_cast<ServerItem>(item)->ID);
         return out;
     };
-    ASSERT_EQ(Config()._serverList.size(), 3u);
-    EXPECT_EQ(ids(Config()._serverList[0]), (std::vector<uint32_t>{25, 24, 23, 22, 21, 20, 19, 18, 17, 16}));
-    EXPECT_EQ(ids(Config()._serverList[1]), (std::vector<uint32_t>{15, 14, 13, 12, 11, 10, 9, 8, 7, 6}));
-    EXPECT_EQ(ids(Config()._serverList[2]), (std::vector<uint32_t>{5, 4, 3, 2, 1}));
-    EXPECT_EQ(Config().TotalServerNum(), 25u);
-    EXPECT_EQ(Config().pageSize, 3);
+    ASSERT_EQ(LoginListConfig()._serverList.size(), 3u);
+    EXPECT_EQ(ids(LoginListConfig()._serverList[0]), (std::vector<uint32_t>{25, 24, 23, 22, 21, 20, 19, 18, 17, 16}));
+    EXPECT_EQ(ids(LoginListConfig()._serverList[1]), (std::vector<uint32_t>{15, 14, 13, 12, 11, 10, 9, 8, 7, 6}));
+    EXPECT_EQ(ids(LoginListConfig()._serverList[2]), (std::vector<uint32_t>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(LoginListConfig().TotalServerNum(), 25u);
+    EXPECT_EQ(LoginListConfig().pageSize, 3);
     // Of the two records of id 7 the first met in the walk (the later one) is kept.
-    EXPECT_EQ(std::dynamic_pointer_cast<ServerItem>(Config()._allServer[7])->LogicName, "second seven");
-    EXPECT_EQ(Config().defaultRecommandServer->ID, 3u);  // kept
+    EXPECT_EQ(std::dynamic_pointer_cast<ServerItem>(LoginListConfig()._allServer[7])->LogicName, "second seven");
+    EXPECT_EQ(LoginListConfig().defaultRecommandServer->ID, 3u);  // kept
 
     WithScenario([](json& s) { s["servers"] = json::array(); });
     ASSERT_TRUE(Run(Login().StartGetServerList(2)));
-    EXPECT_TRUE(Config()._serverList.empty());
-    EXPECT_TRUE(Config()._allServer.empty());
-    EXPECT_EQ(Config().TotalServerNum(), 0u);
+    EXPECT_TRUE(LoginListConfig()._serverList.empty());
+    EXPECT_TRUE(LoginListConfig()._allServer.empty());
+    EXPECT_EQ(LoginListConfig().TotalServerNum(), 0u);
 }
 
 TEST_F(LoginServerTest, AnnouncementsReachTheirCallbacks) {
@@ -381,7 +381,7 @@ TEST_F(LoginServerTest, AStoppedRequestEndsWithNothingMore) {
     app->StopTask(id);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     StepSeconds(1);
-    EXPECT_TRUE(Config()._allServer.empty());
+    EXPECT_TRUE(LoginListConfig()._allServer.empty());
     EXPECT_EQ(Logged("获取服务器列表成功!"), 0u);
     EXPECT_TRUE(prompts.empty());
 }

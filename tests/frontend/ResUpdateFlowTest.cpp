@@ -18,6 +18,8 @@
 #include "update/UpdateTestSupport.h"
 #include "update/UpdateUi.h"
 
+namespace resupdateflowtest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -304,3 +306,5 @@ TEST_F(ResUpdateFlowTest, RetryPromptFetchesTheListAgainFromItsHead) {
     EXPECT_EQ(ReadPersistent("Gui/login.plaf3d"), good);
     EXPECT_EQ(Fetches("Scene/first.zip"), 1u);
 }
+
+} // namespace resupdateflowtest

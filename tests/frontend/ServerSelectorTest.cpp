@@ -13,7 +13,7 @@
 namespace logintest {
 namespace {
 
-ServerListConfig& Config() { return ServerDataCache::Instance()._serverListConfig; }
+ServerListConfig& SelectorListConfig() { return ServerDataCache::Instance()._serverListConfig; }
 
 // Starts the server list request and, once it has ended, the character request.
 plaf::Task FetchBoth(AppGame* app) {
@@ -152,7 +152,7 @@ TEST_F(ServerSelectorTest, CharactersTabWithTheDefaultSelection) {
     EXPECT_EQ(heroSelects.back(), 71u);
     EXPECT_EQ(GameSetting::Instance().m_lastLoginGsId_save, 7);
     EXPECT_EQ(XGameSession::Instance()->GsName, "S7");
-    EXPECT_EQ(Config().LastLoginGs(), 7u);
+    EXPECT_EQ(SelectorListConfig().LastLoginGs(), 7u);
     EXPECT_EQ(AppState::GsID, 7);
     EXPECT_TRUE(view->m_serverState);
 }
@@ -166,9 +166,9 @@ TEST_F(ServerSelectorTest, SelectingAServerStoresItWithADeferredSave) {
     EXPECT_EQ(settings.m_lastLoginGsId_save, 1);
     EXPECT_TRUE(settings.mDirty);
     EXPECT_FALSE(std::filesystem::exists(persistent + GameSetting::kFileName));
-    EXPECT_EQ(Config().LastLoginGs(), 1u);
-    EXPECT_EQ(Config().lastGsName, "S1");
-    EXPECT_EQ(Config().defaultRecommandServer->ID, 1u);
+    EXPECT_EQ(SelectorListConfig().LastLoginGs(), 1u);
+    EXPECT_EQ(SelectorListConfig().lastGsName, "S1");
+    EXPECT_EQ(SelectorListConfig().defaultRecommandServer->ID, 1u);
     EXPECT_EQ(AppState::GsID, 1);
     EXPECT_EQ(AppState::GsLogicId, 1u);
     EXPECT_EQ(XGameSession::Instance()->GsName, "S1");
@@ -198,7 +198,7 @@ TEST_F(ServerSelectorTest, EntriesThatCannotBeEnteredStoreNothing) {
     }
     EXPECT_EQ(GameSetting::Instance().m_lastLoginGsId_save, before);
     EXPECT_FALSE(GameSetting::Instance().mDirty);
-    EXPECT_EQ(Config().defaultRecommandServer->ID, 3u);  // still the sign-in's
+    EXPECT_EQ(SelectorListConfig().defaultRecommandServer->ID, 3u);  // still the sign-in's
 
 }
 

@@ -13,6 +13,8 @@
 #include "net/PeerHarness.h"
 #include "world/StaticObject.h"
 
+namespace characterrankingpeertest {
+
 namespace {
 
 using nlohmann::json;
@@ -112,3 +114,5 @@ TEST_F(CharacterRankingPeerTest, EveryMessageOfBothFamiliesIsHandled) {
 }
 
 } // namespace
+
+} // namespace characterrankingpeertest

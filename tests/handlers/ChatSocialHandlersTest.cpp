@@ -16,6 +16,8 @@
 #include "ui/text/TextClasses.h"
 #include "handlers/TeamSocialFixture.h"
 
+namespace chatsocialhandlerstest {
+
 namespace {
 
 using ChatDef::ChannelType;
@@ -276,3 +278,5 @@ TEST_F(ChatSocialHandlersTest, FriendMailAndRenamePushesReachTheirModels) {
 }
 
 } // namespace
+
+} // namespace chatsocialhandlerstest

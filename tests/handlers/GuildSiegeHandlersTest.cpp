@@ -18,6 +18,8 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 
+namespace guildsiegehandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -378,3 +380,5 @@ TEST_F(GuildSiegeHandlersTest, ABattleStateWithStandingBuildingsChangesNothingBu
 }
 
 } // namespace
+
+} // namespace guildsiegehandlerstest

@@ -19,6 +19,8 @@
 #include "platform/Storage.h"
 #include "world/Hero.h"
 
+namespace hostinghandlerspeertest {
+
 namespace {
 
 using commercetest::Body;
@@ -197,3 +199,5 @@ TEST(ReminderKey, IsThePlayersDecimalIdThenRemindedThenTheAchievement) {
 }
 
 } // namespace
+
+} // namespace hostinghandlerspeertest

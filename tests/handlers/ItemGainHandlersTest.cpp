@@ -22,6 +22,8 @@
 #include "ui/UiTables.h"
 #include "ui/text/ColorTools.h"
 
+namespace itemgainhandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -321,3 +323,5 @@ TEST_F(ItemGainHandlersTest, FashionPostsItsTwoTypedValuesAndFusionAnswersByResu
 }
 
 } // namespace
+
+} // namespace itemgainhandlerstest

@@ -14,6 +14,7 @@
 #include "world/StaticObjectController.h"
 #include "world/WorldBodyWriter.h"
 
+namespace itemrecordpeer {
 namespace {
 
 using ChatDef::ChannelType;
@@ -150,3 +151,4 @@ TEST_F(ItemRecordPeer, HandlersReadTheServersRecordsWhole) {
 }
 
 } // namespace
+} // namespace itemrecordpeer

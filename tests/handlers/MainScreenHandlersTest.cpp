@@ -16,6 +16,8 @@
 #include "ui/text/TextClasses.h"
 #include "world/Hero.h"
 
+namespace mainscreenhandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -83,3 +85,5 @@ TEST_F(MainScreenHandlersTest, WithoutTheMainScreenNothingIsShownAndNothingFails
 }
 
 } // namespace
+
+} // namespace mainscreenhandlerstest

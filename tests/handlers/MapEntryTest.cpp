@@ -40,7 +40,7 @@ constexpr uint64_t kHero = 0x0001000000000042ull;
 constexpr uint64_t kInstance = (1ull << 48) | (5ull << 32) | 7u;
 constexpr uint64_t kOtherLine = (1ull << 48) | (5ull << 32) | 8u;
 
-json F(const char* kind, json value) { return json::array({kind, std::move(value)}); }
+json EntryField(const char* kind, json value) { return json::array({kind, std::move(value)}); }
 
 class SaveBytes : public wire::ByteWriter<SaveBytes> {};
 
@@ -48,15 +48,15 @@ json EnterMap() {
     return {{"step", "send"},
             {"opcode", 30},
             {"fields",
-             json::array({F("u64", kHero), F("u64", 0), F("f32", 1.0), F("f32", 2.0), F("f32", 3.0), F("f32", 0.0),
-                          F("f32", 0.0), F("f32", 1.0), F("u16", 7), F("i8", 3)})}};
+             json::array({EntryField("u64", kHero), EntryField("u64", 0), EntryField("f32", 1.0), EntryField("f32", 2.0), EntryField("f32", 3.0), EntryField("f32", 0.0),
+                          EntryField("f32", 0.0), EntryField("f32", 1.0), EntryField("u16", 7), EntryField("i8", 3)})}};
 }
 
 json LoadMap(uint64_t instance) {
     return {{"step", "send"},
             {"opcode", 32},
-            {"fields", json::array({F("u64", kHero), F("u64", instance), F("f32", 10.0), F("f32", 0.0), F("f32", 20.0),
-                                    F("f32", 1.5)})}};
+            {"fields", json::array({EntryField("u64", kHero), EntryField("u64", instance), EntryField("f32", 10.0), EntryField("f32", 0.0), EntryField("f32", 20.0),
+                                    EntryField("f32", 1.5)})}};
 }
 
 class MapEntryTest : public LoginTest {
@@ -243,7 +243,7 @@ TEST_F(MapEntryTest, ABarChangeSavesTheBarAndARestoreDoesNot) {
     std::string text = "5,6,9,";
     for (int slot = 3; slot < 14; ++slot) text += "-1,";
     const std::string hex = SaveBytes().U8(0).Str(text).Hex();
-    json restore = {{"step", "send"}, {"opcode", 439}, {"fields", json::array({F("u8", 1), F("u8", 0), F("string", "5,6,")})}};
+    json restore = {{"step", "send"}, {"opcode", 439}, {"fields", json::array({EntryField("u8", 1), EntryField("u8", 0), EntryField("string", "5,6,")})}};
     json script = Script({restore, {{"step", "expect"}, {"opcode", 438}, {"checks", {{"payload_hex", hex}}}},
                           {{"step", "wait_close"}}});
     nettest::ScriptedPeer peer(script.dump());

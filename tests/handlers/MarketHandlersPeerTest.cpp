@@ -14,6 +14,8 @@
 #include "handlers/FamilyTestSupport.h"
 #include "world/Hero.h"
 
+namespace markethandlerspeertest {
+
 namespace {
 
 using commercetest::Body;
@@ -196,3 +198,5 @@ TEST_F(MarketHandlersTest, AShortShopRecordFailsTheReadAndKeepsTheShownShops) {
 }
 
 } // namespace
+
+} // namespace markethandlerspeertest

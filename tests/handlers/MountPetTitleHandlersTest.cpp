@@ -16,6 +16,8 @@
 #include "world/BarePlates.h"
 #include "world/Hero.h"
 
+namespace mountpettitlehandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -231,3 +233,5 @@ TEST_F(MountPetTitleHandlersTest, RecordsAreReadWholeAndTheSmallNoticesPosted) {
 }
 
 } // namespace
+
+} // namespace mountpettitlehandlerstest

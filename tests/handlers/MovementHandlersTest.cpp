@@ -20,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace movementhandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -253,3 +255,5 @@ TEST_F(MovementHandlersTest, MapStateFollowsNavFlagsAndFightStage) {
 }
 
 } // namespace
+
+} // namespace movementhandlerstest

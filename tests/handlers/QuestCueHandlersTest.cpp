@@ -33,6 +33,8 @@
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
 
+namespace questcuehandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -295,3 +297,5 @@ TEST_F(SpeechBubbleTest, ABubbleShowsTheStoredTextOrTheFilledOneForItsLifeTime) 
 }
 
 } // namespace
+
+} // namespace questcuehandlerstest

@@ -9,6 +9,8 @@
 #include "ui/PlaceholderForm.h"
 #include "world/StaticObject.h"
 
+namespace rankingarenahandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -254,3 +256,5 @@ TEST_F(BossEndWindowTest, TheEndWindowOpensWithTheTextOfItsResult) {
 }
 
 } // namespace
+
+} // namespace rankingarenahandlerstest

@@ -20,6 +20,8 @@
 #include "resources/SfxUILoader.h"
 #include "scene/MapState.h"
 
+namespace spellherohandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -244,3 +246,5 @@ TEST_F(SpellHeroHandlersTest, AutoCombatStopAndTime) {
 }
 
 } // namespace
+
+} // namespace spellherohandlerstest

@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 
 // One field of a sent message: [type, value].
-template <class V> json F(const char* type, V value) { return json::array({type, value}); }
+template <class V> json MessageField(const char* type, V value) { return json::array({type, value}); }
 
 class SystemMessageTest : public LoginTest {
 protected:
@@ -42,11 +42,11 @@ TEST_F(SystemMessageTest, TheServersMessagesReachTickerPromptBoxAndChat) {
     json script = {{"steps",
                     {{{"step", "expect"}, {"opcode", 9}},
                      {{"step", "send"}, {"opcode", 57},
-                      {"fields", json::array({F("i8", 1), F("u32", 0x9), F("u32", 9001), F("string", "[url=ui:x]name")})}},
+                      {"fields", json::array({MessageField("i8", 1), MessageField("u32", 0x9), MessageField("u32", 9001), MessageField("string", "[url=ui:x]name")})}},
                      {{"step", "send"}, {"opcode", 58},
-                      {"fields", json::array({F("u32", 0x106), F("u32", 0x10), F("string", "Maintenance at noon")})}},
-                     {{"step", "send"}, {"opcode", 57}, {"fields", json::array({F("i8", 1), F("u32", 0x10001), F("u32", 9002)})}},
-                     {{"step", "send"}, {"opcode", 673}, {"fields", json::array({F("string", "From the game master")})}},
+                      {"fields", json::array({MessageField("u32", 0x106), MessageField("u32", 0x10), MessageField("string", "Maintenance at noon")})}},
+                     {{"step", "send"}, {"opcode", 57}, {"fields", json::array({MessageField("i8", 1), MessageField("u32", 0x10001), MessageField("u32", 9002)})}},
+                     {{"step", "send"}, {"opcode", 673}, {"fields", json::array({MessageField("string", "From the game master")})}},
                      {{"step", "wait_close"}}}}};
     nettest::ScriptedPeer peer(script.dump());
     auto* news = dynamic_cast<ScrollingNewsForm*>(Manager().GetFreeInCache("ScrollingNewsForm"));

@@ -19,6 +19,8 @@
 #include "world/Player.h"
 #include "world/UnitIconHooks.h"
 
+namespace teamhandlerstest {
+
 namespace {
 
 using socialtest::F;
@@ -297,3 +299,5 @@ TEST_F(TeamHandlersTest, JoinsAndAnswersPromptAndAJoinRequestIsKept) {
 }
 
 } // namespace
+
+} // namespace teamhandlerstest

@@ -20,6 +20,8 @@
 #include "net/PeerHarness.h"
 #include "net/RPCUtils.h"
 
+namespace tradeduelhandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -278,3 +280,5 @@ TEST_F(TradeDuelHandlersTest, TheBetCancelNamesWhoTookItBack) {
 }
 
 } // namespace
+
+} // namespace tradeduelhandlerstest

@@ -30,6 +30,8 @@
 #include "world/HealthComponent.h"
 #include "world/HealthHooks.h"
 
+namespace unitstatehandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -533,3 +535,5 @@ TEST_F(UnitStateHandlersTest, ServerPlacedEffectsAndAHitFromTheServerPlayThrough
 }
 
 } // namespace
+
+} // namespace unitstatehandlerstest

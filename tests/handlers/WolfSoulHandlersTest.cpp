@@ -15,6 +15,8 @@
 #include "world/CreatureController.h"
 #include "world/CreatureTestSupport.h"
 
+namespace wolfsoulhandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -142,3 +144,5 @@ TEST_F(WolfSoulHandlersTest, UnknownSignerStillMarksTheAltar) {
 }
 
 } // namespace
+
+} // namespace wolfsoulhandlerstest

@@ -18,6 +18,8 @@
 #include "world/StaticObject.h"
 #include "world/StaticObjectController.h"
 
+namespace worldobjecthandlerstest {
+
 namespace {
 
 using handlertest::Message;
@@ -293,3 +295,5 @@ TEST_F(WorldObjectHandlersTest, EagleStatusGoesToARegisteredEagleOnly) {
 }
 
 } // namespace
+
+} // namespace worldobjecthandlerstest

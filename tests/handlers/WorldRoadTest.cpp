@@ -58,9 +58,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kHero = 281517926383625ull;      // SID 1, TID 10, UID 9
-constexpr uint64_t kInstance = 281496451547143ull;  // TID 1, MAPID 5, UID 7
-constexpr uint64_t kOther = kHero + 1;               // the short create message's object
+constexpr uint64_t kRoadHero = 281517926383625ull;      // SID 1, TID 10, UID 9
+constexpr uint64_t kRoadInstance = 281496451547143ull;  // TID 1, MAPID 5, UID 7
+constexpr uint64_t kOther = kRoadHero + 1;               // the short create message's object
 
 // The world road with `variant` (a switch of the scenario, or none), recording what it
 // receives and answering pings.
@@ -124,7 +124,7 @@ protected:
     ~WorldRoadTest() override {
         session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         // The hero's object goes before the hero it is bound to.
-        app->DeleteGameObject(ObjGUID(kHero));
+        app->DeleteGameObject(ObjGUID(kRoadHero));
         SceneHooks::Get().EnterLoginSceneInternal = nullptr;
         MainLayerPort::Get().PushMainForm = nullptr;
         ReconnectDialog::Uninstall();
@@ -174,7 +174,7 @@ protected:
     void ExpectInWorld() {
         GameState& state = GameState::Instance();
         EXPECT_TRUE(state.IsInWorld);
-        EXPECT_EQ(state.InstanceGuid.value, kInstance);
+        EXPECT_EQ(state.InstanceGuid.value, kRoadInstance);
         ASSERT_NE(state.MapInfo, nullptr);
         EXPECT_EQ(state.MapInfo->Id, 5u);
         EXPECT_TRUE(Hero::Instance().IsAddToWorld());
@@ -218,7 +218,7 @@ TEST_F(WorldRoadTest, InTheWorldWalksStaysAndComesBackAfterADrop) {
 
     // The hero walks on the map's ground; the joystick's sync carries the grant's number; the
     // peer then drops the socket.
-    HeroController* hero = app->GetController<HeroController>(ObjGUID(kHero));
+    HeroController* hero = app->GetController<HeroController>(ObjGUID(kRoadHero));
     ASSERT_NE(hero, nullptr);
     const float startZ = hero->PositionReal().z;
     Walk(peer);
@@ -373,7 +373,7 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
 // follower made for another player. The frames after it read the new object (the sanitizer
 // build catches a read of the old one).
 TEST_F(WorldRoadTest, APlayerNamedTheHeroAndCreatedAgainIsReadFromItsNewData) {
-    constexpr uint64_t kNamed = kHero + 5;
+    constexpr uint64_t kNamed = kRoadHero + 5;
     json script = Road("");
     json enter = script["lists"]["enter_map"][0];  // the road's 30, here naming the player
     ASSERT_EQ(enter.value("opcode", 0), 30);
@@ -402,7 +402,7 @@ TEST_F(WorldRoadTest, APlayerNamedTheHeroAndCreatedAgainIsReadFromItsNewData) {
 // new data object it would read is dropped, the drain logs the cut once and the player keeps
 // its name, position and id. The next whole create message is read as usual.
 TEST_F(WorldRoadTest, ACutCreateMessageLeavesThePlayerNamedTheHeroWithWhatItHeld) {
-    constexpr uint64_t kNamed = kHero + 6;
+    constexpr uint64_t kNamed = kRoadHero + 6;
     json script = Road("");
     json enter = script["lists"]["enter_map"][0];  // the road's 30, here naming the player
     ASSERT_EQ(enter.value("opcode", 0), 30);

@@ -99,7 +99,18 @@ TEST_F(InstalledWorldTest, DoAutoWayToAGroundPointOfTheMeshWalksThereAndTheServe
     HeroController* hero = Hero::Instance().Controller();
     ASSERT_TRUE(PumpUntil([&] { return FlatDistance(hero->PositionReal(), point) < 0.5f; }, 20))
         << "the hero stopped at (" << hero->PositionReal().x << ", " << hero->PositionReal().z << ")\n" << LogText();
-    EXPECT_TRUE(PumpUntil([&] { return HasReceived(1, 37); }, 5)) << "the walk's end";
+    // The walk's end: the path stop carries where the hero stands then, and the move-to
+    // stage counts as reached.
+    ASSERT_TRUE(PumpUntil([&] { return HasReceived(1, 37); }, 5)) << "the walk's end";
+    const std::vector<json> stops = Received(37);
+    ASSERT_EQ(stops.size(), 1u);
+    const json& stopAt = stops[0]["decoded"]["position"];
+    const plaf::Vector3 stopped = hero->PositionReal();
+    EXPECT_NEAR(stopAt[0].get<float>(), stopped.x, 1e-4f) << stops[0].dump();
+    EXPECT_NEAR(stopAt[1].get<float>(), stopped.y, 1e-4f) << stops[0].dump();
+    EXPECT_NEAR(stopAt[2].get<float>(), stopped.z, 1e-4f) << stops[0].dump();
+    ASSERT_NE(GameState::Instance().MoveToAction, nullptr);
+    EXPECT_TRUE(GameState::Instance().MoveToAction->IsStageReached());
 
     // The walk's movement syncs, each nearer the point along the straight line of the mesh.
     std::vector<json> syncs = Received(40);

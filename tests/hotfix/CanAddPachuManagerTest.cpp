@@ -10,6 +10,8 @@
 #include "platform/Log.h"
 #include "ui/FormType.h"
 
+namespace canaddpachumanagertest {
+
 using namespace Pachu::Extender;
 
 namespace {
@@ -272,3 +274,5 @@ TEST(CanAddPachuDeclarations, MarkersBelongToExactlyTheirClass) {
     EXPECT_EQ(info.InstanceKey(), 7);
     CanAddPachuAttribute::Unmark(typeid(DevWindow));
 }
+
+} // namespace canaddpachumanagertest

@@ -30,6 +30,8 @@
 #include "ui/MessageBox.h"
 #include "ui/UiTestSupport.h"
 
+namespace mainviewactionstest {
+
 namespace {
 
 using nlohmann::json;
@@ -229,3 +231,5 @@ TEST_F(MainViewActionsTest, ItemsFlyOneAtATimeAndAnUnknownOneLetsTheNextFly) {
 }
 
 } // namespace
+
+} // namespace mainviewactionstest

@@ -36,6 +36,8 @@
 #include "ui/UiTestSupport.h"
 #include "ui/ports/HeroPort.h"
 
+namespace mainviewtest {
+
 namespace {
 
 using nlohmann::json;
@@ -581,3 +583,5 @@ TEST_F(MainViewTest, OnANotchedScreenTheNotchListFollowsTheOrientationWhileOpen)
 }
 
 } // namespace
+
+} // namespace mainviewtest

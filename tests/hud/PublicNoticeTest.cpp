@@ -23,6 +23,8 @@
 #include "ui/UiTestSupport.h"
 #include "ui/text/TextClasses.h"
 
+namespace publicnoticetest {
+
 namespace {
 
 using nlohmann::json;
@@ -167,3 +169,5 @@ TEST_F(PublicNoticeTest, ALoopedNoticeScrollsAtEachCoolDownStep) {
 }
 
 } // namespace
+
+} // namespace publicnoticetest

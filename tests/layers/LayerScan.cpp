@@ -19,6 +19,7 @@ const std::set<std::string> kSystemHeaders = {
     "strings.h", "execinfo.h", "err.h",  "malloc.h",  "features.h", "ucontext.h", "utmp.h",   "sys/",
     "netinet/", "arpa/",     "net/",     "linux/",    "asm/",       "bits/",     "gnu/"};
 constexpr const char* kPlatformFolder = "platform";
+constexpr const char* kJsonHeader = "nlohmann/json.hpp";
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path);
@@ -200,6 +201,29 @@ std::vector<std::string> SystemHeaderViolations(const fs::path& srcRoot) {
             if (!include.quoted && IsSystemHeader(include.name))
                 violations.push_back(relative + ":" + std::to_string(include.line) + ": <" + include.name +
                                      "> is an operating-system header; such calls belong in platform/");
+    }
+    return violations;
+}
+
+std::vector<std::string> JsonHeaderViolations(const fs::path& srcRoot, const std::vector<HeaderException>& exceptions) {
+    std::map<std::string, const HeaderException*> allowed;
+    for (const HeaderException& e : exceptions) allowed[e.header] = &e;
+    std::vector<std::string> violations;
+    std::set<std::string> including;
+    for (const auto& [path, relative] : SourcesBelow(srcRoot)) {
+        if (path.extension() != ".h" && path.extension() != ".hpp") continue;
+        for (const Include& include : IncludesOf(path)) {
+            if (include.name != kJsonHeader) continue;
+            including.insert(relative);
+            if (allowed.count(relative)) continue;
+            violations.push_back(relative + ":" + std::to_string(include.line) + ": <" + kJsonHeader +
+                                 "> in a header; the .cpp files that use it include it (<nlohmann/json_fwd.hpp> "
+                                 "declares the types)");
+        }
+    }
+    for (const auto& [header, e] : allowed) {
+        if (e->reason.empty()) violations.push_back(header + ": an exception without a reason");
+        if (!including.count(header)) violations.push_back(header + ": an exception, but it does not include <" + kJsonHeader + ">");
     }
     return violations;
 }

@@ -5,7 +5,8 @@
 // declares its library (client_library(<name> <deps...>), or target_link_libraries for an
 // executable). A file may include headers of its own folder and of the folders its library
 // depends on, directly or through another; an include of any other folder goes up the order
-// or sideways. Outside platform/, no file includes an operating-system header.
+// or sideways. Outside platform/, no file includes an operating-system header, and no
+// header includes the JSON library's definitions but the named exceptions.
 #pragma once
 
 #include <filesystem>
@@ -45,5 +46,15 @@ private:
 std::vector<std::string> LayerViolations(const std::filesystem::path& srcRoot, const LayerGraph& graph);
 // One line per operating-system header included outside platform/.
 std::vector<std::string> SystemHeaderViolations(const std::filesystem::path& srcRoot);
+
+// A header (below src/) that may include <nlohmann/json.hpp>, and why.
+struct HeaderException {
+    std::string header;
+    std::string reason;
+};
+// One line per header that includes <nlohmann/json.hpp> and is not among `exceptions`, and
+// one per exception without a reason or naming a header that does not include it.
+std::vector<std::string> JsonHeaderViolations(const std::filesystem::path& srcRoot,
+                                              const std::vector<HeaderException>& exceptions);
 
 } // namespace layers

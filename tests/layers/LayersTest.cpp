@@ -15,6 +15,11 @@ namespace {
 const fs::path kSource = fs::path(CLIENT_SOURCE_DIR) / "src";
 const fs::path kFixture = fs::path(CLIENT_SOURCE_DIR) / "tests/layers/fixture/src";
 
+// The headers of src/ that may include <nlohmann/json.hpp>, each with its reason. Every other
+// header declares the JSON types through <nlohmann/json_fwd.hpp>, and only the .cpp files that
+// read or write JSON parse the library (docs/building.md).
+const std::vector<layers::HeaderException> kJsonHeaders = {};
+
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
@@ -46,6 +51,11 @@ TEST(Layers, OnlyThePlatformIncludesSystemHeaders) {
     EXPECT_TRUE(violations.empty()) << Lines(violations);
 }
 
+TEST(Layers, OnlyTheNamedHeadersIncludeTheJsonLibrary) {
+    std::vector<std::string> violations = layers::JsonHeaderViolations(kSource, kJsonHeaders);
+    EXPECT_TRUE(violations.empty()) << Lines(violations);
+}
+
 TEST(Layers, FixtureTreeShowsEachKindOfViolation) {
     layers::LayerGraph graph = ReadGraph(kFixture);
     ASSERT_EQ(graph.Layers().size(), 4u);
@@ -61,6 +71,19 @@ TEST(Layers, FixtureTreeShowsEachKindOfViolation) {
     EXPECT_EQ(layers::SystemHeaderViolations(kFixture),
               (std::vector<std::string>{
                   "side/Side.h:4: <sys/socket.h> is an operating-system header; such calls belong in platform/"}));
+
+    // The named exception passes, a source file and a header of the declarations only are
+    // never reported, and an exception must give its reason and still be one.
+    EXPECT_EQ(layers::JsonHeaderViolations(kFixture, {{"core/CoreCodec.h", "its templates read values of any type"},
+                                                      {"core/CoreRecords.h", "reads the records"},
+                                                      {"core/Core.h", ""}}),
+              (std::vector<std::string>{
+                  "side/SideRecords.h:5: <nlohmann/json.hpp> in a header; the .cpp files that use it include it "
+                  "(<nlohmann/json_fwd.hpp> declares the types)",
+                  "core/Core.h: an exception without a reason",
+                  "core/Core.h: an exception, but it does not include <nlohmann/json.hpp>",
+                  "core/CoreRecords.h: an exception, but it does not include <nlohmann/json.hpp>",
+              }));
 }
 
 TEST(Layers, DependencyOnALaterFolderIsReported) {

@@ -5,6 +5,8 @@
 #include "net/BitMask.h"
 #include "buffer/NetBuffer.h"
 
+namespace bitmasktest {
+
 namespace {
 
 NetBuffer Bytes(std::vector<uint8_t> bytes) {
@@ -79,3 +81,5 @@ TEST(BitMask, ShortPacketThrowsAndKeepsTheMask) {
     NetBuffer none = Bytes({});
     EXPECT_NO_THROW(empty.Load(none));
 }
+
+} // namespace bitmasktest

@@ -6,6 +6,8 @@
 #include "net/PacketHandlerTable.h"
 #include "net/RPCUtils.h"
 
+namespace dispatchtest {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -107,3 +109,5 @@ TEST(SevenBitCounts, OverNetBuffer) {
 }
 
 } // namespace
+
+} // namespace dispatchtest

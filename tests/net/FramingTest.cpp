@@ -7,6 +7,8 @@
 
 #include "net/Framing.h"
 
+namespace framingtest {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -137,3 +139,5 @@ TEST(Framing, OutgoingPacketOver4MiBIsRefused) {
 }
 
 } // namespace
+
+} // namespace framingtest

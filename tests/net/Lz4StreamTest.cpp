@@ -8,6 +8,8 @@
 #include "net/Lz4Stream.h"
 #include "net/ReceivePipeline.h"
 
+namespace lz4streamtest {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -130,3 +132,5 @@ TEST(ReceivePipeline, PacketsBeforeABadFrameInTheSameReadStillArrive) {
 }
 
 } // namespace
+
+} // namespace lz4streamtest

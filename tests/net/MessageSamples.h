@@ -25,8 +25,8 @@ template <class T> void Fill(T& v, int& seed) {
         v = value;
     } else if constexpr (IsSecret<T>::value) {
         Fill(static_cast<typename T::Inner&>(v), seed);
-    } else if constexpr (std::is_same_v<T, Bytes>) {
-        v = Bytes{static_cast<uint8_t>(seed), 0x00, 0xFF};
+    } else if constexpr (std::is_same_v<T, netmsg::Bytes>) {
+        v = netmsg::Bytes{static_cast<uint8_t>(seed), 0x00, 0xFF};
         ++seed;
     } else if constexpr (std::is_same_v<T, std::string>) {
         v = "s" + std::to_string(seed++) + "\xC3\xA9\n";

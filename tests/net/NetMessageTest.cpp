@@ -24,7 +24,7 @@ namespace {
 using nettest::CheckCodec;
 using nettest::Encode;
 using nettest::Sample;
-using Bytes = std::vector<uint8_t>;
+using RawBytes = std::vector<uint8_t>;
 
 } // namespace
 
@@ -68,7 +68,7 @@ TEST(NetMessage, BranchingMessageReadByHandFollowsEachBranch) {
     counted.kind = 1;
     counted.count = 7u;
     CheckCodec(counted);
-    EXPECT_EQ(Encode(counted), (Bytes{1, 7, 0, 0, 0}));
+    EXPECT_EQ(Encode(counted), (RawBytes{1, 7, 0, 0, 0}));
     nettest::SMsgTestBranch bare;
     bare.kind = 3;
     CheckCodec(bare);
@@ -76,7 +76,7 @@ TEST(NetMessage, BranchingMessageReadByHandFollowsEachBranch) {
 
 TEST(NetMessage, HugeAndNegativeListCountsAreRefused) {
     // A 7-bit count of 2^21 entries in a message of a few dozen bytes.
-    Bytes bytes = Encode(nettest::SMsgTestEverything{});
+    RawBytes bytes = Encode(nettest::SMsgTestEverything{});
     size_t countAt = bytes.size() - 1 - 1 - 4 - 4;  // entries, small, wide, names (all empty)
     ASSERT_EQ(bytes[countAt], 0);
     bytes[countAt] = 0x80;
@@ -85,7 +85,7 @@ TEST(NetMessage, HugeAndNegativeListCountsAreRefused) {
     nettest::SMsgTestEverything m;
     EXPECT_THROW(m.Read(in), NetBufferOutOfRange);
     // A negative i32 count.
-    Bytes negative = Encode(nettest::SMsgTestEverything{});
+    RawBytes negative = Encode(nettest::SMsgTestEverything{});
     size_t wideAt = negative.size() - 4 - 4;
     for (size_t i = 0; i < 4; ++i) negative[wideAt + i] = 0xFF;
     NetBuffer in2(negative, 0, static_cast<int>(negative.size()));
@@ -132,23 +132,23 @@ TEST(NetMessage, ConnectionMessagesHaveTheProtocolsBytes) {
     login.acct = 77;
     login.token = std::string("tk");
     login.tokenWasSent = true;
-    EXPECT_EQ(Encode(login), (Bytes{1, 0, 'D', 0, 0, 1, 0, 'G', 1, 0, '1', 1, 0, 0, 0, 5, 0, 0, 0, 77, 0, 0, 0, 2, 0,
+    EXPECT_EQ(Encode(login), (RawBytes{1, 0, 'D', 0, 0, 1, 0, 'G', 1, 0, '1', 1, 0, 0, 0, 5, 0, 0, 0, 77, 0, 0, 0, 2, 0,
                                     't', 'k', 1}));
     EXPECT_TRUE(Encode(CMsgCharacterList{}).empty());
     CMsgCharacterLogin character;
     character.playerID = 0x01020304;
-    EXPECT_EQ(Encode(character), (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(Encode(character), (RawBytes{4, 3, 2, 1}));
     RPCRespMetaInfo trailer;
     trailer.sn = 2;
     trailer.err = -1;
     trailer.eof = true;
-    EXPECT_EQ(Encode(trailer), (Bytes{2, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1}));
+    EXPECT_EQ(Encode(trailer), (RawBytes{2, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1}));
 }
 
 TEST(NetMessage, TheGuildApplicationHasTheProtocolsBytes) {
     CMsgGuildApply apply;
     apply.gangId = 0x0A0B0C0D;
-    EXPECT_EQ(Encode(apply), (Bytes{0x0D, 0x0C, 0x0B, 0x0A}));
+    EXPECT_EQ(Encode(apply), (RawBytes{0x0D, 0x0C, 0x0B, 0x0A}));
     EXPECT_EQ(static_cast<int>(CMsgGuildApply::kOpcode), 239);
 }
 

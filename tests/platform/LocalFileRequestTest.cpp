@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace localfilerequesttest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,3 +75,5 @@ TEST_F(LocalFileRequestTest, TakeAndDisposeReleaseTheBytes) {
     again->Dispose();
     EXPECT_TRUE(again->Bytes().empty());
 }
+
+} // namespace localfilerequesttest

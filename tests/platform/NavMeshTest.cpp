@@ -11,6 +11,8 @@
 #include "platform/Physics.h"
 #include "platform/Transform.h"
 
+namespace navmeshtest {
+
 using plaf::NavMesh;
 using plaf::NavMeshHit;
 using plaf::NavMeshPath;
@@ -172,3 +174,5 @@ TEST_F(NavMeshTest, RayHitsCarryTheNormalOfTheFaceTheyMeet) {
     ASSERT_TRUE(plaf::Physics::Raycast({0, -3, 0}, {0, 1, 0}, 10, 1 << 4, &hit));  // the plane from below
     ExpectNear(hit.normal, {0, -1, 0});
 }
+
+} // namespace navmeshtest

@@ -13,6 +13,8 @@
 #include "platform/Transform.h"
 #include "SceneTestSupport.h"
 
+namespace physicstest {
+
 using plaf::Physics;
 using plaf::Vector3;
 
@@ -175,3 +177,5 @@ TEST(SceneObjectIdentity, EveryObjectHasItsOwnStableId) {
     ids.insert(plaf::GameObject::Create("a")->GetInstanceID());
     EXPECT_EQ(ids.size(), 3u) << "never given again";
 }
+
+} // namespace physicstest

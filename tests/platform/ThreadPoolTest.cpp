@@ -8,6 +8,8 @@
 #include <atomic>
 #include <stdexcept>
 
+namespace threadpooltest {
+
 namespace {
 
 // Pins the processor count for one test.
@@ -107,3 +109,5 @@ TEST(ManualResetEvent, ReleasesEveryWaiter) {
     gate.Set();
     for (auto& p : passed) EXPECT_TRUE(p.WaitFor(kGenerous));
 }
+
+} // namespace threadpooltest

@@ -179,7 +179,7 @@ protected:
                                               Asset("UIAtlas/Face/Face_Contents", "atlas", {{"sprites", {"smile"}}})})));
     }
     static std::string Label(const std::shared_ptr<plaf::Prefab>& p) {
-        return p ? p->Root().components.at(0).fields.value("label", "") : "none";
+        return p ? p->Root().components.at(0).fields->value("label", "") : "none";
     }
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-json TextureBundle(const std::string& name, int width, int height) {
+json WebTextureBundle(const std::string& name, int width, int height) {
     return BundleSpec(json::array({Asset(name, "texture", {{"width", width}, {"height", height}})}));
 }
 
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(WebTextureTest, AWebPictureIsFetchedOnceAndLoadedFromTheDataFolderEverAfter) {
-    Generate("bundle", siteDir + "/pics/banner.png", TextureBundle("banner", 256, 128));
+    Generate("bundle", siteDir + "/pics/banner.png", WebTextureBundle("banner", 256, 128));
     const std::string url = peer->Url("/pics/banner.png");
     UIWebTexture* view = nullptr;
     EXPECT_EQ(ShowWebPicture(url, view), std::optional<bool>(true));
@@ -83,7 +83,7 @@ TEST_F(WebTextureTest, AFailedFetchReportsFalseAndAnEmptyUrlOnlyReleases) {
     EXPECT_FALSE(view->m_Texture->mainTexture);
     EXPECT_FALSE(fs::exists(ResourcePath::PersistentPath() + "WebTexture/none.plaf3d"));
 
-    Generate("bundle", siteDir + "/pics/logo.png", TextureBundle("logo", 10, 10));
+    Generate("bundle", siteDir + "/pics/logo.png", WebTextureBundle("logo", 10, 10));
     std::optional<bool> result;
     view->onLoadFinished = [&result](bool ok) { result = ok; };
     view->LoadWebTexture(peer->Url("/pics/logo.png"));
@@ -101,10 +101,10 @@ class ItemTextureTest : public ResourceTest {
 protected:
     void SetUp() override {
         ResourceTest::SetUp();
-        WritePersistentBundle("Texture/bg", TextureBundle("bg", 300, 200));
-        WritePersistentBundle("Texture/wide", TextureBundle("wide", 400, 200));
-        WritePersistentBundle("Texture/Wide", TextureBundle("Wide", 400, 200));
-        WritePersistentBundle("Texture/1001", TextureBundle("1001", 512, 512));
+        WritePersistentBundle("Texture/bg", WebTextureBundle("bg", 300, 200));
+        WritePersistentBundle("Texture/wide", WebTextureBundle("wide", 400, 200));
+        WritePersistentBundle("Texture/Wide", WebTextureBundle("Wide", 400, 200));
+        WritePersistentBundle("Texture/1001", WebTextureBundle("1001", 512, 512));
         view = plaf::GameObject::Create("Picture", root)->AddComponent<UIItemTexture>();
     }
     void TearDown() override {

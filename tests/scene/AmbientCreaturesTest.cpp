@@ -10,6 +10,8 @@
 #include "scene/effects/SeagullCS.h"
 #include "platform/SceneTestSupport.h"
 
+namespace ambientcreaturestest {
+
 using plaf::Vector3;
 
 namespace {
@@ -131,3 +133,5 @@ TEST_F(AmbientCreaturesTest, ARabbitThatNeverIdlesRunsBackIntoItsRangeAndStaysOn
     EXPECT_LT(rabbit->GetTransform().Position().x, 20.0f);
     EXPECT_TRUE(rabbit->m_bIsRunning);
 }
+
+} // namespace ambientcreaturestest

@@ -16,6 +16,8 @@
 #include "ui/WindowDump.h"
 #include "ui/UiTestSupport.h"
 
+namespace cameracontrollertest {
+
 namespace {
 
 constexpr float kNear = 1e-3f;
@@ -276,3 +278,5 @@ TEST_F(CameraControllerTest, OrthographicSizeStates) {
 }
 
 } // namespace
+
+} // namespace cameracontrollertest

@@ -16,6 +16,8 @@
 #include "update/GlobalRes.h"
 #include "update/RawFileFlag.h"
 
+namespace formatstest {
+
 namespace fs = std::filesystem;
 using plaf::WriteWholeFileAtomic;
 
@@ -241,3 +243,5 @@ TEST_F(FormatFiles, AtomicWriterFailureKeepsTheOldContent) {
     std::ofstream(root / "plain") << "x";
     EXPECT_FALSE(WriteWholeFileAtomic((root / "plain/sub/f").string(), std::string("new"), error));
 }
+
+} // namespace formatstest

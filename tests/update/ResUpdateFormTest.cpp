@@ -11,6 +11,8 @@
 #include "update/UpdateTestSupport.h"
 #include "update/UpdateUi.h"
 
+namespace resupdateformtest {
+
 namespace {
 
 using Step = DownLoadStep;
@@ -131,3 +133,5 @@ TEST_F(ResUpdateFormTest, RetryPromptByKindOfFailure) {
         EXPECT_TRUE(manager->IsState(State::DLS_S_Doing));
     }
 }
+
+} // namespace resupdateformtest

@@ -22,6 +22,8 @@
 #include "world/SpiritController.h"
 #include "world/WorldHooks.h"
 
+namespace companioncontrollertest {
+
 using nlohmann::json;
 using ctrltest::Journal;
 using creaturetest::Proto;
@@ -435,3 +437,5 @@ TEST_F(CompanionControllerTest, HidingOtherPlayersCompanionsReleasesTheirModelsA
 }
 
 } // namespace
+
+} // namespace companioncontrollertest

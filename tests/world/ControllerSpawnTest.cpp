@@ -22,6 +22,8 @@
 #include "world/StatueController.h"
 #include "world/WorldTestSupport.h"
 
+namespace controllerspawntest {
+
 using namespace ctrltest;
 using worldwire::LocatableFields;
 
@@ -348,3 +350,5 @@ TEST_F(ControllerSpawnTest, CreatureTemplateMapDropsTheController) {
     EXPECT_EQ(app->m_CreatureTemplateMap.size(), 1u);
     EXPECT_EQ(app->m_CreatureTemplateMap[700], (std::vector<LocatableController*>{b}));
 }
+
+} // namespace controllerspawntest

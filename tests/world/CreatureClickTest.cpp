@@ -40,6 +40,8 @@
 #include "world/NpcClickHooks.h"
 
 
+namespace creatureclicktest {
+
 namespace {
 
 using json = nlohmann::json;
@@ -441,3 +443,5 @@ TEST_F(CreatureClick, ExecuteQuestOpensTheSubmitWindowAndFinishesTheTalkWithTheB
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
+
+} // namespace creatureclicktest

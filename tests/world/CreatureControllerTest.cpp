@@ -26,6 +26,8 @@
 #include "world/SpriteRendererComponent.h"
 #include "world/WorldHooks.h"
 
+namespace creaturecontrollertest {
+
 using nlohmann::json;
 using ctrltest::Journal;
 using creaturetest::CreatureFixture;
@@ -382,3 +384,5 @@ TEST_F(CreatureControllerTest, TheDeadModelKeepsTheCreaturesPlaceAndOutlivesIt) 
 }
 
 } // namespace
+
+} // namespace creaturecontrollertest

@@ -15,6 +15,8 @@
 #include "platform/Time.h"
 #include "world/CreatureTestSupport.h"
 
+namespace creaturespecialanimtest {
+
 using nlohmann::json;
 using ctrltest::Journal;
 using creaturetest::CreatureFixture;
@@ -169,3 +171,5 @@ TEST_F(CreatureSpecialAnimTest, AChangeToAnEliteKeepsTheTaskAndDestructionStopsI
 }
 
 } // namespace
+
+} // namespace creaturespecialanimtest

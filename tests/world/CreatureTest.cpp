@@ -20,6 +20,8 @@
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
 
+namespace creaturetest {
+
 using OT = ObjectDef::OBJECT_TYPE;
 using unittest::WorldData;
 using worldtest::ExpectEveryCutRefused;
@@ -228,3 +230,5 @@ TEST_F(CreatureTest, TheRegistryFilesNeutralCreaturesAsNpcs) {
     Game()->DeleteGameObject(villager);
     EXPECT_TRUE(Game()->m_NpcDir.empty());
 }
+
+} // namespace creaturetest

@@ -41,6 +41,8 @@
 #include "world/UnitControllerTestSupport.h"
 #include "world/WorldHooks.h"
 
+namespace healthcomponenttest {
+
 using nlohmann::json;
 using unitctrl::Journal;
 using unitctrl::TestUnitController;
@@ -647,3 +649,5 @@ TEST_F(HealthTest, TheHeroHasNoHitSoundAndItsCareersDeathCry) {
 }
 
 } // namespace
+
+} // namespace healthcomponenttest

@@ -22,6 +22,8 @@
 #include "world/HeroTestSupport.h"
 #include "world/UnitTestSupport.h"
 
+namespace heroactivityremindertest {
+
 using json = nlohmann::json;
 
 namespace {
@@ -398,3 +400,5 @@ TEST_F(HeroActivityReminder, TheBossSweepDropsBossesWithoutALaterRefreshOnceASec
     EXPECT_TRUE(h.m_HadPromptedBossIds.empty());
     EXPECT_EQ(h.m_fUpdateBossTreasureTime, 0.0f);
 }
+
+} // namespace heroactivityremindertest

@@ -11,6 +11,8 @@
 #include "world/HeroTestSupport.h"
 #include "world/Player.h"
 
+namespace herobenefitstest {
+
 namespace {
 
 using UP = ObjectDef::UNIT_PROPERTIES;
@@ -135,3 +137,5 @@ TEST_F(HeroBenefits, CountdownsStopAtZeroAndTheDailyTimerWrapsAtTwoSeconds) {
     EXPECT_TRUE(hero().m_addUpItemDatas.empty());
     EXPECT_EQ(hero().m_realAddUpDays, 0u);
 }
+
+} // namespace herobenefitstest

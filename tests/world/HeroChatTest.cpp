@@ -19,6 +19,8 @@
 #include "world/HeroTestSupport.h"
 #include "world/UnitTestSupport.h"
 
+namespace herochattest {
+
 namespace {
 
 using CT = ChatDef::ChannelType;
@@ -98,3 +100,5 @@ TEST_F(HeroChat, ShortcutsPostIntoTheirChannelsOrNothing) {
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
+
+} // namespace herochattest

@@ -10,6 +10,8 @@
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
 
+namespace herocreatetest {
+
 using herotest::FullHeroPart;
 using herotest::HeroBlock;
 
@@ -202,3 +204,5 @@ TEST_F(HeroCreate, EveryCutOfTheBlockFailsCleanlyAndKeepsWhatWasRead) {
         EXPECT_EQ(hero().m_OnlineTime, n >= head.Size() ? 3600u : 0u) << n;
     }
 }
+
+} // namespace herocreatetest

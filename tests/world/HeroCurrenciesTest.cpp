@@ -15,6 +15,8 @@
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
 
+namespace herocurrenciestest {
+
 namespace {
 
 using P64 = ObjectDef::PLAYER64_PROPERTIES;
@@ -144,3 +146,5 @@ TEST_F(HeroCurrencies, FightingValuesWeighEachIdByItsFactor) {
     EXPECT_EQ(hero().GetSpeed(), 0.0f);  // no controller registered
     EXPECT_EQ(hero().GetBasePotential(), std::vector<uint32_t>(4, 0));
 }
+
+} // namespace herocurrenciestest

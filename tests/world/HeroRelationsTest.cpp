@@ -20,6 +20,8 @@
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
 
+namespace herorelationstest {
+
 namespace {
 
 using PP = ObjectDef::PLAYER_PROPERTIES;
@@ -334,3 +336,5 @@ TEST_F(HeroRelations, GuildApplicationsAndGuildTests) {
     hero().m_gang->m_selfGangInfo.mId = SIDUID(1, kHeroGuild);
     EXPECT_TRUE(hero().HasGangInfo());
 }
+
+} // namespace herorelationstest

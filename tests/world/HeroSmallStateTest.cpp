@@ -26,6 +26,8 @@
 #include "world/PlayerTestSupport.h"
 #include "world/UnitTestSupport.h"
 
+namespace herosmallstatetest {
+
 namespace {
 
 using PP = ObjectDef::PLAYER_PROPERTIES;
@@ -309,3 +311,5 @@ TEST_F(HeroSmallState, HeroGeneratorWaitsOneFrameAndCannotRestart) {
     EXPECT_EQ(task.Start(*generator), 0u);
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, HeroGenerator::kRestartError), 1u);
 }
+
+} // namespace herosmallstatetest

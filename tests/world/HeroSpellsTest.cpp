@@ -16,6 +16,8 @@
 #include "world/HeroTestSupport.h"
 #include "world/PlayerTestSupport.h"
 
+namespace herospellstest {
+
 namespace {
 
 using U64 = ObjectDef::UNIT64_PROPERTIES;
@@ -248,3 +250,5 @@ TEST_F(HeroSpells, TheComboRaisesHitNumFromTheSecondHit) {
     h.ComboSpell();
     EXPECT_EQ(events.CountOf(MPETypes::HIT_NUM), 0u);
 }
+
+} // namespace herospellstest

@@ -12,6 +12,8 @@
 #include "world/WorldBodyWriter.h"
 #include "world/WorldTestSupport.h"
 
+namespace playercreatetest {
+
 using OT = ObjectDef::OBJECT_TYPE;
 using playertest::PlayerHooks;
 using worldwire::AppearanceFields;
@@ -288,3 +290,5 @@ TEST_F(PlayerCreate, AnAutomaticPlayerReadsTheAutomaticPlayersCells) {
     EXPECT_EQ(player.Name(), "Aldric");
     EXPECT_EQ(player.GetValuesCount32(), 49u);
 }
+
+} // namespace playercreatetest

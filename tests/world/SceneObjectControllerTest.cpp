@@ -45,6 +45,8 @@
 #include "world/UnitControllerTestSupport.h"
 #include "world/WorldTestSupport.h"
 
+namespace sceneobjectcontrollertest {
+
 using nlohmann::json;
 
 namespace {
@@ -477,3 +479,5 @@ TEST_F(AuraControllerTest, HiddenEffectsAndAMissingOwnerPlayNothing) {
 }
 
 } // namespace
+
+} // namespace sceneobjectcontrollertest

@@ -28,6 +28,8 @@
 #include "world/WorldItem.h"
 #include "world/WorldTestSupport.h"
 
+namespace staticobjecttest {
+
 using unittest::WorldData;
 using worldtest::ExpectEveryCutRefused;
 using worldtest::ReadWhole;
@@ -328,3 +330,5 @@ TEST_F(StaticObjectTest, AnAuraTakesTheEffectOfItsLevelAndIndex) {
         if (&c == &cases[0]) ExpectEveryCutRefused<AuraObject>(block);
     }
 }
+
+} // namespace staticobjecttest

@@ -9,6 +9,8 @@
 #include "world/WorldBodyWriter.h"
 #include "world/WorldTestSupport.h"
 
+namespace unitbuffstest {
+
 using OT = ObjectDef::OBJECT_TYPE;
 using unittest::HookRecorder;
 using worldwire::BodyWriter;
@@ -270,3 +272,5 @@ TEST_F(UnitBuffs, EffectHeightIsStoredWhenItChanges) {
     unit.SetBuffEffectOffsetY(2.5f);
     EXPECT_EQ(unit.BuffEffectOffsetY(), 2.5f);
 }
+
+} // namespace unitbuffstest

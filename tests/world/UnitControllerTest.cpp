@@ -20,6 +20,8 @@
 #include "world/UnitControllerTestSupport.h"
 #include "world/WorldHooks.h"
 
+namespace unitcontrollertest {
+
 using nlohmann::json;
 using unitctrl::Journal;
 using unitctrl::TestUnitController;
@@ -452,3 +454,5 @@ TEST_F(UnitControllerFrame, SettingUpAUnitShowsTheBuffsOfItsCreateBlockAndMakesI
         named += unit->GetGameObject()->Child(i)->Name() == "NoRotation";
     EXPECT_EQ(named, 1u);
 }
+
+} // namespace unitcontrollertest

@@ -12,6 +12,8 @@
 #include "world/WorldBodyWriter.h"
 #include "world/WorldTestSupport.h"
 
+namespace unitcreatetest {
+
 using OT = ObjectDef::OBJECT_TYPE;
 using unittest::HookRecorder;
 using unittest::WorldData;
@@ -233,3 +235,5 @@ TEST_F(UnitCreate, EveryCutOfTheUnitPartFailsCleanly) {
     EXPECT_THROW(unit.ReadFromCreatePacket(cut), NetBufferOutOfRange);
     EXPECT_EQ(unit.GetAllSpellBuffs().size(), 1u);
 }
+
+} // namespace unitcreatetest

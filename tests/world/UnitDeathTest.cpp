@@ -9,6 +9,8 @@
 #include "world/UnitTestSupport.h"
 #include "world/WorldTestSupport.h"
 
+namespace unitdeathtest {
+
 using OT = ObjectDef::OBJECT_TYPE;
 using unittest::HookRecorder;
 using unittest::WorldData;
@@ -105,3 +107,5 @@ TEST_F(DropZone, NoFallOutsideAZoneOrWithoutItsRotation) {
     unit.SetIsDead(true);
     EXPECT_TRUE(hooks.drops.empty());
 }
+
+} // namespace unitdeathtest

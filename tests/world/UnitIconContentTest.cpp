@@ -24,6 +24,8 @@
 #include "world/WorldItem.h"
 #include "world/WorldTestSupport.h"
 
+namespace uniticoncontenttest {
+
 using nlohmann::json;
 using platetest::CellOf;
 using platetest::TestController;
@@ -527,3 +529,5 @@ TEST_F(UnitIconContentTest, AnEagleGetsAPlateThatShowsNothing) {
 }
 
 } // namespace
+
+} // namespace uniticoncontenttest

@@ -15,6 +15,8 @@
 #include "world/StaticObject.h"
 #include "world/UnitIconTestSupport.h"
 
+namespace uniticonmanagertest {
+
 using nlohmann::json;
 using platetest::CellOf;
 using platetest::TestController;
@@ -238,3 +240,5 @@ TEST_F(UnitIconManagerTest, PlacementProjectsFromTheGameCameraOntoTheUiCamera) {
 }
 
 } // namespace
+
+} // namespace uniticonmanagertest

@@ -14,6 +14,8 @@
 #include "world/WorldModule.h"
 #include "world/UnitTestSupport.h"
 
+namespace unittest {
+
 using OT = ObjectDef::OBJECT_TYPE;
 using UP = ObjectDef::UNIT_PROPERTIES;
 using AS = ObjectDef::AURA_STATE;
@@ -380,3 +382,5 @@ TEST(Unit, AnimStateRunsForTheRushSpellsOnly) {
     unit.UpdateAnimState(anim);
     EXPECT_TRUE(anim.entered.empty());
 }
+
+} // namespace unittest

@@ -21,7 +21,7 @@
 
 namespace {
 
-Castbar* gInstance = nullptr;
+Castbar* gCastbar = nullptr;
 
 constexpr float kAutoCombatPauseSeconds = 3.0f;
 
@@ -32,7 +32,7 @@ plaf::Task StartInvertBarAtEndOfFrame(Castbar* bar, uint32_t chantTime, std::fun
 
 } // namespace
 
-Castbar* Castbar::Instance() { return gInstance; }
+Castbar* Castbar::Instance() { return gCastbar; }
 
 void Castbar::TargetOpenType(OpenType type) {
     _openType = type;
@@ -74,7 +74,7 @@ void Castbar::OnFrame() {
 }
 
 void Castbar::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gCastbar == this) gCastbar = nullptr;
     Form::OnDestroyed();
 }
 
@@ -86,13 +86,13 @@ void Castbar::SetupArg(const CodeShare::FormParamterPtr& p) {
 }
 
 void Castbar::Init() {
-    if (gInstance) return;
+    if (gCastbar) return;
     SetActive(_ProgressBar, false);
     SetActive(_QuestSpell, false);
     SetActive(_InvertSpell, false);
     if (_CircleIcon.Get()) _CircleIcon->GetGameObject()->SetActive(false);
     SetActive(_CircleProgressBar, false);
-    gInstance = this;
+    gCastbar = this;
     isDoing = false;
     SetActive(Immovable, false);
 }

@@ -6,15 +6,15 @@
 #include "combat/model/CombatErrors.h"
 
 namespace {
-CoolDownMgr* gInstance = nullptr;
+CoolDownMgr* gCoolDownMgr = nullptr;
 }
 
-CoolDownMgr* CoolDownMgr::Instance() { return gInstance; }
+CoolDownMgr* CoolDownMgr::Instance() { return gCoolDownMgr; }
 
-CoolDownMgr::CoolDownMgr() { gInstance = this; }
+CoolDownMgr::CoolDownMgr() { gCoolDownMgr = this; }
 
 CoolDownMgr::~CoolDownMgr() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gCoolDownMgr == this) gCoolDownMgr = nullptr;
 }
 
 CoolDownMgr::Map& CoolDownMgr::MapOf(uint32_t type) {

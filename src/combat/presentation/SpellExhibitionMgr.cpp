@@ -44,12 +44,12 @@ constexpr uint32_t kFlySpellId = 4100;
 constexpr uint32_t kSObjTrigger = 501;
 constexpr uint32_t kUseItem = 502;
 
-bool IsHero(ObjGUID guid) {
+bool SpellExhibitionMgrIsHero(ObjGUID guid) {
     const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID{});
     return hero != ObjGUID::ObjGUID_NULL && hero == guid;
 }
 
-UnitController* ControllerOf(ObjGUID guid) {
+UnitController* SpellExhibitionMgrControllerOf(ObjGUID guid) {
     AppGame* app = AppGame::Instance();
     return app ? app->GetController<UnitController>(guid) : nullptr;
 }
@@ -82,7 +82,7 @@ SpellExhibitionMgr& SpellExhibitionMgr::Instance() {
     return instance;
 }
 
-bool SpellExhibitionMgr::IsHeroCaster() const { return IsHero(mCasterGuid); }
+bool SpellExhibitionMgr::IsHeroCaster() const { return SpellExhibitionMgrIsHero(mCasterGuid); }
 
 void SpellExhibitionMgr::SetSpellData(ObjGUID objGuid, plaf::Vector3 pos, plaf::Vector3 dir, uint64_t spellInstGuid,
                                       uint32_t spellID, uint32_t spellLevel, ObjGUID targetGuid, plaf::Vector3 tgtEffPos,
@@ -104,7 +104,7 @@ void SpellExhibitionMgr::SetSpellData(ObjGUID objGuid, plaf::Vector3 pos, plaf::
     mAttackSpeed = attSpeed;
     mAnimStr.clear();
     mSpellPrototype = SpellMgr::Instance().GetSpellPrototype(spellID);
-    mCasterController = plaf::Ref<UnitController>(ControllerOf(objGuid));
+    mCasterController = plaf::Ref<UnitController>(SpellExhibitionMgrControllerOf(objGuid));
     if (mCasterController) mCasterController->OnCastingSpellStageChanged(spellID, static_cast<int32_t>(stageType));
     ShowAll();
 }
@@ -198,7 +198,7 @@ void SpellExhibitionMgr::PlayEffect(bool isChant) {
         effects->AddSpellEffect(mSpellID, cast->goTime, text, 1, 0, mTargetGuid);
     } else if (mTargetGuid == ObjGUID::ObjGUID_NULL) {
         effects->PlayNoTargetSpellEffect(text, mTgtEffPos, mTgtEffDir);
-    } else if (UnitController* target = ControllerOf(mTargetGuid)) {
+    } else if (UnitController* target = SpellExhibitionMgrControllerOf(mTargetGuid)) {
         effects->PlayNoTargetSpellEffect(text, target->PositionReal(), mCasterController->DirectionReal());
     }
 }
@@ -244,10 +244,10 @@ void SpellExhibitionMgr::SpellStop(ObjGUID objGuid, plaf::Vector3 pos, plaf::Vec
     (void)tgtEffPos;
     (void)tgtEffDir;
     const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellID);
-    UnitController* controller = ControllerOf(objGuid);
+    UnitController* controller = SpellExhibitionMgrControllerOf(objGuid);
     if (!spell || !controller) return;
     controller->OnCastingSpellStageStop(spellID);
-    const bool isHero = IsHero(objGuid);
+    const bool isHero = SpellExhibitionMgrIsHero(objGuid);
     if (spellID != kRunSpellId) RefreshUI(controller, spellID, spellInstGuid, false);
     AppGame* app = AppGame::Instance();
     if (spellID == kOnFireSpellId && isHero && app && app->IsAutoControl()) {
@@ -298,7 +298,7 @@ void SpellExhibitionMgr::RefreshUI(UnitController* controller, uint32_t id, uint
     Unit* unit = controller->GetLocatable<Unit>();
     if (!unit) return;
     const uint64_t inst = isDoing ? instId : 0;
-    const bool isHero = IsHero(controller->Guid);
+    const bool isHero = SpellExhibitionMgrIsHero(controller->Guid);
     bool weapon = false;
     if (id == kSitSpellId || id == kReadSitSpellId) {
         unit->SetSitSpellInstGuid(inst);

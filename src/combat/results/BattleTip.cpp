@@ -13,11 +13,11 @@ namespace {
 
 const plaf::Vector3 kAboveTarget{0, 0.3f, 0};  // UI world units
 
-float RealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
+float BattleTipRealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
 
 } // namespace
 
-float BattleTip::m_passedAniTime() const { return m_beginAniTime < 0.01f ? 0 : RealNow() - m_beginAniTime; }
+float BattleTip::m_passedAniTime() const { return m_beginAniTime < 0.01f ? 0 : BattleTipRealNow() - m_beginAniTime; }
 
 void BattleTip::Initialize() {
     GetTransform().SetLocalScale({1, 1, 1});
@@ -40,7 +40,7 @@ void BattleTip::Begin(UnitController& uc, BattleTipType type, const std::string&
         label->SetText(content);
         label->fontSize = m_battleTipData.m_fontSize;
     }
-    m_beginAniTime = RealNow();
+    m_beginAniTime = BattleTipRealNow();
     StartTask("RunBattleTipAni", RunBattleTipAni());
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace plaf::fieldcodec {
 
 namespace {
@@ -62,10 +64,10 @@ template <class V> void ReadValue(const nlohmann::json& j, const TreeRefs& r, V&
     else out = Codec<V>::Read(j, r);
 }
 
-template <class V> nlohmann::json WriteValue(const V& v, TreeRefs& r) {
-    if constexpr (std::is_same_v<V, UiColor>) return WriteColour(v);
-    else if constexpr (std::is_same_v<V, AnimationCurve>) return WriteCurve(v);
-    else return Codec<V>::Write(v, r);
+template <class V> void WriteValue(const V& v, TreeRefs& r, nlohmann::json& out) {
+    if constexpr (std::is_same_v<V, UiColor>) out = WriteColour(v);
+    else if constexpr (std::is_same_v<V, AnimationCurve>) out = WriteCurve(v);
+    else Codec<V>::Write(v, r, out);
 }
 
 } // namespace
@@ -84,11 +86,10 @@ BattleTipData Codec<BattleTipData>::Read(const nlohmann::json& j, const TreeRefs
     return style;
 }
 
-nlohmann::json Codec<BattleTipData>::Write(const BattleTipData& v, TreeRefs& r) {
-    nlohmann::json out = nlohmann::json::object();
+void Codec<BattleTipData>::Write(const BattleTipData& v, TreeRefs& r, nlohmann::json& out) {
+    out = nlohmann::json::object();
     BattleTipData copy = v;
-    EachField(copy, [&](const char* name, auto& field) { out[name] = WriteValue(field, r); });
-    return out;
+    EachField(copy, [&](const char* name, auto& field) { WriteValue(field, r, out[name]); });
 }
 
 } // namespace plaf::fieldcodec

@@ -10,7 +10,7 @@ namespace plaf::fieldcodec {
 
 template <> struct Codec<BattleTipData> {
     static BattleTipData Read(const nlohmann::json& j, const TreeRefs& r);
-    static nlohmann::json Write(const BattleTipData& v, TreeRefs& r);
+    static void Write(const BattleTipData& v, TreeRefs& r, nlohmann::json& out);
 };
 
 } // namespace plaf::fieldcodec

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kShownAlpha = 0.00001f;
 
-float RealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
+float MultipleHitMgrRealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
 
 } // namespace
 
@@ -86,7 +86,7 @@ void MultipleHitMgr::OnDestroyed() {
 }
 
 void MultipleHitMgr::AddHint(uint32_t time) {
-    const float now = RealNow();
+    const float now = MultipleHitMgrRealNow();
     if (now < fLastAddTime + F_ADD_INTERVAL_TIME) return;
     fLastAddTime = now;
     RealAddHint(time);
@@ -98,7 +98,7 @@ void MultipleHitMgr::RealAddHint(uint32_t time) {
         SetShowNum(time);
         nCurStartNum = 1;
         nCurEndNum = 0;
-        fLastShowTime = RealNow();
+        fLastShowTime = MultipleHitMgrRealNow();
     }
     nCurEndNum += time;
 }
@@ -129,7 +129,7 @@ MultipleHitNum* MultipleHitMgr::GetFreeInCache() {
 
 void MultipleHitMgr::OnFrame() {
     if (nCurShowNum == 0) return;
-    const float now = RealNow();
+    const float now = MultipleHitMgrRealNow();
     if (nCurEndNum >= nCurStartNum) {
         fLastShowTime = now;
         if (MultipleHitNum* cell = GetFreeInCache()) cell->Begin(nCurStartNum, nCurEndNum, F_COMMON_SPEED);

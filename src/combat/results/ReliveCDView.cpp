@@ -11,7 +11,7 @@ namespace {
 const char* const kTickSound = "1029_ui_countdown";
 constexpr float kStepSeconds = 1.0f;
 
-float RealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
+float ReliveCDViewRealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
 
 } // namespace
 
@@ -38,12 +38,12 @@ void ReliveCDItem::OnChange() {
     }
     if (AppGame* app = AppGame::Instance()) app->PlayAudio(kTickSound, PlayAudioType::UI, false);
     if (plaf::Label* label = lblNum.Get()) label->SetText(std::to_string(num));
-    time = RealNow();
+    time = ReliveCDViewRealNow();
 }
 
 void ReliveCDItem::OnFrame() {
     DirtyNode::OnFrame();
-    if (num > 0 && RealNow() - time > kStepSeconds) OnChange();
+    if (num > 0 && ReliveCDViewRealNow() - time > kStepSeconds) OnChange();
 }
 
 void ReliveCDView::Awake() {

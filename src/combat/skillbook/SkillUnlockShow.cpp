@@ -9,7 +9,7 @@
 
 namespace {
 
-float RealNow() { return static_cast<float>(plaf::Time::UnscaledNow()); }
+float SkillUnlockShowRealNow() { return static_cast<float>(plaf::Time::UnscaledNow()); }
 
 constexpr float kModelPollSeconds = 0.1f;
 constexpr float kReplayPauseSeconds = 2;
@@ -31,11 +31,11 @@ void SkillUnlockShow::StopShow() {
 
 void SkillUnlockShow::StartAutoClose() {
     CancelInvoke();
-    _nAutoCloseTimeStamp = RealNow() + kAutoCloseSeconds;
+    _nAutoCloseTimeStamp = SkillUnlockShowRealNow() + kAutoCloseSeconds;
     InvokeRepeating("RefreshAutoCloseTime", 0, 0.5f, [this] { RefreshAutoCloseTime(); });
 }
 
-bool SkillUnlockShow::AutoCloseTimePassed() const { return _nAutoCloseTimeStamp < RealNow(); }
+bool SkillUnlockShow::AutoCloseTimePassed() const { return _nAutoCloseTimeStamp < SkillUnlockShowRealNow(); }
 
 void SkillUnlockShow::RefreshAutoCloseTime() {
     if (AutoCloseTimePassed()) OnAutoCloseTime();

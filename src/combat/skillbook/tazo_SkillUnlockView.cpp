@@ -9,9 +9,9 @@ namespace {
 
 using plaf::SetActive;
 
-constexpr float kHiddenAlpha = 0.01f;
-constexpr float kShownAlpha = 0.8f;  // a tap closes only above this
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kSkillUnlockViewHiddenAlpha = 0.01f;
+constexpr float kSkillUnlockViewShownAlpha = 0.8f;  // a tap closes only above this
+constexpr float kSkillUnlockViewFadeSeconds = 0.5f;
 constexpr float kStartClipSeconds = 2.15f;
 
 } // namespace
@@ -30,9 +30,9 @@ void tazo_SkillUnlockView::OnClose() {
 plaf::Task tazo_SkillUnlockView::ShowRoutine() {
     if (plaf::Panel* content = pContent.Get()) {
         if (auto* fade = content->GetGameObject()->GetComponent<plaf::TweenAlpha>()) fade->SetEnabled(false);
-        content->alpha = kHiddenAlpha;
+        content->alpha = kSkillUnlockViewHiddenAlpha;
     }
-    if (plaf::Sprite* icon = sprIcon.Get()) icon->SetAlpha(kHiddenAlpha);
+    if (plaf::Sprite* icon = sprIcon.Get()) icon->SetAlpha(kSkillUnlockViewHiddenAlpha);
     while (!mStartAnim) {
         if (plaf::Animation* anim = FindUnderStart<plaf::Animation>()) {
             mStartAnim = plaf::Ref<plaf::Animation>(anim);
@@ -49,15 +49,15 @@ plaf::Task tazo_SkillUnlockView::ShowRoutine() {
         anim->Play("idle");
     }
     SetActive(gbIdleSfx, true);
-    if (plaf::Panel* content = pContent.Get()) plaf::TweenAlpha::Begin(content->GetGameObject(), kFadeSeconds, 1);
-    if (plaf::Sprite* icon = sprIcon.Get()) plaf::TweenAlpha::Begin(icon->GetGameObject(), kFadeSeconds, 1);
+    if (plaf::Panel* content = pContent.Get()) plaf::TweenAlpha::Begin(content->GetGameObject(), kSkillUnlockViewFadeSeconds, 1);
+    if (plaf::Sprite* icon = sprIcon.Get()) plaf::TweenAlpha::Begin(icon->GetGameObject(), kSkillUnlockViewFadeSeconds, 1);
     StartSpellAnim();
     if (plaf::Sprite* bg = Sprbg.Get()) bg->GetGameObject()->SetActive(true);
 }
 
 void tazo_SkillUnlockView::OnClickClose() {
     const plaf::Panel* content = pContent.Get();
-    if (!(content && content->alpha > kShownAlpha) && !AutoCloseTimePassed()) return;
+    if (!(content && content->alpha > kSkillUnlockViewShownAlpha) && !AutoCloseTimePassed()) return;
     if (bClosing) return;
     bClosing = true;
     if (plaf::Sprite* bg = Sprbg.Get()) bg->GetGameObject()->SetActive(false);

@@ -22,7 +22,7 @@ using plaf::SetActive;
 using plaf::SetText;
 
 // A bound widget's object (plaf::SetActive takes the bound objects).
-template <class W> void SetActive(const plaf::Ref<W>& widget, bool active) {
+template <class W> void ShowSlotWidget(const plaf::Ref<W>& widget, bool active) {
     if (W* w = widget.Get()) w->GetGameObject()->SetActive(active);
 }
 
@@ -53,12 +53,12 @@ void wupa_schoolSkillItemSlot::OnReset() {
         SetText(m_name, DataManager::GetSpellName(siInfo->spellID));
     }
     if (record->unLock) {
-        SetActive(m_Level, true);
-        SetActive(m_unlockLevel, false);
+        ShowSlotWidget(m_Level, true);
+        ShowSlotWidget(m_unlockLevel, false);
         SetText(m_Level, "LV." + std::to_string(record->spellInfo.spellLevel));
     } else {
-        SetActive(m_Level, false);
-        SetActive(m_unlockLevel, true);
+        ShowSlotWidget(m_Level, false);
+        ShowSlotWidget(m_unlockLevel, true);
         SetText(m_unlockLevel, DataManager::GetText4UI(kNeedLevelToUnlock, {FormatArg(record->unlockLevel)}));
     }
     if (siInfo) SetText(m_type, DataManager::GetSpellFuncType(siInfo->spellFuncType));

@@ -29,11 +29,11 @@ constexpr uint32_t kTextLevel = 811;
 constexpr uint32_t kTextSecond = 819;
 constexpr const char* kRepositionTask = "RepositionTables";
 
-void SetActive(plaf::GameObject* object, bool active) {
+void ShowTipObject(plaf::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 // A bound widget's object (plaf::SetActive takes the bound objects).
-template <class W> void SetActive(const plaf::Ref<W>& widget, bool active) {
+template <class W> void ShowTipWidget(const plaf::Ref<W>& widget, bool active) {
     if (W* w = widget.Get()) w->GetGameObject()->SetActive(active);
 }
 bool IsShown(const plaf::Ref<plaf::GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
@@ -84,7 +84,7 @@ bool yurk_SkillTips::ReceiveUiMessage(std::string_view message, plaf::GameObject
 
 void yurk_SkillTips::OnReset() {
     TableForm::OnReset();
-    SetActive(ShowTipsLevelUP, false);
+    ShowTipWidget(ShowTipsLevelUP, false);
     if (!m_spell || !m_spell->siInfo) return;
     const SpellInfo& info = *m_spell->siInfo;
     m_ShowLevel = _curLevel == 0 ? 1 : _curLevel;
@@ -105,8 +105,8 @@ void yurk_SkillTips::OnReset() {
     }
     SetActive(m_Upgarde, upgrade);
     SetActive(m_UpgardeInfo, upgrade);
-    SetActive(m_baseData, false);
-    SetActive(ParentOf(m_EqmLimitation), false);
+    ShowTipWidget(m_baseData, false);
+    ShowTipObject(ParentOf(m_EqmLimitation), false);
     SetActive(m_bottom, CanSpellUpgrade(info));
 
     if (plaf::Sprite* icon = m_Icon.Get()) DataManager::GetIconPath(info.spellIconId, icon, true);
@@ -151,9 +151,9 @@ void yurk_SkillTips::FillSubSkills() {
     mSubSkillMainLevel = learned ? static_cast<int32_t>(learned->spellLevel) : m_ShowLevel;
     const uint32_t key = static_cast<uint32_t>(m_ShowLevel) + _SkillId * 100u;
     const Spell_Trigger* trigger = DBMgr::Instance().tblSpellTrigger->GetEntry(key);
-    SetActive(ParentOf(m_SubSkillDes), false);
-    SetActive(ParentOf(m_SubSkillTable), false);
-    if (trigger && !trigger->SubSpellIds.empty()) SetActive(ParentOf(m_SubSkillTable), true);
+    ShowTipObject(ParentOf(m_SubSkillDes), false);
+    ShowTipObject(ParentOf(m_SubSkillTable), false);
+    if (trigger && !trigger->SubSpellIds.empty()) ShowTipObject(ParentOf(m_SubSkillTable), true);
     mSubSkillRecords.clear();
     if (CodeShare::UIItemTable* table = m_SubSkillTable.Get()) table->DataProvider(&mSubSkillRecords);
     SetActive(m_subSkillObj, !mSubSkillRecords.empty());

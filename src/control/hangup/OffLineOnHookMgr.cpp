@@ -25,7 +25,7 @@
 
 namespace {
 
-void Float(uint32_t textId, const std::vector<FormatArg>& args = {}) {
+void OffLineOnHookMgrFloat(uint32_t textId, const std::vector<FormatArg>& args = {}) {
     PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(textId, args), true);
 }
 
@@ -81,13 +81,13 @@ void OffLineOnHookMgr::SendSwitchMap(uint32_t id, const std::string& mapName, co
 }
 
 void OffLineOnHookMgr::SendStartOnHook() {
-    if (surplusTime == 0) return Float(kNoTimeText);
+    if (surplusTime == 0) return OffLineOnHookMgrFloat(kNoTimeText);
     const Hero& hero = Hero::Instance();
-    if (hero.GetMoney(CurrencyType::SlaughterValue) != 0) return Float(kSlaughterText);
+    if (hero.GetMoney(CurrencyType::SlaughterValue) != 0) return OffLineOnHookMgrFloat(kSlaughterText);
     const GlobalValue* level = DataRules::GetGlobalValue(global_value_Id::OfflineCanUseLevel);
     const uint32_t needed = level ? level->value : 0;
     if (static_cast<int64_t>(hero.GetLevel()) < static_cast<int64_t>(needed))
-        return Float(kLowLevelText, {FormatArg(needed)});
+        return OffLineOnHookMgrFloat(kLowLevelText, {FormatArg(needed)});
     CMsgOfflineEscrow start;
     start.pointId = onHookMapId;
     start.hp = hp;
@@ -104,7 +104,7 @@ void OffLineOnHookMgr::SendStartOnHook() {
 
 void OffLineOnHookMgr::HandleOfflineEscrowResp(bool isSuccess) {
     if (!isSuccess) return;
-    Float(kStartedText);
+    OffLineOnHookMgrFloat(kStartedText);
     CoroutineMgr::Invoke(this, "OffLineOnHookLoginOut", [] {
         if (AppGame* game = AppGame::Instance()) game->LoginOut();
     }, kLogoutDelaySeconds);

@@ -8,7 +8,7 @@ namespace SpellCastMessages {
 
 namespace {
 
-template <class Message> void Send(const Message& message) {
+template <class Message> void SpellCastMessagesSend(const Message& message) {
     if (GameSession* session = GameSession::Instance()) session->SendMessage(message);
 }
 
@@ -26,14 +26,14 @@ void SendSpellCast(uint32_t spellID, uint32_t spellSN, ObjGUID target, const pla
     message.speedSyncInst = MoveProver::Instance().SpeedSyncInst();
     message.position = hero.GetNetPosition();
     message.direction = hero.GetNetDirection();
-    Send(message);
+    SpellCastMessagesSend(message);
 }
 
 void SendSpellChargeEnd(uint64_t spellInstGuid, uint64_t chargeTimeMs) {
     CMsgSpellChargeEnd message;
     message.spellInstGuid = spellInstGuid;
     message.chargeTime = chargeTimeMs;
-    Send(message);
+    SpellCastMessagesSend(message);
 }
 
 } // namespace SpellCastMessages

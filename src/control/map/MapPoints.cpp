@@ -10,7 +10,7 @@
 
 namespace {
 
-template <class T> void SetShown(const plaf::Ref<T>& widget, bool shown) {
+template <class T> void MapPointsSetShown(const plaf::Ref<T>& widget, bool shown) {
     if (T* w = widget.Get()) w->GetGameObject()->SetActive(shown);
 }
 
@@ -25,8 +25,8 @@ void ShowParent(const plaf::Ref<plaf::Label>& label, bool shown) {
 int LabelWidth(const plaf::Label& label) { return static_cast<int>(label.PrintedSize().x); }
 
 void MapPoint::HideName() {
-    SetShown(nameLbl, false);
-    SetShown(nameBg, false);
+    MapPointsSetShown(nameLbl, false);
+    MapPointsSetShown(nameBg, false);
 }
 
 void MapPoint::SetName(const std::string& nameStr) {
@@ -34,8 +34,8 @@ void MapPoint::SetName(const std::string& nameStr) {
         HideName();
         return;
     }
-    SetShown(nameLbl, true);
-    SetShown(nameBg, true);
+    MapPointsSetShown(nameLbl, true);
+    MapPointsSetShown(nameBg, true);
     plaf::Label* label = nameLbl.Get();
     if (label) label->SetText(nameStr);
     if (plaf::Sprite* bg = nameBg.Get()) {
@@ -47,12 +47,12 @@ void MapPoint::SetName(const std::string& nameStr) {
 
 void MapTeleportPoint::SetInfo(const std::string& nameStr) {
     if (nameStr.empty()) {
-        SetShown(nameBg, false);
-        SetShown(nameLbl, false);
+        MapPointsSetShown(nameBg, false);
+        MapPointsSetShown(nameLbl, false);
         return;
     }
-    SetShown(nameBg, true);
-    SetShown(nameLbl, true);
+    MapPointsSetShown(nameBg, true);
+    MapPointsSetShown(nameLbl, true);
     plaf::Label* label = nameLbl.Get();
     if (label) label->SetText(nameStr);
     plaf::Sprite* bg = nameBg.Get();

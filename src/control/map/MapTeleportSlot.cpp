@@ -29,11 +29,11 @@ using plaf::SetText;
 
 constexpr const char* kRed = "[FF0000]";
 
-void SetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
+void MapTeleportSlotSetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
     if (plaf::GameObject* go = ref.Get()) go->SetActive(shown);
 }
 
-template <class T> void SetShown(const plaf::Ref<T>& ref, bool shown) {
+template <class T> void MapTeleportSlotSetShown(const plaf::Ref<T>& ref, bool shown) {
     if (T* c = ref.Get()) c->GetGameObject()->SetActive(shown);
 }
 
@@ -92,8 +92,8 @@ void MapTeleportSlot::OnReset() {
     SetText(m_moneyReq, red + std::to_string(row->monyeNum));
     if (plaf::Toggle* toggle = m_favoriteToggle.Get()) toggle->SetValue(record->m_isFavorite);
     const bool met = EquipmentMet(*row);
-    SetShown(m_teleportBtn, met);
-    SetShown(m_equipmentReq, !met);
+    MapTeleportSlotSetShown(m_teleportBtn, met);
+    MapTeleportSlotSetShown(m_equipmentReq, !met);
 }
 
 bool MapTeleportSlot::EquipmentMet(const MapTransmit& row) {

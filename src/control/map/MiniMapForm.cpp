@@ -31,11 +31,11 @@
 
 namespace {
 
-constexpr uint32_t kMazeMapType = 10;
-constexpr uint32_t kChestMapType = 7;
+constexpr uint32_t kMiniMapFormMazeMapType = 10;
+constexpr uint32_t kMiniMapFormChestMapType = 7;
 constexpr const char* kRoleMapForm = "RoleMapForm";
 
-void SetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
+void MiniMapFormSetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
     if (plaf::GameObject* go = ref.Get()) go->SetActive(shown);
 }
 
@@ -76,7 +76,7 @@ void MiniMapForm::OnReset() {
 void MiniMapForm::LoadMapTexture() {
     CleanPoint();
     MapForm::LoadMapTexture();
-    if (m_mapInfo && m_mapInfo->type == kMazeMapType) RefreshPlayerPosInGrid();
+    if (m_mapInfo && m_mapInfo->type == kMiniMapFormMazeMapType) RefreshPlayerPosInGrid();
 }
 
 void MiniMapForm::CleanPoint() {
@@ -159,10 +159,10 @@ void MiniMapForm::SetNeedCloseMiniMap() {
 }
 
 void MiniMapForm::ShowExpanded(bool expanded) {
-    SetShown(MiniMap, expanded);
-    SetShown(MapBg, expanded);
-    SetShown(CloseBtn, expanded);
-    SetShown(OpenBtn, !expanded);
+    MiniMapFormSetShown(MiniMap, expanded);
+    MiniMapFormSetShown(MapBg, expanded);
+    MiniMapFormSetShown(CloseBtn, expanded);
+    MiniMapFormSetShown(OpenBtn, !expanded);
 }
 
 void MiniMapForm::EnableButtons(bool enabled) {
@@ -175,7 +175,7 @@ void MiniMapForm::OnClickOpenMap() {
     const MapInfo* current = GameState::Instance().MapInfo;
     if (!current) return;
     auto arg = std::make_shared<CodeShare::FormParamter>(std::any(current->Id));
-    if (current->type == kChestMapType) arg->mArg1 = boxPos;
+    if (current->type == kMiniMapFormChestMapType) arg->mArg1 = boxPos;
     CodeShare::PushMainForm(kRoleMapForm, arg);
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::BUFF_HIDE);
 }

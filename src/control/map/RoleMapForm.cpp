@@ -40,11 +40,11 @@ constexpr uint32_t kAnyLine = 0xFFFFFFFFu;
 constexpr const char* kWorldMapForm = "WorldMapForm";
 constexpr size_t kFlagChild = 3;  // a phantom-temple marker's flag comes after its three parts
 
-void SetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
+void RoleMapFormSetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
     if (plaf::GameObject* go = ref.Get()) go->SetActive(shown);
 }
 
-const MapInfo* MapRow(const std::any& id) {
+const MapInfo* RoleMapFormMapRow(const std::any& id) {
     const auto* mapId = std::any_cast<uint32_t>(&id);
     return mapId ? DBMgr::Instance().tblMapInfo->GetEntry(*mapId) : nullptr;
 }
@@ -65,7 +65,7 @@ void SetSprite(plaf::Sprite* sprite, const char* name) {
 void RoleMapForm::SetupArg(const CodeShare::FormParamterPtr& p) {
     MapForm::SetupArg(p);
     if (!p || !p->mArg0.has_value()) return;  // keeps the map and chests it showed last
-    m_mapInfo = MapRow(p->mArg0);
+    m_mapInfo = RoleMapFormMapRow(p->mArg0);
     const auto* chests = std::any_cast<std::shared_ptr<BoxTable>>(&p->mArg1);
     boxPos = chests ? *chests : nullptr;
 }
@@ -98,22 +98,22 @@ void RoleMapForm::OnReset() {
 }
 
 void RoleMapForm::CheckMapSetting() {
-    SetShown(npcObj, showNpc);
-    SetShown(creatureObj, showMonster);
-    SetShown(eliteMonsterObj, showEliteMonster);
+    RoleMapFormSetShown(npcObj, showNpc);
+    RoleMapFormSetShown(creatureObj, showMonster);
+    RoleMapFormSetShown(eliteMonsterObj, showEliteMonster);
 }
 
 void RoleMapForm::LoadMapTexture() {
     MapForm::LoadMapTexture();
-    SetShown(memberPos, false);
+    RoleMapFormSetShown(memberPos, false);
 }
 
 void RoleMapForm::SetCurrMapInfo() {
     const bool temple = IsPhantomTempleMap();
-    SetShown(phantomTemplePanel, temple);
+    RoleMapFormSetShown(phantomTemplePanel, temple);
     if (plaf::GameObject* marker = playerPos.Get(); marker && marker->ChildCount() > 0)
         SetSprite(marker->Child(0)->GetComponent<plaf::Sprite>(), temple ? "my_hero_mark" : "icon_arrow");
-    SetShown(specialObj, temple);
+    RoleMapFormSetShown(specialObj, temple);
 }
 
 void RoleMapForm::OnMapTextureLoaded(plaf::UITextureData& tex) {
@@ -339,22 +339,22 @@ void RoleMapForm::OnClickAutoFindWay() {
 }
 
 void RoleMapForm::ShowFilterLook(size_t index, bool on) {
-    if (index < selectObjs.size()) SetShown(selectObjs[index], on);
-    if (index < lables.size()) SetShown(lables[index], !on);
+    if (index < selectObjs.size()) RoleMapFormSetShown(selectObjs[index], on);
+    if (index < lables.size()) RoleMapFormSetShown(lables[index], !on);
 }
 
 void RoleMapForm::ToggleFilter(size_t index, bool& flag, const plaf::Ref<plaf::GameObject>& container) {
     flag = !flag;
     ShowFilterLook(index, flag);
-    SetShown(container, flag);
+    RoleMapFormSetShown(container, flag);
 }
 
 void RoleMapForm::OnClickCheckNpc() { ToggleFilter(0, showNpc, npcObj); }
 void RoleMapForm::OnClickCheckMonster() { ToggleFilter(1, showMonster, creatureObj); }
 void RoleMapForm::OnClickCheckEliteMonster() { ToggleFilter(2, showEliteMonster, eliteMonsterObj); }
 
-void RoleMapForm::OnClickShowSetting() { SetShown(btnsObj, true); }
-void RoleMapForm::OnClickCloseSetting() { SetShown(btnsObj, false); }
+void RoleMapForm::OnClickShowSetting() { RoleMapFormSetShown(btnsObj, true); }
+void RoleMapForm::OnClickCloseSetting() { RoleMapFormSetShown(btnsObj, false); }
 
 void RoleMapForm::CleanMapPoint() {
     DestroyChildren(npcObj.Get());

@@ -18,7 +18,7 @@
 #include "world/Hero.h"
 
 namespace {
-constexpr const char* kRoleMapForm = "RoleMapForm";
+constexpr const char* kWorldMapFormRoleMapForm = "RoleMapForm";
 }
 
 void WorldMapForm::Awake() {
@@ -68,7 +68,7 @@ void WorldMapForm::OnClickClose() { SafeClose(CodeShare::FormType::FORM_TYPE_WOR
 
 void WorldMapForm::OnClickOpenRoleMap() {
     OnClickClose();
-    CodeShare::PushMainForm(kRoleMapForm, nullptr);
+    CodeShare::PushMainForm(kWorldMapFormRoleMapForm, nullptr);
 }
 
 bool WorldMapForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {

@@ -14,7 +14,7 @@ const TextProperty<PlayerSetting> kAutoSkillText{
     [](const PlayerSetting& p) { return p.m_autoSkillSetting_save(); },
     [](PlayerSetting& p, const std::string& text) { p.m_autoSkillSetting_save(text); }};
 
-const std::array<SavedSetting<PlayerSetting>, 23> kSavedSettings = {{
+const std::array<SavedSetting<PlayerSetting>, 23> kPlayerSettingFieldsSavedSettings = {{
     {"m_isFirstIn_save", &PlayerSetting::m_isFirstIn},
     SAVED(m_lastShopName_save),
     {"m_dontPromptInfo_save", kDontPromptText},
@@ -44,4 +44,4 @@ const std::array<SavedSetting<PlayerSetting>, 23> kSavedSettings = {{
 
 } // namespace
 
-std::span<const SavedSetting<PlayerSetting>> PlayerSetting::SavedSettings() { return kSavedSettings; }
+std::span<const SavedSetting<PlayerSetting>> PlayerSetting::SavedSettings() { return kPlayerSettingFieldsSavedSettings; }

@@ -6,14 +6,14 @@
 #include "platform/Time.h"
 
 namespace {
-plaf::Ref<wupa_CombatGuideView> gInstance;
+plaf::Ref<wupa_CombatGuideView> gCombatGuideView;
 }
 
-wupa_CombatGuideView* wupa_CombatGuideView::Instance() { return gInstance.Get(); }
+wupa_CombatGuideView* wupa_CombatGuideView::Instance() { return gCombatGuideView.Get(); }
 
 void wupa_CombatGuideView::Awake() {
     Form::Awake();
-    gInstance = plaf::Ref<wupa_CombatGuideView>(this);
+    gCombatGuideView = plaf::Ref<wupa_CombatGuideView>(this);
 }
 
 void wupa_CombatGuideView::OnOpen() {

@@ -51,7 +51,7 @@ constexpr uint64_t kCantFindPlayerText = 400000405;
 constexpr uint32_t kCreatureObjectType = 9;  // TYPE_CREATURE
 constexpr uint32_t kAncientBattlefieldMap = 54;
 
-enum MapType : uint32_t {
+enum class MapType : uint32_t {
     WorldMap = 1, DemonSquare = 3, BloodyCastle = 4, RedFortress = 5, PhantomTemple = 6, SoulSquare = 7,
     Maze = 10, ImperialFortress = 11, RefineTower = 12, DuelField = 13,
 };
@@ -193,7 +193,7 @@ void MainWindow::ShowMountHP() {
     const std::shared_ptr<const MainWindowGuardItem> item = AskHook(MainWindowNeighbours::Get().GuardItem, std::shared_ptr<const MainWindowGuardItem>());
     const Hero& hero = Hero::Instance();
     bool visible = item && (item->isMount ? hero.IsRidingMount() : !isSafeArea);
-    visible = visible && !isSafeArea && GameState::Instance().InstanceGuid.TID() != RedFortress;
+    visible = visible && !isSafeArea && GameState::Instance().InstanceGuid.TID() != static_cast<uint32_t>(MapType::RedFortress);
     Show(mount_Root, visible);
     if (!visible) return;
     if (plaf::Label* name = mountName.Get()) name->SetText(item->name);
@@ -366,15 +366,15 @@ void MainWindow::ResetCurrMapTaskBar(uint32_t extrValue) {
         return;
     } else if (extrValue == 0) {
         const GameState& state = GameState::Instance();
-        switch (CurrentMapType()) {
-        case WorldMap:
+        switch (static_cast<MapType>(CurrentMapType())) {
+        case MapType::WorldMap:
             if (state.MAPID() == kAncientBattlefieldMap) {
                 ShowTaskPair(m_ancientBattleFieldView.Get(), m_ancientBattleFieldBtn.Get());
                 Show(TeamObj, false);
                 return;
             }
             break;
-        case DemonSquare: {
+        case MapType::DemonSquare: {
             const std::vector<uint32_t> fake = DataManager::GetGlobalValueU32Vals(global_value_Id::FakeDevilsSquare);
             const bool isFake = !fake.empty() && AskHook(MainWindowNeighbours::Get().HasQuestOfType, false, fake.front());
             if (isFake) ShowTaskPair(fakeDemonSquareView.Get(), FakeDemonSquareBtn.Get());
@@ -382,34 +382,34 @@ void MainWindow::ResetCurrMapTaskBar(uint32_t extrValue) {
             Show(TeamObj, false);
             return;
         }
-        case BloodyCastle: case RedFortress:
+        case MapType::BloodyCastle: case MapType::RedFortress:
             panel = gameCopyInfoView.Get();
             button = GameCopyInfoBtn.Get();
             break;
-        case PhantomTemple:
+        case MapType::PhantomTemple:
             panel = phantomTempleView.Get();
             button = PhantomTempMainBtn.Get();
             break;
-        case SoulSquare:
+        case MapType::SoulSquare:
             ShowTaskPair(soulSquareView.Get(), SoulSquareBtn.Get());
             Show(TeamObj, false);
             return;
-        case Maze:
+        case MapType::Maze:
             Show(taskWindow, false);
             panel = mazeTaskWindow.Get();
             button = MazeTaskBtn.Get();
             break;
-        case ImperialFortress:
+        case MapType::ImperialFortress:
             ShowTaskPair(imperialFortressView.Get(), ImperialFortressBtn.Get());
             Show(TeamObj, false);
             return;
-        case RefineTower:
+        case MapType::RefineTower:
             if (AskHook(MainWindowNeighbours::Get().RefineTowerStage, 0) != 5) {
                 panel = refineTowerTaskWindow.Get();
                 button = RefineTowerTaskBtn.Get();
             }
             break;
-        case DuelField:
+        case MapType::DuelField:
             Show(DuelBtn, true);
             Show(TeamObj, false);
             panel = duleViewTaskWindow.Get();
@@ -428,7 +428,7 @@ void MainWindow::ResetActivityTips() {
     for (auto& record : AskHook(MainWindowNeighbours::Get().ShownActivityMessages, std::vector<CodeShare::UIItemDataPtr>()))
         list.push_back(record);
     const GameState& state = GameState::Instance();
-    if (CurrentMapType() != WorldMap || (state.MAPID() == 39 && AskHook(MainWindowNeighbours::Get().SiegeWarStatus, 0) == 5))
+    if (CurrentMapType() != static_cast<uint32_t>(MapType::WorldMap) || (state.MAPID() == 39 && AskHook(MainWindowNeighbours::Get().SiegeWarStatus, 0) == 5))
         list.clear();
     grid->DataProvider(&list);
 }

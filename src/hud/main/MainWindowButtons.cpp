@@ -60,7 +60,7 @@ plaf::GameObject* MiniMapObject() {
 
 void Refuse(uint32_t text) { PromptBoxMgr::PopPromtBubblingBoxByText4UI(text, true); }
 
-uint32_t MapType() {
+uint32_t MainWindowButtonsMapType() {
     const MapInfo* info = GameState::Instance().MapInfo;
     return info ? info->type : 0;
 }
@@ -109,7 +109,7 @@ void MainWindow::OpenWindow(const std::string& name, int32_t firstArg) {
     CodeShare::PushMainForm(name, arg);
 }
 
-bool MainWindow::ShowFriendFormLimit() const { return MapType() == kRedFortress && gameCopyPhase != GameCopyPhase::Ready; }
+bool MainWindow::ShowFriendFormLimit() const { return MainWindowButtonsMapType() == kRedFortress && gameCopyPhase != GameCopyPhase::Ready; }
 
 void MainWindow::OnClickOpenFriendWindow() {
     if (ShowFriendFormLimit()) Refuse(kFriendLimitText);
@@ -241,7 +241,7 @@ void MainWindow::OnClickTaskClose() {
 
 void MainWindow::ShowChatPanel() {
     const GameState& state = GameState::Instance();
-    const MapSpecial* row = DBMgr::Instance().tblMapSpecial->GetEntry(state.MAPID() + MapType() * 100000u);
+    const MapSpecial* row = DBMgr::Instance().tblMapSpecial->GetEntry(state.MAPID() + MainWindowButtonsMapType() * 100000u);
     if (row && !row->allow_chat_ui) {
         Refuse(kNoChatUiText);
         return;

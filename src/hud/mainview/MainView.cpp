@@ -24,7 +24,7 @@
 
 namespace {
 
-plaf::Ref<MainView> gInstance;
+plaf::Ref<MainView> gMainView;
 
 using mainview::IsShown;
 using mainview::SetShown;
@@ -64,14 +64,14 @@ const std::vector<std::string>& MainView::SideTables() {
     return tables;
 }
 
-MainView* MainView::Instance() { return gInstance.Get(); }
+MainView* MainView::Instance() { return gMainView.Get(); }
 
 void MainView::Awake() {
     TableForm::Awake();
     for (const std::string& key : SideTables()) AddChild(key, false);
     RequestTable(m_sLastShowTable.empty() ? "QuestTable" : std::string(m_sLastShowTable));
     m_bReceiveHeroAttrChange = true;
-    gInstance = plaf::Ref<MainView>(this);
+    gMainView = plaf::Ref<MainView>(this);
     plaf::Pointer::Listen(*this, *this);
     const AppGame* game = AppGame::Instance();
     SetShown(lbl_fps, game && game->isShowFps);

@@ -60,9 +60,9 @@ constexpr uint32_t kQuestTipExempt = 10008;  // the quest type whose not-done te
 constexpr uint32_t kEnterTipsGameTime = 39;
 constexpr uint32_t kEnterTipsText = 5426;  // Activity_Text1
 
-const MapInfo* CurrentMap() { return AskHook(GameStatePort::Get().CurrentMapInfo, static_cast<const MapInfo*>(nullptr)); }
+const MapInfo* MainViewRefreshCurrentMap() { return AskHook(GameStatePort::Get().CurrentMapInfo, static_cast<const MapInfo*>(nullptr)); }
 bool OnMapOfType(uint32_t type) {
-    const MapInfo* map = CurrentMap();
+    const MapInfo* map = MainViewRefreshCurrentMap();
     return map && map->type == type;
 }
 
@@ -262,7 +262,7 @@ void MainView::ShowBattleTitle() {
 }
 
 void MainView::RefreshMapName() {
-    const MapInfo* map = CurrentMap();
+    const MapInfo* map = MainViewRefreshCurrentMap();
     if (!map) return;
     if (plaf::Label* name = lblMapName.Get()) name->SetText(DataManager::GetMapName(map->Id));
 }

@@ -6,9 +6,9 @@
 #include "platform/ui/Tween.h"
 
 namespace {
-HornScrollForm* gInstance = nullptr;
+HornScrollForm* gHornScrollForm = nullptr;
 
-float RealNow() { return static_cast<float>(plaf::Time::UnscaledNow()); }
+float HornScrollFormRealNow() { return static_cast<float>(plaf::Time::UnscaledNow()); }
 
 size_t Utf8Length(const std::string& text) {
     size_t n = 0;
@@ -17,17 +17,17 @@ size_t Utf8Length(const std::string& text) {
 }
 } // namespace
 
-HornScrollForm* HornScrollForm::Instance() { return gInstance; }
+HornScrollForm* HornScrollForm::Instance() { return gHornScrollForm; }
 
 void HornScrollForm::Awake() {
     Form::Awake();
-    gInstance = this;
-    m_createTime = RealNow();
+    gHornScrollForm = this;
+    m_createTime = HornScrollFormRealNow();
 }
 
 void HornScrollForm::OnDestroyed() {
     Form::OnDestroyed();
-    if (gInstance == this) gInstance = nullptr;
+    if (gHornScrollForm == this) gHornScrollForm = nullptr;
 }
 
 void HornScrollForm::OnFrame() {
@@ -35,7 +35,7 @@ void HornScrollForm::OnFrame() {
     if (!AskHook(HudHooks::Get().HeroIsLoading, false)) UpdateSrcollMessage();
 }
 
-bool HornScrollForm::IsMessageTimeOut() const { return RealNow() - m_createTime >= m_disappearTime + m_intervalTime; }
+bool HornScrollForm::IsMessageTimeOut() const { return HornScrollFormRealNow() - m_createTime >= m_disappearTime + m_intervalTime; }
 
 void HornScrollForm::UpdateSrcollMessage() {
     if (!IsCanInsert) {
@@ -48,7 +48,7 @@ void HornScrollForm::UpdateSrcollMessage() {
         std::string text = std::move(m_TextScrollQueue.front());
         m_TextScrollQueue.pop_front();
         ShowHornMessages(text);
-        m_createTime = RealNow();
+        m_createTime = HornScrollFormRealNow();
     } else if (plaf::Sprite* bg = Bg.Get()) {
         bg->GetGameObject()->SetActive(false);
     }

@@ -5,14 +5,14 @@
 #include "platform/Time.h"
 
 namespace {
-InstantNotice* gInstance = nullptr;
+InstantNotice* gInstantNotice = nullptr;
 }
 
-InstantNotice* InstantNotice::Instance() { return gInstance; }
+InstantNotice* InstantNotice::Instance() { return gInstantNotice; }
 
 void InstantNotice::Awake() {
     Form::Awake();
-    gInstance = this;
+    gInstantNotice = this;
     HideFreeLines();
 }
 
@@ -30,7 +30,7 @@ void InstantNotice::HideFreeLines() {
 }
 
 void InstantNotice::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstantNotice == this) gInstantNotice = nullptr;
     Form::OnDestroyed();
 }
 

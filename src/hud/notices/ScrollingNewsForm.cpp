@@ -10,7 +10,7 @@
 #include "resources/SfxUILoader.h"
 
 namespace {
-ScrollingNewsForm* gInstance = nullptr;
+ScrollingNewsForm* gScrollingNewsForm = nullptr;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -20,11 +20,11 @@ int HexDigit(char c) {
 }
 } // namespace
 
-ScrollingNewsForm* ScrollingNewsForm::Instance() { return gInstance; }
+ScrollingNewsForm* ScrollingNewsForm::Instance() { return gScrollingNewsForm; }
 
 void ScrollingNewsForm::Awake() {
     Form::Awake();
-    gInstance = this;
+    gScrollingNewsForm = this;
     if (CodeShare::TextScroll* scroll = Ts.Get()) {
         scroll->Appear = [this] { FadeTo(1); };
         scroll->Disappear = [this] { FadeTo(0); };
@@ -32,7 +32,7 @@ void ScrollingNewsForm::Awake() {
 }
 
 void ScrollingNewsForm::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gScrollingNewsForm == this) gScrollingNewsForm = nullptr;
     m_ScrollNewsQueue.clear();
     Form::OnDestroyed();
 }

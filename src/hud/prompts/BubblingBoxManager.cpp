@@ -7,15 +7,15 @@
 #include "ui/UIGameItemData.h"
 
 namespace {
-BubblingBoxManager* gInstance = nullptr;
+BubblingBoxManager* gBubblingBoxManager = nullptr;
 }
 
-BubblingBoxManager* BubblingBoxManager::Instance() { return gInstance; }
+BubblingBoxManager* BubblingBoxManager::Instance() { return gBubblingBoxManager; }
 
-void BubblingBoxManager::OnCreated() { gInstance = this; }
+void BubblingBoxManager::OnCreated() { gBubblingBoxManager = this; }
 
 void BubblingBoxManager::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gBubblingBoxManager == this) gBubblingBoxManager = nullptr;
 }
 
 float BubblingBoxManager::RowY(int n) {

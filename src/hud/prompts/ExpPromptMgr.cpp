@@ -13,11 +13,11 @@
 
 namespace {
 
-ExpPromptMgr* gInstance = nullptr;
+ExpPromptMgr* gExpPromptMgr = nullptr;
 
 constexpr double kPlainLimit = 100000;
 
-float RealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
+float ExpPromptMgrRealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
 
 // A new line beside the template: the engine would clone it; the line copies the label's look.
 ExpPromptBox* NewLine(ExpPromptBox& model) {
@@ -36,11 +36,11 @@ ExpPromptBox* NewLine(ExpPromptBox& model) {
 
 } // namespace
 
-ExpPromptMgr* ExpPromptMgr::Instance() { return gInstance; }
+ExpPromptMgr* ExpPromptMgr::Instance() { return gExpPromptMgr; }
 
 void ExpPromptMgr::OnCreated() {
     MPEventHandleDirtyNode::OnCreated();
-    gInstance = this;
+    gExpPromptMgr = this;
 }
 
 // The template's parts are bound by now.
@@ -51,7 +51,7 @@ void ExpPromptMgr::OnFirstFrame() {
 }
 
 void ExpPromptMgr::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gExpPromptMgr == this) gExpPromptMgr = nullptr;
     MPEventHandleDirtyNode::OnDestroyed();
 }
 
@@ -78,7 +78,7 @@ std::string ExpPromptMgr::TenThousandsText(double amount) {
 
 void ExpPromptMgr::InsertPrompt(uint32_t type, int64_t exp, int32_t addition) {
     if ((type == EXP_KILL_CREATURE || type == EXP_KILL_EXP_CREATURE) && CheckShowSpeed()) {
-        const float now = RealNow();
+        const float now = ExpPromptMgrRealNow();
         _ExpSpeedQueue.push_back({static_cast<float>(exp) / SPEED_REFRESH_CYCLE, now});
         while (!_ExpSpeedQueue.empty() && now > _ExpSpeedQueue.front().mTime + 2 * SPEED_REFRESH_CYCLE)
             _ExpSpeedQueue.pop_front();
@@ -139,7 +139,7 @@ void ExpPromptMgr::UpdateSpeed() {
         _ExpSpeedQueue.clear();
         return;
     }
-    const float now = RealNow();
+    const float now = ExpPromptMgrRealNow();
     bool dropped = false;
     while (!_ExpSpeedQueue.empty() && now - _ExpSpeedQueue.front().mTime > SPEED_REFRESH_CYCLE) {
         _ExpSpeedQueue.pop_front();

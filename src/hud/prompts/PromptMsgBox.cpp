@@ -28,7 +28,7 @@ std::string RemoveTags(const std::string& text, std::string_view open) {
     return out;
 }
 
-size_t Utf8Length(const std::string& text) {
+size_t PromptMsgBoxUtf8Length(const std::string& text) {
     size_t n = 0;
     for (unsigned char c : text) n += (c & 0xC0) != 0x80;
     return n;
@@ -51,7 +51,7 @@ void PromptMsgBox::SetMsg(const std::string& msg, float duration, std::function<
     if (plaf::BoxCollider* area = m_msgColliderl.Get()) {
         area->SetEnabled(static_cast<bool>(OnCountDownFinish));
         float font = label ? static_cast<float>(label->fontSize) : 0;
-        area->size = {static_cast<float>(Utf8Length(RemoveAllTags(msg))) * font, font, 1};
+        area->size = {static_cast<float>(PromptMsgBoxUtf8Length(RemoveAllTags(msg))) * font, font, 1};
     }
 }
 

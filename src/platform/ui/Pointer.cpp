@@ -35,7 +35,7 @@ struct PointerState {
     std::vector<Listener> listeners;
 };
 
-PointerState& State() {
+PointerState& SharedPointerState() {
     static PointerState state;
     return state;
 }
@@ -47,14 +47,14 @@ FrameStamp EventFrame() {
     return {driver->Serial(), driver->InFrame() ? driver->FrameCount() : driver->FrameCount() + 1};
 }
 
-FrameStamp CurrentFrame() {
+FrameStamp PointerCurrentFrame() {
     FrameDriver* driver = FrameDriver::Instance();
     return driver ? FrameStamp{driver->Serial(), driver->FrameCount()} : FrameStamp{0, -2};
 }
 // Hands one event to every listener that can hear it; dead ones are forgotten first. A
 // listener added by a handler hears the next event.
 template <class Call> void Deliver(Call call) {
-    auto& listeners = State().listeners;
+    auto& listeners = SharedPointerState().listeners;
     std::erase_if(listeners, [](const Listener& l) { return !l.owner; });
     const std::vector<Listener> now = listeners;
     for (const Listener& l : now) {
@@ -69,53 +69,53 @@ namespace {
 // The pointer's position and first button as the named input sees them.
 void FeedInput(const Vector2& position) {
     Input::SetMousePosition({position.x, position.y, 0});
-    Input::SetMouseButton(0, State().held);
+    Input::SetMouseButton(0, SharedPointerState().held);
 }
 } // namespace
 
-bool Pointer::IsHeld() { return State().held; }
+bool Pointer::IsHeld() { return SharedPointerState().held; }
 
-float Pointer::MoveXThisFrame() { return State().moved == CurrentFrame() ? State().moveX : 0.0f; }
+float Pointer::MoveXThisFrame() { return SharedPointerState().moved == PointerCurrentFrame() ? SharedPointerState().moveX : 0.0f; }
 
 void Pointer::Listen(Component& owner, UiPointerHandler& handler) {
-    auto& listeners = State().listeners;
+    auto& listeners = SharedPointerState().listeners;
     if (std::any_of(listeners.begin(), listeners.end(), [&](const Listener& l) { return l.handler == &handler && l.owner; }))
         return;
     listeners.push_back({Ref<Component>(&owner), &handler});
 }
 
 void Pointer::StopListening(const UiPointerHandler& handler) {
-    std::erase_if(State().listeners, [&](const Listener& l) { return l.handler == &handler; });
+    std::erase_if(SharedPointerState().listeners, [&](const Listener& l) { return l.handler == &handler; });
 }
 
-bool Pointer::ButtonDownThisFrame() { return State().down == CurrentFrame(); }
-bool Pointer::ButtonUpThisFrame() { return State().up == CurrentFrame(); }
-Vector2 Pointer::Position() { return State().position; }
+bool Pointer::ButtonDownThisFrame() { return SharedPointerState().down == PointerCurrentFrame(); }
+bool Pointer::ButtonUpThisFrame() { return SharedPointerState().up == PointerCurrentFrame(); }
+Vector2 Pointer::Position() { return SharedPointerState().position; }
 
 void Pointer::Down(const Vector2& position) {
-    State().position = position;
-    State().down = EventFrame();
-    State().held = true;
+    SharedPointerState().position = position;
+    SharedPointerState().down = EventFrame();
+    SharedPointerState().held = true;
     FeedInput(position);
     Deliver([&](UiPointerHandler& h) { h.OnPointerDown(position); });
 }
 
 void Pointer::Up(const Vector2& position) {
-    State().position = position;
-    State().up = EventFrame();
-    State().held = false;
+    SharedPointerState().position = position;
+    SharedPointerState().up = EventFrame();
+    SharedPointerState().held = false;
     FeedInput(position);
     Deliver([&](UiPointerHandler& h) { h.OnPointerUp(position); });
 }
 
 void Pointer::Move(const Vector2& position) {
     const FrameStamp frame = EventFrame();
-    if (!(State().moved == frame)) State().moveX = 0;
-    State().moveX += position.x - State().position.x;
-    State().moved = frame;
-    State().position = position;
+    if (!(SharedPointerState().moved == frame)) SharedPointerState().moveX = 0;
+    SharedPointerState().moveX += position.x - SharedPointerState().position.x;
+    SharedPointerState().moved = frame;
+    SharedPointerState().position = position;
     FeedInput(position);
-    if (State().held)
+    if (SharedPointerState().held)
         Deliver([&](UiPointerHandler& h) { h.OnPointerDrag(position); });
     else
         Deliver([&](UiPointerHandler& h) { h.OnPointerMove(position); });

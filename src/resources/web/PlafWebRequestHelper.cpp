@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-PlafWebRequestHelper* gInstance = nullptr;
+PlafWebRequestHelper* gPlafWebRequestHelper = nullptr;
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -31,15 +31,15 @@ struct TempPathLease {
 } // namespace
 
 PlafWebRequestHelper::~PlafWebRequestHelper() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gPlafWebRequestHelper == this) gPlafWebRequestHelper = nullptr;
 }
 
-PlafWebRequestHelper* PlafWebRequestHelper::Instance() { return gInstance; }
+PlafWebRequestHelper* PlafWebRequestHelper::Instance() { return gPlafWebRequestHelper; }
 
-void PlafWebRequestHelper::OnCreated() { gInstance = this; }
+void PlafWebRequestHelper::OnCreated() { gPlafWebRequestHelper = this; }
 
 void PlafWebRequestHelper::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gPlafWebRequestHelper == this) gPlafWebRequestHelper = nullptr;
 }
 
 std::string PlafWebRequestHelper::TempFileName(const std::string& url) {

@@ -29,7 +29,7 @@ using Flag = ObjectDef::OBJECT_TYPE_FLAG;
 constexpr uint32_t kSplitModels[] = {2587, 2566};
 constexpr const char* kPartWords[] = {"hair", "cloth", "wuqi"};
 
-float RealNow() { return static_cast<float>(plaf::Time::UnscaledNow()); }
+float CutSceneActorRealNow() { return static_cast<float>(plaf::Time::UnscaledNow()); }
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::vector<std::string> parts(1);
@@ -227,7 +227,7 @@ void CutSceneActor::StartStep() {
     if (!IsSequenceRunning()) return EndSequence();
     m_curAnimClip = (*strsAnim)[static_cast<size_t>(m_nCurStrsIndex)];
     if (plaf::Animation* anim = m_animation.Get()) anim->CrossFade(m_curAnimClip, 0.3f);
-    m_fAnimStartPlayTime = RealNow();
+    m_fAnimStartPlayTime = CutSceneActorRealNow();
     ++m_nCurStrsIndex;
     if (!IsSequenceRunning()) return EndSequence();
     m_fWaitPlayTime = CutSceneEventHandler::ReadFloat((*strsAnim)[static_cast<size_t>(m_nCurStrsIndex)]).value_or(0);
@@ -248,7 +248,7 @@ bool CutSceneActor::IsStepDone() const {
     plaf::Animation* anim = m_animation.Get();
     const plaf::AnimationClip* clip = anim ? anim->GetClip(m_curAnimClip) : nullptr;
     const plaf::WrapMode wrap = clip ? anim->ClipWrapMode(m_curAnimClip) : plaf::WrapMode::Default;
-    if (!clip || wrap == plaf::WrapMode::Loop) return RealNow() > m_fAnimStartPlayTime + m_fWaitPlayTime;
+    if (!clip || wrap == plaf::WrapMode::Loop) return CutSceneActorRealNow() > m_fAnimStartPlayTime + m_fWaitPlayTime;
     if (wrap == plaf::WrapMode::ClampForever || wrap == plaf::WrapMode::Default)
         return anim->NormalizedTime(m_curAnimClip) > 0.99f;
     return false;

@@ -14,15 +14,7 @@ struct CutSceneDescInfo {
 
 namespace plaf::fieldcodec {
 template <> struct Codec<CutSceneDescInfo> {
-    static CutSceneDescInfo Read(const nlohmann::json& j, const TreeRefs& r) {
-        if (!j.is_object()) TypeError("a dialog line object");
-        CutSceneDescInfo line;
-        if (j.contains("m_strDesc")) line.m_strDesc = Codec<uint32_t>::Read(j["m_strDesc"], r);
-        if (j.contains("m_fShowTime")) line.m_fShowTime = Codec<float>::Read(j["m_fShowTime"], r);
-        return line;
-    }
-    static nlohmann::json Write(const CutSceneDescInfo& v, TreeRefs&) {
-        return {{"m_strDesc", v.m_strDesc}, {"m_fShowTime", v.m_fShowTime}};
-    }
+    static CutSceneDescInfo Read(const nlohmann::json& j, const TreeRefs& r);
+    static void Write(const CutSceneDescInfo& v, TreeRefs&, nlohmann::json& out);
 };
 } // namespace plaf::fieldcodec

@@ -3,6 +3,8 @@
 #include <exception>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AppGame.h"
 #include "app/PlafHelper.h"
 #include "app/AppState.h"
@@ -48,7 +50,7 @@ private:
     std::vector<plaf::Object*> mTargets;
 };
 
-float RealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
+float CutSceneManagerRealNow() { return static_cast<float>(plaf::Time::RealtimeSinceStartup()); }
 
 CodeShare::FormManager* Forms() { return CodeShare::FormManager::Instance(); }
 
@@ -117,11 +119,11 @@ void CutSceneManager::CopyRegisteredFields(const plaf::Component& from, plaf::Co
 void CutSceneManager::Play(uint32_t id, uint32_t questId) {
     if (id == 0 || id == m_nCutSceneId) return;
     if (m_strSceneName) Stop();
-    if (m_fLastPlayId == id && RealNow() < m_fPlayerTime + kReplayGuardSeconds) return;
+    if (m_fLastPlayId == id && CutSceneManagerRealNow() < m_fPlayerTime + kReplayGuardSeconds) return;
     std::optional<std::string> name = SceneNameOf(id);
     if (!name) return;
     m_strSceneName = *name;
-    m_fCutSceneBeginPlayTime = RealNow();
+    m_fCutSceneBeginPlayTime = CutSceneManagerRealNow();
     CodeShare::FormManager* forms = Forms();
     if (forms) forms->FadeIn(1.0f);
     m_listPlayAudio.clear();
@@ -253,7 +255,7 @@ void CutSceneManager::Stop() {
         plaf::UiTools::SafeCall("cutscene end", handler);
     }
     m_fLastPlayId = m_nCutSceneId;
-    m_fPlayerTime = RealNow();
+    m_fPlayerTime = CutSceneManagerRealNow();
     m_nRelatedQuestId = 0;
     m_LoadComplete = false;
     m_nCutSceneId = 0;

@@ -14,7 +14,7 @@
 
 namespace {
 
-plaf::GameObject* HeroControllerObject() {
+plaf::GameObject* TransportManagerHeroControllerObject() {
     return AskHook<plaf::GameObject*>(CameraHooks::Get().HeroControllerObject, nullptr);
 }
 
@@ -93,7 +93,7 @@ void TransportManager::LoadFinishedCallBack(plaf::GameObject* obj) {
     if (m_nCutSceneId == kFadeId && forms) forms->FadeOut(0.1f);
     m_loadComplete = true;
     plaf::Log::Info("load transport: " + m_strTransportName.value_or("") + " Success!");
-    if (HeroControllerObject()) {
+    if (TransportManagerHeroControllerObject()) {
         auto& hooks = CutSceneHooks::Get();
         RunHook(hooks.HeroEnterCutScene);
         RunHook(hooks.HeroSwitchMoveMethod, CHAR_CLONE);
@@ -125,7 +125,7 @@ void TransportManager::Stop() {
     CodeShare::FormManager* forms = CodeShare::FormManager::Instance();
     if (forms) forms->ChangeFaveViewLayer(plaf::LayerMask::NameToLayer("GUILayer"));
     auto& hooks = CutSceneHooks::Get();
-    const bool hero = HeroControllerObject() != nullptr;
+    const bool hero = TransportManagerHeroControllerObject() != nullptr;
     if (hero) {
         if (CameraController* follow = CameraController::Instance) {
             follow->SetType(Camera_Follow);

@@ -7,7 +7,7 @@
 
 namespace {
 
-LineRender* gInstance = nullptr;
+LineRender* gLineRender = nullptr;
 
 std::string ColorText(const plaf::Vector4& c) {
     return std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z) + "," + std::to_string(c.w);
@@ -15,16 +15,16 @@ std::string ColorText(const plaf::Vector4& c) {
 
 } // namespace
 
-LineRender* LineRender::Instance() { return gInstance; }
+LineRender* LineRender::Instance() { return gLineRender; }
 
 // A drawer made by code is a root of its own, which scene changes leave in place.
 void LineRender::OnCreated() {
     CreateLineMaterial();
-    gInstance = this;
+    gLineRender = this;
 }
 
 void LineRender::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gLineRender == this) gLineRender = nullptr;
 }
 
 void LineRender::CreateLineMaterial() {

@@ -12,7 +12,7 @@ const plaf::Shader* TransparentControl::m_trunkShader = nullptr;
 const plaf::Shader* TransparentControl::m_leafShader = nullptr;
 
 namespace {
-constexpr const char* kColor = "_Color";
+constexpr const char* kTransparentControlColor = "_Color";
 constexpr std::string_view kInstanceSuffix = "(Instance)";
 
 std::string ShaderName(const plaf::Shader* shader) { return shader ? shader->Name() : std::string(); }
@@ -46,7 +46,7 @@ void TransparentControl::BeginFade() {
         m_modifiedMat = material->Copy(material->Name() + " (Instance)");
         renderer->SetMaterial(m_modifiedMat);
     }
-    if (m_modifiedMat->HasProperty(kColor)) _albedo = m_modifiedMat->GetVector(kColor);
+    if (m_modifiedMat->HasProperty(kTransparentControlColor)) _albedo = m_modifiedMat->GetVector(kTransparentControlColor);
     if (!mHasOrigin) {
         mHasOrigin = true;
         m_originTrunkShader = m_modifiedMat->shader;
@@ -78,5 +78,5 @@ void TransparentControl::OnFrame() {
     }
     if (alpha < 0.001f)
         if (plaf::Renderer* renderer = OwnRenderer()) renderer->SetEnabled(false);
-    m_modifiedMat->SetVector(kColor, {_albedo.x, _albedo.y, _albedo.z, alpha});
+    m_modifiedMat->SetVector(kTransparentControlColor, {_albedo.x, _albedo.y, _albedo.z, alpha});
 }

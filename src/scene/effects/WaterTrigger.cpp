@@ -7,7 +7,7 @@
 #include "scene/effects/SceneTriggerHooks.h"
 
 namespace {
-constexpr const char* kPlayerTag = "Player";
+constexpr const char* kWaterTriggerPlayerTag = "Player";
 } // namespace
 
 void WaterTrigger::Awake() {
@@ -20,10 +20,10 @@ void WaterTrigger::Awake() {
 
 void WaterTrigger::OnTriggerEnter(const plaf::TriggerContact& contact) {
     plaf::GameObject* parent = contact.Parent();
-    if (contact.Tag() == kPlayerTag && parent) RunHook(SceneTriggerHooks::Get().EnterWater, *parent, m_WaterHeight);
+    if (contact.Tag() == kWaterTriggerPlayerTag && parent) RunHook(SceneTriggerHooks::Get().EnterWater, *parent, m_WaterHeight);
 }
 
 void WaterTrigger::OnTriggerExit(const plaf::TriggerContact& contact) {
     plaf::GameObject* parent = contact.Parent();
-    if (contact.Tag() == kPlayerTag && parent) RunHook(SceneTriggerHooks::Get().LeaveWater, *parent);
+    if (contact.Tag() == kWaterTriggerPlayerTag && parent) RunHook(SceneTriggerHooks::Get().LeaveWater, *parent);
 }

@@ -6,15 +6,15 @@
 #include "scene/posteffect/PostEffectBloom.h"
 
 namespace {
-QualityController* gInstance = nullptr;
+QualityController* gQualityController = nullptr;
 }
 
-QualityController* QualityController::Instance() { return gInstance; }
+QualityController* QualityController::Instance() { return gQualityController; }
 
-void QualityController::OnCreated() { gInstance = this; }
+void QualityController::OnCreated() { gQualityController = this; }
 
 void QualityController::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gQualityController == this) gQualityController = nullptr;
 }
 
 void QualityController::SetQuality(QualityLevel level) {

@@ -6,12 +6,12 @@
 #include "scene/streaming/SceneStreamingHooks.h"
 
 namespace {
-SceneLightManager* gInstance = nullptr;
+SceneLightManager* gSceneLightManager = nullptr;
 }
 
-SceneLightManager* SceneLightManager::Instance() { return gInstance; }
+SceneLightManager* SceneLightManager::Instance() { return gSceneLightManager; }
 
-void SceneLightManager::OnCreated() { gInstance = this; }
+void SceneLightManager::OnCreated() { gSceneLightManager = this; }
 
 // The child is looked at once the object's tree is in place (a template's children come
 // after its components).
@@ -30,7 +30,7 @@ void SceneLightManager::OnFirstFrame() {
 }
 
 void SceneLightManager::OnDestroyed() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gSceneLightManager == this) gSceneLightManager = nullptr;
 }
 
 plaf::Light* SceneLightManager::OwnLight() {

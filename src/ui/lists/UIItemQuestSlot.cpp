@@ -8,7 +8,7 @@
 namespace CodeShare {
 
 namespace {
-void Show(const plaf::Ref<plaf::Label>& label, bool show) {
+void UIItemQuestSlotShow(const plaf::Ref<plaf::Label>& label, bool show) {
     if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(show);
 }
 
@@ -39,8 +39,8 @@ void UIItemQuestSlot::OnReset() {
     if (!log) {
         if (!Qdata->isExitBtn) return;
         if (plaf::Label* name = m_name.Get()) name->SetText(DataManager::GetText4UI(Text4UI::Quest_FinishConversation));
-        Show(m_questType, false);
-        Show(m_questStatus, false);
+        UIItemQuestSlotShow(m_questType, false);
+        UIItemQuestSlotShow(m_questStatus, false);
         return;
     }
     if (plaf::Label* name = m_name.Get()) {

@@ -195,7 +195,7 @@ bool ReadNumber(std::string_view rest, const std::string&) {
     return true;
 }
 
-const std::vector<CommandRow>& Commands() {
+const std::vector<CommandRow>& HyperlinkCommandTable() {
     static const std::vector<CommandRow> rows = {
         {"gangmaterial:", 13, GangMaterial},
         {"searchteam:", 11, ReadNumber},
@@ -243,7 +243,7 @@ bool HyperlinkHelper::ProcessUrl(const std::optional<std::string>& url, const st
         if (chatForm) RunHook(chat.SetChatFormLink, ObjGUID(*value), name);
         return !(chatForm && IsPlayer(ObjGUID(*value)));
     }
-    for (const CommandRow& row : Commands()) {
+    for (const CommandRow& row : HyperlinkCommandTable()) {
         if (target.rfind(row.prefix, 0) != 0) continue;
         std::string_view rest = row.cut < target.size() ? std::string_view(target).substr(row.cut) : std::string_view();
         return row.run(rest, name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/LookupText.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-std::unique_ptr<IconSet>& InstanceSlot() {
+std::unique_ptr<IconSet>& IconSetInstanceSlot() {
     static std::unique_ptr<IconSet> instance;
     return instance;
 }
@@ -45,12 +47,12 @@ bool UIAtlasRef::HasSprite(const std::string& sprite) const {
 }
 
 IconSet& IconSet::Instance() {
-    auto& slot = InstanceSlot();
+    auto& slot = IconSetInstanceSlot();
     if (!slot) slot = std::make_unique<IconSet>();
     return *slot;
 }
 
-void IconSet::ResetInstance() { InstanceSlot() = std::make_unique<IconSet>(); }
+void IconSet::ResetInstance() { IconSetInstanceSlot() = std::make_unique<IconSet>(); }
 
 void IconSet::LoadIconSet() {
     for (const char* name : {"UI_Common/UI_Common", "UI_BackGround/UI_BackGround", "UI_Map/UI_Map", "UI_Skill/UI_Skill",

@@ -18,7 +18,7 @@ namespace {
 using plaf::SetText;
 
 // A composite format from the text tables; a broken one is shown as it stands.
-std::string FormatOrKeep(const std::string& format, const std::vector<FormatArg>& args) {
+std::string LabelCellsFormatOrKeep(const std::string& format, const std::vector<FormatArg>& args) {
     return StringBuilderManager::FormatArgsOrKeep(format, args, "cell text format");
 }
 
@@ -55,13 +55,13 @@ void textSlot::OnReset() {
     if (!name) return;
     std::string chase = DataManager::GetText4UI(Text4UI::WING_CHASE);
     if (data->forgrLevel == 0 && data->addLevel == 0)
-        label->SetText(FormatOrKeep("{0}\n", {*name}));
+        label->SetText(LabelCellsFormatOrKeep("{0}\n", {*name}));
     else if (data->forgrLevel == 0)
-        label->SetText(FormatOrKeep("{0}\n[78a9f1]{1}{2}", {*name, chase, data->addLevel}));
+        label->SetText(LabelCellsFormatOrKeep("{0}\n[78a9f1]{1}{2}", {*name, chase, data->addLevel}));
     else if (data->addLevel == 0)
-        label->SetText(FormatOrKeep("{0}\n[78a9f1]+{1}", {*name, data->forgrLevel}));
+        label->SetText(LabelCellsFormatOrKeep("{0}\n[78a9f1]+{1}", {*name, data->forgrLevel}));
     else
-        label->SetText(FormatOrKeep("{0}\n[78a9f1]+{1}{2}{3}", {*name, data->forgrLevel, chase, data->addLevel}));
+        label->SetText(LabelCellsFormatOrKeep("{0}\n[78a9f1]+{1}{2}{3}", {*name, data->forgrLevel, chase, data->addLevel}));
 }
 
 void NumItemSlot::OnReset() {
@@ -81,7 +81,7 @@ void yurk_LabelItemSlot::OnReset() {
     if (!data) {
         GetGameObject()->SetActive(false);
     } else {
-        SetText(mLabel, mFormat.empty() ? data->mString : FormatOrKeep(mFormat, {data->mString}));
+        SetText(mLabel, mFormat.empty() ? data->mString : LabelCellsFormatOrKeep(mFormat, {data->mString}));
         if (plaf::Label* copy = mLabel2.Get()) copy->SetText(mLabel ? mLabel.Get()->Text() : "");
         if (plaf::Label* button = mBtnName.Get()) {
             plaf::GameObject* btn = PlafHelper::Find(GetGameObject(), "btn");

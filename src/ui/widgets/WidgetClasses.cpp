@@ -1,5 +1,7 @@
 #include "ui/widgets/WidgetClasses.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ComponentFactory.h"
 #include "platform/ui/UiRegistrationFields.h"
 #include "ui/widgets/UIBillboardChain.h"
@@ -28,10 +30,11 @@ template <> struct Codec<CodeShare::UIPositionTweener::TransStruct> {
         if (j.contains("scale")) p.scale = Codec<Vector3>::Read(j["scale"], r);
         return p;
     }
-    static nlohmann::json Write(const Pose& p, TreeRefs& r) {
-        return {{"pos", Codec<Vector3>::Write(p.pos, r)},
-                {"rotation", Codec<Vector3>::Write(p.rotation, r)},
-                {"scale", Codec<Vector3>::Write(p.scale, r)}};
+    static void Write(const Pose& p, TreeRefs& r, nlohmann::json& out) {
+        out = nlohmann::json::object();
+        Codec<Vector3>::Write(p.pos, r, out["pos"]);
+        Codec<Vector3>::Write(p.rotation, r, out["rotation"]);
+        Codec<Vector3>::Write(p.scale, r, out["scale"]);
     }
 };
 } // namespace plaf::fieldcodec

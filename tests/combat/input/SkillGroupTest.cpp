@@ -37,6 +37,8 @@
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
+namespace skillgrouptest {
+
 namespace {
 
 using nlohmann::json;
@@ -339,3 +341,5 @@ TEST_F(SkillGroupWeapon, CheckWeaponReadsTheRightThenTheLeftWeaponClass) {
 }
 
 } // namespace
+
+} // namespace skillgrouptest

@@ -289,7 +289,9 @@ TEST_F(BattleTipTest, AStyleReadsItsFieldsAndRefusesOthers) {
     EXPECT_EQ(style.m_fontSize, 24);
     EXPECT_FLOAT_EQ(style.m_scaleCurve.Evaluate(0), 1);
     EXPECT_FLOAT_EQ(style.m_scaleCurve.Evaluate(1), 2);
-    EXPECT_EQ(Codec::Read(Codec::Write(style, refs), refs).m_scaleCurve.Keys().size(), 2u) << "written as read";
+    nlohmann::json written;
+    Codec::Write(style, refs, written);
+    EXPECT_EQ(Codec::Read(written, refs).m_scaleCurve.Keys().size(), 2u) << "written as read";
     const nlohmann::json bad[] = {
         nlohmann::json::array(),
         {{"m_lifeTime", "long"}},

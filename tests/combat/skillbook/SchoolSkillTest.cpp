@@ -26,6 +26,8 @@
 #include "ui/widgets/UiDragTool.h"
 #include "world/Hero.h"
 
+namespace schoolskilltest {
+
 namespace {
 
 using nlohmann::json;
@@ -221,3 +223,5 @@ TEST_F(SchoolSkillTest, CategoryRowsShowTheirHeaderAndLevelUpLinesTheirNumbers) 
 }
 
 } // namespace
+
+} // namespace schoolskilltest

@@ -23,6 +23,8 @@
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
+namespace skillbooktest {
+
 namespace {
 
 using nlohmann::json;
@@ -189,3 +191,5 @@ TEST_F(SkillBookTest, EagleActionsAndTheSpecialTabByCareer) {
 }
 
 } // namespace
+
+} // namespace skillbooktest

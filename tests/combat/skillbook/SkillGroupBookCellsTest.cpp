@@ -17,6 +17,8 @@
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
+namespace skillgroupbookcellstest {
+
 namespace {
 
 using nlohmann::json;
@@ -149,3 +151,5 @@ TEST_F(SkillGroupBookCells, SlotGridCellsShowTheHeroSlotsOfThePage) {
 }
 
 } // namespace
+
+} // namespace skillgroupbookcellstest

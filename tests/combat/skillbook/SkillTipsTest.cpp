@@ -33,6 +33,8 @@
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
 
+namespace skilltipstest {
+
 namespace {
 
 using nlohmann::json;
@@ -500,3 +502,5 @@ TEST_F(SkillBookTipsTest, SellFromTheShopSendsTheSlotAndTheWholeAmount) {
 }
 
 } // namespace
+
+} // namespace skilltipstest

@@ -22,6 +22,8 @@
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
 
+namespace skillunlocktest {
+
 namespace {
 
 using nlohmann::json;
@@ -200,3 +202,5 @@ TEST_F(SkillUnlockTest, TheShortShowClosesItselfAfterHalfASecond) {
 }
 
 } // namespace
+
+} // namespace skillunlocktest

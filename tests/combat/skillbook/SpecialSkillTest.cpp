@@ -27,6 +27,8 @@
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
+namespace specialskilltest {
+
 namespace {
 
 using nlohmann::json;
@@ -203,3 +205,5 @@ TEST_F(SpecialSkillTest, EagleActionsAndTheirMarks) {
 }
 
 } // namespace
+
+} // namespace specialskilltest

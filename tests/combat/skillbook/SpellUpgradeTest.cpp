@@ -31,6 +31,8 @@
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
+namespace spellupgradetest {
+
 namespace {
 
 using nlohmann::json;
@@ -253,3 +255,5 @@ TEST_F(SpellUpgradeTest, AdditionItemUseCountOverTheScriptedServer) {
 }
 
 } // namespace
+
+} // namespace spellupgradetest

@@ -4,6 +4,8 @@
 #include "ui/MessageBox.h"
 #include "ui/UiHooks.h"
 
+namespace dontprompttest {
+
 using namespace settingstest;
 
 namespace {
@@ -89,3 +91,5 @@ TEST_F(DontPrompt, WithoutActivitiesThereAreNoTipsToHandOver) {
     const std::vector<MPETypes> events = TakeEvents();
     EXPECT_EQ(events.back(), MPETypes::OPEN_ACTIVITY_TIPS);
 }
+
+} // namespace dontprompttest

@@ -5,6 +5,8 @@
 #include "ui/MessageManager.h"
 #include "ui/UiHooks.h"
 
+namespace skiptodaytest {
+
 using namespace settingstest;
 
 namespace {
@@ -54,3 +56,5 @@ TEST_F(SkipToday, OneButtonBoxesAndBoxesWithoutAKindNeverSkip) {
 }
 
 } // namespace
+
+} // namespace skiptodaytest

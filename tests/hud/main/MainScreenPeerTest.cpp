@@ -36,6 +36,8 @@
 #include "world/Hero.h"
 #include "world/WorldModule.h"
 
+namespace mainscreenpeertest {
+
 namespace {
 
 using nlohmann::json;
@@ -183,3 +185,5 @@ TEST_F(MainScreenPeerTest, InvitationRunsOutMountWaitsForItsCoolDownAndVipAsksFo
 }
 
 } // namespace
+
+} // namespace mainscreenpeertest

@@ -31,6 +31,8 @@
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
+namespace mainwindowtest {
+
 namespace {
 
 using U64 = ObjectProperties::UNIT64_PROPERTIES;
@@ -339,3 +341,5 @@ TEST_F(MainWindowTest, TheTemplateCarriesTheSkillBarRefilledByTheSpellEvents) {
 }
 
 } // namespace
+
+} // namespace mainwindowtest
