@@ -11,7 +11,7 @@
 
 namespace ControlAnimationFills {
 
-namespace {
+namespace control_animation_detail {
 
 using Animation = presentation::AnimationComponent;
 
@@ -24,7 +24,9 @@ Animation* HeroAnimation() {
     return controller ? AnimationOf(*controller) : nullptr;
 }
 
-} // namespace
+} // namespace control_animation_detail
+
+using namespace control_animation_detail;
 
 void Install(plaf::HookFills& fills) {
     fills.Fill(HeroStateHooks::Get().ControllerAnimation, [](HeroController& controller) -> AnimationComponentView* {

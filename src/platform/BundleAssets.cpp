@@ -1,5 +1,7 @@
 #include "platform/BundleAssets.h"
 
+#include "platform/LegacyAnimation.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Shader.h"

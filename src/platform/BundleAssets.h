@@ -5,7 +5,7 @@
 //   atlas: {"sprites": [names], "material": name, optional "width", "height" of its texture and
 //           "rects": [[x, y, width, height] per sprite, pixels from the top left]};
 //   material: {"shader": name};     audio: {"length": seconds};  video: {"length": seconds};
-//   clip: an animation clip ({"length", "wrapMode", "events"}, LegacyAnimation.h).
+//   clip: an animation clip ({"length", "wrapMode", "events"}; AnimationClipAsset, LegacyAnimation.h).
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/BundleTree.h"
-#include "platform/LegacyAnimation.h"
 #include "platform/Matrix4x4.h"
 
 namespace plaf {
@@ -205,13 +204,6 @@ class TextAsset final : public Asset {
 public:
     TextAsset(std::string name, std::string text) : Asset(std::move(name), AssetKind::Text), text(std::move(text)) {}
     std::string text;
-};
-
-// An animation clip shipped as an asset, added to clip players under its asset name.
-class AnimationClipAsset final : public Asset {
-public:
-    AnimationClipAsset(std::string name, AnimationClip clip) : Asset(std::move(name), AssetKind::Clip), clip(std::move(clip)) {}
-    AnimationClip clip;
 };
 
 class VideoClip final : public Asset {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BundleAssets.h"
 #include "platform/ComponentFactory.h"
 
 namespace plaf {
@@ -41,6 +42,13 @@ template <> struct Codec<AnimationClip> {
     static void Write(const AnimationClip& v, TreeRefs&, nlohmann::json& out);
 };
 } // namespace fieldcodec
+
+// An animation clip shipped as an asset, added to clip players under its asset name.
+class AnimationClipAsset final : public Asset {
+public:
+    AnimationClipAsset(std::string name, AnimationClip clip) : Asset(std::move(name), AssetKind::Clip), clip(std::move(clip)) {}
+    AnimationClip clip;
+};
 
 class Animation : public Component {
 public:

@@ -24,7 +24,7 @@
 
 namespace presentation {
 
-namespace {
+namespace unit_animation_detail {
 
 constexpr const char* kAnimBundle = "Role/skeletonanim";
 constexpr float kDefaultFade = 0.05f;
@@ -46,7 +46,9 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 float GlobalSeconds(global_value_Id id) { return static_cast<float>(DataRules::GetGlobalValueValue(id)) / 1000.0f; }
 
-} // namespace
+} // namespace unit_animation_detail
+
+using namespace unit_animation_detail;
 
 // --- the shared tables ---
 
@@ -56,7 +58,7 @@ const std::array<const char*, 3> AnimationComponent::mWeaponClips = {"Run", "Sta
 std::vector<std::pair<std::string, plaf::AnimationClip>> AnimationComponent::m_animationClipList;
 std::map<uint32_t, AnimationComponent::ClipNameFn> AnimationComponent::m_actionAniDic;
 
-namespace {
+namespace unit_animation_detail {
 
 uint32_t ClipKey(GActions action, AS bit) {
     return (static_cast<uint32_t>(action) << 16) | static_cast<uint32_t>(bit);
@@ -82,7 +84,9 @@ void Register(GActions action, AS bit, AnimationComponent::ClipNameFn name) {
                          ActionStateName(bit));
 }
 
-} // namespace
+} // namespace unit_animation_detail
+
+using namespace unit_animation_detail;
 
 void AnimationComponent::InitGActionAniDic() {
     m_actionAniDic.clear();

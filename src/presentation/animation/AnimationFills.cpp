@@ -13,7 +13,7 @@
 
 namespace AnimationFills {
 
-namespace {
+namespace animation_fills_detail {
 
 presentation::AnimationComponent* AddAnimation(plaf::GameObject& object) {
     if (auto* own = object.GetComponent<presentation::AnimationComponent>()) return own;
@@ -29,7 +29,9 @@ bool DisplayAnimation(plaf::GameObject& object, bool show) {
     return true;
 }
 
-} // namespace
+} // namespace animation_fills_detail
+
+using namespace animation_fills_detail;
 
 void Install(plaf::HookFills& fills) {
     fills.Fill(UnitControllerHooks::Get().AddAnimationComponent,

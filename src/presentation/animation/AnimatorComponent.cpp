@@ -6,13 +6,13 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 
-namespace {
+namespace animator_detail {
 
 constexpr const char* kPartTags[] = {"body", "head", "hair", "righthand", "lefthand"};
 constexpr float kIdleSpeed = 0.72f;
 constexpr float kRunSpeed = 9.0f / 7.0f;
 
-} // namespace
+} // namespace animator_detail
 
 void AnimatorComponent::OnCreated() {
     InitAnimData();
@@ -63,7 +63,7 @@ void AnimatorComponent::SetRenderLayer(DIR dir) {
     for (auto& ref : mSpriteRenderer) {
         plaf::SpriteRenderer* sprite = ref.Get();
         if (!sprite) continue;
-        for (const char* tag : kPartTags) {
+        for (const char* tag : animator_detail::kPartTags) {
             if (sprite->GetGameObject()->Tag() != tag) continue;
             if (std::shared_ptr<plaf::Material> material = sprite->GetMaterial())
                 material->renderQueue = renderQueue + layers->second.at(tag);
@@ -90,8 +90,8 @@ void AnimatorComponent::EnterState(const std::string& spellAnimID) {
 
 void AnimatorComponent::SetPlaySpeed(STATE_ID state) {
     switch (state) {
-    case STATE_ID::ACTION_STATE_IDLE: playSpeed = kIdleSpeed; break;
-    case STATE_ID::ACTION_STATE_RUN: playSpeed = kRunSpeed; break;
+    case STATE_ID::ACTION_STATE_IDLE: playSpeed = animator_detail::kIdleSpeed; break;
+    case STATE_ID::ACTION_STATE_RUN: playSpeed = animator_detail::kRunSpeed; break;
     case STATE_ID::ACTION_STATE_SPELL_GO: playSpeed = 1; break;
     default: break;
     }

@@ -14,7 +14,7 @@
 
 namespace presentation {
 
-namespace {
+namespace sprite_unit_detail {
 
 constexpr const char* kFramesObject = "2DFramesObj";
 constexpr const char* kMeshObject = "MeshGo";
@@ -23,7 +23,9 @@ constexpr float kMeshScale = 0.5f;
 
 uint32_t PartBit(int32_t part) { return 1u << static_cast<uint32_t>(part); }
 
-} // namespace
+} // namespace sprite_unit_detail
+
+using namespace sprite_unit_detail;
 
 const char* SpritePartName(int32_t part) {
     static const char* const kNames[] = {"E_FP_Body", "E_FP_Head", "E_FP_Hair", "E_FP_LeftHand", "E_FP_RightHand"};
