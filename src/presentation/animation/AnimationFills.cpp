@@ -1,11 +1,14 @@
 #include "presentation/animation/AnimationFills.h"
 
+#include <memory>
+
 #include "app/AppGame.h"
 #include "app/DataLoadHooks.h"
 #include "app/GameStartHooks.h"
 #include "platform/GameObject.h"
 #include "presentation/animation/AnimationComponent.h"
 #include "presentation/animation/SpriteRendererComponent.h"
+#include "presentation/appearance/RenderSFXComponent.h"
 #include "ui/ports/PresentationPort.h"
 #include "world/ControllerHooks.h"
 #include "world/Hero.h"
@@ -41,6 +44,10 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(GameStartHooks::Get().InitGActionAniDic, &presentation::AnimationComponent::InitGActionAniDic);
     fills.Fill(DataLoadHooks::Get().InitAnimationGlobal, &presentation::AnimationComponent::InitAnimationGlobal);
     fills.Fill(ControllerHooks::Get().DisplayAnimation, &DisplayAnimation);
+    fills.Fill(UnitControllerHooks::Get().MakeRenderSFXComponent, []() -> std::unique_ptr<::RenderSFXComponent> {
+        return std::make_unique<presentation::RenderSFXComponent>();
+    });
+    fills.Fill(ControllerHooks::Get().EnableShadow, &presentation::RenderSFXComponent::EnableShadow);
     fills.Fill(ControllerHooks::Get().AddSpriteRendererComponent, [](plaf::GameObject& object) -> ::SpriteRendererComponent* {
         return object.AddComponent<presentation::SpriteRendererComponent>();
     });

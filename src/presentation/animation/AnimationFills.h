@@ -1,7 +1,7 @@
 // The unit animation's part of the presentation module: the animation component added to
-// the world's moving objects and to the window models, the sprite model of 2D units, the
-// shared clip table and clip list built at start-up and after the table load, and the
-// controllers' display switch.
+// the world's moving objects and to the window models, their render effects, the sprite
+// model of 2D units, the shared clip table and clip list built at start-up and after the
+// table load, and the controllers' display switch.
 #pragma once
 
 #include <string>
