@@ -12,7 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/QuotedText.h"
-#include "presentation/ChoosedRingSFX.h"
+#include "presentation/appearance/ChoosedRingSFX.h"
 #include "presentation/animation/AnimationFills.h"
 #include "presentation/EffectEventDelegate.h"
 #include "presentation/effects/EffectManager.h"
@@ -181,7 +181,7 @@ void FillSoundSlots() {
 
 void Install() {
     using namespace presentation_fills;
-    plaf::ComponentFactory::Instance().Register<ChoosedRingSFX>("ChoosedRingSFX");
+    plaf::ComponentFactory::Instance().Register<ChoosedRingSFX>("ChoosedRingSFX").Field("_goRing", &ChoosedRingSFX::_goRing);
     EffectTemplateClasses::Register();
     FillEffectSlots();
     FillSoundSlots();

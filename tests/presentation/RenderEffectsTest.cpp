@@ -3,6 +3,9 @@
 #include "presentation/AnimationTestSupport.h"
 
 #include "platform/Mesh.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/Colliders.h"
+#include "presentation/appearance/ChoosedRingSFX.h"
 #include "presentation/appearance/RenderSFXComponent.h"
 
 namespace animtest {
@@ -68,6 +71,28 @@ TEST_F(RenderEffectsTest, ShadowReceivingFollowsTheSwitch) {
     EXPECT_FALSE(mesh->receiveShadows);
     presentation::RenderSFXComponent::EnableShadow(*unit, true);
     EXPECT_TRUE(mesh->receiveShadows);
+}
+
+TEST_F(RenderEffectsTest, TheRingTakesItsTextureOncePerShowTypeAndFitsTheCapsule) {
+    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+    plaf::GameObject* ringObject = plaf::GameObject::Create("ring", unit);
+    auto* ring = ringObject->AddComponent<ChoosedRingSFX>();
+    auto* mesh = plaf::GameObject::Create("mesh", ringObject)->AddComponent<plaf::MeshRenderer>();
+    mesh->materialNames = {"choosed_ring"};
+    ring->_goRing = plaf::Ref<plaf::GameObject>(mesh->GetGameObject());
+    Step(0.05);  // the first frame takes the ring textures
+    ring->SetRingMaterial(1);
+    EXPECT_EQ(mesh->GetMaterial()->GetTexture("_MainTex"), "Prefab/Player/quan1");
+    mesh->GetMaterial()->SetTexture("_MainTex", "");
+    ring->SetRingMaterial(1);
+    EXPECT_EQ(mesh->GetMaterial()->GetTexture("_MainTex"), "") << "the same show type assigns nothing";
+    ring->SetRingMaterial(7);
+    EXPECT_EQ(mesh->GetMaterial()->GetTexture("_MainTex"), "Prefab/Player/quan0");
+
+    plaf::GameObject::Create("body", unit)->AddComponent<plaf::CapsuleCollider>()->radius = 0.5f;
+    ring->Resize();
+    EXPECT_FLOAT_EQ(ringObject->GetTransform().LocalScale().x, 1.6f);
+    EXPECT_FLOAT_EQ(ringObject->GetTransform().LocalPosition().y, 0.15f);
 }
 
 } // namespace
