@@ -13,6 +13,7 @@
 #include "platform/HookSlot.h"
 #include "platform/QuotedText.h"
 #include "presentation/appearance/ChoosedRingSFX.h"
+#include "presentation/appearance/JiggleBone.h"
 #include "presentation/animation/AnimationFills.h"
 #include "presentation/EffectEventDelegate.h"
 #include "presentation/effects/EffectManager.h"
@@ -182,6 +183,7 @@ void FillSoundSlots() {
 void Install() {
     using namespace presentation_fills;
     plaf::ComponentFactory::Instance().Register<ChoosedRingSFX>("ChoosedRingSFX").Field("_goRing", &ChoosedRingSFX::_goRing);
+    plaf::ComponentFactory::Instance().Register<JiggleBone>("JiggleBone");
     EffectTemplateClasses::Register();
     FillEffectSlots();
     FillSoundSlots();

@@ -6,6 +6,7 @@
 #include "platform/BuiltInArchive.h"
 #include "platform/Colliders.h"
 #include "presentation/appearance/ChoosedRingSFX.h"
+#include "presentation/appearance/JiggleBone.h"
 #include "presentation/appearance/RenderSFXComponent.h"
 
 namespace animtest {
@@ -93,6 +94,24 @@ TEST_F(RenderEffectsTest, TheRingTakesItsTextureOncePerShowTypeAndFitsTheCapsule
     ring->Resize();
     EXPECT_FLOAT_EQ(ringObject->GetTransform().LocalScale().x, 1.6f);
     EXPECT_FLOAT_EQ(ringObject->GetTransform().LocalPosition().y, 0.15f);
+}
+
+TEST_F(RenderEffectsTest, ASpringBoneAtRestKeepsItsTipAndPullsBackWhenMoved) {
+    plaf::GameObject* boneObject = plaf::GameObject::Create("tail", unit);
+    auto* bone = boneObject->AddComponent<JiggleBone>();
+    const plaf::Vector3 rest = bone->dynamicPos;
+    EXPECT_FLOAT_EQ(rest.z, 2) << "the rest tip lies targetDistance along the bone";
+    Step(0.05);
+    EXPECT_FLOAT_EQ(bone->dynamicPos.z, rest.z);
+    EXPECT_FLOAT_EQ(bone->dynamicPos.x, rest.x);
+    EXPECT_FLOAT_EQ(boneObject->GetTransform().LocalScale().z, 1);
+
+    bone->dynamicPos = rest + plaf::Vector3{1, 0, 0};
+    Step(0.05);
+    EXPECT_FLOAT_EQ(bone->force.x, -0.525f) << "1 + 0.5 x (0.05 - 1) towards the target";
+    bone->ResetAll();
+    EXPECT_FLOAT_EQ(bone->dynamicPos.x, boneObject->GetTransform().Position().x +
+                                            plaf::Rotate(boneObject->GetTransform().Rotation(), {0, 0, 2}).x);
 }
 
 } // namespace
