@@ -40,6 +40,7 @@ CHECKS = {
     "full map walk": [("received", 35, 2)],
     "auto-fight settings and rewards": [("received", 857)],
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
+    "hp potion": [("received", 66)],
 }
 
 STEP_START = "[info] ui script: step "

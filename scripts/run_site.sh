@@ -31,7 +31,10 @@
 # asks for the list again and the answer holds 8001) and puts it into the first slot from the
 # slot grid (426); the server's spell slots (164) put it on the combat panel, whose cell the
 # script taps (no cast request: the road's hero has no animation component and counts as
-# casting).
+# casting). The hero's create block carries five HP potions (item 101, bag slot 0) and a
+# sword; last (list "potion") the server refreshes the potions' count (86, the same total),
+# the script chooses the potion on the main window's quick-potion view and taps its HP button:
+# the server receives the use (66) and answers with the stack one lower (87).
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
 # outcome and time, followed by the client's log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
@@ -164,9 +167,21 @@ for cid, name, post, dev, _, _ in credits:
     rows += [{"stringID": (t << 32) | cid, "stringEN": v, "stringCN": v, "stringVN": v}
              for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
-json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}], open(sys.argv[2], "w"))
-# equipment 2001 of prototype quality 1, the road's item gain
-json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1}], open(sys.argv[4], "w"))
+# global value 67: the quick-potion view's HP potions (item 101)
+json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]}],
+          open(sys.argv[2], "w"))
+# equipment 2001 of prototype quality 1, the road's item gain and the hero's sword; item 101 an
+# HP potion (class Drug, sub class HP, icon 1010) anyone may use anywhere
+flags = dict.fromkeys(["canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
+                       "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
+                       "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"], False)
+flags["canUse"] = True
+potion = {"itemTypeID": 101, "itemFlags": flags, "itemClass": 4, "itemSubClass": 2, "item3rdClass": 0, "itemQuality": 1,
+          "itemPhase": 1, "itemLevel": 1, "itemElemType": 0, "itemReqLevel": 0, "itemReqCareer": 0, "itemReqGender": 0,
+          "itemLimitMapType": 0, "itemLimitMapID": 0, "itemEffectSfx": "", "itemConsumable": 0, "itemParams": [],
+          "baseValue": 0, "itemRichValue": 0, "itemAttachType": 0, "itemUseSoundId": 0, "itemDiscardSoundId": 0,
+          "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010}
+json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1}, potion], open(sys.argv[4], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -228,7 +243,7 @@ tables = {
 for name, rows in tables.items():
     json.dump(rows, open(os.path.join(run, "db_%s.json" % name), "w"))
 json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"},
-           {"Id": 80010, "strFile": "Icon/spell_8001"}],
+           {"Id": 80010, "strFile": "Icon/spell_8001"}, {"Id": 1010, "strFile": "Icon/item_101"}],
           open(os.path.join(run, "db_textures.json"), "w"))
 DBSPELLS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
@@ -237,7 +252,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
-    --table GlobalValue:2 --values "GlobalValue:$RUN/db_globals.json" \
+    --table GlobalValue:3 --values "GlobalValue:$RUN/db_globals.json" \
     --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json" \
     --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
     --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
@@ -247,8 +262,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelInfo:3 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:3 --values "Spell_Cast:$RUN/db_spell_casts.json" \
-    --table ResourceTexture:3 --values "ResourceTexture:$RUN/db_textures.json" \
-    --table ItemPrototype:1 --values "ItemPrototype:$RUN/db_items.json"
+    --table ResourceTexture:4 --values "ResourceTexture:$RUN/db_textures.json" \
+    --table ItemPrototype:2 --values "ItemPrototype:$RUN/db_items.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -33,6 +33,7 @@
 #include "control/UnitControllerFills.h"
 #include "data/ports/GameStatePort.h"
 #include "data/rows/MapRows.h"
+#include "features/items/ItemStorage.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
@@ -72,6 +73,10 @@ GameState& State() { return GameState::Instance(); }
 
 void Install() {
     gFills.Fill(SceneHooks::Get().ClearGameStateMap, [] { State().ClearMapInstance(); });
+    // The local player's bars changed: its item storage's automatic potions.
+    gFills.Fill(PlayerControllerHooks::Get().AutoUseMedicine, [](Hero& hero) {
+        if (ItemStorage* storage = hero.GetItemStorage()) storage->AutoUseMedicine();
+    });
     GameStatePort& port = GameStatePort::Get();
     gFills.Fill(port.CurrentMapInfo, []() -> const MapInfo* { return State().MapInfo; });
     gFills.Fill(ReliveHooks::Get().MapSpecialRow, []() -> const MapSpecial* { return State().mapSpecial; });

@@ -1,6 +1,8 @@
 // The main view's buttons into the player control: the hero's state that the run-state and
 // ride buttons test, the sit, run-state and auto-combat toggles, the target buttons, the
 // convene button, the item flight queue, the bag's fill and the GM level-up command.
+#include <algorithm>
+
 #include "app/AppGame.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
@@ -77,6 +79,19 @@ void ChooseNextTarget(TargetList& list, float range, int32_t& pkMode) {
     if (UnitController* chosen = TakeNextTarget(list, from)) hero->SelectedTarget(chosen, true, false);
 }
 
+// The main view's bag-full notice: the bag slots from 30 on, as many as the bag's capacity
+// (within its array), all hold an item. A bag of capacity 0 is not there yet.
+bool IsBagFull(const ItemStorage& storage) {
+    constexpr uint32_t kFirstCountedSlot = 30;
+    uint32_t bagCapacity = 0;
+    const ItemStorage::Cells& bag = *storage.GetItems(ItemSlotType::ItemSlotBagType, bagCapacity);
+    if (bagCapacity == 0) return false;
+    const uint64_t end = std::min<uint64_t>(uint64_t{kFirstCountedSlot} + bagCapacity, bag.size());
+    for (uint64_t slot = kFirstCountedSlot; slot < end; ++slot)
+        if (!bag[slot]) return false;
+    return true;
+}
+
 } // namespace
 
 void InstallActions(plaf::HookFills& fills) {
@@ -112,7 +127,7 @@ void InstallActions(plaf::HookFills& fills) {
     fills.Fill(hooks.ClearFlyItems, [] { Hero::Instance().m_FlyItemList.clear(); });
     fills.Fill(hooks.IsBagFull, [] {
         const ItemStorage* storage = Hero::Instance().GetItemStorage();
-        return storage && storage->IsBagFull();
+        return storage && IsBagFull(*storage);
     });
 }
 

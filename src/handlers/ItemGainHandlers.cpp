@@ -17,6 +17,7 @@
 #include "features/items/ItemGainMessages.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/storage/ItemStorageMessages.h"
 #include "handlers/HandlerSupport.h"
 #include "hud/PromptBoxMgr.h"
 #include "ui/text/ColorTools.h"
@@ -51,7 +52,8 @@ constexpr uint32_t kFirstPromptedItemType = 101;
 using Reader = void (ItemStorage::*)(NetBuffer&);
 
 // The hero's storage reads the whole message, then the handler's events follow. Without a
-// storage nothing is read and the dispatcher logs the failure.
+// storage nothing is read and the dispatcher logs the failure; a message the storage refuses
+// (a cut one, or one naming no cell) throws, is logged by the drain and posts nothing.
 SessionHandleStatus ToStorage(NetPacketPtr& pck, Reader reader, std::initializer_list<MPETypes> events) {
     ItemStorage* storage = Hero::Instance().GetItemStorage();
     if (!storage) return SessionHandleStatus::SessionHandleError;
@@ -192,8 +194,10 @@ SessionHandleStatus ItemGainHandlers::HandleGetPetPopmsg(NetPacketPtr& pck) {
 SessionHandleStatus ItemGainHandlers::HandleSendPackageMsg(NetPacketPtr& pck) {
     ItemStorage* storage = Hero::Instance().GetItemStorage();
     if (!storage) return SessionHandleStatus::SessionHandleError;
-    storage->SetBagCapacity(pck->Read<uint32_t>());
-    storage->SetBankCapacity(pck->Read<uint32_t>());
+    SMsgSendPackageMsg capacities;
+    capacities.Read(*pck);
+    storage->SetBagCapacity(capacities.bagCapacity);
+    storage->SetBankCapacity(capacities.bankCapacity);
     PostRecord(MPETypes::OnItemHandler);
     return kHandled;
 }

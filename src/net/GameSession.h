@@ -193,11 +193,39 @@ public:
     // The trade request's answer (the same message).
     void SendReplyTrade(uint64_t sn, bool accept);
 
-    // --- the bag items (GameSessionItems.cpp), one-way ---
+    // --- the items (GameSessionItems.cpp); one-way unless said ---
     // 66: uses `num` items of bag slot `slot`; `udata` is sent only when not empty.
     void SendUseItem(uint32_t slot, uint32_t num, const std::string& udata = {});
     // 338: sells to the NPC shop, per bag slot the count.
     void SendMeltItem(const std::map<uint32_t, uint32_t>& slotCounts);
+    // 70: sorts the container of that kind.
+    void SendArrangeItems(int32_t type);
+    // 72: moves the item at (type, slot) to (tgtType, tgtSlot); a tgtSlot of 0xFFFFFFFF lets
+    // the server choose.
+    void SendSwapItem(int32_t type, uint32_t slot, int32_t tgtType, uint32_t tgtSlot);
+    // 74: takes `num` items off the stack at (type, slot).
+    void SendSplitItem(int32_t type, uint32_t slot, uint32_t num);
+    // 76: wears the bag item at `slot`; 78: puts the worn item at `slot` into the bag.
+    void SendEquipItem(uint32_t slot, uint32_t tgtSlot);
+    void SendUnequipItem(uint32_t slot, uint32_t tgtSlot);
+    // 93 and 94, requests: repair one item or all, at the NPC `npc` (the null id away from
+    // one). A reply whose i32 result is 0 shows the success prompt (UI text 14508); any other
+    // result is dropped.
+    void SendFixSingleItem(uint32_t slotType, uint32_t slot, ObjGUID npc);
+    void SendFixAllItem(ObjGUID npc);
+    // 95: throws away the item at (type, slot).
+    void SendDiscardItem(int8_t type, uint32_t slot);
+    // 420, a request: a value of the item at (slotType, itemSlot) by kind (0 its rich value,
+    // 1 its use count, 2 its next level's rich value). The rich values go to the item
+    // (GameSessionHooks::StoreItemRichValue); the use count is read and not kept; then
+    // `continuation` runs. Failures are logged and run nothing.
+    void SendGetEquipRichOrUseNum(int32_t type, uint32_t slotType, uint32_t itemSlot, std::function<void()> continuation);
+    // 693, a request: moves money of that type into the warehouse (isToBank) or out of it;
+    // `onReply` runs with the reply or the time-out error.
+    void SendSaveOrGetMoney(int32_t MoneyType, uint64_t value, bool isToBank,
+                            std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReply);
+    // 708: joins the red fortress.
+    void SendRedFortressJoin();
     // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its
     // slot values in order, each in decimal followed by ",".
     void SendQuickUseSave(std::span<const int32_t> slots);

@@ -1,7 +1,7 @@
 // What the game session's request builders need of subsystems built after the network
-// layer: the local player's guild, the mail counter, and the readers of two replies. Those
-// subsystems fill the slots at start; an empty slot does nothing, and a query gives the
-// default named beside it.
+// layer: the local player's guild, the mail counter, the readers of two replies and the
+// keeper of the equipment values. Those subsystems fill the slots at start; an empty slot
+// does nothing, and a query gives the default named beside it.
 #pragma once
 
 #include <cstdint>
@@ -22,4 +22,7 @@ struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
     HOOK_SLOT(ReadAchievementInfo, void(NetBuffer& reply));
     // FactionSkillInfo::LoadData into Gang::m_GuildSkillLvInfo, after the reply's result 0.
     HOOK_SLOT(ReadGuildSkillInfo, void(NetBuffer& reply));
+    // Stores an equipment value the server sent (SendGetEquipRichOrUseNum) on the hero's item
+    // at (slotType, slot): kind 0 as its EquipRich, kind 2 as its EquipNextRich.
+    HOOK_SLOT(StoreItemRichValue, void(uint32_t slotType, uint32_t slot, int32_t kind, double value));
 };

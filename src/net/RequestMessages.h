@@ -27,11 +27,18 @@ struct CMsgSpellEquip : NetMessage {
     NET_MESSAGE(CMsgSpellEquip, CMSG_SPELL_EQUIP, CMSGSPELLEQUIP_FIELDS)
 };
 
-// 420: asks for a delayed property of an item type held in a container; the reply starts with
-// an i32 result, then the property (for the use count: the u32 number of uses so far).
+// 420: asks for a delayed property of an item held in a container. Two callers fill `itemId`
+// differently: the use-count query of an item type (GameSession::SendGetItemUseNum) with the
+// type id, whose reply starts with an i32 result and then the u32 number of uses so far; the
+// equipment's value queries (SendGetEquipRichOrUseNum) with the item's slot, whose reply is
+// the value alone (a double for the rich values, a u32 for the use count).
 struct CMsgItemDelayProperty : NetMessage {
     static constexpr uint8_t kSlotTypeBag = 1;
+    // queryKind (ItemDef::GetItemAttributeType).
+    static constexpr uint8_t kQueryRich = 0;
     static constexpr uint8_t kQueryUseNum = 1;
+    static constexpr uint8_t kQueryNextLevelRich = 2;
+    static constexpr uint8_t kQueryEquipRich = 3;
 #define CMSGITEMDELAYPROPERTY_FIELDS(F) \
     F(slotType, u8)                     \
     F(itemId, u32)                      \
@@ -46,4 +53,5 @@ struct CMsgTitleGetTitle : NetMessage {
 };
 
 // Every message above, for the checks that run over all declared messages.
-using RequestMessageTypes = netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate, CMsgSpellEquip, CMsgTitleGetTitle>;
+using RequestMessageTypes =
+    netmsg::TypeList<CMsgGuildApply, CMsgCharacterCreate, CMsgSpellEquip, CMsgItemDelayProperty, CMsgTitleGetTitle>;

@@ -175,9 +175,9 @@ TEST_F(HostingPeerTest, EventsTheTreasureCaveAndTheUnansweredTreasureBox) {
         {"the treasure cave forgets the last treasure map", {{540, Body()}}, {},
          [] {
              Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>();
-             Hero::Instance().m_ItemStorage->m_lastUseTreasureMapId = 4100;
+             Hero::Instance().m_ItemStorage->m_lastUsedTreasureMapId = 4100;
          },
-         [] { EXPECT_EQ(Hero::Instance().m_ItemStorage->m_lastUseTreasureMapId, 0u); }},
+         [] { EXPECT_EQ(Hero::Instance().m_ItemStorage->m_lastUsedTreasureMapId, 0u); }},
         {"without an item storage the treasure cave does nothing", {{540, Body()}}, {},
          [] { Hero::Instance().m_ItemStorage.reset(); }, nullptr},
     });

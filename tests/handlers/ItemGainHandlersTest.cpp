@@ -1,6 +1,7 @@
 // The item and gain handlers on a scene with the hero and another player, called directly and
 // over the scripted game server: the container messages handed whole to the hero's storage
-// and followed by their events in order (none for 83 and 88), the request answers merged into
+// (its cells after each) and followed by their events in order (none for 83 and 88), a message
+// naming no cell refused, the request answers merged into
 // one event a frame while 340 and 341 post one each, the storage missing (4, nothing read),
 // the gain prompts with their texts, drop rules and places, the equipment reload of a player
 // in and out of the world, the bought fashion's typed event and the fusion answer.
@@ -10,6 +11,7 @@
 
 #include "control/PlayerControllerFixture.h"
 #include "data/ports/PromptPort.h"
+#include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/records/ItemRecordWriter.h"
@@ -30,23 +32,57 @@ using handlertest::Message;
 using Op = GAME_OPCODE;
 using Texts = std::vector<std::string>;
 
-// Each container message, its storage reader and the handler's events after it.
+// The container messages in a row over one bag, each with its body, what it leaves in the
+// hero's storage and the events after it (the storage's own, then the handler's): a herb
+// stack created in slot 7, updated, replaced by a blade, moved to slot 8 (the equipment's
+// update event), counted up and down to the message's totals, the bag rearranged to one herb
+// in slot 2, that herb removed, and an extension bag added.
 struct ContainerCase {
     Op op;
-    const char* reader;
+    std::vector<uint8_t> body;
+    std::function<bool(const ItemStorage&)> done;
     std::vector<std::string> events;
 };
-const std::vector<ContainerCase> kContainerCases = {
-    {Op::SMSG_CREATE_ITEM, "HandleCreateItemPacket", {"event 4 uid 0", "event 5 uid 0"}},
-    {Op::SMSG_REMOVE_ITEM, "HandleRemoveItemPacket", {"event 4 uid 0", "event 6 uid 0"}},
-    {Op::SMSG_UPDATE_ITEM, "HandleUpdateItemPacket", {"event 4 uid 0"}},
-    {Op::SMSG_REPLACE_ITEM, "HandleReplaceItemPacket", {}},
-    {Op::SMSG_SWAP_ITEM, "HandleSwapItemPacket", {"event 4 uid 0"}},
-    {Op::SMSG_ARRANGE_ITEMS, "HandleArrangeItemsPacket", {"event 4 uid 0"}},
-    {Op::SMSG_ADD_ITEM_COUNT, "HandleAddItemCountPacket", {"event 4 uid 0"}},
-    {Op::SMSG_SUB_ITEM_COUNT, "HandleSubItemCountPacket", {"event 4 uid 0"}},
-    {Op::SMSG_ADD_ITEM_BAGEX, "HandleAddItemBagexPacket", {}},
-};
+std::vector<uint8_t> Bytes(const std::vector<uint32_t>& words, const std::vector<uint8_t>& tail = {}) {
+    std::vector<uint8_t> out;
+    for (uint32_t w : words)
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(w >> (8 * i)));
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+std::vector<uint8_t> Record(uint32_t type, uint32_t count) { return itemwire::Binary(itemwire::Plain(type, count)); }
+uint32_t TypeAt(const ItemStorage& s, uint32_t slot) {
+    const ItemStorage::ItemPtr item = s.GetBagItem(slot);
+    return item ? item->GetItemTypeID() : 0;
+}
+uint32_t CountAt(const ItemStorage& s, uint32_t slot) {
+    const ItemStorage::ItemPtr item = s.GetBagItem(slot);
+    return item ? item->GetItemCount() : 0;
+}
+std::vector<ContainerCase> ContainerCases(uint32_t herb, uint32_t blade) {
+    const uint32_t bag = 1;
+    std::vector<uint8_t> arranged = Bytes({bag});
+    for (uint8_t b : {uint8_t{1}, uint8_t{0}}) arranged.push_back(b);  // u16 count 1
+    const std::vector<uint8_t> entry = Bytes({2}, Record(herb, 1));
+    arranged.insert(arranged.end(), entry.begin(), entry.end());
+    return {
+        {Op::SMSG_CREATE_ITEM, Bytes({bag, 7}, Record(herb, 3)), [=](const ItemStorage& s) { return CountAt(s, 7) == 3; },
+         {"event 4 uid 0", "event 5 uid 0"}},
+        {Op::SMSG_UPDATE_ITEM, Bytes({bag, 7}, Record(herb, 4)), [=](const ItemStorage& s) { return CountAt(s, 7) == 4; },
+         {"event 7 uid 0", "event 4 uid 0"}},
+        {Op::SMSG_REPLACE_ITEM, Bytes({bag, 7}, Record(blade, 4)), [=](const ItemStorage& s) { return TypeAt(s, 7) == blade; }, {}},
+        {Op::SMSG_SWAP_ITEM, Bytes({bag, 7, bag, 8}), [=](const ItemStorage& s) { return TypeAt(s, 8) == blade && !TypeAt(s, 7); },
+         {"event 742 uid 0", "event 4 uid 0"}},
+        {Op::SMSG_ADD_ITEM_COUNT, Bytes({bag, 8, 9, 5}), [](const ItemStorage& s) { return CountAt(s, 8) == 9; },
+         {"event 8 uid 0", "event 4 uid 0"}},
+        {Op::SMSG_SUB_ITEM_COUNT, Bytes({bag, 8, 2, 7}), [](const ItemStorage& s) { return CountAt(s, 8) == 2; },
+         {"event 8 uid 0", "event 4 uid 0"}},
+        {Op::SMSG_ARRANGE_ITEMS, arranged, [=](const ItemStorage& s) { return TypeAt(s, 2) == herb && !TypeAt(s, 8); },
+         {"event 9 uid 0", "event 4 uid 0"}},
+        {Op::SMSG_REMOVE_ITEM, Bytes({bag, 2}), [](const ItemStorage& s) { return !TypeAt(s, 2); }, {"event 4 uid 0", "event 6 uid 0"}},
+        {Op::SMSG_ADD_ITEM_BAGEX, Bytes({20}), [](const ItemStorage& s) { return s.GetExBagSize() == 1; }, {}},
+    };
+}
 // The answers to the item requests, which carry nothing.
 const std::vector<Op> kRequestAnswers = {Op::SMSG_USE_ITEM_RESP,   Op::SMSG_DESTROY_ITEM_RESP, Op::SMSG_ARRANGE_ITEMS_RESP,
                                          Op::SMSG_SWAP_ITEM_RESP,  Op::SMSG_SPLIT_ITEM_RESP,   Op::SMSG_EQUIP_ITEM_RESP,
@@ -117,19 +153,24 @@ protected:
     ItemGainStripTest() { stripMoney = true; }
 };
 
-// Each container message reaches its reader positioned after the opcode; the handler's events
-// follow in the table's order.
+// Each container message changes the hero's storage, read whole; the handler's events follow
+// the storage's own.
 TEST_F(ItemGainHandlersTest, ContainerMessagesGoToTheStorageThenPostTheirEvents) {
-    for (const ContainerCase& c : kContainerCases) {
+    for (const ContainerCase& c : ContainerCases(kHerb, kBlade)) {
         journal.clear();
         Message m(c.op);
-        m.W(int32_t{1}, uint32_t{7});
-        EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess);
-        ASSERT_FALSE(Storage().ReaderCalls().empty());
-        EXPECT_EQ(Storage().ReaderCalls().back().reader, c.reader);
-        EXPECT_EQ(Storage().ReaderCalls().back().body, (std::vector<uint8_t>{1, 0, 0, 0, 7, 0, 0, 0})) << c.reader;
-        EXPECT_EQ(Events(), c.events) << c.reader;
+        m.Raw(c.body);
+        EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess) << static_cast<int>(c.op);
+        EXPECT_EQ(m.Left(), 0) << static_cast<int>(c.op);
+        EXPECT_TRUE(c.done(Storage())) << static_cast<int>(c.op);
+        EXPECT_EQ(Events(), c.events) << static_cast<int>(c.op);
     }
+    // A message naming a cell that is not there fails its handler and changes nothing.
+    Message bad(Op::SMSG_REMOVE_ITEM);
+    bad.W(int32_t{1}, uint32_t{500});
+    EXPECT_THROW(Run(bad), ItemAddressError);
+    EXPECT_EQ(Storage().GetExBagSize(), 1);
+    EXPECT_FALSE(Storage().GetBagItem(7));
 }
 
 TEST_F(ItemGainHandlersTest, RequestAnswersPostOnceAFrameWhileCapacityAndSaleRecordsPostEach) {
@@ -164,9 +205,15 @@ TEST_F(ItemGainHandlersTest, ContainerMessagesAndAnswersOverTheScriptedServer) {
         return json{{"step", "send"}, {"opcode", static_cast<int>(op)}, {"fields", std::move(fields)}, {"flush", flush}};
     };
     const json word = {{"step", "expect"}, {"opcode", static_cast<int>(Op::CMSG_CHARACTER_LIST)}};
+    const std::vector<ContainerCase> cases = ContainerCases(kHerb, kBlade);
+    auto hex = [](const std::vector<uint8_t>& bytes) {
+        std::string out;
+        for (uint8_t b : bytes) out += "0123456789abcdef"[b >> 4], out += "0123456789abcdef"[b & 15];
+        return out;
+    };
     json steps = json::array({{{"step", "expect"}, {"opcode", 9}}});
-    for (size_t i = 0; i < kContainerCases.size(); ++i) {
-        steps.push_back(send(kContainerCases[i].op, json::array({json::array({"i32", 1}), json::array({"u32", i})})));
+    for (const ContainerCase& c : cases) {
+        steps.push_back(send(c.op, json::array({json::array({"raw", hex(c.body)})})));
         steps.push_back(word);
     }
     for (Op op : kRequestAnswers) steps.push_back(send(op, json::array(), false));
@@ -188,24 +235,22 @@ TEST_F(ItemGainHandlersTest, ContainerMessagesAndAnswersOverTheScriptedServer) {
         if (type == 4 || type == 5 || type == 6) events.push_back("event " + std::to_string(type) + " uid " + std::to_string(e.UID));
     });
     client.session->ConnectServer("127.0.0.1", peer.Port());
-    const auto& calls = Storage().ReaderCalls();
-    auto handled = [&](size_t n) { return client.PumpUntil([&] { return calls.size() == n; }); };
-    for (size_t i = 0; i < kContainerCases.size(); ++i) {
-        const ContainerCase& c = kContainerCases[i];
-        ASSERT_TRUE(handled(i + 1)) << c.reader << "\n" << peer.Output();
-        EXPECT_EQ(calls[i].reader, c.reader);
-        EXPECT_EQ(calls[i].body, (std::vector<uint8_t>{1, 0, 0, 0, static_cast<uint8_t>(i), 0, 0, 0})) << c.reader;
-        EXPECT_EQ(events, c.events) << c.reader;
+    auto bags = [&](int n) { return client.PumpUntil([&] { return Storage().GetExBagSize() == n; }); };
+    for (const ContainerCase& c : cases) {
+        ASSERT_TRUE(client.PumpUntil([&] { return c.done(Storage()); })) << static_cast<int>(c.op) << "\n" << peer.Output();
+        std::vector<std::string> own = c.events;  // the handler's events (4, 5 and 6) are recorded
+        std::erase_if(own, [](const std::string& e) { return e != "event 4 uid 0" && e != "event 5 uid 0" && e != "event 6 uid 0"; });
+        EXPECT_EQ(events, own) << static_cast<int>(c.op);
         events.clear();
         client.session->SendGetCharacterList();
     }
-    ASSERT_TRUE(handled(kContainerCases.size() + 1)) << peer.Output();
+    ASSERT_TRUE(bags(2)) << peer.Output();
     EXPECT_EQ(events, std::vector<std::string>{"event 4 uid 0"}) << "seven answers in one frame, one event";
     events.clear();
     client.session->SendGetCharacterList();
-    ASSERT_TRUE(handled(kContainerCases.size() + 2)) << peer.Output();
+    ASSERT_TRUE(bags(3)) << peer.Output();
     EXPECT_EQ(events, (std::vector<std::string>(3, "event 4 uid 0"))) << "one record each";
-    EXPECT_EQ(Storage().GetBagCapacity(), 70u);
+    EXPECT_EQ(Storage().GetBagCapacity(), 70u + 20u + 100u + 101u) << "the bag and its three extension bags";
     EXPECT_EQ(Storage().GetBankCapacity(), 90u);
     EXPECT_EQ(Floating(), (Texts{"Sold OK"}));
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);

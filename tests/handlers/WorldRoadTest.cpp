@@ -38,6 +38,9 @@
 #include "data/DataModule.h"
 #include "scene/SceneModule.h"
 #include "hud/main/HudMainModule.h"
+#include "features/items/ItemStorage.h"
+#include "features/items/ItemsModule.h"
+#include "world/Hero.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
 #include "ui/FormParamter.h"
@@ -90,6 +93,9 @@ protected:
                        uitest::TextRow(9100, "Boss {0(u32)} comes"), uitest::TextRow(9101, "Ask {0(u32)}")}}}) {
         NetModule::Install();
         reconnect.reset();  // the net module's manager serves the run
+        // The hero's containers, which the road's create block fills.
+        ItemsModule::Install();
+        if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());
         WorldModule::Install();
         ControlModule::Install();
         HudMainModule::Install();  // the main window's class
@@ -135,6 +141,7 @@ protected:
         ControlModule::Uninstall();
         WorldModule::Uninstall();
         NetModule::Uninstall();
+        ItemsModule::Uninstall();
         SceneModule::Uninstall();
         DataModule::Uninstall();
     }
@@ -361,7 +368,8 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     EXPECT_EQ(PromptBoxMgr::CurrentMsgBox()->m_text, "Boss 9 comes");
     EXPECT_EQ(prompts, (std::vector<std::string>{"Exp +1500", "Gold +200", "x2 [dfdfdfff]Herb[-]"}))
         << "type 100 shows nothing; the herb has no prototype row here: quality 0";
-    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "Handle Opcode[340] Error!"), 1u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "Handle Opcode[340] Error!"), 0u);
+    EXPECT_EQ(Hero::Instance().GetItemStorage()->GetBankCapacity(), 80u) << "340 reaches the hero's containers";
     const std::string dump = CodeShare::WindowDump::Dump();
     EXPECT_NE(dump.find(" ActivityInsideQueryForm kind=0"), std::string::npos) << dump;
     EXPECT_NE(dump.find("string \"Ask 5\""), std::string::npos) << "the filled text\n" << dump;

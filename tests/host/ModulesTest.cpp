@@ -35,15 +35,6 @@ using StillEmptyList = std::map<std::string, std::string>;
 const StillEmptyList kStillEmpty = {
     {"DataHooks.LoadAllActivity", "activities"},
     {"GangPort.GetAuthority", "guild"},
-    {"ItemPort.GetItemAmount", "items"},
-    {"ItemPort.IsEquipAttrInPrecent", "items"},
-    {"ItemPort.GetMedicineNumberInBag", "items"},
-    {"ItemPort.GetBagCapacity", "items"},
-    {"ItemPort.GetItem", "items"},
-    {"ItemPort.DiscardItem", "items"},
-    {"ItemPort.GetItem4ItemTypeID", "items"},
-    {"ItemPort.GetItemsByTypeId", "items"},
-    {"ItemPort.IsItemEnough", "items"},
     {"QuestNpcPort.FindNpcTemplate", "quests"},
     {"QuestNpcPort.GetAllNPCRelationQuests", "quests"},
     {"QuestNpcPort.CreateAndGetFakeQuestLog", "quests"},
@@ -51,7 +42,6 @@ const StillEmptyList kStillEmpty = {
     {"QuestNpcPort.GetQuestWatchStatus", "quests"},
     {"HudHooks.GetActivitySwitch", "activities"},
     {"HudHooks.AddChatCache", "chat"},
-    {"MainViewHooks.AutoUseMedicine", "items"},
     {"MainViewHooks.VipCardUnbought", "VIP"},
     {"MainViewHooks.ConveneShown", "teams"},
     {"MainViewHooks.ChatStrip", "chat"},
@@ -75,8 +65,6 @@ const StillEmptyList kStillEmpty = {
     {"MainWindowNeighbours.HasQuestOfType", "quests"},
     {"MainWindowNeighbours.SiegeWarStatus", "siege"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
-    {"MainWindowNeighbours.MountDisabledHere", "items"},
-    {"MainWindowNeighbours.GuardItem", "items"},
     {"MainWindowNeighbours.ShowWorldChat", "chat"},
     {"MainWindowNeighbours.CloseChatForm", "chat"},
     {"PetPort.PetCultivateRDEbufInit", "pets"},
@@ -101,8 +89,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.MakeTeamInfo", "teams"},
     {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},
     {"HeroHooks.MakeStoreMgr", "stores"},
-    {"HeroHooks.LoadItemStorage", "items"},
-    {"HeroHooks.GetEquipItems", "items"},
     {"HeroHooks.LoadQuestStorage", "quests"},
     {"HeroHooks.ClearTeamInfo", "teams"},
     {"HeroHooks.ResetTeamAutoMatchInfo", "teams"},
@@ -134,7 +120,6 @@ const StillEmptyList kStillEmpty = {
     {"UnitIconHooks.SiegeWarAttackerSide", "siege"},
     {"UnitIconHooks.SetTeamMemberLastPercHP", "teams"},
     {"UnitIconHooks.VipManagerLevel", "VIP"},
-    {"PlayerControllerHooks.AutoUseMedicine", "items"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
     {"PlayerControllerHooks.CloseNpcBubble", "quests"},
 };
@@ -215,13 +200,13 @@ TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
 TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
     InstallClientModules();
     StillEmptyList list = kStillEmpty;
-    ASSERT_EQ(list.count("ItemPort.GetItem"), 1u);
-    list["ItemPort.GetItem"] = "world";
+    ASSERT_EQ(list.count("GangPort.GetAuthority"), 1u);
+    list["GangPort.GetAuthority"] = "world";
     const std::vector<std::string> before = WiringProblems();
     std::vector<std::string> added;
     for (const std::string& problem : WiringProblems(list))
         if (std::find(before.begin(), before.end(), problem) == before.end()) added.push_back(problem);
-    EXPECT_EQ(added, std::vector<std::string>{"ItemPort.GetItem waits for \"world\", which is no subsystem still to "
+    EXPECT_EQ(added, std::vector<std::string>{"GangPort.GetAuthority waits for \"world\", which is no subsystem still to "
                                               "come: its owner fills it, or it goes"});
 }
 

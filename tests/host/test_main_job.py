@@ -42,6 +42,7 @@ import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD_DIR = None
+POTION_STEP = "ui script: step hp potion\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -184,8 +185,14 @@ class MainJob(unittest.TestCase):
         self.assertRegex(lines[2], r"^hero_animation state=\d+ action=[A-Za-z_]+ spell=\d+$")
 
     def world_dumps(self):
-        """The window dumps after the joystick walk, each as its text up to the next script line."""
-        log = self.client_log[self.client_log.index("ui script: joystick"):]
+        """The window dumps after the joystick walk up to the potion step, each as its text up to
+        the next script line."""
+        log = self.client_log[self.client_log.index("ui script: joystick"):].split(POTION_STEP, 1)[0]
+        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
+
+    def potion_dumps(self):
+        """The window dumps of the potion step."""
+        log = self.client_log[self.client_log.index(POTION_STEP):]
         return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
 
     @staticmethod
@@ -383,6 +390,15 @@ class MainJob(unittest.TestCase):
         casts = [r["decoded"] for r in self.received() if r["opcode"] == 165]
         self.assertIn(165, opcodes[opcodes.index(426):], "the panel's tap cast the slotted spell")
         self.assertEqual([(c["spell_id"], c["spell_sn"]) for c in casts], [(8001, 1)], "one cast of 8001, the first serial")
+
+    def test_the_quick_potion_view_uses_one_hp_potion(self):
+        uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
+        self.assertEqual(uses, [{"slot": 0, "num": 1}], "one potion of bag slot 0")
+        listed, used = (self.window(d, "MainWindow").split("\n  potions", 1)[-1] for d in self.potion_dumps()[-2:])
+        self.assertRegex(listed, r"hpBag\n\s+grid\n\s+1000 \[Sprite [^]]*\][^\n]*\n(\s+.*\n)*?\s+count \[Label \"5\"\]",
+                         "the HP list shows the five potions")
+        self.assertRegex(used, r"hp \[Sprite [^]]*\] \[Button on\]\n(\s+.*\n)*?\s+count \[Label \"4\"\]",
+                         "the button shows one less after the server's answer")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

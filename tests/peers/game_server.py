@@ -37,8 +37,11 @@ script's "switch") appends its steps to the first connection and its connections
   wait_close    timeout: the client must close the connection
   sleep         seconds
   record        file: start recording received frames
-  hero_create   the local player's create message 62 with empty lists (hero_block.py): guid,
-                name, position, direction, instance, prototype, cells32 / cells64 {index: value}
+  hero_create   the local player's create message 62 (hero_block.py): guid, name, position,
+                direction, instance, prototype, cells32 / cells64 {index: value}, containers
+                {bag_capacity, bank_capacity, equipment, bag, bank: [[slot, item], ...], bag_ex:
+                [[capacity, [[slot, item], ...]], ...]} (items as for field type item; without
+                it every list is empty)
   player_create another player's create message 62 (hero_block.py): guid, name, position,
                 direction, instance, prototype, walk {target, keep, index, points} (walking
                 that path), cells32 / cells64, cut (leave out the last `cut` bytes)
@@ -991,13 +994,83 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the map windows' requests
     return _decode_known_before_maps(opcode, payload)
 
 
+# ---------------------------------------------------------------- the item requests
+# One-way: 66 CMSG_USE_ITEM {u32 slot, u32 num, then the string "udata" only when present};
+# 70 CMSG_ARRANGE_ITEMS {i32 type}; 72 CMSG_SWAP_ITEM {i32 type, u32 slot, i32 tgt_type, u32
+# tgt_slot}; 74 CMSG_SPLIT_ITEM {i32 type, u32 slot, u32 num}; 76 CMSG_EQUIP_ITEM and 78
+# CMSG_UNEQUIP_ITEM {u32 slot, u32 tgt_slot}; 95 CMSG_ITEM_DISCARD {i8 type, u32 slot}; 323
+# CMSG_QUERY_ATTRIBUTES and 708 CMSG_REDFORTRESS_JOIN (empty); 338 CMSG_ITEM_MELTING {up to the
+# end: u32 slot, u32 count} as "entries". Requests (decoded with or without the u64 sn after
+# the body, which is "sn" when present): 93 CMSG_FIX_ITEM {u32 slot_type, u32 slot, u64 npc};
+# 94 CMSG_FIX_ALL_ITEM {u64 npc}; 420 CMSG_ITEM_DELAYPROPERTY {u8 slot_type, u32 item, u8
+# kind}; 693 CMSG_BANK_CURRENCY {i32 money_type, u64 value, bool to_bank}.
+ITEM_REQUESTS = {
+    70: [("type", "i32")], 72: [("type", "i32"), ("slot", "u32"), ("tgt_type", "i32"), ("tgt_slot", "u32")],
+    74: [("type", "i32"), ("slot", "u32"), ("num", "u32")], 76: [("slot", "u32"), ("tgt_slot", "u32")],
+    78: [("slot", "u32"), ("tgt_slot", "u32")], 95: [("type", "i8"), ("slot", "u32")], 323: [], 708: [],
+}
+ITEM_QUERIES = {
+    93: [("slot_type", "u32"), ("slot", "u32"), ("npc", "u64")], 94: [("npc", "u64")],
+    420: [("slot_type", "u8"), ("item", "u32"), ("kind", "u8")],
+    693: [("money_type", "i32"), ("value", "u64"), ("to_bank", "bool")],
+}
+ITEM_FIELD_SIZES = {"u8": 1, "i8": 1, "bool": 1, "i32": 4, "u32": 4, "u64": 8}
+_decode_known_before_items = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the item requests)
+    if opcode in ITEM_REQUESTS:
+        return decode_layout(payload, ITEM_REQUESTS[opcode])
+    if opcode in ITEM_QUERIES:
+        layout = ITEM_QUERIES[opcode]
+        size = sum(ITEM_FIELD_SIZES[kind] for _, kind in layout)
+        if len(payload) != size + 8:
+            return decode_layout(payload, layout)
+        fields = decode_layout(payload[:-8], layout)
+        fields["sn"] = struct.unpack("<Q", payload[-8:])[0]
+        return fields
+    if opcode == 66:
+        r = Reader(payload)
+        fields = {"slot": r.read("u32"), "num": r.read("u32")}
+        if r.remaining():
+            fields["udata"] = r.read("string")
+        if r.remaining():
+            raise ProtocolError(f"use request has {r.remaining()} bytes after its last field")
+        return fields
+    if opcode == 338:
+        r = Reader(payload)
+        entries = []
+        while r.remaining():
+            entries.append([r.read("u32"), r.read("u32")])
+        return {"entries": entries}
+    return _decode_known_before_items(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
+def encode_item_list(entries):
+    """An item list: u16 count, then per [slot, item mapping] entry the u32 slot and the record."""
+    return struct.pack("<H", len(entries)) + b"".join(struct.pack("<I", slot) + encode_item(item)
+                                                       for slot, item in entries)
+
+
+def encode_containers(c):
+    """The hero's containers: u32 bag and bank capacities, the equipment, bag and bank lists,
+    u8 extension bag count and per bag its u32 capacity and list."""
+    out = struct.pack("<II", c.get("bag_capacity", 60), c.get("bank_capacity", 120))
+    out += b"".join(encode_item_list(c.get(name, [])) for name in ("equipment", "bag", "bank"))
+    bags = c.get("bag_ex", [])
+    out += struct.pack("<B", len(bags))
+    return out + b"".join(struct.pack("<I", capacity) + encode_item_list(items) for capacity, items in bags)
+
+
 def hero_create_payload(step):
+    containers = step.get("containers")
     return hero_block.hero_create_payload(
         step["guid"], step.get("name", "Hero"), tuple(step.get("position", (0.0, 0.0, 0.0))),
         tuple(step.get("direction", (0.0, 0.0, 1.0))), step.get("instance", 0), step.get("prototype", 0),
-        step.get("cells32"), step.get("cells64"))
+        step.get("cells32"), step.get("cells64"),
+        containers=encode_containers(containers) if containers is not None else None)
 
 
 def step_hero_create(conn, step, script):

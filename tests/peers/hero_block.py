@@ -13,7 +13,7 @@ and a server-placed effect's.
                   u32 camp rank, i64 slaughter value, bool moving (when true the path block),
                   u16 appearance count
   hero part       u32 bag capacity, u32 bank capacity, u16 counts of equipment, bag and bank,
-                  u8 extension bag count, u16 quest count, u16 watched quest count, u32 quest
+                  u8 extension bag count (or the containers' part given as bytes), u16 quest count, u16 watched quest count, u32 quest
                   added, u32 sign-in month, u32 sign-in days, u8 sign-in count, u8, u32 online
                   time, u8 online reward count, u8, u8 level reward count, u16 unlocked function
                   count, u16 buff count, three cooldown groups of u16 count (the local player only)
@@ -80,15 +80,17 @@ def _player(name, walk=None):
 
 
 def hero_create_payload(guid, name, position=(0.0, 0.0, 0.0), direction=(0.0, 0.0, 1.0), instance=0,
-                        prototype=0, cells32=None, cells64=None, bag_capacity=60, bank_capacity=120):
+                        prototype=0, cells32=None, cells64=None, bag_capacity=60, bank_capacity=120, containers=None):
     """The payload of message 62 for the local player `guid`; `cells32` / `cells64` map cell
-    indexes (as ints or decimal strings) to values."""
+    indexes (as ints or decimal strings) to values. `containers`, when given, is the
+    containers' part as bytes (capacities, lists, extension bags) in place of empty ones."""
     out = bytearray(struct.pack("<Q", guid))
     out += _cells(CELLS32, CELLS64, cells32, cells64)
     out += _locatable(instance, position, direction)
     out += _unit(prototype) + _player(name)
-    # Hero part: empty containers, quests, welfare, functions, buffs and cooldowns.
-    out += struct.pack("<IIHHHB", bag_capacity, bank_capacity, 0, 0, 0, 0)
+    # Hero part: the containers (empty unless given), then empty quests, welfare, functions,
+    # buffs and cooldowns.
+    out += containers if containers is not None else struct.pack("<IIHHHB", bag_capacity, bank_capacity, 0, 0, 0, 0)
     out += struct.pack("<HHI", 0, 0, 0)
     out += struct.pack("<IIBBIBBB", 0, 0, 0, 0, 0, 0, 0, 0)
     out += struct.pack("<HH", 0, 0) + struct.pack("<HHH", 0, 0, 0)

@@ -24,6 +24,7 @@
 #include "data/rows/MapRows.h"
 #include "data/rows/SpawnRows.h"
 #include "data/rows/SystemRows.h"
+#include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "hud/PromptBoxMgr.h"
@@ -60,9 +61,10 @@ float SliderValue(const GameSettingWithSliderAndToggle& row) {
 
 ItemStorage* Bag() { return Hero::Instance().GetItemStorage(); }
 
+// One of the type in the bag.
 bool Owns(uint32_t itemType) {
     const ItemStorage* bag = Bag();
-    return bag && bag->IsItemEnough(itemType, 1);
+    return bag && bag->IsItemEnough(itemType, 1, 0);
 }
 
 uint32_t ItemTypeOf(const CodeShare::UIItemDataPtr& data) {
@@ -324,10 +326,10 @@ void AutoCombatSettingForm::OnSelectAddTimeItem(CodeShare::UIItemSlot* cell) {
 
 void AutoCombatSettingForm::OnClickUseAddTimeItem() {
     if (!m_curSelectData) return;
-    ItemStorage* bag = Bag();
-    const int32_t slot = bag ? bag->GetItem4ItemTypeID(m_curSelectData->BaseData()) : -1;
-    if (slot < 0) return Float(kNoTimeItemText);
-    bag->UseItem(static_cast<uint32_t>(slot), 1);
+    const ItemStorage* bag = Bag();
+    const ItemStorage::ItemPtr item = bag ? bag->GetItem4ItemTypeID(m_curSelectData->BaseData(), 0) : nullptr;
+    if (!item) return Float(kNoTimeItemText);
+    ItemStorage::UseItem(item->GetItemSlot(), 1);
 }
 
 // --- offline hang-up points ---

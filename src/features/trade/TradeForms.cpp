@@ -1,7 +1,15 @@
 #include "features/trade/TradeForms.h"
 
+#include "app/MPEventArgs.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
+
+void TradeWindowStandIn::OnMPEventHandler(const MPEventArgs& args) {
+    Form::OnMPEventHandler(args);
+    if (args.Type == MPETypes::ROLE_TRADE_PUT_ITEM || args.Type == MPETypes::ROLE_TRADE_TAKE_OUT ||
+        args.Type == MPETypes::ITEM_UP_TRADE_BACK)
+        tipEvents.push_back(args.Type);
+}
 
 void TradeForms::Register() {
     auto& factory = plaf::ComponentFactory::Instance();
@@ -11,6 +19,10 @@ void TradeForms::Register() {
     }
     {
         auto b = factory.Register<RoleDuelForm>("RoleDuelForm");
+        CodeShare::FormFields(b);
+    }
+    {
+        auto b = factory.Register<TradeWindowStandIn>("TradeWindowStandIn");
         CodeShare::FormFields(b);
     }
 }

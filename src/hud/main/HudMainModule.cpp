@@ -10,6 +10,7 @@
 #include "hud/main/MainTeamSlot.h"
 #include "hud/main/TopHiddentComponent.h"
 #include "hud/main/MainWindow.h"
+#include "hud/main/MainWindowItemFills.h"
 #include "hud/main/MainWindowNeighbours.h"
 #include "hud/mainview/MainView.h"
 #include "platform/GameObject.h"
@@ -175,6 +176,7 @@ void Install() {
                 });
     gFills.Fill(MainWindowNeighbours::Get().StopAutoCombatState, [] { GameState::Instance().StopAutoCombatState(); });
     FillActivityReminder();
+    MainWindowItemFills::Fill(gFills);
 }
 
 void Uninstall() {

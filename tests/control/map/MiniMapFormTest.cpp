@@ -11,6 +11,7 @@
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
+#include "features/items/ItemsModule.h"
 #include "hud/main/MainWindow.h"
 #include "platform/Screen.h"
 #include "platform/ui/Panel.h"
@@ -100,6 +101,7 @@ TEST_F(MiniMapFormTest, AMazeMapShowsItsGridCentredOnTheHerosCell) {
 TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap) {
     HudModule::Install();
     HudMainModule::Install();
+    ItemsModule::Install();      // its quick-potion view
     CombatModule::Install();     // the main window's target frame and its buff cells
     HudTargetModule::Install();
     PlaceHero(kLocked, {100, 0, 50});
@@ -147,6 +149,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
         EXPECT_EQ(std::find(before.begin(), before.end(), marker), before.end()) << "a new marker";
     HudTargetModule::Uninstall();
     CombatModule::Uninstall();
+    ItemsModule::Uninstall();
     HudMainModule::Uninstall();
     HudModule::Uninstall();
 }

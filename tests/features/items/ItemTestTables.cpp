@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-json Flags(bool canUse = false, bool careOutOfUse = false) {
+json Flags(bool canUse = false, bool careOutOfUse = false, json more = json::object()) {
     json flags;
     for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
                              "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
@@ -22,6 +22,7 @@ json Flags(bool canUse = false, bool careOutOfUse = false) {
         flags[name] = false;
     flags["canUse"] = canUse;
     flags["isCareOutOfUseItem"] = careOutOfUse;
+    flags.update(more);
     return flags;
 }
 
@@ -32,7 +33,9 @@ json Proto(uint32_t type, uint32_t itemClass, uint32_t subClass, uint32_t qualit
                 {"item3rdClass", 0}, {"itemQuality", quality}, {"itemPhase", 1}, {"itemLevel", 1},
                 {"itemElemType", 0}, {"itemReqLevel", 0}, {"itemReqCareer", 0}, {"itemReqGender", 0},
                 {"itemLimitMapType", 0}, {"itemLimitMapID", 0}, {"itemEffectSfx", ""}, {"itemConsumable", 0},
-                {"itemParams", json::array()}, {"baseValue", 0}, {"itemRichValue", 0}, {"itemAttachType", attach}};
+                {"itemParams", json::array()}, {"baseValue", 0}, {"itemRichValue", 0}, {"itemAttachType", attach},
+                {"itemUseSoundId", 0}, {"itemDiscardSoundId", 0}, {"itemScriptArgs", ""}, {"itemSpellId", 0},
+                {"itemSpellLevel", 0}, {"itemIconId", 0}};
     row.update(more);
     return row;
 }
@@ -55,7 +58,13 @@ json StarRow(uint32_t id, std::vector<float> levels, uint32_t star, uint32_t qua
 
 std::vector<fixtures::TableValues> Tables() {
     constexpr uint32_t kEquip = 1, kOrnament = 3, kDrug = 4, kWingClass = 7, kMaterial = 9, kGemstone = 11, kCurrency = 16,
-                       kFashionClass = 17;
+                       kFashionClass = 17, kGiftBagClass = 14, kOther = 15;
+    const json usable = Flags(true);
+    auto potion = [&](uint32_t type, uint32_t sub, uint32_t reqLevel, json more = json::object()) {
+        json row = Proto(type, kDrug, sub, 1, 0, {{"itemFlags", usable}, {"itemReqLevel", reqLevel}});
+        row.update(more);
+        return row;
+    };
     json protos = json::array({
         Proto(kPlainEquip, kEquip, 2, 0, 18), Proto(kQ3Equip, kEquip, 2, 3, 18), Proto(kSuitEquip, kEquip, 2, 0, 18),
         Proto(kSuitPartner, kEquip, 3, 0, 18), Proto(kHerb, kDrug, 2, 2, 0, {{"baseValue", 7}}),
@@ -79,6 +88,17 @@ std::vector<fixtures::TableValues> Tables() {
         Proto(kHoleEquip, kEquip, 2, 0, 18), Proto(kOrn34, kOrnament, 1, 0, 34), Proto(kOrn35, kOrnament, 1, 0, 35),
         Proto(kOrn40, kOrnament, 1, 0, 40), Proto(kOrn41, kOrnament, 1, 0, 41),
         Proto(kRepWeapon, kEquip, 7, 0, 6, {{"itemElemType", 2}}), Proto(kRep7, kEquip, 7, 0, 7),
+        // the storage and its actions
+        potion(kHp10, 2, 10, {{"itemSpellId", 5001}, {"itemSpellLevel", 1}, {"itemUseSoundId", 903}, {"itemIconId", 71}}),
+        potion(kHp40, 2, 40), potion(kHp60, 2, 60), potion(kMp, 1, 0),
+        Proto(kGiftBag, kGiftBagClass, 1, 2, 0, {{"itemFlags", usable}}),
+        Proto(kTimeItem, kOther, 1, 0, 0, {{"itemFlags", usable}, {"itemScriptArgs", "600"}}),
+        Proto(kTimeItemBad, kOther, 1, 0, 0, {{"itemFlags", usable}, {"itemScriptArgs", "ten"}}),
+        Proto(kFreeTicket, kOther, 2, 0, 0, {{"itemFlags", usable}}),
+        Proto(kTenUses, kOther, 3, 0, 0, {{"itemConsumable", 10}}),
+        Proto(kTreasureMap, kOther, 4, 0, 0, {{"itemFlags", usable}}),
+        Proto(kJunk, kOther, 5, 0, 0, {{"itemFlags", Flags(false, false, {{"canDiscard", true}})}, {"itemDiscardSoundId", 904}}),
+        Proto(kXuanshi, kEquip, 2, 0, 18),
     });
     json equips = json::array({EquipRow(kPlainEquip), EquipRow(kQ3Equip), EquipRow(kSuitEquip), EquipRow(kSuitPartner),
                                EquipRow(kStar17), EquipRow(kRing, {{"DurabilityPT", 40}}),
@@ -105,7 +125,22 @@ std::vector<fixtures::TableValues> Tables() {
         {"EquipForgeAtt", json::array({{{"id", kArmor * 100}, {"DurabilityPT", 1000}, {"DurabilityJP", 1000}},
                                        {{"id", kArmor * 100 + 3}, {"DurabilityPT", 7}, {"DurabilityJP", 9}}})},
         {"FashionCloth", json::array({{{"Id", kFashion}, {"weaponType", 0}}, {{"Id", kFashionSword}, {"weaponType", 2}}})},
-        {"GlobalValue", json::array({{{"Id", 10281}, {"u32Vals", {1, 10, 5, 20, 9}}}})},
+        {"GlobalValue", json::array({{{"Id", 10281}, {"u32Vals", {1, 10, 5, 20, 9}}},
+                                     {{"Id", 237}, {"u32Vals", {901, 902}}},
+                                     {{"Id", 95}, {"u32Vals", {kTimeItem, kTimeItemBad}}},
+                                     {{"Id", 97}, {"key", kAutoCombatMax}},
+                                     {{"Id", 292}, {"value", kFreeTicket}},
+                                     {{"Id", 214}, {"u32Vals", {3, 5}}},
+                                     {{"Id", 215}, {"u32Vals", {20, 30, 40, 50, 60, 70, 80, 1, 2}}},
+                                     {{"Id", 10163}, {"u32Vals", {kGiftBag}}},
+                                     {{"Id", 129}, {"value", kXuanshi}},
+                                     {{"Id", 10075}, {"u32Vals", {kHerb}}},
+                                     {{"Id", 106}, {"u32Vals", {100, 100, 100, 0}}},
+                                     {{"Id", 67}, {"u32Vals", {kHp10, kHp40}}},
+                                     {{"Id", 306}, {"u32Vals", {kHp60}}},
+                                     {{"Id", 68}, {"u32Vals", {kMp, kHp40}}}})},
+        {"ResourceSound", json::array({{{"Id", 901}, {"strFile", "sfx_equip"}}, {{"Id", 902}, {"strFile", "sfx_unequip"}},
+                                       {{"Id", 903}, {"strFile", "sfx_drink"}}, {{"Id", 904}, {"strFile", "sfx_discard"}}})},
         // the gem hole: design 1 of one attribute at factor -0.5, the level 4 gem's row 4 + 2 x 10
         {"HoleDesign", json::array({{{"Index", 1}, {"Type", {2}}, {"Factor", {-0.5}}}})},
         {"HoleAtt", json::array({{{"Id", 24}, {"Type", 31}, {"Attr", 200.0}}})},

@@ -40,6 +40,19 @@ constexpr uint32_t kRing = 1300, kNecklace = 1301, kArmor = 1302, kFashion = 130
 constexpr uint32_t kGem = 101, kSoul = 150, kHoleEquip = 1400;
 constexpr uint32_t kOrn34 = 1500, kOrn35 = 1501, kOrn40 = 1502, kOrn41 = 1503;
 constexpr uint32_t kRepWeapon = 1600, kRep7 = 1601;
+// The storage and its actions: HP potions of required levels 10, 40 and 60 (the first with
+// spell 5001 at level 1 and use sound 903), an MP potion, a special gift bag (class GiftbBag,
+// sub class 1), auto-combat-time items adding "600" and "ten" seconds, the free ticket, an
+// item of 10 uses, a treasure map, a discardable stack (discard sound 904) and the xuanshi
+// piece (attach type 18).
+constexpr uint32_t kHp10 = 2000, kHp40 = 2001, kHp60 = 2003, kMp = 2002, kGiftBag = 2010;
+constexpr uint32_t kTimeItem = 2020, kTimeItemBad = 2021, kFreeTicket = 2030, kTenUses = 2040;
+constexpr uint32_t kTreasureMap = 2050, kJunk = 2060, kXuanshi = 2070;
+// Global values of the fixture: the equip and unequip sounds 901 and 902 (237), the
+// auto-combat start time 3600 (97), the free ticket's careers 3 and 5 (214; only 3 gets its
+// seven levels 20 to 80 from 215), the xuanshi piece (129), the repair prices (106) and the
+// quick-potion lists: HP kHp10 and kHp40 (67) with the prop kHp60 (306), MP kMp and kHp40 (68).
+constexpr uint32_t kAutoCombatMax = 3600;
 // A type without any row.
 constexpr uint32_t kUnknown = 9999;
 

@@ -20,6 +20,7 @@
 #include "hud/HudHooks.h"
 #include "hud/HudModule.h"
 #include "hud/TeamBoxes.h"
+#include "features/items/ItemsModule.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
@@ -64,6 +65,7 @@ protected:
     MainScreenPeerTest() {
         HudModule::Install();
         HudMainModule::Install();
+        ItemsModule::Install();      // the main window's quick-potion view
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
         WorldModule::Install();
@@ -89,6 +91,7 @@ protected:
         WorldModule::Uninstall();
         HudTargetModule::Uninstall();
         CombatModule::Uninstall();
+        ItemsModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();
         Hero::ResetInstanceForTests();

@@ -13,6 +13,7 @@
 #include "data/TextKey.h"
 #include "data/rows/MapRows.h"
 #include "hud/HudModule.h"
+#include "features/items/ItemsModule.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
@@ -49,6 +50,7 @@ protected:
     MainWindowTest() {
         HudModule::Install();
         HudMainModule::Install();
+        ItemsModule::Install();      // the quick-potion view
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
         morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
@@ -69,6 +71,7 @@ protected:
     ~MainWindowTest() override {
         HudTargetModule::Uninstall();
         CombatModule::Uninstall();
+        ItemsModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();
         Hero::ResetInstanceForTests();

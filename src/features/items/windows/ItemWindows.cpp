@@ -1,0 +1,99 @@
+#include "features/items/windows/ItemWindows.h"
+
+#include "features/items/windows/FixItemView.h"
+#include "features/items/windows/GameSelectItemSlot.h"
+#include "features/items/windows/ItemSelect.h"
+#include "features/items/windows/PotionSlot.h"
+#include "features/items/windows/SplitView.h"
+#include "features/items/windows/UseItemSlot.h"
+#include "features/items/windows/UseItemTips.h"
+#include "platform/ComponentFactory.h"
+#include "ui/UIItemGrid.h"
+#include "ui/UiClassFields.h"
+
+namespace ItemWindows {
+
+namespace {
+
+void RegisterWindows(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<splitView>("splitView");
+        CodeShare::FormFields(b);
+        b.Field("splitItemName", &splitView::splitItemName).Field("splitInput", &splitView::splitInput);
+    }
+    {
+        auto b = factory.Register<UseItemTips>("UseItemTips");
+        CodeShare::TableFormFields(b);
+        b.Field("TopTips", &UseItemTips::TopTips)
+            .Field("ItemName", &UseItemTips::ItemName)
+            .Field("ItemNum", &UseItemTips::ItemNum)
+            .Field("UseNum", &UseItemTips::UseNum)
+            .Field("ItemIcon", &UseItemTips::ItemIcon)
+            .Field("AddBtn", &UseItemTips::AddBtn)
+            .Field("DelBtn", &UseItemTips::DelBtn)
+            .Field("CloseBtn", &UseItemTips::CloseBtn)
+            .Field("ItemQuality", &UseItemTips::ItemQuality)
+            .Field("InputItemNum", &UseItemTips::InputItemNum);
+    }
+    {
+        auto b = factory.Register<ItemSelect>("ItemSelect");
+        CodeShare::TableFormFields(b);
+        b.Field("hpGrid", &ItemSelect::hpGrid)
+            .Field("mpGrid", &ItemSelect::mpGrid)
+            .Field("itemBagT", &ItemSelect::itemBagT)
+            .Field("itemBag", &ItemSelect::itemBag)
+            .Field("numLbl", &ItemSelect::numLbl)
+            .Field("useIcon", &ItemSelect::useIcon)
+            .Field("numLblT", &ItemSelect::numLblT)
+            .Field("useIconT", &ItemSelect::useIconT)
+            .Field("buto", &ItemSelect::buto)
+            .Field("butt", &ItemSelect::butt)
+            .Field("hpMask", &ItemSelect::hpMask)
+            .Field("mpMask", &ItemSelect::mpMask);
+    }
+    {
+        auto b = factory.Register<FixItemView>("FixItemView");
+        CodeShare::FormFields(b);
+        b.Field("m_costTitle", &FixItemView::m_costTitle)
+            .Field("m_costLbl", &FixItemView::m_costLbl)
+            .Field("m_curHave", &FixItemView::m_curHave)
+            .Field("m_notHint", &FixItemView::m_notHint);
+    }
+}
+
+void RegisterCells(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<UseItemSlot>("UseItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mIcon", &UseItemSlot::mIcon)
+            .Field("mQuality", &UseItemSlot::mQuality)
+            .Field("mDisnable", &UseItemSlot::mDisnable)
+            .Field("mNum", &UseItemSlot::mNum)
+            .Field("Back_set", &UseItemSlot::Back_set)
+            .Field("quality_set", &UseItemSlot::quality_set);
+    }
+    {
+        auto b = factory.Register<GameSelectItemSlot>("GameSelectItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_lblNumber", &GameSelectItemSlot::m_lblNumber)
+            .Field("m_imgItem", &GameSelectItemSlot::m_imgItem)
+            .Field("m_imgItemQuality", &GameSelectItemSlot::m_imgItemQuality)
+            .Field("m_lblName", &GameSelectItemSlot::m_lblName)
+            .Field("m_iconSelect", &GameSelectItemSlot::m_iconSelect);
+    }
+    {
+        auto b = factory.Register<potionSlot>("potionSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("icon", &potionSlot::icon).Field("count", &potionSlot::count).Field("quality", &potionSlot::quality);
+    }
+}
+
+} // namespace
+
+void Register() {
+    plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    RegisterWindows(factory);
+    RegisterCells(factory);
+}
+
+} // namespace ItemWindows

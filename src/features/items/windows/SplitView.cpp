@@ -1,0 +1,70 @@
+#include "features/items/windows/SplitView.h"
+
+#include <string>
+
+#include "features/items/Item.h"
+#include "net/GameSession.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Widget.h"
+#include "ui/DecimalParse.h"
+
+void splitView::Awake() {
+    Form::Awake();
+    if (plaf::InputField* input = splitInput.Get()) input->onChange.push_back([this](const std::string&) { OnSplitCountChange(); });
+}
+
+void splitView::SetupArg(const CodeShare::FormParamterPtr& p) {
+    Form::SetupArg(p);
+    const std::shared_ptr<Item>* arg = p ? CodeShare::ArgAs<std::shared_ptr<Item>>(p->mArg0) : nullptr;
+    item = arg ? *arg : nullptr;
+}
+
+void splitView::OnOpen() {
+    Form::OnOpen();
+    if (plaf::Label* name = splitItemName.Get()) name->SetText(item ? item->ItemName() : std::string());
+}
+
+void splitView::SetInput(int32_t count) {
+    if (plaf::InputField* input = splitInput.Get()) input->SetValue(std::to_string(count));
+}
+
+void splitView::OnClickAddSplitCount() { SetInput(++splitCount); }
+void splitView::OnClickCutSplitCount() { SetInput(--splitCount); }
+
+void splitView::OnSplitCountChange() {
+    plaf::InputField* input = splitInput.Get();
+    if (!input) return;
+    const std::optional<int32_t> typed = CodeShare::ParseDecimal<int32_t>(input->Value());
+    if (!typed) {
+        splitCount = 0;
+        input->SetValue("0");
+        return;
+    }
+    splitCount = *typed;
+    const int64_t stack = item ? static_cast<int64_t>(item->GetOverlap()) : 0;
+    if (splitCount > stack) splitCount = static_cast<int32_t>(stack);
+    else if (splitCount < 0) splitCount = 0;
+    input->SetValue(std::to_string(splitCount));
+}
+
+void splitView::OnClickConfirmSplit() {
+    if (splitCount == 0 || !item) return;
+    if (GameSession* session = GameSession::Instance())
+        session->SendSplitItem(static_cast<int32_t>(item->GetSlotType()), item->GetItemSlot(), static_cast<uint32_t>(splitCount));
+    OnClickClose();
+}
+
+void splitView::OnClickClose() {
+    if (plaf::InputField* input = splitInput.Get()) input->SetValue("0");
+    splitCount = 0;
+    SafeClose();
+}
+
+bool splitView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message == "OnClickAddSplitCount") OnClickAddSplitCount();
+    else if (message == "OnClickCutSplitCount") OnClickCutSplitCount();
+    else if (message == "OnClickConfirmSplit") OnClickConfirmSplit();
+    else if (message == "OnClickClose") OnClickClose();
+    else return false;
+    return true;
+}

@@ -1,0 +1,242 @@
+// The item requests as the scripted game server on 127.0.0.1 decodes them: the use with and
+// without its string, equip and unequip leaving the target to the server, the discard's kind as
+// one signed byte, split, arrange, the red fortress join (empty), the equipment value query whose
+// reply is kept on the item (truncated) before its continuation runs, and repair all; then the
+// storage's automatic potion, equip and unequip actions, the treasure-map task and the repair
+// that the skip toggle sends without asking, as the requests they end in.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "data/ObjectProperties.h"
+#include "features/items/Item.h"
+#include "features/items/ItemsModule.h"
+#include "features/items/StorageTestSupport.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
+#include "app/AppWorldHooks.h"
+#include "features/items/windows/FixItemView.h"
+#include "frontend/settings/GameSetting.h"
+#include "platform/ui/Controls.h"
+#include "platform/Clock.h"
+#include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
+#include "world/Hero.h"
+
+namespace storagetest {
+namespace {
+
+using nlohmann::json;
+
+class ItemRequestsPeerTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        ItemsModule::Install();
+    }
+    void TearDown() override {
+        if (client) client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        client.reset();
+        ItemsModule::Uninstall();
+        StorageTest::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done) {
+        return client->PumpUntil([&] {
+            bus.Update();
+            return done();
+        });
+    }
+    // The decoded requests the peer received, by opcode, in order.
+    std::multimap<int, json> Received() const {
+        std::multimap<int, json> out;
+        for (const std::string& line : peer->ReadLines("frames.jsonl")) {
+            const json record = json::parse(line);
+            if (record.contains("decoded")) out.emplace(record["opcode"].get<int>(), record["decoded"]);
+        }
+        return out;
+    }
+
+    std::string Frames() const {
+        std::string all;
+        for (const std::string& line : peer->ReadLines("frames.jsonl")) all += line + "\n";
+        return all;
+    }
+
+    std::unique_ptr<nettest::ScriptedPeer> peer;
+    std::unique_ptr<nettest::Client> client;
+};
+
+TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
+    Block block;
+    block.bag = {{9, itemwire::Equipment(itemtest::kSword, {})}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "login_reply"}, {"kind", "login"}, {"err", 0}},
+        {{"step", "expect"}, {"opcode", 420}, {"rpc", true}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "reply_rpc"}, {"fields", json::array({json::array({"f64", 12.7})})}},
+        {{"step", "expect"}, {"opcode", 94}, {"rpc", true}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "reply_rpc"}, {"fields", json::array({json::array({"i32", 0})})}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    GameSession* session = client->session.get();
+    session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    session->SendUseItem(3, 2);
+    session->SendUseItem(3, 1, "abc");
+    session->SendEquipItem(4, ItemStorage::kServerChoosesSlot);
+    session->SendUnequipItem(5, ItemStorage::kServerChoosesSlot);
+    session->SendDiscardItem(int8_t{-2}, 6);
+    session->SendSplitItem(1, 7, 5);
+    session->SendArrangeItems(2);
+    session->SendRedFortressJoin();
+    bool continued = false;
+    session->SendGetEquipRichOrUseNum(0, 1, 9, [&] { continued = Storage().GetBagItem(9)->EquipRich == 12; });
+    ASSERT_TRUE(Pump([&] { return continued; })) << peer->Output() << Frames();
+    session->SendFixAllItem(ObjGUID{77});
+    ASSERT_TRUE(Pump([&] { return Received().count(94) == 1; })) << peer->Output();
+
+    const std::multimap<int, json> got = Received();
+    auto only = [&](int opcode) { return got.count(opcode) == 1 ? got.find(opcode)->second : json(); };
+    auto uses = got.equal_range(66);
+    ASSERT_EQ(std::distance(uses.first, uses.second), 2);
+    EXPECT_EQ(uses.first->second, (json{{"slot", 3}, {"num", 2}})) << "no string when there is none";
+    EXPECT_EQ(std::next(uses.first)->second, (json{{"slot", 3}, {"num", 1}, {"udata", "abc"}}));
+    EXPECT_EQ(only(76), (json{{"slot", 4}, {"tgt_slot", 0xFFFFFFFFu}}));
+    EXPECT_EQ(only(78), (json{{"slot", 5}, {"tgt_slot", 0xFFFFFFFFu}}));
+    EXPECT_EQ(only(95), (json{{"type", -2}, {"slot", 6}}));
+    EXPECT_EQ(only(74), (json{{"type", 1}, {"slot", 7}, {"num", 5}}));
+    EXPECT_EQ(only(70), (json{{"type", 2}}));
+    EXPECT_EQ(only(708), json::object());
+    EXPECT_EQ(only(420).value("slot_type", -1), 1);
+    EXPECT_EQ(only(420).value("item", -1), 9);
+    EXPECT_EQ(only(420).value("kind", -1), 0);
+    EXPECT_EQ(only(94).value("npc", -1), 77);
+    EXPECT_EQ(Storage().GetBagItem(9)->EquipRich, 12u) << "12.7 truncated";
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// The storage's actions end in their requests: the automatic HP potion is the one of the
+// highest required level the hero reaches, equipping and unequipping leave the target slot
+// to the server.
+TEST_F(ItemRequestsPeerTest, ActionsEndInTheirRequests) {
+    Block block;
+    block.bag = {{1, Stack(itemtest::kHp10, 2)}, {2, Stack(itemtest::kHp40, 2)}, {3, Stack(itemtest::kHp60, 2)},
+                 {4, itemwire::Equipment(itemtest::kSword, {})}};
+    block.equipment = {{5, itemwire::Equipment(itemtest::kSword, {})}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 78}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    client->session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    using P = ObjectProperties::UNIT64_PROPERTIES;
+    Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP), 100);
+    Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP_MAX), 1000);
+    Storage().UseMedicineFunc(ItemSubClass::Drug_HPMedicine);  // the hero is of level 50
+    Storage().EquipItem(Storage().GetBagItem(4));
+    Storage().DeEquipItem(Storage().GetItem(ItemSlotType::ItemSlotEquipType, 5));
+    ASSERT_TRUE(Pump([&] { return Received().count(78) == 1; })) << peer->Output();
+    const std::multimap<int, json> got = Received();
+    ASSERT_EQ(got.count(66), 1u);
+    EXPECT_EQ(got.find(66)->second, (json{{"slot", 2}, {"num", 1}})) << "required level 40, not 10 or 60";
+    EXPECT_EQ(got.find(76)->second, (json{{"slot", 4}, {"tgt_slot", 0xFFFFFFFFu}}));
+    EXPECT_EQ(got.find(78)->second, (json{{"slot", 5}, {"tgt_slot", 0xFFFFFFFFu}}));
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// The treasure-map task uses one of the remembered map half a second after it starts.
+TEST_F(ItemRequestsPeerTest, TheTreasureMapTaskUsesTheRememberedMapAfterHalfASecond) {
+    plaf::FakeClockScope clock;
+    plaf::FrameDriver driver;
+    Block block;
+    block.bag = {{3, Stack(itemtest::kTreasureMap, 2)}};
+    Load(block);
+    Storage().m_lastUsedTreasureMapId = itemtest::kTreasureMap;
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 66}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    client->session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    plaf::GameObject* root = plaf::GameObject::Create("quest root");
+    root->AddComponent<plaf::Component>()->StartTask(Storage().HandleTreasureMapFinish());
+    driver.Step(0.4);
+    for (int i = 0; i < 20; ++i) client->Frame();
+    EXPECT_EQ(Received().count(66), 0u) << "not before half a second";
+    driver.Step(0.2);
+    ASSERT_TRUE(Pump([&] { return Received().count(66) == 1; })) << peer->Output();
+    EXPECT_EQ(Received().find(66)->second, (json{{"slot", 3}, {"num", 1}}));
+    plaf::GameObject::DestroyImmediate(root);
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// Closing the repair window with its skip toggle on sends the next repair of that kind the
+// same day straight away; the other kind still asks.
+TEST_F(ItemRequestsPeerTest, TheRepairSkipToggleSendsTheNextRepairStraightAway) {
+    plaf::FrameDriver driver;
+    AppWorldHooks::Get().HeroGuid = [] { return ObjGUID{42}; };
+    struct Unfill {
+        ~Unfill() {
+            GameSetting::Instance().m_PlayerSettingList.erase(ObjGUID{42});
+            AppWorldHooks::Get().HeroGuid = nullptr;
+        }
+    } unfill;
+    itemwire::ItemFields worn = itemwire::Equipment(itemtest::kPlainEquip, {});
+    worn.equipment.itemDurability = 50;
+    Block block;
+    block.bag = {{1, worn}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 93}, {"rpc", true}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "reply_rpc"}, {"fields", json::array({json::array({"i32", 0})})}},
+        {{"step", "wait_close"}},
+    });
+    peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    client->session->ConnectServer("127.0.0.1", peer->Port());
+    ASSERT_TRUE(Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); })) << peer->Output();
+
+    GameSetting& settings = GameSetting::Instance();
+    ASSERT_TRUE(settings.CheckNeedPrompt(MessageBox::DontPromptType::DONT_HINT_FIX));
+    plaf::GameObject* root = plaf::GameObject::Create("FixItemView");
+    FixItemView* view = root->AddComponent<FixItemView>();
+    plaf::Toggle* skip = plaf::GameObject::Create("notHint", root)->AddComponent<plaf::Toggle>();
+    view->m_notHint = plaf::Ref<plaf::Toggle>(skip);
+    view->SetupArg(std::make_shared<CodeShare::FormParamter>(Storage().GetBagItem(1), false, ObjGUID{77}));
+    skip->SetValue(true);
+    view->Close();
+    EXPECT_FALSE(settings.CheckNeedPrompt(MessageBox::DontPromptType::DONT_HINT_FIX));
+    EXPECT_TRUE(settings.CheckNeedPrompt(MessageBox::DontPromptType::DONT_HINT_ALL_FIX)) << "repair all still asks";
+
+    FixItemView::ShowFixItemView(Storage().GetBagItem(1), ObjGUID{77});
+    ASSERT_TRUE(Pump([&] { return Received().count(93) == 1; })) << peer->Output();
+    const json repair = Received().find(93)->second;
+    EXPECT_EQ(repair.value("slot_type", -1), 1);
+    EXPECT_EQ(repair.value("slot", -1), 1);
+    EXPECT_EQ(repair.value("npc", -1), 77);
+    plaf::GameObject::DestroyImmediate(root);
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+} // namespace
+} // namespace storagetest

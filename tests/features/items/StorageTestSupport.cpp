@@ -1,0 +1,90 @@
+#include "features/items/StorageTestSupport.h"
+
+#include "world/Hero.h"
+
+namespace storagetest {
+
+namespace {
+
+void PutU32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+} // namespace
+
+std::vector<uint8_t> List(const Entries& entries) {
+    std::vector<uint8_t> out{static_cast<uint8_t>(entries.size()), static_cast<uint8_t>(entries.size() >> 8)};
+    for (const Entry& entry : entries) {
+        PutU32(out, entry.slot);
+        const std::vector<uint8_t> record = itemwire::Binary(entry.record);
+        out.insert(out.end(), record.begin(), record.end());
+    }
+    return out;
+}
+
+std::vector<uint8_t> Bytes(const Block& block) {
+    std::vector<uint8_t> out;
+    PutU32(out, block.bagCapacity);
+    PutU32(out, block.bankCapacity);
+    for (const Entries* list : {&block.equipment, &block.bag, &block.bank}) {
+        const std::vector<uint8_t> bytes = List(*list);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    out.push_back(static_cast<uint8_t>(block.extensionBags.size()));
+    for (const auto& [capacity, items] : block.extensionBags) {
+        PutU32(out, capacity);
+        const std::vector<uint8_t> bytes = List(items);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    return out;
+}
+
+itemwire::ItemFields Stack(uint32_t type, uint32_t count, uint32_t owner, uint32_t guid) {
+    itemwire::ItemFields record = itemwire::Plain(type, count);
+    record.itemOwner = owner;
+    record.itemGuid = guid;
+    return record;
+}
+
+NetBuffer Packet(const std::vector<uint8_t>& bytes) {
+    NetBuffer packet;
+    packet.Append(bytes);
+    return packet;
+}
+
+void StorageTest::SetUp() {
+    ItemTest::SetUp();
+    SetHero(50);
+    Hero& hero = Hero::Instance();
+    storage = std::make_shared<ItemStorage>(&hero);
+    hero.m_ItemStorage = storage;
+    bus.AddEventHandlerOfObj(this, [this](const MPEventArgs& e) { events.push_back(e); });
+}
+
+void StorageTest::TearDown() {
+    bus.RemoveAllMPEventHandlerOfObj(this);
+    ItemStorage::ResetVossaLimit();
+    ItemTest::TearDown();
+}
+
+void StorageTest::Load(const Block& block) {
+    NetBuffer packet = Packet(Bytes(block));
+    storage->LoadFromCreatePacket(packet);
+    EXPECT_TRUE(packet.IsReadableEmpty());
+}
+
+std::vector<MPETypes> StorageTest::Delivered() {
+    bus.Update();
+    std::vector<MPETypes> types;
+    for (; seen < events.size(); ++seen)
+        if (events[seen].Type != MPETypes::PLAYERNAME_TRESURE_TITLE) types.push_back(events[seen].Type);
+    return types;
+}
+
+const MPEventArgs* StorageTest::LastOf(MPETypes type) const {
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+        if (it->Type == type) return &*it;
+    return nullptr;
+}
+
+} // namespace storagetest

@@ -1,0 +1,61 @@
+// The storage tests' scene: the items fixture's tables with a hero of level 50 (career 3)
+// that owns a fresh ItemStorage, the events the storage raises as they are delivered, and the
+// wire forms of the create block and the item lists written from their layouts (a u16 count,
+// then per entry a u32 slot and the record's binary form from the record's test writer).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buffer/NetBuffer.h"
+#include "features/items/ItemStorage.h"
+#include "features/items/ItemTestTables.h"
+
+namespace storagetest {
+
+// One entry of an item list.
+struct Entry {
+    uint32_t slot = 0;
+    itemwire::ItemFields record;
+};
+using Entries = std::vector<Entry>;
+
+// The item list's bytes.
+std::vector<uint8_t> List(const Entries& entries);
+
+// The containers' part of the hero's create block.
+struct Block {
+    uint32_t bagCapacity = 60;
+    uint32_t bankCapacity = 80;
+    Entries equipment, bag, bank;
+    std::vector<std::pair<uint32_t, Entries>> extensionBags;  // capacity, items
+};
+std::vector<uint8_t> Bytes(const Block& block);
+
+// A record of that type and count; bound when `owner` is not 0.
+itemwire::ItemFields Stack(uint32_t type, uint32_t count, uint32_t owner = 0, uint32_t guid = 0);
+
+NetBuffer Packet(const std::vector<uint8_t>& bytes);
+
+class StorageTest : public itemtest::ItemTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads the block into the hero's storage through its reader.
+    void Load(const Block& block);
+    // Delivers the queued events; the types delivered since the last call, in order.
+    std::vector<MPETypes> Delivered();
+    // The parameters of the last delivered event of that type.
+    const MPEventArgs* LastOf(MPETypes type) const;
+
+    ItemStorage& Storage() { return *storage; }
+
+    std::shared_ptr<ItemStorage> storage;
+    std::vector<MPEventArgs> events;
+    size_t seen = 0;
+};
+
+} // namespace storagetest
