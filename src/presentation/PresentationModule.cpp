@@ -14,6 +14,7 @@
 #include "platform/QuotedText.h"
 #include "presentation/appearance/ChoosedRingSFX.h"
 #include "presentation/appearance/JiggleBone.h"
+#include "presentation/appearance/ModleColor.h"
 #include "presentation/animation/AnimationFills.h"
 #include "presentation/EffectEventDelegate.h"
 #include "presentation/effects/EffectManager.h"
@@ -184,6 +185,8 @@ void Install() {
     using namespace presentation_fills;
     plaf::ComponentFactory::Instance().Register<ChoosedRingSFX>("ChoosedRingSFX").Field("_goRing", &ChoosedRingSFX::_goRing);
     plaf::ComponentFactory::Instance().Register<JiggleBone>("JiggleBone");
+    plaf::ComponentFactory::Instance().Register<ModleColor>("ModleColor");
+    plaf::ComponentFactory::Instance().Register<ModleColorCtr>("ModleColorCtr");
     EffectTemplateClasses::Register();
     FillEffectSlots();
     FillSoundSlots();
