@@ -5,6 +5,7 @@
 #include "app/SceneHooks.h"
 #include "combat/buffs/BuffViewHooks.h"
 #include "combat/results/ReliveHooks.h"
+#include "control/AnimationFills.h"
 #include "control/AppearanceFills.h"
 #include "control/AutoCombatFills.h"
 #include "control/AutoQuestFills.h"
@@ -149,6 +150,8 @@ void Install() {
     });
     // The cast bar's and the spell timing's questions to the player control.
     SpellControlFills::Install(gFills);
+    // The hero's animation and the spell animations and spell state of the controllers.
+    ControlAnimationFills::Install(gFills);
     // The scene-part streaming's hero position, picture quality and re-grounding.
     SceneStreamingFills::Install(gFills);
     // The water volumes and the cutscene script's hero animation states.

@@ -198,7 +198,7 @@ float PlayerController::GetRealSpeed() {
     if (!data) return UnitController::GetRealSpeed();
     float speed = data->GetMoveSpeed();
     const AnimationComponent* animation = GetAnimationComponent();
-    const auto inState = [animation](ActionState state) { return animation && animation->IsActionState(state); };
+    const auto inState = [animation](ActionState state) { return animation && animation->GetActionState(state); };
     if (data->GetEquipMountGuid() != 0 && !inState(ActionState::MountRun)) speed -= data->GetEquipMountSpeed();
     if (inState(ActionState::Swim) && !inState(ActionState::SpecialSwim) && data->GetMoveMode() == MoveMode::MoveByRun &&
         !data->GetEquipment(static_cast<uint32_t>(ItemEquipAttachType::Wing))) {

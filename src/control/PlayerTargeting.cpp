@@ -24,7 +24,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
-#include "presentation/ChoosedRingSFX.h"
+#include "presentation/appearance/ChoosedRingSFX.h"
 #include "world/ControllerHooks.h"
 #include "world/Creature.h"
 #include "world/CreatureController.h"

@@ -1,5 +1,7 @@
 #include "platform/BundleAssets.h"
 
+#include "platform/LegacyAnimation.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Shader.h"
@@ -13,7 +15,14 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::pair<AssetKind, std::string_view>, 8> kKinds{{
+// A clip refers to no objects.
+class ClipRefs final : public TreeRefs {
+public:
+    Object* Resolve(const json&) const override { return nullptr; }
+    json Encode(const Object*) override { return nullptr; }
+};
+
+constexpr std::array<std::pair<AssetKind, std::string_view>, 9> kKinds{{
     {AssetKind::Template, "template"},
     {AssetKind::Scene, "scene"},
     {AssetKind::Texture, "texture"},
@@ -22,6 +31,7 @@ constexpr std::array<std::pair<AssetKind, std::string_view>, 8> kKinds{{
     {AssetKind::Audio, "audio"},
     {AssetKind::Video, "video"},
     {AssetKind::Text, "text"},
+    {AssetKind::Clip, "clip"},
 }};
 
 [[noreturn]] void Fail(const std::string& where, const std::string& problem) { throw BundleFormatError(where + ": " + problem); }
@@ -165,6 +175,16 @@ std::shared_ptr<Asset> ParseAsset(const std::string& name, AssetKind kind, const
         return std::make_shared<VideoClip>(name, ReadLength(doc, where));
     case AssetKind::Text:
         return std::make_shared<TextAsset>(name, ReadString(doc, "text", where));
+    case AssetKind::Clip: {
+        AnimationClip clip;
+        try {
+            clip = fieldcodec::Codec<AnimationClip>::Read(doc, ClipRefs{});
+        } catch (const std::exception& e) {
+            Fail(where, e.what());
+        }
+        clip.name = name;
+        return std::make_shared<AnimationClipAsset>(name, std::move(clip));
+    }
     }
     Fail(where, "unknown asset kind");
 }

@@ -4,7 +4,8 @@
 //   texture: {"width", "height"};
 //   atlas: {"sprites": [names], "material": name, optional "width", "height" of its texture and
 //           "rects": [[x, y, width, height] per sprite, pixels from the top left]};
-//   material: {"shader": name};     audio: {"length": seconds};  video: {"length": seconds}.
+//   material: {"shader": name};     audio: {"length": seconds};  video: {"length": seconds};
+//   clip: an animation clip ({"length", "wrapMode", "events"}; AnimationClipAsset, LegacyAnimation.h).
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,7 @@
 
 namespace plaf {
 
-enum class AssetKind { Template, Scene, Texture, Atlas, Material, Audio, Video, Text };
+enum class AssetKind { Template, Scene, Texture, Atlas, Material, Audio, Video, Text, Clip };
 
 // "template", "scene", ... ; false for an unknown word.
 bool ParseAssetKind(std::string_view word, AssetKind& kind);

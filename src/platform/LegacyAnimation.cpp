@@ -81,6 +81,23 @@ bool Animation::PlayQueued(const std::string& name) {
     return true;
 }
 
+bool Animation::CrossFadeQueued(const std::string& name, float fadeLength) {
+    if (!PlayQueued(name)) return false;
+    mFadeLength = fadeLength;
+    return true;
+}
+
+void Animation::AddClip(const AnimationClip& clip, const std::string& name) {
+    AnimationClip added = clip;
+    added.name = name;
+    for (AnimationClip& own : clips)
+        if (own.name == name) {
+            own = std::move(added);
+            return;
+        }
+    clips.push_back(std::move(added));
+}
+
 bool Animation::CrossFade(const std::string& name, float fadeLength) {
     if (!Play(name)) return false;
     mFadeLength = fadeLength;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BundleAssets.h"
 #include "platform/ComponentFactory.h"
 
 namespace plaf {
@@ -42,6 +43,13 @@ template <> struct Codec<AnimationClip> {
 };
 } // namespace fieldcodec
 
+// An animation clip shipped as an asset, added to clip players under its asset name.
+class AnimationClipAsset final : public Asset {
+public:
+    AnimationClipAsset(std::string name, AnimationClip clip) : Asset(std::move(name), AssetKind::Clip), clip(std::move(clip)) {}
+    AnimationClip clip;
+};
+
 class Animation : public Component {
 public:
     std::vector<AnimationClip> clips;
@@ -52,6 +60,8 @@ public:
     WrapMode wrapMode = WrapMode::Default;
 
     bool HasClip(const std::string& name) const;
+    // Adds the clip under `name` (a shared clip; a clip of that name already there is replaced).
+    void AddClip(const AnimationClip& clip, const std::string& name);
     // The clip of that name, or null.
     const AnimationClip* GetClip(const std::string& name) const { return Find(name); }
     // Plays the clip, stopping every other (and dropping the queue); false when there is no such clip.
@@ -65,6 +75,13 @@ public:
     // and keeps the fade length. False when there is no such clip (nothing changes then).
     bool CrossFade(const std::string& name, float fadeLength);
     float LastFadeLength() const { return mFadeLength; }
+    // Fades to the clip once the current one (and those queued before it) has ended, as
+    // PlayQueued does, keeping the fade length. False when there is no such clip.
+    bool CrossFadeQueued(const std::string& name, float fadeLength);
+    // The clip queued last ("" with none).
+    std::string LastQueued() const { return mQueue.empty() ? std::string() : mQueue.back(); }
+    // Poses the model at the playing clip's current time: headless, nothing to pose.
+    void Sample() {}
     // Stops every clip and drops the queue.
     void Stop();
     // Moves the playing clip back to its start.

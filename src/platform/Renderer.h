@@ -20,6 +20,7 @@ public:
     std::vector<std::string> shaderNames;
     int sortingOrder = 0;
     int renderQueue = 0;
+    bool receiveShadows = true;
     // The size of the renderer's bounds in world units (zero until the scene sets it).
     Vector3 boundsSize{};
 

@@ -16,6 +16,7 @@
 
 class AnimationComponent;
 namespace plaf {
+class GameObject;
 class Transform;
 }
 
@@ -42,6 +43,11 @@ public:
     };
     static constexpr size_t kBodyParts = static_cast<size_t>(ItemModelPart::Max);
     static constexpr size_t kFashionParts = static_cast<size_t>(FashionPart::E_FP_Count);
+
+    // The name of the merged skeleton's object, whose clip player is the body's.
+    static constexpr const char* SkeletonName = "skeleton";
+    // The object of a loaded extra part: the stand-in loads none.
+    plaf::GameObject* GetPartGameObject(FashionPart) const { return nullptr; }
 
     void SetFashionCls(int32_t career);
     void ConfigureComponent(plaf::Component& controller);

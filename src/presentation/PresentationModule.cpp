@@ -12,7 +12,10 @@
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/QuotedText.h"
-#include "presentation/ChoosedRingSFX.h"
+#include "presentation/appearance/ChoosedRingSFX.h"
+#include "presentation/appearance/JiggleBone.h"
+#include "presentation/appearance/ModleColor.h"
+#include "presentation/animation/AnimationFills.h"
 #include "presentation/EffectEventDelegate.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectProxy.h"
@@ -69,7 +72,7 @@ std::string DumpEffects() {
         line << ' ' << id << '=' << plaf::QuotedText(proxy ? proxy->effectName : std::string());
     }
     line << '\n';
-    return line.str();
+    return line.str() + AnimationFills::DumpHeroAnimation();
 }
 
 void FillEffectSlots() {
@@ -180,11 +183,15 @@ void FillSoundSlots() {
 
 void Install() {
     using namespace presentation_fills;
-    plaf::ComponentFactory::Instance().Register<ChoosedRingSFX>("ChoosedRingSFX");
+    plaf::ComponentFactory::Instance().Register<ChoosedRingSFX>("ChoosedRingSFX").Field("_goRing", &ChoosedRingSFX::_goRing);
+    plaf::ComponentFactory::Instance().Register<JiggleBone>("JiggleBone");
+    plaf::ComponentFactory::Instance().Register<ModleColor>("ModleColor");
+    plaf::ComponentFactory::Instance().Register<ModleColorCtr>("ModleColorCtr");
     EffectTemplateClasses::Register();
     FillEffectSlots();
     FillSoundSlots();
     gFills.Fill(SceneStreamingHooks::Get().SetEffectsRainy, [](bool rainy) { EffectEventDelegate::s_bRainy = rainy; });
+    AnimationFills::Install(gFills);
     CodeShare::WindowDump::SetSection("presentation", &DumpEffects);
 }
 

@@ -13,4 +13,6 @@ public:
     virtual void UnLoadAssetBundle() = 0;
     // A red outline for `time` seconds.
     virtual void OutlineRed(float time) = 0;
+    // The model dissolves away over `time` seconds.
+    virtual void DissolveFade(float time) = 0;
 };

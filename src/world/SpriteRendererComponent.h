@@ -12,7 +12,8 @@ class LocatableController;
 
 class SpriteRendererComponent : public SpriteRendererComponentBase {
 public:
-    enum SpritePart : int32_t { E_FP_Body = 0 };
+    enum SpritePart : int32_t { E_FP_Body = 0, E_FP_Head = 1, E_FP_Hair = 2, E_FP_LeftHand = 3, E_FP_RightHand = 4,
+                                E_FP_Count = 5 };
 
     virtual void ConfigureComponent(LocatableController& controller) = 0;
     // The mesh at uniform `scale`, tilted by `rotX` degrees about the x axis.

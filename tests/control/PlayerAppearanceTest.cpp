@@ -155,7 +155,7 @@ TEST_F(PlayerAppearanceTest, ARacePrototypeHangsItsWeaponsAndTakesTheRightHandsA
     ShowRace(*c, kRaceProto);
     EXPECT_EQ(Only(c->Fashion()->calls, "DestoryAll"), std::vector<std::string>{"DestoryAll"});
     ASSERT_TRUE(c->prototGo);
-    EXPECT_EQ(Animation(*c)->m_PreName, "blade_");
+    EXPECT_EQ(Animation(*c)->mPreName, "blade_");
     EXPECT_EQ(Animation(*c)->state, STATE_ID::ACTION_STATE_IDLE);
     ASSERT_EQ(Animation(*c)->m_animations.size(), 1u);
     for (auto [bone, name] : {std::pair{"zuoshou", "sword_01"}, std::pair{"youshou", "blade_01"}}) {
@@ -171,7 +171,7 @@ TEST_F(PlayerAppearanceTest, ARacePrototypeHangsItsWeaponsAndTakesTheRightHandsA
     PlayerController* bare = Spawn(3);
     ASSERT_TRUE(bare);
     ShowRace(*bare, kRaceProto);
-    EXPECT_EQ(Animation(*bare)->m_PreName, "bare_");
+    EXPECT_EQ(Animation(*bare)->mPreName, "bare_");
     EXPECT_FALSE(bare->m_WeaponAssetBundleRefHolderL || bare->m_WeaponAssetBundleRefHolderR);
 }
 
@@ -189,7 +189,7 @@ TEST_F(PlayerAppearanceTest, WeaponsWithoutABoneOrAModel) {
     ASSERT_TRUE(holder->AssetInsGameObject);
     EXPECT_FALSE(holder->AssetInsGameObject->ActiveSelf());
     EXPECT_FALSE(c->m_WeaponAssetBundleRefHolderR);
-    EXPECT_EQ(Animation(*c)->m_PreName, "sword_");
+    EXPECT_EQ(Animation(*c)->mPreName, "sword_");
 
     c->ClearWeaponL();
     Step();
@@ -229,13 +229,13 @@ TEST_F(PlayerAppearanceTest, BootsAtTheRunLevelLetThePlayerRun) {
     c->player()->SetS32Value(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_CAREER), 1);
     Equip(*c, AT::Bootclass, kBoots, kRunShoesLevel);
     c->ChangePlayerAnimShoesState();
-    EXPECT_FALSE(animation.IsActionState(AS::WalkOnly));
+    EXPECT_FALSE(animation.GetActionState(AS::WalkOnly));
     Equip(*c, AT::Bootclass, kBoots, kRunShoesLevel - 1);
     c->ChangePlayerAnimShoesState();
-    EXPECT_TRUE(animation.IsActionState(AS::WalkOnly));
+    EXPECT_TRUE(animation.GetActionState(AS::WalkOnly));
     c->player()->SetS32Value(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_CAREER), 3);
     c->ChangePlayerAnimShoesState();
-    EXPECT_FALSE(animation.IsActionState(AS::WalkOnly)) << "an unlimited career";
+    EXPECT_FALSE(animation.GetActionState(AS::WalkOnly)) << "an unlimited career";
 }
 
 TEST_F(PlayerAppearanceTest, FlightHidesTheWeaponsAndThePlateItsEndShowsOnlyThePlate) {

@@ -133,8 +133,8 @@ TEST_F(PlayerReactionsTest, TheSafeZoneFlagSetsTheAnimationStatesByMap) {
         GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(1, c.map, 1);
         unit.SetS32Value(flags, c.safe ? 8 : 0);
         Change(*a, flags);
-        EXPECT_EQ(animation->IsActionState(ActionState::SafeArea), c.safe);
-        EXPECT_EQ(animation->IsActionState(ActionState::Swim), c.swim);
+        EXPECT_EQ(animation->GetActionState(ActionState::SafeArea), c.safe);
+        EXPECT_EQ(animation->GetActionState(ActionState::Swim), c.swim);
         EXPECT_EQ(weapons.safeZone.back(), c.safe);
     }
     EXPECT_EQ(std::count(a->Fashion()->calls.begin(), a->Fashion()->calls.end(), "ReLoadMount"), 3);

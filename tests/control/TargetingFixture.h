@@ -20,7 +20,7 @@
 #include "hud/TargetFrameHooks.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/Transform.h"
-#include "presentation/ChoosedRingSFX.h"
+#include "presentation/appearance/ChoosedRingSFX.h"
 #include "presentation/PresentationModule.h"
 #include "world/ControllerHooks.h"
 #include "world/Creature.h"

@@ -24,7 +24,7 @@ namespace {
 // builds one takes its name off this list, and from then on every slot with that label is
 // filled by its module.
 const std::set<std::string> kSubsystemsToCome = {
-    "items", "effects", "animation", "model assembly", "quests", "NPC dialogs", "chat", "friends", "mail",
+    "items", "effects", "model assembly", "quests", "NPC dialogs", "chat", "friends", "mail",
     "teams", "guild", "siege", "activities", "pets", "stores", "VIP", "welfare", "audio",
 };
 
@@ -33,8 +33,6 @@ using StillEmptyList = std::map<std::string, std::string>;
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
-    {"GameStartHooks.InitGActionAniDic", "animation"},
-    {"DataLoadHooks.InitAnimationGlobal", "animation"},
     {"DataHooks.LoadAllActivity", "activities"},
     {"GangPort.GetAuthority", "guild"},
     {"QuestNpcPort.FindNpcTemplate", "quests"},
@@ -78,21 +76,13 @@ const StillEmptyList kStillEmpty = {
     {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
     {"WelfareVipPort.IsShowREDDOTBuyVip", "VIP"},
     {"PresentationPort.AddFashionComponet", "model assembly"},
-    {"PresentationPort.AddAnimationComponent", "animation"},
     {"GameSettingHooks.ActivityTipsData", "activities"},
     {"GameSettingHooks.SetActivityTipsData", "activities"},
     {"WorldHooks.SetMethysisState", "model assembly"},
     {"WorldHooks.IsInQianyue", "activities"},
     {"WorldHooks.PlayerSkeleton", "model assembly"},
     {"SceneObjectHooks.AddStatueFashionComponet", "model assembly"},
-    {"SpellExhibitionHooks.PlaySpellAnim", "animation"},
-    {"SpellExhibitionHooks.GetSpellState", "animation"},
-    {"SpellExhibitionHooks.SetSpellStateNone", "animation"},
     {"SpellExhibitionHooks.SkeletonName", "model assembly"},
-    {"SpellSyncHooks.HeroSpellState", "animation"},
-    {"SpellSyncHooks.SetHeroSpellState", "animation"},
-    {"UnitControllerHooks.AddAnimationComponent", "animation"},
-    {"UnitControllerHooks.MakeRenderSFXComponent", "effects"},
     {"UnitControllerHooks.FashionWeapon", "model assembly"},
     {"UnitControllerHooks.PlayGhostEffect", "effects"},
     {"HeroHooks.MakePetStorage", "pets"},
@@ -109,7 +99,6 @@ const StillEmptyList kStillEmpty = {
     {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"GameSessionHooks.ReadGuildSkillInfo", "guild"},
     {"HeroStateHooks.SendChatMessage", "chat"},
-    {"HeroStateHooks.ControllerAnimation", "animation"},
     {"NpcClickHooks.NpcRelationQuests", "quests"},
     {"NpcClickHooks.QuestTypeId", "quests"},
     {"NpcClickHooks.QuestStatus", "quests"},
@@ -126,9 +115,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroQuestHooks.QuestLogByClass", "quests"},
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
     {"ControllerHooks.ShowFashionMesh", "model assembly"},
-    {"ControllerHooks.DisplayAnimation", "animation"},
-    {"ControllerHooks.EnableShadow", "effects"},
-    {"ControllerHooks.AddSpriteRendererComponent", "model assembly"},
     {"ControllerHooks.PopMsgBox", "NPC dialogs"},
     {"UnitIconHooks.SiegeWarWinAttacker", "siege"},
     {"UnitIconHooks.SiegeWarAttackerSide", "siege"},

@@ -179,6 +179,11 @@ class MainJob(unittest.TestCase):
         self.assertRegex(section, r'^effects=\d+ ')
         self.assertIn('="sfx_road_glow"', section)
 
+    def test_the_last_dump_shows_the_heros_animation(self):
+        dump = self.client_log[self.client_log.rindex("== main =="):]
+        lines = dump[dump.index("== presentation ==\n"):].splitlines()
+        self.assertRegex(lines[2], r"^hero_animation state=\d+ action=[A-Za-z_]+ spell=\d+$")
+
     def world_dumps(self):
         """The window dumps after the joystick walk up to the potion step, each as its text up to
         the next script line."""

@@ -84,6 +84,7 @@ public:
     void ConfigComponent(MoveableController&) override { journal.push_back("render config"); }
     void UnLoadAssetBundle() override { journal.push_back("render restore"); }
     void OutlineRed(float time) override { journal.push_back("outline " + std::to_string(time)); }
+    void DissolveFade(float time) override { journal.push_back("dissolve " + std::to_string(time)); }
     Journal& journal;
 };
 
