@@ -7,12 +7,11 @@
 #include "app/AppWorldHooks.h"
 #include "app/SceneHooks.h"
 #include "app/StartUpHooks.h"
+#include "combat/CombatClasses.h"
 #include "combat/buffs/AuraBuffList.h"
 #include "combat/input/SkillBarClasses.h"
 #include "combat/input/SkillGroupHooks.h"
-#include "combat/input/RotateSkill.h"
 #include "combat/input/SpellButtonHooks.h"
-#include "combat/input/SpellDirForm.h"
 #include "combat/input/SpellHintHooks.h"
 #include "combat/results/CombatLogMgr.h"
 #include "combat/model/Castbar.h"
@@ -25,12 +24,7 @@
 #include "combat/presentation/SpellExhibitionMgr.h"
 #include "combat/presentation/CombatSpellEffectComponent.h"
 #include "combat/presentation/SpellEffectMgr.h"
-#include "combat/presentation/WarningSector.h"
 #include "combat/records/SpellPrototypeView.h"
-#include "combat/buffs/BuffInfoNode.h"
-#include "ui/lists/UIItemSlotTable.h"
-#include "combat/buffs/BuffSlot.h"
-#include "combat/buffs/HeroBuffTips.h"
 #include "combat/results/ReliveHooks.h"
 #include "combat/buffs/BuffViewHooks.h"
 #include "combat/results/ResultWindows.h"
@@ -43,7 +37,6 @@
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
-#include "ui/UiClassFields.h"
 #include "world/Hero.h"
 #include "world/Player.h"
 #include "world/Unit.h"
@@ -77,106 +70,8 @@ void AddCreateBlockCoolDown(Unit& unit, uint32_t type, uint32_t key, const Spell
 
 } // namespace
 
-void RegisterCastbar() {
-    auto b = plaf::ComponentFactory::Instance().Register<Castbar>("Castbar");
-    CodeShare::FormFields(b);
-    b.Field("_ProgressBar", &Castbar::_ProgressBar)
-        .Field("_Icon", &Castbar::_Icon)
-        .Field("_QuestSpell", &Castbar::_QuestSpell)
-        .Field("_InvertSpell", &Castbar::_InvertSpell)
-        .Field("_InvertSlider", &Castbar::_InvertSlider)
-        .Field("lblState", &Castbar::lblState)
-        .Field("_CircleProgressBar", &Castbar::_CircleProgressBar)
-        .Field("_CircleIcon", &Castbar::_CircleIcon)
-        .Field("Immovable", &Castbar::Immovable);
-}
-
-void RegisterSpellPresentation() {
-    auto& factory = plaf::ComponentFactory::Instance();
-    factory.Register<WarningSector>("WarningSector")
-        .Field("radius", &WarningSector::radius)
-        .Field("angle", &WarningSector::angle)
-        .Field("update", &WarningSector::update);
-    factory.Register<SpellAnimDispatcher>("SpellAnimDispatcher");
-}
-
-void RegisterBuffCells() {
-    auto& factory = plaf::ComponentFactory::Instance();
-    {
-        auto b = factory.Register<BuffSlot>("BuffSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("mIcon", &BuffSlot::mIcon)
-            .Field("mCover", &BuffSlot::mCover)
-            .Field("mReverseCover", &BuffSlot::mReverseCover)
-            .Field("mName", &BuffSlot::mName)
-            .Field("mDesc", &BuffSlot::mDesc)
-            .Field("mTime", &BuffSlot::mTime)
-            .Field("mCount", &BuffSlot::mCount);
-    }
-    {
-        auto b = factory.Register<HeroBuffItemSlot>("HeroBuffItemSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("buffIcon", &HeroBuffItemSlot::buffIcon)
-            .Field("markGo", &HeroBuffItemSlot::markGo)
-            .Field("tweenAlpha", &HeroBuffItemSlot::tweenAlpha);
-    }
-    {
-        auto b = factory.Register<HeroBuffTipsSlot>("HeroBuffTipsSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("buffName", &HeroBuffTipsSlot::buffName)
-            .Field("des", &HeroBuffTipsSlot::des)
-            .Field("headicon", &HeroBuffTipsSlot::headicon)
-            .Field("markGo", &HeroBuffTipsSlot::markGo)
-            .Field("buffTime", &HeroBuffTipsSlot::buffTime);
-    }
-    {
-        auto b = factory.Register<PlayerBuffItemSlot>("PlayerBuffItemSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("buffIcon", &PlayerBuffItemSlot::buffIcon);
-    }
-    {
-        auto b = factory.Register<CommonBuffSlot>("CommonBuffSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("m_Icon", &CommonBuffSlot::m_Icon).Field("m_Bg", &CommonBuffSlot::m_Bg);
-    }
-    factory.Register<BuffInfoNode>("BuffInfoNode")
-        .Field("mBuffPanel", &BuffInfoNode::mBuffPanel)
-        .Field("mGridPanel", &BuffInfoNode::mGridPanel)
-        .Field("mBuffGrid", &BuffInfoNode::mBuffGrid)
-        .Field("mBuffGrid1", &BuffInfoNode::mBuffGrid1)
-        .Field("mBuffGrid2", &BuffInfoNode::mBuffGrid2)
-        .Field("mBuffViewGrid", &BuffInfoNode::mBuffViewGrid)
-        .Field("obj", &BuffInfoNode::obj)
-        .Field("self", &BuffInfoNode::self);
-    {
-        auto b = factory.Register<HeroBuffTips>("HeroBuffTips");
-        CodeShare::TableFormFields(b);
-        b.Field("buffName", &HeroBuffTips::buffName).Field("des", &HeroBuffTips::des);
-    }
-}
-
-void RegisterDirectionalCast() {
-    auto& factory = plaf::ComponentFactory::Instance();
-    factory.Register<SpellDirForm>("SpellDirForm")
-        .Field("m_bg", &SpellDirForm::m_bg)
-        .Field("m_dirGo", &SpellDirForm::m_dirGo)
-        .Field("m_goCancel", &SpellDirForm::m_goCancel)
-        .Field("m_sprCancel", &SpellDirForm::m_sprCancel)
-        .Field("m_CorrectBgInitPosition", &SpellDirForm::m_CorrectBgInitPosition)
-        .Field("radius", &SpellDirForm::radius);
-    factory.Register<RotateSkill>("RotateSkill")
-        .Field("m_Parent", &RotateSkill::m_Parent)
-        .Field("Top", &RotateSkill::Top)
-        .Field("Bottom", &RotateSkill::Bottom)
-        .Field("Left", &RotateSkill::Left)
-        .Field("Right", &RotateSkill::Right);
-}
-
 void Install() {
-    RegisterCastbar();
-    RegisterDirectionalCast();
-    RegisterBuffCells();
-    RegisterSpellPresentation();
+    CombatClasses::Register();
     ResultWindows::Install(gFills);
     SkillBookWindows::Register();
     SkillBarClasses::Register();

@@ -90,9 +90,11 @@ public:
 private:
     void FillRows(std::vector<uint8_t> rowData);
 
-    // The rows once published; until then an empty container.
+    // The rows once published; until then an empty container. It is never destroyed, so a
+    // file that only looks rows up does not compile the row class's destructor and, with its
+    // vtable, the row's whole load and save code.
     const Rows& Published() const {
-        static const Rows kNone;
+        static const Rows& kNone = *new Rows();
         return IsPublished() ? mRows : kNone;
     }
 
