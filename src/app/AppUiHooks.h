@@ -16,3 +16,4 @@ struct AppUiHooks : plaf::HookGroupOf<AppUiHooks> {
     HOOK_SLOT(IsLoadingFormActive, bool());                         // default false
     HOOK_SLOT(IsLoadingFinished, bool());                           // LoadingForm::IsLoadingFinished; default true
 };
+HOOK_GROUP_EXTERN(AppUiHooks);

@@ -54,3 +54,4 @@ struct AppWorldHooks : plaf::HookGroupOf<AppWorldHooks> {
     // Whether the controller is a unit controller (a player or a creature); default false.
     HOOK_SLOT(IsUnitController, bool(LocatableController&));
 };
+HOOK_GROUP_EXTERN(AppWorldHooks);

@@ -31,3 +31,4 @@ struct AudioHooks : plaf::HookGroupOf<AudioHooks> {
     // AudioManager::Play in the request's form.
     HOOK_SLOT(PlayAudio, void(const AudioPlayRequest& request));
 };
+HOOK_GROUP_EXTERN(AudioHooks);

@@ -9,3 +9,4 @@ struct DataLoadHooks : plaf::HookGroupOf<DataLoadHooks> {
 
     HOOK_SLOT(InitAnimationGlobal, void());                         // AnimationComponent::InitAnimationGlobal
 };
+HOOK_GROUP_EXTERN(DataLoadHooks);

@@ -15,3 +15,4 @@ struct FrameHooks : plaf::HookGroupOf<FrameHooks> {
     HOOK_SLOT(CheckPlayerVisible, void());                          // every 5 s
     HOOK_SLOT(RefreshLocatableInteractiveBtn, void());              // every 0.1 s
 };
+HOOK_GROUP_EXTERN(FrameHooks);

@@ -29,3 +29,4 @@ struct GameStartHooks : plaf::HookGroupOf<GameStartHooks> {
     HOOK_SLOT(SubscribeReconnectManager, void());
     HOOK_SLOT(InitPacketHandlerTable, void());                      // GameSessionHandler::InitPacketHandlerTable
 };
+HOOK_GROUP_EXTERN(GameStartHooks);

@@ -33,3 +33,4 @@ struct SceneHooks : plaf::HookGroupOf<SceneHooks> {
     // Whether a forced transport waits for the new scene; default false.
     HOOK_SLOT(IsTransportForced, bool());
 };
+HOOK_GROUP_EXTERN(SceneHooks);

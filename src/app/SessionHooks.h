@@ -13,3 +13,4 @@ struct SessionHooks : plaf::HookGroupOf<SessionHooks> {
     HOOK_SLOT(EndReconnectDisplay, void());
     HOOK_SLOT(GetGameRtt, int32_t());                               // default m_MapRTT
 };
+HOOK_GROUP_EXTERN(SessionHooks);

@@ -18,3 +18,4 @@ struct SettingsHooks : plaf::HookGroupOf<SettingsHooks> {
     // CameraCullDistance::SetCullDistance(set, 1) on the main camera's component, when both exist.
     HOOK_SLOT(SetSceneCull, void(bool set));
 };
+HOOK_GROUP_EXTERN(SettingsHooks);

@@ -39,3 +39,4 @@ struct StartUpHooks : plaf::HookGroupOf<StartUpHooks> {
     HOOK_SLOT(AddWebRequestHelper, void(plaf::GameObject& startObject));
     HOOK_SLOT(AsyncLoadInitTexts, void(plaf::Component& host));            // DataManager::AsyncLoadInitTexts
 };
+HOOK_GROUP_EXTERN(StartUpHooks);

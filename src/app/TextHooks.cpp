@@ -6,3 +6,5 @@ std::string TextHooks::BaseText(uint32_t id) { return AskHook<std::string>(Get()
 std::vector<uint32_t> TextHooks::GlobalValueU32Vals(uint32_t id) {
     return AskHook<std::vector<uint32_t>>(Get().globalValueU32Vals, std::vector<uint32_t>(), id);
 }
+
+HOOK_GROUP_INSTANCE(TextHooks);

@@ -32,3 +32,4 @@ struct TextHooks : plaf::HookGroupOf<TextHooks> {
     static std::string BaseText(uint32_t id);
     static std::vector<uint32_t> GlobalValueU32Vals(uint32_t id);
 };
+HOOK_GROUP_EXTERN(TextHooks);

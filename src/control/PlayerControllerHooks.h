@@ -20,3 +20,4 @@ struct PlayerControllerHooks : plaf::HookGroupOf<PlayerControllerHooks> {
     // NpcBubblingManager::CloseBox: fades out the speech bubble of the unit, when shown.
     HOOK_SLOT(CloseNpcBubble, void(ObjGUID unit));
 };
+HOOK_GROUP_EXTERN(PlayerControllerHooks);

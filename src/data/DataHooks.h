@@ -25,3 +25,4 @@ struct DataHooks : plaf::HookGroupOf<DataHooks> {
     // ResourcePath::GetHotFileURI(fileName).
     HOOK_SLOT(GetHotFileURI, std::string(const std::string& fileName));
 };
+HOOK_GROUP_EXTERN(DataHooks);

@@ -71,3 +71,4 @@ struct FrontendHooks : plaf::HookGroupOf<FrontendHooks> {
     // end builds them from the random name table the same way.
     HOOK_SLOT(InitRandomName, RandomNamePools());
 };
+HOOK_GROUP_EXTERN(FrontendHooks);

@@ -45,3 +45,4 @@ struct HudHooks : plaf::HookGroupOf<HudHooks> {
     // PlayerSetting::deathMark(false) of the character.
     HOOK_SLOT(ClearDeathMark, void());
 };
+HOOK_GROUP_EXTERN(HudHooks);

@@ -17,3 +17,4 @@ struct TargetFrameHooks : plaf::HookGroupOf<TargetFrameHooks> {
     // SecondHeadForm::ShowPanel: fades the shown block in or out.
     HOOK_SLOT(ShowPanel, void(bool show, bool force));
 };
+HOOK_GROUP_EXTERN(TargetFrameHooks);

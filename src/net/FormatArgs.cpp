@@ -165,3 +165,5 @@ bool FormatArgs::FormatOrKeep(std::string& text, NetBuffer& args, std::string_vi
         return false;
     }
 }
+
+HOOK_GROUP_INSTANCE(FormatArgsHooks);

@@ -24,6 +24,7 @@ struct FormatArgsHooks : plaf::HookGroupOf<FormatArgsHooks> {
     HOOK_SLOT(Text, std::string(uint64_t textId));                   // DBMgr::GetText(id)
     HOOK_SLOT(TypedText, std::string(int32_t textType, uint32_t id));  // DBMgr::GetText(id, type)
 };
+HOOK_GROUP_EXTERN(FormatArgsHooks);
 
 // A malformed template or a value missing from the packet.
 class NetFormatError : public std::runtime_error {

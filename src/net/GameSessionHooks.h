@@ -26,3 +26,4 @@ struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
     // at (slotType, slot): kind 0 as its EquipRich, kind 2 as its EquipNextRich.
     HOOK_SLOT(StoreItemRichValue, void(uint32_t slotType, uint32_t slot, int32_t kind, double value));
 };
+HOOK_GROUP_EXTERN(GameSessionHooks);

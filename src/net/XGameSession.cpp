@@ -25,3 +25,5 @@ void XGameSession::InitHandlers() {
     if (!m_SpellHandler)
         m_SpellHandler = AskHook<std::shared_ptr<SpellHandler>>(XGameSessionHooks::Get().MakeSpellHandler, nullptr, *this);
 }
+
+HOOK_GROUP_INSTANCE(XGameSessionHooks);

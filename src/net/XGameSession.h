@@ -24,6 +24,7 @@ struct XGameSessionHooks : plaf::HookGroupOf<XGameSessionHooks> {
     // A spell handler for the session (the spell model makes it).
     HOOK_SLOT(MakeSpellHandler, std::shared_ptr<SpellHandler>(XGameSession& session));
 };
+HOOK_GROUP_EXTERN(XGameSessionHooks);
 
 class XGameSession {
 public:

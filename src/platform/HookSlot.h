@@ -10,6 +10,7 @@
 //       FrameHooks() : HookGroupOf("FrameHooks") {}
 //       HOOK_SLOT(HeroUpdate, void(float realDelta));  // Hero::Update
 //   };
+//   HOOK_GROUP_EXTERN(FrameHooks);  // FrameHooks.cpp: HOOK_GROUP_INSTANCE(FrameHooks);
 //   RunHook(FrameHooks::Get().HeroUpdate, dt);
 #pragma once
 
@@ -80,17 +81,22 @@ private:
 
 inline HookSlotBase::HookSlotBase(HookGroup& group, const char* name) : mName(name) { group.mSlots.push_back(this); }
 
-// A slot group with its one instance, Get().
+// A slot group with its one instance, Get(). The instance is made in one .cpp of the group's
+// folder (HOOK_GROUP_INSTANCE), and the group's header says so below the struct
+// (HOOK_GROUP_EXTERN): a file that calls Get() then compiles none of the group's slots'
+// constructors and destructors.
 template <class Group> class HookGroupOf : public HookGroup {
 public:
-    static Group& Get() {
-        static Group group;
-        return group;
-    }
+    static Group& Get();
 
 protected:
     using HookGroup::HookGroup;
 };
+
+template <class Group> Group& HookGroupOf<Group>::Get() {
+    static Group group;
+    return group;
+}
 
 // The slots a module filled, to empty them again when it is uninstalled.
 class HookFills {
@@ -110,6 +116,11 @@ private:
 };
 
 } // namespace plaf
+
+// In a group's header, at global scope below the struct: its instance is made elsewhere.
+#define HOOK_GROUP_EXTERN(Group) extern template class ::plaf::HookGroupOf<Group>
+// In the one .cpp that makes the group's instance, at global scope.
+#define HOOK_GROUP_INSTANCE(Group) template class ::plaf::HookGroupOf<Group>
 
 // Declares a slot member of a group: HOOK_SLOT(Name, Signature).
 #define HOOK_SLOT(name, ...) ::plaf::HookSlot<__VA_ARGS__> name{*this, #name}

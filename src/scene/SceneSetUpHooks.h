@@ -29,3 +29,4 @@ struct SceneSetUpHooks : plaf::HookGroupOf<SceneSetUpHooks> {
     // DownLoadManager's prompt flags popForceDown and popNetChoice cleared.
     HOOK_SLOT(ClearDownloadPrompts, void());
 };
+HOOK_GROUP_EXTERN(SceneSetUpHooks);

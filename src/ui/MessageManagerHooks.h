@@ -33,3 +33,4 @@ struct MessageManagerHooks : plaf::HookGroupOf<MessageManagerHooks> {
     HOOK_SLOT(AddReliveTip,
               void(CodeShare::Form& form, const plaf::Vector3& vpos, int32_t cd, bool isworld, const std::string& txt));
 };
+HOOK_GROUP_EXTERN(MessageManagerHooks);

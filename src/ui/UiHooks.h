@@ -23,3 +23,4 @@ struct UiHooks : plaf::HookGroupOf<UiHooks> {
     HOOK_SLOT(AddHeroAttrHandler, void(const void* owner, std::function<void(uint32_t)> handler));
     HOOK_SLOT(RemoveHeroAttrHandler, void(const void* owner));
 };
+HOOK_GROUP_EXTERN(UiHooks);

@@ -23,3 +23,4 @@ struct UpdateHooks : plaf::HookGroupOf<UpdateHooks> {
     HOOK_SLOT(GetForceUpdateDll, bool());
     HOOK_SLOT(ClearForceUpdateDll, void());
 };
+HOOK_GROUP_EXTERN(UpdateHooks);

@@ -56,3 +56,4 @@ struct ControllerHooks : plaf::HookGroupOf<ControllerHooks> {
     HOOK_SLOT(PopMsgBox, void(ObjGUID owner, const std::string& text, plaf::GameObject& go, float seconds, float height,
                               float offsetY));
 };
+HOOK_GROUP_EXTERN(ControllerHooks);

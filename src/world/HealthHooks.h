@@ -62,3 +62,4 @@ struct HealthHooks : plaf::HookGroupOf<HealthHooks> {
     // SiegeWarMgr::m_status; default 0 (None). The head plates read it too.
     HOOK_SLOT(SiegeWarStatus, int32_t());
 };
+HOOK_GROUP_EXTERN(HealthHooks);

@@ -30,3 +30,4 @@ struct HeroActivityHooks : plaf::HookGroupOf<HeroActivityHooks> {
     // (Castbar::BeginShowInvertBar).
     HOOK_SLOT(BeginShowInvertBar, void(float chantTime));
 };
+HOOK_GROUP_EXTERN(HeroActivityHooks);

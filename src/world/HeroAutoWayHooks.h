@@ -48,3 +48,4 @@ struct HeroAutoWayHooks : plaf::HookGroupOf<HeroAutoWayHooks> {
     HOOK_SLOT(FollowTeamMember, void(Team& team, ObjGUID member));
     HOOK_SLOT(ChangeLeader, void(Team& team, ObjGUID leader));
 };
+HOOK_GROUP_EXTERN(HeroAutoWayHooks);

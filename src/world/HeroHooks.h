@@ -89,3 +89,4 @@ struct HeroHooks : plaf::HookGroupOf<HeroHooks> {
     HOOK_SLOT(ClearUnreadChatGuids, void(XGameSession& session));
     HOOK_SLOT(HideLoadingForm, void());                                       // FormManager::HideLoadingForm
 };
+HOOK_GROUP_EXTERN(HeroHooks);

@@ -30,3 +30,4 @@ struct HeroQuestHooks : plaf::HookGroupOf<HeroQuestHooks> {
     // A new local Team with its goal id and text (owned by the team subsystem); default null.
     HOOK_SLOT(MakeTeam, Team*(uint32_t goalId, const std::string& goal));
 };
+HOOK_GROUP_EXTERN(HeroQuestHooks);

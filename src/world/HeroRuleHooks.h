@@ -28,3 +28,4 @@ struct HeroRuleHooks : plaf::HookGroupOf<HeroRuleHooks> {
     // none (no siege war, or the guild is not in it).
     HOOK_SLOT(SiegeWarAttacker, std::optional<int32_t>(uint32_t gangId));
 };
+HOOK_GROUP_EXTERN(HeroRuleHooks);

@@ -27,3 +27,4 @@ struct HeroStateHooks : plaf::HookGroupOf<HeroStateHooks> {
     // The animation component of the hero's controller; default null: none.
     HOOK_SLOT(ControllerAnimation, AnimationComponentView*(HeroController& controller));
 };
+HOOK_GROUP_EXTERN(HeroStateHooks);

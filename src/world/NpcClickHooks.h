@@ -56,3 +56,4 @@ struct NpcClickHooks : plaf::HookGroupOf<NpcClickHooks> {
     HOOK_SLOT(StartDialogue,
               void(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause));
 };
+HOOK_GROUP_EXTERN(NpcClickHooks);

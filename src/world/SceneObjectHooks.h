@@ -39,3 +39,4 @@ struct SceneObjectHooks : plaf::HookGroupOf<SceneObjectHooks> {
     // The local player's movement speed-sync instance; default 0.
     HOOK_SLOT(SpeedSyncInstance, uint32_t());
 };
+HOOK_GROUP_EXTERN(SceneObjectHooks);

@@ -81,3 +81,4 @@ struct UnitControllerHooks : plaf::HookGroupOf<UnitControllerHooks> {
     HOOK_SLOT(WallLayerMask, int32_t());
     HOOK_SLOT(GroundLayerMask, int32_t());
 };
+HOOK_GROUP_EXTERN(UnitControllerHooks);

@@ -51,3 +51,4 @@ struct UnitIconHooks : plaf::HookGroupOf<UnitIconHooks> {
     // VipManager::m_vipLevel; default 0.
     HOOK_SLOT(VipManagerLevel, int32_t(const VipManager& vip));
 };
+HOOK_GROUP_EXTERN(UnitIconHooks);

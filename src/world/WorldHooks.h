@@ -134,3 +134,4 @@ struct WorldHooks : plaf::HookGroupOf<WorldHooks> {
     // item can be made). A drop of a currency shows ItemPort::FakeFromItemTypeID's item.
     HOOK_SLOT(FakeFromItemProp, std::shared_ptr<WorldItem>(const inst_item_prop& record));
 };
+HOOK_GROUP_EXTERN(WorldHooks);

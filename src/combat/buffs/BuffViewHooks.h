@@ -10,3 +10,4 @@ struct BuffViewHooks : plaf::HookGroupOf<BuffViewHooks> {
     // GameState::IsInWorld; default false (the hero's buff panel stays hidden).
     HOOK_SLOT(IsInWorld, bool());
 };
+HOOK_GROUP_EXTERN(BuffViewHooks);

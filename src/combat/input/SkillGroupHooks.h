@@ -19,3 +19,4 @@ struct SkillGroupHooks : plaf::HookGroupOf<SkillGroupHooks> {
     // GameState::UpdateSpellInfos: the auto-combat spell lists follow the bar.
     HOOK_SLOT(UpdateSpellInfos, void());
 };
+HOOK_GROUP_EXTERN(SkillGroupHooks);

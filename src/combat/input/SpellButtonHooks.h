@@ -35,3 +35,4 @@ struct SpellButtonHooks : plaf::HookGroupOf<SpellButtonHooks> {
     HOOK_SLOT(ManulReleaseCombp, void());
     HOOK_SLOT(CastSpellByPressCheckChoose, void(uint32_t spellId));
 };
+HOOK_GROUP_EXTERN(SpellButtonHooks);

@@ -24,3 +24,4 @@ struct SpellHintHooks : plaf::HookGroupOf<SpellHintHooks> {
     // Sets or clears the controller's manual-aim flag (InManulControll).
     HOOK_SLOT(SetManualAim, void(bool on));
 };
+HOOK_GROUP_EXTERN(SpellHintHooks);

@@ -20,3 +20,4 @@ struct CastbarHooks : plaf::HookGroupOf<CastbarHooks> {
     // The hero's animation goes to idle; `onlyFromChant`: only when it is in the chant state.
     HOOK_SLOT(SetHeroIdle, void(bool onlyFromChant));
 };
+HOOK_GROUP_EXTERN(CastbarHooks);

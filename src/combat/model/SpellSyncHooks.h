@@ -21,3 +21,4 @@ struct SpellSyncHooks : plaf::HookGroupOf<SpellSyncHooks> {
     HOOK_SLOT(HeroSpellState, ESpellState());
     HOOK_SLOT(SetHeroSpellState, void(ESpellState state));
 };
+HOOK_GROUP_EXTERN(SpellSyncHooks);

@@ -35,3 +35,4 @@ struct SpellExhibitionHooks : plaf::HookGroupOf<SpellExhibitionHooks> {
     // base); empty (the model root) without one.
     HOOK_SLOT(SkeletonName, std::string(UnitController& controller));
 };
+HOOK_GROUP_EXTERN(SpellExhibitionHooks);

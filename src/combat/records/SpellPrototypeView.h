@@ -74,3 +74,4 @@ struct SpellPrototypeLookup : plaf::HookGroupOf<SpellPrototypeLookup> {
     // The prototype of `spellId`; null while the slot is empty.
     static const SpellPrototypeView* Find(uint32_t spellId);
 };
+HOOK_GROUP_EXTERN(SpellPrototypeLookup);

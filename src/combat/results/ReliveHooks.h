@@ -19,3 +19,4 @@ struct ReliveHooks : plaf::HookGroupOf<ReliveHooks> {
     // SiegeWarMgr::m_playerDieCount; default 0.
     HOOK_SLOT(SiegeWarDieCount, uint32_t());
 };
+HOOK_GROUP_EXTERN(ReliveHooks);

@@ -10,3 +10,4 @@ struct TouchInputHooks : plaf::HookGroupOf<TouchInputHooks> {
     HOOK_SLOT(IsTransportPlaying, bool());
     HOOK_SLOT(FoldMainViewMenu, void());
 };
+HOOK_GROUP_EXTERN(TouchInputHooks);

@@ -19,3 +19,4 @@ struct GameStatePort : plaf::HookGroupOf<GameStatePort> {
     HOOK_SLOT(MAPID, uint32_t());
     HOOK_SLOT(UID, uint32_t());
 };
+HOOK_GROUP_EXTERN(GameStatePort);

@@ -30,3 +30,4 @@ struct GangPort : plaf::HookGroupOf<GangPort> {
     // Gang::GetAuthority(title): the authority bits of a post.
     HOOK_SLOT(GetAuthority, uint32_t(uint32_t title));
 };
+HOOK_GROUP_EXTERN(GangPort);

@@ -18,6 +18,7 @@ struct IconSetPort : plaf::HookGroupOf<IconSetPort> {
     // Whether the atlas holds a sprite of that name.
     HOOK_SLOT(AtlasContains, bool(const std::string& atlas, const std::string& spriteName));
 };
+HOOK_GROUP_EXTERN(IconSetPort);
 
 // UIItemGrid as the paging helper sees it.
 class PagedItemGrid {

@@ -11,3 +11,5 @@ uint32_t LookupItem::GetSubClass() const {
     const ItemPrototype* proto = GetItemProto();
     return proto ? proto->itemSubClass : 0;
 }
+
+HOOK_GROUP_INSTANCE(ItemPort);

@@ -89,3 +89,4 @@ struct ItemPort : plaf::HookGroupOf<ItemPort> {
     // `count` items of the type.
     HOOK_SLOT(IsItemEnough, bool(uint32_t itemTypeID, uint32_t count, uint32_t flags));
 };
+HOOK_GROUP_EXTERN(ItemPort);

@@ -12,3 +12,4 @@ struct MainLayerPort : plaf::HookGroupOf<MainLayerPort> {
     // UIMainLayer::Instance's PushForm(formName, a form parameter holding `arg`).
     HOOK_SLOT(PushMainForm, void(const std::string& formName, std::any arg));
 };
+HOOK_GROUP_EXTERN(MainLayerPort);

@@ -11,3 +11,4 @@ struct PromptPort : plaf::HookGroupOf<PromptPort> {
     // PromptBoxMgr::PopPromtpBubblingBox(text, bIsDiscardSame).
     HOOK_SLOT(PopPromptBubblingBox, void(const std::string& text, bool discardSame));
 };
+HOOK_GROUP_EXTERN(PromptPort);

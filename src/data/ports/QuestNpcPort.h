@@ -65,3 +65,4 @@ struct QuestNpcPort : plaf::HookGroupOf<QuestNpcPort> {
     // The entry of GetAllQuestWatchStatus for the quest; none when it has no status.
     HOOK_SLOT(GetQuestWatchStatus, std::optional<QUEST_STATUS>(uint32_t questTypeID));
 };
+HOOK_GROUP_EXTERN(QuestNpcPort);

@@ -21,3 +21,4 @@ struct ResourcePort : plaf::HookGroupOf<ResourcePort> {
     // The SfxUILoader of a holder object, added when it has none; null when no loader can be made.
     HOOK_SLOT(GetOrAddSfxLoader, UiSfxLoader*(plaf::GameObject& holder));
 };
+HOOK_GROUP_EXTERN(ResourcePort);

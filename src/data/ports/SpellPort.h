@@ -28,3 +28,4 @@ struct SpellPort : plaf::HookGroupOf<SpellPort> {
     // list sliList, in order; none when the spell has no prototype.
     HOOK_SLOT(GetSpellLevelIDs, std::optional<std::vector<uint32_t>>(uint32_t spellID));
 };
+HOOK_GROUP_EXTERN(SpellPort);

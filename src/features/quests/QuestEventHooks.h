@@ -21,3 +21,4 @@ struct QuestEventHooks : plaf::HookGroupOf<QuestEventHooks> {
     // GameState::TrySwitchAutoQuesting.
     HOOK_SLOT(TrySwitchAutoQuesting, void(uint32_t questTypeID));
 };
+HOOK_GROUP_EXTERN(QuestEventHooks);

@@ -35,3 +35,4 @@ struct GameSettingHooks : plaf::HookGroupOf<GameSettingHooks> {
     HOOK_SLOT(ActivityTipsData, ActivityTips());
     HOOK_SLOT(SetActivityTipsData, void(uint8_t activityID, uint64_t countDownTime));
 };
+HOOK_GROUP_EXTERN(GameSettingHooks);

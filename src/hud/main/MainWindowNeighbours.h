@@ -78,3 +78,4 @@ struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     HOOK_SLOT(ShowWorldChat, void());
     HOOK_SLOT(CloseChatForm, void());
 };
+HOOK_GROUP_EXTERN(MainWindowNeighbours);

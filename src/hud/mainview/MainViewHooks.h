@@ -94,3 +94,4 @@ struct MainViewHooks : plaf::HookGroupOf<MainViewHooks> {
     HOOK_SLOT(ClearFlyItems, void());               // empties Hero::m_FlyItemList
     HOOK_SLOT(IsBagFull, bool());                   // every bag slot from 30 holds an item
 };
+HOOK_GROUP_EXTERN(MainViewHooks);

@@ -12,3 +12,4 @@ struct ExpPromptHooks : plaf::HookGroupOf<ExpPromptHooks> {
     // Castbar::Instance()->bIsDoing.
     HOOK_SLOT(IsCastbarDoing, bool());
 };
+HOOK_GROUP_EXTERN(ExpPromptHooks);

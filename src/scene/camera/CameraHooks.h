@@ -44,3 +44,4 @@ struct CameraHooks : plaf::HookGroupOf<CameraHooks> {
     // UnitIcon2DManager's ShowForm(true).
     HOOK_SLOT(ShowUnitIcons, void());
 };
+HOOK_GROUP_EXTERN(CameraHooks);

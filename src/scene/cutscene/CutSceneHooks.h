@@ -49,3 +49,4 @@ struct CutSceneHooks : plaf::HookGroupOf<CutSceneHooks> {
     // (default).
     HOOK_SLOT(SetSceneFogY, bool(plaf::GameObject& object, float fogY));
 };
+HOOK_GROUP_EXTERN(CutSceneHooks);

@@ -16,3 +16,4 @@ struct CutSceneObjectHooks : plaf::HookGroupOf<CutSceneObjectHooks> {
     // default false.
     HOOK_SLOT(HeroHasMountPart, bool());
 };
+HOOK_GROUP_EXTERN(CutSceneObjectHooks);

@@ -34,3 +34,4 @@ struct EffectScriptHooks : plaf::HookGroupOf<EffectScriptHooks> {
     // The effect instance on `effect`'s object lasts `duration` seconds.
     HOOK_SLOT(SetEffectDuration, void(plaf::GameObject& effect, float duration));
 };
+HOOK_GROUP_EXTERN(EffectScriptHooks);

@@ -16,3 +16,4 @@ struct SceneTriggerHooks : plaf::HookGroupOf<SceneTriggerHooks> {
     HOOK_SLOT(EnterWater, void(plaf::GameObject& playerObject, float waterHeight));
     HOOK_SLOT(LeaveWater, void(plaf::GameObject& playerObject));
 };
+HOOK_GROUP_EXTERN(SceneTriggerHooks);

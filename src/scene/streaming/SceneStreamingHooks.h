@@ -25,3 +25,4 @@ struct SceneStreamingHooks : plaf::HookGroupOf<SceneStreamingHooks> {
     // The effect scripts' global rainy flag (EffectEventDelegate::s_bRainy).
     HOOK_SLOT(SetEffectsRainy, void(bool rainy));
 };
+HOOK_GROUP_EXTERN(SceneStreamingHooks);

@@ -82,3 +82,4 @@ struct ChatPort : plaf::HookGroupOf<ChatPort> {
     // when there is none.
     HOOK_SLOT(FindLocalChatLine, const ChatThingList*(const std::string& fromName));
 };
+HOOK_GROUP_EXTERN(ChatPort);

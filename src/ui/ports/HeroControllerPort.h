@@ -20,3 +20,4 @@ struct HeroControllerPort : plaf::HookGroupOf<HeroControllerPort> {
     // Stops the running auto-way run and the cast bar and starts this one.
     HOOK_SLOT(RunMoveToAction, void(const MoveToAction& action));
 };
+HOOK_GROUP_EXTERN(HeroControllerPort);

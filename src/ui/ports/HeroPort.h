@@ -38,3 +38,4 @@ struct HeroPort : plaf::HookGroupOf<HeroPort> {
     // PlayerController::player's Guid of a controller; default null.
     HOOK_SLOT(PlayerGuidOf, ObjGUID(LocatableController& controller));
 };
+HOOK_GROUP_EXTERN(HeroPort);

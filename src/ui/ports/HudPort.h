@@ -12,3 +12,4 @@ struct HudPort : plaf::HookGroupOf<HudPort> {
     // guild channel and slid in.
     HOOK_SLOT(MainViewShowChatGangPanel, void());
 };
+HOOK_GROUP_EXTERN(HudPort);

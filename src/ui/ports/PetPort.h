@@ -9,3 +9,4 @@ struct PetPort : plaf::HookGroupOf<PetPort> {
     // zov_PetCultivateView::RDEbufInit: clears the pet cultivation view's red-dot buffer.
     HOOK_SLOT(PetCultivateRDEbufInit, void());
 };
+HOOK_GROUP_EXTERN(PetPort);

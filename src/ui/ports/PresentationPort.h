@@ -77,3 +77,4 @@ struct PresentationPort : plaf::HookGroupOf<PresentationPort> {
     HOOK_SLOT(AddFashionComponet, UiFashionComponet*(plaf::GameObject& holder));
     HOOK_SLOT(AddAnimationComponent, UiAnimationComponent*(plaf::GameObject& holder));
 };
+HOOK_GROUP_EXTERN(PresentationPort);

@@ -20,3 +20,4 @@ struct TeamGuildPort : plaf::HookGroupOf<TeamGuildPort> {
     // GangConfig::m_GangCreateOpenFunctionLV; default 0.
     HOOK_SLOT(m_GangCreateOpenFunctionLV, uint32_t());
 };
+HOOK_GROUP_EXTERN(TeamGuildPort);

@@ -13,3 +13,4 @@ struct WelfareVipPort : plaf::HookGroupOf<WelfareVipPort> {
     // yurk_VipTableForm::IsShowREDDOTBuyVip(lv); default false.
     HOOK_SLOT(IsShowREDDOTBuyVip, bool(uint32_t lv));
 };
+HOOK_GROUP_EXTERN(WelfareVipPort);

@@ -1,0 +1,4 @@
+// The one instance of the AppUiHooks slots.
+#include "app/AppUiHooks.h"
+
+HOOK_GROUP_INSTANCE(AppUiHooks);

@@ -1,0 +1,4 @@
+// The one instance of the AppWorldHooks slots.
+#include "app/AppWorldHooks.h"
+
+HOOK_GROUP_INSTANCE(AppWorldHooks);

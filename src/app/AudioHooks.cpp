@@ -1,0 +1,4 @@
+// The one instance of the AudioHooks slots.
+#include "app/AudioHooks.h"
+
+HOOK_GROUP_INSTANCE(AudioHooks);

@@ -1,0 +1,4 @@
+// The one instance of the SkillGroupHooks slots.
+#include "combat/input/SkillGroupHooks.h"
+
+HOOK_GROUP_INSTANCE(SkillGroupHooks);

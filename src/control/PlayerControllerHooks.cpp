@@ -1,0 +1,4 @@
+// The one instance of the PlayerControllerHooks slots.
+#include "control/PlayerControllerHooks.h"
+
+HOOK_GROUP_INSTANCE(PlayerControllerHooks);

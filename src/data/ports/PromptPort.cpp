@@ -1,0 +1,4 @@
+// The one instance of the PromptPort slots.
+#include "data/ports/PromptPort.h"
+
+HOOK_GROUP_INSTANCE(PromptPort);

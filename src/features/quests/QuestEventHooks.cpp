@@ -1,0 +1,4 @@
+// The one instance of the QuestEventHooks slots.
+#include "features/quests/QuestEventHooks.h"
+
+HOOK_GROUP_INSTANCE(QuestEventHooks);

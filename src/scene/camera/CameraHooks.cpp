@@ -1,0 +1,4 @@
+// The one instance of the CameraHooks slots.
+#include "scene/camera/CameraHooks.h"
+
+HOOK_GROUP_INSTANCE(CameraHooks);

@@ -1,0 +1,4 @@
+// The one instance of the EffectScriptHooks slots.
+#include "scene/effects/EffectScriptHooks.h"
+
+HOOK_GROUP_INSTANCE(EffectScriptHooks);

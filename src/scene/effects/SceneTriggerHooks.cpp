@@ -1,0 +1,4 @@
+// The one instance of the SceneTriggerHooks slots.
+#include "scene/effects/SceneTriggerHooks.h"
+
+HOOK_GROUP_INSTANCE(SceneTriggerHooks);
