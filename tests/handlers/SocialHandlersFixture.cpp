@@ -1,0 +1,68 @@
+#include "handlers/SocialHandlersFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace socialtest {
+
+CodeShare::FormType KindForm::GetFormType() const { return static_cast<CodeShare::FormType>(kind); }
+
+void SocialHandlersTest::SetUp() {
+    PlayerControllerTest::SetUp();
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        CodeShare::RegisterUiClasses();
+        TradeForms::Register();
+        auto b = plaf::ComponentFactory::Instance().Register<KindForm>("SocialKindForm");
+        CodeShare::FormFields(b);
+    }
+    UiModule::Uninstall();
+    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+    plaf::GameObject* templates = plaf::GameObject::Create("_templates");
+    templates->SetActive(false);
+    for (auto [name, kind] : {std::pair{"PowerSavingForm", 672}, std::pair{"PlayerDetailForm", 606}}) {
+        plaf::GameObject* window = plaf::GameObject::Create(name, templates);
+        window->AddComponent<plaf::Panel>();
+        window->AddComponent<KindForm>()->kind = kind;
+        windows[name] = plaf::Ref<plaf::GameObject>(window);
+    }
+    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
+        auto it = windows.find(name);
+        if (it != windows.end()) return CodeShare::FormTemplate{nullptr, it->second.Get()};
+        return CodeShare::FormTemplate{
+            plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
+    });
+    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
+    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
+    uiRoot->AddComponent<plaf::UiRoot>();
+    uiRoot->AddComponent<CodeShare::FormManager>();
+    CodeShare::FormManager::Instance()->Init();
+    PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
+}
+
+void SocialHandlersTest::TearDown() {
+    PromptPort::Get().Clear();
+    CodeShare::FormManager::SetTemplateSource(nullptr);
+    PlayerControllerTest::TearDown();
+    UiModule::Uninstall();
+}
+
+void SocialHandlersTest::AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                                   nlohmann::json& texts) {
+    PlayerControllerTest::AddTables(layouts, tables, texts);
+    for (const auto& [id, text] : Texts()) texts.push_back(Text((1ull << 32) | id, text));
+}
+
+SocialHandlersTest::PeerSession::PeerSession(const std::string& script) : peer(nettest::ReadPeerScript(script)) {
+    handler.InitPacketHandlerTable();
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+}
+
+bool SocialHandlersTest::Press(const std::string& button) {
+    CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+    const bool ok = script.RunText("click MessageBox/ButtonPanel/" + button + "\n");
+    if (!ok) ADD_FAILURE() << script.Error();
+    return ok;
+}
+
+} // namespace socialtest
