@@ -4,6 +4,7 @@
 // and used as typed, the repair window's cost at and away from an NPC and its skip toggle;
 // then the confirm boxes of the storage's actions: the discard box (its text, request 95) and
 // the box of an auto-combat-time item that would pass the maximum.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,7 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
+#include "app/AppUiHooks.h"
+#include "app/TextHooks.h"
 #include "app/AppWorldHooks.h"
+#include "data/DataManager.h"
 #include "data/ObjectProperties.h"
 #include "data/ports/PromptPort.h"
 #include "features/items/Item.h"
@@ -62,6 +66,9 @@ protected:
         uiRoot->AddComponent<plaf::UiRoot>();
         uiRoot->AddComponent<CodeShare::FormManager>()->Init();
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
+        // The prompts of the RPC answers, with their client texts.
+        AppUiHooks::Get().ShowBubblingPrompt = [this](const std::string& text) { prompts.push_back(text); };
+        TextHooks::Get().clientText = [](uint32_t id) { return DataManager::GetText4UI(id); };
         // The per-character settings of the repair window's skip toggle.
         AppWorldHooks::Get().HeroGuid = [] { return ObjGUID{42}; };
     }
@@ -69,6 +76,8 @@ protected:
         GameSetting::Instance().m_PlayerSettingList.erase(ObjGUID{42});
         AppWorldHooks::Get().HeroGuid = nullptr;
         PromptPort::Get().Clear();
+        AppUiHooks::Get().ShowBubblingPrompt = nullptr;
+        TextHooks::Get().clientText = nullptr;
         CodeShare::FormManager::SetTemplateSource(nullptr);
         driver.reset();  // the windows go with the scene
         UiModule::Uninstall();
@@ -126,13 +135,20 @@ protected:
     std::vector<std::string> dumps;
 };
 
-// One line of a dump that holds `text`, or "" when none does.
-std::string LineWith(const std::string& dump, const std::string& text) {
-    size_t at = dump.find(text);
-    if (at == std::string::npos) return {};
-    const size_t start = dump.rfind('\n', at);
-    const size_t end = dump.find('\n', at);
-    return dump.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+// The dump's line of the object (or window) of that name, or "" when it shows none.
+std::string LineOf(const std::string& dump, const std::string& name) {
+    size_t start = 0;
+    while (start < dump.size()) {
+        size_t end = dump.find('\n', start);
+        if (end == std::string::npos) end = dump.size();
+        const std::string line = dump.substr(start, end - start);
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos &&
+            (line.compare(first, name.size() + 1, name + " ") == 0 || line.find(" " + name + " kind=") != std::string::npos))
+            return line;
+        start = end + 1;
+    }
+    return {};
 }
 
 TEST_F(ItemWindowsScriptTest, TheSplitWindowHoldsTheCountToTheStackAndSendsItAboveZero) {
@@ -154,9 +170,8 @@ click splitView/body/confirm
 dump
 )"));
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_NE(LineWith(dumps[0], "splitView kind=1087"), "") << dumps[0];
-    EXPECT_NE(LineWith(dumps[0], "splitView kind=1087").find(" open"), std::string::npos) << "a count of 0 keeps the window";
-    EXPECT_NE(LineWith(dumps[0], "count [Input \"0\"]"), "") << dumps[0];
+    EXPECT_THAT(LineOf(dumps[0], "splitView"), ::testing::EndsWith("kind=1087 depth=1 open")) << "a count of 0 keeps the window";
+    EXPECT_THAT(LineOf(dumps[0], "count"), ::testing::EndsWith("[Input \"0\"]")) << dumps[0];
     EXPECT_FALSE(IsOpen("splitView")) << dumps[1];
     ASSERT_TRUE(Pump([&] { return !Requests(74).empty(); })) << peer->Output();
     EXPECT_EQ(Requests(74), std::vector<json>{(json{{"type", 1}, {"slot", 4}, {"num", 5}})}) << "one split, of 5";
@@ -172,6 +187,8 @@ TEST_F(ItemWindowsScriptTest, TheBatchUseCountIsHeldToOneUpToTheStackAndUsedAsSh
     Open("UseItemTips", Storage().GetBagItem(2));
 
     ASSERT_TRUE(Play(R"(expect UseItemTips/body/have "5"
+type UseItemTips/body/count "3"
+expect UseItemTips/body/use "3"
 type UseItemTips/body/count ""
 expect UseItemTips/body/count "1"
 type UseItemTips/body/count "0"
@@ -182,8 +199,8 @@ dump
 click UseItemTips/body/confirm
 )"));
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_NE(LineWith(dumps[0], "UseItemTips kind=0"), "") << "no window kind of its own\n" << dumps[0];
-    EXPECT_NE(LineWith(dumps[0], "use [Label \"5\"]"), "") << dumps[0];
+    EXPECT_THAT(LineOf(dumps[0], "UseItemTips"), ::testing::HasSubstr("kind=0 ")) << "no window kind of its own";
+    EXPECT_THAT(LineOf(dumps[0], "use"), ::testing::EndsWith("[Label \"5\"]")) << dumps[0];
     EXPECT_FALSE(IsOpen("UseItemTips"));
     ASSERT_TRUE(Pump([&] { return !Requests(66).empty(); })) << peer->Output();
     EXPECT_EQ(Requests(66), std::vector<json>{(json{{"slot", 2}, {"num", 5}})});
@@ -221,9 +238,10 @@ TEST_F(ItemWindowsScriptTest, TheRepairWindowShowsItsCostAndItsSkipToggleSkipsTh
     // The skip toggle on, then the repair: the next one of that kind goes straight out.
     FixItemView::ShowFixItemView(Storage().GetBagItem(1), ObjGUID{77});
     ASSERT_TRUE(Play("click FixItemView/body/notHint\ndump\nclick FixItemView/body/fix\n"));
-    EXPECT_NE(LineWith(dumps.back(), "notHint [Toggle on]"), "") << dumps.back();
+    EXPECT_THAT(LineOf(dumps.back(), "notHint"), ::testing::EndsWith("[Toggle on]")) << dumps.back();
     ASSERT_TRUE(Pump([&] { return Requests(93).size() == 1; })) << peer->Output();
-    EXPECT_TRUE(Pump([&] { return prompts == std::vector<std::string>{"repaired"}; })) << "result 0 shows 14508";
+    EXPECT_TRUE(Pump([&] { return prompts == std::vector<std::string>{"repaired"}; }))
+        << "result 0 shows 14508: " << ::testing::PrintToString(prompts);
     FixItemView::ShowFixItemView(Storage().GetBagItem(2), ObjGUID{77});
     driver->Step(1.0 / 30);
     EXPECT_FALSE(IsOpen("FixItemView")) << "not asked again today";
@@ -253,7 +271,7 @@ TEST_F(ItemWindowsScriptTest, TheDiscardBoxAsksWithTheNameAndCountAndConfirmSend
     }
     Storage().DiscardItem(ItemSlotType::ItemSlotBagType, 6);
     ASSERT_TRUE(Play("wait-window MessageBox 1\ndump\nclick MessageBox/ButtonPanel/btn_cancel\n"));
-    EXPECT_NE(LineWith(dumps.back(), "discard Junk x3?"), "") << dumps.back();
+    EXPECT_THAT(dumps.back(), ::testing::HasSubstr("\"discard Junk x3?\""));
     Storage().DiscardItem(ItemSlotType::ItemSlotBagType, 6);
     ASSERT_TRUE(Play("wait-window MessageBox 1\nclick MessageBox/ButtonPanel/btn_confirm\n"));
     ASSERT_TRUE(Pump([&] { return !Requests(95).empty(); })) << peer->Output();
@@ -273,7 +291,7 @@ TEST_F(ItemWindowsScriptTest, AnAutoCombatTimeItemPassingTheMaximumAsksInItsBox)
 
     ItemStorage::UseItem(7, 1);
     ASSERT_TRUE(Play("wait-window MessageBox 1\ndump\nclick MessageBox/ButtonPanel/btn_cancel\n"));
-    EXPECT_NE(LineWith(dumps.back(), "auto combat time would pass its maximum"), "") << dumps.back();
+    EXPECT_THAT(dumps.back(), ::testing::HasSubstr("\"auto combat time would pass its maximum\""));
     ItemStorage::UseItem(7, 1);
     ASSERT_TRUE(Play("wait-window MessageBox 1\nclick MessageBox/ButtonPanel/btn_confirm\n"));
     ASSERT_TRUE(Pump([&] { return !Requests(66).empty(); })) << peer->Output();
