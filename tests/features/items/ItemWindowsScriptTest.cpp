@@ -158,7 +158,8 @@ TEST_F(ItemWindowsScriptTest, TheSplitWindowHoldsTheCountToTheStackAndSendsItAbo
     ASSERT_TRUE(Connect(Expecting({{74, false}})));
     Open("splitView", Storage().GetBagItem(4));
 
-    ASSERT_TRUE(Play(R"(type splitView/body/count "abc"
+    ASSERT_TRUE(Play(R"(expect splitView/body/count "0"
+type splitView/body/count "abc"
 expect splitView/body/count "0"
 type splitView/body/count "999"
 expect splitView/body/count "20"
@@ -187,6 +188,7 @@ TEST_F(ItemWindowsScriptTest, TheBatchUseCountIsHeldToOneUpToTheStackAndUsedAsSh
     Open("UseItemTips", Storage().GetBagItem(2));
 
     ASSERT_TRUE(Play(R"(expect UseItemTips/body/have "5"
+expect UseItemTips/body/count "1"
 type UseItemTips/body/count "3"
 expect UseItemTips/body/use "3"
 type UseItemTips/body/count ""
