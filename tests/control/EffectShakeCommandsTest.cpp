@@ -9,7 +9,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "presentation/EffectEventDelegate.h"
+#include "presentation/effects/EffectEventDelegate.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraHooks.h"
 
