@@ -72,11 +72,14 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
             if (anyUv) outUv.push_back(v < mesh.uv.size() ? mesh.uv[v] : Vector2{});
             if (anyColors) outColors.push_back(v < mesh.colors.size() ? mesh.colors[v] : UiColor{});
             if (anyWeights) {
-                BoneWeight w = v < mesh.boneWeights.size() ? mesh.boneWeights[v] : BoneWeight{};
-                w.boneIndex0 += boneBase;
-                w.boneIndex1 += boneBase;
-                w.boneIndex2 += boneBase;
-                w.boneIndex3 += boneBase;
+                BoneWeight w;
+                if (v < mesh.boneWeights.size()) {
+                    w = mesh.boneWeights[v];
+                    w.boneIndex0 += boneBase;
+                    w.boneIndex1 += boneBase;
+                    w.boneIndex2 += boneBase;
+                    w.boneIndex3 += boneBase;
+                }
                 outWeights.push_back(w);
             }
         }
