@@ -230,7 +230,8 @@ std::shared_ptr<Mesh> Codec<std::shared_ptr<Mesh>>::Read(const nlohmann::json& j
         if (subMeshes[s].size() % 3 != 0) MeshError("sub-mesh " + std::to_string(s) + " is not made of triangles");
         for (int index : subMeshes[s])
             if (index < 0 || static_cast<size_t>(index) >= count)
-                MeshError("sub-mesh " + std::to_string(s) + " names vertex " + std::to_string(index) + " of " + std::to_string(count));
+                MeshError("sub-mesh " + std::to_string(s) + " names vertex " + std::to_string(index) + " of " +
+                          std::to_string(count));
         mesh->SetTriangles(std::move(subMeshes[s]), static_cast<int>(s));
     }
     mesh->RecalculateBounds();

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fixtures/RunGenerator.h"
+#include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
@@ -44,6 +45,7 @@ json PartRenderer(const json& quads, int width = 64, int height = 64) {
 class MeshMergeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         root = plaf::GameObject::Create("Root");
         scope = std::make_unique<effecttest::EffectLoaderScope>(*root);
         CustomTexture2DMgr::CreateInstance();
@@ -255,6 +257,8 @@ TEST_F(MeshMergeTest, EachSubMeshOfEachPartEntersTheBodyAndTheShadow) {
     EXPECT_EQ(shadowSkinn->sharedMesh->vertices.size(), 4u + 4 + 8 + 4);
     EXPECT_EQ(shadowSkinn->sharedMesh->triangles.size(), 6u + 6 + 12 + 6);
     EXPECT_EQ(Objects(shadowSkinn->bones), expected);
+    ASSERT_NE(shadowSkinn->SharedMaterial(), nullptr) << "the built-in shadow material";
+    EXPECT_EQ(shadowSkinn->SharedMaterial()->Name(), "Shader/Character/ShadowMat");
 
     EXPECT_FALSE(Instance(parts[1].refHolder)->ActiveSelf());
     EXPECT_FALSE(Instance(parts[2].refHolder)->ActiveSelf());
