@@ -19,3 +19,4 @@ struct AnimEventHooks : plaf::HookGroupOf<AnimEventHooks> {
     // without one.
     HOOK_SLOT(PreventMove, void(plaf::GameObject& object, float seconds));
 };
+HOOK_GROUP_EXTERN(AnimEventHooks);
