@@ -2,7 +2,7 @@
 """Compiles every translation unit of a build folder alone and lists those over a limit.
 
 usage: scripts/tu_cost.py [--build DIR] [--jobs N] [--seconds S] [--mb M]
-                          [--sources] [--match REGEX] [--all]
+                          [--sources] [--match REGEX] [--all] [--cpu]
 
 The commands come from DIR/compile_commands.json (default build/; build the folder first, so
 that the precompiled headers the commands read exist). Each command runs from its directory
@@ -10,7 +10,9 @@ with its object file sent to a temporary folder, so the build folder is left as 
 figures are the compiler's own: elapsed seconds and peak resident memory of the process.
 
 --sources compiles the .cpp files of each unity batch one by one (with the batch's flags)
-instead of the batch files. --all lists every unit, not only those over a limit. Run it with
+instead of the batch files. --all lists every unit, not only those over a limit. --cpu gives
+the compiler's processor time (user plus system) instead of the elapsed time: steadier on a
+machine that other builds share, though still higher there than on an idle one. Run it with
 --jobs 1 (the default) while other builds run; several jobs only on an idle machine.
 """
 
@@ -40,7 +42,7 @@ def units(build, sources):
             yield e["directory"], member, [member if a == e["file"] else a for a in args]
 
 
-def run(unit, out_dir):
+def run(unit, out_dir, cpu):
     directory, name, args = unit
     args = list(args)
     out = tempfile.mktemp(suffix=".o", dir=out_dir)
@@ -50,7 +52,7 @@ def run(unit, out_dir):
         start = time.monotonic()
         proc = subprocess.Popen(args, cwd=directory, stdout=subprocess.DEVNULL, stderr=log)
         _, status, usage = os.wait4(proc.pid, 0)
-        seconds = time.monotonic() - start
+        seconds = usage.ru_utime + usage.ru_stime if cpu else time.monotonic() - start
         log.seek(0)
         err = log.read().decode(errors="replace")
     if os.path.exists(out):
@@ -67,13 +69,14 @@ def main():
     p.add_argument("--sources", action="store_true")
     p.add_argument("--match", default="")
     p.add_argument("--all", action="store_true")
+    p.add_argument("--cpu", action="store_true")
     a = p.parse_args()
 
     todo = [u for u in units(a.build, a.sources) if re.search(a.match, u[1])]
     results, failed = [], 0
     with tempfile.TemporaryDirectory() as out_dir, \
             concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
-        for name, seconds, mb, rc, err in pool.map(lambda u: run(u, out_dir), todo):
+        for name, seconds, mb, rc, err in pool.map(lambda u: run(u, out_dir, a.cpu), todo):
             if rc != 0:
                 failed += 1
                 print("FAILED %s\n%s" % (name, err[:2000]), file=sys.stderr)
