@@ -1,0 +1,69 @@
+#include "control/HeroOnPeer.h"
+
+namespace controltest {
+
+void HeroOnPeerTest::AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                               Json& texts) {
+    UnitControllerTest::AddTables(layouts, tables, texts);
+    const std::vector<Json> rows = SpellRows();
+    if (rows.empty()) return;
+    layouts.push_back("spells.layout");
+    tables.push_back({"SpellInfo", Json(rows)});
+}
+
+HeroOnPeerTest::Json HeroOnPeerTest::SpellRow(uint32_t id, const std::vector<std::string>& flags, uint32_t showType,
+                                              std::vector<uint32_t> stageTimes) {
+    return {{"spellID", id}, {"spellFlags", targettest::SpellFlags(flags)}, {"spellShowType", showType},
+            {"spellStageTime", stageTimes}};
+}
+
+void HeroOnPeerTest::SetUp() {
+    UnitControllerTest::SetUp();
+    SpellMgr::DestroyInstance();
+    SpellMgr::Instance().LoadSpellRelation();
+    ControlModule::Install();
+    EnterWorldAs(kHero);
+    plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(Mesh()));
+    session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
+    session.ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(PumpUntil([&] { return !Opcodes(9).empty(); })) << peer.Output();
+    NetBuffer packet = worldtest::Packet(herotest::HeroBlock());
+    app->SpawnGameObject(kHero, packet);
+    hero = app->GetController<HeroController>(kHero);
+    ASSERT_TRUE(hero && hero->Movement() && hero->m_TutorialComponent);
+}
+
+void HeroOnPeerTest::TearDown() {
+    session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    plaf::NavMesh::SetCurrent(nullptr);
+    MoveProver::Instance().SyncMoveSpeed(0, 0);
+    MapState::NewInstance();  // a cast shown or awaited in the map ends with the test
+    ControlModule::Uninstall();
+    SpellMgr::DestroyInstance();
+    UnitControllerTest::TearDown();
+}
+
+bool HeroOnPeerTest::PumpUntil(const std::function<bool()>& done, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        session.Update();
+        Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::vector<int> HeroOnPeerTest::Opcodes(int wanted) {
+    std::vector<int> opcodes;
+    for (const std::string& line : peer.ReadLines("frames.jsonl")) {
+        Json frame = Json::parse(line, nullptr, false);
+        if (!frame.is_object() || !frame.contains("opcode")) continue;
+        const int opcode = frame["opcode"];
+        if (wanted == 0 || opcode == wanted) opcodes.push_back(opcode);
+    }
+    return opcodes;
+}
+
+} // namespace controltest
