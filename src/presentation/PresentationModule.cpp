@@ -13,6 +13,7 @@
 #include "platform/HookSlot.h"
 #include "platform/QuotedText.h"
 #include "presentation/appearance/ChoosedRingSFX.h"
+#include "presentation/appearance/FashionFills.h"
 #include "presentation/appearance/JiggleBone.h"
 #include "presentation/appearance/ModleColor.h"
 #include "presentation/animation/AnimationFills.h"
@@ -72,7 +73,7 @@ std::string DumpEffects() {
         line << ' ' << id << '=' << plaf::QuotedText(proxy ? proxy->effectName : std::string());
     }
     line << '\n';
-    return line.str() + AnimationFills::DumpHeroAnimation();
+    return line.str() + AnimationFills::DumpHeroAnimation() + FashionFills::DumpPlayerModels();
 }
 
 void FillEffectSlots() {
@@ -192,6 +193,7 @@ void Install() {
     FillSoundSlots();
     gFills.Fill(SceneStreamingHooks::Get().SetEffectsRainy, [](bool rainy) { EffectEventDelegate::s_bRainy = rainy; });
     AnimationFills::Install(gFills);
+    FashionFills::Install(gFills);
     CodeShare::WindowDump::SetSection("presentation", &DumpEffects);
 }
 

@@ -1,13 +1,14 @@
 // The components that the static object and statue controllers drive and that the
 // appearance subsystem implements: the colour component of a loaded model (ModleColor) and
-// the statue's appearance assembler. Until that subsystem lands, no model carries a colour
-// component and no statue gets an assembler (SceneObjectHooks::AddStatueFashionComponet).
+// the statue's appearance assembler, the player model assembly seen through its loading
+// hooks (SceneObjectHooks::AddStatueFashionComponet adds one).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "resources/ResourceHooks.h"
+#include "ui/ports/PresentationPort.h"
 
 namespace plaf {
 class Material;
@@ -20,7 +21,7 @@ public:
     virtual void SetModleColor(plaf::Material& material, bool isShare) = 0;
 };
 
-class StatueFashionComponet : public FashionComponetBase {
+class StatueFashionComponet : public UiFashionComponet {
 public:
     enum Part : int32_t {
         E_FP_Body = 0,
@@ -30,8 +31,8 @@ public:
         E_FP_BodyColor = 7,
         E_FP_WeaponEffect = 8,
     };
-    // Called once every queued part has loaded.
-    std::function<void()> allLoadedCallback;
+    // The parts recorded by SetWaitLoadPart load together; m_CallbackAll runs once they all
+    // have ended, loaded or not.
     virtual void SetWaitLoadPart(int32_t part, uint32_t id, uint32_t extValue) = 0;
     virtual void StartAllLoad() = 0;
 };

@@ -2,7 +2,7 @@
 // reactions, the property reactions, the queued combo spell, the placement on the ground and
 // in water, the real speed, the shape shift, the teleport guard and the map music.
 #include "control/PlayerControllerFixture.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "hud/PromptBoxMgr.h"
 #include "hud/HudHooks.h"
 #include "world/HealthComponent.h"
