@@ -28,6 +28,7 @@
 #include "presentation/sound/AudioManager.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/appearance/FashionComponet.h"
+#include "presentation/appearance/WeaponLoader.h"
 #include "scene/camera/CameraController.h"
 #include "ui/Form.h"
 #include "ui/FormType.h"
@@ -426,7 +427,7 @@ void PlayerController::OnPvpFlagsChanged() {
     }
     if (FashionComponet* fashion = Fashion()) {
         fashion->ReLoadMount();
-        if (fashion->mWeaponLoader) fashion->mWeaponLoader->RestGuaDian(safe);
+        if (WeaponLoader* weapons = fashion->mWeaponLoader.Get()) weapons->RestGuaDian(safe);
     }
 }
 

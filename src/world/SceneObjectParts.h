@@ -1,14 +1,13 @@
 // The components that the static object and statue controllers drive and that the
 // appearance subsystem implements: the colour component of a loaded model (ModleColor) and
-// the statue's appearance assembler, the player model assembly seen through its loading
-// hooks (SceneObjectHooks::AddStatueFashionComponet adds one).
+// the statue's appearance assembler (StatueFashionComponet.h).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "resources/ResourceHooks.h"
-#include "ui/ports/PresentationPort.h"
+#include "world/StatueFashionComponet.h"
 
 namespace plaf {
 class Material;
@@ -19,20 +18,4 @@ public:
     int32_t mTypeFlag = 0;
     virtual void SetColorType(int32_t colorType) = 0;
     virtual void SetModleColor(plaf::Material& material, bool isShare) = 0;
-};
-
-class StatueFashionComponet : public UiFashionComponet {
-public:
-    enum Part : int32_t {
-        E_FP_Body = 0,
-        E_FP_Hair = 1,
-        E_FP_Weapon = 2,
-        E_FP_HairColor = 6,
-        E_FP_BodyColor = 7,
-        E_FP_WeaponEffect = 8,
-    };
-    // The parts recorded by SetWaitLoadPart load together; m_CallbackAll runs once they all
-    // have ended, loaded or not.
-    virtual void SetWaitLoadPart(int32_t part, uint32_t id, uint32_t extValue) = 0;
-    virtual void StartAllLoad() = 0;
 };

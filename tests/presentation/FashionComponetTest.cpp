@@ -32,7 +32,7 @@
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/ResourcePath.h"
 #include "world/SceneObjectHooks.h"
-#include "world/SceneObjectParts.h"
+#include "world/StatueFashionComponet.h"
 #include "world/WorldItem.h"
 
 namespace fashiontest {

@@ -5,10 +5,11 @@
 
 #include "app/AppGame.h"
 #include "app/PlafHelper.h"
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataRules.h"
 #include "data/GameConfig.h"
-#include "data/ObjectProperties.h"
+#include "data/ObjectDef.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/ItemEnums.h"
 #include "data/rows/ItemKindRows.h"
@@ -357,8 +358,8 @@ bool FashionComponet::ReLoadElves() {
     const Player* player = ControllerPlayer();
     uint32_t item = 0;
     const bool hidden = !mSkeleton.Get() || !controller || !player ||
-                        player->HasOneOfFlag(static_cast<uint32_t>(PP::PLAYER_FIELD_FLAGS),
-                                             static_cast<uint32_t>(ObjectDef::PLAYER_FLAGS::IS_EQUIP_PET)) ||
+                        player->HasOneOfFlag(static_cast<uint32_t>(ObjectProperties::PLAYER_PROPERTIES::PLAYER_FIELD_FLAGS),
+                                             static_cast<uint32_t>(ObjectDef::PLAYER_FLAG::IS_EQUIP_PET)) ||
                         (IsOtherPlayer() && GameSetting::Instance().m_bHideOtherElve());
     if (!hidden)
         if (const WorldItem* worn = WornItem(IMP::Pet_Guard)) {

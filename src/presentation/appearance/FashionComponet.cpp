@@ -5,10 +5,11 @@
 
 #include "app/AppGame.h"
 #include "app/PlafHelper.h"
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataIcons.h"
 #include "data/GameConfig.h"
-#include "data/ObjectProperties.h"
+#include "data/ObjectDef.h"
 #include "data/rows/CreatureRows.h"
 #include "data/rows/ItemKindRows.h"
 #include "data/rows/ItemRows.h"
@@ -25,9 +26,11 @@
 #include "presentation/appearance/ModleColor.h"
 #include "presentation/appearance/WeaponLoader.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectProxy.h"
 #include "resources/LoadFinishedGameObject.h"
 #include "resources/ResourceManager.h"
 #include "resources/SceneWalk.h"
+#include "data/ports/ItemPort.h"
 #include "world/EffectInstance.h"
 #include "world/Hero.h"
 #include "world/LocatableController.h"
@@ -82,7 +85,7 @@ void FashionComponet::ConfigureComponent(LocatableController* pc) {
         plaf::Transform& at = mesh->GetTransform();
         at.SetLocalScale({1, 1, 1});
         at.SetLocalPosition({0, 0, 0});
-        at.SetLocalRotation(LocatableController::AmendQuat * pc->RotationReal());
+        at.SetLocalRotation(plaf::Multiply(LocatableController::AmendQuat, pc->RotationReal()));
         m_MeshParent = plaf::Ref<plaf::GameObject>(mesh);
         pc->ReInitSFXPos();
     } else if (!m_MeshParent.Get()) {
@@ -176,7 +179,7 @@ void FashionComponet::SetModlePart(ItemModelPart part, uint64_t loadID, int32_t 
     }
     if (m_transferNum == 0)
         if (const Player* player = ControllerPlayer())
-            m_transferNum = static_cast<uint32_t>(player->GetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_TRANSFER_NUM)));
+            m_transferNum = static_cast<uint32_t>(player->GetS32Value(static_cast<uint32_t>(ObjectProperties::PLAYER_PROPERTIES::PLAYER_FIELD_TRANSFER_NUM)));
     const PlayerTransfer* transfer = TransferRow();
     const HeroCreateInfo* create = transfer ? nullptr : CreateRow();
     mPartName = "";

@@ -24,7 +24,7 @@
 #include "presentation/appearance/PartInfo.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedProcessor.h"
-#include "world/SceneObjectParts.h"
+#include "world/StatueFashionComponet.h"
 
 class ClientShow_ElvesLoader;
 class ModleColorCtr;
