@@ -5,6 +5,9 @@
 // loading hooks of window models and statues.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "data/GameConfig.h"
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
+#include "data/rows/ItemKindRows.h"
 #include "data/rows/ItemRows.h"
 #include "fixtures/RunGenerator.h"
 #include "platform/Clock.h"
@@ -121,9 +125,11 @@ protected:
              {"ItemWingPrototype", json::array({{{"itemTypeID", kWing}, {"itemModel", kWingModel}},
                                                 {{"itemTypeID", kBadWing}, {"itemModel", kMissingWing}}})},
              {"HeroCreateInfo", json::array({{{"Career", kCls}, {"HeadName", "head_c"}, {"ChestName", "chest_c"},
-                                              {"HandName", "hand_c"}, {"LegName", "leg_c"}, {"FootName", "foot_c"}}})},
+                                              {"HandName", "hand_c"}, {"LegName", "leg_c"}, {"FootName", "foot_c"},
+                                              {"Hair", 0}}})},
              {"PlayerTransfer", json::array({{{"id", kCls * 1000 + 3}, {"HeadName", "head_t"}, {"ChestName", "chest_t"},
-                                              {"HandName", "hand_t"}, {"LegName", "leg_t"}, {"FootName", "foot_t"}}})}});
+                                              {"HandName", "hand_t"}, {"LegName", "leg_t"}, {"FootName", "foot_t"},
+                                              {"Hair", 0}}})}});
         root = plaf::GameObject::Create("Root");
         scope = std::make_unique<effecttest::EffectLoaderScope>(*root);
         json bundles = json::object();
@@ -237,47 +243,57 @@ TEST_F(FashionComponetTest, TheOverlayStartsAtForgeFifteenOfAnItemWithAnOverlayM
 // --- the pass and its completions ---
 
 TEST_F(FashionComponetTest, LateLoadsMergeAfterTheLastOneAndAnUnchangedPassFinishesAtOnce) {
+    std::vector<bool> loading;  // doLoadingModlePart at each report
+    fashion->m_CallbackAll = [&] { loading.push_back(fashion->doLoadingModlePart); };
     fashion->ConfigureComponent(nullptr);
     ASSERT_NE(holder->FindChild("MeshUI"), nullptr);
     Pass({{IMP::Armorclass, kPlainChest}});
     fashion->LoadModleParts(static_cast<presentation::AnimationComponent*>(nullptr));
     EXPECT_TRUE(fashion->doLoadingModlePart);
-    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(loading.empty());
     Frames();
     EXPECT_FALSE(fashion->doLoadingModlePart);
     ASSERT_NE(fashion->Skeleton(), nullptr);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"", "head_c", "chest_02", "hand_c", "leg_c", "foot_c"}));
     EXPECT_NE(fashion->Skeleton()->GetComponent<ModleColorCtr>(), nullptr) << "merged and lit";
-    EXPECT_EQ(callbacks, 1) << "once, when the attachments phase ended";
+    EXPECT_EQ(loading, std::vector<bool>{false}) << "once, when the attachments phase ended";
 
+    loading.clear();
     Pass({{IMP::Armorclass, kPlainChest}});
     EXPECT_EQ(fashion->mLoadCompletePartNum, 6);
     fashion->LoadModleParts(static_cast<presentation::AnimationComponent*>(nullptr));
-    EXPECT_EQ(callbacks, 2) << "inside LoadModleParts";
+    // Inside LoadModleParts, then again from the attachments phase, whose first step ends it
+    // (nothing to attach).
+    EXPECT_EQ(loading, (std::vector<bool>{true, false}));
     EXPECT_FALSE(fashion->doLoadingModlePart);
-    Frames(1);
-    EXPECT_EQ(callbacks, 3) << "and again when the attachments phase ends";
 }
 
 TEST_F(FashionComponetTest, ALateSkeletonMergesFromItsOwnCompletion) {
-    Pass({});
+    const std::string skeletonFile = ResourcePath::PersistentPath() + "/Role/skeleton.plaf3d";
+    std::string bytes;
+    {
+        std::ifstream in(skeletonFile, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(bytes.empty());
+    std::remove(skeletonFile.c_str());
     fashion->ConfigureComponent(nullptr);
+    Pass({});
     fashion->LoadModleParts(static_cast<presentation::AnimationComponent*>(nullptr));
-    // The parts arrive in the same frame as the skeleton; take the skeleton away again and
-    // let the next pass's last part ask for it.
     Frames();
-    ASSERT_NE(fashion->Skeleton(), nullptr);
-    const int before = callbacks;
-    fashion->ClearLoadData();
+    EXPECT_FALSE(fashion->doLoadingModlePart) << "the parts are in";
+    EXPECT_TRUE(fashion->mWaitMerge) << "the body waits for the skeleton";
     EXPECT_EQ(fashion->Skeleton(), nullptr);
+    EXPECT_EQ(callbacks, 0);
+
+    std::ofstream(skeletonFile, std::ios::binary) << bytes;
     Pass({{IMP::Armorclass, kPlainChest}});
     fashion->LoadModleParts(static_cast<presentation::AnimationComponent*>(nullptr));
-    driver.Step(0.05);
     Frames();
-    EXPECT_TRUE(fashion->mWaitMerge) << "the body waited for the skeleton";
     ASSERT_NE(fashion->Skeleton(), nullptr);
-    EXPECT_NE(fashion->Skeleton()->GetComponent<ModleColorCtr>(), nullptr);
-    EXPECT_EQ(callbacks, before + 1);
+    EXPECT_NE(fashion->Skeleton()->GetComponent<ModleColorCtr>(), nullptr) << "merged when it arrived";
+    EXPECT_EQ(Slots()[2], "chest_02");
+    EXPECT_EQ(callbacks, 1);
 }
 
 TEST_F(FashionComponetTest, AFailingPartIsLoggedCountsAsInPlaceAndTheNextReloadWorks) {
@@ -360,15 +376,17 @@ TEST_F(FashionComponetTest, TheAttachmentsPhaseWaitsHalfASecondOfRealTimeForAMis
     fashion->ConfigureComponent(nullptr);
     Pass({{IMP::Wing, kBadWing}});
     fashion->LoadModleParts(static_cast<presentation::AnimationComponent*>(nullptr));
-    for (int i = 0; i < 5; ++i) driver.Step(0.05);
-    ASSERT_NE(fashion->Skeleton(), nullptr);
+    // Steps of 1/8 s; the phase starts in the frame of the merge.
+    int frames = 0;
+    while (!fashion->mModleColorCtr.Get() && frames++ < 20) driver.Step(0.125);
+    ASSERT_NE(fashion->mModleColorCtr.Get(), nullptr);
+    const std::string timeOut = "Load other part timeOut : ";
+    for (int i = 0; i < 4; ++i) driver.Step(0.125);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, timeOut), 0u) << "0.5 s exactly still waits";
     EXPECT_EQ(callbacks, 0);
-    // The phase started in one of those frames; at most 0.5 s later it still waits.
-    for (int i = 0; i < 8; ++i) driver.Step(0.05);
-    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Load other part timeOut : Wing"), 0u);
-    for (int i = 0; i < 4; ++i) driver.Step(0.05);
-    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Load other part timeOut : Wing"), 1u);
-    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Load other part timeOut : "), 1u);
+    driver.Step(0.125);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, timeOut + "Wing"), 1u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, timeOut), 1u);
     EXPECT_EQ(callbacks, 1);
 }
 
