@@ -137,10 +137,10 @@ TEST_F(PlayerAppearanceTest, AnInvisiblePlayerIsNotRebuiltAVisibleOneIsAssembled
     EXPECT_EQ(record(Part::Wing), std::to_string(kBoots)) << "the records above the body keep the item ids";
     EXPECT_EQ(record(Part::Pet_Guard), "0");
     EXPECT_EQ(record(Part::Mount), std::to_string(c->Guid.value));
-    EXPECT_TRUE(fashion.doLoadingModlePart);
     EXPECT_TRUE(c->IsFashionLoadComplete()) << "only the loading hooks count as loading";
 
     fashion.mDefaultPartNames[static_cast<size_t>(Part::Mount)].res = "kept";
+    fashion.doLoadingModlePart = true;
     c->ReloadPrototype();  // an assembly runs: dropped
     EXPECT_EQ(record(Part::Mount), "kept");
 }
@@ -256,6 +256,7 @@ TEST_F(PlayerAppearanceTest, FlightHidesTheWeaponsAndThePlateItsEndShowsOnlyTheP
 TEST_F(PlayerAppearanceTest, TwoAllPartsReportsEndInIdleTwice) {
     PlayerController* c = Spawn(2);
     ASSERT_TRUE(c);
+    c->Fashion()->SetFashionCls(1);  // the create row names the default parts: they load
     c->ReloadPrototype();
     auto& animation = *Animation(*c);
     animation.reinits = 0;

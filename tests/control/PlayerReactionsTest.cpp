@@ -84,7 +84,7 @@ TEST_F(PlayerReactionsTest, ConfigurationGivesEachPlayerItsComponentsOnce) {
         SCOPED_TRACE(c->GetGameObject()->Name());
         EXPECT_EQ(c->GetGameObject()->Tag(), "Player");
         ASSERT_NE(c->Fashion(), nullptr);
-        EXPECT_EQ(c->Fashion()->controller, c);
+        EXPECT_EQ(c->Fashion()->playerController(), c);
         ASSERT_NE(c->Movement()->GetCharacterController(), nullptr);
         plaf::GameObject* moveObject = c->Movement()->GetCharacterController()->GetGameObject();
         auto* capsule = moveObject->GetComponent<plaf::CapsuleCollider>();
