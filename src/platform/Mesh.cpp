@@ -72,11 +72,14 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
             if (anyUv) outUv.push_back(v < mesh.uv.size() ? mesh.uv[v] : Vector2{});
             if (anyColors) outColors.push_back(v < mesh.colors.size() ? mesh.colors[v] : UiColor{});
             if (anyWeights) {
-                BoneWeight w = v < mesh.boneWeights.size() ? mesh.boneWeights[v] : BoneWeight{};
-                w.boneIndex0 += boneBase;
-                w.boneIndex1 += boneBase;
-                w.boneIndex2 += boneBase;
-                w.boneIndex3 += boneBase;
+                BoneWeight w;
+                if (v < mesh.boneWeights.size()) {
+                    w = mesh.boneWeights[v];
+                    w.boneIndex0 += boneBase;
+                    w.boneIndex1 += boneBase;
+                    w.boneIndex2 += boneBase;
+                    w.boneIndex3 += boneBase;
+                }
                 outWeights.push_back(w);
             }
         }
@@ -227,7 +230,8 @@ std::shared_ptr<Mesh> Codec<std::shared_ptr<Mesh>>::Read(const nlohmann::json& j
         if (subMeshes[s].size() % 3 != 0) MeshError("sub-mesh " + std::to_string(s) + " is not made of triangles");
         for (int index : subMeshes[s])
             if (index < 0 || static_cast<size_t>(index) >= count)
-                MeshError("sub-mesh " + std::to_string(s) + " names vertex " + std::to_string(index) + " of " + std::to_string(count));
+                MeshError("sub-mesh " + std::to_string(s) + " names vertex " + std::to_string(index) + " of " +
+                          std::to_string(count));
         mesh->SetTriangles(std::move(subMeshes[s]), static_cast<int>(s));
     }
     mesh->RecalculateBounds();

@@ -15,6 +15,8 @@
 #include "resources/SceneWalk.h"
 #include "resources/web/CustomTexture2DMgr.h"
 
+// The helpers of this file, in a namespace of their own (unity batches join files).
+namespace mesh_merge {
 namespace {
 
 constexpr const char* kSkeletonBundle = "Role/skeleton";
@@ -177,20 +179,21 @@ MeshHelper::TexturePtr PackAtlas(int width, int height, const MeshHelper::Textur
 uint8_t ColorByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 } // namespace
+} // namespace mesh_merge
 
 const SkeletonBonesCachingDict::BonesDict& SkeletonBonesCachingDict::CalcBonesDict(const std::string& skeletonName,
                                                                                    plaf::GameObject* skeletonObj) {
-    auto& cache = CachedSkeletons();
+    auto& cache = mesh_merge::CachedSkeletons();
     if (auto it = cache.find(skeletonName); it != cache.end()) return it->second;
     static const BonesDict kEmpty;
     if (!skeletonObj) return kEmpty;
     BonesDict dict;
-    const std::vector<plaf::GameObject*> all = AllTransforms(skeletonObj);
+    const std::vector<plaf::GameObject*> all = mesh_merge::AllTransforms(skeletonObj);
     for (size_t i = 0; i < all.size(); ++i) dict[all[i]->Name()] = static_cast<int>(i);
     return cache[skeletonName] = std::move(dict);
 }
 
-void SkeletonBonesCachingDict::Clear() { CachedSkeletons().clear(); }
+void SkeletonBonesCachingDict::Clear() { mesh_merge::CachedSkeletons().clear(); }
 
 std::shared_ptr<plaf::Mesh> MeshHelper::CreateMesh(const plaf::Mesh& oldMesh, int subIndex) {
     const std::vector<int> indices = oldMesh.GetTriangles(subIndex);
@@ -232,20 +235,21 @@ std::shared_ptr<plaf::Mesh> MeshHelper::CreateMesh(const plaf::Mesh& oldMesh, in
 }
 
 void MeshHelper::CalcBones() {
-    BonesDict& dict = SkeletonDict();
+    BonesDict& dict = mesh_merge::SkeletonDict();
     if (!dict.empty()) return;
     ResourceManager* resources = ResourceManager::Instance();
     if (!resources) return;
-    auto skeleton = std::dynamic_pointer_cast<plaf::Prefab>(resources->GetLoadedObjectBundle(kSkeletonBundle, kSkeletonAsset));
+    auto skeleton = std::dynamic_pointer_cast<plaf::Prefab>(
+        resources->GetLoadedObjectBundle(mesh_merge::kSkeletonBundle, mesh_merge::kSkeletonAsset));
     if (!skeleton) return;
     int position = 0;
-    MapTemplateNames(skeleton->Root(), dict, position);
+    mesh_merge::MapTemplateNames(skeleton->Root(), dict, position);
 }
 
-const MeshHelper::BonesDict& MeshHelper::SkeletonBones() { return SkeletonDict(); }
+const MeshHelper::BonesDict& MeshHelper::SkeletonBones() { return mesh_merge::SkeletonDict(); }
 
 std::shared_ptr<MeshHelper::TextureList> MeshHelper::GetTextureList() {
-    auto& pool = ListCache();
+    auto& pool = mesh_merge::ListCache();
     std::shared_ptr<TextureList> list;
     if (pool.size() > kTextureListPool - 1) {
         list = pool.front();
@@ -273,43 +277,43 @@ void MeshHelper::MergeMeshes(plaf::SkinnedMeshRenderer* root, std::span<FashionP
     combineInstances.clear();
     if (!root) return;
     CombineList shadowCombine;
-    std::vector<MeshPtr> made;
+    std::vector<mesh_merge::MeshPtr> made;
     plaf::GameObject* skeleton = root->GetGameObject();
-    const std::vector<plaf::GameObject*> all = AllTransforms(skeleton);
+    const std::vector<plaf::GameObject*> all = mesh_merge::AllTransforms(skeleton);
     for (FashionPartInfo& info : partInfos) {
-        plaf::GameObject* instance = PartInstance(info.refHolder);
+        plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder);
         if (!instance) continue;
         for (plaf::SkinnedMeshRenderer* part : scenewalk::ActiveComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance)) {
             std::shared_ptr<plaf::Material> shared = part->SharedMaterial();
             if (!info.material) info.material = shared ? shared->Copy(shared->Name()) : nullptr;
             else if (shared) info.material->CopyPropertiesFromMaterial(*shared);
             materials.push_back(info.material);
-            const MeshPtr& mesh = part->sharedMesh;
+            const mesh_merge::MeshPtr& mesh = part->sharedMesh;
             if (!mesh) continue;
             for (int s = 0; s < mesh->SubMeshCount(); ++s) {
                 combineInstances.push_back({mesh, s, {}});
-                shadowCombine.push_back(SubMeshEntry(mesh, s, made));
-                AppendBones(*part, all, bones, &tempBones);
+                shadowCombine.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
+                mesh_merge::AppendBones(*part, all, bones, &tempBones);
             }
         }
     }
     if (!root->sharedMesh) root->sharedMesh = std::make_shared<plaf::Mesh>();
     root->sharedMesh->CombineMeshes(combineInstances, false, false);
     root->bones = bones;
-    if (auto sole = SoleOwnMaterial(*root, partInfos)) DestroyTexture(sole->MainTexture());
+    if (auto sole = mesh_merge::SoleOwnMaterial(*root, partInfos)) mesh_merge::DestroyTexture(sole->MainTexture());
     root->SetSharedMaterials(materials);
     root->rootBone = plaf::Ref<plaf::GameObject>(skeleton);
 
-    plaf::GameObject* shadow = PlafHelper::Find(skeleton, kShadowName);
+    plaf::GameObject* shadow = PlafHelper::Find(skeleton, mesh_merge::kShadowName);
     plaf::SkinnedMeshRenderer* shadowSkinn = nullptr;
     if (!shadow) {
-        shadow = plaf::GameObject::Create(kShadowName, skeleton);
+        shadow = plaf::GameObject::Create(mesh_merge::kShadowName, skeleton);
         shadow->SetLayer(skeleton->Layer());
         shadowSkinn = shadow->AddComponent<plaf::SkinnedMeshRenderer>();
         shadowSkinn->sharedMesh = std::make_shared<plaf::Mesh>();
-        auto material = plaf::BuiltInArchive::Load<plaf::Material>(kShadowMaterial, plaf::AssetKind::Material);
+        auto material = plaf::BuiltInArchive::Load<plaf::Material>(mesh_merge::kShadowMaterial, plaf::AssetKind::Material);
         if (material) shadowSkinn->SetSharedMaterials({material});
-        else plaf::Log::Warning(std::string("MeshHelper: no shadow material ") + kShadowMaterial);
+        else plaf::Log::Warning(std::string("MeshHelper: no shadow material ") + mesh_merge::kShadowMaterial);
     } else {
         shadow->SetActive(true);
         shadowSkinn = shadow->GetComponent<plaf::SkinnedMeshRenderer>();
@@ -320,8 +324,8 @@ void MeshHelper::MergeMeshes(plaf::SkinnedMeshRenderer* root, std::span<FashionP
         shadowSkinn->sharedMesh->CombineMeshes(shadowCombine, true, false);
         shadowSkinn->bones = bones;
     }
-    DestroyMeshes(made);
-    DeactivateInstances(partInfos, false);
+    mesh_merge::DestroyMeshes(made);
+    mesh_merge::DeactivateInstances(partInfos, false);
 }
 
 void MeshHelper::MergeMaterials(plaf::SkinnedMeshRenderer* root, std::span<FashionPartInfo> partInfos, MaterialList& materials,
@@ -332,19 +336,19 @@ void MeshHelper::MergeMaterials(plaf::SkinnedMeshRenderer* root, std::span<Fashi
     tempBones.clear();
     materials.clear();
     combineInstances.clear();
-    std::vector<MeshPtr> made;
+    std::vector<mesh_merge::MeshPtr> made;
     plaf::GameObject* skeleton = root->GetGameObject();
-    const std::vector<plaf::GameObject*> all = AllTransforms(skeleton);
+    const std::vector<plaf::GameObject*> all = mesh_merge::AllTransforms(skeleton);
     for (FashionPartInfo& info : partInfos) {
-        plaf::GameObject* instance = PartInstance(info.refHolder);
+        plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder);
         if (!instance) continue;
         for (plaf::SkinnedMeshRenderer* part : scenewalk::ActiveComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance)) {
             for (const auto& shared : part->SharedMaterials()) materials.push_back(shared);
-            const MeshPtr& mesh = part->sharedMesh;
+            const mesh_merge::MeshPtr& mesh = part->sharedMesh;
             if (!mesh) continue;
             for (int s = 0; s < mesh->SubMeshCount(); ++s) {
-                combineInstances.push_back(SubMeshEntry(mesh, s, made));
-                AppendBones(*part, all, bones, &tempBones);
+                combineInstances.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
+                mesh_merge::AppendBones(*part, all, bones, &tempBones);
             }
         }
     }
@@ -352,9 +356,9 @@ void MeshHelper::MergeMaterials(plaf::SkinnedMeshRenderer* root, std::span<Fashi
     root->sharedMesh->CombineMeshes(combineInstances, true, false);
     root->bones = bones;
 
-    std::shared_ptr<plaf::Material> material = SoleOwnMaterial(*root, partInfos);
+    std::shared_ptr<plaf::Material> material = mesh_merge::SoleOwnMaterial(*root, partInfos);
     if (material && material->MainTexture()) {
-        DestroyTexture(material->MainTexture());
+        mesh_merge::DestroyTexture(material->MainTexture());
     } else {
         std::string shader;
         for (const auto& m : materials)
@@ -374,15 +378,15 @@ void MeshHelper::MergeMaterials(plaf::SkinnedMeshRenderer* root, std::span<Fashi
         textures->push_back(main);
     }
     std::vector<plaf::Rect> rects;
-    TexturePtr atlas = PackAtlas(Get2Pow(sumWidth), Get2Pow(sumHeight), *textures, rects);
-    root->sharedMesh->uv = RemapUvs(combineInstances, rects);
+    TexturePtr atlas = mesh_merge::PackAtlas(Get2Pow(sumWidth), Get2Pow(sumHeight), *textures, rects);
+    root->sharedMesh->uv = mesh_merge::RemapUvs(combineInstances, rects);
     material->SetMainTexture(atlas);
     root->SetSharedMaterials({material});
     root->rootBone = plaf::Ref<plaf::GameObject>(skeleton);
 
-    DeactivateInstances(partInfos, false);
-    DestroyMeshes(made);
-    if (plaf::GameObject* shadow = PlafHelper::Find(skeleton, kShadowName)) shadow->SetActive(false);
+    mesh_merge::DeactivateInstances(partInfos, false);
+    mesh_merge::DestroyMeshes(made);
+    if (plaf::GameObject* shadow = PlafHelper::Find(skeleton, mesh_merge::kShadowName)) shadow->SetActive(false);
 }
 
 void MeshHelper::MergeMeshesAndMaterials15(plaf::Ref<plaf::SkinnedMeshRenderer>& add15Skinn, const std::string& /*skeletonName*/,
@@ -392,24 +396,24 @@ void MeshHelper::MergeMeshesAndMaterials15(plaf::Ref<plaf::SkinnedMeshRenderer>&
     size_t uvCount = 0;
     BoneList bones;
     CombineList combine;
-    std::vector<MeshPtr> made;
+    std::vector<mesh_merge::MeshPtr> made;
     std::shared_ptr<plaf::Material> overlayMaterial;
     bool first = true;
     plaf::GameObject* skeleton = root->GetGameObject();
-    const std::vector<plaf::GameObject*> all = AllTransforms(skeleton);
+    const std::vector<plaf::GameObject*> all = mesh_merge::AllTransforms(skeleton);
     for (FashionPartInfo& info : partInfos) {
-        plaf::GameObject* instance = PartInstance(info.refHolder15);
+        plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder15);
         if (!instance) continue;
         for (plaf::SkinnedMeshRenderer* part : scenewalk::ComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance, true)) {
             if (first) {
                 overlayMaterial = part->SharedMaterial();
                 first = false;
             }
-            AppendBones(*part, all, bones, nullptr);
-            const MeshPtr& mesh = part->sharedMesh;
+            mesh_merge::AppendBones(*part, all, bones, nullptr);
+            const mesh_merge::MeshPtr& mesh = part->sharedMesh;
             if (!mesh) continue;
             if (mesh->SubMeshCount() > 1) {
-                for (int s = 0; s < mesh->SubMeshCount(); ++s) combine.push_back(SubMeshEntry(mesh, s, made));
+                for (int s = 0; s < mesh->SubMeshCount(); ++s) combine.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
             } else {
                 combine.push_back({mesh, 0, {}});
             }
@@ -417,7 +421,7 @@ void MeshHelper::MergeMeshesAndMaterials15(plaf::Ref<plaf::SkinnedMeshRenderer>&
     }
     for (const plaf::CombineInstance& entry : combine) uvCount += entry.mesh->uv.size();
     if (!add15Skinn) {
-        plaf::GameObject* holder = plaf::GameObject::Create(kAdd15Name, skeleton);
+        plaf::GameObject* holder = plaf::GameObject::Create(mesh_merge::kAdd15Name, skeleton);
         plaf::SkinnedMeshRenderer* created = holder->AddComponent<plaf::SkinnedMeshRenderer>();
         created->sharedMesh = std::make_shared<plaf::Mesh>();
         add15Skinn = plaf::Ref<plaf::SkinnedMeshRenderer>(created);
@@ -432,14 +436,14 @@ void MeshHelper::MergeMeshesAndMaterials15(plaf::Ref<plaf::SkinnedMeshRenderer>&
         overlay->bones = std::move(bones);
         overlay->SetSharedMaterials({overlayMaterial});
     }
-    DestroyMeshes(made);
-    DeactivateInstances(partInfos, true);
+    mesh_merge::DestroyMeshes(made);
+    mesh_merge::DeactivateInstances(partInfos, true);
 }
 
 void MeshHelper::MergeMeshesAndMaterials(const std::string& skeletonName, plaf::SkinnedMeshRenderer* root,
                                          std::span<FashionPartInfo> partInfos, TextureList& createTexs) {
     if (!root) return;
-    CustomTexture2DMgr* manager = TextureManager();
+    CustomTexture2DMgr* manager = mesh_merge::TextureManager();
     if (!manager) return;
     std::shared_ptr<plaf::Material> material;
     std::shared_ptr<TextureList> mains = GetTextureList(), lg = GetTextureList(), lg1 = GetTextureList(),
@@ -447,10 +451,10 @@ void MeshHelper::MergeMeshesAndMaterials(const std::string& skeletonName, plaf::
                                  flashMask = GetTextureList();
     plaf::GameObject* skeleton = root->GetGameObject();
     const BonesDict& dict = SkeletonBonesCachingDict::CalcBonesDict(skeletonName, skeleton);
-    const std::vector<plaf::GameObject*> all = AllTransforms(skeleton);
+    const std::vector<plaf::GameObject*> all = mesh_merge::AllTransforms(skeleton);
     BoneList bones;
     CombineList combine;
-    std::vector<MeshPtr> made;
+    std::vector<mesh_merge::MeshPtr> made;
     int sumWidth = 0, sumHeight = 0;
     bool strengthCopied = false;
     // A texture of the slot, else a plain one of the size (made here, so the caller's).
@@ -461,21 +465,21 @@ void MeshHelper::MergeMeshesAndMaterials(const std::string& skeletonName, plaf::
         return plain;
     };
     for (FashionPartInfo& info : partInfos) {
-        plaf::GameObject* instance = PartInstance(info.refHolder);
+        plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder);
         if (!instance) continue;
         for (plaf::SkinnedMeshRenderer* part : scenewalk::ComponentsInChildren<plaf::SkinnedMeshRenderer>(*instance, true)) {
             if (!material) {
-                material = std::make_shared<plaf::Material>("PlayerBumpedAlphaShadow", kAtlasShader);
+                material = std::make_shared<plaf::Material>("PlayerBumpedAlphaShadow", mesh_merge::kAtlasShader);
                 if (!partInfos.empty()) partInfos.front().material = material;
             }
             for (const plaf::Ref<plaf::GameObject>& ref : part->bones) {
                 plaf::GameObject* bone = ref.Get();
                 auto it = bone ? dict.find(bone->Name()) : dict.end();
-                bones.emplace_back(it != dict.end() ? AtIndex(all, it->second) : bone);
+                bones.emplace_back(it != dict.end() ? mesh_merge::AtIndex(all, it->second) : bone);
             }
-            if (const MeshPtr& mesh = part->sharedMesh) {
+            if (const mesh_merge::MeshPtr& mesh = part->sharedMesh) {
                 if (mesh->SubMeshCount() > 1)
-                    for (int s = 0; s < mesh->SubMeshCount(); ++s) combine.push_back(SubMeshEntry(mesh, s, made));
+                    for (int s = 0; s < mesh->SubMeshCount(); ++s) combine.push_back(mesh_merge::SubMeshEntry(mesh, s, made));
                 else
                     combine.push_back({mesh, 0, {}});
             }
@@ -487,6 +491,7 @@ void MeshHelper::MergeMeshesAndMaterials(const std::string& skeletonName, plaf::
                 for (auto [list, colour] : {std::pair{lg.get(), "_LGColor"}, std::pair{lg1.get(), "_LGColor1"},
                                             std::pair{lg3.get(), "_LGColor3"}}) {
                     const plaf::Vector4 c = m->GetVector(colour);
+                    using mesh_merge::ColorByte;
                     list->push_back(manager->GetTextureByColor(w, h, ColorByte(c.x), ColorByte(c.y), ColorByte(c.z), ColorByte(c.w)));
                 }
                 if (m->GetFloat("_Strength") > 0 && !strengthCopied) {
@@ -501,11 +506,11 @@ void MeshHelper::MergeMeshesAndMaterials(const std::string& skeletonName, plaf::
             }
         }
     }
-    if (!material) material = std::make_shared<plaf::Material>("PlayerBumpedAlphaShadow", kAtlasShader);
+    if (!material) material = std::make_shared<plaf::Material>("PlayerBumpedAlphaShadow", mesh_merge::kAtlasShader);
     const int width = Get2Pow(sumWidth), height = Get2Pow(sumHeight);
     std::vector<plaf::Rect> rects;
     TexturePtr mainAtlas = manager->GetTextureByMultiTexture(width, height, *mains, 0, rects);
-    std::vector<plaf::Vector2> uvs = RemapUvs(combine, rects);
+    std::vector<plaf::Vector2> uvs = mesh_merge::RemapUvs(combine, rects);
     auto pack = [&](TextureList& list, bool destroyInputs) {
         TexturePtr atlas = manager->GetTextureByMultiTexture(width, height, list, 0);
         if (destroyInputs) CustomTexture2DMgr::ClearTexture2DList(list);
@@ -525,19 +530,19 @@ void MeshHelper::MergeMeshesAndMaterials(const std::string& skeletonName, plaf::
     root->bones = std::move(bones);
     root->SetSharedMaterials({material});
     root->sharedMesh->uv = std::move(uvs);
-    DestroyMeshes(made);
+    mesh_merge::DestroyMeshes(made);
     for (FashionPartInfo& info : partInfos)
-        if (plaf::GameObject* instance = PartInstance(info.refHolder)) plaf::GameObject::Destroy(instance);
+        if (plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder)) plaf::GameObject::Destroy(instance);
 }
 
 void MeshHelper::ReactivateParts(std::span<FashionPartInfo> partInfos) {
     for (FashionPartInfo& info : partInfos) {
-        if (plaf::GameObject* instance = PartInstance(info.refHolder)) instance->SetActive(true);
-        if (plaf::GameObject* instance = PartInstance(info.refHolder15)) instance->SetActive(true);
+        if (plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder)) instance->SetActive(true);
+        if (plaf::GameObject* instance = mesh_merge::PartInstance(info.refHolder15)) instance->SetActive(true);
     }
 }
 
 void MeshHelper::ClearCaches() {
-    SkeletonDict().clear();
-    ListCache().clear();
+    mesh_merge::SkeletonDict().clear();
+    mesh_merge::ListCache().clear();
 }
