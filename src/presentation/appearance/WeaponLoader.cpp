@@ -190,10 +190,7 @@ plaf::OutlineHighlighter* WeaponLoader::RefreshWeaponGlow(plaf::GameObject* rend
     auto* glow = render->GetComponent<plaf::OutlineHighlighter>();
     if (!glow) glow = render->AddComponent<plaf::OutlineHighlighter>();
     if (!glow) return nullptr;
-    if (isShow)
-        glow->ConstantOn();
-    else
-        glow->ConstantOff();
+    glow->SetConstant(isShow);
     return glow;
 }
 
