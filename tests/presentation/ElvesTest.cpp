@@ -33,6 +33,7 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/NavMesh.h"
 #include "platform/Physics.h"
 #include "presentation/EffectPoolSupport.h"
 #include "presentation/appearance/ClientShow_ElvesController.h"
@@ -123,6 +124,7 @@ protected:
         plaf::GameObject::DestroyImmediate(app->GetGameObject());
         scope.reset();
         plaf::Physics::Clear();
+        plaf::NavMesh::SetCurrent(nullptr);
         Hero::ResetInstanceForTests();
     }
     static json Elf(uint32_t item, uint32_t attach, std::vector<float> offset, bool ground, std::vector<uint32_t> pick) {
@@ -284,6 +286,37 @@ TEST_F(ElvesTest, ATargetWithinOneStepIsReachedInPlaceAndAGroundElfKeepsToTheGro
         EXPECT_TRUE(Near(elf->GetTransform().Position(), c.after)) << c.item << " at " << c.distance;
         plaf::GameObject::DestroyImmediate(elf->GetGameObject());
     }
+}
+
+TEST_F(ElvesTest, ANavigatingElfFollowsThePathOfItsOwnersAreas) {
+    // Three squares in an L: A (0..2, 0..2), B (2..4, 0..2) of area 2 east of it, C (2..4, 2..4)
+    // north of B; A and C meet only at a corner.
+    auto square = [](float x0, float z0, float x1, float z1, uint32_t area) {
+        return plaf::NavMesh::Polygon{{{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}}, area};
+    };
+    plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(
+        std::vector<plaf::NavMesh::Polygon>{square(0, 0, 2, 2, 1), square(2, 0, 4, 2, 2), square(2, 2, 4, 4, 1)}));
+    ClientShow_ElvesController* elf = Controller(kWanderElf, {1, 0, 1});
+    elf->m_moveSpeed = 2;
+    elf->m_rotateSpeed = 3600;  // faces each corner at once
+    elf->m_tgtPos = {3, 0, 3};
+    bool reached = false;
+    int frames = 0;
+    for (; frames < 60 && !reached; ++frames) {
+        driver.Step(0.1);
+        elf->MoveToTgtByNav(reached);
+    }
+    EXPECT_TRUE(reached);
+    EXPECT_LT((elf->GetTransform().Position() - plaf::Vector3{3, 0, 3}).Magnitude(), 0.2f + 1e-4f);
+    EXPECT_GE(frames, 14) << "at 0.2 a frame";
+
+    // Without B in the owner's areas the path cannot reach C.
+    player->SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_NAV_PHYSICS_FLAGS), 2);
+    elf->GetTransform().SetPosition({1, 0, 1});
+    elf->m_tgtPos = {3.5f, 0, 3.5f};
+    elf->CalMovePath();
+    ASSERT_FALSE(elf->m_navPath.empty());
+    EXPECT_LE(elf->m_navPath.back().x, 2.0f + 1e-4f) << "the path stays on A";
 }
 
 TEST_F(ElvesTest, OnlyTheLocalPlayersElfOutsideASafeZoneAsksForTheLootOnArrivalAndAfterASecond) {
