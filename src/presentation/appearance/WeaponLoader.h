@@ -36,7 +36,7 @@ struct WeaponInfo {
     std::string mLastLoaded;  // the weapon item type id text the slot was last set up for
     plaf::Ref<AssetBundleRefHolder> mRefHolder;
     plaf::Ref<plaf::OutlineHighlighter> mHighlighter;
-    std::vector<plaf::Renderer*> m_rendererArr;  // empty: none collected
+    std::vector<plaf::Ref<plaf::Renderer>> m_rendererArr;  // empty: none collected
     plaf::Ref<ModleColor> m_ModleColor;
 
     // Flags, level and names cleared, scale 1; the holder and glow stay.
@@ -84,4 +84,11 @@ public:
 
 protected:
     void OnDestroyed() override;
+
+private:
+    // The record whose flags and level light slot `index`: a left weapon in slot 0 is lit
+    // with slot 1's.
+    WeaponInfo LightingOf(size_t index) const;
+    // Each reload's number; a completion of an older load is released unplaced.
+    uint64_t mLoadSerial = 0;
 };
