@@ -122,8 +122,18 @@ TEST_F(PlayerReactionsTest, TheSafeZoneFlagSetsTheAnimationStatesByMap) {
     ASSERT_TRUE(a);
     FakeAnimation* animation = AnimationOf(*a);
     ASSERT_NE(animation, nullptr);
+    // A right weapon held on "BW_01" whose model has no safe-zone placement: it is re-hung
+    // on its hand point out of the safe zone and removed in it.
     plaf::GameObject* skeleton = plaf::GameObject::Create("skeleton", a->GetGameObject());
+    plaf::GameObject* hand = plaf::GameObject::Create(WeaponLoader::kRightPoint, skeleton);
+    plaf::GameObject* sword = plaf::GameObject::Create("sword", a->GetGameObject());
     auto* weapons = skeleton->AddComponent<WeaponLoader>();
+    auto* held = skeleton->AddComponent<AssetBundleRefHolder>();
+    held->AssetInsGameObject = plaf::Ref<plaf::GameObject>(sword);
+    weapons->mWeaponInfos[0].mRefHolder = plaf::Ref<AssetBundleRefHolder>(held);
+    weapons->mWeaponInfos[0].mGuaDian = WeaponLoader::kRightPoint;
+    weapons->mWeaponInfos[0].mWeaponRes = "sword_01";
+    weapons->mWeaponInfos[0].mModelScale = 1;
     a->Fashion()->mWeaponLoader = plaf::Ref<WeaponLoader>(weapons);
     Unit& unit = *a->GetLocatable<Unit>();
     const uint32_t flags = Cell(PP::PLAYER_FIELD_PVP_FLAGS);
@@ -133,9 +143,9 @@ TEST_F(PlayerReactionsTest, TheSafeZoneFlagSetsTheAnimationStatesByMap) {
         bool safe;
         bool swim;
     } cases[] = {
-        {"safe zone on a swimming map", kSwimMap, true, false},
         {"out of the safe zone on a swimming map", kSwimMap, false, true},
         {"out of the safe zone elsewhere", 3, false, false},
+        {"safe zone on a swimming map", kSwimMap, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +155,10 @@ TEST_F(PlayerReactionsTest, TheSafeZoneFlagSetsTheAnimationStatesByMap) {
         Change(*a, flags);
         EXPECT_EQ(animation->GetActionState(ActionState::SafeArea), c.safe);
         EXPECT_EQ(animation->GetActionState(ActionState::Swim), c.swim);
-        EXPECT_EQ(weapons->mIsSafeArea, c.safe);
+        EXPECT_EQ(weapons->GetWeapon(0) != nullptr, !c.safe) << "the weapons re-hung";
+        if (!c.safe) {
+            EXPECT_EQ(sword->Parent(), hand);
+        }
         EXPECT_EQ(a->Fashion()->m_needLoadMountID, 0u) << "the mount reloaded";
     }
 }
