@@ -24,7 +24,8 @@ auto-fight tab with its four skill slots and the offline time the server gave (8
 hang-up report (856) opens its rewards window; the skill book opened from the main window lists
 the siege-war spell on its special tab, learns it (160, 425, 160) and slots it (426), the server's
 slots put it on the combat panel's cell 1; the last dump's "presentation" section lists the effect
-of the effect object the road placed beside the hero; and nothing printed holds a peer's secret.
+of the effect object the road placed beside the hero and the road's walker dressed in its chest piece
+and sword over its career's default parts; and nothing printed holds a peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
 window dumps in files of the run folder, named in the log, and only the last one printed; the
 masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
@@ -183,6 +184,15 @@ class MainJob(unittest.TestCase):
         dump = self.client_log[self.client_log.rindex("== main =="):]
         lines = dump[dump.index("== presentation ==\n"):].splitlines()
         self.assertRegex(lines[2], r"^hero_animation state=\d+ action=[A-Za-z_]+ spell=\d+$")
+
+    def test_the_last_dump_lists_the_dressed_walker(self):
+        dump = self.client_log[self.client_log.rindex("== main =="):]
+        section = dump[dump.index("== presentation ==\n"):].split("\n== ", 1)[0]
+        walker = [line for line in section.splitlines() if line.startswith("player model 281517926383628 ")]
+        self.assertEqual(len(walker), 1, section)
+        self.assertIn(' skeleton=yes parts="","Equip/head_b","Equip/chest_b","Equip/hand_b","Equip/leg_b","Equip/foot_b" ',
+                      walker[0])
+        self.assertIn(" weapon0=sword_b@BW_01 weapon1=- wing=- mount=-", walker[0])
 
     def world_dumps(self):
         """The window dumps after the joystick walk up to the potion step, each as its text up to
