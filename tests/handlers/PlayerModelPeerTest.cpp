@@ -2,7 +2,8 @@
 // message's appearance records (a chest piece, a right-hand sword and a wing) become the
 // skeleton with the worn and default parts merged, the sword on "BW_01" and the wing on its
 // point, and the controller's model-complete step runs; the safe-zone flag re-hangs the sword
-// on its weapon point; the mount property loads the mount and the skeleton rides it.
+// on its weapon point; the mount property loads the mount and the skeleton rides it, the same
+// mount again changes nothing, and no mount brings the skeleton back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -120,6 +121,8 @@ TEST_F(PlayerModelPeer, TheCreateMessageDressesTheModelTheSafeZoneRehangsTheSwor
                         {{"step", "sleep"}, {"seconds", 1.5}},
                         // riding (flags), out of the safe zone, the mount shown
                         Update("000000400202", {static_cast<int32_t>(kRideFlag), 0, static_cast<int32_t>(kMountModel)}),
+                        {{"step", "sleep"}, {"seconds", 1.5}},
+                        Update("000000000002", {0}),  // the mount shown: none
                         {{"step", "wait_close"}}};
     ScriptSession session(*this, json{{"steps", steps}});
     auto player = [&] { return app->GetController<PlayerController>(Id(10, kUid)); };
@@ -156,6 +159,15 @@ TEST_F(PlayerModelPeer, TheCreateMessageDressesTheModelTheSafeZoneRehangsTheSwor
     EXPECT_EQ(HeldName(model.mMountRefHolder), "horse_09");
     EXPECT_EQ(model.m_needLoadMountID, kMountModel);
     EXPECT_TRUE(model.m_mountHolderObj->ActiveSelf());
+    AssetBundleRefHolder* mount = model.mMountRefHolder.Get();
+    EXPECT_FALSE(model.ReLoadMount()) << "the same mount";
+    EXPECT_EQ(model.mMountRefHolder.Get(), mount);
+    EXPECT_EQ(skeleton->Parent()->Name(), "root_renwu");
+
+    ASSERT_TRUE(Pump(session, [&] { return !model.MountShowing(); })) << session.peer.Output();
+    EXPECT_EQ(skeleton->Parent(), model.MeshParent()) << "back from the mount";
+    EXPECT_EQ(model.m_needLoadMountID, 0u);
+    EXPECT_FALSE(model.m_mountHolderObj->ActiveSelf());
 
     session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();

@@ -141,7 +141,11 @@ protected:
                 const std::string name = std::string(part) + set;
                 bundles["Equip/" + name] = Template(name, Node(name));
             }
-        for (const char* name : {"helmet_01", "chest_01", "chest_02", "chest_15", "fashion_01", "sword_01", "wing_01"})
+        // The overlay has one quad on the skeleton's first bone.
+        bundles["Equip/chest_15"] = json{{"assets", json::array({json{
+                                             {"name", "chest_15"}, {"kind", "template"},
+                                             {"part", {{"bones", {"Bip01"}}, {"renderers", json::array({{{"quads", {1}}}})}}}}})}};
+        for (const char* name : {"helmet_01", "chest_01", "chest_02", "fashion_01", "sword_01", "wing_01"})
             bundles[std::string("Equip/") + name] = Template(name, Node(name));
         Write(bundles);
         holder = plaf::GameObject::Create("model");
@@ -314,6 +318,26 @@ TEST_F(FashionComponetTest, AFailingPartIsLoggedCountsAsInPlaceAndTheNextReloadW
     Frames();
     EXPECT_EQ(Slots()[2], "chest_02");
     EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(FashionComponetTest, TakingOffTheLastForgedItemRebuildsTheOverlayMesh) {
+    fashion->ConfigureComponent(nullptr);
+    TestItem forged(kChest, 15);
+    Pass({{IMP::Armorclass, kChest}});
+    fashion->SetPartForgeLv(IMP::Armorclass, &forged, false);
+    fashion->LoadModleParts(static_cast<presentation::AnimationComponent*>(nullptr));
+    Frames();
+    ASSERT_NE(fashion->mSkeleton15.Get(), nullptr);
+    EXPECT_EQ(fashion->mSkeleton15->GetGameObject()->Name(), "+15 Skinned");
+    EXPECT_TRUE(fashion->mSkeleton15->Enabled()) << "the overlay's quad";
+    EXPECT_EQ(fashion->mDefaultPartNames[2].res15, "Equip/chest_15");
+
+    Pass({});
+    EXPECT_TRUE(fashion->mAdd15ReMerge);
+    EXPECT_EQ(fashion->mDefaultPartNames[2].res15, "");
+    fashion->LoadModleParts(static_cast<presentation::AnimationComponent*>(nullptr));
+    Frames();
+    EXPECT_FALSE(fashion->mSkeleton15->Enabled()) << "rebuilt without overlays";
 }
 
 // --- lighting ---

@@ -254,21 +254,22 @@ void FashionComponet::SetPartForgeLv(ItemModelPart part, const WorldItem* equip,
     if (m_PlayerController.Get()) equip = WornItem(part);
     PartInfo& info = mDefaultPartNames[slot];
     uint32_t forge = 0;
+    const ItemEquipPrototype* row = nullptr;
     if (equip) {
         forge = equip->GetItemEquipForgeLevel();
         info.IsSuit = equip->IsSuit();
         info.IsExcellent = equip->IsExcellent();
-        const ItemEquipPrototype* row = DBMgr::Instance().tblItemEquipPrototype->GetEntry(equip->GetItemTypeID());
-        if (forge >= kOverlayForgeLevel && row && row->ModelID != 0) {
-            const std::string overlay = EquipPath(DataIcons::GetResourceDBPath(row->ModelID).value_or(""));
-            if (info.res15 != overlay) {
-                info.Destroy15();
-                info.waitRes15 = overlay;
-            }
-        } else if (!info.res15.empty()) {
-            mAdd15ReMerge = true;
+        row = DBMgr::Instance().tblItemEquipPrototype->GetEntry(equip->GetItemTypeID());
+    }
+    if (forge >= kOverlayForgeLevel && row && row->ModelID != 0) {
+        const std::string overlay = EquipPath(DataIcons::GetResourceDBPath(row->ModelID).value_or(""));
+        if (info.res15 != overlay) {
             info.Destroy15();
+            info.waitRes15 = overlay;
         }
+    } else if (!info.res15.empty()) {
+        mAdd15ReMerge = true;
+        info.Destroy15();
     }
     info.strengthenLv = forge;
     if (resetFlow) RefreshFlowLight();
