@@ -380,6 +380,30 @@ TEST_F(FashionComponetTest, TheFlowLightFollowsTheForgeLevelAndTheExcellentMarkC
     }
 }
 
+TEST_F(FashionComponetTest, ThePoisonedTintTurnsThePartsGreenAndGivesTheirColourBackTheShadowFollows) {
+    fashion->ConfigureComponent(nullptr);
+    Pass({});
+    fashion->LoadModleParts(static_cast<presentation::AnimationComponent*>(nullptr));
+    Frames();
+    auto& info = fashion->mDefaultPartNames[4];
+    ASSERT_NE(info.refHolder.Get(), nullptr);
+    info.material = std::make_shared<plaf::Material>("leg", "Character/Part");
+    info.material->SetVector("_MainColor", {0.5f, 0.25f, 1, 1});
+    fashion->SetMethysisState(true);
+    EXPECT_EQ(info.material->GetFloat("_ColorAdd"), 1.0f);
+    EXPECT_EQ(info.material->GetVector("_MainColor"), (plaf::Vector4{0, 1, 0, 1}));
+    fashion->SetMethysisState(false);
+    EXPECT_EQ(info.material->GetFloat("_ColorAdd"), 0.0f);
+    EXPECT_EQ(info.material->GetVector("_MainColor"), (plaf::Vector4{0.5f, 0.25f, 1, 1}));
+
+    auto shadow = std::make_shared<plaf::Material>("shadow", "Character/Shadow");
+    fashion->mShadowMaterial = shadow;
+    holder->GetTransform().SetPosition({1, 2, 3});
+    fashion->SetShadowMatrix(holder->GetTransform());
+    EXPECT_EQ(shadow->GetMatrix("_Ground2World"), holder->GetTransform().LocalToWorldMatrix());
+    EXPECT_EQ(shadow->GetMatrix("_World2Ground"), holder->GetTransform().WorldToLocalMatrix());
+}
+
 TEST_F(FashionComponetTest, MergeTextureModeSetsNoFlowLightAndNoShadowMatrix) {
     fashion->MergeTexture(true);
     fashion->ConfigureComponent(nullptr);
