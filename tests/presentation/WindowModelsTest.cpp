@@ -34,7 +34,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Widget.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "presentation/effects/EffectProxy.h"
 #include "presentation/window_models/CharacterUIModelData.h"
 #include "presentation/window_models/Icon3DModel.h"
@@ -287,7 +287,7 @@ protected:
     static void Complete(Role3DModel& view) { view.m_FashionComponet->m_CallbackAll(); }
 };
 
-TEST_F(RoleModelTest, TheStoredPartsGoToTheAssemblyInOrder) {
+TEST_F(RoleModelTest, TheStoredPartsGoToTheAssemblysSlots) {
     auto* view = AddView<Role3DModel>();
     RoleModelData role;
     role.cls = 2;
@@ -309,11 +309,14 @@ TEST_F(RoleModelTest, TheStoredPartsGoToTheAssemblyInOrder) {
     EXPECT_EQ(fashion->GetGameObject(), view->m_modelObj.Get());
     EXPECT_EQ(view->m_modelObj->Parent(), view->m_parentObj.Get());
     EXPECT_EQ(view->m_parentObj->Parent(), view->GetGameObject());
-    EXPECT_EQ(fashion->career, 2);
-    EXPECT_EQ(fashion->calls, (std::vector<std::string>{"SetFashionCls", "SetWaitLoadPart 0 11", "SetWaitLoadPart 7 12",
-                                                         "SetWaitLoadPart 1 13", "SetWaitLoadPart 6 14",
-                                                         "SetWaitLoadPart 2 15", "SetWaitLoadPart 8 17",
-                                                         "SetWaitLoadPart 4 18", "SetWaitLoadPart 5 19", "StartAllLoad"}));
+    EXPECT_EQ(fashion->m_playerCls, 2u);
+    using Part = FashionComponet::FashionPart;
+    const std::vector<std::pair<Part, uint32_t>> queued = {
+        {Part::E_FP_Body, 11},  {Part::E_FP_BodyColor, 12}, {Part::E_FP_Hair, 13},
+        {Part::E_FP_HairColor, 14}, {Part::E_FP_Weapon, 15}, {Part::E_FP_WeaponEffect, 17},
+        {Part::E_FP_Wing, 18}, {Part::E_FP_Mount, 19}};
+    for (const auto& [part, id] : queued) EXPECT_EQ(fashion->GetLoadId(part), id) << static_cast<int>(part);
+    EXPECT_EQ(fashion->GetLoadId(Part::E_FP_L_Weapon), 0u) << "face, body and body colour are not parts here";
     auto* keeper = view->GetGameObject()->GetComponent<SetRenderQueue>();
     ASSERT_TRUE(keeper);
     EXPECT_EQ(keeper->m_type, SetRenderQueue::MESHES_AND_PARTICLES);
@@ -389,7 +392,7 @@ TEST_F(RoleModelTest, OnlyAShownModelThatLeftTheWindowLayerIsRebuilt) {
     plaf::GameObject* rebuilt = view->m_parentObj.Get();
     ASSERT_TRUE(rebuilt);
     EXPECT_NE(rebuilt, loading);
-    EXPECT_EQ(view->m_FashionComponet->calls.back(), "StartAllLoad");
+    EXPECT_NE(view->m_FashionComponet->GetLoadId(FashionComponet::FashionPart::E_FP_Body), 0u) << "queued again";
     Step(5);
     EXPECT_EQ(view->m_parentObj.Get(), rebuilt);
     EXPECT_EQ(view->GetGameObject()->ChildCount(), 1u);

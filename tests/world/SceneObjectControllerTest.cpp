@@ -59,14 +59,14 @@ constexpr uint32_t kSwordModel = 174;
 constexpr uint32_t kSword = 40001, kArmor = 40002;  // item prizes with drop models
 
 // The colour component the appearance subsystem puts in models, journalling its calls.
-class TestModleColor : public ModleColor {
+class TestModleColor : public ModleColorBase {
 public:
     static inline std::vector<std::string>* journal = nullptr;
     void SetColorType(int32_t colorType) override {
         if (journal) journal->push_back("color type " + std::to_string(colorType) + " flag " + std::to_string(mTypeFlag));
     }
-    void SetModleColor(plaf::Material& material, bool isShare) override {
-        if (journal) journal->push_back("color " + material.Name() + (isShare ? " shared" : ""));
+    void SetModleColor(std::shared_ptr<plaf::Material> material, bool isShare) override {
+        if (journal) journal->push_back("color " + material->Name() + (isShare ? " shared" : ""));
     }
 };
 

@@ -8,7 +8,7 @@
 #include "platform/Layers.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/Transform.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "presentation/animation/AnimationComponent.h"
 #include "presentation/effects/EffectProxy.h"
 #include "resources/SetRenderQueue.h"
@@ -74,12 +74,14 @@ void Role3DModel::Build() {
     m_FashionComponet = model->AddComponent<FashionComponet>();
     plaf::Ref<Role3DModel> self = this;
     plaf::Ref<FashionComponet> built = m_FashionComponet;
-    // An assembly of a replaced build reports to nobody.
-    if (FashionComponet* fashion = m_FashionComponet.Get())
+    if (FashionComponet* fashion = m_FashionComponet.Get()) {
+        fashion->m_ShowInUI = true;
+        // An assembly of a replaced build reports to nobody.
         fashion->m_CallbackAll = [self, built] {
             Role3DModel* view = self.Get();
             if (view && built && view->m_FashionComponet.Get() == built.Get()) view->OnLoadComplete();
         };
+    }
     m_AnimationComponent = model->AddComponent<presentation::AnimationComponent>();
 }
 
