@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/ports/ItemPort.h"
+#include "data/ports/PromptPort.h"
 #include "data/rows/ItemEnums.h"
 #include "ui/Form.h"
 
@@ -9,6 +10,7 @@ namespace CodeShare {
 
 namespace {
 UIMainLayer* gUIMainLayer = nullptr;
+constexpr uint32_t kNoExtensionBagText = 10910;
 
 constexpr uint32_t kTextCallBackCaption = 9955;
 
@@ -62,6 +64,16 @@ Form* UIMainLayer::PushItemTipsByItemID(uint32_t nItemId) {
     if (!item) return nullptr;
     bool equip = static_cast<ItemClass>(item->GetItemClass()) == ItemClass::Equip;
     return PushForm(equip ? "EquipTips" : "ItemTips", std::make_shared<FormParamter>(item));
+}
+
+void UIMainLayer::ShowExpandBagForm() {
+    const auto& size = ItemPort::Get().GetExBagSize;
+    const int32_t bags = size ? size() : 0;
+    if (bags <= 0) {
+        if (const auto& prompt = PromptPort::Get().PopPromptBubblingBox) prompt(DataManager::GetText4UI(kNoExtensionBagText), true);
+        return;
+    }
+    PushForm("EXBagForm", std::make_shared<FormParamter>(bags));
 }
 
 Form* UIMainLayer::OpenWaitingForm(const std::string& showText, float waitTime, WaitingAction waitingDo,

@@ -47,6 +47,9 @@ public:
     // ShowItemTips, but a guard pet gets "ItemTips"; an empty btnName becomes UI text 9955.
     void ShowTipsWithCallback(const std::shared_ptr<LookupItem>& item, OnClickTipsBtn callBack, TipsOpenType openType,
                               std::string btnName);
+    // The hero's extension bags: with none a floating prompt (10910), else "EXBagForm" with
+    // their number (i32) as the first argument.
+    void ShowExpandBagForm();
 
     using WaitingAction = std::function<void(Form*)>;
     // Closes a waiting box on top, then pushes "WaitingBox" with the six arguments
