@@ -94,7 +94,6 @@ void ItemTipsBase::GetItemSpecialUseData() {
 
 bool ItemTipsBase::GetOtherUserInfo(uint64_t key) {
     const auto& table = DBMgr::Instance().tblItemUseInfo;
-    if (!table) return false;
     bool found = false;
     for (uint32_t next = static_cast<uint32_t>(key);; ++next) {
         const ItemUseInfo* row = table->GetEntry(next);
@@ -158,7 +157,7 @@ bool ItemTipsBase::MapCanUse() const {
 bool ItemTipsBase::UseItemOpenForm() {
     if (openFormId == 0) return false;
     const auto& table = DBMgr::Instance().tblTableFormConfig;
-    const TableFormConfig* row = table ? table->GetEntry(openFormId) : nullptr;
+    const TableFormConfig* row = table->GetEntry(openFormId);
     if (!row) return true;
     auto arg = std::make_shared<FormParamter>();
     arg->mArg0 = openFormArg;
@@ -174,8 +173,8 @@ void ItemTipsBase::GetItemFrom() {
     list.clear();
     const auto& sources = DBMgr::Instance().tblJumpsource;
     const auto& rows = DBMgr::Instance().tblJumpSourceItem;
-    const jumpsource* source = itemProto && sources ? sources->GetEntry(itemProto->itemTypeID) : nullptr;
-    if (source && rows)
+    const jumpsource* source = itemProto ? sources->GetEntry(itemProto->itemTypeID) : nullptr;
+    if (source)
         for (uint32_t id : source->sourceitem)
             if (const JumpSourceItem* row = rows->GetEntry(id)) {
                 auto record = std::make_shared<JumpSourceItemData>(*row);

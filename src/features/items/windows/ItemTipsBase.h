@@ -43,7 +43,7 @@ public:
     // A public operation without arguments, called on the window it belongs to.
     using Operation = void (*)(ItemTipsBase& window);
     using Operations = std::map<std::string_view, Operation>;
-    template <class W, void (W::*F)()> static void Call(ItemTipsBase& window) { (static_cast<W&>(window).*F)(); }
+    template <class W, auto F> static void Call(ItemTipsBase& window) { (static_cast<W&>(window).*F)(); }
 
     plaf::Ref<plaf::Table> attTable;
     plaf::Ref<plaf::ScrollView> m_scrollView;
