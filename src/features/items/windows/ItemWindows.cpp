@@ -1,5 +1,6 @@
 #include "features/items/windows/ItemWindows.h"
 
+#include "features/items/windows/BagSourceClasses.h"
 #include "features/items/windows/FixItemView.h"
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
@@ -94,6 +95,7 @@ void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
     RegisterWindows(factory);
     RegisterCells(factory);
+    BagSourceClasses::Register();
 }
 
 } // namespace ItemWindows
