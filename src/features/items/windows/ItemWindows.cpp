@@ -1,10 +1,7 @@
 #include "features/items/windows/ItemWindows.h"
 
-<<<<<<< HEAD
-#include "features/items/windows/EquipTips.h"
-=======
 #include "features/items/windows/BagSourceClasses.h"
->>>>>>> 7b52642
+#include "features/items/windows/EquipTips.h"
 #include "features/items/windows/FixItemView.h"
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
@@ -153,11 +150,8 @@ void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
     RegisterWindows(factory);
     RegisterCells(factory);
-<<<<<<< HEAD
     RegisterTips(factory);
-=======
     BagSourceClasses::Register();
->>>>>>> 7b52642
 }
 
 } // namespace ItemWindows
