@@ -65,7 +65,8 @@ const json kOrdinary = {{"canUse", true}, {"canSell", true}, {"canDiscard", true
 json Proto(uint32_t type, uint32_t cls, json flags, uint32_t price = 25, json more = json::object()) {
     json row = {{"itemTypeID", type}, {"itemFlags", Flags(std::move(flags))}, {"itemClass", cls}, {"itemSubClass", 5},
                 {"item3rdClass", 0}, {"itemQuality", 1}, {"itemLevel", 12}, {"itemSellPrice", price},
-                {"itemConsumable", 0}, {"itemReqLevel", 0}};
+                {"itemConsumable", 0}, {"itemReqLevel", 0}, {"itemReqCareer", 0}, {"itemReqGender", 0},
+                {"itemLimitMapType", 0}, {"itemLimitMapID", 0}};
     row.update(more);
     return row;
 }
@@ -212,6 +213,17 @@ protected:
         }
         return names;
     }
+    // The message box button whose caption is `caption`, as a script path ("" when none shows).
+    static std::string BoxButton(const std::string& dump, const std::string& caption) {
+        std::istringstream in(dump);
+        std::string line, button;
+        while (std::getline(in, line)) {
+            if (line.rfind("    btn_", 0) == 0) button = line.substr(4, line.find(' ', 4) - 4);
+            if (!button.empty() && line.find("[Label \"" + caption + "\"]") != std::string::npos)
+                return "MessageBox/ButtonPanel/" + button;
+        }
+        return "";
+    }
     static std::string Text(const plaf::Ref<plaf::Label>& label) { return label.Get() ? label.Get()->Text() : "<none>"; }
     static bool Shown(const plaf::Ref<plaf::GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
     template <class T> static std::vector<std::shared_ptr<T>> Records(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
@@ -294,11 +306,12 @@ TEST_F(ItemTipsTest, TextsPriceAndTheUnsellableMark) {
     tips = Open(8, TipsOpenType::None);
     EXPECT_FALSE(Shown(tips->notTrade));
     tips->OnClickClose();
-    // An item link in chat or a reward cell opens a display item's real tip.
+    // An item link in chat or a reward cell opens a display item's real tip: view only, but
+    // with the special-use buttons of its class rows (materials: two consecutive rows).
     CodeShare::Form* linked = Main().PushItemTipsByItemID(kRarity);
     ASSERT_NE(dynamic_cast<ItemTips*>(linked), nullptr);
     EXPECT_EQ(Text(static_cast<ItemTips*>(linked)->itemName), "Rare Gem");
-    EXPECT_EQ(Buttons(Script("dump")), "");
+    EXPECT_EQ(Buttons(Script("dump")), "ItemTipsBtn ItemTipsBtn");
 }
 
 TEST_F(ItemTipsTest, TicketAndRedFortressGroups) {
@@ -317,14 +330,18 @@ TEST_F(ItemTipsTest, TicketAndRedFortressGroups) {
         EXPECT_EQ(groups[i]->hightLv, 90u);
     }
     tips->OnClickClose();
-    // The free ticket at level 25 lies in [20, 30): group 2; at the top level 90 every group says 7.
-    for (auto [level, isture] : {std::pair{25, 2}, {90, 7}}) {
-        Level(level);
+    // The free ticket at level 25 lies in [20, 30): group 2 alone; at the top level 90 every
+    // group says 7.
+    struct Free {
+        int32_t level;
+        std::vector<int32_t> isture;
+    } free[] = {{25, {0, 2, 0, 0, 0, 0, 0}}, {90, {7, 7, 7, 7, 7, 7, 7}}, {5, {0, 0, 0, 0, 0, 0, 0}}};
+    for (const Free& f : free) {
+        Level(f.level);
         tips = Open(9, TipsOpenType::RoleBag);
-        groups = Records<VossaGroupData>(tips->VossaGrid);
-        ASSERT_EQ(groups.size(), 7u);
-        EXPECT_EQ(groups[1]->isture, isture) << level;
-        EXPECT_EQ(groups[6]->isture, isture) << level;
+        std::vector<int32_t> got;
+        for (const auto& group : Records<VossaGroupData>(tips->VossaGrid)) got.push_back(group->isture);
+        EXPECT_EQ(got, f.isture) << f.level;
         tips->OnClickClose();
     }
 
@@ -466,12 +483,13 @@ TEST_F(ItemTipsTest, ButtonRequestsReachTheGameServer) {
     // A rarity item asks first: the box's first button (802, on the left) sells, the second (800)
     // only closes; an ordinary item sells at once.
     ItemTips* tips = Open(6, TipsOpenType::NPCShopSell);
-    Script("click ItemTips/buttons/sell\nwait-window MessageBox 2");
-    EXPECT_EQ(received(338), 0);
-    Script("click MessageBox/ButtonPanel/btn_confirm");
+    std::string box = Script("click ItemTips/buttons/sell\nwait-window MessageBox 2\ndump");
+    EXPECT_NE(box.find("Rare! Sell?"), std::string::npos) << box;
+    Script("click " + BoxButton(box, "Cancel"));
     EXPECT_TRUE(tips->IsClosed()) << "cancel closes the tip";
     tips = Open(6, TipsOpenType::NPCShopSell);
-    Script("click ItemTips/buttons/sell\nwait-window MessageBox 2\nclick MessageBox/ButtonPanel/btn_cancel");
+    box = Script("click ItemTips/buttons/sell\nwait-window MessageBox 2\ndump");
+    Script("click " + BoxButton(box, "OK"));
     EXPECT_TRUE(tips->IsClosed());
     ASSERT_TRUE(pump([&] { return received(338) == 1; })) << peer.Output();
     tips = Open(3, TipsOpenType::NPCShopSell);
@@ -502,8 +520,8 @@ TEST_F(ItemTipsTest, ButtonRequestsReachTheGameServer) {
     tips = Open(3, TipsOpenType::RoleBag);
     const std::string asked = Script("click ItemTips/buttons/discard\nwait-window MessageBox 2\ndump");
     EXPECT_NE(asked.find("Discard HP Potion x5?"), std::string::npos) << asked;
-    Script("click MessageBox/ButtonPanel/btn_cancel");
-    ASSERT_TRUE(pump([&] { return received(95) == 1; })) << peer.Output();
+    Script("click " + BoxButton(asked, "OK"));
+    ASSERT_TRUE(pump([&] { return received(95) == 1; })) << peer.Output() << asked;
 
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     session.reset();

@@ -42,6 +42,7 @@ constexpr uint32_t kTextNoSource = 13044;      // ITEM_TISHI_TIPS
 constexpr uint32_t kTextItemNotEnough = 823;   // Common_ItemNotEnough
 constexpr uint32_t kTextExpiry = 7506;         // CharacterView_youxiaoqi
 constexpr uint32_t kOpenWithoutArguments = 999;
+constexpr uint32_t kNoLimit = 0xFFFFFFFFu;
 constexpr const char* kRefreshTask = "RefreshTable";
 
 enum class SourceType : uint32_t { OpenWindow = 0, WalkToCreature = 1, OwnItem = 2 };
@@ -107,7 +108,10 @@ bool ItemTipsBase::GetOtherUserInfo(uint64_t key) {
 
 void ItemTipsBase::DestroySpecialButtons() {
     for (const plaf::Ref<plaf::GameObject>& button : specialBtnList)
-        if (plaf::GameObject* go = button.Get()) plaf::GameObject::Destroy(go);
+        if (plaf::GameObject* go = button.Get()) {
+            go->SetActive(false);  // gone from the grid and the dump at once; destroyed at the frame's end
+            plaf::GameObject::Destroy(go);
+        }
     specialBtnList.clear();
 }
 
@@ -207,7 +211,7 @@ void ItemTipsBase::OnSelectItemSource(CodeShare::UIItemSlot* slot) {
     case SourceType::WalkToCreature: RunHook(HeroControllerPort::Get().RunMoveToCreature, row.extvalue); break;
     case SourceType::OwnItem: {
         ItemStorage* storage = Hero::Instance().GetItemStorage();
-        if (!storage || storage->GetItemAmount(row.extvalue, 0, 0) == 0)
+        if (!storage || storage->GetItemAmount(row.extvalue, 0, kNoLimit) == 0)
             PromptBoxMgr::PopPromtpBubblingBox(StringBuilderManager::Format("{0}{1}", DataManager::GetItemName(row.extvalue),
                                                                             DataManager::GetText4UI(kTextItemNotEnough)),
                                                true);
