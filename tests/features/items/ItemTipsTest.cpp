@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
 #include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "app/CTimeZoneMgr.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/TextKey.h"
@@ -154,7 +156,7 @@ protected:
                      {9, storagetest::Stack(kFreeTicket, 1)},  {10, storagetest::Stack(kRedFortress, 1)},
                      {11, storagetest::Stack(kLimited, 1)},    {12, storagetest::Stack(kForbid, 1)},
                      {13, storagetest::Stack(kStray, 1)},      {14, storagetest::Stack(kSourced, 1)},
-                     {15, storagetest::Stack(kKeepsake, 1)}};
+                     {15, storagetest::Stack(kKeepsake, 1)},   {16, Expiring(storagetest::Stack(kPotion, 1))}};
         NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
         storage->LoadFromCreatePacket(packet);
     }
@@ -169,6 +171,11 @@ protected:
         Hero::Instance().Controller(nullptr);
         ItemStorage::ResetVossaLimit();
         ItemsModule::Uninstall();
+    }
+    static itemwire::ItemFields Expiring(itemwire::ItemFields fields) {
+        fields.itemStatus |= 1u;  // the expiry section
+        fields.itemExpireTime = 1767225600;  // 2026-01-01 00:00:00 UTC
+        return fields;
     }
     static void Career(int32_t career) {
         Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_CAREER), career);
@@ -294,6 +301,13 @@ TEST_F(ItemTipsTest, TextsPriceAndTheUnsellableMark) {
     EXPECT_EQ(Text(tips->splitItemName), "HP Potion");
     EXPECT_FALSE(Shown(tips->notTrade));
     EXPECT_FALSE(Shown(tips->m_sourceTitle)) << "no source row";
+    EXPECT_EQ(Text(tips->m_itemDuration), "") << "no expiry";
+    tips->OnClickClose();
+    // The expiry line, found by its name: the local date and time.
+    tips = Open(16, TipsOpenType::RoleBag);
+    const std::string expiry = Text(tips->m_itemDuration);
+    EXPECT_TRUE(std::regex_match(expiry, std::regex("Valid until:\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))) << expiry;
+    EXPECT_EQ(expiry.substr(13), CTimeZoneMgr::GetDateTimeByStamp(1767225600).ToString());
     tips->OnClickClose();
     // A bound stack sells for nothing.
     tips = Open(5, TipsOpenType::NPCShopSell);
@@ -399,6 +413,15 @@ TEST_F(ItemTipsTest, SpecialUseRowsLimitMapsAndMakeOnlyRegisteredButtons) {
     EXPECT_FALSE(tips->MapCanUse());
     tips->OnClickClose();
     EXPECT_TRUE(tips->specialBtnList.empty());
+    // On another map the use opens the rows' window (form 7) with its argument; the tip stays.
+    mapId = kElsewhere;
+    tips = Open(12, TipsOpenType::RoleBag);
+    tips->OnClickUse();
+    EXPECT_EQ(Main().TopForm()->GetGameObject()->Name(), "UseItemTips");
+    EXPECT_FALSE(tips->IsClosed());
+    Main().TopForm()->Close();
+    tips->OnClickClose();
+    mapId = kHere;
     tips = Open(12, TipsOpenType::ForbidPut);
     EXPECT_TRUE(tips->specialBtnList.empty());
     EXPECT_TRUE(tips->limitMapList.empty());
