@@ -5,6 +5,8 @@
 // the source list without rows, with a missing row, and its button.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "app/ObjGUID.h"
@@ -30,6 +32,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
@@ -56,7 +59,8 @@ protected:
         ItemsModule::Install();
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         driver = std::make_unique<plaf::FrameDriver>();
-        CodeShare::FormManager::SetTemplateSource([](const std::string& name) -> CodeShare::FormTemplate {
+        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
+            if (auto it = codeTemplates.find(name); it != codeTemplates.end()) return {nullptr, it->second};
             return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
         });
         plaf::GameObject* root = plaf::GameObject::Create("UIRoot");
@@ -96,8 +100,29 @@ protected:
     static Icon3DModel* Model(const std::string& cellPath) { return Window<Icon3DModel>(cellPath + "/model"); }
     static CodeShare::Form* Top() { return CodeShare::UIMainLayer::Instance()->TopForm(); }
 
+    // A window of another issue, as a recording test window under `name`.
+    void AddRecordingWindow(const std::string& name) {
+        if (!holder) {
+            holder = plaf::GameObject::Create("_templates");
+            holder->SetActive(false);
+        }
+        plaf::GameObject* root = plaf::GameObject::Create(name, holder);
+        root->AddComponent<plaf::Panel>();
+        root->AddComponent<uitest::TestForm>()->kind = 9000 + static_cast<int>(codeTemplates.size());
+        codeTemplates[name] = root;
+    }
+    // The open type a recording window was last opened with.
+    static std::optional<CodeShare::TipsOpenType> OpenedWith(const std::string& name) {
+        auto* form = Window<uitest::TestForm>(name);
+        if (!form || form->IsClosed() || !form->lastArg) return std::nullopt;
+        const auto* type = CodeShare::ArgAs<CodeShare::TipsOpenType>(form->lastArg->mArg1);
+        return type ? std::optional(*type) : std::nullopt;
+    }
+
     plaf::FakeClockScope clock;
     std::unique_ptr<plaf::FrameDriver> driver;
+    plaf::GameObject* holder = nullptr;
+    std::map<std::string, plaf::GameObject*> codeTemplates;
 };
 
 TEST_F(BagWindowTest, TheBagShowsItsItemsFirstInPagesWithMarkers) {
@@ -133,6 +158,36 @@ TEST_F(BagWindowTest, TheBagShowsItsItemsFirstInPagesWithMarkers) {
     EXPECT_NE(ItemOf(bag->equipList[0]), nullptr);
     for (size_t i = 1; i < 15; ++i) EXPECT_EQ(ItemOf(bag->equipList[i]), nullptr) << i;
     EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/btnFix/light")->ActiveSelf());
+}
+
+// A bag cell opens the item's tip from the bag (beside an NPC shop: for selling, the first tap
+// after a reset only allowing it); an equipment cell opens the tip window of the item's class.
+TEST_F(BagWindowTest, ACellTapOpensTheTipOfItsPlace) {
+    AddRecordingWindow("ItemTips");
+    AddRecordingWindow("EquipTips");
+    Block block;
+    block.bagCapacity = 5;
+    block.bag = {{0, Stack(kHp10, 2)}};
+    block.equipment = {{0, itemwire::Equipment(kSword, {})}, {1, Stack(kHerb, 1)}};
+    Load(block);
+    Run("open RoleBagForm\nwait 0.1\nclick RoleBagForm/bag/grid/1000\nwait 0.1\n");
+    EXPECT_EQ(OpenedWith("ItemTips"), CodeShare::TipsOpenType::RoleBag);
+
+    Run("open RoleBagForm\nwait 0.1\nclick RoleBagForm/equip/grid/1000\nwait 0.1\n");
+    EXPECT_EQ(OpenedWith("EquipTips"), CodeShare::TipsOpenType::RoleEquipBar);
+    Run("open RoleBagForm\nwait 0.1\nclick RoleBagForm/equip/grid/1001\nwait 0.1\n");
+    EXPECT_EQ(Top()->GetFormType(), CodeShare::FormType::FORM_TYPE_ROLE_BAG) << "a drug has no equipment tip";
+
+    auto* cell = Window<bagxiuliSlot>("RoleBagForm/bag/grid/1000");
+    ASSERT_NE(cell, nullptr);
+    auto shop = std::make_shared<xiuliData>(false, ObjGUID(), Storage().GetBagItem(0), true);
+    shop->isShowTips = false;
+    cell->SetItemData(shop);
+    Run("click RoleBagForm/bag/grid/1000\nwait 0.1\n");
+    EXPECT_TRUE(shop->isShowTips);
+    EXPECT_EQ(Top()->GetFormType(), CodeShare::FormType::FORM_TYPE_ROLE_BAG) << "the first tap only allows the tip";
+    Run("click RoleBagForm/bag/grid/1000\nwait 0.1\n");
+    EXPECT_EQ(OpenedWith("ItemTips"), CodeShare::TipsOpenType::NPCShopSell);
 }
 
 TEST_F(BagWindowTest, ABagOfNoCapacityHasNoPagesOrMarkers) {
