@@ -148,11 +148,18 @@ TEST_F(BagWindowTest, TheBagShowsItsItemsFirstInPagesWithMarkers) {
     EXPECT_EQ(bag->bagItemGrid->AutoFillNullObj, 50);
     EXPECT_EQ(bag->selectItemGrid->DataProvider()->size(), 2u);
     EXPECT_EQ(bag->selectItemGrid->SelectIndex(), 0);
-    // Two item cells show their count and model; the dump lists the bag's cells and the markers.
-    EXPECT_EQ(Window<plaf::Label>("RoleBagForm/bag/grid/1000/item/num")->Text(), "5");
-    EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1001/model")->ActiveSelf());
-    EXPECT_NE(dump.find("1049"), std::string::npos) << "50 bag cells";
-    EXPECT_EQ(dump.find("1050"), std::string::npos);
+    // The dump: the bag's 50 cells, the first two with their item (the potions' count), then
+    // the two page markers.
+    const size_t bagAt = dump.find("\n  bag\n"), markersAt = dump.find("\n  markers\n"), buttonsAt = dump.find("\n  btnClose");
+    ASSERT_TRUE(bagAt < markersAt && markersAt < buttonsAt) << dump;
+    const std::string bagPart = dump.substr(bagAt, markersAt - bagAt), markerPart = dump.substr(markersAt, buttonsAt - markersAt);
+    EXPECT_EQ(Occurrences(bagPart, "[Sprite bag_cell"), 50u) << bagPart;
+    EXPECT_EQ(Occurrences(bagPart, "\n        item\n"), 2u) << bagPart;
+    EXPECT_LT(bagPart.find("num [Label \"5\"]"), bagPart.find("      1001 ")) << "the potions in cell 0";
+    EXPECT_GT(bagPart.find("\n        item\n", bagPart.find("      1001 ")), bagPart.find("      1001 ")) << "the sword in cell 1";
+    EXPECT_LT(bagPart.find("\n        item\n", bagPart.find("      1001 ")), bagPart.find("      1002 "));
+    EXPECT_EQ(Occurrences(markerPart, "[Sprite page_dot"), 2u) << markerPart;
+    EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1001/model")->ActiveSelf()) << "the sword's model";
 
     ASSERT_EQ(bag->equipList.size(), 15u) << "empty equipment slots included";
     EXPECT_NE(ItemOf(bag->equipList[0]), nullptr);
@@ -263,6 +270,40 @@ TEST_F(BagWindowTest, ADragTurnsThePageOnlyPastThirtyUnitsWithinTheBag) {
         EXPECT_TRUE(spring->Enabled());
         EXPECT_EQ(bag->selectItemGrid->SelectIndex(), c.after) << "the page's marker";
     }
+}
+
+// Item events refill the bag on its page with the model renders kept; closing resets them.
+// The selected cell's model spins, the one left stops.
+TEST_F(BagWindowTest, ItemEventsRefillOnThePageAndTheSelectedModelSpins) {
+    AddRecordingWindow("EquipTips");
+    Block block;
+    block.bagCapacity = 40;
+    block.bag = {{0, itemwire::Equipment(kSword, {})}, {1, itemwire::Equipment(kSword, {})}};
+    Load(block);
+    Run("open RoleBagForm\nwait 0.1\n");
+    RoleBagForm* bag = Window<RoleBagForm>("RoleBagForm");
+    ASSERT_NE(bag, nullptr);
+    bag->currentPageIndex = 1;
+    const CodeShare::UIItemDataPtr before = bag->bagItemList[0];
+    bus.AddNewEvent(MPETypes::OnItemArrange);
+    bus.Update();
+    EXPECT_NE(bag->bagItemList[0], before) << "refilled";
+    EXPECT_EQ(bag->currentPageIndex, 1);
+    EXPECT_EQ(bag->selectItemGrid->SelectIndex(), 1) << "the page's marker again";
+    EXPECT_FALSE(Icon3DModel::ResetRenderer);
+    const CodeShare::UIItemDataPtr refilled = bag->bagItemList[0];
+    bus.AddNewEvent(MPETypes::OnItemCountChanged);
+    bus.Update();
+    EXPECT_EQ(bag->bagItemList[0], refilled) << "a count change is not the bag's event";
+
+    bag->bagItemGrid->SelectItemSlot(1);
+    EXPECT_TRUE(Model("RoleBagForm/bag/grid/1001")->Rotating());
+    bag->bagItemGrid->SelectItemSlot(0);
+    EXPECT_TRUE(Model("RoleBagForm/bag/grid/1000")->Rotating());
+    EXPECT_FALSE(Model("RoleBagForm/bag/grid/1001")->Rotating()) << "the cell left stops";
+
+    Run("click RoleBagForm/btnClose\nwait 0.5\n");
+    EXPECT_TRUE(Icon3DModel::ResetRenderer);
 }
 
 // The cells of the warehouse's bag list, built from the parts they read.
