@@ -474,6 +474,29 @@ TEST_F(BagWindowTest, TheSourceWindowWithoutAnEntryShowsTheItemAndNoSources) {
     EXPECT_EQ(Window<plaf::Label>("ItemSourceForm/item/count")->Text(), "1");
 }
 
+// The player-shop button shows from the level of global value 148 or after a rebirth and
+// opens the shop of the hero; the four hook buttons open nothing.
+TEST_F(BagWindowTest, ThePlayerShopButtonAndTheHookButtons) {
+    AddRecordingWindow("PlayerShopForm");
+    using PP = ObjectDef::PLAYER_PROPERTIES;
+    Block block;
+    Load(block);
+    Run("open RoleBagForm\nwait 0.1\n");
+    EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/btnPlayerShop")->ActiveSelf()) << "level 50 of 55";
+    Run("click RoleBagForm/btnDecompose\nclick RoleBagForm/btnRepair\nclick RoleBagForm/btnSuit\nclick RoleBagForm/btnZhenbao\nwait 0.1\n");
+    EXPECT_EQ(Top()->GetFormType(), CodeShare::FormType::FORM_TYPE_ROLE_BAG);
+    Run("click RoleBagForm/btnClose\nwait 0.5\n");
+
+    Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_REBORN_NUM), 1);
+    Run("open RoleBagForm\nwait 0.1\nclick RoleBagForm/btnPlayerShop\nwait 0.1\n");
+    auto* shop = Window<uitest::TestForm>("PlayerShopForm");
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->lastArg, nullptr);
+    const ObjGUID* owner = CodeShare::ArgAs<ObjGUID>(shop->lastArg->mArg0);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(*owner, Hero::Instance().Guid());
+}
+
 TEST_F(BagWindowTest, TheExtensionBagsOpenOnlyWhenThereAreSome) {
     std::vector<std::string> prompts;
     PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };

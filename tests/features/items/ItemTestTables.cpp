@@ -168,6 +168,7 @@ std::vector<fixtures::TableValues> Tables() {
                                      // the bag cells' ornament sizes: necklaces (8) at position 2, rings (9) at 1,
                                      // the percentages every third entry
                                      {{"Id", 262}, {"u32Vals", {9, 8}}},
+                                     {{"Id", 148}, {"value", 55}},  // the player shop from level 55
                                      {{"Id", 263}, {"value", 3}, {"u32Vals", {1, 2, 30, 4, 5, 60, 7}}}})},
         {"ResourceSound", json::array({{{"Id", 901}, {"strFile", "sfx_equip"}}, {{"Id", 902}, {"strFile", "sfx_unequip"}},
                                        {{"Id", 903}, {"strFile", "sfx_drink"}}, {{"Id", 904}, {"strFile", "sfx_discard"}}})},
