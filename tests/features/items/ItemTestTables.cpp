@@ -66,7 +66,8 @@ json Texts() {
     for (const auto& [id, text] : std::initializer_list<std::pair<uint32_t, const char*>>{
              {415, "cannot be used"}, {418, "no such item"}, {419, "cannot be discarded"}, {420, "discard {0} x{1}?"},
              {8046, "level too low"}, {13046, "none left"}, {13056, "HP is full"}, {13057, "MP is full"},
-             {13220, "auto combat time is full"}, {13221, "auto combat time would pass its maximum"}})
+             {13220, "auto combat time is full"}, {13221, "auto combat time would pass its maximum"},
+             {800, "Cancel"}, {802, "OK"}, {14501, "repair cost"}, {14506, "repair all cost"}, {14508, "repaired"}})
         texts.push_back(Text(id, text, STRING_TEXT_TYPE::CLIENT_TEXT));
     return texts;
 }
