@@ -4,6 +4,8 @@
 #include "combat/model/SpellSyncHooks.h"
 #include "combat/presentation/SpellExhibitionHooks.h"
 #include "control/HeroController.h"
+#include "platform/GameObject.h"
+#include "presentation/effects/AnimEventHooks.h"
 #include "presentation/animation/AnimationComponent.h"
 #include "world/Hero.h"
 #include "world/HeroStateHooks.h"
@@ -50,6 +52,15 @@ void Install(plaf::HookFills& fills) {
     });
     fills.Fill(sync.SetHeroSpellState, [](ESpellState state) {
         if (Animation* animation = HeroAnimation()) animation->SpellState(static_cast<Animation::ESpellState>(state));
+    });
+    AnimEventHooks& events = AnimEventHooks::Get();
+    fills.Fill(events.PlayerWaterHeight, [](plaf::GameObject& object) -> std::optional<float> {
+        const auto* player = object.GetComponent<PlayerController>();
+        if (player && player->IsInWater()) return player->GetWaterHeight();
+        return std::nullopt;
+    });
+    fills.Fill(events.PreventMove, [](plaf::GameObject& object, float seconds) {
+        if (auto* player = object.GetComponent<PlayerController>()) player->PreventMove(seconds);
     });
 }
 

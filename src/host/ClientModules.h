@@ -66,7 +66,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
     {"features/activities", &ActivitiesModule::Install, &ActivitiesModule::Uninstall, nullptr},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
-    {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, nullptr},
+    {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, &PresentationModule::SlotGroups},
     {"combat", &CombatModule::Install, &CombatModule::Uninstall, &CombatModule::SlotGroups},
     {"features/items", &ItemsModule::Install, &ItemsModule::Uninstall, nullptr},
     {"features/guild", &GuildModule::Install, &GuildModule::Uninstall, nullptr},

@@ -97,6 +97,12 @@ std::vector<std::shared_ptr<AudioObject>> Audio::PlayingObjects() const {
     return mPlaying;
 }
 
+bool Audio::IsPlaying(const std::string& audioId) const {
+    std::lock_guard lock(mMutex);
+    return std::any_of(mPlaying.begin(), mPlaying.end(),
+                       [&](const std::shared_ptr<AudioObject>& sound) { return sound->AudioId() == audioId; });
+}
+
 void Audio::CompletePlay(const std::shared_ptr<AudioObject>& sound) {
     if (!sound) return;
     {
@@ -145,9 +151,11 @@ std::vector<std::shared_ptr<AudioSource>> Audio::SceneSources() const {
     return alive;
 }
 
-void Audio::PlayMusic(const std::string& clipName) {
+void Audio::PlayMusic(const std::string& clipName) { PlayMusic(clipName, 1.0f); }
+
+void Audio::PlayMusic(const std::string& clipName, float volume, float delay, float startTime) {
     std::lock_guard lock(mMutex);
-    mPlays.push_back({clipName, "Musics", 1.0f, std::nullopt, {}});
+    mPlays.push_back({clipName, "Musics", volume, std::nullopt, {}, delay, startTime});
     mCurrentMusic = clipName;
 }
 

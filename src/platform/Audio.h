@@ -21,6 +21,9 @@ struct AudioPlay {
     float volume = 1.0f;
     std::optional<Vector3> position;
     std::string parent;  // name of the scene object it follows; empty for none
+    // Music only: the wait before it starts and the clip time it starts at, in seconds.
+    float delay = 0;
+    float startTime = 0;
 };
 
 // An audio source placed in a scene: its authored volume and its current one.
@@ -79,12 +82,16 @@ public:
     void ClearPlays();
     // The sounds started with an audio object that still play, oldest first.
     std::vector<std::shared_ptr<AudioObject>> PlayingObjects() const;
+    // Whether a sound of that audio id still plays.
+    bool IsPlaying(const std::string& audioId) const;
     // Ends a playing sound as running out does: it stops, the toolkit lets it go and its
     // completely-played notification runs. Nothing for a sound that no longer plays.
     void CompletePlay(const std::shared_ptr<AudioObject>& sound);
     // Music by clip name: playing one records it (category "Musics") and makes it the
     // current music; StopMusic ends it (as when a clip runs out). Empty while none plays.
     void PlayMusic(const std::string& clipName);
+    // The same at a volume, after `delay` seconds, from `startTime` seconds into the clip.
+    void PlayMusic(const std::string& clipName, float volume, float delay = 0, float startTime = 0);
     void StopMusic();
     std::string CurrentMusic() const;
     // Stops every playing sound of that audio id (recorded; nothing plays here).

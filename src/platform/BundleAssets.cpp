@@ -93,6 +93,25 @@ bool Material::HasProperty(const std::string& name) const {
     return found && found->HasProperty(name);
 }
 
+void Material::SetTexture(const std::string& name, std::shared_ptr<Texture2D> texture) {
+    TextureSlot& slot = mTextures[name];
+    slot.texture = texture ? texture->Name() : std::string();
+    slot.object = std::move(texture);
+}
+
+std::shared_ptr<Texture2D> Material::GetTextureObject(const std::string& name) const {
+    auto it = mTextures.find(name);
+    return it == mTextures.end() ? nullptr : it->second.object;
+}
+
+void Material::CopyPropertiesFromMaterial(const Material& other) {
+    for (const auto& [key, value] : other.mVectors) mVectors[key] = value;
+    for (const auto& [key, value] : other.mFloats) mFloats[key] = value;
+    for (const auto& [key, value] : other.mMatrices) mMatrices[key] = value;
+    for (const auto& [key, value] : other.mTextures) mTextures[key] = value;
+    mKeywords.insert(other.mKeywords.begin(), other.mKeywords.end());
+}
+
 std::string Material::GetTexture(const std::string& name) const {
     auto it = mTextures.find(name);
     return it == mTextures.end() ? std::string() : it->second.texture;

@@ -167,9 +167,22 @@ public:
     bool HasProperty(const std::string& name) const;
     bool dontSave = false;  // not saved with the scene
     // Texture slots by property name ("_MainTex"): the texture's name, its offset and its
-    // scale ((0, 0) and (1, 1) until set).
-    void SetTexture(const std::string& name, const std::string& texture) { mTextures[name].texture = texture; }
+    // scale ((0, 0) and (1, 1) until set), and the texture itself where code or a template
+    // gave one (the slot's name is then the texture's).
+    void SetTexture(const std::string& name, const std::string& texture) {
+        mTextures[name].texture = texture;
+        mTextures[name].object.reset();
+    }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture2D> texture);
     std::string GetTexture(const std::string& name) const;
+    // The texture object of a slot; null when the slot has none or only a name.
+    std::shared_ptr<Texture2D> GetTextureObject(const std::string& name) const;
+    // The "_MainTex" texture object.
+    std::shared_ptr<Texture2D> MainTexture() const { return GetTextureObject("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture("_MainTex", std::move(texture)); }
+    // Takes every property, texture slot and keyword of `other` (those it lacks stay); the
+    // shader, name and queue stay this material's.
+    void CopyPropertiesFromMaterial(const Material& other);
     void SetTextureOffset(const std::string& name, const Vector2& offset) { mTextures[name].offset = offset; }
     Vector2 GetTextureOffset(const std::string& name) const;
     void SetTextureScale(const std::string& name, const Vector2& scale) { mTextures[name].scale = scale; }
@@ -187,6 +200,7 @@ private:
     std::set<std::string> mKeywords;
     struct TextureSlot {
         std::string texture;
+        std::shared_ptr<Texture2D> object;
         Vector2 offset{0, 0};
         Vector2 scale{1, 1};
     };

@@ -199,7 +199,13 @@ void RegisterPlatformComponents(ComponentFactory& f) {
         .Field("isTrigger", &CapsuleCollider::isTrigger);
     f.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Field("materials", &SkinnedMeshRenderer::materialNames)
-        .Field("shaders", &SkinnedMeshRenderer::shaderNames);
+        .Field("shaders", &SkinnedMeshRenderer::shaderNames)
+        .Field("mainTextures", &SkinnedMeshRenderer::mainTextures)
+        .Field("mesh", &SkinnedMeshRenderer::sharedMesh)
+        .Field("bones", &SkinnedMeshRenderer::bones)
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone)
+        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen)
+        .Field("receiveShadows", &SkinnedMeshRenderer::receiveShadows);
     f.Register<TriggerVolume>("TriggerVolume").Field("center", &TriggerVolume::center).Field("size", &TriggerVolume::size);
     f.Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
     f.Register<GroundPlaneCollider>("GroundPlaneCollider").Field("center", &GroundPlaneCollider::center);

@@ -80,8 +80,14 @@ public:
     bool CrossFadeQueued(const std::string& name, float fadeLength);
     // The clip queued last ("" with none).
     std::string LastQueued() const { return mQueue.empty() ? std::string() : mQueue.back(); }
-    // Poses the model at the playing clip's current time: headless, nothing to pose.
-    void Sample() {}
+    // Poses the model at the playing clip's current time: headless, nothing to pose; the
+    // clip and its normalised time are kept ("" and 0 when nothing plays).
+    void Sample() {
+        mSampledClip = CurrentClip();
+        mSampledTime = NormalizedTime(mSampledClip);
+    }
+    const std::string& SampledClip() const { return mSampledClip; }
+    float SampledNormalizedTime() const { return mSampledTime; }
     // Stops every clip and drops the queue.
     void Stop();
     // Moves the playing clip back to its start.
@@ -126,6 +132,8 @@ private:
     mutable std::vector<std::string> mQueue;
     std::vector<std::pair<std::string, float>> mSpeeds;
     float mFadeLength = 0;
+    std::string mSampledClip;
+    float mSampledTime = 0;
 };
 
 } // namespace plaf

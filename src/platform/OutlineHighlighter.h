@@ -29,6 +29,8 @@ public:
     const Vector4& ConstantColor() const { return mColor; }
     void ConstantOn() { mConstant = true; }
     void ConstantOff() { mConstant = false; }
+    // The constant-glow switch: ConstantOn or ConstantOff.
+    void SetConstant(bool on) { mConstant = on; }
     bool IsConstantOn() const { return mConstant; }
 
     // The renderers below must be collected again.

@@ -1,8 +1,43 @@
 #include "platform/Renderer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/GameObject.h"
 
 namespace plaf {
+
+namespace fieldcodec {
+MaterialTexture Codec<MaterialTexture>::Read(const nlohmann::json& j, const TreeRefs&) {
+    if (!j.is_object()) TypeError("an object {\"name\", \"width\", \"height\"}");
+    MaterialTexture out;
+    if (auto it = j.find("name"); it != j.end()) {
+        if (!it->is_string()) TypeError("a texture name");
+        out.name = it->get<std::string>();
+    }
+    for (auto [key, size] : {std::pair{"width", &out.width}, std::pair{"height", &out.height}}) {
+        auto it = j.find(key);
+        if (it == j.end()) continue;
+        if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 16384)
+            TypeError("a texture size from 0 to 16384");
+        *size = it->get<int>();
+    }
+    return out;
+}
+
+void Codec<MaterialTexture>::Write(const MaterialTexture& v, TreeRefs&, nlohmann::json& out) {
+    out = {{"name", v.name}, {"width", v.width}, {"height", v.height}};
+}
+} // namespace fieldcodec
+
+std::shared_ptr<Material> Renderer::MakeNamedMaterial(size_t index, const std::string& suffix) const {
+    auto material = std::make_shared<Material>(materialNames[index] + suffix,
+                                                index < shaderNames.size() ? shaderNames[index] : std::string());
+    if (index < mainTextures.size() && !mainTextures[index].name.empty()) {
+        const MaterialTexture& tex = mainTextures[index];
+        material->SetMainTexture(std::make_shared<Texture2D>(tex.name, tex.width, tex.height));
+    }
+    return material;
+}
 
 const std::vector<std::shared_ptr<Material>>& Renderer::Materials() {
     if (!mMade) {
@@ -11,10 +46,7 @@ const std::vector<std::shared_ptr<Material>>& Renderer::Materials() {
             for (const auto& shared : mShared)
                 mMaterials.push_back(shared ? shared->Copy(shared->Name() + " (Instance)") : nullptr);
         } else {
-            for (size_t i = 0; i < materialNames.size(); ++i) {
-                std::string shader = i < shaderNames.size() ? shaderNames[i] : std::string();
-                mMaterials.push_back(std::make_shared<Material>(materialNames[i] + " (Instance)", std::move(shader)));
-            }
+            for (size_t i = 0; i < materialNames.size(); ++i) mMaterials.push_back(MakeNamedMaterial(i, " (Instance)"));
         }
     }
     return mMaterials;
@@ -36,8 +68,7 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
 const std::vector<std::shared_ptr<Material>>& Renderer::SharedMaterials() {
     if (!mSharedMade) {
         mSharedMade = true;
-        for (size_t i = 0; i < materialNames.size(); ++i)
-            mShared.push_back(std::make_shared<Material>(materialNames[i], i < shaderNames.size() ? shaderNames[i] : std::string()));
+        for (size_t i = 0; i < materialNames.size(); ++i) mShared.push_back(MakeNamedMaterial(i, ""));
     }
     return mShared;
 }

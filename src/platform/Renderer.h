@@ -1,5 +1,6 @@
-// A renderer with its material instances. The template lists the materials by name; the
-// instances are made on first use and destroyed on their own (RemoveMaterials).
+// A renderer with its material instances. The template lists the materials by name (with
+// their shaders and, optionally, their main textures); the instances are made on first use
+// and destroyed on their own (RemoveMaterials).
 #pragma once
 
 #include <memory>
@@ -13,11 +14,30 @@
 
 namespace plaf {
 
+// The main texture ("_MainTex") a template gives one of a renderer's materials: the
+// texture's name and size. In a template: {"name": N, "width": W, "height": H}.
+struct MaterialTexture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+};
+
+namespace fieldcodec {
+template <> struct Codec<MaterialTexture> {
+    static MaterialTexture Read(const nlohmann::json& j, const TreeRefs& r);
+    static void Write(const MaterialTexture& v, TreeRefs& r, nlohmann::json& out);
+};
+} // namespace fieldcodec
+
 class Renderer : public Component {
 public:
     std::vector<std::string> materialNames;
     // The shader of each material, by position; a material past the list has none.
     std::vector<std::string> shaderNames;
+    // The main texture of each material, by position; an entry without a name, or a
+    // material past the list, has none. Each shared material made from the names gets a
+    // texture of its own of that name and size.
+    std::vector<MaterialTexture> mainTextures;
     int sortingOrder = 0;
     int renderQueue = 0;
     bool receiveShadows = true;
@@ -49,6 +69,9 @@ public:
     void ReportVisible(bool visible);
 
 private:
+    // The material the names give at `index`, named with `suffix`.
+    std::shared_ptr<Material> MakeNamedMaterial(size_t index, const std::string& suffix) const;
+
     bool mVisible = false;
     std::vector<std::shared_ptr<Material>> mMaterials;
     bool mMade = false;

@@ -16,7 +16,10 @@
 #include "presentation/appearance/JiggleBone.h"
 #include "presentation/appearance/ModleColor.h"
 #include "presentation/animation/AnimationFills.h"
-#include "presentation/EffectEventDelegate.h"
+#include "presentation/effects/AnimEventDispatcher.h"
+#include "presentation/effects/AnimEventHooks.h"
+#include "presentation/effects/AnimFrameEvent.h"
+#include "presentation/effects/EffectEventDelegate.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectProxy.h"
 #include "presentation/effects/EffectTemplateClasses.h"
@@ -187,6 +190,8 @@ void Install() {
     plaf::ComponentFactory::Instance().Register<JiggleBone>("JiggleBone");
     plaf::ComponentFactory::Instance().Register<ModleColor>("ModleColor");
     plaf::ComponentFactory::Instance().Register<ModleColorCtr>("ModleColorCtr");
+    plaf::ComponentFactory::Instance().Register<AnimEventDispatcher>("AnimEventDispatcher");
+    plaf::ComponentFactory::Instance().Register<AnimFrameEvent>("AnimFrameEvent");
     EffectTemplateClasses::Register();
     FillEffectSlots();
     FillSoundSlots();
@@ -201,6 +206,9 @@ void Uninstall() {
     EffectEventDelegate::s_bRainy = false;
     plaf::ComponentFactory::Instance().Unregister("ChoosedRingSFX");
     AudioManager::ResetInstance();
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&AnimEventHooks::Get()}; }
 
 } // namespace PresentationModule

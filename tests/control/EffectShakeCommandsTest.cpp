@@ -9,7 +9,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "presentation/EffectEventDelegate.h"
+#include "presentation/effects/EffectEventDelegate.h"
 #include "scene/camera/CameraController.h"
 #include "scene/camera/CameraHooks.h"
 
@@ -48,6 +48,7 @@ TEST_F(EffectShakeCommandsTest, ShakeDirectionsAndConditions) {
         {"down", {"Shake", "1", "2", "0.1", "1"}, true, true, {0, -1, 0}},
         {"other code", {"Shake", "1", "2", "0.1", "4"}, true, true, {}},
         {"four parts", {"Shake", "1", "2", "0.1"}, true, false, {}},
+        {"six parts", {"Shake", "1", "2", "0.1", "1", "0"}, true, false, {}},
         {"not a number", {"Shake", "x", "2", "0.1", "1"}, true, false, {}},
         {"not under the hero", {"Shake", "1", "2", "0.1", "1"}, false, false, {}},
     };

@@ -290,12 +290,12 @@ TEST_F(CustomTextureTest, CombinedMeshesAreCachedByTheirArguments) {
     std::vector<plaf::CombineInstance> parts{{part, 0, plaf::Matrix4x4::TRS({5, 0, 0}, {}, {1, 1, 1})}, {other, 0, {}}};
     auto mesh = Mgr().GetMeshByCombine(parts, true, true);
     EXPECT_EQ(Mgr().GetMeshByCombine(parts, true, true), mesh);
-    EXPECT_EQ(mesh->subMeshCount, 1);
+    EXPECT_EQ(mesh->SubMeshCount(), 1);
     ASSERT_EQ(mesh->vertices.size(), 4u);
     EXPECT_EQ(mesh->vertices[1], (plaf::Vector3{6, 0, 0}));
     auto separate = Mgr().GetMeshByCombine(parts, false, true);
     EXPECT_NE(separate, mesh);
-    EXPECT_EQ(separate->subMeshCount, 2);
+    EXPECT_EQ(separate->SubMeshCount(), 2);
     EXPECT_EQ(Mgr().MeshCount(), 2u);
 
     Mgr().GetTextureByColor(2, 2, 0, 0, 0, 0);

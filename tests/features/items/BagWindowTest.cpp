@@ -5,6 +5,8 @@
 // the source list without rows, with a missing row, and its button.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "app/ObjGUID.h"
@@ -30,6 +32,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
@@ -56,7 +59,8 @@ protected:
         ItemsModule::Install();
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         driver = std::make_unique<plaf::FrameDriver>();
-        CodeShare::FormManager::SetTemplateSource([](const std::string& name) -> CodeShare::FormTemplate {
+        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
+            if (auto it = codeTemplates.find(name); it != codeTemplates.end()) return {nullptr, it->second};
             return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
         });
         plaf::GameObject* root = plaf::GameObject::Create("UIRoot");
@@ -96,8 +100,29 @@ protected:
     static Icon3DModel* Model(const std::string& cellPath) { return Window<Icon3DModel>(cellPath + "/model"); }
     static CodeShare::Form* Top() { return CodeShare::UIMainLayer::Instance()->TopForm(); }
 
+    // A window of another issue, as a recording test window under `name`.
+    void AddRecordingWindow(const std::string& name) {
+        if (!holder) {
+            holder = plaf::GameObject::Create("_templates");
+            holder->SetActive(false);
+        }
+        plaf::GameObject* root = plaf::GameObject::Create(name, holder);
+        root->AddComponent<plaf::Panel>();
+        root->AddComponent<uitest::TestForm>()->kind = 9000 + static_cast<int>(codeTemplates.size());
+        codeTemplates[name] = root;
+    }
+    // The open type a recording window was last opened with.
+    static std::optional<CodeShare::TipsOpenType> OpenedWith(const std::string& name) {
+        auto* form = Window<uitest::TestForm>(name);
+        if (!form || form->IsClosed() || !form->lastArg) return std::nullopt;
+        const auto* type = CodeShare::ArgAs<CodeShare::TipsOpenType>(form->lastArg->mArg1);
+        return type ? std::optional(*type) : std::nullopt;
+    }
+
     plaf::FakeClockScope clock;
     std::unique_ptr<plaf::FrameDriver> driver;
+    plaf::GameObject* holder = nullptr;
+    std::map<std::string, plaf::GameObject*> codeTemplates;
 };
 
 TEST_F(BagWindowTest, TheBagShowsItsItemsFirstInPagesWithMarkers) {
@@ -123,16 +148,53 @@ TEST_F(BagWindowTest, TheBagShowsItsItemsFirstInPagesWithMarkers) {
     EXPECT_EQ(bag->bagItemGrid->AutoFillNullObj, 50);
     EXPECT_EQ(bag->selectItemGrid->DataProvider()->size(), 2u);
     EXPECT_EQ(bag->selectItemGrid->SelectIndex(), 0);
-    // Two item cells show their count and model; the dump lists the bag's cells and the markers.
-    EXPECT_EQ(Window<plaf::Label>("RoleBagForm/bag/grid/1000/item/num")->Text(), "5");
-    EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1001/model")->ActiveSelf());
-    EXPECT_NE(dump.find("1049"), std::string::npos) << "50 bag cells";
-    EXPECT_EQ(dump.find("1050"), std::string::npos);
+    // The dump: the bag's 50 cells, the first two with their item (the potions' count), then
+    // the two page markers.
+    const size_t bagAt = dump.find("\n  bag\n"), markersAt = dump.find("\n  markers\n"), buttonsAt = dump.find("\n  btnClose");
+    ASSERT_TRUE(bagAt < markersAt && markersAt < buttonsAt) << dump;
+    const std::string bagPart = dump.substr(bagAt, markersAt - bagAt), markerPart = dump.substr(markersAt, buttonsAt - markersAt);
+    EXPECT_EQ(Occurrences(bagPart, "[Sprite bag_cell"), 50u) << bagPart;
+    EXPECT_EQ(Occurrences(bagPart, "\n        item\n"), 2u) << bagPart;
+    EXPECT_LT(bagPart.find("num [Label \"5\"]"), bagPart.find("      1001 ")) << "the potions in cell 0";
+    EXPECT_GT(bagPart.find("\n        item\n", bagPart.find("      1001 ")), bagPart.find("      1001 ")) << "the sword in cell 1";
+    EXPECT_LT(bagPart.find("\n        item\n", bagPart.find("      1001 ")), bagPart.find("      1002 "));
+    EXPECT_EQ(Occurrences(markerPart, "[Sprite page_dot"), 2u) << markerPart;
+    EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1001/model")->ActiveSelf()) << "the sword's model";
 
     ASSERT_EQ(bag->equipList.size(), 15u) << "empty equipment slots included";
     EXPECT_NE(ItemOf(bag->equipList[0]), nullptr);
     for (size_t i = 1; i < 15; ++i) EXPECT_EQ(ItemOf(bag->equipList[i]), nullptr) << i;
     EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/btnFix/light")->ActiveSelf());
+}
+
+// A bag cell opens the item's tip from the bag (beside an NPC shop: for selling, the first tap
+// after a reset only allowing it); an equipment cell opens the tip window of the item's class.
+TEST_F(BagWindowTest, ACellTapOpensTheTipOfItsPlace) {
+    AddRecordingWindow("ItemTips");
+    AddRecordingWindow("EquipTips");
+    Block block;
+    block.bagCapacity = 5;
+    block.bag = {{0, Stack(kHp10, 2)}};
+    block.equipment = {{0, itemwire::Equipment(kSword, {})}, {1, Stack(kHerb, 1)}};
+    Load(block);
+    Run("open RoleBagForm\nwait 0.1\nclick RoleBagForm/bag/grid/1000\nwait 0.1\n");
+    EXPECT_EQ(OpenedWith("ItemTips"), CodeShare::TipsOpenType::RoleBag);
+
+    Run("open RoleBagForm\nwait 0.1\nclick RoleBagForm/equip/grid/1000\nwait 0.1\n");
+    EXPECT_EQ(OpenedWith("EquipTips"), CodeShare::TipsOpenType::RoleEquipBar);
+    Run("open RoleBagForm\nwait 0.1\nclick RoleBagForm/equip/grid/1001\nwait 0.1\n");
+    EXPECT_EQ(Top()->GetFormType(), CodeShare::FormType::FORM_TYPE_ROLE_BAG) << "a drug has no equipment tip";
+
+    auto* cell = Window<bagxiuliSlot>("RoleBagForm/bag/grid/1000");
+    ASSERT_NE(cell, nullptr);
+    auto shop = std::make_shared<xiuliData>(false, ObjGUID(), Storage().GetBagItem(0), true);
+    shop->isShowTips = false;
+    cell->SetItemData(shop);
+    Run("click RoleBagForm/bag/grid/1000\nwait 0.1\n");
+    EXPECT_TRUE(shop->isShowTips);
+    EXPECT_EQ(Top()->GetFormType(), CodeShare::FormType::FORM_TYPE_ROLE_BAG) << "the first tap only allows the tip";
+    Run("click RoleBagForm/bag/grid/1000\nwait 0.1\n");
+    EXPECT_EQ(OpenedWith("ItemTips"), CodeShare::TipsOpenType::NPCShopSell);
 }
 
 TEST_F(BagWindowTest, ABagOfNoCapacityHasNoPagesOrMarkers) {
@@ -208,6 +270,40 @@ TEST_F(BagWindowTest, ADragTurnsThePageOnlyPastThirtyUnitsWithinTheBag) {
         EXPECT_TRUE(spring->Enabled());
         EXPECT_EQ(bag->selectItemGrid->SelectIndex(), c.after) << "the page's marker";
     }
+}
+
+// Item events refill the bag on its page with the model renders kept; closing resets them.
+// The selected cell's model spins, the one left stops.
+TEST_F(BagWindowTest, ItemEventsRefillOnThePageAndTheSelectedModelSpins) {
+    AddRecordingWindow("EquipTips");
+    Block block;
+    block.bagCapacity = 40;
+    block.bag = {{0, itemwire::Equipment(kSword, {})}, {1, itemwire::Equipment(kSword, {})}};
+    Load(block);
+    Run("open RoleBagForm\nwait 0.1\n");
+    RoleBagForm* bag = Window<RoleBagForm>("RoleBagForm");
+    ASSERT_NE(bag, nullptr);
+    bag->currentPageIndex = 1;
+    const CodeShare::UIItemDataPtr before = bag->bagItemList[0];
+    bus.AddNewEvent(MPETypes::OnItemArrange);
+    bus.Update();
+    EXPECT_NE(bag->bagItemList[0], before) << "refilled";
+    EXPECT_EQ(bag->currentPageIndex, 1);
+    EXPECT_EQ(bag->selectItemGrid->SelectIndex(), 1) << "the page's marker again";
+    EXPECT_FALSE(Icon3DModel::ResetRenderer);
+    const CodeShare::UIItemDataPtr refilled = bag->bagItemList[0];
+    bus.AddNewEvent(MPETypes::OnItemCountChanged);
+    bus.Update();
+    EXPECT_EQ(bag->bagItemList[0], refilled) << "a count change is not the bag's event";
+
+    bag->bagItemGrid->SelectItemSlot(1);
+    EXPECT_TRUE(Model("RoleBagForm/bag/grid/1001")->Rotating());
+    bag->bagItemGrid->SelectItemSlot(0);
+    EXPECT_TRUE(Model("RoleBagForm/bag/grid/1000")->Rotating());
+    EXPECT_FALSE(Model("RoleBagForm/bag/grid/1001")->Rotating()) << "the cell left stops";
+
+    Run("click RoleBagForm/btnClose\nwait 0.5\n");
+    EXPECT_TRUE(Icon3DModel::ResetRenderer);
 }
 
 // The cells of the warehouse's bag list, built from the parts they read.
@@ -376,6 +472,29 @@ TEST_F(BagWindowTest, TheSourceWindowWithoutAnEntryShowsTheItemAndNoSources) {
     EXPECT_TRUE(form->itemList.empty());
     EXPECT_FALSE(CodeShare::UiScript::Resolve("ItemSourceForm/sources/grid/1000")->ActiveSelf()) << "no row of the last item";
     EXPECT_EQ(Window<plaf::Label>("ItemSourceForm/item/count")->Text(), "1");
+}
+
+// The player-shop button shows from the level of global value 148 or after a rebirth and
+// opens the shop of the hero; the four hook buttons open nothing.
+TEST_F(BagWindowTest, ThePlayerShopButtonAndTheHookButtons) {
+    AddRecordingWindow("PlayerShopForm");
+    using PP = ObjectDef::PLAYER_PROPERTIES;
+    Block block;
+    Load(block);
+    Run("open RoleBagForm\nwait 0.1\n");
+    EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/btnPlayerShop")->ActiveSelf()) << "level 50 of 55";
+    Run("click RoleBagForm/btnDecompose\nclick RoleBagForm/btnRepair\nclick RoleBagForm/btnSuit\nclick RoleBagForm/btnZhenbao\nwait 0.1\n");
+    EXPECT_EQ(Top()->GetFormType(), CodeShare::FormType::FORM_TYPE_ROLE_BAG);
+    Run("click RoleBagForm/btnClose\nwait 0.5\n");
+
+    Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_REBORN_NUM), 1);
+    Run("open RoleBagForm\nwait 0.1\nclick RoleBagForm/btnPlayerShop\nwait 0.1\n");
+    auto* shop = Window<uitest::TestForm>("PlayerShopForm");
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->lastArg, nullptr);
+    const ObjGUID* owner = CodeShare::ArgAs<ObjGUID>(shop->lastArg->mArg0);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(*owner, Hero::Instance().Guid());
 }
 
 TEST_F(BagWindowTest, TheExtensionBagsOpenOnlyWhenThereAreSome) {

@@ -12,7 +12,6 @@
 
 #include "data/ObjectProperties.h"
 #include "features/items/Item.h"
-#include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
@@ -36,52 +35,7 @@ namespace {
 
 using nlohmann::json;
 
-class ItemRequestsPeerTest : public StorageTest {
-protected:
-    void SetUp() override {
-        StorageTest::SetUp();
-        ItemsModule::Install();
-    }
-    void TearDown() override {
-        if (client) client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        client.reset();
-        ItemsModule::Uninstall();
-        StorageTest::TearDown();
-    }
-    bool Pump(const std::function<bool()>& done) {
-        return client->PumpUntil([&] {
-            bus.Update();
-            return done();
-        });
-    }
-    // Starts the scripted server on the steps (recording what it receives) and connects to it.
-    ::testing::AssertionResult Connect(const json& steps) {
-        peer = std::make_unique<nettest::ScriptedPeer>(json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
-        client = std::make_unique<nettest::Client>();
-        client->session->ConnectServer("127.0.0.1", peer->Port());
-        if (Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << peer->Output();
-    }
-    // The decoded requests the peer received, by opcode, in order.
-    std::multimap<int, json> Received() const {
-        std::multimap<int, json> out;
-        for (const std::string& line : peer->ReadLines("frames.jsonl")) {
-            const json record = json::parse(line);
-            if (record.contains("decoded")) out.emplace(record["opcode"].get<int>(), record["decoded"]);
-        }
-        return out;
-    }
-
-    std::string Frames() const {
-        std::string all;
-        for (const std::string& line : peer->ReadLines("frames.jsonl")) all += line + "\n";
-        return all;
-    }
-
-    std::unique_ptr<nettest::ScriptedPeer> peer;
-    std::unique_ptr<nettest::Client> client;
-};
+using ItemRequestsPeerTest = StoragePeerTest;
 
 TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
     Block block;
@@ -130,8 +84,7 @@ TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
     EXPECT_EQ(only(420).value("kind", -1), 0);
     EXPECT_EQ(only(94).value("npc", -1), 77);
     EXPECT_EQ(Storage().GetBagItem(9)->EquipRich, 12u) << "12.7 truncated";
-    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer->Finish()) << peer->Output();
+    Finish();
 }
 
 // The storage's actions end in their requests: the automatic HP potion is the one of the
@@ -166,8 +119,7 @@ TEST_F(ItemRequestsPeerTest, ActionsEndInTheirRequests) {
     EXPECT_EQ(std::next(uses.first)->second, (json{{"slot", 3}, {"num", 1}, {"udata", "77"}})) << "the teleport target";
     EXPECT_EQ(got.find(76)->second, (json{{"slot", 4}, {"tgt_slot", 0xFFFFFFFFu}}));
     EXPECT_EQ(got.find(78)->second, (json{{"slot", 5}, {"tgt_slot", 0xFFFFFFFFu}}));
-    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer->Finish()) << peer->Output();
+    Finish();
 }
 
 // The treasure-map task uses one of the remembered map half a second after it starts.
@@ -194,8 +146,7 @@ TEST_F(ItemRequestsPeerTest, TheTreasureMapTaskUsesTheRememberedMapAfterHalfASec
     ASSERT_TRUE(Pump([&] { return Received().count(66) == 1; })) << peer->Output();
     EXPECT_EQ(Received().find(66)->second, (json{{"slot", 3}, {"num", 1}}));
     plaf::GameObject::DestroyImmediate(root);
-    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer->Finish()) << peer->Output();
+    Finish();
 }
 
 // The split window: confirming a count of 0 sends nothing and keeps the window open; a count
@@ -228,8 +179,7 @@ TEST_F(ItemRequestsPeerTest, TheSplitWindowSendsOnlyACountAboveZero) {
     ASSERT_TRUE(Pump([&] { return Received().count(74) == 1; })) << peer->Output();
     EXPECT_EQ(Received().find(74)->second, (json{{"type", 1}, {"slot", 4}, {"num", 5}})) << "one split, of 5";
     plaf::GameObject::DestroyImmediate(root);
-    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer->Finish()) << peer->Output();
+    Finish();
 }
 
 // The bag window's arrange button asks for the bag (kind 1); the warehouse cell's moves leave
@@ -351,8 +301,7 @@ TEST_F(ItemRequestsPeerTest, AutomaticUsesUnderAutoControl) {
     EXPECT_EQ(uses, (std::vector<json>{{{"slot", 6}, {"num", 5}}, {{"slot", 1}, {"num", 1}}, {{"slot", 1}, {"num", 1}},
                                        {{"slot", 2}, {"num", 1}}}));
     plaf::GameObject::DestroyImmediate(app->GetGameObject());
-    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer->Finish()) << peer->Output();
+    Finish();
 }
 
 // Closing the repair window with its skip toggle on sends the next repair of that kind the
@@ -398,8 +347,7 @@ TEST_F(ItemRequestsPeerTest, TheRepairSkipToggleSendsTheNextRepairStraightAway) 
     EXPECT_EQ(repair.value("slot", -1), 1);
     EXPECT_EQ(repair.value("npc", -1), 77);
     plaf::GameObject::DestroyImmediate(root);
-    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer->Finish()) << peer->Output();
+    Finish();
 }
 
 } // namespace

@@ -66,7 +66,8 @@ json Texts() {
     for (const auto& [id, text] : std::initializer_list<std::pair<uint32_t, const char*>>{
              {415, "cannot be used"}, {418, "no such item"}, {419, "cannot be discarded"}, {420, "discard {0} x{1}?"},
              {8046, "level too low"}, {13046, "none left"}, {13056, "HP is full"}, {13057, "MP is full"},
-             {13220, "auto combat time is full"}, {13221, "auto combat time would pass its maximum"}})
+             {13220, "auto combat time is full"}, {13221, "auto combat time would pass its maximum"},
+             {800, "Cancel"}, {802, "OK"}, {14501, "repair cost"}, {14506, "repair all cost"}, {14508, "repaired"}})
         texts.push_back(Text(id, text, STRING_TEXT_TYPE::CLIENT_TEXT));
     return texts;
 }
@@ -168,6 +169,7 @@ std::vector<fixtures::TableValues> Tables() {
                                      // the bag cells' ornament sizes: necklaces (8) at position 2, rings (9) at 1,
                                      // the percentages every third entry
                                      {{"Id", 262}, {"u32Vals", {9, 8}}},
+                                     {{"Id", 148}, {"value", 55}},  // the player shop from level 55
                                      {{"Id", 263}, {"value", 3}, {"u32Vals", {1, 2, 30, 4, 5, 60, 7}}}})},
         {"ResourceSound", json::array({{{"Id", 901}, {"strFile", "sfx_equip"}}, {{"Id", 902}, {"strFile", "sfx_unequip"}},
                                        {{"Id", 903}, {"strFile", "sfx_drink"}}, {{"Id", 904}, {"strFile", "sfx_discard"}}})},

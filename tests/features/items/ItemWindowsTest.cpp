@@ -10,6 +10,7 @@
 #include "features/items/windows/HMPItemData.h"
 #include "features/items/windows/ItemSelect.h"
 #include "features/items/windows/SplitView.h"
+#include "features/items/windows/UseItemSlot.h"
 #include "features/items/windows/UseItemTips.h"
 #include "data/ports/PromptPort.h"
 #include "platform/Clock.h"
@@ -103,6 +104,44 @@ TEST_F(ItemWindowsTest, TheBatchUseCountIsHeldToOneUpToTheStack) {
     EXPECT_EQ(tips->UseNum->Text(), "5");
     for (int i = 0; i < 6; ++i) tips->OnClickDel();
     EXPECT_EQ(tips->useNum, 1u) << "minus stops at 1";
+}
+
+// The quick-use cell: with an item its count and the level mark (the hero is of level 50,
+// kHp60 asks for 60) and a click selects it in its grid; without one no count, no icon, and a
+// click does nothing.
+TEST_F(ItemWindowsTest, AQuickUseCellWithoutAnItemShowsNoCountAndIgnoresClicks) {
+    Block block;
+    block.bag = {{0, Stack(kHp10, 4)}, {1, Stack(kHp60, 2)}};
+    Load(block);
+    CodeShare::UIItemGrid* grid = Window<CodeShare::UIItemGrid>("quick use bar");
+    UseItemSlot* cell = Child<UseItemSlot>(grid, "cell");
+    cell->mIcon = plaf::Ref<plaf::Sprite>(Child<plaf::Sprite>(cell, "icon"));
+    cell->mNum = plaf::Ref<plaf::Label>(Child<plaf::Label>(cell, "num"));
+    cell->mDisnable = plaf::Ref<plaf::Sprite>(Child<plaf::Sprite>(cell, "low"));
+    cell->quality_set = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("quality_set", cell->GetGameObject()));
+    Open(grid);
+    struct Case {
+        const char* name;
+        uint32_t slot;  // 99: no item
+        const char* count;
+        bool low, selected;
+    };
+    const Case cases[] = {{"a potion the hero may use", 0, "4", false, true},
+                          {"a potion above the hero's level", 1, "2", true, true},
+                          {"no item", 99, "", false, false}};
+    for (const Case& c : cases) {
+        grid->mSelect = {};
+        cell->SetItemData(c.slot == 99 ? nullptr : Storage().GetBagItem(c.slot));
+        cell->OnReset();
+        EXPECT_EQ(cell->mNum->Text(), c.count) << c.name;
+        EXPECT_EQ(cell->mIcon->GetGameObject()->ActiveSelf(), c.slot != 99) << c.name;
+        EXPECT_EQ(cell->quality_set->ActiveSelf(), c.slot != 99) << c.name;
+        if (c.slot != 99) {
+            EXPECT_EQ(cell->mDisnable->GetGameObject()->ActiveSelf(), c.low) << c.name;
+        }
+        cell->OnClickItem();
+        EXPECT_EQ(grid->SelectItem() == cell, c.selected) << c.name;
+    }
 }
 
 class QuickPotionTest : public ItemWindowsTest {

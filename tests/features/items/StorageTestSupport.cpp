@@ -1,5 +1,9 @@
 #include "features/items/StorageTestSupport.h"
 
+#include <nlohmann/json.hpp>
+
+#include "features/items/ItemsModule.h"
+#include "net/PeerHarness.h"
 #include "world/Hero.h"
 
 namespace storagetest {
@@ -85,6 +89,57 @@ const MPEventArgs* StorageTest::LastOf(MPETypes type) const {
     for (auto it = events.rbegin(); it != events.rend(); ++it)
         if (it->Type == type) return &*it;
     return nullptr;
+}
+
+StoragePeerTest::StoragePeerTest() = default;
+StoragePeerTest::~StoragePeerTest() = default;
+
+void StoragePeerTest::SetUp() {
+    StorageTest::SetUp();
+    ItemsModule::Install();
+}
+
+void StoragePeerTest::TearDown() {
+    if (client) client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    client.reset();
+    ItemsModule::Uninstall();
+    StorageTest::TearDown();
+}
+
+bool StoragePeerTest::Pump(const std::function<bool()>& done) {
+    return client->PumpUntil([&] {
+        bus.Update();
+        return done();
+    });
+}
+
+::testing::AssertionResult StoragePeerTest::Connect(const nlohmann::json& steps) {
+    peer = std::make_unique<nettest::ScriptedPeer>(nlohmann::json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
+    client = std::make_unique<nettest::Client>();
+    client->session->ConnectServer("127.0.0.1", peer->Port());
+    if (Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << peer->Output();
+}
+
+std::multimap<int, nlohmann::json> StoragePeerTest::Received() const {
+    std::multimap<int, nlohmann::json> out;
+    for (const std::string& line : peer->ReadLines("frames.jsonl")) {
+        const nlohmann::json record = nlohmann::json::parse(line);
+        if (record.contains("decoded")) out.emplace(record["opcode"].get<int>(), record["decoded"]);
+    }
+    return out;
+}
+
+std::string StoragePeerTest::Frames() const {
+    std::string all;
+    for (const std::string& line : peer->ReadLines("frames.jsonl")) all += line + "\n";
+    return all;
+}
+
+void StoragePeerTest::Finish() {
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
 
 } // namespace storagetest

@@ -5,13 +5,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json_fwd.hpp>
+
 #include "buffer/NetBuffer.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemTestTables.h"
+
+namespace nettest {
+class ScriptedPeer;
+struct Client;
+} // namespace nettest
 
 namespace storagetest {
 
@@ -56,6 +66,30 @@ protected:
     std::shared_ptr<ItemStorage> storage;
     std::vector<MPEventArgs> events;
     size_t seen = 0;
+};
+
+// The storage's scene with the items module installed and a client session to the scripted
+// game server on 127.0.0.1, which records the frames it receives.
+class StoragePeerTest : public StorageTest {
+protected:
+    StoragePeerTest();
+    ~StoragePeerTest() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the session's frames and the event bus until `done` holds (10 s of real time at most).
+    bool Pump(const std::function<bool()>& done);
+    // Starts the scripted server on the steps and connects to it.
+    ::testing::AssertionResult Connect(const nlohmann::json& steps);
+    // The decoded requests the peer received, by opcode, in order.
+    std::multimap<int, nlohmann::json> Received() const;
+    // Every frame record the peer wrote, one a line (for failure messages).
+    std::string Frames() const;
+    // Ends the session and checks that the peer played its whole script.
+    void Finish();
+
+    std::unique_ptr<nettest::ScriptedPeer> peer;
+    std::unique_ptr<nettest::Client> client;
 };
 
 } // namespace storagetest

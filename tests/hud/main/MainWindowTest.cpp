@@ -26,9 +26,11 @@
 #include "hud/main/MainWindowNeighbours.h"
 #include "hud/target/SecondHeadData.h"
 #include "hud/target/SecondHeadForm.h"
+#include "features/trade/TradeForms.h"
 #include "platform/Audio.h"
 #include "platform/ui/TextList.h"
 #include "platform/ui/UiInput.h"
+#include "ui/UiScript.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 
@@ -57,7 +59,10 @@ protected:
                                 {{"string_text_list",
                                   {Text(7627, "Welcome to "), Text(10482, "no friends in a copy"), Text(3656, "no mount"),
                                    {{"stringID", 400000405}, {"stringEN", "player offline"}, {"stringCN", "player offline"},
-                                    {"stringVN", "player offline"}}}}});
+                                    {"stringVN", "player offline"}}}},
+                                 // the quick-potion view's HP and MP lists (store key, value, types)
+                                 {"GlobalValue", nlohmann::json::array({{{"Id", 67}, {"key", 4}, {"value", 12}, {"u32Vals", {2000, 2001}}},
+                                                                        {{"Id", 68}, {"key", 5}, {"value", 13}, {"u32Vals", {2002}}}})}});
         Hero::ResetInstanceForTests();
         GameState::NewInstance();
         GameState::Instance().MapName = std::string("Lorencia");
@@ -341,6 +346,41 @@ TEST_F(MainWindowTest, TheTemplateCarriesTheSkillBarRefilledByTheSpellEvents) {
     EXPECT_TRUE(Hero::Instance().IsOutOfMove());
     plaf::UiInput::EndPress(cell, 0.1f);
     EXPECT_FALSE(Hero::Instance().IsOutOfMove());
+}
+
+// A side of the quick-potion view without a potion in the bag opens the store of its potions
+// instead of an empty list: "qir_StoreView" with the key and value of the side's global list,
+// 0 and the list's type ids.
+TEST_F(MainWindowTest, AnEmptyQuickPotionSideOpensTheStoreOfItsPotions) {
+    TradeForms::Register();  // the store's placeholder
+    ASSERT_NE(Open(), nullptr);
+    struct Case {
+        const char* button;
+        uint32_t key, value;
+        std::vector<uint32_t> types;
+    };
+    for (const Case& c : {Case{"MainWindow/potions/hp/open", 4, 12, {2000, 2001}}, Case{"MainWindow/potions/mp/open", 5, 13, {2002}}}) {
+        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+        ASSERT_TRUE(script.RunText("click " + std::string(c.button) + "\nwait-window qir_StoreView 1\n")) << script.Error();
+        TradeWindowStandIn* store = nullptr;
+        for (CodeShare::Form* form : Main().Entries())
+            if (form && !form->IsClosed() && form->GetGameObject()->Name() == "qir_StoreView")
+                store = dynamic_cast<TradeWindowStandIn*>(form);
+        ASSERT_NE(store, nullptr) << c.button;
+        ASSERT_NE(store->lastArg, nullptr) << c.button;
+        const CodeShare::FormParamter& arg = *store->lastArg;
+        const uint32_t* key = CodeShare::ArgAs<uint32_t>(arg.mArg0);
+        const uint32_t* value = CodeShare::ArgAs<uint32_t>(arg.mArg1);
+        const uint32_t* zero = CodeShare::ArgAs<uint32_t>(arg.mArg2);
+        const auto* types = CodeShare::ArgAs<std::vector<uint32_t>>(arg.mArg3);
+        ASSERT_TRUE(key && value && zero && types) << c.button << ": four arguments of their types";
+        EXPECT_EQ(*key, c.key) << c.button;
+        EXPECT_EQ(*value, c.value) << c.button;
+        EXPECT_EQ(*zero, 0u) << c.button;
+        EXPECT_EQ(*types, c.types) << c.button;
+        store->SafeClose();
+        Step();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/ObjectRef.h"
 #include "ui/UIItemData.h"

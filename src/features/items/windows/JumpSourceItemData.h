@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "data/rows/ItemSourceRows.h"
 #include "ui/UIItemData.h"

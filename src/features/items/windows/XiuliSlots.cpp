@@ -88,5 +88,7 @@ void equipxiuliSlot::OnClickItem() {
     if (!record || !record->_data) return;
     const std::string window = EquipBarTipOf(*record->_data);
     if (window.empty()) return;
-    CodeShare::PushMainForm(window, std::make_shared<CodeShare::FormParamter>(record->_data, CodeShare::TipsOpenType::RoleEquipBar));
+    // The tips take the item as ShowItemTips passes it.
+    const std::shared_ptr<LookupItem> item = record->_data;
+    CodeShare::PushMainForm(window, std::make_shared<CodeShare::FormParamter>(item, CodeShare::TipsOpenType::RoleEquipBar));
 }
