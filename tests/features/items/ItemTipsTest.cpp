@@ -49,9 +49,9 @@ using uitest::TextRow;
 
 constexpr uint32_t kPotion = 3001, kSpecial = 3002, kRarity = 3003, kTicketA = 3004, kTicketB = 3005,
                    kFreeTicket = 3006, kRedFortress = 502031, kLimited = 3007, kForbid = 3008, kStray = 3009,
-                   kSourced = 3010, kKeepsake = 3011, kGlue = 3012;
+                   kSourced = 3010, kKeepsake = 3011, kGlue = 3012, kGuardPet = 3013;
 constexpr uint32_t kHere = 70, kElsewhere = 71, kThird = 72;
-constexpr uint32_t kDrug = 4, kMaterial = 9;
+constexpr uint32_t kDrug = 4, kPet = 6, kMaterial = 9;
 
 json Flags(json set) {
     json flags;
@@ -108,7 +108,8 @@ std::vector<fixtures::TableValues> Tables(uint32_t bandsPerCareer = 2) {
                       Proto(kTicketA, kMaterial, {}), Proto(kTicketB, kMaterial, {}), Proto(kFreeTicket, kMaterial, {}),
                       Proto(kRedFortress, kMaterial, {}), Proto(kLimited, kDrug, kOrdinary),
                       Proto(kForbid, kDrug, kOrdinary), Proto(kStray, kDrug, kOrdinary), Proto(kSourced, kMaterial, {}),
-                      Proto(kKeepsake, kMaterial, {{"canUse", true}}), Proto(kGlue, kMaterial, {})})},
+                      Proto(kKeepsake, kMaterial, {{"canUse", true}}), Proto(kGlue, kMaterial, {}),
+                      Proto(kGuardPet, kPet, kOrdinary, 25, {{"itemSubClass", 1}})})},
         {"ItemUseInfo",
          json::array({// not-limit list of two maps
                       UseRow(uint64_t{kLimited} * 100, {{"notLimitMap", {kHere, kElsewhere}}}),
@@ -149,16 +150,7 @@ protected:
         SceneSetUpHooks::Get().CurrentMapId = [this] { return mapId; };
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         HeroControllerPort::Get().RunMoveToCreature = [this](uint32_t creature) { walks.push_back(creature); };
-        storagetest::Block block;
-        block.bag = {{3, storagetest::Stack(kPotion, 5)},      {4, storagetest::Stack(kPotion, 1)},
-                     {5, storagetest::Stack(kPotion, 5, 9)},   {6, storagetest::Stack(kRarity, 2)},
-                     {7, storagetest::Stack(kSpecial, 3)},     {8, storagetest::Stack(kTicketA, 1)},
-                     {9, storagetest::Stack(kFreeTicket, 1)},  {10, storagetest::Stack(kRedFortress, 1)},
-                     {11, storagetest::Stack(kLimited, 1)},    {12, storagetest::Stack(kForbid, 1)},
-                     {13, storagetest::Stack(kStray, 1)},      {14, storagetest::Stack(kSourced, 1)},
-                     {15, storagetest::Stack(kKeepsake, 1)},   {16, Expiring(storagetest::Stack(kPotion, 1))}};
-        NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
-        storage->LoadFromCreatePacket(packet);
+        LoadBag();
     }
     ~ItemTipsTest() override {
         if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
@@ -171,6 +163,20 @@ protected:
         Hero::Instance().Controller(nullptr);
         ItemStorage::ResetVossaLimit();
         ItemsModule::Uninstall();
+    }
+    // The bag's items (their prototypes are the tables' rows: loaded again with new tables).
+    void LoadBag() {
+        storagetest::Block block;
+        block.bag = {{3, storagetest::Stack(kPotion, 5)},      {4, storagetest::Stack(kPotion, 1)},
+                     {5, storagetest::Stack(kPotion, 5, 9)},   {6, storagetest::Stack(kRarity, 2)},
+                     {7, storagetest::Stack(kSpecial, 3)},     {8, storagetest::Stack(kTicketA, 1)},
+                     {9, storagetest::Stack(kFreeTicket, 1)},  {10, storagetest::Stack(kRedFortress, 1)},
+                     {11, storagetest::Stack(kLimited, 1)},    {12, storagetest::Stack(kForbid, 1)},
+                     {13, storagetest::Stack(kStray, 1)},      {14, storagetest::Stack(kSourced, 1)},
+                     {15, storagetest::Stack(kKeepsake, 1)},   {16, Expiring(storagetest::Stack(kPotion, 1))},
+                     {17, storagetest::Stack(kGuardPet, 1)}};
+        NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
+        storage->LoadFromCreatePacket(packet);
     }
     static itemwire::ItemFields Expiring(itemwire::ItemFields fields) {
         fields.itemStatus |= 1u;  // the expiry section
@@ -291,6 +297,15 @@ TEST_F(ItemTipsTest, ButtonsFollowTheOpenTypeTheFlagsTheBindingAndTheStack) {
     }
 }
 
+TEST_F(ItemTipsTest, AGuardPetHasItsOwnTipOnlyWithoutACallback) {
+    Main().ShowItemTips(Bag(17), TipsOpenType::RoleBag);
+    Step();
+    EXPECT_EQ(dynamic_cast<ItemTips*>(Main().TopForm()), nullptr) << "\"PetguardTips\", not built here";
+    ItemTips* tips = Open(17, TipsOpenType::CallBack, [] {});
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->m_btnName, "Act") << "an empty caption is text 9955";
+}
+
 TEST_F(ItemTipsTest, TextsPriceAndTheUnsellableMark) {
     ItemTips* tips = Open(3, TipsOpenType::RoleBag);
     ASSERT_NE(tips, nullptr);
@@ -373,6 +388,7 @@ TEST_F(ItemTipsTest, TicketAndRedFortressGroups) {
     for (const Case& c : cases) {
         tables.reset();
         tables = std::make_unique<TipTables>(Tables(c.n));
+        LoadBag();
         Career(c.career);
         tips = Open(10, TipsOpenType::RoleBag);
         EXPECT_TRUE(Shown(tips->redFortressObj));
