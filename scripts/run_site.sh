@@ -172,8 +172,8 @@ json.dump(rows, open(sys.argv[1], "w"))
 # global value 67: the quick-potion view's HP potions (item 101)
 json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]}],
           open(sys.argv[2], "w"))
-# equipment 2001 of prototype quality 1, the road's item gain and the hero's sword; item 101 an
-# HP potion (class Drug, sub class HP, icon 1010) anyone may use anywhere
+# equipment 2001 of prototype quality 1 (icon 2010), the road's item gain and the hero's sword;
+# item 101 an HP potion (class Drug, sub class HP, icon 1010, sell price 10) anyone may use anywhere
 flags = dict.fromkeys(["canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
                        "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
                        "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"], False)
@@ -182,8 +182,8 @@ potion = {"itemTypeID": 101, "itemFlags": flags, "itemClass": 4, "itemSubClass":
           "itemPhase": 1, "itemLevel": 1, "itemElemType": 0, "itemReqLevel": 0, "itemReqCareer": 0, "itemReqGender": 0,
           "itemLimitMapType": 0, "itemLimitMapID": 0, "itemEffectSfx": "", "itemConsumable": 0, "itemParams": [],
           "baseValue": 0, "itemRichValue": 0, "itemAttachType": 0, "itemUseSoundId": 0, "itemDiscardSoundId": 0,
-          "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010}
-json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1},
+          "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010, "itemSellPrice": 10}
+json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1, "itemIconId": 2010},
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1}, potion], open(sys.argv[4], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
@@ -270,7 +270,8 @@ tables = {
 for name, rows in tables.items():
     json.dump(rows, open(os.path.join(run, "db_%s.json" % name), "w"))
 json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"},
-           {"Id": 80010, "strFile": "Icon/spell_8001"}, {"Id": 1010, "strFile": "Icon/item_101"}],
+           {"Id": 80010, "strFile": "Icon/spell_8001"}, {"Id": 1010, "strFile": "Icon/item_101"},
+           {"Id": 2010, "strFile": "Icon/item_2001"}],
           open(os.path.join(run, "db_textures.json"), "w"))
 DBSPELLS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
@@ -293,7 +294,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelInfo:3 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:3 --values "Spell_Cast:$RUN/db_spell_casts.json" \
-    --table ResourceTexture:4 --values "ResourceTexture:$RUN/db_textures.json" \
+    --table ResourceTexture:5 --values "ResourceTexture:$RUN/db_textures.json" \
     --table ItemPrototype:3 --values "ItemPrototype:$RUN/db_items.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \

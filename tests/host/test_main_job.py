@@ -44,6 +44,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD_DIR = None
 POTION_STEP = "ui script: step hp potion\n"
+BAG_STEP = "ui script: step bag and item tip\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -202,7 +203,7 @@ class MainJob(unittest.TestCase):
 
     def potion_dumps(self):
         """The window dumps of the potion step."""
-        log = self.client_log[self.client_log.index(POTION_STEP):]
+        log = self.client_log[self.client_log.index(POTION_STEP):].split(BAG_STEP, 1)[0]
         return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
 
     @staticmethod
@@ -401,14 +402,33 @@ class MainJob(unittest.TestCase):
         self.assertIn(165, opcodes[opcodes.index(426):], "the panel's tap cast the slotted spell")
         self.assertEqual([(c["spell_id"], c["spell_sn"]) for c in casts], [(8001, 1)], "one cast of 8001, the first serial")
 
+    def bag_dumps(self):
+        """The window dumps of the bag step."""
+        log = self.client_log[self.client_log.index(BAG_STEP):]
+        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
+
     def test_the_quick_potion_view_uses_one_hp_potion(self):
         uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
-        self.assertEqual(uses, [{"slot": 0, "num": 1}], "one potion of bag slot 0")
+        self.assertEqual(uses[:1], [{"slot": 0, "num": 1}], "one potion of bag slot 0")
         listed, used = (self.window(d, "MainWindow").split("\n  potions", 1)[-1] for d in self.potion_dumps()[-2:])
         self.assertRegex(listed, r"hpBag\n\s+grid\n\s+1000 \[Sprite [^]]*\][^\n]*\n(\s+.*\n)*?\s+count \[Label \"5\"\]",
                          "the HP list shows the five potions")
         self.assertRegex(used, r"hp \[Sprite [^]]*\] \[Button on\]\n(\s+.*\n)*?\s+count \[Label \"4\"\]",
                          "the button shows one less after the server's answer")
+
+    def test_the_bag_opens_the_potions_tip_whose_use_button_uses_one(self):
+        bag, tip, after = self.bag_dumps()
+        window = self.window(bag, "RoleBagForm")
+        self.assertTrue(window, "the bag window is open")
+        self.assertRegex(window, r"bag\n(\s+.*\n)*?\s+1000 \[Sprite [^\n]*\n(\s+.*\n)*?\s+\S+ \[Label \"4\"\]",
+                         "the bag's first cell shows the four potions")
+        self.assertRegex(window, r"equip\n(\s+.*\n)*?\s+1000 ", "the equipment grid shows the sword")
+        tips = self.window(tip, "ItemTips")
+        self.assertRegex(tips, r"buttons[^\n]*\n\s+use \[", "the tip shows its use button")
+        self.assertIn('[Label "HP potion"]', tips)
+        self.assertEqual(self.window(after, "ItemTips"), "", "the use closed the tip")
+        uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
+        self.assertEqual(uses, [{"slot": 0, "num": 1}] * 2, "the quick-potion view's use, then the tip's")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
