@@ -26,8 +26,7 @@
 #include "presentation/effects/EffectTemplateClasses.h"
 #include "presentation/effects/TransformClone.h"
 #include "presentation/sound/AudioManager.h"
-#include "presentation/window_models/Icon3DModel.h"
-#include "presentation/window_models/Role3DModel.h"
+#include "presentation/window_models/WindowModels.h"
 #include "scene/SceneSetUpHooks.h"
 #include "scene/cutscene/CutSceneHooks.h"
 #include "scene/effects/EffectScriptHooks.h"
@@ -195,15 +194,7 @@ void Install() {
     plaf::ComponentFactory::Instance().Register<ModleColorCtr>("ModleColorCtr");
     plaf::ComponentFactory::Instance().Register<AnimEventDispatcher>("AnimEventDispatcher");
     plaf::ComponentFactory::Instance().Register<AnimFrameEvent>("AnimFrameEvent");
-    plaf::ComponentFactory::Instance()
-        .Register<Role3DModel>("Role3DModel")
-        .Field("m_backTarget", &Role3DModel::m_backTarget)
-        .Field("m_DisplayModelHeight", &Role3DModel::m_DisplayModelHeight)
-        .Field("m_Widget", &Role3DModel::m_Widget);
-    plaf::ComponentFactory::Instance()
-        .Register<Icon3DModel>("Icon3DModel")
-        .Field("m_backTarget", &Icon3DModel::m_backTarget)
-        .Field("m_sizeTarget", &Icon3DModel::m_sizeTarget);
+    WindowModels::Register();
     EffectTemplateClasses::Register();
     FillEffectSlots();
     FillSoundSlots();

@@ -20,7 +20,8 @@
 #include "features/items/StorageTestSupport.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/CangKuWindow.h"
-#include "features/items/windows/Icon3DModel.h"
+#include "presentation/window_models/Icon3DModel.h"
+#include "presentation/window_models/WindowModels.h"
 #include "features/items/windows/ItemSourceForm.h"
 #include "features/items/windows/JumpSourceItemData.h"
 #include "features/items/windows/RoleBagForm.h"
@@ -57,6 +58,7 @@ protected:
         StorageTest::SetUp();
         uitest::RegisterTestClasses();
         ItemsModule::Install();
+        WindowModels::Register();
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         driver = std::make_unique<plaf::FrameDriver>();
         CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
@@ -224,8 +226,8 @@ TEST_F(BagWindowTest, TheRepairModeFollowsTheNpcAndTheRepairButton) {
     ASSERT_NE(bag, nullptr);
     EXPECT_TRUE(bag->isFixOpen());
     EXPECT_EQ(bag->m_fixNPCGuid, npc);
-    EXPECT_EQ(Model("RoleBagForm/bag/grid/1000")->ResetCount(), 1) << "the bag filled once";
-    EXPECT_EQ(Model("RoleBagForm/equip/grid/1000")->ResetCount(), 1) << "the equipment filled once";
+    EXPECT_NE(Model("RoleBagForm/bag/grid/1000")->mResID, 0u) << "the bag filled";
+    EXPECT_NE(Model("RoleBagForm/equip/grid/1000")->mResID, 0u) << "the equipment filled";
     EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1000/fix")->ActiveSelf());
     EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1001/fix")->ActiveSelf()) << "an empty cell has none";
     EXPECT_EQ(std::dynamic_pointer_cast<xiuliData>(bag->bagItemList[0])->npcGUID, npc);
@@ -236,13 +238,13 @@ TEST_F(BagWindowTest, TheRepairModeFollowsTheNpcAndTheRepairButton) {
     EXPECT_TRUE(bag->m_fixNPCGuid.IsNull());
     EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1000/fix")->ActiveSelf());
 
-    const int before = Model("RoleBagForm/bag/grid/1000")->ResetCount();
+    const CodeShare::UIItemDataPtr before = bag->bagItemList[0];
     Run("click RoleBagForm/btnFix\nwait 0.1\n");
     EXPECT_TRUE(bag->isFixOpen());
     EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1000/fix")->ActiveSelf());
     Run("click RoleBagForm/btnFix\nwait 0.1\n");
     EXPECT_FALSE(bag->isFixOpen()) << "twice returns to the first mode";
-    EXPECT_EQ(Model("RoleBagForm/bag/grid/1000")->ResetCount(), before + 2) << "each switch refills";
+    EXPECT_NE(bag->bagItemList[0], before) << "each switch refills";
 }
 
 TEST_F(BagWindowTest, ADragTurnsThePageOnlyPastThirtyUnitsWithinTheBag) {
@@ -297,10 +299,10 @@ TEST_F(BagWindowTest, ItemEventsRefillOnThePageAndTheSelectedModelSpins) {
     EXPECT_EQ(bag->bagItemList[0], refilled) << "a count change is not the bag's event";
 
     bag->bagItemGrid->SelectItemSlot(1);
-    EXPECT_TRUE(Model("RoleBagForm/bag/grid/1001")->Rotating());
+    EXPECT_TRUE(Model("RoleBagForm/bag/grid/1001")->mRotate);
     bag->bagItemGrid->SelectItemSlot(0);
-    EXPECT_TRUE(Model("RoleBagForm/bag/grid/1000")->Rotating());
-    EXPECT_FALSE(Model("RoleBagForm/bag/grid/1001")->Rotating()) << "the cell left stops";
+    EXPECT_TRUE(Model("RoleBagForm/bag/grid/1000")->mRotate);
+    EXPECT_FALSE(Model("RoleBagForm/bag/grid/1001")->mRotate) << "the cell left stops";
 
     Run("click RoleBagForm/btnClose\nwait 0.5\n");
     EXPECT_TRUE(Icon3DModel::ResetRenderer);

@@ -17,7 +17,7 @@
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/BagCellSize.h"
 #include "features/items/windows/CangKuWindow.h"
-#include "features/items/windows/Icon3DModel.h"
+#include "presentation/window_models/Icon3DModel.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"

@@ -1,7 +1,6 @@
 #include "features/items/windows/BagSourceClasses.h"
 
 #include "features/items/windows/BagItemDataSlot.h"
-#include "features/items/windows/Icon3DModel.h"
 #include "features/items/windows/ItemSourceForm.h"
 #include "features/items/windows/ItemSourceItemSlot.h"
 #include "features/items/windows/RoleBagForm.h"
@@ -10,6 +9,7 @@
 #include "features/items/windows/itemtipsSlot.h"
 #include "features/items/windows/qir_GameItemSlot.h"
 #include "platform/ComponentFactory.h"
+#include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 
@@ -48,7 +48,6 @@ template <class T> void XiuliFields(plaf::ComponentFactory::Builder<T>& b) {
 }
 
 void RegisterBagCells(plaf::ComponentFactory& factory) {
-    factory.Register<Icon3DModel>("Icon3DModel");
     {
         auto b = factory.Register<bagxiuliSlot>("bagxiuliSlot");
         XiuliFields(b);

@@ -12,6 +12,7 @@
 #include "features/items/windows/UseItemTips.h"
 #include "features/items/windows/VossaSlot.h"
 #include "platform/ComponentFactory.h"
+#include "platform/ui/Table.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 

@@ -10,7 +10,7 @@
 #include "data/rows/GlobalValueId.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/windows/Icon3DModel.h"
+#include "presentation/window_models/Icon3DModel.h"
 #include "features/items/windows/XiuliSlots.h"
 #include "features/items/windows/xiuliData.h"
 #include "net/GameSession.h"

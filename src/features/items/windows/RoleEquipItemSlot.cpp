@@ -8,7 +8,7 @@
 #include "features/items/Item.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/BagCellSize.h"
-#include "features/items/windows/Icon3DModel.h"
+#include "presentation/window_models/Icon3DModel.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
 

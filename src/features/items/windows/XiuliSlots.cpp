@@ -10,7 +10,7 @@
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/Item.h"
 #include "features/items/windows/FixItemView.h"
-#include "features/items/windows/Icon3DModel.h"
+#include "presentation/window_models/Icon3DModel.h"
 #include "features/items/windows/xiuliData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
