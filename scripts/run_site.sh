@@ -18,7 +18,9 @@
 # system message for the ticker and the floating prompt (57), the hero's nearby chat line (56),
 # an experience, a currency and an excellent equipment gain as floating prompts (99, 98, 96), a
 # game master's notice (673), and a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
-# walking a path, moves by three syncs (40) half a second apart and stops (41), and a creature
+# walking a path (dressed from its appearance records, a chest piece and the sword over its
+# career's default parts, on the shared skeleton; the dump's "presentation" section lists its
+# model), moves by three syncs (40) half a second apart and stops (41), and a creature
 # is created walking, then walks, changes its keep distance, stops and turns (190 to 196).
 # Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), then
 # the monster kills the hero (150): the revive dialog opens (map 5 allows the safe revives 1 and
@@ -170,8 +172,8 @@ json.dump(rows, open(sys.argv[1], "w"))
 # global value 67: the quick-potion view's HP potions (item 101)
 json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]}],
           open(sys.argv[2], "w"))
-# equipment 2001 of prototype quality 1, the road's item gain and the hero's sword; item 101 an
-# HP potion (class Drug, sub class HP, icon 1010) anyone may use anywhere
+# equipment 2001 of prototype quality 1 (icon 2010), the road's item gain and the hero's sword;
+# item 101 an HP potion (class Drug, sub class HP, icon 1010, sell price 10) anyone may use anywhere
 flags = dict.fromkeys(["canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
                        "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
                        "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"], False)
@@ -180,8 +182,9 @@ potion = {"itemTypeID": 101, "itemFlags": flags, "itemClass": 4, "itemSubClass":
           "itemPhase": 1, "itemLevel": 1, "itemElemType": 0, "itemReqLevel": 0, "itemReqCareer": 0, "itemReqGender": 0,
           "itemLimitMapType": 0, "itemLimitMapID": 0, "itemEffectSfx": "", "itemConsumable": 0, "itemParams": [],
           "baseValue": 0, "itemRichValue": 0, "itemAttachType": 0, "itemUseSoundId": 0, "itemDiscardSoundId": 0,
-          "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010}
-json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1}, potion], open(sys.argv[4], "w"))
+          "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010, "itemSellPrice": 10}
+json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1, "itemIconId": 2010},
+           {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1}, potion], open(sys.argv[4], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -197,8 +200,32 @@ json.dump([{"sceneId": 1, "strSceneFile": "xuanjue"},
             "minimap_max_x": 40, "minimap_max_y": 10, "minimap_max_z": 40}], open(sys.argv[2], "w"))
 json.dump([{"id": i, "allow_minimap_ui": 1, "allow_revive_type": [1, 3]} for i in (1000000, 1100000)],
           open(sys.argv[3], "w"))
-json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1}], open(sys.argv[4], "w"))
+json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1},
+           {"Id": 2110, "strFile": "Models/chest_b.prefab", "defaultScale": 1},
+           {"Id": 2111, "strFile": "Models/sword_b.prefab", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
+# The road's walker (career 4) wears a chest piece (2101) and the sword (2001) over its
+# career's default parts: the rows that name their models ("Equip/<name>" bundles below).
+$PY - "$RUN/db_equips.json" "$RUN/db_create.json" "$RUN/db_bundle_dirs.json" <<'DBLOOKS'
+import json, sys
+json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionType": 0},
+           {"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0}], open(sys.argv[1], "w"))
+json.dump([{"Career": 4, "Gender": 1, "HeadName": "head_b", "ChestName": "chest_d", "HandName": "hand_b",
+            "LegName": "leg_b", "FootName": "foot_b", "Hair": 0, "Controlled": 0, "walkSpeed": 2.0, "runSpeed": 6.0}],
+          open(sys.argv[2], "w"))
+json.dump([{"minid": 2100, "maxid": 2199, "dir": "Equip/"}], open(sys.argv[3], "w"))
+DBLOOKS
+# The shared skeleton of player models and the walker's part templates.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/skeleton.plaf3d" \
+    '{"assets": [{"name": "skeleton", "kind": "template", "doc": {"name": "skeleton", "components": [],
+      "children": [{"name": "Bip01", "components": [], "children": [{"name": "BW_01", "components": []},
+                   {"name": "BW_02", "components": []}, {"name": "Wing", "components": []}]}]}}]}'
+LOOKS=()
+for part in head_b chest_d hand_b leg_b foot_b chest_b sword_b; do
+    $PY tests/fixtures/gen_bundle.py bundle "$RUN/$part.plaf3d" \
+        '{"assets": [{"name": "'$part'", "kind": "template", "doc": {"name": "'$part'", "components": []}}]}'
+    LOOKS+=(--file "Equip/$part.plaf3d=$RUN/$part.plaf3d")
+done
 # The world's spells: 6001 a buff (one level, one effect), 7001 an exclusive spell chanted
 # behind the "ProgressBar" cast bar with its icon row (the hero's cooldown and modifier
 # messages name 7001), and 8001 a siege-war spell with its icon row for the skill book. Every field not named is at its default (the generator's own values
@@ -243,13 +270,15 @@ tables = {
 for name, rows in tables.items():
     json.dump(rows, open(os.path.join(run, "db_%s.json" % name), "w"))
 json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"},
-           {"Id": 80010, "strFile": "Icon/spell_8001"}, {"Id": 1010, "strFile": "Icon/item_101"}],
+           {"Id": 80010, "strFile": "Icon/spell_8001"}, {"Id": 1010, "strFile": "Icon/item_101"},
+           {"Id": 2010, "strFile": "Icon/item_2001"}],
           open(os.path.join(run, "db_textures.json"), "w"))
 DBSPELLS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
-    --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout db --configure \
+    --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
+    --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
     --table GlobalValue:3 --values "GlobalValue:$RUN/db_globals.json" \
@@ -257,18 +286,22 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
     --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
     --table MapSpecial:2 --values "MapSpecial:$RUN/db_map_special.json" \
-    --table ResourceModel:1 --values "ResourceModel:$RUN/db_models.json" \
+    --table ResourceModel:3 --values "ResourceModel:$RUN/db_models.json" \
+    --table BundleDir:1 --values "BundleDir:$RUN/db_bundle_dirs.json" \
+    --table ItemEquipPrototype:2 --values "ItemEquipPrototype:$RUN/db_equips.json" \
+    --table HeroCreateInfo:1 --values "HeroCreateInfo:$RUN/db_create.json" \
     --table SpellInfo:3 --values "SpellInfo:$RUN/db_spells.json" \
     --table SpellLevelInfo:3 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:3 --values "Spell_Cast:$RUN/db_spell_casts.json" \
-    --table ResourceTexture:4 --values "ResourceTexture:$RUN/db_textures.json" \
-    --table ItemPrototype:2 --values "ItemPrototype:$RUN/db_items.json"
+    --table ResourceTexture:5 --values "ResourceTexture:$RUN/db_textures.json" \
+    --table ItemPrototype:3 --values "ItemPrototype:$RUN/db_items.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d" \
-    --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d"
+    --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d" --file "Role/skeleton.plaf3d=$RUN/skeleton.plaf3d" \
+    "${LOOKS[@]}"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in
 # "pachu_version.html" (version 1, its MD5, its size).

@@ -1,9 +1,11 @@
 #include "control/AppearanceFills.h"
 
+#include <string>
+
 #include "app/AppWorldHooks.h"
 #include "combat/presentation/SpellExhibitionHooks.h"
 #include "control/HeroController.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "scene/camera/CameraHooks.h"
 #include "world/HeroStateHooks.h"
 #include "world/Player.h"
@@ -28,6 +30,10 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(SpellExhibitionHooks::Get().ShowWeapon, [](UnitController& controller, bool show) {
         if (auto* player = dynamic_cast<PlayerController*>(&controller))
             if (FashionComponet* fashion = player->Fashion()) fashion->ShowWeapon(show);
+    });
+    fills.Fill(SpellExhibitionHooks::Get().SkeletonName, [](UnitController& controller) {
+        auto* player = dynamic_cast<PlayerController*>(&controller);
+        return std::string(player && player->Fashion() ? FashionComponet::SkeletonName : "");
     });
     fills.Fill(CameraHooks::Get().IsAppearanceLoading, [](plaf::GameObject& target) {
         auto* player = target.GetComponent<PlayerController>();

@@ -6,7 +6,7 @@
 #include "data/rows/TutorialRows.h"
 #include "hud/guides/TutorialComponent.h"
 #include "platform/GameObject.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "scene/TransportManager.h"
 #include "scene/cutscene/CutSceneHooks.h"
 #include "world/AnimationComponent.h"

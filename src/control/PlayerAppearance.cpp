@@ -22,7 +22,7 @@
 #include "platform/LegacyAnimation.h"
 #include "platform/Transform.h"
 #include "presentation/effects/EffectManager.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedGameObject.h"
 #include "resources/SceneWalk.h"

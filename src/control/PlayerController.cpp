@@ -27,7 +27,8 @@
 #include "platform/Layers.h"
 #include "presentation/sound/AudioManager.h"
 #include "presentation/effects/EffectManager.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
+#include "presentation/appearance/WeaponLoader.h"
 #include "scene/camera/CameraController.h"
 #include "ui/Form.h"
 #include "ui/FormType.h"
@@ -154,10 +155,10 @@ void PlayerController::ConfigComponent() {
     }
     if (!Fashion()) {
         m_FashionComponet = plaf::Ref<FashionComponet>(self->AddComponent<FashionComponet>());
-        Fashion()->SetFashionCls(static_cast<int32_t>(data->Career()));
+        Fashion()->SetFashionCls(static_cast<uint32_t>(data->Career()));
         Fashion()->m_CallbackAll = [this] { LoadAllComplete(); };
     }
-    Fashion()->ConfigureComponent(*this);
+    Fashion()->ConfigureComponent(this);
     Movement()->SetHero(m_hero);
     if (local) {
         ResetAppearce();
@@ -426,7 +427,7 @@ void PlayerController::OnPvpFlagsChanged() {
     }
     if (FashionComponet* fashion = Fashion()) {
         fashion->ReLoadMount();
-        if (fashion->mWeaponLoader) fashion->mWeaponLoader->RestGuaDian(safe);
+        if (WeaponLoader* weapons = fashion->mWeaponLoader.Get()) weapons->RestGuaDian(safe);
     }
 }
 

@@ -159,7 +159,7 @@ public:
     void LoadSuitSFX();
     void UnloadSuitSFX();
     void ResetWing(bool isSpecialEquip);
-    virtual void ResetWingColor();
+    void ResetWingColor() override;
     void ResetWeapon(bool isSpecialEquip, bool isShape);
     void ResetWeaponEffect(bool isSpecialEquip);
     void StartLoad();

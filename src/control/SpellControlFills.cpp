@@ -9,7 +9,7 @@
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MovementComponent.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "scene/MapState.h"
 #include "world/HeroHooks.h"
 #include "world/AnimationComponent.h"

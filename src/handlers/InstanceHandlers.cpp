@@ -14,7 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/LegacyAnimation.h"
 #include "presentation/effects/EffectManager.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "ui/UIMainLayer.h"
 #include "world/Creature.h"
 #include "world/Hero.h"

@@ -13,6 +13,7 @@
 #include "platform/HookSlot.h"
 #include "platform/QuotedText.h"
 #include "presentation/appearance/ChoosedRingSFX.h"
+#include "presentation/appearance/FashionFills.h"
 #include "presentation/appearance/JiggleBone.h"
 #include "presentation/appearance/ModleColor.h"
 #include "presentation/animation/AnimationFills.h"
@@ -25,6 +26,7 @@
 #include "presentation/effects/EffectTemplateClasses.h"
 #include "presentation/effects/TransformClone.h"
 #include "presentation/sound/AudioManager.h"
+#include "presentation/window_models/WindowModels.h"
 #include "scene/SceneSetUpHooks.h"
 #include "scene/cutscene/CutSceneHooks.h"
 #include "scene/effects/EffectScriptHooks.h"
@@ -75,7 +77,7 @@ std::string DumpEffects() {
         line << ' ' << id << '=' << plaf::QuotedText(proxy ? proxy->effectName : std::string());
     }
     line << '\n';
-    return line.str() + AnimationFills::DumpHeroAnimation();
+    return line.str() + AnimationFills::DumpHeroAnimation() + FashionFills::DumpPlayerModels();
 }
 
 void FillEffectSlots() {
@@ -192,11 +194,13 @@ void Install() {
     plaf::ComponentFactory::Instance().Register<ModleColorCtr>("ModleColorCtr");
     plaf::ComponentFactory::Instance().Register<AnimEventDispatcher>("AnimEventDispatcher");
     plaf::ComponentFactory::Instance().Register<AnimFrameEvent>("AnimFrameEvent");
+    WindowModels::Register();
     EffectTemplateClasses::Register();
     FillEffectSlots();
     FillSoundSlots();
     gFills.Fill(SceneStreamingHooks::Get().SetEffectsRainy, [](bool rainy) { EffectEventDelegate::s_bRainy = rainy; });
     AnimationFills::Install(gFills);
+    FashionFills::Install(gFills);
     CodeShare::WindowDump::SetSection("presentation", &DumpEffects);
 }
 

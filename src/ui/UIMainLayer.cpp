@@ -1,6 +1,8 @@
 #include "ui/UIMainLayer.h"
 
+#include "data/DataManager.h"
 #include "data/ports/ItemPort.h"
+#include "data/ports/PromptPort.h"
 #include "data/rows/ItemEnums.h"
 #include "ui/Form.h"
 
@@ -8,14 +10,19 @@ namespace CodeShare {
 
 namespace {
 UIMainLayer* gUIMainLayer = nullptr;
+constexpr uint32_t kNoExtensionBagText = 10910;
 
-// The tip window of ShowItemTips for an item's class and sub-class; empty for none.
-std::string TipWindowOf(const LookupItem& item) {
+constexpr uint32_t kTextCallBackCaption = 9955;
+
+// The tip window for an item's class and sub-class; empty for none. Only the tips without a
+// callback have the guard pet's own window.
+std::string TipWindowOf(const LookupItem& item, bool withCallBack) {
     switch (static_cast<ItemClass>(item.GetItemClass())) {
     case ItemClass::Equip: return "EquipTips";
     case ItemClass::Amulet: return "AmuletTips";
     case ItemClass::Mount: return "MountTips";
     case ItemClass::Pet:
+        if (withCallBack) return "ItemTips";
         return static_cast<ItemSubClass>(item.GetSubClass()) == ItemSubClass::Pet_Guard ? "PetguardTips" : "";
     case ItemClass::Wing: return "WingTips";
     case ItemClass::SkillBook: return "SkillBookTips";
@@ -37,9 +44,18 @@ void UIMainLayer::OnCreated() { gUIMainLayer = this; }
 
 void UIMainLayer::ShowItemTips(const std::shared_ptr<LookupItem>& item, TipsOpenType openType) {
     if (!item) return;
-    std::string window = TipWindowOf(*item);
+    std::string window = TipWindowOf(*item, false);
     if (window.empty()) return;
     PushForm(window, std::make_shared<FormParamter>(item, openType));
+}
+
+void UIMainLayer::ShowTipsWithCallback(const std::shared_ptr<LookupItem>& item, OnClickTipsBtn callBack,
+                                       TipsOpenType openType, std::string btnName) {
+    if (!item) return;
+    std::string window = TipWindowOf(*item, true);
+    if (window.empty()) return;
+    if (btnName.empty()) btnName = DataManager::GetText4UI(kTextCallBackCaption);
+    PushForm(window, std::make_shared<FormParamter>(item, openType, std::move(callBack), std::move(btnName)));
 }
 
 Form* UIMainLayer::PushItemTipsByItemID(uint32_t nItemId) {
@@ -48,6 +64,16 @@ Form* UIMainLayer::PushItemTipsByItemID(uint32_t nItemId) {
     if (!item) return nullptr;
     bool equip = static_cast<ItemClass>(item->GetItemClass()) == ItemClass::Equip;
     return PushForm(equip ? "EquipTips" : "ItemTips", std::make_shared<FormParamter>(item));
+}
+
+void UIMainLayer::ShowExpandBagForm() {
+    const auto& size = ItemPort::Get().GetExBagSize;
+    const int32_t bags = size ? size() : 0;
+    if (bags <= 0) {
+        if (const auto& prompt = PromptPort::Get().PopPromptBubblingBox) prompt(DataManager::GetText4UI(kNoExtensionBagText), true);
+        return;
+    }
+    PushForm("EXBagForm", std::make_shared<FormParamter>(bags));
 }
 
 Form* UIMainLayer::OpenWaitingForm(const std::string& showText, float waitTime, WaitingAction waitingDo,

@@ -43,6 +43,13 @@ public:
     // The tips of a display-only item of that type (count 1, no owner): "EquipTips" for
     // equipment, else "ItemTips"; null when no item can be made or the push is refused.
     Form* PushItemTipsByItemID(uint32_t nItemId);
+    // Pushes the tip window of the item's class with (item, openType, callBack, btnName): as
+    // ShowItemTips, but a guard pet gets "ItemTips"; an empty btnName becomes UI text 9955.
+    void ShowTipsWithCallback(const std::shared_ptr<LookupItem>& item, OnClickTipsBtn callBack, TipsOpenType openType,
+                              std::string btnName);
+    // The hero's extension bags: with none a floating prompt (10910), else "EXBagForm" with
+    // their number (i32) as the first argument.
+    void ShowExpandBagForm();
 
     using WaitingAction = std::function<void(Form*)>;
     // Closes a waiting box on top, then pushes "WaitingBox" with the six arguments

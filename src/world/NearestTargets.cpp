@@ -1,5 +1,6 @@
 #include "world/NearestTargets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,8 @@
 #include "world/Hero.h"
 #include "world/Locatable.h"
 #include "world/Player.h"
+#include "world/StaticObject.h"
+#include "world/StaticObjectController.h"
 #include "world/Unit.h"
 #include "world/UnitController.h"
 
@@ -118,6 +121,27 @@ UnitController* GetNearestHostileUnitControllerByPlayer(const Filter& filter, fl
 UnitController* GetNearestTeamMemberUnitController(const Filter& filter, float dist) {
     const Hero& hero = Hero::Instance();
     return NearestUnit(filter, Square(dist), [&hero](const UnitController& c) { return hero.IsTeamMember(c.locatable()); });
+}
+
+StaticObjectController* GetNearestDropObject(const plaf::Vector3& origin, const std::vector<uint32_t>& prizeIds,
+                                             float& nearestDis) {
+    nearestDis = std::numeric_limits<float>::max();
+    AppGame* app = AppGame::Instance();
+    if (!app) return nullptr;
+    const ObjGUID heroGuid = Hero::Instance().Guid();
+    StaticObjectController* best = nullptr;
+    for (const auto& [guid, drop] : app->m_DropItemDir) {
+        auto* controller = app->GetController<StaticObjectController>(guid);
+        const auto* object = controller ? controller->GetLocatable<StaticObject>() : nullptr;
+        if (!object || std::find(prizeIds.begin(), prizeIds.end(), object->GetLootPrizesId()) == prizeIds.end()) continue;
+        const std::vector<ObjGUID>& pickers = drop.playerCanPickUp;
+        if (!pickers.empty() && std::find(pickers.begin(), pickers.end(), heroGuid) == pickers.end()) continue;
+        const float distance = (controller->PositionReal() - origin).Magnitude();
+        if (distance >= nearestDis) continue;
+        nearestDis = distance;
+        best = controller;
+    }
+    return best;
 }
 
 } // namespace NearestTargets

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/Math.h"
 
 class LocatableController;
+class StaticObjectController;
 class UnitController;
 
 namespace NearestTargets {
@@ -43,5 +45,10 @@ UnitController* GetNearestHostileUnitController(const Filter& filter, float dist
 // PvpRedNamePhaseValue, its second entry); none while following a member outside peace mode.
 UnitController* GetNearestHostileUnitControllerByPlayer(const Filter& filter, float dist, const AutoScope& scope);
 UnitController* GetNearestTeamMemberUnitController(const Filter& filter, float dist);
+// Among the map's dropped loot (AppGame::m_DropItemDir), the nearest to `origin` whose loot
+// item type is in `prizeIds` and whose pick-up list is empty or holds the hero; `nearestDis`
+// its distance (the largest float when there is none).
+StaticObjectController* GetNearestDropObject(const plaf::Vector3& origin, const std::vector<uint32_t>& prizeIds,
+                                             float& nearestDis);
 
 } // namespace NearestTargets

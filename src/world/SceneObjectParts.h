@@ -1,37 +1,17 @@
 // The components that the static object and statue controllers drive and that the
-// appearance subsystem implements: the colour component of a loaded model (ModleColor) and
-// the statue's appearance assembler. Until that subsystem lands, no model carries a colour
-// component and no statue gets an assembler (SceneObjectHooks::AddStatueFashionComponet).
+// appearance subsystem implements: the colour component of a loaded model (ModleColorBase.h) and
+// the statue's appearance assembler (StatueFashionComponet.h).
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "resources/ResourceHooks.h"
+#include "world/ModleColorBase.h"
+#include "world/StatueFashionComponet.h"
 
 namespace plaf {
 class Material;
 }
 
-class ModleColor : public plaf::Component {
-public:
-    int32_t mTypeFlag = 0;
-    virtual void SetColorType(int32_t colorType) = 0;
-    virtual void SetModleColor(plaf::Material& material, bool isShare) = 0;
-};
-
-class StatueFashionComponet : public FashionComponetBase {
-public:
-    enum Part : int32_t {
-        E_FP_Body = 0,
-        E_FP_Hair = 1,
-        E_FP_Weapon = 2,
-        E_FP_HairColor = 6,
-        E_FP_BodyColor = 7,
-        E_FP_WeaponEffect = 8,
-    };
-    // Called once every queued part has loaded.
-    std::function<void()> allLoadedCallback;
-    virtual void SetWaitLoadPart(int32_t part, uint32_t id, uint32_t extValue) = 0;
-    virtual void StartAllLoad() = 0;
-};

@@ -159,7 +159,7 @@ void StaticObjectController::LoadComplete(const LoadedObject& obj, LoadFinishedP
             RunHook(SceneObjectHooks::Get().PlayEffect, proto->modelSfx, *mesh, true, false);
     }
     if (!obj.gameObject) return;
-    std::vector<ModleColor*> colors = scenewalk::ComponentsInChildren<ModleColor>(*obj.gameObject, true);
+    std::vector<ModleColorBase*> colors = scenewalk::ComponentsInChildren<ModleColorBase>(*obj.gameObject, true);
     mModleColor = colors.empty() ? nullptr : colors.front();
     ResetEquipmentFlowLight(scenewalk::ComponentsInChildren<plaf::Renderer>(*obj.gameObject, true));
     RefreshWeaponGlow(*obj.gameObject);
@@ -175,21 +175,22 @@ void StaticObjectController::ResetEquipmentFlowLight(const std::vector<plaf::Ren
 
 void StaticObjectController::SetFlowLight(int32_t strengthenLv, bool isExcellent, bool isSuit, plaf::Renderer& renderer) {
     for (const std::shared_ptr<plaf::Material>& material : renderer.Materials())
-        if (material && material->HasShader()) RestFolw(strengthenLv, isExcellent, isSuit, *material);
+        if (material && material->HasShader()) RestFolw(strengthenLv, isExcellent, isSuit, material);
 }
 
-void StaticObjectController::RestFolw(int32_t strengthenLv, bool isExcellent, bool isSuit, plaf::Material& material) {
-    if (ModleColor* color = mModleColor.Get()) {
+void StaticObjectController::RestFolw(int32_t strengthenLv, bool isExcellent, bool isSuit,
+                                      const std::shared_ptr<plaf::Material>& material) {
+    if (ModleColorBase* color = mModleColor.Get()) {
         color->mTypeFlag = 0;
         if (isExcellent) color->SetColorType(-1);
         color->SetColorType(strengthenLv);
         color->SetModleColor(material, false);
     }
-    material.SetFloat("_LGTz", isSuit ? 1.0f : 0.0f);
-    material.SetFloat("_LG13", strengthenLv >= 13 ? 1.0f : 0.0f);
-    material.SetFloat("_LG11", strengthenLv >= 11 ? 1.0f : 0.0f);
-    material.SetFloat("_LG9", strengthenLv >= 9 ? 1.0f : 0.0f);
-    material.SetFloat("_LG7", strengthenLv >= 7 ? 1.0f : 0.0f);
+    material->SetFloat("_LGTz", isSuit ? 1.0f : 0.0f);
+    material->SetFloat("_LG13", strengthenLv >= 13 ? 1.0f : 0.0f);
+    material->SetFloat("_LG11", strengthenLv >= 11 ? 1.0f : 0.0f);
+    material->SetFloat("_LG9", strengthenLv >= 9 ? 1.0f : 0.0f);
+    material->SetFloat("_LG7", strengthenLv >= 7 ? 1.0f : 0.0f);
 }
 
 void StaticObjectController::RefreshWeaponGlow(plaf::GameObject& object) {

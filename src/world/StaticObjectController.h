@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/ObjectRef.h"
@@ -15,7 +16,7 @@
 #include "world/StaticObject.h"
 
 class MPEventArgs;
-class ModleColor;
+class ModleColorBase;
 namespace plaf {
 class Material;
 class OutlineHighlighter;
@@ -57,7 +58,7 @@ public:
     // The equipment prize's look.
     void ResetEquipmentFlowLight(const std::vector<plaf::Renderer*>& renderers);
     void SetFlowLight(int32_t strengthenLv, bool isExcellent, bool isSuit, plaf::Renderer& renderer);
-    void RestFolw(int32_t strengthenLv, bool isExcellent, bool isSuit, plaf::Material& material);
+    void RestFolw(int32_t strengthenLv, bool isExcellent, bool isSuit, const std::shared_ptr<plaf::Material>& material);
     void RefreshWeaponGlow(plaf::GameObject& object);
 
     void SetState(StaticObject::MINE_STATE state);
@@ -71,7 +72,7 @@ public:
     uint32_t UpdateTime = 0;
     uint32_t UpdateIntervalTime = kUpdateIntervalTime;
     LocatableLink<StaticObject> staticObject{*this};  // the data object, looked up on every use
-    plaf::Ref<ModleColor> mModleColor;
+    plaf::Ref<ModleColorBase> mModleColor;
     plaf::Ref<plaf::SpriteRenderer> mSpriteRenderer;
     plaf::Ref<plaf::OutlineHighlighter> mHighlighter;
 

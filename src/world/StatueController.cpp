@@ -31,7 +31,7 @@ void StatueController::ConfigComponent() {
     if (!fashion) {
         fashion = AskHook<StatueFashionComponet*>(SceneObjectHooks::Get().AddStatueFashionComponet, nullptr, go);
         if (!fashion) return;
-        fashion->allLoadedCallback = [self = plaf::Ref<StatueController>(this)] {
+        fashion->m_CallbackAll = [self = plaf::Ref<StatueController>(this)] {
             if (StatueController* controller = self.Get()) controller->LoadAllFinished();
         };
     }

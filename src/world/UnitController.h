@@ -124,6 +124,8 @@ public:
     // --- weapon (UnitControllerPresentation.cpp) ---
     // The bounds of the first renderer below `weapon`; zero for none.
     void SetUnitWeapon(plaf::GameObject* weapon);
+    // The wing's colour from the player's slaughter value (the player controller's); nothing here.
+    virtual void ResetWingColor() {}
     const plaf::Vector3& weaponBoundSize() const { return m_weaponBoundSize; }
     float weaponWidthMax() const;
     // The knife light, then the afterimage of the spells of global value 91.

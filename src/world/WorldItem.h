@@ -28,6 +28,9 @@ public:
     virtual const ItemPrototype* GetItemProto() const = 0;
     // The record's itemEquipForgeLevel.
     virtual uint32_t GetItemEquipForgeLevel() const = 0;
+    // Whether the piece belongs to a suit, and whether it is excellent (the model's lighting).
+    virtual bool IsSuit() const { return false; }
+    virtual bool IsExcellent() const { return false; }
 };
 
 // One appearance record as a message carries it: u32 slot, u32 item type id, u32 forge

@@ -1,4 +1,4 @@
-// A player's look on the fashion component's stand-in: the assembled model's parts, the
+// A player's look on the model assembly: the assembled model's parts, the
 // race prototype model with its hand weapons (bundles written by the test), the suit
 // effect's thresholds, the walk-only rule, flight, the all-parts reports and the queued
 // extra parts.
@@ -8,8 +8,9 @@
 #include "data/GameConfig.h"
 #include "data/rows/ItemSideRows.h"
 #include "features/items/records/ItemSuitManager.h"
+#include "platform/Mesh.h"
 #include "platform/Transform.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "world/PlayerTestSupport.h"
 #include "world/BarePlates.h"
@@ -19,6 +20,7 @@ namespace {
 using nlohmann::json;
 using AT = ItemEquipAttachType;
 using Extra = FashionComponet::FashionPart;
+using Part = FashionComponet::ItemModelPart;
 
 constexpr uint32_t kRaceModel = 170;       // bones "zuoshou" and "youshou"
 constexpr uint32_t kBonelessModel = 171;   // no bones
@@ -94,7 +96,6 @@ protected:
         NetBuffer packet = worldtest::Packet(block);
         app->SpawnGameObject(Id(10, uid), packet);
         PlayerController* c = app->GetController<PlayerController>(Id(10, uid));
-        if (c) c->Fashion()->calls.clear();
         return c;
     }
     static void Equip(PlayerController& c, AT type, uint32_t typeId, uint32_t forge = 0) {
@@ -125,26 +126,23 @@ TEST_F(PlayerAppearanceTest, AnInvisiblePlayerIsNotRebuiltAVisibleOneIsAssembled
     Equip(*c, AT::Bootclass, kBoots);
     c->VisibleByPlayer(false);
     FashionComponet& fashion = *c->Fashion();
-    fashion.calls.clear();
+    const auto record = [&fashion](Part part) { return fashion.Part(part).res; };
     c->ReloadPrototype();
-    EXPECT_TRUE(fashion.calls.empty());
+    EXPECT_EQ(record(Part::Mount), "");
+    EXPECT_FALSE(fashion.doLoadingModlePart);
 
     c->VisibleByPlayer(true);
-    fashion.calls.clear();
+    Equip(*c, AT::Wing, kBoots);
     c->ReloadPrototype();
-    std::vector<std::string> parts = Only(fashion.calls, "SetModlePart");
-    ASSERT_EQ(parts.size(), 17u);
-    EXPECT_EQ(parts[0], "SetModlePart 0 0");
-    EXPECT_EQ(parts[5], "SetModlePart 5 " + std::to_string(kBoots));
-    EXPECT_EQ(parts[15], "SetModlePart 15 0");
-    EXPECT_EQ(parts[16], "SetModlePart 17 " + std::to_string(c->Guid.value));
-    EXPECT_EQ(fashion.calls.back(), "LoadModleParts");
-    EXPECT_EQ(fashion.animation, c->GetAnimationComponent());
-    EXPECT_FALSE(c->IsFashionLoadComplete());
+    EXPECT_EQ(record(Part::Wing), std::to_string(kBoots)) << "the records above the body keep the item ids";
+    EXPECT_EQ(record(Part::Pet_Guard), "0");
+    EXPECT_EQ(record(Part::Mount), std::to_string(c->Guid.value));
+    EXPECT_TRUE(c->IsFashionLoadComplete()) << "only the loading hooks count as loading";
 
-    fashion.calls.clear();
+    fashion.mDefaultPartNames[static_cast<size_t>(Part::Mount)].res = "kept";
+    fashion.doLoadingModlePart = true;
     c->ReloadPrototype();  // an assembly runs: dropped
-    EXPECT_TRUE(fashion.calls.empty());
+    EXPECT_EQ(record(Part::Mount), "kept");
 }
 
 TEST_F(PlayerAppearanceTest, ARacePrototypeHangsItsWeaponsAndTakesTheRightHandsAction) {
@@ -152,8 +150,9 @@ TEST_F(PlayerAppearanceTest, ARacePrototypeHangsItsWeaponsAndTakesTheRightHandsA
     ASSERT_TRUE(c);
     Equip(*c, AT::Weapon, kSword);
     Equip(*c, AT::WeaponR, kBlade);
+    c->Fashion()->m_needLoadMountID = 99;
     ShowRace(*c, kRaceProto);
-    EXPECT_EQ(Only(c->Fashion()->calls, "DestoryAll"), std::vector<std::string>{"DestoryAll"});
+    EXPECT_EQ(c->Fashion()->m_needLoadMountID, 0u) << "the assembled model was taken down";
     ASSERT_TRUE(c->prototGo);
     EXPECT_EQ(Animation(*c)->mPreName, "blade_");
     EXPECT_EQ(Animation(*c)->state, STATE_ID::ACTION_STATE_IDLE);
@@ -244,27 +243,28 @@ TEST_F(PlayerAppearanceTest, FlightHidesTheWeaponsAndThePlateItsEndShowsOnlyTheP
     plaf::GameObject* plate = platetest::BarePlates::Make()->PlateOf(*c)->GetGameObject();
     c->SetFlyState(true);
     EXPECT_EQ(Animation(*c)->state, STATE_ID::ACTION_STATE_FLY);
-    EXPECT_FALSE(c->Fashion()->weaponShown);
+    EXPECT_FALSE(c->Fashion()->mShowWeapon);
     EXPECT_EQ(plate->GetTransform().LocalScale(), (plaf::Vector3{0, 0, 0}));
+    c->Fashion()->mShowWeapon = true;
     c->SetFlyState(false);
     EXPECT_EQ(Animation(*c)->state, STATE_ID::ACTION_STATE_FLY);
-    EXPECT_FALSE(c->Fashion()->weaponShown);
+    EXPECT_TRUE(c->Fashion()->mShowWeapon) << "the end of the flight leaves the weapons";
     EXPECT_EQ(plate->GetTransform().LocalScale(), (plaf::Vector3{1, 1, 1}));
-    EXPECT_EQ(Only(c->Fashion()->calls, "ShowWeapon"), std::vector<std::string>{"ShowWeapon 0"});
 }
 
 // The component may report twice for one assembly: each report runs every step.
 TEST_F(PlayerAppearanceTest, TwoAllPartsReportsEndInIdleTwice) {
     PlayerController* c = Spawn(2);
     ASSERT_TRUE(c);
+    c->Fashion()->SetFashionCls(1);  // the create row names the default parts: they load
     c->ReloadPrototype();
     auto& animation = *Animation(*c);
     animation.reinits = 0;
     moves.clear();
     c->nPendingShapeShiftId = 9;
-    c->Fashion()->PartsLoaded(false);
+    c->Fashion()->m_CallbackAll();  // the body
     animation.state = STATE_ID::ACTION_STATE_RUN;
-    c->Fashion()->PartsLoaded(true);
+    c->Fashion()->m_CallbackAll();  // the attachments
     EXPECT_EQ(animation.reinits, 2);
     EXPECT_EQ(Only(moves, "state"), (std::vector<std::string>{"state 1", "state 1"}));
     EXPECT_EQ(c->nShapeShiftId, 9);
@@ -281,25 +281,35 @@ TEST_F(PlayerAppearanceTest, QueuedPartsMountRodAndWingColour) {
     c->SetFishRod(0, 0);
     fashion.StartAllLoad();
     EXPECT_EQ(c->DirectionReal(), facing);
-    EXPECT_EQ(Only(fashion.calls, "SetWaitLoadPart"), std::vector<std::string>{"SetWaitLoadPart 12 0"});
+    EXPECT_EQ(fashion.GetLoadId(Extra::E_FP_FishRod), 0u);
+    c->SetFishRod(7, 0);
+    fashion.StartAllLoad();
+    EXPECT_EQ(fashion.GetLoadId(Extra::E_FP_FishRod), 7u) << "a world player's parts are recorded";
+    EXPECT_FALSE(fashion.IsLoading());
 
     c->player()->pMountData.isActive = true;
     c->player()->pMountData.isRide = true;
     c->player()->pMountData.mountId = kMount;
     c->ResetMount(true);
     EXPECT_TRUE(c->IsMountInClient());
+    fashion.m_needLoadMountID = 99;
     c->DisMountInCutScene();
-    EXPECT_FALSE(c->IsMountInClient());
+    EXPECT_EQ(fashion.m_needLoadMountID, 0u) << "the mount model goes";
+    EXPECT_TRUE(c->IsMountInClient()) << "the recorded mount stays until the server's word";
 
     c->ResetWeaponEffect(false);
     EXPECT_EQ(fashion.GetLoadId(Extra::E_FP_WeaponEffect), 0u);
 
+    plaf::GameObject* wing = plaf::GameObject::Create("wing", c->GetGameObject());
+    auto* renderer = wing->AddComponent<plaf::MeshRenderer>();
+    renderer->SetMaterial(std::make_shared<plaf::Material>("wing", "Character/Wing"));
+    fashion.m_WingRenderer = plaf::Ref<plaf::Renderer>(renderer);
     c->player()->SetS64Value(24, 99);
     c->ResetWingColor();
-    EXPECT_FALSE(fashion.wingPkColor);
+    EXPECT_EQ(renderer->GetMaterial()->GetFloat("_ColorAdd"), 0.0f);
     c->player()->SetS64Value(24, 100);
     c->ResetWingColor();
-    EXPECT_TRUE(fashion.wingPkColor) << "the threshold itself turns the wing";
+    EXPECT_EQ(renderer->GetMaterial()->GetFloat("_ColorAdd"), 1.0f) << "the threshold itself turns the wing";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // reactions, the property reactions, the queued combo spell, the placement on the ground and
 // in water, the real speed, the shape shift, the teleport guard and the map music.
 #include "control/PlayerControllerFixture.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "hud/PromptBoxMgr.h"
 #include "hud/HudHooks.h"
 #include "world/HealthComponent.h"
@@ -123,7 +123,7 @@ TEST_F(PlayerControllerTest, SetPositionSnapsToTheGroundAndSwimsStrictlyBelowThe
 TEST_F(PlayerControllerTest, ShapeShiftWhileLoadingRecordsThePendingId) {
     CastingPlayer* a = Other(2);
     ASSERT_TRUE(a);
-    a->Fashion()->doLoadingModlePart = true;
+    a->Fashion()->m_loadingFlag = 1;  // a part of the loading hooks is on its way
     a->ShapeShiftBegin(30, true);  // another player's, for the local player only
     EXPECT_EQ(a->nPendingShapeShiftId, 0);
     a->ShapeShiftBegin(30, false);

@@ -8,7 +8,10 @@
 #include "frontend/settings/PlayerSetting.h"
 #include "platform/CharacterController.h"
 #include "platform/Colliders.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/ClientShow_ElvesLoader.h"
+#include "presentation/appearance/FashionComponet.h"
+#include "presentation/appearance/WeaponLoader.h"
+#include "resources/AssetBundleRefHolder.h"
 #include "platform/Camera.h"
 #include "scene/camera/CameraController.h"
 #include "scene/CutSceneManager.h"
@@ -81,7 +84,7 @@ TEST_F(PlayerReactionsTest, ConfigurationGivesEachPlayerItsComponentsOnce) {
         SCOPED_TRACE(c->GetGameObject()->Name());
         EXPECT_EQ(c->GetGameObject()->Tag(), "Player");
         ASSERT_NE(c->Fashion(), nullptr);
-        EXPECT_EQ(c->Fashion()->controller, c);
+        EXPECT_EQ(c->Fashion()->playerController(), c);
         ASSERT_NE(c->Movement()->GetCharacterController(), nullptr);
         plaf::GameObject* moveObject = c->Movement()->GetCharacterController()->GetGameObject();
         auto* capsule = moveObject->GetComponent<plaf::CapsuleCollider>();
@@ -101,10 +104,15 @@ TEST_F(PlayerReactionsTest, ConfigurationGivesEachPlayerItsComponentsOnce) {
     FashionComponet* fashion = hero->Fashion();
     plaf::GameObject* ring = plaf::GameObject::Create("ring");
     hero->m_ChoosedEffect = plaf::Ref<plaf::GameObject>(ring);
+    plaf::GameObject* mesh = fashion->MeshParent();
+    ASSERT_NE(mesh, nullptr);
+    mesh->SetParent(nullptr);
+    fashion->m_playerCls = 77;
     hero->ConfigComponent();
     EXPECT_EQ(hero->Fashion(), fashion);
-    EXPECT_EQ(std::count(fashion->calls.begin(), fashion->calls.end(), "ConfigureComponent"), 2);
-    EXPECT_EQ(std::count(fashion->calls.begin(), fashion->calls.end(), "SetFashionCls"), 1);
+    EXPECT_EQ(mesh->Parent(), hero->GetGameObject()) << "configured once more";
+    EXPECT_EQ(fashion->MeshParent(), hero->m_MeshObject.Get());
+    EXPECT_EQ(fashion->m_playerCls, 77u) << "the career is set only when the component is added";
     EXPECT_EQ(ring->GetTransform().Parent(), &hero->GetGameObject()->GetTransform());
     EXPECT_FALSE(ring->ActiveSelf());
 }
@@ -114,8 +122,19 @@ TEST_F(PlayerReactionsTest, TheSafeZoneFlagSetsTheAnimationStatesByMap) {
     ASSERT_TRUE(a);
     FakeAnimation* animation = AnimationOf(*a);
     ASSERT_NE(animation, nullptr);
-    WeaponLoader weapons;
-    a->Fashion()->mWeaponLoader = &weapons;
+    // A right weapon held on "BW_01" whose model has no safe-zone placement: it is re-hung
+    // on its hand point out of the safe zone and removed in it.
+    plaf::GameObject* skeleton = plaf::GameObject::Create("skeleton", a->GetGameObject());
+    plaf::GameObject* hand = plaf::GameObject::Create(WeaponLoader::kRightPoint, skeleton);
+    plaf::GameObject* sword = plaf::GameObject::Create("sword", a->GetGameObject());
+    auto* weapons = skeleton->AddComponent<WeaponLoader>();
+    auto* held = skeleton->AddComponent<AssetBundleRefHolder>();
+    held->AssetInsGameObject = plaf::Ref<plaf::GameObject>(sword);
+    weapons->mWeaponInfos[0].mRefHolder = plaf::Ref<AssetBundleRefHolder>(held);
+    weapons->mWeaponInfos[0].mGuaDian = WeaponLoader::kRightPoint;
+    weapons->mWeaponInfos[0].mWeaponRes = "sword_01";
+    weapons->mWeaponInfos[0].mModelScale = 1;
+    a->Fashion()->mWeaponLoader = plaf::Ref<WeaponLoader>(weapons);
     Unit& unit = *a->GetLocatable<Unit>();
     const uint32_t flags = Cell(PP::PLAYER_FIELD_PVP_FLAGS);
     struct Case {
@@ -124,20 +143,24 @@ TEST_F(PlayerReactionsTest, TheSafeZoneFlagSetsTheAnimationStatesByMap) {
         bool safe;
         bool swim;
     } cases[] = {
-        {"safe zone on a swimming map", kSwimMap, true, false},
         {"out of the safe zone on a swimming map", kSwimMap, false, true},
         {"out of the safe zone elsewhere", 3, false, false},
+        {"safe zone on a swimming map", kSwimMap, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(1, c.map, 1);
         unit.SetS32Value(flags, c.safe ? 8 : 0);
+        a->Fashion()->m_needLoadMountID = 99;  // a reload without a mount to show drops it
         Change(*a, flags);
         EXPECT_EQ(animation->GetActionState(ActionState::SafeArea), c.safe);
         EXPECT_EQ(animation->GetActionState(ActionState::Swim), c.swim);
-        EXPECT_EQ(weapons.safeZone.back(), c.safe);
+        EXPECT_EQ(weapons->GetWeapon(0) != nullptr, !c.safe) << "the weapons re-hung";
+        if (!c.safe) {
+            EXPECT_EQ(sword->Parent(), hand);
+        }
+        EXPECT_EQ(a->Fashion()->m_needLoadMountID, 0u) << "the mount reloaded";
     }
-    EXPECT_EQ(std::count(a->Fashion()->calls.begin(), a->Fashion()->calls.end(), "ReLoadMount"), 3);
 }
 
 TEST_F(PlayerReactionsTest, ThePropertyTable) {
@@ -157,17 +180,23 @@ TEST_F(PlayerReactionsTest, ThePropertyTable) {
 
     // The player flags: the mount only when its showing differs, the elves, the teleport hiding.
     const uint32_t flags = Cell(PP::PLAYER_FIELD_FLAGS);
-    fashion.calls.clear();
+    fashion.m_needLoadMountID = 99;
+    fashion.m_elvesShow->m_elveItemID = 55;
     Change(*a, flags);
-    fashion.mountShowing = true;  // shown, but no mount model to show
+    EXPECT_EQ(fashion.m_needLoadMountID, 99u) << "no mount shown and none to show: the mount stays";
+    EXPECT_EQ(fashion.m_elvesShow->m_elveItemID, 0u) << "the elves reloaded: none to show";
+    // Shown, but no mount model to show.
+    plaf::GameObject* mount = plaf::GameObject::Create("mount", a->GetGameObject());
+    fashion.mMountRefHolder = plaf::Ref<AssetBundleRefHolder>(mount->AddComponent<AssetBundleRefHolder>());
     unit.SetS32Value(flags, PC::kVanishFlag);
     Change(*a, flags);
-    EXPECT_EQ(fashion.calls, (std::vector<std::string>{"ReLoadElves", "ReLoadMount", "ReLoadElves"}));
+    EXPECT_FALSE(fashion.MountShowing());
+    EXPECT_EQ(fashion.m_needLoadMountID, 0u);
     EXPECT_TRUE(a->m_isStartHide);
 
-    fashion.calls.clear();
+    fashion.m_needLoadMountID = 99;
     Change(*a, Cell(PP::PLAYER_FIELD_DISP_MOUNT));
-    EXPECT_EQ(fashion.calls, std::vector<std::string>{"ReLoadMount"});
+    EXPECT_EQ(fashion.m_needLoadMountID, 0u) << "the mount reloaded";
     Change(*a, 1024);
     EXPECT_EQ(a->looks, std::vector<std::string>{"ResetWingColor"});
 
@@ -178,13 +207,13 @@ TEST_F(PlayerReactionsTest, ThePropertyTable) {
     const uint32_t aura = Cell(UP::UNIT_FIELD_AURA_FLAGS);
     unit.SetS32Value(aura, 1 << 3);
     Change(*a, aura);
-    EXPECT_FLOAT_EQ(fashion.alpha, 0.5f);
-    fashion.alpha = 0.7f;
+    EXPECT_FLOAT_EQ(fashion.mPlayerAlpha, 0.5f);
+    fashion.mPlayerAlpha = 0.7f;
     Change(*a, aura);  // still invisible: nothing new
-    EXPECT_FLOAT_EQ(fashion.alpha, 0.7f);
+    EXPECT_FLOAT_EQ(fashion.mPlayerAlpha, 0.7f);
     unit.SetS32Value(aura, 0);
     Change(*a, aura);
-    EXPECT_FLOAT_EQ(fashion.alpha, 1.0f);
+    EXPECT_FLOAT_EQ(fashion.mPlayerAlpha, 1.0f);
     EXPECT_EQ(plaf::Audio::Instance().Plays().size(), 3u);
     EXPECT_EQ(plaf::Audio::Instance().Plays().front().name, "voice_controlled");
 }

@@ -11,7 +11,7 @@
 #include "features/activities/WolfSoulBattleView.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/InstanceHandlers.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "world/CreatureController.h"
 #include "world/CreatureTestSupport.h"
 
@@ -59,9 +59,11 @@ protected:
         }
         return at;
     }
-    static size_t Count(const FashionComponet& fashion, const std::string& call) {
-        return static_cast<size_t>(std::count(fashion.calls.begin(), fashion.calls.end(), call));
-    }
+    // A mount model id the model assembly takes as shown; unloading the mount (directly, or
+    // by a mount reload without a mount to show) clears it.
+    static constexpr uint32_t kShownMount = 99;
+    static void ShowMount(FashionComponet& fashion) { fashion.m_needLoadMountID = kShownMount; }
+    static bool MountDropped(const FashionComponet& fashion) { return fashion.m_needLoadMountID == 0; }
 
     static constexpr uint32_t kAltarProto = 60;
     PacketHandlerTable table;
@@ -79,11 +81,13 @@ TEST_F(WolfSoulHandlersTest, StatusMarksSignedAltarsOnceAndSignFinishUndoesIt) {
     view.qianyue[1] = Id(10, 77);  // cleared by the status
 
     Message first = Status({{703, Id(10, 2)}, {704, ObjGUID()}, {705, kHero}});
+    ShowMount(*other->Fashion());
+    ShowMount(*hero->Fashion());
     Run(first);
     EXPECT_EQ(first.Left(), 0);
     EXPECT_EQ(view.qianyue, (std::map<uint32_t, ObjGUID>{{703, Id(10, 2)}, {704, ObjGUID()}, {705, kHero}}));
-    EXPECT_EQ(Count(*other->Fashion(), "UnloadMount"), 1u);
-    EXPECT_EQ(Count(*hero->Fashion(), "UnloadMount"), 1u);
+    EXPECT_TRUE(MountDropped(*other->Fashion()));
+    EXPECT_TRUE(MountDropped(*hero->Fashion()));
     EXPECT_EQ(AltarEffects(), (std::vector<std::string>{"3.000000,4.000000"}));
     ASSERT_EQ(view.m_altarEffectHandler.count(703), 1u);
     const int64_t effect = view.m_altarEffectHandler[703];
@@ -116,18 +120,21 @@ TEST_F(WolfSoulHandlersTest, StatusMarksSignedAltarsOnceAndSignFinishUndoesIt) {
     // The hero signs 703 now: its effect goes and the hero is put back on the mount.
     Message finish(Op::SMSG_WOLFSPIRTSORTRESS_SIGN_FINISH);
     finish.W(uint32_t{703});
+    ShowMount(*other->Fashion());
+    ShowMount(*hero->Fashion());
     Run(finish);
     EXPECT_FALSE(pool->HasEffect(effect));
     EXPECT_EQ(view.m_altarEffectHandler.count(703), 0u);
-    EXPECT_EQ(Count(*hero->Fashion(), "ReLoadMount"), 1u);
-    EXPECT_EQ(Count(*other->Fashion(), "ReLoadMount"), 0u);
+    EXPECT_TRUE(MountDropped(*hero->Fashion())) << "reloaded: nothing to ride";
+    EXPECT_FALSE(MountDropped(*other->Fashion()));
     EXPECT_EQ(view.qianyue.count(703), 1u);
 
     // An altar without effect or signer: nothing happens.
     Message unknown(Op::SMSG_WOLFSPIRTSORTRESS_SIGN_FINISH);
     unknown.W(uint32_t{800});
+    ShowMount(*hero->Fashion());
     EXPECT_EQ(Run(unknown), SessionHandleStatus::SessionHandleSuccess);
-    EXPECT_EQ(Count(*hero->Fashion(), "ReLoadMount"), 1u);
+    EXPECT_FALSE(MountDropped(*hero->Fashion()));
 }
 
 // A signer that is neither registered nor the hero dismounts nobody; its altar still gets
@@ -138,8 +145,9 @@ TEST_F(WolfSoulHandlersTest, UnknownSignerStillMarksTheAltar) {
     ASSERT_TRUE(hero && hero->Fashion());
     WolfSoulBattleView view;
     Message status = Status({{703, Id(10, 404)}});
+    ShowMount(*hero->Fashion());
     Run(status);
-    EXPECT_EQ(Count(*hero->Fashion(), "UnloadMount"), 0u);
+    EXPECT_FALSE(MountDropped(*hero->Fashion()));
     EXPECT_EQ(AltarEffects().size(), 1u);
 }
 

@@ -24,7 +24,8 @@ auto-fight tab with its four skill slots and the offline time the server gave (8
 hang-up report (856) opens its rewards window; the skill book opened from the main window lists
 the siege-war spell on its special tab, learns it (160, 425, 160) and slots it (426), the server's
 slots put it on the combat panel's cell 1; the last dump's "presentation" section lists the effect
-of the effect object the road placed beside the hero; and nothing printed holds a peer's secret.
+of the effect object the road placed beside the hero and the road's walker dressed in its chest piece
+and sword over its career's default parts; and nothing printed holds a peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
 window dumps in files of the run folder, named in the log, and only the last one printed; the
 masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
@@ -43,6 +44,7 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD_DIR = None
 POTION_STEP = "ui script: step hp potion\n"
+BAG_STEP = "ui script: step bag and item tip\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -184,6 +186,15 @@ class MainJob(unittest.TestCase):
         lines = dump[dump.index("== presentation ==\n"):].splitlines()
         self.assertRegex(lines[2], r"^hero_animation state=\d+ action=[A-Za-z_]+ spell=\d+$")
 
+    def test_the_last_dump_lists_the_dressed_walker(self):
+        dump = self.client_log[self.client_log.rindex("== main =="):]
+        section = dump[dump.index("== presentation ==\n"):].split("\n== ", 1)[0]
+        walker = [line for line in section.splitlines() if line.startswith("player model 281517926383628 ")]
+        self.assertEqual(len(walker), 1, section)
+        self.assertIn(' skeleton=yes parts="","Equip/head_b","Equip/chest_b","Equip/hand_b","Equip/leg_b","Equip/foot_b" ',
+                      walker[0])
+        self.assertIn(" weapon0=sword_b@BW_01 weapon1=- wing=- mount=-", walker[0])
+
     def world_dumps(self):
         """The window dumps after the joystick walk up to the potion step, each as its text up to
         the next script line."""
@@ -192,7 +203,7 @@ class MainJob(unittest.TestCase):
 
     def potion_dumps(self):
         """The window dumps of the potion step."""
-        log = self.client_log[self.client_log.index(POTION_STEP):]
+        log = self.client_log[self.client_log.index(POTION_STEP):].split(BAG_STEP, 1)[0]
         return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
 
     @staticmethod
@@ -391,14 +402,33 @@ class MainJob(unittest.TestCase):
         self.assertIn(165, opcodes[opcodes.index(426):], "the panel's tap cast the slotted spell")
         self.assertEqual([(c["spell_id"], c["spell_sn"]) for c in casts], [(8001, 1)], "one cast of 8001, the first serial")
 
+    def bag_dumps(self):
+        """The window dumps of the bag step."""
+        log = self.client_log[self.client_log.index(BAG_STEP):]
+        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
+
     def test_the_quick_potion_view_uses_one_hp_potion(self):
         uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
-        self.assertEqual(uses, [{"slot": 0, "num": 1}], "one potion of bag slot 0")
+        self.assertEqual(uses[:1], [{"slot": 0, "num": 1}], "one potion of bag slot 0")
         listed, used = (self.window(d, "MainWindow").split("\n  potions", 1)[-1] for d in self.potion_dumps()[-2:])
         self.assertRegex(listed, r"hpBag\n\s+grid\n\s+1000 \[Sprite [^]]*\][^\n]*\n(\s+.*\n)*?\s+count \[Label \"5\"\]",
                          "the HP list shows the five potions")
         self.assertRegex(used, r"hp \[Sprite [^]]*\] \[Button on\]\n(\s+.*\n)*?\s+count \[Label \"4\"\]",
                          "the button shows one less after the server's answer")
+
+    def test_the_bag_opens_the_potions_tip_whose_use_button_uses_one(self):
+        bag, tip, after = self.bag_dumps()
+        window = self.window(bag, "RoleBagForm")
+        self.assertTrue(window, "the bag window is open")
+        self.assertRegex(window, r"bag\n(\s+.*\n)*?\s+1000 \[Sprite [^\n]*\n(\s+.*\n)*?\s+\S+ \[Label \"4\"\]",
+                         "the bag's first cell shows the four potions")
+        self.assertRegex(window, r"equip\n(\s+.*\n)*?\s+1000 ", "the equipment grid shows the sword")
+        tips = self.window(tip, "ItemTips")
+        self.assertRegex(tips, r"buttons[^\n]*\n\s+use \[", "the tip shows its use button")
+        self.assertIn('[Label "HP potion"]', tips)
+        self.assertEqual(self.window(after, "ItemTips"), "", "the use closed the tip")
+        uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
+        self.assertEqual(uses, [{"slot": 0, "num": 1}] * 2, "the quick-potion view's use, then the tip's")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

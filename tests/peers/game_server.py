@@ -44,7 +44,8 @@ script's "switch") appends its steps to the first connection and its connections
                 it every list is empty)
   player_create another player's create message 62 (hero_block.py): guid, name, position,
                 direction, instance, prototype, walk {target, keep, index, points} (walking
-                that path), cells32 / cells64, cut (leave out the last `cut` bytes)
+                that path), cells32 / cells64, appearance [[slot, item type id, forge level,
+                excellent]...] (the worn pieces), cut (leave out the last `cut` bytes)
   creature_create a creature's create message 62: guid, prototype, position, direction,
                 instance, spawn_id, walk {face, target, keep, index, points}, cells32 / cells64,
                 cut
@@ -1095,7 +1096,8 @@ def _placement(step):
 
 def player_create_payload(step):
     return hero_block.player_create_payload(step["guid"], step.get("name", "Player"),
-                                            prototype=step.get("prototype", 0), **_placement(step))
+                                            prototype=step.get("prototype", 0),
+                                            appearance=step.get("appearance", ()), **_placement(step))
 
 
 def creature_create_payload(step):

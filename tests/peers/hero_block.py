@@ -71,12 +71,21 @@ def _unit(prototype, walk=None):
     return out + struct.pack("<H", 0) + struct.pack("<HHH", 0, 0, 0) + struct.pack("<H", 0)
 
 
-def _player(name, walk=None):
-    # No guild, no appearance records.
+def appearance_records(records):
+    """The appearance list: u16 count, then per record u32 slot, u32 item type id, u32 forge
+    level, bool excellent mark. `records` holds [slot, item, forge, excellent] lists."""
+    out = struct.pack("<H", len(records))
+    for slot, item, forge, excellent in records:
+        out += struct.pack("<III?", slot, item, forge, bool(excellent))
+    return out
+
+
+def _player(name, walk=None, appearance=()):
+    # No guild.
     out = _string(name) + struct.pack("<I", 0) + _string("") + struct.pack("<b", 0) + _string("")
     out += struct.pack("<Iq", 0, 0)
     out += (struct.pack("<?", True) + path_block(walk)) if walk else struct.pack("<?", False)
-    return out + struct.pack("<H", 0)
+    return out + appearance_records(appearance)
 
 
 def hero_create_payload(guid, name, position=(0.0, 0.0, 0.0), direction=(0.0, 0.0, 1.0), instance=0,
@@ -98,10 +107,11 @@ def hero_create_payload(guid, name, position=(0.0, 0.0, 0.0), direction=(0.0, 0.
 
 
 def player_create_payload(guid, name, position=(0.0, 0.0, 0.0), direction=(0.0, 0.0, 1.0), instance=0,
-                          prototype=0, walk=None, cells32=None, cells64=None):
-    """Message 62 for another player, walking `walk` (its player path block) when given."""
+                          prototype=0, walk=None, cells32=None, cells64=None, appearance=()):
+    """Message 62 for another player, walking `walk` (its player path block) when given, and
+    wearing the `appearance` records."""
     return (struct.pack("<Q", guid) + _cells(CELLS32, CELLS64, cells32, cells64) +
-            _locatable(instance, position, direction) + _unit(prototype) + _player(name, walk))
+            _locatable(instance, position, direction) + _unit(prototype) + _player(name, walk, appearance))
 
 
 def creature_create_payload(guid, prototype, position=(0.0, 0.0, 0.0), direction=(0.0, 0.0, 1.0), instance=0,

@@ -22,7 +22,7 @@
 #include "platform/HookSlot.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/Log.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "presentation/animation/AnimationComponent.h"
 #include "world/Hero.h"
 #include "world/Player.h"

@@ -95,10 +95,10 @@ TEST_F(SpriteUnitTest, ABatchLoadsUnderTheFramesObjectThenAddsTheAnimator) {
     sprite->SetWaitLoadPart(Sprite::E_FP_Body, kBody, 0);
     sprite->SetWaitLoadPart(Sprite::E_FP_Head, kHead, 0);
     sprite->StartAllLoad();
-    EXPECT_EQ(sprite->m_loadingFlag, Sprite::IsLoadingBody | Sprite::IsLoadingHead);
+    EXPECT_EQ(sprite->LoadingFlag(), Sprite::IsLoadingBody | Sprite::IsLoadingHead);
     EXPECT_EQ(unit->GetComponent<AnimatorComponent>(), nullptr);
     Frames();
-    EXPECT_EQ(sprite->m_loadingFlag, 0u);
+    EXPECT_EQ(sprite->LoadingFlag(), 0u);
     EXPECT_EQ(PartName(Sprite::E_FP_Body), "body_01");
     EXPECT_EQ(PartName(Sprite::E_FP_Head), "head_01");
     EXPECT_EQ(sprite->GetPartGameObject(Sprite::E_FP_Body)->Parent(), frames);
@@ -134,7 +134,7 @@ TEST_F(SpriteUnitTest, AFailedPartIsLoggedAndTheBatchStillCompletes) {
     sprite->StartAllLoad();
     Frames();
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "load Fashion Failed: E_FP_LeftHand"), 1u);
-    EXPECT_EQ(sprite->m_loadingFlag, 0u);
+    EXPECT_EQ(sprite->LoadingFlag(), 0u);
     EXPECT_NE(unit->GetComponent<AnimatorComponent>(), nullptr);
     EXPECT_EQ(PartName(Sprite::E_FP_Body), "body_01");
 }

@@ -59,14 +59,14 @@ constexpr uint32_t kSwordModel = 174;
 constexpr uint32_t kSword = 40001, kArmor = 40002;  // item prizes with drop models
 
 // The colour component the appearance subsystem puts in models, journalling its calls.
-class TestModleColor : public ModleColor {
+class TestModleColor : public ModleColorBase {
 public:
     static inline std::vector<std::string>* journal = nullptr;
     void SetColorType(int32_t colorType) override {
         if (journal) journal->push_back("color type " + std::to_string(colorType) + " flag " + std::to_string(mTypeFlag));
     }
-    void SetModleColor(plaf::Material& material, bool isShare) override {
-        if (journal) journal->push_back("color " + material.Name() + (isShare ? " shared" : ""));
+    void SetModleColor(std::shared_ptr<plaf::Material> material, bool isShare) override {
+        if (journal) journal->push_back("color " + material->Name() + (isShare ? " shared" : ""));
     }
 };
 
@@ -79,6 +79,14 @@ public:
         parts.push_back(std::to_string(part) + "=" + std::to_string(id) + "/" + std::to_string(extValue));
     }
     void StartAllLoad() override { ++starts; }
+    void ConfigureComponent(LocatableController*) override {}
+    void SetFashionCls(uint32_t) override {}
+    void SetModlePart(int32_t, uint32_t, uint32_t, uint32_t) override {}
+    void SetPartForgeLv(int32_t, const RuleItem*, bool) override {}
+    void LoadModleParts(UiAnimationComponent*) override {}
+    void DestoryAll() override {}
+    void SetPlayerController(LocatableController*) override {}
+    LocatableController* playerController() const override { return nullptr; }
 };
 
 json SObj(uint32_t id, uint32_t model, uint32_t trigger, json on = json::object(), const std::string& sfx = "") {
@@ -402,7 +410,7 @@ TEST_F(StatueControllerTest, AStatueQueuesItsSixPartsAndPlaysItsIdleClip) {
     auto* none = plaf::GameObject::Create("c", go)->AddComponent<plaf::Animation>();
     none->clips = clips({"run"});
     none->playAutomatically = false;
-    made->allLoadedCallback();
+    made->m_CallbackAll();
     EXPECT_TRUE(both->IsPlaying("ui_idle"));
     EXPECT_TRUE(idleOnly->IsPlaying("idle"));
     EXPECT_FALSE(none->IsPlaying());

@@ -68,6 +68,8 @@ struct ItemPort : plaf::HookGroupOf<ItemPort> {
     // ItemStorage::GetMedicineNumberInBag and GetBagCapacity of the hero.
     HOOK_SLOT(GetMedicineNumberInBag, uint32_t());
     HOOK_SLOT(GetBagCapacity, uint32_t());
+    // ItemStorage::GetExBagSize of the hero: the number of extension bags; default 0.
+    HOOK_SLOT(GetExBagSize, int32_t());
     // ItemStorage::GetItem(slotType, slot) of the hero; null for an empty slot.
     HOOK_SLOT(GetItem, const RuleItem*(uint32_t slotType, uint32_t slot));
     // Item::FakeFromItemTypeID(itemTypeID, itemCount, out item, itemOwner): a display-only

@@ -173,9 +173,9 @@ public:
     // Not equipment: the prototype's quality. Equipment: at least the first that applies of
     // 6 (suit piece), 5 (excellent), 2 (gems), 7 (forge 7 or more), 1 (lucky), 0.
     uint32_t GetQuality() const override;
-    bool IsExcellent() const;
+    bool IsExcellent() const override;
     bool IsBlueEquip() const;
-    bool IsSuit() const;
+    bool IsSuit() const override;
     // The first suit holding the type; null when none.
     const ItemEquipSuit* GetSuitCfg() const;
     bool IsValuable() const;

@@ -73,6 +73,10 @@ void FillItemPort(ItemPort& port) {
         ItemStorage* storage = HeroStorage();
         return storage ? storage->GetBagCapacity() : 0u;
     });
+    gFills.Fill(port.GetExBagSize, [] {
+        ItemStorage* storage = HeroStorage();
+        return storage ? storage->GetExBagSize() : 0;
+    });
     gFills.Fill(port.GetItem, [](uint32_t slotType, uint32_t slot) -> const RuleItem* {
         ItemStorage* storage = HeroStorage();
         return storage ? storage->Find(static_cast<ItemSlotType>(slotType), slot).get() : nullptr;

@@ -12,7 +12,7 @@
 #include "frontend/settings/GameSetting.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "resources/ResourceManager.h"
 #include "world/Hero.h"
 #include "world/MoveableController.h"

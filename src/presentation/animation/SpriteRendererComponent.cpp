@@ -21,8 +21,6 @@ constexpr const char* kMeshObject = "MeshGo";
 constexpr float kFramesDepth = 0.5f;
 constexpr float kMeshScale = 0.5f;
 
-uint32_t PartBit(int32_t part) { return 1u << static_cast<uint32_t>(part); }
-
 } // namespace sprite_unit_detail
 
 using namespace sprite_unit_detail;
@@ -61,41 +59,17 @@ void SpriteRendererComponent::ResetMeshTransform(float scale, float rotX) {
 }
 
 void SpriteRendererComponent::SetWaitLoadPart(int32_t part, uint32_t waitLoadId, uint32_t) {
-    if (part < 0 || part >= E_FP_Count) return;
-    // A request for 0 waits as the removal mark, so a removal already waiting is the same request.
-    const uint32_t wanted = waitLoadId == 0 ? kRemovePart : waitLoadId;
-    if (waitLoadId == m_LoadIds[part] || wanted == m_waitLoadIds[part]) return;
-    m_waitLoadIds[part] = wanted;
+    mBatch.SetWait(part, waitLoadId);
 }
 
 void SpriteRendererComponent::StartAllLoad() {
     if (!IsStillLoading()) ContinueLoad();
 }
 
-bool SpriteRendererComponent::HasWaitLoad() const {
-    for (uint32_t id : m_waitLoadIds)
-        if (id != 0) return true;
-    return false;
-}
-
 void SpriteRendererComponent::ContinueLoad() {
-    if (!GetGameObject() || !HasWaitLoad() || IsStillLoading()) return;
-    for (int32_t part = 0; part < E_FP_Count; ++part) RealSetPart(part, true);
-}
-
-void SpriteRendererComponent::RealSetPart(int32_t part, bool) {
-    const uint32_t waiting = m_waitLoadIds[part];
-    if (waiting == kRemovePart) {
-        m_LoadIds[part] = 0;
-        m_waitLoadIds[part] = 0;
-        DestoryPart(part);
-        return;
-    }
-    if (waiting == 0 || waiting == m_LoadIds[part]) return;
-    m_LoadIds[part] = waiting;
-    m_waitLoadIds[part] = 0;
-    AddLoadingFlag(PartBit(part), true, nullptr);
-    StartLoadingFashionBundle(m_LoadIds[part], m_MeshParent.Get(), part);
+    if (!GetGameObject()) return;
+    mBatch.Continue([this](int32_t part) { DestoryPart(part); },
+                    [this](int32_t part, uint32_t id) { StartLoadingFashionBundle(id, m_MeshParent.Get(), part); });
 }
 
 void SpriteRendererComponent::StartLoadingFashionBundle(uint32_t resId, plaf::GameObject* parentObj, int32_t part) {
@@ -124,30 +98,27 @@ void SpriteRendererComponent::LoadFashionCompleteDefault(int32_t part, const Loa
     auto& loaded = static_cast<LoadSpriteFinishedProcessor&>(processor);
     m_LoadGameObject[part] = loaded.assetBundleRefHolder;
     AssetBundleRefHolder* holder = loaded.assetBundleRefHolder.Get();
-    AddLoadingFlag(PartBit(part), false, holder ? holder->AssetInsGameObject.Get() : nullptr);
+    LoadEnded(part, holder ? holder->AssetInsGameObject.Get() : nullptr);
     if (AnimatorComponent* animator = mAnimatorComponent.Get()) animator->ReGetComponents();
     if (LoadFinishedCBack) LoadFinishedCBack(asset, processor);
 }
 
 void SpriteRendererComponent::onLoadFashionFailed(int32_t part) {
-    AddLoadingFlag(PartBit(part), false, nullptr);
+    LoadEnded(part, nullptr);
     plaf::Log::Error(std::string("load Fashion Failed: ") + SpritePartName(part));
 }
 
-void SpriteRendererComponent::AddLoadingFlag(uint32_t flag, bool isAdd, plaf::GameObject* go) {
-    if (isAdd) {
-        m_loadingFlag |= flag;
-        return;
-    }
-    if ((m_loadingFlag & flag) == 0) {
+void SpriteRendererComponent::LoadEnded(int32_t part, plaf::GameObject* go) {
+    switch (mBatch.Finish(part)) {
+    case PartLoadBatch::Finished::NotLoading:
         if (go)
             plaf::Log::Info("Add Go Error!!!:" + go->Name());
         else if (m_CallbackAll)
             m_CallbackAll();
         return;
+    case PartLoadBatch::Finished::Pending: return;
+    case PartLoadBatch::Finished::BatchEnded: break;
     }
-    m_loadingFlag &= ~flag;
-    if (m_loadingFlag != 0) return;
     if (go) go->GetTransform().SetLocalScale({1, 1, 1});
     OnAllLoadComplete();
     ContinueLoad();
@@ -162,9 +133,7 @@ void SpriteRendererComponent::OnAllLoadComplete() {
     mAnimatorComponent = plaf::Ref<AnimatorComponent>(animator);
 }
 
-uint32_t SpriteRendererComponent::GetLoadId(int part) const {
-    return part >= 0 && part < E_FP_Count ? m_LoadIds[part] : 0;
-}
+uint32_t SpriteRendererComponent::GetLoadId(int part) const { return mBatch.LoadId(part); }
 
 plaf::GameObject* SpriteRendererComponent::GetPartGameObject(int32_t part) const {
     AssetBundleRefHolder* holder = part >= 0 && part < E_FP_Count ? m_LoadGameObject[part].Get() : nullptr;

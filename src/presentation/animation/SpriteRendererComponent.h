@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ObjectRef.h"
+#include "presentation/PartLoadBatch.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedProcessor.h"
 #include "world/AnimationComponentView.h"
@@ -25,19 +26,19 @@ public:
         IsLoadingBody = 1, IsLoadingHead = 2, IsLoadingLeftHand = 8, IsLoadingRightHand = 16, LoadingAllFlag = 27,
     };
     using LoadFinishedCallback = std::function<void()>;
-    static constexpr uint32_t kRemovePart = 0xFFFFFFFF;
 
     void ConfigureComponent(LocatableController& controller) override;
     void ResetMeshTransform(float scale, float rotX) override;
     void SetWaitLoadPart(int32_t part, uint32_t waitLoadId, uint32_t extvalue) override;
     void StartAllLoad() override;
     void ContinueLoad();
-    void RealSetPart(int32_t part, bool neadRecheck);
-    void AddLoadingFlag(uint32_t flag, bool isAdd, plaf::GameObject* go);
+    // A part's load ended (`go` its instance, null on failure).
+    void LoadEnded(int32_t part, plaf::GameObject* go);
     void OnAllLoadComplete();
     uint32_t GetLoadId(int part) const override;
-    bool IsStillLoading() const { return m_loadingFlag != 0; }
-    bool HasWaitLoad() const;
+    bool IsStillLoading() const { return mBatch.IsLoading(); }
+    uint32_t LoadingFlag() const { return mBatch.LoadingFlag(); }
+    bool HasWaitLoad() const { return mBatch.HasWait(); }
     plaf::GameObject* GetPartGameObject(int32_t part) const;
     void DestoryPart(int32_t part);
     void SetDirVal(float eulerAngleY);
@@ -46,11 +47,8 @@ public:
 
     LoadFinishedCallback m_CallbackAll;
     LoadFinishedProcessor::LoadFinishedCallback LoadFinishedCBack;
-    std::array<uint32_t, E_FP_Count> m_LoadIds{};
-    uint32_t m_loadingFlag = 0;
     plaf::Ref<plaf::GameObject> m_MeshParent;
     plaf::Ref<AnimatorComponent> mAnimatorComponent;
-    std::array<uint32_t, E_FP_Count> m_waitLoadIds{};
     std::array<plaf::Ref<AssetBundleRefHolder>, E_FP_Count> m_LoadGameObject;
 
 protected:
@@ -58,6 +56,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    PartLoadBatch mBatch{E_FP_Count};
     void StartLoadingFashionBundle(uint32_t resId, plaf::GameObject* parentObj, int32_t part);
     void LoadFashionCompleteDefault(int32_t part, const LoadedObject& asset, LoadFinishedProcessor& processor);
     void onLoadFashionFailed(int32_t part);

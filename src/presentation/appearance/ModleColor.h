@@ -13,20 +13,21 @@
 #include "platform/Gradient.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
+#include "world/ModleColorBase.h"
 
 namespace plaf {
 class Material;
 class Prefab;
 }
 
-class ModleColor : public plaf::Component {
+class ModleColor : public ModleColorBase {
 public:
     enum TypeFlag : uint32_t { kLevel3To4 = 1u << 1, kLevel5To6 = 1u << 2, kExcellent = 1u << 3 };
 
     // Adds the bit of a level: below 0 excellent, 3 or 4, 5 or 6; other levels add nothing.
-    void SetColorType(int32_t strengthenLv);
+    void SetColorType(int32_t strengthenLv) override;
     // Tints `mat` by the bits set so far; no bit switches the effect off.
-    void SetModleColor(std::shared_ptr<plaf::Material> mat, bool isMerge);
+    void SetModleColor(std::shared_ptr<plaf::Material> mat, bool isMerge) override;
 
     std::vector<plaf::Vector4> Colors;
     plaf::Vector3 mSet{};
@@ -36,7 +37,6 @@ public:
     std::shared_ptr<plaf::Material> mMat;
     bool mStart = false;
     bool mOneColor = false;
-    uint32_t mTypeFlag = 0;
     bool mIsMerge = false;
     plaf::Vector4 color{};
     float time = 0;

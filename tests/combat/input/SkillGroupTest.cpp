@@ -30,7 +30,7 @@
 #include "data/rows/ItemKindRows.h"
 #include "data/rows/SpellRows.h"
 #include "platform/GameObject.h"
-#include "presentation/FashionComponet.h"
+#include "presentation/appearance/FashionComponet.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiTables.h"

@@ -18,7 +18,9 @@
 #include "app/AppGame.h"
 #include "app/AppTime.h"
 #include "app/AppWorldHooks.h"
+#include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/FixItemView.h"
+#include "features/items/windows/RoleBagForm.h"
 #include "features/items/windows/SplitView.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
@@ -178,6 +180,46 @@ TEST_F(ItemRequestsPeerTest, TheSplitWindowSendsOnlyACountAboveZero) {
     EXPECT_EQ(Received().find(74)->second, (json{{"type", 1}, {"slot", 4}, {"num", 5}})) << "one split, of 5";
     plaf::GameObject::DestroyImmediate(root);
     Finish();
+}
+
+// The bag window's arrange button asks for the bag (kind 1); the warehouse cell's moves leave
+// the target slot to the server.
+TEST_F(ItemRequestsPeerTest, TheBagWindowArrangesTheBagAndItsCellsMoveItems) {
+    plaf::FrameDriver driver;
+    Block block;
+    block.bag = {{3, Stack(itemtest::kHp10, 2)}};
+    block.bank = {{5, Stack(itemtest::kHp10, 1)}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 70}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "wait_close"}},
+    });
+    ASSERT_TRUE(Connect(steps));
+
+    plaf::GameObject* root = plaf::GameObject::Create("RoleBagForm");
+    root->SetActive(false);
+    RoleBagForm* bag = root->AddComponent<RoleBagForm>();
+    BagItemDataSlot* cell = plaf::GameObject::Create("cell", root)->AddComponent<BagItemDataSlot>();
+    root->SetActive(true);
+    cell->SetItemData(Storage().GetBagItem(3));
+    cell->Dirty(true);
+    cell->Save2CangKu();
+    cell->SetItemData(Storage().GetItem(ItemSlotType::ItemSlotBankType, 5));
+    cell->Dirty(true);
+    cell->OnClickAccess();
+    bag->OnClickRefreshBag();
+    ASSERT_TRUE(Pump([&] { return Received().count(70) == 1; })) << peer->Output();
+    const std::multimap<int, json> got = Received();
+    EXPECT_EQ(got.find(70)->second, (json{{"type", 1}}));
+    auto swaps = got.equal_range(72);
+    ASSERT_EQ(std::distance(swaps.first, swaps.second), 2);
+    EXPECT_EQ(swaps.first->second, (json{{"type", 1}, {"slot", 3}, {"tgt_type", 2}, {"tgt_slot", 0xFFFFFFFFu}}));
+    EXPECT_EQ(std::next(swaps.first)->second, (json{{"type", 2}, {"slot", 5}, {"tgt_type", 1}, {"tgt_slot", 0xFFFFFFFFu}}))
+        << "from the warehouse back to the bag";
+    plaf::GameObject::DestroyImmediate(root);
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
 
 // The automatic uses under auto control: a special gift bag whose count grows in the bag is

@@ -115,13 +115,18 @@ std::vector<fixtures::TableValues> Tables() {
         Proto(kTreasureMap, kOther, 4, 0, 0, {{"itemFlags", usable}}),
         Proto(kJunk, kOther, 5, 0, 0, {{"itemFlags", Flags(false, false, {{"canDiscard", true}})}, {"itemDiscardSoundId", 904}}),
         Proto(kXuanshi, kEquip, 2, 0, 18),
+        // requirement marks
+        Proto(kReqArmor, kEquip, 3, 0, 2), Proto(kHighArmor, kEquip, 3, 0, 2, {{"itemLevel", 60}}),
     });
+    const json career3 = {-1, -1, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1};
     json equips = json::array({EquipRow(kPlainEquip), EquipRow(kQ3Equip), EquipRow(kSuitEquip), EquipRow(kSuitPartner),
                                EquipRow(kStar17), EquipRow(kRing, {{"DurabilityPT", 40}}),
                                EquipRow(kNecklace, {{"DurabilityPT", 40}}),
                                EquipRow(kArmor, {{"DurabilityPT", 100}, {"DurabilityJP", 150}}),
                                EquipRow(kSword, {{"itemModel", {77, 78}}}), EquipRow(kHoleEquip), EquipRow(kRepWeapon),
-                               EquipRow(kRep7)});
+                               EquipRow(kRep7),
+                               EquipRow(kReqArmor, {{"reqAttTypes", {1}}, {"reqAttValues", {100}}, {"itemOccupationLimit", career3}}),
+                               EquipRow(kHighArmor, {{"itemOccupationLimit", career3}})});
     return {
         {"ItemPrototype", protos},
         {"ItemEquipPrototype", equips},
@@ -139,7 +144,13 @@ std::vector<fixtures::TableValues> Tables() {
                                        {{"id", 4007}, {"equipLevels", 7}, {"Type", 4}, {"sfxId", "sfx_q3_7"}}})},
         // forge 0 must not read row kArmor x 100 + 0
         {"EquipForgeAtt", json::array({{{"id", kArmor * 100}, {"DurabilityPT", 1000}, {"DurabilityJP", 1000}},
-                                       {{"id", kArmor * 100 + 3}, {"DurabilityPT", 7}, {"DurabilityJP", 9}}})},
+                                       {{"id", kArmor * 100 + 3}, {"DurabilityPT", 7}, {"DurabilityJP", 9}},
+                                       {{"id", kReqArmor * 100 + 1}, {"level", 1}, {"reqAttValues", {100}}},
+                                       {{"id", kReqArmor * 100 + 5}, {"level", 5}, {"reqAttValues", {60}}}})},
+        {"DropItemModle", json::array({{{"itemTypeID", kSword}, {"resourceID", 77}}})},
+        {"jumpsource", json::array({{{"id", kHp10}, {"type", 1}, {"sourceitem", {kSourceSplit, kSourceMissing, kSourceUnknownWindow}}}})},
+        {"JumpSourceItem", json::array({{{"id", kSourceSplit}, {"formfirstname", "splitView"}},
+                                        {{"id", kSourceUnknownWindow}, {"formfirstname", "NoSuchWindow"}}})},
         {"FashionCloth", json::array({{{"Id", kFashion}, {"weaponType", 0}}, {{"Id", kFashionSword}, {"weaponType", 2}}})},
         {"GlobalValue", json::array({{{"Id", 10281}, {"u32Vals", {1, 10, 5, 20, 9}}},
                                      {{"Id", 237}, {"u32Vals", {901, 902}}},
@@ -154,7 +165,12 @@ std::vector<fixtures::TableValues> Tables() {
                                      {{"Id", 106}, {"u32Vals", {100, 100, 100, 0}}},
                                      {{"Id", 67}, {"u32Vals", {kHp10, kHp40}}},
                                      {{"Id", 306}, {"u32Vals", {kHp60}}},
-                                     {{"Id", 68}, {"u32Vals", {kMp, kHp40}}}})},
+                                     {{"Id", 68}, {"u32Vals", {kMp, kHp40}}},
+                                     // the bag cells' ornament sizes: necklaces (8) at position 2, rings (9) at 1,
+                                     // the percentages every third entry
+                                     {{"Id", 262}, {"u32Vals", {9, 8}}},
+                                     {{"Id", 148}, {"value", 55}},  // the player shop from level 55
+                                     {{"Id", 263}, {"value", 3}, {"u32Vals", {1, 2, 30, 4, 5, 60, 7}}}})},
         {"ResourceSound", json::array({{{"Id", 901}, {"strFile", "sfx_equip"}}, {{"Id", 902}, {"strFile", "sfx_unequip"}},
                                        {{"Id", 903}, {"strFile", "sfx_drink"}}, {{"Id", 904}, {"strFile", "sfx_discard"}}})},
         // the gem hole: design 1 of one attribute at factor -0.5, the level 4 gem's row 4 + 2 x 10
@@ -184,7 +200,7 @@ void ItemTest::SetUp() {
         db,
         {"system_tables.layout", "items.layout", "item_kinds.layout", "wings.layout", "item_side.layout",
          "equipment_growth.layout", "resources.layout", "gems.layout", "equip_soul.layout", "attributes.layout",
-         "mounts.layout", "ornaments.layout", "creatures.layout", "spells.layout"},
+         "mounts.layout", "ornaments.layout", "creatures.layout", "spells.layout", "item_sources.layout"},
         Tables()));
     SetHero();
     SetMap(7, 70);

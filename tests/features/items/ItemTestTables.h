@@ -53,6 +53,12 @@ constexpr uint32_t kTreasureMap = 2050, kJunk = 2060, kXuanshi = 2070;
 // seven levels 20 to 80 from 215), the xuanshi piece (129), the repair prices (106) and the
 // quick-potion lists: HP kHp10 and kHp40 (67) with the prop kHp60 (306), MP kMp and kHp40 (68).
 constexpr uint32_t kAutoCombatMax = 3600;
+// The bag cells' requirement marks: armour needing 100 of attribute 1 (forge rows at levels 1
+// and 5 needing 100 and 60 more), armour of item level 60; both wearable by career 3.
+constexpr uint32_t kReqArmor = 1700, kHighArmor = 1701;
+// Item sources: the entry of kHp10 lists sources 5 (opening "splitView"), 9 (no row) and 7
+// (naming a window without template).
+constexpr uint32_t kSourceSplit = 5, kSourceMissing = 9, kSourceUnknownWindow = 7;
 // A type without any row.
 constexpr uint32_t kUnknown = 9999;
 

@@ -1,13 +1,18 @@
 #include "features/items/windows/ItemWindows.h"
 
+#include "features/items/windows/BagSourceClasses.h"
+#include "features/items/windows/EquipTips.h"
 #include "features/items/windows/FixItemView.h"
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
+#include "features/items/windows/ItemTips.h"
 #include "features/items/windows/PotionSlot.h"
 #include "features/items/windows/SplitView.h"
 #include "features/items/windows/UseItemSlot.h"
 #include "features/items/windows/UseItemTips.h"
+#include "features/items/windows/VossaSlot.h"
 #include "platform/ComponentFactory.h"
+#include "platform/ui/Table.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 
@@ -61,6 +66,58 @@ void RegisterWindows(plaf::ComponentFactory& factory) {
     }
 }
 
+// The fields that every item tip window shares.
+template <class T> void TipFields(plaf::ComponentFactory::Builder<T>& b) {
+    CodeShare::TableFormFields(b);
+    b.Field("attTable", &T::attTable)
+        .Field("m_scrollView", &T::m_scrollView)
+        .Field("btnGrid", &T::btnGrid)
+        .Field("itemSourceGrid", &T::itemSourceGrid)
+        .Field("m_itemDuration", &T::m_itemDuration);
+}
+
+void RegisterTips(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<ItemTips>("ItemTips");
+        TipFields(b);
+        b.Field("itemName", &ItemTips::itemName)
+            .Field("itemType", &ItemTips::itemType)
+            .Field("itemLv", &ItemTips::itemLv)
+            .Field("itemDes", &ItemTips::itemDes)
+            .Field("itemCount", &ItemTips::itemCount)
+            .Field("sellMoney", &ItemTips::sellMoney)
+            .Field("ordinaryObj", &ItemTips::ordinaryObj)
+            .Field("redFortressObj", &ItemTips::redFortressObj)
+            .Field("redFortressGrid", &ItemTips::redFortressGrid)
+            .Field("notTrade", &ItemTips::notTrade)
+            .Field("notUsed", &ItemTips::notUsed)
+            .Field("VossaObj", &ItemTips::VossaObj)
+            .Field("VossaGrid", &ItemTips::VossaGrid)
+            .Field("sellBtn", &ItemTips::sellBtn)
+            .Field("useBtn", &ItemTips::useBtn)
+            .Field("splitBtn", &ItemTips::splitBtn)
+            .Field("upTradeBackBtn", &ItemTips::upTradeBackBtn)
+            .Field("tradePutBtn", &ItemTips::tradePutBtn)
+            .Field("tradeOutBtn", &ItemTips::tradeOutBtn)
+            .Field("m_discardBtn", &ItemTips::m_discardBtn)
+            .Field("m_convertBtn", &ItemTips::m_convertBtn)
+            .Field("callBackBtn", &ItemTips::callBackBtn)
+            .Field("splitView", &ItemTips::splitView)
+            .Field("splitItemName", &ItemTips::splitItemName)
+            .Field("splitInput", &ItemTips::splitInput);
+    }
+    {
+        auto b = factory.Register<EquipTips>("EquipTips");
+        CodeShare::TableFormFields(b);
+        b.Field("scrollView", &EquipTips::scrollView);
+    }
+    {
+        auto b = factory.Register<VossaSlot>("VossaSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("lvLbl", &VossaSlot::lvLbl).Field("lowLvLbl", &VossaSlot::lowLvLbl).Field("hightLvLbl", &VossaSlot::hightLvLbl);
+    }
+}
+
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
         auto b = factory.Register<UseItemSlot>("UseItemSlot");
@@ -94,6 +151,8 @@ void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
     RegisterWindows(factory);
     RegisterCells(factory);
+    RegisterTips(factory);
+    BagSourceClasses::Register();
 }
 
 } // namespace ItemWindows
