@@ -13,6 +13,7 @@
 #include "features/activities/DemonSquareGroupData.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
+#include "features/items/windows/SplitView.h"
 #include "features/items/windows/VossaGroupData.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/RefSetters.h"
 #include "scene/SceneSetUpHooks.h"
-#include "ui/DecimalParse.h"
 #include "ui/FormParamter.h"
 #include "ui/MessageManager.h"
 #include "ui/UIItemGrid.h"
@@ -326,14 +326,7 @@ void ItemTips::OnClickCutSplitCount() {
 void ItemTips::OnSplitCountChange() {
     plaf::InputField* input = splitInput.Get();
     if (!input) return;
-    const std::optional<int32_t> typed = CodeShare::ParseDecimal<int32_t>(input->Value());
-    if (!typed) {
-        splitCount = 0;
-        input->SetValue("0");
-        return;
-    }
-    const int64_t most = item ? item->GetOverlap() : 0;
-    splitCount = static_cast<int32_t>(*typed > most ? most : (*typed < 0 ? 0 : *typed));
+    splitCount = SplitCountOf(input->Value(), item ? static_cast<int64_t>(item->GetOverlap()) : 0);
     WriteSplitCount();
 }
 

@@ -28,22 +28,19 @@ void splitView::SetInput(int32_t count) {
     if (plaf::InputField* input = splitInput.Get()) input->SetValue(std::to_string(count));
 }
 
+int32_t SplitCountOf(std::string_view typed, int64_t stack) {
+    const std::optional<int32_t> count = CodeShare::ParseDecimal<int32_t>(typed);
+    if (!count || *count < 0) return 0;
+    return static_cast<int32_t>(*count > stack ? stack : *count);
+}
+
 void splitView::OnClickAddSplitCount() { SetInput(++splitCount); }
 void splitView::OnClickCutSplitCount() { SetInput(--splitCount); }
 
 void splitView::OnSplitCountChange() {
     plaf::InputField* input = splitInput.Get();
     if (!input) return;
-    const std::optional<int32_t> typed = CodeShare::ParseDecimal<int32_t>(input->Value());
-    if (!typed) {
-        splitCount = 0;
-        input->SetValue("0");
-        return;
-    }
-    splitCount = *typed;
-    const int64_t stack = item ? static_cast<int64_t>(item->GetOverlap()) : 0;
-    if (splitCount > stack) splitCount = static_cast<int32_t>(stack);
-    else if (splitCount < 0) splitCount = 0;
+    splitCount = SplitCountOf(input->Value(), item ? static_cast<int64_t>(item->GetOverlap()) : 0);
     input->SetValue(std::to_string(splitCount));
 }
 

@@ -16,6 +16,10 @@ class InputField;
 class Label;
 }
 
+// The count a split takes from what was typed: 0 for anything but a number, else the number
+// held between 0 and the stack.
+int32_t SplitCountOf(std::string_view typed, int64_t stack);
+
 class splitView : public CodeShare::Form, public plaf::UiMessageReceiver {
 public:
     plaf::Ref<plaf::Label> splitItemName;
