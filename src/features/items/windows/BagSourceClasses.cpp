@@ -5,7 +5,6 @@
 #include "features/items/windows/ItemSourceItemSlot.h"
 #include "features/items/windows/RoleBagForm.h"
 #include "features/items/windows/RoleEquipItemSlot.h"
-#include "features/items/windows/XiuliSlots.h"
 #include "features/items/windows/itemtipsSlot.h"
 #include "features/items/windows/qir_GameItemSlot.h"
 #include "platform/ComponentFactory.h"
@@ -37,25 +36,7 @@ void RegisterWindows(plaf::ComponentFactory& factory) {
     }
 }
 
-template <class T> void XiuliFields(plaf::ComponentFactory::Builder<T>& b) {
-    CodeShare::ItemSlotFields(b);
-    b.Field("itemObj", &XiuliCell::itemObj)
-        .Field("icon", &XiuliCell::icon)
-        .Field("quality", &XiuliCell::quality)
-        .Field("num", &XiuliCell::num)
-        .Field("fixBtn", &XiuliCell::fixBtn)
-        .Field("mIcon3DModel", &XiuliCell::mIcon3DModel);
-}
-
 void RegisterBagCells(plaf::ComponentFactory& factory) {
-    {
-        auto b = factory.Register<bagxiuliSlot>("bagxiuliSlot");
-        XiuliFields(b);
-    }
-    {
-        auto b = factory.Register<equipxiuliSlot>("equipxiuliSlot");
-        XiuliFields(b);
-    }
     {
         auto b = factory.Register<BagItemDataSlot>("BagItemDataSlot");
         CodeShare::ItemSlotFields(b);
