@@ -1,5 +1,6 @@
 #include "features/items/tips/itemtipsSlot.h"
 
+#include <cstdint>
 #include <string>
 
 #include "data/DataManager.h"

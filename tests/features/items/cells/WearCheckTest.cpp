@@ -291,6 +291,7 @@ TEST_F(WearCheckTest, TheGemRowShowsEveryHole) {
     WearCheck noRow = Check(WearRules::equipxiuliSlot, item);
     noRow.IsitemEquipInlayGems();
     EXPECT_TRUE(noRow.inst_Item.empty()) << "the equipment bar has no gem row";
+    grid->DataProvider(nullptr);  // the records bound die with this test's checks
 }
 
 // The bag cell hides its attribute mark at each met requirement; the data cell only ever
