@@ -172,7 +172,8 @@ TEST_F(DrainTest, FifteenDropsLeaveInFifteenFramesAndEachGoesAfterItsLife) {
     EXPECT_GE(mover->m_stepList[0].m_dir.y, 1.0f);
     EXPECT_EQ(mover->m_stepList[1].m_step, Kind::ToCaster);
     EXPECT_EQ(mover->m_stepList[1].m_lookAtOffset, (plaf::Vector3{0, 1, 0}));
-    EXPECT_GT(drop->GetGameObject()->GetTransform().Position().y, 0.0f) << "the drop bursts upward";
+    EXPECT_EQ(mover->GetGameObject(), drop->AssetInsGameObject.Get()) << "the drop's instance moves";
+    EXPECT_GT(mover->GetTransform().Position().y, 0.0f) << "the drop bursts upward";
     StepFor(0.4);  // 1 s after the first drop
     EXPECT_LT(effecttest::LiveCount("sfx_zh14_04"), 15u);
     StepFor(0.6);

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/Transform.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/effects/EffectProxy.h"
 #include "presentation/effects/MoveByStepEffect.h"
 
 namespace blood_sucking {
@@ -60,8 +61,11 @@ void SpawnDrop(const std::shared_ptr<const Drain>& drain) {
     EffectManager* pool = EffectManager::Instance();
     if (!target || !pool) return;
     auto onLoaded = [drain](plaf::GameObject& holder) {
-        auto* mover = holder.GetComponentInChildren<MoveByStepEffect>(true);
-        if (!mover) mover = holder.AddComponent<MoveByStepEffect>();
+        // On the drop's instance, which the pool stops and parks with its scripts.
+        EffectProxy* proxy = holder.GetComponent<EffectProxy>();
+        plaf::GameObject* drop = proxy && proxy->AssetInsGameObject ? proxy->AssetInsGameObject.Get() : &holder;
+        auto* mover = drop->GetComponentInChildren<MoveByStepEffect>(true);
+        if (!mover) mover = drop->AddComponent<MoveByStepEffect>();
         mover->m_stepList = DropSteps(*drain);
         mover->Play(TransformOf(drain->caster), TransformOf(drain->target), false);
     };

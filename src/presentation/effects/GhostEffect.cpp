@@ -45,7 +45,8 @@ void GhostEffect::Play(plaf::GameObject& go, plaf::Transform& trans, bool rotate
     mGo = &go;
     mTrans = &trans.Owner();
     mRotateAround = rotateAround;
-    if (!mGhostGo) MakeGhostObject(go, rotateAround);
+    // A circling copy is never the model itself.
+    if (!mGhostGo || (rotateAround && mGhostGo.Get() == &go)) MakeGhostObject(go, rotateAround);
     plaf::GameObject* ghost = mGhostGo.Get();
     if (!ghost) return;
     plaf::Vector3 position = go.GetTransform().Position();
@@ -93,13 +94,23 @@ void GhostEffect::Stop() {
     mIsPlaying = false;
     for (const auto& material : mats) material->shader = curShader;
     if (!mRotateAround) return;
-    if (plaf::GameObject* copy = mGhostGo.Get()) plaf::GameObject::DestroyImmediate(copy);
-    mGhostGo = nullptr;
-    mats.clear();
+    DestroyCopy();
     if (plaf::GameObject* go = mGo.Get()) {
         plaf::GameObject* parent = go->Parent();
         scenewalk::SetLayerRecursively(*go, parent ? parent->Layer() : 0);
     }
+}
+
+void GhostEffect::DestroyCopy() {
+    plaf::GameObject* copy = mGhostGo.Get();
+    if (copy && copy != mGo.Get()) plaf::GameObject::DestroyImmediate(copy);
+    mGhostGo = nullptr;
+    mats.clear();
+}
+
+void GhostEffect::OnDestroyed() {
+    // A circling copy does not outlive the afterimages' component.
+    if (mRotateAround) DestroyCopy();
 }
 
 void GhostEffect::OnFrame() {

@@ -53,8 +53,10 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
+    void DestroyCopy();
     void MakeGhostObject(plaf::GameObject& go, bool rotateAround);
     void SwitchToGhostShader();
     void SetStatusVectors(plaf::GameObject& ghost);
