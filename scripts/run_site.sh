@@ -22,8 +22,9 @@
 # career's default parts, on the shared skeleton; the dump's "presentation" section lists its
 # model), moves by three syncs (40) half a second apart and stops (41), and a creature
 # is created walking, then walks, changes its keep distance, stops and turns (190 to 196).
-# Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), then
-# the monster kills the hero (150): the revive dialog opens (map 5 allows the safe revives 1 and
+# Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), the
+# monster channels an arc line at the hero (170, spell 7301: its special-script effect
+# "sfx_road_arc" is listed in the dump's "presentation" section), then the monster kills the hero (150): the revive dialog opens (map 5 allows the safe revives 1 and
 # 3; global value 115 puts the automatic revive 60 s away), the script taps its safe-revive
 # button, the server receives 138 and revives the hero (151) with its bars (65). The script then
 # opens the full map from the mini map and taps its picture: the hero walks to the tapped point
@@ -123,6 +124,14 @@ $PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_glow.plaf3d" \
       "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
       "children": [{"name": "glow", "components": [{"class": "ParticleSystem",
                     "fields": {"materials": ["glow"], "shaders": ["Particles/Additive"]}}]}]}}]}'
+# The special-script effect of the fight's spell 7301 (the bundle "SFX/sfx_road_arc"): a looping
+# template whose arc line runs from the caster to its target.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_arc.plaf3d" \
+    '{"assets": [{"name": "sfx_road_arc", "kind": "template", "doc": {"name": "sfx_road_arc",
+      "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
+      "children": [{"name": "arc", "components": [{"class": "ArcLineEffect", "fields": {"m_lineType": 1}}],
+                    "children": [{"name": "line", "components": [{"class": "LineRenderer",
+                                  "fields": {"materials": ["arc"], "shaders": ["Particles/Additive"]}}]}]}]}}]}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -228,7 +237,8 @@ for part in head_b chest_d hand_b leg_b foot_b chest_b sword_b; do
 done
 # The world's spells: 6001 a buff (one level, one effect), 7001 an exclusive spell chanted
 # behind the "ProgressBar" cast bar with its icon row (the hero's cooldown and modifier
-# messages name 7001), and 8001 a siege-war spell with its icon row for the skill book. Every field not named is at its default (the generator's own values
+# messages name 7001), 8001 a siege-war spell with its icon row for the skill book, and 7301
+# the fight monster's arc line. Every field not named is at its default (the generator's own values
 # would name effects and icons that do not exist).
 $PY - tests/fixtures/layouts/spells.layout "$RUN" <<'DBSPELLS'
 import json, os, sys
@@ -262,11 +272,15 @@ def spell(sid, stages, exclusive, show_type=0):
     r["spellFlags"]["isExclusive"] = exclusive
     return r
 tables = {
-    "spells": [spell(6001, [0, 0], False), spell(7001, [6000, 0], True), spell(8001, [0, 0], False, 4)],
-    "spell_levels": [row("SpellLevelInfo", {"spellLevelID": s, "spellID": s, "spellCastID": s}) for s in (6001, 7001, 8001)],
+    "spells": [spell(6001, [0, 0], False), spell(7001, [6000, 0], True), spell(8001, [0, 0], False, 4),
+               spell(7301, [0, 0], False)],
+    "spell_levels": [row("SpellLevelInfo", {"spellLevelID": s, "spellID": s, "spellCastID": s})
+                     for s in (6001, 7001, 8001, 7301)],
     "spell_effects": [row("SpellLevelEffectInfo", {"spellLevelEffectID": 60011, "spellID": 6001, "spellLevelID": 6001})],
     "spell_casts": [row("Spell_Cast", {"id": s, "UiSpecial": ui}) for s, ui in ((6001, ""), (7001, "ProgressBar"), (8001, ""))],
 }
+# 7301: the fight's monster channels an arc line at the hero (the special-script effect "sfx_road_arc").
+tables["spell_casts"].append(row("Spell_Cast", {"id": 7301, "sfxGo": "sfx_road_arc|false|BundleScript"}))
 for name, rows in tables.items():
     json.dump(rows, open(os.path.join(run, "db_%s.json" % name), "w"))
 json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"},
@@ -290,10 +304,10 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table BundleDir:1 --values "BundleDir:$RUN/db_bundle_dirs.json" \
     --table ItemEquipPrototype:2 --values "ItemEquipPrototype:$RUN/db_equips.json" \
     --table HeroCreateInfo:1 --values "HeroCreateInfo:$RUN/db_create.json" \
-    --table SpellInfo:3 --values "SpellInfo:$RUN/db_spells.json" \
-    --table SpellLevelInfo:3 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
+    --table SpellInfo:4 --values "SpellInfo:$RUN/db_spells.json" \
+    --table SpellLevelInfo:4 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
-    --table Spell_Cast:3 --values "Spell_Cast:$RUN/db_spell_casts.json" \
+    --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
     --table ResourceTexture:5 --values "ResourceTexture:$RUN/db_textures.json" \
     --table ItemPrototype:3 --values "ItemPrototype:$RUN/db_items.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
@@ -301,6 +315,7 @@ $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d" \
     --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d" --file "Role/skeleton.plaf3d=$RUN/skeleton.plaf3d" \
+    --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" \
     "${LOOKS[@]}"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in
