@@ -5,9 +5,13 @@
 // the source list without rows, with a missing row, and its button.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ObjGUID.h"
 #include "data/ObjectDef.h"
@@ -21,6 +25,7 @@
 #include "features/items/cells/bagxiuliSlot.h"
 #include "features/items/cells/equipxiuliSlot.h"
 #include "features/items/cells/xiuliData.h"
+#include "features/items/model/ItemSlotType.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/CangKuWindow.h"
 #include "presentation/window_models/Icon3DModel.h"
@@ -29,6 +34,7 @@
 #include "features/items/windows/JumpSourceItemData.h"
 #include "features/items/windows/RoleBagForm.h"
 #include "platform/BuiltInArchive.h"
+#include "platform/Bundle.h"
 #include "platform/BundleAssets.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
@@ -325,6 +331,53 @@ TEST_F(BagWindowTest, EquipmentCellsTakeTheirSizesFromTheirGlobalValues) {
     sword->OnClickShowOtherItem();
     Run("wait 0.1\n");
     EXPECT_EQ(OpenedWith("EquipTips"), CodeShare::TipsOpenType::None);
+}
+
+// The two cells on their own templates of the gui bundle, with every widget and bare: the bare
+// ones draw what they have and skip the rest.
+TEST_F(BagWindowTest, TheCellTemplatesDrawWithAndWithoutTheirOptionalWidgets) {
+    const std::string out = ::testing::TempDir() + "/xiuli-gui.plaf3d";
+    ASSERT_EQ(std::system(("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui '" + out + "'").c_str()), 0);
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::shared_ptr<plaf::AssetBundle> gui = plaf::AssetBundle::OpenFromMemory(bytes, "Gui/gui");
+    ASSERT_NE(gui, nullptr);
+    Block block;
+    block.bag = {{0, Stack(kStackGem, 12)}};
+    block.equipment = {{0, itemwire::Equipment(kSword, {})}};
+    Load(block);
+    plaf::GameObject* root = plaf::GameObject::Create("cells");
+    auto make = [&](const std::string& name) {
+        auto prefab = std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name));
+        plaf::GameObject* cell = prefab ? prefab->Instantiate() : nullptr;
+        if (cell) cell->SetParent(root, false);
+        return cell;
+    };
+    for (const char* name : {"bagxiuliSlot", "bagxiuliSlotBare"}) {
+        plaf::GameObject* cell = make(name);
+        ASSERT_NE(cell, nullptr) << name;
+        auto* slot = cell->GetComponent<bagxiuliSlot>();
+        slot->SetItemData(std::make_shared<xiuliData>(true, ObjGUID(), Storage().GetBagItem(0), false));
+        slot->Dirty(true);
+        EXPECT_TRUE(cell->FindChild("item")->ActiveSelf()) << name;
+        EXPECT_EQ(slot->itemNum->Text(), "12") << name;
+        EXPECT_EQ(slot->specialIcon.Get() != nullptr, std::string(name) == "bagxiuliSlot");
+        if (slot->specialIcon) {
+            EXPECT_TRUE(slot->specialIcon->GetGameObject()->ActiveSelf());
+        }
+    }
+    for (const char* name : {"equipxiuliSlot", "equipxiuliSlotBare"}) {
+        plaf::GameObject* cell = make(name);
+        ASSERT_NE(cell, nullptr) << name;
+        auto* slot = cell->GetComponent<equipxiuliSlot>();
+        slot->SetItemData(std::make_shared<xiuliData>(false, ObjGUID(), Storage().Find(ItemSlotType::ItemSlotEquipType, 0), false));
+        slot->Dirty(true);
+        EXPECT_TRUE(cell->FindChild("item")->ActiveSelf()) << name;
+        if (slot->size) {
+            EXPECT_EQ(slot->size->width, 75) << "90 percent of 84";
+        }
+    }
+    plaf::GameObject::DestroyImmediate(root);
 }
 
 TEST_F(BagWindowTest, ABagOfNoCapacityHasNoPagesOrMarkers) {
