@@ -269,7 +269,8 @@ TEST_F(BagWindowTest, TheBagCellsDrawRepairGemsStagesAndEffects) {
 }
 
 // Which cells an item event redraws: another item's property change every equipment cell and
-// no bag cell; the bag cell's own item its cell; the batch-sale refresh every bag cell.
+// no bag cell; the bag cell's own item its cell; the batch-sale refresh and the hero's
+// equipped-mount property every bag cell.
 TEST_F(BagWindowTest, ItemEventsRedrawTheCellsTheyConcern) {
     Block block;
     block.bagCapacity = 5;
@@ -302,6 +303,13 @@ TEST_F(BagWindowTest, ItemEventsRedrawTheCellsTheyConcern) {
     bus.AddNewEvent(MPETypes::REFRESH_BAG_SELECT_ITEM);
     bus.Update();
     EXPECT_EQ(dirty("bag", 5), "11111") << "every bag cell";
+    Run("wait 0.1\n");
+
+    Hero::Instance().BoardCastAttrDataChanged(41);
+    EXPECT_EQ(dirty("bag", 5), "00000");
+    Hero::Instance().BoardCastAttrDataChanged(42);
+    EXPECT_EQ(dirty("bag", 5), "11111") << "the equipped mount";
+    EXPECT_EQ(dirty("equip", 15), std::string(15, '0'));
 }
 
 // The equipment bar's sizes: a weapon by its third class from global values 245/246, other
