@@ -214,11 +214,14 @@ json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1},
            {"Id": 2111, "strFile": "Models/sword_b.prefab", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
 # The road's walker (career 4) wears a chest piece (2101) and the sword (2001) over its
-# career's default parts: the rows that name their models ("Equip/<name>" bundles below).
+# career's default parts: the rows that name their models ("Equip/<name>" bundles below). The
+# sword asks for 200 strength, more than the hero has: the bag's equipment bar marks it.
 $PY - "$RUN/db_equips.json" "$RUN/db_create.json" "$RUN/db_bundle_dirs.json" <<'DBLOOKS'
 import json, sys
 json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionType": 0},
-           {"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0}], open(sys.argv[1], "w"))
+           {"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0,
+            "reqAttTypes": [4], "reqAttValues": [200], "bestReqAttTypes": [], "bestReqAttValues": []}],
+          open(sys.argv[1], "w"))
 json.dump([{"Career": 4, "Gender": 1, "HeadName": "head_b", "ChestName": "chest_d", "HandName": "hand_b",
             "LegName": "leg_b", "FootName": "foot_b", "Hair": 0, "Controlled": 0, "walkSpeed": 2.0, "runSpeed": 6.0}],
           open(sys.argv[2], "w"))

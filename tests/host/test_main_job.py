@@ -423,6 +423,8 @@ class MainJob(unittest.TestCase):
         self.assertRegex(window, r"bag\n(\s+.*\n)*?\s+1000 \[Sprite [^\n]*\n(\s+.*\n)*?\s+\S+ \[Label \"4\"\]",
                          "the bag's first cell shows the four potions")
         self.assertRegex(window, r"equip\n(\s+.*\n)*?\s+1000 ", "the equipment grid shows the sword")
+        self.assertRegex(window, r"equip\n(\s+.*\n)*?\s+1000 [^\n]*\n\s+item\n(\s{10,}.*\n)*?\s+att \[Sprite bag_att_limit",
+                         "the sword's cell marks the strength it asks for")
         tips = self.window(tip, "ItemTips")
         self.assertRegex(tips, r"buttons[^\n]*\n\s+use \[", "the tip shows its use button")
         self.assertIn('[Label "HP potion"]', tips)

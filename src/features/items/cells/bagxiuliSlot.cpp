@@ -97,6 +97,7 @@ void bagxiuliSlot::OnReset() {
     ShowObject(Stone.Get(), false);
     datas = GetItemData<xiuliData>();
     if (!datas) {
+        item = nullptr;  // the store and take buttons act on no item left from an earlier record
         ShowObject(itemObj.Get(), false);
         return;
     }
