@@ -70,14 +70,22 @@ void ItemTipsBase::Awake() {
 void ItemTipsBase::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
     if (!p) return;
-    if (const auto* shown = CodeShare::ArgAs<std::shared_ptr<Item>>(p->mArg0)) item = *shown;
-    else if (const auto* looked = CodeShare::ArgAs<std::shared_ptr<LookupItem>>(p->mArg0))
-        item = std::dynamic_pointer_cast<Item>(*looked);
-    if (p->mArg0.has_value()) itemProto = item ? item->GetItemProto() : nullptr;
+    if (p->mArg0.has_value()) {
+        item = ItemArg(p->mArg0);
+        itemProto = item ? item->GetItemProto() : nullptr;
+    }
     if (const auto* type = CodeShare::ArgAs<TipsOpenType>(p->mArg1)) openType = *type;
     if (const auto* cb = CodeShare::ArgAs<CodeShare::OnClickTipsBtn>(p->mArg2)) callBack = *cb;
     if (const auto* name = CodeShare::ArgAs<std::string>(p->mArg3)) m_btnName = *name;
 }
+
+std::shared_ptr<Item> ItemTipsBase::ItemArg(const std::any& arg) {
+    if (const auto* shown = CodeShare::ArgAs<std::shared_ptr<Item>>(arg)) return *shown;
+    if (const auto* looked = CodeShare::ArgAs<std::shared_ptr<LookupItem>>(arg)) return std::dynamic_pointer_cast<Item>(*looked);
+    return nullptr;
+}
+
+std::string ItemTipsBase::DecimalText(double value) { return StringBuilderManager::FormatValue(FormatArg(value), "G15"); }
 
 // --- special-use rows ---
 

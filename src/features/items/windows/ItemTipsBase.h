@@ -9,6 +9,7 @@
 // a row naming anything else makes no button.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -104,8 +105,12 @@ public:
                                 const ItemPrototype* proto, plaf::GameObject* title);
     // follows a clicked source of the item type `typeId` (the tip is already closed);
     static void FollowItemSource(const JumpSourceItem& row, uint32_t typeId);
-    // the expiry line of an item: "" without an expiry.
+    // the expiry line of an item: "" without an expiry;
     static std::string ExpiryText(const Item* shown);
+    // the item of a window argument (an `Item`, or a looked-up item that is one), else null;
+    static std::shared_ptr<Item> ItemArg(const std::any& arg);
+    // a number as the tips show it: general format, up to 15 significant digits.
+    static std::string DecimalText(double value);
 
 protected:
     // The creation step: finds "sourceTitle" and takes the source grid's selection.
