@@ -79,7 +79,7 @@ json EagleLevel(uint32_t k) {
             {"itemModel", 0}, {"spellIds", json::array()}, {"attDisplay", json::array()}, {"Durability", 100}};
 }
 
-std::vector<fixtures::TableValues> Tables(uint32_t elfDurability) {
+std::vector<fixtures::TableValues> Tables(uint32_t elfDurability, uint32_t eagleDurability) {
     json texts = json::array({TextRow(ClientText(10479), "Lv {0}"), TextRow(ClientText(10302), "Count: "),
                               TextRow(ClientText(18203), "Picks up loot"), TextRow(ClientText(13125), "Life {0}"),
                               TextRow(ClientText(17409), "Level too low"), TextRow(ClientText(17204), "Exp"),
@@ -106,18 +106,20 @@ std::vector<fixtures::TableValues> Tables(uint32_t elfDurability) {
                                    Elf(kHighPet, {1003}, {1}, json::array(), json::array(), json::array()),
                                    Elf(kForbidPet, {1003}, {1}, json::array(), json::array(), json::array())})},
         {"DarkravenPrototype", eagleLevels},
+        {"jumpsource", json::array({{{"id", kEagle}, {"type", 0}, {"sourceitem", {6}}}})},
+        {"JumpSourceItem", json::array({{{"id", 6}, {"sourcetype", 2}, {"extvalue", kPet}}})},
         {"GlobalValue", json::array({{{"Id", 7}, {"u32Vals", {kPercentAtt}}},
                                      {{"Id", 127}, {"value", elfDurability}},
-                                     {{"Id", 101}, {"value", 100}}})},
+                                     {{"Id", 101}, {"value", eagleDurability}}})},
     };
 }
 
 struct CompanionTables {
-    explicit CompanionTables(uint32_t elfDurability) {
+    explicit CompanionTables(uint32_t elfDurability, uint32_t eagleDurability = 100) {
         morerows::LoadGenerated(db,
                                 {"system_tables.layout", "items.layout", "item_side.layout", "item_sources.layout",
                                  "resources.layout", "item_kinds.layout"},
-                                Tables(elfDurability));
+                                Tables(elfDurability, eagleDurability));
     }
     RegistryScope registry;
     DataManager data;
@@ -365,6 +367,17 @@ TEST_F(CompanionTipsTest, EagleLevelRowsAttributesAndDurability) {
                                             " 110\n" + name(1000) + " 10\n" + name(3001) + " 10.5\nDurability 97/100");
     EXPECT_EQ(LabelIn(dump, "dresspoint"), "Control: 40");
     EXPECT_EQ(LabelIn(dump, "eagleName"), "Hawk");
+    Top<EagleTips>()->OnClickClose();
+    Step();
+
+    // Without the durability divisor the attribute, durability and Control lines stay empty.
+    tables.reset();
+    tables = std::make_unique<CompanionTables>(100, 0);
+    LoadItems();
+    const std::string empty = Open(Bag(20), TipsOpenType::RoleBag);
+    EXPECT_EQ(LabelIn(empty, "baseAtt"), "");
+    EXPECT_EQ(LabelIn(empty, "dresspoint"), "");
+    EXPECT_EQ(LabelIn(empty, "levelReq"), "Level: 4");
 }
 
 TEST_F(CompanionTipsTest, EagleControlCareersAndButtons) {
@@ -410,6 +423,15 @@ TEST_F(CompanionTipsTest, EagleControlCareersAndButtons) {
         Top<EagleTips>()->OnClickClose();
         Step();
     }
+
+    // The source list with its title; a source the hero holds only closes the tip.
+    dump = Open(Bag(20), TipsOpenType::RoleBag);
+    EXPECT_NE(dump.find("sourceTitle"), std::string::npos) << dump;
+    EagleTips* tips = Top<EagleTips>();
+    prompts.clear();
+    Script("click EagleTips/body/attTable/sources/1000");
+    EXPECT_TRUE(tips->IsClosed());
+    EXPECT_TRUE(prompts.empty());
 }
 
 TEST_F(CompanionTipsTest, EquipUnequipAndSellReachTheGameServer) {

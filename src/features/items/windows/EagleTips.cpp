@@ -144,10 +144,13 @@ void EagleTips::GetItemLevelAtt() {
                                    : std::string());
 }
 
+bool EagleTips::HasLevelLines() const {
+    return m_itemData && DataRules::GetGlobalValueValue(global_value_Id::EquipDurableReduceNum) != 0;
+}
+
 void EagleTips::GetBaseAtt() {
     m_mainAttStr.clear();
-    // Without the level row or the durability divisor the attribute block stays empty.
-    if (m_itemData && DataRules::GetGlobalValueValue(global_value_Id::EquipDurableReduceNum) != 0) {
+    if (HasLevelLines()) {
         const size_t n = std::min(m_itemData->attTypes.size(), m_itemData->attValues.size());
         for (size_t i = 0; i < n; ++i)
             if (m_itemData->attTypes[i] != 1 && m_itemData->attTypes[i] != 2)
@@ -180,7 +183,7 @@ void EagleTips::GetItemDurability() {
 }
 
 void EagleTips::GetItemDresspoint() {
-    if (!m_itemData) {
+    if (!HasLevelLines()) {
         SetText(m_dresspoint, "");
         return;
     }

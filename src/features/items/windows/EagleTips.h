@@ -90,6 +90,9 @@ protected:
 private:
     // The hero's Control potential.
     static int32_t ControlPotential();
+    // Whether the attribute, durability and Control lines show: the level row and the
+    // durability divisor are there.
+    bool HasLevelLines() const;
     // The Control points the shown level demands (0 without its row).
     uint32_t DressPoint() const;
     void PostAndClose(MPETypes event, bool withItem);
