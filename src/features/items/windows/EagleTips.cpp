@@ -1,6 +1,8 @@
 #include "features/items/windows/EagleTips.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"

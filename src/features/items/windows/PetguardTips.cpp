@@ -1,5 +1,6 @@
 #include "features/items/windows/PetguardTips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
