@@ -1,11 +1,13 @@
 #include "features/items/windows/ItemWindows.h"
 
 #include "features/items/windows/BagSourceClasses.h"
+#include "features/items/windows/EagleTips.h"
 #include "features/items/windows/EquipTips.h"
 #include "features/items/windows/FixItemView.h"
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
 #include "features/items/windows/ItemTips.h"
+#include "features/items/windows/PetguardTips.h"
 #include "features/items/windows/PotionSlot.h"
 #include "features/items/windows/SplitView.h"
 #include "features/items/windows/UseItemSlot.h"
@@ -118,6 +120,55 @@ void RegisterTips(plaf::ComponentFactory& factory) {
     }
 }
 
+// The guard pet and eagle tips.
+void RegisterPetAndEagleTips(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<PetguardTips>("PetguardTips");
+        TipFields(b);
+        b.Field("itemName", &PetguardTips::itemName)
+            .Field("itemType", &PetguardTips::itemType)
+            .Field("itemLv", &PetguardTips::itemLv)
+            .Field("itemDes", &PetguardTips::itemDes)
+            .Field("itemDuration", &PetguardTips::itemDuration)
+            .Field("itemDurability", &PetguardTips::itemDurability)
+            .Field("itemCount", &PetguardTips::itemCount)
+            .Field("sellMoney", &PetguardTips::sellMoney)
+            .Field("ordinaryObj", &PetguardTips::ordinaryObj)
+            .Field("redFortressObj", &PetguardTips::redFortressObj)
+            .Field("redFortressGrid", &PetguardTips::redFortressGrid)
+            .Field("notTrade", &PetguardTips::notTrade)
+            .Field("notUsed", &PetguardTips::notUsed)
+            .Field("useBtn", &PetguardTips::useBtn)
+            .Field("tradePutBtn", &PetguardTips::tradePutBtn)
+            .Field("tradeOutBtn", &PetguardTips::tradeOutBtn)
+            .Field("m_unequipBtn", &PetguardTips::m_unequipBtn)
+            .Field("m_tradeBackBtn", &PetguardTips::m_tradeBackBtn)
+            .Field("splitView", &PetguardTips::splitView)
+            .Field("splitItemName", &PetguardTips::splitItemName)
+            .Field("splitInput", &PetguardTips::splitInput);
+    }
+    {
+        auto b = factory.Register<EagleTips>("EagleTips");
+        CodeShare::FormFields(b);
+        b.Field("m_eagleName", &EagleTips::m_eagleName)
+            .Field("m_expAtt", &EagleTips::m_expAtt)
+            .Field("m_levelReq", &EagleTips::m_levelReq)
+            .Field("m_baseAtt", &EagleTips::m_baseAtt)
+            .Field("m_dresspoint", &EagleTips::m_dresspoint)
+            .Field("m_careerReq", &EagleTips::m_careerReq)
+            .Field("m_takeOut", &EagleTips::m_takeOut)
+            .Field("m_putIn", &EagleTips::m_putIn)
+            .Field("m_equipBtn", &EagleTips::m_equipBtn)
+            .Field("m_unloadBtn", &EagleTips::m_unloadBtn)
+            .Field("m_sell", &EagleTips::m_sell)
+            .Field("m_cbBtn", &EagleTips::m_cbBtn)
+            .Field("m_tradeBackBtn", &EagleTips::m_tradeBackBtn)
+            .Field("m_attTable", &EagleTips::m_attTable)
+            .Field("m_itemSourceGrid", &EagleTips::m_itemSourceGrid)
+            .Field("m_btnGrid", &EagleTips::m_btnGrid);
+    }
+}
+
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
         auto b = factory.Register<UseItemSlot>("UseItemSlot");
@@ -152,6 +203,7 @@ void Register() {
     RegisterWindows(factory);
     RegisterCells(factory);
     RegisterTips(factory);
+    RegisterPetAndEagleTips(factory);
     BagSourceClasses::Register();
 }
 
