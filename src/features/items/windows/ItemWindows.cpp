@@ -11,6 +11,7 @@
 #include "features/items/windows/UseItemSlot.h"
 #include "features/items/windows/UseItemTips.h"
 #include "features/items/windows/VossaSlot.h"
+#include "features/items/windows/WarehouseClasses.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Table.h"
 #include "ui/UIItemGrid.h"
@@ -153,6 +154,7 @@ void Register() {
     RegisterCells(factory);
     RegisterTips(factory);
     BagSourceClasses::Register();
+    WarehouseClasses::Register();
 }
 
 } // namespace ItemWindows
