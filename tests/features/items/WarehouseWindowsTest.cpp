@@ -385,7 +385,9 @@ TEST_F(WarehouseTest, OnlyTheExtensionSideReopensATipAfterARefill) {
         Run("wait 0.4\n");
         auto* tips = dynamic_cast<ItemTips*>(Top());
         EXPECT_EQ(tips != nullptr, reopens) << cell;
-        if (tips) EXPECT_EQ(tips->item->GetSlotType(), ItemSlotType::ItemSlotBagExTypeBegin);
+        if (tips) {
+            EXPECT_EQ(tips->item->GetSlotType(), ItemSlotType::ItemSlotBagExTypeBegin);
+        }
     }
 }
 
