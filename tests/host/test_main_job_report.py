@@ -47,7 +47,8 @@ class RunFolder:
             self.log.append("[info] ui script: step " + name)
             for check in report.CHECKS.get(name, []):
                 if check[0] == "received" and check[1] not in missing:
-                    self.opcodes += [check[1]] * (check[2] if len(check) > 2 else 1)
+                    decoded = check[3] if len(check) > 3 else {}
+                    self.opcodes += [(check[1], decoded)] * (check[2] if len(check) > 2 else 1)
                 elif check[0] == "page":
                     self.pages.append(check[1])
                 elif check[0] == "log":
@@ -71,8 +72,8 @@ class RunFolder:
         with open(os.path.join(self.path, "client.log"), "w") as f:
             f.write("\n".join(self.log) + "\n")
         with open(os.path.join(self.path, "game_server.jsonl"), "w") as f:
-            for op in self.opcodes:
-                f.write(json.dumps({"conn": 1, "opcode": op, "len": 0, "decoded": {}}) + "\n")
+            for op, decoded in self.opcodes:
+                f.write(json.dumps({"conn": 1, "opcode": op, "len": 0, "decoded": decoded}) + "\n")
             f.write('{"conn": 1, "opco')  # cut short by the end of the run
         with open(os.path.join(self.path, "account_service.log"), "w") as f:
             for page in self.pages:

@@ -4,7 +4,8 @@
 // button, the three cell modes, the page snapping, pages kept by events and reset by a redraw,
 // the gold panel's maximum; the extension bags' buttons, kinds and pages, the argument 0, the
 // rebuild after a storage upgrade, the close event, and the extension side's reselection.
-// Then the requests both windows send, as the scripted game server on 127.0.0.1 decodes them.
+// Then the requests both windows send, checked by the scripted game server on 127.0.0.1 against
+// the layouts of tests/peers/warehouse_windows.json and read back from its records.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -407,12 +408,13 @@ protected:
         StoragePeerTest::TearDown();
     }
     std::string Run(const std::string& text) { return stage->Run(bus, text); }
-    static json Expect(int opcode, bool rpc = false) {
-        json step = {{"step", "expect"}, {"opcode", opcode}, {"timeout", 10}, {"ignore", "all"}};
-        if (rpc) step["rpc"] = true;
-        return step;
+    // The steps of tests/peers/warehouse_windows.json for one window: the login, then its list.
+    static json Steps(const std::string& list) {
+        const json script = json::parse(nettest::ReadPeerScript("warehouse_windows.json"));
+        json steps = script.at("steps");
+        for (const json& step : script.at("lists").at(list)) steps.push_back(step);
+        return steps;
     }
-    static json Reply() { return {{"step", "reply_rpc"}, {"fields", json::array({json::array({"i32", 0})})}}; }
     std::vector<json> All(int opcode) const {
         std::vector<json> all;
         const auto got = Received();
@@ -436,9 +438,7 @@ TEST_F(WarehousePeerTest, TheWarehouseMovesArrangesAndSendsGold) {
     Load(block);
     Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_EQUIP_MOUNT), static_cast<int32_t>(kMountGuid));
     SetGold(500, 200);
-    ASSERT_TRUE(Connect(json::array({{{"step", "expect"}, {"opcode", 9}}, Expect(72), Expect(72), Expect(70), Expect(70),
-                                     Expect(693, true), Reply(), Expect(693, true), Reply(), Expect(693, true), Reply(),
-                                     {{"step", "wait_close"}}})));
+    ASSERT_TRUE(Connect(Steps("warehouse")));
     Run("open CangKuWindow\nwait 0.1\n"
         "click CangKuWindow/bank/grid/1000\nwait 0.4\nclick ItemTips/buttons/callBack\nwait 0.5\n"
         "click CangKuWindow/bag/grid/1001\nwait 0.4\nclick ItemTips/buttons/callBack\nwait 0.5\n"
@@ -489,8 +489,7 @@ TEST_F(WarehousePeerTest, TheExtensionBagsMoveBothWaysAndArrange) {
     block.extensionBags = {{8, {}}, {8, {{1, Stack(kHp10, 3)}}}};
     Load(block);
     Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_EQUIP_MOUNT), static_cast<int32_t>(kMountGuid));
-    ASSERT_TRUE(Connect(json::array({{{"step", "expect"}, {"opcode", 9}}, Expect(72), Expect(72), Expect(72), Expect(70),
-                                     Expect(70), {{"step", "wait_close"}}})));
+    ASSERT_TRUE(Connect(Steps("extension_bags")));
     CodeShare::PushMainForm("EXBagForm", std::make_shared<CodeShare::FormParamter>(int32_t{2}));
     Run("wait 0.1\n"
         "click EXBagForm/bag/grid/1000\nwait 0.4\nclick ItemTips/buttons/callBack\nwait 0.5\n"
