@@ -145,6 +145,17 @@ class Report(unittest.TestCase):
                       out.splitlines()[-1])
         self.assertTrue(all(": passed in " in h for h in self.headings(out)[step:]), "the later steps ran")
 
+    def test_a_message_without_the_checked_fields_fails_its_step(self):
+        step = next(i for i, s in enumerate(self.steps, 1) if any(c[:2] == ("received", 72) for c in report.CHECKS.get(s, [])))
+        self.folder.walk(missing=(72,))
+        self.folder.opcodes.append((72, {"type": 1, "slot": 0, "tgt_type": 2, "tgt_slot": 4294967295}))
+        self.folder.write()
+        rc, out = self.report()
+        self.assertEqual(rc, 1)
+        self.assertIn('== step %d/%d %s: FAILED in 2.0 s (at %.1f s): the game server received no 72 with '
+                      '{"tgt_type": 3, "type": 1}' % (step, len(self.steps), self.steps[step - 1], 2.0 * step),
+                      self.headings(out))
+
     def test_a_step_cut_off_by_the_time_limit_or_a_crash_fails(self):
         for rc, cause in ((124, "not finished when the job gave up after 90 s"),
                           (134, "not finished: the client ended with exit 134")):
