@@ -37,7 +37,9 @@
 # casting). The hero's create block carries five HP potions (item 101, bag slot 0) and a
 # sword; last (list "potion") the server refreshes the potions' count (86, the same total),
 # the script chooses the potion on the main window's quick-potion view and taps its HP button:
-# the server receives the use (66) and answers with the stack one lower (87).
+# the server receives the use (66) and answers with the stack one lower (87). The create block
+# also gives the hero one extension bag: from the bag window the script opens it and moves the
+# potions into it through their tip (the server receives 72 from kind 1 to kind 3).
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
 # outcome and time, followed by the client's log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
@@ -54,7 +56,7 @@ STARTED=$(date +%s.%N)
 PY=/usr/bin/python3
 BUILD=${BUILD_DIR:-build}
 RUN=${RUN_DIR:-$BUILD/run}
-LIMIT=90
+LIMIT=150
 
 # built TARGET: the file a target of scripts/main_job.targets made.
 built() {
@@ -153,6 +155,8 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          # the auto-fight tab's skill slots and the offline hang-up rewards
          13520: "Skill {0}", 17604: "Offline rewards", 17609: "Hung up {0} h {1} min", 17611: "Coins: {0}",
          17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None"}
+# the extension bag window's first button and the store button of its tips
+texts.update({10900: "Bag 1", 10704: "Store"})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",

@@ -23,7 +23,8 @@ point of its picture (35, 36) and draws the route; the main window's auto-combat
 auto-fight tab with its four skill slots and the offline time the server gave (857), and the server's
 hang-up report (856) opens its rewards window; the skill book opened from the main window lists
 the siege-war spell on its special tab, learns it (160, 425, 160) and slots it (426), the server's
-slots put it on the combat panel's cell 1; the last dump's "presentation" section lists the effect
+slots put it on the combat panel's cell 1; the hero's extension bag opens from the bag window with
+one button and takes the potions through their tip's store button (72 from kind 1 to kind 3); the last dump's "presentation" section lists the effect
 of the effect object the road placed beside the hero and the road's walker dressed in its chest piece
 and sword over its career's default parts; and nothing printed holds a peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
@@ -45,6 +46,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 BUILD_DIR = None
 POTION_STEP = "ui script: step hp potion\n"
 BAG_STEP = "ui script: step bag and item tip\n"
+EXBAG_STEP = "ui script: step extension bag\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -404,7 +406,12 @@ class MainJob(unittest.TestCase):
 
     def bag_dumps(self):
         """The window dumps of the bag step."""
-        log = self.client_log[self.client_log.index(BAG_STEP):]
+        log = self.client_log[self.client_log.index(BAG_STEP):].split(EXBAG_STEP, 1)[0]
+        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
+
+    def exbag_dumps(self):
+        """The window dumps of the extension bag step."""
+        log = self.client_log[self.client_log.index(EXBAG_STEP):]
         return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
 
     def test_the_quick_potion_view_uses_one_hp_potion(self):
@@ -429,6 +436,22 @@ class MainJob(unittest.TestCase):
         self.assertEqual(self.window(after, "ItemTips"), "", "the use closed the tip")
         uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
         self.assertEqual(uses, [{"slot": 0, "num": 1}] * 2, "the quick-potion view's use, then the tip's")
+
+    def test_the_extension_bag_takes_the_potions_through_their_tip(self):
+        opened, tip, after = self.exbag_dumps()[:3]
+        window = self.window(opened, "EXBagForm")
+        self.assertRegex(window, r"bags\n\s+grid\n\s+1000 \[Sprite [^\n]*\n\s+name \[Label \"Bag 1\"\]",
+                         "one button, for the hero's one extension bag")
+        self.assertNotIn("1001 ", window.split("\n  bags", 1)[1].split("\n  bag\n", 1)[0])
+        self.assertRegex(window, r"\n  bag\n\s+grid\n\s+1000 \[Sprite [^\n]*\n(\s+.*\n)*?\s+num \[Label \"4\"\]",
+                         "the bag's first cell holds the four potions")
+        self.assertRegex(self.window(tip, "ItemTips"), r"callBack \[[^\n]*\n\s+caption \[Label \"Store\"\]",
+                         "the tip's store button")
+        self.assertEqual(self.window(after, "EXBagForm"), "", "closed again")
+        self.assertRegex(after, r"#\d+ RoleBagForm kind=1011 depth=\d+ open", "the bag window is shown again")
+        moves = [r["decoded"] for r in self.received() if r["opcode"] == 72]
+        self.assertEqual(moves, [{"type": 1, "slot": 0, "tgt_type": 3, "tgt_slot": 0xFFFFFFFF}],
+                         "one move from the bag into the extension bag")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -13,6 +13,7 @@
 #include "features/items/windows/UseItemSlot.h"
 #include "features/items/windows/UseItemTips.h"
 #include "features/items/windows/VossaSlot.h"
+#include "features/items/windows/WarehouseClasses.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Table.h"
 #include "ui/UIItemGrid.h"
@@ -205,6 +206,7 @@ void Register() {
     RegisterTips(factory);
     RegisterPetAndEagleTips(factory);
     BagSourceClasses::Register();
+    WarehouseClasses::Register();
 }
 
 } // namespace ItemWindows
