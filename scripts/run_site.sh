@@ -45,7 +45,7 @@
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
 # step that failed, or else the run's last dump, is printed, after the peers' records. A
 # summary of the steps and the run's files ends it (scripts/main_job_report.py). It exits 0
-# only when every step passed; the client gets 90 s.
+# only when every step passed; the client gets 150 s.
 #
 # The client and the sample patch are the files of the build targets in
 # scripts/main_job.targets (what ./run.sh builds), found through <build>/main_job_files.txt.
