@@ -1,11 +1,13 @@
 #include "features/items/windows/ItemWindows.h"
 
+#include "features/items/rewards/RewardCells.h"
 #include "features/items/windows/BagSourceClasses.h"
 #include "features/items/windows/EquipTips.h"
 #include "features/items/windows/FixItemView.h"
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
 #include "features/items/windows/ItemTips.h"
+#include "features/items/windows/MountTips.h"
 #include "features/items/windows/PotionSlot.h"
 #include "features/items/windows/SplitView.h"
 #include "features/items/windows/UseItemSlot.h"
@@ -107,6 +109,28 @@ void RegisterTips(plaf::ComponentFactory& factory) {
             .Field("splitInput", &ItemTips::splitInput);
     }
     {
+        auto b = factory.Register<MountTips>("MountTips");
+        CodeShare::TableFormFields(b);
+        b.Field("m_mountName", &MountTips::m_mountName)
+            .Field("m_levelReq", &MountTips::m_levelReq)
+            .Field("m_careerReq", &MountTips::m_careerReq)
+            .Field("m_skillInfo", &MountTips::m_skillInfo)
+            .Field("m_attrDesList", &MountTips::m_attrDesList)
+            .Field("m_attrTable", &MountTips::attTable)
+            .Field("m_durability", &MountTips::m_durability)
+            .Field("m_experience", &MountTips::m_experience)
+            .Field("m_scroll", &MountTips::m_scrollView)
+            .Field("m_itemDuration", &MountTips::m_itemDuration)
+            .Field("m_takeOut", &MountTips::m_takeOut)
+            .Field("m_putIn", &MountTips::m_putIn)
+            .Field("m_equip", &MountTips::m_equip)
+            .Field("m_unequip", &MountTips::m_unequip)
+            .Field("m_sell", &MountTips::m_sell)
+            .Field("m_cbBtn", &MountTips::m_cbBtn)
+            .Field("m_tradeBackBtn", &MountTips::m_tradeBackBtn)
+            .Field("m_btnGrid", &MountTips::btnGrid);
+    }
+    {
         auto b = factory.Register<EquipTips>("EquipTips");
         CodeShare::TableFormFields(b);
         b.Field("scrollView", &EquipTips::scrollView);
@@ -153,6 +177,7 @@ void Register() {
     RegisterCells(factory);
     RegisterTips(factory);
     BagSourceClasses::Register();
+    RewardCells::Register();
 }
 
 } // namespace ItemWindows
