@@ -148,7 +148,7 @@ void MountTips::SetupArg(const CodeShare::FormParamterPtr& p) {
 void MountTips::OnOpen() {
     const auto& mounts = DBMgr::Instance().tblMountPrototype;
     m_mountProto = nullptr;
-    if (item && itemProto && !itemProto->itemParams.empty()) {
+    if (item && item->GetItemProp() && itemProto && !itemProto->itemParams.empty()) {
         const uint32_t key = itemProto->itemParams[0] * 1000u + item->GetItemProp()->itemMountLevel;
         m_mountProto = mounts->GetEntry(key);
     }
