@@ -1,5 +1,6 @@
 #include "features/items/windows/ItemWindows.h"
 
+#include "features/items/rewards/RewardCells.h"
 #include "features/items/windows/BagSourceClasses.h"
 #include "features/items/windows/EagleTips.h"
 #include "features/items/windows/EquipTips.h"
@@ -7,6 +8,7 @@
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
 #include "features/items/windows/ItemTips.h"
+#include "features/items/windows/MountTips.h"
 #include "features/items/windows/PetguardTips.h"
 #include "features/items/windows/PotionSlot.h"
 #include "features/items/windows/SplitView.h"
@@ -110,6 +112,28 @@ void RegisterTips(plaf::ComponentFactory& factory) {
             .Field("splitInput", &ItemTips::splitInput);
     }
     {
+        auto b = factory.Register<MountTips>("MountTips");
+        CodeShare::TableFormFields(b);
+        b.Field("m_mountName", &MountTips::m_mountName)
+            .Field("m_levelReq", &MountTips::m_levelReq)
+            .Field("m_careerReq", &MountTips::m_careerReq)
+            .Field("m_skillInfo", &MountTips::m_skillInfo)
+            .Field("m_attrDesList", &MountTips::m_attrDesList)
+            .Field("m_attrTable", &MountTips::attTable)
+            .Field("m_durability", &MountTips::m_durability)
+            .Field("m_experience", &MountTips::m_experience)
+            .Field("m_scroll", &MountTips::m_scrollView)
+            .Field("m_itemDuration", &MountTips::m_itemDuration)
+            .Field("m_takeOut", &MountTips::m_takeOut)
+            .Field("m_putIn", &MountTips::m_putIn)
+            .Field("m_equip", &MountTips::m_equip)
+            .Field("m_unequip", &MountTips::m_unequip)
+            .Field("m_sell", &MountTips::m_sell)
+            .Field("m_cbBtn", &MountTips::m_cbBtn)
+            .Field("m_tradeBackBtn", &MountTips::m_tradeBackBtn)
+            .Field("m_btnGrid", &MountTips::btnGrid);
+    }
+    {
         auto b = factory.Register<EquipTips>("EquipTips");
         CodeShare::TableFormFields(b);
         b.Field("scrollView", &EquipTips::scrollView);
@@ -207,6 +231,7 @@ void Register() {
     RegisterPetAndEagleTips(factory);
     BagSourceClasses::Register();
     WarehouseClasses::Register();
+    RewardCells::Register();
 }
 
 } // namespace ItemWindows
