@@ -52,16 +52,16 @@ constexpr uint32_t kTextCostMP = 13127;          // ScriptText835
 constexpr uint32_t kTextCostMPRate = 13128;      // ScriptText836
 constexpr uint32_t kTextCostBattlePoint = 13130; // ScriptText838
 constexpr uint32_t kTextRideIncrease = 18202;    // MOUNTTIPS_SKILLS_LAB
-constexpr uint32_t kTextDurability = 6112;       // ScriptText213
+constexpr uint32_t kTextMountDurability = 6112;       // ScriptText213
 constexpr uint32_t kTextExperience = 18200;      // MOUNTTIPS_EXPERIENCE_LAB
 constexpr uint32_t kTextMountLevel = 18201;      // MOUNTTIPS_LEVEL_LAB
 constexpr uint32_t kTextDisabledMap = 18104;     // MOUNT_DISABLED_MAPID_TIPS
-constexpr uint32_t kTextLevelTooLow = 17409;     // EQUIP_LEVEL_TIPS
+constexpr uint32_t kTextMountLevelTooLow = 17409;     // EQUIP_LEVEL_TIPS
 constexpr int32_t kLastCareer = 11;
 constexpr size_t kGroups = 4;
 constexpr const char* kBlueText = "[78A9F1]{0}[-]";
 
-bool Contains(const std::vector<uint32_t>& ids, uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool HasId(const std::vector<uint32_t>& ids, uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 void ShowText(const plaf::Ref<plaf::Label>& label, bool shown, const std::string& text) {
     if (plaf::Label* l = label.Get()) {
@@ -169,7 +169,7 @@ bool MountTips::CanRide() const {
     if (!m_mountProto) return false;
     const Hero& hero = Hero::Instance();
     if (hero.GetLevel() >= 0 && static_cast<uint32_t>(hero.GetLevel()) >= m_mountProto->reqLevel) return true;
-    return Contains(m_mountReserCanUse, m_mountProto->mountId) && hero.RebornNum() != 0;
+    return HasId(m_mountReserCanUse, m_mountProto->mountId) && hero.RebornNum() != 0;
 }
 
 void MountTips::OnReset() {
@@ -270,7 +270,7 @@ void MountTips::SetDurabilityInfo() {
         return;
     }
     ShowText(m_durability, true,
-             DataManager::GetText4UI(kTextDurability) + ":" + std::to_string(item->GetItemProp()->itemCreatureLife));
+             DataManager::GetText4UI(kTextMountDurability) + ":" + std::to_string(item->GetItemProp()->itemCreatureLife));
 }
 
 void MountTips::SetExperienceInfo() {
@@ -297,11 +297,11 @@ void MountTips::OnClickClose() { SafeClose(); }
 void MountTips::OnClickEquip() {
     if (!item) return;
     if (!CanRide()) {
-        PromptBoxMgr::PopPromtBubblingBoxByText4UI(kTextLevelTooLow, true);
+        PromptBoxMgr::PopPromtBubblingBoxByText4UI(kTextMountLevelTooLow, true);
         return;
     }
     const uint32_t mapId = AskHook<uint32_t>(SceneSetUpHooks::Get().CurrentMapId, 0u);
-    if (Contains(m_mountProto->disabledmapid, mapId)) {
+    if (HasId(m_mountProto->disabledmapid, mapId)) {
         PromptBoxMgr::PopPromtBubblingBoxByText4UI(kTextDisabledMap, true);
         return;
     }
