@@ -105,7 +105,16 @@ struct CMsgRedFortressJoin : NetMessage {
     NET_MESSAGE(CMsgRedFortressJoin, CMSG_REDFORTRESS_JOIN, CMSGREDFORTRESSJOIN_FIELDS)
 };
 
+// 846: resolves (decomposes) the equipment item at (slot type, slot).
+struct CMsgEquipDecompose : NetMessage {
+#define CMSGEQUIPDECOMPOSE_FIELDS(F) \
+    F(slotType, u32)                 \
+    F(slot, u32)
+    NET_MESSAGE(CMsgEquipDecompose, CMSG_EQUIP_DECOMPOSE, CMSGEQUIPDECOMPOSE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using ItemMessageTypes =
     netmsg::TypeList<CMsgUseItem, CMsgItemMelting, CMsgArrangeItems, CMsgSwapItem, CMsgSplitItem, CMsgEquipItem,
-                     CMsgUnequipItem, CMsgFixItem, CMsgFixAllItem, CMsgItemDiscard, CMsgBankCurrency, CMsgRedFortressJoin>;
+                     CMsgUnequipItem, CMsgFixItem, CMsgFixAllItem, CMsgItemDiscard, CMsgBankCurrency, CMsgRedFortressJoin,
+                     CMsgEquipDecompose>;
