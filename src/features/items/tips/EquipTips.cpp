@@ -40,13 +40,15 @@ constexpr const char* kResetTask = "ResetPosition";
 
 bool Listed(const std::vector<uint32_t>& list, uint32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
+using AttGroup = OrderedDir<uint32_t, double>;
+
 // Adds (types[i], values[i]) for every position both lists have, summing a repeated id.
-template <class V> void AddPairs(OrderedAttrMap& group, const std::vector<uint32_t>& types, const std::vector<V>& values) {
+template <class V> void AddPairs(AttGroup& group, const std::vector<uint32_t>& types, const std::vector<V>& values) {
     for (size_t i = 0; i < types.size() && i < values.size(); ++i) group[types[i]] += static_cast<double>(values[i]);
 }
 
 // The forge bonus between two forge rows, interpolated in floating point.
-void AddForgeBonus(OrderedAttrMap& group, const EquipForgeAtt& upper, const EquipForgeAtt& lower, bool best, uint32_t forge) {
+void AddForgeBonus(AttGroup& group, const EquipForgeAtt& upper, const EquipForgeAtt& lower, bool best, uint32_t forge) {
     const std::vector<uint32_t>& upIds = best ? upper.bestAttTypes : upper.attTypes;
     const std::vector<double>& upValues = best ? upper.bestAttValues : upper.attValues;
     const std::vector<uint32_t>& lowIds = best ? lower.bestAttTypes : lower.attTypes;
@@ -55,8 +57,8 @@ void AddForgeBonus(OrderedAttrMap& group, const EquipForgeAtt& upper, const Equi
     for (size_t i = 0; i < upValues.size(); ++i) {
         if (i >= lowValues.size() || i >= upIds.size() || i >= lowIds.size()) break;
         const double slope = levels == 0 ? 0 : (upValues[i] - lowValues[i]) / levels;
-        if (double* held = group.Find(upIds[i]))
-            *held += slope * (static_cast<double>(forge) - static_cast<double>(lower.level)) + lowValues[i];
+        if (auto held = group.find(upIds[i]); held != group.end())
+            held->second += slope * (static_cast<double>(forge) - static_cast<double>(lower.level)) + lowValues[i];
         else group[lowIds[i]] = lowValues[i];
     }
 }
@@ -172,6 +174,8 @@ void EquipTips::InitStringBuilderText() {
 
 void EquipTips::GetItemData() {
     itemProp = item ? item->GetItemProp() : nullptr;
+    wear.item = item;
+    wear.itemProp = itemProp;
     itemProto = item ? item->GetItemProto() : nullptr;
     equipProto = item ? item->GetEquipProto() : nullptr;
 }
@@ -221,9 +225,7 @@ void EquipTips::GetBaseAttData() {
 void EquipTips::GetForgeAttData() {
     bestAttGroup.clear();
     AddPairs(bestAttGroup, equipProto->bestAttTypes, equipProto->bestAttValues);
-    limitAttGroup.clear();
-    if (IsHighestGrade()) AddPairs(limitAttGroup, equipProto->bestReqAttTypes, equipProto->bestReqAttValues);
-    else AddPairs(limitAttGroup, equipProto->reqAttTypes, equipProto->reqAttValues);
+    wear.AddBaseRequirements();
     GetBaseData();
     GetSpecialAttData_Top();
     AppendAttributeLines(itemAttGroup);
@@ -242,10 +244,11 @@ void EquipTips::GetBaseData() {
 }
 
 void EquipTips::AppendSpecialLines(uint32_t globalId, const char* format) {
-    const OrderedAttrMap& group = bestAttGroup.empty() ? itemAttGroup : bestAttGroup;
+    const AttGroup& group = bestAttGroup.empty() ? itemAttGroup : bestAttGroup;
     for (uint32_t id : DataRules::GetGlobalValueU32Vals(static_cast<global_value_Id>(globalId))) {
-        const double* value = group.Find(id);
-        if (value && *value != 0) mainAttStr += AttrToStringTools::FormatStrNameAndValueByString(format, id, *value);
+        auto value = group.find(id);
+        if (value != group.end() && value->second != 0)
+            mainAttStr += AttrToStringTools::FormatStrNameAndValueByString(format, id, value->second);
     }
 }
 
@@ -257,10 +260,10 @@ void EquipTips::GetSpecialAttData_Bottom() {
     AppendSpecialLines(static_cast<uint32_t>(global_value_Id::moveSpeedEntry), "[00FF00]{0}{1}[-]\n");
 }
 
-void EquipTips::AppendAttributeLines(const OrderedAttrMap& group) {
+void EquipTips::AppendAttributeLines(const AttGroup& group) {
     const std::vector<uint32_t> top = DataRules::GetGlobalValueU32Vals(global_value_Id::attackSpeedEntry);
     const std::vector<uint32_t> bottom = DataRules::GetGlobalValueU32Vals(global_value_Id::moveSpeedEntry);
-    const AttrDictionary values = group.ToMap();
+    const AttrDictionary values(group.begin(), group.end());
     for (const auto& [id, value] : group) {
         if (Listed(bottom, id) || Listed(top, id)) continue;
         if (id == kSkillBlockAttr) {

@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "features/items/tips/OrderedAttrMap.h"
+#include "app/OrderedDir.h"
+#include "features/items/cells/WearCheck.h"
 #include "platform/ObjectRef.h"
 #include "platform/Task.h"
 #include "platform/ui/Button.h"
@@ -61,8 +62,12 @@ public:
     const ItemPrototype* itemProto = nullptr;
     const ItemEquipPrototype* equipProto = nullptr;
     std::string mainAttStr, skillAttStr;
-    OrderedAttrMap itemAttGroup, bestAttGroup, limitAttGroup;
-    InsertionOrderedMap<uint32_t, uint32_t> Dic_EquipmentAtt;  // requirement id -> attribute type; only added to
+    // The requirement lines come from the wear check of the tips, which holds the requirement
+    // map and the cache of global value 230's pairs (kept for the window's life).
+    WearCheck wear{WearRules::EquipTips};
+    OrderedDir<uint32_t, double> itemAttGroup, bestAttGroup;
+    AttLimitGroup& limitAttGroup = wear.attLimitGroup;
+    EquipmentAttDic& Dic_EquipmentAtt = wear.Dic_EquipmentAtt;
     std::map<uint32_t, uint32_t> itemGroup;                     // the sell request: slot -> count
 
     CodeShare::FormType GetFormType() const override { return CodeShare::FormType::FORM_TYPE_EQUIP_TIPS; }
@@ -136,19 +141,11 @@ public:
     void OnClickCallBack();
     void OnClickClose();
 
-    // The regenerate attribute type of the item at its forge level; none (0xFFFFFFFF) without
-    // a row or when the index lies outside it.
-    uint32_t RegeneratedAttType() const;
-    // Adds global value 230's pairs not held yet; then whether `id` pairs with `attType`.
-    bool SetGlobalData(uint32_t id, uint32_t attType);
-    // The requirement after the regenerated attribute lowered it.
-    double EffectiveRequirement(uint32_t id, double value, uint32_t regenerated);
-
 private:
     uint32_t ForgeLevel() const;
     bool IsHighestGrade() const;
     // The attribute lines of a group (ids of global values 133 and 134 left out).
-    void AppendAttributeLines(const OrderedAttrMap& group);
+    void AppendAttributeLines(const OrderedDir<uint32_t, double>& group);
     // The attack-speed (133) or move-speed (134) lines in `format`.
     void AppendSpecialLines(uint32_t globalId, const char* format);
     void ShowSeparator(size_t index, bool shown);

@@ -8,7 +8,6 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/DataRules.h"
-#include "data/ObjectDef.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/ItemEnums.h"
 #include "data/rows/ItemRows.h"
@@ -105,16 +104,12 @@ void EquipTips::OnClickEquip() {
         return;
     }
     Hero& hero = Hero::Instance();
-    const uint32_t regenerated = RegeneratedAttType();
-    for (const auto& [id, value] : limitAttGroup) {
-        const double needed = EffectiveRequirement(id, value, regenerated);
-        const int32_t have = hero.GetS32Value(ObjectDef::S32POTENTIAL(static_cast<PotentialType>(id)));
-        if (needed > static_cast<double>(have)) {
-            PromptBoxMgr::PopPromtpBubblingBox(
-                DataManager::GetText4UI(kTextAttrUnmet, {FormatArg(AttrToStringTools::GetPotentialTypeName(static_cast<PotentialType>(id)))}),
-                true);
-            return;
-        }
+    for (const WearCheck::RequirementLine& requirement : wear.RequirementLines()) {
+        if (requirement.met) continue;
+        const auto type = static_cast<PotentialType>(requirement.type);
+        PromptBoxMgr::PopPromtpBubblingBox(
+            DataManager::GetText4UI(kTextAttrUnmet, {FormatArg(AttrToStringTools::GetPotentialTypeName(type))}), true);
+        return;
     }
     if (static_cast<int64_t>(hero.GetLevel()) < static_cast<int64_t>(item->GetItemLevel())) {
         PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(kTextLevelTooLow, {}), true);

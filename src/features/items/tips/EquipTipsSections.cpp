@@ -12,7 +12,6 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/DataRules.h"
-#include "data/ObjectDef.h"
 #include "data/rows/GemRows.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/GrowthRows.h"
@@ -40,7 +39,6 @@ using namespace equiptipstext;
 namespace {
 
 constexpr uint32_t kNoAttType = 0xFFFFFFFFu;
-constexpr uint32_t kCareers = 11;
 constexpr uint32_t kEquipSlots = 15;
 constexpr uint32_t kSuitTextBase = 2000000;
 
@@ -48,101 +46,36 @@ void ShowLabel(const plaf::Ref<plaf::Label>& label, bool shown) {
     if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(shown);
 }
 
-int32_t HeroPotential(uint32_t id) {
-    return Hero::Instance().GetS32Value(ObjectDef::S32POTENTIAL(static_cast<PotentialType>(id)));
-}
-
-// The forge increment of the requirements between two forge rows. The difference of two rows
-// is taken signed and floored at 0, so a following row with a smaller value (another item
-// type's row past this type's last) adds no wrapped-around amount.
-void AddForgeRequirement(OrderedAttrMap& group, const EquipForgeAtt& upper, const EquipForgeAtt& lower,
-                         const std::vector<uint32_t>& types, bool best, uint32_t forge) {
-    const std::vector<uint32_t>& upValues = best ? upper.bestReqAttValues : upper.reqAttValues;
-    const std::vector<uint32_t>& lowValues = best ? lower.bestReqAttValues : lower.reqAttValues;
-    const int64_t span = int64_t{upper.level} - int64_t{lower.level};
-    const int64_t lift = int64_t{forge} - int64_t{lower.level};
-    for (size_t i = 0; i < upValues.size(); ++i) {
-        if (i >= lowValues.size() || i >= types.size()) break;
-        const int64_t rise = std::max<int64_t>(int64_t{upValues[i]} - int64_t{lowValues[i]}, 0);
-        const int64_t step = span <= 0 ? 0 : rise / span;
-        if (double* held = group.Find(types[i])) *held += static_cast<double>(step * lift + int64_t{lowValues[i]});
-        else group[types[i]] = static_cast<double>(lowValues[i]);
-    }
-}
-
 } // namespace
 
-// --- requirements ---
-
-uint32_t EquipTips::RegeneratedAttType() const {
-    if (!item || !itemProp) return kNoAttType;
-    const uint64_t key = uint64_t{ForgeLevel()} + uint64_t{item->GetRegenerateType()} * 1000;
-    const EquipRegenerate* row = DBMgr::Instance().tblEquipRegenerate->GetEntry(key);
-    if (!row || itemProp->itemEquipRegenerateAttrIdx >= row->attType.size()) return kNoAttType;
-    return row->attType[itemProp->itemEquipRegenerateAttrIdx];
-}
-
-bool EquipTips::SetGlobalData(uint32_t id, uint32_t attType) {
-    const std::vector<uint32_t> pairs = DataRules::GetGlobalValueU32Vals(global_value_Id::EquipmentAttribute);
-    for (size_t k = 0; k + 1 < pairs.size(); k += 2) Dic_EquipmentAtt.TryAdd(pairs[k], pairs[k + 1]);
-    const uint32_t* found = Dic_EquipmentAtt.Find(id);
-    return (found ? *found : 0) == attType;
-}
-
-double EquipTips::EffectiveRequirement(uint32_t id, double value, uint32_t regenerated) {
-    const double lowered = itemProp ? static_cast<double>(itemProp->itemEquipRegenerateAttrVal) : 0.0;
-    return SetGlobalData(id, regenerated) ? value - lowered : value;
-}
+// --- requirements and career limits (the wear check's lines) ---
 
 void EquipTips::GetLimitAttData() {
     if (equipProto->reqAttTypes.empty() && equipProto->bestReqAttTypes.empty()) return;
-    const uint32_t forge = ForgeLevel();
-    if (forge != 0) {
-        const uint64_t key = uint64_t{item->GetItemTypeID()} * 100 + forge;
-        const auto& rows = DBMgr::Instance().tblEquipForgeAtt;
-        const EquipForgeAtt* upper = rows->GetLowerBoundEntry(key);
-        const EquipForgeAtt* lower = rows->GetReverseLowerBoundEntry(key);
-        const bool best = IsHighestGrade();
-        if (upper && lower)
-            AddForgeRequirement(limitAttGroup, *upper, *lower, best ? equipProto->bestReqAttTypes : equipProto->reqAttTypes,
-                                best, forge);
-    }
-    const uint32_t regenerated = RegeneratedAttType();
-    for (const auto& [id, value] : limitAttGroup) {
-        const double compared = EffectiveRequirement(id, value, regenerated);
-        const uint32_t p = id % 1000;
-        const std::string name = AttrToStringTools::GetPotentialTypeName(static_cast<PotentialType>(p));
-        const std::string line = DataManager::GetText4UI(kTextRequirement, {FormatArg(name), FormatArg(value)});
-        const int32_t have = HeroPotential(p);
-        if (compared > static_cast<double>(have)) {
-            mainAttStr += StringBuilderManager::Format("[c61e00]{0}[-]\n", line);
-            if (value > static_cast<double>(have))
-                mainAttStr += std::string(kUnmetColour) +
-                              DataManager::GetText4UI(kTextLock, {FormatArg(value - static_cast<double>(have)), FormatArg(name)}) +
-                              "[-]\n";
-        } else {
+    wear.AddForgeRequirement();
+    for (const WearCheck::RequirementLine& requirement : wear.RequirementLines()) {
+        const auto p = static_cast<PotentialType>(requirement.type % 1000);
+        const std::string name = AttrToStringTools::GetPotentialTypeName(p);
+        const std::string line = DataManager::GetText4UI(kTextRequirement, {FormatArg(name), FormatArg(requirement.value)});
+        if (requirement.met) {
             mainAttStr += StringBuilderManager::Format("[FFFFFF]{0}[-]\n", line);
+            continue;
         }
+        mainAttStr += StringBuilderManager::Format("[c61e00]{0}[-]\n", line);
+        const double potential = static_cast<double>(requirement.potential);
+        if (requirement.value > potential)
+            mainAttStr += std::string(kUnmetColour) +
+                          DataManager::GetText4UI(kTextLock, {FormatArg(requirement.value - potential), FormatArg(name)}) + "[-]\n";
     }
 }
 
-// --- career limits ---
-
 void EquipTips::GetCareerLimitData() {
-    const std::vector<int32_t>& limits = equipProto->itemOccupationLimit;
-    if (limits.size() <= kCareers)
-        plaf::Log::Warning("equipment tips: item type " + std::to_string(item->GetItemTypeID()) +
-                           " lists careers only up to " + std::to_string(limits.empty() ? 0 : limits.size() - 1));
-    Hero& hero = Hero::Instance();
-    const auto career = static_cast<uint32_t>(hero.Career());
-    const int32_t transfers = hero.GetTransferCount();
     std::string text;
-    for (uint32_t c = 1; c <= kCareers && c < limits.size(); ++c) {
-        const int32_t needed = limits[c];
-        if (needed == -1) continue;
+    for (const WearCheck::CareerLine& career : wear.CareerLines()) {
         std::string line = DataManager::GetText4UI(
-            kTextCareer, {FormatArg(DataManager::GetCareerTypeName(static_cast<uint32_t>(std::max(needed, 0)), c))});
-        if (career != c || transfers < needed) line = StringBuilderManager::Format("[c61e00]{0}[-]", line);
+            kTextCareer,
+            {FormatArg(DataManager::GetCareerTypeName(static_cast<uint32_t>(std::max(career.transfers, 0)), career.career))});
+        if (!career.met) line = StringBuilderManager::Format("[c61e00]{0}[-]", line);
         text += line + "\n";
     }
     plaf::SetText(careerLimitLbl, EquipTipsCheckStr(text));
@@ -157,7 +90,7 @@ void EquipTips::GetCareerLimitData() {
 void EquipTips::GetRegenerateAttData() {
     ShowLabel(regenerateLbl, false);
     if (itemProp->itemEquipRegenerateAttrVal == 0) return;
-    const uint32_t type = RegeneratedAttType();
+    const uint32_t type = wear.RegenerateAttType();
     if (type == kNoAttType) return;
     plaf::SetText(regenerateLbl, AttrToStringTools::FormatStrNameAndValueByString(
                                      "{0}{1}", type, static_cast<double>(itemProp->itemEquipRegenerateAttrVal)));
