@@ -44,6 +44,7 @@ CHECKS = {
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
     "hp potion": [("received", 66)],
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
+    "equipment tip": [("received", 76)],
 }
 
 STEP_START = "[info] ui script: step "

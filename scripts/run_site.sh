@@ -154,7 +154,9 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          302: "{0} +{1}", 303: "You gain {0} experience.", 301: "You get {0} x {1}{2}{3}[-]", 10489: "Excellent ",
          # the auto-fight tab's skill slots and the offline hang-up rewards
          13520: "Skill {0}", 17604: "Offline rewards", 17609: "Hung up {0} h {1} min", 17611: "Coins: {0}",
-         17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None"}
+         17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None",
+         # the equipment tip of the sword
+         18001: "Level", 10410: "Career: {0}", 17407: "Usage", 17700: "One hand", 13807: "Durability {0}/{1}"}
 # the extension bag window's first button and the store button of its tips
 texts.update({10900: "Bag 1", 10704: "Store"})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
@@ -172,6 +174,8 @@ rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": 
          for i, t in ((101, "HP potion"), (102, "MP potion"))]
 # the name of equipment 2001, for the item gain
 rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
+# the sword's attack (attribute 20, text 2000020), for its equipment tip
+rows.append({"stringID": 2000020, "stringEN": "Attack", "stringCN": "Attack", "stringVN": "Attack"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -196,7 +200,11 @@ potion = {"itemTypeID": 101, "itemFlags": flags, "itemClass": 4, "itemSubClass":
           "itemLimitMapType": 0, "itemLimitMapID": 0, "itemEffectSfx": "", "itemConsumable": 0, "itemParams": [],
           "baseValue": 0, "itemRichValue": 0, "itemAttachType": 0, "itemUseSoundId": 0, "itemDiscardSoundId": 0,
           "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010, "itemSellPrice": 10}
-json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1, "itemIconId": 2010},
+# equipment 2001 is a one-handed sword (sub class 7, attach type 6: the weapon slot 5) of item
+# level 1 that may be sold and discarded, for its equipment tip
+sword = dict(potion, itemTypeID=2001, itemFlags=dict(flags, canUse=False, canSell=True, canDiscard=True), itemClass=1,
+             itemSubClass=7, item3rdClass=1, itemIconId=2010, itemAttachType=6, itemSellPrice=20)
+json.dump([sword,
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1}, potion], open(sys.argv[4], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
@@ -222,7 +230,13 @@ DBMAPS
 $PY - "$RUN/db_equips.json" "$RUN/db_create.json" "$RUN/db_bundle_dirs.json" <<'DBLOOKS'
 import json, sys
 json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionType": 0},
-           {"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0}], open(sys.argv[1], "w"))
+           # the sword: attack 50, for the road's hero's career 2, no requirement (its equipment tip)
+           dict({"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0, "attTypes": [20],
+                 "attValues": [50.0], "itemOccupationLimit": [-1, -1, 0] + [-1] * 9, "reincarnationNum": 0, "spellIDs": [],
+                 "DurabilityPT": 0, "DurabilityJP": 0},
+                **dict.fromkeys(["bestAttTypes", "bestAttValues", "reqAttTypes", "reqAttValues", "bestReqAttTypes",
+                                 "bestReqAttValues", "ordyLuckyAttKey", "ordyLuckyAttValue", "bestLuckyAttKey",
+                                 "bestLuckyAttValue"], []))], open(sys.argv[1], "w"))
 json.dump([{"Career": 4, "Gender": 1, "HeadName": "head_b", "ChestName": "chest_d", "HandName": "hand_b",
             "LegName": "leg_b", "FootName": "foot_b", "Hair": 0, "Controlled": 0, "walkSpeed": 2.0, "runSpeed": 6.0}],
           open(sys.argv[2], "w"))

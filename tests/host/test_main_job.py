@@ -47,6 +47,8 @@ BUILD_DIR = None
 POTION_STEP = "ui script: step hp potion\n"
 BAG_STEP = "ui script: step bag and item tip\n"
 EXBAG_STEP = "ui script: step extension bag\n"
+STEP_START = "[info] ui script: step "
+EQUIP_TIP_STEP = "ui script: step equipment tip\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -404,15 +406,19 @@ class MainJob(unittest.TestCase):
         self.assertIn(165, opcodes[opcodes.index(426):], "the panel's tap cast the slotted spell")
         self.assertEqual([(c["spell_id"], c["spell_sn"]) for c in casts], [(8001, 1)], "one cast of 8001, the first serial")
 
+    def step_dumps(self, step):
+        """The window dumps of one step (up to the next step's start)."""
+        log = self.client_log[self.client_log.index(step):]
+        log = log.split(STEP_START, 1)[0]
+        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
+
     def bag_dumps(self):
         """The window dumps of the bag step."""
-        log = self.client_log[self.client_log.index(BAG_STEP):].split(EXBAG_STEP, 1)[0]
-        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
+        return self.step_dumps(BAG_STEP)
 
     def exbag_dumps(self):
         """The window dumps of the extension bag step."""
-        log = self.client_log[self.client_log.index(EXBAG_STEP):]
-        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
+        return self.step_dumps(EXBAG_STEP)
 
     def test_the_quick_potion_view_uses_one_hp_potion(self):
         uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
@@ -429,7 +435,8 @@ class MainJob(unittest.TestCase):
         self.assertTrue(window, "the bag window is open")
         self.assertRegex(window, r"bag\n(\s+.*\n)*?\s+1000 \[Sprite [^\n]*\n(\s+.*\n)*?\s+\S+ \[Label \"4\"\]",
                          "the bag's first cell shows the four potions")
-        self.assertRegex(window, r"equip\n(\s+.*\n)*?\s+1000 ", "the equipment grid shows the sword")
+        self.assertRegex(window, r"bag\n(\s+.*\n)*?\s+1001 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
+                         "the bag's second cell shows the sword")
         tips = self.window(tip, "ItemTips")
         self.assertRegex(tips, r"buttons[^\n]*\n\s+use \[", "the tip shows its use button")
         self.assertIn('[Label "HP potion"]', tips)
@@ -452,6 +459,20 @@ class MainJob(unittest.TestCase):
         moves = [r["decoded"] for r in self.received() if r["opcode"] == 72]
         self.assertEqual(moves, [{"type": 1, "slot": 0, "tgt_type": 3, "tgt_slot": 0xFFFFFFFF}],
                          "one move from the bag into the extension bag")
+
+    def test_the_swords_equipment_tip_equips_it_into_the_weapon_slot(self):
+        tip, after = self.step_dumps(EQUIP_TIP_STEP)
+        tips = self.window(tip, "EquipTips")
+        self.assertIn('name [Label "Dragon Blade"]', tips)
+        self.assertIn("[FFFFFF]Attack50[-]", tips, "the sword's attribute")
+        self.assertRegex(tips, r"buttons\n\s+equip \[[^\n]*\n\s+caption [^\n]*\n\s+forge \[",
+                         "the equip and forge buttons")
+        self.assertEqual(self.window(after, "EquipTips"), "", "the equip button closed the tip")
+        equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
+        self.assertEqual(equips, [{"slot": 1, "tgt_slot": 4294967295}], "the sword of bag slot 1, the server's slot")
+        self.assertRegex(self.window(after, "RoleBagForm"),
+                         r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
+                         "the server's swap (84) put the sword into the weapon slot 5")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

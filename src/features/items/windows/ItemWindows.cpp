@@ -3,7 +3,6 @@
 #include "features/items/rewards/RewardCells.h"
 #include "features/items/windows/BagSourceClasses.h"
 #include "features/items/windows/EagleTips.h"
-#include "features/items/windows/EquipTips.h"
 #include "features/items/windows/FixItemView.h"
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
@@ -132,11 +131,6 @@ void RegisterTips(plaf::ComponentFactory& factory) {
             .Field("m_cbBtn", &MountTips::m_cbBtn)
             .Field("m_tradeBackBtn", &MountTips::m_tradeBackBtn)
             .Field("m_btnGrid", &MountTips::btnGrid);
-    }
-    {
-        auto b = factory.Register<EquipTips>("EquipTips");
-        CodeShare::TableFormFields(b);
-        b.Field("scrollView", &EquipTips::scrollView);
     }
     {
         auto b = factory.Register<VossaSlot>("VossaSlot");
