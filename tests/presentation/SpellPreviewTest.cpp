@@ -51,6 +51,7 @@
 #include "presentation/window_models/yurk_DrawPlayerRT.h"
 #include "resources/ResourcePath.h"
 #include "world/Hero.h"
+#include "world/LocatableController.h"
 
 namespace spellpreviewtest {
 namespace {
@@ -94,6 +95,9 @@ json MissileRows() {
     return rows;
 }
 json Level(uint32_t id, uint32_t spell, uint32_t cast) { return {{"spellLevelID", id}, {"spellID", spell}, {"spellCastID", cast}}; }
+
+// The hero's controller in the world.
+class HeroWorldController : public LocatableController {};
 
 class SpellPreviewTest : public ::testing::Test {
 protected:
@@ -375,6 +379,29 @@ TEST_F(SpellPreviewTest, AHeroWithoutAFashionLoadsTheBodyOfItsGender) {
     yurk_DrawPlayerRT* view = Preview();
     view->Dirty(true);
     EXPECT_TRUE(view->IsLoadComplete());
+}
+
+TEST_F(SpellPreviewTest, ThePreviewNamesTheHerosControllerAndStillLoadsItsOwnModel) {
+    Hero& hero = Hero::Instance();
+    hero.SetGuid(ObjGUID::MakeGuid(1, 10, 1));
+    hero.SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_DISP_FASHION_ID), 1000);
+    plaf::GameObject* world = plaf::GameObject::Create("HeroObject", app->_UnitRoot);
+    auto* controller = world->AddComponent<HeroWorldController>();
+    controller->Guid = hero.Guid();
+    app->m_Dir[controller->Guid] = controller;
+    // The world model, configured with the controller, only records what the hooks name.
+    auto* worldModel = world->AddComponent<FashionComponet>();
+    worldModel->ConfigureComponent(controller);
+    worldModel->SetWaitLoadPart(FashionComponet::FashionPart::E_FP_Body, 1000, 0, nullptr);
+    worldModel->StartAllLoad();
+
+    auto* view = plaf::GameObject::Create("model", app->GetGameObject())->AddComponent<yurk_DrawPlayerRT>();
+    for (int i = 0; i < 10 && !view->IsLoadComplete(); ++i) Frames(1);
+    ASSERT_TRUE(view->IsLoadComplete());
+    EXPECT_EQ(view->m_FashionComponent->playerController(), controller);
+    EXPECT_TRUE(view->m_animation) << "the preview's body loaded";
+    EXPECT_FALSE(worldModel->GetPartGameObject(FashionComponet::FashionPart::E_FP_Body));
+    app->m_Dir.clear();
 }
 
 TEST_F(SpellPreviewTest, APreviewPlaysTheClipAndEachEffectWhereItsRowPlacesIt) {
