@@ -23,7 +23,7 @@
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "platform/Transform.h"
-#include "presentation/OfflinePlayerShopShow.h"
+#include "presentation/shows/OfflinePlayerShopShow.h"
 #include "scene/TransportManager.h"
 #include "scene/camera/CameraController.h"
 #include "world/AnimationComponent.h"

@@ -198,6 +198,8 @@ public:
     void SendUseItem(uint32_t slot, uint32_t num, const std::string& udata = {});
     // 338: sells to the NPC shop, per bag slot the count.
     void SendMeltItem(const std::map<uint32_t, uint32_t>& slotCounts);
+    // 846: resolves (decomposes) the equipment at (slotType, slot).
+    void SendResolveItem(uint32_t slotType, uint32_t slot);
     // 70: sorts the container of that kind.
     void SendArrangeItems(int32_t type);
     // 72: moves the item at (type, slot) to (tgtType, tgtSlot); a tgtSlot of 0xFFFFFFFF lets

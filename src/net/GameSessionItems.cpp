@@ -47,6 +47,13 @@ void GameSession::SendMeltItem(const std::map<uint32_t, uint32_t>& slotCounts) {
     SendMessage(request);
 }
 
+void GameSession::SendResolveItem(uint32_t slotType, uint32_t slot) {
+    CMsgEquipDecompose request;
+    request.slotType = slotType;
+    request.slot = slot;
+    SendMessage(request);
+}
+
 void GameSession::SendArrangeItems(int32_t type) {
     CMsgArrangeItems request;
     request.type = type;

@@ -1,5 +1,5 @@
 // The item requests: using, arranging, swapping, splitting, equipping, unequipping and
-// discarding items, selling them to the NPC shop, repairing equipment, moving money in and out
+// discarding items, resolving equipment, selling them to the NPC shop, repairing equipment, moving money in and out
 // of the warehouse, and joining the red fortress. All one-way but the repairs and the
 // warehouse money, which are requests with a reply.
 #pragma once
@@ -90,6 +90,14 @@ struct CMsgItemDiscard : NetMessage {
     NET_MESSAGE(CMsgItemDiscard, CMSG_ITEM_DISCARD, CMSGITEMDISCARD_FIELDS)
 };
 
+// 846: resolves (decomposes) a piece of equipment at its container slot.
+struct CMsgEquipDecompose : NetMessage {
+#define CMSGEQUIPDECOMPOSE_FIELDS(F) \
+    F(slotType, u32)                 \
+    F(slot, u32)
+    NET_MESSAGE(CMsgEquipDecompose, CMSG_EQUIP_DECOMPOSE, CMSGEQUIPDECOMPOSE_FIELDS)
+};
+
 // 693: deposits money into the warehouse (isToBank) or withdraws it.
 struct CMsgBankCurrency : NetMessage {
 #define CMSGBANKCURRENCY_FIELDS(F) \
@@ -108,4 +116,5 @@ struct CMsgRedFortressJoin : NetMessage {
 // Every message above, for the checks that run over all declared messages.
 using ItemMessageTypes =
     netmsg::TypeList<CMsgUseItem, CMsgItemMelting, CMsgArrangeItems, CMsgSwapItem, CMsgSplitItem, CMsgEquipItem,
-                     CMsgUnequipItem, CMsgFixItem, CMsgFixAllItem, CMsgItemDiscard, CMsgBankCurrency, CMsgRedFortressJoin>;
+                     CMsgUnequipItem, CMsgFixItem, CMsgFixAllItem, CMsgItemDiscard, CMsgEquipDecompose, CMsgBankCurrency,
+                     CMsgRedFortressJoin>;

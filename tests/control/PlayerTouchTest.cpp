@@ -24,7 +24,7 @@
 #include "platform/Messages.h"
 #include "platform/NavMesh.h"
 #include "platform/Screen.h"
-#include "presentation/OfflinePlayerShopShow.h"
+#include "presentation/shows/OfflinePlayerShopShow.h"
 #include "scene/camera/CameraController.h"
 #include "world/PathMoveComponent.h"
 #include "world/StaticObjectController.h"
@@ -40,6 +40,16 @@ class NotePad : public plaf::Component, public plaf::MessageReceiver {
 public:
     std::vector<std::string> got;
     void OnMessage(std::string_view name, const std::any&) override { got.emplace_back(name); }
+};
+
+// An offline shop's stall that notes the notifications it gets before it handles them.
+class NotedStall : public OfflinePlayerShopShow {
+public:
+    std::vector<std::string> got;
+    void OnMessage(std::string_view name, const std::any& arg) override {
+        got.emplace_back(name);
+        OfflinePlayerShopShow::OnMessage(name, arg);
+    }
 };
 
 class PlayerTouchTest : public TargetingTest {
@@ -238,10 +248,10 @@ TEST_F(PlayerTouchTest, TapsOnAnEffectObjectAndAnOfflineShop) {
     // An offline shop: no controller, its show component on the collider's parent.
     GameState::Instance().ClearMoveToAction();
     plaf::GameObject* stall = plaf::GameObject::Create("Stall");
-    auto* show = stall->AddComponent<OfflinePlayerShopShow>();
+    auto* show = stall->AddComponent<NotedStall>();
     Body(stall, "PlayerLayer", {10, 0, 10});
     TapAbove(10, 10);
-    EXPECT_EQ(show->clicks, 1);
+    EXPECT_EQ(show->got, std::vector<std::string>{"OnClick"});
     EXPECT_EQ(Run(), nullptr);
 }
 

@@ -228,4 +228,35 @@ std::vector<std::string> JsonHeaderViolations(const fs::path& srcRoot, const std
     return violations;
 }
 
+std::vector<std::string> HookGroupViolations(const fs::path& srcRoot) {
+    static const std::regex group(R"(struct\s+(\w+)\s*(?:final\s*)?:\s*(?:public\s+)?(?:::)?(?:plaf::)?HookGroupOf<\s*(\w+)\s*>)");
+    static const std::regex externDecl(R"(HOOK_GROUP_EXTERN\(\s*(\w+)\s*\))");
+    static const std::regex instance(R"(HOOK_GROUP_INSTANCE\(\s*(\w+)\s*\))");
+    std::map<std::string, std::string> groups;  // group -> its header
+    std::set<std::string> externs;
+    std::map<std::string, std::vector<std::string>> instances;  // group -> the .cpp files instantiating it
+    for (const auto& [path, relative] : SourcesBelow(srcRoot)) {
+        const std::string text = ReadText(path);
+        const bool header = path.extension() == ".h" || path.extension() == ".hpp";
+        for (std::sregex_iterator it(text.begin(), text.end(), group), end; it != end; ++it)
+            if (header && (*it)[1] == (*it)[2]) groups[(*it)[1]] = relative;
+        for (std::sregex_iterator it(text.begin(), text.end(), externDecl), end; it != end; ++it)
+            if (header) externs.insert(relative + "|" + (*it)[1].str());
+        for (std::sregex_iterator it(text.begin(), text.end(), instance), end; it != end; ++it)
+            if (!header) instances[(*it)[1]].push_back(relative);
+    }
+    std::vector<std::string> violations;
+    for (const auto& [name, header] : groups) {
+        if (!externs.count(header + "|" + name))
+            violations.push_back(header + ": hook group " + name + " without HOOK_GROUP_EXTERN(" + name + ")");
+        const auto found = instances.find(name);
+        if (found == instances.end())
+            violations.push_back(header + ": hook group " + name + " without HOOK_GROUP_INSTANCE(" + name + ") in a .cpp");
+        else if (found->second.size() > 1)
+            violations.push_back(header + ": hook group " + name + " instantiated in " +
+                                 std::to_string(found->second.size()) + " .cpp files");
+    }
+    return violations;
+}
+
 } // namespace layers

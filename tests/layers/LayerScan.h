@@ -6,7 +6,8 @@
 // executable). A file may include headers of its own folder and of the folders its library
 // depends on, directly or through another; an include of any other folder goes up the order
 // or sideways. Outside platform/, no file includes an operating-system header, and no
-// header includes the JSON library's definitions but the named exceptions.
+// header includes the JSON library's definitions but the named exceptions. Every hook group
+// is instantiated once, out of line.
 #pragma once
 
 #include <filesystem>
@@ -56,5 +57,11 @@ struct HeaderException {
 // one per exception without a reason or naming a header that does not include it.
 std::vector<std::string> JsonHeaderViolations(const std::filesystem::path& srcRoot,
                                               const std::vector<HeaderException>& exceptions);
+
+// One line per hook group (a `struct G : HookGroupOf<G>` in a header) whose header does not
+// declare `HOOK_GROUP_EXTERN(G)` or whose instance `HOOK_GROUP_INSTANCE(G)` is in no .cpp of
+// the tree, or is in more than one: without them every file that calls `G::Get()` compiles
+// the group's slots again.
+std::vector<std::string> HookGroupViolations(const std::filesystem::path& srcRoot);
 
 } // namespace layers

@@ -56,6 +56,11 @@ TEST(Layers, OnlyTheNamedHeadersIncludeTheJsonLibrary) {
     EXPECT_TRUE(violations.empty()) << Lines(violations);
 }
 
+TEST(Layers, EveryHookGroupIsInstantiatedOnceOutOfLine) {
+    std::vector<std::string> violations = layers::HookGroupViolations(kSource);
+    EXPECT_TRUE(violations.empty()) << Lines(violations);
+}
+
 TEST(Layers, FixtureTreeShowsEachKindOfViolation) {
     layers::LayerGraph graph = ReadGraph(kFixture);
     ASSERT_EQ(graph.Layers().size(), 4u);
@@ -83,6 +88,15 @@ TEST(Layers, FixtureTreeShowsEachKindOfViolation) {
                   "core/Core.h: an exception without a reason",
                   "core/Core.h: an exception, but it does not include <nlohmann/json.hpp>",
                   "core/CoreRecords.h: an exception, but it does not include <nlohmann/json.hpp>",
+              }));
+
+    // A complete group passes; one lacks its extern declaration and its instance, one is
+    // instantiated twice.
+    EXPECT_EQ(layers::HookGroupViolations(kFixture),
+              (std::vector<std::string>{
+                  "side/SideHooks.h: hook group SideHooks without HOOK_GROUP_EXTERN(SideHooks)",
+                  "side/SideHooks.h: hook group SideHooks without HOOK_GROUP_INSTANCE(SideHooks) in a .cpp",
+                  "top/TopHooks.h: hook group TopHooks instantiated in 2 .cpp files",
               }));
 }
 

@@ -1008,7 +1008,7 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the map windows' requests
 # tgt_slot}; 74 CMSG_SPLIT_ITEM {i32 type, u32 slot, u32 num}; 76 CMSG_EQUIP_ITEM and 78
 # CMSG_UNEQUIP_ITEM {u32 slot, u32 tgt_slot}; 95 CMSG_ITEM_DISCARD {i8 type, u32 slot}; 323
 # CMSG_QUERY_ATTRIBUTES and 708 CMSG_REDFORTRESS_JOIN (empty); 338 CMSG_ITEM_MELTING {up to the
-# end: u32 slot, u32 count} as "entries". Requests (decoded with or without the u64 sn after
+# end: u32 slot, u32 count} as "entries"; 846 CMSG_EQUIP_DECOMPOSE {u32 slot_type, u32 slot}. Requests (decoded with or without the u64 sn after
 # the body, which is "sn" when present): 93 CMSG_FIX_ITEM {u32 slot_type, u32 slot, u64 npc};
 # 94 CMSG_FIX_ALL_ITEM {u64 npc}; 420 CMSG_ITEM_DELAYPROPERTY {u8 slot_type, u32 item, u8
 # kind}; 693 CMSG_BANK_CURRENCY {i32 money_type, u64 value, bool to_bank}.
@@ -1016,6 +1016,7 @@ ITEM_REQUESTS = {
     70: [("type", "i32")], 72: [("type", "i32"), ("slot", "u32"), ("tgt_type", "i32"), ("tgt_slot", "u32")],
     74: [("type", "i32"), ("slot", "u32"), ("num", "u32")], 76: [("slot", "u32"), ("tgt_slot", "u32")],
     78: [("slot", "u32"), ("tgt_slot", "u32")], 95: [("type", "i8"), ("slot", "u32")], 323: [], 708: [],
+    846: [("slot_type", "u32"), ("slot", "u32")],
 }
 ITEM_QUERIES = {
     93: [("slot_type", "u32"), ("slot", "u32"), ("npc", "u64")], 94: [("npc", "u64")],

@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-#include "features/trade/OfflinePlayerShopData.h"
+#include "world/OfflinePlayerShopData.h"
 
 class NetBuffer;
 

@@ -1,6 +1,6 @@
 // The item requests as the scripted game server on 127.0.0.1 decodes them: the use with and
 // without its string, equip and unequip leaving the target to the server, the discard's kind as
-// one signed byte, split, arrange, the red fortress join (empty), the equipment value query whose
+// one signed byte, split, arrange, the resolve of an equipment's address, the red fortress join (empty), the equipment value query whose
 // reply is kept on the item (truncated) before its continuation runs, and repair all; then the
 // storage's automatic potion, equip and unequip actions, the treasure-map task and the repair
 // that the skip toggle sends without asking, as the requests they end in.
@@ -60,6 +60,7 @@ TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
     session->SendDiscardItem(int8_t{-2}, 6);
     session->SendSplitItem(1, 7, 5);
     session->SendArrangeItems(2);
+    session->SendResolveItem(1, 8);
     session->SendRedFortressJoin();
     bool continued = false;
     session->SendGetEquipRichOrUseNum(0, 1, 9, [&] { continued = Storage().GetBagItem(9)->EquipRich == 12; });
@@ -78,6 +79,7 @@ TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
     EXPECT_EQ(only(95), (json{{"type", -2}, {"slot", 6}}));
     EXPECT_EQ(only(74), (json{{"type", 1}, {"slot", 7}, {"num", 5}}));
     EXPECT_EQ(only(70), (json{{"type", 2}}));
+    EXPECT_EQ(only(846), (json{{"slot_type", 1}, {"slot", 8}}));
     EXPECT_EQ(only(708), json::object());
     EXPECT_EQ(only(420).value("slot_type", -1), 1);
     EXPECT_EQ(only(420).value("item", -1), 9);

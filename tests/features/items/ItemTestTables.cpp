@@ -30,9 +30,9 @@ json Flags(bool canUse = false, bool careOutOfUse = false, json more = json::obj
     return flags;
 }
 
-// A prototype row with every field the item reads fixed (the generator fills the rest);
-// `more` overrides.
-json Proto(uint32_t type, uint32_t itemClass, uint32_t subClass, uint32_t quality, uint32_t attach, json more = json::object()) {
+} // namespace
+
+json Proto(uint32_t type, uint32_t itemClass, uint32_t subClass, uint32_t quality, uint32_t attach, json more) {
     json row = {{"itemTypeID", type}, {"itemFlags", Flags()}, {"itemClass", itemClass}, {"itemSubClass", subClass},
                 {"item3rdClass", 0}, {"itemQuality", quality}, {"itemPhase", 1}, {"itemLevel", 1},
                 {"itemElemType", 0}, {"itemReqLevel", 0}, {"itemReqCareer", 0}, {"itemReqGender", 0},
@@ -44,11 +44,13 @@ json Proto(uint32_t type, uint32_t itemClass, uint32_t subClass, uint32_t qualit
     return row;
 }
 
-json EquipRow(uint32_t type, json more = json::object()) {
+json EquipRow(uint32_t type, json more) {
     json row = {{"itemTypeID", type}, {"itemModel", json::array()}, {"DurabilityPT", 0}, {"DurabilityJP", 0}};
     row.update(more);
     return row;
 }
+
+namespace {
 
 json Text(uint32_t id, const std::string& text, STRING_TEXT_TYPE type = STRING_TEXT_TYPE::ITEM_NAME) {
     const uint64_t key = textkey::Make(type, id);
@@ -201,10 +203,12 @@ void ItemTest::SetUp() {
         {"system_tables.layout", "items.layout", "item_kinds.layout", "wings.layout", "item_side.layout",
          "equipment_growth.layout", "resources.layout", "gems.layout", "equip_soul.layout", "attributes.layout",
          "mounts.layout", "ornaments.layout", "creatures.layout", "spells.layout", "item_sources.layout"},
-        Tables()));
+        FixtureTables()));
     SetHero();
     SetMap(7, 70);
 }
+
+std::vector<fixtures::TableValues> ItemTest::FixtureTables() const { return Tables(); }
 
 void ItemTest::TearDown() {
     ItemSuitManager::Instance() = ItemSuitManager();

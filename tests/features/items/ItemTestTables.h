@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/MPEventManager.h"
+#include "data/Fixtures.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/RegistryScope.h"
@@ -62,10 +64,18 @@ constexpr uint32_t kSourceSplit = 5, kSourceMissing = 9, kSourceUnknownWindow = 
 // A type without any row.
 constexpr uint32_t kUnknown = 9999;
 
+// A prototype row with every field the item reads fixed (the generator fills the rest), and
+// an equipment prototype row with its model and durability fixed; `more` overrides.
+nlohmann::json Proto(uint32_t type, uint32_t itemClass, uint32_t subClass, uint32_t quality, uint32_t attach,
+                     nlohmann::json more = nlohmann::json::object());
+nlohmann::json EquipRow(uint32_t type, nlohmann::json more = nlohmann::json::object());
+
 class ItemTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The rows loaded by SetUp: the shared fixture's, unless a test's own fixture gives its own.
+    virtual std::vector<fixtures::TableValues> FixtureTables() const;
 
     // The writer's binary form of the record, read back by the record's own reader.
     static std::shared_ptr<inst_item_prop> Record(const itemwire::ItemFields& fields);

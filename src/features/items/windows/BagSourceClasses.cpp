@@ -1,12 +1,12 @@
 #include "features/items/windows/BagSourceClasses.h"
 
+#include "features/items/tips/itemtipsSlot.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/ItemSourceForm.h"
 #include "features/items/windows/ItemSourceItemSlot.h"
 #include "features/items/windows/RoleBagForm.h"
 #include "features/items/windows/RoleEquipItemSlot.h"
 #include "features/items/windows/XiuliSlots.h"
-#include "features/items/windows/itemtipsSlot.h"
 #include "features/items/windows/qir_GameItemSlot.h"
 #include "platform/ComponentFactory.h"
 #include "presentation/window_models/Icon3DModel.h"
@@ -98,7 +98,7 @@ void RegisterSourceCells(plaf::ComponentFactory& factory) {
     {
         auto b = factory.Register<itemtipsSlot>("itemtipsSlot");
         CodeShare::ItemSlotFields(b);
-        b.Field("des", &itemtipsSlot::des);
+        b.Field("icon", &itemtipsSlot::icon).Field("names", &itemtipsSlot::names);
     }
     {
         auto b = factory.Register<qir_GameItemSlot>("qir_GameItemSlot");

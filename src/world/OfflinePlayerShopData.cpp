@@ -1,4 +1,4 @@
-#include "features/trade/OfflinePlayerShopData.h"
+#include "world/OfflinePlayerShopData.h"
 
 #include "buffer/NetBuffer.h"
 
