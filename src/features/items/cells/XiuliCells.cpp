@@ -29,15 +29,15 @@ void DrawRepairMode(const xiuliData& record, const Item& item, plaf::GameObject*
 }
 
 void DrawPicture(const Item& item, Icon3DModel* model, plaf::Sprite* icon, plaf::Sprite* quality) {
-    const bool withModel = model && item.GetEquipProto();
-    if (model) model->GetGameObject()->SetActive(withModel);
-    if (withModel) {
+    // Equipment shows its model in place of the icon. Without a model row there is nothing to
+    // show, so such an item keeps its icon rather than leaving the cell blank.
+    const DropItemModle* row = model && item.GetEquipProto() ? DBMgr::Instance().tblDropItemModle->GetEntry(item.GetItemTypeID()) : nullptr;
+    if (model) model->GetGameObject()->SetActive(row != nullptr);
+    if (row) {
         if (icon) icon->spriteName.clear();
-        if (const DropItemModle* row = DBMgr::Instance().tblDropItemModle->GetEntry(item.GetItemTypeID())) {
-            const std::shared_ptr<inst_item_prop>& prop = item.GetItemProp();
-            model->ResetModel(row->resourceID, prop ? prop->itemEquipForgeLevel : 0, item.GetSubClass(), item.Get3rdClass(),
-                              item.IsExcellent(), item.IsSuit());
-        }
+        const std::shared_ptr<inst_item_prop>& prop = item.GetItemProp();
+        model->ResetModel(row->resourceID, prop ? prop->itemEquipForgeLevel : 0, item.GetSubClass(), item.Get3rdClass(),
+                          item.IsExcellent(), item.IsSuit());
     } else {
         DataManager::GetItemIconPath(item.GetItemTypeID(), icon, true);
     }

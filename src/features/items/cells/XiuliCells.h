@@ -19,8 +19,8 @@ namespace XiuliCells {
 // Repair mode: for equipment in a record with `isShow`, the border shown and the repair
 // button shown exactly when the item wears out.
 void DrawRepairMode(const xiuliData& record, const Item& item, plaf::GameObject* border, plaf::Sprite* xiuiBtn);
-// The picture: the 3D model for an item with an equipment prototype (the icon's sprite
-// emptied), else the item's icon; then the quality frame.
+// The picture: the 3D model for an item with an equipment prototype and a model row (the
+// icon's sprite emptied), else the item's icon; then the quality frame.
 void DrawPicture(const Item& item, Icon3DModel* model, plaf::Sprite* icon, plaf::Sprite* quality);
 // The item an item event names as its first parameter; none for another parameter.
 std::shared_ptr<Item> EventItem(const MPEventArgs& args);
