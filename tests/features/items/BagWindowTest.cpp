@@ -181,6 +181,7 @@ TEST_F(BagWindowTest, TheBagCellsDrawRepairGemsStagesAndEffects) {
         EXPECT_EQ(shown(c.cell, "border/fix"), c.button) << c.what;
     }
     EXPECT_FALSE(shown(3, "border")) << "a gem is no equipment";
+    EXPECT_FALSE(shown(2, "model")) << "armour without a model row keeps its icon";
     EXPECT_EQ(at(0, "item/size")->GetComponent<plaf::Sprite>()->width, 25) << "30 percent of the 84 wide frame";
 
     EXPECT_EQ(text(3, "item/num"), "12");
