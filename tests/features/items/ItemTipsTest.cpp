@@ -24,7 +24,7 @@
 #include "features/items/StorageTestSupport.h"
 #include "features/items/windows/EquipTips.h"
 #include "features/items/windows/ItemTips.h"
-#include "features/items/windows/VossaGroupData.h"
+#include "features/items/cells/VossaGroupData.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"

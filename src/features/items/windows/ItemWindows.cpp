@@ -6,11 +6,9 @@
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
 #include "features/items/windows/ItemTips.h"
-#include "features/items/windows/PotionSlot.h"
 #include "features/items/windows/SplitView.h"
 #include "features/items/windows/UseItemSlot.h"
 #include "features/items/windows/UseItemTips.h"
-#include "features/items/windows/VossaSlot.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Table.h"
 #include "ui/UIItemGrid.h"
@@ -111,11 +109,6 @@ void RegisterTips(plaf::ComponentFactory& factory) {
         CodeShare::TableFormFields(b);
         b.Field("scrollView", &EquipTips::scrollView);
     }
-    {
-        auto b = factory.Register<VossaSlot>("VossaSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("lvLbl", &VossaSlot::lvLbl).Field("lowLvLbl", &VossaSlot::lowLvLbl).Field("hightLvLbl", &VossaSlot::hightLvLbl);
-    }
 }
 
 void RegisterCells(plaf::ComponentFactory& factory) {
@@ -137,11 +130,6 @@ void RegisterCells(plaf::ComponentFactory& factory) {
             .Field("m_imgItemQuality", &GameSelectItemSlot::m_imgItemQuality)
             .Field("m_lblName", &GameSelectItemSlot::m_lblName)
             .Field("m_iconSelect", &GameSelectItemSlot::m_iconSelect);
-    }
-    {
-        auto b = factory.Register<potionSlot>("potionSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("icon", &potionSlot::icon).Field("count", &potionSlot::count).Field("quality", &potionSlot::quality);
     }
 }
 
