@@ -21,9 +21,11 @@ import shlex
 import sys
 import time
 
-# What the road must show beyond a step's script lines: ("received", opcode[, times]) the game
-# server received that opcode (at least that many times), ("page", path) the account service
-# was asked for that page, ("log", text) a line of the client's log holds the text.
+# What the road must show beyond a step's script lines: ("received", opcode[, times[, fields]])
+# the game server received that opcode (at least that many times, and with those decoded field
+# values when given), ("page", path) the account service was asked for that page, ("log", text)
+# a line of the client's log holds the text, ("dump", section, text) a line of the section
+# "== <section> ==" of one of the step's window dumps holds the text.
 CHECKS = {
     "hot-fix check": [("log", "Hot fix patch loaded: ")],
     "resource update": [("log", "enter the LoginScene")],
@@ -36,11 +38,13 @@ CHECKS = {
     "pinch": [("log", "touch from scale: ")],
     "world messages": [("log", "prompt: Welcome to Five")],
     "mount and auto-combat": [("received", 752)],
-    "death and revive": [("received", 138)],
+    "death and revive": [("received", 138), ("dump", "presentation", '="sfx_road_arc"')],
     "full map walk": [("received", 35, 2)],
     "auto-fight settings and rewards": [("received", 857)],
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
     "hp potion": [("received", 66)],
+    "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
+    "equipment tip": [("received", 76)],
 }
 
 STEP_START = "[info] ui script: step "
@@ -115,16 +119,34 @@ def split_log(log, steps):
     return before
 
 
-def check_problem(check, received, pages, log):
+def dump_section_has(paths, section, text):
+    """Whether a line of the section "== SECTION ==" of one of the dumps holds the text."""
+    for path in paths:
+        inside = False
+        for line in read_lines(path):
+            if line.startswith("== ") and line.endswith(" =="):
+                inside = line == "== %s ==" % section
+            elif inside and text in line:
+                return True
+    return False
+
+
+def check_problem(check, received, pages, log, dumps=()):
     kind, what = check[0], check[1]
     if kind == "received":
         times = check[2] if len(check) > 2 else 1
-        got = received.count(what)
+        fields = check[3] if len(check) > 3 else {}
+        got = sum(1 for r in received if r.get("opcode") == what
+                  and all((r.get("decoded") or {}).get(k) == v for k, v in fields.items()))
         if got < times:
-            return "the game server received %s" % ("no %d" % what if got == 0 else "%d only %d times" % (what, got))
+            kind = "%d%s" % (what, " with %s" % json.dumps(fields, sort_keys=True) if fields else "")
+            return "the game server received %s" % ("no " + kind if got == 0 else "%s only %d times" % (kind, got))
     elif kind == "page":
         if what not in pages:
             return "the account service was not asked for %s" % what
+    elif kind == "dump":
+        if not dump_section_has(dumps, what, check[2]):
+            return 'no window dump of the step has "%s" in its %s section' % (check[2], what)
     elif any(what in line for line in log):
         return None
     else:
@@ -132,7 +154,7 @@ def check_problem(check, received, pages, log):
     return None
 
 
-def judge(steps, client_rc, limit, received, pages, log):
+def judge(steps, client_rc, limit, received, pages, log, run):
     """Sets each step's outcome and cause."""
     for step in steps:
         if not step.lines:
@@ -147,7 +169,8 @@ def judge(steps, client_rc, limit, received, pages, log):
             else:
                 step.cause = "not finished: the client ended with exit %d" % client_rc
         else:
-            problems = [p for p in (check_problem(c, received, pages, log) for c in CHECKS.get(step.name, [])) if p]
+            dumps = [dump_path(run, d) for d in step.dumps()]
+            problems = [p for p in (check_problem(c, received, pages, log, dumps) for c in CHECKS.get(step.name, [])) if p]
             step.outcome = "FAILED" if problems else "passed"
             step.cause = "; ".join(problems)
 
@@ -234,9 +257,9 @@ def main():
     steps = [Step(i + 1, name) for i, name in enumerate(names)]
     log = read_lines(os.path.join(args.run, "client.log"))
     before = split_log(log, steps)
-    received = [r.get("opcode") for r in read_records(os.path.join(args.run, "game_server.jsonl"))]
+    received = read_records(os.path.join(args.run, "game_server.jsonl"))
     pages = [r.get("path", "").split("?", 1)[0] for r in read_records(os.path.join(args.run, "account_service.log"))]
-    judge(steps, args.client_rc, args.limit, received, pages, log)
+    judge(steps, args.client_rc, args.limit, received, pages, log, args.run)
 
     for line in before:
         print(line)

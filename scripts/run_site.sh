@@ -22,8 +22,9 @@
 # career's default parts, on the shared skeleton; the dump's "presentation" section lists its
 # model), moves by three syncs (40) half a second apart and stops (41), and a creature
 # is created walking, then walks, changes its keep distance, stops and turns (190 to 196).
-# Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), then
-# the monster kills the hero (150): the revive dialog opens (map 5 allows the safe revives 1 and
+# Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), the
+# monster channels an arc line at the hero (170, spell 7301: its special-script effect
+# "sfx_road_arc" is listed in the dump's "presentation" section), then the monster kills the hero (150): the revive dialog opens (map 5 allows the safe revives 1 and
 # 3; global value 115 puts the automatic revive 60 s away), the script taps its safe-revive
 # button, the server receives 138 and revives the hero (151) with its bars (65). The script then
 # opens the full map from the mini map and taps its picture: the hero walks to the tapped point
@@ -36,13 +37,15 @@
 # casting). The hero's create block carries five HP potions (item 101, bag slot 0) and a
 # sword; last (list "potion") the server refreshes the potions' count (86, the same total),
 # the script chooses the potion on the main window's quick-potion view and taps its HP button:
-# the server receives the use (66) and answers with the stack one lower (87).
+# the server receives the use (66) and answers with the stack one lower (87). The create block
+# also gives the hero one extension bag: from the bag window the script opens it and moves the
+# potions into it through their tip (the server receives 72 from kind 1 to kind 3).
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
 # outcome and time, followed by the client's log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
 # step that failed, or else the run's last dump, is printed, after the peers' records. A
 # summary of the steps and the run's files ends it (scripts/main_job_report.py). It exits 0
-# only when every step passed; the client gets 90 s.
+# only when every step passed; the client gets 150 s.
 #
 # The client and the sample patch are the files of the build targets in
 # scripts/main_job.targets (what ./run.sh builds), found through <build>/main_job_files.txt.
@@ -53,7 +56,7 @@ STARTED=$(date +%s.%N)
 PY=/usr/bin/python3
 BUILD=${BUILD_DIR:-build}
 RUN=${RUN_DIR:-$BUILD/run}
-LIMIT=90
+LIMIT=150
 
 # built TARGET: the file a target of scripts/main_job.targets made.
 built() {
@@ -123,6 +126,14 @@ $PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_glow.plaf3d" \
       "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
       "children": [{"name": "glow", "components": [{"class": "ParticleSystem",
                     "fields": {"materials": ["glow"], "shaders": ["Particles/Additive"]}}]}]}}]}'
+# The special-script effect of the fight's spell 7301 (the bundle "SFX/sfx_road_arc"): a looping
+# template whose arc line runs from the caster to its target.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_arc.plaf3d" \
+    '{"assets": [{"name": "sfx_road_arc", "kind": "template", "doc": {"name": "sfx_road_arc",
+      "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
+      "children": [{"name": "arc", "components": [{"class": "ArcLineEffect", "fields": {"m_lineType": 1}}],
+                    "children": [{"name": "line", "components": [{"class": "LineRenderer",
+                                  "fields": {"materials": ["arc"], "shaders": ["Particles/Additive"]}}]}]}]}}]}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -143,7 +154,11 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          302: "{0} +{1}", 303: "You gain {0} experience.", 301: "You get {0} x {1}{2}{3}[-]", 10489: "Excellent ",
          # the auto-fight tab's skill slots and the offline hang-up rewards
          13520: "Skill {0}", 17604: "Offline rewards", 17609: "Hung up {0} h {1} min", 17611: "Coins: {0}",
-         17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None"}
+         17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None",
+         # the equipment tip of the sword
+         18001: "Level", 10410: "Career: {0}", 17407: "Usage", 17700: "One hand", 13807: "Durability {0}/{1}"}
+# the extension bag window's first button and the store button of its tips
+texts.update({10900: "Bag 1", 10704: "Store"})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -159,6 +174,8 @@ rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": 
          for i, t in ((101, "HP potion"), (102, "MP potion"))]
 # the name of equipment 2001, for the item gain
 rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
+# the sword's attack (attribute 20, text 2000020), for its equipment tip
+rows.append({"stringID": 2000020, "stringEN": "Attack", "stringCN": "Attack", "stringVN": "Attack"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -183,7 +200,11 @@ potion = {"itemTypeID": 101, "itemFlags": flags, "itemClass": 4, "itemSubClass":
           "itemLimitMapType": 0, "itemLimitMapID": 0, "itemEffectSfx": "", "itemConsumable": 0, "itemParams": [],
           "baseValue": 0, "itemRichValue": 0, "itemAttachType": 0, "itemUseSoundId": 0, "itemDiscardSoundId": 0,
           "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010, "itemSellPrice": 10}
-json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1, "itemIconId": 2010},
+# equipment 2001 is a one-handed sword (sub class 7, attach type 6: the weapon slot 5) of item
+# level 1 that may be sold and discarded, for its equipment tip
+sword = dict(potion, itemTypeID=2001, itemFlags=dict(flags, canUse=False, canSell=True, canDiscard=True), itemClass=1,
+             itemSubClass=7, item3rdClass=1, itemIconId=2010, itemAttachType=6, itemSellPrice=20)
+json.dump([sword,
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1}, potion], open(sys.argv[4], "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
@@ -209,7 +230,13 @@ DBMAPS
 $PY - "$RUN/db_equips.json" "$RUN/db_create.json" "$RUN/db_bundle_dirs.json" <<'DBLOOKS'
 import json, sys
 json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionType": 0},
-           {"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0}], open(sys.argv[1], "w"))
+           # the sword: attack 50, for the road's hero's career 2, no requirement (its equipment tip)
+           dict({"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0, "attTypes": [20],
+                 "attValues": [50.0], "itemOccupationLimit": [-1, -1, 0] + [-1] * 9, "reincarnationNum": 0, "spellIDs": [],
+                 "DurabilityPT": 0, "DurabilityJP": 0},
+                **dict.fromkeys(["bestAttTypes", "bestAttValues", "reqAttTypes", "reqAttValues", "bestReqAttTypes",
+                                 "bestReqAttValues", "ordyLuckyAttKey", "ordyLuckyAttValue", "bestLuckyAttKey",
+                                 "bestLuckyAttValue"], []))], open(sys.argv[1], "w"))
 json.dump([{"Career": 4, "Gender": 1, "HeadName": "head_b", "ChestName": "chest_d", "HandName": "hand_b",
             "LegName": "leg_b", "FootName": "foot_b", "Hair": 0, "Controlled": 0, "walkSpeed": 2.0, "runSpeed": 6.0}],
           open(sys.argv[2], "w"))
@@ -228,7 +255,8 @@ for part in head_b chest_d hand_b leg_b foot_b chest_b sword_b; do
 done
 # The world's spells: 6001 a buff (one level, one effect), 7001 an exclusive spell chanted
 # behind the "ProgressBar" cast bar with its icon row (the hero's cooldown and modifier
-# messages name 7001), and 8001 a siege-war spell with its icon row for the skill book. Every field not named is at its default (the generator's own values
+# messages name 7001), 8001 a siege-war spell with its icon row for the skill book, and 7301
+# the fight monster's arc line. Every field not named is at its default (the generator's own values
 # would name effects and icons that do not exist).
 $PY - tests/fixtures/layouts/spells.layout "$RUN" <<'DBSPELLS'
 import json, os, sys
@@ -262,11 +290,15 @@ def spell(sid, stages, exclusive, show_type=0):
     r["spellFlags"]["isExclusive"] = exclusive
     return r
 tables = {
-    "spells": [spell(6001, [0, 0], False), spell(7001, [6000, 0], True), spell(8001, [0, 0], False, 4)],
-    "spell_levels": [row("SpellLevelInfo", {"spellLevelID": s, "spellID": s, "spellCastID": s}) for s in (6001, 7001, 8001)],
+    "spells": [spell(6001, [0, 0], False), spell(7001, [6000, 0], True), spell(8001, [0, 0], False, 4),
+               spell(7301, [0, 0], False)],
+    "spell_levels": [row("SpellLevelInfo", {"spellLevelID": s, "spellID": s, "spellCastID": s})
+                     for s in (6001, 7001, 8001, 7301)],
     "spell_effects": [row("SpellLevelEffectInfo", {"spellLevelEffectID": 60011, "spellID": 6001, "spellLevelID": 6001})],
     "spell_casts": [row("Spell_Cast", {"id": s, "UiSpecial": ui}) for s, ui in ((6001, ""), (7001, "ProgressBar"), (8001, ""))],
 }
+# 7301: the fight's monster channels an arc line at the hero (the special-script effect "sfx_road_arc").
+tables["spell_casts"].append(row("Spell_Cast", {"id": 7301, "sfxGo": "sfx_road_arc|false|BundleScript"}))
 for name, rows in tables.items():
     json.dump(rows, open(os.path.join(run, "db_%s.json" % name), "w"))
 json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"},
@@ -290,10 +322,10 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table BundleDir:1 --values "BundleDir:$RUN/db_bundle_dirs.json" \
     --table ItemEquipPrototype:2 --values "ItemEquipPrototype:$RUN/db_equips.json" \
     --table HeroCreateInfo:1 --values "HeroCreateInfo:$RUN/db_create.json" \
-    --table SpellInfo:3 --values "SpellInfo:$RUN/db_spells.json" \
-    --table SpellLevelInfo:3 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
+    --table SpellInfo:4 --values "SpellInfo:$RUN/db_spells.json" \
+    --table SpellLevelInfo:4 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
-    --table Spell_Cast:3 --values "Spell_Cast:$RUN/db_spell_casts.json" \
+    --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
     --table ResourceTexture:5 --values "ResourceTexture:$RUN/db_textures.json" \
     --table ItemPrototype:3 --values "ItemPrototype:$RUN/db_items.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
@@ -301,6 +333,7 @@ $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d" \
     --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d" --file "Role/skeleton.plaf3d=$RUN/skeleton.plaf3d" \
+    --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" \
     "${LOOKS[@]}"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in

@@ -11,6 +11,7 @@
 #include "platform/Colliders.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/Light.h"
+#include "platform/LineRenderer.h"
 #include "platform/NavAgent.h"
 #include "platform/ObjectAudioSource.h"
 #include "platform/Renderer.h"
@@ -162,6 +163,12 @@ void RegisterPlatformComponents(ComponentFactory& f) {
     f.Register<TrailRenderer>("TrailRenderer")
         .Field("materials", &TrailRenderer::materialNames)
         .Field("shaders", &TrailRenderer::shaderNames);
+    f.Register<LineRenderer>("LineRenderer")
+        .Field("materials", &LineRenderer::materialNames)
+        .Field("shaders", &LineRenderer::shaderNames)
+        .Property<int>("positionCount", [](const LineRenderer& l) { return l.PositionCount(); },
+                       [](LineRenderer& l, int count) { l.SetPositionCount(count); })
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace);
     f.Register<Light>("Light")
         .Field("type", &Light::type)
         .Field("color", &Light::color)

@@ -24,6 +24,7 @@
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectProxy.h"
 #include "presentation/effects/EffectTemplateClasses.h"
+#include "presentation/effects/GhostEffect.h"
 #include "presentation/effects/TransformClone.h"
 #include "presentation/sound/AudioManager.h"
 #include "presentation/window_models/WindowModels.h"
@@ -107,6 +108,14 @@ void FillEffectSlots() {
         EffectProxy* proxy = WithPool(static_cast<EffectProxy*>(nullptr),
                                       [&](EffectManager& pool) { return pool.GetEffectById(handle); });
         return proxy ? proxy->GetGameObject() : nullptr;
+    });
+    gFills.Fill(units.PlayGhostEffect, [](plaf::GameObject& holder, bool onHolder, plaf::Transform& relativeTo,
+                                          bool rotateAround) {
+        GhostEffect* ghost = onHolder ? holder.GetComponent<GhostEffect>() : holder.GetComponentInChildren<GhostEffect>(true);
+        if (!ghost && onHolder) ghost = holder.AddComponent<GhostEffect>();
+        if (!ghost) return false;
+        ghost->Play(*ghost->GetGameObject(), relativeTo, rotateAround);
+        return true;
     });
     gFills.Fill(units.ReplayAnimator, [](plaf::GameObject& object) {
         auto* animator = object.GetComponentInChildren<plaf::Animator>(true);

@@ -250,8 +250,9 @@ TEST_F(LoginFormTest, NoAnswerInTwentySecondsShutsTheConnectionDownAndPrompts) {
     EXPECT_EQ(BoxText(), "c16103");
     EXPECT_TRUE(prompts.empty());
     StepSeconds(1);
-    EXPECT_EQ(BoxText(), "(none)");
-    EXPECT_FALSE(session->IsRunning());
+    // The time-out has passed on the fake clock; the shutdown it starts ends on the network
+    // thread, so frames run (without moving the clock) until it has.
+    EXPECT_TRUE(WaitReal([&] { return BoxText() == "(none)" && !session->IsRunning(); })) << BoxText();
     EXPECT_EQ(prompts, std::vector<std::string>{"c121"});
     EXPECT_TRUE(gs.Finish()) << gs.Output();
     // The player may press the enter button again.

@@ -78,7 +78,6 @@ const StillEmptyList kStillEmpty = {
     {"GameSettingHooks.ActivityTipsData", "activities"},
     {"GameSettingHooks.SetActivityTipsData", "activities"},
     {"WorldHooks.IsInQianyue", "activities"},
-    {"UnitControllerHooks.PlayGhostEffect", "effects"},
     {"HeroHooks.MakePetStorage", "pets"},
     {"HeroHooks.MakeTeamInfo", "teams"},
     {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},

@@ -41,18 +41,22 @@ class RunFolder:
 
     def walk(self, upto=None, fail_at=None, unfinished=None, missing=()):
         """Each step to `upto` (all by default); `fail_at` fails at a line, `unfinished` never
-        ends; opcodes in `missing` are never received."""
+        ends; opcodes and dump sections in `missing` are never received or dumped."""
         at = 0.0
         for number, name in enumerate(self.steps, 1):
             self.log.append("[info] ui script: step " + name)
+            sections = ""
             for check in report.CHECKS.get(name, []):
+                if check[0] == "dump" and check[1] not in missing:
+                    sections += "== %s ==\nx %s y\n" % (check[1], check[2])
                 if check[0] == "received" and check[1] not in missing:
-                    self.opcodes += [check[1]] * (check[2] if len(check) > 2 else 1)
+                    decoded = check[3] if len(check) > 3 else {}
+                    self.opcodes += [(check[1], decoded)] * (check[2] if len(check) > 2 else 1)
                 elif check[0] == "page":
                     self.pages.append(check[1])
                 elif check[0] == "log":
                     self.log.append("[info] " + check[1] + "seen")
-            self.dump("== main ==\nstep %d's windows\n" % number)
+            self.dump("== main ==\nstep %d's windows\n" % number + sections)
             at += 2
             if number == unfinished:
                 break
@@ -71,8 +75,8 @@ class RunFolder:
         with open(os.path.join(self.path, "client.log"), "w") as f:
             f.write("\n".join(self.log) + "\n")
         with open(os.path.join(self.path, "game_server.jsonl"), "w") as f:
-            for op in self.opcodes:
-                f.write(json.dumps({"conn": 1, "opcode": op, "len": 0, "decoded": {}}) + "\n")
+            for op, decoded in self.opcodes:
+                f.write(json.dumps({"conn": 1, "opcode": op, "len": 0, "decoded": decoded}) + "\n")
             f.write('{"conn": 1, "opco')  # cut short by the end of the run
         with open(os.path.join(self.path, "account_service.log"), "w") as f:
             for page in self.pages:
@@ -143,6 +147,27 @@ class Report(unittest.TestCase):
         self.assertIn('== FAILED at step %d "%s" (the game server received no 138)' % (step, self.steps[step - 1]),
                       out.splitlines()[-1])
         self.assertTrue(all(": passed in " in h for h in self.headings(out)[step:]), "the later steps ran")
+
+    def test_a_dump_without_the_checked_section_line_fails_its_step(self):
+        step, check = next((i, c) for i, s in enumerate(self.steps, 1) for c in report.CHECKS.get(s, [])
+                           if c[0] == "dump")
+        self.folder.walk(missing=(check[1],))
+        rc, out = self.report()
+        self.assertEqual(rc, 1)
+        self.assertIn('== step %d/%d %s: FAILED in 2.0 s (at %.1f s): no window dump of the step has "%s" in its %s '
+                      "section" % (step, len(self.steps), self.steps[step - 1], 2.0 * step, check[2], check[1]),
+                      self.headings(out))
+
+    def test_a_message_without_the_checked_fields_fails_its_step(self):
+        step = next(i for i, s in enumerate(self.steps, 1) if any(c[:2] == ("received", 72) for c in report.CHECKS.get(s, [])))
+        self.folder.walk(missing=(72,))
+        self.folder.opcodes.append((72, {"type": 1, "slot": 0, "tgt_type": 2, "tgt_slot": 4294967295}))
+        self.folder.write()
+        rc, out = self.report()
+        self.assertEqual(rc, 1)
+        self.assertIn('== step %d/%d %s: FAILED in 2.0 s (at %.1f s): the game server received no 72 with '
+                      '{"tgt_type": 3, "type": 1}' % (step, len(self.steps), self.steps[step - 1], 2.0 * step),
+                      self.headings(out))
 
     def test_a_step_cut_off_by_the_time_limit_or_a_crash_fails(self):
         for rc, cause in ((124, "not finished when the job gave up after 90 s"),

@@ -24,7 +24,8 @@
 #include "presentation/effects/ChainParticle.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectProxy.h"
-#include "presentation/effects/EffectScripts.h"
+#include "presentation/effects/FireChainEffect.h"
+#include "presentation/effects/GhostMoveEffect.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
 #include "scene/effects/PlayerDefEffect.h"
@@ -295,12 +296,14 @@ TEST_F(EffectPoolTest, ParkingStopsTheFirstChainAndEveryOtherScript) {
     auto* def = instance->AddComponent<PlayerDefEffect>();
     plaf::GameObject* watched = plaf::GameObject::Create("Watched", root);
     def->Play(watched);
+    fireA->m_startPlayTime = fireB->m_startPlayTime = 5;
+    for (GhostMoveEffect* ghost : {ghostA, ghostB}) ghost->StartTask("RunGhostMove", ghost->RunGhostMove(0));
     pool->RemoveEffect(id);
     EXPECT_FALSE(chains[0]->mPlay);
     EXPECT_TRUE(chains[1]->mPlay) << "only the first chain";
-    EXPECT_EQ(fireA->stops + fireB->stops, 1) << "only the first fire chain";
-    EXPECT_EQ(ghostA->stops, 1);
-    EXPECT_EQ(ghostB->stops, 1);
+    EXPECT_TRUE(fireA->m_startPlayTime == 0 && fireB->m_startPlayTime == 0) << "fire chains also stop when parked";
+    EXPECT_FALSE(ghostA->IsTaskRunning("RunGhostMove"));
+    EXPECT_FALSE(ghostB->IsTaskRunning("RunGhostMove"));
     EXPECT_EQ(def->Target(), nullptr);
 }
 

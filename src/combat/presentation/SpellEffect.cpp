@@ -19,7 +19,11 @@
 #include "presentation/effects/ChainParticle.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectProxy.h"
-#include "presentation/effects/EffectScripts.h"
+#include "presentation/effects/ArcLineEffect.h"
+#include "presentation/effects/BloodSuckingEffect.h"
+#include "presentation/effects/FireChainEffect.h"
+#include "presentation/effects/GhostMoveEffect.h"
+#include "presentation/effects/MoveByStepEffect.h"
 #include "presentation/effects/RandomRota.h"
 #include "scene/effects/PlayerDefEffect.h"
 #include "world/Locatable.h"
@@ -232,7 +236,7 @@ void SpellEffect::OnSpecialScriptSFXLoadFinish(LocatableController& caster, plaf
     const plaf::Transform* targetTrans = TransformOf(targetObj);
     for (ChainParticle* chain : sfx.GetComponentsInChildren<ChainParticle>(true)) chain->Play(&sfx.GetTransform(), targetGuid, casterTrans);
     for (FireChainEffect* fire : sfx.GetComponentsInChildren<FireChainEffect>(true)) fire->Play(targetGuid);
-    for (GhostMoveEffect* ghost : sfx.GetComponentsInChildren<GhostMoveEffect>(true)) ghost->Play(caster.PositionReal(), targetGuid, this);
+    for (GhostMoveEffect* ghost : sfx.GetComponentsInChildren<GhostMoveEffect>(true)) ghost->Play(caster.PositionReal(), targetGuid, weak_from_this());
     if (BloodSuckingEffect* blood = sfx.GetComponentInChildren<BloodSuckingEffect>(true)) {
         blood->Play(casterTrans, targetTrans);
     }

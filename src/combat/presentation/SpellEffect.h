@@ -17,6 +17,7 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/Task.h"
+#include "presentation/effects/GhostMoveSpell.h"
 
 class LocatableController;
 namespace plaf {
@@ -24,7 +25,7 @@ class GameObject;
 class Transform;
 }
 
-class SpellEffect : public std::enable_shared_from_this<SpellEffect> {
+class SpellEffect : public std::enable_shared_from_this<SpellEffect>, public GhostMoveSpell {
 public:
     static constexpr int32_t HIT_EFFECT_DISABLE_VALUE = 99999999;
     static constexpr int32_t DISTIME = 2000;
@@ -89,7 +90,7 @@ public:
     // Called with the pool id after each configured effect starts.
     std::function<void(int64_t)> CbPlaySuc;
 
-    int64_t SfxHandle() const { return m_sfxHandle; }
+    int64_t SfxHandle() const override { return m_sfxHandle; }
     float TimeToLife() const { return mTimeToLife; }
     float Speed() const { return mSpeed; }
     const plaf::Vector3& TargetPos() const { return mTargetPos; }

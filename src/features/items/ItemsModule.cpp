@@ -6,6 +6,7 @@
 #include "features/items/cells/ItemCells.h"
 #include "features/items/records/ItemSuitManager.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/tips/TipsWindows.h"
 #include "features/items/windows/ItemWindows.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/mainview/MainViewHooks.h"
@@ -105,6 +106,7 @@ void FillItemPort(ItemPort& port) {
 
 void Install() {
     ItemWindows::Register();
+    TipsWindows::Register();
     ItemCells::Register();
     HeroHooks& hero = HeroHooks::Get();
     gFills.Fill(hero.MakeItemStorage, [](Hero& owner) { return std::make_shared<ItemStorage>(&owner); });
@@ -140,6 +142,7 @@ void Install() {
 
 void Uninstall() {
     gFills.ClearAll();
+    TipsWindows::Unregister();
     ItemStorage::ResetVossaLimit();
 }
 

@@ -22,9 +22,9 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
-#include "features/items/windows/EquipTips.h"
-#include "features/items/windows/ItemTips.h"
 #include "features/items/cells/VossaGroupData.h"
+#include "features/items/windows/ItemTips.h"
+#include "features/items/windows/PetguardTips.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"
@@ -300,7 +300,7 @@ TEST_F(ItemTipsTest, ButtonsFollowTheOpenTypeTheFlagsTheBindingAndTheStack) {
 TEST_F(ItemTipsTest, AGuardPetHasItsOwnTipOnlyWithoutACallback) {
     Main().ShowItemTips(Bag(17), TipsOpenType::RoleBag);
     Step();
-    EXPECT_EQ(dynamic_cast<ItemTips*>(Main().TopForm()), nullptr) << "\"PetguardTips\", not built here";
+    EXPECT_NE(dynamic_cast<PetguardTips*>(Main().TopForm()), nullptr) << "\"PetguardTips\"";
     ItemTips* tips = Open(17, TipsOpenType::CallBack, [] {});
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(tips->m_btnName, "Act") << "an empty caption is text 9955";
@@ -565,20 +565,6 @@ TEST_F(ItemTipsTest, ButtonRequestsReachTheGameServer) {
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     session.reset();
     EXPECT_TRUE(peer.Finish()) << peer.Output();
-}
-
-TEST_F(ItemTipsTest, TheEquipmentTipPlaceholderResetsItsScrollViewAtTheFrameEnd) {
-    CodeShare::Form* form = Push("EquipTips");
-    auto* tips = dynamic_cast<EquipTips*>(form);
-    ASSERT_NE(tips, nullptr);
-    ASSERT_NE(tips->scrollView.Get(), nullptr);
-    plaf::Transform& content = tips->scrollView.Get()->GetGameObject()->GetTransform();
-    const auto start = content.LocalPosition();
-    tips->scrollView.Get()->MoveRelative({0, 40, 0});
-    tips->StartTask(tips->ResetPosition());
-    EXPECT_NE(content.LocalPosition().y, start.y) << "not before the end of the frame";
-    Step();
-    EXPECT_FLOAT_EQ(content.LocalPosition().y, start.y);
 }
 
 } // namespace
