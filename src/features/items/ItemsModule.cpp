@@ -5,6 +5,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/records/ItemSuitManager.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/tips/TipsWindows.h"
 #include "features/items/windows/ItemWindows.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/mainview/MainViewHooks.h"
@@ -104,6 +105,7 @@ void FillItemPort(ItemPort& port) {
 
 void Install() {
     ItemWindows::Register();
+    TipsWindows::Register();
     HeroHooks& hero = HeroHooks::Get();
     gFills.Fill(hero.MakeItemStorage, [](Hero& owner) { return std::make_shared<ItemStorage>(&owner); });
     gFills.Fill(hero.LoadItemStorage, [](ItemStorage& storage, NetBuffer& packet) { storage.LoadFromCreatePacket(packet); });
@@ -138,6 +140,7 @@ void Install() {
 
 void Uninstall() {
     gFills.ClearAll();
+    TipsWindows::Unregister();
     ItemStorage::ResetVossaLimit();
 }
 

@@ -22,7 +22,6 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
-#include "features/items/windows/EquipTips.h"
 #include "features/items/windows/ItemTips.h"
 #include "features/items/windows/VossaGroupData.h"
 #include "net/GameSession.h"
@@ -565,20 +564,6 @@ TEST_F(ItemTipsTest, ButtonRequestsReachTheGameServer) {
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     session.reset();
     EXPECT_TRUE(peer.Finish()) << peer.Output();
-}
-
-TEST_F(ItemTipsTest, TheEquipmentTipPlaceholderResetsItsScrollViewAtTheFrameEnd) {
-    CodeShare::Form* form = Push("EquipTips");
-    auto* tips = dynamic_cast<EquipTips*>(form);
-    ASSERT_NE(tips, nullptr);
-    ASSERT_NE(tips->scrollView.Get(), nullptr);
-    plaf::Transform& content = tips->scrollView.Get()->GetGameObject()->GetTransform();
-    const auto start = content.LocalPosition();
-    tips->scrollView.Get()->MoveRelative({0, 40, 0});
-    tips->StartTask(tips->ResetPosition());
-    EXPECT_NE(content.LocalPosition().y, start.y) << "not before the end of the frame";
-    Step();
-    EXPECT_FLOAT_EQ(content.LocalPosition().y, start.y);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "features/items/windows/ItemWindows.h"
 
 #include "features/items/windows/BagSourceClasses.h"
-#include "features/items/windows/EquipTips.h"
 #include "features/items/windows/FixItemView.h"
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
@@ -105,11 +104,6 @@ void RegisterTips(plaf::ComponentFactory& factory) {
             .Field("splitView", &ItemTips::splitView)
             .Field("splitItemName", &ItemTips::splitItemName)
             .Field("splitInput", &ItemTips::splitInput);
-    }
-    {
-        auto b = factory.Register<EquipTips>("EquipTips");
-        CodeShare::TableFormFields(b);
-        b.Field("scrollView", &EquipTips::scrollView);
     }
     {
         auto b = factory.Register<VossaSlot>("VossaSlot");
