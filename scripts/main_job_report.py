@@ -43,6 +43,7 @@ CHECKS = {
     "auto-fight settings and rewards": [("received", 857)],
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
     "hp potion": [("received", 66)],
+    "wing tip": [("received", 76)],
 }
 
 STEP_START = "[info] ui script: step "

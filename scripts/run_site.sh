@@ -152,7 +152,9 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          302: "{0} +{1}", 303: "You gain {0} experience.", 301: "You get {0} x {1}{2}{3}[-]", 10489: "Excellent ",
          # the auto-fight tab's skill slots and the offline hang-up rewards
          13520: "Skill {0}", 17604: "Offline rewards", 17609: "Hung up {0} h {1} min", 17611: "Coins: {0}",
-         17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None"}
+         17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None",
+         # the wing tip
+         401: "Your level is too low.", 402: "Required level ", 13807: "Durability {1}/{0}"}
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -168,6 +170,8 @@ rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": 
          for i, t in ((101, "HP potion"), (102, "MP potion"))]
 # the name of equipment 2001, for the item gain
 rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
+# the name of wing 3001, for the wing tip
+rows.append({"stringID": (20 << 32) | 3001, "stringEN": "Feather Wing", "stringCN": "Feather Wing", "stringVN": "Feather Wing"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -193,7 +197,11 @@ potion = {"itemTypeID": 101, "itemFlags": flags, "itemClass": 4, "itemSubClass":
           "baseValue": 0, "itemRichValue": 0, "itemAttachType": 0, "itemUseSoundId": 0, "itemDiscardSoundId": 0,
           "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010, "itemSellPrice": 10}
 json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1, "itemIconId": 2010},
-           {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1}, potion], open(sys.argv[4], "w"))
+           {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1},
+           {"itemTypeID": 3001, "itemClass": 7, "itemQuality": 2, "itemSellPrice": 50}, potion], open(sys.argv[4], "w"))
+# wing 3001 in the bag: every career may wear it from level 20, durability unit 100
+json.dump([{"itemTypeID": 3001, "Durability": 100, "wearLevels": 20, "itemOccupationLimit": [-1] + [0] * 11}],
+          open(sys.argv[4].replace("db_items", "db_wings"), "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -309,7 +317,9 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
     --table ResourceTexture:5 --values "ResourceTexture:$RUN/db_textures.json" \
-    --table ItemPrototype:3 --values "ItemPrototype:$RUN/db_items.json"
+    --table ItemPrototype:4 --values "ItemPrototype:$RUN/db_items.json" \
+    --layout tests/fixtures/layouts/wings.layout \
+    --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
