@@ -43,7 +43,7 @@ CHECKS = {
     "auto-fight settings and rewards": [("received", 857)],
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
     "hp potion": [("received", 66)],
-    "wing tip": [("received", 76)],
+    "wing tip": [("dump", "main", "WingTips kind=1014"), ("received", 76)],
 }
 
 STEP_START = "[info] ui script: step "

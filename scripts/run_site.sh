@@ -37,7 +37,10 @@
 # casting). The hero's create block carries five HP potions (item 101, bag slot 0) and a
 # sword; last (list "potion") the server refreshes the potions' count (86, the same total),
 # the script chooses the potion on the main window's quick-potion view and taps its HP button:
-# the server receives the use (66) and answers with the stack one lower (87).
+# the server receives the use (66) and answers with the stack one lower (87). The create block
+# also puts a wing (3001) in bag slot 1: the script taps its cell, the wing tip "WingTips"
+# opens (dumped: name, required level, durability, equip and forge buttons) and its equip
+# button sends the equip request (76, list "wing").
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
 # outcome and time, followed by the client's log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
@@ -154,7 +157,7 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          13520: "Skill {0}", 17604: "Offline rewards", 17609: "Hung up {0} h {1} min", 17611: "Coins: {0}",
          17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None",
          # the wing tip
-         401: "Your level is too low.", 402: "Required level ", 13807: "Durability {1}/{0}"}
+         401: "Your level is too low.", 402: "Required level ", 13807: "Durability {1}/{0}", 10410: "Career: {0}"}
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -170,8 +173,9 @@ rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": 
          for i, t in ((101, "HP potion"), (102, "MP potion"))]
 # the name of equipment 2001, for the item gain
 rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
-# the name of wing 3001, for the wing tip
-rows.append({"stringID": (20 << 32) | 3001, "stringEN": "Feather Wing", "stringCN": "Feather Wing", "stringVN": "Feather Wing"})
+# the name of wing 3001, its attribute 20 and career 2 (no transfer), for the wing tip
+rows += [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+         for k, t in (((20 << 32) | 3001, "Feather Wing"), (2000020, "Attack "), (3000002, "Swordsman"))]
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -198,10 +202,15 @@ potion = {"itemTypeID": 101, "itemFlags": flags, "itemClass": 4, "itemSubClass":
           "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010, "itemSellPrice": 10}
 json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1, "itemIconId": 2010},
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1},
-           {"itemTypeID": 3001, "itemClass": 7, "itemQuality": 2, "itemSellPrice": 50}, potion], open(sys.argv[4], "w"))
-# wing 3001 in the bag: every career may wear it from level 20, durability unit 100
-json.dump([{"itemTypeID": 3001, "Durability": 100, "wearLevels": 20, "itemOccupationLimit": [-1] + [0] * 11}],
-          open(sys.argv[4].replace("db_items", "db_wings"), "w"))
+           dict(potion, itemTypeID=3001, itemFlags=dict(flags, canUse=False, canSell=True), itemClass=7, itemSubClass=0,
+                itemQuality=2, itemIconId=0, itemSellPrice=50), potion], open(sys.argv[4], "w"))
+# wing 3001 in the bag: attack 50, career 2 may wear it from level 20, durability unit 100
+wing = {"itemTypeID": 3001, "attTypes": [20], "attValues": [50.0], "itemModel": 0, "itemOccupationLimit": [-1, -1, 0] + [-1] * 9,
+        "Durability": 100, "wearLevels": 20}
+for field in ("excellentWeight", "excellentAttKey", "excellentAttValue", "excellentAttWeight", "LuckyWeight", "LuckyAttKey",
+              "LuckyAttValue", "LuckyAttWeight", "excellentAttKeys2", "excellentAttValues2"):
+    wing[field] = []
+json.dump([wing], open(sys.argv[4].replace("db_items", "db_wings"), "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -300,7 +309,8 @@ NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$R
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
-    --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout db --configure \
+    --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
+    --layout tests/fixtures/layouts/wings.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
     --table GlobalValue:3 --values "GlobalValue:$RUN/db_globals.json" \
@@ -318,7 +328,6 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
     --table ResourceTexture:5 --values "ResourceTexture:$RUN/db_textures.json" \
     --table ItemPrototype:4 --values "ItemPrototype:$RUN/db_items.json" \
-    --layout tests/fixtures/layouts/wings.layout \
     --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
