@@ -21,11 +21,11 @@ import shlex
 import sys
 import time
 
-# What the road must show beyond a step's script lines: ("received", opcode[, times]) the game
-# server received that opcode (at least that many times), ("page", path) the account service
-# was asked for that page, ("log", text) a line of the client's log holds the text, ("dump",
-# section, text) a line of the section "== <section> ==" of one of the step's window dumps
-# holds the text.
+# What the road must show beyond a step's script lines: ("received", opcode[, times[, fields]])
+# the game server received that opcode (at least that many times, and with those decoded field
+# values when given), ("page", path) the account service was asked for that page, ("log", text)
+# a line of the client's log holds the text, ("dump", section, text) a line of the section
+# "== <section> ==" of one of the step's window dumps holds the text.
 CHECKS = {
     "hot-fix check": [("log", "Hot fix patch loaded: ")],
     "resource update": [("log", "enter the LoginScene")],
@@ -43,6 +43,8 @@ CHECKS = {
     "auto-fight settings and rewards": [("received", 857)],
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
     "hp potion": [("received", 66)],
+    "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
+    "equipment tip": [("received", 76)],
     "wing tip": [("dump", "main", "WingTips kind=1014"), ("received", 76)],
 }
 
@@ -134,9 +136,12 @@ def check_problem(check, received, pages, log, dumps=()):
     kind, what = check[0], check[1]
     if kind == "received":
         times = check[2] if len(check) > 2 else 1
-        got = received.count(what)
+        fields = check[3] if len(check) > 3 else {}
+        got = sum(1 for r in received if r.get("opcode") == what
+                  and all((r.get("decoded") or {}).get(k) == v for k, v in fields.items()))
         if got < times:
-            return "the game server received %s" % ("no %d" % what if got == 0 else "%d only %d times" % (what, got))
+            kind = "%d%s" % (what, " with %s" % json.dumps(fields, sort_keys=True) if fields else "")
+            return "the game server received %s" % ("no " + kind if got == 0 else "%s only %d times" % (kind, got))
     elif kind == "page":
         if what not in pages:
             return "the account service was not asked for %s" % what
@@ -253,7 +258,7 @@ def main():
     steps = [Step(i + 1, name) for i, name in enumerate(names)]
     log = read_lines(os.path.join(args.run, "client.log"))
     before = split_log(log, steps)
-    received = [r.get("opcode") for r in read_records(os.path.join(args.run, "game_server.jsonl"))]
+    received = read_records(os.path.join(args.run, "game_server.jsonl"))
     pages = [r.get("path", "").split("?", 1)[0] for r in read_records(os.path.join(args.run, "account_service.log"))]
     judge(steps, args.client_rc, args.limit, received, pages, log, args.run)
 

@@ -38,7 +38,9 @@
 # sword; last (list "potion") the server refreshes the potions' count (86, the same total),
 # the script chooses the potion on the main window's quick-potion view and taps its HP button:
 # the server receives the use (66) and answers with the stack one lower (87). The create block
-# also puts a wing (3001) in bag slot 1: the script taps its cell, the wing tip "WingTips"
+# also gives the hero one extension bag: from the bag window the script opens it and moves the
+# potions into it through their tip (the server receives 72 from kind 1 to kind 3); and
+# it puts a wing (3001) in bag slot 2: the script taps its cell, the wing tip "WingTips"
 # opens (dumped: name, required level, durability, equip and forge buttons) and its equip
 # button sends the equip request (76, list "wing").
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
@@ -46,7 +48,7 @@
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
 # step that failed, or else the run's last dump, is printed, after the peers' records. A
 # summary of the steps and the run's files ends it (scripts/main_job_report.py). It exits 0
-# only when every step passed; the client gets 90 s.
+# only when every step passed; the client gets 150 s.
 #
 # The client and the sample patch are the files of the build targets in
 # scripts/main_job.targets (what ./run.sh builds), found through <build>/main_job_files.txt.
@@ -57,7 +59,7 @@ STARTED=$(date +%s.%N)
 PY=/usr/bin/python3
 BUILD=${BUILD_DIR:-build}
 RUN=${RUN_DIR:-$BUILD/run}
-LIMIT=90
+LIMIT=150
 
 # built TARGET: the file a target of scripts/main_job.targets made.
 built() {
@@ -156,8 +158,12 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          # the auto-fight tab's skill slots and the offline hang-up rewards
          13520: "Skill {0}", 17604: "Offline rewards", 17609: "Hung up {0} h {1} min", 17611: "Coins: {0}",
          17612: "HP potions: {0}", 17613: "MP potions: {0}", 2840: "None",
-         # the wing tip
-         401: "Your level is too low.", 402: "Required level ", 13807: "Durability {1}/{0}", 10410: "Career: {0}"}
+         # the equipment tip of the sword
+         18001: "Level", 10410: "Career: {0}", 17407: "Usage", 17700: "One hand", 13807: "Durability {0}/{1}"}
+# the extension bag window's first button and the store button of its tips
+texts.update({10900: "Bag 1", 10704: "Store"})
+# the wing tip
+texts.update({401: "Your level is too low.", 402: "Required level "})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -173,9 +179,11 @@ rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": 
          for i, t in ((101, "HP potion"), (102, "MP potion"))]
 # the name of equipment 2001, for the item gain
 rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
-# the name of wing 3001, its attribute 20 and career 2 (no transfer), for the wing tip
+# the sword's attack (attribute 20, text 2000020), for its equipment tip
+rows.append({"stringID": 2000020, "stringEN": "Attack", "stringCN": "Attack", "stringVN": "Attack"})
+# the name of wing 3001 and career 2 (no transfer), for the wing tip
 rows += [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-         for k, t in (((20 << 32) | 3001, "Feather Wing"), (2000020, "Attack "), (3000002, "Swordsman"))]
+         for k, t in (((20 << 32) | 3001, "Feather Wing"), (3000002, "Swordsman"))]
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -200,7 +208,11 @@ potion = {"itemTypeID": 101, "itemFlags": flags, "itemClass": 4, "itemSubClass":
           "itemLimitMapType": 0, "itemLimitMapID": 0, "itemEffectSfx": "", "itemConsumable": 0, "itemParams": [],
           "baseValue": 0, "itemRichValue": 0, "itemAttachType": 0, "itemUseSoundId": 0, "itemDiscardSoundId": 0,
           "itemScriptArgs": "", "itemSpellId": 0, "itemSpellLevel": 0, "itemIconId": 1010, "itemSellPrice": 10}
-json.dump([{"itemTypeID": 2001, "itemClass": 1, "itemQuality": 1, "itemIconId": 2010},
+# equipment 2001 is a one-handed sword (sub class 7, attach type 6: the weapon slot 5) of item
+# level 1 that may be sold and discarded, for its equipment tip
+sword = dict(potion, itemTypeID=2001, itemFlags=dict(flags, canUse=False, canSell=True, canDiscard=True), itemClass=1,
+             itemSubClass=7, item3rdClass=1, itemIconId=2010, itemAttachType=6, itemSellPrice=20)
+json.dump([sword,
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1},
            dict(potion, itemTypeID=3001, itemFlags=dict(flags, canUse=False, canSell=True), itemClass=7, itemSubClass=0,
                 itemQuality=2, itemIconId=0, itemSellPrice=50), potion], open(sys.argv[4], "w"))
@@ -235,7 +247,13 @@ DBMAPS
 $PY - "$RUN/db_equips.json" "$RUN/db_create.json" "$RUN/db_bundle_dirs.json" <<'DBLOOKS'
 import json, sys
 json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionType": 0},
-           {"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0}], open(sys.argv[1], "w"))
+           # the sword: attack 50, for the road's hero's career 2, no requirement (its equipment tip)
+           dict({"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0, "attTypes": [20],
+                 "attValues": [50.0], "itemOccupationLimit": [-1, -1, 0] + [-1] * 9, "reincarnationNum": 0, "spellIDs": [],
+                 "DurabilityPT": 0, "DurabilityJP": 0},
+                **dict.fromkeys(["bestAttTypes", "bestAttValues", "reqAttTypes", "reqAttValues", "bestReqAttTypes",
+                                 "bestReqAttValues", "ordyLuckyAttKey", "ordyLuckyAttValue", "bestLuckyAttKey",
+                                 "bestLuckyAttValue"], []))], open(sys.argv[1], "w"))
 json.dump([{"Career": 4, "Gender": 1, "HeadName": "head_b", "ChestName": "chest_d", "HandName": "hand_b",
             "LegName": "leg_b", "FootName": "foot_b", "Hair": 0, "Controlled": 0, "walkSpeed": 2.0, "runSpeed": 6.0}],
           open(sys.argv[2], "w"))

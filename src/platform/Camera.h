@@ -38,6 +38,8 @@ public:
     Vector4 backgroundColor{0.19f, 0.3f, 0.47f, 0};
     bool useOcclusionCulling = true;
     bool allowHDR = true;
+    // Multisampled anti-aliasing of the view (when the quality settings have it).
+    bool allowMSAA = true;
     // Per-layer draw distances; 0 draws the layer up to the far clip plane.
     std::array<float, 32> layerCullDistances{};
     // Width over height of the view; 0 or less stands for the screen's.

@@ -66,7 +66,16 @@ bool Animation::Play(const std::string& name) {
     if (!Find(name)) return false;
     Begin(name, Time::Now());
     mQueue.clear();
+    auto counted = std::find_if(mPlayCounts.begin(), mPlayCounts.end(), [&](const auto& c) { return c.first == name; });
+    if (counted == mPlayCounts.end()) mPlayCounts.emplace_back(name, 1);
+    else ++counted->second;
     return true;
+}
+
+int Animation::PlayCount(const std::string& name) const {
+    for (const auto& [clip, count] : mPlayCounts)
+        if (clip == name) return count;
+    return 0;
 }
 
 bool Animation::Play() {

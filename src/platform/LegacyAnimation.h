@@ -68,6 +68,8 @@ public:
     bool Play(const std::string& name);
     // Plays the default clip.
     bool Play();
+    // The times Play (or CrossFade) started the clip so far.
+    int PlayCount(const std::string& name) const;
     // Plays the clip after the current one (and the clips queued before it) has ended; at
     // once when nothing plays. False when there is no such clip.
     bool PlayQueued(const std::string& name);
@@ -131,6 +133,7 @@ private:
     mutable double mEventsDone = -1;  // the clip time up to which events have fired
     mutable std::vector<std::string> mQueue;
     std::vector<std::pair<std::string, float>> mSpeeds;
+    std::vector<std::pair<std::string, int>> mPlayCounts;
     float mFadeLength = 0;
     std::string mSampledClip;
     float mSampledTime = 0;

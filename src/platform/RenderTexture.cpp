@@ -24,7 +24,22 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
     ++gMade;
 }
 
-RenderTexture::~RenderTexture() { --gLive; }
+RenderTexture::~RenderTexture() {
+    if (mCreated) --gLive;
+}
+
+void RenderTexture::Release() {
+    if (!mCreated) return;
+    mCreated = false;
+    ++mReleases;
+    --gLive;
+}
+
+void RenderTexture::Create() {
+    if (mCreated) return;
+    mCreated = true;
+    ++gLive;
+}
 
 const std::shared_ptr<RenderTexture>& RenderTexture::Active() { return ActiveTarget(); }
 

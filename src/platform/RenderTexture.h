@@ -30,10 +30,19 @@ public:
     std::string name;
     bool dontSave = false;  // not saved with the scene
 
+    // Frees the texture's buffers; a render or a camera that still holds it makes them again
+    // (headless: the texture counts as created once more). Released textures are not live.
+    void Release();
+    void Create();
+    bool IsCreated() const { return mCreated; }
+    // Times Release freed the buffers.
+    int Releases() const { return mReleases; }
+
     // Renders so far and the name of the camera that made the last one.
     int Renders() const { return mRenders; }
     const std::string& LastCamera() const { return mLastCamera; }
     void RecordRender(const std::string& cameraName) {
+        Create();
         ++mRenders;
         mLastCamera = cameraName;
     }
@@ -46,7 +55,7 @@ public:
     static const std::shared_ptr<RenderTexture>& Active();
     static void SetActive(std::shared_ptr<RenderTexture> texture);
 
-    // Textures alive now, and made so far (temporary ones included).
+    // Textures alive now (made and not released), and made so far (temporary ones included).
     static int LiveCount();
     static int MadeCount();
 
@@ -62,6 +71,8 @@ private:
     int mRenders = 0;
     int mRestoresExpected = 0;
     bool mTemporary = false;
+    bool mCreated = true;
+    int mReleases = 0;
     std::string mLastCamera;
 };
 

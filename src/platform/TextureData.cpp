@@ -30,8 +30,10 @@ void UITextureData::MakePixelPerfect() {
 }
 
 std::string UITextureData::DumpTag() const {
-    return "[Texture " + (mainTexture ? mainTexture->Name() : std::string("none")) + " " + std::to_string(width) + "x" +
-           std::to_string(height) + "]";
+    const std::string shown = renderTexture ? "RT " + renderTexture->name
+                              : mainTexture ? mainTexture->Name()
+                                            : std::string("none");
+    return "[Texture " + shown + " " + std::to_string(width) + "x" + std::to_string(height) + "]";
 }
 
 bool UIAtlasData::HasSprite(const std::string& name) const {

@@ -9,12 +9,14 @@
 
 #include "platform/BundleAssets.h"
 #include "platform/ComponentFactory.h"
+#include "platform/RenderTexture.h"
 #include "platform/ui/Widget.h"
 
 namespace plaf {
 
 // The texture widget: shows one texture at a size and depth. The dump shows it as
-// "[Texture <name> <width>x<height>]" ("[Texture none ...]" without a texture).
+// "[Texture <name> <width>x<height>]" ("[Texture none ...]" without a texture; a render
+// target shows as "RT <name>").
 class UITextureData : public Component, public UiDumpable {
 public:
     enum class Flip { Nothing = 0, Horizontally = 1, Vertically = 2, Both = 3 };
@@ -28,6 +30,8 @@ public:
     Flip flip = Flip::Nothing;
     Type type = Type::Simple;
     std::shared_ptr<Texture2D> mainTexture;  // set by code
+    // A render target shown in place of mainTexture while set (a camera's picture).
+    std::shared_ptr<RenderTexture> renderTexture;
 
     AspectRatioSource KeepAspectRatio() const { return mKeepAspectRatio; }
     // Keeps the current width-to-height ratio from now on (Free: none).

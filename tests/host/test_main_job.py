@@ -23,7 +23,8 @@ point of its picture (35, 36) and draws the route; the main window's auto-combat
 auto-fight tab with its four skill slots and the offline time the server gave (857), and the server's
 hang-up report (856) opens its rewards window; the skill book opened from the main window lists
 the siege-war spell on its special tab, learns it (160, 425, 160) and slots it (426), the server's
-slots put it on the combat panel's cell 1; the last dump's "presentation" section lists the effect
+slots put it on the combat panel's cell 1; the hero's extension bag opens from the bag window with
+one button and takes the potions through their tip's store button (72 from kind 1 to kind 3); the last dump's "presentation" section lists the effect
 of the effect object the road placed beside the hero and the road's walker dressed in its chest piece
 and sword over its career's default parts; and nothing printed holds a peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
@@ -45,6 +46,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 BUILD_DIR = None
 POTION_STEP = "ui script: step hp potion\n"
 BAG_STEP = "ui script: step bag and item tip\n"
+EXBAG_STEP = "ui script: step extension bag\n"
+STEP_START = "[info] ui script: step "
+EQUIP_TIP_STEP = "ui script: step equipment tip\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -402,10 +406,19 @@ class MainJob(unittest.TestCase):
         self.assertIn(165, opcodes[opcodes.index(426):], "the panel's tap cast the slotted spell")
         self.assertEqual([(c["spell_id"], c["spell_sn"]) for c in casts], [(8001, 1)], "one cast of 8001, the first serial")
 
+    def step_dumps(self, step):
+        """The window dumps of one step (up to the next step's start)."""
+        log = self.client_log[self.client_log.index(step):]
+        log = log.split(STEP_START, 1)[0]
+        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
+
     def bag_dumps(self):
         """The window dumps of the bag step."""
-        log = self.client_log[self.client_log.index(BAG_STEP):]
-        return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
+        return self.step_dumps(BAG_STEP)
+
+    def exbag_dumps(self):
+        """The window dumps of the extension bag step."""
+        return self.step_dumps(EXBAG_STEP)
 
     def test_the_quick_potion_view_uses_one_hp_potion(self):
         uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
@@ -422,13 +435,44 @@ class MainJob(unittest.TestCase):
         self.assertTrue(window, "the bag window is open")
         self.assertRegex(window, r"bag\n(\s+.*\n)*?\s+1000 \[Sprite [^\n]*\n(\s+.*\n)*?\s+\S+ \[Label \"4\"\]",
                          "the bag's first cell shows the four potions")
-        self.assertRegex(window, r"equip\n(\s+.*\n)*?\s+1000 ", "the equipment grid shows the sword")
+        self.assertRegex(window, r"bag\n(\s+.*\n)*?\s+1001 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
+                         "the bag's second cell shows the sword")
         tips = self.window(tip, "ItemTips")
         self.assertRegex(tips, r"buttons[^\n]*\n\s+use \[", "the tip shows its use button")
         self.assertIn('[Label "HP potion"]', tips)
         self.assertEqual(self.window(after, "ItemTips"), "", "the use closed the tip")
         uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
         self.assertEqual(uses, [{"slot": 0, "num": 1}] * 2, "the quick-potion view's use, then the tip's")
+
+    def test_the_extension_bag_takes_the_potions_through_their_tip(self):
+        opened, tip, after = self.exbag_dumps()[:3]
+        window = self.window(opened, "EXBagForm")
+        self.assertRegex(window, r"bags\n\s+grid\n\s+1000 \[Sprite [^\n]*\n\s+name \[Label \"Bag 1\"\]",
+                         "one button, for the hero's one extension bag")
+        self.assertNotIn("1001 ", window.split("\n  bags", 1)[1].split("\n  bag\n", 1)[0])
+        self.assertRegex(window, r"\n  bag\n\s+grid\n\s+1000 \[Sprite [^\n]*\n(\s+.*\n)*?\s+num \[Label \"4\"\]",
+                         "the bag's first cell holds the four potions")
+        self.assertRegex(self.window(tip, "ItemTips"), r"callBack \[[^\n]*\n\s+caption \[Label \"Store\"\]",
+                         "the tip's store button")
+        self.assertEqual(self.window(after, "EXBagForm"), "", "closed again")
+        self.assertRegex(after, r"#\d+ RoleBagForm kind=1011 depth=\d+ open", "the bag window is shown again")
+        moves = [r["decoded"] for r in self.received() if r["opcode"] == 72]
+        self.assertEqual(moves, [{"type": 1, "slot": 0, "tgt_type": 3, "tgt_slot": 0xFFFFFFFF}],
+                         "one move from the bag into the extension bag")
+
+    def test_the_swords_equipment_tip_equips_it_into_the_weapon_slot(self):
+        tip, after = self.step_dumps(EQUIP_TIP_STEP)
+        tips = self.window(tip, "EquipTips")
+        self.assertIn('name [Label "Dragon Blade"]', tips)
+        self.assertIn("[FFFFFF]Attack50[-]", tips, "the sword's attribute")
+        self.assertRegex(tips, r"buttons\n\s+equip \[[^\n]*\n\s+caption [^\n]*\n\s+forge \[",
+                         "the equip and forge buttons")
+        self.assertEqual(self.window(after, "EquipTips"), "", "the equip button closed the tip")
+        equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
+        self.assertEqual(equips, [{"slot": 1, "tgt_slot": 4294967295}], "the sword of bag slot 1, the server's slot")
+        self.assertRegex(self.window(after, "RoleBagForm"),
+                         r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
+                         "the server's swap (84) put the sword into the weapon slot 5")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

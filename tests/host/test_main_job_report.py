@@ -50,7 +50,8 @@ class RunFolder:
                 if check[0] == "dump" and check[1] not in missing:
                     sections += "== %s ==\nx %s y\n" % (check[1], check[2])
                 if check[0] == "received" and check[1] not in missing:
-                    self.opcodes += [check[1]] * (check[2] if len(check) > 2 else 1)
+                    decoded = check[3] if len(check) > 3 else {}
+                    self.opcodes += [(check[1], decoded)] * (check[2] if len(check) > 2 else 1)
                 elif check[0] == "page":
                     self.pages.append(check[1])
                 elif check[0] == "log":
@@ -74,8 +75,8 @@ class RunFolder:
         with open(os.path.join(self.path, "client.log"), "w") as f:
             f.write("\n".join(self.log) + "\n")
         with open(os.path.join(self.path, "game_server.jsonl"), "w") as f:
-            for op in self.opcodes:
-                f.write(json.dumps({"conn": 1, "opcode": op, "len": 0, "decoded": {}}) + "\n")
+            for op, decoded in self.opcodes:
+                f.write(json.dumps({"conn": 1, "opcode": op, "len": 0, "decoded": decoded}) + "\n")
             f.write('{"conn": 1, "opco')  # cut short by the end of the run
         with open(os.path.join(self.path, "account_service.log"), "w") as f:
             for page in self.pages:
@@ -155,6 +156,17 @@ class Report(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn('== step %d/%d %s: FAILED in 2.0 s (at %.1f s): no window dump of the step has "%s" in its %s '
                       "section" % (step, len(self.steps), self.steps[step - 1], 2.0 * step, check[2], check[1]),
+                      self.headings(out))
+
+    def test_a_message_without_the_checked_fields_fails_its_step(self):
+        step = next(i for i, s in enumerate(self.steps, 1) if any(c[:2] == ("received", 72) for c in report.CHECKS.get(s, [])))
+        self.folder.walk(missing=(72,))
+        self.folder.opcodes.append((72, {"type": 1, "slot": 0, "tgt_type": 2, "tgt_slot": 4294967295}))
+        self.folder.write()
+        rc, out = self.report()
+        self.assertEqual(rc, 1)
+        self.assertIn('== step %d/%d %s: FAILED in 2.0 s (at %.1f s): the game server received no 72 with '
+                      '{"tgt_type": 3, "type": 1}' % (step, len(self.steps), self.steps[step - 1], 2.0 * step),
                       self.headings(out))
 
     def test_a_step_cut_off_by_the_time_limit_or_a_crash_fails(self):

@@ -51,7 +51,8 @@ public:
     mutable bool isTouchSpell = false;  // the spell's skill-group button is held down
 
     // The cast row of the first level; null without a level or cast row.
-    const Spell_Cast* FirstLevelCast() const;
+    const Spell_Cast* FirstLevelCast() const override;
+    uint32_t SpellCastTypeBits() const override { return spellType; }
     std::optional<uint32_t> FirstLevelReleaseTime() const override;
     const SpellLevelEffectView* FindLevelEffect(uint32_t level, uint32_t effectIndex) const override;
     const SpellLevelInfoView* FirstLevelInfo() const override;

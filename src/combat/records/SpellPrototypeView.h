@@ -15,6 +15,7 @@
 #include "data/rows/SpellEnums.h"
 
 class SpellLevelEffectInfo;
+class Spell_Cast;
 
 // One effect of one spell level, as the buffs read it.
 struct SpellLevelEffectView {
@@ -63,6 +64,11 @@ public:
     }
     // siInfo.spellStageTime: the time of each cast stage in ms, in stage order.
     virtual std::vector<uint32_t> SpellStageTimes() const { return {}; }
+    // The cast row of the first level (the row of its spellCastID); null without a level or
+    // cast row.
+    virtual const Spell_Cast* FirstLevelCast() const { return nullptr; }
+    // The spell's cast type bits (SpellCastType).
+    virtual uint32_t SpellCastTypeBits() const { return 0; }
 };
 
 struct SpellPrototypeLookup : plaf::HookGroupOf<SpellPrototypeLookup> {

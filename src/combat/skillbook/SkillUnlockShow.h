@@ -10,7 +10,7 @@
 #include "platform/ObjectRef.h"
 #include "platform/Task.h"
 #include "platform/ui/Button.h"
-#include "ui/widgets/yurk_DrawPlayerRT.h"
+#include "presentation/window_models/yurk_DrawPlayerRT.h"
 
 namespace plaf {
 class Label;

@@ -249,6 +249,10 @@ private:
     void HookPartEnded(int32_t part, LoadFinishedProcessor* request);
     void RemoveHookPart(int32_t part);
     void ClearHookParts();
+    // A world player's own model (configured with its controller): the body pass and its
+    // attachments build it, so the hooks only record its parts. A model that only names a
+    // controller (the spell preview's hero) loads them.
+    bool HooksOnlyRecord() const;
 
     PartLoadBatch mHookBatch{static_cast<int32_t>(kFashionParts)};
     std::array<plaf::Ref<AssetBundleRefHolder>, kFashionParts> m_hookParts{};

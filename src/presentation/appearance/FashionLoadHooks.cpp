@@ -8,6 +8,7 @@
 #include "presentation/appearance/FashionComponet.h"
 #include "resources/LoadFinishedGameObject.h"
 #include "resources/ResourceManager.h"
+#include "world/LocatableController.h"
 
 namespace fashion_hooks_detail {
 
@@ -46,8 +47,7 @@ void FashionComponet::SetWaitLoadPart(int32_t part, uint32_t id, uint32_t) {
 }
 
 void FashionComponet::StartAllLoad() {
-    // A world player's model is the body pass and its attachments: its parts are only recorded.
-    const bool record = m_PlayerController.Get() != nullptr;
+    const bool record = HooksOnlyRecord();
     mHookBatch.Continue([this](int32_t part) { RemoveHookPart(part); },
                         [this, record](int32_t part, uint32_t id) {
                             m_LoadIds[part] = id;
@@ -59,6 +59,11 @@ void FashionComponet::StartAllLoad() {
                             StartHookPart(part, id);
                         });
     m_loadingFlag = mHookBatch.LoadingFlag();
+}
+
+bool FashionComponet::HooksOnlyRecord() const {
+    const LocatableController* controller = m_PlayerController.Get();
+    return controller && m_MeshParent.Get() && controller->m_MeshObject.Get() == m_MeshParent.Get();
 }
 
 void FashionComponet::RemoveHookPart(int32_t part) {
@@ -106,7 +111,7 @@ void FashionComponet::HookPartEnded(int32_t part, LoadFinishedProcessor* request
     const PartLoadBatch::Finished finished = mHookBatch.Finish(part);
     m_loadingFlag = mHookBatch.LoadingFlag();
     if (finished != PartLoadBatch::Finished::BatchEnded) return;
-    if (m_PlayerController.Get()) return;  // recorded only: the body pass reports
+    if (HooksOnlyRecord()) return;  // recorded only: the body pass reports
     StartAllLoad();  // the requests that waited during the batch
     if (m_CallbackAll) {
         auto callback = m_CallbackAll;

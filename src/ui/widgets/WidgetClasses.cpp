@@ -15,7 +15,6 @@
 #include "ui/widgets/UISliderExt.h"
 #include "ui/widgets/UIToggledObjectsRotation.h"
 #include "ui/widgets/UiDragTool.h"
-#include "ui/widgets/yurk_DrawPlayerRT.h"
 #include "ui/widgets/WarningScale.h"
 
 namespace plaf::fieldcodec {
@@ -107,7 +106,6 @@ void RegisterWidgetClasses(plaf::ComponentFactory& f) {
         .Field("m_toStartBeginFunction", &UIPositionTweener::m_toStartBeginFunction)
         .Field("m_ToStartFunction", &UIPositionTweener::m_ToStartFunction);
     f.Register<UiDragTool>("UiDragTool").Field("dragType", &UiDragTool::dragType).Field("obj", &UiDragTool::obj);
-    f.Register<yurk_DrawPlayerRT>("yurk_DrawPlayerRT");
     f.Register<UIBillboardChain>("UIBillboardChain")
         .Field("m_disappearTime", &UIBillboardChain::m_disappearTime)
         .Field("m_BillboardWidth", &UIBillboardChain::m_BillboardWidth)

@@ -1,10 +1,12 @@
 // The skill unlock shows from their built-in templates: the spell shown is the first of the
 // list with a prototype; a tap before the content has faded in is ignored, after it (or at
 // the auto-close) the show closes once; the hero model replays the spell every go time + 2 s;
-// the lighter show closes on its button and releases the model; the short one closes itself.
+// the lighter show closes on its button and releases the model view and its render texture;
+// the short one closes itself.
 #include <gtest/gtest.h>
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +19,12 @@
 #include "combat/skillbook/SkillBookTables.h"
 #include "data/MoreRowChecks.h"
 #include "platform/GameObject.h"
+#include "platform/LegacyAnimation.h"
+#include "platform/RenderTexture.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "presentation/window_models/WindowModels.h"
+#include "presentation/window_models/yurk_DrawPlayerRT.h"
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
 
@@ -37,14 +43,16 @@ class SkillUnlockTest : public uitest::UiTest {
 protected:
     SkillUnlockTest() {
         CombatModule::Install();
-        // 5001 casts for 1.5 s, 5002 has no cast row; 5999 has no prototype.
+        WindowModels::Register();
+        // 5001 casts "whirl" for 1.5 s, 5002 "guard" at once; 5999 has no prototype.
         tables = std::make_unique<Tables>(std::vector<fixtures::TableValues>{
             {"string_text_list", json::array({TextRow((kSpellDescKind << 32) | 5001, "whirl"),
                                               TextRow((kSpellDescKind << 32) | 5002, "guard")})},
             {"SpellInfo", json::array({{{"spellID", 5001}}, {{"spellID", 5002}}})},
             {"SpellLevelInfo", json::array({{{"spellLevelID", 1}, {"spellID", 5001}, {"spellCastID", 77}},
-                                            {{"spellLevelID", 2}, {"spellID", 5002}}})},
-            {"Spell_Cast", json::array({{{"id", 77}, {"goTime", 1500}}})}});
+                                            {{"spellLevelID", 2}, {"spellID", 5002}, {"spellCastID", 78}}})},
+            {"Spell_Cast", json::array({{{"id", 77}, {"animIdGo", "whirl"}, {"goTime", 1500}},
+                                        {{"id", 78}, {"animIdGo", "guard-1|x"}, {"goTime", 0}}})}});
     }
     ~SkillUnlockTest() override { CombatModule::Uninstall(); }
 
@@ -53,6 +61,36 @@ protected:
         return form;
     }
     static float ContentAlpha(const tazo_SkillUnlockView& view) { return view.pContent->alpha; }
+
+    // The preview's model once the view has built its scene: a clip player with the idle
+    // clip and both cast clips, below the preview's player as the model assembly puts it.
+    plaf::Animation* GiveModel(CodeShare::yurk_DrawPlayerRT& rt) {
+        Step();
+        plaf::GameObject* player = rt.m_player.Get();
+        if (!player) return nullptr;
+        auto* clips = plaf::GameObject::Create("body", player)->AddComponent<plaf::Animation>();
+        for (const char* clip : {"idle_1000", "spell_whirl_go", "spell_guard_go"})
+            clips->AddClip(plaf::AnimationClip(clip, 0.5f), clip);
+        rt.m_animation = clips;
+        models[&rt] = clips;
+        return clips;
+    }
+    // The spell previews played on the view's model so far.
+    int Plays(const CodeShare::yurk_DrawPlayerRT& rt) const {
+        auto found = models.find(&rt);
+        if (found == models.end() || !found->second) return 0;
+        const plaf::Animation* clips = found->second.Get();
+        return clips->PlayCount("spell_whirl_go") + clips->PlayCount("spell_guard_go");
+    }
+    template <class T> T* OpenWithModel(const std::string& name, std::vector<uint32_t> spells) {
+        T* form = Open<T>(name, std::move(spells));
+        if (form) {
+            EXPECT_NE(GiveModel(*form->playerRT.Get()), nullptr) << "the view builds its scene";
+        }
+        return form;
+    }
+
+    std::map<const CodeShare::yurk_DrawPlayerRT*, plaf::Ref<plaf::Animation>> models;
 
     std::unique_ptr<Tables> tables;
 };
@@ -64,18 +102,17 @@ TEST_F(SkillUnlockTest, TheSpellShownIsTheFirstWithAPrototype) {
         std::string desc;
     } cases[] = {{{5999, 5002, 5001}, 5002, "guard"}, {{5001}, 5001, "whirl"}, {{5999}, 0, ""}, {{}, 0, ""}};
     for (const Case& c : cases) {
-        tazo_SkillUnlockView* view = Open<tazo_SkillUnlockView>("tazo_SkillUnlockView", c.spells);
+        tazo_SkillUnlockView* view = OpenWithModel<tazo_SkillUnlockView>("tazo_SkillUnlockView", c.spells);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetFormType(), CodeShare::FormType::FORM_TYPE_YURK_SKILL_UNLOCK_VIEW);
         EXPECT_EQ(view->_nSkillIdxs, c.spells);
         EXPECT_EQ(view->ShownSpellId(), c.shown);
         EXPECT_EQ(view->lblDesc->Text(), c.desc);
-        const size_t played = view->playerRT->PlayedSpells().size();
+        const int played = Plays(*view->playerRT.Get());
         StepSeconds(4);
-        const std::vector<uint32_t>& plays = view->playerRT->PlayedSpells();
-        EXPECT_EQ(plays.size() > played, c.shown != 0) << c.shown;
-        if (plays.size() > played) {
-            EXPECT_EQ(plays.back(), c.shown);
+        EXPECT_EQ(Plays(*view->playerRT.Get()) > played, c.shown != 0) << c.shown;
+        if (c.shown != 0) {
+            EXPECT_EQ(view->playerRT->m_lastPlayedSpell, c.shown);
         }
         view->SafeClose();
         Step();
@@ -105,7 +142,7 @@ TEST_F(SkillUnlockTest, ATapBeforeTheFadeIsIgnoredAndClosingHappensOnce) {
         EXPECT_EQ(view->IsClosed(), t.closes) << t.after;
     }
     EXPECT_FALSE(view->Sprbg->GetGameObject()->ActiveSelf()) << "closing hides the background";
-    EXPECT_EQ(view->playerRT->Closes(), 0) << "this show keeps the model view";
+    EXPECT_NE(view->playerRT->m_scene.Get(), nullptr) << "this show keeps the model view";
 }
 
 TEST_F(SkillUnlockTest, UnderAnotherWindowClosingWaitsForTheStackAndASecondTapDoesNothing) {
@@ -155,15 +192,15 @@ TEST_F(SkillUnlockTest, TheModelReplaysTheSpellEveryGoTimePlusTwoSeconds) {
         size_t plays;
     } cases[] = {{5001, 3.4, 1}, {5001, 3.6, 2}, {5001, 7.1, 3}, {5002, 2.1, 2}};
     for (const Case& c : cases) {
-        tazo_SkillUnlockView* view = Open<tazo_SkillUnlockView>("tazo_SkillUnlockView", {c.spell});
+        tazo_SkillUnlockView* view = OpenWithModel<tazo_SkillUnlockView>("tazo_SkillUnlockView", {c.spell});
         ASSERT_NE(view, nullptr);
-        const size_t before = view->playerRT->PlayedSpells().size();
-        StepSeconds(2.1);
-        EXPECT_EQ(view->playerRT->PlayedSpells().size(), before) << "not during the start clip";
+        const int before = Plays(*view->playerRT.Get());
+        StepSeconds(2.1 - 1.0 / 30);
+        EXPECT_EQ(Plays(*view->playerRT.Get()), before) << "not during the start clip";
         StepSeconds(0.1);
-        ASSERT_EQ(view->playerRT->PlayedSpells().size() - before, 1u) << c.spell;
+        ASSERT_EQ(Plays(*view->playerRT.Get()) - before, 1) << c.spell;
         StepSeconds(c.seconds);
-        EXPECT_EQ(view->playerRT->PlayedSpells().size() - before, c.plays) << c.spell << " after " << c.seconds;
+        EXPECT_EQ(Plays(*view->playerRT.Get()) - before, static_cast<int>(c.plays)) << c.spell << " after " << c.seconds;
         view->SafeClose();
         Step();
     }
@@ -176,15 +213,19 @@ TEST_F(SkillUnlockTest, TheLighterShowClosesOnItsButtonOrMarksItselfAtTheAutoClo
         bool closed;
     } cases[] = {{true, 0.1, true}, {false, 9.5, false}, {false, 10.6, true}};
     for (const Case& c : cases) {
-        tazo_SkillUnlock* show = Open<tazo_SkillUnlock>("tazo_SkillUnlock", {5001});
+        tazo_SkillUnlock* show = OpenWithModel<tazo_SkillUnlock>("tazo_SkillUnlock", {5001});
         ASSERT_NE(show, nullptr);
-        const int closes = show->playerRT->Closes();
+        const std::shared_ptr<plaf::RenderTexture> texture = show->playerRT->m_rt;
+        ASSERT_NE(texture, nullptr);
+        const int live = plaf::RenderTexture::LiveCount();
         StepSeconds(c.seconds);
         if (c.tap) show->ReceiveUiMessage("OnClickClose", nullptr);
         EXPECT_EQ(show->IsClosed(), c.closed) << c.seconds;
-        EXPECT_EQ(show->playerRT->Closes() - closes, c.closed ? 1 : 0) << "closing releases the model view";
+        EXPECT_EQ(show->playerRT->m_scene.Get() == nullptr, c.closed) << "closing releases the model view";
+        EXPECT_EQ(texture->IsCreated(), !c.closed) << "and its render texture";
+        EXPECT_EQ(plaf::RenderTexture::LiveCount(), live - (c.closed ? 1 : 0));
         if (!c.closed) {
-            EXPECT_FALSE(show->playerRT->PlayedSpells().empty()) << "the icon has faded in and the model plays";
+            EXPECT_GT(Plays(*show->playerRT.Get()), 0) << "the icon has faded in and the model plays";
             show->SafeClose();
         }
         Step();

@@ -18,8 +18,10 @@
 #include "data/rows/ItemSourceRows.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
+#include "features/items/WindowTestScene.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/CangKuWindow.h"
+#include "features/items/windows/EXBagForm.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "presentation/window_models/WindowModels.h"
 #include "features/items/windows/ItemSourceForm.h"
@@ -37,7 +39,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
-#include "ui/PlaceholderForm.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiScript.h"
@@ -52,79 +53,13 @@ using namespace itemtest;
 using storagetest::Block;
 using storagetest::Stack;
 
-class BagWindowTest : public storagetest::StorageTest {
+class BagWindowTest : public itemwindowtest::WindowScene {
 protected:
-    void SetUp() override {
-        StorageTest::SetUp();
-        uitest::RegisterTestClasses();
-        ItemsModule::Install();
-        WindowModels::Register();
-        plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-        driver = std::make_unique<plaf::FrameDriver>();
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            if (auto it = codeTemplates.find(name); it != codeTemplates.end()) return {nullptr, it->second};
-            return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
-        plaf::GameObject* root = plaf::GameObject::Create("UIRoot");
-        root->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        root->AddComponent<plaf::UiRoot>();
-        root->AddComponent<CodeShare::FormManager>()->Init();
-    }
-    void TearDown() override {
-        CodeShare::FormManager::SetTemplateSource(nullptr);
-        driver.reset();
-        ItemsModule::Uninstall();
-        StorageTest::TearDown();
-    }
-
-    // Runs the script; the dumps it wrote.
-    std::string Run(const std::string& text) {
-        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
-        std::string dumped;
-        script.output = [&](const std::string& s) { dumped += s; };
-        EXPECT_TRUE(script.RunText(text)) << script.Error() << "\n" << dumped;
-        bus.Update();
-        return dumped;
-    }
-    template <class W> static W* Window(const std::string& path) {
-        plaf::GameObject* object = CodeShare::UiScript::Resolve(path);
-        return object ? object->GetComponent<W>() : nullptr;
-    }
-    static size_t Occurrences(const std::string& text, const std::string& part) {
-        size_t n = 0;
-        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-        return n;
-    }
     static std::shared_ptr<Item> ItemOf(const CodeShare::UIItemDataPtr& record) {
         auto cell = std::dynamic_pointer_cast<xiuliData>(record);
         return cell ? cell->_data : nullptr;
     }
     static Icon3DModel* Model(const std::string& cellPath) { return Window<Icon3DModel>(cellPath + "/model"); }
-    static CodeShare::Form* Top() { return CodeShare::UIMainLayer::Instance()->TopForm(); }
-
-    // A window of another issue, as a recording test window under `name`.
-    void AddRecordingWindow(const std::string& name) {
-        if (!holder) {
-            holder = plaf::GameObject::Create("_templates");
-            holder->SetActive(false);
-        }
-        plaf::GameObject* root = plaf::GameObject::Create(name, holder);
-        root->AddComponent<plaf::Panel>();
-        root->AddComponent<uitest::TestForm>()->kind = 9000 + static_cast<int>(codeTemplates.size());
-        codeTemplates[name] = root;
-    }
-    // The open type a recording window was last opened with.
-    static std::optional<CodeShare::TipsOpenType> OpenedWith(const std::string& name) {
-        auto* form = Window<uitest::TestForm>(name);
-        if (!form || form->IsClosed() || !form->lastArg) return std::nullopt;
-        const auto* type = CodeShare::ArgAs<CodeShare::TipsOpenType>(form->lastArg->mArg1);
-        return type ? std::optional(*type) : std::nullopt;
-    }
-
-    plaf::FakeClockScope clock;
-    std::unique_ptr<plaf::FrameDriver> driver;
-    plaf::GameObject* holder = nullptr;
-    std::map<std::string, plaf::GameObject*> codeTemplates;
 };
 
 TEST_F(BagWindowTest, TheBagShowsItsItemsFirstInPagesWithMarkers) {
@@ -408,8 +343,10 @@ TEST_F(BagCellTest, TheWarehouseModesNeedAWarehouseWindow) {
     cell->OnClickAccess();  // no warehouse to refill
 
     {
-        CangKuWindow warehouse;
-        warehouse.isOpenCheckInfo = warehouse.isOpenAccess = true;
+        Run("open CangKuWindow\nwait 0.1\n");
+        CangKuWindow* warehouse = CangKuWindow::GetInstance();
+        ASSERT_NE(warehouse, nullptr);
+        warehouse->isOpenCheckInfo = warehouse->isOpenAccess = true;
         BagItemDataSlot* modes = Cell();
         for (auto* button : {&modes->checkInfoBtn, &modes->breakBtn, &modes->accessBtn})
             *button = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("button", modes->GetGameObject()));
@@ -418,10 +355,11 @@ TEST_F(BagCellTest, TheWarehouseModesNeedAWarehouseWindow) {
         EXPECT_FALSE(modes->breakBtn->ActiveSelf());
         EXPECT_TRUE(modes->accessBtn->ActiveSelf()) << "the last flag set wins";
         Show(modes, Storage().GetBagItem(3));
+        const CodeShare::UIItemDataPtr emptyCell = warehouse->bagItemList.back();
         modes->OnClickAccess();
-        EXPECT_EQ(warehouse.refills, 1);
+        EXPECT_NE(warehouse->bagItemList.back(), emptyCell) << "the warehouse refilled";
+        Run("click CangKuWindow/btnClose\nwait 0.5\n");
     }
-    EXPECT_EQ(CangKuWindow::GetInstance(), nullptr);
 
     cell->OnClickBreak();
     EXPECT_EQ(Top(), nullptr) << "a stack of 1 is not split";
@@ -512,11 +450,9 @@ TEST_F(BagWindowTest, TheExtensionBagsOpenOnlyWhenThereAreSome) {
     Load(block);
     Run("click RoleBagForm/btnExpand\nwait 0.1\n");
     ASSERT_EQ(Top()->GetFormType(), CodeShare::FormType::FORM_TYPE_EXBAG);
-    const auto* placeholder = dynamic_cast<CodeShare::PlaceholderForm*>(Top());
-    ASSERT_NE(placeholder, nullptr);
-    const int32_t* bags = CodeShare::ArgAs<int32_t>(placeholder->lastArg->mArg0);
+    const auto* bags = dynamic_cast<EXBagForm*>(Top());
     ASSERT_NE(bags, nullptr);
-    EXPECT_EQ(*bags, 2);
+    EXPECT_EQ(bags->m_ExBagNum, 2);
     PromptPort::Get().PopPromptBubblingBox = nullptr;
 }
 

@@ -123,7 +123,8 @@ std::vector<fixtures::TableValues> Tables() {
         TextRow(ClientText(10498), "Lucky gems"), TextRow(ClientText(10505), "Suit"),
         TextRow(ClientText(10444), "{0} pieces"), TextRow(ClientText(8081), "Need {0}"),
         TextRow(ClientText(17409), "Level too low"), TextRow(ClientText(18214), "Resolve?"),
-        TextRow(ClientText(18218), "Sure?"), TextRow(ClientText(802), "OK"), TextRow(ClientText(800), "Cancel")});
+        TextRow(ClientText(18218), "Sure?"), TextRow(ClientText(802), "OK"), TextRow(ClientText(800), "Cancel"),
+        TextRow(ClientText(420), "Discard {0} x{1}?")});
     return {
         {"string_text_list", texts},
         {"ItemPrototype",
@@ -530,6 +531,13 @@ TEST_F(EquipTipsTest, ButtonRequestsReachTheGameServer) {
     Script("click " + BoxButton(box, "OK"));
     EXPECT_TRUE(tips->IsClosed());
     ASSERT_TRUE(pump([&] { return received(846) == 1; })) << peer.Output();
+
+    // Discard closes the tip and leaves the rest to the storage, which asks first.
+    tips = Open(4, TipsOpenType::RoleBag);
+    box = Script("click EquipTips/buttons/discard\nwait-window MessageBox 2\ndump");
+    EXPECT_TRUE(tips->IsClosed());
+    EXPECT_NE(box.find("Discard Axe x1?"), std::string::npos) << box;
+    Script("click " + BoxButton(box, "Cancel"));
 
     // Forge closes the tip and opens the forge hub with the guid and the item.
     tips = Open(4, TipsOpenType::RoleBag);

@@ -71,6 +71,11 @@ json Texts() {
              {13220, "auto combat time is full"}, {13221, "auto combat time would pass its maximum"},
              {800, "Cancel"}, {802, "OK"}, {14501, "repair cost"}, {14506, "repair all cost"}, {14508, "repaired"}})
         texts.push_back(Text(id, text, STRING_TEXT_TYPE::CLIENT_TEXT));
+    // The warehouse and extension bag windows: the move captions, the bags' names, the prompts.
+    for (const auto& [id, text] : std::initializer_list<std::pair<uint32_t, const char*>>{
+             {10704, "Store"}, {10705, "Take"}, {10900, "Bag one"}, {10901, "Bag two"}, {10902, "Bag three"},
+             {10910, "no extension bag"}, {13733, "enter an amount"}, {17206, "in use"}})
+        texts.push_back(Text(id, text, STRING_TEXT_TYPE::CLIENT_TEXT));
     return texts;
 }
 

@@ -23,6 +23,7 @@
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/windows/ItemTips.h"
+#include "features/items/windows/PetguardTips.h"
 #include "features/items/windows/VossaGroupData.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
@@ -299,7 +300,7 @@ TEST_F(ItemTipsTest, ButtonsFollowTheOpenTypeTheFlagsTheBindingAndTheStack) {
 TEST_F(ItemTipsTest, AGuardPetHasItsOwnTipOnlyWithoutACallback) {
     Main().ShowItemTips(Bag(17), TipsOpenType::RoleBag);
     Step();
-    EXPECT_EQ(dynamic_cast<ItemTips*>(Main().TopForm()), nullptr) << "\"PetguardTips\", not built here";
+    EXPECT_NE(dynamic_cast<PetguardTips*>(Main().TopForm()), nullptr) << "\"PetguardTips\"";
     ItemTips* tips = Open(17, TipsOpenType::CallBack, [] {});
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(tips->m_btnName, "Act") << "an empty caption is text 9955";

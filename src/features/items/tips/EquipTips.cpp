@@ -39,14 +39,9 @@ constexpr uint32_t kSkillBlockAttr = 1114;
 constexpr uint32_t kLevelLineFrom = 381;
 constexpr const char* kResetTask = "ResetPosition";
 
-bool Listed(const std::vector<uint32_t>& list, uint32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool ListsId(const std::vector<uint32_t>& list, uint32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 using TipsShared::AttGroup;
-
-// Adds (types[i], values[i]) for every position both lists have, summing a repeated id.
-template <class V> void AddPairs(AttGroup& group, const std::vector<uint32_t>& types, const std::vector<V>& values) {
-    for (size_t i = 0; i < types.size() && i < values.size(); ++i) group[types[i]] += static_cast<double>(values[i]);
-}
 
 } // namespace
 
@@ -199,12 +194,12 @@ void EquipTips::GetBaseForgeBestLimitAttData() {
 
 void EquipTips::GetBaseAttData() {
     itemAttGroup.clear();
-    if (!IsHighestGrade()) AddPairs(itemAttGroup, equipProto->attTypes, equipProto->attValues);
+    if (!IsHighestGrade()) TipsShared::AddPairs(itemAttGroup, equipProto->attTypes, equipProto->attValues);
 }
 
 void EquipTips::GetForgeAttData() {
     bestAttGroup.clear();
-    AddPairs(bestAttGroup, equipProto->bestAttTypes, equipProto->bestAttValues);
+    TipsShared::AddPairs(bestAttGroup, equipProto->bestAttTypes, equipProto->bestAttValues);
     wear.AddBaseRequirements();
     GetBaseData();
     GetSpecialAttData_Top();
@@ -249,7 +244,7 @@ void EquipTips::AppendAttributeLines(const AttGroup& group) {
     const std::vector<uint32_t> bottom = DataRules::GetGlobalValueU32Vals(global_value_Id::moveSpeedEntry);
     const AttrDictionary values(group.begin(), group.end());
     for (const auto& [id, value] : group) {
-        if (Listed(bottom, id) || Listed(top, id)) continue;
+        if (ListsId(bottom, id) || ListsId(top, id)) continue;
         if (id == kSkillBlockAttr) {
             skillAttStr += AttrToStringTools::FormatStrNameAndValueByString("{0}{1}\n\n", id, values);
             continue;

@@ -43,7 +43,7 @@ constexpr uint32_t kNoAttType = 0xFFFFFFFFu;
 constexpr uint32_t kEquipSlots = 15;
 constexpr uint32_t kSuitTextBase = 2000000;
 
-void ShowLabel(const plaf::Ref<plaf::Label>& label, bool shown) {
+void ShowTipLabel(const plaf::Ref<plaf::Label>& label, bool shown) {
     if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(shown);
 }
 
@@ -75,20 +75,20 @@ void EquipTips::GetCareerLimitData() {
     plaf::SetText(careerLimitLbl, TipsShared::CheckStr(text));
     const bool ornament = item->IsItemClass(ItemClass::Equip, ItemSubClass::Equip_Necklace) ||
                           item->IsItemClass(ItemClass::Equip, ItemSubClass::Equip_Ring);
-    ShowLabel(careerLimitLbl, !text.empty() && !ornament);
+    ShowTipLabel(careerLimitLbl, !text.empty() && !ornament);
     ShowSeparator(1, !text.empty());
 }
 
 // --- regenerated attribute ---
 
 void EquipTips::GetRegenerateAttData() {
-    ShowLabel(regenerateLbl, false);
+    ShowTipLabel(regenerateLbl, false);
     if (itemProp->itemEquipRegenerateAttrVal == 0) return;
     const uint32_t type = wear.RegenerateAttType();
     if (type == kNoAttType) return;
     plaf::SetText(regenerateLbl, AttrToStringTools::FormatStrNameAndValueByString(
                                      "{0}{1}", type, static_cast<double>(itemProp->itemEquipRegenerateAttrVal)));
-    ShowLabel(regenerateLbl, true);
+    ShowTipLabel(regenerateLbl, true);
     ShowSeparator(2, true);
 }
 
@@ -101,7 +101,7 @@ void EquipTips::GetSkillLuckyAppendAttData() {
     const std::string text = std::move(skillAttStr);
     skillAttStr.clear();
     plaf::SetText(skillLbl, TipsShared::CheckStr(text));
-    ShowLabel(skillLbl, !text.empty());
+    ShowTipLabel(skillLbl, !text.empty());
     ShowSeparator(3, !text.empty());
 }
 
@@ -158,9 +158,9 @@ void EquipTips::GetAppendAttData() {
 // --- excellent attributes and lucky gems ---
 
 void EquipTips::GetExcellentAttData() {
-    ShowLabel(excellentLbl, false);
+    ShowTipLabel(excellentLbl, false);
     if (!inst_item_prop::HasAny(itemProp->itemEquipExcellentAttrIdxs)) return;
-    ShowLabel(excellentLbl, true);
+    ShowTipLabel(excellentLbl, true);
     const bool best = IsHighestGrade();
     const std::vector<uint32_t>& keys = best ? equipProto->bestExcellentAttKey : equipProto->ordyExcellentAttKey;
     const std::vector<double>& values = best ? equipProto->bestExcellentAttValue : equipProto->ordyExcellentAttValue;
@@ -180,7 +180,7 @@ void EquipTips::GetExcellentAttData() {
 void EquipTips::GetLuckyInlayGemsAttData() {
     const auto& lucky = itemProp->itemEquipInlayGemsLucky;
     if (!inst_item_prop::HasAny(lucky)) {
-        ShowLabel(luckyInlayGemsLbl, false);
+        ShowTipLabel(luckyInlayGemsLbl, false);
         return;
     }
     std::string text = StringBuilderManager::Format("[c][D015CF]{0}[-][/c]\n", DataManager::GetText4UI(kTextLuckyGems));
@@ -192,13 +192,13 @@ void EquipTips::GetLuckyInlayGemsAttData() {
             text += AttrToStringTools::FormatStrNameAndValueByString("{0} +{1}\n", row->attrtype[j], row->attrvalue[j]);
     }
     plaf::SetText(luckyInlayGemsLbl, TipsShared::CheckStr(text));
-    ShowLabel(luckyInlayGemsLbl, true);
+    ShowTipLabel(luckyInlayGemsLbl, true);
 }
 
 void EquipTips::GetInlayGemsAttData() {
     const auto& gems = itemProp ? itemProp->itemEquipInlayGems : nullptr;
     const bool shown = inst_item_prop::HasAny(gems);
-    ShowLabel(inlayGemsLbl, shown);
+    ShowTipLabel(inlayGemsLbl, shown);
     ShowSeparator(5, shown);
     if (!shown) return;
     std::string text = StringBuilderManager::Format("[c][D015CF]{0}[-][/c]\n", DataManager::GetText4UI(kTextInlayGems));
@@ -245,7 +245,7 @@ std::vector<std::shared_ptr<Item>> WornSuitItems() {
 } // namespace
 
 void EquipTips::GetSuitItemInfo() {
-    ShowLabel(suitItemInfo, false);
+    ShowTipLabel(suitItemInfo, false);
     const ItemEquipSuit* suit = item->IsSuit() ? item->GetSuitCfg() : nullptr;
     if (!suit) return;
     std::string text = StringBuilderManager::Format("[ffba00ff]{0}[-]\n", DataManager::GetText4UI(kTextSuitPieces)) +
@@ -271,7 +271,7 @@ void EquipTips::GetSuitItemInfo() {
         text += "\n";
     }
     plaf::SetText(suitItemInfo, text);
-    ShowLabel(suitItemInfo, true);
+    ShowTipLabel(suitItemInfo, true);
 }
 
 void EquipTips::GetSuitAttData() {
@@ -309,14 +309,14 @@ void EquipTips::GetSuitAttData() {
 // --- essence and price ---
 
 void EquipTips::GetInlayEssenceLbl() {
-    ShowLabel(inlayEssenceLbl, false);
+    ShowTipLabel(inlayEssenceLbl, false);
     const uint32_t spell = itemProp->itemEssenceSpellId;
     if (spell == 0 || !item->IsItemClass(ItemClass::Equip)) return;
     const std::vector<uint32_t> shown = DataRules::GetGlobalValueU32Vals(global_value_Id::EuqipInlayEssenceSpellIds);
     if (std::find(shown.begin(), shown.end(), spell) == shown.end()) return;
     plaf::SetText(inlayEssenceLbl, StringBuilderManager::Format("{2}{0}: {1}", DataManager::GetSpellName(spell),
                                                                 DataManager::GetSpellDesc(spell), "[AD63F7]"));
-    ShowLabel(inlayEssenceLbl, true);
+    ShowTipLabel(inlayEssenceLbl, true);
     ShowSeparator(7, true);
 }
 

@@ -17,10 +17,10 @@ namespace TipsShared {
 
 namespace {
 
-constexpr uint32_t kTextCareer = 10410;
-constexpr uint32_t kTextSure = 18218;
-constexpr uint32_t kTextConfirm = 802;
-constexpr uint32_t kTextCancel = 800;
+constexpr uint32_t kSharedTextCareer = 10410;
+constexpr uint32_t kSharedTextSure = 18218;
+constexpr uint32_t kSharedTextConfirm = 802;
+constexpr uint32_t kSharedTextCancel = 800;
 
 } // namespace
 
@@ -34,7 +34,7 @@ std::string CareerLimitText(const std::vector<WearCheck::CareerLine>& lines) {
     for (const WearCheck::CareerLine& career : lines) {
         const auto transfers = static_cast<uint32_t>(std::max(career.transfers, 0));
         std::string line =
-            DataManager::GetText4UI(kTextCareer, {FormatArg(DataManager::GetCareerTypeName(transfers, career.career))});
+            DataManager::GetText4UI(kSharedTextCareer, {FormatArg(DataManager::GetCareerTypeName(transfers, career.career))});
         if (!career.met) line = StringBuilderManager::Format("[c61e00]{0}[-]", line);
         text += line + "\n";
     }
@@ -54,8 +54,8 @@ void AddForgeBonus(AttGroup& group, const ForgeRowLists& upper, const ForgeRowLi
 
 void AskBeforeSelling(std::function<void()> sellAndClose, std::function<void()> close) {
     MessageManager::Instance().PopMsgBox(
-        DataManager::GetText4UI(kTextSure), DataManager::GetText4UI(kTextConfirm),
-        [sellAndClose = std::move(sellAndClose)](MessageBox*) { sellAndClose(); }, DataManager::GetText4UI(kTextCancel),
+        DataManager::GetText4UI(kSharedTextSure), DataManager::GetText4UI(kSharedTextConfirm),
+        [sellAndClose = std::move(sellAndClose)](MessageBox*) { sellAndClose(); }, DataManager::GetText4UI(kSharedTextCancel),
         [close = std::move(close)](MessageBox*) { close(); }, nullptr, nullptr, true, false);
 }
 

@@ -19,6 +19,11 @@ namespace TipsShared {
 
 using AttGroup = OrderedDir<uint32_t, double>;
 
+// Adds (types[i], values[i]) for every position both lists have, summing a repeated id.
+template <class V> void AddPairs(AttGroup& group, const std::vector<uint32_t>& types, const std::vector<V>& values) {
+    for (size_t i = 0; i < types.size() && i < values.size(); ++i) group[types[i]] += static_cast<double>(values[i]);
+}
+
 // The text without one trailing "\n".
 std::string CheckStr(std::string text);
 

@@ -32,20 +32,16 @@
 
 namespace {
 
-constexpr uint32_t kTextRequiredLevel = 402;
-constexpr uint32_t kTextExpiry = 7506;
-constexpr uint32_t kTextAppend = 10420;
-constexpr uint32_t kTextDurability = 13807;
-constexpr const char* kDurationChild = "itemLeftTimeLbl";
-constexpr const char* kResetTask = "ResetPosition";
-
-template <class V> void AddPairs(TipsShared::AttGroup& group, const std::vector<uint32_t>& types, const std::vector<V>& values) {
-    for (size_t i = 0; i < types.size() && i < values.size(); ++i) group[types[i]] += static_cast<double>(values[i]);
-}
+constexpr uint32_t kWingTextRequiredLevel = 402;
+constexpr uint32_t kWingTextExpiry = 7506;
+constexpr uint32_t kWingTextAppend = 10420;
+constexpr uint32_t kWingTextDurability = 13807;
+constexpr const char* kWingDurationChild = "itemLeftTimeLbl";
+constexpr const char* kWingResetTask = "ResetPosition";
 
 // One "{0}{1}\n" line per index with the attribute keys[n] and values[n]; an index past
 // either list is skipped.
-std::string IndexedLines(const std::vector<uint8_t>& indexes, const std::vector<uint32_t>& keys,
+std::string WingIndexedLines(const std::vector<uint8_t>& indexes, const std::vector<uint32_t>& keys,
                          const std::vector<double>& values) {
     std::string text;
     for (uint8_t n : indexes)
@@ -131,7 +127,7 @@ uint32_t WingTips::RequiredLevel() const {
 plaf::Label* WingTips::DurationLabel() {
     if (!m_itemDuration && !mDurationLookedUp) {
         mDurationLookedUp = true;
-        if (plaf::GameObject* child = PlafHelper::Find(GetGameObject(), kDurationChild))
+        if (plaf::GameObject* child = PlafHelper::Find(GetGameObject(), kWingDurationChild))
             m_itemDuration = child->GetComponent<plaf::Label>();
     }
     return m_itemDuration.Get();
@@ -171,7 +167,7 @@ void WingTips::GetMainAttData() {
     SetMainLab();
 }
 
-void WingTips::GetBaseAttData() { AddPairs(itemAttGroup, wingProto->attTypes, wingProto->attValues); }
+void WingTips::GetBaseAttData() { TipsShared::AddPairs(itemAttGroup, wingProto->attTypes, wingProto->attValues); }
 
 void WingTips::GetForgeAttData() {
     const uint32_t forge = ForgeLevel();
@@ -191,7 +187,7 @@ void WingTips::GetAppendAttData() {
     if (level == 0 || !inst_item_prop::HasAny(indexes)) return;
     const WingAddition* row = DBMgr::Instance().tblWingAddition->GetEntry(item->GetItemTypeID());
     if (!row) return;
-    const std::string format = DataManager::GetText4UI(kTextAppend) + "{0}+{1}\n";
+    const std::string format = DataManager::GetText4UI(kWingTextAppend) + "{0}+{1}\n";
     std::string text;
     for (uint8_t n : *indexes) {
         if (n >= row->attId.size() || n >= row->step.size()) {
@@ -207,7 +203,7 @@ void WingTips::GetAppendAttData() {
 void WingTips::GetExcellenceAtt() {
     std::string text = excellentLbl.Get() ? excellentLbl.Get()->Text() : std::string();
     if (const auto& indexes = itemProp->itemWingExcellentAttrIdxs; indexes && !wingProto->excellentAttKey.empty())
-        text += IndexedLines(*indexes, wingProto->excellentAttKey, wingProto->excellentAttValue);
+        text += WingIndexedLines(*indexes, wingProto->excellentAttKey, wingProto->excellentAttValue);
     const auto& keys = wingProto->excellentAttKeys2;
     const auto& values = wingProto->excellentAttValues2;
     for (size_t i = 0; i < keys.size() && i < values.size(); ++i)
@@ -223,7 +219,7 @@ void WingTips::SetMainLab() {
     }
     const uint32_t required = RequiredLevel();
     const bool low = static_cast<int64_t>(Hero::Instance().GetLevel()) < static_cast<int64_t>(required);
-    mainAttStr += StringBuilderManager::Format(low ? "[c61e00]{0}{1}[-]" : "{0}{1}", DataManager::GetText4UI(kTextRequiredLevel),
+    mainAttStr += StringBuilderManager::Format(low ? "[c61e00]{0}{1}[-]" : "{0}{1}", DataManager::GetText4UI(kWingTextRequiredLevel),
                                                required) +
                   "\n";
     GetEquipDurability();
@@ -245,7 +241,7 @@ void WingTips::GetEquipDurability() {
     float shownNow = std::ceil(now / unit) * 100.0f;
     if (shownNow == 0) shownNow = shownMost;
     if (shownMost == 0) return;
-    mainAttStr += DataManager::GetText4UI(kTextDurability, {FormatArg(static_cast<int64_t>(shownMost)),
+    mainAttStr += DataManager::GetText4UI(kWingTextDurability, {FormatArg(static_cast<int64_t>(shownMost)),
                                                             FormatArg(static_cast<int64_t>(shownNow))}) +
                   "\n";
 }
@@ -259,7 +255,7 @@ void WingTips::GetCareerLimitDetail() {
 void WingTips::GetLuckyAtt() {
     const auto& indexes = itemProp->itemWingLuckyAttrIdxs;
     if (!inst_item_prop::HasAny(indexes)) return;
-    plaf::SetText(luckyLbl, IndexedLines(*indexes, wingProto->LuckyAttKey, wingProto->LuckyAttValue));
+    plaf::SetText(luckyLbl, WingIndexedLines(*indexes, wingProto->LuckyAttKey, wingProto->LuckyAttValue));
 }
 
 void WingTips::GetInlayEssenceLbl() {
@@ -281,13 +277,13 @@ void WingTips::ResetLeftTime() {
     const int64_t stamp = item->GetExpireTime();
     if (stamp == 0) return;
     const std::string when = CTimeZoneMgr::GetDateTimeByStamp(static_cast<uint64_t>(stamp)).ToString();
-    label->SetText(StringBuilderManager::Format("{0}:\n{1}", DataManager::GetText4UI(kTextExpiry), when));
+    label->SetText(StringBuilderManager::Format("{0}:\n{1}", DataManager::GetText4UI(kWingTextExpiry), when));
 }
 
 void WingTips::RepositionAttTable() {
     if (plaf::Table* table = attTable.Get()) table->Reposition();
-    StopTask(kResetTask);
-    StartTask(kResetTask, ResetPosition());
+    StopTask(kWingResetTask);
+    StartTask(kWingResetTask, ResetPosition());
 }
 
 plaf::Task WingTips::ResetPosition() {

@@ -25,8 +25,8 @@ using plaf::SetActive;
 
 namespace {
 
-constexpr uint32_t kTextLevelTooLow = 401;
-constexpr uint32_t kTextCantRemoveHere = 18212;
+constexpr uint32_t kWingTextLevelTooLow = 401;
+constexpr uint32_t kWingTextCantRemoveHere = 18212;
 constexpr size_t kWingSellPromptIndex = 1;  // index 0 serves the equipment tips
 
 } // namespace
@@ -64,7 +64,7 @@ void WingTips::OnClickEquip() {
     }
     if (!wingProto) wingProto = item->GetWingPrototype();
     if (static_cast<int64_t>(Hero::Instance().GetLevel()) < static_cast<int64_t>(RequiredLevel())) {
-        PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(kTextLevelTooLow), true);
+        PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(kWingTextLevelTooLow), true);
         return;
     }
     if (ItemStorage* storage = Hero::Instance().GetItemStorage()) storage->EquipItem(item);
@@ -75,7 +75,7 @@ void WingTips::OnClickUnLoadEquip() {
     const std::vector<uint32_t> refused = DataRules::GetGlobalValueU32Vals(global_value_Id::CantRemoveWingMapId);
     const uint32_t map = AskHook(GameStatePort::Get().MAPID, 0u);
     if (std::find(refused.begin(), refused.end(), map) != refused.end()) {
-        PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(kTextCantRemoveHere), true);
+        PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(kWingTextCantRemoveHere), true);
         OnClickClose();
         return;
     }

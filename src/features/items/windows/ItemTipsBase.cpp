@@ -70,14 +70,22 @@ void ItemTipsBase::Awake() {
 void ItemTipsBase::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
     if (!p) return;
-    if (const auto* shown = CodeShare::ArgAs<std::shared_ptr<Item>>(p->mArg0)) item = *shown;
-    else if (const auto* looked = CodeShare::ArgAs<std::shared_ptr<LookupItem>>(p->mArg0))
-        item = std::dynamic_pointer_cast<Item>(*looked);
-    if (p->mArg0.has_value()) itemProto = item ? item->GetItemProto() : nullptr;
+    if (p->mArg0.has_value()) {
+        item = ItemArg(p->mArg0);
+        itemProto = item ? item->GetItemProto() : nullptr;
+    }
     if (const auto* type = CodeShare::ArgAs<TipsOpenType>(p->mArg1)) openType = *type;
     if (const auto* cb = CodeShare::ArgAs<CodeShare::OnClickTipsBtn>(p->mArg2)) callBack = *cb;
     if (const auto* name = CodeShare::ArgAs<std::string>(p->mArg3)) m_btnName = *name;
 }
+
+std::shared_ptr<Item> ItemTipsBase::ItemArg(const std::any& arg) {
+    if (const auto* shown = CodeShare::ArgAs<std::shared_ptr<Item>>(arg)) return *shown;
+    if (const auto* looked = CodeShare::ArgAs<std::shared_ptr<LookupItem>>(arg)) return std::dynamic_pointer_cast<Item>(*looked);
+    return nullptr;
+}
+
+std::string ItemTipsBase::DecimalText(double value) { return StringBuilderManager::FormatValue(FormatArg(value), "G15"); }
 
 // --- special-use rows ---
 
@@ -130,7 +138,7 @@ void ItemTipsBase::GetSpecialUseModuleData() {
             openFormArg = row->formArgs;
         }
         if (row->btnFuncName.empty()) continue;
-        if (openType == TipsOpenType::ForbidPut) return;
+        if (openType == TipsOpenType::ForbidPut && ForbidPutStopsSpecialButtons()) return;
         if (!operations.count(row->btnFuncName)) {
             plaf::Log::Warning("item tips: row " + std::to_string(row->id) + " names no operation of the tip: \"" +
                                row->btnFuncName + "\"");
@@ -171,23 +179,26 @@ bool ItemTipsBase::UseItemOpenForm() {
 
 // --- item sources ---
 
-void ItemTipsBase::GetItemFrom() {
-    CodeShare::UIItemGrid* grid = itemSourceGrid.Get();
-    CodeShare::UIItemDataList& list = grid ? grid->InitDataProvider() : itemSourceList;
+void ItemTipsBase::GetItemFrom() { FillItemSources(itemSourceGrid, itemSourceList, itemProto, m_sourceTitle.Get()); }
+
+void ItemTipsBase::FillItemSources(const plaf::Ref<CodeShare::UIItemGrid>& sourceGrid, CodeShare::UIItemDataList& fallback,
+                                   const ItemPrototype* proto, plaf::GameObject* title) {
+    CodeShare::UIItemGrid* grid = sourceGrid.Get();
+    CodeShare::UIItemDataList& list = grid ? grid->InitDataProvider() : fallback;
     list.clear();
     const auto& sources = DBMgr::Instance().tblJumpsource;
     const auto& rows = DBMgr::Instance().tblJumpSourceItem;
-    const jumpsource* source = itemProto ? sources->GetEntry(itemProto->itemTypeID) : nullptr;
+    const jumpsource* source = proto ? sources->GetEntry(proto->itemTypeID) : nullptr;
     if (source)
         for (uint32_t id : source->sourceitem)
             if (const JumpSourceItem* row = rows->GetEntry(id)) {
                 auto record = std::make_shared<JumpSourceItemData>(*row);
-                record->id = itemProto->itemTypeID;
+                record->id = proto->itemTypeID;
                 list.push_back(std::move(record));
             }
     if (grid) grid->DataProvider(&list);
-    AppGame::SetActiveSafe(m_sourceTitle.Get(), !list.empty());
-    GameTools::WaitOneFarmeDo([sourceGrid = itemSourceGrid] {
+    AppGame::SetActiveSafe(title, !list.empty());
+    GameTools::WaitOneFarmeDo([sourceGrid] {
         if (CodeShare::UIItemGrid* g = sourceGrid.Get()) g->ResetScrollViewPosition();
     });
 }
@@ -197,7 +208,10 @@ void ItemTipsBase::OnSelectItemSource(CodeShare::UIItemSlot* slot) {
     if (!record) return;
     const uint32_t typeId = itemProto ? itemProto->itemTypeID : 0;
     CloseTip();
-    const JumpSourceItem& row = record->BaseData();
+    FollowItemSource(record->BaseData(), typeId);
+}
+
+void ItemTipsBase::FollowItemSource(const JumpSourceItem& row, uint32_t typeId) {
     switch (static_cast<SourceType>(row.sourcetype)) {
     case SourceType::OpenWindow:
         if (row.formfirstname.empty()) {
@@ -229,11 +243,14 @@ void ItemTipsBase::ResetLeftTime() {
             m_itemDuration = plaf::Ref<plaf::Label>(found->GetComponent<plaf::Label>());
     plaf::Label* line = m_itemDuration.Get();
     if (!line) return;
-    line->SetText("");
-    const int64_t expiry = item ? item->GetExpireTime() : 0;
-    if (expiry == 0) return;
+    line->SetText(ExpiryText(item.get()));
+}
+
+std::string ItemTipsBase::ExpiryText(const Item* shown) {
+    const int64_t expiry = shown ? shown->GetExpireTime() : 0;
+    if (expiry == 0) return "";
     const std::string when = CTimeZoneMgr::GetDateTimeByStamp(static_cast<uint64_t>(expiry)).ToString();
-    line->SetText(line->Text() + StringBuilderManager::Format("{0}:\n{1}", DataManager::GetText4UI(kTextExpiry), when));
+    return StringBuilderManager::Format("{0}:\n{1}", DataManager::GetText4UI(kTextExpiry), when);
 }
 
 void ItemTipsBase::RepositionAttTable() {

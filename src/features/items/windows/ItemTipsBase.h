@@ -9,6 +9,7 @@
 // a row naming anything else makes no button.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 class Item;
 class ItemPrototype;
 class ItemUseInfo;
+class JumpSourceItem;
 namespace plaf {
 class GameObject;
 class Grid;
@@ -93,6 +95,22 @@ public:
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
     // The operations that buttons may name; the window's own fixed table.
     virtual const Operations& TipOperations() const = 0;
+    // Whether an opening with ForbidPut stops making special-use buttons (the item tip's rule).
+    virtual bool ForbidPutStopsSpecialButtons() const { return true; }
+
+    // Shared with the tips that are not built on this class:
+    // fills the grid's own list (or `fallback` without a grid) with the sources of `proto`,
+    // shows `title` exactly when there are some, and resets the grid's scroll a frame later;
+    static void FillItemSources(const plaf::Ref<CodeShare::UIItemGrid>& grid, CodeShare::UIItemDataList& fallback,
+                                const ItemPrototype* proto, plaf::GameObject* title);
+    // follows a clicked source of the item type `typeId` (the tip is already closed);
+    static void FollowItemSource(const JumpSourceItem& row, uint32_t typeId);
+    // the expiry line of an item: "" without an expiry;
+    static std::string ExpiryText(const Item* shown);
+    // the item of a window argument (an `Item`, or a looked-up item that is one), else null;
+    static std::shared_ptr<Item> ItemArg(const std::any& arg);
+    // a number as the tips show it: general format, up to 15 significant digits.
+    static std::string DecimalText(double value);
 
 protected:
     // The creation step: finds "sourceTitle" and takes the source grid's selection.

@@ -1,15 +1,20 @@
 #include "features/items/windows/ItemWindows.h"
 
+#include "features/items/rewards/RewardCells.h"
 #include "features/items/windows/BagSourceClasses.h"
+#include "features/items/windows/EagleTips.h"
 #include "features/items/windows/FixItemView.h"
 #include "features/items/windows/GameSelectItemSlot.h"
 #include "features/items/windows/ItemSelect.h"
 #include "features/items/windows/ItemTips.h"
+#include "features/items/windows/MountTips.h"
+#include "features/items/windows/PetguardTips.h"
 #include "features/items/windows/PotionSlot.h"
 #include "features/items/windows/SplitView.h"
 #include "features/items/windows/UseItemSlot.h"
 #include "features/items/windows/UseItemTips.h"
 #include "features/items/windows/VossaSlot.h"
+#include "features/items/windows/WarehouseClasses.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Table.h"
 #include "ui/UIItemGrid.h"
@@ -106,9 +111,80 @@ void RegisterTips(plaf::ComponentFactory& factory) {
             .Field("splitInput", &ItemTips::splitInput);
     }
     {
+        auto b = factory.Register<MountTips>("MountTips");
+        CodeShare::TableFormFields(b);
+        b.Field("m_mountName", &MountTips::m_mountName)
+            .Field("m_levelReq", &MountTips::m_levelReq)
+            .Field("m_careerReq", &MountTips::m_careerReq)
+            .Field("m_skillInfo", &MountTips::m_skillInfo)
+            .Field("m_attrDesList", &MountTips::m_attrDesList)
+            .Field("m_attrTable", &MountTips::attTable)
+            .Field("m_durability", &MountTips::m_durability)
+            .Field("m_experience", &MountTips::m_experience)
+            .Field("m_scroll", &MountTips::m_scrollView)
+            .Field("m_itemDuration", &MountTips::m_itemDuration)
+            .Field("m_takeOut", &MountTips::m_takeOut)
+            .Field("m_putIn", &MountTips::m_putIn)
+            .Field("m_equip", &MountTips::m_equip)
+            .Field("m_unequip", &MountTips::m_unequip)
+            .Field("m_sell", &MountTips::m_sell)
+            .Field("m_cbBtn", &MountTips::m_cbBtn)
+            .Field("m_tradeBackBtn", &MountTips::m_tradeBackBtn)
+            .Field("m_btnGrid", &MountTips::btnGrid);
+    }
+    {
         auto b = factory.Register<VossaSlot>("VossaSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("lvLbl", &VossaSlot::lvLbl).Field("lowLvLbl", &VossaSlot::lowLvLbl).Field("hightLvLbl", &VossaSlot::hightLvLbl);
+    }
+}
+
+// The guard pet and eagle tips.
+void RegisterPetAndEagleTips(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<PetguardTips>("PetguardTips");
+        TipFields(b);
+        b.Field("itemName", &PetguardTips::itemName)
+            .Field("itemType", &PetguardTips::itemType)
+            .Field("itemLv", &PetguardTips::itemLv)
+            .Field("itemDes", &PetguardTips::itemDes)
+            .Field("itemDuration", &PetguardTips::itemDuration)
+            .Field("itemDurability", &PetguardTips::itemDurability)
+            .Field("itemCount", &PetguardTips::itemCount)
+            .Field("sellMoney", &PetguardTips::sellMoney)
+            .Field("ordinaryObj", &PetguardTips::ordinaryObj)
+            .Field("redFortressObj", &PetguardTips::redFortressObj)
+            .Field("redFortressGrid", &PetguardTips::redFortressGrid)
+            .Field("notTrade", &PetguardTips::notTrade)
+            .Field("notUsed", &PetguardTips::notUsed)
+            .Field("useBtn", &PetguardTips::useBtn)
+            .Field("tradePutBtn", &PetguardTips::tradePutBtn)
+            .Field("tradeOutBtn", &PetguardTips::tradeOutBtn)
+            .Field("m_unequipBtn", &PetguardTips::m_unequipBtn)
+            .Field("m_tradeBackBtn", &PetguardTips::m_tradeBackBtn)
+            .Field("splitView", &PetguardTips::splitView)
+            .Field("splitItemName", &PetguardTips::splitItemName)
+            .Field("splitInput", &PetguardTips::splitInput);
+    }
+    {
+        auto b = factory.Register<EagleTips>("EagleTips");
+        CodeShare::FormFields(b);
+        b.Field("m_eagleName", &EagleTips::m_eagleName)
+            .Field("m_expAtt", &EagleTips::m_expAtt)
+            .Field("m_levelReq", &EagleTips::m_levelReq)
+            .Field("m_baseAtt", &EagleTips::m_baseAtt)
+            .Field("m_dresspoint", &EagleTips::m_dresspoint)
+            .Field("m_careerReq", &EagleTips::m_careerReq)
+            .Field("m_takeOut", &EagleTips::m_takeOut)
+            .Field("m_putIn", &EagleTips::m_putIn)
+            .Field("m_equipBtn", &EagleTips::m_equipBtn)
+            .Field("m_unloadBtn", &EagleTips::m_unloadBtn)
+            .Field("m_sell", &EagleTips::m_sell)
+            .Field("m_cbBtn", &EagleTips::m_cbBtn)
+            .Field("m_tradeBackBtn", &EagleTips::m_tradeBackBtn)
+            .Field("m_attTable", &EagleTips::m_attTable)
+            .Field("m_itemSourceGrid", &EagleTips::m_itemSourceGrid)
+            .Field("m_btnGrid", &EagleTips::m_btnGrid);
     }
 }
 
@@ -146,7 +222,10 @@ void Register() {
     RegisterWindows(factory);
     RegisterCells(factory);
     RegisterTips(factory);
+    RegisterPetAndEagleTips(factory);
     BagSourceClasses::Register();
+    WarehouseClasses::Register();
+    RewardCells::Register();
 }
 
 } // namespace ItemWindows

@@ -11,6 +11,7 @@
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "presentation/window_models/Icon3DModel.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "features/items/windows/XiuliSlots.h"
 #include "features/items/windows/xiuliData.h"
 #include "net/GameSession.h"
@@ -133,13 +134,7 @@ void RoleBagForm::FillBag(bool keepPage) {
         if (!keepPage) grid->ResetScrollViewPosition();
     }
     if (!keepPage) currentPageIndex = 0;
-    if (CodeShare::UIItemGrid* markers = selectItemGrid.Get()) {
-        CodeShare::UIItemDataList& list = markers->InitDataProvider();
-        for (int32_t i = 0; i < maxPage; ++i) list.push_back(std::make_shared<CodeShare::UIItemData>());
-        markers->DataProvider(&list);
-        markers->ResetScrollViewPosition();
-        markers->SelectItemSlot(currentPageIndex);
-    }
+    ItemPageGrid::BindMarkers(selectItemGrid.Get(), maxPage, currentPageIndex);
 }
 
 void RoleBagForm::GetEquipData() {
@@ -179,20 +174,8 @@ void RoleBagForm::OnEquipGridSelectChange(CodeShare::UIItemSlot* selectItem, Cod
 }
 
 void RoleBagForm::onDragFinished() {
-    CodeShare::UIItemGrid* grid = bagItemGrid.Get();
-    plaf::ScrollView* view = grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr;
-    plaf::SpringPanel* spring = view ? view->GetGameObject()->GetComponent<plaf::SpringPanel>() : nullptr;
-    if (!spring) return;
-    const float x = view->GetGameObject()->GetTransform().LocalPosition().x;
-    int32_t page = currentPageIndex;
-    if (std::fabs(std::fabs(x) - kPageWidth * static_cast<float>(page)) > kPageTurnDistance) {
-        if (x > -kPageWidth * static_cast<float>(page)) page = std::max(page - 1, 0);
-        else page = std::min(page + 1, std::max(maxPage - 1, 0));
-    }
-    currentPageIndex = page;
-    spring->target.x = -kPageWidth * static_cast<float>(page);
-    spring->SetEnabled(true);
-    if (CodeShare::UIItemGrid* markers = selectItemGrid.Get()) markers->SelectItemSlot(page);
+    if (ItemPageGrid::SnapAfterDrag(bagItemGrid.Get(), currentPageIndex, maxPage))
+        if (CodeShare::UIItemGrid* markers = selectItemGrid.Get()) markers->SelectItemSlot(currentPageIndex);
 }
 
 void RoleBagForm::OnClickClose() { Form::SafeClose(CodeShare::FormType::FORM_TYPE_ROLE_BAG, true, false); }

@@ -23,10 +23,6 @@ class Label;
 
 class RoleBagForm : public CodeShare::TableForm, public plaf::UiMessageReceiver {
 public:
-    // The width of one bag page, and how far a drag must move it to turn the page.
-    static constexpr float kPageWidth = 720;
-    static constexpr float kPageTurnDistance = 30;
-
     plaf::Ref<CodeShare::UIItemGrid> bagItemGrid;
     plaf::Ref<CodeShare::UIItemGrid> selectItemGrid;  // the page markers
     plaf::Ref<CodeShare::UIItemGrid> equipGrid;

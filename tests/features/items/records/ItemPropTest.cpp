@@ -84,7 +84,7 @@ std::string Dump(const inst_item_prop& r) {
     return out.str();
 }
 
-// One binary fixture: the record written, its size when the Part fixes it, what it reads as.
+// One binary fixture: the record written, its size when its layout fixes it, what it reads as.
 struct BinaryCase {
     const char* name;
     ItemFields fields;
