@@ -215,7 +215,7 @@ sword = dict(potion, itemTypeID=2001, itemFlags=dict(flags, canUse=False, canSel
 json.dump([sword,
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1},
            dict(potion, itemTypeID=3001, itemFlags=dict(flags, canUse=False, canSell=True), itemClass=7, itemSubClass=0,
-                itemQuality=2, itemIconId=0, itemSellPrice=50), potion], open(sys.argv[4], "w"))
+                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion], open(sys.argv[4], "w"))
 # wing 3001 in the bag: attack 50, career 2 may wear it from level 20, durability unit 100
 wing = {"itemTypeID": 3001, "attTypes": [20], "attValues": [50.0], "itemModel": 0, "itemOccupationLimit": [-1, -1, 0] + [-1] * 9,
         "Durability": 100, "wearLevels": 20}
@@ -320,7 +320,7 @@ for name, rows in tables.items():
     json.dump(rows, open(os.path.join(run, "db_%s.json" % name), "w"))
 json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"},
            {"Id": 80010, "strFile": "Icon/spell_8001"}, {"Id": 1010, "strFile": "Icon/item_101"},
-           {"Id": 2010, "strFile": "Icon/item_2001"}],
+           {"Id": 2010, "strFile": "Icon/item_2001"}, {"Id": 3010, "strFile": "Icon/item_3001"}],
           open(os.path.join(run, "db_textures.json"), "w"))
 DBSPELLS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
@@ -344,7 +344,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelInfo:4 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
-    --table ResourceTexture:5 --values "ResourceTexture:$RUN/db_textures.json" \
+    --table ResourceTexture:6 --values "ResourceTexture:$RUN/db_textures.json" \
     --table ItemPrototype:4 --values "ItemPrototype:$RUN/db_items.json" \
     --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
