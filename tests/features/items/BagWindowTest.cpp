@@ -19,6 +19,7 @@
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/WindowTestScene.h"
+#include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/CangKuWindow.h"
 #include "features/items/windows/EXBagForm.h"
@@ -390,6 +391,8 @@ TEST_F(BagWindowTest, TheSourceWindowListsTheRowsThatExist) {
     EXPECT_EQ(std::static_pointer_cast<JumpSourceItemData>(form->itemList[0])->BaseData().id, kSourceSplit);
     EXPECT_EQ(std::static_pointer_cast<JumpSourceItemData>(form->itemList[1])->BaseData().id, kSourceUnknownWindow);
     EXPECT_EQ(Window<plaf::Label>("ItemSourceForm/item/count")->Text(), "1");
+    ASSERT_TRUE(form->itemSlot && form->itemSlot->mItem) << "the generic cell holds the item";
+    EXPECT_EQ(form->itemSlot->mItem->GetItemTypeID(), kHp10);
 
     // The source's button opens its window with no arguments; an unknown window opens nothing.
     Run("click ItemSourceForm/sources/grid/1001/go\nwait 0.1\n");

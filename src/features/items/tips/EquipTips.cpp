@@ -16,10 +16,10 @@
 #include "data/rows/ItemRows.h"
 #include "data/rows/ItemSideRows.h"
 #include "features/items/Item.h"
+#include "features/items/cells/CellSize.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/EquipTipsText.h"
 #include "features/items/tips/TipsShared.h"
-#include "features/items/windows/BagCellSize.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
@@ -94,7 +94,7 @@ void EquipTips::OnReset() {
     plaf::Sprite* frame = size.Get();
     if (!frame || !item || !item->GetEquipProto()) return;
     const std::optional<float> percent =
-        BagCellSize::Percent(global_value_Id::Ornamentsclass, global_value_Id::OrnamentsSize, item->GetSubClass());
+        CellSize::Percent(global_value_Id::Ornamentsclass, global_value_Id::OrnamentsSize, item->GetSubClass());
     if (!percent) {
         frame->width = kPlainFrameWidth;
         return;

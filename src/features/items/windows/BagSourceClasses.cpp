@@ -1,5 +1,6 @@
 #include "features/items/windows/BagSourceClasses.h"
 
+#include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/tips/itemtipsSlot.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/ItemSourceForm.h"
@@ -7,7 +8,6 @@
 #include "features/items/windows/RoleBagForm.h"
 #include "features/items/windows/RoleEquipItemSlot.h"
 #include "features/items/windows/XiuliSlots.h"
-#include "features/items/windows/qir_GameItemSlot.h"
 #include "platform/ComponentFactory.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
@@ -99,11 +99,6 @@ void RegisterSourceCells(plaf::ComponentFactory& factory) {
         auto b = factory.Register<itemtipsSlot>("itemtipsSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("icon", &itemtipsSlot::icon).Field("names", &itemtipsSlot::names);
-    }
-    {
-        auto b = factory.Register<qir_GameItemSlot>("qir_GameItemSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("icon", &qir_GameItemSlot::icon).Field("quality", &qir_GameItemSlot::quality).Field("count", &qir_GameItemSlot::count);
     }
 }
 
