@@ -418,6 +418,12 @@ TEST_F(WingTipsTest, ButtonRequestsReachTheGameServer) {
     Script("click WingTips/buttons/unload");
     EXPECT_EQ(prompts, std::vector<std::string>{"Not on this map"});
     EXPECT_TRUE(tips->IsClosed());
+    for (int i = 0; i < 50; ++i) {
+        session->Update();
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(received(78), 0) << "nothing sent on the refusing map";
     map = kOtherMap;
     Open(worn, TipsOpenType::RoleEquipBar);
     Script("click WingTips/buttons/unload");
