@@ -3,6 +3,8 @@
 #include "data/ports/ItemPort.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
+#include "features/items/cells/ItemCells.h"
+#include "features/items/cells/XiuliCells.h"
 #include "features/items/records/ItemSuitManager.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/TipsWindows.h"
@@ -105,7 +107,9 @@ void FillItemPort(ItemPort& port) {
 
 void Install() {
     ItemWindows::Register();
+    XiuliCells::Register();
     TipsWindows::Register();
+    ItemCells::Register();
     HeroHooks& hero = HeroHooks::Get();
     gFills.Fill(hero.MakeItemStorage, [](Hero& owner) { return std::make_shared<ItemStorage>(&owner); });
     gFills.Fill(hero.LoadItemStorage, [](ItemStorage& storage, NetBuffer& packet) { storage.LoadFromCreatePacket(packet); });

@@ -5,9 +5,13 @@
 // the source list without rows, with a missing row, and its button.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ObjGUID.h"
 #include "data/ObjectDef.h"
@@ -19,6 +23,11 @@
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/WindowTestScene.h"
+#include "features/items/cells/bagxiuliSlot.h"
+#include "features/items/cells/equipxiuliSlot.h"
+#include "features/items/cells/xiuliData.h"
+#include "features/items/model/ItemSlotType.h"
+#include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/CangKuWindow.h"
 #include "features/items/windows/EXBagForm.h"
@@ -27,9 +36,8 @@
 #include "features/items/windows/ItemSourceForm.h"
 #include "features/items/windows/JumpSourceItemData.h"
 #include "features/items/windows/RoleBagForm.h"
-#include "features/items/windows/XiuliSlots.h"
-#include "features/items/windows/xiuliData.h"
 #include "platform/BuiltInArchive.h"
+#include "platform/Bundle.h"
 #include "platform/BundleAssets.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
@@ -77,8 +85,8 @@ TEST_F(BagWindowTest, TheBagShowsItsItemsFirstInPagesWithMarkers) {
     EXPECT_EQ(ItemOf(bag->bagItemList[0])->GetItemSlot(), 3u);
     EXPECT_EQ(ItemOf(bag->bagItemList[1])->GetItemSlot(), 17u);
     for (size_t i = 2; i < 40; ++i) {
-        ASSERT_NE(std::dynamic_pointer_cast<xiuliData>(bag->bagItemList[i]), nullptr) << i;
-        EXPECT_EQ(ItemOf(bag->bagItemList[i]), nullptr) << i;
+        ASSERT_NE(bag->bagItemList[i], nullptr) << i;
+        EXPECT_EQ(std::dynamic_pointer_cast<xiuliData>(bag->bagItemList[i]), nullptr) << i << ": an entry without a record";
     }
     for (size_t i = 40; i < 50; ++i) EXPECT_EQ(bag->bagItemList[i], nullptr) << i;
     EXPECT_EQ(bag->maxPage, 2);
@@ -134,6 +142,189 @@ TEST_F(BagWindowTest, ACellTapOpensTheTipOfItsPlace) {
     EXPECT_EQ(OpenedWith("ItemTips"), CodeShare::TipsOpenType::NPCShopSell);
 }
 
+// The bag cells in repair mode and what they draw by the item: the border on every piece of
+// equipment with the repair button only for one that wears out, a gem's count and second icon
+// without quality frame, the element stages' last level and count as a Roman numeral, the
+// item effects of one, two and three names, the ring's size.
+TEST_F(BagWindowTest, TheBagCellsDrawRepairGemsStagesAndEffects) {
+    auto worn = [](uint32_t type, uint32_t durability) {
+        itemwire::ItemFields r = itemwire::Equipment(type, {});
+        r.equipment.itemDurability = durability;
+        return r;
+    };
+    itemwire::ItemFields stages = Stack(kErtlItem, 1);
+    stages.itemStatus |= itemwire::Bit(4);  // the element stage section
+    stages.itemErtl = {{1, 0}, {2, 1}, {4, 2}};
+    Block block;
+    block.bagCapacity = 10;
+    block.bag = {{0, worn(kRing, 5)},    {1, worn(kHelmet, 0)}, {2, worn(kArmor, 10)}, {3, Stack(kStackGem, 12)},
+                 {4, stages},            {5, Stack(kFx2, 1)},   {6, Stack(kFx1, 1)},   {7, Stack(kFx3, 1)}};
+    Load(block);
+    CodeShare::PushMainForm("RoleBagForm", std::make_shared<CodeShare::FormParamter>(ObjGUID{4242}));
+    Run("wait 0.1\n");
+    auto at = [](int cell, const std::string& part) {
+        return CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/" + std::to_string(1000 + cell) + "/" + part);
+    };
+    auto shown = [&](int cell, const std::string& part) {
+        plaf::GameObject* o = at(cell, part);
+        return o && o->ActiveSelf();
+    };
+    auto text = [&](int cell, const std::string& part) { return at(cell, part)->GetComponent<plaf::Label>()->Text(); };
+
+    struct Repair {
+        int cell;
+        bool button;
+        const char* what;
+    };
+    for (const Repair& c : {Repair{0, false, "a ring does not wear out"}, Repair{1, false, "a helmet of durability 0"},
+                            Repair{2, true, "armour that wears out"}}) {
+        EXPECT_TRUE(shown(c.cell, "border")) << c.what;
+        EXPECT_EQ(shown(c.cell, "border/fix"), c.button) << c.what;
+    }
+    EXPECT_FALSE(shown(3, "border")) << "a gem is no equipment";
+    EXPECT_FALSE(shown(2, "model")) << "armour without a model row keeps its icon";
+    EXPECT_EQ(at(0, "item/size")->GetComponent<plaf::Sprite>()->width, 25) << "30 percent of the 84 wide frame";
+
+    EXPECT_EQ(text(3, "item/num"), "12");
+    EXPECT_TRUE(shown(3, "item/special"));
+    EXPECT_EQ(at(3, "item/special")->GetComponent<plaf::Sprite>()->spriteName,
+              at(3, "item/icon")->GetComponent<plaf::Sprite>()->spriteName);
+    EXPECT_FALSE(shown(3, "item/quality"));
+    EXPECT_TRUE(shown(2, "item/quality"));
+
+    EXPECT_TRUE(shown(4, "item/ertl"));
+    EXPECT_EQ(text(4, "item/ertl"), "4");
+    EXPECT_EQ(text(4, "item/num"), "\u2162");
+    EXPECT_FALSE(shown(4, "item/quality")) << "an element stage item has no quality frame";
+    EXPECT_FALSE(shown(3, "item/ertl"));
+
+    EXPECT_TRUE(shown(5, "item/icon/_back_sfx") && shown(5, "item/icon/_front_sfx")) << "two names: back and front";
+    EXPECT_TRUE(shown(6, "item/icon/_front_sfx"));
+    EXPECT_FALSE(shown(6, "item/icon/_back_sfx")) << "one name: the front only";
+    EXPECT_EQ(at(7, "item/icon/_back_sfx"), nullptr) << "three names change nothing";
+    EXPECT_EQ(at(7, "item/icon/_front_sfx"), nullptr);
+}
+
+// Which cells an item event redraws: another item's property change every equipment cell and
+// no bag cell; the bag cell's own item its cell; the batch-sale refresh and the hero's
+// equipped-mount property every bag cell.
+TEST_F(BagWindowTest, ItemEventsRedrawTheCellsTheyConcern) {
+    Block block;
+    block.bagCapacity = 5;
+    block.bag = {{0, Stack(kHp10, 2)}, {1, Stack(kHp40, 3)}};
+    block.equipment = {{0, itemwire::Equipment(kSword, {})}};
+    Load(block);
+    Run("open RoleBagForm\nwait 0.1\n");
+    auto cell = [](const std::string& grid, int n) {
+        return CodeShare::UiScript::Resolve("RoleBagForm/" + grid + "/grid/" + std::to_string(1000 + n))->GetComponent<CodeShare::UIItemSlot>();
+    };
+    auto dirty = [&](const std::string& grid, int count) {
+        std::string marks;
+        for (int n = 0; n < count; ++n) marks += cell(grid, n)->IsDirty() ? '1' : '0';
+        return marks;
+    };
+    ASSERT_EQ(dirty("bag", 5) + dirty("equip", 15), std::string(20, '0'));
+    const std::shared_ptr<Item> other = Item::FakeFromItemTypeID(kHp10, 1);
+    bus.AddNewEvent(MPETypes::OnItemPropChanged, 0, {other});
+    bus.Update();
+    EXPECT_EQ(dirty("bag", 5), "00000");
+    EXPECT_EQ(dirty("equip", 15), std::string(15, '1'));
+    Run("wait 0.1\n");
+
+    bus.AddNewEvent(MPETypes::OnItemCountChanged, 0, {Storage().GetBagItem(1)});
+    bus.Update();
+    EXPECT_EQ(dirty("bag", 5), "01000");
+    EXPECT_EQ(dirty("equip", 15), std::string(15, '0'));
+    Run("wait 0.1\n");
+
+    bus.AddNewEvent(MPETypes::REFRESH_BAG_SELECT_ITEM);
+    bus.Update();
+    EXPECT_EQ(dirty("bag", 5), "11111") << "every bag cell";
+    Run("wait 0.1\n");
+
+    Hero::Instance().BoardCastAttrDataChanged(41);
+    EXPECT_EQ(dirty("bag", 5), "00000");
+    Hero::Instance().BoardCastAttrDataChanged(42);
+    EXPECT_EQ(dirty("bag", 5), "11111") << "the equipped mount";
+    EXPECT_EQ(dirty("equip", 15), std::string(15, '0'));
+}
+
+// The equipment bar's sizes: a weapon by its third class from global values 245/246, other
+// equipment by sub class from 158/159; an element past 159's list leaves the size with one
+// warning. The other-item click opens the tips without an open type.
+TEST_F(BagWindowTest, EquipmentCellsTakeTheirSizesFromTheirGlobalValues) {
+    AddRecordingWindow("EquipTips");
+    Block block;
+    block.equipment = {{0, itemwire::Equipment(kSword, {})}, {1, itemwire::Equipment(kHelmet, {})},
+                       {2, itemwire::Equipment(kArmor, {})}, {3, itemwire::Equipment(kHoleEquip, {})}};
+    Load(block);
+    log.Clear();
+    Run("open RoleBagForm\nwait 0.1\n");
+    auto width = [](int n) {
+        return CodeShare::UiScript::Resolve("RoleBagForm/equip/grid/" + std::to_string(1000 + n) + "/item/size")
+            ->GetComponent<plaf::Sprite>()
+            ->width;
+    };
+    EXPECT_EQ(width(0), 75) << "90 percent of 84";
+    EXPECT_EQ(width(1), 42) << "50 percent";
+    EXPECT_EQ(width(2), 58) << "70 percent, truncated";
+    EXPECT_EQ(width(3), 84) << "left as the template had it";
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "global value 159"), 1u);
+
+    auto* sword = Window<equipxiuliSlot>("RoleBagForm/equip/grid/1000");
+    ASSERT_NE(sword, nullptr);
+    sword->OnClickShowOtherItem();
+    Run("wait 0.1\n");
+    EXPECT_EQ(OpenedWith("EquipTips"), CodeShare::TipsOpenType::None);
+}
+
+// The two cells on their own templates of the gui bundle, with every widget and bare: the bare
+// ones draw what they have and skip the rest.
+TEST_F(BagWindowTest, TheCellTemplatesDrawWithAndWithoutTheirOptionalWidgets) {
+    const std::string out = ::testing::TempDir() + "/xiuli-gui.plaf3d";
+    ASSERT_EQ(std::system(("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui '" + out + "'").c_str()), 0);
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::shared_ptr<plaf::AssetBundle> gui = plaf::AssetBundle::OpenFromMemory(bytes, "Gui/gui");
+    ASSERT_NE(gui, nullptr);
+    Block block;
+    block.bag = {{0, Stack(kStackGem, 12)}};
+    block.equipment = {{0, itemwire::Equipment(kSword, {})}};
+    Load(block);
+    plaf::GameObject* root = plaf::GameObject::Create("cells");
+    auto make = [&](const std::string& name) {
+        auto prefab = std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name));
+        plaf::GameObject* cell = prefab ? prefab->Instantiate() : nullptr;
+        if (cell) cell->SetParent(root, false);
+        return cell;
+    };
+    for (const char* name : {"bagxiuliSlot", "bagxiuliSlotBare"}) {
+        plaf::GameObject* cell = make(name);
+        ASSERT_NE(cell, nullptr) << name;
+        auto* slot = cell->GetComponent<bagxiuliSlot>();
+        slot->SetItemData(std::make_shared<xiuliData>(true, ObjGUID(), Storage().GetBagItem(0), false));
+        slot->Dirty(true);
+        EXPECT_TRUE(cell->FindChild("item")->ActiveSelf()) << name;
+        EXPECT_EQ(slot->itemNum->Text(), "12") << name;
+        EXPECT_EQ(slot->specialIcon.Get() != nullptr, std::string(name) == "bagxiuliSlot");
+        if (slot->specialIcon) {
+            EXPECT_TRUE(slot->specialIcon->GetGameObject()->ActiveSelf());
+        }
+    }
+    for (const char* name : {"equipxiuliSlot", "equipxiuliSlotBare"}) {
+        plaf::GameObject* cell = make(name);
+        ASSERT_NE(cell, nullptr) << name;
+        auto* slot = cell->GetComponent<equipxiuliSlot>();
+        slot->SetItemData(std::make_shared<xiuliData>(false, ObjGUID(), Storage().Find(ItemSlotType::ItemSlotEquipType, 0), false));
+        slot->Dirty(true);
+        EXPECT_TRUE(cell->FindChild("item")->ActiveSelf()) << name;
+        if (slot->size) {
+            EXPECT_EQ(slot->size->width, 75) << "90 percent of 84";
+        }
+    }
+    plaf::GameObject::DestroyImmediate(root);
+}
+
 TEST_F(BagWindowTest, ABagOfNoCapacityHasNoPagesOrMarkers) {
     Block block;
     block.bagCapacity = 0;
@@ -163,20 +354,20 @@ TEST_F(BagWindowTest, TheRepairModeFollowsTheNpcAndTheRepairButton) {
     EXPECT_EQ(bag->m_fixNPCGuid, npc);
     EXPECT_NE(Model("RoleBagForm/bag/grid/1000")->mResID, 0u) << "the bag filled";
     EXPECT_NE(Model("RoleBagForm/equip/grid/1000")->mResID, 0u) << "the equipment filled";
-    EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1000/fix")->ActiveSelf());
-    EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1001/fix")->ActiveSelf()) << "an empty cell has none";
+    EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1000/border")->ActiveSelf());
+    EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1001/border")->ActiveSelf()) << "an empty cell has none";
     EXPECT_EQ(std::dynamic_pointer_cast<xiuliData>(bag->bagItemList[0])->npcGUID, npc);
     EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/btnFix/light")->ActiveSelf());
 
     Run("click RoleBagForm/btnClose\nwait 0.5\nopen RoleBagForm\nwait 0.1\n");
     EXPECT_FALSE(bag->isFixOpen()) << "the main screen's opening has no NPC";
     EXPECT_TRUE(bag->m_fixNPCGuid.IsNull());
-    EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1000/fix")->ActiveSelf());
+    EXPECT_FALSE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1000/border")->ActiveSelf());
 
     const CodeShare::UIItemDataPtr before = bag->bagItemList[0];
     Run("click RoleBagForm/btnFix\nwait 0.1\n");
     EXPECT_TRUE(bag->isFixOpen());
-    EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1000/fix")->ActiveSelf());
+    EXPECT_TRUE(CodeShare::UiScript::Resolve("RoleBagForm/bag/grid/1000/border")->ActiveSelf());
     Run("click RoleBagForm/btnFix\nwait 0.1\n");
     EXPECT_FALSE(bag->isFixOpen()) << "twice returns to the first mode";
     EXPECT_NE(bag->bagItemList[0], before) << "each switch refills";
@@ -390,6 +581,8 @@ TEST_F(BagWindowTest, TheSourceWindowListsTheRowsThatExist) {
     EXPECT_EQ(std::static_pointer_cast<JumpSourceItemData>(form->itemList[0])->BaseData().id, kSourceSplit);
     EXPECT_EQ(std::static_pointer_cast<JumpSourceItemData>(form->itemList[1])->BaseData().id, kSourceUnknownWindow);
     EXPECT_EQ(Window<plaf::Label>("ItemSourceForm/item/count")->Text(), "1");
+    ASSERT_TRUE(form->itemSlot && form->itemSlot->mItem) << "the generic cell holds the item";
+    EXPECT_EQ(form->itemSlot->mItem->GetItemTypeID(), kHp10);
 
     // The source's button opens its window with no arguments; an unknown window opens nothing.
     Run("click ItemSourceForm/sources/grid/1001/go\nwait 0.1\n");

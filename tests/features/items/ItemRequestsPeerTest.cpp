@@ -18,6 +18,8 @@
 #include "app/AppGame.h"
 #include "app/AppTime.h"
 #include "app/AppWorldHooks.h"
+#include "features/items/cells/bagxiuliSlot.h"
+#include "features/items/cells/xiuliData.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/FixItemView.h"
 #include "features/items/windows/RoleBagForm.h"
@@ -219,6 +221,39 @@ TEST_F(ItemRequestsPeerTest, TheBagWindowArrangesTheBagAndItsCellsMoveItems) {
     EXPECT_EQ(swaps.first->second, (json{{"type", 1}, {"slot", 3}, {"tgt_type", 2}, {"tgt_slot", 0xFFFFFFFFu}}));
     EXPECT_EQ(std::next(swaps.first)->second, (json{{"type", 2}, {"slot", 5}, {"tgt_type", 1}, {"tgt_slot", 0xFFFFFFFFu}}))
         << "from the warehouse back to the bag";
+    plaf::GameObject::DestroyImmediate(root);
+    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// The bag window's cell stores an item in the warehouse and takes one out, the server
+// choosing the target slot.
+TEST_F(ItemRequestsPeerTest, TheBagCellStoresAndTakesThroughTheSwap) {
+    plaf::FrameDriver driver;
+    Block block;
+    block.bag = {{3, Stack(itemtest::kHp10, 2)}};
+    block.bank = {{5, Stack(itemtest::kHp10, 1)}};
+    Load(block);
+    const json steps = json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 72}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "expect"}, {"opcode", 72}, {"timeout", 10}, {"ignore", "all"}},
+        {{"step", "wait_close"}},
+    });
+    ASSERT_TRUE(Connect(steps));
+    plaf::GameObject* root = plaf::GameObject::Create("bag");
+    auto* cell = plaf::GameObject::Create("cell", root)->AddComponent<bagxiuliSlot>();
+    cell->SetItemData(std::make_shared<xiuliData>(false, ObjGUID(), Storage().GetBagItem(3), false));
+    cell->Dirty(true);
+    cell->Save2CangKu();
+    cell->SetItemData(std::make_shared<xiuliData>(false, ObjGUID(), Storage().GetItem(ItemSlotType::ItemSlotBankType, 5), false));
+    cell->Dirty(true);
+    cell->GetFromCangKu();
+    ASSERT_TRUE(Pump([&] { return Received().count(72) == 2; })) << peer->Output();
+    const std::multimap<int, json> got = Received();
+    auto swaps = got.equal_range(72);
+    EXPECT_EQ(swaps.first->second, (json{{"type", 1}, {"slot", 3}, {"tgt_type", 2}, {"tgt_slot", 0xFFFFFFFFu}}));
+    EXPECT_EQ(std::next(swaps.first)->second, (json{{"type", 2}, {"slot", 5}, {"tgt_type", 1}, {"tgt_slot", 0xFFFFFFFFu}}));
     plaf::GameObject::DestroyImmediate(root);
     client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer->Finish()) << peer->Output();

@@ -81,7 +81,7 @@ json Texts() {
 
 std::vector<fixtures::TableValues> Tables() {
     constexpr uint32_t kEquip = 1, kOrnament = 3, kDrug = 4, kWingClass = 7, kMaterial = 9, kGemstone = 11, kCurrency = 16,
-                       kFashionClass = 17, kGiftBagClass = 14, kOther = 15;
+                       kFashionClass = 17, kGiftBagClass = 14, kOther = 15, kElementItem = 18;
     const json usable = Flags(true);
     auto potion = [&](uint32_t type, uint32_t sub, uint32_t reqLevel, json more = json::object()) {
         json row = Proto(type, kDrug, sub, 1, 0, {{"itemFlags", usable}, {"itemReqLevel", reqLevel}});
@@ -124,6 +124,12 @@ std::vector<fixtures::TableValues> Tables() {
         Proto(kXuanshi, kEquip, 2, 0, 18),
         // requirement marks
         Proto(kReqArmor, kEquip, 3, 0, 2), Proto(kHighArmor, kEquip, 3, 0, 2, {{"itemLevel", 60}}),
+        // the bag window's cells
+        Proto(kStackGem, kGemstone, 3, 0, 0, {{"itemStack", 99}, {"itemIconId", 71}}),
+        Proto(kErtlItem, kElementItem, 2, 0, 0, {{"itemStack", 1}}),
+        Proto(kFx1, kOther, 1, 0, 0, {{"itemEffectSfx", "fx_front"}}),
+        Proto(kFx2, kOther, 1, 0, 0, {{"itemEffectSfx", "fx_back|fx_front"}}),
+        Proto(kFx3, kOther, 1, 0, 0, {{"itemEffectSfx", "fx_a|fx_b|fx_c"}}),
     });
     const json career3 = {-1, -1, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1};
     json equips = json::array({EquipRow(kPlainEquip), EquipRow(kQ3Equip), EquipRow(kSuitEquip), EquipRow(kSuitPartner),
@@ -177,7 +183,13 @@ std::vector<fixtures::TableValues> Tables() {
                                      // the percentages every third entry
                                      {{"Id", 262}, {"u32Vals", {9, 8}}},
                                      {{"Id", 148}, {"value", 55}},  // the player shop from level 55
-                                     {{"Id", 263}, {"value", 3}, {"u32Vals", {1, 2, 30, 4, 5, 60, 7}}}})},
+                                     {{"Id", 263}, {"value", 3}, {"u32Vals", {1, 2, 30, 4, 5, 60, 7}}},
+                                     // the equipment bar's sizes: helmets (1) at position 0, armour (3) at 1,
+                                     // sub class 2 at 2 past the list; swords of third class 1
+                                     {{"Id", 158}, {"u32Vals", {1, 3, 2}}},
+                                     {{"Id", 159}, {"value", 2}, {"u32Vals", {0, 50, 0, 70}}},
+                                     {{"Id", 245}, {"u32Vals", {1}}},
+                                     {{"Id", 246}, {"value", 1}, {"u32Vals", {90}}}})},
         {"ResourceSound", json::array({{{"Id", 901}, {"strFile", "sfx_equip"}}, {{"Id", 902}, {"strFile", "sfx_unequip"}},
                                        {{"Id", 903}, {"strFile", "sfx_drink"}}, {{"Id", 904}, {"strFile", "sfx_discard"}}})},
         // the gem hole: design 1 of one attribute at factor -0.5, the level 4 gem's row 4 + 2 x 10

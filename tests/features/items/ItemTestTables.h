@@ -61,6 +61,12 @@ constexpr uint32_t kReqArmor = 1700, kHighArmor = 1701;
 // Item sources: the entry of kHp10 lists sources 5 (opening "splitView"), 9 (no row) and 7
 // (naming a window without template).
 constexpr uint32_t kSourceSplit = 5, kSourceMissing = 9, kSourceUnknownWindow = 7;
+// The bag window's cells: a gem stacking to 99, an element stage item (class 18, sub class 2),
+// items whose effect text holds one, two and three names; a helmet (sub class 1) and armour
+// (sub class 3) sized by global values 158/159, the last listed sub class (2) past 159's list,
+// and the sword's third class (1) sized by 245/246.
+constexpr uint32_t kStackGem = 1800, kErtlItem = 1801, kFx1 = 1802, kFx2 = 1803, kFx3 = 1804;
+constexpr uint32_t kHelmet = kStar17;
 // A type without any row.
 constexpr uint32_t kUnknown = 9999;
 

@@ -13,9 +13,9 @@
 #include "data/rows/ItemRows.h"
 #include "data/rows/ItemSideRows.h"
 #include "features/items/Item.h"
+#include "features/items/cells/CellSize.h"
 #include "features/items/model/ItemSlotType.h"
 #include "features/items/records/inst_item_prop.h"
-#include "features/items/windows/BagCellSize.h"
 #include "features/items/windows/CangKuWindow.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "net/GameSession.h"
@@ -105,18 +105,7 @@ void BagItemDataSlot::OnReset() {
 }
 
 void BagItemDataSlot::DrawSize() {
-    plaf::Sprite* sprite = size.Get();
-    const ItemEquipPrototype* equip = item->GetEquipProto();
-    if (!sprite || !equip) return;
-    const int frameWidth = itemQuality ? itemQuality->width : 0;
-    const auto sub = static_cast<ItemSubClass>(item->GetSubClass());
-    if (sub != ItemSubClass::Equip_Necklace && sub != ItemSubClass::Equip_Ring) {
-        sprite->width = frameWidth;
-        return;
-    }
-    if (const std::optional<float> percent = BagCellSize::Percent(global_value_Id::Ornamentsclass, global_value_Id::OrnamentsSize,
-                                                                  item->GetSubClass()))
-        sprite->width = static_cast<int>(*percent / 100.0f * static_cast<float>(frameWidth));
+    CellSize::SetOrnamentSize(size.Get(), *item, itemQuality ? itemQuality->width : 0);
 }
 
 void BagItemDataSlot::DrawIcon() {

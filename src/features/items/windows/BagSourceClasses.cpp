@@ -1,13 +1,12 @@
 #include "features/items/windows/BagSourceClasses.h"
 
+#include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/tips/itemtipsSlot.h"
 #include "features/items/windows/BagItemDataSlot.h"
 #include "features/items/windows/ItemSourceForm.h"
 #include "features/items/windows/ItemSourceItemSlot.h"
 #include "features/items/windows/RoleBagForm.h"
 #include "features/items/windows/RoleEquipItemSlot.h"
-#include "features/items/windows/XiuliSlots.h"
-#include "features/items/windows/qir_GameItemSlot.h"
 #include "platform/ComponentFactory.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
@@ -37,25 +36,7 @@ void RegisterWindows(plaf::ComponentFactory& factory) {
     }
 }
 
-template <class T> void XiuliFields(plaf::ComponentFactory::Builder<T>& b) {
-    CodeShare::ItemSlotFields(b);
-    b.Field("itemObj", &XiuliCell::itemObj)
-        .Field("icon", &XiuliCell::icon)
-        .Field("quality", &XiuliCell::quality)
-        .Field("num", &XiuliCell::num)
-        .Field("fixBtn", &XiuliCell::fixBtn)
-        .Field("mIcon3DModel", &XiuliCell::mIcon3DModel);
-}
-
 void RegisterBagCells(plaf::ComponentFactory& factory) {
-    {
-        auto b = factory.Register<bagxiuliSlot>("bagxiuliSlot");
-        XiuliFields(b);
-    }
-    {
-        auto b = factory.Register<equipxiuliSlot>("equipxiuliSlot");
-        XiuliFields(b);
-    }
     {
         auto b = factory.Register<BagItemDataSlot>("BagItemDataSlot");
         CodeShare::ItemSlotFields(b);
@@ -99,11 +80,6 @@ void RegisterSourceCells(plaf::ComponentFactory& factory) {
         auto b = factory.Register<itemtipsSlot>("itemtipsSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("icon", &itemtipsSlot::icon).Field("names", &itemtipsSlot::names);
-    }
-    {
-        auto b = factory.Register<qir_GameItemSlot>("qir_GameItemSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("icon", &qir_GameItemSlot::icon).Field("quality", &qir_GameItemSlot::quality).Field("count", &qir_GameItemSlot::count);
     }
 }
 

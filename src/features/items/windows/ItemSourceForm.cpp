@@ -5,8 +5,8 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "features/items/Item.h"
+#include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/windows/JumpSourceItemData.h"
-#include "features/items/windows/qir_GameItemSlot.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
 
@@ -35,7 +35,7 @@ void ItemSourceForm::GetItemData() {
     qir_GameItemSlot* cell = itemSlot.Get();
     if (!record || !cell) return;
     cell->nIndex = 0;
-    cell->SetItem(*record);
+    cell->SetItem(record);
 }
 
 void ItemSourceForm::GetSourceData() {

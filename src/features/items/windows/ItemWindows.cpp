@@ -9,11 +9,9 @@
 #include "features/items/windows/ItemTips.h"
 #include "features/items/windows/MountTips.h"
 #include "features/items/windows/PetguardTips.h"
-#include "features/items/windows/PotionSlot.h"
 #include "features/items/windows/SplitView.h"
 #include "features/items/windows/UseItemSlot.h"
 #include "features/items/windows/UseItemTips.h"
-#include "features/items/windows/VossaSlot.h"
 #include "features/items/windows/WarehouseClasses.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Table.h"
@@ -132,11 +130,6 @@ void RegisterTips(plaf::ComponentFactory& factory) {
             .Field("m_tradeBackBtn", &MountTips::m_tradeBackBtn)
             .Field("m_btnGrid", &MountTips::btnGrid);
     }
-    {
-        auto b = factory.Register<VossaSlot>("VossaSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("lvLbl", &VossaSlot::lvLbl).Field("lowLvLbl", &VossaSlot::lowLvLbl).Field("hightLvLbl", &VossaSlot::hightLvLbl);
-    }
 }
 
 // The guard pet and eagle tips.
@@ -207,11 +200,6 @@ void RegisterCells(plaf::ComponentFactory& factory) {
             .Field("m_imgItemQuality", &GameSelectItemSlot::m_imgItemQuality)
             .Field("m_lblName", &GameSelectItemSlot::m_lblName)
             .Field("m_iconSelect", &GameSelectItemSlot::m_iconSelect);
-    }
-    {
-        auto b = factory.Register<potionSlot>("potionSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("icon", &potionSlot::icon).Field("count", &potionSlot::count).Field("quality", &potionSlot::quality);
     }
 }
 

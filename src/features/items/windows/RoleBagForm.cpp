@@ -9,11 +9,12 @@
 #include "data/rows/AttributeEnums.h"
 #include "data/rows/GlobalValueId.h"
 #include "features/items/Item.h"
+#include "features/items/cells/bagxiuliSlot.h"
+#include "features/items/cells/equipxiuliSlot.h"
+#include "features/items/cells/xiuliData.h"
 #include "features/items/ItemStorage.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "features/items/windows/ItemPageGrid.h"
-#include "features/items/windows/XiuliSlots.h"
-#include "features/items/windows/xiuliData.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/ui/ScrollView.h"
@@ -120,8 +121,8 @@ void RoleBagForm::FillBag(bool keepPage) {
     for (uint32_t slot = 0; slot < capacity && slot <= kLastBagSlot; ++slot)
         if (std::shared_ptr<Item> item = storage->GetBagItem(slot))
             bagItemList.push_back(std::make_shared<xiuliData>(isFixOpen(), m_fixNPCGuid, std::move(item), false));
-    for (size_t n = bagItemList.size(); n < capacity; ++n)
-        bagItemList.push_back(std::make_shared<xiuliData>(isFixOpen(), m_fixNPCGuid, nullptr, false));
+    // The empty cells get entries without a record, so a reused cell hides its item part.
+    for (size_t n = bagItemList.size(); n < capacity; ++n) bagItemList.push_back(std::make_shared<CodeShare::UIItemData>());
 
     CodeShare::UIItemGrid* grid = bagItemGrid.Get();
     const int perPage = grid ? grid->SinglePageCount() : 0;

@@ -7,7 +7,7 @@
 #include "data/rows/ItemSideRows.h"
 #include "features/items/Item.h"
 #include "features/items/records/inst_item_prop.h"
-#include "features/items/windows/BagCellSize.h"
+#include "features/items/cells/CellSize.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
@@ -25,9 +25,9 @@ void RoleEquipItemSlot::OnReset() {
     if (plaf::Sprite* box = size.Get(); box && hasEquip) {
         const bool weapon = static_cast<ItemSubClass>(_data->GetSubClass()) == ItemSubClass::Equip_Weapon;
         const std::optional<float> percent =
-            weapon ? BagCellSize::Percent(global_value_Id::WopenSubclass, global_value_Id::WopenRotation, _data->Get3rdClass())
-                   : BagCellSize::Percent(global_value_Id::EquipmentSubclass, global_value_Id::EquipmentRotation, _data->GetSubClass());
-        if (percent) box->width = static_cast<int>(*percent / 100.0f * static_cast<float>(frame ? frame->width : 0));
+            weapon ? CellSize::Percent(global_value_Id::WopenSubclass, global_value_Id::WopenRotation, _data->Get3rdClass())
+                   : CellSize::Percent(global_value_Id::EquipmentSubclass, global_value_Id::EquipmentRotation, _data->GetSubClass());
+        if (percent) box->width = CellSize::Scaled(*percent, frame ? frame->width : 0);
     }
     if (frame) frame->SetEnabled(true);
     if (Icon3DModel* model = mIcon3DModel.Get()) {

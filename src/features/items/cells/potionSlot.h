@@ -1,10 +1,13 @@
-// The potion cell of the quick-potion view's lists: the entry's icon, its count and the
-// quality frame of its type. A stand-in until the bag's cells are built.
+// The potion cell of the quick-potion lists: the potion type's icon, the count the hero owns
+// and the quality frame of the type.
 #pragma once
+
+#include <memory>
 
 #include "platform/ObjectRef.h"
 #include "ui/UIItemSlot.h"
 
+class HMPItemData;
 namespace plaf {
 class Label;
 class Sprite;
@@ -12,9 +15,11 @@ class Sprite;
 
 class potionSlot : public CodeShare::UIItemSlot {
 public:
+    plaf::Ref<plaf::Label> num;
     plaf::Ref<plaf::Sprite> icon;
-    plaf::Ref<plaf::Label> count;
     plaf::Ref<plaf::Sprite> quality;
+
+    std::shared_ptr<HMPItemData> items;
 
     void OnReset() override;
 };
