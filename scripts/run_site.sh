@@ -243,8 +243,7 @@ json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1},
            {"Id": 2111, "strFile": "Models/sword_b.prefab", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
 # The road's walker (career 4) wears a chest piece (2101) and the sword (2001) over its
-# career's default parts: the rows that name their models ("Equip/<name>" bundles below). The
-# sword asks for 200 strength, more than the hero has: the bag's equipment bar marks it.
+# career's default parts: the rows that name their models ("Equip/<name>" bundles below).
 $PY - "$RUN/db_equips.json" "$RUN/db_create.json" "$RUN/db_bundle_dirs.json" <<'DBLOOKS'
 import json, sys
 json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionType": 0},
