@@ -11,6 +11,9 @@
 #include "features/growth/GrowthFlow.h"
 #include "platform/HookSlot.h"
 #include "platform/Log.h"
+#include "platform/SceneTestSupport.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 
@@ -110,4 +113,27 @@ TEST(GrowthFlow, RateTextFormatsTheWholeOrTheSinglePrecisionNumber) {
     EXPECT_EQ(GrowthFlow::RateText(50u), "rate 50%");
     EXPECT_EQ(GrowthFlow::RateText(35.5f), "rate 35.5%");
     EXPECT_EQ(GrowthFlow::RateText(0u), "rate 0%");
+}
+
+class GrowthPagingTest : public scenetest::SceneTest {};
+
+TEST_F(GrowthPagingTest, DragEndSpringsTheListToThePagesRestAndNoViewDoesNothing) {
+    plaf::GameObject* list = plaf::GameObject::Create("list");
+    list->AddComponent<plaf::Panel>();
+    auto* view = list->AddComponent<plaf::ScrollView>();
+    list->GetTransform().SetLocalPosition({-770, 5, 0});
+    int32_t page = 1;
+    GrowthFlow::OnDragFinished(view, page, 3);
+    EXPECT_EQ(page, 2);
+    auto* spring = list->GetComponent<plaf::SpringPanel>();
+    ASSERT_NE(spring, nullptr);
+    EXPECT_EQ(spring->target, (plaf::Vector3{-1440, 5, 0}));
+
+    list->GetTransform().SetLocalPosition({-1450, 5, 0});  // within 30 of page 2: springs back
+    GrowthFlow::OnDragFinished(view, page, 3);
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(spring->target.x, -1440);
+
+    GrowthFlow::OnDragFinished(nullptr, page, 3);
+    EXPECT_EQ(page, 2);
 }
