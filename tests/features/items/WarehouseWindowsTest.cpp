@@ -470,6 +470,8 @@ TEST_F(WarehousePeerTest, TheWarehouseMovesArrangesAndSendsGold) {
         Run("click CangKuWindow/goldView/btnSave\nwait 0.1\n");
     }
     ASSERT_TRUE(Pump([&] { return Received().count(693) == 3; })) << peer->Output() << Frames();
+    // The server's replies arrive before the session closes (else the peer writes to a closed socket).
+    ASSERT_TRUE(Pump([&] { return client->session->PendingRequestCount() == 0; })) << peer->Output();
     Run("wait 0.5\n");
     EXPECT_TRUE(panel->ActiveSelf()) << "the replies change nothing";
 
