@@ -45,6 +45,7 @@ CHECKS = {
     "hp potion": [("received", 66)],
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
     "equipment tip": [("received", 76)],
+    "wing tip": [("received", 76)],
 }
 
 STEP_START = "[info] ui script: step "

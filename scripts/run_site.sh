@@ -39,7 +39,10 @@
 # the script chooses the potion on the main window's quick-potion view and taps its HP button:
 # the server receives the use (66) and answers with the stack one lower (87). The create block
 # also gives the hero one extension bag: from the bag window the script opens it and moves the
-# potions into it through their tip (the server receives 72 from kind 1 to kind 3).
+# potions into it through their tip (the server receives 72 from kind 1 to kind 3); and
+# it puts a wing (3001) in bag slot 2: the script taps its cell, the wing tip "WingTips"
+# opens (dumped: name, required level, durability, equip and forge buttons) and its equip
+# button sends the equip request (76, list "wing").
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
 # outcome and time, followed by the client's log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
@@ -159,6 +162,8 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
          18001: "Level", 10410: "Career: {0}", 17407: "Usage", 17700: "One hand", 13807: "Durability {0}/{1}"}
 # the extension bag window's first button and the store button of its tips
 texts.update({10900: "Bag 1", 10704: "Store"})
+# the wing tip
+texts.update({401: "Your level is too low.", 402: "Required level "})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -176,6 +181,9 @@ rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": 
 rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
 # the sword's attack (attribute 20, text 2000020), for its equipment tip
 rows.append({"stringID": 2000020, "stringEN": "Attack", "stringCN": "Attack", "stringVN": "Attack"})
+# the name of wing 3001 and career 2 (no transfer), for the wing tip
+rows += [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+         for k, t in (((20 << 32) | 3001, "Feather Wing"), (3000002, "Swordsman"))]
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -205,7 +213,16 @@ potion = {"itemTypeID": 101, "itemFlags": flags, "itemClass": 4, "itemSubClass":
 sword = dict(potion, itemTypeID=2001, itemFlags=dict(flags, canUse=False, canSell=True, canDiscard=True), itemClass=1,
              itemSubClass=7, item3rdClass=1, itemIconId=2010, itemAttachType=6, itemSellPrice=20)
 json.dump([sword,
-           {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1}, potion], open(sys.argv[4], "w"))
+           {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1},
+           dict(potion, itemTypeID=3001, itemFlags=dict(flags, canUse=False, canSell=True), itemClass=7, itemSubClass=0,
+                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion], open(sys.argv[4], "w"))
+# wing 3001 in the bag: attack 50, career 2 may wear it from level 20, durability unit 100
+wing = {"itemTypeID": 3001, "attTypes": [20], "attValues": [50.0], "itemModel": 0, "itemOccupationLimit": [-1, -1, 0] + [-1] * 9,
+        "Durability": 100, "wearLevels": 20}
+for field in ("excellentWeight", "excellentAttKey", "excellentAttValue", "excellentAttWeight", "LuckyWeight", "LuckyAttKey",
+              "LuckyAttValue", "LuckyAttWeight", "excellentAttKeys2", "excellentAttValues2"):
+    wing[field] = []
+json.dump([wing], open(sys.argv[4].replace("db_items", "db_wings"), "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -226,8 +243,7 @@ json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1},
            {"Id": 2111, "strFile": "Models/sword_b.prefab", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
 # The road's walker (career 4) wears a chest piece (2101) and the sword (2001) over its
-# career's default parts: the rows that name their models ("Equip/<name>" bundles below). The
-# sword asks for 200 strength, more than the hero has: the bag's equipment bar marks it.
+# career's default parts: the rows that name their models ("Equip/<name>" bundles below).
 $PY - "$RUN/db_equips.json" "$RUN/db_create.json" "$RUN/db_bundle_dirs.json" <<'DBLOOKS'
 import json, sys
 json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionType": 0},
@@ -304,14 +320,15 @@ for name, rows in tables.items():
     json.dump(rows, open(os.path.join(run, "db_%s.json" % name), "w"))
 json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile": "Icon/spell_6001"},
            {"Id": 80010, "strFile": "Icon/spell_8001"}, {"Id": 1010, "strFile": "Icon/item_101"},
-           {"Id": 2010, "strFile": "Icon/item_2001"}],
+           {"Id": 2010, "strFile": "Icon/item_2001"}, {"Id": 3010, "strFile": "Icon/item_3001"}],
           open(os.path.join(run, "db_textures.json"), "w"))
 DBSPELLS
 NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
-    --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout db --configure \
+    --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
+    --layout tests/fixtures/layouts/wings.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
     --table GlobalValue:3 --values "GlobalValue:$RUN/db_globals.json" \
@@ -327,8 +344,9 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelInfo:4 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
-    --table ResourceTexture:5 --values "ResourceTexture:$RUN/db_textures.json" \
-    --table ItemPrototype:3 --values "ItemPrototype:$RUN/db_items.json"
+    --table ResourceTexture:6 --values "ResourceTexture:$RUN/db_textures.json" \
+    --table ItemPrototype:4 --values "ItemPrototype:$RUN/db_items.json" \
+    --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

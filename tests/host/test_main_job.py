@@ -49,6 +49,7 @@ BAG_STEP = "ui script: step bag and item tip\n"
 EXBAG_STEP = "ui script: step extension bag\n"
 STEP_START = "[info] ui script: step "
 EQUIP_TIP_STEP = "ui script: step equipment tip\n"
+WING_TIP_STEP = "ui script: step wing tip\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -469,11 +470,23 @@ class MainJob(unittest.TestCase):
                          "the equip and forge buttons")
         self.assertEqual(self.window(after, "EquipTips"), "", "the equip button closed the tip")
         equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
-        self.assertEqual(equips, [{"slot": 1, "tgt_slot": 4294967295}], "the sword of bag slot 1, the server's slot")
+        self.assertEqual(equips[:1], [{"slot": 1, "tgt_slot": 4294967295}], "the sword of bag slot 1, the server's slot")
         self.assertRegex(self.window(after, "RoleBagForm"),
                          r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
                          "the server's swap (84) put the sword into the weapon slot 5")
 
+
+    def test_the_wings_tip_shows_it_and_equips_it(self):
+        tip, after = self.step_dumps(WING_TIP_STEP)
+        tips = self.window(tip, "WingTips")
+        self.assertIn('name [Label "Feather Wing"]', tips)
+        self.assertIn("Required level 20", tips, "the prototype's required level at forge level 0")
+        self.assertIn("Durability 100/100", tips, "unit 100 of a durability of 100")
+        self.assertRegex(tips, r"buttons\n\s+equip \[[^\n]*\n\s+caption [^\n]*\n\s+forge \[",
+                         "the equip and forge buttons")
+        self.assertEqual(self.window(after, "WingTips"), "", "the equip button closed the tip")
+        equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
+        self.assertEqual(equips[1:], [{"slot": 2, "tgt_slot": 4294967295}], "the wing of bag slot 2")
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
             account = json.load(f)

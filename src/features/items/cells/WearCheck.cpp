@@ -33,8 +33,8 @@ void SetShown(const plaf::Ref<plaf::GameObject>& object, bool shown) {
 std::string TypeOf(const Item& item) { return "item type " + std::to_string(item.GetItemTypeID()); }
 
 // The career entry of c; a list too short to hold it counts as "may not wear".
-int32_t CareerEntry(const ItemEquipPrototype& equip, uint32_t c) {
-    return c < equip.itemOccupationLimit.size() ? equip.itemOccupationLimit[c] : kMayNotWear;
+int32_t CareerEntry(const std::vector<int32_t>& occupationLimit, uint32_t c) {
+    return c < occupationLimit.size() ? occupationLimit[c] : kMayNotWear;
 }
 
 // One warning per check for a career list that does not reach the last career.
@@ -63,10 +63,15 @@ std::vector<WearCheck::CareerLine> WearCheck::CareerLines() const {
     const ItemEquipPrototype* equip = item ? item->GetEquipProto() : nullptr;
     if (!equip) return lines;
     WarnShortCareerList(*item, *equip);
+    return CareerLinesOf(equip->itemOccupationLimit);
+}
+
+std::vector<WearCheck::CareerLine> WearCheck::CareerLinesOf(const std::vector<int32_t>& occupationLimit) {
+    std::vector<CareerLine> lines;
     const Hero& hero = Hero::Instance();
     const auto career = static_cast<uint32_t>(hero.Career());
     for (uint32_t c = 1; c <= kLastCareer; ++c) {
-        const int32_t need = CareerEntry(*equip, c);
+        const int32_t need = CareerEntry(occupationLimit, c);
         if (need == kMayNotWear) continue;
         lines.push_back({c, need, c == career && hero.GetTransferCount() >= need});
     }

@@ -164,6 +164,9 @@ public:
         bool met = false;
     };
     std::vector<CareerLine> CareerLines() const;
+    // The same lines from a career list of any prototype (a wing's); an entry missing counts
+    // as -1.
+    static std::vector<CareerLine> CareerLinesOf(const std::vector<int32_t>& occupationLimit);
     // Clears attLimitGroup and adds the prototype's requirements of the rule's base lists,
     // summing a type that occurs twice. False when no list was used.
     bool AddBaseRequirements();

@@ -19,6 +19,7 @@
 #include "features/items/cells/CellSize.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/EquipTipsText.h"
+#include "features/items/tips/TipsShared.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
@@ -40,35 +41,9 @@ constexpr const char* kResetTask = "ResetPosition";
 
 bool ListsId(const std::vector<uint32_t>& list, uint32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
-using AttGroup = OrderedDir<uint32_t, double>;
-
-// Adds (types[i], values[i]) for every position both lists have, summing a repeated id.
-template <class V> void AddTipPairs(AttGroup& group, const std::vector<uint32_t>& types, const std::vector<V>& values) {
-    for (size_t i = 0; i < types.size() && i < values.size(); ++i) group[types[i]] += static_cast<double>(values[i]);
-}
-
-// The forge bonus between two forge rows, interpolated in floating point.
-void AddForgeBonus(AttGroup& group, const EquipForgeAtt& upper, const EquipForgeAtt& lower, bool best, uint32_t forge) {
-    const std::vector<uint32_t>& upIds = best ? upper.bestAttTypes : upper.attTypes;
-    const std::vector<double>& upValues = best ? upper.bestAttValues : upper.attValues;
-    const std::vector<uint32_t>& lowIds = best ? lower.bestAttTypes : lower.attTypes;
-    const std::vector<double>& lowValues = best ? lower.bestAttValues : lower.attValues;
-    const double levels = static_cast<double>(upper.level) - static_cast<double>(lower.level);
-    for (size_t i = 0; i < upValues.size(); ++i) {
-        if (i >= lowValues.size() || i >= upIds.size() || i >= lowIds.size()) break;
-        const double slope = levels == 0 ? 0 : (upValues[i] - lowValues[i]) / levels;
-        if (auto held = group.find(upIds[i]); held != group.end())
-            held->second += slope * (static_cast<double>(forge) - static_cast<double>(lower.level)) + lowValues[i];
-        else group[lowIds[i]] = lowValues[i];
-    }
-}
+using TipsShared::AttGroup;
 
 } // namespace
-
-std::string EquipTipsCheckStr(std::string text) {
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-}
 
 void EquipTips::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
@@ -211,19 +186,19 @@ void EquipTips::GetBaseForgeBestLimitAttData() {
     GetSpecialAttData_Bottom();
     const std::string text = std::move(mainAttStr);
     mainAttStr.clear();
-    plaf::SetText(mainAttLbl, EquipTipsCheckStr(text));
+    plaf::SetText(mainAttLbl, TipsShared::CheckStr(text));
     if (plaf::Label* label = mainAttLbl.Get()) label->GetGameObject()->SetActive(!text.empty());
     ShowSeparator(0, !text.empty());
 }
 
 void EquipTips::GetBaseAttData() {
     itemAttGroup.clear();
-    if (!IsHighestGrade()) AddTipPairs(itemAttGroup, equipProto->attTypes, equipProto->attValues);
+    if (!IsHighestGrade()) TipsShared::AddPairs(itemAttGroup, equipProto->attTypes, equipProto->attValues);
 }
 
 void EquipTips::GetForgeAttData() {
     bestAttGroup.clear();
-    AddTipPairs(bestAttGroup, equipProto->bestAttTypes, equipProto->bestAttValues);
+    TipsShared::AddPairs(bestAttGroup, equipProto->bestAttTypes, equipProto->bestAttValues);
     wear.AddBaseRequirements();
     GetBaseData();
     GetSpecialAttData_Top();
@@ -238,8 +213,12 @@ void EquipTips::GetBaseData() {
     const EquipForgeAtt* upper = rows->GetLowerBoundEntry(key);
     const EquipForgeAtt* lower = rows->GetReverseLowerBoundEntry(key - 1);
     if (!upper || !lower) return;
-    const bool best = IsHighestGrade();
-    AddForgeBonus(best ? bestAttGroup : itemAttGroup, *upper, *lower, best, forge);
+    if (IsHighestGrade())
+        TipsShared::AddForgeBonus(bestAttGroup, {upper->bestAttTypes, upper->bestAttValues, upper->level},
+                                  {lower->bestAttTypes, lower->bestAttValues, lower->level}, forge);
+    else
+        TipsShared::AddForgeBonus(itemAttGroup, {upper->attTypes, upper->attValues, upper->level},
+                                  {lower->attTypes, lower->attValues, lower->level}, forge);
 }
 
 void EquipTips::AppendSpecialLines(uint32_t globalId, const char* format) {

@@ -18,6 +18,7 @@
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/EquipTips.h"
 #include "features/items/tips/EquipTipsText.h"
+#include "features/items/tips/TipsShared.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -139,20 +140,17 @@ void EquipTips::OnClickSell() {
 }
 
 void EquipTips::ItemPopMsgBox() {
-    MessageManager::Instance().PopMsgBox(
-        DataManager::GetText4UI(kTextRarity), DataManager::GetText4UI(kTextConfirm),
-        [this](MessageBox*) {
+    TipsShared::AskBeforeSelling(
+        [this] {
             SendItem();
             OnClickClose();
         },
-        DataManager::GetText4UI(kTextCancel), [this](MessageBox*) { OnClickClose(); }, nullptr, nullptr, true, false);
+        [this] { OnClickClose(); });
 }
 
 void EquipTips::SendItem() {
     itemGroup.clear();
-    if (!item) return;
-    itemGroup[item->GetItemSlot()] = item->GetOverlap();
-    if (GameSession* session = GameSession::Instance()) session->SendMeltItem(itemGroup);
+    if (item) TipsShared::SendSale(*item, item->GetOverlap(), itemGroup);
 }
 
 void EquipTips::OnClickResolve() {
@@ -178,17 +176,13 @@ void EquipTips::OnClickDiscard() {
 void EquipTips::OnClickForge() {
     std::shared_ptr<Item> forged = item;
     OnClickClose();
-    CodeShare::Form::SafeClose(CodeShare::FormType::FORM_TYPE_ROLE_BAG, true, false);
-    if (!forged) return;
-    CodeShare::PushMainForm("RoleEquipForgeForm", std::make_shared<CodeShare::FormParamter>(forged->GetGuid(), forged));
+    TipsShared::OpenForgeHub(forged);
 }
 
 void EquipTips::PostAndClose(TipsOpenType openedAs, MPETypes event, bool withItem) {
     if (openType != openedAs) return;
-    if (MPEventManager* bus = MPEventManager::Instance()) {
-        if (withItem) bus->AddNewEvent(event, 0, {std::shared_ptr<LookupItem>(item)});
-        else bus->AddNewEvent(event, 0, {});
-    }
+    if (withItem) TipsShared::OfferForTradeBack(item);
+    else if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(event, 0, {});
     OnClickClose();
 }
 

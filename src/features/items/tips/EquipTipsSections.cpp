@@ -25,6 +25,7 @@
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/EquipTips.h"
 #include "features/items/tips/EquipTipsText.h"
+#include "features/items/tips/TipsShared.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
@@ -70,15 +71,8 @@ void EquipTips::GetLimitAttData() {
 }
 
 void EquipTips::GetCareerLimitData() {
-    std::string text;
-    for (const WearCheck::CareerLine& career : wear.CareerLines()) {
-        std::string line = DataManager::GetText4UI(
-            kTextCareer,
-            {FormatArg(DataManager::GetCareerTypeName(static_cast<uint32_t>(std::max(career.transfers, 0)), career.career))});
-        if (!career.met) line = StringBuilderManager::Format("[c61e00]{0}[-]", line);
-        text += line + "\n";
-    }
-    plaf::SetText(careerLimitLbl, EquipTipsCheckStr(text));
+    const std::string text = TipsShared::CareerLimitText(wear.CareerLines());
+    plaf::SetText(careerLimitLbl, TipsShared::CheckStr(text));
     const bool ornament = item->IsItemClass(ItemClass::Equip, ItemSubClass::Equip_Necklace) ||
                           item->IsItemClass(ItemClass::Equip, ItemSubClass::Equip_Ring);
     ShowTipLabel(careerLimitLbl, !text.empty() && !ornament);
@@ -106,7 +100,7 @@ void EquipTips::GetSkillLuckyAppendAttData() {
     GetAppendAttData();
     const std::string text = std::move(skillAttStr);
     skillAttStr.clear();
-    plaf::SetText(skillLbl, EquipTipsCheckStr(text));
+    plaf::SetText(skillLbl, TipsShared::CheckStr(text));
     ShowTipLabel(skillLbl, !text.empty());
     ShowSeparator(3, !text.empty());
 }
@@ -179,7 +173,7 @@ void EquipTips::GetExcellentAttData() {
         std::replace(line.begin(), line.end(), ':', '+');
         text += line;
     }
-    plaf::SetText(excellentLbl, EquipTipsCheckStr(text));
+    plaf::SetText(excellentLbl, TipsShared::CheckStr(text));
     ShowSeparator(4, true);
 }
 
@@ -197,7 +191,7 @@ void EquipTips::GetLuckyInlayGemsAttData() {
         for (size_t j = 0; j < row->attrtype.size() && j < row->attrvalue.size(); ++j)
             text += AttrToStringTools::FormatStrNameAndValueByString("{0} +{1}\n", row->attrtype[j], row->attrvalue[j]);
     }
-    plaf::SetText(luckyInlayGemsLbl, EquipTipsCheckStr(text));
+    plaf::SetText(luckyInlayGemsLbl, TipsShared::CheckStr(text));
     ShowTipLabel(luckyInlayGemsLbl, true);
 }
 

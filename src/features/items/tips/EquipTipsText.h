@@ -42,6 +42,3 @@ constexpr const char* kUnmetColour = "[c61e00]";
 constexpr int kPlainFrameWidth = 210;
 
 } // namespace equiptipstext
-
-// The text without one trailing "\n".
-std::string EquipTipsCheckStr(std::string text);

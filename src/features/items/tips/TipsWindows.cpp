@@ -7,6 +7,7 @@
 
 #include "features/items/Item.h"
 #include "features/items/tips/EquipTips.h"
+#include "features/items/tips/WingTips.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
@@ -60,6 +61,27 @@ void Register() {
         .Field("callBackBtn", &EquipTips::callBackBtn)
         .Field("m_discard", &EquipTips::m_discard)
         .Field("m_resolveBtn", &EquipTips::m_resolveBtn);
+    auto wing = factory.Register<WingTips>("WingTips");
+    CodeShare::TableFormFields(wing);
+    wing.Field("itemNameLbl", &WingTips::itemNameLbl)
+        .Field("moneyLbl", &WingTips::moneyLbl)
+        .Field("mainAttLbl", &WingTips::mainAttLbl)
+        .Field("careerLimitLbl", &WingTips::careerLimitLbl)
+        .Field("luckyLbl", &WingTips::luckyLbl)
+        .Field("excellentLbl", &WingTips::excellentLbl)
+        .Field("inlayEssenceLbl", &WingTips::inlayEssenceLbl)
+        .Field("regenerateLbl", &WingTips::regenerateLbl)
+        .Field("m_itemDuration", &WingTips::m_itemDuration)
+        .Field("attTable", &WingTips::attTable)
+        .Field("scrollView", &WingTips::scrollView)
+        .Field("btnGrid", &WingTips::btnGrid)
+        .Field("sellBtn", &WingTips::sellBtn)
+        .Field("equipBtn", &WingTips::equipBtn)
+        .Field("unloadBtn", &WingTips::unloadBtn)
+        .Field("forgeBtn", &WingTips::forgeBtn)
+        .Field("composeBtn", &WingTips::composeBtn)
+        .Field("m_cbBtn", &WingTips::m_cbBtn)
+        .Field("m_tradeBackBtn", &WingTips::m_tradeBackBtn);
     CodeShare::RegisterFormArgText(std::type_index(typeid(std::shared_ptr<Item>)), &ItemArgText);
 }
 
