@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -13,21 +12,16 @@
 #include "app/AppTime.h"
 #include "app/MPEventArgs.h"
 #include "combat/model/CoolDownMgr.h"
-#include "combat/records/BuffDataInfo.h"
 #include "combat/records/SpellPrototypeView.h"
-#include "scene/MapState.h"
 #include "control/AutoCombatFills.h"
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
-#include "data/rows/MapRows.h"
-#include "features/guild/Team.h"
-#include "features/items/ItemStorage.h"
 #include "features/items/records/ItemRecordWriter.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
-#include "world/PathMoveComponent.h"
 #include "world/StaticObjectController.h"
+#include "world/WorldBodyWriter.h"
 
 namespace targettest {
 
