@@ -247,13 +247,15 @@ DBMAPS
 $PY - "$RUN/db_equips.json" "$RUN/db_create.json" "$RUN/db_bundle_dirs.json" <<'DBLOOKS'
 import json, sys
 json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionType": 0},
-           # the sword: attack 50, for the road's hero's career 2, no requirement (its equipment tip)
+           # the sword: attack 50, for the road's hero's career 2. Its requirement (200 strength,
+           # more than the hero has) is in the highest-grade lists only: the equipment tip of this
+           # ordinary sword reads the normal lists (none) and equips it, the equipment bar's cell
+           # falls back to the highest-grade lists and marks the worn sword.
            dict({"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0, "attTypes": [20],
                  "attValues": [50.0], "itemOccupationLimit": [-1, -1, 0] + [-1] * 9, "reincarnationNum": 0, "spellIDs": [],
-                 "DurabilityPT": 0, "DurabilityJP": 0},
-                **dict.fromkeys(["bestAttTypes", "bestAttValues", "reqAttTypes", "reqAttValues", "bestReqAttTypes",
-                                 "bestReqAttValues", "ordyLuckyAttKey", "ordyLuckyAttValue", "bestLuckyAttKey",
-                                 "bestLuckyAttValue"], []))], open(sys.argv[1], "w"))
+                 "DurabilityPT": 0, "DurabilityJP": 0, "bestReqAttTypes": [4], "bestReqAttValues": [200]},
+                **dict.fromkeys(["bestAttTypes", "bestAttValues", "reqAttTypes", "reqAttValues", "ordyLuckyAttKey",
+                                 "ordyLuckyAttValue", "bestLuckyAttKey", "bestLuckyAttValue"], []))], open(sys.argv[1], "w"))
 json.dump([{"Career": 4, "Gender": 1, "HeadName": "head_b", "ChestName": "chest_d", "HandName": "hand_b",
             "LegName": "leg_b", "FootName": "foot_b", "Hair": 0, "Controlled": 0, "walkSpeed": 2.0, "runSpeed": 6.0}],
           open(sys.argv[2], "w"))

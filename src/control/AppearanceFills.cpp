@@ -5,8 +5,10 @@
 #include "app/AppWorldHooks.h"
 #include "combat/presentation/SpellExhibitionHooks.h"
 #include "control/HeroController.h"
+#include "features/growth/GrowthHooks.h"
 #include "presentation/appearance/FashionComponet.h"
 #include "scene/camera/CameraHooks.h"
+#include "world/Hero.h"
 #include "world/HeroStateHooks.h"
 #include "world/Player.h"
 #include "world/WorldHooks.h"
@@ -38,6 +40,11 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(CameraHooks::Get().IsAppearanceLoading, [](plaf::GameObject& target) {
         auto* player = target.GetComponent<PlayerController>();
         return player && !player->IsFashionLoadComplete();
+    });
+    fills.Fill(GrowthHooks::Get().SetHeroPartForgeLv, [](int32_t part, bool resetFlow) {
+        HeroController* controller = Hero::Instance().Controller();
+        if (FashionComponet* fashion = controller ? controller->Fashion() : nullptr)
+            fashion->SetPartForgeLv(part, nullptr, resetFlow);
     });
 }
 

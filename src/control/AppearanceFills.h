@@ -1,6 +1,6 @@
 // The player appearance as the lower folders reach it: the model reload of the world's
 // load queue, the walk-only check, the shape-shift, the fishing rod, the weapons during a
-// spell and the camera's question whether a model still loads.
+// spell, the camera's question whether a model still loads and an equipped item's growth level.
 #pragma once
 
 #include "platform/HookSlot.h"

@@ -17,6 +17,7 @@
 #include "features/activities/ActivitiesModule.h"
 #include "features/guild/GuildModule.h"
 #include "features/items/ItemsModule.h"
+#include "features/growth/GrowthModule.h"
 #include "features/pets/PetsModule.h"
 #include "features/quests/QuestsModule.h"
 #include "features/social/SocialModule.h"
@@ -72,6 +73,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/guild", &GuildModule::Install, &GuildModule::Uninstall, nullptr},
     {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, nullptr},
     {"features/pets", &PetsModule::Install, &PetsModule::Uninstall, nullptr},
+    {"features/growth", &GrowthModule::Install, &GrowthModule::Uninstall, &GrowthModule::SlotGroups},
     {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, &QuestsModule::SlotGroups},
     {"features/social", &SocialModule::Install, &SocialModule::Uninstall, nullptr},
     {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, nullptr},

@@ -226,6 +226,15 @@ public:
     // `onReply` runs with the reply or the time-out error.
     void SendSaveOrGetMoney(int32_t MoneyType, uint64_t value, bool isToBank,
                             std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReply);
+    // 676 (686 when `itemid`'s display item is an amulet, class 2), a request: enhances the
+    // item at (slotType, slot) with the needed-item option `costIdx` (-1 none; sent + 1).
+    // `onReceive` runs with the reply or the RPC error.
+    void SendEquipForge(uint32_t slotType, uint32_t slot, int32_t costIdx, bool isLucky, bool isProtect,
+                        bool isOnBackpack, uint32_t itemid,
+                        std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 735, a request: enhances the wing at (slotType, slot), as above.
+    void SendWingForge(uint32_t slotType, uint32_t slot, int32_t costIdx, bool isLucky, bool isProtect, bool OnBackPack,
+                       std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     // 708: joins the red fortress.
     void SendRedFortressJoin();
     // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its

@@ -25,5 +25,7 @@ struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
     // Stores an equipment value the server sent (SendGetEquipRichOrUseNum) on the hero's item
     // at (slotType, slot): kind 0 as its EquipRich, kind 2 as its EquipNextRich.
     HOOK_SLOT(StoreItemRichValue, void(uint32_t slotType, uint32_t slot, int32_t kind, double value));
+    // The item class of a display item made from the item type id; default 0 (no such item).
+    HOOK_SLOT(ItemClassOfType, uint32_t(uint32_t itemTypeId));
 };
 HOOK_GROUP_EXTERN(GameSessionHooks);

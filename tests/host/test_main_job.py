@@ -464,7 +464,7 @@ class MainJob(unittest.TestCase):
     def test_the_swords_equipment_tip_equips_it_into_the_weapon_slot(self):
         tip, after = self.step_dumps(EQUIP_TIP_STEP)
         tips = self.window(tip, "EquipTips")
-        self.assertIn('name [Label "Dragon Blade"]', tips)
+        self.assertIn('name [Label "Dragon Blade    +3"]', tips, "the name with the sword's forge level")
         self.assertIn("[FFFFFF]Attack50[-]", tips, "the sword's attribute")
         self.assertRegex(tips, r"buttons\n\s+equip \[[^\n]*\n\s+caption [^\n]*\n\s+forge \[",
                          "the equip and forge buttons")
@@ -474,6 +474,10 @@ class MainJob(unittest.TestCase):
         self.assertRegex(self.window(after, "RoleBagForm"),
                          r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
                          "the server's swap (84) put the sword into the weapon slot 5")
+        self.assertRegex(self.window(after, "RoleBagForm"),
+                         r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n(\s+.*\n)*?\s+att \[Sprite bag_att_limit",
+                         "the worn sword's wear mark: the equipment bar reads its highest-grade requirement (200 "
+                         "strength), which the hero lacks")
 
 
     def test_the_wings_tip_shows_it_and_equips_it(self):

@@ -113,6 +113,12 @@ bool IsSystemHeader(const std::string& name) {
     });
 }
 
+// The code of a source file without its comments (string literals are not looked at).
+std::string CodeWithoutComments(const std::string& text) {
+    static const std::regex comment(R"(/\*[\s\S]*?\*/|//[^\n]*)");
+    return std::regex_replace(text, comment, " ");
+}
+
 } // namespace
 
 LayerGraph LayerGraph::Read(const fs::path& srcRoot, std::vector<std::string>& errors) {
@@ -255,6 +261,36 @@ std::vector<std::string> HookGroupViolations(const fs::path& srcRoot) {
         else if (found->second.size() > 1)
             violations.push_back(header + ": hook group " + name + " instantiated in " +
                                  std::to_string(found->second.size()) + " .cpp files");
+    }
+    return violations;
+}
+
+std::vector<std::string> RowRecordViolations(const fs::path& srcRoot) {
+    static const std::regex record(R"((?:^|\n)[ \t]*ROW_(?:DERIVED_)?RECORD\(\s*(\w+))");
+    static const std::regex instance(R"(ROW_RECORD_INSTANCE\(\s*(?:\w+\s*::\s*)*(\w+)\s*\))");
+    std::map<std::string, std::multiset<std::string>> records;    // header -> the records it declares
+    std::map<std::string, std::multiset<std::string>> instances;  // .cpp -> the records it instantiates
+    for (const auto& [path, relative] : SourcesBelow(srcRoot)) {
+        const std::string code = CodeWithoutComments(ReadText(path));
+        const bool header = path.extension() == ".h" || path.extension() == ".hpp";
+        const std::regex& macro = header ? record : instance;
+        for (std::sregex_iterator it(code.begin(), code.end(), macro), end; it != end; ++it)
+            (header ? records : instances)[relative].insert((*it)[1]);
+    }
+    auto cppOf = [](const std::string& header) { return header.substr(0, header.rfind('.')) + ".cpp"; };
+    std::vector<std::string> violations;
+    for (const auto& [header, names] : records) {
+        const std::multiset<std::string>& made = instances[cppOf(header)];
+        for (auto it = names.begin(); it != names.end(); it = names.upper_bound(*it))
+            if (names.count(*it) > made.count(*it))
+                violations.push_back(header + ": record " + *it + " without ROW_RECORD_INSTANCE in " + cppOf(header));
+    }
+    for (const auto& [cpp, names] : instances) {
+        const std::string header = cpp.substr(0, cpp.rfind('.')) + ".h";
+        const std::multiset<std::string>& declared = records[header];
+        for (auto it = names.begin(); it != names.end(); it = names.upper_bound(*it))
+            if (names.count(*it) > declared.count(*it))
+                violations.push_back(cpp + ": ROW_RECORD_INSTANCE of " + *it + ", which " + header + " does not declare");
     }
     return violations;
 }

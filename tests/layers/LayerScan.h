@@ -7,7 +7,7 @@
 // depends on, directly or through another; an include of any other folder goes up the order
 // or sideways. Outside platform/, no file includes an operating-system header, and no
 // header includes the JSON library's definitions but the named exceptions. Every hook group
-// is instantiated once, out of line.
+// is instantiated once, out of line, and so is every row record's reading and writing code.
 #pragma once
 
 #include <filesystem>
@@ -63,5 +63,11 @@ std::vector<std::string> JsonHeaderViolations(const std::filesystem::path& srcRo
 // the tree, or is in more than one: without them every file that calls `G::Get()` compiles
 // the group's slots again.
 std::vector<std::string> HookGroupViolations(const std::filesystem::path& srcRoot);
+
+// One line per record class (`ROW_RECORD` or `ROW_DERIVED_RECORD` in a header) that the .cpp
+// of the same name beside its header does not instantiate with `ROW_RECORD_INSTANCE`, and one
+// per instance that names no record of that header: without its instance a record's reading
+// and writing code and vtable would be compiled in every file that copies or destroys one.
+std::vector<std::string> RowRecordViolations(const std::filesystem::path& srcRoot);
 
 } // namespace layers

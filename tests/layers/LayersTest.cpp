@@ -61,6 +61,11 @@ TEST(Layers, EveryHookGroupIsInstantiatedOnceOutOfLine) {
     EXPECT_TRUE(violations.empty()) << Lines(violations);
 }
 
+TEST(Layers, EveryRowRecordIsInstantiatedOutOfLine) {
+    std::vector<std::string> violations = layers::RowRecordViolations(kSource);
+    EXPECT_TRUE(violations.empty()) << Lines(violations);
+}
+
 TEST(Layers, FixtureTreeShowsEachKindOfViolation) {
     layers::LayerGraph graph = ReadGraph(kFixture);
     ASSERT_EQ(graph.Layers().size(), 4u);
@@ -97,6 +102,14 @@ TEST(Layers, FixtureTreeShowsEachKindOfViolation) {
                   "side/SideHooks.h: hook group SideHooks without HOOK_GROUP_EXTERN(SideHooks)",
                   "side/SideHooks.h: hook group SideHooks without HOOK_GROUP_INSTANCE(SideHooks) in a .cpp",
                   "top/TopHooks.h: hook group TopHooks instantiated in 2 .cpp files",
+              }));
+
+    // A nested record counts by its own name; the derived record lacks its instance, and
+    // an instance names a record that the header does not have.
+    EXPECT_EQ(layers::RowRecordViolations(kFixture),
+              (std::vector<std::string>{
+                  "side/SideRows.h: record SideExtra without ROW_RECORD_INSTANCE in side/SideRows.cpp",
+                  "side/SideRows.cpp: ROW_RECORD_INSTANCE of SideGone, which side/SideRows.h does not declare",
               }));
 }
 

@@ -1027,17 +1027,21 @@ ITEM_FIELD_SIZES = {"u8": 1, "i8": 1, "bool": 1, "i32": 4, "u32": 4, "u64": 8}
 _decode_known_before_items = decode_known
 
 
+def decode_query(payload, layout):
+    """A request's fields, and its u64 sn after the body as "sn" when present."""
+    size = sum(ITEM_FIELD_SIZES[kind] for _, kind in layout)
+    if len(payload) != size + 8:
+        return decode_layout(payload, layout)
+    fields = decode_layout(payload[:-8], layout)
+    fields["sn"] = struct.unpack("<Q", payload[-8:])[0]
+    return fields
+
+
 def decode_known(opcode, payload):  # noqa: F811 (adds the item requests)
     if opcode in ITEM_REQUESTS:
         return decode_layout(payload, ITEM_REQUESTS[opcode])
     if opcode in ITEM_QUERIES:
-        layout = ITEM_QUERIES[opcode]
-        size = sum(ITEM_FIELD_SIZES[kind] for _, kind in layout)
-        if len(payload) != size + 8:
-            return decode_layout(payload, layout)
-        fields = decode_layout(payload[:-8], layout)
-        fields["sn"] = struct.unpack("<Q", payload[-8:])[0]
-        return fields
+        return decode_query(payload, ITEM_QUERIES[opcode])
     if opcode == 66:
         r = Reader(payload)
         fields = {"slot": r.read("u32"), "num": r.read("u32")}
@@ -1053,6 +1057,23 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the item requests)
             entries.append([r.read("u32"), r.read("u32")])
         return {"entries": entries}
     return _decode_known_before_items(opcode, payload)
+
+
+# ---------------------------------------------------------------- the growth requests
+# Requests (decoded with or without the u64 sn after the body): 676 CMSG_EQUIP_FORGE, 686
+# CMSG_AMULET_FORGE and 735 CMSG_WING_FORGE {u32 slot_type, u32 slot, i32 cost_idx (the chosen
+# option + 1, 0 for none), bool lucky, bool protect, bool on_backpack}. The reply a script sends
+# with reply_rpc: u32 result; when 0 a u8 outcome code; for code 1 a u32 level.
+GROWTH_FORGE_LAYOUT = [("slot_type", "u32"), ("slot", "u32"), ("cost_idx", "i32"), ("lucky", "bool"),
+                       ("protect", "bool"), ("on_backpack", "bool")]
+GROWTH_QUERIES = {676: GROWTH_FORGE_LAYOUT, 686: GROWTH_FORGE_LAYOUT, 735: GROWTH_FORGE_LAYOUT}
+_decode_known_before_growth = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the growth requests)
+    if opcode in GROWTH_QUERIES:
+        return decode_query(payload, GROWTH_QUERIES[opcode])
+    return _decode_known_before_growth(opcode, payload)
 
 
 # ---------------------------------------------------------------- the local player's create message

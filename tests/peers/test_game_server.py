@@ -393,6 +393,21 @@ class MovementDecoderTest(unittest.TestCase):
                 with self.assertRaises(game_server.ProtocolError):
                     game_server.decode_known(opcode, payload[:-1])
 
+class GrowthDecoderTest(unittest.TestCase):
+    """The enhancement requests by their layout, with and without the sn after the body."""
+
+    def test_the_three_forge_requests_share_one_layout(self):
+        body = struct.pack("<IIi???", 0, 3, 2, True, False, True)
+        for opcode in (676, 686, 735):
+            with self.subTest(opcode):
+                fields = game_server.decode_known(opcode, body + struct.pack("<Q", 9))
+                self.assertEqual(fields, {"slot_type": 0, "slot": 3, "cost_idx": 2, "lucky": True, "protect": False,
+                                          "on_backpack": True, "sn": 9})
+                self.assertNotIn("sn", game_server.decode_known(opcode, body))
+                with self.assertRaises(game_server.ProtocolError):
+                    game_server.decode_known(opcode, body[:-1])
+
+
 class ScriptVariantTest(unittest.TestCase):
     """Named step lists and switches, resolved when the script loads."""
 

@@ -25,6 +25,8 @@
 //   come first on the wire.
 // - ROW_TABLE(name, Hash|Sort, keyField) or ROW_PLAIN_TABLE(name) adds the table
 //   operations; the key is widened to uint64 (signed keys keep their sign).
+// - Every record gets a line ROW_RECORD_INSTANCE(Class) in the .cpp beside its header
+//   (MapRows.cpp for MapRows.h), nested records by their qualified name (Outer::Inner).
 // - Then add the class to the ordered table list of DBTables.h to load it.
 #pragma once
 
@@ -76,11 +78,13 @@ public:
 #define ROW_FIELD_DECLARE_(name, ...) __VA_ARGS__ name{};
 #define ROW_FIELD_VISIT_(name, ...) visit(#name, self.name...);
 
+// LoadFromBuffer and SaveToBuffer are defined out of line by ROW_RECORD_INSTANCE; the first
+// is the class's key function, so its vtable is emitted there only.
 #define ROW_RECORD_COMMON_(Class, FIELDS)                                                              \
 public:                                                                                                \
     FIELDS(ROW_FIELD_DECLARE_)                                                                         \
-    void LoadFromBuffer(NetBuffer& buffer) override { rowio::Load(*this, buffer); }                    \
-    void SaveToBuffer(NetBuffer& buffer) const override { rowio::Save(*this, buffer); }                \
+    void LoadFromBuffer(NetBuffer& buffer) override;                                                   \
+    void SaveToBuffer(NetBuffer& buffer) const override;                                               \
     friend bool operator==(const Class& a, const Class& b) { return rowio::Equal(a, b); }
 
 // A record whose fields are FIELDS, in wire order.
@@ -100,6 +104,14 @@ public:                                                                         
         Base::VisitAll(visit, self...);                                                                \
         FIELDS(ROW_FIELD_VISIT_)                                                                       \
     }
+
+// A record's reading and writing code and its vtable, emitted once: one line for every record
+// of a header of data/rows/ in the .cpp of the same name (a nested record by its qualified
+// name, `ROW_RECORD_INSTANCE(SpellInfo::Flags)`). Inline, every file that copies or destroys
+// a row compiled them again.
+#define ROW_RECORD_INSTANCE(Class)                                                                     \
+    void Class::LoadFromBuffer(NetBuffer& buffer) { rowio::Load(*this, buffer); }                      \
+    void Class::SaveToBuffer(NetBuffer& buffer) const { rowio::Save(*this, buffer); }
 
 // The table operations of a keyed table class (driver Hash or Sort).
 #define ROW_TABLE(tableName, driver, keyField)                                                         \

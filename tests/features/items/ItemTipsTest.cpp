@@ -22,6 +22,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
+#include "features/items/TipsPeerLink.h"
 #include "features/items/cells/VossaGroupData.h"
 #include "features/items/windows/ItemTips.h"
 #include "features/items/windows/PetguardTips.h"
@@ -500,24 +501,10 @@ TEST_F(ItemTipsTest, SplitInputUseAndSources) {
 
 TEST_F(ItemTipsTest, ButtonRequestsReachTheGameServer) {
     nettest::ScriptedPeer peer(nettest::ReadPeerScript("item_tips.json"));
-    session = std::make_unique<GameSession>();
-    session->loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
-    session->ConnectServer("127.0.0.1", peer.Port());
-    auto received = [&](int opcode) {
-        int count = 0;
-        for (const std::string& line : peer.ReadLines("frames.jsonl"))
-            if (json::parse(line).value("opcode", 0) == opcode) ++count;
-        return count;
-    };
-    auto pump = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            session->Update();
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    };
-    ASSERT_TRUE(pump([&] { return received(9) > 0; })) << peer.Output();
+    tipstest::TipsPeerLink link(peer, session, [this] { Step(); });
+    auto received = [&](int opcode) { return link.Received(opcode); };
+    auto pump = [&](const std::function<bool()>& done) { return link.Pump(done); };
+    ASSERT_TRUE(link.SignedIn()) << peer.Output();
 
     // A rarity item asks first: the box's first button (802, on the left) sells, the second (800)
     // only closes; an ordinary item sells at once.

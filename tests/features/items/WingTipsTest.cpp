@@ -24,6 +24,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
+#include "features/items/TipsPeerLink.h"
 #include "features/items/tips/WingTips.h"
 #include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
@@ -392,24 +393,10 @@ TEST_F(WingTipsTest, ATemplateWithoutTheOptionalLabelsDrawsTheRest) {
 
 TEST_F(WingTipsTest, ButtonRequestsReachTheGameServer) {
     nettest::ScriptedPeer peer(nettest::ReadPeerScript("wing_tips.json"));
-    session = std::make_unique<GameSession>();
-    session->loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
-    session->ConnectServer("127.0.0.1", peer.Port());
-    auto received = [&](int opcode) {
-        int count = 0;
-        for (const std::string& line : peer.ReadLines("frames.jsonl"))
-            if (json::parse(line).value("opcode", 0) == opcode) ++count;
-        return count;
-    };
-    auto pump = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            session->Update();
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    };
-    ASSERT_TRUE(pump([&] { return received(9) > 0; })) << peer.Output();
+    tipstest::TipsPeerLink link(peer, session, [this] { Step(); });
+    auto received = [&](int opcode) { return link.Received(opcode); };
+    auto pump = [&](const std::function<bool()>& done) { return link.Pump(done); };
+    ASSERT_TRUE(link.SignedIn()) << peer.Output();
     const std::shared_ptr<Item> worn = storage->GetItem(ItemSlotType::ItemSlotEquipType, 7);
 
     // On a map of global value 296 the unequip only prompts and closes.

@@ -1,0 +1,26 @@
+// The reading and writing code of the records of OperatingRows.h and their vtables, emitted
+// once here rather than in every file that copies or destroys one.
+#include "data/rows/OperatingRows.h"
+
+ROW_RECORD_INSTANCE(OperatingActivity)
+ROW_RECORD_INSTANCE(OperatingActivityData)
+ROW_RECORD_INSTANCE(OperatingActivityGroup)
+ROW_RECORD_INSTANCE(OperatingPlayCondition)
+ROW_RECORD_INSTANCE(OperatingFirstCharge::RewardData)
+ROW_RECORD_INSTANCE(OperatingFirstCharge)
+ROW_RECORD_INSTANCE(OperatingRebateCharge::RewardData)
+ROW_RECORD_INSTANCE(OperatingRebateCharge)
+ROW_RECORD_INSTANCE(OperatingRebateCost::RewardData)
+ROW_RECORD_INSTANCE(OperatingRebateCost)
+ROW_RECORD_INSTANCE(OperatingDailyPreferential::RewardData)
+ROW_RECORD_INSTANCE(OperatingDailyPreferential)
+ROW_RECORD_INSTANCE(OperatingSuperValueGiftBag::RewardData)
+ROW_RECORD_INSTANCE(OperatingSuperValueGiftBag)
+ROW_RECORD_INSTANCE(OperatingFinancialProduct::RewardData)
+ROW_RECORD_INSTANCE(OperatingFinancialProduct)
+ROW_RECORD_INSTANCE(OperatingExchangeItem::RewardData)
+ROW_RECORD_INSTANCE(OperatingExchangeItem)
+ROW_RECORD_INSTANCE(OperatingFinishCondition::RewardData)
+ROW_RECORD_INSTANCE(OperatingFinishCondition)
+ROW_RECORD_INSTANCE(OperatingRankingList::RewardData)
+ROW_RECORD_INSTANCE(OperatingRankingList)

@@ -1,0 +1,25 @@
+#include "features/growth/GrowthModule.h"
+
+#include "features/growth/GrowthHooks.h"
+#include "features/items/Item.h"
+#include "net/GameSessionHooks.h"
+#include "platform/HookSlot.h"
+
+namespace GrowthModule {
+
+namespace {
+plaf::HookFills gFills;
+}
+
+void Install() {
+    gFills.Fill(GameSessionHooks::Get().ItemClassOfType, [](uint32_t itemTypeId) -> uint32_t {
+        const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
+        return item ? item->GetItemClass() : 0u;
+    });
+}
+
+void Uninstall() { gFills.ClearAll(); }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&GrowthHooks::Get()}; }
+
+} // namespace GrowthModule
