@@ -4,55 +4,47 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "app/MPEventArgs.h"
 #include "control/PlayerControllerFixture.h"
 #include "handlers/HandlerTestPackets.h"
 #include "net/PacketHandlerTable.h"
 #include "net/SessionHandleStatus.h"
-#include "world/StaticObjectController.h"
+
+class StaticObjectController;
 
 namespace handlertest {
 
-template <class Family> class FamilyTest : public playertest::PlayerControllerTest {
+// What every family's fixture shares, compiled once; the family itself is bound by
+// `RegisterFamily`.
+class FamilyTestBase : public playertest::PlayerControllerTest {
 protected:
-    void SetUp() override {
-        PlayerControllerTest::SetUp();
-        family.Register(table);
-        bus.AddEventHandlerOfObj(&events, [this](const MPEventArgs& e) {
-            if (e.Type != MPETypes::NEW_DAY_EVENT) events.push_back(e);
-        });
-    }
+    FamilyTestBase();
+    ~FamilyTestBase() override;
+
+    void SetUp() override;
+    virtual void RegisterFamily(PacketHandlerTable& table) = 0;
+
     // The message through the table, then one frame (events delivered).
-    SessionHandleStatus Handle(Message& m) {
-        const SessionHandleStatus status = table.HandlePacket(m.Packet());
-        Step();
-        return status;
-    }
-    size_t CountOf(MPETypes type) const {
-        return static_cast<size_t>(
-            std::count_if(events.begin(), events.end(), [type](const MPEventArgs& e) { return e.Type == type; }));
-    }
-    const MPEventArgs* LastOf(MPETypes type) const {
-        for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->Type == type) return &*it;
-        return nullptr;
-    }
+    SessionHandleStatus Handle(Message& m);
+    size_t CountOf(MPETypes type) const;
+    const MPEventArgs* LastOf(MPETypes type) const;
 
     // A static object without loot, made by the registry from its create message.
-    StaticObjectController* SpawnStatic(uint32_t uid) {
-        ControllerClasses::Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
-        worldwire::BodyWriter block;
-        block.PropertyBody(2).LocatablePart({}).StaticPart(0, 88, 2.5f, {});
-        NetBuffer packet = worldtest::Packet(block);
-        app->SpawnGameObject(Id(2, uid), packet);
-        return app->GetController<StaticObjectController>(Id(2, uid));
-    }
+    StaticObjectController* SpawnStatic(uint32_t uid);
 
-    Family family;
     PacketHandlerTable table;
     std::vector<MPEventArgs> events;
+};
+
+template <class Family> class FamilyTest : public FamilyTestBase {
+protected:
+    void RegisterFamily(PacketHandlerTable& t) override { family.Register(t); }
+
+    Family family;
 };
 
 } // namespace handlertest

@@ -8,6 +8,7 @@
 #include "handlers/RankingArenaHandlers.h"
 #include "ui/PlaceholderForm.h"
 #include "world/StaticObject.h"
+#include "world/StaticObjectController.h"
 
 namespace rankingarenahandlerstest {
 
