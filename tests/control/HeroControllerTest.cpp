@@ -169,8 +169,7 @@ TEST_F(HeroControllerTest, EscrowPlayerIsAnAutoPlayerPlacedOnTheGround) {
 TEST_F(HeroControllerTest, TouchInputInitMakesTheJoystickWindow) {
     plaf::RegisterUiComponents(plaf::ComponentFactory::Instance());
     ControlModule::Install();
-    const std::string out = ::testing::TempDir() + "touch_gui_" +
-                            std::to_string(plaf::GameObject::Create("id")->GetInstanceID()) + ".plaf3d";
+    const std::string out = fixturegen::UniqueTempPath("touch_gui", ".plaf3d");
     fixturegen::RunGenerator("gen_bundle.py", "gui", out, nlohmann::json::object());
     std::string error;
     auto bytes = plaf::ReadWholeFile(out, error);

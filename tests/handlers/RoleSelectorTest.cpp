@@ -550,7 +550,7 @@ protected:
     RoleSelectorBundleTest() {
         for (plaf::GameObject* place : places) plaf::GameObject::DestroyImmediate(place);
         places.clear();
-        dir = ::testing::TempDir() + "role_selector_bundle_" + std::to_string(plaf::GameObject::Create("id")->GetInstanceID());
+        dir = fixturegen::UniqueTempPath("role_selector_bundle", "");
         gui = OpenBundle("gui", "Gui/gui");
         scene = OpenBundle("login_scene", "Scene/xuanjue");
         auto load = plaf::SceneManager::LoadSceneAdditiveAsync("xuanjue");

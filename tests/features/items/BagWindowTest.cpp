@@ -20,6 +20,7 @@
 #include "data/ports/PromptPort.h"
 #include "data/rows/GrowthRows.h"
 #include "data/rows/ItemSourceRows.h"
+#include "fixtures/RunGenerator.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/WindowTestScene.h"
@@ -281,7 +282,7 @@ TEST_F(BagWindowTest, EquipmentCellsTakeTheirSizesFromTheirGlobalValues) {
 // The two cells on their own templates of the gui bundle, with every widget and bare: the bare
 // ones draw what they have and skip the rest.
 TEST_F(BagWindowTest, TheCellTemplatesDrawWithAndWithoutTheirOptionalWidgets) {
-    const std::string out = ::testing::TempDir() + "/xiuli-gui.plaf3d";
+    const std::string out = fixturegen::UniqueTempPath("xiuli_gui", ".plaf3d");
     ASSERT_EQ(std::system(("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui '" + out + "'").c_str()), 0);
     std::ifstream in(out, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -65,8 +65,7 @@ protected:
         block.bag = {{2, storagetest::Stack(kGem, 4)}};
         NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
         storage->LoadFromCreatePacket(packet);
-        const std::string out = ::testing::TempDir() + "reward_gui_" +
-                                std::to_string(plaf::GameObject::Create("id")->GetInstanceID()) + ".plaf3d";
+        const std::string out = fixturegen::UniqueTempPath("reward_gui", ".plaf3d");
         fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
         std::string error;
         auto bytes = plaf::ReadWholeFile(out, error);
