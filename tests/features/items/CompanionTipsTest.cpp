@@ -22,6 +22,7 @@
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/TipsPeerLink.h"
+#include "features/items/TipsTestText.h"
 #include "features/items/windows/EagleTips.h"
 #include "features/items/windows/PetguardTips.h"
 #include "net/GameSession.h"
@@ -227,13 +228,7 @@ protected:
         return Script("dump");
     }
     template <class W> W* Top() { return dynamic_cast<W*>(Main().TopForm()); }
-    std::string Script(const std::string& text) {
-        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
-        std::string dumped;
-        script.output = [&](const std::string& s) { dumped += s; };
-        EXPECT_TRUE(script.RunText(text)) << script.Error();
-        return dumped;
-    }
+    std::string Script(const std::string& text) { return tipstest::RunScript(text); }
     void CloseTop() {
         if (CodeShare::Form* top = Main().TopForm()) top->SafeClose();
         Step();

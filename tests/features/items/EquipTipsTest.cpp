@@ -25,6 +25,7 @@
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/TipsPeerLink.h"
+#include "features/items/TipsTestText.h"
 #include "features/items/records/ItemSuitManager.h"
 #include "features/items/tips/EquipTips.h"
 #include "fixtures/RunGenerator.h"
@@ -283,37 +284,20 @@ protected:
             for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.text;
         return tips;
     }
-    std::string Script(const std::string& text) {
-        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
-        std::string dumped;
-        script.output = [&](const std::string& s) { dumped += s; };
-        EXPECT_TRUE(script.RunText(text)) << script.Error();
-        return dumped;
-    }
+    std::string Script(const std::string& text) { return tipstest::RunScript(text); }
     // The shown buttons of the tip's grid, by their names in the template.
     static std::string Buttons(const EquipTips& tips) {
-        std::string names;
-        const std::pair<const char*, const plaf::Ref<plaf::GameObject>*> all[] = {
+        const std::vector<std::pair<const char*, const plaf::Ref<plaf::GameObject>*>> all = {
             {"sell", &tips.sellBtn},         {"equip", &tips.equipBtn},         {"unload", &tips.unloadBtn},
             {"forge", &tips.forgeBtn},       {"upTradeBack", &tips.upTradeBackBtn}, {"tradePut", &tips.tradePutBtn},
             {"tradeOut", &tips.tradeOutBtn}, {"callBack", &tips.callBackBtn},   {"discard", &tips.m_discard},
             {"resolve", &tips.m_resolveBtn}};
-        for (const auto& [name, ref] : all)
-            if (ref->Get() && ref->Get()->ActiveSelf()) names += (names.empty() ? "" : " ") + std::string(name);
-        return names;
+        return tipstest::ShownNames(all);
     }
-    // The message box button whose caption is `caption`, as a script path ("" when none shows).
     static std::string BoxButton(const std::string& dump, const std::string& caption) {
-        std::istringstream in(dump);
-        std::string line, button;
-        while (std::getline(in, line)) {
-            if (line.rfind("    btn_", 0) == 0) button = line.substr(4, line.find(' ', 4) - 4);
-            if (!button.empty() && line.find("[Label \"" + caption + "\"]") != std::string::npos)
-                return "MessageBox/ButtonPanel/" + button;
-        }
-        return "";
+        return tipstest::BoxButton(dump, caption);
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label.Get() ? label.Get()->Text() : "<none>"; }
+    static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
     static bool Shown(const plaf::Ref<plaf::Label>& label) { return label.Get() && label.Get()->GetGameObject()->ActiveSelf(); }
     static bool Separator(const EquipTips& tips, size_t i) { return Shown(tips.intervalLbls.at(i)); }
 

@@ -23,6 +23,7 @@
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/TipsPeerLink.h"
+#include "features/items/TipsTestText.h"
 #include "features/items/cells/VossaGroupData.h"
 #include "features/items/windows/ItemTips.h"
 #include "features/items/windows/PetguardTips.h"
@@ -203,13 +204,7 @@ protected:
         return tips;
     }
     // Runs a UI script against the open windows; what its dumps wrote.
-    std::string Script(const std::string& text) {
-        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
-        std::string dumped;
-        script.output = [&](const std::string& s) { dumped += s; };
-        EXPECT_TRUE(script.RunText(text)) << script.Error();
-        return dumped;
-    }
+    std::string Script(const std::string& text) { return tipstest::RunScript(text); }
     // The names of the shown children of the tip's button grid in a dump, in order.
     static std::string Buttons(const std::string& dump) {
         std::istringstream in(dump);
@@ -227,18 +222,10 @@ protected:
         }
         return names;
     }
-    // The message box button whose caption is `caption`, as a script path ("" when none shows).
     static std::string BoxButton(const std::string& dump, const std::string& caption) {
-        std::istringstream in(dump);
-        std::string line, button;
-        while (std::getline(in, line)) {
-            if (line.rfind("    btn_", 0) == 0) button = line.substr(4, line.find(' ', 4) - 4);
-            if (!button.empty() && line.find("[Label \"" + caption + "\"]") != std::string::npos)
-                return "MessageBox/ButtonPanel/" + button;
-        }
-        return "";
+        return tipstest::BoxButton(dump, caption);
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label.Get() ? label.Get()->Text() : "<none>"; }
+    static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
     static bool Shown(const plaf::Ref<plaf::GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
     template <class T> static std::vector<std::shared_ptr<T>> Records(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
         std::vector<std::shared_ptr<T>> out;

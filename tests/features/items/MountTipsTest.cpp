@@ -24,6 +24,7 @@
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/TipsPeerLink.h"
+#include "features/items/TipsTestText.h"
 #include "features/items/windows/MountTips.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
@@ -232,7 +233,7 @@ protected:
     static bool Dumped(const std::string& dump, const std::string& name) {
         return dump.find("\n      " + name + " ") != std::string::npos;
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label.Get() ? label.Get()->Text() : "<none>"; }
+    static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
     static bool Red(const plaf::Ref<plaf::Label>& label) {
         return label.Get()->color == ColorTools::GetColorByColorType(CommonColorType::Text_Red);
     }

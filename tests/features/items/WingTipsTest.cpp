@@ -25,6 +25,7 @@
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/TipsPeerLink.h"
+#include "features/items/TipsTestText.h"
 #include "features/items/tips/WingTips.h"
 #include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
@@ -218,34 +219,18 @@ protected:
     WingTips* Open(uint32_t slot, TipsOpenType type, CodeShare::OnClickTipsBtn callBack = nullptr) {
         return Open(storage->GetBagItem(slot), type, std::move(callBack));
     }
-    std::string Script(const std::string& text) {
-        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
-        std::string dumped;
-        script.output = [&](const std::string& s) { dumped += s; };
-        EXPECT_TRUE(script.RunText(text)) << script.Error();
-        return dumped;
-    }
+    std::string Script(const std::string& text) { return tipstest::RunScript(text); }
     static std::string Buttons(const WingTips& tips) {
-        std::string names;
-        const std::pair<const char*, const plaf::Ref<plaf::GameObject>*> all[] = {
+        const std::vector<std::pair<const char*, const plaf::Ref<plaf::GameObject>*>> all = {
             {"sell", &tips.sellBtn},   {"equip", &tips.equipBtn},     {"unload", &tips.unloadBtn},
             {"forge", &tips.forgeBtn}, {"compose", &tips.composeBtn}, {"callBack", &tips.m_cbBtn},
             {"tradeBack", &tips.m_tradeBackBtn}};
-        for (const auto& [name, ref] : all)
-            if (ref->Get() && ref->Get()->ActiveSelf()) names += (names.empty() ? "" : " ") + std::string(name);
-        return names;
+        return tipstest::ShownNames(all);
     }
     static std::string BoxButton(const std::string& dump, const std::string& caption) {
-        std::istringstream in(dump);
-        std::string line, button;
-        while (std::getline(in, line)) {
-            if (line.rfind("    btn_", 0) == 0) button = line.substr(4, line.find(' ', 4) - 4);
-            if (!button.empty() && line.find("[Label \"" + caption + "\"]") != std::string::npos)
-                return "MessageBox/ButtonPanel/" + button;
-        }
-        return "";
+        return tipstest::BoxButton(dump, caption);
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label.Get() ? label.Get()->Text() : "<none>"; }
+    static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
 
     static inline int controllerStand = 0;
     std::shared_ptr<plaf::AssetBundle> gui;
