@@ -1,5 +1,7 @@
 #include "features/items/cells/CellPicture.h"
 
+#include <string>
+
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
@@ -30,6 +32,32 @@ bool Draw(const Item& item, Icon3DModel* model, plaf::Sprite* icon, uint32_t mod
         model->ResetModel(row->resourceID, prop ? prop->itemEquipForgeLevel : 0, item.GetSubClass(), item.Get3rdClass(), false, false);
     }
     return true;
+}
+
+namespace {
+void HideChild(plaf::GameObject* parent, const char* name) {
+    if (plaf::GameObject* child = parent ? parent->FindChild(name) : nullptr) child->SetActive(false);
+}
+} // namespace
+
+void DrawIconEffects(const Item& item, plaf::Sprite* icon, bool cellShown, int32_t layer) {
+    if (!icon) return;
+    plaf::GameObject* iconObj = icon->GetGameObject();
+    const ItemPrototype* proto = item.GetItemProto();
+    if (!cellShown || !proto || proto->itemEffectSfx.empty()) {
+        HideChild(iconObj, "_front_sfx");
+        HideChild(iconObj, "_back_sfx");
+        return;
+    }
+    const std::string& sfx = proto->itemEffectSfx;
+    const size_t bar = sfx.find('|');
+    if (bar == std::string::npos) {
+        HideChild(iconObj, "_back_sfx");
+        DataManager::GetItemFrontSfx(sfx, iconObj, icon, true, layer, 1.0f);
+    } else if (sfx.find('|', bar + 1) == std::string::npos) {
+        DataManager::GetItemBackSfx(sfx.substr(0, bar), iconObj, icon, true, layer, 1.0f);
+        DataManager::GetItemFrontSfx(sfx.substr(bar + 1), iconObj, icon, true, layer, 1.0f);
+    }
 }
 
 } // namespace CellPicture

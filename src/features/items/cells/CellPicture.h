@@ -19,4 +19,7 @@ namespace CellPicture {
 bool Draw(const Item& item, Icon3DModel* model, plaf::Sprite* icon, uint32_t modelTypeId);
 // The icon of the prototype's icon id (nothing without prototype).
 void DrawIcon(const Item& item, plaf::Sprite* icon);
+// The prototype's icon effects ("back|front", or a front one alone) on the icon, drawn on
+// `layer`; both are hidden when the cell is not shown or the item has none.
+void DrawIconEffects(const Item& item, plaf::Sprite* icon, bool cellShown, int32_t layer);
 } // namespace CellPicture

@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "data/rows/ItemEnums.h"
 #include "data/rows/ItemRows.h"
+#include "features/items/cells/CellPicture.h"
 #include "features/items/Item.h"
 #include "features/items/cells/CellSize.h"
 #include "features/items/cells/XiuliCells.h"
@@ -34,21 +35,9 @@ template <class W> void ShowWidget(const plaf::Ref<W>& widget, bool show) {
     if (W* w = widget.Get()) w->GetGameObject()->SetActive(show);
 }
 
-void HideChild(plaf::GameObject* parent, const char* name) {
-    if (plaf::GameObject* child = parent ? parent->FindChild(name) : nullptr) child->SetActive(false);
-}
-
 // Gems and element stage items show a second icon and no quality frame.
 bool IsGemLike(const Item& item) {
     return item.IsItemClass(ItemClass::Gemstone) || item.IsItemClass(ItemClass::ElementItem, ItemSubClass::ElementItem_Ertl);
-}
-
-std::vector<std::string> SplitAtBar(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t bar; (bar = text.find('|', from)) != std::string::npos; from = bar + 1) parts.push_back(text.substr(from, bar - from));
-    parts.push_back(text.substr(from));
-    return parts;
 }
 
 } // namespace
@@ -149,24 +138,8 @@ void bagxiuliSlot::CheckSpecialIcon() {
 }
 
 void bagxiuliSlot::LoadItemSfx() {
-    plaf::Sprite* icon = itemIcon.Get();
-    if (!icon || !item) return;
-    plaf::GameObject* iconObj = icon->GetGameObject();
-    const ItemPrototype* proto = item->GetItemProto();
-    if (!GetGameObject()->ActiveInHierarchy() || !proto || proto->itemEffectSfx.empty()) {
-        HideChild(iconObj, "_front_sfx");
-        HideChild(iconObj, "_back_sfx");
-        return;
-    }
     constexpr int32_t kLayer = 1;
-    const std::vector<std::string> parts = SplitAtBar(proto->itemEffectSfx);
-    if (parts.size() == 2) {
-        DataManager::GetItemBackSfx(parts[0], iconObj, icon, true, kLayer, 1.0f);
-        DataManager::GetItemFrontSfx(parts[1], iconObj, icon, true, kLayer, 1.0f);
-    } else if (parts.size() == 1) {
-        HideChild(iconObj, "_back_sfx");
-        DataManager::GetItemFrontSfx(parts[0], iconObj, icon, true, kLayer, 1.0f);
-    }
+    if (item) CellPicture::DrawIconEffects(*item, itemIcon.Get(), GetGameObject()->ActiveInHierarchy(), kLayer);
 }
 
 void bagxiuliSlot::OnClickItem() {

@@ -20,6 +20,7 @@
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/EquipTipsText.h"
 #include "features/items/tips/TipsShared.h"
+#include "features/items/windows/ItemTipsBase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Controls.h"
@@ -48,10 +49,7 @@ using TipsShared::AttGroup;
 void EquipTips::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
     if (!p) return;
-    if (const auto* shown = CodeShare::ArgAs<std::shared_ptr<Item>>(p->mArg0)) item = *shown;
-    else if (const auto* looked = CodeShare::ArgAs<std::shared_ptr<LookupItem>>(p->mArg0))
-        item = std::dynamic_pointer_cast<Item>(*looked);
-    else item = nullptr;
+    item = ItemTipsBase::ItemArg(p->mArg0);
     if (const auto* type = CodeShare::ArgAs<CodeShare::TipsOpenType>(p->mArg1)) openType = *type;
     if (const auto* cb = CodeShare::ArgAs<CodeShare::OnClickTipsBtn>(p->mArg2)) callBack = *cb;
     if (const auto* name = CodeShare::ArgAs<std::string>(p->mArg3)) m_btnName = *name;

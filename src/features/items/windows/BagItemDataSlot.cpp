@@ -12,6 +12,7 @@
 #include "data/rows/ItemKindRows.h"
 #include "data/rows/ItemRows.h"
 #include "data/rows/ItemSideRows.h"
+#include "features/items/cells/CellPicture.h"
 #include "features/items/Item.h"
 #include "features/items/cells/CellSize.h"
 #include "features/items/model/ItemSlotType.h"
@@ -38,10 +39,6 @@ void ShowObject(const plaf::Ref<plaf::GameObject>& object, bool show) {
 
 template <class W> void ShowWidget(const plaf::Ref<W>& widget, bool show) {
     if (W* w = widget.Get()) w->GetGameObject()->SetActive(show);
-}
-
-void HideChild(plaf::GameObject* parent, const char* name) {
-    if (plaf::GameObject* child = parent ? parent->FindChild(name) : nullptr) child->SetActive(false);
 }
 
 bool IsGemLike(const Item& item) {
@@ -197,26 +194,7 @@ void BagItemDataSlot::DrawGems() {
 
 void BagItemDataSlot::DrawIconEffects() {
     plaf::Sprite* icon = itemIcon.Get();
-    if (!icon) return;
-    plaf::GameObject* iconObj = icon->GetGameObject();
-    const ItemPrototype* proto = item->GetItemProto();
-    if (!GetGameObject()->ActiveInHierarchy() || !proto || proto->itemEffectSfx.empty()) {
-        HideChild(iconObj, "_front_sfx");
-        HideChild(iconObj, "_back_sfx");
-        return;
-    }
-    std::vector<std::string> parts;
-    std::string rest = proto->itemEffectSfx;
-    for (size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1)) parts.push_back(rest.substr(0, bar));
-    parts.push_back(rest);
-    const int layer = iconObj->Layer();
-    if (parts.size() == 2) {
-        DataManager::GetItemBackSfx(parts[0], iconObj, icon, true, layer, 1.0f);
-        DataManager::GetItemFrontSfx(parts[1], iconObj, icon, true, layer, 1.0f);
-    } else if (parts.size() == 1) {
-        HideChild(iconObj, "_back_sfx");
-        DataManager::GetItemFrontSfx(parts[0], iconObj, icon, true, layer, 1.0f);
-    }
+    if (icon) CellPicture::DrawIconEffects(*item, icon, GetGameObject()->ActiveInHierarchy(), icon->GetGameObject()->Layer());
 }
 
 void BagItemDataSlot::SetClickEvent() {
