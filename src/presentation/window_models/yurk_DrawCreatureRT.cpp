@@ -19,6 +19,7 @@
 #include "platform/TextureData.h"
 #include "platform/Transform.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/window_models/PreviewCamera.h"
 #include "presentation/window_models/SpellPreviewText.h"
 #include "resources/LoadFinishedGameObject.h"
 #include "resources/ResourceLookups.h"
@@ -73,18 +74,7 @@ void yurk_DrawCreatureRT::Initialize() {
     cam->GetTransform().SetLocalPosition(m_originPos);
     cam->GetTransform().SetLocalScale({1, 1, 1});
     cam->GetTransform().SetRotation(plaf::LookRotation(plaf::Vector3{0, 0, 0} - cam->GetTransform().Position()));
-    auto* camera = cam->AddComponent<plaf::Camera>();
-    camera->aspect = WidgetAspect();
-    camera->targetTexture = m_rt;
-    cam->SetLayer(kCameraLayer);
-    camera->orthographic = true;
-    camera->orthographicSize = kCameraSize;
-    camera->cullingMask = plaf::LayerMask::GetMask({"ModelLayer"});
-    camera->clearFlags = plaf::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0, 0, 0, 0};
-    camera->allowMSAA = false;
-    camera->allowHDR = false;
-    camera->useOcclusionCulling = false;
+    auto* camera = PreviewCamera::Add(*cam, m_rt, WidgetAspect(), kCameraSize, kCameraLayer);
     m_cam = camera;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Transform.h"
 #include "presentation/appearance/FashionComponet.h"
 #include "presentation/effects/EffectManager.h"
+#include "presentation/window_models/PreviewCamera.h"
 #include "presentation/window_models/SpellPreviewText.h"
 #include "resources/LoadFinishedProcessor.h"
 #include "resources/ResourceManager.h"
@@ -112,18 +113,8 @@ void yurk_DrawPlayerRT::Initialize() {
     m_playerSpellComponent = MakeSpellEffectComponent();
     m_target = MakeChild("target", scene, kTargetPosition, plaf::Euler(m_playerAngle), 1);
 
-    auto* camera = cam->AddComponent<plaf::Camera>();
-    camera->aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
-    camera->targetTexture = m_rt;
-    cam->SetLayer(kCameraLayer);
-    camera->orthographic = true;
-    camera->orthographicSize = kCameraSize;
-    camera->cullingMask = plaf::LayerMask::GetMask({"ModelLayer"});
-    camera->clearFlags = plaf::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0, 0, 0, 0};
-    camera->allowMSAA = false;
-    camera->allowHDR = false;
-    camera->useOcclusionCulling = false;
+    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
+    auto* camera = PreviewCamera::Add(*cam, m_rt, aspect, kCameraSize, kCameraLayer);
     camera->nearClipPlane = -10;
 
     plaf::GameObject* light = MakeChild("CareerSelect Scene Light", scene, {0, 3, 0}, plaf::Euler(90, 0, 0), 1);
