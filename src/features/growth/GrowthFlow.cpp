@@ -5,6 +5,8 @@
 #include "app/StringBuilderManager.h"
 #include "app/TextHooks.h"
 #include "buffer/NetBuffer.h"
+#include "data/DataManager.h"
+#include "data/ports/IconSetPort.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
@@ -12,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/ScrollView.h"
+#include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 
 namespace GrowthFlow {
@@ -21,6 +24,17 @@ namespace {
 constexpr uint32_t kRateText = 2019;
 // The spring strength the candidate list returns to its page with.
 constexpr float kPageSpring = 13;
+
+// The candidate grid as the paging helper sees it.
+class PagedGrid : public PagedItemGrid {
+public:
+    explicit PagedGrid(CodeShare::UIItemGrid& grid) : mGrid(grid) {}
+    int32_t SinglePageCount() const override { return mGrid.SinglePageCount(); }
+    void SetAutoFillNullObj(int32_t cells) override { mGrid.AutoFillNullObj = cells; }
+
+private:
+    CodeShare::UIItemGrid& mGrid;
+};
 } // namespace
 
 uint32_t ForgeLevelOf(const Item& item) {
@@ -45,6 +59,11 @@ uint32_t ScanCandidates(const ItemStorage& storage, std::span<const ItemSlotType
         }
     }
     return added;
+}
+
+void AddNullByMaxPage(size_t itemCount, CodeShare::UIItemGrid& grid, int32_t& maxPage) {
+    PagedGrid paged(grid);
+    DataManager::ItemGridAddNullByMaxPage(itemCount, &paged, maxPage);
 }
 
 int32_t PageAfterDrag(float x, int32_t currentPageIndex, int32_t maxPage) {

@@ -4,6 +4,7 @@
 // and passes its own values (containers, filter, checks, texts).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@
 class Item;
 class ItemStorage;
 class NetBuffer;
+namespace CodeShare {
+class UIItemGrid;
+}
 namespace plaf {
 class ScrollView;
 }
@@ -46,6 +50,10 @@ using CandidateMaker = std::function<CodeShare::UIItemDataPtr(const std::shared_
 // 0 to 14, the bag slots 0 to its capacity - 1; empty slots skipped) and returns how many.
 uint32_t ScanCandidates(const ItemStorage& storage, std::span<const ItemSlotType> order, const CandidateFilter& filter,
                         const CandidateMaker& maker, CodeShare::UIItemDataList& list);
+
+// Paging of a candidate grid (DataManager::ItemGridAddNullByMaxPage): `maxPage` = the
+// records' pages (1 when there is none), and the grid pads its list to that many pages.
+void AddNullByMaxPage(size_t itemCount, CodeShare::UIItemGrid& grid, int32_t& maxPage);
 
 // The page after a drag ended at x: one page towards the drag when | |x| - 720p | > 30,
 // held to 0 .. maxPage - 1; else the same page.
