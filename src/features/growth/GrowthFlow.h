@@ -4,7 +4,6 @@
 // and passes its own values (containers, filter, checks, texts).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,8 +15,10 @@
 #include "ui/UIItemData.h"
 
 class Item;
+class ItemEquipPrototype;
 class ItemStorage;
 class NetBuffer;
+class inst_item_prop;
 namespace CodeShare {
 class UIItemGrid;
 }
@@ -50,10 +51,6 @@ using CandidateMaker = std::function<CodeShare::UIItemDataPtr(const std::shared_
 // 0 to 14, the bag slots 0 to its capacity - 1; empty slots skipped) and returns how many.
 uint32_t ScanCandidates(const ItemStorage& storage, std::span<const ItemSlotType> order, const CandidateFilter& filter,
                         const CandidateMaker& maker, CodeShare::UIItemDataList& list);
-
-// Paging of a candidate grid (DataManager::ItemGridAddNullByMaxPage): `maxPage` = the
-// records' pages (1 when there is none), and the grid pads its list to that many pages.
-void AddNullByMaxPage(size_t itemCount, CodeShare::UIItemGrid& grid, int32_t& maxPage);
 
 // The page after a drag ended at x: one page towards the drag when | |x| - 720p | > 30,
 // held to 0 .. maxPage - 1; else the same page.
@@ -89,5 +86,14 @@ void Prompt(uint32_t clientTextId);
 // Client text 2019 (the success rate) with the number.
 std::string RateText(uint32_t rate);
 std::string RateText(float rate);
+
+// The candidate list handed to its grid as whole pages: `maxPage` by
+// DataManager::ItemGridAddNullByMaxPage (1 without records), the list padded with empty records
+// up to the page size x `maxPage`. No grid: only `maxPage` is set.
+void ShowPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list, int32_t& maxPage);
+
+// An item's lucky bonus in percent: 0 without lucky attribute indexes; else the first value of
+// the prototype's lucky list (the best one for a highest-grade item) x 100, truncated.
+uint32_t LuckyBonus(const inst_item_prop* prop, const ItemEquipPrototype* proto);
 
 } // namespace GrowthFlow

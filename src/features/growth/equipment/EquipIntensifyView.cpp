@@ -138,7 +138,7 @@ void EquipIntensifyView::OnClose() {
 
 // --- Step 2 ---
 
-bool EquipIntensifyView::IsCandidate(const Item& item, bool equipped) const {
+bool EquipIntensifyView::IsCandidate(const Item& item, ItemSlotType container, uint32_t bagMaxLv) {
     const uint32_t itemClass = item.GetItemClass();
     if (itemClass != GrowthFlow::kClassEquip && itemClass != GrowthFlow::kClassAmulet && itemClass != GrowthFlow::kClassWing)
         return false;
@@ -146,7 +146,7 @@ bool EquipIntensifyView::IsCandidate(const Item& item, bool equipped) const {
     if (subClass == kSubClassNecklace || subClass == kSubClassRing) return false;
     const std::shared_ptr<inst_item_prop>& prop = item.GetItemProp();
     if (!prop) return false;
-    if (!equipped && itemClass == GrowthFlow::kClassAmulet) return prop->itemAmuletForgeLevel < bagMaxLv;
+    if (container != ItemSlotType::ItemSlotEquipType && itemClass == GrowthFlow::kClassAmulet) return prop->itemAmuletForgeLevel < bagMaxLv;
     return prop->itemEquipForgeLevel < bagMaxLv && prop->itemWingForgeLevel < bagMaxLv;
 }
 
@@ -162,9 +162,7 @@ void EquipIntensifyView::GetEquipItemData() {
         static constexpr std::array kOrder{ItemSlotType::ItemSlotEquipType, ItemSlotType::ItemSlotBagType};
         added = GrowthFlow::ScanCandidates(
             *storage, kOrder,
-            [this](const Item& item, ItemSlotType container) {
-                return IsCandidate(item, container == ItemSlotType::ItemSlotEquipType);
-            },
+            [this](const Item& item, ItemSlotType container) { return IsCandidate(item, container, bagMaxLv); },
             [this](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr {
                 if (itemguid != 0 && item->GetGuid() == itemguid) {
                     itemIndex = static_cast<int32_t>(itemList.size());
@@ -176,8 +174,7 @@ void EquipIntensifyView::GetEquipItemData() {
     }
     tempitemIndex += added;
     if (CodeShare::UIItemGrid* grid = equipItemGrid.Get()) {
-        GrowthFlow::AddNullByMaxPage(itemList.size(), *grid, maxPage);
-        grid->DataProvider(&itemList);
+        GrowthFlow::ShowPages(grid, itemList, maxPage);
         if (itemIndex != -1) {
             grid->SelectItemSlot(itemIndex);
             SetSelectItem(tempSlot.Get());
@@ -431,12 +428,7 @@ void EquipIntensifyView::WingSelectState() {
 
 uint32_t EquipIntensifyView::GetLuckyAttData() const {
     if (!currItem || !currItem->item) return 0;
-    const std::shared_ptr<inst_item_prop>& prop = currItem->item->GetItemProp();
-    const ItemEquipPrototype* proto = currItem->item->GetEquipProto();
-    if (!prop || !inst_item_prop::HasAny(prop->itemEquipLuckyAttrIdxs) || !proto) return 0;
-    const auto& values = prop->itemEquipIsHighestGrade ? proto->bestLuckyAttValue : proto->ordyLuckyAttValue;
-    if (values.empty()) return 0;
-    return static_cast<uint32_t>(std::trunc(values[0] * 100.0));
+    return GrowthFlow::LuckyBonus(currItem->item->GetItemProp().get(), currItem->item->GetEquipProto());
 }
 
 void EquipIntensifyView::GetItemData(const std::shared_ptr<Item>& item) {

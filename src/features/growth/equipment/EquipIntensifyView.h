@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "features/items/model/ItemSlotType.h"
 #include "platform/ObjectRef.h"
 #include "platform/Task.h"
 #include "platform/ui/Button.h"
@@ -132,6 +133,10 @@ public:
     // equipment forge level.
     static uint32_t LevelOf(const Item& item);
     static bool IsWing(const Item& item);
+    // The candidate filter of Step 2: equipment, amulets and wings, no necklace or ring, below
+    // the bound (a bag amulet by its amulet forge level, any other item by its equipment and
+    // wing forge levels).
+    static bool IsCandidate(const Item& item, ItemSlotType container, uint32_t bagMaxLv);
 
 protected:
     void Awake() override;
@@ -142,5 +147,4 @@ private:
     void ShowRate(uint32_t rate);
     // The reply of a request for `item`: the equipment continuation or the wing one.
     void OnForgeReply(const std::shared_ptr<Item>& item, bool wing, uint32_t opcode, NetBuffer& reply, int32_t err);
-    bool IsCandidate(const Item& item, bool equipped) const;
 };
