@@ -94,8 +94,8 @@ TEST_F(GrowthCandidatesTest, PutInOpensTheItemsTipsWithThePutInButtonAndItsDefau
     int putIn = 0;
     GrowthFlow::PutInThroughTips(Storage().GetBagItem(0), [&] { ++putIn; });
     Run("wait 0.1");
-    ASSERT_EQ(OpenedWith("EquipTips"), CodeShare::TipsOpenType::CallBack);
-    const auto& arg = Window<uitest::TestForm>("EquipTips")->lastArg;
+    ASSERT_EQ(itemwindowtest::OpenedWith("EquipTips"), CodeShare::TipsOpenType::CallBack);
+    const auto& arg = itemwindowtest::Window<uitest::TestForm>("EquipTips")->lastArg;
     const auto* action = CodeShare::ArgAs<CodeShare::OnClickTipsBtn>(arg->mArg2);
     ASSERT_TRUE(action && *action);
     EXPECT_EQ(putIn, 0) << "the item goes in only from the tips' button";
@@ -105,7 +105,7 @@ TEST_F(GrowthCandidatesTest, PutInOpensTheItemsTipsWithThePutInButtonAndItsDefau
 
     GrowthFlow::PutInThroughTips(Storage().GetBagItem(1), [] {});
     Run("wait 0.1");
-    EXPECT_EQ(OpenedWith("WingTips"), CodeShare::TipsOpenType::CallBack) << "a wing's tips window";
+    EXPECT_EQ(itemwindowtest::OpenedWith("WingTips"), CodeShare::TipsOpenType::CallBack) << "a wing's tips window";
     GrowthFlow::PutInThroughTips(nullptr, [&] { ++putIn; });
     Run("wait 0.1");
     EXPECT_EQ(putIn, 1);

@@ -5,6 +5,7 @@
 #include "features/growth/equipment/EquipIntensifySpecialItemSlot.h"
 #include "features/growth/equipment/EquipIntensifyView.h"
 #include "features/growth/equipment/RoleEquipForgeForm.h"
+#include "features/growth/equipment/EquipNPCIntensifyForm.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -92,12 +93,33 @@ void RegisterWindows(plaf::ComponentFactory& factory) {
     }
 }
 
+// The NPC's enhancement window.
+void RegisterNpcWindows(plaf::ComponentFactory& factory) {
+    using C = EquipNPCIntensifyForm;
+    auto b = factory.Register<C>("EquipNPCIntensifyForm");
+    CodeShare::TableFormFields(b);
+    b.Field("equipItemGrid", &C::equipItemGrid)
+        .Field("currItemSlot", &C::currItemSlot)
+        .Field("nextItemSlot", &C::nextItemSlot)
+        .Field("needItemGrid", &C::needItemGrid)
+        .Field("specialConsumeGrid", &C::specialConsumeGrid)
+        .Field("needMoenyIcon", &C::needMoenyIcon)
+        .Field("needMoneyLbl", &C::needMoneyLbl)
+        .Field("successRateLbl", &C::successRateLbl)
+        .Field("strengthenLbl", &C::strengthenLbl)
+        .Field("consumeTemp", &C::consumeTemp)
+        .Field("ruleDes", &C::ruleDes)
+        .Field("sfxGo", &C::sfxGo)
+        .Field("intensifyBtn", &C::intensifyBtn);
+}
+
 } // namespace
 
 void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
     RegisterCells(factory);
     RegisterWindows(factory);
+    RegisterNpcWindows(factory);
 }
 
 } // namespace EquipmentGrowthClasses
