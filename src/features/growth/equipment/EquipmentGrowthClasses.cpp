@@ -3,6 +3,8 @@
 #include "features/growth/equipment/EquipIntensifyConsumeItemSlot.h"
 #include "features/growth/equipment/EquipIntensifyItemSlot.h"
 #include "features/growth/equipment/EquipIntensifySpecialItemSlot.h"
+#include "features/growth/equipment/EquipIntensifyView.h"
+#include "features/growth/equipment/RoleEquipForgeForm.h"
 #include "features/growth/equipment/EquipNPCIntensifyForm.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
@@ -67,6 +69,30 @@ void RegisterCells(plaf::ComponentFactory& factory) {
     }
 }
 
+void RegisterWindows(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<RoleEquipForgeForm>("RoleEquipForgeForm");
+        CodeShare::TableFormFields(b);
+    }
+    {
+        using C = EquipIntensifyView;
+        auto b = factory.Register<C>("EquipIntensifyView");
+        CodeShare::TableFormFields(b);
+        b.Field("equipItemGrid", &C::equipItemGrid)
+            .Field("currItemSlot", &C::currItemSlot)
+            .Field("nextItemSlot", &C::nextItemSlot)
+            .Field("consumeTemp", &C::consumeTemp)
+            .Field("ruleDes", &C::ruleDes)
+            .Field("needItemGrid", &C::needItemGrid)
+            .Field("successRateLbl", &C::successRateLbl)
+            .Field("forgingEquLbl", &C::forgingEquLbl)
+            .Field("needMoenyIcon", &C::needMoenyIcon)
+            .Field("needMoneyLbl", &C::needMoneyLbl)
+            .Field("sfxGo", &C::sfxGo)
+            .Field("intensifyBtn", &C::intensifyBtn);
+    }
+}
+
 // The NPC's enhancement window.
 void RegisterNpcWindows(plaf::ComponentFactory& factory) {
     using C = EquipNPCIntensifyForm;
@@ -90,8 +116,10 @@ void RegisterNpcWindows(plaf::ComponentFactory& factory) {
 } // namespace
 
 void Register() {
-    RegisterCells(plaf::ComponentFactory::Instance());
-    RegisterNpcWindows(plaf::ComponentFactory::Instance());
+    plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    RegisterCells(factory);
+    RegisterWindows(factory);
+    RegisterNpcWindows(factory);
 }
 
 } // namespace EquipmentGrowthClasses
