@@ -97,7 +97,7 @@ void FluorsparGemstoneEnhancementForm::GetItemData() {
                 itemList.push_back(std::make_shared<ItemDataInfo>(item, item->GetItemCount()));
         }
     }
-    maxPage = GrowthFlow::BindPaged(itemGrid.Get(), itemList);
+    GrowthFlow::ShowPages(itemGrid.Get(), itemList, maxPage);
 }
 
 void FluorsparGemstoneEnhancementForm::RefreshBagCutItem(const ItemDataInfo& record) {

@@ -78,7 +78,7 @@ void SyntheticFluorsparForm::GetItemData() {
             if (item && item->IsItemClass(ItemClass::Equip) && (item->IsExcellent() || item->IsSuit())) itemList.push_back(item);
         }
     }
-    maxPage = GrowthFlow::BindPaged(equipGrid.Get(), itemList);
+    GrowthFlow::ShowPages(equipGrid.Get(), itemList, maxPage);
 }
 
 void SyntheticFluorsparForm::InitComponent() {

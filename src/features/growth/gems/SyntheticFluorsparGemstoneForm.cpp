@@ -72,7 +72,7 @@ void SyntheticFluorsparGemstoneForm::GetItemData() {
             itemList.push_back(std::move(copy));
         }
     }
-    maxPage = GrowthFlow::BindPaged(itemGrid.Get(), itemList);
+    GrowthFlow::ShowPages(itemGrid.Get(), itemList, maxPage);
 }
 
 void SyntheticFluorsparGemstoneForm::RefreshBagCutItem(const Item& item) {
