@@ -136,7 +136,9 @@ TEST_F(GemWindowsTest, EnhancementTakesTwoOfAStackAndSendsItsBagSlotTwice) {
     SetGold(1000);
     ASSERT_TRUE(Connect(json::array({{{"step", "expect"}, {"opcode", 9}},
                                      Rpc(691, {{"fls_item_slot", 0}, {"other_item_slot", 0}, {"payload_len", 16}}),
-                                     Reply(1), {{"step", "wait_close"}}})));
+                                     Reply(1), Rpc(691, {{"fls_item_slot", 0}, {"other_item_slot", 0}}),
+                                     {{"step", "reply_rpc"}, {"fields", json::array({json::array({"u32", 0})})}},
+                                     {{"step", "wait_close"}}})));
     const std::string opened = Run(std::string("open ") + kEnhance + "\nwait 0.1\ndump\n");
     auto* form = itemwindowtest::Window<FluorsparGemstoneEnhancementForm>(kEnhance);
     ASSERT_NE(form, nullptr) << opened;
@@ -162,6 +164,15 @@ TEST_F(GemWindowsTest, EnhancementTakesTwoOfAStackAndSendsItsBagSlotTwice) {
     EXPECT_EQ(Prompts(), std::vector<std::string>{"text 10462"});
     EXPECT_EQ(form->itemData1, nullptr);
     EXPECT_EQ(Counts(form->itemList), "0:3") << "the slots emptied and the list rebuilt";
+
+    // A reply without its outcome code is logged and changes nothing.
+    Put(kEnhance, "itemGrid", 0, "ItemTips");
+    Put(kEnhance, "itemGrid", 0, "ItemTips");
+    Run(std::string("click ") + kEnhance + "/ConsumeTemp/enhance\n");
+    Answered();
+    EXPECT_TRUE(Prompts().empty());
+    EXPECT_NE(form->itemData2, nullptr);
+    EXPECT_TRUE(log.Contains("growth reply of opcode 691")) << "the short reply is logged";
     Finish();
 }
 
