@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/ScrollView.h"
+#include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 
 namespace GrowthFlow {
@@ -60,6 +61,17 @@ void OnDragFinished(plaf::ScrollView* view, int32_t& currentPageIndex, int32_t m
     currentPageIndex = PageAfterDrag(position.x, currentPageIndex, maxPage);
     position.x = -kPageWidth * static_cast<float>(currentPageIndex);
     plaf::SpringPanel::Begin(view->GetGameObject(), position, kPageSpring);
+}
+
+int32_t BindPaged(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list) {
+    const int32_t perPage = grid ? grid->SinglePageCount() : 0;
+    const auto count = static_cast<int32_t>(list.size());
+    const int32_t pages = perPage > 0 && count > 0 ? (count + perPage - 1) / perPage : 1;
+    if (grid) {
+        grid->AutoFillNullObj = perPage > 0 ? perPage * pages : 0;
+        grid->DataProvider(&list);
+    }
+    return pages;
 }
 
 void PutInThroughTips(const std::shared_ptr<Item>& item, std::function<void()> action) {

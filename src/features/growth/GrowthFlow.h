@@ -17,6 +17,9 @@
 class Item;
 class ItemStorage;
 class NetBuffer;
+namespace CodeShare {
+class UIItemGrid;
+}
 namespace plaf {
 class ScrollView;
 }
@@ -53,6 +56,11 @@ int32_t PageAfterDrag(float x, int32_t currentPageIndex, int32_t maxPage);
 // The end of a drag of the candidate list: the page by PageAfterDrag, and the list's panel
 // springs to -720 x page. No view: nothing.
 void OnDragFinished(plaf::ScrollView* view, int32_t& currentPageIndex, int32_t maxPage);
+
+// Binds the list to the candidate grid in whole pages: the page count (records over the
+// grid's page size, rounded up, at least 1), the grid padding the list with empty records to
+// that many pages. Without a grid: 1.
+int32_t BindPaged(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list);
 
 // Opens the item's tips with a put-in button running `action` (default label).
 void PutInThroughTips(const std::shared_ptr<Item>& item, std::function<void()> action);
