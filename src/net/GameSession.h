@@ -244,6 +244,13 @@ public:
     // 688, a request: makes a gem of the fluorspar material at bag slot flsItemSlot.
     void SendSyntheticFluorsparGemstone(uint32_t flsItemSlot,
                                         std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 689, a request: sets the gem at bag slot flsItemSlot into hole holeIdx of the equipment at
+    // (slotType, slot).
+    void SendEquipInlayFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx, uint32_t flsItemSlot,
+                                         std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 690, a request: takes the gem out of hole holeIdx of the equipment at (slotType, slot).
+    void SendEquipRemoveFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx,
+                                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     // 708: joins the red fortress.
     void SendRedFortressJoin();
     // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its

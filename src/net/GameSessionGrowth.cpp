@@ -62,3 +62,24 @@ void GameSession::SendSyntheticFluorsparGemstone(uint32_t flsItemSlot,
     request.flsItemSlot = flsItemSlot;
     AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
 }
+
+// --- the gem inlay and removal windows ---
+
+void GameSession::SendEquipInlayFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx, uint32_t flsItemSlot,
+                                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgEquipInlayFluorsparGemstone request;
+    request.slotType = slotType;
+    request.slot = slot;
+    request.holeIdx = holeIdx;
+    request.flsItemSlot = flsItemSlot;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}
+
+void GameSession::SendEquipRemoveFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx,
+                                                   std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgEquipRemoveFluorsparGemstone request;
+    request.slotType = slotType;
+    request.slot = slot;
+    request.holeIdx = holeIdx;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}

@@ -51,7 +51,31 @@ struct CMsgSyntheticFluorsparGemstone : NetMessage {
     NET_MESSAGE(CMsgSyntheticFluorsparGemstone, CMSG_SYNTHETIC_FLUORSPAR_GEMSTONE, CMSGSYNTHETICFLUORSPARGEMSTONE_FIELDS)
 };
 
+// --- the gem windows: inlay and removal ---
+
+// 689: sets the gem at bag slot flsItemSlot into hole holeIdx of the equipment at
+// (slotType, slot).
+struct CMsgEquipInlayFluorsparGemstone : NetMessage {
+#define CMSGEQUIPINLAYFLUORSPARGEMSTONE_FIELDS(F) \
+    F(slotType, u32)                              \
+    F(slot, u32)                                  \
+    F(holeIdx, u32)                               \
+    F(flsItemSlot, u32)
+    NET_MESSAGE(CMsgEquipInlayFluorsparGemstone, CMSG_EQUIP_INLAY_FLUORSPAR_GEMSTONE, CMSGEQUIPINLAYFLUORSPARGEMSTONE_FIELDS)
+};
+
+// 690: takes the gem out of hole holeIdx of the equipment at (slotType, slot).
+struct CMsgEquipRemoveFluorsparGemstone : NetMessage {
+#define CMSGEQUIPREMOVEFLUORSPARGEMSTONE_FIELDS(F) \
+    F(slotType, u32)                               \
+    F(slot, u32)                                   \
+    F(holeIdx, u32)
+    NET_MESSAGE(CMsgEquipRemoveFluorsparGemstone, CMSG_EQUIP_REMOVE_FLUORSPAR_GEMSTONE,
+                CMSGEQUIPREMOVEFLUORSPARGEMSTONE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMsgWingForge,
                                             CMsgFluorsparGemstoneEnhancement, CMsgSyntheticFluorspar,
-                                            CMsgSyntheticFluorsparGemstone>;
+                                            CMsgSyntheticFluorsparGemstone,
+                                            CMsgEquipInlayFluorsparGemstone, CMsgEquipRemoveFluorsparGemstone>;

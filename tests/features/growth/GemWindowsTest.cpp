@@ -16,6 +16,7 @@
 #include "features/growth/GemWindowScene.h"
 #include "features/growth/gems/FluorsparGemstoneEnhancementForm.h"
 #include "features/growth/gems/GemBagList.h"
+#include "features/growth/gems/GemPanels.h"
 #include "features/growth/gems/SyntheticFluorsparForm.h"
 #include "features/growth/gems/SyntheticFluorsparGemstoneForm.h"
 #include "features/items/Item.h"
@@ -110,7 +111,7 @@ TEST_F(GemWindowsTest, TheListCountsTakeOneOffAndGiveOneBackByBagCell) {
     block.bag = {{0, Stack(kGem3, 3)}, {1, Stack(kGem3b, 1)}, {2, Stack(kFluorspar, 2)}};
     Load(block);
     auto info = [&](uint32_t slot) { return std::make_shared<ItemDataInfo>(Storage().GetBagItem(slot), Storage().GetBagItem(slot)->GetItemCount()); };
-    CodeShare::UIItemDataList list{info(0), info(1), nullptr, GemBagList::DisplayCopy(*Storage().GetBagItem(2), 2)};
+    CodeShare::UIItemDataList list{info(0), info(1), nullptr, GemPanels::BagDisplayCopy(*Storage().GetBagItem(2))};
     GemBagList::CutOne(list, *Storage().GetBagItem(0));
     GemBagList::CutOne(list, *Storage().GetBagItem(2));
     CodeShare::UIItemDataPtr single = list[1];

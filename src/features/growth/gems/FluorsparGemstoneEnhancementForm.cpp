@@ -8,6 +8,7 @@
 #include "data/rows/ItemRows.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/gems/GemBagList.h"
+#include "features/growth/gems/GemPanels.h"
 #include "features/items/Item.h"
 #include "features/items/ItemDataInfo.h"
 #include "features/items/ItemStorage.h"
@@ -167,17 +168,10 @@ void FluorsparGemstoneEnhancementForm::OnClickEnhancement() {
     if (!session) return;
     session->SendFluorsparGemstoneEnhancement(
         itemData1->item->GetItemSlot(), itemData2->item->GetItemSlot(),
-        [ref = plaf::Ref<FluorsparGemstoneEnhancementForm>(this)](NetBuffer& reply, int32_t err, bool) {
-            if (auto* form = ref.Get()) form->OnReply(reply, err);
-        });
-}
-
-void FluorsparGemstoneEnhancementForm::OnReply(NetBuffer& reply, int32_t err) {
-    if (err != 0) return;
-    std::optional<GrowthFlow::GrowthReply> read = GrowthFlow::ReadReply(
-        reply, static_cast<uint32_t>(GAME_OPCODE::CMSG_FLUORSPAR_GEMSTONE_ENHANCEMENT), false);
-    if (!read || read->result != 0 || !read->code) return;
-    NetWorkResp(*read->code);
+        GemPanels::OnReplyCode(static_cast<uint32_t>(GAME_OPCODE::CMSG_FLUORSPAR_GEMSTONE_ENHANCEMENT),
+                               [ref = plaf::Ref<FluorsparGemstoneEnhancementForm>(this)](uint8_t code) {
+                                   if (auto* form = ref.Get()) form->NetWorkResp(code);
+                               }));
 }
 
 void FluorsparGemstoneEnhancementForm::NetWorkResp(uint8_t code) {
@@ -204,10 +198,7 @@ void FluorsparGemstoneEnhancementForm::OnClickCutItemTwo() {
 }
 
 void FluorsparGemstoneEnhancementForm::ShowPanels() {
-    const bool filled = itemData1 || itemData2;
-    CellShow::Show(ConsumeTemp, filled);
-    CellShow::Show(forgingEquLbl, !filled);
-    CellShow::Show(ruleDes, false);
+    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, itemData1 || itemData2);
 }
 
 void FluorsparGemstoneEnhancementForm::onDragFinished() {
@@ -217,10 +208,7 @@ void FluorsparGemstoneEnhancementForm::onDragFinished() {
 }
 
 void FluorsparGemstoneEnhancementForm::OnClickShowRule() {
-    CellShow::Show(ruleDes, isShowrule);
-    if (itemData1 || itemData2) CellShow::Show(ConsumeTemp, !isShowrule);
-    else CellShow::Show(forgingEquLbl, !isShowrule);
-    isShowrule = !isShowrule;
+    GemPanels::ToggleRule({ConsumeTemp, forgingEquLbl, ruleDes}, isShowrule, itemData1 || itemData2);
 }
 
 void FluorsparGemstoneEnhancementForm::OnClickRefresh() { GetItemData(); }

@@ -14,7 +14,6 @@
 #include "ui/UIItemData.h"
 
 class ItemDataInfo;
-class NetBuffer;
 class qir_ItemDataInfoSlot;
 namespace CodeShare {
 class UIItemGrid;
@@ -80,5 +79,4 @@ protected:
 private:
     // The cost panel while a slot holds a gem, else the hint; the rule text hidden.
     void ShowPanels();
-    void OnReply(NetBuffer& reply, int32_t err);
 };

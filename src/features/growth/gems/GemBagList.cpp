@@ -8,7 +8,6 @@
 #include "data/rows/SystemRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemDataInfo.h"
-#include "features/items/records/inst_item_prop.h"
 
 namespace GemBagList {
 
@@ -36,20 +35,9 @@ bool SameCell(const Item& a, const Item& b) {
     return a.GetItemSlotType() == b.GetItemSlotType() && a.GetItemSlot() == b.GetItemSlot();
 }
 
-std::shared_ptr<Item> DisplayCopy(const Item& item, uint32_t bagSlot) {
-    if (!item.GetItemProp()) return nullptr;
-    std::shared_ptr<Item> copy = Item::FakeFromItemProp(item.GetItemProp()->Clone());
-    if (copy) copy->SetItemSlot(ItemSlotType::ItemSlotBagType, bagSlot);
-    return copy;
-}
-
 const std::vector<uint32_t>* GlobalList(global_value_Id id) {
     const GlobalValue* row = DataManager::GetGlobalValue(id);
     return row ? &row->u32Vals : nullptr;
-}
-
-std::span<const uint32_t> Entries(const std::vector<uint32_t>* list) {
-    return list ? std::span<const uint32_t>(*list) : std::span<const uint32_t>();
 }
 
 const Item* ItemOf(const CodeShare::UIItemDataPtr& record) {

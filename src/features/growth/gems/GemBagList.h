@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <span>
 #include <vector>
 
 #include "ui/UIItemData.h"
@@ -22,10 +20,6 @@ const Item* ItemOf(const CodeShare::UIItemDataPtr& record);
 // Both stand for the same container cell.
 bool SameCell(const Item& a, const Item& b);
 
-// A bag item's display copy (a copy of its record made into a display item) addressed back
-// to its bag cell, so that counting it down leaves the hero's item alone; none without a record.
-std::shared_ptr<Item> DisplayCopy(const Item& item, uint32_t bagSlot);
-
 // One of that cell leaves the list: the first record of the same container and slot drops
 // by one, or is taken out of the list when it counts less than 2.
 void CutOne(CodeShare::UIItemDataList& list, const Item& cell);
@@ -36,7 +30,5 @@ void AddOne(CodeShare::UIItemDataList& list, const CodeShare::UIItemDataPtr& rec
 
 // The u32 list of a global value as the table holds it (kept, only read); none without the row.
 const std::vector<uint32_t>* GlobalList(global_value_Id id);
-// Its entries; none for no list.
-std::span<const uint32_t> Entries(const std::vector<uint32_t>* list);
 
 } // namespace GemBagList

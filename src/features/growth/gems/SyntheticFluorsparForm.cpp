@@ -6,6 +6,7 @@
 #include "data/rows/ItemEnums.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/gems/GemBagList.h"
+#include "features/growth/gems/GemPanels.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
@@ -15,7 +16,6 @@
 #include "platform/GameObject.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
-#include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 #include "ui/lists/ScrollViewLookup.h"
@@ -27,11 +27,6 @@ constexpr uint32_t kNeedsExcellentText = 10475;  // the other item is a suit ite
 constexpr uint32_t kNeedsSuitText = 10474;       // the other item is excellent (or both)
 constexpr uint32_t kFluorsparMadeText = 10446;            // code 1
 constexpr uint32_t kFluorsparFailedText = 10447;          // code 0
-
-void Spin(CodeShare::UIItemSlot* cell, bool on) {
-    auto* itemCell = dynamic_cast<qir_ItemDataSlot*>(cell);
-    if (Icon3DModel* model = itemCell ? itemCell->mIcon3DModel.Get() : nullptr) model->AntoRotate(on);
-}
 
 void ShowTips(const std::shared_ptr<Item>& item) {
     CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
@@ -95,18 +90,12 @@ void SyntheticFluorsparForm::InitComponent() {
 }
 
 void SyntheticFluorsparForm::SetItemSlot() {
-    const std::pair<qir_ItemDataSlot*, const std::shared_ptr<Item>*> slots[] = {{itemSlot_1.Get(), &item1},
-                                                                                {itemSlot_2.Get(), &item2}};
-    for (const auto& [cell, item] : slots) {
-        if (!cell) continue;
-        cell->nIndex = 0;
-        cell->SetItem(*item);
-    }
+    GemPanels::ShowInSlot(itemSlot_1, item1);
+    GemPanels::ShowInSlot(itemSlot_2, item2);
 }
 
 void SyntheticFluorsparForm::OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) {
-    Spin(slot, true);
-    if (unslot && unslot != slot) Spin(unslot, false);
+    GemPanels::TurnModels(slot, unslot);
     if (!slot) return;
     currItem = slot->GetItemData<Item>();
     if (!currItem) return;
@@ -160,9 +149,8 @@ void SyntheticFluorsparForm::CheckItemSlot() {
 }
 
 void SyntheticFluorsparForm::GetNeedItemData() {
-    if (costs.Read(GemBagList::Entries(needItemIdList), GemBagList::Entries(needItemCountList), "of the fluorspar synthesis"))
-        costs.ShowMoney(needMoenyIcon, needMoneyLbl);
-    if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
+    GemPanels::ReadFixedCosts(costs, needItemIdList, needItemCountList, "of the fluorspar synthesis", needMoenyIcon,
+                              needMoneyLbl, needItemGrid);
 }
 
 void SyntheticFluorsparForm::GetItemSlotId() {
@@ -180,17 +168,10 @@ void SyntheticFluorsparForm::OnClickSynthetic() {
     GameSession* session = GameSession::Instance();
     if (!session) return;
     session->SendSyntheticFluorspar(suitItemSlot, exItemSlot,
-                                    [ref = plaf::Ref<SyntheticFluorsparForm>(this)](NetBuffer& reply, int32_t err, bool) {
-                                        if (auto* form = ref.Get()) form->OnReply(reply, err);
-                                    });
-}
-
-void SyntheticFluorsparForm::OnReply(NetBuffer& reply, int32_t err) {
-    if (err != 0) return;
-    std::optional<GrowthFlow::GrowthReply> read =
-        GrowthFlow::ReadReply(reply, static_cast<uint32_t>(GAME_OPCODE::CMSG_SYNTHETIC_FLUORSPAR), false);
-    if (!read || read->result != 0 || !read->code) return;
-    NetWorkResp(*read->code);
+                                    GemPanels::OnReplyCode(static_cast<uint32_t>(GAME_OPCODE::CMSG_SYNTHETIC_FLUORSPAR),
+                                                           [ref = plaf::Ref<SyntheticFluorsparForm>(this)](uint8_t code) {
+                                                               if (auto* form = ref.Get()) form->NetWorkResp(code);
+                                                           }));
 }
 
 void SyntheticFluorsparForm::NetWorkResp(uint8_t code) {
@@ -206,9 +187,7 @@ void SyntheticFluorsparForm::CutSlot(std::shared_ptr<Item>& item, int32_t& marke
     SetItemSlot();
     GetItemData();
     if (Item_1Index == -1 && Item_2Index == -1) return;
-    CellShow::Show(ConsumeTemp, false);
-    CellShow::Show(ruleDes, false);
-    CellShow::Show(ForgingRquLbl, true);
+    GemPanels::ShowConsume({ConsumeTemp, ForgingRquLbl, ruleDes}, false);
     marker = -1;
 }
 
@@ -221,10 +200,7 @@ void SyntheticFluorsparForm::OnClickTipsOne() { ShowTips(item1); }
 void SyntheticFluorsparForm::OnClickTipsTwo() { ShowTips(item2); }
 
 void SyntheticFluorsparForm::OnClickShowRule() {
-    CellShow::Show(ruleDes, isShowrule);
-    if (Item_1Index == -1 && Item_2Index == -1) CellShow::Show(ForgingRquLbl, !isShowrule);
-    else CellShow::Show(ConsumeTemp, !isShowrule);
-    isShowrule = !isShowrule;
+    GemPanels::ToggleRule({ConsumeTemp, ForgingRquLbl, ruleDes}, isShowrule, Item_1Index != -1 || Item_2Index != -1);
 }
 
 void SyntheticFluorsparForm::onDragFinished() {

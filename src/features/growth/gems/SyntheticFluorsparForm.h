@@ -15,7 +15,6 @@
 #include "ui/UIItemData.h"
 
 class Item;
-class NetBuffer;
 class qir_ItemDataSlot;
 namespace CodeShare {
 class UIItemGrid;
@@ -87,5 +86,4 @@ protected:
 
 private:
     void CutSlot(std::shared_ptr<Item>& item, int32_t& marker);
-    void OnReply(NetBuffer& reply, int32_t err);
 };

@@ -6,6 +6,7 @@
 #include "data/rows/ItemEnums.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/gems/GemBagList.h"
+#include "features/growth/gems/GemPanels.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
@@ -62,7 +63,7 @@ void SyntheticFluorsparGemstoneForm::GetItemData() {
         for (uint32_t slot = 0; slot < storage->GetBagCapacity(); ++slot) {
             std::shared_ptr<Item> item = storage->GetBagItem(slot);
             if (!item || !item->IsItemClass(ItemClass::Material, ItemSubClass::Material_Fluorspar)) continue;
-            std::shared_ptr<Item> copy = GemBagList::DisplayCopy(*item, slot);
+            std::shared_ptr<Item> copy = GemPanels::BagDisplayCopy(*item);
             if (!copy) continue;
             if (currItem && GemBagList::SameCell(*currItem, *copy)) {
                 // The chosen one is off the list while it is chosen.
@@ -95,12 +96,7 @@ void SyntheticFluorsparGemstoneForm::InitComponent() {
     if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
 }
 
-void SyntheticFluorsparGemstoneForm::SetItemSlot() {
-    if (qir_ItemDataSlot* cell = currItemSlot.Get()) {
-        cell->nIndex = 0;
-        cell->SetItem(currItem);
-    }
-}
+void SyntheticFluorsparGemstoneForm::SetItemSlot() { GemPanels::ShowInSlot(currItemSlot, currItem); }
 
 void SyntheticFluorsparGemstoneForm::OnSelectItem(CodeShare::UIItemSlot* slot) {
     if (!slot) return;
@@ -124,9 +120,8 @@ void SyntheticFluorsparGemstoneForm::itemPut() {
 }
 
 void SyntheticFluorsparGemstoneForm::GetNeedItemData() {
-    if (costs.Read(GemBagList::Entries(needItemIdList), GemBagList::Entries(needItemCountList), "of the gem synthesis"))
-        costs.ShowMoney(needMoenyIcon, needMoneyLbl);
-    if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
+    GemPanels::ReadFixedCosts(costs, needItemIdList, needItemCountList, "of the gem synthesis", needMoenyIcon, needMoneyLbl,
+                              needItemGrid);
 }
 
 void SyntheticFluorsparGemstoneForm::OnClickSynthetic() {
@@ -135,17 +130,11 @@ void SyntheticFluorsparGemstoneForm::OnClickSynthetic() {
     GameSession* session = GameSession::Instance();
     if (!session) return;
     session->SendSyntheticFluorsparGemstone(
-        currItem->GetItemSlot(), [ref = plaf::Ref<SyntheticFluorsparGemstoneForm>(this)](NetBuffer& reply, int32_t err, bool) {
-            if (auto* form = ref.Get()) form->OnReply(reply, err);
-        });
-}
-
-void SyntheticFluorsparGemstoneForm::OnReply(NetBuffer& reply, int32_t err) {
-    if (err != 0) return;
-    std::optional<GrowthFlow::GrowthReply> read =
-        GrowthFlow::ReadReply(reply, static_cast<uint32_t>(GAME_OPCODE::CMSG_SYNTHETIC_FLUORSPAR_GEMSTONE), false);
-    if (!read || read->result != 0 || !read->code) return;
-    NetWorkResp(*read->code);
+        currItem->GetItemSlot(),
+        GemPanels::OnReplyCode(static_cast<uint32_t>(GAME_OPCODE::CMSG_SYNTHETIC_FLUORSPAR_GEMSTONE),
+                               [ref = plaf::Ref<SyntheticFluorsparGemstoneForm>(this)](uint8_t code) {
+                                   if (auto* form = ref.Get()) form->NetWorkResp(code);
+                               }));
 }
 
 void SyntheticFluorsparGemstoneForm::NetWorkResp(uint8_t code) {
@@ -164,16 +153,11 @@ void SyntheticFluorsparGemstoneForm::OnClickCutItem() {
 }
 
 void SyntheticFluorsparGemstoneForm::ShowPanels(bool chosen) {
-    CellShow::Show(ConsumeTemp, chosen);
-    CellShow::Show(forgingEquLbl, !chosen);
-    CellShow::Show(ruleDes, false);
+    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, chosen);
 }
 
 void SyntheticFluorsparGemstoneForm::OnClickShowRule() {
-    CellShow::Show(ruleDes, isShowrule);
-    if (currItem) CellShow::Show(ConsumeTemp, !isShowrule);
-    else CellShow::Show(forgingEquLbl, !isShowrule);
-    isShowrule = !isShowrule;
+    GemPanels::ToggleRule({ConsumeTemp, forgingEquLbl, ruleDes}, isShowrule, currItem != nullptr);
 }
 
 void SyntheticFluorsparGemstoneForm::onDragFinished() {

@@ -14,7 +14,6 @@
 #include "ui/UIItemData.h"
 
 class Item;
-class NetBuffer;
 class qir_ItemDataSlot;
 namespace CodeShare {
 class UIItemGrid;
@@ -81,5 +80,4 @@ protected:
 
 private:
     void ShowPanels(bool chosen);
-    void OnReply(NetBuffer& reply, int32_t err);
 };
