@@ -14,14 +14,13 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataInfoSlot.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
-#include "ui/lists/ScrollViewLookup.h"
 #include "world/Hero.h"
 
 namespace {
@@ -41,10 +40,7 @@ void FluorsparGemstoneEnhancementForm::Awake() {
     CodeShare::UIItemGrid* grid = itemGrid.Get();
     if (!grid) return;
     grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectItem(slot); };
-    if (plaf::ScrollView* view = CodeShare::FindParentScrollView(*grid->GetGameObject()))
-        view->onDragFinished.push_back([ref = plaf::Ref<FluorsparGemstoneEnhancementForm>(this)] {
-            if (auto* form = ref.Get()) form->onDragFinished();
-        });
+    ItemPageGrid::OnDragFinished(grid, *this, [this] { onDragFinished(); });
 }
 
 void FluorsparGemstoneEnhancementForm::OnReset() {
@@ -202,9 +198,7 @@ void FluorsparGemstoneEnhancementForm::ShowPanels() {
 }
 
 void FluorsparGemstoneEnhancementForm::onDragFinished() {
-    CodeShare::UIItemGrid* grid = itemGrid.Get();
-    GrowthFlow::OnDragFinished(grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr, currentPageIndex,
-                               maxPage);
+    GemBagList::PageAfterDrag(itemGrid.Get(), currentPageIndex, maxPage);
 }
 
 void FluorsparGemstoneEnhancementForm::OnClickShowRule() {

@@ -11,14 +11,13 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
-#include "ui/lists/ScrollViewLookup.h"
 #include "world/Hero.h"
 
 namespace {
@@ -43,10 +42,7 @@ void SyntheticFluorsparForm::Awake() {
     CodeShare::UIItemGrid* grid = equipGrid.Get();
     if (!grid) return;
     grid->_OnSelectChange = [this](CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) { OnSelectItem(slot, unslot); };
-    if (plaf::ScrollView* view = CodeShare::FindParentScrollView(*grid->GetGameObject()))
-        view->onDragFinished.push_back([ref = plaf::Ref<SyntheticFluorsparForm>(this)] {
-            if (auto* form = ref.Get()) form->onDragFinished();
-        });
+    ItemPageGrid::OnDragFinished(grid, *this, [this] { onDragFinished(); });
 }
 
 void SyntheticFluorsparForm::OnReset() {
@@ -204,9 +200,7 @@ void SyntheticFluorsparForm::OnClickShowRule() {
 }
 
 void SyntheticFluorsparForm::onDragFinished() {
-    CodeShare::UIItemGrid* grid = equipGrid.Get();
-    GrowthFlow::OnDragFinished(grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr, currentPageIndex,
-                               maxPage);
+    GemBagList::PageAfterDrag(equipGrid.Get(), currentPageIndex, maxPage);
 }
 
 void SyntheticFluorsparForm::OnClickRefresh() { GetItemData(); }

@@ -11,14 +11,13 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
-#include "ui/lists/ScrollViewLookup.h"
 #include "world/Hero.h"
 
 namespace {
@@ -36,10 +35,7 @@ void SyntheticFluorsparGemstoneForm::Awake() {
     CodeShare::UIItemGrid* grid = itemGrid.Get();
     if (!grid) return;
     grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectItem(slot); };
-    if (plaf::ScrollView* view = CodeShare::FindParentScrollView(*grid->GetGameObject()))
-        view->onDragFinished.push_back([ref = plaf::Ref<SyntheticFluorsparGemstoneForm>(this)] {
-            if (auto* form = ref.Get()) form->onDragFinished();
-        });
+    ItemPageGrid::OnDragFinished(grid, *this, [this] { onDragFinished(); });
 }
 
 void SyntheticFluorsparGemstoneForm::OnReset() {
@@ -161,9 +157,7 @@ void SyntheticFluorsparGemstoneForm::OnClickShowRule() {
 }
 
 void SyntheticFluorsparGemstoneForm::onDragFinished() {
-    CodeShare::UIItemGrid* grid = itemGrid.Get();
-    GrowthFlow::OnDragFinished(grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr, currentPageIndex,
-                               maxPage);
+    GemBagList::PageAfterDrag(itemGrid.Get(), currentPageIndex, maxPage);
 }
 
 void SyntheticFluorsparGemstoneForm::OnClickRefresh() { GetItemData(); }
