@@ -15,6 +15,7 @@
 #include "app/TextHooks.h"
 #include "features/growth/GemWindowScene.h"
 #include "features/growth/gems/FluorsparGemstoneEnhancementForm.h"
+#include "features/growth/gems/FluorsparGemstoneItemSlot.h"
 #include "features/growth/gems/GemBagList.h"
 #include "features/growth/gems/GemPanels.h"
 #include "features/growth/gems/SyntheticFluorsparForm.h"
@@ -24,6 +25,8 @@
 #include "features/items/cells/qir_ItemDataSlot.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "platform/Bundle.h"
+#include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
@@ -280,6 +283,26 @@ TEST_F(GemWindowsTest, GemSynthesisCountsTheChosenMaterialFromTheSelect) {
     EXPECT_EQ(form->currItem, nullptr);
     EXPECT_EQ(Counts(form->itemList), "0:2 1:1");
     Finish();
+}
+
+TEST_F(GemWindowsTest, TheGemCellShowsIconQualityAndLevelOfItsGem) {
+    Block block;
+    block.bag = {{0, Stack(kGem4, 2)}};
+    Load(block);
+    auto prefab = std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset("FluorsparGemstoneItemSlot"));
+    ASSERT_NE(prefab, nullptr);
+    plaf::GameObject* root = prefab->Instantiate();
+    auto* cell = root->GetComponent<FluorsparGemstoneItemSlot>();
+    ASSERT_NE(cell, nullptr);
+    cell->SetItemData(Storage().GetBagItem(0));
+    cell->Dirty(true);
+    EXPECT_TRUE(cell->itemGo->ActiveSelf());
+    EXPECT_EQ(cell->itemLv->Text(), "+4");
+    EXPECT_FALSE(cell->mQuality->spriteName.empty()) << "the quality frame of quality 2";
+    cell->SetItemData(std::make_shared<ItemDataInfo>(Storage().GetBagItem(0), 1));
+    cell->Dirty(true);
+    EXPECT_FALSE(cell->itemGo->ActiveSelf()) << "a record that is no item hides the gem";
+    plaf::GameObject::Destroy(root);
 }
 
 } // namespace
