@@ -1,6 +1,7 @@
 #include "features/growth/GrowthModule.h"
 
 #include "features/growth/GrowthHooks.h"
+#include "features/growth/compose/ComposeWindows.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -16,6 +17,7 @@ void Install() {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
         return item ? item->GetItemClass() : 0u;
     });
+    ComposeWindows::Register();
 }
 
 void Uninstall() { gFills.ClearAll(); }
