@@ -224,7 +224,9 @@ void SetConsumeTempState(const plaf::Ref<plaf::GameObject>& consumeTemp, const p
 
 void ToggleBtnsList(CodeShare::UIItemGrid* grid, bool& isOpen) {
     isOpen = !isOpen;
-    if (grid) grid->GetGameObject()->SetActive(isOpen);
+    if (!grid) return;
+    grid->GetGameObject()->SetActive(isOpen);
+    if (isOpen) grid->DataProvider(grid->DataProvider());  // cells for a list bound while hidden
 }
 
 void OpenExpandBag() {

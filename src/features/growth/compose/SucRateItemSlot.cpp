@@ -4,7 +4,6 @@
 
 #include "app/MPEventManager.h"
 #include "app/StringBuilderManager.h"
-#include "app/TextHooks.h"
 #include "data/DataManager.h"
 #include "data/rows/ItemRows.h"
 #include "features/items/Item.h"
@@ -27,7 +26,7 @@ std::string NumberText(uint32_t n) {
     if (n <= 9999) return std::to_string(n);
     char tens[32];
     std::snprintf(tens, sizeof tens, "%.1f", static_cast<double>(n / 10000));
-    return StringBuilderManager::FormatArgsOrKeep(TextHooks::ClientText(kTenThousandsText), {FormatArg(std::string(tens))},
+    return StringBuilderManager::FormatArgsOrKeep(DataManager::GetText4UI(kTenThousandsText), {FormatArg(std::string(tens))},
                                                   "ten-thousands text");
 }
 
