@@ -106,7 +106,10 @@ std::vector<fixtures::TableValues> Tables() {
         {{"id", kRecipeWing}, {"demandItem", {11, kStone}}, {"demandNum", {500, 1}}, {"probability", 0.3f},
          {"special4wingType", {3}}, {"special4equipType", {2}}, {"specialForge", {1, 2}}, {"specialAdd", {0, 1}},
          {"liftingProbabilityItem", {kLuck1, kLuck2, kLuck3}}, {"liftingProbability", {0.05f, 0.1f}}},
-        {{"id", kRecipeTwoWings}, {"probability", 0.5f}, {"special4wingType", {3, 4}}, {"special4equipType", {4}}},
+        // Its level lists are shorter than its three places: the missing entries count 0.
+        {{"id", kRecipeTwoWings}, {"demandItem", json::array()}, {"demandNum", json::array()}, {"probability", 0.5f},
+         {"special4wingType", {3, 4}}, {"special4equipType", {4}}, {"specialForge", {0}}, {"specialAdd", json::array()},
+         {"liftingProbabilityItem", json::array()}, {"liftingProbability", json::array()}},
     });
     json texts = json::array({TextRow(ClientText(14807), "Demon rule"), TextRow(ClientText(14804), "Blood rule"),
                               TextRow(ClientText(10103), "Made"), TextRow(ClientText(10104), "Failed"),
@@ -322,33 +325,41 @@ TEST_F(ComposeWindowsTest, ThreeRecipesOrFewerNeverMoveAndAGroupWithoutNumberIsE
 }
 
 TEST_F(ComposeWindowsTest, RecipeTypesSwitchTheNpcsComposeWindows) {
-    // Entry 0 is no branch; 303 names another window; 304 has no row, so 305 is never read.
-    const npc_function* f = Function({999, 301, 303, 302, 304, 305});
+    // Entry 0 is no branch; 303 names another window; the two compose branches make buttons.
+    const npc_function* f = Function({999, 301, 303, 302});
     auto* form = Open<ComposeForm>("ComposeForm", "ComposeForm|1", f);
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->itemDataList.size(), 2u);
-    EXPECT_EQ(form->popItemDataDic.count("ComposeForm|4"), 1u);
     EXPECT_TRUE(form->popItemDataDic.at("ComposeForm|4")->isClose);
     EXPECT_FALSE(form->m_BtnsItemGrid->GetGameObject()->ActiveSelf());
     form->OnClickOpenCompoundGrid();
-    Step();
     EXPECT_TRUE(form->m_BtnsItemGrid->GetGameObject()->ActiveSelf());
+    ASSERT_EQ(form->m_BtnsItemGrid->getComponentsInChildren(false).size(), 2u);
     // The second button: the window closes and opens again with group 4.
-    // The second button reopens the window with group 4 (the list's cells stand for it here).
-    form->OnClickClose();
-    auto* again = Open<ComposeForm>("ComposeForm", form->itemDataList.size() > 1
-        ? std::dynamic_pointer_cast<CodeShare::FunctionBtnData>(form->itemDataList[1])->args : std::string(), f);
+    form->m_BtnsItemGrid->SelectItemSlot(1);
+    Step();
+    auto* again = dynamic_cast<ComposeForm*>(Main().TopForm());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->m_OpenType, 4u);
     EXPECT_EQ(Text(again->ruleDes), "Blood rule\n");
     EXPECT_EQ(Types(again->m_SelectItemDataList), std::vector<uint32_t>{kBlood});
     EXPECT_EQ(again->pGUID.value, 77u);
+    EXPECT_FALSE(again->isOpen);
     // A parameter string that no button has leaves the header's text.
     const std::string header = Text(again->compoundLab);
     again->OnClickClose();
     auto* third = Open<ComposeForm>("ComposeForm", "ComposeForm|5", f);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(Text(third->compoundLab), header);
+    third->OnClickClose();
+    // A branch entry without row (304) ends the list there (305 is never read) and the list
+    // widget keeps its cells; a repeated parameter string is skipped with a warning.
+    auto* fourth = Open<ComposeForm>("ComposeForm", "ComposeForm|1", Function({999, 301, 301, 304, 305}));
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->itemDataList.size(), 1u);
+    EXPECT_TRUE(log.Contains("repeats \"ComposeForm|1\"; skipped"));
+    fourth->OnClickOpenCompoundGrid();
+    EXPECT_EQ(fourth->m_BtnsItemGrid->getComponentsInChildren(false).size(), 2u);
 }
 
 TEST_F(ComposeWindowsTest, WingComposePlacesRateAndSuccessRateCells) {
@@ -425,7 +436,7 @@ TEST_F(ComposeWindowsTest, WingComposeBagClicksGoToTheirPlaceAndTheRequestCarrie
         {"step": "expect", "opcode": 9},
         {"step": "expect", "opcode": 734, "rpc": true, "checks": {"recipe": 7101, "slots": [0, 0], "counts": [1, 0, 0]}},
         {"step": "reply_rpc", "fields": [["i32", 0], ["u8", 1]]},
-        {"step": "expect", "opcode": 734, "rpc": true, "checks": {"recipe": 7102}},
+        {"step": "expect", "opcode": 734, "rpc": true, "checks": {"recipe": 7102, "slots": [0, 1, 2], "counts": []}},
         {"step": "reply_rpc", "fields": [["i32", 0], ["u8", 0]]},
         {"step": "expect", "opcode": 734, "rpc": true},
         {"step": "reply_rpc", "fields": [["i32", 5]]},
@@ -459,6 +470,7 @@ TEST_F(ComposeWindowsTest, WingComposeBagClicksGoToTheirPlaceAndTheRequestCarrie
     form->OnClickCompose();
     ASSERT_TRUE(Pump(peer, [&] { return prompts.size() == 2; })) << peer.Output();
     EXPECT_EQ(prompts.back(), "Failed");
+    EXPECT_TRUE(log.Contains("specialForge has no entry 2; 0 taken"));
     form->OnClickCompose();
     int frames = 0;
     Pump(peer, [&] { return ++frames > 200; });

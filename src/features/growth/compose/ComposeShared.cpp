@@ -224,9 +224,7 @@ void SetConsumeTempState(const plaf::Ref<plaf::GameObject>& consumeTemp, const p
 
 void ToggleBtnsList(CodeShare::UIItemGrid* grid, bool& isOpen) {
     isOpen = !isOpen;
-    if (!grid) return;
-    grid->GetGameObject()->SetActive(isOpen);
-    if (isOpen) grid->DataProvider(grid->DataProvider());  // cells for a list bound while hidden
+    if (grid) grid->GetGameObject()->SetActive(isOpen);
 }
 
 void OpenExpandBag() {
