@@ -67,7 +67,9 @@ constexpr uint32_t kWingA = 7001, kWingB = 7002;  // wing sub classes 3 and 4
 constexpr uint32_t kSword = 8001;                 // equipment
 constexpr uint32_t kLuck1 = 9001, kLuck2 = 9002, kLuck3 = 9003;
 constexpr uint32_t kBook = 9101, kAmulet = 9102;
-constexpr uint32_t kRecipeWing = 7101, kRecipeTwoWings = 7102;  // wing recipes (also products)
+// Wing recipes (also products): one wing and an excellent item; two wings and equipment;
+// excellent and plain equipment; nothing special.
+constexpr uint32_t kRecipeWing = 7101, kRecipeTwoWings = 7102, kRecipeKinds = 7103, kRecipeBare = 7104;
 
 json Flags() {
     json flags;
@@ -93,7 +95,7 @@ std::vector<fixtures::TableValues> Tables() {
     json protos = json::array();
     for (uint32_t t : {kProductA, kProductB, kProductC, kProductD, kProductE, kBlood, kStone, kDust, kLuck1, kLuck2, kLuck3})
         protos.push_back(Proto(t));
-    for (uint32_t t : {kRecipeWing, kRecipeTwoWings}) protos.push_back(Proto(t, 7, 1));
+    for (uint32_t t : {kRecipeWing, kRecipeTwoWings, kRecipeKinds, kRecipeBare}) protos.push_back(Proto(t, 7, 1));
     protos.push_back(Proto(kWingA, 7, 3));
     protos.push_back(Proto(kWingB, 7, 4));
     protos.push_back(Proto(kSword, 1, 2));
@@ -110,6 +112,12 @@ std::vector<fixtures::TableValues> Tables() {
         {{"id", kRecipeTwoWings}, {"demandItem", json::array()}, {"demandNum", json::array()}, {"probability", 0.5f},
          {"special4wingType", {3, 4}}, {"special4equipType", {4}}, {"specialForge", {0}}, {"specialAdd", json::array()},
          {"liftingProbabilityItem", json::array()}, {"liftingProbability", json::array()}},
+        {{"id", kRecipeKinds}, {"demandItem", json::array()}, {"demandNum", json::array()}, {"probability", 0.5f},
+         {"special4wingType", json::array()}, {"special4equipType", {2, 4}}, {"specialForge", {0, 0}},
+         {"specialAdd", {0, 0}}, {"liftingProbabilityItem", json::array()}, {"liftingProbability", json::array()}},
+        {{"id", kRecipeBare}, {"demandItem", json::array()}, {"demandNum", json::array()}, {"probability", 0.5f},
+         {"special4wingType", json::array()}, {"special4equipType", json::array()}, {"specialForge", json::array()},
+         {"specialAdd", json::array()}, {"liftingProbabilityItem", json::array()}, {"liftingProbability", json::array()}},
     });
     json texts = json::array({TextRow(ClientText(14807), "Demon rule"), TextRow(ClientText(14804), "Blood rule"),
                               TextRow(ClientText(10103), "Made"), TextRow(ClientText(10104), "Failed"),
@@ -118,7 +126,8 @@ std::vector<fixtures::TableValues> Tables() {
             {"ItemPrototype", protos},
             {"ItemEquipPrototype", json::array({{{"itemTypeID", kSword}}})},
             {"ItemWingPrototype", json::array({{{"itemTypeID", kWingA}}, {{"itemTypeID", kWingB}},
-                                               {{"itemTypeID", kRecipeWing}}, {{"itemTypeID", kRecipeTwoWings}}})},
+                                               {{"itemTypeID", kRecipeWing}}, {{"itemTypeID", kRecipeTwoWings}},
+                                               {{"itemTypeID", kRecipeKinds}}, {{"itemTypeID", kRecipeBare}}})},
             {"SyntheticProps", recipes},
             {"WingSynthesis", wings},
             {"npc_function_branch", json::array({Branch(301, "ComposeForm|1"), Branch(302, "ComposeForm|4", 1),
@@ -393,8 +402,9 @@ TEST_F(ComposeWindowsTest, WingComposePlacesRateAndSuccessRateCells) {
     };
     EXPECT_EQ(place(0), 0);
     EXPECT_EQ(place(1), 2);
-    // The excellent sword passes kind 2 only here (no kind 4): each sword once, the wing once.
-    EXPECT_EQ(Types(form->m_BagItemDataList).size(), 10u);
+    // The excellent swords pass kind 2 only here (no kind 4): each once, the wing once, then
+    // the places up to the capacity 10.
+    EXPECT_EQ(Types(form->m_BagItemDataList), (std::vector<uint32_t>{kWingA, kSword, kSword, 0, 0, 0, 0, 0, 0, 0}));
 
     // The rate: 0.3 + 0.05 x 2 + 0.1 x 3 capped at 0.7; then 1 and 1; a third item counts not.
     auto cell = [&](int i) { return dynamic_cast<SucRateItemSlot*>(form->m_SucItemGrid->GetUIItemSlot(i)); };
@@ -426,6 +436,10 @@ TEST_F(ComposeWindowsTest, WingComposePlacesRateAndSuccessRateCells) {
     EXPECT_EQ(place(1), 2);
     EXPECT_EQ(Text(form->m_SucRate), "30%");
     EXPECT_EQ(cell(0)->mItem->GetItemAmount(), 0u);
+    // Kinds 2 and 4: an excellent sword passes both tests and is listed twice.
+    form->m_SelectItemGrid->SelectItemSlot(2);
+    ASSERT_EQ(form->m_CurSelectWing->id, kRecipeKinds);
+    EXPECT_EQ(Types(form->m_BagItemDataList), (std::vector<uint32_t>{kSword, kSword, kSword, kSword, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(ComposeWindowsTest, WingComposeBagClicksGoToTheirPlaceAndTheRequestCarriesThem) {
@@ -438,7 +452,7 @@ TEST_F(ComposeWindowsTest, WingComposeBagClicksGoToTheirPlaceAndTheRequestCarrie
         {"step": "reply_rpc", "fields": [["i32", 0], ["u8", 1]]},
         {"step": "expect", "opcode": 734, "rpc": true, "checks": {"recipe": 7102, "slots": [0, 1, 2], "counts": []}},
         {"step": "reply_rpc", "fields": [["i32", 0], ["u8", 0]]},
-        {"step": "expect", "opcode": 734, "rpc": true},
+        {"step": "expect", "opcode": 734, "rpc": true, "checks": {"recipe": 7104, "slots": [], "counts": []}},
         {"step": "reply_rpc", "fields": [["i32", 5]]},
         {"step": "close"}]})");
     Connect(peer);
@@ -471,6 +485,7 @@ TEST_F(ComposeWindowsTest, WingComposeBagClicksGoToTheirPlaceAndTheRequestCarrie
     ASSERT_TRUE(Pump(peer, [&] { return prompts.size() == 2; })) << peer.Output();
     EXPECT_EQ(prompts.back(), "Failed");
     EXPECT_TRUE(log.Contains("specialForge has no entry 2; 0 taken"));
+    form->m_SelectItemGrid->SelectItemSlot(3);  // no places, no success-rate items
     form->OnClickCompose();
     int frames = 0;
     Pump(peer, [&] { return ++frames > 200; });
