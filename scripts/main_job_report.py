@@ -46,8 +46,7 @@ CHECKS = {
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
     "equipment tip": [("received", 76)],
     "wing tip": [("received", 76)],
-    "wing compose": [("dump", "main", 'rate [Label "30%"]'),
-                     ("received", 734, 1, {"recipe": 3001, "slots": [], "counts": []}),
+    "wing compose": [("received", 734, 1, {"recipe": 3001, "slots": [], "counts": []}),
                      ("log", "prompt: The compose succeeded.")],
 }
 

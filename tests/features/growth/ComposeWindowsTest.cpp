@@ -315,6 +315,22 @@ TEST_F(ComposeWindowsTest, TheStripMovesOneCellAtATimeWithinItsRecipes) {
     LoadBag({{0, Stack(kDust, 1, 21)}, {1, Stack(kProductB, 2, 22)}}, 2);
     form->GetItemData();
     EXPECT_EQ(Types(form->m_BagItemDataList), (std::vector<uint32_t>{kDust, kProductB}));
+
+    // Bag pages (two cells each): a drag of 30 units or less springs back, a longer one turns
+    // one page, and the last page holds.
+    LoadBag({{0, Stack(kDust, 1, 31)}}, 5);
+    form->GetItemData();
+    ASSERT_EQ(form->maxPage, 3);
+    plaf::GameObject* view = form->m_BagItemGrid->GetGameObject()->Parent();
+    auto dragTo = [&](float x) {
+        view->GetTransform().SetLocalPosition({x, 0, 0});
+        form->onDragFinished();
+        return form->currentPageIndex;
+    };
+    EXPECT_EQ(dragTo(-30), 0);
+    EXPECT_EQ(dragTo(-31), 1);
+    EXPECT_EQ(dragTo(-720 - 200), 2);
+    EXPECT_EQ(dragTo(-1440 - 300), 2);
 }
 
 TEST_F(ComposeWindowsTest, ThreeRecipesOrFewerNeverMoveAndAGroupWithoutNumberIsEmpty) {

@@ -85,7 +85,8 @@ void SucRateItemSlot::OnClickItem() {
 void SucRateItemSlot::Change(int32_t by) {
     if (!mItem) return;
     const uint32_t chosen = mItem->GetItemAmount();
-    if (by < 0 && chosen == 0) return;  // the hidden button's guard
+    // The buttons' guards: never below 0 nor above the bag's count.
+    if ((by < 0 && chosen == 0) || (by > 0 && chosen >= Owned())) return;
     mItem->SetItemCount(static_cast<uint32_t>(static_cast<int64_t>(chosen) + by));
     OnReset();
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::SELECT_ITEM_NUM_CLOSE);
