@@ -46,6 +46,8 @@ CHECKS = {
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
     "equipment tip": [("received", 76)],
     "wing tip": [("received", 76)],
+    "wing compose": [("received", 734, 1, {"recipe": 3001, "slots": [], "counts": []}),
+                     ("log", "prompt: The compose succeeded.")],
 }
 
 STEP_START = "[info] ui script: step "
