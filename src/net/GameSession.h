@@ -235,6 +235,9 @@ public:
     // 735, a request: enhances the wing at (slotType, slot), as above.
     void SendWingForge(uint32_t slotType, uint32_t slot, int32_t costIdx, bool isLucky, bool isProtect, bool OnBackPack,
                        std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 692, a request: upgrades the inlaid-treasure equipment at (slotType, slot).
+    void SendInlaidTreasureEquip(uint32_t slotType, uint32_t slot,
+                                 std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     // 708: joins the red fortress.
     void SendRedFortressJoin();
     // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its

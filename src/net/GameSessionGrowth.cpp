@@ -37,3 +37,11 @@ void GameSession::SendWingForge(uint32_t slotType, uint32_t slot, int32_t costId
     AsyncRPCInvoke(gamesessiongrowth::PackForge<CMsgWingForge>(slotType, slot, costIdx, isLucky, isProtect, OnBackPack),
                    std::move(onReceive));
 }
+
+void GameSession::SendInlaidTreasureEquip(uint32_t slotType, uint32_t slot,
+                                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgInlaidTreasureEquip request;
+    request.slotType = slotType;
+    request.slot = slot;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}
