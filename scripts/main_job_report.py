@@ -46,6 +46,7 @@ CHECKS = {
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
     "equipment tip": [("received", 76)],
     "wing tip": [("received", 76)],
+    "essence inlay": [("received", 821, 1, {"slot_type": 0, "slot": 5}), ("log", "prompt: The essence is inlaid.")],
 }
 
 STEP_START = "[info] ui script: step "

@@ -42,7 +42,12 @@
 # potions into it through their tip (the server receives 72 from kind 1 to kind 3); and
 # it puts a wing (3001) in bag slot 2: the script taps its cell, the wing tip "WingTips"
 # opens (dumped: name, required level, durability, equip and forge buttons) and its equip
-# button sends the equip request (76, list "wing").
+# button sends the equip request (76, list "wing"). The sword is excellent and the bag holds two
+# essence dust (3101), the materials of global value 176: the script opens the essence window
+# "InlayEssenceForm", taps the worn sword's cell and its tips' put-in button, then inlay; the
+# server receives the one-way 821 (slot type 0, the sword's slot 5, no sequence trailer) and
+# sends the sword's update with an essence spell (82, list "essence"), after which the window
+# shows its success prompt (6299).
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
 # outcome and time, followed by the client's log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
@@ -164,6 +169,8 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
 texts.update({10900: "Bag 1", 10704: "Store"})
 # the wing tip
 texts.update({401: "Your level is too low.", 402: "Required level "})
+# the essence window: its put-in caption, its checks and the inlay's success
+texts.update({16605: "Put in", 6297: "Choose an item first.", 2020: "Not enough materials.", 6299: "The essence is inlaid."})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -177,6 +184,8 @@ rows.append({"stringID": (3 << 32) | 5, "stringEN": "Five", "stringCN": "Five", 
 # the names of items 101 and 102 (text type 20), for the hang-up rewards
 rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
          for i, t in ((101, "HP potion"), (102, "MP potion"))]
+# the name of the essence dust 3101, for the essence window's materials
+rows.append({"stringID": (20 << 32) | 3101, "stringEN": "Essence dust", "stringCN": "Essence dust", "stringVN": "Essence dust"})
 # the name of equipment 2001, for the item gain
 rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
 # the sword's attack (attribute 20, text 2000020), for its equipment tip
@@ -194,8 +203,10 @@ for cid, name, post, dev, _, _ in credits:
     rows += [{"stringID": (t << 32) | cid, "stringEN": v, "stringCN": v, "stringVN": v}
              for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
-# global value 67: the quick-potion view's HP potions (item 101)
-json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]}],
+# global value 67: the quick-potion view's HP potions (item 101); 176: an essence inlay costs
+# 2 essence dust (3101) and 500 of currency 11
+json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]},
+           {"Id": 176, "key": 0, "value": 0, "u32Vals": [3101, 2, 11, 500]}],
           open(sys.argv[2], "w"))
 # equipment 2001 of prototype quality 1 (icon 2010), the road's item gain and the hero's sword;
 # item 101 an HP potion (class Drug, sub class HP, icon 1010, sell price 10) anyone may use anywhere
@@ -215,7 +226,10 @@ sword = dict(potion, itemTypeID=2001, itemFlags=dict(flags, canUse=False, canSel
 json.dump([sword,
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1},
            dict(potion, itemTypeID=3001, itemFlags=dict(flags, canUse=False, canSell=True), itemClass=7, itemSubClass=0,
-                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion], open(sys.argv[4], "w"))
+                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion,
+           # 3101: the essence dust in the bag, a material of the essence inlay
+           dict(potion, itemTypeID=3101, itemFlags=dict(flags, canUse=False), itemClass=5, itemSubClass=0, itemIconId=1010,
+                itemStack=99)], open(sys.argv[4], "w"))
 # wing 3001 in the bag: attack 50, career 2 may wear it from level 20, durability unit 100
 wing = {"itemTypeID": 3001, "attTypes": [20], "attValues": [50.0], "itemModel": 0, "itemOccupationLimit": [-1, -1, 0] + [-1] * 9,
         "Durability": 100, "wearLevels": 20}
@@ -253,9 +267,12 @@ json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionTy
            # falls back to the highest-grade lists and marks the worn sword.
            dict({"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0, "attTypes": [20],
                  "attValues": [50.0], "itemOccupationLimit": [-1, -1, 0] + [-1] * 9, "reincarnationNum": 0, "spellIDs": [],
-                 "DurabilityPT": 0, "DurabilityJP": 0, "bestReqAttTypes": [4], "bestReqAttValues": [200]},
+                 "DurabilityPT": 0, "DurabilityJP": 0, "bestReqAttTypes": [4], "bestReqAttValues": [200],
+                 # the excellent sword's excellent attribute (index 1): attack 5
+                 "ordyExcellentAttKey": [20, 20], "ordyExcellentAttValue": [5.0, 5.0]},
                 **dict.fromkeys(["bestAttTypes", "bestAttValues", "reqAttTypes", "reqAttValues", "ordyLuckyAttKey",
-                                 "ordyLuckyAttValue", "bestLuckyAttKey", "bestLuckyAttValue"], []))], open(sys.argv[1], "w"))
+                                 "ordyLuckyAttValue", "bestLuckyAttKey", "bestLuckyAttValue", "bestExcellentAttKey",
+                                 "bestExcellentAttValue"], []))], open(sys.argv[1], "w"))
 json.dump([{"Career": 4, "Gender": 1, "HeadName": "head_b", "ChestName": "chest_d", "HandName": "hand_b",
             "LegName": "leg_b", "FootName": "foot_b", "Hair": 0, "Controlled": 0, "walkSpeed": 2.0, "runSpeed": 6.0}],
           open(sys.argv[2], "w"))
@@ -333,7 +350,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/wings.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
-    --table GlobalValue:3 --values "GlobalValue:$RUN/db_globals.json" \
+    --table GlobalValue:4 --values "GlobalValue:$RUN/db_globals.json" \
     --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json" \
     --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
     --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
@@ -347,7 +364,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
     --table ResourceTexture:6 --values "ResourceTexture:$RUN/db_textures.json" \
-    --table ItemPrototype:4 --values "ItemPrototype:$RUN/db_items.json" \
+    --table ItemPrototype:5 --values "ItemPrototype:$RUN/db_items.json" \
     --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
