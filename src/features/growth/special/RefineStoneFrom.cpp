@@ -50,8 +50,6 @@ std::string NameAndCount(uint32_t itemTypeId, uint32_t count) {
 
 } // namespace
 
-void RefineStoneFrom::Awake() { TableForm::Awake(); }
-
 plaf::ScrollView* RefineStoneFrom::BagScrollView() const {
     CodeShare::UIItemGrid* grid = bagItemGrid.Get();
     return grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr;

@@ -96,9 +96,6 @@ public:
     void OnClickOpenExpandBag() {}
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
-protected:
-    void Awake() override;
-
 private:
     void ScanBagItem(const std::shared_ptr<Item>& item, CodeShare::UIItemDataList& list);
     void ListBagItem(uint32_t demandProps, const std::shared_ptr<Item>& item, CodeShare::UIItemDataList& list);

@@ -15,6 +15,7 @@
 #include "features/items/records/ItemRecordWriter.h"
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
@@ -137,8 +138,9 @@ TEST_F(RefineStoneFromTest, AnEmptyBagShowsHalfTheBankCapacityOfEmptyPlaces) {
 // and a refused one (no box, the store kept). The arrange button sends 70 and leaves the list.
 TEST_F(RefineStoneFromTest, ExtractSendsTheStoreAndTheReplyLightsTheGrownProductStacks) {
     LoadStones();
+    const json cut = {{"step", "reply_rpc"}, {"fields", json::array({json::array({"u32", 0})})}};
     ASSERT_TRUE(ConnectWith(json::array({Expect(769), Reply(0, 3), Expect(769), Reply(0, 0), Expect(769), Reply(5, 3),
-                                         Expect(70)})));
+                                         Expect(769), cut, Expect(70)})));
     RefineStoneFrom* form = OpenRefine();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(Play("click RefineStoneFrom/leftDown/extract\n"));
@@ -180,6 +182,11 @@ TEST_F(RefineStoneFromTest, ExtractSendsTheStoreAndTheReplyLightsTheGrownProduct
     ASSERT_TRUE(Play("wait 0.3\ndump\n"));
     EXPECT_EQ(Stored(*form), 3u) << "a refused refining keeps the store";
     EXPECT_EQ(dumps.back().find("text 13049 GemX3\ntext"), std::string::npos);
+
+    // A reply cut before the count is logged and changes nothing.
+    ASSERT_TRUE(Play("click RefineStoneFrom/leftDown/extract\n"));
+    ASSERT_TRUE(Pump([&] { return log.CountContaining(plaf::LogLevel::Error, "refine reply: ") == 1; })) << peer->Output();
+    EXPECT_EQ(Stored(*form), 3u);
 
     const auto before = Bag(*form);
     ASSERT_TRUE(Play("click RefineStoneFrom/btnArrange\n"));
