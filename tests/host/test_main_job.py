@@ -50,6 +50,7 @@ EXBAG_STEP = "ui script: step extension bag\n"
 STEP_START = "[info] ui script: step "
 EQUIP_TIP_STEP = "ui script: step equipment tip\n"
 WING_TIP_STEP = "ui script: step wing tip\n"
+ESSENCE_STEP = "ui script: step essence inlay\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -464,7 +465,8 @@ class MainJob(unittest.TestCase):
     def test_the_swords_equipment_tip_equips_it_into_the_weapon_slot(self):
         tip, after = self.step_dumps(EQUIP_TIP_STEP)
         tips = self.window(tip, "EquipTips")
-        self.assertIn('name [Label "Dragon Blade    +3"]', tips, "the name with the sword's forge level")
+        self.assertIn('name [Label "Excellent  Dragon Blade    +3"]', tips,
+                      "the name of the excellent sword with its forge level")
         self.assertIn("[FFFFFF]Attack50[-]", tips, "the sword's attribute")
         self.assertRegex(tips, r"buttons\n\s+equip \[[^\n]*\n\s+caption [^\n]*\n\s+forge \[",
                          "the equip and forge buttons")
@@ -491,6 +493,17 @@ class MainJob(unittest.TestCase):
         self.assertEqual(self.window(after, "WingTips"), "", "the equip button closed the tip")
         equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
         self.assertEqual(equips[1:], [{"slot": 2, "tgt_slot": 4294967295}], "the wing of bag slot 2")
+    def test_the_essence_window_inlays_the_worn_sword_and_prompts_after_its_update(self):
+        listed, after = self.step_dumps(ESSENCE_STEP)
+        window = self.window(listed, "InlayEssenceForm")
+        self.assertRegex(window, r"1000 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
+                         "the excellent worn sword is the only candidate")
+        inlays = [r for r in self.received() if r["opcode"] == 821]
+        self.assertEqual([r["decoded"] for r in inlays], [{"slot_type": 0, "slot": 5}], "one inlay of the weapon slot")
+        self.assertEqual(inlays[0]["len"], 5, "one-way: no sequence trailer")
+        log = self.client_log[self.client_log.index(ESSENCE_STEP):]
+        self.assertLess(log.index("click InlayEssenceForm/down/inlay"), log.index("prompt: The essence is inlaid."))
+
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
             account = json.load(f)

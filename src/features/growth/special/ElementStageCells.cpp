@@ -9,7 +9,7 @@
 #include "features/items/cells/CellShow.h"
 #include "features/pets/elemIntensifyData.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
 #include "ui/text/ColorTools.h"
@@ -23,7 +23,11 @@ constexpr uint32_t kStageText = 706;
 void phaseBtnSlot::OnReset() {
     UIItemSlot::OnReset();
     data = GetItemData<PhaseData>();
-    if (!data || !phaseLbl) return;
+    if (!phaseLbl) return;
+    if (!data) {
+        phaseLbl->SetText("");
+        return;
+    }
     phaseLbl->SetText(StringBuilderManager::Concat(DataManager::GetLevelString(data->num), TextHooks::ClientText(kStageText)));
 }
 
