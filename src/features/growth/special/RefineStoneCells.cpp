@@ -27,9 +27,14 @@ void RefineStoneItemDataSlot::Awake() {
         RefineStoneItemDataSlot* cell = ref.Get();
         if (cell && index == kRedrawProperty) cell->Dirty(false);
     });
+    mHeroSubscribed = true;
 }
 
-RefineStoneItemDataSlot::~RefineStoneItemDataSlot() { Hero::Instance().RemoveAllAttrEventHandlerOfObj(this); }
+void RefineStoneItemDataSlot::OnDestroyed() {
+    UIItemSlot::OnDestroyed();
+    if (mHeroSubscribed) Hero::Instance().RemoveAllAttrEventHandlerOfObj(this);
+    mHeroSubscribed = false;
+}
 
 void RefineStoneItemDataSlot::OnReset() {
     UIItemSlot::OnReset();

@@ -28,8 +28,6 @@ public:
     // The hero's property that asks the cell to redraw (PLAYER_FIELD_EQUIP_MOUNT).
     static constexpr uint32_t kRedrawProperty = 42;
 
-    ~RefineStoneItemDataSlot() override;
-
     plaf::Ref<plaf::GameObject> itemObj;
     plaf::Ref<plaf::Sprite> itemQuality, itemIcon;
     plaf::Ref<plaf::Label> itemNum;
@@ -43,6 +41,10 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroyed() override;
+
+private:
+    bool mHeroSubscribed = false;
 };
 
 class ReStoneItemSolt : public CodeShare::UIItemSlot {

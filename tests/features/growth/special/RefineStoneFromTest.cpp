@@ -20,6 +20,7 @@
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
 #include "ui/widgets/UIItemCountInput.h"
+#include "world/Hero.h"
 
 namespace specialtest {
 namespace {
@@ -98,6 +99,14 @@ TEST_F(RefineStoneFromTest, StoringReservesFromOneStackWithItsGoldAndRate) {
     EXPECT_EQ(Stored(*form), 4u);
     EXPECT_EQ(form->nedGoldCount->Text(), std::to_string(4 * kGoldCost));
     EXPECT_EQ(form->sucrateText->Text(), "text 1210335% ") << "client text 12103, then 0.35 x 100, the percent sign and a blank";
+    EXPECT_EQ(CellOf(*form, 5)->itemNum->Text(), "6");
+    // A change of the hero's mount property (42) redraws the cells in the next frame; another does nothing.
+    CellOf(*form, 5)->itemNum->SetText("stale");
+    Hero::Instance().BoardCastAttrDataChanged(41);
+    StepFrames();
+    EXPECT_EQ(CellOf(*form, 5)->itemNum->Text(), "stale");
+    Hero::Instance().BoardCastAttrDataChanged(RefineStoneItemDataSlot::kRedrawProperty);
+    StepFrames();
     EXPECT_EQ(CellOf(*form, 5)->itemNum->Text(), "6");
     EXPECT_FALSE(form->m_countInputPanel->ActiveSelf());
 
