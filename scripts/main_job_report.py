@@ -48,6 +48,7 @@ CHECKS = {
     "wing tip": [("received", 76)],
     "wing compose": [("received", 734, 1, {"recipe": 3001, "slots": [], "counts": []}),
                      ("log", "prompt: The compose succeeded.")],
+    "essence inlay": [("received", 821, 1, {"slot_type": 0, "slot": 5}), ("log", "prompt: The essence is inlaid.")],
 }
 
 STEP_START = "[info] ui script: step "

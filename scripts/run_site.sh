@@ -42,7 +42,12 @@
 # potions into it through their tip (the server receives 72 from kind 1 to kind 3); and
 # it puts a wing (3001) in bag slot 2: the script taps its cell, the wing tip "WingTips"
 # opens (dumped: name, required level, durability, equip and forge buttons) and its equip
-# button sends the equip request (76, list "wing").
+# button sends the equip request (76, list "wing"). The sword is excellent and the bag holds two
+# essence dust (3101), the materials of global value 176: the script opens the essence window
+# "InlayEssenceForm", taps the worn sword's cell and its tips' put-in button, then inlay; the
+# server receives the one-way 821 (slot type 0, the sword's slot 5, no sequence trailer) and
+# sends the sword's update with an essence spell (82, list "essence"), after which the window
+# shows its success prompt (6299).
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
 # outcome and time, followed by the client's log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
@@ -173,6 +178,8 @@ texts.update({10900: "Bag 1", 10704: "Store"})
 texts.update({401: "Your level is too low.", 402: "Required level "})
 # the wing compose window's outcomes
 texts.update({10103: "The compose succeeded.", 10104: "The compose failed."})
+# the essence window: its put-in caption, its checks and the inlay's success
+texts.update({16605: "Put in", 6297: "Choose an item first.", 2020: "Not enough materials.", 6299: "The essence is inlaid."})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -186,6 +193,8 @@ rows.append({"stringID": (3 << 32) | 5, "stringEN": "Five", "stringCN": "Five", 
 # the names of items 101 and 102 (text type 20), for the hang-up rewards
 rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
          for i, t in ((101, "HP potion"), (102, "MP potion"))]
+# the name of the essence dust 3101, for the essence window's materials
+rows.append({"stringID": (20 << 32) | 3101, "stringEN": "Essence dust", "stringCN": "Essence dust", "stringVN": "Essence dust"})
 # the name of equipment 2001, for the item gain
 rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
 # the sword's attack (attribute 20, text 2000020), for its equipment tip
@@ -203,8 +212,10 @@ for cid, name, post, dev, _, _ in credits:
     rows += [{"stringID": (t << 32) | cid, "stringEN": v, "stringCN": v, "stringVN": v}
              for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
-# global value 67: the quick-potion view's HP potions (item 101)
-json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]}],
+# global value 67: the quick-potion view's HP potions (item 101); 176: an essence inlay costs
+# 2 essence dust (3101) and 500 of currency 11
+json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]},
+           {"Id": 176, "key": 0, "value": 0, "u32Vals": [3101, 2, 11, 500]}],
           open(sys.argv[2], "w"))
 # equipment 2001 of prototype quality 1 (icon 2010), the road's item gain and the hero's sword;
 # item 101 an HP potion (class Drug, sub class HP, icon 1010, sell price 10) anyone may use anywhere
@@ -224,7 +235,10 @@ sword = dict(potion, itemTypeID=2001, itemFlags=dict(flags, canUse=False, canSel
 json.dump([sword,
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1},
            dict(potion, itemTypeID=3001, itemFlags=dict(flags, canUse=False, canSell=True), itemClass=7, itemSubClass=0,
-                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion], open(sys.argv[4], "w"))
+                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion,
+           # 3101: the essence dust in the bag, a material of the essence inlay
+           dict(potion, itemTypeID=3101, itemFlags=dict(flags, canUse=False), itemClass=5, itemSubClass=0, itemIconId=1010,
+                itemStack=99)], open(sys.argv[4], "w"))
 # wing 3001 in the bag: attack 50, career 2 may wear it from level 20, durability unit 100
 wing = {"itemTypeID": 3001, "attTypes": [20], "attValues": [50.0], "itemModel": 0, "itemOccupationLimit": [-1, -1, 0] + [-1] * 9,
         "Durability": 100, "wearLevels": 20}
@@ -232,10 +246,11 @@ for field in ("excellentWeight", "excellentAttKey", "excellentAttValue", "excell
               "LuckyAttValue", "LuckyAttWeight", "excellentAttKeys2", "excellentAttValues2"):
     wing[field] = []
 json.dump([wing], open(sys.argv[4].replace("db_items", "db_wings"), "w"))
-# the slot effect of forged equipment: quality band 1 or 2 (Type = quality + 1) from forge level 3
-# on shows "sfx_road_forge" (the first row of a band is never chosen)
+# the slot effect of forged equipment: every quality band (Type = quality + 1, the excellent
+# sword's quality 5 included) from forge level 3 on shows "sfx_road_forge" (the first row of a
+# band is never chosen)
 json.dump([{"id": t * 1000 + lv, "equipLevels": lv, "Type": t, "sfxId": "sfx_road_forge" if lv else ""}
-           for t in (1, 2) for lv in (0, 3)], open(sys.argv[4].replace("db_items", "db_forge_sfx"), "w"))
+           for t in range(1, 8) for lv in (0, 3)], open(sys.argv[4].replace("db_items", "db_forge_sfx"), "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The wing compose recipe: wing 3001 from two HP potions (item 101, in the road's bag) at a rate
@@ -273,9 +288,12 @@ json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionTy
            # falls back to the highest-grade lists and marks the worn sword.
            dict({"itemTypeID": 2001, "itemModel": [2111] * 7, "ModelID": 0, "ActionType": 0, "attTypes": [20],
                  "attValues": [50.0], "itemOccupationLimit": [-1, -1, 0] + [-1] * 9, "reincarnationNum": 0, "spellIDs": [],
-                 "DurabilityPT": 0, "DurabilityJP": 0, "bestReqAttTypes": [4], "bestReqAttValues": [200]},
+                 "DurabilityPT": 0, "DurabilityJP": 0, "bestReqAttTypes": [4], "bestReqAttValues": [200],
+                 # the excellent sword's excellent attribute (index 1): attack 5
+                 "ordyExcellentAttKey": [20, 20], "ordyExcellentAttValue": [5.0, 5.0]},
                 **dict.fromkeys(["bestAttTypes", "bestAttValues", "reqAttTypes", "reqAttValues", "ordyLuckyAttKey",
-                                 "ordyLuckyAttValue", "bestLuckyAttKey", "bestLuckyAttValue"], []))], open(sys.argv[1], "w"))
+                                 "ordyLuckyAttValue", "bestLuckyAttKey", "bestLuckyAttValue", "bestExcellentAttKey",
+                                 "bestExcellentAttValue"], []))], open(sys.argv[1], "w"))
 json.dump([{"Career": 4, "Gender": 1, "HeadName": "head_b", "ChestName": "chest_d", "HandName": "hand_b",
             "LegName": "leg_b", "FootName": "foot_b", "Hair": 0, "Controlled": 0, "walkSpeed": 2.0, "runSpeed": 6.0}],
           open(sys.argv[2], "w"))
@@ -345,32 +363,33 @@ json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile":
            {"Id": 2010, "strFile": "Icon/item_2001"}, {"Id": 3010, "strFile": "Icon/item_3001"}],
           open(os.path.join(run, "db_textures.json"), "w"))
 DBSPELLS
-NTEXTS=$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/db_texts.json")
+# The number of rows of a table file.
+rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
     --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
     --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
-    --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
-    --table GlobalValue:3 --values "GlobalValue:$RUN/db_globals.json" \
-    --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json" \
-    --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
-    --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
-    --table MapSpecial:2 --values "MapSpecial:$RUN/db_map_special.json" \
-    --table ResourceModel:3 --values "ResourceModel:$RUN/db_models.json" \
-    --table BundleDir:1 --values "BundleDir:$RUN/db_bundle_dirs.json" \
-    --table ItemEquipPrototype:2 --values "ItemEquipPrototype:$RUN/db_equips.json" \
-    --table HeroCreateInfo:1 --values "HeroCreateInfo:$RUN/db_create.json" \
-    --table SpellInfo:4 --values "SpellInfo:$RUN/db_spells.json" \
-    --table SpellLevelInfo:4 --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
-    --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
-    --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
-    --table ResourceTexture:6 --values "ResourceTexture:$RUN/db_textures.json" \
-    --table ItemPrototype:4 --values "ItemPrototype:$RUN/db_items.json" \
-    --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json" \
-    --table EquipForgeSfx:4 --values "EquipForgeSfx:$RUN/db_forge_sfx.json" \
-    --table WingSynthesis:1 --values "WingSynthesis:$RUN/db_wing_synthesis.json"
+    --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
+    --table "GlobalValue:$(rows_in "$RUN/db_globals.json")" --values "GlobalValue:$RUN/db_globals.json" \
+    --table "DevTeamIntroduce:$(rows_in "$RUN/db_credits.json")" --values "DevTeamIntroduce:$RUN/db_credits.json" \
+    --table "MapInfo:$(rows_in "$RUN/db_maps.json")" --values "MapInfo:$RUN/db_maps.json" \
+    --table "SceneInfo:$(rows_in "$RUN/db_scenes.json")" --values "SceneInfo:$RUN/db_scenes.json" \
+    --table "MapSpecial:$(rows_in "$RUN/db_map_special.json")" --values "MapSpecial:$RUN/db_map_special.json" \
+    --table "ResourceModel:$(rows_in "$RUN/db_models.json")" --values "ResourceModel:$RUN/db_models.json" \
+    --table "BundleDir:$(rows_in "$RUN/db_bundle_dirs.json")" --values "BundleDir:$RUN/db_bundle_dirs.json" \
+    --table "ItemEquipPrototype:$(rows_in "$RUN/db_equips.json")" --values "ItemEquipPrototype:$RUN/db_equips.json" \
+    --table "HeroCreateInfo:$(rows_in "$RUN/db_create.json")" --values "HeroCreateInfo:$RUN/db_create.json" \
+    --table "SpellInfo:$(rows_in "$RUN/db_spells.json")" --values "SpellInfo:$RUN/db_spells.json" \
+    --table "SpellLevelInfo:$(rows_in "$RUN/db_spell_levels.json")" --values "SpellLevelInfo:$RUN/db_spell_levels.json" \
+    --table "SpellLevelEffectInfo:$(rows_in "$RUN/db_spell_effects.json")" --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
+    --table "Spell_Cast:$(rows_in "$RUN/db_spell_casts.json")" --values "Spell_Cast:$RUN/db_spell_casts.json" \
+    --table "ResourceTexture:$(rows_in "$RUN/db_textures.json")" --values "ResourceTexture:$RUN/db_textures.json" \
+    --table "ItemPrototype:$(rows_in "$RUN/db_items.json")" --values "ItemPrototype:$RUN/db_items.json" \
+    --table "ItemWingPrototype:$(rows_in "$RUN/db_wings.json")" --values "ItemWingPrototype:$RUN/db_wings.json" \
+    --table "EquipForgeSfx:$(rows_in "$RUN/db_forge_sfx.json")" --values "EquipForgeSfx:$RUN/db_forge_sfx.json" \
+    --table "WingSynthesis:$(rows_in "$RUN/db_wing_synthesis.json")" --values "WingSynthesis:$RUN/db_wing_synthesis.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -260,6 +260,9 @@ public:
     // the reply or the RPC error.
     void SendComposeWing(uint32_t id, const std::vector<uint32_t>& selectSlots, const std::vector<uint32_t>& luckNums,
                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 692, a request: upgrades the inlaid-treasure equipment at (slotType, slot).
+    void SendInlaidTreasureEquip(uint32_t slotType, uint32_t slot,
+                                 std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     // 708: joins the red fortress.
     void SendRedFortressJoin();
     // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its

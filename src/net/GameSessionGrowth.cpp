@@ -124,3 +124,13 @@ void GameSession::SendComposeWing(uint32_t id, const std::vector<uint32_t>& sele
     request.counts.assign(luckNums.begin(), luckNums.end());
     AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
 }
+
+// --- the refine, essence and treasure windows ---
+
+void GameSession::SendInlaidTreasureEquip(uint32_t slotType, uint32_t slot,
+                                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgInlaidTreasureEquip request;
+    request.slotType = slotType;
+    request.slot = slot;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}

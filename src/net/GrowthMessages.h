@@ -96,9 +96,40 @@ struct CMsgWingComposeShort : NetMessage {
     NET_MESSAGE(CMsgWingComposeShort, CMSG_WING_COMPOSE, CMSGWINGCOMPOSESHORT_FIELDS)
 };
 
+// --- the refine, essence and treasure windows ---
+
+// 692: upgrades the inlaid-treasure equipment at (slotType, slot); the reply is u32 result,
+// then when 0 a byte outcome code.
+struct CMsgInlaidTreasureEquip : NetMessage {
+#define CMSGINLAIDTREASUREEQUIP_FIELDS(F) \
+    F(slotType, u32)                      \
+    F(slot, u32)
+    NET_MESSAGE(CMsgInlaidTreasureEquip, CMSG_INLAID_TREASURE_EQUIP, CMSGINLAIDTREASUREEQUIP_FIELDS)
+};
+
+// 769: refines `count` raw stones of the bag slot at the NPC; the reply is u32 result, u32
+// number of products made.
+struct CMsgRefineGemstones : NetMessage {
+#define CMSGREFINEGEMSTONES_FIELDS(F) \
+    F(npc, objguid)                   \
+    F(slot, u32)                      \
+    F(count, u32)
+    NET_MESSAGE(CMsgRefineGemstones, CMSG_REFINE_GEMSTONES, CMSGREFINEGEMSTONES_FIELDS)
+};
+
+// 821, one-way: inlays an essence into the item at (slotType, slot); the item update tells
+// the outcome.
+struct CMsgEquipInlayEssence : NetMessage {
+#define CMSGEQUIPINLAYESSENCE_FIELDS(F) \
+    F(slotType, u8)                     \
+    F(slot, u32)
+    NET_MESSAGE(CMsgEquipInlayEssence, CMSG_EUQIP_INLAY_ESSENCE, CMSGEQUIPINLAYESSENCE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMsgWingForge,
                                             CMsgFluorsparGemstoneEnhancement, CMsgSyntheticFluorspar,
                                             CMsgSyntheticFluorsparGemstone,
                                             CMsgEquipInlayFluorsparGemstone, CMsgEquipRemoveFluorsparGemstone,
-                                            CMsgSyntheticProps, CMsgWingComposeShort>;
+                                            CMsgSyntheticProps, CMsgWingComposeShort,
+                                            CMsgInlaidTreasureEquip, CMsgRefineGemstones, CMsgEquipInlayEssence>;

@@ -50,6 +50,7 @@ EXBAG_STEP = "ui script: step extension bag\n"
 STEP_START = "[info] ui script: step "
 EQUIP_TIP_STEP = "ui script: step equipment tip\n"
 WING_TIP_STEP = "ui script: step wing tip\n"
+ESSENCE_STEP = "ui script: step essence inlay\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -400,7 +401,7 @@ class MainJob(unittest.TestCase):
         panel = self.window(dumps[-1], "MainWindow").split("\n    spells", 1)[-1]
         self.assertRegex(panel, r"cell1 \[Sprite [^]]*\][^\n]*\n\s+icon \[Sprite spell_8001", "the panel shows 8001")
         bar = self.window(dumps[-1], "MainWindow").split("\n  skills", 1)[-1]
-        self.assertRegex(bar, r"1000 \[Sprite [^]]*\]\n\s+icon \[Sprite spell_8001[^\n]*\n(\s+.*\n)*?\s+name \[Label \"Siege ram\"\]",
+        self.assertRegex(bar, r"1000 \[Sprite [^]]*\]\n\s+icon \[Sprite spell_8001[^\n]*\n(?:[^\n]*\n)*?\s+name \[Label \"Siege ram\"\]",
                          "the skill bar's first cell shows 8001")
         self.assertEqual(self.window(dumps[-1], "JiNengWindow"), "", "the book's close button closed it")
         casts = [r["decoded"] for r in self.received() if r["opcode"] == 165]
@@ -425,18 +426,18 @@ class MainJob(unittest.TestCase):
         uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
         self.assertEqual(uses[:1], [{"slot": 0, "num": 1}], "one potion of bag slot 0")
         listed, used = (self.window(d, "MainWindow").split("\n  potions", 1)[-1] for d in self.potion_dumps()[-2:])
-        self.assertRegex(listed, r"hpBag\n\s+grid\n\s+1000 \[Sprite [^]]*\][^\n]*\n(\s+.*\n)*?\s+count \[Label \"5\"\]",
+        self.assertRegex(listed, r"hpBag\n\s+grid\n\s+1000 \[Sprite [^]]*\][^\n]*\n(?:[^\n]*\n)*?\s+count \[Label \"5\"\]",
                          "the HP list shows the five potions")
-        self.assertRegex(used, r"hp \[Sprite [^]]*\] \[Button on\]\n(\s+.*\n)*?\s+count \[Label \"4\"\]",
+        self.assertRegex(used, r"hp \[Sprite [^]]*\] \[Button on\]\n(?:[^\n]*\n)*?\s+count \[Label \"4\"\]",
                          "the button shows one less after the server's answer")
 
     def test_the_bag_opens_the_potions_tip_whose_use_button_uses_one(self):
         bag, tip, after = self.bag_dumps()
         window = self.window(bag, "RoleBagForm")
         self.assertTrue(window, "the bag window is open")
-        self.assertRegex(window, r"bag\n(\s+.*\n)*?\s+1000 \[Sprite [^\n]*\n(\s+.*\n)*?\s+\S+ \[Label \"4\"\]",
+        self.assertRegex(window, r"bag\n(?:[^\n]*\n)*?\s+1000 \[Sprite [^\n]*\n(?:[^\n]*\n)*?\s+\S+ \[Label \"4\"\]",
                          "the bag's first cell shows the four potions")
-        self.assertRegex(window, r"bag\n(\s+.*\n)*?\s+1001 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
+        self.assertRegex(window, r"bag\n(?:[^\n]*\n)*?\s+1001 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
                          "the bag's second cell shows the sword")
         tips = self.window(tip, "ItemTips")
         self.assertRegex(tips, r"buttons[^\n]*\n\s+use \[", "the tip shows its use button")
@@ -451,7 +452,7 @@ class MainJob(unittest.TestCase):
         self.assertRegex(window, r"bags\n\s+grid\n\s+1000 \[Sprite [^\n]*\n\s+name \[Label \"Bag 1\"\]",
                          "one button, for the hero's one extension bag")
         self.assertNotIn("1001 ", window.split("\n  bags", 1)[1].split("\n  bag\n", 1)[0])
-        self.assertRegex(window, r"\n  bag\n\s+grid\n\s+1000 \[Sprite [^\n]*\n(\s+.*\n)*?\s+num \[Label \"4\"\]",
+        self.assertRegex(window, r"\n  bag\n\s+grid\n\s+1000 \[Sprite [^\n]*\n(?:[^\n]*\n)*?\s+num \[Label \"4\"\]",
                          "the bag's first cell holds the four potions")
         self.assertRegex(self.window(tip, "ItemTips"), r"callBack \[[^\n]*\n\s+caption \[Label \"Store\"\]",
                          "the tip's store button")
@@ -464,7 +465,8 @@ class MainJob(unittest.TestCase):
     def test_the_swords_equipment_tip_equips_it_into_the_weapon_slot(self):
         tip, after = self.step_dumps(EQUIP_TIP_STEP)
         tips = self.window(tip, "EquipTips")
-        self.assertIn('name [Label "Dragon Blade    +3"]', tips, "the name with the sword's forge level")
+        self.assertIn('name [Label "Excellent  Dragon Blade    +3"]', tips,
+                      "the name of the excellent sword with its forge level")
         self.assertIn("[FFFFFF]Attack50[-]", tips, "the sword's attribute")
         self.assertRegex(tips, r"buttons\n\s+equip \[[^\n]*\n\s+caption [^\n]*\n\s+forge \[",
                          "the equip and forge buttons")
@@ -472,14 +474,14 @@ class MainJob(unittest.TestCase):
         equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
         self.assertEqual(equips[:1], [{"slot": 1, "tgt_slot": 4294967295}], "the sword of bag slot 1, the server's slot")
         self.assertRegex(self.window(after, "RoleBagForm"),
-                         r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
+                         r"equip\n(?:[^\n]*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
                          "the server's swap (84) put the sword into the weapon slot 5")
         self.assertRegex(self.window(after, "RoleBagForm"),
-                         r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n(\s+.*\n)*?\s+att \[Sprite bag_att_limit",
+                         r"equip\n(?:[^\n]*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n(?:[^\n]*\n)*?\s+att \[Sprite bag_att_limit",
                          "the worn sword's wear mark: the equipment bar reads its highest-grade requirement (200 "
                          "strength), which the hero lacks")
         self.assertRegex(self.window(after, "RoleBagForm"),
-                         r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n(\s+.*\n)*?"
+                         r"equip\n(?:[^\n]*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n(?:[^\n]*\n)*?"
                          r"\s+quality \[Sprite [^\n]*\[Sfx sfx_road_forge\]",
                          "the worn sword's forge level 3 shows its slot effect on the equipment bar's cell")
 
@@ -495,6 +497,17 @@ class MainJob(unittest.TestCase):
         self.assertEqual(self.window(after, "WingTips"), "", "the equip button closed the tip")
         equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
         self.assertEqual(equips[1:], [{"slot": 2, "tgt_slot": 4294967295}], "the wing of bag slot 2")
+    def test_the_essence_window_inlays_the_worn_sword_and_prompts_after_its_update(self):
+        listed, after = self.step_dumps(ESSENCE_STEP)
+        window = self.window(listed, "InlayEssenceForm")
+        self.assertRegex(window, r"1000 \[Sprite [^\n]*\n\s+item\n\s+icon \[Sprite item_2001",
+                         "the excellent worn sword is the only candidate")
+        inlays = [r for r in self.received() if r["opcode"] == 821]
+        self.assertEqual([r["decoded"] for r in inlays], [{"slot_type": 0, "slot": 5}], "one inlay of the weapon slot")
+        self.assertEqual(inlays[0]["len"], 5, "one-way: no sequence trailer")
+        log = self.client_log[self.client_log.index(ESSENCE_STEP):]
+        self.assertLess(log.index("click InlayEssenceForm/down/inlay"), log.index("prompt: The essence is inlaid."))
+
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
             account = json.load(f)

@@ -1139,6 +1139,23 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the compose requests)
     if opcode == 734:
         return decode_wing_compose(payload)
     return _decode_known_before_compose(opcode, payload)
+# ---------------------------------------------------------------- the refine, essence and treasure requests
+# 692 CMSG_INLAID_TREASURE_EQUIP {u32 slot_type, u32 slot} and 769 CMSG_REFINE_GEMSTONES {u64 npc,
+# u32 slot, u32 count}: requests with a reply (decoded with or without the u64 sn after the
+# body). 821 CMSG_EUQIP_INLAY_ESSENCE {u8 slot_type, u32 slot}: one-way, no sn and no answer;
+# any byte after the slot shows as "rest_hex".
+SPECIAL_GROWTH_QUERIES = {692: [("slot_type", "u32"), ("slot", "u32")],
+                          769: [("npc", "u64"), ("slot", "u32"), ("count", "u32")]}
+SPECIAL_GROWTH_REQUESTS = {821: [("slot_type", "u8"), ("slot", "u32")]}
+_decode_known_before_special_growth = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the refine, essence and treasure requests)
+    if opcode in SPECIAL_GROWTH_QUERIES:
+        return decode_query(payload, SPECIAL_GROWTH_QUERIES[opcode])
+    if opcode in SPECIAL_GROWTH_REQUESTS:
+        return decode_layout(payload, SPECIAL_GROWTH_REQUESTS[opcode])
+    return _decode_known_before_special_growth(opcode, payload)
 
 
 # ---------------------------------------------------------------- the local player's create message

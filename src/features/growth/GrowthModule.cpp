@@ -5,6 +5,7 @@
 #include "features/growth/gems/GemClasses.h"
 #include "features/growth/gems/GemMakingClasses.h"
 #include "features/growth/compose/ComposeWindows.h"
+#include "features/growth/special/SpecialWindows.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -18,6 +19,7 @@ plaf::HookFills gFills;
 void Install() {
     EquipmentGrowthClasses::Register();
     GemClasses::Register();
+    SpecialWindows::Register();
     gFills.Fill(GameSessionHooks::Get().ItemClassOfType, [](uint32_t itemTypeId) -> uint32_t {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
         return item ? item->GetItemClass() : 0u;
