@@ -20,6 +20,14 @@ NetPacketPtr PackForge(uint32_t slotType, uint32_t slot, int32_t costIdx, bool i
     return RPCSession::PackMessage(request);
 }
 
+template <class Request>
+NetPacketPtr PackSlot(uint32_t slotType, uint32_t slot) {
+    Request request;
+    request.slotType = slotType;
+    request.slot = slot;
+    return RPCSession::PackMessage(request);
+}
+
 } // namespace gamesessiongrowth
 
 void GameSession::SendEquipForge(uint32_t slotType, uint32_t slot, int32_t costIdx, bool isLucky, bool isProtect,
@@ -36,4 +44,29 @@ void GameSession::SendWingForge(uint32_t slotType, uint32_t slot, int32_t costId
                                 bool OnBackPack, std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
     AsyncRPCInvoke(gamesessiongrowth::PackForge<CMsgWingForge>(slotType, slot, costIdx, isLucky, isProtect, OnBackPack),
                    std::move(onReceive));
+}
+
+void GameSession::SendEquipRegenerate(uint32_t slotType, uint32_t slot,
+                                      std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipRegenerate>(slotType, slot), std::move(onReceive));
+}
+
+void GameSession::SendEquipEvolution(uint32_t slotType, uint32_t slot,
+                                     std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipEvolution>(slotType, slot), std::move(onReceive));
+}
+
+void GameSession::SendEquipAppend(uint32_t slotType, uint32_t slot,
+                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipAppend>(slotType, slot), std::move(onReceive));
+}
+
+void GameSession::SendEquipRestore(uint32_t slotType, uint32_t slot,
+                                   std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipRestore>(slotType, slot), std::move(onReceive));
+}
+
+void GameSession::SendWingAppend(uint32_t slotType, uint32_t slot,
+                                 std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgWingAppend>(slotType, slot), std::move(onReceive));
 }
