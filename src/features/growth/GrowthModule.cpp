@@ -2,6 +2,7 @@
 
 #include "features/growth/GrowthHooks.h"
 #include "features/growth/equipment/EquipmentGrowthClasses.h"
+#include "features/growth/wings/WingClasses.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -14,6 +15,7 @@ plaf::HookFills gFills;
 
 void Install() {
     EquipmentGrowthClasses::Register();
+    WingClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ItemClassOfType, [](uint32_t itemTypeId) -> uint32_t {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
         return item ? item->GetItemClass() : 0u;

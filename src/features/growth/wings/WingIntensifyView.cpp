@@ -5,6 +5,7 @@
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "buffer/NetBuffer.h"
+#include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/DataRules.h"

@@ -36,7 +36,7 @@ void WingViewBase::Awake() {
     TableForm::Awake();
     if (CodeShare::UIItemGrid* grid = equipItemGrid.Get()) {
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectItem(slot); };
-        if (plaf::ScrollView* view = grid->uiDraggablePanel.Get()) view->onDragFinished.push_back([this] { onDragFinished(); });
+        if (plaf::ScrollView* view = ListScrollView()) view->onDragFinished.push_back([this] { onDragFinished(); });
     }
 }
 
@@ -55,10 +55,14 @@ uint32_t WingViewBase::ListWings(const std::function<bool(const Item& wing)>& ac
     return listed;
 }
 
-void WingViewBase::onDragFinished() {
+plaf::ScrollView* WingViewBase::ListScrollView() const {
     CodeShare::UIItemGrid* grid = equipItemGrid.Get();
-    GrowthFlow::OnDragFinished(grid ? grid->uiDraggablePanel.Get() : nullptr, currentPageIndex, maxPage);
+    for (plaf::GameObject* at = grid ? grid->GetGameObject()->Parent() : nullptr; at; at = at->Parent())
+        if (auto* view = at->GetComponent<plaf::ScrollView>()) return view;
+    return nullptr;
 }
+
+void WingViewBase::onDragFinished() { GrowthFlow::OnDragFinished(ListScrollView(), currentPageIndex, maxPage); }
 
 void WingViewBase::OnClickShowRule() {
     SetConsumeTempState(isShowRule);

@@ -19,6 +19,7 @@ class Item;
 class inst_item_prop;
 namespace plaf {
 class Label;
+class ScrollView;
 class Sprite;
 }
 
@@ -83,6 +84,8 @@ protected:
     void ShowHint(uint32_t clientTextId);
     void ShowHint(bool shown);
     static void ShowObject(plaf::GameObject* object, bool shown);
+    // The scroll view that holds the candidate grid.
+    plaf::ScrollView* ListScrollView() const;
     // Extra buttons of a view's template.
     virtual bool ReceiveViewMessage(std::string_view message) = 0;
 };
