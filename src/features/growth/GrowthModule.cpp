@@ -1,6 +1,7 @@
 #include "features/growth/GrowthModule.h"
 
 #include "features/growth/GrowthHooks.h"
+#include "features/growth/equipment/EquipGrowthClasses.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -12,6 +13,7 @@ plaf::HookFills gFills;
 }
 
 void Install() {
+    EquipGrowthClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ItemClassOfType, [](uint32_t itemTypeId) -> uint32_t {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
         return item ? item->GetItemClass() : 0u;
