@@ -1,6 +1,7 @@
 #include "features/growth/GrowthModule.h"
 
 #include "features/growth/GrowthHooks.h"
+#include "features/growth/equipment/EquipGrowthClasses.h"
 #include "features/growth/equipment/EquipmentGrowthClasses.h"
 #include "features/growth/wings/WingClasses.h"
 #include "features/items/Item.h"
@@ -15,6 +16,7 @@ plaf::HookFills gFills;
 
 void Install() {
     EquipmentGrowthClasses::Register();
+    EquipGrowthClasses::Register();
     WingClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ItemClassOfType, [](uint32_t itemTypeId) -> uint32_t {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
