@@ -12,6 +12,7 @@
 #include "features/growth/EquipIntensifyData.h"
 #include "features/growth/GrowthModule.h"
 #include "features/growth/wings/RoleWingForgeForm.h"
+#include "features/growth/wings/WingAppendView.h"
 #include "features/growth/wings/WingIntensifyView.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/TipsTestText.h"
@@ -46,6 +47,8 @@ constexpr uint32_t kBound = 5, kTop = 8;
 constexpr uint32_t kStoneA = 7001, kStoneB = 7002, kFreeStone = WingIntensifyView::kNoConfirmItem;
 constexpr uint32_t kLuck = 7010, kProtect = 7011;
 constexpr uint32_t kMoneyType = 1;
+// A second wing type whose append asks for more material than the bag holds.
+constexpr uint32_t kDearWing = 7020;
 
 class WingForgeTest : public storagetest::StoragePeerTest {
 protected:
@@ -59,6 +62,12 @@ protected:
         };
         for (uint32_t type : {kStoneA, kStoneB, kFreeStone, kLuck, kProtect})
             rows("ItemPrototype").push_back(itemtest::Proto(type, 9, 0, 1, 0, {{"itemMaxCount", 99}}));
+        rows("ItemPrototype").push_back(itemtest::Proto(kDearWing, 7, 2, 1, 14));
+        rows("ItemWingPrototype").push_back({{"itemTypeID", kDearWing}, {"Durability", 30}, {"excellentAttKeys2", json::array()}});
+        rows("WingAddition").push_back({{"id", itemtest::kWing}, {"maxLevel", 5}, {"itemId", kStoneB}, {"itemNum", 2},
+                                        {"MoneyType", kMoneyType}, {"Money", 300}, {"probability", 0.25}});
+        rows("WingAddition").push_back({{"id", kDearWing}, {"maxLevel", 9}, {"itemId", kStoneB}, {"itemNum", 9},
+                                        {"MoneyType", kMoneyType}, {"Money", 300}, {"probability", 0.5}});
         rows("GlobalValue").push_back({{"Id", 2}, {"key", kBound}, {"value", kTop}});
         rows("WingForge").push_back({{"level", 5}, {"qhitemId", {kStoneA, kStoneB, kFreeStone}}, {"qhitemNum", {1, 1, 2}},
                                      {"moneyType", kMoneyType}, {"qhmoney", 100}, {"qhpercent", {0.25, 0.5, 0.75}},
@@ -68,7 +77,8 @@ protected:
                                      {"qhmoney", 200}, {"qhpercent", {0.5}}, {"isPick", 0}});
         for (const auto& [id, text] : std::initializer_list<std::pair<uint32_t, const char*>>{
                  {2019, "rate {0}"}, {6292, "enhanced"}, {6297, "short items"}, {6298, "kept"}, {6581, "lost"},
-                 {6582, "gone"}, {6584, "pick one"}, {8032, "short money"}, {13741, "wing hint"}, {18219, "Sure?"},
+                 {6582, "gone"}, {6584, "pick one"}, {8032, "short money"}, {13741, "wing hint"}, {13742, "append hint"},
+                 {6299, "appended"}, {6301, "at top"}, {6303, "short material"}, {6304, "append failed"}, {18219, "Sure?"},
                  {802, "OK"}, {800, "Cancel"}, {10910, "no extension bag"}})
         {
             json& texts = rows("string_text_list");
@@ -132,10 +142,11 @@ protected:
         Hero::Instance().SetS64Value(
             ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(static_cast<ChequeType>(kMoneyType))), amount);
     }
-    static itemwire::ItemFields Wing(uint32_t forge, uint32_t guid) {
-        itemwire::ItemFields f = Stack(itemtest::kWing, 1, 0, guid);
+    static itemwire::ItemFields Wing(uint32_t forge, uint32_t guid, uint32_t append = 0, uint32_t type = itemtest::kWing) {
+        itemwire::ItemFields f = Stack(type, 1, 0, guid);
         f.itemStatus |= itemwire::Bit(6);
         f.wing.itemWingForgeLevel = forge;
+        f.wing.itemWingAdditionLevel = append;
         return f;
     }
     std::string Run(const std::string& text) {
@@ -308,6 +319,100 @@ TEST_F(WingForgeTest, TheEnhancementViewListsWingsFromTheBoundPicksOptionsConfir
     EXPECT_EQ(prompts, (std::vector<std::string>{"short money", "short items"}));
     EXPECT_FALSE(view->m_UseLuck);
 
+    client->bus->RemoveAllMPEventHandlerOfObj(this);
+    Finish();
+}
+
+TEST_F(WingForgeTest, TheAppendViewWithoutWingsListsEmptyRecordsAsLongAsTheBag) {
+    storagetest::Block block;
+    block.bagCapacity = 12;
+    block.bag = {{0, Stack(kStoneB, 3)}};
+    Load(block);
+    ASSERT_TRUE(Connect(json::array({{{"step", "expect"}, {"opcode", 9}}})));
+    Run("open WingAppendView\nwait 0.2\n");
+    auto* view = Window<WingAppendView>("WingAppendView");
+    ASSERT_NE(view, nullptr);
+    // Empty records up to the capacity (12), two pages of 8, and the grid fills the last page.
+    ASSERT_EQ(view->itemList.size(), 16u);
+    for (const auto& record : view->itemList) EXPECT_EQ(record, nullptr);
+    EXPECT_EQ(view->maxPage, 2);
+    EXPECT_EQ(view->equipItemGrid.Get()->AutoFillNullObj, 16);
+    EXPECT_EQ(Text(view->forgingEquLbl), "append hint");
+    view->OnClickAppend();
+    EXPECT_TRUE(prompts.empty()) << "nothing put in: no prompt";
+    Finish();
+}
+
+TEST_F(WingForgeTest, TheAppendViewChecksTheTopMaterialAndMoneyThenSendsAndKeepsTheWingPutIn) {
+    storagetest::Block block;
+    block.bagCapacity = 12;
+    block.bag = {{0, Wing(0, 50, 5)}, {1, Wing(0, 51, 2)}, {2, Wing(0, 52, 1, kDearWing)}, {3, Stack(kStoneB, 3)}};
+    block.equipment = {{7, Wing(0, 53, 0)}};
+    Load(block);
+    const json slot = {{"slot_type", 1}, {"slot", 1}};
+    ASSERT_TRUE(Connect(json::array({
+        {{"step", "expect"}, {"opcode", 9}},
+        {{"step", "expect"}, {"opcode", 736}, {"rpc", true}, {"checks", slot}},
+        {{"step", "reply_rpc"}, {"fields", Fields({{"u32", 0}, {"u8", 3}})}},
+        {{"step", "expect"}, {"opcode", 736}, {"rpc", true}, {"checks", slot}},
+        {{"step", "reply_rpc"}, {"fields", Fields({{"u32", 0}, {"u8", 0}})}},
+    })));
+    int flickers = 0;
+    client->bus->AddEventHandlerOfObj(this, [&flickers](const MPEventArgs& e) {
+        if (e.Type == MPETypes::IntensifyFlicker) ++flickers;
+    });
+    Run("open WingAppendView\nwait 0.2\n");
+    auto* view = Window<WingAppendView>("WingAppendView");
+    ASSERT_NE(view, nullptr);
+    std::vector<uint32_t> levels;
+    for (const auto& record : view->itemList)
+        if (auto data = std::dynamic_pointer_cast<EquipAppendData>(record)) levels.push_back(data->appendLv);
+    EXPECT_EQ(levels, (std::vector<uint32_t>{5, 2, 1, 0})) << "every wing, bag first";
+    EXPECT_EQ(view->itemList.size(), 16u);
+
+    // A wing at its row's top is listed and only prompts 6301; the panel stays.
+    Run("click WingAppendView/List/equipItemGrid/1000\nwait 0.1\n");
+    ASSERT_TRUE(view->currItem && view->nextItem && view->nextItem->item);
+    EXPECT_EQ(view->nextItem->appendLv, 6u);
+    EXPECT_EQ(view->nextItem->item->GetItemProp()->itemWingAdditionLevel, 6u);
+    EXPECT_EQ(Text(view->successRateLbl), "rate 25");
+    EXPECT_EQ(Text(view->needMoneyLbl), "300");
+    ASSERT_EQ(view->needItemList.size(), 1u);
+    Run("click WingAppendView/consumeTemp/actionBtn\n");
+    EXPECT_EQ(prompts, std::vector<std::string>{"at top"});
+    EXPECT_TRUE(Shown(view->consumeTemp));
+
+    // Material before money.
+    prompts.clear();
+    SetMoney(10);
+    Run("click WingAppendView/List/equipItemGrid/1002\nclick WingAppendView/consumeTemp/actionBtn\n"
+        "click WingAppendView/List/equipItemGrid/1001\nclick WingAppendView/consumeTemp/actionBtn\n");
+    EXPECT_EQ(prompts, (std::vector<std::string>{"short material", "short money"}));
+    SetMoney(1000);
+    EXPECT_EQ(Received().count(736), 0u);
+
+    // Result 0 and code 3: the flicker, 6304, the list rebuilt and the wing put in again.
+    prompts.clear();
+    const auto before = view->currItem;
+    Run("click WingAppendView/consumeTemp/actionBtn\n");
+    ASSERT_TRUE(Pump([&] { return Received().count(736) == 1 && flickers == 1; })) << peer->Output() << Frames();
+    Run("wait 0.1\n");
+    EXPECT_EQ(prompts, std::vector<std::string>{"append failed"});
+    ASSERT_TRUE(view->currItem);
+    EXPECT_NE(view->currItem, before) << "a new record of the rebuilt list";
+    EXPECT_EQ(view->currItem->item, before->item);
+    Run("click WingAppendView/consumeTemp/actionBtn\n");
+    ASSERT_TRUE(Pump([&] { return Received().count(736) == 2 && flickers == 2; })) << peer->Output() << Frames();
+    ASSERT_TRUE(Pump([&] { return client->session->PendingRequestCount() == 0; })) << peer->Output();
+    Run("wait 0.1\n");
+    EXPECT_EQ(prompts.back(), "appended");
+
+    // Choosing the chosen cell again opens the wing's tips and keeps it put in.
+    const auto chosen = view->currItem;
+    Run("click WingAppendView/List/equipItemGrid/1001\nwait 0.3\n");
+    ASSERT_NE(itemwindowtest::Top(), nullptr);
+    EXPECT_EQ(itemwindowtest::Top()->GetGameObject()->Name(), "WingTips");
+    EXPECT_EQ(view->currItem, chosen);
     client->bus->RemoveAllMPEventHandlerOfObj(this);
     Finish();
 }

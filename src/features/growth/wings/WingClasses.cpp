@@ -1,6 +1,7 @@
 #include "features/growth/wings/WingClasses.h"
 
 #include "features/growth/wings/RoleWingForgeForm.h"
+#include "features/growth/wings/WingAppendView.h"
 #include "features/growth/wings/WingIntensifyView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
@@ -37,6 +38,10 @@ void Register() {
     }
     {
         auto b = factory.Register<WingIntensifyView>("WingIntensifyView");
+        ViewFields(b);
+    }
+    {
+        auto b = factory.Register<WingAppendView>("WingAppendView");
         ViewFields(b);
     }
 }
