@@ -413,6 +413,22 @@ TEST_F(WingForgeTest, TheAppendViewChecksTheTopMaterialAndMoneyThenSendsAndKeeps
     ASSERT_NE(itemwindowtest::Top(), nullptr);
     EXPECT_EQ(itemwindowtest::Top()->GetGameObject()->Name(), "WingTips");
     EXPECT_EQ(view->currItem, chosen);
+    itemwindowtest::Top()->Close();
+
+    // The rule text stands in for the consume panel and back; changing the item empties the cells.
+    for (bool rule : {true, false}) {
+        view->OnClickShowRule();
+        EXPECT_EQ(Shown(view->ruleDes.Get()), rule);
+        EXPECT_EQ(Shown(view->consumeTemp), !rule);
+    }
+    view->OnClickChance();
+    EXPECT_EQ(view->currItem, nullptr);
+    EXPECT_FALSE(Shown(view->currItemSlot.Get()));
+    EXPECT_FALSE(Shown(view->consumeTemp));
+    EXPECT_TRUE(Shown(view->forgingEquLbl.Get()));
+    view->OnClickShowRule();
+    EXPECT_TRUE(Shown(view->ruleDes.Get()));
+    EXPECT_FALSE(Shown(view->forgingEquLbl.Get())) << "nothing put in: the hint gives way to the rule";
     client->bus->RemoveAllMPEventHandlerOfObj(this);
     Finish();
 }
