@@ -12,9 +12,7 @@
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/EquipIntensifyData.h"
 #include "features/growth/wings/WingViewBase.h"
-#include "ui/FormType.h"
 
-class NetBuffer;
 class WingForge;
 
 class WingIntensifyView : public WingViewBase {
