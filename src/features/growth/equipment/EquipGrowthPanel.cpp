@@ -4,6 +4,7 @@
 
 #include "app/MPEventManager.h"
 #include "data/DataManager.h"
+#include "data/rows/ItemEnums.h"
 #include "features/growth/equipment/EquipAppendItemSlot.h"
 #include "features/growth/equipment/EquipEvolutionItemSlot.h"
 #include "features/items/Item.h"
@@ -22,6 +23,11 @@
 namespace EquipGrowthPanel {
 
 ItemStorage* HeroStorage() { return Hero::Instance().GetItemStorage(); }
+
+bool IsNecklaceOrRing(const Item& item) {
+    const uint32_t sub = item.GetSubClass();
+    return sub == static_cast<uint32_t>(ItemSubClass::Equip_Necklace) || sub == static_cast<uint32_t>(ItemSubClass::Equip_Ring);
+}
 
 namespace {
 

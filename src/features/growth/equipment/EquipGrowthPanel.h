@@ -3,13 +3,16 @@
 // money line and the two cost tests.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "features/items/model/ItemSlotType.h"
 #include "platform/ObjectRef.h"
 #include "ui/UIItemData.h"
 
+class Item;
 class ItemStorage;
 namespace CodeShare {
 class UIItemGrid;
@@ -24,8 +27,14 @@ class Sprite;
 
 namespace EquipGrowthPanel {
 
+// The orders the candidate lists scan the containers in.
+inline constexpr std::array kEquipThenBag{ItemSlotType::ItemSlotEquipType, ItemSlotType::ItemSlotBagType};
+inline constexpr std::array kBagThenEquip{ItemSlotType::ItemSlotBagType, ItemSlotType::ItemSlotEquipType};
+
 // The hero's containers (null before the hero has them).
 ItemStorage* HeroStorage();
+// A necklace or a ring (equipment sub classes 8 and 9).
+bool IsNecklaceOrRing(const Item& item);
 
 // Whether the widget's object is shown (false without the widget).
 template <class W> bool IsShown(const plaf::Ref<W>& widget) {
