@@ -218,16 +218,18 @@ void EquipAppendView::OnClickAppend() {
     const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedItemCount(); }, equipappend::kShortItemText},
                                             {[this] { return CheckNeedMoneyCount(); }, equipappend::kShortMoneyText}};
     if (!GrowthFlow::RunChecks(checks)) return;
-    if (currItem->item->GetItemClass() == GrowthFlow::kClassWing) SendWingInfo(currItem->item);
-    else SendEquipInfo(currItem->item);
+    std::shared_ptr<Item> item = EquipGrowthPanel::PresentItem(currItem->item);
+    if (!item) return;
+    if (item->GetItemClass() == GrowthFlow::kClassWing) SendWingInfo(item);
+    else SendEquipInfo(item);
 }
 
 bool EquipAppendView::CheckNeedItemCount() const { return EquipGrowthPanel::HasNeedItems(needItemList); }
 
 bool EquipAppendView::CheckNeedMoneyCount() const { return EquipGrowthPanel::HasMoney(needMoneyType, needMoneyCount); }
 
-// The item's present container and slot: the slot saved at the put-in may hold another item
-// after an arrange or a move.
+// Both requests name the item's present container and slot (`item` is the hero's item now):
+// the slot saved at the put-in may hold another item after an arrange or a move.
 void EquipAppendView::SendEquipInfo(const std::shared_ptr<Item>& item) {
     GameSession* session = GameSession::Instance();
     if (!session) return;

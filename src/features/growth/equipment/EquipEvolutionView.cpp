@@ -159,9 +159,10 @@ void EquipEvolutionView::OnClickEvolution() {
     const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedItemCount(); }, equipevolution::kShortItemText},
                                             {[this] { return CheckNeedMoneyCount(); }, equipevolution::kShortMoneyText}};
     if (!GrowthFlow::RunChecks(checks)) return;
+    std::shared_ptr<Item> item = EquipGrowthPanel::PresentItem(currItem->item);
     GameSession* session = GameSession::Instance();
-    if (!session) return;
-    session->SendEquipEvolution(currItem->item->GetItemSlotType(), currItem->item->GetItemSlot(),
+    if (!item || !session) return;
+    session->SendEquipEvolution(item->GetItemSlotType(), item->GetItemSlot(),
                                 [ref = plaf::Ref<EquipEvolutionView>(this)](NetBuffer& reply, int32_t err, bool) {
                                     if (err != 0) return;
                                     auto read = GrowthFlow::ReadReply(

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "features/items/model/ItemSlotType.h"
@@ -33,6 +34,10 @@ inline constexpr std::array kBagThenEquip{ItemSlotType::ItemSlotBagType, ItemSlo
 
 // The hero's containers (null before the hero has them).
 ItemStorage* HeroStorage();
+// The hero's item that `held` is now: `held` itself while it lies where it says, else the
+// item of its guid in the bag or the equipped slots (an arrange or a move makes new items);
+// null (logged) when the hero holds it no more.
+std::shared_ptr<Item> PresentItem(const std::shared_ptr<Item>& held);
 // A necklace or a ring (equipment sub classes 8 and 9).
 bool IsNecklaceOrRing(const Item& item);
 

@@ -122,9 +122,10 @@ void EquipNPCRestoreForm::OnClickRestore() {
     const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedMoneyCount(); }, equiprestore::kShortMoneyText},
                                             {[this] { return CheckNeedItemCount(); }, equiprestore::kShortItemText}};
     if (!GrowthFlow::RunChecks(checks)) return;
+    std::shared_ptr<Item> item = EquipGrowthPanel::PresentItem(currItem);
     GameSession* session = GameSession::Instance();
-    if (!session) return;
-    session->SendEquipRestore(currItem->GetItemSlotType(), currItem->GetItemSlot(),
+    if (!item || !session) return;
+    session->SendEquipRestore(item->GetItemSlotType(), item->GetItemSlot(),
                               [ref = plaf::Ref<EquipNPCRestoreForm>(this)](NetBuffer& reply, int32_t err, bool) {
                                   if (err != 0) return;
                                   auto read = GrowthFlow::ReadReply(

@@ -142,9 +142,10 @@ void EquipRegenerateView::OnClickRegenerate() {
     const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedItemCount(); }, equipregenerate::kShortItemText},
                                             {[this] { return CheckNeedMoneyCount(); }, equipregenerate::kShortMoneyText}};
     if (!GrowthFlow::RunChecks(checks)) return;
+    std::shared_ptr<Item> item = EquipGrowthPanel::PresentItem(currItem);
     GameSession* session = GameSession::Instance();
-    if (!session) return;
-    session->SendEquipRegenerate(currItem->GetItemSlotType(), currItem->GetItemSlot(),
+    if (!item || !session) return;
+    session->SendEquipRegenerate(item->GetItemSlotType(), item->GetItemSlot(),
                                  [ref = plaf::Ref<EquipRegenerateView>(this)](NetBuffer& reply, int32_t err, bool) {
                                      if (err != 0) return;
                                      auto read = GrowthFlow::ReadReply(
