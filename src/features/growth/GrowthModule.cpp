@@ -2,6 +2,7 @@
 
 #include "features/growth/GrowthHooks.h"
 #include "features/growth/equipment/EquipGrowthClasses.h"
+#include "features/growth/equipment/EquipmentGrowthClasses.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -13,6 +14,7 @@ plaf::HookFills gFills;
 }
 
 void Install() {
+    EquipmentGrowthClasses::Register();
     EquipGrowthClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ItemClassOfType, [](uint32_t itemTypeId) -> uint32_t {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
