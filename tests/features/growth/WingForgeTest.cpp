@@ -25,6 +25,7 @@
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
 #include "ui/UIMainLayer.h"

@@ -1,6 +1,5 @@
 #include "features/growth/equipment/EquipAppendView.h"
 
-#include <array>
 #include <string>
 
 #include "app/MPEventManager.h"
@@ -19,7 +18,6 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
-#include "data/rows/ItemEnums.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -27,7 +25,7 @@
 #include "ui/UIItemGrid.h"
 #include "ui/text/AttrToStringTools.h"
 
-namespace {
+namespace equipappend {
 
 constexpr uint32_t kPutInFirstText = 13724;   // Text4UI.APPEND_EQUIP_PUT
 constexpr uint32_t kAtMaximumText = 6301;     // ScriptText402
@@ -40,7 +38,6 @@ constexpr uint32_t kCandidatesHint = 13714;   // BLACKSMITH_STRENGTHENING
 constexpr uint32_t kNoCandidateHint = 13718;  // NO_EQUIP_APPEND
 constexpr uint32_t kAttributeText = 10420;    // ScriptText707
 
-constexpr std::array kOrder{ItemSlotType::ItemSlotEquipType, ItemSlotType::ItemSlotBagType};
 
 uint32_t AdditionKey(const Item& item) { return item.Get3rdClass() + item.GetSubClass() * 100; }
 
@@ -54,11 +51,10 @@ const WingAddition* WingRow(const Item& item) {
 bool IsCandidate(const Item& item, ItemSlotType) {
     const uint32_t cls = item.GetItemClass();
     if (cls != GrowthFlow::kClassEquip && cls != GrowthFlow::kClassWing) return false;
-    const uint32_t sub = item.GetSubClass();
-    return sub != static_cast<uint32_t>(ItemSubClass::Equip_Necklace) && sub != static_cast<uint32_t>(ItemSubClass::Equip_Ring);
+    return !EquipGrowthPanel::IsNecklaceOrRing(item);
 }
 
-} // namespace
+} // namespace equipappend
 
 void EquipAppendView::Awake() {
     TableForm::Awake();
@@ -97,12 +93,12 @@ void EquipAppendView::GetEquipItemData() {
     equipItemindex = -1;
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
         equipItemindex += static_cast<int32_t>(GrowthFlow::ScanCandidates(
-            *storage, kOrder, IsCandidate, [](const std::shared_ptr<Item>& item) { return EquipAppendData::Of(item); }, itemList));
+            *storage, EquipGrowthPanel::kEquipThenBag, equipappend::IsCandidate, [](const std::shared_ptr<Item>& item) { return EquipAppendData::Of(item); }, itemList));
     maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
     if (equipItemindex >= 0) {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kCandidatesHint));
+        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kCandidatesHint));
     } else {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kNoCandidateHint));
+        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kNoCandidateHint));
         CellShow::Show(forgingEquLbl, true);
     }
 }
@@ -167,16 +163,16 @@ void EquipAppendView::GetAppendData() {
         CellShow::SetText(appendAttLbl, "");
         return;
     }
-    const EquipAddition* row = EquipRow(*currItem->item);
+    const EquipAddition* row = equipappend::EquipRow(*currItem->item);
     if (!row) return;
     const std::string line = StringBuilderManager::FormatArgsOrKeep(
         "{0}+{1}\n", {FormatArg(AttrToStringTools::GetAttrTypeNameById(row->attId)), FormatArg(row->step * level)}, "append line");
-    CellShow::SetText(appendAttLbl, TextHooks::ClientText(kAttributeText) + line);
+    CellShow::SetText(appendAttLbl, TextHooks::ClientText(equipappend::kAttributeText) + line);
 }
 
 void EquipAppendView::GetNeedItemData() {
     needItemList.clear();
-    const EquipAddition* row = EquipRow(*currItem->item);
+    const EquipAddition* row = equipappend::EquipRow(*currItem->item);
     if (!row) return;
     CellShow::SetText(successRateLbl, GrowthFlow::RateText(row->probability * 100.0f));
     maxLv = row->maxLevel;
@@ -186,7 +182,7 @@ void EquipAppendView::GetNeedItemData() {
 
 void EquipAppendView::GetNeedWingItemData() {
     needItemList.clear();
-    const WingAddition* row = WingRow(*currItem->item);
+    const WingAddition* row = equipappend::WingRow(*currItem->item);
     if (!row) return;
     CellShow::SetText(successRateLbl, GrowthFlow::RateText(row->probability * 100.0f));
     maxLv = row->maxLevel;
@@ -208,30 +204,32 @@ void EquipAppendView::GetNeedWingMoneyData(const WingAddition& row) {
 
 void EquipAppendView::OnClickAppend() {
     if (!currItem || !currItem->item) {
-        GrowthFlow::Prompt(kPutInFirstText);
+        GrowthFlow::Prompt(equipappend::kPutInFirstText);
         return;
     }
     if (currItem->appendLv >= maxLv) {
-        GrowthFlow::Prompt(kAtMaximumText);
+        GrowthFlow::Prompt(equipappend::kAtMaximumText);
         CellShow::Show(consumeTemp, false);
         CellShow::Show(appendBtn, true);
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kAtMaximumHint));
+        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kAtMaximumHint));
         CellShow::Show(forgingEquLbl, true);
         return;
     }
-    const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedItemCount(); }, kShortItemText},
-                                            {[this] { return CheckNeedMoneyCount(); }, kShortMoneyText}};
+    const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedItemCount(); }, equipappend::kShortItemText},
+                                            {[this] { return CheckNeedMoneyCount(); }, equipappend::kShortMoneyText}};
     if (!GrowthFlow::RunChecks(checks)) return;
-    if (currItem->item->GetItemClass() == GrowthFlow::kClassWing) SendWingInfo(currItem->item);
-    else SendEquipInfo(currItem->item);
+    std::shared_ptr<Item> item = EquipGrowthPanel::PresentItem(currItem->item);
+    if (!item) return;
+    if (item->GetItemClass() == GrowthFlow::kClassWing) SendWingInfo(item);
+    else SendEquipInfo(item);
 }
 
 bool EquipAppendView::CheckNeedItemCount() const { return EquipGrowthPanel::HasNeedItems(needItemList); }
 
 bool EquipAppendView::CheckNeedMoneyCount() const { return EquipGrowthPanel::HasMoney(needMoneyType, needMoneyCount); }
 
-// The item's present container and slot: the slot saved at the put-in may hold another item
-// after an arrange or a move.
+// Both requests name the item's present container and slot (`item` is the hero's item now):
+// the slot saved at the put-in may hold another item after an arrange or a move.
 void EquipAppendView::SendEquipInfo(const std::shared_ptr<Item>& item) {
     GameSession* session = GameSession::Instance();
     if (!session) return;
@@ -259,7 +257,7 @@ void EquipAppendView::SendWingInfo(const std::shared_ptr<Item>& item) {
 }
 
 void EquipAppendView::NetWorkResp(uint8_t errCode) {
-    GrowthFlow::Prompt(errCode == 0 ? kSuccessText : kFailureText);
+    GrowthFlow::Prompt(errCode == 0 ? equipappend::kSuccessText : equipappend::kFailureText);
     GetEquipItemData();
     if (!SetCurrItem(tempSlotT.Get())) return;
     ShowPutIn();
@@ -286,7 +284,7 @@ void EquipAppendView::OnClickRefresh() { GetEquipItemData(); }
 void EquipAppendView::OnClickChance() {
     currItem = nullptr;
     InitComponent();
-    CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kCandidatesHint));
+    CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kCandidatesHint));
     CellShow::Show(forgingEquLbl, true);
     CellShow::Show(consumeTemp, false);
     CellShow::Show(appendBtn, false);

@@ -4,12 +4,15 @@
 
 #include "app/MPEventManager.h"
 #include "data/DataManager.h"
+#include "data/rows/ItemEnums.h"
+#include "features/growth/GrowthFlow.h"
 #include "features/growth/equipment/EquipAppendItemSlot.h"
 #include "features/growth/equipment/EquipEvolutionItemSlot.h"
 #include "features/items/Item.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
 #include "features/items/ItemStorage.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
@@ -22,6 +25,30 @@
 namespace EquipGrowthPanel {
 
 ItemStorage* HeroStorage() { return Hero::Instance().GetItemStorage(); }
+
+std::shared_ptr<Item> PresentItem(const std::shared_ptr<Item>& held) {
+    const ItemStorage* storage = HeroStorage();
+    if (!held || !storage) return nullptr;
+    if (storage->GetItem(held->GetSlotType(), held->GetItemSlot()) == held) return held;
+    const uint32_t guid = held->GetGuid();
+    if (guid != 0) {
+        for (ItemSlotType container : kBagThenEquip) {
+            const uint32_t count =
+                container == ItemSlotType::ItemSlotEquipType ? GrowthFlow::kEquipSlotCount : storage->GetBagCapacity();
+            for (uint32_t slot = 0; slot < count; ++slot) {
+                std::shared_ptr<Item> item = storage->GetItem(container, slot);
+                if (item && item->GetGuid() == guid) return item;
+            }
+        }
+    }
+    plaf::Log::Warning("growth: the item put in (guid " + std::to_string(guid) + ") is no longer the hero's");
+    return nullptr;
+}
+
+bool IsNecklaceOrRing(const Item& item) {
+    const uint32_t sub = item.GetSubClass();
+    return sub == static_cast<uint32_t>(ItemSubClass::Equip_Necklace) || sub == static_cast<uint32_t>(ItemSubClass::Equip_Ring);
+}
 
 namespace {
 

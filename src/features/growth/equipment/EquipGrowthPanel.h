@@ -3,13 +3,17 @@
 // money line and the two cost tests.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "features/items/model/ItemSlotType.h"
 #include "platform/ObjectRef.h"
 #include "ui/UIItemData.h"
 
+class Item;
 class ItemStorage;
 namespace CodeShare {
 class UIItemGrid;
@@ -24,8 +28,18 @@ class Sprite;
 
 namespace EquipGrowthPanel {
 
+// The orders the candidate lists scan the containers in.
+inline constexpr std::array kEquipThenBag{ItemSlotType::ItemSlotEquipType, ItemSlotType::ItemSlotBagType};
+inline constexpr std::array kBagThenEquip{ItemSlotType::ItemSlotBagType, ItemSlotType::ItemSlotEquipType};
+
 // The hero's containers (null before the hero has them).
 ItemStorage* HeroStorage();
+// The hero's item that `held` is now: `held` itself while it lies where it says, else the
+// item of its guid in the bag or the equipped slots (an arrange or a move makes new items);
+// null (logged) when the hero holds it no more.
+std::shared_ptr<Item> PresentItem(const std::shared_ptr<Item>& held);
+// A necklace or a ring (equipment sub classes 8 and 9).
+bool IsNecklaceOrRing(const Item& item);
 
 // Whether the widget's object is shown (false without the widget).
 template <class W> bool IsShown(const plaf::Ref<W>& widget) {
