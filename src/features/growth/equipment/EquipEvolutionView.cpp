@@ -138,8 +138,8 @@ void EquipEvolutionView::GetRegenerateData() {
     regenerateT = row;
     const std::shared_ptr<inst_item_prop>& prop = currItem->item->GetItemProp();
     if (currItem->attrVal > 0 && prop)
-        if (auto line = EquipRegenerateRows::AttributeLine(*row, currItem->attrIdx, prop->itemEquipRegenerateAttrVal))
-            CellShow::SetText(regenerateAttLbl, *line);
+        CellShow::SetText(regenerateAttLbl,
+                          EquipRegenerateRows::AttributeLine(*row, currItem->attrIdx, prop->itemEquipRegenerateAttrVal).value_or(""));
     GetNeedItemData(*row);
     GetNeedMoneyData(*row);
 }

@@ -121,8 +121,8 @@ void EquipRegenerateView::GetRegenerateData() {
     if (!row) return;
     regenerateT = row;
     if (value > 0)
-        if (auto line = EquipRegenerateRows::AttributeLine(*row, prop->itemEquipRegenerateAttrIdx, value))
-            CellShow::SetText(regenerateAttLbl, *line);
+        CellShow::SetText(regenerateAttLbl,
+                          EquipRegenerateRows::AttributeLine(*row, prop->itemEquipRegenerateAttrIdx, value).value_or(""));
     GetNeedItemData(*row);
     GetNeedMoneyData(*row);
 }
