@@ -164,6 +164,12 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
 texts.update({10900: "Bag 1", 10704: "Store"})
 # the wing tip
 texts.update({401: "Your level is too low.", 402: "Required level "})
+# the forge hub's enhancement tab: its hints, the rate, the outcome and the check prompts
+texts.update({2019: "Success rate {0}%", 13700: "Choose what to enhance.", 13717: "Nothing to enhance.",
+              13721: "Enhanced as far as here allows.", 6292: "The enhancement succeeded!", 6298: "The enhancement failed.",
+              6581: "The enhancement failed and the level dropped.", 6582: "The equipment broke.",
+              6583: "Enhanced as far as here allows.", 6584: "Choose a material first.", 6297: "Not enough materials.",
+              8032: "Not enough gold.", 13723: "Put in the equipment first.", 5402: "{0}w"})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -184,6 +190,8 @@ rows.append({"stringID": 2000020, "stringEN": "Attack", "stringCN": "Attack", "s
 # the name of wing 3001 and career 2 (no transfer), for the wing tip
 rows += [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
          for k, t in (((20 << 32) | 3001, "Feather Wing"), (3000002, "Swordsman"))]
+# the name of the forge stone 2201, the sword's enhancement material
+rows.append({"stringID": (20 << 32) | 2201, "stringEN": "Forge stone", "stringCN": "Forge stone", "stringVN": "Forge stone"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -195,7 +203,9 @@ for cid, name, post, dev, _, _ in credits:
              for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
 # global value 67: the quick-potion view's HP potions (item 101)
-json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]}],
+# global value 2: the enhancement tab's bound (key) and the absolute maximum (value)
+json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]},
+           {"Id": 2, "key": 10, "value": 15}],
           open(sys.argv[2], "w"))
 # equipment 2001 of prototype quality 1 (icon 2010), the road's item gain and the hero's sword;
 # item 101 an HP potion (class Drug, sub class HP, icon 1010, sell price 10) anyone may use anywhere
@@ -215,7 +225,14 @@ sword = dict(potion, itemTypeID=2001, itemFlags=dict(flags, canUse=False, canSel
 json.dump([sword,
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1},
            dict(potion, itemTypeID=3001, itemFlags=dict(flags, canUse=False, canSell=True), itemClass=7, itemSubClass=0,
-                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion], open(sys.argv[4], "w"))
+                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion,
+           # 2201: the forge stone (a material, class 9) that enhancing the sword takes
+           dict(potion, itemTypeID=2201, itemFlags=dict(flags, canUse=False), itemClass=9, itemSubClass=1)],
+          open(sys.argv[4], "w"))
+# Enhancing from forge levels 3 and 4: 2 forge stones and 1000 or 1200 gold, at 80 %.
+json.dump([{"level": lv, "qhitemId": [2201], "qhitemNum": [2], "moneyType": 11, "qhmoney": money, "qhpercent": [80],
+            "isPick": 0} for lv, money in ((3, 1000), (4, 1200))],
+          open(sys.argv[4].replace("db_items", "db_forge"), "w"))
 # wing 3001 in the bag: attack 50, career 2 may wear it from level 20, durability unit 100
 wing = {"itemTypeID": 3001, "attTypes": [20], "attValues": [50.0], "itemModel": 0, "itemOccupationLimit": [-1, -1, 0] + [-1] * 9,
         "Durability": 100, "wearLevels": 20}
@@ -330,10 +347,10 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
     --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
-    --layout tests/fixtures/layouts/wings.layout db --configure \
+    --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
-    --table GlobalValue:3 --values "GlobalValue:$RUN/db_globals.json" \
+    --table GlobalValue:4 --values "GlobalValue:$RUN/db_globals.json" \
     --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json" \
     --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
     --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
@@ -347,7 +364,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
     --table ResourceTexture:6 --values "ResourceTexture:$RUN/db_textures.json" \
-    --table ItemPrototype:4 --values "ItemPrototype:$RUN/db_items.json" \
+    --table ItemPrototype:5 --values "ItemPrototype:$RUN/db_items.json" \
+    --table EquipForge:2 --values "EquipForge:$RUN/db_forge.json" \
     --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \

@@ -50,6 +50,7 @@ EXBAG_STEP = "ui script: step extension bag\n"
 STEP_START = "[info] ui script: step "
 EQUIP_TIP_STEP = "ui script: step equipment tip\n"
 WING_TIP_STEP = "ui script: step wing tip\n"
+FORGE_STEP = "ui script: step equipment forge\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -491,6 +492,25 @@ class MainJob(unittest.TestCase):
         self.assertEqual(self.window(after, "WingTips"), "", "the equip button closed the tip")
         equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
         self.assertEqual(equips[1:], [{"slot": 2, "tgt_slot": 4294967295}], "the wing of bag slot 2")
+    def test_the_forge_hub_enhances_the_worn_sword(self):
+        put_in, after = self.step_dumps(FORGE_STEP)[:2]
+        hub = self.window(put_in, "RoleEquipForgeForm")
+        self.assertRegex(hub, r'curr \[[^\n]*\n(\s+.*\n)*?\s+intansifyLv \[Label "\+3"\]', "the worn sword put in at +3")
+        self.assertRegex(hub, r'next \[[^\n]*\n(\s+.*\n)*?\s+intansifyLv \[Label "\+4"\]', "its preview one level higher")
+        self.assertIn('money [Label "1000"]', hub, "the gold of level 3")
+        self.assertIn('rate [Label "Success rate 80%"]', hub)
+        self.assertIn('itemCount [Label "[dfdfdfff]5[-][dfdfdfff]/2[-]"]', hub, "two of the five forge stones")
+        forges = [r["decoded"] for r in self.received() if r["opcode"] == 676]
+        self.assertEqual(len(forges), 1, "one press, one request")
+        self.assertEqual({k: forges[0][k] for k in ("slot_type", "slot", "cost_idx", "lucky", "protect", "on_backpack")},
+                         {"slot_type": 0, "slot": 5, "cost_idx": 0, "lucky": False, "protect": False, "on_backpack": True},
+                         "the worn sword of weapon slot 5, no option")
+        self.assertIn("[info] prompt: The enhancement succeeded!", self.log, "code 0's prompt (text 6292)")
+        hub = self.window(after, "RoleEquipForgeForm")
+        self.assertRegex(hub, r'curr \[[^\n]*\n(\s+.*\n)*?\s+intansifyLv \[Label "\+4"\]',
+                         "redrawn from the server's update (82)")
+        self.assertIn('money [Label "1200"]', hub, "the costs of level 4")
+
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
             account = json.load(f)
