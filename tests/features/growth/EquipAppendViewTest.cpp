@@ -12,7 +12,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/UiScript.h"
 
-namespace growthtest {
+namespace equipgrowthtest {
 namespace {
 
 using nlohmann::json;
@@ -171,4 +171,4 @@ TEST_F(EquipAppendViewTest, AWingReplyFlickersWhateverTheCodeThenPromptsTheFailu
 }
 
 } // namespace
-} // namespace growthtest
+} // namespace equipgrowthtest

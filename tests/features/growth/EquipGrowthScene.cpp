@@ -29,7 +29,7 @@
 #include "ui/WindowDump.h"
 #include "world/Hero.h"
 
-namespace growthtest {
+namespace equipgrowthtest {
 
 using nlohmann::json;
 using namespace itemtest;
@@ -263,4 +263,4 @@ int EquipGrowthScene::Flickers() {
     return n;
 }
 
-} // namespace growthtest
+} // namespace equipgrowthtest

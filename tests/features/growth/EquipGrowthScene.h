@@ -24,7 +24,7 @@ class GameObject;
 class Label;
 }
 
-namespace growthtest {
+namespace equipgrowthtest {
 
 // Item types of the scene besides the items fixture's: a rod (weapon of third class 7), the
 // material of every growth row, and a wing type without an append row.
@@ -95,4 +95,4 @@ protected:
 // A prompt of client text `id` as the scene's text table writes it.
 std::string PromptOf(uint32_t id);
 
-} // namespace growthtest
+} // namespace equipgrowthtest

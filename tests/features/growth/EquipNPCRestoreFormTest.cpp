@@ -13,7 +13,7 @@
 #include "ui/FormType.h"
 #include "ui/UiScript.h"
 
-namespace growthtest {
+namespace equipgrowthtest {
 namespace {
 
 using nlohmann::json;
@@ -114,4 +114,4 @@ TEST_F(EquipNPCRestoreFormTest, AFailureChoosesTheItemAgainAndASuccessResets) {
 }
 
 } // namespace
-} // namespace growthtest
+} // namespace equipgrowthtest

@@ -15,7 +15,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/UiScript.h"
 
-namespace growthtest {
+namespace equipgrowthtest {
 namespace {
 
 using nlohmann::json;
@@ -155,4 +155,4 @@ TEST_F(EquipEvolutionViewTest, BothCellsShowTheItemTheRateFollowsTheEventAndASuc
 }
 
 } // namespace
-} // namespace growthtest
+} // namespace equipgrowthtest
