@@ -49,6 +49,8 @@ CHECKS = {
     "equipment forge": [("received", 676, 1, {"slot_type": 0, "slot": 5, "cost_idx": 0}),
                         ("log", "prompt: The enhancement succeeded!"),
                         ("dump", "main", 'money [Label "1200"]')],
+    "equipment append": [("received", 679, 1, {"slot_type": 0, "slot": 5}), ("log", "prompt: The append succeeded!"),
+                         ("dump", "main", 'appendAtt [Label "Append: Attack+12.5')],
 }
 
 STEP_START = "[info] ui script: step "

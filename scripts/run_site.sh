@@ -170,6 +170,10 @@ texts.update({2019: "Success rate {0}%", 13700: "Choose what to enhance.", 13717
               6581: "The enhancement failed and the level dropped.", 6582: "The equipment broke.",
               6583: "Enhanced as far as here allows.", 6584: "Choose a material first.", 6297: "Not enough materials.",
               8032: "Not enough gold.", 13723: "Put in the equipment first.", 5402: "{0}w"})
+# the forge hub's append tab: its hints, the attribute line, the outcome and the check prompts
+texts.update({10420: "Append: ", 13714: "Choose what to append.", 13718: "Nothing to append.",
+              13722: "Appended as far as it goes.", 13724: "Put in the item to append first.", 6299: "The append succeeded!",
+              6304: "The append failed.", 6301: "Appended as far as it goes.", 10400: "Not enough materials to append."})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -233,6 +237,11 @@ json.dump([sword,
 json.dump([{"level": lv, "qhitemId": [2201], "qhitemNum": [2], "moneyType": 11, "qhmoney": money, "qhpercent": [80],
             "isPick": 0} for lv, money in ((3, 1000), (4, 1200))],
           open(sys.argv[4].replace("db_items", "db_forge"), "w"))
+# Appending the sword (third class 1 + sub class 7 x 100): attack (20) 12.5 a level, at most 10 levels, one forge
+# stone and 500 gold, at 60 %.
+json.dump([{"id": 701, "attId": 20, "step": 12.5, "maxLevel": 10, "itemId": 2201, "itemNum": 1, "MoneyType": 11,
+            "Money": 500, "probability": 0.6}],
+          open(sys.argv[4].replace("db_items", "db_append"), "w"))
 # wing 3001 in the bag: attack 50, career 2 may wear it from level 20, durability unit 100
 wing = {"itemTypeID": 3001, "attTypes": [20], "attValues": [50.0], "itemModel": 0, "itemOccupationLimit": [-1, -1, 0] + [-1] * 9,
         "Durability": 100, "wearLevels": 20}
@@ -366,6 +375,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table ResourceTexture:6 --values "ResourceTexture:$RUN/db_textures.json" \
     --table ItemPrototype:5 --values "ItemPrototype:$RUN/db_items.json" \
     --table EquipForge:2 --values "EquipForge:$RUN/db_forge.json" \
+    --table EquipAddition:1 --values "EquipAddition:$RUN/db_append.json" \
     --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \

@@ -51,6 +51,7 @@ STEP_START = "[info] ui script: step "
 EQUIP_TIP_STEP = "ui script: step equipment tip\n"
 WING_TIP_STEP = "ui script: step wing tip\n"
 FORGE_STEP = "ui script: step equipment forge\n"
+APPEND_STEP = "ui script: step equipment append\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -510,6 +511,25 @@ class MainJob(unittest.TestCase):
         self.assertRegex(hub, r'curr \[[^\n]*\n(\s+.*\n)*?\s+intansifyLv \[Label "\+4"\]',
                          "redrawn from the server's update (82)")
         self.assertIn('money [Label "1200"]', hub, "the costs of level 4")
+
+    def test_the_forge_hub_appends_the_worn_sword(self):
+        put_in, after, closed = self.step_dumps(APPEND_STEP)[:3]
+        hub = self.window(put_in, "RoleEquipForgeForm")
+        self.assertRegex(hub, r'append \[[^\n]*\[Toggle on\]', "the append tab")
+        self.assertRegex(hub, r'curr \[[^\n]*\n(\s+.*\n)*?\s+appendLv \[Label "\+0"\]', "the worn sword put in at +0")
+        self.assertRegex(hub, r'next \[[^\n]*\n(\s+.*\n)*?\s+appendLv \[Label "\+1"\]', "its preview one level higher")
+        self.assertIn('money [Label "500"]', hub, "the row's gold")
+        self.assertIn('rate [Label "Success rate 60%"]', hub, "0.6 x 100")
+        self.assertIn('appendAtt [Label ""]', hub, "level 0 adds nothing yet")
+        appends = [r["decoded"] for r in self.received() if r["opcode"] == 679]
+        self.assertEqual([{k: a[k] for k in ("slot_type", "slot")} for a in appends], [{"slot_type": 0, "slot": 5}],
+                         "one request for the sword of weapon slot 5")
+        self.assertIn("[info] prompt: The append succeeded!", self.log, "code 0's prompt (text 6299)")
+        hub = self.window(after, "RoleEquipForgeForm")
+        self.assertRegex(hub, r'curr \[[^\n]*\n(\s+.*\n)*?\s+appendLv \[Label "\+1"\]', "redrawn from the update (82)")
+        self.assertIn('appendAtt [Label "Append: Attack+12.5', hub, "the attack of append level 1")
+        self.assertEqual(self.window(closed, "RoleEquipForgeForm"), "", "the hub closed")
+        self.assertNotEqual(self.window(closed, "RoleBagForm"), "", "the bag open again")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
