@@ -43,6 +43,11 @@
 # it puts a wing (3001) in bag slot 2: the script taps its cell, the wing tip "WingTips"
 # opens (dumped: name, required level, durability, equip and forge buttons) and its equip
 # button sends the equip request (76, list "wing").
+# In the forge hub the enhancement step leaves open, the script taps the append tab, the worn
+# sword's cell and its tip's put-in button ("EquipAppendView" dumped with its costs), then
+# append: the server receives 679 for weapon slot 5, raises the sword's append level (82) and
+# answers success (list "append"; the prompt of text 6299, the attribute line of level 1 dumped);
+# the script closes the hub and the bag opens again (dumped).
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
 # outcome and time, followed by the client's log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
