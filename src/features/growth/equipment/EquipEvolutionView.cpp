@@ -74,10 +74,10 @@ void EquipEvolutionView::OnReset() {
 void EquipEvolutionView::GetEquipItemData() {
     itemList.clear();
     equipItemindex = -1;
+    const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return EquipRegenerateData::Of(item); };
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
-        equipItemindex += static_cast<int32_t>(GrowthFlow::ScanCandidates(
-            *storage, EquipGrowthPanel::kEquipThenBag, equipevolution::IsCandidate, [](const std::shared_ptr<Item>& item) { return EquipRegenerateData::Of(item); },
-            itemList));
+        equipItemindex += static_cast<int32_t>(
+            GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipevolution::IsCandidate, record, itemList));
     maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
     if (equipItemindex >= 0) {
         CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipevolution::kCandidatesHint));

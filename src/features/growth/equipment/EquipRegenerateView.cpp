@@ -70,9 +70,10 @@ void EquipRegenerateView::OnReset() {
 void EquipRegenerateView::GetEquipItemData() {
     itemList.clear();
     equipItemindex = -1;
+    const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return item; };
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
-        equipItemindex += static_cast<int32_t>(GrowthFlow::ScanCandidates(
-            *storage, EquipGrowthPanel::kEquipThenBag, equipregenerate::IsCandidate, [](const std::shared_ptr<Item>& item) { return item; }, itemList));
+        equipItemindex += static_cast<int32_t>(
+            GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipregenerate::IsCandidate, record, itemList));
     maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
     if (equipItemindex >= 0) {
         CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipregenerate::kCandidatesHint));
