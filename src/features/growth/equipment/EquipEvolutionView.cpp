@@ -135,7 +135,7 @@ void EquipEvolutionView::GetRegenerateData() {
     if (currItem->attrVal == 0) CellShow::SetText(regenerateAttLbl, "");
     const EquipRegenerate* row = EquipRegenerateRows::RegenerateRowOf(*currItem->item);
     if (!row) return;
-    regenerateT = row;
+    regenerateT = std::make_shared<const EquipRegenerate>(*row);
     const std::shared_ptr<inst_item_prop>& prop = currItem->item->GetItemProp();
     if (currItem->attrVal > 0 && prop)
         CellShow::SetText(regenerateAttLbl,

@@ -120,7 +120,7 @@ void EquipRegenerateView::GetRegenerateData() {
     if (value == 0) CellShow::SetText(regenerateAttLbl, "");
     const EquipRegenerate* row = EquipRegenerateRows::RegenerateRowOf(*currItem);
     if (!row) return;
-    regenerateT = row;
+    regenerateT = std::make_shared<const EquipRegenerate>(*row);
     if (value > 0)
         CellShow::SetText(regenerateAttLbl,
                           EquipRegenerateRows::AttributeLine(*row, prop->itemEquipRegenerateAttrIdx, value).value_or(""));
