@@ -537,6 +537,11 @@ TEST_F(EquipIntensifyViewTest, AClosedConnectionChangesNothingAndAWingCodeOneFli
     EXPECT_EQ(AwaitPrompt(), (std::vector<std::string>{"text 6298"}));
     EXPECT_EQ(flickers, 1) << "a wing reply flickers whatever its code";
     EXPECT_TRUE(parts.empty()) << "no model update for a wing";
+    // The needed-item cell replays its effect for 2 seconds.
+    ASSERT_NE(Need(0), nullptr);
+    EXPECT_TRUE(Shown(Need(0)->sfxGo));
+    Run("wait 2.1");
+    EXPECT_FALSE(Shown(Need(0)->sfxGo));
 
     Click("intensify");
     AwaitReceived(735, 2);
