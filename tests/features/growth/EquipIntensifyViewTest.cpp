@@ -230,6 +230,16 @@ TEST_F(EquipIntensifyViewTest, TheForgeButtonOpensTheHubWithTheItemPutInTabsActO
     EXPECT_EQ(RoleEquipForgeForm::Instance(), nullptr);
     ASSERT_NE(itemwindowtest::Top(), nullptr);
     EXPECT_EQ(itemwindowtest::Top()->GetGameObject()->Name(), "RoleBagForm");
+
+    // The pooled hub reopened without arguments keeps its item; the view its record, its panel
+    // reset by the close, and no preselection since the view took it.
+    EXPECT_EQ(OpenHub(), view);
+    EXPECT_EQ(hub->m_itme, Storage().GetBagItem(0));
+    EXPECT_EQ(hub->itemguid, 0u);
+    ASSERT_TRUE(view->currItem);
+    EXPECT_EQ(view->currItem->item->GetGuid(), 1u);
+    EXPECT_FALSE(Shown(view->consumeTemp));
+    EXPECT_FALSE(Shown(view->currItemSlot));
 }
 
 TEST_F(EquipIntensifyViewTest, CandidatesWornFirstThenTheBagBelowTheBoundInPagesOfEight) {
