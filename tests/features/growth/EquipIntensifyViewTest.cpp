@@ -28,6 +28,7 @@
 #include "net/GameSession.h"
 #include "net/PacketHandlerTable.h"
 #include "net/PeerHarness.h"
+#include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -530,13 +531,14 @@ TEST_F(EquipIntensifyViewTest, RepliesPromptRedrawFromTheUpdatedItemAndFlickerOn
     Finish();
 }
 
-TEST_F(EquipIntensifyViewTest, AClosedConnectionChangesNothingAndAWingCodeOneFlickers) {
+TEST_F(EquipIntensifyViewTest, ATimeOutOrAClosedConnectionChangesNothingAndAWingCodeOneFlickers) {
     storagetest::Block block;
     block.bag = {{0, Forged(kWing, 1, 0, 0, 2)}, {1, storagetest::Stack(kMaterial, 10, 0, 2)}};
     Load(block);
     ConnectWith(json::array({
         Login(),
         Expect(735, {{"cost_idx", 0}, {"lucky", false}}), Update(1, 0, kWing, 1, 2, true), Reply(0, 1, 2),
+        Expect(735, json::object()),  // left unanswered
         Expect(735, json::object()),
         {{"step", "close"}},
     }));
@@ -553,8 +555,20 @@ TEST_F(EquipIntensifyViewTest, AClosedConnectionChangesNothingAndAWingCodeOneFli
     Run("wait 2.1");
     EXPECT_FALSE(Shown(Need(0)->sfxGo));
 
+    // No answer for 5 s: the time-out changes nothing.
     Click("intensify");
     AwaitReceived(735, 2);
+    plaf::Clock::Advance(5.5);
+    int frames = 0;
+    Pump([&] { return ++frames > 30; });  // the session's time-out sweep runs in these frames
+    Run("wait 0.2");
+    EXPECT_TRUE(Prompts().empty());
+    EXPECT_EQ(flickers, 1);
+    EXPECT_EQ(view->currItem->forgeLv, 2u);
+
+    // A connection closed during a request changes nothing either.
+    Click("intensify");
+    AwaitReceived(735, 3);
     EXPECT_TRUE(Pump([&] { return !client->disconnects.empty(); }));
     Run("wait 0.2");
     EXPECT_TRUE(Prompts().empty());
