@@ -142,6 +142,13 @@ $PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_arc.plaf3d" \
       "children": [{"name": "arc", "components": [{"class": "ArcLineEffect", "fields": {"m_lineType": 1}}],
                     "children": [{"name": "line", "components": [{"class": "LineRenderer",
                                   "fields": {"materials": ["arc"], "shaders": ["Particles/Additive"]}}]}]}]}}]}'
+# The slot effect of the worn sword's forge level (the bundle "SFX/sfx_road_forge"): a looping
+# template with one particle system.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_forge.plaf3d" \
+    '{"assets": [{"name": "sfx_road_forge", "kind": "template", "doc": {"name": "sfx_road_forge",
+      "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
+      "children": [{"name": "forge", "components": [{"class": "ParticleSystem",
+                    "fields": {"materials": ["forge"], "shaders": ["Particles/Additive"]}}]}]}}]}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -254,6 +261,10 @@ for field in ("excellentWeight", "excellentAttKey", "excellentAttValue", "excell
               "LuckyAttValue", "LuckyAttWeight", "excellentAttKeys2", "excellentAttValues2"):
     wing[field] = []
 json.dump([wing], open(sys.argv[4].replace("db_items", "db_wings"), "w"))
+# the slot effect of forged equipment: quality band 1 or 2 (Type = quality + 1) from forge level 3
+# on shows "sfx_road_forge" (the first row of a band is never chosen)
+json.dump([{"id": t * 1000 + lv, "equipLevels": lv, "Type": t, "sfxId": "sfx_road_forge" if lv else ""}
+           for t in (1, 2) for lv in (0, 3)], open(sys.argv[4].replace("db_items", "db_forge_sfx"), "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -381,13 +392,14 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table ItemPrototype:5 --values "ItemPrototype:$RUN/db_items.json" \
     --table EquipForge:2 --values "EquipForge:$RUN/db_forge.json" \
     --table EquipAddition:1 --values "EquipAddition:$RUN/db_append.json" \
-    --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json"
+    --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json" \
+    --table EquipForgeSfx:4 --values "EquipForgeSfx:$RUN/db_forge_sfx.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d" \
     --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d" --file "Role/skeleton.plaf3d=$RUN/skeleton.plaf3d" \
-    --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" \
+    --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" --file "SFX/sfx_road_forge.plaf3d=$RUN/sfx_road_forge.plaf3d" \
     "${LOOKS[@]}"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in

@@ -28,6 +28,7 @@
 #include "net/GameSession.h"
 #include "net/PacketHandlerTable.h"
 #include "net/PeerHarness.h"
+#include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -230,6 +231,16 @@ TEST_F(EquipIntensifyViewTest, TheForgeButtonOpensTheHubWithTheItemPutInTabsActO
     EXPECT_EQ(RoleEquipForgeForm::Instance(), nullptr);
     ASSERT_NE(itemwindowtest::Top(), nullptr);
     EXPECT_EQ(itemwindowtest::Top()->GetGameObject()->Name(), "RoleBagForm");
+
+    // The pooled hub reopened without arguments keeps its item; the view its record, its panel
+    // reset by the close, and no preselection since the view took it.
+    EXPECT_EQ(OpenHub(), view);
+    EXPECT_EQ(hub->m_itme, Storage().GetBagItem(0));
+    EXPECT_EQ(hub->itemguid, 0u);
+    ASSERT_TRUE(view->currItem);
+    EXPECT_EQ(view->currItem->item->GetGuid(), 1u);
+    EXPECT_FALSE(Shown(view->consumeTemp));
+    EXPECT_FALSE(Shown(view->currItemSlot));
 }
 
 TEST_F(EquipIntensifyViewTest, CandidatesWornFirstThenTheBagBelowTheBoundInPagesOfEight) {
@@ -520,13 +531,14 @@ TEST_F(EquipIntensifyViewTest, RepliesPromptRedrawFromTheUpdatedItemAndFlickerOn
     Finish();
 }
 
-TEST_F(EquipIntensifyViewTest, AClosedConnectionChangesNothingAndAWingCodeOneFlickers) {
+TEST_F(EquipIntensifyViewTest, ATimeOutOrAClosedConnectionChangesNothingAndAWingCodeOneFlickers) {
     storagetest::Block block;
     block.bag = {{0, Forged(kWing, 1, 0, 0, 2)}, {1, storagetest::Stack(kMaterial, 10, 0, 2)}};
     Load(block);
     ConnectWith(json::array({
         Login(),
         Expect(735, {{"cost_idx", 0}, {"lucky", false}}), Update(1, 0, kWing, 1, 2, true), Reply(0, 1, 2),
+        Expect(735, json::object()),  // left unanswered
         Expect(735, json::object()),
         {{"step", "close"}},
     }));
@@ -537,9 +549,26 @@ TEST_F(EquipIntensifyViewTest, AClosedConnectionChangesNothingAndAWingCodeOneFli
     EXPECT_EQ(AwaitPrompt(), (std::vector<std::string>{"text 6298"}));
     EXPECT_EQ(flickers, 1) << "a wing reply flickers whatever its code";
     EXPECT_TRUE(parts.empty()) << "no model update for a wing";
+    // The needed-item cell replays its effect for 2 seconds.
+    ASSERT_NE(Need(0), nullptr);
+    EXPECT_TRUE(Shown(Need(0)->sfxGo));
+    Run("wait 2.1");
+    EXPECT_FALSE(Shown(Need(0)->sfxGo));
 
+    // No answer for 5 s: the time-out changes nothing.
     Click("intensify");
     AwaitReceived(735, 2);
+    plaf::Clock::Advance(5.5);
+    int frames = 0;
+    Pump([&] { return ++frames > 30; });  // the session's time-out sweep runs in these frames
+    Run("wait 0.2");
+    EXPECT_TRUE(Prompts().empty());
+    EXPECT_EQ(flickers, 1);
+    EXPECT_EQ(view->currItem->forgeLv, 2u);
+
+    // A connection closed during a request changes nothing either.
+    Click("intensify");
+    AwaitReceived(735, 3);
     EXPECT_TRUE(Pump([&] { return !client->disconnects.empty(); }));
     Run("wait 0.2");
     EXPECT_TRUE(Prompts().empty());

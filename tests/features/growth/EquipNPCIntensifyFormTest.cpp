@@ -113,12 +113,11 @@ protected:
     static json Reply(json fields) { return {{"step", "reply_rpc"}, {"fields", std::move(fields)}}; }
 
     // The bag's sword at `level` (guid 1, slot 0) with materials, luck and protect items.
-    void LoadSword(uint32_t level) {
+    void LoadSword(uint32_t level, uint32_t materials = 10, bool luck = true) {
         storagetest::Block block;
-        block.bag = {{0, Forged(kSword, 1, level)},
-                     {1, storagetest::Stack(kMaterial, 10, 0, 2)},
-                     {2, storagetest::Stack(kLuckItem, 1, 0, 3)},
-                     {3, storagetest::Stack(kProtectItem, 1, 0, 4)}};
+        block.bag = {{0, Forged(kSword, 1, level)}, {3, storagetest::Stack(kProtectItem, 1, 0, 4)}};
+        if (materials > 0) block.bag.push_back({1, storagetest::Stack(kMaterial, materials, 0, 2)});
+        if (luck) block.bag.push_back({2, storagetest::Stack(kLuckItem, 1, 0, 3)});
         Load(block);
     }
 
@@ -156,6 +155,33 @@ TEST_F(EquipNPCIntensifyFormTest, ListsTheBagFirstFromTheBagBoundToBelowTheMaxim
     EXPECT_EQ(Text(form->strengthenLbl), "text 13717");
 }
 
+TEST_F(EquipNPCIntensifyFormTest, CandidatesFillWholePagesOfFourAndAFillerCellDoesNothing) {
+    struct Case {
+        uint32_t candidates;
+        int32_t pages;
+    } cases[] = {{0, 1}, {4, 1}, {5, 2}};
+    EquipNPCIntensifyForm* form = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.candidates << " candidates");
+        storagetest::Block block;
+        for (uint32_t i = 0; i < c.candidates; ++i) block.bag.push_back({i, Forged(kSword, 1 + i, kBagMaxLv)});
+        Load(block);
+        if (!form) form = Open();
+        else form->OnClickRefresh();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->maxPage, c.pages);
+        EXPECT_EQ(form->itemList.size(), static_cast<size_t>(4 * c.pages)) << "padded with empty records";
+        EXPECT_EQ(Listed(*form).size(), c.candidates);
+    }
+    // the fifth cell on the second page is the only candidate there; the sixth is a filler
+    Run(std::string("click ") + kForm + "/list/grid/1005\nwait 0.1");
+    EXPECT_FALSE(itemwindowtest::OpenedWith("EquipTips").has_value());
+    EXPECT_FALSE(form->currSlot);
+    Run(std::string("click ") + kForm + "/list/grid/1004\nwait 0.1");
+    EXPECT_TRUE(itemwindowtest::OpenedWith("EquipTips").has_value());
+    EXPECT_EQ(form->m_itemguid, 5u);
+}
+
 TEST_F(EquipNPCIntensifyFormTest, LuckRaisesTheRateByItsChanceCappedAndProtectDropsLuck) {
     LoadSword(kBagMaxLv);
     EquipNPCIntensifyForm* form = Open();
@@ -173,10 +199,45 @@ TEST_F(EquipNPCIntensifyFormTest, LuckRaisesTheRateByItsChanceCappedAndProtectDr
     Run(std::string("click ") + kForm + "/consume/special/1000\nwait 0.1");
     EXPECT_TRUE(form->isLucky());
     EXPECT_EQ(Text(form->successRateLbl), "rate 100") << kBaseRate << " + " << kLuckChance << " capped at 100";
+    EXPECT_NE(Run("dump").find("rate 100"), std::string::npos) << "the dump shows the window's rate";
     Run(std::string("click ") + kForm + "/consume/special/1001\nwait 0.1");
     EXPECT_FALSE(form->isLucky());
     EXPECT_TRUE(form->isProtect());
     EXPECT_EQ(Text(form->successRateLbl), "rate " + std::to_string(kBaseRate));
+
+    // below the cap the luck item adds its whole chance
+    storagetest::Block block;
+    block.bag = {{0, Forged(kSword, 1, kBagMaxLv)}, {1, Forged(kSword, 5, kLowRateLv)}};
+    Load(block);
+    form->OnClickRefresh();
+    ASSERT_NO_FATAL_FAILURE(PutIn(1));
+    EXPECT_EQ(Text(form->successRateLbl), "rate " + std::to_string(kLowRate));
+    Run(std::string("click ") + kForm + "/consume/special/1000\nwait 0.1");
+    EXPECT_EQ(Text(form->successRateLbl), "rate " + std::to_string(kLowRate + kLuckChance));
+    EXPECT_TRUE(Prompts().empty());
+}
+
+TEST_F(EquipNPCIntensifyFormTest, ChecksRunInTheWindowsOrderAndAMissingItemEndsThePressSilently) {
+    LoadSword(kBagMaxLv, 1);
+    EquipNPCIntensifyForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PutIn(0));
+    SetCheque(kGold, 1000 + kBagMaxLv - 1);
+    form->OnClickIntensify();
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"text 8032"})) << "money first, though the materials are short too";
+    SetCheque(kGold, 1000 + kBagMaxLv);
+    form->OnClickIntensify();
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"text 6297"})) << "1 material of " << kMaterialNeeded;
+
+    LoadSword(kBagMaxLv, kMaterialNeeded, false);
+    Run(std::string("click ") + kForm + "/consume/special/1000\nwait 0.1");  // luck chosen, none in the bag
+    ASSERT_TRUE(form->isLucky());
+    form->OnClickIntensify();
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"text 6297"}));
+
+    storagetest::Block gone;
+    Load(gone);
+    form->OnClickIntensify();
     EXPECT_TRUE(Prompts().empty());
 }
 
@@ -235,8 +296,10 @@ TEST_F(EquipNPCIntensifyFormTest, ALuckRequestDroppedBelowTheBoundEmptiesTheWind
     EXPECT_EQ(Text(form->strengthenLbl), "text 13717");
     EXPECT_TRUE(Listed(*form).empty());
 
-    // the window keeps the item's guid: a press still goes out, and code 2 flickers too
+    // the window keeps the item's guid: a press still goes out, and code 2 flickers too, its
+    // reply arriving after the window closed
     form->OnClickIntensify();
+    form->Close();
     EXPECT_EQ(AwaitPrompt(), (std::vector<std::string>{"text 6582"}));
     EXPECT_EQ(flickers, 2);
     form->OnClickIntensify();

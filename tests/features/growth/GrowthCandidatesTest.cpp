@@ -7,6 +7,7 @@
 #include "features/growth/EquipIntensifyData.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/GrowthScene.h"
+#include "features/growth/equipment/EquipIntensifyView.h"
 #include "features/items/Item.h"
 #include "ui/FormParamter.h"
 #include "ui/UiTestSupport.h"
@@ -16,6 +17,8 @@ namespace {
 
 using itemtest::kArmor;
 using itemtest::kHerb;
+using itemtest::kNecklace;
+using itemtest::kRing;
 using itemtest::kSword;
 using itemtest::kWing;
 
@@ -74,6 +77,32 @@ TEST_F(GrowthCandidatesTest, TheFilterSeesEachItemWithItsContainerAndOnlyAccepte
     const ItemSlotType bag[] = {ItemSlotType::ItemSlotBagType};
     EXPECT_EQ(GrowthFlow::ScanCandidates(Storage(), bag, kAll, [](const std::shared_ptr<Item>&) { return nullptr; }, list), 0u);
     EXPECT_TRUE(list.empty());
+}
+
+TEST_F(GrowthCandidatesTest, TheEnhancementViewListsWornThenBagItemsBelowTheBoundAndNeverRingsOrNecklaces) {
+    storagetest::Block block;
+    block.equipment = {{0, Forged(kSword, 10, kBagMaxLv - 1)},
+                       {1, Forged(kSword, 11, kBagMaxLv)},             // at the bound
+                       {2, Forged(kWing, 12, 0, 0, kBagMaxLv)},        // a wing at the bound
+                       {3, Forged(kAmulet, 13, 3, kBagMaxLv + 2)},     // worn: its equipment and wing levels
+                       {4, Forged(kAmulet, 14, kBagMaxLv, 0)},
+                       {5, Forged(kRing, 15, 0)},
+                       {6, Forged(kNecklace, 16, 0)}};
+    block.bag = {{0, Forged(kAmulet, 20, kBagMaxLv + 2, kBagMaxLv - 1)},  // in the bag: its amulet level
+                 {1, Forged(kAmulet, 21, 0, kBagMaxLv)},
+                 {2, Forged(kWing, 22, 0, 0, kBagMaxLv - 1)},
+                 {3, Forged(kSword, 23, 3, 0, kBagMaxLv)},  // a wing level at the bound counts for any item
+                 {4, storagetest::Stack(kHerb, 1, 0, 24)},
+                 {5, Forged(kRing, 25, 0)},
+                 {6, Forged(kNecklace, 26, 0)}};
+    Load(block);
+    const GrowthFlow::CandidateFilter view = [](const Item& item, ItemSlotType container) {
+        return EquipIntensifyView::IsCandidate(item, container, kBagMaxLv);
+    };
+    EXPECT_EQ(Scan({ItemSlotType::ItemSlotEquipType, ItemSlotType::ItemSlotBagType}, view),
+              (std::vector<uint32_t>{10, 13, 20, 22}));
+    EXPECT_EQ(EquipIntensifyView::LevelOf(*Storage().GetBagItem(0)), kBagMaxLv + 2)
+        << "the bag amulet is shown with its equipment level";
 }
 
 TEST_F(GrowthCandidatesTest, TheLevelShownIsTheWingLevelForWingsAndTheEquipmentLevelElse) {

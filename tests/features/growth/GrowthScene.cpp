@@ -71,7 +71,7 @@ std::vector<fixtures::TableValues> GrowthScene::FixtureTables() const {
     json forge = json::array();
     for (uint32_t level = 0; level <= kMaxLv; ++level)
         forge.push_back({{"level", level}, {"qhitemId", {kMaterial}}, {"qhitemNum", {kMaterialNeeded}}, {"moneyType", kGold},
-                         {"qhmoney", 1000 + level}, {"qhpercent", {kBaseRate}}, {"luckySpell", kLuckItem},
+                         {"qhmoney", 1000 + level}, {"qhpercent", {level == kLowRateLv ? kLowRate : kBaseRate}}, {"luckySpell", kLuckItem},
                          {"luckySpellChance", kLuckChance}, {"protectSpell", kProtectItem}, {"isPick", 0}});
     tables.push_back({"EquipForge", forge});
     return tables;

@@ -24,8 +24,10 @@ namespace growthtest {
 constexpr uint32_t kBagMaxLv = 10, kMaxLv = 15;
 // An amulet (class 2), the forge material, the luck and protect items.
 constexpr uint32_t kAmulet = 1900, kMaterial = 1910, kLuckItem = 1920, kProtectItem = 1921;
-// The forge rows: level L needs 2 of kMaterial and 1000 + L gold, at 60 %; luck adds 50.
+// The forge rows: level L needs 2 of kMaterial and 1000 + L gold, at 60 % (kLowRateLv at 30 %);
+// luck adds 50.
 constexpr uint32_t kGold = 11, kMaterialNeeded = 2, kBaseRate = 60, kLuckChance = 50;
+constexpr uint32_t kLowRateLv = kBagMaxLv + 1, kLowRate = 30;
 
 // Equipment of that type with its forge levels (the amulet and wing sections written too).
 itemwire::ItemFields Forged(uint32_t type, uint32_t guid, uint32_t equipLv, uint32_t amuletLv = 0, uint32_t wingLv = 0);

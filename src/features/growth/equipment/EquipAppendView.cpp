@@ -95,7 +95,7 @@ void EquipAppendView::GetEquipItemData() {
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
         equipItemindex += static_cast<int32_t>(
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipappend::IsCandidate, record, itemList));
-    maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
+    GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemindex >= 0) {
         CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kCandidatesHint));
     } else {

@@ -78,7 +78,7 @@ void EquipEvolutionView::GetEquipItemData() {
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
         equipItemindex += static_cast<int32_t>(
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipevolution::IsCandidate, record, itemList));
-    maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
+    GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemindex >= 0) {
         CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipevolution::kCandidatesHint));
     } else {

@@ -73,7 +73,7 @@ void EquipNPCRestoreForm::GetEquipItemData() {
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
         equipItemIndex += static_cast<int32_t>(
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kBagThenEquip, equiprestore::IsCandidate, record, itemList));
-    maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
+    GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemIndex < 0) {
         CellShow::SetText(strengthenLbl, TextHooks::ClientText(equiprestore::kNoCandidateHint));
     } else {
