@@ -43,6 +43,11 @@
 # it puts a wing (3001) in bag slot 2: the script taps its cell, the wing tip "WingTips"
 # opens (dumped: name, required level, durability, equip and forge buttons) and its equip
 # button sends the equip request (76, list "wing").
+# In the forge hub the enhancement step leaves open, the script taps the append tab, the worn
+# sword's cell and its tip's put-in button ("EquipAppendView" dumped with its costs), then
+# append: the server receives 679 for weapon slot 5, raises the sword's append level (82) and
+# answers success (list "append"; the prompt of text 6299, the attribute line of level 1 dumped);
+# the script closes the hub and the bag opens again (dumped).
 # Each step of the road ("step NAME" in scripts/run.uiscript) gets a heading line with its
 # outcome and time, followed by the client's log lines of that step; the window dumps go to
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
@@ -137,6 +142,13 @@ $PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_arc.plaf3d" \
       "children": [{"name": "arc", "components": [{"class": "ArcLineEffect", "fields": {"m_lineType": 1}}],
                     "children": [{"name": "line", "components": [{"class": "LineRenderer",
                                   "fields": {"materials": ["arc"], "shaders": ["Particles/Additive"]}}]}]}]}}]}'
+# The slot effect of the worn sword's forge level (the bundle "SFX/sfx_road_forge"): a looping
+# template with one particle system.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_forge.plaf3d" \
+    '{"assets": [{"name": "sfx_road_forge", "kind": "template", "doc": {"name": "sfx_road_forge",
+      "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
+      "children": [{"name": "forge", "components": [{"class": "ParticleSystem",
+                    "fields": {"materials": ["forge"], "shaders": ["Particles/Additive"]}}]}]}}]}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -164,6 +176,16 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
 texts.update({10900: "Bag 1", 10704: "Store"})
 # the wing tip
 texts.update({401: "Your level is too low.", 402: "Required level "})
+# the forge hub's enhancement tab: its hints, the rate, the outcome and the check prompts
+texts.update({2019: "Success rate {0}%", 13700: "Choose what to enhance.", 13717: "Nothing to enhance.",
+              13721: "Enhanced as far as here allows.", 6292: "The enhancement succeeded!", 6298: "The enhancement failed.",
+              6581: "The enhancement failed and the level dropped.", 6582: "The equipment broke.",
+              6583: "Enhanced as far as here allows.", 6584: "Choose a material first.", 6297: "Not enough materials.",
+              8032: "Not enough gold.", 13723: "Put in the equipment first.", 5402: "{0}w"})
+# the forge hub's append tab: its hints, the attribute line, the outcome and the check prompts
+texts.update({10420: "Append: ", 13714: "Choose what to append.", 13718: "Nothing to append.",
+              13722: "Appended as far as it goes.", 13724: "Put in the item to append first.", 6299: "The append succeeded!",
+              6304: "The append failed.", 6301: "Appended as far as it goes.", 10400: "Not enough materials to append."})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -184,6 +206,8 @@ rows.append({"stringID": 2000020, "stringEN": "Attack", "stringCN": "Attack", "s
 # the name of wing 3001 and career 2 (no transfer), for the wing tip
 rows += [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
          for k, t in (((20 << 32) | 3001, "Feather Wing"), (3000002, "Swordsman"))]
+# the name of the forge stone 2201, the sword's enhancement material
+rows.append({"stringID": (20 << 32) | 2201, "stringEN": "Forge stone", "stringCN": "Forge stone", "stringVN": "Forge stone"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -195,7 +219,9 @@ for cid, name, post, dev, _, _ in credits:
              for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
 # global value 67: the quick-potion view's HP potions (item 101)
-json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]}],
+# global value 2: the enhancement tab's bound (key) and the absolute maximum (value)
+json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]},
+           {"Id": 2, "key": 10, "value": 15}],
           open(sys.argv[2], "w"))
 # equipment 2001 of prototype quality 1 (icon 2010), the road's item gain and the hero's sword;
 # item 101 an HP potion (class Drug, sub class HP, icon 1010, sell price 10) anyone may use anywhere
@@ -215,7 +241,19 @@ sword = dict(potion, itemTypeID=2001, itemFlags=dict(flags, canUse=False, canSel
 json.dump([sword,
            {"itemTypeID": 2101, "itemClass": 2, "itemSubClass": 3, "itemQuality": 1},
            dict(potion, itemTypeID=3001, itemFlags=dict(flags, canUse=False, canSell=True), itemClass=7, itemSubClass=0,
-                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion], open(sys.argv[4], "w"))
+                itemQuality=2, itemIconId=3010, itemSellPrice=50), potion,
+           # 2201: the forge stone (a material, class 9) that enhancing the sword takes
+           dict(potion, itemTypeID=2201, itemFlags=dict(flags, canUse=False), itemClass=9, itemSubClass=1)],
+          open(sys.argv[4], "w"))
+# Enhancing from forge levels 3 and 4: 2 forge stones and 1000 or 1200 gold, at 80 %.
+json.dump([{"level": lv, "qhitemId": [2201], "qhitemNum": [2], "moneyType": 11, "qhmoney": money, "qhpercent": [80],
+            "isPick": 0} for lv, money in ((3, 1000), (4, 1200))],
+          open(sys.argv[4].replace("db_items", "db_forge"), "w"))
+# Appending the sword (third class 1 + sub class 7 x 100): attack (20) 12.5 a level, at most 10 levels, one forge
+# stone and 500 gold, at 60 %.
+json.dump([{"id": 701, "attId": 20, "step": 12.5, "maxLevel": 10, "itemId": 2201, "itemNum": 1, "MoneyType": 11,
+            "Money": 500, "probability": 0.6}],
+          open(sys.argv[4].replace("db_items", "db_append"), "w"))
 # wing 3001 in the bag: attack 50, career 2 may wear it from level 20, durability unit 100
 wing = {"itemTypeID": 3001, "attTypes": [20], "attValues": [50.0], "itemModel": 0, "itemOccupationLimit": [-1, -1, 0] + [-1] * 9,
         "Durability": 100, "wearLevels": 20}
@@ -223,6 +261,10 @@ for field in ("excellentWeight", "excellentAttKey", "excellentAttValue", "excell
               "LuckyAttValue", "LuckyAttWeight", "excellentAttKeys2", "excellentAttValues2"):
     wing[field] = []
 json.dump([wing], open(sys.argv[4].replace("db_items", "db_wings"), "w"))
+# the slot effect of forged equipment: quality band 1 or 2 (Type = quality + 1) from forge level 3
+# on shows "sfx_road_forge" (the first row of a band is never chosen)
+json.dump([{"id": t * 1000 + lv, "equipLevels": lv, "Type": t, "sfxId": "sfx_road_forge" if lv else ""}
+           for t in (1, 2) for lv in (0, 3)], open(sys.argv[4].replace("db_items", "db_forge_sfx"), "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -330,10 +372,10 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
     --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
-    --layout tests/fixtures/layouts/wings.layout db --configure \
+    --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
-    --table GlobalValue:3 --values "GlobalValue:$RUN/db_globals.json" \
+    --table GlobalValue:4 --values "GlobalValue:$RUN/db_globals.json" \
     --table DevTeamIntroduce:3 --values "DevTeamIntroduce:$RUN/db_credits.json" \
     --table MapInfo:1 --values "MapInfo:$RUN/db_maps.json" \
     --table SceneInfo:2 --values "SceneInfo:$RUN/db_scenes.json" \
@@ -347,14 +389,17 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table SpellLevelEffectInfo:1 --values "SpellLevelEffectInfo:$RUN/db_spell_effects.json" \
     --table Spell_Cast:4 --values "Spell_Cast:$RUN/db_spell_casts.json" \
     --table ResourceTexture:6 --values "ResourceTexture:$RUN/db_textures.json" \
-    --table ItemPrototype:4 --values "ItemPrototype:$RUN/db_items.json" \
-    --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json"
+    --table ItemPrototype:5 --values "ItemPrototype:$RUN/db_items.json" \
+    --table EquipForge:2 --values "EquipForge:$RUN/db_forge.json" \
+    --table EquipAddition:1 --values "EquipAddition:$RUN/db_append.json" \
+    --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json" \
+    --table EquipForgeSfx:4 --values "EquipForgeSfx:$RUN/db_forge_sfx.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d" \
     --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d" --file "Role/skeleton.plaf3d=$RUN/skeleton.plaf3d" \
-    --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" \
+    --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" --file "SFX/sfx_road_forge.plaf3d=$RUN/sfx_road_forge.plaf3d" \
     "${LOOKS[@]}"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in

@@ -5,6 +5,9 @@
 #include "app/StringBuilderManager.h"
 #include "app/TextHooks.h"
 #include "buffer/NetBuffer.h"
+#include "data/DataIcons.h"
+#include "data/ports/IconSetPort.h"
+#include "data/rows/ItemKindRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
@@ -12,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/ScrollView.h"
+#include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 
 namespace GrowthFlow {
@@ -100,6 +104,37 @@ std::string RateText(uint32_t rate) {
 
 std::string RateText(float rate) {
     return StringBuilderManager::FormatArgsOrKeep(TextHooks::ClientText(kRateText), {FormatArg(rate)}, "success rate text");
+}
+
+namespace {
+// The candidate grid as the paging helper sees it.
+class PagedGrid : public PagedItemGrid {
+public:
+    explicit PagedGrid(CodeShare::UIItemGrid& grid) : mGrid(grid) {}
+    int32_t SinglePageCount() const override { return mGrid.SinglePageCount(); }
+    void SetAutoFillNullObj(int32_t cells) override { mGrid.AutoFillNullObj = cells; }
+
+private:
+    CodeShare::UIItemGrid& mGrid;
+};
+} // namespace
+
+void ShowPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list, int32_t& maxPage) {
+    if (!grid) {
+        DataIcons::ItemGridAddNullByMaxPage(list.size(), nullptr, maxPage);
+        return;
+    }
+    PagedGrid paged(*grid);
+    DataIcons::ItemGridAddNullByMaxPage(list.size(), &paged, maxPage);
+    grid->DataProvider(&list);
+}
+
+uint32_t LuckyBonus(const inst_item_prop* prop, const ItemEquipPrototype* proto) {
+    if (!prop || !prop->itemEquipLuckyAttrIdxs || prop->itemEquipLuckyAttrIdxs->empty() || !proto) return 0;
+    const std::vector<double>& values = prop->itemEquipIsHighestGrade ? proto->bestLuckyAttValue : proto->ordyLuckyAttValue;
+    if (values.empty()) return 0;
+    const double percent = values.front() * 100;
+    return percent > 0 ? static_cast<uint32_t>(percent) : 0u;
 }
 
 } // namespace GrowthFlow

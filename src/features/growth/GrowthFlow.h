@@ -15,8 +15,13 @@
 #include "ui/UIItemData.h"
 
 class Item;
+class ItemEquipPrototype;
 class ItemStorage;
 class NetBuffer;
+class inst_item_prop;
+namespace CodeShare {
+class UIItemGrid;
+}
 namespace plaf {
 class ScrollView;
 }
@@ -81,5 +86,14 @@ void Prompt(uint32_t clientTextId);
 // Client text 2019 (the success rate) with the number.
 std::string RateText(uint32_t rate);
 std::string RateText(float rate);
+
+// The candidate list handed to its grid as whole pages: `maxPage` by
+// DataManager::ItemGridAddNullByMaxPage (1 without records), the list padded with empty records
+// up to the page size x `maxPage`. No grid: only `maxPage` is set.
+void ShowPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list, int32_t& maxPage);
+
+// An item's lucky bonus in percent: 0 without lucky attribute indexes; else the first value of
+// the prototype's lucky list (the best one for a highest-grade item) x 100, truncated.
+uint32_t LuckyBonus(const inst_item_prop* prop, const ItemEquipPrototype* proto);
 
 } // namespace GrowthFlow

@@ -10,10 +10,9 @@
 #include "features/items/Item.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
-#include "ui/UIItemGrid.h"
 #include "ui/UiScript.h"
 
-namespace growthtest {
+namespace equipgrowthtest {
 namespace {
 
 using nlohmann::json;
@@ -26,14 +25,8 @@ protected:
         plaf::GameObject* object = CodeShare::UiScript::Resolve("EquipAppendView");
         return object ? object->GetComponent<EquipAppendView>() : nullptr;
     }
-    // Chooses the candidate at list position `index` and presses its tips' put-in button.
     ::testing::AssertionResult PutIn(int index, const std::string& tips = "EquipTips") {
-        EquipAppendView* view = View();
-        if (!view) return ::testing::AssertionFailure() << "no view";
-        CodeShare::UIItemSlot* cell = view->equipItemGrid->GetUIItemSlot(index);
-        if (!cell) return ::testing::AssertionFailure() << "no cell " << index;
-        cell->OnClickItem();
-        return Play("wait-window " + tips + " 1\nclick " + tips + "/buttons/callBack\n");
+        return EquipGrowthScene::PutIn("EquipAppendView", index, tips);
     }
 };
 
@@ -178,4 +171,4 @@ TEST_F(EquipAppendViewTest, AWingReplyFlickersWhateverTheCodeThenPromptsTheFailu
 }
 
 } // namespace
-} // namespace growthtest
+} // namespace equipgrowthtest

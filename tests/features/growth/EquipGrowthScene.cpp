@@ -29,7 +29,7 @@
 #include "ui/WindowDump.h"
 #include "world/Hero.h"
 
-namespace growthtest {
+namespace equipgrowthtest {
 
 using nlohmann::json;
 using namespace itemtest;
@@ -199,6 +199,22 @@ void EquipGrowthScene::Open(const std::string& window) {
     return ::testing::AssertionFailure() << script.Error() << "\n" << CodeShare::WindowDump::Dump();
 }
 
+::testing::AssertionResult EquipGrowthScene::Choose(const std::string& window, int index) {
+    return Play("click " + window + "/list/grid/" + std::to_string(1000 + index) + "\n");
+}
+
+::testing::AssertionResult EquipGrowthScene::PutIn(const std::string& window, int index, const std::string& tips) {
+    ::testing::AssertionResult chosen = Choose(window, index);
+    if (!chosen) return chosen;
+    return Play("wait-window " + tips + " 1\nclick " + tips + "/buttons/callBack\n");
+}
+
+bool EquipGrowthScene::IsOpen(const std::string& window) {
+    for (CodeShare::Form* form : CodeShare::UIMainLayer::Instance()->Entries())
+        if (form && !form->IsClosed() && form->GetGameObject()->Name() == window) return true;
+    return false;
+}
+
 bool EquipGrowthScene::Until(const std::function<bool()>& done) {
     return Pump([&] {
         driver->Step(1.0 / 30);
@@ -247,4 +263,4 @@ int EquipGrowthScene::Flickers() {
     return n;
 }
 
-} // namespace growthtest
+} // namespace equipgrowthtest

@@ -24,7 +24,7 @@ class GameObject;
 class Label;
 }
 
-namespace growthtest {
+namespace equipgrowthtest {
 
 // Item types of the scene besides the items fixture's: a rod (weapon of third class 7), the
 // material of every growth row, and a wing type without an append row.
@@ -58,6 +58,13 @@ protected:
     void Open(const std::string& window);
     // Plays the lines a frame at a time; each "dump" is appended to `dumps`.
     ::testing::AssertionResult Play(const std::string& lines);
+    // Chooses the candidate at list position `index` of the window and presses the put-in
+    // button of the tips window it opens.
+    ::testing::AssertionResult PutIn(const std::string& window, int index, const std::string& tips = "EquipTips");
+    // Taps the candidate at list position `index`.
+    ::testing::AssertionResult Choose(const std::string& window, int index);
+    // Whether a window of that name is open on the main stack.
+    static bool IsOpen(const std::string& window);
     // Frames (with the session) until `done` holds.
     bool Until(const std::function<bool()>& done);
     // The decoded requests of that opcode the peer received, in order.
@@ -88,4 +95,4 @@ protected:
 // A prompt of client text `id` as the scene's text table writes it.
 std::string PromptOf(uint32_t id);
 
-} // namespace growthtest
+} // namespace equipgrowthtest

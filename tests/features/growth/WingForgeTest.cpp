@@ -1,6 +1,7 @@
 // The wing forge hub and the wing views from the gui bundle's templates, over the items tests'
 // storage and the scripted game server on 127.0.0.1: the hub's tabs and close, the wing
-// enhancement view's list, options, checks, confirmation, requests and replies.
+// enhancement view's list, options, checks, confirmation, requests and replies, and the wing
+// append view's list, checks, requests and replies.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "data/ports/PromptPort.h"
 #include "features/growth/EquipIntensifyData.h"
 #include "features/growth/GrowthModule.h"
+#include "features/growth/equipment/EquipIntensifyView.h"
 #include "features/growth/wings/RoleWingForgeForm.h"
 #include "features/growth/wings/WingAppendView.h"
 #include "features/growth/wings/WingIntensifyView.h"
@@ -25,7 +27,6 @@
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
 #include "ui/UIMainLayer.h"
@@ -109,8 +110,7 @@ protected:
         StoragePeerTest::TearDown();
     }
 
-    // The gui bundle's templates, then plain views standing for the hub's tabs that are not in
-    // it, then the built-in ones.
+    // The gui bundle's templates, then the built-in ones.
     void LoadGui() {
         const std::string out = fixturegen::UniqueTempPath("wing_forge_gui", ".plaf3d");
         fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
@@ -119,26 +119,12 @@ protected:
         ASSERT_TRUE(bytes) << error;
         gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
         ASSERT_TRUE(gui && gui->Contains("RoleWingForgeForm") && gui->Contains("WingIntensifyView"));
-        for (const char* tab : {RoleWingForgeForm::kIntensifyView, RoleWingForgeForm::kAppendView})
-            if (!gui->Contains(tab)) PlainView(tab);
         CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
             if (gui->Contains(name))
                 return {std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-            if (auto it = plainViews.find(name); it != plainViews.end()) return {nullptr, it->second};
             return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
         });
     }
-    void PlainView(const std::string& name) {
-        if (!holder) {
-            holder = plaf::GameObject::Create("_wing_views");
-            holder->SetActive(false);
-        }
-        plaf::GameObject* root = plaf::GameObject::Create(name, holder);
-        root->AddComponent<plaf::Panel>();
-        root->AddComponent<CodeShare::TableForm>();
-        plainViews[name] = root;
-    }
-
     void SetMoney(int64_t amount) {
         Hero::Instance().SetS64Value(
             ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(static_cast<ChequeType>(kMoneyType))), amount);
@@ -173,8 +159,6 @@ protected:
     plaf::FakeClockScope clock;
     std::unique_ptr<itemwindowtest::WindowStage> stage;
     std::shared_ptr<plaf::AssetBundle> gui;
-    plaf::GameObject* holder = nullptr;
-    std::map<std::string, plaf::GameObject*> plainViews;
     std::vector<std::string> prompts;
 };
 
@@ -191,7 +175,7 @@ json Forge(int costIdx, bool lucky, bool protect) {
 
 TEST_F(WingForgeTest, TheHubOpensTheEnhancementTabSwitchesOnlyOnAToggleSwitchedOnAndReopensNothing) {
     storagetest::Block block;
-    block.bag = {{0, Wing(5, 41)}};
+    block.bag = {{0, Wing(5, 41)}, {1, Wing(2, 42)}};
     Load(block);
     ASSERT_TRUE(Connect(json::array({{{"step", "expect"}, {"opcode", 9}}})));
     Run("open RoleWingForgeForm\nwait 0.2\n");
@@ -202,14 +186,25 @@ TEST_F(WingForgeTest, TheHubOpensTheEnhancementTabSwitchesOnlyOnAToggleSwitchedO
     ASSERT_NE(hub->GetTable(RoleWingForgeForm::kAppendView), nullptr);
     EXPECT_EQ(hub->GetTable(RoleWingForgeForm::kIntensifyView)->GetGameObject()->Parent()->Name(), "Views");
     EXPECT_EQ(hub->CurrentTable(), RoleWingForgeForm::kIntensifyView);
+    // The enhancement tab lists the wing below the bound and puts nothing in: this hub has no item.
+    auto* intensify = dynamic_cast<EquipIntensifyView*>(hub->GetTable(RoleWingForgeForm::kIntensifyView));
+    ASSERT_NE(intensify, nullptr);
+    size_t listed = 0;
+    for (const auto& record : intensify->itemList)
+        if (auto data = std::dynamic_pointer_cast<EquipIntensifyData>(record); data && data->item) {
+            ++listed;
+            EXPECT_EQ(data->forgeLv, 2u);
+        }
+    EXPECT_EQ(listed, 1u);
+    EXPECT_EQ(intensify->currItem, nullptr) << "no preselection";
 
     Run("click RoleWingForgeForm/Tabs/append\nwait 0.2\n");
     EXPECT_EQ(hub->CurrentTable(), RoleWingForgeForm::kAppendView);
     // The enhancement toggle's call with the toggle off (switched off by the other tab) does nothing.
-    plaf::GameObject* intensify = CodeShare::UiScript::Resolve("RoleWingForgeForm/Tabs/intensify");
-    ASSERT_NE(intensify, nullptr);
-    intensify->GetComponent<plaf::Toggle>()->SetValue(false);
-    hub->OnClickOpenIntensifyView(intensify);
+    plaf::GameObject* tab = CodeShare::UiScript::Resolve("RoleWingForgeForm/Tabs/intensify");
+    ASSERT_NE(tab, nullptr);
+    tab->GetComponent<plaf::Toggle>()->SetValue(false);
+    hub->OnClickOpenIntensifyView(tab);
     Run("wait 0.2\n");
     EXPECT_EQ(hub->CurrentTable(), RoleWingForgeForm::kAppendView);
     Run("click RoleWingForgeForm/Tabs/intensify\nwait 0.2\n");

@@ -91,10 +91,11 @@ void EquipAppendView::OnReset() {
 void EquipAppendView::GetEquipItemData() {
     itemList.clear();
     equipItemindex = -1;
+    const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return EquipAppendData::Of(item); };
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
-        equipItemindex += static_cast<int32_t>(GrowthFlow::ScanCandidates(
-            *storage, EquipGrowthPanel::kEquipThenBag, equipappend::IsCandidate, [](const std::shared_ptr<Item>& item) { return EquipAppendData::Of(item); }, itemList));
-    maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
+        equipItemindex += static_cast<int32_t>(
+            GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipappend::IsCandidate, record, itemList));
+    GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemindex >= 0) {
         CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipappend::kCandidatesHint));
     } else {

@@ -74,11 +74,11 @@ void EquipEvolutionView::OnReset() {
 void EquipEvolutionView::GetEquipItemData() {
     itemList.clear();
     equipItemindex = -1;
+    const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return EquipRegenerateData::Of(item); };
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
-        equipItemindex += static_cast<int32_t>(GrowthFlow::ScanCandidates(
-            *storage, EquipGrowthPanel::kEquipThenBag, equipevolution::IsCandidate, [](const std::shared_ptr<Item>& item) { return EquipRegenerateData::Of(item); },
-            itemList));
-    maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
+        equipItemindex += static_cast<int32_t>(
+            GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipevolution::IsCandidate, record, itemList));
+    GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemindex >= 0) {
         CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipevolution::kCandidatesHint));
     } else {
@@ -135,11 +135,11 @@ void EquipEvolutionView::GetRegenerateData() {
     if (currItem->attrVal == 0) CellShow::SetText(regenerateAttLbl, "");
     const EquipRegenerate* row = EquipRegenerateRows::RegenerateRowOf(*currItem->item);
     if (!row) return;
-    regenerateT = row;
+    regenerateT = std::make_shared<const EquipRegenerate>(*row);
     const std::shared_ptr<inst_item_prop>& prop = currItem->item->GetItemProp();
     if (currItem->attrVal > 0 && prop)
-        if (auto line = EquipRegenerateRows::AttributeLine(*row, currItem->attrIdx, prop->itemEquipRegenerateAttrVal))
-            CellShow::SetText(regenerateAttLbl, *line);
+        CellShow::SetText(regenerateAttLbl,
+                          EquipRegenerateRows::AttributeLine(*row, currItem->attrIdx, prop->itemEquipRegenerateAttrVal).value_or(""));
     GetNeedItemData(*row);
     GetNeedMoneyData(*row);
 }

@@ -1,10 +1,9 @@
 #include "features/growth/equipment/EquipGrowthPanel.h"
 
-#include <cmath>
-
 #include "app/MPEventManager.h"
 #include "data/DataManager.h"
 #include "data/rows/ItemEnums.h"
+#include "features/growth/GrowthCells.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/equipment/EquipAppendItemSlot.h"
 #include "features/growth/equipment/EquipEvolutionItemSlot.h"
@@ -77,15 +76,6 @@ void OnDragEnd(CodeShare::UIItemGrid* grid, std::function<void()> action) {
     if (plaf::ScrollView* view = ScrollViewOf(grid)) view->onDragFinished.push_back(std::move(action));
 }
 
-int32_t BindPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list) {
-    if (!grid) return 1;
-    const int32_t pageSize = std::max(grid->SinglePageCount(), 1);
-    const int32_t pages = list.empty() ? 1 : static_cast<int32_t>((list.size() + pageSize - 1) / pageSize);
-    grid->AutoFillNullObj = pageSize * pages;
-    grid->DataProvider(&list);
-    return pages;
-}
-
 void ClearSelection(CodeShare::UIItemGrid* grid) {
     if (grid) grid->SelectIndex(-1);
 }
@@ -116,13 +106,10 @@ void ClearNeedItems(CodeShare::UIItemDataList& list, CodeShare::UIItemGrid* grid
 }
 
 bool HasNeedItems(const CodeShare::UIItemDataList& list) {
-    const ItemStorage* storage = HeroStorage();
     for (const CodeShare::UIItemDataPtr& record : list) {
         auto need = std::dynamic_pointer_cast<CodeShare::UIGameItemData>(record);
         auto item = need ? std::dynamic_pointer_cast<Item>(need->pItem) : nullptr;
-        if (!item) continue;
-        const uint32_t held = storage ? storage->GetItemAmount(item->GetItemTypeID(), 0, static_cast<uint32_t>(-1)) : 0;
-        if (held < item->GetOverlap()) return false;
+        if (item && GrowthCells::BagAmount(item->GetItemTypeID()) < item->GetOverlap()) return false;
     }
     return true;
 }

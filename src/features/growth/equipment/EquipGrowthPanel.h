@@ -1,5 +1,5 @@
 // The widget steps that the append, regenerate, evolution and restore windows take alike:
-// the paged candidate list, the current cells, the needed-item list of one item record, the
+// the current cells, the needed-item list of one item record, the
 // money line and the two cost tests.
 #pragma once
 
@@ -54,9 +54,6 @@ void OnDragEnd(CodeShare::UIItemGrid* grid, std::function<void()> action);
 // The scroll view of the grid (null without one).
 plaf::ScrollView* ScrollViewOf(CodeShare::UIItemGrid* grid);
 
-// Hands the list to the grid padded with empty records to whole pages (the grid's page
-// size); the number of pages, 1 for an empty list.
-int32_t BindPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list);
 // Clears the grid's selection (select index -1).
 void ClearSelection(CodeShare::UIItemGrid* grid);
 

@@ -69,10 +69,11 @@ void EquipNPCRestoreForm::OnReset() {
 void EquipNPCRestoreForm::GetEquipItemData() {
     itemList.clear();
     equipItemIndex = -1;
+    const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return item; };
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
-        equipItemIndex += static_cast<int32_t>(GrowthFlow::ScanCandidates(
-            *storage, EquipGrowthPanel::kBagThenEquip, equiprestore::IsCandidate, [](const std::shared_ptr<Item>& item) { return item; }, itemList));
-    maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
+        equipItemIndex += static_cast<int32_t>(
+            GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kBagThenEquip, equiprestore::IsCandidate, record, itemList));
+    GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemIndex < 0) {
         CellShow::SetText(strengthenLbl, TextHooks::ClientText(equiprestore::kNoCandidateHint));
     } else {

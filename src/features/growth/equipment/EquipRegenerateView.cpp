@@ -70,10 +70,11 @@ void EquipRegenerateView::OnReset() {
 void EquipRegenerateView::GetEquipItemData() {
     itemList.clear();
     equipItemindex = -1;
+    const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return item; };
     if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
-        equipItemindex += static_cast<int32_t>(GrowthFlow::ScanCandidates(
-            *storage, EquipGrowthPanel::kEquipThenBag, equipregenerate::IsCandidate, [](const std::shared_ptr<Item>& item) { return item; }, itemList));
-    maxPage = EquipGrowthPanel::BindPages(equipItemGrid.Get(), itemList);
+        equipItemindex += static_cast<int32_t>(
+            GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipregenerate::IsCandidate, record, itemList));
+    GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
     if (equipItemindex >= 0) {
         CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipregenerate::kCandidatesHint));
     } else {
@@ -119,10 +120,10 @@ void EquipRegenerateView::GetRegenerateData() {
     if (value == 0) CellShow::SetText(regenerateAttLbl, "");
     const EquipRegenerate* row = EquipRegenerateRows::RegenerateRowOf(*currItem);
     if (!row) return;
-    regenerateT = row;
+    regenerateT = std::make_shared<const EquipRegenerate>(*row);
     if (value > 0)
-        if (auto line = EquipRegenerateRows::AttributeLine(*row, prop->itemEquipRegenerateAttrIdx, value))
-            CellShow::SetText(regenerateAttLbl, *line);
+        CellShow::SetText(regenerateAttLbl,
+                          EquipRegenerateRows::AttributeLine(*row, prop->itemEquipRegenerateAttrIdx, value).value_or(""));
     GetNeedItemData(*row);
     GetNeedMoneyData(*row);
 }

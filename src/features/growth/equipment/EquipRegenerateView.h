@@ -40,7 +40,7 @@ public:
     CodeShare::UIItemDataList itemList, needItemList;
     int32_t equipItemindex = -1;
     plaf::Ref<CodeShare::UIItemSlot> tempSlot, tempSlotT;
-    const EquipRegenerate* regenerateT = nullptr;  // the table row of the item put in
+    std::shared_ptr<const EquipRegenerate> regenerateT;  // a copy of the table row of the item put in
 
     void InitComponent();
     void OnReset() override;

@@ -3,11 +3,15 @@
 #include "features/growth/equipment/EquipIntensifyConsumeItemSlot.h"
 #include "features/growth/equipment/EquipIntensifyItemSlot.h"
 #include "features/growth/equipment/EquipIntensifySpecialItemSlot.h"
+#include "features/growth/equipment/EquipIntensifyView.h"
+#include "features/growth/equipment/RoleEquipForgeForm.h"
+#include "features/growth/equipment/EquipNPCIntensifyForm.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
+#include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 
 namespace EquipmentGrowthClasses {
@@ -65,8 +69,57 @@ void RegisterCells(plaf::ComponentFactory& factory) {
     }
 }
 
+void RegisterWindows(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<RoleEquipForgeForm>("RoleEquipForgeForm");
+        CodeShare::TableFormFields(b);
+    }
+    {
+        using C = EquipIntensifyView;
+        auto b = factory.Register<C>("EquipIntensifyView");
+        CodeShare::TableFormFields(b);
+        b.Field("equipItemGrid", &C::equipItemGrid)
+            .Field("currItemSlot", &C::currItemSlot)
+            .Field("nextItemSlot", &C::nextItemSlot)
+            .Field("consumeTemp", &C::consumeTemp)
+            .Field("ruleDes", &C::ruleDes)
+            .Field("needItemGrid", &C::needItemGrid)
+            .Field("successRateLbl", &C::successRateLbl)
+            .Field("forgingEquLbl", &C::forgingEquLbl)
+            .Field("needMoenyIcon", &C::needMoenyIcon)
+            .Field("needMoneyLbl", &C::needMoneyLbl)
+            .Field("sfxGo", &C::sfxGo)
+            .Field("intensifyBtn", &C::intensifyBtn);
+    }
+}
+
+// The NPC's enhancement window.
+void RegisterNpcWindows(plaf::ComponentFactory& factory) {
+    using C = EquipNPCIntensifyForm;
+    auto b = factory.Register<C>("EquipNPCIntensifyForm");
+    CodeShare::TableFormFields(b);
+    b.Field("equipItemGrid", &C::equipItemGrid)
+        .Field("currItemSlot", &C::currItemSlot)
+        .Field("nextItemSlot", &C::nextItemSlot)
+        .Field("needItemGrid", &C::needItemGrid)
+        .Field("specialConsumeGrid", &C::specialConsumeGrid)
+        .Field("needMoenyIcon", &C::needMoenyIcon)
+        .Field("needMoneyLbl", &C::needMoneyLbl)
+        .Field("successRateLbl", &C::successRateLbl)
+        .Field("strengthenLbl", &C::strengthenLbl)
+        .Field("consumeTemp", &C::consumeTemp)
+        .Field("ruleDes", &C::ruleDes)
+        .Field("sfxGo", &C::sfxGo)
+        .Field("intensifyBtn", &C::intensifyBtn);
+}
+
 } // namespace
 
-void Register() { RegisterCells(plaf::ComponentFactory::Instance()); }
+void Register() {
+    plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    RegisterCells(factory);
+    RegisterWindows(factory);
+    RegisterNpcWindows(factory);
+}
 
 } // namespace EquipmentGrowthClasses
