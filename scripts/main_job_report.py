@@ -46,9 +46,14 @@ CHECKS = {
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
     "equipment tip": [("received", 76)],
     "wing tip": [("received", 76)],
+    "equipment forge": [("received", 676, 1, {"slot_type": 0, "slot": 5, "cost_idx": 0}),
+                        ("log", "prompt: The enhancement succeeded!"),
+                        ("dump", "main", 'money [Label "1200"]')],
+    "equipment append": [("received", 679, 1, {"slot_type": 0, "slot": 5}), ("log", "prompt: It is done!"),
+                         ("dump", "main", 'appendAtt [Label "Append: Attack+12.5')],
     "wing compose": [("received", 734, 1, {"recipe": 3001, "slots": [], "counts": []}),
                      ("log", "prompt: The compose succeeded.")],
-    "essence inlay": [("received", 821, 1, {"slot_type": 0, "slot": 5}), ("log", "prompt: The essence is inlaid.")],
+    "essence inlay": [("received", 821, 1, {"slot_type": 0, "slot": 5}), ("log", "prompt: It is done!")],
 }
 
 STEP_START = "[info] ui script: step "

@@ -42,7 +42,13 @@
 # potions into it through their tip (the server receives 72 from kind 1 to kind 3); and
 # it puts a wing (3001) in bag slot 2: the script taps its cell, the wing tip "WingTips"
 # opens (dumped: name, required level, durability, equip and forge buttons) and its equip
-# button sends the equip request (76, list "wing"). The sword is excellent and the bag holds two
+# button sends the equip request (76, list "wing").
+# In the forge hub the enhancement step leaves open, the script taps the append tab, the worn
+# sword's cell and its tip's put-in button ("EquipAppendView" dumped with its costs), then
+# append: the server receives 679 for weapon slot 5, raises the sword's append level (82) and
+# answers success (list "append"; the prompt of text 6299, the attribute line of level 1 dumped);
+# the script closes the hub and the bag opens again (dumped).
+# The sword is excellent and the bag holds two
 # essence dust (3101), the materials of global value 176: the script opens the essence window
 # "InlayEssenceForm", taps the worn sword's cell and its tips' put-in button, then inlay; the
 # server receives the one-way 821 (slot type 0, the sword's slot 5, no sequence trailer) and
@@ -179,7 +185,18 @@ texts.update({401: "Your level is too low.", 402: "Required level "})
 # the wing compose window's outcomes
 texts.update({10103: "The compose succeeded.", 10104: "The compose failed."})
 # the essence window: its put-in caption, its checks and the inlay's success
-texts.update({16605: "Put in", 6297: "Choose an item first.", 2020: "Not enough materials.", 6299: "The essence is inlaid."})
+texts.update({16605: "Put in", 2020: "Not enough materials.", 6299: "It is done!"})
+# the forge hub's enhancement tab: its hints, the rate, the outcome and the check prompts
+texts.update({2019: "Success rate {0}%", 13700: "Choose what to enhance.", 13717: "Nothing to enhance.",
+              13721: "Enhanced as far as here allows.", 6292: "The enhancement succeeded!", 6298: "The enhancement failed.",
+              6581: "The enhancement failed and the level dropped.", 6582: "The equipment broke.",
+              6583: "Enhanced as far as here allows.", 6584: "Choose a material first.", 6297: "Not enough materials.",
+              8032: "Not enough gold.", 13723: "Put in the equipment first.", 5402: "{0}w"})
+# the forge hub's append tab: its hints, the attribute line, the outcome and the check prompts
+texts.update({10420: "Append: ", 13714: "Choose what to append.", 13718: "Nothing to append.",
+              13722: "Appended as far as it goes.", 13724: "Put in the item to append first.",
+              6304: "The append failed.", 6301: "Appended as far as it goes.", 10400: "Not enough materials to append."})
+# text 6299 is the success prompt of both the essence inlay and the append
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -202,6 +219,8 @@ rows.append({"stringID": 2000020, "stringEN": "Attack", "stringCN": "Attack", "s
 # the name of wing 3001 and career 2 (no transfer), for the wing tip
 rows += [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
          for k, t in (((20 << 32) | 3001, "Feather Wing"), (3000002, "Swordsman"))]
+# the name of the forge stone 2201, the sword's enhancement material
+rows.append({"stringID": (20 << 32) | 2201, "stringEN": "Forge stone", "stringCN": "Forge stone", "stringVN": "Forge stone"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
@@ -213,9 +232,10 @@ for cid, name, post, dev, _, _ in credits:
              for t, v in ((1034, name), (1035, post), (1036, dev))]
 json.dump(rows, open(sys.argv[1], "w"))
 # global value 67: the quick-potion view's HP potions (item 101); 176: an essence inlay costs
-# 2 essence dust (3101) and 500 of currency 11
+# 2 essence dust (3101) and 500 of currency 11; 2: the enhancement tab's bound (key) and the
+# absolute maximum (value)
 json.dump([{"Id": 279, "value": 5}, {"Id": 115, "value": 60000}, {"Id": 67, "key": 0, "value": 0, "u32Vals": [101]},
-           {"Id": 176, "key": 0, "value": 0, "u32Vals": [3101, 2, 11, 500]}],
+           {"Id": 176, "key": 0, "value": 0, "u32Vals": [3101, 2, 11, 500]}, {"Id": 2, "key": 10, "value": 15}],
           open(sys.argv[2], "w"))
 # equipment 2001 of prototype quality 1 (icon 2010), the road's item gain and the hero's sword;
 # item 101 an HP potion (class Drug, sub class HP, icon 1010, sell price 10) anyone may use anywhere
@@ -238,7 +258,19 @@ json.dump([sword,
                 itemQuality=2, itemIconId=3010, itemSellPrice=50), potion,
            # 3101: the essence dust in the bag, a material of the essence inlay
            dict(potion, itemTypeID=3101, itemFlags=dict(flags, canUse=False), itemClass=5, itemSubClass=0, itemIconId=1010,
-                itemStack=99)], open(sys.argv[4], "w"))
+                itemStack=99),
+           # 2201: the forge stone (a material, class 9) that enhancing the sword takes
+           dict(potion, itemTypeID=2201, itemFlags=dict(flags, canUse=False), itemClass=9, itemSubClass=1)],
+          open(sys.argv[4], "w"))
+# Enhancing from forge levels 3 and 4: 2 forge stones and 1000 or 1200 gold, at 80 %.
+json.dump([{"level": lv, "qhitemId": [2201], "qhitemNum": [2], "moneyType": 11, "qhmoney": money, "qhpercent": [80],
+            "isPick": 0} for lv, money in ((3, 1000), (4, 1200))],
+          open(sys.argv[4].replace("db_items", "db_forge"), "w"))
+# Appending the sword (third class 1 + sub class 7 x 100): attack (20) 12.5 a level, at most 10 levels, one forge
+# stone and 500 gold, at 60 %.
+json.dump([{"id": 701, "attId": 20, "step": 12.5, "maxLevel": 10, "itemId": 2201, "itemNum": 1, "MoneyType": 11,
+            "Money": 500, "probability": 0.6}],
+          open(sys.argv[4].replace("db_items", "db_append"), "w"))
 # wing 3001 in the bag: attack 50, career 2 may wear it from level 20, durability unit 100
 wing = {"itemTypeID": 3001, "attTypes": [20], "attValues": [50.0], "itemModel": 0, "itemOccupationLimit": [-1, -1, 0] + [-1] * 9,
         "Durability": 100, "wearLevels": 20}
@@ -387,6 +419,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "Spell_Cast:$(rows_in "$RUN/db_spell_casts.json")" --values "Spell_Cast:$RUN/db_spell_casts.json" \
     --table "ResourceTexture:$(rows_in "$RUN/db_textures.json")" --values "ResourceTexture:$RUN/db_textures.json" \
     --table "ItemPrototype:$(rows_in "$RUN/db_items.json")" --values "ItemPrototype:$RUN/db_items.json" \
+    --table "EquipForge:$(rows_in "$RUN/db_forge.json")" --values "EquipForge:$RUN/db_forge.json" \
+    --table "EquipAddition:$(rows_in "$RUN/db_append.json")" --values "EquipAddition:$RUN/db_append.json" \
     --table "ItemWingPrototype:$(rows_in "$RUN/db_wings.json")" --values "ItemWingPrototype:$RUN/db_wings.json" \
     --table "EquipForgeSfx:$(rows_in "$RUN/db_forge_sfx.json")" --values "EquipForgeSfx:$RUN/db_forge_sfx.json" \
     --table "WingSynthesis:$(rows_in "$RUN/db_wing_synthesis.json")" --values "WingSynthesis:$RUN/db_wing_synthesis.json"

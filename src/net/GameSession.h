@@ -263,6 +263,19 @@ public:
     // 692, a request: upgrades the inlaid-treasure equipment at (slotType, slot).
     void SendInlaidTreasureEquip(uint32_t slotType, uint32_t slot,
                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // Requests on the item at (slotType, slot), each with the reply or the RPC error for
+    // `onReceive`: 677 regenerates, 678 evolves, 679 appends, 680 restores equipment; 736
+    // appends a wing.
+    void SendEquipRegenerate(uint32_t slotType, uint32_t slot,
+                             std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    void SendEquipEvolution(uint32_t slotType, uint32_t slot,
+                            std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    void SendEquipAppend(uint32_t slotType, uint32_t slot,
+                         std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    void SendEquipRestore(uint32_t slotType, uint32_t slot,
+                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    void SendWingAppend(uint32_t slotType, uint32_t slot,
+                        std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     // 708: joins the red fortress.
     void SendRedFortressJoin();
     // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its

@@ -25,6 +25,14 @@ NetPacketPtr PackForge(uint32_t slotType, uint32_t slot, int32_t costIdx, bool i
     return RPCSession::PackMessage(request);
 }
 
+template <class Request>
+NetPacketPtr PackSlot(uint32_t slotType, uint32_t slot) {
+    Request request;
+    request.slotType = slotType;
+    request.slot = slot;
+    return RPCSession::PackMessage(request);
+}
+
 } // namespace gamesessiongrowth
 
 void GameSession::SendEquipForge(uint32_t slotType, uint32_t slot, int32_t costIdx, bool isLucky, bool isProtect,
@@ -133,4 +141,31 @@ void GameSession::SendInlaidTreasureEquip(uint32_t slotType, uint32_t slot,
     request.slotType = slotType;
     request.slot = slot;
     AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}
+
+// --- the append, regenerate, evolution and restore tabs and the wing append ---
+
+void GameSession::SendEquipRegenerate(uint32_t slotType, uint32_t slot,
+                                      std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipRegenerate>(slotType, slot), std::move(onReceive));
+}
+
+void GameSession::SendEquipEvolution(uint32_t slotType, uint32_t slot,
+                                     std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipEvolution>(slotType, slot), std::move(onReceive));
+}
+
+void GameSession::SendEquipAppend(uint32_t slotType, uint32_t slot,
+                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipAppend>(slotType, slot), std::move(onReceive));
+}
+
+void GameSession::SendEquipRestore(uint32_t slotType, uint32_t slot,
+                                   std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipRestore>(slotType, slot), std::move(onReceive));
+}
+
+void GameSession::SendWingAppend(uint32_t slotType, uint32_t slot,
+                                 std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgWingAppend>(slotType, slot), std::move(onReceive));
 }

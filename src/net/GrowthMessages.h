@@ -126,10 +126,35 @@ struct CMsgEquipInlayEssence : NetMessage {
     NET_MESSAGE(CMsgEquipInlayEssence, CMSG_EUQIP_INLAY_ESSENCE, CMSGEQUIPINLAYESSENCE_FIELDS)
 };
 
+// --- the append, regenerate, evolution and restore tabs and the wing append ---
+
+// 677 regenerate, 678 evolution, 679 append, 680 restore of the equipment at (slotType, slot);
+// 736 appends the wing there. The reply: u32 result; when 0 a byte outcome code.
+#define CMSGEQUIPSLOT_FIELDS(F) \
+    F(slotType, u32)            \
+    F(slot, u32)
+struct CMsgEquipRegenerate : NetMessage {
+    NET_MESSAGE(CMsgEquipRegenerate, CMSG_EQUIP_REGENERATE, CMSGEQUIPSLOT_FIELDS)
+};
+struct CMsgEquipEvolution : NetMessage {
+    NET_MESSAGE(CMsgEquipEvolution, CMSG_EQUIP_EVOLUTION, CMSGEQUIPSLOT_FIELDS)
+};
+struct CMsgEquipAppend : NetMessage {
+    NET_MESSAGE(CMsgEquipAppend, CMSG_EQUIP_APPEND, CMSGEQUIPSLOT_FIELDS)
+};
+struct CMsgEquipRestore : NetMessage {
+    NET_MESSAGE(CMsgEquipRestore, CMSG_EQUIP_RESTORE, CMSGEQUIPSLOT_FIELDS)
+};
+struct CMsgWingAppend : NetMessage {
+    NET_MESSAGE(CMsgWingAppend, CMSG_WING_ADD, CMSGEQUIPSLOT_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMsgWingForge,
                                             CMsgFluorsparGemstoneEnhancement, CMsgSyntheticFluorspar,
                                             CMsgSyntheticFluorsparGemstone,
                                             CMsgEquipInlayFluorsparGemstone, CMsgEquipRemoveFluorsparGemstone,
                                             CMsgSyntheticProps, CMsgWingComposeShort,
-                                            CMsgInlaidTreasureEquip, CMsgRefineGemstones, CMsgEquipInlayEssence>;
+                                            CMsgInlaidTreasureEquip, CMsgRefineGemstones, CMsgEquipInlayEssence,
+                                            CMsgEquipRegenerate, CMsgEquipEvolution, CMsgEquipAppend, CMsgEquipRestore,
+                                            CMsgWingAppend>;

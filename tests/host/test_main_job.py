@@ -51,6 +51,8 @@ STEP_START = "[info] ui script: step "
 EQUIP_TIP_STEP = "ui script: step equipment tip\n"
 WING_TIP_STEP = "ui script: step wing tip\n"
 ESSENCE_STEP = "ui script: step essence inlay\n"
+FORGE_STEP = "ui script: step equipment forge\n"
+APPEND_STEP = "ui script: step equipment append\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -506,7 +508,45 @@ class MainJob(unittest.TestCase):
         self.assertEqual([r["decoded"] for r in inlays], [{"slot_type": 0, "slot": 5}], "one inlay of the weapon slot")
         self.assertEqual(inlays[0]["len"], 5, "one-way: no sequence trailer")
         log = self.client_log[self.client_log.index(ESSENCE_STEP):]
-        self.assertLess(log.index("click InlayEssenceForm/down/inlay"), log.index("prompt: The essence is inlaid."))
+        self.assertLess(log.index("click InlayEssenceForm/down/inlay"), log.index("prompt: It is done!"))
+
+    def test_the_forge_hub_enhances_the_worn_sword(self):
+        put_in, after = self.step_dumps(FORGE_STEP)[:2]
+        hub = self.window(put_in, "RoleEquipForgeForm")
+        self.assertRegex(hub, r'curr \[[^\n]*\n(\s+.*\n)*?\s+intansifyLv \[Label "\+3"\]', "the worn sword put in at +3")
+        self.assertRegex(hub, r'next \[[^\n]*\n(\s+.*\n)*?\s+intansifyLv \[Label "\+4"\]', "its preview one level higher")
+        self.assertIn('money [Label "1000"]', hub, "the gold of level 3")
+        self.assertIn('rate [Label "Success rate 80%"]', hub)
+        self.assertIn('itemCount [Label "[dfdfdfff]5[-][dfdfdfff]/2[-]"]', hub, "two of the five forge stones")
+        forges = [r["decoded"] for r in self.received() if r["opcode"] == 676]
+        self.assertEqual(len(forges), 1, "one press, one request")
+        self.assertEqual({k: forges[0][k] for k in ("slot_type", "slot", "cost_idx", "lucky", "protect", "on_backpack")},
+                         {"slot_type": 0, "slot": 5, "cost_idx": 0, "lucky": False, "protect": False, "on_backpack": True},
+                         "the worn sword of weapon slot 5, no option")
+        self.assertIn("[info] prompt: The enhancement succeeded!", self.log, "code 0's prompt (text 6292)")
+        hub = self.window(after, "RoleEquipForgeForm")
+        self.assertRegex(hub, r'curr \[[^\n]*\n(\s+.*\n)*?\s+intansifyLv \[Label "\+4"\]',
+                         "redrawn from the server's update (82)")
+        self.assertIn('money [Label "1200"]', hub, "the costs of level 4")
+
+    def test_the_forge_hub_appends_the_worn_sword(self):
+        put_in, after, closed = self.step_dumps(APPEND_STEP)[:3]
+        hub = self.window(put_in, "RoleEquipForgeForm")
+        self.assertRegex(hub, r'append \[[^\n]*\[Toggle on\]', "the append tab")
+        self.assertRegex(hub, r'curr \[[^\n]*\n(\s+.*\n)*?\s+appendLv \[Label "\+0"\]', "the worn sword put in at +0")
+        self.assertRegex(hub, r'next \[[^\n]*\n(\s+.*\n)*?\s+appendLv \[Label "\+1"\]', "its preview one level higher")
+        self.assertIn('money [Label "500"]', hub, "the row's gold")
+        self.assertIn('rate [Label "Success rate 60%"]', hub, "0.6 x 100")
+        self.assertIn('appendAtt [Label ""]', hub, "level 0 adds nothing yet")
+        appends = [r["decoded"] for r in self.received() if r["opcode"] == 679]
+        self.assertEqual([{k: a[k] for k in ("slot_type", "slot")} for a in appends], [{"slot_type": 0, "slot": 5}],
+                         "one request for the sword of weapon slot 5")
+        self.assertIn("[info] prompt: It is done!", self.log, "code 0's prompt (text 6299)")
+        hub = self.window(after, "RoleEquipForgeForm")
+        self.assertRegex(hub, r'curr \[[^\n]*\n(\s+.*\n)*?\s+appendLv \[Label "\+1"\]', "redrawn from the update (82)")
+        self.assertIn('appendAtt [Label "Append: Attack+12.5', hub, "the attack of append level 1")
+        self.assertEqual(self.window(closed, "RoleEquipForgeForm"), "", "the hub closed")
+        self.assertNotEqual(self.window(closed, "RoleBagForm"), "", "the bag open again")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -45,10 +45,13 @@ class RunFolder:
         at = 0.0
         for number, name in enumerate(self.steps, 1):
             self.log.append("[info] ui script: step " + name)
-            sections = ""
+            main, sections = "step %d's windows\n" % number, ""
             for check in report.CHECKS.get(name, []):
                 if check[0] == "dump" and check[1] not in missing:
-                    sections += "== %s ==\nx %s y\n" % (check[1], check[2])
+                    if check[1] == "main":  # a line of the main stack's own section
+                        main += "x %s y\n" % check[2]
+                    else:
+                        sections += "== %s ==\nx %s y\n" % (check[1], check[2])
                 if check[0] == "received" and check[1] not in missing:
                     decoded = check[3] if len(check) > 3 else {}
                     self.opcodes += [(check[1], decoded)] * (check[2] if len(check) > 2 else 1)
@@ -56,7 +59,7 @@ class RunFolder:
                     self.pages.append(check[1])
                 elif check[0] == "log":
                     self.log.append("[info] " + check[1] + "seen")
-            self.dump("== main ==\nstep %d's windows\n" % number + sections)
+            self.dump("== main ==\n" + main + sections)
             at += 2
             if number == unfinished:
                 break

@@ -1156,6 +1156,19 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the refine, essence and t
     if opcode in SPECIAL_GROWTH_REQUESTS:
         return decode_layout(payload, SPECIAL_GROWTH_REQUESTS[opcode])
     return _decode_known_before_special_growth(opcode, payload)
+# 677 CMSG_EQUIP_REGENERATE, 678 CMSG_EQUIP_EVOLUTION, 679 CMSG_EQUIP_APPEND, 680
+# CMSG_EQUIP_RESTORE and 736 CMSG_WING_ADD {u32 slot_type, u32 slot}; the reply: u32 result,
+# when 0 a u8 outcome code.
+GROWTH_SLOT_LAYOUT = [("slot_type", "u32"), ("slot", "u32")]
+GROWTH_SLOT_QUERIES = {677: GROWTH_SLOT_LAYOUT, 678: GROWTH_SLOT_LAYOUT, 679: GROWTH_SLOT_LAYOUT,
+                       680: GROWTH_SLOT_LAYOUT, 736: GROWTH_SLOT_LAYOUT}
+_decode_known_before_growth_slots = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the append, regenerate, evolution and restore requests)
+    if opcode in GROWTH_SLOT_QUERIES:
+        return decode_query(payload, GROWTH_SLOT_QUERIES[opcode])
+    return _decode_known_before_growth_slots(opcode, payload)
 
 
 # ---------------------------------------------------------------- the local player's create message

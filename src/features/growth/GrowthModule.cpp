@@ -1,11 +1,13 @@
 #include "features/growth/GrowthModule.h"
 
 #include "features/growth/GrowthHooks.h"
+#include "features/growth/equipment/EquipGrowthClasses.h"
 #include "features/growth/equipment/EquipmentGrowthClasses.h"
 #include "features/growth/gems/GemClasses.h"
 #include "features/growth/gems/GemMakingClasses.h"
 #include "features/growth/compose/ComposeWindows.h"
 #include "features/growth/special/SpecialWindows.h"
+#include "features/growth/wings/WingClasses.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -20,6 +22,8 @@ void Install() {
     EquipmentGrowthClasses::Register();
     GemClasses::Register();
     SpecialWindows::Register();
+    EquipGrowthClasses::Register();
+    WingClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ItemClassOfType, [](uint32_t itemTypeId) -> uint32_t {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
         return item ? item->GetItemClass() : 0u;

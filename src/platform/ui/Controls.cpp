@@ -13,7 +13,7 @@ namespace plaf {
 void Toggle::SetValue(bool value) {
     if (value == mValue) return;
     mValue = value;
-    if (value && group != 0 && GetGameObject()->Parent()) {
+    if (value && group != 0 && GetGameObject() && GetGameObject()->Parent()) {
         GameObject* parent = GetGameObject()->Parent();
         for (size_t i = 0; i < parent->ChildCount(); ++i)
             for (Toggle* other : parent->Child(i)->GetComponents<Toggle>())

@@ -61,3 +61,45 @@ TEST(GrowthRequests, OpcodeByItemClassOptionPlusOneAndTheContinuationGetsReplyOr
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
+
+TEST(GrowthRequests, SlotRequestsCarrySlotTypeAndSlotAndEndOnAShortConnection) {
+    nettest::ScriptedPeer peer(R"({"steps": [
+        {"step": "expect", "opcode": 9},
+        {"step": "expect", "opcode": 677, "rpc": true, "checks": {"slot_type": 0, "slot": 4}},
+        {"step": "reply_rpc", "fields": [["u32", 0], ["u8", 0]]},
+        {"step": "expect", "opcode": 678, "rpc": true, "checks": {"slot_type": 1, "slot": 9}},
+        {"step": "reply_rpc", "fields": [["u32", 0], ["u8", 1]]},
+        {"step": "expect", "opcode": 679, "rpc": true, "checks": {"slot_type": 1, "slot": 30}},
+        {"step": "reply_rpc", "fields": [["u32", 7]]},
+        {"step": "expect", "opcode": 680, "rpc": true, "checks": {"slot_type": 0, "slot": 14}},
+        {"step": "reply_rpc", "fields": [["u32", 0], ["u8", 2]]},
+        {"step": "expect", "opcode": 736, "rpc": true, "checks": {"slot_type": 1, "slot": 2}},
+        {"step": "close"}]})");
+    nettest::Client client;
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] { return client.connects == 1; }));
+
+    struct Case {
+        std::function<void(GameSession&, std::function<void(NetBuffer&, int32_t, bool)>)> send;
+        std::vector<uint8_t> body;
+    };
+    const std::vector<Case> cases = {
+        {[](GameSession& s, auto on) { s.SendEquipRegenerate(0, 4, std::move(on)); }, {0, 0, 0, 0, 0}},
+        {[](GameSession& s, auto on) { s.SendEquipEvolution(1, 9, std::move(on)); }, {0, 0, 0, 0, 1}},
+        {[](GameSession& s, auto on) { s.SendEquipAppend(1, 30, std::move(on)); }, {7, 0, 0, 0}},
+        {[](GameSession& s, auto on) { s.SendEquipRestore(0, 14, std::move(on)); }, {0, 0, 0, 0, 2}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        ForgeOutcome o;
+        cases[i].send(*client.session, Record(o));
+        ASSERT_TRUE(client.PumpUntil([&] { return o.calls > 0; })) << i << peer.Output();
+        EXPECT_EQ(o.err, 0) << i;
+        EXPECT_EQ(o.body, cases[i].body) << i;
+    }
+    ForgeOutcome wing;
+    client.session->SendWingAppend(1, 2, Record(wing));
+    ASSERT_TRUE(client.PumpUntil([&] { return wing.calls > 0; })) << peer.Output();
+    EXPECT_NE(wing.err, 0) << "the closed connection ends the request with an error";
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+}

@@ -21,6 +21,7 @@
 #include "features/growth/equipment/RoleEquipForgeForm.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
+#include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Grid.h"
@@ -41,16 +42,6 @@ constexpr uint32_t kSubClassNecklace = 8;
 constexpr uint32_t kSubClassRing = 9;
 
 ItemStorage* HeroStorage() { return Hero::Instance().GetItemStorage(); }
-
-void Show(plaf::GameObject* object, bool show) {
-    if (object) object->SetActive(show);
-}
-template <class W> void Show(const plaf::Ref<W>& widget, bool show) {
-    if (W* w = widget.Get()) w->GetGameObject()->SetActive(show);
-}
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 // Puts the record in a current or preview cell and draws it at once; null empties it.
 void ShowInCell(const plaf::Ref<EquipIntensifyItemSlot>& cell, const std::shared_ptr<EquipIntensifyData>& record) {
@@ -101,10 +92,10 @@ void EquipIntensifyView::Awake() {
 }
 
 void EquipIntensifyView::InitPanelState() {
-    Show(sfxGo.Get(), false);
-    Show(consumeTemp.Get(), false);
-    Show(intensifyBtn.Get(), false);
-    Show(ruleDes, false);
+    CellShow::Show(sfxGo, false);
+    CellShow::Show(consumeTemp, false);
+    CellShow::Show(intensifyBtn, false);
+    CellShow::Show(ruleDes, false);
     isShowRule = false;
     tempitemIndex = 0;
     slotT = {};
@@ -117,7 +108,7 @@ void EquipIntensifyView::InitComponent() {
     if (CodeShare::UIItemGrid* grid = equipItemGrid.Get()) grid->SelectItem(nullptr);
     ShowInCell(currItemSlot, nullptr);
     ShowInCell(nextItemSlot, nullptr);
-    SetText(needMoneyLbl, "0");
+    CellShow::SetText(needMoneyLbl, "0");
     ShowRate(0);
     needItemList.clear();
     slotT = {};
@@ -185,12 +176,12 @@ void EquipIntensifyView::GetEquipItemData() {
     itemIndex = -1;
     tempitemIndex = 0;
     if (added > 0) {
-        SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
+        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
     } else {
-        SetText(forgingEquLbl, TextHooks::ClientText(kHintNoCandidate));
-        Show(forgingEquLbl, true);
+        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kHintNoCandidate));
+        CellShow::Show(forgingEquLbl, true);
     }
-    Show(forgingEquLbl, !(consumeTemp && consumeTemp->ActiveSelf()));
+    CellShow::Show(forgingEquLbl, !(consumeTemp && consumeTemp->ActiveSelf()));
 }
 
 // --- Step 3 ---
@@ -230,7 +221,7 @@ void EquipIntensifyView::ItemPut() {
     SetEquipInput();
     currConsumeItem.reset();
     costIdx = -1;
-    Show(ruleDes, false);
+    CellShow::Show(ruleDes, false);
 }
 
 void EquipIntensifyView::SetSelectItem(CodeShare::UIItemSlot* slot) {
@@ -246,7 +237,7 @@ void EquipIntensifyView::SetSelectItem(CodeShare::UIItemSlot* slot) {
     }
     currSlot = plaf::Ref<CodeShare::UIItemSlot>(slot);
     m_itemguid = currItem->item->GetGuid();
-    SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
+    CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
 }
 
 void EquipIntensifyView::SetEquipInput() {
@@ -259,10 +250,10 @@ void EquipIntensifyView::SetEquipInput() {
 
 void EquipIntensifyView::SetEquipForged() {
     SetItemSlot();
-    Show(consumeTemp.Get(), true);
-    Show(intensifyBtn.Get(), true);
+    CellShow::Show(consumeTemp, true);
+    CellShow::Show(intensifyBtn, true);
     isShowRule = false;
-    Show(forgingEquLbl, false);
+    CellShow::Show(forgingEquLbl, false);
 }
 
 void EquipIntensifyView::SetItemSlot() {
@@ -323,7 +314,7 @@ void EquipIntensifyView::GetNeedMoneyData(const EquipForge& row) {
     needMoneyCount = row.qhmoney;
     needMoneyType = row.moneyType;
     if (plaf::Sprite* icon = needMoenyIcon.Get()) icon->spriteName = DataManager::GetChequeSpriteName(needMoneyType);
-    SetText(needMoneyLbl, std::to_string(needMoneyCount));
+    CellShow::SetText(needMoneyLbl, std::to_string(needMoneyCount));
 }
 
 void EquipIntensifyView::GetNeedWingItemData() {
@@ -336,7 +327,7 @@ void EquipIntensifyView::GetNeedWingItemData() {
     isPick = row->isPick;
     const float first = row->qhpercent.empty() ? 0.0f : row->qhpercent[0];
     if (isPick == 1) ShowRate(0);
-    else SetText(successRateLbl, GrowthFlow::RateText(first * 100.0f));
+    else CellShow::SetText(successRateLbl, GrowthFlow::RateText(first * 100.0f));
     for (size_t i = 0; i < row->qhitemId.size(); ++i) {
         auto need = std::make_shared<ConsumeItemData>();
         need->itemId = row->qhitemId[i];
@@ -369,7 +360,7 @@ void EquipIntensifyView::GetNeedWingMoneyData(const WingForge& row) {
     needMoneyCount = row.qhmoney;
     needMoneyType = row.moneyType;
     if (plaf::Sprite* icon = needMoenyIcon.Get()) icon->spriteName = DataManager::GetChequeSpriteName(needMoneyType);
-    SetText(needMoneyLbl, std::to_string(needMoneyCount));
+    CellShow::SetText(needMoneyLbl, std::to_string(needMoneyCount));
 }
 
 void EquipIntensifyView::RepositionAttTable() { StartTask("RefreshTable", RefreshTable()); }
@@ -450,15 +441,15 @@ void EquipIntensifyView::OnClickShowRule() {
     const ItemStorage* storage = HeroStorage();
     std::shared_ptr<Item> item = storage ? storage->GetItemByGuid(m_itemguid, 0) : nullptr;
     SetConsumeTempState(isShowRule);
-    Show(forgingEquLbl, false);
+    CellShow::Show(forgingEquLbl, false);
     isShowRule = !isShowRule;
     if (!item) return;
     const bool atBound = LevelOf(*item) >= bagMaxLv;
     if (!currItem || atBound) {
-        Show(consumeTemp.Get(), false);
-        Show(forgingEquLbl, !isShowRule);
+        CellShow::Show(consumeTemp, false);
+        CellShow::Show(forgingEquLbl, !isShowRule);
     }
-    Show(intensifyBtn.Get(), (currItem && atBound) || !isShowRule);
+    CellShow::Show(intensifyBtn, (currItem && atBound) || !isShowRule);
 }
 
 void EquipIntensifyView::OnClickRefresh() { GetEquipItemData(); }
@@ -468,11 +459,11 @@ void EquipIntensifyView::OnClickChance() {
     currItem.reset();
     InitComponent();
     GetEquipItemData();
-    SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
-    Show(forgingEquLbl, true);
-    Show(consumeTemp.Get(), false);
-    Show(intensifyBtn.Get(), false);
-    Show(ruleDes, false);
+    CellShow::SetText(forgingEquLbl, TextHooks::ClientText(kHintPutIn));
+    CellShow::Show(forgingEquLbl, true);
+    CellShow::Show(consumeTemp, false);
+    CellShow::Show(intensifyBtn, false);
+    CellShow::Show(ruleDes, false);
 }
 
 void EquipIntensifyView::OnClickOpenTips(CodeShare::UIItemSlot* slot) {
@@ -484,17 +475,17 @@ void EquipIntensifyView::OnClickOpenTips(CodeShare::UIItemSlot* slot) {
 // --- Step 13 ---
 
 void EquipIntensifyView::SetConsumeTempState(bool isActive) {
-    Show(intensifyBtn.Get(), isActive);
-    Show(consumeTemp.Get(), isActive);
-    Show(ruleDes, !isActive);
+    CellShow::Show(intensifyBtn, isActive);
+    CellShow::Show(consumeTemp, isActive);
+    CellShow::Show(ruleDes, !isActive);
 }
 
 void EquipIntensifyView::ShowHint(uint32_t textId) {
-    SetText(forgingEquLbl, TextHooks::ClientText(textId));
-    Show(forgingEquLbl, true);
+    CellShow::SetText(forgingEquLbl, TextHooks::ClientText(textId));
+    CellShow::Show(forgingEquLbl, true);
 }
 
-void EquipIntensifyView::ShowRate(uint32_t rate) { SetText(successRateLbl, GrowthFlow::RateText(rate)); }
+void EquipIntensifyView::ShowRate(uint32_t rate) { CellShow::SetText(successRateLbl, GrowthFlow::RateText(rate)); }
 
 bool EquipIntensifyView::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickIntensify") OnClickIntensify();

@@ -6,11 +6,12 @@
 #include "buffer/NetBuffer.h"
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/EquipIntensifyData.h"
+#include "features/growth/GrowthCells.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/GrowthHooks.h"
 #include "features/growth/equipment/EquipIntensifyView.h"
 #include "features/items/Item.h"
-#include "features/items/ItemStorage.h"
+#include "features/items/cells/CellShow.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -45,12 +46,11 @@ bool EquipIntensifyView::CheckNeedMoneyCount() const {
 }
 
 bool EquipIntensifyView::CheckNeedItemCount() const {
-    const ItemStorage* storage = Hero::Instance().GetItemStorage();
-    auto owned = [storage](uint32_t itemId) { return storage ? storage->GetItemAmount(itemId, 0, 0xFFFFFFFF) : 0u; };
-    if (isPick == 1) return currConsumeItem && owned(currConsumeItem->itemId) >= currConsumeItem->itemCount;
+    using GrowthCells::BagAmount;
+    if (isPick == 1) return currConsumeItem && BagAmount(currConsumeItem->itemId) >= currConsumeItem->itemCount;
     for (const CodeShare::UIItemDataPtr& record : needItemList) {
         auto need = std::dynamic_pointer_cast<ConsumeItemData>(record);
-        if (need && need->itemType == WING_FORGE_ITEM_TYPE::NONE && owned(need->itemId) < need->itemCount) return false;
+        if (need && need->itemType == WING_FORGE_ITEM_TYPE::NONE && BagAmount(need->itemId) < need->itemCount) return false;
     }
     return true;
 }
@@ -79,9 +79,9 @@ void EquipIntensifyView::CancelItemForge(const std::shared_ptr<Item>& item, uint
     if (!currItem) currItem = std::make_shared<EquipIntensifyData>();
     currItem->item = item;
     currItem->forgeLv = forgeLv;
-    if (consumeTemp) consumeTemp->SetActive(false);
+    CellShow::Show(consumeTemp, false);
     ShowHint(kHintAtBound);
-    if (intensifyBtn) intensifyBtn->SetActive(true);
+    CellShow::Show(intensifyBtn, true);
     SetItemSlot();
 }
 
@@ -152,7 +152,7 @@ void EquipIntensifyView::NetWorkResp(uint8_t errCode, uint32_t level) {
     SetSelectItem(currSlot.Get());
     SetEquipInput();
     if (LevelOf(*item) >= bagMaxLv) GetEquipItemData();
-    if (ruleDes) ruleDes->GetGameObject()->SetActive(false);
+    CellShow::Show(ruleDes, false);
 }
 
 void EquipIntensifyView::RefreshInPutSolt() {

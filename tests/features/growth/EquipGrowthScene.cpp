@@ -1,0 +1,266 @@
+#include "features/growth/EquipGrowthScene.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/AppUiHooks.h"
+#include "app/MPEventManager.h"
+#include "app/TextHooks.h"
+#include "data/ObjectDef.h"
+#include "data/ports/PromptPort.h"
+#include "features/growth/GrowthModule.h"
+#include "fixtures/RunGenerator.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/Bundle.h"
+#include "platform/BundleAssets.h"
+#include "platform/AtomicFile.h"
+#include "platform/GameObject.h"
+#include "platform/Layers.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "presentation/window_models/WindowModels.h"
+#include "ui/FormManager.h"
+#include "ui/UIMainLayer.h"
+#include "ui/UiClasses.h"
+#include "ui/UiModule.h"
+#include "ui/UiScript.h"
+#include "ui/WindowDump.h"
+#include "world/Hero.h"
+
+namespace equipgrowthtest {
+
+using nlohmann::json;
+using namespace itemtest;
+
+std::string EquipGrowthScene::sGuiPath;
+
+namespace {
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+json RegenerateRow(uint32_t id, json attTypes, uint32_t cost) {
+    return {{"ID", id},          {"attType", attTypes}, {"zsItem", kMaterial}, {"zsNum", 2},          {"zsMoneyType", kGold},
+            {"zsMoney", cost},   {"zsPercent", 0.25},   {"jhItem", kMaterial}, {"jhNum", 3},          {"jhMoneyType", kGold},
+            {"jhMoney", cost + 1}, {"jhPercent", 0.75}, {"hyItem", kMaterial}, {"hyNum", 4},          {"hyMoneyType", kGold},
+            {"hyMoney", cost + 2}, {"hyPercent", 0.5}};
+}
+
+} // namespace
+
+std::string PromptOf(uint32_t id) { return "t" + std::to_string(id); }
+
+itemwire::ItemFields Equip(uint32_t type, uint32_t forge, uint32_t append, float regenerateValue, uint32_t regenerateIdx,
+                           uint32_t lastForge) {
+    itemwire::ItemFields record = itemwire::Plain(type, 1);
+    record.itemGuid = type;
+    record.itemStatus = 1u << 3;  // the equipment section
+    record.equipment.itemEquipForgeLevel = forge;
+    record.equipment.itemEquipAdditionLevel = append;
+    record.equipment.itemEquipRegenerateAttrVal = regenerateValue;
+    record.equipment.itemEquipRegenerateAttrIdx = regenerateIdx;
+    record.equipment.itemEquipRegenerateLastForgeLevel = lastForge;
+    return record;
+}
+
+itemwire::ItemFields Wing(uint32_t append) {
+    itemwire::ItemFields record = itemwire::Plain(kWing, 1);
+    record.itemGuid = kWing;
+    record.itemStatus = 1u << 6;  // the wing section
+    record.wing.itemWingAdditionLevel = append;
+    return record;
+}
+
+void EquipGrowthScene::SetUpTestSuite() {
+    sGuiPath = fixturegen::UniqueTempPath("growth_gui", ".plaf3d");
+    fixturegen::RunGenerator("gen_bundle.py", "gui", sGuiPath, json::object());
+}
+
+void EquipGrowthScene::TearDownTestSuite() { std::filesystem::remove(sGuiPath); }
+
+std::vector<fixtures::TableValues> EquipGrowthScene::FixtureTables() const {
+    std::vector<fixtures::TableValues> tables = ItemTest::FixtureTables();
+    for (fixtures::TableValues& table : tables) {
+        if (table.cls == "ItemPrototype") {
+            table.rows.push_back(Proto(kRod, 1, 7, 0, 6, {{"item3rdClass", 7}}));
+            table.rows.push_back(Proto(kMaterial, 5, 1, 1, 0, {{"itemMaxOverlap", 99}}));
+        }
+        if (table.cls == "ItemEquipPrototype") table.rows.push_back(EquipRow(kRod));
+    }
+    tables.push_back({"EquipAddition", json::array({{{"id", kSwordAppendRow}, {"attId", 31}, {"step", 2.5}, {"maxLevel", 6},
+                                                      {"itemId", kMaterial}, {"itemNum", 2}, {"MoneyType", kGold},
+                                                      {"Money", 100}, {"probability", 0.5}}})});
+    tables.push_back({"WingAddition", json::array({{{"id", kWing}, {"maxLevel", 3}, {"itemId", kMaterial}, {"itemNum", 1},
+                                                     {"MoneyType", kGold}, {"Money", 50}, {"probability", 0.2}}})});
+    tables.push_back({"EquipRegenerate", json::array({RegenerateRow(1000 + kForgeLevel, {31, 51}, 10),
+                                                       RegenerateRow(2000 + kForgeLevel, {32}, 20),
+                                                       RegenerateRow(3000 + kForgeLevel, {33}, 30)})});
+    return tables;
+}
+
+void EquipGrowthScene::SetUp() {
+    StoragePeerTest::SetUp();
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        CodeShare::RegisterUiClasses();
+    }
+    UiModule::Uninstall();
+    WindowModels::Register();
+    GrowthModule::Install();
+    driver = std::make_unique<plaf::FrameDriver>();
+    std::string error;
+    auto bytes = plaf::ReadWholeFile(sGuiPath, error);
+    ASSERT_TRUE(bytes) << error;
+    gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+    ASSERT_TRUE(gui);
+    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) {
+        if (auto prefab = std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name))) return CodeShare::FormTemplate{prefab, nullptr};
+        return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
+                                       nullptr};
+    });
+    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
+    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
+    uiRoot->AddComponent<plaf::UiRoot>();
+    uiRoot->AddComponent<CodeShare::FormManager>()->Init();
+    PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
+    TextHooks::Get().clientText = [](uint32_t id) -> std::string {
+        if (id == 2019) return "rate {0}";
+        if (id == 10420) return "Append: ";
+        return PromptOf(id);
+    };
+    bus.AddEventHandlerOfObj(this, [this](const MPEventArgs& args) {
+        if (args.Type == MPETypes::IntensifyFlicker) ++flickers;
+    });
+    Gold(1000);
+}
+
+void EquipGrowthScene::TearDown() {
+    bus.RemoveAllMPEventHandlerOfObj(this);
+    if (client) client->bus->RemoveAllMPEventHandlerOfObj(this);
+    PromptPort::Get().Clear();
+    TextHooks::Get().clientText = nullptr;
+    CodeShare::FormManager::SetTemplateSource(nullptr);
+    driver.reset();
+    GrowthModule::Uninstall();
+    UiModule::Uninstall();
+    gui.reset();
+    StoragePeerTest::TearDown();
+}
+
+::testing::AssertionResult EquipGrowthScene::Serve(json steps) {
+    json all = json::array({{{"step", "expect"}, {"opcode", 9}}});
+    for (json& step : steps) all.push_back(std::move(step));
+    all.push_back({{"step", "wait_close"}});
+    ::testing::AssertionResult connected = Connect(all);
+    if (!connected) return connected;
+    // The client's bus is the one the windows raise their events on from now on.
+    client->bus->AddEventHandlerOfObj(this, [this](const MPEventArgs& args) {
+        if (args.Type == MPETypes::IntensifyFlicker) ++flickers;
+    });
+    ItemStorage* heroStorage = storage.get();
+    PacketHandlerTable& handlers = client->session->Handlers();
+    handlers.Register(GAME_OPCODE::SMSG_UPDATE_ITEM, [heroStorage](NetPacketPtr& pck) {
+        heroStorage->HandleUpdateItemPacket(*pck);
+        return SessionHandleStatus::SessionHandleSuccess;
+    });
+    handlers.Register(GAME_OPCODE::SMSG_ARRANGE_ITEMS, [heroStorage](NetPacketPtr& pck) {
+        heroStorage->HandleArrangeItemsPacket(*pck);
+        return SessionHandleStatus::SessionHandleSuccess;
+    });
+    return connected;
+}
+
+void EquipGrowthScene::Open(const std::string& window) {
+    CodeShare::UIMainLayer::Instance()->PushForm(window, nullptr);
+    driver->Step(1.0 / 30);
+    bus.Update();
+}
+
+::testing::AssertionResult EquipGrowthScene::Play(const std::string& lines) {
+    CodeShare::UiScript script(CodeShare::UiScript::Clock{[this] {
+                                                              driver->Step(1.0 / 30);
+                                                              if (client) client->Frame();
+                                                              bus.Update();
+                                                          },
+                                                          [this] { return driver->UnscaledTime(); }});
+    script.output = [this](const std::string& text) { dumps.push_back(text); };
+    if (script.RunText(lines)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << script.Error() << "\n" << CodeShare::WindowDump::Dump();
+}
+
+::testing::AssertionResult EquipGrowthScene::Choose(const std::string& window, int index) {
+    return Play("click " + window + "/list/grid/" + std::to_string(1000 + index) + "\n");
+}
+
+::testing::AssertionResult EquipGrowthScene::PutIn(const std::string& window, int index, const std::string& tips) {
+    ::testing::AssertionResult chosen = Choose(window, index);
+    if (!chosen) return chosen;
+    return Play("wait-window " + tips + " 1\nclick " + tips + "/buttons/callBack\n");
+}
+
+bool EquipGrowthScene::IsOpen(const std::string& window) {
+    for (CodeShare::Form* form : CodeShare::UIMainLayer::Instance()->Entries())
+        if (form && !form->IsClosed() && form->GetGameObject()->Name() == window) return true;
+    return false;
+}
+
+bool EquipGrowthScene::Until(const std::function<bool()>& done) {
+    return Pump([&] {
+        driver->Step(1.0 / 30);
+        return done();
+    });
+}
+
+std::vector<json> EquipGrowthScene::Requests(int opcode) const {
+    std::vector<json> found;
+    for (const auto& [got, body] : Received())
+        if (got == opcode) found.push_back(body);
+    return found;
+}
+
+void EquipGrowthScene::Gold(int64_t amount) {
+    Hero::Instance().SetS64Value(ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(static_cast<ChequeType>(kGold))), amount);
+}
+
+json EquipGrowthScene::UpdateStep(int32_t kind, uint32_t slot, const itemwire::ItemFields& record) {
+    return {{"step", "send"}, {"opcode", 82},
+            {"fields", json::array({json::array({"i32", kind}), json::array({"u32", slot}),
+                                    json::array({"raw", Hex(itemwire::Binary(record))})})}};
+}
+
+json EquipGrowthScene::ArrangeStep(int32_t kind, const storagetest::Entries& entries) {
+    return {{"step", "send"}, {"opcode", 85},
+            {"fields", json::array({json::array({"i32", kind}), json::array({"raw", Hex(storagetest::List(entries))})})}};
+}
+
+json EquipGrowthScene::Reply(uint32_t result, int code) {
+    json fields = json::array({json::array({"u32", result})});
+    if (code >= 0) fields.push_back(json::array({"u8", code}));
+    return {{"step", "reply_rpc"}, {"fields", fields}};
+}
+
+std::string EquipGrowthScene::Text(const plaf::Ref<plaf::Label>& label) {
+    const plaf::Label* l = label.Get();
+    return l ? l->Text() : "<none>";
+}
+
+bool EquipGrowthScene::Shown(const plaf::GameObject* object) { return object && object->ActiveSelf(); }
+
+int EquipGrowthScene::Flickers() {
+    const int n = flickers;
+    flickers = 0;
+    return n;
+}
+
+} // namespace equipgrowthtest
