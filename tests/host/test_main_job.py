@@ -50,6 +50,7 @@ EXBAG_STEP = "ui script: step extension bag\n"
 STEP_START = "[info] ui script: step "
 EQUIP_TIP_STEP = "ui script: step equipment tip\n"
 WING_TIP_STEP = "ui script: step wing tip\n"
+GEM_INLAY_STEP = "ui script: step gem inlay\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -491,6 +492,19 @@ class MainJob(unittest.TestCase):
         self.assertEqual(self.window(after, "WingTips"), "", "the equip button closed the tip")
         equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
         self.assertEqual(equips[1:], [{"slot": 2, "tgt_slot": 4294967295}], "the wing of bag slot 2")
+    def test_the_gem_inlay_sets_the_fire_gem_into_the_swords_first_hole(self):
+        listed, chosen, holes, closed = self.step_dumps(GEM_INLAY_STEP)
+        window = self.window(listed, "EquipInlayFluorsparGemstoneForm")
+        self.assertRegex(window, r"itemGrid\n(\s+.*\n)*?\s+1000 \[(.*\n)*?\s+1001 \[", "the gem and the worn sword listed")
+        self.assertIn('holeDes [Label "Hole 1: Empty"]', self.window(chosen, "EquipInlayFluorsparGemstoneForm"),
+                      "the sword's first empty hole chosen")
+        inlays = [r["decoded"] for r in self.received() if r["opcode"] == 689]
+        self.assertEqual([{k: v for k, v in r.items() if k != "sn"} for r in inlays],
+                         [{"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 3}])
+        self.assertIn("prompt: The gem is set.", self.client_log)
+        self.assertIn('holeDes [Label "Hole 1: Fire Gem(Attack+15)"]', self.window(holes, "EquipInlayFluorsparGemstoneForm"))
+        self.assertEqual(self.window(closed, "EquipInlayFluorsparGemstoneForm"), "", "closed")
+
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
             account = json.load(f)

@@ -543,5 +543,31 @@ TEST_F(GemHoleTest, TheHoleMarkerShowsTheGemsSubClassOnlyWhileItsGridHasACell) {
     plaf::GameObject::DestroyImmediate(root);
 }
 
+TEST_F(GemHoleTest, AWornTargetGoesOutAsSlotType0AndItsTipsReopenPastTheGemBeforeIt) {
+    storagetest::Block block;
+    block.bag = {{3, storagetest::Stack(kFire, 1, 0, 21)}, {8, storagetest::Stack(kInlayStone, 5, 0, 31)}};
+    block.equipment = {{5, Equipment(kSword, 15, {0, 0})}};
+    Load(block);
+    json steps = json::array({{{"step", "expect"}, {"opcode", 9}}});
+    steps.push_back({{"step", "expect"}, {"opcode", 689}, {"rpc", true}});
+    steps.push_back({{"step", "reply_rpc"}, {"fields", json::array({F("u32", 0), F("u8", 0)})}});
+    steps.push_back({{"step", "close"}});
+    ASSERT_TRUE(ConnectPeer(steps));
+    EquipInlayFluorsparGemstoneForm* form = OpenInlay();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Listed(form->itemList), (std::vector<std::string>{"4101@21 x1", "4001@15 x1"}));
+    Put(kInlay, 1, false);
+    Put(kInlay, 0, true);
+    Run(std::string("click ") + kInlay + "/ConsumeTemp/inlay\nwait 0.1");
+    // The sword's cell, not a hole cell of its gem row, is chosen again.
+    ASSERT_TRUE(PumpUntil([&] { return TopTipsGuid() == 15; })) << peer->Output();
+    const std::vector<json> sent = Received(689);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["slot_type"], 0);
+    EXPECT_EQ(sent[0]["slot"], 5);
+    EXPECT_EQ(sent[0]["hole_idx"], 0);
+    EXPECT_EQ(sent[0]["fls_item_slot"], 3);
+}
+
 } // namespace
 } // namespace gemholetest
