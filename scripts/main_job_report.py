@@ -48,7 +48,7 @@ CHECKS = {
     "wing tip": [("received", 76)],
     "gem inlay": [("received", 689, 1, {"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 3}),
                   ("log", "prompt: The gem is set."),
-                  ("dump", "EquipInlayFluorsparGemstoneForm", "Hole 1: Fire Gem(Attack+15)")],
+                  ("dump", "main", 'holeDes [Label "Hole 1: Fire Gem(Attack+15)"]')],
 }
 
 STEP_START = "[info] ui script: step "
