@@ -225,9 +225,9 @@ for field in ("excellentWeight", "excellentAttKey", "excellentAttValue", "excell
 json.dump([wing], open(sys.argv[4].replace("db_items", "db_wings"), "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
-# The gem inlay window: gem 4001 (a fire gem, class 11 sub class 1, giving attack 15) fits the
-# sword (a weapon: category 1, whose row 1000 takes sub class 1); the inlay's rate is 60 and
-# its cost no gold (global values 21 and 22); the window's texts.
+# The gem inlay window: gem 4001 (a fire gem, class 11 sub class 1, giving attack 15, drawn with
+# the potion's icon) fits the sword (a weapon: category 1, whose row 1000 takes sub class 1);
+# the inlay's rate is 60 and its cost no gold (global values 21 and 22); the window's texts.
 $PY - "$RUN" <<'DBGEMS'
 import json, os, sys
 run = sys.argv[1]
@@ -243,7 +243,7 @@ extend("db_texts.json", rows)
 extend("db_globals.json", [{"Id": 21, "value": 60, "u32Vals": [11]}, {"Id": 22, "u32Vals": [0]}])
 items = json.load(open(os.path.join(run, "db_items.json")))
 potion = next(i for i in items if i["itemTypeID"] == 101)
-extend("db_items.json", [dict(potion, itemTypeID=4001, itemClass=11, itemSubClass=1, itemIconId=4010, itemStack=99)])
+extend("db_items.json", [dict(potion, itemTypeID=4001, itemClass=11, itemSubClass=1, itemStack=99)])
 json.dump([{"Id": 1000, "mosaicOrder": [1]}], open(os.path.join(run, "db_gem_lucky.json"), "w"))
 json.dump([{"itemId": 4001, "attType": [20], "attValue": [15.0]}], open(os.path.join(run, "db_gem_att.json"), "w"))
 DBGEMS
