@@ -137,6 +137,13 @@ $PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_arc.plaf3d" \
       "children": [{"name": "arc", "components": [{"class": "ArcLineEffect", "fields": {"m_lineType": 1}}],
                     "children": [{"name": "line", "components": [{"class": "LineRenderer",
                                   "fields": {"materials": ["arc"], "shaders": ["Particles/Additive"]}}]}]}]}}]}'
+# The slot effect of the worn sword's forge level (the bundle "SFX/sfx_road_forge"): a looping
+# template with one particle system.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_forge.plaf3d" \
+    '{"assets": [{"name": "sfx_road_forge", "kind": "template", "doc": {"name": "sfx_road_forge",
+      "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
+      "children": [{"name": "forge", "components": [{"class": "ParticleSystem",
+                    "fields": {"materials": ["forge"], "shaders": ["Particles/Additive"]}}]}]}}]}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -223,6 +230,10 @@ for field in ("excellentWeight", "excellentAttKey", "excellentAttValue", "excell
               "LuckyAttValue", "LuckyAttWeight", "excellentAttKeys2", "excellentAttValues2"):
     wing[field] = []
 json.dump([wing], open(sys.argv[4].replace("db_items", "db_wings"), "w"))
+# the slot effect of forged equipment: quality band 1 or 2 (Type = quality + 1) from forge level 3
+# on shows "sfx_road_forge" (the first row of a band is never chosen)
+json.dump([{"id": t * 1000 + lv, "equipLevels": lv, "Type": t, "sfxId": "sfx_road_forge" if lv else ""}
+           for t in (1, 2) for lv in (0, 3)], open(sys.argv[4].replace("db_items", "db_forge_sfx"), "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The gem inlay window: gem 4001 (a fire gem, class 11 sub class 1, giving attack 15, drawn with
@@ -352,7 +363,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
     --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
-    --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/gems.layout db --configure \
+    --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout \
+    --layout tests/fixtures/layouts/gems.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$NTEXTS" --values "string_text_list:$RUN/db_texts.json" \
     --table GlobalValue:5 --values "GlobalValue:$RUN/db_globals.json" \
@@ -371,6 +383,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table ResourceTexture:6 --values "ResourceTexture:$RUN/db_textures.json" \
     --table ItemPrototype:5 --values "ItemPrototype:$RUN/db_items.json" \
     --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json" \
+    --table EquipForgeSfx:4 --values "EquipForgeSfx:$RUN/db_forge_sfx.json" \
     --table FluorescenceLuckyAtt:1 --values "FluorescenceLuckyAtt:$RUN/db_gem_lucky.json" \
     --table FluorescentGemAtt:1 --values "FluorescentGemAtt:$RUN/db_gem_att.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
@@ -378,7 +391,7 @@ $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d" \
     --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d" --file "Role/skeleton.plaf3d=$RUN/skeleton.plaf3d" \
-    --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" \
+    --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" --file "SFX/sfx_road_forge.plaf3d=$RUN/sfx_road_forge.plaf3d" \
     "${LOOKS[@]}"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in

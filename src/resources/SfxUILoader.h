@@ -11,12 +11,13 @@
 
 #include "data/ports/SfxPort.h"
 #include "platform/Math.h"
+#include "platform/ui/Widget.h"
 #include "resources/SetRenderQueue.h"
 
 class LoadFinishedProcessor;
 struct LoadedObject;
 
-class SfxUILoader : public SetRenderQueue, public UiSfxLoader {
+class SfxUILoader : public SetRenderQueue, public UiSfxLoader, public plaf::UiDumpable {
 public:
     SfxUILoader() { m_scale = {320, 320, 320}; }
 
@@ -44,6 +45,9 @@ public:
     // --- UiSfxLoader ---
     void FollowWidget(const Follow& follow) override;
     void FollowTarget(plaf::Widget* target) override { Target(target); }
+
+    // "[Sfx <name>]" while an effect is shown or loading, nothing otherwise.
+    std::string DumpTag() const override { return m_LoadingName.empty() ? "" : "[Sfx " + m_LoadingName + "]"; }
 
 protected:
     void OnFirstFrame() override;

@@ -479,6 +479,10 @@ class MainJob(unittest.TestCase):
                          r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n(\s+.*\n)*?\s+att \[Sprite bag_att_limit",
                          "the worn sword's wear mark: the equipment bar reads its highest-grade requirement (200 "
                          "strength), which the hero lacks")
+        self.assertRegex(self.window(after, "RoleBagForm"),
+                         r"equip\n(\s+.*\n)*?\s+1005 \[Sprite [^\n]*\n\s+item\n(\s+.*\n)*?"
+                         r"\s+quality \[Sprite [^\n]*\[Sfx sfx_road_forge\]",
+                         "the worn sword's forge level 3 shows its slot effect on the equipment bar's cell")
 
 
     def test_the_wings_tip_shows_it_and_equips_it(self):

@@ -1,8 +1,8 @@
 // The UI effect loader: the effect under its object, the one-shot callback at the end of a
 // load (also for a missing effect), the reload when enabled again, the load dropped when the
 // loader was disabled meanwhile, the instance set up in the widget's draw order, a load
-// superseded by another effect; the table look-ups' effect holders get it through the
-// resources module.
+// superseded by another effect, the window dump's tag of the effect shown; the table look-ups'
+// effect holders get it through the resources module.
 #include "ResourceTestSupport.h"
 
 #include "data/DataManager.h"
@@ -44,6 +44,7 @@ TEST_F(SfxUILoaderTest, LoadsAtTheFirstFrameAndRunsTheCallbackOnce) {
     EXPECT_EQ(loaded, 1);
     ASSERT_EQ(holder->ChildCount(), 1u);
     EXPECT_EQ(holder->Child(0)->GetTransform().LocalScale(), (plaf::Vector3{320, 320, 320}));
+    EXPECT_EQ(loader->DumpTag(), "[Sfx glow]") << "the window dump names the effect shown";
 
     // Disabling releases the effect; enabling again reloads it, and a new callback runs.
     loader->_callBack = [this] { ++loaded; };
@@ -56,6 +57,8 @@ TEST_F(SfxUILoaderTest, LoadsAtTheFirstFrameAndRunsTheCallbackOnce) {
     EXPECT_EQ(loaded, 2);
     Steps(8);
     EXPECT_EQ(loaded, 2) << "the callback is one-shot";
+    loader->UnloadSFX();
+    EXPECT_EQ(loader->DumpTag(), "") << "an unloaded effect leaves the dump";
 }
 
 TEST_F(SfxUILoaderTest, AMissingEffectStillEndsTheLoad) {
@@ -63,6 +66,7 @@ TEST_F(SfxUILoaderTest, AMissingEffectStillEndsTheLoad) {
     Steps(8);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(holder->GetComponent<AssetBundleRefHolder>(), nullptr);
+    EXPECT_EQ(loader->DumpTag(), "") << "a missing effect shows nothing in the dump";
 }
 
 TEST_F(SfxUILoaderTest, ALoadEndingAfterTheLoaderWasDisabledIsDropped) {

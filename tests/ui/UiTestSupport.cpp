@@ -2,6 +2,7 @@
 
 #include "platform/BundleAssets.h"
 #include "platform/Layers.h"
+#include "ui/PlaceholderForm.h"
 #include "ui/UiModule.h"
 
 namespace uitest {
@@ -79,6 +80,17 @@ plaf::GameObject* UiTest::AddTestTemplate(const std::string& name, int kind, boo
     title->AddComponent<plaf::Label>()->SetText(name);
     plaf::GameObject* ok = plaf::GameObject::Create("ok", body);
     ok->AddComponent<plaf::Button>();
+    AddTemplate(name, root);
+    return root;
+}
+
+plaf::GameObject* UiTest::AddPlaceholderTemplate(const std::string& name, int32_t formType) {
+    plaf::GameObject* root = plaf::GameObject::Create(name, templates);
+    root->AddComponent<plaf::Panel>();
+    auto* form = root->AddComponent<CodeShare::PlaceholderForm>();
+    form->formType = formType;
+    plaf::GameObject* args = plaf::GameObject::Create("Args", root);
+    form->argsLabel = plaf::Ref<plaf::Label>(args->AddComponent<plaf::Label>());
     AddTemplate(name, root);
     return root;
 }

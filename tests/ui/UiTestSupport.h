@@ -102,6 +102,9 @@ protected:
                                       bool forceDestroy = false);
     // Registers a template built by `build` (an inactive root) under `name`.
     void AddTemplate(const std::string& name, plaf::GameObject* root);
+    // A PlaceholderForm template of that form type whose label "Args" shows the arguments of
+    // the last opening (for a window another folder owns).
+    plaf::GameObject* AddPlaceholderTemplate(const std::string& name, int32_t formType);
     // Counts how often each template was loaded.
     int Loads(const std::string& name) const;
 

@@ -5,6 +5,9 @@
 #include "app/StringBuilderManager.h"
 #include "app/TextHooks.h"
 #include "buffer/NetBuffer.h"
+#include "data/DataIcons.h"
+#include "data/ports/IconSetPort.h"
+#include "data/rows/ItemKindRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
@@ -63,17 +66,6 @@ void OnDragFinished(plaf::ScrollView* view, int32_t& currentPageIndex, int32_t m
     plaf::SpringPanel::Begin(view->GetGameObject(), position, kPageSpring);
 }
 
-int32_t BindPaged(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list) {
-    const int32_t perPage = grid ? grid->SinglePageCount() : 0;
-    const auto count = static_cast<int32_t>(list.size());
-    const int32_t pages = perPage > 0 && count > 0 ? (count + perPage - 1) / perPage : 1;
-    if (grid) {
-        grid->AutoFillNullObj = perPage > 0 ? perPage * pages : 0;
-        grid->DataProvider(&list);
-    }
-    return pages;
-}
-
 void PutInThroughTips(const std::shared_ptr<Item>& item, std::function<void()> action) {
     CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance();
     if (!layer || !item) return;
@@ -112,6 +104,37 @@ std::string RateText(uint32_t rate) {
 
 std::string RateText(float rate) {
     return StringBuilderManager::FormatArgsOrKeep(TextHooks::ClientText(kRateText), {FormatArg(rate)}, "success rate text");
+}
+
+namespace {
+// The candidate grid as the paging helper sees it.
+class PagedGrid : public PagedItemGrid {
+public:
+    explicit PagedGrid(CodeShare::UIItemGrid& grid) : mGrid(grid) {}
+    int32_t SinglePageCount() const override { return mGrid.SinglePageCount(); }
+    void SetAutoFillNullObj(int32_t cells) override { mGrid.AutoFillNullObj = cells; }
+
+private:
+    CodeShare::UIItemGrid& mGrid;
+};
+} // namespace
+
+void ShowPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list, int32_t& maxPage) {
+    if (!grid) {
+        DataIcons::ItemGridAddNullByMaxPage(list.size(), nullptr, maxPage);
+        return;
+    }
+    PagedGrid paged(*grid);
+    DataIcons::ItemGridAddNullByMaxPage(list.size(), &paged, maxPage);
+    grid->DataProvider(&list);
+}
+
+uint32_t LuckyBonus(const inst_item_prop* prop, const ItemEquipPrototype* proto) {
+    if (!prop || !prop->itemEquipLuckyAttrIdxs || prop->itemEquipLuckyAttrIdxs->empty() || !proto) return 0;
+    const std::vector<double>& values = prop->itemEquipIsHighestGrade ? proto->bestLuckyAttValue : proto->ordyLuckyAttValue;
+    if (values.empty()) return 0;
+    const double percent = values.front() * 100;
+    return percent > 0 ? static_cast<uint32_t>(percent) : 0u;
 }
 
 } // namespace GrowthFlow

@@ -15,8 +15,10 @@
 #include "ui/UIItemData.h"
 
 class Item;
+class ItemEquipPrototype;
 class ItemStorage;
 class NetBuffer;
+class inst_item_prop;
 namespace CodeShare {
 class UIItemGrid;
 }
@@ -57,11 +59,6 @@ int32_t PageAfterDrag(float x, int32_t currentPageIndex, int32_t maxPage);
 // springs to -720 x page. No view: nothing.
 void OnDragFinished(plaf::ScrollView* view, int32_t& currentPageIndex, int32_t maxPage);
 
-// Binds the list to the candidate grid in whole pages: the page count (records over the
-// grid's page size, rounded up, at least 1), the grid padding the list with empty records to
-// that many pages. Without a grid: 1.
-int32_t BindPaged(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list);
-
 // Opens the item's tips with a put-in button running `action` (default label).
 void PutInThroughTips(const std::shared_ptr<Item>& item, std::function<void()> action);
 
@@ -89,5 +86,14 @@ void Prompt(uint32_t clientTextId);
 // Client text 2019 (the success rate) with the number.
 std::string RateText(uint32_t rate);
 std::string RateText(float rate);
+
+// The candidate list handed to its grid as whole pages: `maxPage` by
+// DataManager::ItemGridAddNullByMaxPage (1 without records), the list padded with empty records
+// up to the page size x `maxPage`. No grid: only `maxPage` is set.
+void ShowPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list, int32_t& maxPage);
+
+// An item's lucky bonus in percent: 0 without lucky attribute indexes; else the first value of
+// the prototype's lucky list (the best one for a highest-grade item) x 100, truncated.
+uint32_t LuckyBonus(const inst_item_prop* prop, const ItemEquipPrototype* proto);
 
 } // namespace GrowthFlow

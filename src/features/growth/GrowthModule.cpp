@@ -1,6 +1,7 @@
 #include "features/growth/GrowthModule.h"
 
 #include "features/growth/GrowthHooks.h"
+#include "features/growth/equipment/EquipmentGrowthClasses.h"
 #include "features/growth/gems/GemClasses.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
@@ -13,6 +14,7 @@ plaf::HookFills gFills;
 }
 
 void Install() {
+    EquipmentGrowthClasses::Register();
     GemClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ItemClassOfType, [](uint32_t itemTypeId) -> uint32_t {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);

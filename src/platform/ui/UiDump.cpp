@@ -21,7 +21,8 @@ bool DumpObject(const GameObject& object, int indent, std::string& out) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* c = object.ComponentAt(i);
         if (auto* d = dynamic_cast<const UiDumpable*>(c); d && c->IsAlive() && c->Enabled()) {
-            tags += " " + d->DumpTag();
+            const std::string tag = d->DumpTag();  // an empty tag has nothing to show
+            if (!tag.empty()) tags += " " + tag;
             // A text mesh tags itself "hidden" at scale zero.
             shrunkShown = shrunkShown || dynamic_cast<const TextMeshText*>(c) != nullptr;
         }

@@ -23,7 +23,8 @@ struct UiDrawCall {
     int renderQueue = 3000;
 };
 
-// Something that shows in the window dump as a "[Kind ...]" tag after its object's name.
+// Something that shows in the window dump as a "[Kind ...]" tag after its object's name (an
+// empty tag shows nothing).
 class UiDumpable {
 public:
     virtual ~UiDumpable() = default;

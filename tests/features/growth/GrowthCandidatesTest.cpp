@@ -7,6 +7,7 @@
 #include "features/growth/EquipIntensifyData.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/GrowthScene.h"
+#include "features/growth/equipment/EquipIntensifyView.h"
 #include "features/items/Item.h"
 #include "ui/FormParamter.h"
 #include "ui/UiTestSupport.h"
@@ -16,6 +17,8 @@ namespace {
 
 using itemtest::kArmor;
 using itemtest::kHerb;
+using itemtest::kNecklace;
+using itemtest::kRing;
 using itemtest::kSword;
 using itemtest::kWing;
 
@@ -76,6 +79,32 @@ TEST_F(GrowthCandidatesTest, TheFilterSeesEachItemWithItsContainerAndOnlyAccepte
     EXPECT_TRUE(list.empty());
 }
 
+TEST_F(GrowthCandidatesTest, TheEnhancementViewListsWornThenBagItemsBelowTheBoundAndNeverRingsOrNecklaces) {
+    storagetest::Block block;
+    block.equipment = {{0, Forged(kSword, 10, kBagMaxLv - 1)},
+                       {1, Forged(kSword, 11, kBagMaxLv)},             // at the bound
+                       {2, Forged(kWing, 12, 0, 0, kBagMaxLv)},        // a wing at the bound
+                       {3, Forged(kAmulet, 13, 3, kBagMaxLv + 2)},     // worn: its equipment and wing levels
+                       {4, Forged(kAmulet, 14, kBagMaxLv, 0)},
+                       {5, Forged(kRing, 15, 0)},
+                       {6, Forged(kNecklace, 16, 0)}};
+    block.bag = {{0, Forged(kAmulet, 20, kBagMaxLv + 2, kBagMaxLv - 1)},  // in the bag: its amulet level
+                 {1, Forged(kAmulet, 21, 0, kBagMaxLv)},
+                 {2, Forged(kWing, 22, 0, 0, kBagMaxLv - 1)},
+                 {3, Forged(kSword, 23, 3, 0, kBagMaxLv)},  // a wing level at the bound counts for any item
+                 {4, storagetest::Stack(kHerb, 1, 0, 24)},
+                 {5, Forged(kRing, 25, 0)},
+                 {6, Forged(kNecklace, 26, 0)}};
+    Load(block);
+    const GrowthFlow::CandidateFilter view = [](const Item& item, ItemSlotType container) {
+        return EquipIntensifyView::IsCandidate(item, container, kBagMaxLv);
+    };
+    EXPECT_EQ(Scan({ItemSlotType::ItemSlotEquipType, ItemSlotType::ItemSlotBagType}, view),
+              (std::vector<uint32_t>{10, 13, 20, 22}));
+    EXPECT_EQ(EquipIntensifyView::LevelOf(*Storage().GetBagItem(0)), kBagMaxLv + 2)
+        << "the bag amulet is shown with its equipment level";
+}
+
 TEST_F(GrowthCandidatesTest, TheLevelShownIsTheWingLevelForWingsAndTheEquipmentLevelElse) {
     storagetest::Block block;
     block.bag = {{0, Forged(kWing, 1, 3, 0, 6)}, {1, Forged(kSword, 2, 4, 0, 8)}, {2, Forged(kAmulet, 3, 5, 9, 7)}};
@@ -94,8 +123,8 @@ TEST_F(GrowthCandidatesTest, PutInOpensTheItemsTipsWithThePutInButtonAndItsDefau
     int putIn = 0;
     GrowthFlow::PutInThroughTips(Storage().GetBagItem(0), [&] { ++putIn; });
     Run("wait 0.1");
-    ASSERT_EQ(OpenedWith("EquipTips"), CodeShare::TipsOpenType::CallBack);
-    const auto& arg = Window<uitest::TestForm>("EquipTips")->lastArg;
+    ASSERT_EQ(itemwindowtest::OpenedWith("EquipTips"), CodeShare::TipsOpenType::CallBack);
+    const auto& arg = itemwindowtest::Window<uitest::TestForm>("EquipTips")->lastArg;
     const auto* action = CodeShare::ArgAs<CodeShare::OnClickTipsBtn>(arg->mArg2);
     ASSERT_TRUE(action && *action);
     EXPECT_EQ(putIn, 0) << "the item goes in only from the tips' button";
@@ -105,7 +134,7 @@ TEST_F(GrowthCandidatesTest, PutInOpensTheItemsTipsWithThePutInButtonAndItsDefau
 
     GrowthFlow::PutInThroughTips(Storage().GetBagItem(1), [] {});
     Run("wait 0.1");
-    EXPECT_EQ(OpenedWith("WingTips"), CodeShare::TipsOpenType::CallBack) << "a wing's tips window";
+    EXPECT_EQ(itemwindowtest::OpenedWith("WingTips"), CodeShare::TipsOpenType::CallBack) << "a wing's tips window";
     GrowthFlow::PutInThroughTips(nullptr, [&] { ++putIn; });
     Run("wait 0.1");
     EXPECT_EQ(putIn, 1);

@@ -2,8 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/MPEventManager.h"
 #include "app/TextHooks.h"
+#include "data/ObjectDef.h"
+#include "data/ObjectProperties.h"
 #include "data/ports/PromptPort.h"
+#include "features/growth/GrowthModule.h"
+#include "fixtures/RunGenerator.h"
+#include "platform/Bundle.h"
+#include "platform/AtomicFile.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/BundleAssets.h"
+#include "ui/FormManager.h"
+#include "world/Hero.h"
 
 namespace growthtest {
 
@@ -21,11 +32,27 @@ itemwire::ItemFields Forged(uint32_t type, uint32_t guid, uint32_t equipLv, uint
 void GrowthScene::SetUp() {
     textFills.Fill(TextHooks::Get().clientText, [](uint32_t id) { return "text " + std::to_string(id); });
     textFills.Fill(PromptPort::Get().PopPromptBubblingBox, [this](const std::string& text, bool) { prompts.push_back(text); });
-    WindowScene::SetUp();
+    StoragePeerTest::SetUp();
+    GrowthModule::Install();
+    stage = std::make_unique<itemwindowtest::WindowStage>();
+    const std::string out = fixturegen::UniqueTempPath("growth_gui", ".plaf3d");
+    fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
+    std::string error;
+    auto bytes = plaf::ReadWholeFile(out, error);
+    ASSERT_TRUE(bytes) << error;
+    gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+    ASSERT_TRUE(gui && gui->Contains("EquipNPCIntensifyForm"));
+    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
+        if (auto it = stage->codeTemplates.find(name); it != stage->codeTemplates.end()) return {nullptr, it->second};
+        if (gui->Contains(name)) return {std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
+        return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
+    });
 }
 
 void GrowthScene::TearDown() {
-    WindowScene::TearDown();
+    stage.reset();
+    GrowthModule::Uninstall();
+    StoragePeerTest::TearDown();
     textFills.ClearAll();
 }
 
@@ -35,25 +62,31 @@ std::vector<fixtures::TableValues> GrowthScene::FixtureTables() const {
         if (table.cls == "ItemPrototype") {
             constexpr uint32_t kAmuletClass = 2, kMaterialClass = 9;
             table.rows.push_back(itemtest::Proto(kAmulet, kAmuletClass, 1, 0, 0));
-            for (uint32_t type : {kMaterial, kMaterial2, kLuckItem, kProtectItem})
+            for (uint32_t type : {kMaterial, kLuckItem, kProtectItem})
                 table.rows.push_back(itemtest::Proto(type, kMaterialClass, 1, 0, 0, {{"itemStack", 999}}));
         } else if (table.cls == "GlobalValue") {
             table.rows.push_back({{"Id", 2}, {"key", kBagMaxLv}, {"value", kMaxLv}});
         }
     }
     json forge = json::array();
-    for (uint32_t level = 0; level < kMaxLv; ++level)
-        forge.push_back({{"level", level}, {"qhitemId", {kMaterial}}, {"qhitemNum", {2}}, {"moneyType", 11},
-                         {"qhmoney", 1000 + level}, {"qhpercent", {60}}, {"luckySpell", kLuckItem},
-                         {"luckySpellChance", 50}, {"protectSpell", kProtectItem}, {"isPick", 0}});
+    for (uint32_t level = 0; level <= kMaxLv; ++level)
+        forge.push_back({{"level", level}, {"qhitemId", {kMaterial}}, {"qhitemNum", {kMaterialNeeded}}, {"moneyType", kGold},
+                         {"qhmoney", 1000 + level}, {"qhpercent", {level == kLowRateLv ? kLowRate : kBaseRate}}, {"luckySpell", kLuckItem},
+                         {"luckySpellChance", kLuckChance}, {"protectSpell", kProtectItem}, {"isPick", 0}});
     tables.push_back({"EquipForge", forge});
     return tables;
 }
+
+std::string GrowthScene::Run(const std::string& text) { return stage->Run(*MPEventManager::Instance(), text); }
 
 std::vector<std::string> GrowthScene::Prompts() {
     std::vector<std::string> out;
     out.swap(prompts);
     return out;
+}
+
+void GrowthScene::SetCheque(uint32_t type, int64_t amount) {
+    Hero::Instance().SetS64Value(ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(static_cast<ChequeType>(type))), amount);
 }
 
 } // namespace growthtest

@@ -264,6 +264,8 @@ protected:
         gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
         ASSERT_TRUE(gui && gui->Contains("EquipTips"));
         CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
+            if (auto own = templateByName.find(name); own != templateByName.end() && own->second)
+                return CodeShare::FormTemplate{nullptr, own->second.Get()};
             if (gui->Contains(name)) return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
             return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
                                            nullptr};
@@ -511,6 +513,8 @@ TEST_F(EquipTipsTest, ButtonRequestsReachTheGameServer) {
     Script("click " + BoxButton(box, "Cancel"));
 
     // Forge closes the tip and opens the forge hub with the guid and the item.
+    // The hub is the growth folder's window: a placeholder of its name and kind here.
+    AddPlaceholderTemplate("RoleEquipForgeForm", 1019);
     tips = Open(4, TipsOpenType::RoleBag);
     Script("click EquipTips/buttons/forge");
     EXPECT_TRUE(tips->IsClosed());

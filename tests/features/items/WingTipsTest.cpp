@@ -196,6 +196,8 @@ protected:
         gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
         ASSERT_TRUE(gui && gui->Contains("WingTips") && gui->Contains("WingTipsBare"));
         CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
+            if (auto own = templateByName.find(name); own != templateByName.end() && own->second)
+                return CodeShare::FormTemplate{nullptr, own->second.Get()};
             const std::string asset = name == "WingTips" && bare ? "WingTipsBare" : name;
             if (gui->Contains(asset))
                 return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(asset)), nullptr};
@@ -430,6 +432,8 @@ TEST_F(WingTipsTest, ButtonRequestsReachTheGameServer) {
     ASSERT_TRUE(pump([&] { return received(338) == 2; })) << peer.Output();
 
     // Forge opens the forge hub with the guid and the wing; compose its own window.
+    // The hub is the growth folder's window: a placeholder of its name and kind here.
+    AddPlaceholderTemplate("RoleEquipForgeForm", 1019);
     tips = Open(1, TipsOpenType::RoleBag);
     Script("click WingTips/buttons/forge");
     EXPECT_TRUE(tips->IsClosed());

@@ -122,7 +122,7 @@ void EquipInlayFluorsparGemstoneForm::GetItemData() {
             *storage, kWorn, [](const Item& item, ItemSlotType) { return IsEquipmentWithHoles(item); },
             [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return item; }, itemList);
     }
-    maxPage = GrowthFlow::BindPaged(itemGrid.Get(), itemList);
+    GrowthFlow::ShowPages(itemGrid.Get(), itemList, maxPage);
 }
 
 void EquipInlayFluorsparGemstoneForm::OnSelectItem(CodeShare::UIItemSlot* slot) {

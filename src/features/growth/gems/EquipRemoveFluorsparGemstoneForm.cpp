@@ -87,7 +87,7 @@ void EquipRemoveFluorsparGemstoneForm::GetItemData() {
             [](const Item& item, ItemSlotType) { return item.IsItemClass(ItemClass::Equip) && GemPanels::IsInlayGems(item); },
             [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return item; }, itemList);
     }
-    maxPage = GrowthFlow::BindPaged(itemGrid.Get(), itemList);
+    GrowthFlow::ShowPages(itemGrid.Get(), itemList, maxPage);
     plaf::SetActive(holeInfo, false);
 }
 

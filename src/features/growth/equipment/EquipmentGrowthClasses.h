@@ -1,0 +1,6 @@
+// The equipment growth windows and cells: their classes and template fields.
+#pragma once
+
+namespace EquipmentGrowthClasses {
+void Register();
+}
