@@ -18,7 +18,6 @@
 #include "app/TextHooks.h"
 #include "data/ObjectDef.h"
 #include "data/TextKey.h"
-#include "features/growth/GrowthModule.h"
 #include "features/growth/GrowthScene.h"
 #include "features/growth/gems/EquipInlayFluorsparGemstoneForm.h"
 #include "features/growth/gems/EquipRemoveFluorsparGemstoneForm.h"
@@ -28,16 +27,10 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/EquipTips.h"
-#include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/AtomicFile.h"
-#include "platform/Bundle.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
-#include "ui/FormManager.h"
-#include "ui/FormTemplates.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 #include "ui/text/ColorTools.h"
@@ -84,7 +77,6 @@ class GemHoleTest : public growthtest::GrowthScene {
 protected:
     void SetUp() override {
         GrowthScene::SetUp();
-        GrowthModule::Install();
         textFills.Fill(TextHooks::Get().clientText, [](uint32_t id) -> std::string {
             switch (id) {
             case 10468: return "hole {0}: {1}";
@@ -97,14 +89,11 @@ protected:
             default: return "text " + std::to_string(id);
             }
         });
-        LoadGui();
         SetGold(100000);
     }
     void TearDown() override {
         if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         session.reset();
-        CodeShare::FormManager::SetTemplateSource(nullptr);
-        GrowthModule::Uninstall();
         GrowthScene::TearDown();
     }
     std::vector<fixtures::TableValues> FixtureTables() const override {
@@ -141,33 +130,15 @@ protected:
         return tables;
     }
 
-    // The gui bundle's templates first, then the built-in ones.
-    void LoadGui() {
-        const std::string out = fixturegen::UniqueTempPath("gem_hole_gui", ".plaf3d");
-        fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-        std::string error;
-        auto bytes = plaf::ReadWholeFile(out, error);
-        ASSERT_TRUE(bytes) << error;
-        gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
-        ASSERT_TRUE(gui && gui->Contains("EquipInlayFluorsparGemstoneForm"));
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            if (gui->Contains(name)) return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-            return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
-                                           nullptr};
-        });
-    }
-
-    static void SetGold(int64_t amount) {
-        Hero::Instance().SetS64Value(ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(ChequeType::Gold)), amount);
-    }
+    static void SetGold(int64_t amount) { SetCheque(static_cast<uint32_t>(ChequeType::Gold), amount); }
 
     EquipInlayFluorsparGemstoneForm* OpenInlay() {
         Run("open EquipInlayFluorsparGemstoneForm\nwait 0.1");
-        return Window<EquipInlayFluorsparGemstoneForm>("EquipInlayFluorsparGemstoneForm");
+        return itemwindowtest::Window<EquipInlayFluorsparGemstoneForm>("EquipInlayFluorsparGemstoneForm");
     }
     EquipRemoveFluorsparGemstoneForm* OpenRemoval() {
         Run("open EquipRemoveFluorsparGemstoneForm\nwait 0.1");
-        return Window<EquipRemoveFluorsparGemstoneForm>("EquipRemoveFluorsparGemstoneForm");
+        return itemwindowtest::Window<EquipRemoveFluorsparGemstoneForm>("EquipRemoveFluorsparGemstoneForm");
     }
     // Taps the candidate cell at that list position and the put-in button of the tips it opens.
     void Put(const std::string& window, size_t position, bool gem) {
@@ -198,7 +169,7 @@ protected:
     }
     // The item of the tips window on top, when it is the equipment tips.
     static uint32_t TopTipsGuid() {
-        auto* tips = dynamic_cast<EquipTips*>(Top());
+        auto* tips = dynamic_cast<EquipTips*>(itemwindowtest::Top());
         return tips && tips->item ? tips->item->GetItemGuid() : 0;
     }
 
@@ -234,8 +205,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<plaf::AssetBundle> gui;
-    std::unique_ptr<nettest::ScriptedPeer> peer;
     std::unique_ptr<GameSession> session;
 };
 
