@@ -3,6 +3,7 @@
 #include "features/growth/GrowthHooks.h"
 #include "features/growth/equipment/EquipmentGrowthClasses.h"
 #include "features/growth/gems/GemClasses.h"
+#include "features/growth/gems/GemMakingClasses.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -20,6 +21,7 @@ void Install() {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
         return item ? item->GetItemClass() : 0u;
     });
+    GemMakingClasses::Register();
 }
 
 void Uninstall() { gFills.ClearAll(); }
