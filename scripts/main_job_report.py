@@ -46,6 +46,8 @@ CHECKS = {
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
     "equipment tip": [("received", 76)],
     "wing tip": [("received", 76)],
+    "wing compose": [("received", 734, 1, {"recipe": 3001, "slots": [], "counts": []}),
+                     ("log", "prompt: The compose succeeded.")],
     "gem inlay": [("received", 689, 1, {"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 3}),
                   ("log", "prompt: The gem is set."),
                   ("dump", "main", 'holeDes [Label "Hole 1: Fire Gem(Attack+15)"]')],

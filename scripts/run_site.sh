@@ -171,6 +171,8 @@ texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: 
 texts.update({10900: "Bag 1", 10704: "Store"})
 # the wing tip
 texts.update({401: "Your level is too low.", 402: "Required level "})
+# the wing compose window's outcomes
+texts.update({10103: "The compose succeeded.", 10104: "The compose failed."})
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
 rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
@@ -236,6 +238,13 @@ json.dump([{"id": t * 1000 + lv, "equipLevels": lv, "Type": t, "sfxId": "sfx_roa
            for t in (1, 2) for lv in (0, 3)], open(sys.argv[4].replace("db_items", "db_forge_sfx"), "w"))
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
+# The wing compose recipe: wing 3001 from two HP potions (item 101, in the road's bag) at a rate
+# of 0.3, without special places or success-rate items.
+cat > "$RUN/db_wing_synthesis.json" <<'DBCOMPOSE'
+[{"id": 3001, "demandItem": [101], "demandNum": [2], "probability": 0.3, "special4wingType": [],
+  "special4equipType": [], "specialForge": [], "specialAdd": [], "liftingProbabilityItem": [],
+  "liftingProbability": []}]
+DBCOMPOSE
 # The gem inlay window: gem 4001 (a fire gem, class 11 sub class 1, giving attack 15, drawn with
 # the potion's icon) fits the sword (a weapon: category 1, whose row 1000 takes sub class 1);
 # the inlay's rate is 60 and its cost no gold (global values 21 and 22); the window's texts.
@@ -256,6 +265,9 @@ items = json.load(open(os.path.join(run, "db_items.json")))
 potion = next(i for i in items if i["itemTypeID"] == 101)
 extend("db_items.json", [dict(potion, itemTypeID=4001, itemClass=11, itemSubClass=1, itemStack=99)])
 json.dump([{"Id": 1000, "mosaicOrder": [1]}], open(os.path.join(run, "db_gem_lucky.json"), "w"))
+# the sword's holes make it purple (quality 2, band 3): its forge effect from level 3 on as well
+extend("db_forge_sfx.json", [{"id": 3000 + lv, "equipLevels": lv, "Type": 3, "sfxId": "sfx_road_forge" if lv else ""}
+                             for lv in (0, 3)])
 json.dump([{"itemId": 4001, "attType": [20], "attValue": [15.0]}], open(os.path.join(run, "db_gem_att.json"), "w"))
 DBGEMS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
@@ -383,7 +395,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table ResourceTexture:6 --values "ResourceTexture:$RUN/db_textures.json" \
     --table ItemPrototype:5 --values "ItemPrototype:$RUN/db_items.json" \
     --table ItemWingPrototype:1 --values "ItemWingPrototype:$RUN/db_wings.json" \
-    --table EquipForgeSfx:4 --values "EquipForgeSfx:$RUN/db_forge_sfx.json" \
+    --table EquipForgeSfx:6 --values "EquipForgeSfx:$RUN/db_forge_sfx.json" \
+    --table WingSynthesis:1 --values "WingSynthesis:$RUN/db_wing_synthesis.json" \
     --table FluorescenceLuckyAtt:1 --values "FluorescenceLuckyAtt:$RUN/db_gem_lucky.json" \
     --table FluorescentGemAtt:1 --values "FluorescentGemAtt:$RUN/db_gem_att.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \

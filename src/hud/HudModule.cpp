@@ -12,6 +12,7 @@
 #include "hud/mainview/MainView.h"
 #include "hud/mainview/MainViewClasses.h"
 #include "hud/mainview/MainViewHooks.h"
+#include "net/GameSessionHooks.h"
 #include "hud/notices/HornScrollForm.h"
 #include "hud/notices/InstantNotice.h"
 #include "hud/notices/ScrollingNewsForm.h"
@@ -53,6 +54,8 @@ void Install() {
     gFills.Fill(AppUiHooks::Get().ShowBubblingPrompt,
                 [](const std::string& text) { PromptBoxMgr::PopPromtpBubblingBox(text, true); });
     gFills.Fill(UiHooks::Get().PromptBoxClose, &PromptBoxMgr::Close);
+    gFills.Fill(GameSessionHooks::Get().PromptText4UI,
+                [](uint32_t textId) { PromptBoxMgr::PopPromtBubblingBoxByText4UI(textId, true); });
     // The item-gain boxes: their manager among the first components of the start object.
     gFills.Fill(StartUpHooks::Get().AddBubblingBoxManager,
                 [](plaf::GameObject& start) { start.AddComponent<BubblingBoxManager>(); });

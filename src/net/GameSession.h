@@ -251,6 +251,15 @@ public:
     // 690, a request: takes the gem out of hole holeIdx of the equipment at (slotType, slot).
     void SendEquipRemoveFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx,
                                           std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 424, a request: composes `count` of the product `itemTypeId`; a reply whose second u32
+    // is 0 shows client text 10104 (through GameSessionHooks.PromptText4UI). An RPC error is
+    // only logged.
+    void SendComposeItem(uint32_t itemTypeId, uint32_t count);
+    // 734 in its short layout, a request: the wing compose recipe `id`, the bag slots of the
+    // special places and the chosen counts of the success-rate items; `onReceive` runs with
+    // the reply or the RPC error.
+    void SendComposeWing(uint32_t id, const std::vector<uint32_t>& selectSlots, const std::vector<uint32_t>& luckNums,
+                         std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     // 708: joins the red fortress.
     void SendRedFortressJoin();
     // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its

@@ -1,7 +1,12 @@
 // The growth requests.
+#include <string>
+
+#include "buffer/NetBuffer.h"
 #include "net/GameSession.h"
 #include "net/GameSessionHooks.h"
 #include "net/GrowthMessages.h"
+#include "platform/HookSlot.h"
+#include "platform/Log.h"
 
 namespace gamesessiongrowth {
 
@@ -81,5 +86,41 @@ void GameSession::SendEquipRemoveFluorsparGemstone(uint32_t slotType, uint32_t s
     request.slotType = slotType;
     request.slot = slot;
     request.holeIdx = holeIdx;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}
+
+// --- the compose requests ---
+
+namespace gamesessiongrowth {
+
+// The second u32 of the compose reply when the compose failed, and its prompt.
+constexpr uint32_t kComposeFailed = 0;
+constexpr uint32_t kComposeFailedText = 10104;
+
+} // namespace gamesessiongrowth
+
+void GameSession::SendComposeItem(uint32_t itemTypeId, uint32_t count) {
+    CMsgSyntheticProps request;
+    request.itemTypeId = itemTypeId;
+    request.count = count;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), [](NetBuffer& reply, bool) {
+        using namespace gamesessiongrowth;
+        if (reply.ReadableSize() < static_cast<int>(2 * sizeof(uint32_t))) {
+            plaf::Log::Error("RPC reply of opcode[" + std::to_string(static_cast<int>(GAME_OPCODE::CMSG_SYNTHETIC_PROPS)) +
+                             "] is too short: " + std::to_string(reply.ReadableSize()) + " bytes.");
+            return;
+        }
+        reply.Read<uint32_t>();
+        if (reply.Read<uint32_t>() == kComposeFailed) RunHook(GameSessionHooks::Get().PromptText4UI, kComposeFailedText);
+    });
+}
+
+void GameSession::SendComposeWing(uint32_t id, const std::vector<uint32_t>& selectSlots,
+                                  const std::vector<uint32_t>& luckNums,
+                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgWingComposeShort request;
+    request.recipe = id;
+    request.slots.assign(selectSlots.begin(), selectSlots.end());
+    request.counts.assign(luckNums.begin(), luckNums.end());
     AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
 }

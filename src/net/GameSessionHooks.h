@@ -27,5 +27,8 @@ struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
     HOOK_SLOT(StoreItemRichValue, void(uint32_t slotType, uint32_t slot, int32_t kind, double value));
     // The item class of a display item made from the item type id; default 0 (no such item).
     HOOK_SLOT(ItemClassOfType, uint32_t(uint32_t itemTypeId));
+    // A floating prompt of client text `textId`, an equal one already queued not repeated
+    // (PromptBoxMgr::PopPromtBubblingBoxByText4UI), for the outcome a request shows itself.
+    HOOK_SLOT(PromptText4UI, void(uint32_t textId));
 };
 HOOK_GROUP_EXTERN(GameSessionHooks);

@@ -74,8 +74,31 @@ struct CMsgEquipRemoveFluorsparGemstone : NetMessage {
                 CMSGEQUIPREMOVEFLUORSPARGEMSTONE_FIELDS)
 };
 
+// --- the compose windows ---
+
+// 424: makes `count` of the product `itemTypeId` from its recipe. Reply: u32 result, u32
+// outcome (0: the compose failed).
+struct CMsgSyntheticProps : NetMessage {
+#define CMSGSYNTHETICPROPS_FIELDS(F) \
+    F(itemTypeId, u32)               \
+    F(count, u32)
+    NET_MESSAGE(CMsgSyntheticProps, CMSG_SYNTHETIC_PROPS, CMSGSYNTHETICPROPS_FIELDS)
+};
+
+// 734 in its short layout: the wing compose recipe, the bag slots of its special places and
+// the chosen counts of its success-rate items. Reply: i32 result; when 0 a u8 outcome
+// (1: made).
+struct CMsgWingComposeShort : NetMessage {
+#define CMSGWINGCOMPOSESHORT_FIELDS(F) \
+    F(recipe, u32)                     \
+    F(slots, list<u32, u8>)            \
+    F(counts, list<u32, u8>)
+    NET_MESSAGE(CMsgWingComposeShort, CMSG_WING_COMPOSE, CMSGWINGCOMPOSESHORT_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMsgWingForge,
                                             CMsgFluorsparGemstoneEnhancement, CMsgSyntheticFluorspar,
                                             CMsgSyntheticFluorsparGemstone,
-                                            CMsgEquipInlayFluorsparGemstone, CMsgEquipRemoveFluorsparGemstone>;
+                                            CMsgEquipInlayFluorsparGemstone, CMsgEquipRemoveFluorsparGemstone,
+                                            CMsgSyntheticProps, CMsgWingComposeShort>;

@@ -1111,6 +1111,34 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the gem inlay and removal
     if opcode in GEM_HOLE_QUERIES:
         return decode_query(payload, GEM_HOLE_QUERIES[opcode])
     return _decode_known_before_gem_holes(opcode, payload)
+# ---------------------------------------------------------------- the compose requests
+# 424 CMSG_SYNTHETIC_PROPS {u32 item_type_id, u32 count}; its reply (reply_rpc): u32 result,
+# u32 outcome (0: failed). 734 CMSG_WING_COMPOSE in its short layout {u32 recipe, u8 N, N x u32
+# slots, u8 M, M x u32 counts}; its reply: i32 result; when 0 a u8 outcome (1: made). Both
+# with or without the u64 sn after the body.
+COMPOSE_ITEM_LAYOUT = [("item_type_id", "u32"), ("count", "u32")]
+_decode_known_before_compose = decode_known
+
+
+def decode_wing_compose(payload):
+    r = Reader(payload)
+    fields = {"recipe": r.read("u32")}
+    for name in ("slots", "counts"):
+        count = r.read("u8")
+        fields[name] = [r.read("u32") for _ in range(count)]
+    if r.remaining() == 8:
+        fields["sn"] = r.read("u64")
+    if r.remaining():
+        raise ProtocolError(f"wing compose request has {r.remaining()} bytes after its last field")
+    return fields
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the compose requests)
+    if opcode == 424:
+        return decode_query(payload, COMPOSE_ITEM_LAYOUT)
+    if opcode == 734:
+        return decode_wing_compose(payload)
+    return _decode_known_before_compose(opcode, payload)
 
 
 # ---------------------------------------------------------------- the local player's create message

@@ -4,6 +4,7 @@
 #include "features/growth/equipment/EquipmentGrowthClasses.h"
 #include "features/growth/gems/GemClasses.h"
 #include "features/growth/gems/GemMakingClasses.h"
+#include "features/growth/compose/ComposeWindows.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -22,6 +23,7 @@ void Install() {
         return item ? item->GetItemClass() : 0u;
     });
     GemMakingClasses::Register();
+    ComposeWindows::Register();
 }
 
 void Uninstall() { gFills.ClearAll(); }

@@ -9,6 +9,7 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/rows/GlobalValueId.h"
 #include "data/rows/GrowthRows.h"
 #include "data/rows/ItemKindRows.h"
 #include "data/rows/SystemRows.h"

@@ -44,7 +44,7 @@ constexpr uint32_t kTextLowerLevel = 6581;     // code 1, level dropped
 constexpr uint32_t kTextSucceeded = 6292;      // code 0
 constexpr uint32_t kRateCap = 100;
 
-ItemStorage* HeroStorage() { return Hero::Instance().GetItemStorage(); }
+ItemStorage* NpcHeroStorage() { return Hero::Instance().GetItemStorage(); }
 
 uint32_t EquipLevelOf(const Item& item) {
     const std::shared_ptr<inst_item_prop>& prop = item.GetItemProp();
@@ -159,7 +159,7 @@ void EquipNPCIntensifyForm::OnReset() {
 void EquipNPCIntensifyForm::GetEquipItemData() {
     itemList.clear();
     equipItemIndex = -1;
-    if (ItemStorage* storage = HeroStorage()) {
+    if (ItemStorage* storage = NpcHeroStorage()) {
         static constexpr ItemSlotType kOrder[] = {ItemSlotType::ItemSlotBagType, ItemSlotType::ItemSlotEquipType};
         const uint32_t low = bagMaxLv, high = maxLv;
         GrowthFlow::ScanCandidates(
@@ -252,7 +252,7 @@ void EquipNPCIntensifyForm::SetItemSlot() {
 }
 
 std::shared_ptr<Item> EquipNPCIntensifyForm::GetItemFormStorage() const {
-    ItemStorage* storage = HeroStorage();
+    ItemStorage* storage = NpcHeroStorage();
     if (!storage) return nullptr;
     if (std::shared_ptr<Item> item = storage->GetItemByGuid(m_itemguid, 0)) return item;
     std::shared_ptr<Item> found;
@@ -356,7 +356,7 @@ bool EquipNPCIntensifyForm::CheckNeedMoneyCount() const {
 }
 
 bool EquipNPCIntensifyForm::CheckNeedItemCount() const {
-    ItemStorage* storage = HeroStorage();
+    ItemStorage* storage = NpcHeroStorage();
     for (const CodeShare::UIItemDataPtr& entry : needItemList) {
         const auto* record = dynamic_cast<const ConsumeItemData*>(entry.get());
         if (!record) continue;
@@ -367,7 +367,7 @@ bool EquipNPCIntensifyForm::CheckNeedItemCount() const {
 }
 
 bool EquipNPCIntensifyForm::CheckSprcialItemCount() const {
-    ItemStorage* storage = HeroStorage();
+    ItemStorage* storage = NpcHeroStorage();
     for (uint32_t itemId : specialItemIdList)
         if (!storage || storage->GetItemAmount(itemId, 0, static_cast<uint32_t>(-1)) == 0) return false;
     return true;

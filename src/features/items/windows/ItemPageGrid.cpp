@@ -26,15 +26,15 @@ namespace {
 
 constexpr uint32_t kInUseText = 17206;  // Text4UI.HAVE_PROP_STATE
 
-void Spin(CodeShare::UIItemSlot* cell, bool on) {
-    if (auto* bagCell = dynamic_cast<BagItemDataSlot*>(cell); bagCell && bagCell->mIcon3DModel) bagCell->mIcon3DModel->AntoRotate(on);
-}
-
 plaf::ScrollView* ScrollViewOf(CodeShare::UIItemGrid* grid) {
     return grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr;
 }
 
 } // namespace
+
+void Spin(CodeShare::UIItemSlot* cell, bool on) {
+    if (auto* bagCell = dynamic_cast<BagItemDataSlot*>(cell); bagCell && bagCell->mIcon3DModel) bagCell->mIcon3DModel->AntoRotate(on);
+}
 
 ItemStorage* HeroStorage() { return Hero::Instance().GetItemStorage(); }
 

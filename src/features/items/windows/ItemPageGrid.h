@@ -64,6 +64,9 @@ bool SnapAfterDrag(CodeShare::UIItemGrid* grid, int32_t& page, int32_t pages);
 // Calls `action` at the end of every drag of the grid's scroll view (none without one).
 void OnDragFinished(CodeShare::UIItemGrid* grid, plaf::Component& owner, std::function<void()> action);
 
+// A bag item cell's model turns (or stops); any other cell is left alone.
+void Spin(CodeShare::UIItemSlot* cell, bool on);
+
 // A tap on a cell: the selected bag cell's model turns, the one left stops. `item` becomes
 // the cell's item; with one, `showTip` runs as the timed call `name` after 0.3 s and the
 // side's `pending` flag is set. False when nothing is selected.

@@ -1,0 +1,208 @@
+#include "features/growth/compose/ComposeForm.h"
+
+#include <algorithm>
+
+#include "app/MPEventManager.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/rows/GemRows.h"
+#include "features/items/Item.h"
+#include "features/items/cells/qir_GameItemSlot.h"
+#include "features/items/windows/ItemPageGrid.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Widget.h"
+#include "ui/UIGameItemData.h"
+#include "ui/UIItemGrid.h"
+
+namespace {
+
+// Cells of the recipe strip are this far apart.
+constexpr float kStripStep = 140;
+
+} // namespace
+
+uint32_t ComposeForm::RuleTextOf(uint32_t synType) {
+    switch (static_cast<ComposeRules>(synType)) {
+    case ComposeRules::DemonSquare: return 14807;
+    case ComposeRules::TransparentCloak: return 14810;
+    case ComposeRules::BloodOfPaper: return 14804;
+    case ComposeRules::EscortTheResurrection: return 14801;
+    }
+    return 0;
+}
+
+void ComposeForm::Awake() {
+    TableForm::Awake();
+    if (CodeShare::UIItemGrid* grid = m_SelectItemGrid.Get()) {
+        grid->AutoSelect(true);
+        grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectItem(slot); };
+    }
+    if (CodeShare::UIItemGrid* grid = m_BagItemGrid.Get())
+        grid->_OnSelectChange = [this](CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* previous) {
+            OnSelectBagItem(slot, previous);
+        };
+    if (CodeShare::UIItemGrid* grid = m_BtnsItemGrid.Get())
+        grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnBtnsSelectItem(slot); };
+    ComposeShared::OnBagDragFinished(m_BagItemGrid.Get(), *this, [this] { onDragFinished(); });
+}
+
+void ComposeForm::SetupArg(const CodeShare::FormParamterPtr& p) {
+    TableForm::SetupArg(p);
+    const ComposeShared::OpenArgs args = ComposeShared::ReadOpenArgs(p);
+    m_OpenType = ComposeShared::GroupOf(args.param);
+    pGUID = args.guid;
+    npcFunc = args.npcFunc;
+    GetBtnsItemData();
+    ComposeShared::ShowHeader(compoundLab, popItemDataDic, args.param);
+    isOpen = false;
+    if (m_BtnsItemGrid) m_BtnsItemGrid->GetGameObject()->SetActive(false);
+}
+
+void ComposeForm::OnReset() {
+    TableForm::OnReset();
+    GetItemData();
+    GetSelectItemData();
+    GetNeedItemData();
+    ItemPageGrid::Show(show, true);
+}
+
+void ComposeForm::OnMPEventHandler(const MPEventArgs& args) {
+    TableForm::OnMPEventHandler(args);
+    switch (args.Type) {
+    case MPETypes::OnItemHandler:
+    case MPETypes::PLAYERNAME_TRESURE_TITLE:
+        GetItemData();
+        GetNeedItemData();
+        ItemPageGrid::Show(show, true);
+        break;
+    case MPETypes::COMPOSENEEDITEM:
+        if (const SyntheticProps* row = SelectedRow()) ItemPageGrid::SetText(m_SucRate, ComposeShared::RateText(row->probability));
+        break;
+    default: break;
+    }
+}
+
+void ComposeForm::GetBtnsItemData() {
+    ComposeShared::GetBtnsItemData(npcFunc, itemDataList, popItemDataDic, m_BtnsItemGrid.Get());
+}
+
+void ComposeForm::OnBtnsSelectItem(CodeShare::UIItemSlot* slot) {
+    ComposeShared::OnBtnsSelectItem(*this, slot, popItemDataDic, pGUID, npcFunc, [this] { OnClickClose(); });
+}
+
+void ComposeForm::GetSelectItemData() {
+    m_SelectItemDataList.clear();
+    for (const auto& [key, row] : DBMgr::Instance().tblSyntheticProps->GetHashTable()) {
+        if (row.synType != m_OpenType) continue;
+        if (auto record = Item::CreateGameItemData(row.getProps, row.getNum, false, true, static_cast<uint32_t>(-1)))
+            m_SelectItemDataList.push_back(record);
+        const uint32_t rule = RuleTextOf(m_OpenType);
+        ItemPageGrid::SetText(ruleDes, rule != 0 ? DataManager::GetText4UI(rule) + "\n" : std::string());
+    }
+    if (CodeShare::UIItemGrid* grid = m_SelectItemGrid.Get()) {
+        grid->DataProvider(&m_SelectItemDataList);
+        grid->ResetScrollViewPosition();
+        grid->SelectItemSlot(0);
+    }
+    minX = ComposeShared::StripMove::MinX(kStripStep, m_SelectItemDataList.size());
+}
+
+void ComposeForm::OnSelectItem(CodeShare::UIItemSlot* slot) {
+    if (!slot) return;
+    m_CurSelectItem = slot->GetItemData<CodeShare::UIGameItemData>();
+    if (!m_CurSelectItem) return;
+    ItemPageGrid::Show(show, true);
+    GetNeedItemData();
+    GetItemData();
+}
+
+const SyntheticProps* ComposeForm::SelectedRow() const {
+    if (!m_CurSelectItem || !m_CurSelectItem->pItem) return nullptr;
+    return DBMgr::Instance().tblSyntheticProps->GetEntry(m_CurSelectItem->pItem->GetItemTypeID());
+}
+
+void ComposeForm::GetNeedItemData() {
+    const SyntheticProps* row = SelectedRow();
+    if (!row) {
+        if (m_NeedItemGrid) m_NeedItemGrid->GetGameObject()->SetActive(false);
+        if (qir_GameItemSlot* money = m_NeedMoney.Get()) {
+            money->SetItemData(nullptr);
+            money->Dirty(false);
+        }
+        ItemPageGrid::SetText(m_SucRate, std::string());
+        return;
+    }
+    if (m_NeedItemGrid) m_NeedItemGrid->GetGameObject()->SetActive(true);
+    if (!row->demandProps.empty()) {
+        const bool gold = std::find(row->demandProps.begin(), row->demandProps.end(), ComposeShared::kGoldId) !=
+                          row->demandProps.end();
+        for (const auto* object : {&NeedLab, &NeedMoney, &IconMoney}) ItemPageGrid::Show(*object, gold);
+    }
+    ComposeShared::FillMaterials(row->demandProps, row->demandNum, m_NeedItemDataList, m_NeedMoney.Get(), true);
+    if (CodeShare::UIItemGrid* grid = m_NeedItemGrid.Get()) {
+        grid->DataProvider(&m_NeedItemDataList);
+        grid->ResetScrollViewPosition();
+    }
+    ItemPageGrid::SetText(m_SucRate, ComposeShared::RateText(row->probability));
+}
+
+void ComposeForm::GetItemData() {
+    m_BagItemDataList.clear();
+    size_t n = 0;
+    if (const SyntheticProps* row = SelectedRow()) {
+        ComposeShared::ForEachBagItem([&](const std::shared_ptr<Item>& item) {
+            const uint32_t type = item->GetItemTypeID();
+            if (type != row->getProps && std::find(row->demandProps.begin(), row->demandProps.end(), type) == row->demandProps.end())
+                return;
+            m_BagItemDataList.push_back(item);
+            ++n;
+        });
+    }
+    ComposeShared::PadToBag(m_BagItemDataList, n);
+    maxPage = ComposeShared::BindBagPages(m_BagItemGrid.Get(), m_BagItemDataList);
+}
+
+void ComposeForm::onDragFinished() { ComposeShared::BagDragFinished(m_BagItemGrid.Get(), currentPageIndex, maxPage); }
+
+void ComposeForm::OnSelectBagItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* previous) {
+    ComposeShared::SelectBagCell(slot, previous);
+}
+
+void ComposeForm::OnClickCompose() { ComposeShared::SendCompose(m_CurSelectItem); }
+
+void ComposeForm::OnClickTurnLeft() {
+    mStrip.TurnLeft(m_SelectItemGrid ? m_SelectItemGrid->GetGameObject() : nullptr, minX, kStripStep);
+}
+
+void ComposeForm::OnClickTurnRight() {
+    mStrip.TurnRight(m_SelectItemGrid ? m_SelectItemGrid->GetGameObject() : nullptr, kStripStep);
+}
+
+void ComposeForm::OnClickShowRule() {
+    SetConsumeTempState(isShowRule);
+    isShowRule = !isShowRule;
+}
+
+void ComposeForm::SetConsumeTempState(bool isActive) { ComposeShared::SetConsumeTempState(consumeTemp, ruleDes, isActive); }
+
+void ComposeForm::OnClickOpenCompoundGrid() { ComposeShared::ToggleBtnsList(m_BtnsItemGrid.Get(), isOpen); }
+
+void ComposeForm::OnClickOpenExpandBag() { ComposeShared::OpenExpandBag(); }
+
+void ComposeForm::OnClickZhengliBag() { ComposeShared::ArrangeBag(); }
+
+void ComposeForm::OnClickClose() { SafeClose(); }
+
+bool ComposeForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message == "OnClickCompose") OnClickCompose();
+    else if (message == "OnClickTurnLeft") OnClickTurnLeft();
+    else if (message == "OnClickTurnRight") OnClickTurnRight();
+    else if (message == "OnClickShowRule") OnClickShowRule();
+    else if (message == "OnClickOpenCompoundGrid") OnClickOpenCompoundGrid();
+    else if (message == "OnClickOpenExpandBag") OnClickOpenExpandBag();
+    else if (message == "OnClickZhengliBag") OnClickZhengliBag();
+    else if (message == "OnClickClose") OnClickClose();
+    else return false;
+    return true;
+}
