@@ -54,6 +54,9 @@ CHECKS = {
     "wing compose": [("received", 734, 1, {"recipe": 3001, "slots": [], "counts": []}),
                      ("log", "prompt: The compose succeeded.")],
     "essence inlay": [("received", 821, 1, {"slot_type": 0, "slot": 5}), ("log", "prompt: It is done!")],
+    "gem inlay": [("received", 689, 1, {"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 4}),
+                  ("log", "prompt: The gem is set."),
+                  ("dump", "main", 'holeDes [Label "Hole 1: Fire Gem(Attack+15)"]')],
 }
 
 STEP_START = "[info] ui script: step "

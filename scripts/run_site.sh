@@ -292,6 +292,28 @@ cat > "$RUN/db_wing_synthesis.json" <<'DBCOMPOSE'
   "special4equipType": [], "specialForge": [], "specialAdd": [], "liftingProbabilityItem": [],
   "liftingProbability": []}]
 DBCOMPOSE
+# The gem inlay window: gem 4001 (a fire gem, class 11 sub class 1, giving attack 15, drawn with
+# the potion's icon) fits the sword (a weapon: category 1, whose row 1000 takes sub class 1);
+# the inlay's rate is 60 and its cost no gold (global values 21 and 22); the window's texts.
+$PY - "$RUN" <<'DBGEMS'
+import json, os, sys
+run = sys.argv[1]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+texts = {10458: "The gem could not be set.", 10459: "The gem is set.", 10468: "Hole {0}: {1}", 10469: "Empty",
+         10466: "That hole holds a gem.", 10506: "Choose equipment first.",
+         10507: "Choose a gem first.", 10467: "Choose a hole first."}
+rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
+rows.append({"stringID": (20 << 32) | 4001, "stringEN": "Fire Gem", "stringCN": "Fire Gem", "stringVN": "Fire Gem"})
+extend("db_texts.json", rows)
+extend("db_globals.json", [{"Id": 21, "value": 60, "u32Vals": [11]}, {"Id": 22, "u32Vals": [0]}])
+items = json.load(open(os.path.join(run, "db_items.json")))
+potion = next(i for i in items if i["itemTypeID"] == 101)
+extend("db_items.json", [dict(potion, itemTypeID=4001, itemClass=11, itemSubClass=1, itemStack=99)])
+json.dump([{"Id": 1000, "mosaicOrder": [1]}], open(os.path.join(run, "db_gem_lucky.json"), "w"))
+json.dump([{"itemId": 4001, "attType": [20], "attValue": [15.0]}], open(os.path.join(run, "db_gem_att.json"), "w"))
+DBGEMS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
 # the scene rows, and the map's special rules (the mini map and the safe revives to the main
 # city or the graveyard allowed).
@@ -401,7 +423,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
     --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
-    --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout db --configure \
+    --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout \
+    --layout tests/fixtures/layouts/gems.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "GlobalValue:$(rows_in "$RUN/db_globals.json")" --values "GlobalValue:$RUN/db_globals.json" \
@@ -423,7 +446,9 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "EquipAddition:$(rows_in "$RUN/db_append.json")" --values "EquipAddition:$RUN/db_append.json" \
     --table "ItemWingPrototype:$(rows_in "$RUN/db_wings.json")" --values "ItemWingPrototype:$RUN/db_wings.json" \
     --table "EquipForgeSfx:$(rows_in "$RUN/db_forge_sfx.json")" --values "EquipForgeSfx:$RUN/db_forge_sfx.json" \
-    --table "WingSynthesis:$(rows_in "$RUN/db_wing_synthesis.json")" --values "WingSynthesis:$RUN/db_wing_synthesis.json"
+    --table "WingSynthesis:$(rows_in "$RUN/db_wing_synthesis.json")" --values "WingSynthesis:$RUN/db_wing_synthesis.json" \
+    --table "FluorescenceLuckyAtt:$(rows_in "$RUN/db_gem_lucky.json")" --values "FluorescenceLuckyAtt:$RUN/db_gem_lucky.json" \
+    --table "FluorescentGemAtt:$(rows_in "$RUN/db_gem_att.json")" --values "FluorescentGemAtt:$RUN/db_gem_att.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

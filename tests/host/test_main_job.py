@@ -53,6 +53,7 @@ WING_TIP_STEP = "ui script: step wing tip\n"
 ESSENCE_STEP = "ui script: step essence inlay\n"
 FORGE_STEP = "ui script: step equipment forge\n"
 APPEND_STEP = "ui script: step equipment append\n"
+GEM_INLAY_STEP = "ui script: step gem inlay\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -547,6 +548,19 @@ class MainJob(unittest.TestCase):
         self.assertIn('appendAtt [Label "Append: Attack+12.5', hub, "the attack of append level 1")
         self.assertEqual(self.window(closed, "RoleEquipForgeForm"), "", "the hub closed")
         self.assertNotEqual(self.window(closed, "RoleBagForm"), "", "the bag open again")
+
+    def test_the_gem_inlay_sets_the_fire_gem_into_the_swords_first_hole(self):
+        listed, chosen, holes, closed = self.step_dumps(GEM_INLAY_STEP)
+        window = self.window(listed, "EquipInlayFluorsparGemstoneForm")
+        self.assertRegex(window, r"itemGrid\n(\s+.*\n)*?\s+1000 \[(.*\n)*?\s+1001 \[", "the gem and the worn sword listed")
+        self.assertIn('holeDes [Label "Hole 1: Empty"]', self.window(chosen, "EquipInlayFluorsparGemstoneForm"),
+                      "the sword's first empty hole chosen")
+        inlays = [r["decoded"] for r in self.received() if r["opcode"] == 689]
+        self.assertEqual([{k: v for k, v in r.items() if k != "sn"} for r in inlays],
+                         [{"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 4}])
+        self.assertIn("prompt: The gem is set.", self.client_log)
+        self.assertIn('holeDes [Label "Hole 1: Fire Gem(Attack+15)"]', self.window(holes, "EquipInlayFluorsparGemstoneForm"))
+        self.assertEqual(self.window(closed, "EquipInlayFluorsparGemstoneForm"), "", "closed")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -45,10 +45,11 @@ class RunFolder:
         at = 0.0
         for number, name in enumerate(self.steps, 1):
             self.log.append("[info] ui script: step " + name)
-            main, sections = "step %d's windows\n" % number, ""
+            sections, main = "", ""
             for check in report.CHECKS.get(name, []):
                 if check[0] == "dump" and check[1] not in missing:
-                    if check[1] == "main":  # a line of the main stack's own section
+                    # a line of the main stack's windows goes into the dump's own "main" section
+                    if check[1] == "main":
                         main += "x %s y\n" % check[2]
                     else:
                         sections += "== %s ==\nx %s y\n" % (check[1], check[2])
@@ -59,7 +60,7 @@ class RunFolder:
                     self.pages.append(check[1])
                 elif check[0] == "log":
                     self.log.append("[info] " + check[1] + "seen")
-            self.dump("== main ==\n" + main + sections)
+            self.dump("== main ==\nstep %d's windows\n" % number + main + sections)
             at += 2
             if number == unfinished:
                 break

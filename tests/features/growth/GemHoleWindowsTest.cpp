@@ -18,7 +18,6 @@
 #include "app/TextHooks.h"
 #include "data/ObjectDef.h"
 #include "data/TextKey.h"
-#include "features/growth/GrowthModule.h"
 #include "features/growth/GrowthScene.h"
 #include "features/growth/gems/EquipInlayFluorsparGemstoneForm.h"
 #include "features/growth/gems/EquipRemoveFluorsparGemstoneForm.h"
@@ -28,16 +27,10 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/EquipTips.h"
-#include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/AtomicFile.h"
-#include "platform/Bundle.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
-#include "ui/FormManager.h"
-#include "ui/FormTemplates.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 #include "ui/text/ColorTools.h"
@@ -84,7 +77,6 @@ class GemHoleTest : public growthtest::GrowthScene {
 protected:
     void SetUp() override {
         GrowthScene::SetUp();
-        GrowthModule::Install();
         textFills.Fill(TextHooks::Get().clientText, [](uint32_t id) -> std::string {
             switch (id) {
             case 10468: return "hole {0}: {1}";
@@ -97,14 +89,11 @@ protected:
             default: return "text " + std::to_string(id);
             }
         });
-        LoadGui();
         SetGold(100000);
     }
     void TearDown() override {
         if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         session.reset();
-        CodeShare::FormManager::SetTemplateSource(nullptr);
-        GrowthModule::Uninstall();
         GrowthScene::TearDown();
     }
     std::vector<fixtures::TableValues> FixtureTables() const override {
@@ -141,25 +130,7 @@ protected:
         return tables;
     }
 
-    // The gui bundle's templates first, then the built-in ones.
-    void LoadGui() {
-        const std::string out = fixturegen::UniqueTempPath("gem_hole_gui", ".plaf3d");
-        fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-        std::string error;
-        auto bytes = plaf::ReadWholeFile(out, error);
-        ASSERT_TRUE(bytes) << error;
-        gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
-        ASSERT_TRUE(gui && gui->Contains("EquipInlayFluorsparGemstoneForm"));
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            if (gui->Contains(name)) return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-            return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
-                                           nullptr};
-        });
-    }
-
-    static void SetGold(int64_t amount) {
-        Hero::Instance().SetS64Value(ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(ChequeType::Gold)), amount);
-    }
+    static void SetGold(int64_t amount) { SetCheque(static_cast<uint32_t>(ChequeType::Gold), amount); }
 
     EquipInlayFluorsparGemstoneForm* OpenInlay() {
         Run("open EquipInlayFluorsparGemstoneForm\nwait 0.1");
@@ -234,8 +205,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<plaf::AssetBundle> gui;
-    std::unique_ptr<nettest::ScriptedPeer> peer;
     std::unique_ptr<GameSession> session;
 };
 
@@ -541,6 +510,32 @@ TEST_F(GemHoleTest, TheHoleMarkerShowsTheGemsSubClassOnlyWhileItsGridHasACell) {
     cell->Dirty(true);
     EXPECT_EQ(sprite->spriteName, "stone_no");
     plaf::GameObject::DestroyImmediate(root);
+}
+
+TEST_F(GemHoleTest, AWornTargetGoesOutAsSlotType0AndItsTipsReopenPastTheGemBeforeIt) {
+    storagetest::Block block;
+    block.bag = {{3, storagetest::Stack(kFire, 1, 0, 21)}, {8, storagetest::Stack(kInlayStone, 5, 0, 31)}};
+    block.equipment = {{5, Equipment(kSword, 15, {0, 0})}};
+    Load(block);
+    json steps = json::array({{{"step", "expect"}, {"opcode", 9}}});
+    steps.push_back({{"step", "expect"}, {"opcode", 689}, {"rpc", true}});
+    steps.push_back({{"step", "reply_rpc"}, {"fields", json::array({F("u32", 0), F("u8", 0)})}});
+    steps.push_back({{"step", "close"}});
+    ASSERT_TRUE(ConnectPeer(steps));
+    EquipInlayFluorsparGemstoneForm* form = OpenInlay();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Listed(form->itemList), (std::vector<std::string>{"4101@21 x1", "4001@15 x1"}));
+    Put(kInlay, 1, false);
+    Put(kInlay, 0, true);
+    Run(std::string("click ") + kInlay + "/ConsumeTemp/inlay\nwait 0.1");
+    // The sword's cell, not a hole cell of its gem row, is chosen again.
+    ASSERT_TRUE(PumpUntil([&] { return TopTipsGuid() == 15; })) << peer->Output();
+    const std::vector<json> sent = Received(689);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["slot_type"], 0);
+    EXPECT_EQ(sent[0]["slot"], 5);
+    EXPECT_EQ(sent[0]["hole_idx"], 0);
+    EXPECT_EQ(sent[0]["fls_item_slot"], 3);
 }
 
 } // namespace

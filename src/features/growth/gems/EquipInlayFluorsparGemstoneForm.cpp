@@ -241,7 +241,8 @@ void EquipInlayFluorsparGemstoneForm::NetWorkResp(uint8_t code) {
     for (size_t i = 0; i < itemList.size(); ++i) {
         const auto* item = dynamic_cast<const Item*>(itemList[i].get());
         if (!item || item->GetItemGuid() != guid) continue;
-        if (CodeShare::UIItemGrid* grid = itemGrid.Get()) grid->SelectItemSlot(static_cast<int>(i));
+        // The candidate cells themselves, not the hole-row cells inside them.
+        if (CodeShare::UIItemGrid* grid = itemGrid.Get()) grid->SelectItemSlot<qir_ItemDataSlot>(static_cast<int>(i));
         return;
     }
 }
