@@ -235,6 +235,22 @@ public:
     // 735, a request: enhances the wing at (slotType, slot), as above.
     void SendWingForge(uint32_t slotType, uint32_t slot, int32_t costIdx, bool isLucky, bool isProtect, bool OnBackPack,
                        std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 691, a request: enhances the gems at bag slots flsItemSlot and otherItemSlot.
+    void SendFluorsparGemstoneEnhancement(uint32_t flsItemSlot, uint32_t otherItemSlot,
+                                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 687, a request: makes fluorspar of the suit item and the excellent item at these bag slots.
+    void SendSyntheticFluorspar(uint32_t suitItemSlot, uint32_t exItemSlot,
+                                std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 688, a request: makes a gem of the fluorspar material at bag slot flsItemSlot.
+    void SendSyntheticFluorsparGemstone(uint32_t flsItemSlot,
+                                        std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 689, a request: sets the gem at bag slot flsItemSlot into hole holeIdx of the equipment at
+    // (slotType, slot).
+    void SendEquipInlayFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx, uint32_t flsItemSlot,
+                                         std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 690, a request: takes the gem out of hole holeIdx of the equipment at (slotType, slot).
+    void SendEquipRemoveFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx,
+                                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     // 708: joins the red fortress.
     void SendRedFortressJoin();
     // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its

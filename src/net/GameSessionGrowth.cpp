@@ -37,3 +37,49 @@ void GameSession::SendWingForge(uint32_t slotType, uint32_t slot, int32_t costId
     AsyncRPCInvoke(gamesessiongrowth::PackForge<CMsgWingForge>(slotType, slot, costIdx, isLucky, isProtect, OnBackPack),
                    std::move(onReceive));
 }
+
+// --- the gem windows ---
+
+void GameSession::SendFluorsparGemstoneEnhancement(uint32_t flsItemSlot, uint32_t otherItemSlot,
+                                                   std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgFluorsparGemstoneEnhancement request;
+    request.flsItemSlot = flsItemSlot;
+    request.otherItemSlot = otherItemSlot;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}
+
+void GameSession::SendSyntheticFluorspar(uint32_t suitItemSlot, uint32_t exItemSlot,
+                                         std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgSyntheticFluorspar request;
+    request.suitItemSlot = suitItemSlot;
+    request.exItemSlot = exItemSlot;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}
+
+void GameSession::SendSyntheticFluorsparGemstone(uint32_t flsItemSlot,
+                                                 std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgSyntheticFluorsparGemstone request;
+    request.flsItemSlot = flsItemSlot;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}
+
+// --- the gem inlay and removal windows ---
+
+void GameSession::SendEquipInlayFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx, uint32_t flsItemSlot,
+                                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgEquipInlayFluorsparGemstone request;
+    request.slotType = slotType;
+    request.slot = slot;
+    request.holeIdx = holeIdx;
+    request.flsItemSlot = flsItemSlot;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}
+
+void GameSession::SendEquipRemoveFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx,
+                                                   std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgEquipRemoveFluorsparGemstone request;
+    request.slotType = slotType;
+    request.slot = slot;
+    request.holeIdx = holeIdx;
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}

@@ -1076,6 +1076,43 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the growth requests)
     return _decode_known_before_growth(opcode, payload)
 
 
+# ---------------------------------------------------------------- the gem windows' requests
+# 691 CMSG_FLUORSPAR_GEMSTONE_ENHANCEMENT {u32 fls_item_slot, u32 other_item_slot}, 687
+# CMSG_SYNTHETIC_FLUORSPAR {u32 suit_item_slot, u32 ex_item_slot} and 688
+# CMSG_SYNTHETIC_FLUORSPAR_GEMSTONE {u32 fls_item_slot}, with or without the u64 sn after the
+# body. The reply a script sends with reply_rpc: u32 result; when 0 a u8 outcome code.
+GEM_QUERIES = {
+    691: [("fls_item_slot", "u32"), ("other_item_slot", "u32")],
+    687: [("suit_item_slot", "u32"), ("ex_item_slot", "u32")],
+    688: [("fls_item_slot", "u32")],
+}
+_decode_known_before_gems = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the gem windows' requests)
+    if opcode in GEM_QUERIES:
+        return decode_query(payload, GEM_QUERIES[opcode])
+    return _decode_known_before_gems(opcode, payload)
+
+
+# ---------------------------------------------------------------- the gem inlay and removal requests
+# 689 CMSG_EQUIP_INLAY_FLUORSPAR_GEMSTONE {u32 slot_type, u32 slot, u32 hole_idx, u32
+# fls_item_slot} and 690 CMSG_EQUIP_REMOVE_FLUORSPAR_GEMSTONE {u32 slot_type, u32 slot, u32
+# hole_idx}, with or without the u64 sn after the body. The reply a script sends with
+# reply_rpc: u32 result; when 0 a u8 outcome code.
+GEM_HOLE_QUERIES = {
+    689: [("slot_type", "u32"), ("slot", "u32"), ("hole_idx", "u32"), ("fls_item_slot", "u32")],
+    690: [("slot_type", "u32"), ("slot", "u32"), ("hole_idx", "u32")],
+}
+_decode_known_before_gem_holes = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the gem inlay and removal requests)
+    if opcode in GEM_HOLE_QUERIES:
+        return decode_query(payload, GEM_HOLE_QUERIES[opcode])
+    return _decode_known_before_gem_holes(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):

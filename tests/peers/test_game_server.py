@@ -408,6 +408,20 @@ class GrowthDecoderTest(unittest.TestCase):
                     game_server.decode_known(opcode, body[:-1])
 
 
+class GemDecoderTest(unittest.TestCase):
+    """The gem enhancement and fluorspar requests by name, with and without the sn after the body."""
+
+    def test_each_request_names_its_bag_slots(self):
+        cases = [(691, struct.pack("<II", 4, 4), {"fls_item_slot": 4, "other_item_slot": 4}),
+                 (687, struct.pack("<II", 3, 2), {"suit_item_slot": 3, "ex_item_slot": 2}),
+                 (688, struct.pack("<I", 7), {"fls_item_slot": 7})]
+        for opcode, body, expected in cases:
+            with self.subTest(opcode):
+                self.assertEqual(game_server.decode_known(opcode, body + struct.pack("<Q", 5)), dict(expected, sn=5))
+                self.assertEqual(game_server.decode_known(opcode, body), expected)
+                with self.assertRaises(game_server.ProtocolError):
+                    game_server.decode_known(opcode, body[:-1])
+
 class ScriptVariantTest(unittest.TestCase):
     """Named step lists and switches, resolved when the script loads."""
 

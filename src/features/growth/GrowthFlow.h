@@ -59,6 +59,11 @@ int32_t PageAfterDrag(float x, int32_t currentPageIndex, int32_t maxPage);
 // springs to -720 x page. No view: nothing.
 void OnDragFinished(plaf::ScrollView* view, int32_t& currentPageIndex, int32_t maxPage);
 
+// Binds the list to the candidate grid in whole pages (DataManager::ItemGridAddNullByMaxPage):
+// `maxPage` = the records over the grid's page size, rounded up, at least 1; the grid pads
+// the list with empty records to that many pages. Without a grid only `maxPage` is set.
+void ShowPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list, int32_t& maxPage);
+
 // Opens the item's tips with a put-in button running `action` (default label).
 void PutInThroughTips(const std::shared_ptr<Item>& item, std::function<void()> action);
 

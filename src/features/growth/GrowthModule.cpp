@@ -2,6 +2,8 @@
 
 #include "features/growth/GrowthHooks.h"
 #include "features/growth/equipment/EquipmentGrowthClasses.h"
+#include "features/growth/gems/GemClasses.h"
+#include "features/growth/gems/GemMakingClasses.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -14,10 +16,12 @@ plaf::HookFills gFills;
 
 void Install() {
     EquipmentGrowthClasses::Register();
+    GemClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ItemClassOfType, [](uint32_t itemTypeId) -> uint32_t {
         const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(itemTypeId, 1);
         return item ? item->GetItemClass() : 0u;
     });
+    GemMakingClasses::Register();
 }
 
 void Uninstall() { gFills.ClearAll(); }

@@ -1,0 +1,105 @@
+// The gem inlay window: a piece of equipment with a free hole, a gem that fits it and an empty
+// hole are chosen, and the server is asked to set the gem into that hole. Bag items are listed
+// as display copies (the chosen gem's copy counted down); worn equipment as it is. The cost and
+// rate are global values 21 and 22.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "features/growth/gems/GemCosts.h"
+#include "platform/ObjectRef.h"
+#include "platform/ui/Button.h"
+#include "ui/TableForm.h"
+#include "ui/UIItemData.h"
+
+class Item;
+class NetBuffer;
+class qir_ItemDataSlot;
+namespace CodeShare {
+class UIItemGrid;
+class UIItemSlot;
+}
+namespace plaf {
+class GameObject;
+class Label;
+class ScrollView;
+class Sprite;
+}
+
+class EquipInlayFluorsparGemstoneForm : public CodeShare::TableForm, public plaf::UiMessageReceiver {
+public:
+    plaf::Ref<CodeShare::UIItemGrid> itemGrid;
+    plaf::Ref<plaf::ScrollView> m_scrollView;
+    plaf::Ref<qir_ItemDataSlot> itemSlot_1, itemSlot_2;
+    plaf::Ref<CodeShare::UIItemGrid> holeGrid;
+    plaf::Ref<CodeShare::UIItemGrid> needItemGrid;
+    plaf::Ref<plaf::Sprite> needMoenyIcon;
+    plaf::Ref<plaf::Label> needMoneyLbl;
+    plaf::Ref<plaf::Label> successRateLbl;
+    plaf::Ref<plaf::Sprite> holeBtn;
+    plaf::Ref<plaf::GameObject> holeInfo;
+    plaf::Ref<plaf::GameObject> sfxGo;
+    plaf::Ref<plaf::GameObject> holeinfolabel;
+    plaf::Ref<plaf::GameObject> itemslot_2label;
+    plaf::Ref<plaf::GameObject> ConsumeTemp;
+    plaf::Ref<plaf::GameObject> ruleDes;
+    plaf::Ref<plaf::Label> forgingEquLbl;
+
+    std::shared_ptr<Item> currItem;
+    std::shared_ptr<Item> targetEquipment;
+    std::shared_ptr<Item> targetGem;
+    uint32_t rate = 0;
+    int32_t currentPageIndex = 0, maxPage = 0;
+    int32_t holeIdx = -1;
+    bool showHoleInfo = false;
+    bool isShowrule = true;
+    // Global values 21 and 22's own lists (none without the rows).
+    const std::vector<uint32_t>* needItemIdList = nullptr;
+    const std::vector<uint32_t>* needItemCountList = nullptr;
+    CodeShare::UIItemDataList itemList, holeItemList;
+    // The money cost and the cost records (needItemList) with their checks.
+    GemCosts costs{GemOperationText::kInlay};
+
+    uint32_t targetEquipmentGuid() const;
+
+    void OnReset() override;
+    CodeShare::FormType GetFormType() const override {
+        return CodeShare::FormType::FORM_TYPE_EQUIP_INLAY_FLUORSPAR_GEMSTONE;
+    }
+    // The extension-bag window closing redraws in the next frame.
+    void OnMPEventHandler(const MPEventArgs& args) override;
+    bool IsNeedSetLayer() override { return true; }
+
+    void InitComponent();
+    void SetItemSlot();
+    void GetItemData();
+    void OnSelectItem(CodeShare::UIItemSlot* slot);
+    void itemPut();
+    void GetHoleItemData();
+    void OnSelectHoleItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot);
+    void InitHoleIdx();
+    void GetNeedItemData();
+    void OnClickInlay();
+    void NetWorkResp(uint8_t code);
+    void onDragFinished();
+
+    void OnClickShowHoleInfo();
+    void OnClickRefresh();
+    void OnClickShowExpandBag();
+    void OnClickClose();
+    void OnClickCutItemOne();
+    void OnClickCutItemTwo();
+    void OnClickTipsOne();
+    void OnClickTipsTwo();
+    void OnClickShowRule();
+    bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowConsume(bool filled);
+};

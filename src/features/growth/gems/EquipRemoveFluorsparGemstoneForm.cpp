@@ -1,0 +1,220 @@
+#include "features/growth/gems/EquipRemoveFluorsparGemstoneForm.h"
+
+#include <array>
+
+#include "app/MPEventManager.h"
+#include "data/DataManager.h"
+#include "data/rows/GlobalValueId.h"
+#include "data/rows/SystemRows.h"
+#include "features/growth/GrowthFlow.h"
+#include "features/growth/gems/GemPanels.h"
+#include "features/items/Item.h"
+#include "features/items/ItemStorage.h"
+#include "features/items/cells/qir_ItemDataSlot.h"
+#include "net/GameSession.h"
+#include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
+#include "ui/UIItemGrid.h"
+#include "ui/UIMainLayer.h"
+#include "ui/lists/ScrollViewLookup.h"
+
+namespace {
+
+constexpr uint32_t kRemovalEmptyHoleText = 10471;  // an empty hole was chosen
+constexpr uint32_t kRemovalNoHoleText = 10472;     // no hole with a gem chosen
+constexpr uint32_t kRemovalDoneText = 10460;       // reply code 1: the gem came out
+constexpr uint32_t kRemovalFailedText = 10461;     // reply code 0
+
+} // namespace
+
+void EquipRemoveFluorsparGemstoneForm::Awake() {
+    TableForm::Awake();
+    plaf::SetActive(holeinfolabel, false);
+    plaf::SetActive(holeInfo, false);
+    CoverExtract(true);
+    if (const GlobalValue* row = DataManager::GetGlobalValue(global_value_Id::FluorsparRemoveItem)) {
+        rate = row->value;
+        needItemIdList = &row->u32Vals;
+    }
+    if (const GlobalValue* row = DataManager::GetGlobalValue(global_value_Id::FluorsparRemoveNum))
+        needItemCountList = &row->u32Vals;
+    if (CodeShare::UIItemGrid* grid = itemGrid.Get()) {
+        grid->_OnSelectChange = [this](CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) { OnSelectItem(slot, unslot); };
+        if (plaf::ScrollView* view = CodeShare::FindParentScrollView(*grid->GetGameObject()))
+            view->onDragFinished.push_back([ref = plaf::Ref<EquipRemoveFluorsparGemstoneForm>(this)] {
+                if (EquipRemoveFluorsparGemstoneForm* form = ref.Get()) form->onDragFinished();
+            });
+    }
+    if (CodeShare::UIItemGrid* grid = holeGrid.Get()) grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectHoleItem(slot); };
+}
+
+void EquipRemoveFluorsparGemstoneForm::CoverExtract(bool covered) {
+    plaf::SetActive(btnmask, covered);
+    plaf::SetActive(ExtractBrn, !covered);
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnReset() {
+    TableForm::OnReset();
+    plaf::SetActive(sfxGo, false);
+    plaf::SetActive(holeinfolabel, false);
+    GemPanels::SetHoleButton(holeBtn, false);
+    showHoleInfo = false;
+    InitComponent();
+    GetItemData();
+    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, false);
+}
+
+void EquipRemoveFluorsparGemstoneForm::InitComponent() {
+    currItem = nullptr;
+    SetItemSlot();
+    if (CodeShare::UIItemGrid* grid = itemGrid.Get()) grid->SelectIndex(-1);
+    plaf::SetText(needMoneyLbl, "0");
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(0u));
+    costs.needItemList.clear();
+    if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
+}
+
+void EquipRemoveFluorsparGemstoneForm::SetItemSlot() { GemPanels::ShowInSlot(currItemSlot, currItem); }
+
+void EquipRemoveFluorsparGemstoneForm::GetItemData() {
+    itemList.clear();
+    if (const ItemStorage* storage = GemPanels::HeroStorage()) {
+        constexpr std::array<ItemSlotType, 2> kBagThenWorn = {ItemSlotType::ItemSlotBagType, ItemSlotType::ItemSlotEquipType};
+        GrowthFlow::ScanCandidates(
+            *storage, kBagThenWorn,
+            [](const Item& item, ItemSlotType) { return item.IsItemClass(ItemClass::Equip) && GemPanels::IsInlayGems(item); },
+            [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return item; }, itemList);
+    }
+    GrowthFlow::ShowPages(itemGrid.Get(), itemList, maxPage);
+    plaf::SetActive(holeInfo, false);
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) {
+    GemPanels::TurnModels(slot, unslot);
+    if (!slot) return;
+    currItem = slot->GetItemData<Item>();
+    if (!currItem) return;
+    currSlot = plaf::Ref<CodeShare::UIItemSlot>(slot);
+    GrowthFlow::PutInThroughTips(currItem, [ref = plaf::Ref<EquipRemoveFluorsparGemstoneForm>(this)] {
+        if (EquipRemoveFluorsparGemstoneForm* form = ref.Get()) form->itemPut();
+    });
+}
+
+void EquipRemoveFluorsparGemstoneForm::itemPut() {
+    SetItemSlot();
+    GetNeedItemData();
+    GetHoleItemData();
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(rate));
+    plaf::SetActive(holeinfolabel, false);
+    if (currItem) {
+        showHoleInfo = true;
+        GemPanels::ShowHoles(holeBtn, holeInfo, true);
+    }
+    plaf::SetActive(btnmask, true);
+    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, true);
+}
+
+void EquipRemoveFluorsparGemstoneForm::GetHoleItemData() {
+    holeItemList.clear();
+    if (currItem) GemPanels::HoleRecords(*currItem, holeItemList);
+    if (CodeShare::UIItemGrid* grid = holeGrid.Get()) grid->DataProvider(&holeItemList);
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnSelectHoleItem(CodeShare::UIItemSlot* slot) {
+    if (!slot) return;
+    if (!slot->nItemData) {
+        holeIdx = -1;
+        GrowthFlow::Prompt(kRemovalEmptyHoleText);
+        return;
+    }
+    CoverExtract(false);
+    holeIdx = slot->nIndex;
+}
+
+void EquipRemoveFluorsparGemstoneForm::GetNeedItemData() {
+    GemPanels::ReadFixedCosts(costs, needItemIdList, needItemCountList, "of the removal (global values 23 and 24)",
+                              needMoenyIcon, needMoneyLbl, needItemGrid);
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnClickExtract() {
+    if (!currItem) return;
+    const GrowthFlow::CostCheck checks[] = {
+        {[this] { return holeIdx != -1; }, kRemovalNoHoleText},
+        {[this] { return costs.CheckNeedMoneyCount(); }, 0},
+        {[this] { return costs.CheckNeedItemCount(); }, 0},
+    };
+    if (!GrowthFlow::RunChecks(checks)) return;
+    GameSession* session = GameSession::Instance();
+    if (!session) return;
+    session->SendEquipRemoveFluorsparGemstone(
+        currItem->GetItemSlotType(), currItem->GetItemSlot(), static_cast<uint32_t>(holeIdx),
+        GemPanels::OnReplyCode(static_cast<uint32_t>(GAME_OPCODE::CMSG_EQUIP_REMOVE_FLUORSPAR_GEMSTONE),
+                               [ref = plaf::Ref<EquipRemoveFluorsparGemstoneForm>(this)](uint8_t code) {
+                                   if (EquipRemoveFluorsparGemstoneForm* form = ref.Get()) form->NetWorkResp(code);
+                               }));
+}
+
+void EquipRemoveFluorsparGemstoneForm::NetWorkResp(uint8_t code) {
+    CoverExtract(true);
+    if (code == 1) {
+        GrowthFlow::Prompt(kRemovalDoneText);
+        GetItemData();
+    } else if (code == 0) {
+        GrowthFlow::Prompt(kRemovalFailedText);
+    }
+    if (CodeShare::UIItemSlot* slot = currSlot.Get()) slot->OnClickItem();
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnMPEventHandler(const MPEventArgs& args) {
+    TableForm::OnMPEventHandler(args);
+    if (args.Type == MPETypes::EXPAND_BAG_CLOSE) Dirty(false);
+}
+
+void EquipRemoveFluorsparGemstoneForm::onDragFinished() {
+    CodeShare::UIItemGrid* grid = itemGrid.Get();
+    GrowthFlow::OnDragFinished(grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr, currentPageIndex,
+                               maxPage);
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnClickShowHoleInfo() {
+    showHoleInfo = !showHoleInfo;
+    GemPanels::ShowHoles(holeBtn, holeInfo, showHoleInfo);
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnClickCutItem() {
+    currItem = nullptr;
+    GetItemData();
+    SetItemSlot();
+    showHoleInfo = false;
+    GemPanels::ShowHoles(holeBtn, holeInfo, false);
+    holeItemList.clear();
+    if (CodeShare::UIItemGrid* grid = holeGrid.Get()) grid->DataProvider(&holeItemList);
+    CoverExtract(true);
+    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, false);
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnClickShowRule() {
+    GemPanels::ToggleRule({ConsumeTemp, forgingEquLbl, ruleDes}, isShowrule, currItem != nullptr);
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnClickRefresh() { GetItemData(); }
+
+void EquipRemoveFluorsparGemstoneForm::OnClickShowExpandBag() {
+    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->ShowExpandBagForm();
+}
+
+void EquipRemoveFluorsparGemstoneForm::OnClickClose() { SafeClose(); }
+
+bool EquipRemoveFluorsparGemstoneForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message == "OnClickExtract") OnClickExtract();
+    else if (message == "OnClickShowHoleInfo") OnClickShowHoleInfo();
+    else if (message == "OnClickRefresh") OnClickRefresh();
+    else if (message == "OnClickShowExpandBag") OnClickShowExpandBag();
+    else if (message == "OnClickClose") OnClickClose();
+    else if (message == "OnClickCutItem") OnClickCutItem();
+    else if (message == "OnClickShowRule") OnClickShowRule();
+    else return false;
+    return true;
+}
