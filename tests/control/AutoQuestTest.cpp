@@ -25,7 +25,7 @@ constexpr uint32_t kMain = 100, kMid = 101, kDeep = 102, kOther = 103, kOnMap = 
 constexpr uint32_t kMapType = 3, kMapId = 12;
 
 json Condition(uint32_t type, std::vector<uint32_t> ids = {}, std::vector<uint32_t> args = {}) {
-    return json{{"conditionType", type}, {"conditionIds", ids}, {"conditionNum", 0}, {"conditionArgs", args},
+    return json{{"conditionType", type}, {"conditionIds", ids}, {"conditionNum", 1}, {"conditionArgs", args},
                 {"conditionFlags", json::array()},
                 {"forNavInfo", {{"objType", 0}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}}};
 }
