@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include <map>
+
+#include "app/MPEventManager.h"
+#include "buffer/NetBuffer.h"
+#include "data/BinaryHelper.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestEventHooks.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -13,21 +19,224 @@ void Report(uint32_t questUniqueKey, uint32_t questTypeID, QuestWhenType when) {
     RunHook(QuestEventHooks::Get().TryTriggerNextStepAutoQuesting, questUniqueKey, questTypeID, when);
 }
 
+void Raise(MPETypes type, uint64_t uid, std::vector<std::any> params = {}) {
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid, std::move(params));
+}
+
+void Queue(std::function<void()> action) {
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(std::move(action));
+}
+
+const QuestPrototype* Row(uint32_t questTypeID) { return DBMgr::Instance().tblQuestPrototype->GetEntry(questTypeID); }
+
+template <class T> std::vector<T> ReadRows(NetBuffer& packet, std::size_t count) {
+    std::vector<T> rows(count);
+    for (T& row : rows) row.LoadFromBuffer(packet);
+    return rows;
+}
+
+std::vector<uint32_t> ReadDialogues(NetBuffer& packet) {
+    std::vector<uint32_t> ids(5);
+    for (uint32_t& id : ids) packet.Read(id);
+    return ids;
+}
+
+// The private prototype extension of a record, applied to `copy` (null: read and dropped).
+void ReadPrivatePrototype(NetBuffer& packet, uint32_t status, QuestPrototype* copy) {
+    QuestPrototype scratch;
+    QuestPrototype& proto = copy ? *copy : scratch;
+    if (status & inst_quest_prop::ForConditions)
+        proto.questConditions = ReadRows<QuestCondition>(packet, packet.Read<uint8_t>());
+    if (status & inst_quest_prop::ForRewards) {
+        proto.questRewardCheques = ReadRows<QuestChequeReward>(packet, packet.Read<uint16_t>());
+        proto.questRewardItems = ReadRows<QuestItemReward>(packet, packet.Read<uint16_t>());
+    }
+    if (status & inst_quest_prop::ForDialogues) {
+        proto.questBeforeDialogues = ReadDialogues(packet);
+        proto.questAfterDialogues = ReadDialogues(packet);
+    }
+    if (status & inst_quest_prop::ForTimeMax) packet.Read(proto.questTimeMax);
+}
+
 } // namespace
+
+void QuestStorage::CleanStorage() {
+    m_logs.clear();
+    m_fakeLogs.clear();
+    m_status.clear();
+}
+
+bool QuestStorage::IsCareQuestStatus(const QuestPrototype*, QUEST_STATUS questStatus) {
+    return questStatus >= QUEST_STATUS::QMGR_QUEST_AVAILABLELOW_LEVEL && questStatus <= QUEST_STATUS::QMGR_QUEST_AVAILABLE;
+}
+
+std::unique_ptr<QuestLog> QuestStorage::CreateQuestByPacket(NetBuffer& packet) {
+    inst_quest_prop prop;
+    prop.Read(packet);
+    const QuestPrototype* row = Row(prop.questTypeID);
+    QuestLog::ProtoPtr proto;
+    if (prop.questStatus & inst_quest_prop::ProtoPrivate) {
+        auto copy = row ? std::make_shared<QuestPrototype>(*row) : nullptr;
+        ReadPrivatePrototype(packet, prop.questStatus, copy.get());
+        proto = std::move(copy);
+    }
+    if (!row) {
+        plaf::Log::Warning("Quest record " + std::to_string(prop.questGuid) + " of quest type " +
+                         std::to_string(prop.questTypeID) + " has no table row; not kept");
+        return nullptr;
+    }
+    auto log = std::make_unique<QuestLog>();
+    if (!log->Load(std::move(proto), std::move(prop))) return nullptr;
+    return log;
+}
+
+void QuestStorage::InsertFront(std::unique_ptr<QuestLog> log) { m_logs.insert(m_logs.begin(), std::move(log)); }
+
+uint32_t QuestStorage::TakeOut(uint32_t questUniqueKey) {
+    auto it = std::find_if(m_logs.begin(), m_logs.end(),
+                           [&](const auto& log) { return log->GetQuestGuid() == questUniqueKey; });
+    if (it == m_logs.end()) return 0;
+    const uint32_t typeId = (*it)->GetQuestTypeID();
+    m_logs.erase(it);
+    return typeId;
+}
+
+void QuestStorage::LoadFromCreatePacket(NetBuffer& packet) {
+    CleanStorage();
+    const auto quests = packet.Read<uint16_t>();
+    for (unsigned i = 0; i < quests; ++i) {
+        std::unique_ptr<QuestLog> log = CreateQuestByPacket(packet);
+        if (!log) continue;
+        const uint32_t key = log->GetQuestGuid(), type = log->GetQuestTypeID();
+        InsertFront(std::move(log));
+        Queue([key, type] { Report(key, type, QuestWhenType::Accept); });
+    }
+    const auto watched = packet.Read<uint16_t>();
+    for (unsigned i = 0; i < watched; ++i) {
+        const auto type = packet.Read<uint32_t>();
+        const auto status = static_cast<QUEST_STATUS>(packet.Read<int8_t>());
+        const QuestPrototype* row = Row(type);
+        if (!row || !IsCareQuestStatus(row, status)) continue;
+        m_status[type] = static_cast<int8_t>(status);
+        if (status == QUEST_STATUS::QMGR_QUEST_AVAILABLE)
+            Queue([type] { RunHook(QuestEventHooks::Get().TrySwitchAutoQuesting, type); });
+    }
+    const auto mainLine = packet.Read<uint32_t>();
+    Raise(MPETypes::QUEST_ADD, 0, {mainLine});
+}
+
+void QuestStorage::HandleCreateQuestPacket(NetBuffer& packet) {
+    std::unique_ptr<QuestLog> log = CreateQuestByPacket(packet);
+    if (!log) return;
+    const uint32_t key = log->GetQuestGuid(), type = log->GetQuestTypeID();
+    InsertFront(std::move(log));
+    m_fakeLogs.erase(type);
+    Raise(MPETypes::QUEST_ADD, type);
+    Report(key, type, QuestWhenType::Accept);
+}
+
+void QuestStorage::HandleRemoveQuestPacket(NetBuffer& packet) {
+    const auto key = packet.Read<uint32_t>();
+    const uint32_t type = TakeOut(key);
+    if (type == 0) return;
+    Raise(MPETypes::QUEST_REMOVE, type);
+    Report(key, type, QuestWhenType::Cancel);
+}
+
+void QuestStorage::HandleUpdateQuestPacket(NetBuffer& packet) {
+    inst_quest_prop prop;
+    prop.Read(packet);
+    QuestLog* log = GetQuestLogByKey(prop.questGuid);
+    if (!log) return;
+    const uint32_t type = prop.questTypeID;
+    log->Update(std::move(prop));
+    Raise(MPETypes::QUEST_UPDATE, type);
+    RunHook(QuestEventHooks::Get().TryContinueNextConditionAutoQuesting, *log);
+}
+
+void QuestStorage::HandleSubmitQuestPacket(NetBuffer& packet) {
+    const auto key = packet.Read<uint32_t>();
+    const uint32_t type = TakeOut(key);
+    if (type == 0) return;
+    Raise(MPETypes::QUEST_REMOVE, type);
+    Report(key, type, QuestWhenType::Submit);
+}
+
+void QuestStorage::HandleQuestFinishPacket(NetBuffer& packet) {
+    const auto key = packet.Read<uint32_t>();
+    QuestLog* log = GetQuestLogByKey(key);
+    if (!log) return;
+    Raise(MPETypes::QUEST_BECANFINISHED, log->GetQuestTypeID());
+    Report(key, log->GetQuestTypeID(), QuestWhenType::Finish);
+}
+
+void QuestStorage::HandleQuestFailedPacket(NetBuffer& packet) {
+    const auto key = packet.Read<uint32_t>();
+    QuestLog* log = GetQuestLogByKey(key);
+    if (!log) return;
+    Raise(MPETypes::QUEST_FAILED, log->GetQuestTypeID());
+    Report(key, log->GetQuestTypeID(), QuestWhenType::Failed);
+}
+
+void QuestStorage::HandleUpdateQuestArgsPacket(NetBuffer& packet) {
+    const auto key = packet.Read<uint32_t>();
+    auto args = inst_quest_prop::ReadArgs(packet);
+    QuestLog* log = GetQuestLogByKey(key);
+    if (!log) return;
+    log->UpdateArgs(std::move(args));
+    Raise(MPETypes::QUEST_UPDATE, log->GetQuestTypeID());
+}
+
+void QuestStorage::HandleUpdateQuestWatchStatusPacket(NetBuffer& packet) {
+    std::map<uint32_t, uint32_t> mainLines;
+    while (!packet.IsReadableEmpty()) {
+        const auto type = packet.Read<uint32_t>();
+        const auto status = static_cast<QUEST_STATUS>(packet.Read<int8_t>());
+        const QuestPrototype* row = Row(type);
+        if (!row) {
+            plaf::Log::Warning("Quest watch status of quest type " + std::to_string(type) +
+                             " without table row; taken as 5 bytes");
+            continue;
+        }
+        if (static_cast<QuestClass>(row->questClass) == QuestClass::MainLine) mainLines[type] = packet.Read<uint32_t>();
+        if (IsCareQuestStatus(row, status)) {
+            m_status[type] = static_cast<int8_t>(status);
+            if (status == QUEST_STATUS::QMGR_QUEST_AVAILABLE) RunHook(QuestEventHooks::Get().TrySwitchAutoQuesting, type);
+        } else {
+            m_status.erase(type);
+        }
+    }
+    Raise(MPETypes::QUEST_ACCEPTABLE_UPDATE, 0, {mainLines});
+}
+
+void QuestStorage::HandleQueryQuestNavigationRespPacket(NetBuffer& packet) {
+    const auto key = packet.Read<uint32_t>();
+    QuestLog* log = GetQuestLogByKey(key);
+    if (!log) return;
+    const auto navIdx = packet.Read<int8_t>();
+    log->LoadNavData(navIdx, packet);
+}
+
+QuestLog* QuestStorage::GetQuestLogByEntry(uint32_t questTypeID) const {
+    for (const auto& log : m_logs)
+        if (log->GetQuestTypeID() == questTypeID) return log.get();
+    return nullptr;
+}
+
+QuestLog* QuestStorage::CreateAndGetFakeQuestLog(uint32_t questTypeID) {
+    if (QuestLog* cached = FindFakeQuestLog(questTypeID)) return cached;
+    const QuestPrototype* row = Row(questTypeID);
+    if (!row) return nullptr;
+    auto fake = std::make_unique<QuestLog>();
+    if (!fake->Fake(QuestLog::TableRow(row))) return nullptr;
+    return (m_fakeLogs[questTypeID] = std::move(fake)).get();
+}
 
 QuestLog* QuestStorage::GetQuestLogAsFarAsPossible(uint32_t questGuid, uint32_t questTypeID) {
     if (QuestLog* byKey = GetQuestLogByKey(questGuid)) return byKey;
-    for (const auto& log : m_logs) {
-        if (log->GetQuestTypeID() == questTypeID) return log.get();
-    }
-    if (questTypeID == 0) return nullptr;  // no quest type, no fake log
-    auto& fake = m_fakeLogs[questTypeID];
-    if (!fake) {
-        const DBMgr& db = DBMgr::Instance();
-        fake = std::make_unique<QuestLog>(0, questTypeID,
-                                          db.tblQuestPrototype->GetEntry(questTypeID));
-    }
-    return fake.get();
+    if (questTypeID == 0) return nullptr;
+    if (QuestLog* byEntry = GetQuestLogByEntry(questTypeID)) return byEntry;
+    return CreateAndGetFakeQuestLog(questTypeID);
 }
 
 QuestLog* QuestStorage::GetQuestLogByKey(uint32_t questUniqueKey) const {
@@ -96,6 +305,12 @@ bool QuestStorage::UpdateQuestLog(uint32_t questUniqueKey) {
     if (!log) return false;
     RunHook(QuestEventHooks::Get().TryContinueNextConditionAutoQuesting, *log);
     return true;
+}
+
+QuestLog& QuestStorage::AddFakeQuestLog(std::unique_ptr<QuestLog> log) {
+    auto& slot = m_fakeLogs[log->GetQuestTypeID()];
+    slot = std::move(log);
+    return *slot;
 }
 
 void QuestStorage::SetQuestStatus(uint32_t questTypeID, int8_t status) {
