@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include <map>
-
 #include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/BinaryHelper.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/rows/GlobalValueId.h"
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestEventHooks.h"
 #include "platform/Log.h"
@@ -318,4 +318,64 @@ void QuestStorage::SetQuestStatus(uint32_t questTypeID, int8_t status) {
     const bool accepted = std::any_of(m_logs.begin(), m_logs.end(),
                                       [&](const auto& log) { return log->GetQuestTypeID() == questTypeID; });
     if (!accepted) RunHook(QuestEventHooks::Get().TrySwitchAutoQuesting, questTypeID);
+}
+
+QuestLog* QuestStorage::GetQuestLogByClass(QuestClass questClass) const {
+    for (const auto& log : m_logs)
+        if (log->GetQuestClass() == questClass) return log.get();
+    return nullptr;
+}
+
+namespace {
+
+bool IsPublisher(const RuleLocatable& creature, const QuestPrototype& proto) {
+    const uint32_t id = creature.GetQuestConditionId(static_cast<QuestObjType>(proto.questPublisher.objType));
+    return id != 0 && id == proto.questPublisher.objID;
+}
+
+} // namespace
+
+std::map<uint32_t, QUEST_STATUS> QuestStorage::GetNPCWatchQuests(const RuleLocatable& creature) const {
+    std::map<uint32_t, QUEST_STATUS> quests;
+    for (auto [type, status] : m_status) {
+        const QuestPrototype* row = Row(type);
+        if (row && IsPublisher(creature, *row)) quests[type] = static_cast<QUEST_STATUS>(status);
+    }
+    return quests;
+}
+
+std::vector<QuestLog*> QuestStorage::GetNPCRelationQuests(const RuleLocatable& creature) const {
+    const uint32_t spawnId = creature.GetQuestConditionId(QuestObjType::NPC);
+    std::vector<QuestLog*> logs;
+    for (const auto& log : m_logs) {
+        const QuestPrototype* proto = log->GetQuestProto();
+        if (!proto) continue;
+        bool related = IsPublisher(creature, *proto);
+        for (const QuestCondition& cond : proto->questConditions) {
+            if (related) break;
+            related = std::find(cond.conditionIds.begin(), cond.conditionIds.end(), spawnId) != cond.conditionIds.end();
+        }
+        if (related) logs.push_back(log.get());
+    }
+    return logs;
+}
+
+std::vector<QuestLog*> QuestStorage::GetAllNPCRelationQuests(const RuleLocatable* creature) {
+    if (!creature) return {};
+    std::vector<QuestLog*> logs = GetNPCRelationQuests(*creature);
+    const std::vector<uint32_t> pairs = DataManager::GetGlobalValueU32Vals(global_value_Id::DailyOpencondition);
+    for (auto [type, status] : GetNPCWatchQuests(*creature)) {
+        QuestLog* fake = CreateAndGetFakeQuestLog(type);
+        for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
+            if (pairs[k] != type) continue;
+            const uint32_t next = pairs[k + 1];
+            if (!CreateAndGetFakeQuestLog(next) || GetQuestLogByEntry(next)) break;
+            const auto nextStatus = static_cast<QUEST_STATUS>(GetQuestStatus(next));
+            if (nextStatus != QUEST_STATUS::QMGR_QUEST_AVAILABLE && nextStatus != QUEST_STATUS::QMGR_QUEST_INVALID) break;
+            return logs;  // the follow-up is the quest to offer: the whole query ends here
+        }
+        if (fake && !fake->GetQuestProto()->questFlags.isHideTracker && status == QUEST_STATUS::QMGR_QUEST_AVAILABLE)
+            logs.push_back(fake);
+    }
+    return logs;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,17 @@ public:
     // The cached fake log of the type, else a new one when the type has a table row; else null.
     QuestLog* CreateAndGetFakeQuestLog(uint32_t questTypeID);
     const std::unordered_map<uint32_t, int8_t>& GetAllQuestWatchStatus() const { return m_status; }
+    // The first accepted log of the class, or null.
+    QuestLog* GetQuestLogByClass(QuestClass questClass) const;
+
+    // --- the quests of an NPC (C's ids by GetQuestConditionId) ---
+    // The watch statuses of quests C publishes, by quest type id.
+    std::map<uint32_t, QUEST_STATUS> GetNPCWatchQuests(const RuleLocatable& creature) const;
+    // The accepted logs, in storage order, C publishes or a condition of which names C's spawn id.
+    std::vector<QuestLog*> GetNPCRelationQuests(const RuleLocatable& creature) const;
+    // GetNPCRelationQuests, then the fake logs of the watched available quests C publishes
+    // (global value 10333's follow-up rule may end the query early).
+    std::vector<QuestLog*> GetAllNPCRelationQuests(const RuleLocatable* creature);
 
     // The accepted log by key (key not 0), else null for type 0, else the accepted log of the
     // type, else the type's fake log (CreateAndGetFakeQuestLog, null without a table row).
