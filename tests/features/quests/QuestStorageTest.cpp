@@ -244,3 +244,94 @@ TEST_F(QuestStorageTest, QuestMessages) {
 
 } // namespace
 } // namespace questtest
+
+namespace questtest {
+namespace {
+
+// An NPC as the relation queries see it: spawn id and entry.
+class TestNpc : public RuleLocatable {
+public:
+    TestNpc(uint32_t spawn, uint32_t entry) : m_spawn(spawn), m_entry(entry) {}
+    uint32_t GetQuestConditionId(QuestObjType objType) const override {
+        if (objType == QuestObjType::NPC) return m_spawn;
+        if (objType == QuestObjType::NPCPt) return m_entry;
+        return 0;
+    }
+
+private:
+    uint32_t m_spawn, m_entry;
+};
+
+constexpr uint32_t kSpawn = 50, kEntry = 8000;
+// Accepted: published by spawn 50, by entry 8000, one talking to spawn 50, one elsewhere.
+constexpr uint32_t kBySpawn = 300, kByEntry = 301, kTalk = 302, kElsewhere = 303;
+// Watched: available without pair, hidden from the tracker, low level, with a pair whose
+// follow-up is available (ends the query), with a pair whose follow-up has no row.
+constexpr uint32_t kOffer = 310, kHidden = 311, kLow = 312, kPaired = 313, kFollow = 314, kPairedNoRow = 315;
+
+json Publisher(uint32_t type, uint32_t id) { return {{"questPublisher", {{"objType", type}, {"objID", id}, {"objMinLv", 0}, {"objMaxLv", 0}}}}; }
+
+class NpcRelationTest : public QuestStorageTest {
+protected:
+    std::vector<fixtures::TableValues> FixtureTables() const override {
+        const json one = json::array({Cond(19, {}, 1)});
+        return {{"QuestPrototype",
+                 json::array({Quest(kBySpawn, one, {}, Publisher(2, kSpawn)), Quest(kByEntry, one, {}, Publisher(4, kEntry)),
+                              Quest(kTalk, {Cond(1, {kSpawn}, 1)}, {}, Publisher(2, 99)),
+                              Quest(kElsewhere, {Cond(1, {98}, 1)}, {}, Publisher(4, 97)),
+                              Quest(kOffer, one, {}, Publisher(4, kEntry)),
+                              Quest(kHidden, one, {"isHideTracker"}, Publisher(4, kEntry)),
+                              Quest(kLow, one, {}, Publisher(2, kSpawn)), Quest(kPaired, one, {}, Publisher(4, kEntry)),
+                              Quest(kFollow, one, {}, Publisher(4, 96)),
+                              Quest(kPairedNoRow, one, {}, Publisher(4, kEntry))})},
+                {"GlobalValue", json::array({{{"Id", 10333}, {"u32Vals", {kPairedNoRow, 999, kPaired, kFollow}}}})}};
+    }
+
+    void Accept(std::vector<uint32_t> types) {
+        NetBuffer b;
+        b.Write(static_cast<uint16_t>(types.size()));
+        uint32_t key = 1;
+        for (uint32_t type : types) Record{key++, type, 0, {0}}.Write(b);
+        b.Write(uint16_t{0});
+        b.Write(uint32_t{0});
+        storage.LoadFromCreatePacket(b);
+    }
+    void Watch(std::vector<std::pair<uint32_t, int8_t>> statuses) {
+        NetBuffer b;
+        for (auto [type, status] : statuses) {
+            b.Write(type);
+            b.Write(status);
+        }
+        storage.HandleUpdateQuestWatchStatusPacket(b);
+    }
+    static std::vector<uint32_t> Types(const std::vector<QuestLog*>& logs) {
+        std::vector<uint32_t> types;
+        for (const QuestLog* log : logs) types.push_back(log->GetQuestTypeID() + (log->IsFake() ? 1000 : 0));
+        return types;
+    }
+};
+
+TEST_F(NpcRelationTest, AcceptedQuestsThenWatchedOffersAndTheFollowUpRule) {
+    const TestNpc npc(kSpawn, kEntry);
+    Accept({kElsewhere, kTalk, kByEntry, kBySpawn});
+    EXPECT_EQ(Types(storage.GetNPCRelationQuests(npc)), (std::vector<uint32_t>{kBySpawn, kByEntry, kTalk}))
+        << "storage order, each once";
+    EXPECT_TRUE(storage.GetAllNPCRelationQuests(nullptr).empty());
+
+    Watch({{kOffer, 4}, {kHidden, 4}, {kLow, 1}, {kPairedNoRow, 4}});
+    EXPECT_EQ(storage.GetNPCWatchQuests(npc).size(), 4u);
+    EXPECT_EQ(Types(storage.GetAllNPCRelationQuests(&npc)),
+              (std::vector<uint32_t>{kBySpawn, kByEntry, kTalk, 1000 + kOffer, 1000 + kPairedNoRow}))
+        << "available and shown in the tracker; a follow-up without row stops only the scan";
+
+    Watch({{kPaired, 4}, {kFollow, 4}});
+    EXPECT_EQ(Types(storage.GetAllNPCRelationQuests(&npc)),
+              (std::vector<uint32_t>{kBySpawn, kByEntry, kTalk, 1000 + kOffer}))
+        << "an available follow-up ends the whole query with the list built so far";
+    Watch({{kFollow, 5}});
+    EXPECT_EQ(Types(storage.GetAllNPCRelationQuests(&npc)),
+              (std::vector<uint32_t>{kBySpawn, kByEntry, kTalk, 1000 + kOffer, 1000 + kPaired, 1000 + kPairedNoRow}));
+}
+
+} // namespace
+} // namespace questtest
