@@ -197,10 +197,11 @@ TEST_F(AutoQuest, AReachedConditionOfAnOpenQuestRunsOnToTheNext) {
     EXPECT_TRUE(Runs().empty()) << "not reached yet";
     log.SetConditionReached(0, true);
     Storage().UpdateQuestLog(1);
-    EXPECT_EQ(Runs().size(), 1u);
+    // The next condition asks for quest kMid to be finished: the run goes on to that quest.
+    EXPECT_EQ(Runs(), (std::vector<uint32_t>{kMain, kMid}));
     log.SetFinished(true);
     Storage().UpdateQuestLog(1);
-    EXPECT_EQ(Runs().size(), 1u) << "a finished quest waits for its hand-in";
+    EXPECT_EQ(Runs().size(), 2u) << "a finished quest waits for its hand-in";
 }
 
 TEST_F(AutoQuest, QuestTypeChainsAreFollowedAndALoopLeadsNowhere) {

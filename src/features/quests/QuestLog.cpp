@@ -1,5 +1,6 @@
 #include "features/quests/QuestLog.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "app/StringBuilderManager.h"
@@ -12,12 +13,25 @@
 #include "data/rows/QuestRows.h"
 #include "features/items/Item.h"
 #include "features/quests/QuestRequestMessages.h"
+#include "features/quests/QuestStorage.h"
 #include "net/GameSession.h"
+#include "world/Hero.h"
+#include "world/HeroQuestHooks.h"
 
 namespace {
 
 // The first text id of the default progress lines; the condition type is added.
 constexpr uint64_t kConditionStatusTextBase = 5000000;
+
+// The map type of story scenes.
+constexpr uint32_t kStoryMapType = 2;
+
+// Story-mode quests lead into their story scene while the hero is outside one.
+bool LeadsToStoryScene(const QuestPrototype* proto) {
+    if (!proto || !proto->questFlags.isStoryMode) return false;
+    const auto& mapType = HeroQuestHooks::Get().MapType;
+    return (mapType ? mapType() : 0) != kStoryMapType;
+}
 
 std::vector<inst_quest_prop::Condition> ZeroProgress(const QuestPrototype* proto) {
     return std::vector<inst_quest_prop::Condition>(proto ? proto->questConditions.size() : 0);
@@ -305,11 +319,17 @@ void QuestLog::RunFinishedQuest(uint32_t objType, uint32_t objID) {
 
 // --- navigation ---
 
-int8_t QuestLog::GetNavIdx4Publisher(const QuestPrototype*) { return kPublisherNavIdx; }
+int8_t QuestLog::GetNavIdx4Publisher(const QuestPrototype* proto) {
+    return LeadsToStoryScene(proto) && proto->questFlags.isEnterSceneAeap ? kGuiderNavIdx : kPublisherNavIdx;
+}
 
-int8_t QuestLog::GetNavIdx4Verifier(const QuestPrototype*) { return kVerifierNavIdx; }
+int8_t QuestLog::GetNavIdx4Verifier(const QuestPrototype* proto) {
+    return LeadsToStoryScene(proto) && !proto->questFlags.isLeaveSceneAeap ? kGuiderNavIdx : kVerifierNavIdx;
+}
 
-int8_t QuestLog::GetNavIdx4Condition(const QuestPrototype*, int condIdx) { return static_cast<int8_t>(condIdx); }
+int8_t QuestLog::GetNavIdx4Condition(const QuestPrototype* proto, int condIdx) {
+    return LeadsToStoryScene(proto) ? kGuiderNavIdx : static_cast<int8_t>(condIdx);
+}
 
 const QuestNavData* QuestLog::GetQuestNavData(int8_t navIdx) const {
     auto it = m_questNavDatas.find(navIdx);
@@ -346,4 +366,38 @@ int QuestLog::FindNextUnfinishedQuestCondition() const {
     return -1;
 }
 
-QuestLog* QuestLog::GetFinalQuest4AutoAction(int) const { return finalQuest4AutoAction; }
+QuestLog* QuestLog::GetFinalQuest4AutoAction(int condIdx) const {
+    std::vector<uint32_t> visited;
+    bool cycle = false;
+    QuestLog* final = FinalQuest(condIdx, visited, cycle);
+    // A chain that leads back to a quest met before ends here: this log is worked on itself.
+    return cycle ? const_cast<QuestLog*>(this) : final;
+}
+
+QuestLog* QuestLog::FinalQuest(int condIdx, std::vector<uint32_t>& visited, bool& cycle) const {
+    visited.push_back(GetQuestTypeID());
+    if (condIdx == -1) condIdx = FindNextUnfinishedQuestCondition();
+    const QuestCondition* cond = Condition(condIdx);
+    if (!cond || cond->conditionType != static_cast<uint32_t>(QuestConditionType::FinishQuest)) return nullptr;
+    QuestStorage* storage = Hero::Instance().GetQuestStorage();
+    if (!storage || cond->conditionIds.empty()) return nullptr;
+    for (uint32_t id : cond->conditionIds) {
+        QuestLog* sub = storage->GetQuestLogByEntry(id);
+        if (!sub) continue;
+        if (std::find(visited.begin(), visited.end(), id) != visited.end()) {
+            cycle = true;
+            return nullptr;
+        }
+        QuestLog* deeper = sub->FinalQuest(-1, visited, cycle);
+        return deeper ? deeper : sub;
+    }
+    return storage->GetQuestLogAsFarAsPossible(0, cond->conditionIds[0]);
+}
+
+int QuestLog::GetConditionIdxByNavTarget(uint32_t objType, uint32_t objID) const {
+    for (int i = 0; i < ConditionCount(); ++i) {
+        const QuestObjInst& target = Condition(i)->forNavInfo;
+        if (target.objType == objType && target.objID == objID) return i;
+    }
+    return -1;
+}

@@ -2,9 +2,8 @@
 // record of it, its texts and navigation targets. A fake log (quest instance id 0) stands for
 // a quest the hero may still take.
 //
-// The arrival steps (RunAvailableQuest, RunExecuteQuest, RunFinishedQuest) and the sub-quest
-// choice are still a stand-in: the steps are recorded (one text each, in `runs`) and the
-// sub-quest is set by the storage's owner.
+// The arrival steps (RunAvailableQuest, RunExecuteQuest, RunFinishedQuest) are still a
+// stand-in: they are recorded (one text each, in `runs`).
 #pragma once
 
 #include <cstdint>
@@ -129,6 +128,9 @@ public:
 
     // --- the navigation targets of the hero's auto-way ---
     static constexpr int8_t kPublisherNavIdx = -1, kVerifierNavIdx = -2, kGuiderNavIdx = -3;
+    // A story-mode quest first leads into its story scene (the guider) outside the story map
+    // type 2: the publisher with isEnterSceneAeap, the verifier without isLeaveSceneAeap,
+    // every condition.
     static int8_t GetNavIdx4Publisher(const QuestPrototype* proto);
     static int8_t GetNavIdx4Verifier(const QuestPrototype* proto);
     static int8_t GetNavIdx4Condition(const QuestPrototype* proto, int condIdx);
@@ -142,15 +144,19 @@ public:
     void SetQuestNavData(int8_t navIdx, const QuestNavData& data) { m_questNavDatas[navIdx] = data; }
     // The first condition of the prototype not reached yet; -1 when all are or there is none.
     int FindNextUnfinishedQuestCondition() const;
-    // The quest auto-questing should work on for a condition; set by the storage's owner in
-    // this stand-in (null: this log itself).
+    // The quest auto-questing should work on for a finish-quest condition (-1: the next
+    // unfinished one): the first accepted sub-quest (or its own final quest), else the first
+    // sub-quest's fake log; null for another condition type. A cycle of sub-quests gives
+    // this log itself.
     QuestLog* GetFinalQuest4AutoAction(int condIdx) const;
-    QuestLog* finalQuest4AutoAction = nullptr;
+    // The first condition whose navigation target is that object; -1 when none.
+    int GetConditionIdxByNavTarget(uint32_t objType, uint32_t objID) const;
 
 private:
     const QuestCondition* Condition(int condIdx) const;
     int ConditionCount() const;
     void ApplyQuestArgs();
+    QuestLog* FinalQuest(int condIdx, std::vector<uint32_t>& visited, bool& cycle) const;
     template <class NameOf> std::string ConditionNames(int condIdx, NameOf nameOf) const;
 
     ProtoPtr m_pQuestProto;
