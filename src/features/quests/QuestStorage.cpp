@@ -11,6 +11,7 @@
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestEventHooks.h"
+#include "hud/PromptBoxMgr.h"
 #include "platform/Log.h"
 
 namespace {
@@ -25,6 +26,13 @@ void Raise(MPETypes type, uint64_t uid, std::vector<std::any> params = {}) {
 
 void Queue(std::function<void()> action) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(std::move(action));
+}
+
+// The quest banner kinds (E_JieQu, E_WanCheng), unless the quest asks for no hint.
+constexpr int32_t kBannerAccepted = 2, kBannerCompleted = 3;
+
+void Banner(const QuestPrototype* proto, int32_t kind) {
+    if (proto && !proto->questFlags.isCantSfxHint) PromptBoxMgr::PopPromtTextBubblingBox(kind);
 }
 
 const QuestPrototype* Row(uint32_t questTypeID) { return DBMgr::Instance().tblQuestPrototype->GetEntry(questTypeID); }
@@ -129,10 +137,12 @@ void QuestStorage::HandleCreateQuestPacket(NetBuffer& packet) {
     std::unique_ptr<QuestLog> log = CreateQuestByPacket(packet);
     if (!log) return;
     const uint32_t key = log->GetQuestGuid(), type = log->GetQuestTypeID();
+    const QuestPrototype* proto = log->GetQuestProto();
     InsertFront(std::move(log));
     m_fakeLogs.erase(type);
     Raise(MPETypes::QUEST_ADD, type);
     Report(key, type, QuestWhenType::Accept);
+    Banner(proto, kBannerAccepted);
 }
 
 void QuestStorage::HandleRemoveQuestPacket(NetBuffer& packet) {
@@ -160,6 +170,7 @@ void QuestStorage::HandleSubmitQuestPacket(NetBuffer& packet) {
     if (type == 0) return;
     Raise(MPETypes::QUEST_REMOVE, type);
     Report(key, type, QuestWhenType::Submit);
+    Banner(Row(type), kBannerCompleted);
 }
 
 void QuestStorage::HandleQuestFinishPacket(NetBuffer& packet) {

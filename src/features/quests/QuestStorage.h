@@ -4,8 +4,8 @@
 // The storage reads the quest block of the hero's create message and the quest messages 112 to
 // 119 and 121, raising the quest events and handing each quest step to auto questing
 // (QuestEventHooks). Still a stand-in: the change operations below (AddQuestLog ...
-// SetQuestStatus), kept for the tests that set up quests without records; the banners, the
-// tutorial triggers and the treasure-map steps of the messages are not raised yet.
+// SetQuestStatus), kept for the tests that set up quests without records; the tutorial
+// triggers and the treasure-map steps of the messages are not run yet.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestTestTables.h"
+#include "hud/PromptBoxMgr.h"
 
 namespace questtest {
 namespace {
@@ -63,7 +64,7 @@ class QuestStorageTest : public QuestTest {
 protected:
     std::vector<fixtures::TableValues> FixtureTables() const override {
         return {{"QuestPrototype",
-                 json::array({Quest(kA, {Cond(19, {}, 5)}, {}, {{"questTimeMax", 60}}), Quest(kB, {Cond(19, {}, 1)}),
+                 json::array({Quest(kA, {Cond(19, {}, 5)}, {}, {{"questTimeMax", 60}}), Quest(kB, {Cond(19, {}, 1)}, {"isCantSfxHint"}),
                               Quest(kMain, {Cond(19, {}, 1)}, {}, {{"questClass", 1}}),
                               Quest(kBranch, {Cond(19, {}, 1)})})}};
     }
@@ -170,6 +171,7 @@ TEST_F(QuestStorageTest, PrivatePrototypesReplaceOnlyTheCopy) {
 }
 
 TEST_F(QuestStorageTest, QuestMessages) {
+    PromptBoxMgr::TextBubblingQueue().clear();
     QuestLog* fake = storage.CreateAndGetFakeQuestLog(kA);
     ASSERT_NE(fake, nullptr);
     EXPECT_EQ(storage.CreateAndGetFakeQuestLog(kNoRow), nullptr);
@@ -240,6 +242,9 @@ TEST_F(QuestStorageTest, QuestMessages) {
     EXPECT_TRUE(Keys().empty());
     EXPECT_EQ(Deliver(), (std::vector<std::string>{"step 1 200 2", "step 1 200 4", "step 2 201 3", "event 123 200",
                                                    "event 113 200", "event 113 201"}));
+    EXPECT_EQ(PromptBoxMgr::TextBubblingQueue(), (std::vector<int32_t>{2, 3}))
+        << "the accept and hand-in banners of the quest that asks for hints";
+    PromptBoxMgr::TextBubblingQueue().clear();
 }
 
 } // namespace
