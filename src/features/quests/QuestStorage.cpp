@@ -13,6 +13,7 @@
 #include "features/quests/QuestEventHooks.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/Log.h"
+#include "world/UnitIcon2DManager.h"
 
 namespace {
 
@@ -389,4 +390,10 @@ std::vector<QuestLog*> QuestStorage::GetAllNPCRelationQuests(const RuleLocatable
             logs.push_back(fake);
     }
     return logs;
+}
+
+void QuestStorage::RefreshPublisherAndVerifierStateByQuestId(uint32_t questTypeID) {
+    if (!CreateAndGetFakeQuestLog(questTypeID)) return;
+    if (UnitIcon2DManager* icons = UnitIcon2DManager::Instance()) icons->RefereshAllUnitIcon();
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::MINIMAP_QUEST);
 }

@@ -52,6 +52,8 @@ public:
     // GetNPCRelationQuests, then the fake logs of the watched available quests C publishes
     // (global value 10333's follow-up rule may end the query early).
     std::vector<QuestLog*> GetAllNPCRelationQuests(const RuleLocatable* creature);
+    // When the quest has a table row: every head plate refreshed and MINIMAP_QUEST raised.
+    void RefreshPublisherAndVerifierStateByQuestId(uint32_t questTypeID);
 
     // The accepted log by key (key not 0), else null for type 0, else the accepted log of the
     // type, else the type's fake log (CreateAndGetFakeQuestLog, null without a table row).

@@ -232,6 +232,11 @@ TEST_F(QuestStorageTest, QuestMessages) {
     storage.HandleUpdateQuestWatchStatusPacket(empty);
     EXPECT_EQ(Deliver(), (std::vector<std::string>{"event 114 0"}));
 
+    storage.RefreshPublisherAndVerifierStateByQuestId(kNoRow);
+    storage.RefreshPublisherAndVerifierStateByQuestId(kA);
+    storage.RefreshPublisherAndVerifierStateByQuestId(kB);
+    EXPECT_EQ(Deliver(), (std::vector<std::string>{"event 398 0"})) << "type only, once per delivery, none without row";
+
     NetBuffer failed, submit, remove;
     failed.Write(uint32_t{1});
     storage.HandleQuestFailedPacket(failed);
