@@ -109,4 +109,7 @@ enum class Text4UI : uint32_t {
     CareerSelector_Successed = 958,
     Activity_Text3 = 5428,
     Activity_Text4 = 5429,
+    // --- quests ---
+    TextOR = 320,
+    Quest_TreasureMap_Hyperlink = 536,
 };

@@ -45,6 +45,8 @@ protected:
         state.InstanceGuid = InstGUID::MakeInstGuid(1, 5, 3);
         Hero& me = Hero::Instance();
         me.m_QuestStorage = std::make_shared<QuestStorage>(&me);
+        proto.questConditions.resize(1);  // one condition not reached: the quest is not finished
+        proto.questConditions[0].conditionNum = 1;
         log = &me.m_QuestStorage->AddQuestLog(std::make_unique<QuestLog>(1, kQuest, &proto));
         state.m_pQuestProto4AutoQuesting = &proto;
         state.m_questUniqueKey4AutoQuesting = 1;

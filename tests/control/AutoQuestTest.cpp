@@ -25,7 +25,7 @@ constexpr uint32_t kMain = 100, kMid = 101, kDeep = 102, kOther = 103, kOnMap = 
 constexpr uint32_t kMapType = 3, kMapId = 12;
 
 json Condition(uint32_t type, std::vector<uint32_t> ids = {}, std::vector<uint32_t> args = {}) {
-    return json{{"conditionType", type}, {"conditionIds", ids}, {"conditionNum", 0}, {"conditionArgs", args},
+    return json{{"conditionType", type}, {"conditionIds", ids}, {"conditionNum", 1}, {"conditionArgs", args},
                 {"conditionFlags", json::array()},
                 {"forNavInfo", {{"objType", 0}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}}};
 }
@@ -197,10 +197,11 @@ TEST_F(AutoQuest, AReachedConditionOfAnOpenQuestRunsOnToTheNext) {
     EXPECT_TRUE(Runs().empty()) << "not reached yet";
     log.SetConditionReached(0, true);
     Storage().UpdateQuestLog(1);
-    EXPECT_EQ(Runs().size(), 1u);
+    // The next condition asks for quest kMid to be finished: the run goes on to that quest.
+    EXPECT_EQ(Runs(), (std::vector<uint32_t>{kMain, kMid}));
     log.SetFinished(true);
     Storage().UpdateQuestLog(1);
-    EXPECT_EQ(Runs().size(), 1u) << "a finished quest waits for its hand-in";
+    EXPECT_EQ(Runs().size(), 2u) << "a finished quest waits for its hand-in";
 }
 
 TEST_F(AutoQuest, QuestTypeChainsAreFollowedAndALoopLeadsNowhere) {

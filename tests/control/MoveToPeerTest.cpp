@@ -319,8 +319,7 @@ TEST_F(MoveToPeerTest, QuestStepsWithoutAnNpcAreSentDirectlyAndTheBagConditionOp
 
     // Not accepted yet (the fake log of type 501, which shares the prototype): accepted where
     // the hero stands.
-    QuestLog& fake = *Storage().GetQuestLogAsFarAsPossible(0, 501);
-    fake.SetProto(&quest);
+    QuestLog& fake = Storage().AddFakeQuestLog(std::make_unique<QuestLog>(0, 501, &quest));
     fake.SetQuestNavData(QuestLog::kPublisherNavIdx, here);
     hero->RunMoveToQuest(fake);
     log->SetFinished(true);  // finished: handed in where the hero stands

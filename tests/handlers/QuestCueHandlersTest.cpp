@@ -1,4 +1,4 @@
-// The quest and cue handlers called directly: the quest messages handed whole to the hero's
+// The quest and cue handlers called directly: the quest messages reaching the hero's
 // quest storage (also over the scripted game server, with the quest answers), the givers'
 // answer read and dropped, the full-screen effect and dialogue
 // stand-ins, the query window opened with its filled text and the creature, or null for one not
@@ -11,6 +11,7 @@
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestsModule.h"
 #include "handlers/GameSessionHandler.h"
@@ -47,18 +48,6 @@ const std::map<uint64_t, std::string> kTexts = {
 };
 
 // Each quest message and the storage reader it reaches.
-const std::vector<std::pair<Op, const char*>> kQuestCases = {
-    {Op::SMSG_CREATE_QUEST, "HandleCreateQuestPacket"},
-    {Op::SMSG_REMOVE_QUEST, "HandleRemoveQuestPacket"},
-    {Op::SMSG_UPDATE_QUEST, "HandleUpdateQuestPacket"},
-    {Op::SMSG_SUBMIT_QUEST, "HandleSubmitQuestPacket"},
-    {Op::SMSG_QUEST_FINISH, "HandleQuestFinishPacket"},
-    {Op::SMSG_QUEST_FAILED, "HandleQuestFailedPacket"},
-    {Op::SMSG_UPDATE_QUEST_ARGS, "HandleUpdateQuestArgsPacket"},
-    {Op::SMSG_UPDATE_QUEST_WATCH_STATUS, "HandleUpdateQuestWatchStatusPacket"},
-    {Op::SMSG_QUERY_QUEST_NAVIGATION_RESP, "HandleQueryQuestNavigationRespPacket"},
-};
-
 void FillTexts() {
     FormatArgsHooks::Get().Text = [](uint64_t id) {
         auto it = kTexts.find(id);
@@ -99,32 +88,59 @@ protected:
     PacketHandlerTable table;
 };
 
-TEST_F(QuestCueHandlersTest, QuestMessagesGoWholeToTheirReaders) {
+// The quest messages of a held quest reach the storage's readers: each step is handed to auto
+// questing, the navigation reply is stored, removal takes the log.
+TEST_F(QuestCueHandlersTest, QuestMessagesReachTheStorage) {
     QuestStorage* storage = Hero::Instance().GetQuestStorage();
     ASSERT_NE(storage, nullptr);
-    for (const auto& [op, reader] : kQuestCases) {
+    std::vector<QuestWhenType> steps;
+    QuestEventHooks::Get().TryTriggerNextStepAutoQuesting = [&](uint32_t key, uint32_t type, QuestWhenType when) {
+        EXPECT_EQ(key, 5u);
+        EXPECT_EQ(type, 300u);
+        steps.push_back(when);
+    };
+    storage->AddQuestLog(std::make_unique<QuestLog>(5, 300));
+    steps.clear();
+    for (Op op : {Op::SMSG_QUEST_FINISH, Op::SMSG_QUEST_FAILED}) {
         Message m(op);
-        m.W(uint32_t{5}, int8_t{-1});
-        EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess) << reader;
-        ASSERT_FALSE(storage->ReaderCalls().empty());
-        EXPECT_EQ(storage->ReaderCalls().back().reader, reader);
-        EXPECT_EQ(storage->ReaderCalls().back().body, (std::vector<uint8_t>{5, 0, 0, 0, 0xFF})) << reader;
+        m.W(uint32_t{5});
+        EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess);
     }
+    Message nav(Op::SMSG_QUERY_QUEST_NAVIGATION_RESP);
+    nav.W(uint32_t{5}, int8_t{-1}, uint32_t{2}, uint32_t{77}, uint64_t{9}, 1.0f, 2.0f, 3.0f, 0.5f);
+    EXPECT_EQ(Run(nav), SessionHandleStatus::SessionHandleSuccess);
+    const QuestNavData* target = storage->GetQuestLogByKey(5)->GetQuestNavData(-1);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->objID, 77u);
+    Message remove(Op::SMSG_REMOVE_QUEST);
+    remove.W(uint32_t{5});
+    EXPECT_EQ(Run(remove), SessionHandleStatus::SessionHandleSuccess);
+    EXPECT_EQ(storage->GetQuestLogByKey(5), nullptr);
+    EXPECT_EQ(steps, (std::vector<QuestWhenType>{QuestWhenType::Finish, QuestWhenType::Failed, QuestWhenType::Cancel}));
+    QuestEventHooks::Get().Clear();
 }
 
-// Over 127.0.0.1 in one write: the quest messages, each with its quest key, between the
-// answers to the quest requests, which are consumed without a word in the log.
+// Over 127.0.0.1 in one write: quest messages for keys the hero does not hold (nothing
+// changes), then the removal of a held one, between the answers to the quest requests, which
+// are consumed without a word in the log.
 TEST_F(QuestCueHandlersTest, QuestMessagesAndAnswersOverTheScriptedServer) {
     using nlohmann::json;
     auto send = [](Op op, json fields) {
         return json{{"step", "send"}, {"opcode", static_cast<int>(op)}, {"fields", std::move(fields)}, {"flush", false}};
     };
+    QuestStorage* storage = Hero::Instance().GetQuestStorage();
+    ASSERT_NE(storage, nullptr);
+    storage->AddQuestLog(std::make_unique<QuestLog>(45, 300));
     json steps = json::array({{{"step", "expect"}, {"opcode", 9}}});
     steps.push_back(send(Op::SMSG_ENTER_QUEST_GUIDE_RESP, json::array()));
     steps.push_back(send(Op::SMSG_QUERY_QUEST_GIVER_RESP, json::array({json::array({"u32", 11}), json::array({"i8", 4}),
                                                                       json::array({"u32", 12}), json::array({"i8", -1})})));
-    for (size_t i = 0; i < kQuestCases.size(); ++i)
-        steps.push_back(send(kQuestCases[i].first, json::array({json::array({"u32", 40 + i})})));
+    for (Op op : {Op::SMSG_REMOVE_QUEST, Op::SMSG_SUBMIT_QUEST, Op::SMSG_QUEST_FINISH, Op::SMSG_QUEST_FAILED,
+                  Op::SMSG_QUERY_QUEST_NAVIGATION_RESP})
+        steps.push_back(send(op, json::array({json::array({"u32", 40})})));
+    steps.push_back(send(Op::SMSG_UPDATE_QUEST_ARGS, json::array({json::array({"u32", 40}), json::array({"u8", 0})})));
+    steps.push_back(send(Op::SMSG_UPDATE_QUEST_WATCH_STATUS, json::array()));
+    steps.push_back(send(Op::SMSG_REMOVE_QUEST, json::array({json::array({"u32", 45})})));
     for (Op op : {Op::SMSG_ACCEPT_QUEST_RESP, Op::SMSG_CANCEL_QUEST_RESP, Op::SMSG_SUBMIT_QUEST_RESP})
         steps.push_back(send(op, json::array()));
     steps.back()["flush"] = true;
@@ -135,13 +151,7 @@ TEST_F(QuestCueHandlersTest, QuestMessagesAndAnswersOverTheScriptedServer) {
     GameSessionHandler handler;
     handler.InitPacketHandlerTable();
     client.session->ConnectServer("127.0.0.1", peer.Port());
-    QuestStorage* storage = Hero::Instance().GetQuestStorage();
-    ASSERT_NE(storage, nullptr);
-    ASSERT_TRUE(client.PumpUntil([&] { return storage->ReaderCalls().size() == kQuestCases.size(); })) << peer.Output();
-    for (size_t i = 0; i < kQuestCases.size(); ++i) {
-        EXPECT_EQ(storage->ReaderCalls()[i].reader, kQuestCases[i].second);
-        EXPECT_EQ(storage->ReaderCalls()[i].body, (std::vector<uint8_t>{static_cast<uint8_t>(40 + i), 0, 0, 0}));
-    }
+    ASSERT_TRUE(client.PumpUntil([&] { return storage->GetAllQuestLog().empty(); })) << peer.Output();
     for (int i = 0; i < 5; ++i) client.Frame();  // the last answers, should the write arrive in parts
     EXPECT_EQ(storage->GetQuestStatus(11), 0) << "the givers' statuses are not kept";
     EXPECT_EQ(log.Count(plaf::LogLevel::Error), 0u);
@@ -155,7 +165,7 @@ TEST_F(QuestCueHandlersTest, GiverAnswerIsReadToTheEndAndDropped) {
     m.W(uint32_t{11}, int8_t{4}, uint32_t{12}, int8_t{6});
     EXPECT_EQ(Run(m), SessionHandleStatus::SessionHandleSuccess);
     EXPECT_EQ(m.Left(), 0);
-    EXPECT_TRUE(Hero::Instance().GetQuestStorage()->ReaderCalls().empty());
+    EXPECT_TRUE(Hero::Instance().GetQuestStorage()->GetAllQuestWatchStatus().empty());
     EXPECT_EQ(Hero::Instance().GetQuestStorage()->GetQuestStatus(11), 0);
 }
 

@@ -92,3 +92,9 @@ enum class QuestConditionType : uint32_t {
     PetSkillExchange = 48,
     Count = 49,
 };
+
+// Navigation targets of a quest other than a condition index (0 and up).
+enum class QuestNavIdx : int32_t { Publisher = -1, Verifier = -2, Guider = -3, Min = -4 };
+
+// Keys of a quest's arguments (inst_quest_prop::questArgs).
+enum class QuestArgType : uint8_t { None = 0, QuestName = 1, QuestDesc = 2, QuestRing = 3, LootSetID = 4, CfgID = 5 };

@@ -1,19 +1,19 @@
 // The hero's quests: the accepted logs (newest first), the fake logs of quests not accepted yet,
 // and the watch status of quest types.
 //
-// Stand-in: the quests issue reads the quest block and the quest messages here. Until then the
-// logs and statuses are changed by the storage's owner (tests) through the change operations,
-// which report to auto questing as the message readers will, and each quest message reader
-// notes its name and the unread bytes it was handed (what follows the opcode) and takes them.
+// The storage reads the quest block of the hero's create message and the quest messages 112 to
+// 119 and 121, raising the quest events and handing each quest step to auto questing
+// (QuestEventHooks). Still a stand-in: the change operations below (AddQuestLog ...
+// SetQuestStatus), kept for the tests that set up quests without records; the tutorial
+// triggers and the treasure-map steps of the messages are not run yet.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "buffer/PacketReaderLog.h"
 
 #include "features/quests/QuestLog.h"
 
@@ -26,9 +26,37 @@ public:
 
     Hero* Owner() const { return m_owner; }
 
-    // The accepted log by key, else the accepted log of the type, else the type's fake log
-    // (made on first request with the type's table row and kept until the quest is accepted);
-    // null for an unknown key with type 0.
+    // Empties the accepted list, the fake-log cache and the watch statuses.
+    void CleanStorage();
+    // The quest block of the create message: the records (newest first), the watch statuses
+    // and the main-line number (QUEST_ADD with uid 0); the auto-questing steps are queued.
+    void LoadFromCreatePacket(NetBuffer& packet);
+    // Reads one quest record (with its private prototype when the status says so). A record
+    // whose quest has no table row is read to its end, logged, and gives null.
+    static std::unique_ptr<QuestLog> CreateQuestByPacket(NetBuffer& packet);
+    // The watch statuses 1 to 4 are cared for (the prototype does not change the answer).
+    static bool IsCareQuestStatus(const QuestPrototype* pQuestProto, QUEST_STATUS questStatus);
+    // The first accepted log (newest first) of the type, or null.
+    QuestLog* GetQuestLogByEntry(uint32_t questTypeID) const;
+    // The cached fake log of the type, else a new one when the type has a table row; else null.
+    QuestLog* CreateAndGetFakeQuestLog(uint32_t questTypeID);
+    const std::unordered_map<uint32_t, int8_t>& GetAllQuestWatchStatus() const { return m_status; }
+    // The first accepted log of the class, or null.
+    QuestLog* GetQuestLogByClass(QuestClass questClass) const;
+
+    // --- the quests of an NPC (C's ids by GetQuestConditionId) ---
+    // The watch statuses of quests C publishes, by quest type id.
+    std::map<uint32_t, QUEST_STATUS> GetNPCWatchQuests(const RuleLocatable& creature) const;
+    // The accepted logs, in storage order, C publishes or a condition of which names C's spawn id.
+    std::vector<QuestLog*> GetNPCRelationQuests(const RuleLocatable& creature) const;
+    // GetNPCRelationQuests, then the fake logs of the watched available quests C publishes
+    // (global value 10333's follow-up rule may end the query early).
+    std::vector<QuestLog*> GetAllNPCRelationQuests(const RuleLocatable* creature);
+    // When the quest has a table row: every head plate refreshed and MINIMAP_QUEST raised.
+    void RefreshPublisherAndVerifierStateByQuestId(uint32_t questTypeID);
+
+    // The accepted log by key (key not 0), else null for type 0, else the accepted log of the
+    // type, else the type's fake log (CreateAndGetFakeQuestLog, null without a table row).
     QuestLog* GetQuestLogAsFarAsPossible(uint32_t questGuid, uint32_t questTypeID);
     // The accepted log with that key, or null.
     QuestLog* GetQuestLogByKey(uint32_t questUniqueKey) const;
@@ -38,6 +66,7 @@ public:
     int8_t GetQuestStatus(uint32_t questTypeID) const;
 
     const std::vector<std::unique_ptr<QuestLog>>& Logs() const { return m_logs; }
+    const std::vector<std::unique_ptr<QuestLog>>& GetAllQuestLog() const { return m_logs; }
 
     // The changes of the quests, as the quest messages will make them. Each reports its kind
     // of change to auto questing (QuestEventHooks) once the storage holds the new state.
@@ -53,28 +82,29 @@ public:
     bool SubmitQuestLog(uint32_t questUniqueKey);
     // A condition of the quest made progress; false when it is not held.
     bool UpdateQuestLog(uint32_t questUniqueKey);
+    // Caches a fake log for its type (as CreateAndGetFakeQuestLog would with a table row).
+    QuestLog& AddFakeQuestLog(std::unique_ptr<QuestLog> log);
     // A quest type's watch status; a type without an accepted log reports the change.
     void SetQuestStatus(uint32_t questTypeID, int8_t status);
 
     // --- the quest messages (112 to 121) ---
-    void HandleCreateQuestPacket(NetBuffer& packet) { m_readers.Note("HandleCreateQuestPacket", packet); }
-    void HandleRemoveQuestPacket(NetBuffer& packet) { m_readers.Note("HandleRemoveQuestPacket", packet); }
-    void HandleUpdateQuestPacket(NetBuffer& packet) { m_readers.Note("HandleUpdateQuestPacket", packet); }
-    void HandleSubmitQuestPacket(NetBuffer& packet) { m_readers.Note("HandleSubmitQuestPacket", packet); }
-    void HandleQuestFinishPacket(NetBuffer& packet) { m_readers.Note("HandleQuestFinishPacket", packet); }
-    void HandleQuestFailedPacket(NetBuffer& packet) { m_readers.Note("HandleQuestFailedPacket", packet); }
-    void HandleUpdateQuestArgsPacket(NetBuffer& packet) { m_readers.Note("HandleUpdateQuestArgsPacket", packet); }
-    void HandleUpdateQuestWatchStatusPacket(NetBuffer& packet) { m_readers.Note("HandleUpdateQuestWatchStatusPacket", packet); }
-    void HandleQueryQuestNavigationRespPacket(NetBuffer& packet) { m_readers.Note("HandleQueryQuestNavigationRespPacket", packet); }
-
-    // What the readers were handed, oldest first.
-    using ReaderCall = PacketReaderLog::ReaderCall;
-    const std::vector<ReaderCall>& ReaderCalls() const { return m_readers.Calls(); }
+    void HandleCreateQuestPacket(NetBuffer& packet);
+    void HandleRemoveQuestPacket(NetBuffer& packet);
+    void HandleUpdateQuestPacket(NetBuffer& packet);
+    void HandleSubmitQuestPacket(NetBuffer& packet);
+    void HandleQuestFinishPacket(NetBuffer& packet);
+    void HandleQuestFailedPacket(NetBuffer& packet);
+    void HandleUpdateQuestArgsPacket(NetBuffer& packet);
+    void HandleUpdateQuestWatchStatusPacket(NetBuffer& packet);
+    void HandleQueryQuestNavigationRespPacket(NetBuffer& packet);
 
 private:
     Hero* m_owner = nullptr;
     std::vector<std::unique_ptr<QuestLog>> m_logs;
     std::unordered_map<uint32_t, std::unique_ptr<QuestLog>> m_fakeLogs;
     std::unordered_map<uint32_t, int8_t> m_status;
-    PacketReaderLog m_readers;
+
+    void InsertFront(std::unique_ptr<QuestLog> log);
+    // Removes the accepted log with the key; its type id, or 0 when none was held.
+    uint32_t TakeOut(uint32_t questUniqueKey);
 };

@@ -1,20 +1,76 @@
 #include "features/quests/QuestsModule.h"
 
+#include "data/ports/QuestNpcPort.h"
 #include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/zov_NpcFuncMgr.h"
 #include "platform/HookSlot.h"
+#include "world/Creature.h"
+#include "world/Hero.h"
 #include "world/HeroHooks.h"
+#include "world/HeroQuestHooks.h"
+#include "world/NpcClickHooks.h"
 
 namespace QuestsModule {
 
 namespace {
 plaf::HookFills gFills;
+
+QuestStorage* Storage() { return Hero::Instance().GetQuestStorage(); }
+
+void FillQuestNpcPort() {
+    QuestNpcPort& port = QuestNpcPort::Get();
+    gFills.Fill(port.GetAllNPCRelationQuests, [](const RuleLocatable& creature) {
+        std::vector<const RuleQuestLog*> logs;
+        if (QuestStorage* storage = Storage())
+            for (QuestLog* log : storage->GetAllNPCRelationQuests(&creature)) logs.push_back(log);
+        return logs;
+    });
+    gFills.Fill(port.CreateAndGetFakeQuestLog, [](uint32_t questTypeID) -> const RuleQuestLog* {
+        QuestStorage* storage = Storage();
+        return storage ? storage->CreateAndGetFakeQuestLog(questTypeID) : nullptr;
+    });
+    gFills.Fill(port.GetQuestLogByEntry, [](uint32_t questTypeID) -> const RuleQuestLog* {
+        QuestStorage* storage = Storage();
+        return storage ? storage->GetQuestLogByEntry(questTypeID) : nullptr;
+    });
+    gFills.Fill(port.GetQuestWatchStatus, [](uint32_t questTypeID) -> std::optional<QUEST_STATUS> {
+        QuestStorage* storage = Storage();
+        if (!storage) return std::nullopt;
+        const auto& statuses = storage->GetAllQuestWatchStatus();
+        auto it = statuses.find(questTypeID);
+        if (it == statuses.end()) return std::nullopt;
+        return static_cast<QUEST_STATUS>(it->second);
+    });
 }
+
+void FillNpcClickHooks() {
+    NpcClickHooks& hooks = NpcClickHooks::Get();
+    gFills.Fill(hooks.NpcRelationQuests, [](const Creature& creature) {
+        QuestStorage* storage = Storage();
+        return storage ? storage->GetAllNPCRelationQuests(&creature) : std::vector<QuestLog*>{};
+    });
+    gFills.Fill(hooks.QuestTypeId, [](const QuestLog& quest) { return quest.GetQuestTypeID(); });
+    gFills.Fill(hooks.QuestStatus, [](uint32_t questTypeId) -> int32_t {
+        QuestStorage* storage = Storage();
+        return storage ? storage->GetQuestStatus(questTypeId) : 0;
+    });
+    gFills.Fill(hooks.IsQuestFinished, [](const QuestLog& quest) { return quest.IsFinished(); });
+}
+
+} // namespace
 
 void Install() {
     gFills.Fill(HeroHooks::Get().MakeQuestStorage,
                 [](Hero& owner) { return std::make_shared<QuestStorage>(&owner); });
+    gFills.Fill(HeroHooks::Get().LoadQuestStorage,
+                [](QuestStorage& storage, NetBuffer& packet) { storage.LoadFromCreatePacket(packet); });
+    gFills.Fill(HeroQuestHooks::Get().QuestLogByClass, [](uint32_t flag) -> QuestLog* {
+        QuestStorage* storage = Storage();
+        return storage ? storage->GetQuestLogByClass(static_cast<QuestClass>(flag)) : nullptr;
+    });
+    FillQuestNpcPort();
+    FillNpcClickHooks();
 }
 
 void Uninstall() {

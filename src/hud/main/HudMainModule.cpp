@@ -5,6 +5,7 @@
 #include "app/FrameHooks.h"
 #include "combat/input/SkillGroupCtrl.h"
 #include "control/GameState.h"
+#include "features/quests/QuestStorage.h"
 #include "hud/main/HudWidgets.h"
 #include "hud/main/InteractiveSearch.h"
 #include "hud/main/MainTeamSlot.h"
@@ -17,6 +18,7 @@
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 #include "ui/ports/HudPort.h"
+#include "world/Hero.h"
 #include "world/HeroActivityHooks.h"
 
 namespace HudMainModule {
@@ -175,6 +177,11 @@ void Install() {
                     GameState::Instance().StartAutoCombat(objType, objID, isneedevent, isneedsetpos);
                 });
     gFills.Fill(MainWindowNeighbours::Get().StopAutoCombatState, [] { GameState::Instance().StopAutoCombatState(); });
+    // The hero's quests: whether one of a quest type is held.
+    gFills.Fill(MainWindowNeighbours::Get().HasQuestOfType, [](uint32_t questTypeId) {
+        QuestStorage* storage = Hero::Instance().GetQuestStorage();
+        return storage && storage->GetQuestLogByEntry(questTypeId) != nullptr;
+    });
     FillActivityReminder();
     MainWindowItemFills::Fill(gFills);
 }
