@@ -1,4 +1,5 @@
-// The equipment growth windows and cells: their classes and template fields.
+// The enhancement windows (the forge hub, its enhancement view, the NPC window) and their cells:
+// their classes and template fields.
 #pragma once
 
 namespace EquipmentGrowthClasses {
