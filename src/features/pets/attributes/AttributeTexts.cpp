@@ -5,6 +5,7 @@
 #include "app/TextHooks.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Widget.h"
 #include "ui/DecimalParse.h"
 
 namespace AttributeTexts {
@@ -21,6 +22,10 @@ int32_t ReadI32(const std::string& text) { return CodeShare::ParseDecimal<int32_
 
 void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
     if (plaf::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
+    if (plaf::Label* l = label.Get()) l->SetText(text);
 }
 
 } // namespace AttributeTexts

@@ -10,6 +10,7 @@
 
 namespace plaf {
 class GameObject;
+class Label;
 }
 
 namespace AttributeTexts {
@@ -21,5 +22,7 @@ uint32_t ReadU32(const std::string& text);
 int32_t ReadI32(const std::string& text);
 // Sets the object's active state when it exists.
 void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active);
+// Sets the label's text when it exists.
+void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text);
 
 } // namespace AttributeTexts

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/CTableCache.h"
+#include "features/pets/attributes/AttributeTexts.h"
 #include "data/DBMgr.h"
 #include "data/ObjectDef.h"
 #include "data/rows/CreatureRows.h"
@@ -15,10 +16,6 @@ namespace {
 
 void SetShown(const plaf::Ref<plaf::Label>& label, bool shown) {
     if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(shown);
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
 }
 
 } // namespace
@@ -54,8 +51,8 @@ bool PlayerAttrInfoShowPair::ShowPotentialRow() {
 }
 
 void PlayerAttrInfoShowPair::Show(const std::string& name, const std::string& value) {
-    SetText(m_typeName, name);
-    SetText(m_typeValue, value);
+    AttributeTexts::SetText(m_typeName, name);
+    AttributeTexts::SetText(m_typeValue, value);
 }
 
 void PlayerAttrInfoShowPair::Reset(const Player& player, const std::map<uint32_t, double>& attr, bool isAtt) {

@@ -1,3 +1,4 @@
+#include "features/pets/attributes/AttributeTexts.h"
 #include "features/pets/attributes/RoleAttributeCommonlyView.h"
 
 #include <memory>
@@ -24,10 +25,6 @@ namespace {
 
 constexpr uint32_t kNoGuildText = 867;  // Common_NoneElement
 constexpr uint32_t kSlaughterValue = 24;  // the 64-bit cell of the slaughter value (6 + 18)
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 uint32_t HeroCareer() { return static_cast<uint32_t>(Hero::Instance().Career()); }
 
@@ -97,22 +94,22 @@ void RoleAttributeCommonlyView::ShowPage(uint32_t page) {
 
 void RoleAttributeCommonlyView::ResetRoleInfo() {
     const Hero& hero = Hero::Instance();
-    SetText(m_roleInfo.clsName, DataManager::GetCareerTypeName(static_cast<uint32_t>(hero.GetTransferCount()), HeroCareer()));
-    SetText(m_roleInfo.levelLbl, std::to_string(hero.GetLevel()));
+    AttributeTexts::SetText(m_roleInfo.clsName, DataManager::GetCareerTypeName(static_cast<uint32_t>(hero.GetTransferCount()), HeroCareer()));
+    AttributeTexts::SetText(m_roleInfo.levelLbl, std::to_string(hero.GetLevel()));
     const std::string guild = hero.GangName();
-    SetText(m_roleInfo.factionName, guild.empty() ? TextHooks::ClientText(kNoGuildText) : guild);
-    SetText(m_roleInfo.serverName, std::to_string(hero.GetS64Value(kSlaughterValue)));
-    SetText(m_roleInfo.fruitUseCountLbl, "0/115");
-    SetText(m_roleInfo.fruitCutLbl, "0/155");
-    SetText(m_roleInfo.fruitUseAddNum, "");
-    SetText(m_roleInfo.fruitCutAddNum, "");
-    SetText(m_roleInfo.rebornNum, std::to_string(hero.RebornNum()));
-    SetText(m_roleInfo.moveSpeed, PlayerAttrInfoShowPair::GeneralNumber(hero.GetSpeed(), 7));
+    AttributeTexts::SetText(m_roleInfo.factionName, guild.empty() ? TextHooks::ClientText(kNoGuildText) : guild);
+    AttributeTexts::SetText(m_roleInfo.serverName, std::to_string(hero.GetS64Value(kSlaughterValue)));
+    AttributeTexts::SetText(m_roleInfo.fruitUseCountLbl, "0/115");
+    AttributeTexts::SetText(m_roleInfo.fruitCutLbl, "0/155");
+    AttributeTexts::SetText(m_roleInfo.fruitUseAddNum, "");
+    AttributeTexts::SetText(m_roleInfo.fruitCutAddNum, "");
+    AttributeTexts::SetText(m_roleInfo.rebornNum, std::to_string(hero.RebornNum()));
+    AttributeTexts::SetText(m_roleInfo.moveSpeed, PlayerAttrInfoShowPair::GeneralNumber(hero.GetSpeed(), 7));
     if (plaf::ScrollView* view = m_roleInfoView.Get()) view->ResetPosition();
 }
 
 void RoleAttributeCommonlyView::ResetRolePotentialPoint() {
-    SetText(m_roleInfo.potentialPoint, std::to_string(Hero::Instance().m_lastPotenial));
+    AttributeTexts::SetText(m_roleInfo.potentialPoint, std::to_string(Hero::Instance().m_lastPotenial));
 }
 
 void RoleAttributeCommonlyView::OnMPEventHandler(const MPEventArgs& args) {
