@@ -2,17 +2,24 @@
 
 #include <string>
 
+#include "features/pets/attributes/AttributeWidgets.h"
+#include "features/pets/attributes/ConsumeInfo.h"
 #include "features/pets/attributes/PlayerAttrInfoShowPair.h"
 #include "features/pets/attributes/RoleAttrItemSlot.h"
 #include "features/pets/attributes/RoleAttributeAdd.h"
 #include "features/pets/attributes/RoleAttributeCommonlyView.h"
 #include "features/pets/attributes/RoleAttributeForm.h"
+#include "features/pets/attributes/TurnBornForm.h"
+#include "features/pets/attributes/yurk_ConsumeItemSlot.h"
+#include "features/pets/attributes/yurk_GradeUpView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
+#include "ui/widgets/UIItemCountInput.h"
+#include "ui/widgets/UINormal3DModel.h"
 
 namespace AttributeWindows {
 
@@ -42,7 +49,8 @@ template <class P> void RegisterPage(plaf::ComponentFactory& factory, const char
 }
 
 constexpr const char* kClasses[] = {"RoleAttrItemSlot", "RoleAttributeForm", "RoleAttributeCommonlyView", "RoleAttributeAttView",
-                                    "RoleAttributeSkillIntensifyView", "RoleAttributeMasterView", "RoleAttributeAdd"};
+                                    "RoleAttributeSkillIntensifyView", "RoleAttributeMasterView", "RoleAttributeAdd",
+                                    "yurk_ConsumeItemSlot", "ConsumeInfo", "TurnBornForm", "yurk_GradeUpView", "wupa_FightNumslot"};
 
 void RegisterAttributeWindow(plaf::ComponentFactory& factory) {
     {
@@ -102,11 +110,69 @@ void RegisterAttributeWindow(plaf::ComponentFactory& factory) {
     }
 }
 
+void RegisterConsumePieces(plaf::ComponentFactory& factory) {
+    {
+        using S = yurk_ConsumeItemSlot;
+        auto b = factory.Register<S>("yurk_ConsumeItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("sprIcon", &S::sprIcon)
+            .Field("sprQuality", &S::sprQuality)
+            .Field("sprLuck", &S::sprLuck)
+            .Field("lblName", &S::lblName)
+            .Field("lblNum", &S::lblNum)
+            .Field("lblNum1", &S::lblNum1)
+            .Field("mLuckItemSelectGird", &S::mLuckItemSelectGird)
+            .Field("mGbLuckItemSelectGird", &S::mGbLuckItemSelectGird)
+            .Field("gbAdd", &S::gbAdd)
+            .Field("gbSfx", &S::gbSfx)
+            .Field("redDot", &S::redDot);
+    }
+    factory.Register<ConsumeInfo>("ConsumeInfo")
+        .Field("mGridConsumeList", &ConsumeInfo::mGridConsumeList)
+        .Field("_LyCheckToggle", &ConsumeInfo::_LyCheckToggle)
+        .Field("mBg", &ConsumeInfo::mBg);
+}
+
+void RegisterRebirthAndNotice(plaf::ComponentFactory& factory) {
+    {
+        using T = TurnBornForm;
+        auto b = factory.Register<T>("TurnBornForm");
+        CodeShare::TableFormFields(b);
+        b.Field("m_CurTurnBornCount", &T::m_CurTurnBornCount)
+            .Field("m_TurnBornCount", &T::m_TurnBornCount)
+            .Field("m_CurTurnBornPoint", &T::m_CurTurnBornPoint)
+            .Field("m_CurLevel", &T::m_CurLevel)
+            .Field("m_NextTurnBornCount", &T::m_NextTurnBornCount)
+            .Field("m_NextTurnBornPoint", &T::m_NextTurnBornPoint)
+            .Field("m_NextTurnBornDownLevel", &T::m_NextTurnBornDownLevel)
+            .Field("m_CurTurnBornLevel", &T::m_CurTurnBornLevel)
+            .Field("m_ItemGird", &T::m_ItemGird)
+            .Field("m_CostGird", &T::m_CostGird);
+    }
+    {
+        using G = yurk_GradeUpView;
+        auto b = factory.Register<G>("yurk_GradeUpView");
+        CodeShare::AnimationFormFields(b);
+        b.Field("lblFirstGrade", &G::lblFirstGrade)
+            .Field("lblSecondGrade", &G::lblSecondGrade)
+            .Field("gridAttrList", &G::gridAttrList)
+            .Field("lblLockInfo", &G::lblLockInfo)
+            .Field("mUIModel", &G::mUIModel);
+    }
+    {
+        auto b = factory.Register<wupa_FightNumslot>("wupa_FightNumslot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mNumSprite", &wupa_FightNumslot::mNumSprite);
+    }
+}
+
 } // namespace
 
 void Register() {
     auto& factory = plaf::ComponentFactory::Instance();
     RegisterAttributeWindow(factory);
+    RegisterConsumePieces(factory);
+    RegisterRebirthAndNotice(factory);
 }
 
 void Unregister() {
