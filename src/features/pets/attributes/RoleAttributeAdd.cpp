@@ -129,7 +129,11 @@ void RoleAttributeAdd::ResetInputValue() {
         if (plaf::InputField* input = Row(type).input) input->SetValue("");
 }
 
-void RoleAttributeAdd::OnClickClose() { ResetInputValue(); }
+// The template has no way to hide an object, so the close button's handler hides the panel.
+void RoleAttributeAdd::OnClickClose() {
+    ResetInputValue();
+    GetGameObject()->SetActive(false);
+}
 
 bool RoleAttributeAdd::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     static const std::pair<std::string_view, void (RoleAttributeAdd::*)()> kHandlers[] = {
