@@ -1,5 +1,7 @@
 #include "features/pets/attributes/RoleAttributeAdd.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "data/ObjectDef.h"
@@ -62,12 +64,14 @@ void RoleAttributeAdd::GetPotenial() {
     if (plaf::Label* label = potenial.Get()) label->SetText(std::to_string(Hero::Instance().m_lastPotenial));
 }
 
+// Summed in 64 bits and held within the i32 range: a wrapping 32-bit sum would turn a huge
+// amount into free points left.
 int32_t RoleAttributeAdd::GetResidue() const {
-    uint32_t residue = Hero::Instance().m_lastPotenial;
+    int64_t residue = Hero::Instance().m_lastPotenial;
     for (const auto* input : {&strengthInp, &dexterityInp, &intelligenceInp, &constitutionInp, &controlInp})
         if (const plaf::InputField* field = input->Get(); field && !field->Value().empty())
             residue -= AttributeTexts::ReadU32(field->Value());
-    return static_cast<int32_t>(residue);
+    return static_cast<int32_t>(std::clamp<int64_t>(residue, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void RoleAttributeAdd::GetPotenialText() {

@@ -2,6 +2,7 @@
 
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
+#include "data/DataManager.h"
 #include "data/ObjectDef.h"
 #include "data/ports/PromptPort.h"
 #include "features/items/WindowTestScene.h"
@@ -49,6 +50,9 @@ std::vector<fixtures::TableValues> AttributeScene::FixtureTables() const {
                      {2010001, "Constitution"}, {2010002, "Dexterity"}, {2010003, "Intelligence"}, {2010004, "Strength"},
                      {2010005, "Control"}})
                 table.rows.push_back(uitest::TextRow(id, text));
+        } else if (table.cls == "ItemPrototype") {
+            constexpr uint32_t kCurrencyClass = 16;
+            table.rows.push_back(itemtest::Proto(DataManager::GetChequeItemTypeID(kGemCurrency), kCurrencyClass, 0, 0, 0));
         } else if (table.cls == "GlobalValue") {
             table.rows.push_back({{"Id", 7}, {"u32Vals", {kPercentId}}});
             table.rows.push_back({{"Id", 8}, {"u32Vals", {kHiddenId}}});
