@@ -1,5 +1,7 @@
 #include "features/growth/synthesis/SynthesisClasses.h"
 
+#include "features/growth/synthesis/EquipNPCSyntheticForm.h"
+#include "features/growth/synthesis/OrvelSynthetizeForm.h"
 #include "features/growth/synthesis/SynthesisCells.h"
 #include "features/growth/synthesis/WingSynthetizeForm.h"
 #include "platform/ComponentFactory.h"
@@ -51,6 +53,12 @@ void Register() {
             .Field("titleLab", &W::titleLab);
     }
     {
+        using W = OrvelSynthetizeForm;
+        auto b = factory.Register<W>("OrvelSynthetizeForm");
+        SynthesisFormFields(b);
+        b.Field("m_forgeLimitLbl", &W::m_forgeLimitLbl).Field("m_needItemLimitLbl", &W::m_needItemLimitLbl);
+    }
+    {
         auto b = factory.Register<WingSynthetizeSlot>("WingSynthetizeSlot");
         SynthesisCellFields(b);
         b.Field("m_nameLbl", &WingSynthetizeSlot::m_nameLbl);
@@ -58,6 +66,34 @@ void Register() {
     {
         auto b = factory.Register<OrvelSynthetizeSlot>("OrvelSynthetizeSlot");
         SynthesisCellFields(b);
+    }
+    {
+        using W = EquipNPCSyntheticForm;
+        auto b = factory.Register<W>("EquipNPCSyntheticForm");
+        CodeShare::FormFields(b);
+        b.Field("equipItemGrid", &W::equipItemGrid)
+            .Field("mainItemSlot", &W::mainItemSlot)
+            .Field("deputyItemSlot", &W::deputyItemSlot)
+            .Field("needItemGrid", &W::needItemGrid)
+            .Field("needMoenyIcon", &W::needMoenyIcon)
+            .Field("needMoneyLbl", &W::needMoneyLbl)
+            .Field("successRateLbl", &W::successRateLbl)
+            .Field("strengthenLbl", &W::strengthenLbl)
+            .Field("consumeTemp", &W::consumeTemp)
+            .Field("ruleDes", &W::ruleDes)
+            .Field("intensifyBtn", &W::intensifyBtn);
+    }
+    {
+        using C = EquipSyntheticItemSlot;
+        auto b = factory.Register<C>("EquipSyntheticItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("quality", &C::quality)
+            .Field("icon", &C::icon)
+            .Field("bindObj", &C::bindObj)
+            .Field("wearingObj", &C::wearingObj)
+            .Field("itemshow", &C::itemshow)
+            .Field("mIcon3DModel", &C::mIcon3DModel)
+            .Field("syntheticNumLbl", &C::syntheticNumLbl);
     }
     {
         auto b = factory.Register<wingNeedSlot>("wingNeedSlot");
