@@ -1,6 +1,7 @@
 #include "features/growth/synthesis/EquipNPCSyntheticForm.h"
 
 #include "app/MPEventArgs.h"
+#include "app/TextHooks.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
@@ -171,7 +172,7 @@ void EquipNPCSyntheticForm::GetEquipItemData() {
             itemList);
     }
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
-    CellShow::SetText(strengthenLbl, DataManager::GetText4UI(listed > 0 ? kEquipmentText : kNoEquipmentText));
+    CellShow::SetText(strengthenLbl, TextHooks::ClientText(listed > 0 ? kEquipmentText : kNoEquipmentText));
 }
 
 void EquipNPCSyntheticForm::onDragFinished() { GrowthFlow::OnDragFinished(mDragView.Get(), currentPageIndex, maxPage); }
