@@ -57,6 +57,8 @@ CHECKS = {
     "gem inlay": [("received", 689, 1, {"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 4}),
                   ("log", "prompt: The gem is set."),
                   ("dump", "main", 'holeDes [Label "Hole 1: Fire Gem(Attack+15)"]')],
+    "wing synthesis": [("dump", "main", 'name [Label "Feather Wing"]'), ("dump", "main", "HP potion x9[-]"),
+                       ("dump", "main", 'btnSynthetize [Sprite btn_small a=1.00] [Button off]')],
 }
 
 STEP_START = "[info] ui script: step "

@@ -92,6 +92,7 @@ protected:
                                                          "Recipe " + std::to_string(id) + ":\n{0}"));
                 table.rows.push_back(uitest::TextRow(uitest::ClientText(17001), "{0} x{1}"));
                 table.rows.push_back(uitest::TextRow(uitest::ClientText(17015), "armour"));
+                table.rows.push_back(uitest::TextRow(uitest::ClientText(17022), "Wings"));
                 table.rows.push_back(uitest::TextRow(uitest::ClientText(17003), "wing {0}{1} x{2}"));
             }
         }
@@ -203,6 +204,11 @@ TEST_F(SynthesisWindowsTest, TheWingWindowListsThePagesRecipesAndShowsTheFirstOn
                                                  std::make_shared<CodeShare::FormParamter>(std::string("WingSynthetizeForm|x")));
     Run("wait 0.1");
     EXPECT_TRUE(log.Contains("no page type in \"WingSynthetizeForm|x\""));
+    auto* again = itemwindowtest::Window<WingSynthetizeForm>("WingSynthetizeForm");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_pageType, 1);
+    EXPECT_EQ(Text(again->titleLab), "Wings");
+    EXPECT_EQ(Text(again->leftLab), "Wings");
 }
 
 TEST_F(SynthesisWindowsTest, MaterialsAndProbabilityItemsFillTheirPlacesAndTheRequestCarriesTheCounts) {
