@@ -59,6 +59,8 @@ CHECKS = {
                   ("dump", "main", 'holeDes [Label "Hole 1: Fire Gem(Attack+15)"]')],
     "attributes": [("received", 428, 1, {"entries": [[4, 2]]}), ("received", 429, 2),
                    ("dump", "main", 'potentialPoint [Label "8"]'), ("dump", "main", 'free [Label "8"]')],
+    "wing synthesis": [("dump", "main", 'name [Label "Feather Wing"]'), ("dump", "main", "HP potion x9[-]"),
+                       ("dump", "main", 'btnSynthetize [Sprite btn_small a=1.00] [Button off]')],
 }
 
 STEP_START = "[info] ui script: step "

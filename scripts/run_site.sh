@@ -286,11 +286,23 @@ json.dump([{"id": t * 1000 + lv, "equipLevels": lv, "Type": t, "sfxId": "sfx_roa
 json.dump([{"ID": c[0], "textureName": c[4], "showTime": c[5]} for c in credits], open(sys.argv[3], "w"))
 DBTEXTS
 # The wing compose recipe: wing 3001 from two HP potions (item 101, in the road's bag) at a rate
-# of 0.3, without special places or success-rate items.
+# of 0.3, without special places or success-rate items (on no page of the wing synthesis
+# window). The wing synthesis window's page 1: recipe 3101 for every career makes wing 3001
+# from nine HP potions (more than the road's bag holds); 4001 is for a career the road's hero
+# does not have. (The wing compose window lists every recipe by its id as an item type, so
+# the ids are item types of the road: the essence dust and the fire gem.)
 cat > "$RUN/db_wing_synthesis.json" <<'DBCOMPOSE'
 [{"id": 3001, "demandItem": [101], "demandNum": [2], "probability": 0.3, "special4wingType": [],
   "special4equipType": [], "specialForge": [], "specialAdd": [], "liftingProbabilityItem": [],
-  "liftingProbability": []}]
+  "liftingProbability": [], "Type": 0, "isSwitch": false},
+ {"id": 3101, "itemId": 3001, "Type": 1, "isSwitch": true, "occupation": 0, "demandItem": [101], "demandNum": [9],
+  "moneyType": 11, "moneyNums": [100, 200], "special4wingType": [], "special4equipType": [], "itemsType": [],
+  "itemsLevels": [], "specialForge": [], "specialAdd": [], "maxProbability": 0.2, "xorItems": [],
+  "liftingProbabilityItem": [], "liftingProbability": [], "maxItemPro": [], "maxSynPro": 0.5, "probability": 0.3},
+ {"id": 4001, "itemId": 3001, "Type": 1, "isSwitch": true, "occupation": 1073741824, "demandItem": [101],
+  "demandNum": [1], "moneyType": 11, "moneyNums": [100, 200], "special4wingType": [], "special4equipType": [],
+  "itemsType": [], "itemsLevels": [], "specialForge": [], "specialAdd": [], "maxProbability": 0.2, "xorItems": [],
+  "liftingProbabilityItem": [], "liftingProbability": [], "maxItemPro": [], "maxSynPro": 0.5, "probability": 0.3}]
 DBCOMPOSE
 # The gem inlay window: gem 4001 (a fire gem, class 11 sub class 1, giving attack 15, drawn with
 # the potion's icon) fits the sword (a weapon: category 1, whose row 1000 takes sub class 1);
@@ -314,6 +326,16 @@ extend("db_items.json", [dict(potion, itemTypeID=4001, itemClass=11, itemSubClas
 json.dump([{"Id": 1000, "mosaicOrder": [1]}], open(os.path.join(run, "db_gem_lucky.json"), "w"))
 json.dump([{"itemId": 4001, "attType": [20], "attValue": [15.0]}], open(os.path.join(run, "db_gem_att.json"), "w"))
 DBGEMS
+# The wing synthesis window's texts: its title, the requirement line and recipe 3101's
+# description (text type 1040).
+$PY - "$RUN" <<'DBSYNTHESIS'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+texts = {(1 << 32) | 17022: "Wing synthesis", (1 << 32) | 17001: "{0} x{1}",
+         (1040 << 32) | 3101: "Make a wing:\n{0}"}
+rows = [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())]
+json.dump(json.load(open(path)) + rows, open(path, "w"))
+DBSYNTHESIS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
 # the scene rows, and the map's special rules (the mini map and the safe revives to the main
 # city or the graveyard allowed).

@@ -260,6 +260,10 @@ public:
     // the reply or the RPC error.
     void SendComposeWing(uint32_t id, const std::vector<uint32_t>& selectSlots, const std::vector<uint32_t>& luckNums,
                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 819, a request: merges the main excellent item with the deputy (the slot types are
+    // ItemSlotType values); `onReceive` runs with the reply or the RPC error.
+    void SendEquipSynthetic(uint32_t solt1, uint32_t slotType1, uint32_t solt2, uint32_t slotType2,
+                            std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     // 692, a request: upgrades the inlaid-treasure equipment at (slotType, slot).
     void SendInlaidTreasureEquip(uint32_t slotType, uint32_t slot,
                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);

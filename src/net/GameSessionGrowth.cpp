@@ -169,3 +169,15 @@ void GameSession::SendWingAppend(uint32_t slotType, uint32_t slot,
                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
     AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgWingAppend>(slotType, slot), std::move(onReceive));
 }
+
+// --- the synthesis windows ---
+
+void GameSession::SendEquipSynthetic(uint32_t solt1, uint32_t slotType1, uint32_t solt2, uint32_t slotType2,
+                                     std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
+    CMsgEquipSynthetize request;
+    request.mainSlot = solt1;
+    request.mainContainer = static_cast<uint8_t>(slotType1);
+    request.deputySlot = solt2;
+    request.deputyContainer = static_cast<uint8_t>(slotType2);
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+}

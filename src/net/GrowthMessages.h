@@ -149,6 +149,54 @@ struct CMsgWingAppend : NetMessage {
     NET_MESSAGE(CMsgWingAppend, CMSG_WING_ADD, CMSGEQUIPSLOT_FIELDS)
 };
 
+// --- the synthesis windows ---
+
+// 734 in its long layout (the wing synthesis window): the recipe, the type id of the optional
+// item (0 for none), the bag slots of the filled special places, and per lifting item type of
+// the recipe the count put in. Reply: i32 result; when 0 a u8 flag (not 0: made).
+struct CMsgWingComposeLong : NetMessage {
+#define CMSGWINGCOMPOSELONG_FIELDS(F) \
+    F(recipe, u32)                    \
+    F(optionalItem, u32)              \
+    F(slots, list<u32, u8>)           \
+    F(counts, list<u32, u8>)
+    NET_MESSAGE(CMsgWingComposeLong, CMSG_WING_COMPOSE, CMSGWINGCOMPOSELONG_FIELDS)
+};
+
+// 819: merges the main excellent item at (mainSlot, mainContainer) with the deputy item.
+// Reply: u32 result; when 0 a u8 code (1 success, 0 failure).
+struct CMsgEquipSynthetize : NetMessage {
+#define CMSGEQUIPSYNTHETIZE_FIELDS(F) \
+    F(mainSlot, u32)                  \
+    F(mainContainer, u8)              \
+    F(deputySlot, u32)                \
+    F(deputyContainer, u8)
+    NET_MESSAGE(CMsgEquipSynthetize, CMSG_EUQIP_SYNTHETIZE, CMSGEQUIPSYNTHETIZE_FIELDS)
+};
+
+// 820: the Orvel synthesis: the put pieces that are not weight items (container, slot,
+// count), then the weight items (type id, count) up to the end. Reply: i32 result; when 0 a
+// u8 flag (not 0: made).
+struct CMsgOrvelEquipSynthetize : NetMessage {
+    struct Entry : NetMessage {
+#define ORVELSYNTHETIZEENTRY_FIELDS(F) \
+    F(container, u8)                   \
+    F(slot, u32)                       \
+    F(count, u32)
+        NET_RECORD(Entry, ORVELSYNTHETIZEENTRY_FIELDS)
+    };
+    struct Weight : NetMessage {
+#define ORVELSYNTHETIZEWEIGHT_FIELDS(F) \
+    F(type, u32)                        \
+    F(count, u32)
+        NET_RECORD(Weight, ORVELSYNTHETIZEWEIGHT_FIELDS)
+    };
+#define CMSGORVELEQUIPSYNTHETIZE_FIELDS(F) \
+    F(entries, list<Entry, u8>)            \
+    F(weights, rest<Weight>)
+    NET_MESSAGE(CMsgOrvelEquipSynthetize, CMSG_ORVEL_EUQIP_SYNTHETIZE, CMSGORVELEQUIPSYNTHETIZE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMsgWingForge,
                                             CMsgFluorsparGemstoneEnhancement, CMsgSyntheticFluorspar,
@@ -157,4 +205,5 @@ using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMs
                                             CMsgSyntheticProps, CMsgWingComposeShort,
                                             CMsgInlaidTreasureEquip, CMsgRefineGemstones, CMsgEquipInlayEssence,
                                             CMsgEquipRegenerate, CMsgEquipEvolution, CMsgEquipAppend, CMsgEquipRestore,
-                                            CMsgWingAppend>;
+                                            CMsgWingAppend,
+                                            CMsgWingComposeLong, CMsgEquipSynthetize, CMsgOrvelEquipSynthetize>;

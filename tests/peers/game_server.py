@@ -1206,6 +1206,67 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the hero's attribute requ
     return _decode_known_before_attributes(opcode, payload)
 
 
+# ---------------------------------------------------------------- the synthesis requests
+# 734 CMSG_WING_COMPOSE in its long layout {u32 recipe, u32 optional_item, u8 N, N x u32 slots,
+# u8 M, M x u32 counts} (the short layout is told apart by its length: a body that the short
+# layout reads whole, or with a u64 sn left, is short; "layout" names which). 819
+# CMSG_EUQIP_SYNTHETIZE {u32 main_slot, u8 main_container, u32 deputy_slot, u8 deputy_container}.
+# 820 CMSG_ORVEL_EUQIP_SYNTHETIZE {u8 N, N x (u8 container, u32 slot, u32 count) as "entries",
+# then (u32 type, u32 count) pairs to the end as "weights"}; decode 820 with "rpc" (its body has
+# no room for an sn). The replies (reply_rpc): 734 and 820 i32 result, when 0 a u8 flag (not 0:
+# made); 819 u32 result, when 0 a u8 code (1 success, 0 failure).
+EQUIP_SYNTHETIZE_LAYOUT = [("main_slot", "u32"), ("main_container", "u8"), ("deputy_slot", "u32"),
+                           ("deputy_container", "u8")]
+_decode_known_before_synthesis = decode_known
+
+
+def _short_wing_compose_fits(payload):
+    try:
+        r = Reader(payload)
+        r.read("u32")
+        for _ in range(2):
+            count = r.read("u8")
+            for _ in range(count):
+                r.read("u32")
+        return r.remaining() in (0, 8)
+    except ProtocolError:
+        return False
+
+
+def decode_wing_compose_long(payload):
+    r = Reader(payload)
+    fields = {"layout": "long", "recipe": r.read("u32"), "optional_item": r.read("u32")}
+    for name in ("slots", "counts"):
+        count = r.read("u8")
+        fields[name] = [r.read("u32") for _ in range(count)]
+    if r.remaining() == 8:
+        fields["sn"] = r.read("u64")
+    if r.remaining():
+        raise ProtocolError(f"wing synthesis request has {r.remaining()} bytes after its last field")
+    return fields
+
+
+def decode_orvel_synthetize(payload):
+    r = Reader(payload)
+    count = r.read("u8")
+    entries = [{"container": r.read("u8"), "slot": r.read("u32"), "count": r.read("u32")} for _ in range(count)]
+    if r.remaining() % 8:
+        raise ProtocolError(f"Orvel synthesis request has {r.remaining()} bytes of weight pairs, not whole pairs")
+    weights = [{"type": r.read("u32"), "count": r.read("u32")} for _ in range(r.remaining() // 8)]
+    return {"entries": entries, "weights": weights}
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the synthesis requests)
+    if opcode == 734:
+        if _short_wing_compose_fits(payload):
+            return dict(_decode_known_before_synthesis(opcode, payload), layout="short")
+        return decode_wing_compose_long(payload)
+    if opcode == 819:
+        return decode_query(payload, EQUIP_SYNTHETIZE_LAYOUT)
+    if opcode == 820:
+        return decode_orvel_synthetize(payload)
+    return _decode_known_before_synthesis(opcode, payload)
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):

@@ -180,6 +180,10 @@ enum class global_value_Id : uint32_t {
     MayaConditionsAddWeight = 173,
     MayaConditionsFail = 174,
     MayaItemShow = 175,
+    // The Orvel synthesis window's names of 166, 167 and 175.
+    OrvelConditions = MayaConditions,
+    OrvelConditionsWeight = MayaConditionsWeight,
+    OrvelItemShow = MayaItemShow,
     InlayEssenceDemandItems = 176,
     EuqipInlayEssenceSpellWeight = 177,
     EuqipInlayEssenceSpellIds = 178,

@@ -7,6 +7,7 @@
 #include "features/growth/gems/GemMakingClasses.h"
 #include "features/growth/compose/ComposeWindows.h"
 #include "features/growth/special/SpecialWindows.h"
+#include "features/growth/synthesis/SynthesisClasses.h"
 #include "features/growth/wings/WingClasses.h"
 #include "features/items/Item.h"
 #include "net/GameSessionHooks.h"
@@ -30,6 +31,7 @@ void Install() {
     });
     GemMakingClasses::Register();
     ComposeWindows::Register();
+    SynthesisClasses::Register();
 }
 
 void Uninstall() { gFills.ClearAll(); }

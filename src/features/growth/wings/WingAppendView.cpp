@@ -22,11 +22,11 @@
 namespace {
 
 // Client texts of the view.
-constexpr uint32_t kHintText = 13742;  // what the view does
-constexpr uint32_t kAtTop = 6301;
-constexpr uint32_t kShortItems = 6303;
-constexpr uint32_t kShortMoney = 8032;
-constexpr uint32_t kSucceeded = 6299, kFailed = 6304;
+constexpr uint32_t kAppendHintText = 13742;  // what the view does
+constexpr uint32_t kAppendAtTop = 6301;
+constexpr uint32_t kAppendShortItems = 6303;
+constexpr uint32_t kAppendShortMoney = 8032;
+constexpr uint32_t kAppendSucceeded = 6299, kAppendFailed = 6304;
 
 uint32_t AppendLevelOf(const Item& wing) { return wing.GetItemProp() ? wing.GetItemProp()->itemWingAdditionLevel : 0; }
 
@@ -38,7 +38,7 @@ void WingAppendView::OnReset() {
     InitComponent();
     GetEquipItemData();
     ShowObject(consumeTemp.Get(), false);
-    ShowHint(kHintText);
+    ShowHint(kAppendHintText);
     if (plaf::Label* rule = ruleDes.Get()) rule->GetGameObject()->SetActive(false);
     isShowRule = false;
     slotT = {};
@@ -140,9 +140,9 @@ bool WingAppendView::CheckNeedMoneyCount() const {
 void WingAppendView::OnClickAppend() {
     if (!currItem || !currItem->item) return;
     const GrowthFlow::CostCheck checks[] = {
-        {[this] { return currItem->appendLv < maxLv; }, kAtTop},
-        {[this] { return CheckNeedItemCount(); }, kShortItems},
-        {[this] { return CheckNeedMoneyCount(); }, kShortMoney},
+        {[this] { return currItem->appendLv < maxLv; }, kAppendAtTop},
+        {[this] { return CheckNeedItemCount(); }, kAppendShortItems},
+        {[this] { return CheckNeedMoneyCount(); }, kAppendShortMoney},
     };
     if (!GrowthFlow::RunChecks(checks)) return;
     GameSession* session = GameSession::Instance();
@@ -159,7 +159,7 @@ void WingAppendView::OnClickAppend() {
 }
 
 void WingAppendView::NetWorkResp(uint8_t errCode) {
-    GrowthFlow::Prompt(errCode == 0 ? kSucceeded : kFailed);
+    GrowthFlow::Prompt(errCode == 0 ? kAppendSucceeded : kAppendFailed);
     GetEquipItemData();
     if (CodeShare::UIItemSlot* cell = currSlot.Get()) cell->OnClickItem();
 }

@@ -11,6 +11,7 @@
 #include "features/growth/special/SpecialWindowScene.h"
 #include "features/items/Item.h"
 #include "features/items/records/ItemRecordWriter.h"
+#include "net/PeerHarness.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Widget.h"
