@@ -302,19 +302,10 @@ std::string QuestLog::GetQuestConditionsStatus() const {
     return text;
 }
 
-// --- arrival steps (recorded) ---
-
-void QuestLog::RunAvailableQuest(const QuestPrototype* proto, uint32_t objType, uint32_t objID) {
-    (void)proto;
-    runs.push_back("available " + std::to_string(objType) + " " + std::to_string(objID));
-}
-
-void QuestLog::RunExecuteQuest(int condIdx, uint32_t objType, uint32_t objID) {
-    runs.push_back("execute " + std::to_string(condIdx) + " " + std::to_string(objType) + " " + std::to_string(objID));
-}
-
-void QuestLog::RunFinishedQuest(uint32_t objType, uint32_t objID) {
-    runs.push_back("finished " + std::to_string(objType) + " " + std::to_string(objID));
+std::string QuestLog::GetQuestConditionsStatus(uint32_t questTypeID) {
+    QuestStorage* storage = Hero::Instance().GetQuestStorage();
+    const QuestLog* log = storage ? storage->GetQuestLogByEntry(questTypeID) : nullptr;
+    return log ? log->GetQuestConditionsStatus() : std::string();
 }
 
 // --- navigation ---

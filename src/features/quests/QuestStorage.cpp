@@ -2,17 +2,25 @@
 
 #include <algorithm>
 
+#include "app/AppGame.h"
 #include "app/MPEventManager.h"
+#include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/BinaryHelper.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/rows/GlobalValueId.h"
+#include "data/Text4UI.h"
 #include "data/rows/QuestRows.h"
+#include "data/rows/SpawnRows.h"
+#include "features/items/ItemStorage.h"
+#include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/Log.h"
+#include "platform/Task.h"
+#include "world/Hero.h"
 #include "world/UnitIcon2DManager.h"
 
 namespace {
@@ -24,6 +32,13 @@ void Report(uint32_t questUniqueKey, uint32_t questTypeID, QuestWhenType when) {
 void Raise(MPETypes type, uint64_t uid, std::vector<std::any> params = {}) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid, std::move(params));
 }
+
+void Tutorial(TutorialTrigger::TUTORIAL_TRIGGER_TYPE type, uint32_t questTypeID) {
+    RunHook(QuestActionHooks::Get().TriggerTutorial, type, questTypeID);
+}
+
+// The treasure-map quest's prompt stays this long.
+constexpr float kTreasureMapBoxSeconds = 5;
 
 void Queue(std::function<void()> action) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(std::move(action));
@@ -144,6 +159,25 @@ void QuestStorage::HandleCreateQuestPacket(NetBuffer& packet) {
     Raise(MPETypes::QUEST_ADD, type);
     Report(key, type, QuestWhenType::Accept);
     Banner(proto, kBannerAccepted);
+    if (type == DataManager::GetGlobalValueValue(global_value_Id::TreasureMapScriptQuestID)) StartTreasureMap(type);
+    const std::vector<uint32_t> noGuide = DataManager::GetGlobalValueU32Vals(global_value_Id::NoviceGuideTaskMoveNpcSide);
+    if (noGuide.empty() || noGuide[0] != type) Tutorial(TutorialTrigger::TUTORIAL_TRIGGER_TYPE::TTT_MISSION_ACCEPT, type);
+}
+
+void QuestStorage::StartTreasureMap(uint32_t questTypeID) {
+    const QuestLog* log = GetQuestLogByEntry(questTypeID);
+    const QuestPrototype* proto = log ? log->GetQuestProto() : nullptr;
+    if (!proto) return;
+    // The map of the static object the quest's first condition digs at.
+    std::string mapName;
+    const std::vector<QuestCondition>& conditions = proto->questConditions;
+    if (!conditions.empty() && conditions[0].conditionArgs.size() > 1)
+        if (const StaticObjectSpawn* spawn = DBMgr::Instance().tblStaticObjectSpawn->GetEntry(conditions[0].conditionArgs[1]))
+            mapName = DataManager::GetMapName(spawn->map_id);
+    const std::string link = DataManager::GetText4UI(Text4UI::Quest_TreasureMap_Hyperlink, {mapName, questTypeID});
+    const std::string text = StringBuilderManager::FormatArgsOrKeep(log->QuestNotDone(), {link}, "Treasure map");
+    PromptBoxMgr::PopPromptMsgBox(text, kTreasureMapBoxSeconds, nullptr);
+    Hero::Instance().GoToQuester(questTypeID, false);
 }
 
 void QuestStorage::HandleRemoveQuestPacket(NetBuffer& packet) {
@@ -172,14 +206,19 @@ void QuestStorage::HandleSubmitQuestPacket(NetBuffer& packet) {
     Raise(MPETypes::QUEST_REMOVE, type);
     Report(key, type, QuestWhenType::Submit);
     Banner(Row(type), kBannerCompleted);
+    Tutorial(TutorialTrigger::TUTORIAL_TRIGGER_TYPE::TTT_MISSION_COMPLETE, type);
 }
 
 void QuestStorage::HandleQuestFinishPacket(NetBuffer& packet) {
     const auto key = packet.Read<uint32_t>();
     QuestLog* log = GetQuestLogByKey(key);
     if (!log) return;
-    Raise(MPETypes::QUEST_BECANFINISHED, log->GetQuestTypeID());
-    Report(key, log->GetQuestTypeID(), QuestWhenType::Finish);
+    const uint32_t type = log->GetQuestTypeID();
+    Raise(MPETypes::QUEST_BECANFINISHED, type);
+    Report(key, type, QuestWhenType::Finish);
+    if (type != DataManager::GetGlobalValueValue(global_value_Id::TreasureMapScriptQuestID)) return;
+    ItemStorage* items = Hero::Instance().GetItemStorage();
+    if (AppGame* app = AppGame::Instance(); app && items) app->StartTask(items->HandleTreasureMapFinish());
 }
 
 void QuestStorage::HandleQuestFailedPacket(NetBuffer& packet) {
@@ -396,4 +435,23 @@ void QuestStorage::RefreshPublisherAndVerifierStateByQuestId(uint32_t questTypeI
     if (!CreateAndGetFakeQuestLog(questTypeID)) return;
     if (UnitIcon2DManager* icons = UnitIcon2DManager::Instance()) icons->RefereshAllUnitIcon();
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::MINIMAP_QUEST);
+}
+
+plaf::Task QuestStorage::CheckQuestTooltipButton() {
+    for (;;) {
+        co_await plaf::WaitSeconds{1.0f};
+        // The routine outlives a storage the hero has replaced: it then ends.
+        if (Hero::Instance().GetQuestStorage() != this) co_return;
+        if (AskHook<bool>(QuestActionHooks::Get().IsAutoQuest, false)) continue;
+        // An action may change the list: the logs are looked up again by their keys.
+        std::vector<uint32_t> keys;
+        for (const auto& log : m_logs) keys.push_back(log->GetQuestGuid());
+        for (uint32_t key : keys) {
+            QuestLog* log = GetQuestLogByKey(key);
+            if (!log || log->QuestTooltipButton != -1) continue;
+            int condIdx = -1;
+            uint32_t objType = 0, objID = 0;
+            if (log->CanShowTooltipButton(condIdx, objType, objID)) log->RunExecuteQuest(condIdx, objType, objID);
+        }
+    }
 }

@@ -3,9 +3,7 @@
 //
 // The storage reads the quest block of the hero's create message and the quest messages 112 to
 // 119 and 121, raising the quest events and handing each quest step to auto questing
-// (QuestEventHooks). Still a stand-in: the change operations below (AddQuestLog ...
-// SetQuestStatus), kept for the tests that set up quests without records; the tutorial
-// triggers and the treasure-map steps of the messages are not run yet.
+// (QuestEventHooks), the guides' triggers and the prompts (QuestActionHooks).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "features/quests/QuestLog.h"
+#include "platform/Task.h"
 
 class Hero;
 class NetBuffer;
@@ -54,6 +53,10 @@ public:
     std::vector<QuestLog*> GetAllNPCRelationQuests(const RuleLocatable* creature);
     // When the quest has a table row: every head plate refreshed and MINIMAP_QUEST raised.
     void RefreshPublisherAndVerifierStateByQuestId(uint32_t questTypeID);
+    // Every second of game time, unless auto questing is on: each accepted log whose tooltip
+    // state is -1 and one of whose conditions can offer its action runs that condition's
+    // arrival action. Runs on the hero's controller while the hero keeps this storage.
+    plaf::Task CheckQuestTooltipButton();
 
     // The accepted log by key (key not 0), else null for type 0, else the accepted log of the
     // type, else the type's fake log (CreateAndGetFakeQuestLog, null without a table row).
@@ -105,6 +108,8 @@ private:
     std::unordered_map<uint32_t, int8_t> m_status;
 
     void InsertFront(std::unique_ptr<QuestLog> log);
+    // The treasure-map quest was accepted: the timed prompt naming its map, then the run to it.
+    void StartTreasureMap(uint32_t questTypeID);
     // Removes the accepted log with the key; its type id, or 0 when none was held.
     uint32_t TakeOut(uint32_t questUniqueKey);
 };

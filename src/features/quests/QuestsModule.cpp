@@ -1,6 +1,7 @@
 #include "features/quests/QuestsModule.h"
 
 #include "data/ports/QuestNpcPort.h"
+#include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/zov_NpcFuncMgr.h"
@@ -56,6 +57,14 @@ void FillNpcClickHooks() {
         return storage ? storage->GetQuestStatus(questTypeId) : 0;
     });
     gFills.Fill(hooks.IsQuestFinished, [](const QuestLog& quest) { return quest.IsFinished(); });
+    gFills.Fill(hooks.RunAvailableQuest, [](QuestLog& quest, uint32_t objId, uint32_t objType) {
+        QuestLog::RunAvailableQuest(quest.GetQuestProto(), objType, objId);
+    });
+    gFills.Fill(hooks.RunFinishedQuest,
+                [](QuestLog& quest, uint32_t objId, uint32_t objType) { quest.RunFinishedQuest(objType, objId); });
+    gFills.Fill(hooks.RunExecuteQuest, [](QuestLog& quest, uint32_t objId, uint32_t objType, uint32_t index) {
+        quest.RunExecuteQuest(static_cast<int>(index), objType, objId);
+    });
 }
 
 } // namespace
@@ -78,6 +87,6 @@ void Uninstall() {
     zov_NpcFuncMgr::Instance().Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&QuestEventHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&QuestEventHooks::Get(), &QuestActionHooks::Get()}; }
 
 } // namespace QuestsModule
