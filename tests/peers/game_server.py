@@ -938,8 +938,8 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the revive requests)
 # One-way: 106 CMSG_ACCEPT_QUEST {u64 npc, u32 quest type}; 110 CMSG_SUBMIT_QUEST {u64 npc,
 # u32 quest key}; 130 CMSG_LEAVE_INSTANCE and 441 CMSG_OPENBAG_UI (empty); 131
 # CMSG_TELEPORT_INSTANCE {u64 npc, u32 npc function, u32 teleport point}; 364
-# CMSG_VIP_QUICK_TELEPORT {u32 quest key, u32 quest type, i8 nav index} (132 is decoded with the
-# map windows' requests). Requests (the u64 sn after the body, decoded as "sn"): 120
+# CMSG_VIP_QUICK_TELEPORT {u32 quest key, u32 quest type, i8 nav index}; 315 CMSG_PLAY_EXPLORER
+# {u64 target} (132 is decoded with the map windows' requests). Requests (the u64 sn after the body, decoded as "sn"): 120
 # CMSG_QUERY_QUEST_NAVIGATION {u32 quest key, u32 quest type, i8 nav index}; 122 to 125 the
 # teleport-path queries by id {u32 id}; 126 CMSG_QUERY_TELEPORT_PATH {u16 map type, u16 map id,
 # 3 f32 position}.
@@ -947,6 +947,7 @@ MOVE_TO_REQUESTS = {
     106: [("npc", "u64"), ("quest_type", "u32")], 110: [("npc", "u64"), ("quest_key", "u32")],
     130: [], 441: [], 131: [("npc", "u64"), ("npc_function", "u32"), ("teleport_point", "u32")],
     364: [("quest_key", "u32"), ("quest_type", "u32"), ("nav_idx", "i8")],
+    315: [("target", "u64")],
 }
 FIELD_FORMATS = {"u16": "H", "u32": "I", "f32": "f", "i8": "b"}
 MOVE_TO_QUERIES = {
