@@ -57,6 +57,9 @@ CHECKS = {
     "gem inlay": [("received", 689, 1, {"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 4}),
                   ("log", "prompt: The gem is set."),
                   ("dump", "main", 'holeDes [Label "Hole 1: Fire Gem(Attack+15)"]')],
+    "quests": [("dump", "quests", "quest key=1 type=900 status=1 progress=5/5"),
+               ("dump", "quests", "quest key=2 type=901 status=0 progress=0/1,0/1"),
+               ("dump", "quests", "watch type=903 status=4")],
 }
 
 STEP_START = "[info] ui script: step "

@@ -455,3 +455,23 @@ plaf::Task QuestStorage::CheckQuestTooltipButton() {
         }
     }
 }
+
+std::string QuestStorage::DumpLines() const {
+    std::string out;
+    for (const auto& log : m_logs) {
+        out += "quest key=" + std::to_string(log->GetQuestGuid()) + " type=" + std::to_string(log->GetQuestTypeID()) +
+               " status=" + std::to_string(log->GetQuestProp().questStatus) + " progress=";
+        const QuestPrototype* proto = log->GetQuestProto();
+        const std::size_t count = proto ? proto->questConditions.size() : 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i) out += ',';
+            out += std::to_string(log->ConditionProgress(static_cast<int>(i))) + "/" +
+                   std::to_string(proto->questConditions[i].conditionNum);
+        }
+        out += '\n';
+    }
+    const std::map<uint32_t, int8_t> watched(m_status.begin(), m_status.end());
+    for (auto [type, status] : watched)
+        out += "watch type=" + std::to_string(type) + " status=" + std::to_string(status) + "\n";
+    return out;
+}

@@ -57,6 +57,10 @@ public:
     // state is -1 and one of whose conditions can offer its action runs that condition's
     // arrival action. Runs on the hero's controller while the hero keeps this storage.
     plaf::Task CheckQuestTooltipButton();
+    // One line per accepted log ("quest key=<guid> type=<type id> status=<bits> progress=<p>/<n>,...")
+    // in list order, then one per watch status ("watch type=<type id> status=<status>") by type
+    // id; empty when the storage holds nothing.
+    std::string DumpLines() const;
 
     // The accepted log by key (key not 0), else null for type 0, else the accepted log of the
     // type, else the type's fake log (CreateAndGetFakeQuestLog, null without a table row).

@@ -6,6 +6,7 @@
 #include "features/quests/QuestStorage.h"
 #include "features/quests/zov_NpcFuncMgr.h"
 #include "platform/HookSlot.h"
+#include "ui/WindowDump.h"
 #include "world/Creature.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
@@ -80,10 +81,15 @@ void Install() {
     });
     FillQuestNpcPort();
     FillNpcClickHooks();
+    CodeShare::WindowDump::SetSection("quests", [] {
+        const QuestStorage* storage = Storage();
+        return storage ? storage->DumpLines() : std::string();
+    });
 }
 
 void Uninstall() {
     gFills.ClearAll();
+    CodeShare::WindowDump::SetSection("quests", nullptr);
     zov_NpcFuncMgr::Instance().Clear();
 }
 
