@@ -66,11 +66,6 @@ public:
     // The condition's progress; 0 when the record has no entry for it.
     int64_t ConditionProgress(int condIdx) const;
 
-    // Test feeding of the record: the condition's progress set to its number (or 0), and
-    // the IsFinished bit.
-    void SetConditionReached(int condIdx, bool reached);
-    void SetFinished(bool finished);
-    void SetProto(const QuestPrototype* proto) { m_pQuestProto = TableRow(proto); }
 
     // --- texts ---
     std::string QuestName() const override { return m_questName; }

@@ -308,69 +308,6 @@ int8_t QuestStorage::GetQuestStatus(uint32_t questTypeID) const {
     return it == m_status.end() ? int8_t{0} : it->second;
 }
 
-QuestLog& QuestStorage::AddQuestLog(std::unique_ptr<QuestLog> log) {
-    m_fakeLogs.erase(log->GetQuestTypeID());
-    m_logs.insert(m_logs.begin(), std::move(log));
-    QuestLog& added = *m_logs.front();
-    Report(added.GetQuestGuid(), added.GetQuestTypeID(), QuestWhenType::Accept);
-    return added;
-}
-
-bool QuestStorage::RemoveQuestLog(uint32_t questUniqueKey) {
-    auto it = std::find_if(m_logs.begin(), m_logs.end(),
-                           [&](const auto& log) { return log->GetQuestGuid() == questUniqueKey; });
-    if (it == m_logs.end()) return false;
-    const uint32_t typeId = (*it)->GetQuestTypeID();
-    m_logs.erase(it);
-    Report(questUniqueKey, typeId, QuestWhenType::Cancel);
-    return true;
-}
-
-bool QuestStorage::FinishQuestLog(uint32_t questUniqueKey) {
-    QuestLog* log = GetQuestLogByKey(questUniqueKey);
-    if (!log) return false;
-    log->SetFinished(true);
-    Report(questUniqueKey, log->GetQuestTypeID(), QuestWhenType::Finish);
-    return true;
-}
-
-bool QuestStorage::FailQuestLog(uint32_t questUniqueKey) {
-    QuestLog* log = GetQuestLogByKey(questUniqueKey);
-    if (!log) return false;
-    Report(questUniqueKey, log->GetQuestTypeID(), QuestWhenType::Failed);
-    return true;
-}
-
-bool QuestStorage::SubmitQuestLog(uint32_t questUniqueKey) {
-    auto it = std::find_if(m_logs.begin(), m_logs.end(),
-                           [&](const auto& log) { return log->GetQuestGuid() == questUniqueKey; });
-    if (it == m_logs.end()) return false;
-    const uint32_t typeId = (*it)->GetQuestTypeID();
-    m_logs.erase(it);
-    Report(questUniqueKey, typeId, QuestWhenType::Submit);
-    return true;
-}
-
-bool QuestStorage::UpdateQuestLog(uint32_t questUniqueKey) {
-    QuestLog* log = GetQuestLogByKey(questUniqueKey);
-    if (!log) return false;
-    RunHook(QuestEventHooks::Get().TryContinueNextConditionAutoQuesting, *log);
-    return true;
-}
-
-QuestLog& QuestStorage::AddFakeQuestLog(std::unique_ptr<QuestLog> log) {
-    auto& slot = m_fakeLogs[log->GetQuestTypeID()];
-    slot = std::move(log);
-    return *slot;
-}
-
-void QuestStorage::SetQuestStatus(uint32_t questTypeID, int8_t status) {
-    m_status[questTypeID] = status;
-    const bool accepted = std::any_of(m_logs.begin(), m_logs.end(),
-                                      [&](const auto& log) { return log->GetQuestTypeID() == questTypeID; });
-    if (!accepted) RunHook(QuestEventHooks::Get().TrySwitchAutoQuesting, questTypeID);
-}
-
 QuestLog* QuestStorage::GetQuestLogByClass(QuestClass questClass) const {
     for (const auto& log : m_logs)
         if (log->GetQuestClass() == questClass) return log.get();

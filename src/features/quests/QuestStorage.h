@@ -75,25 +75,6 @@ public:
     const std::vector<std::unique_ptr<QuestLog>>& Logs() const { return m_logs; }
     const std::vector<std::unique_ptr<QuestLog>>& GetAllQuestLog() const { return m_logs; }
 
-    // The changes of the quests, as the quest messages will make them. Each reports its kind
-    // of change to auto questing (QuestEventHooks) once the storage holds the new state.
-    // Inserts an accepted log first in the list and drops the type's fake log (Accept).
-    QuestLog& AddQuestLog(std::unique_ptr<QuestLog> log);
-    // Removes the accepted log with that key (Cancel); false when it is not held.
-    bool RemoveQuestLog(uint32_t questUniqueKey);
-    // The quest is done and waits for its hand-in (Finish); false when it is not held.
-    bool FinishQuestLog(uint32_t questUniqueKey);
-    // The quest failed (Failed); false when it is not held.
-    bool FailQuestLog(uint32_t questUniqueKey);
-    // The quest was handed in: its log goes (Submit); false when it is not held.
-    bool SubmitQuestLog(uint32_t questUniqueKey);
-    // A condition of the quest made progress; false when it is not held.
-    bool UpdateQuestLog(uint32_t questUniqueKey);
-    // Caches a fake log for its type (as CreateAndGetFakeQuestLog would with a table row).
-    QuestLog& AddFakeQuestLog(std::unique_ptr<QuestLog> log);
-    // A quest type's watch status; a type without an accepted log reports the change.
-    void SetQuestStatus(uint32_t questTypeID, int8_t status);
-
     // --- the quest messages (112 to 121) ---
     void HandleCreateQuestPacket(NetBuffer& packet);
     void HandleRemoveQuestPacket(NetBuffer& packet);
