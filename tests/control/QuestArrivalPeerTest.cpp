@@ -22,6 +22,8 @@
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
 #include "world/HeroAutoWayHooks.h"
+#include "world/StaticObjectController.h"
+#include "world/WorldBodyWriter.h"
 
 namespace questarrivaltest {
 
@@ -37,6 +39,8 @@ constexpr uint32_t kNpcPt = 4;  // QuestObjType::NPCPt: a creature's entry
 constexpr uint32_t kTalk = 700, kBare = 701, kChainHead = 702, kChainNext = 703, kKill = 704, kStoryKill = 705,
                    kExploreGuide = 706, kExploreNpc = 707, kCast = 708, kKillTalk = 709;
 constexpr uint32_t kSpell = 4100;
+// A gathering quest: have an item that a chest (static object prototype kChest) gives.
+constexpr uint32_t kGather = 710, kChest = 60, kSObjPt = 5;
 
 Json Cond(uint32_t type, std::vector<uint32_t> ids, uint64_t num, std::vector<uint32_t> args = {}) {
     return {{"conditionType", type}, {"conditionIds", ids}, {"conditionNum", num}, {"conditionArgs", args},
@@ -74,7 +78,9 @@ protected:
                           Quest(kStoryKill, kill, {"isStoryMode"}), Quest(kExploreGuide, Json::array({Cond(8, {1}, 1, {1})})),
                           Quest(kExploreNpc, Json::array({Cond(8, {kNpcEntry}, 1, {kNpcPt})})),
                           Quest(kCast, Json::array({Cond(10, {kSpell}, 1, {kNpcPt, kNpcEntry})})),
-                          Quest(kKillTalk, Json::array({Cond(2, {9}, 3), Cond(1, {}, 1)}))})});
+                          Quest(kKillTalk, Json::array({Cond(2, {9}, 3), Cond(1, {}, 1)})),
+                          Quest(kGather, Json::array({Cond(5, {101}, 1)}))})});
+        tables.push_back({"SObjPrototype", {{{"sobjTypeId", kChest}, {"triggerSpellID", 1}, {"interactiveBestDist", 2}}}});
         tables.push_back({"GlobalValue", Json::array({{{"Id", 10243}, {"u32Vals", {kChainHead, kChainNext}}}})});
     }
     void SetUp() override {
@@ -116,6 +122,17 @@ protected:
             if (frame.is_object() && frame.value("opcode", 0) == opcode) out.push_back(frame.value("decoded", Json()));
         }
         return out;
+    }
+    StaticObjectController* Chest(uint32_t uid, plaf::Vector3 pos) {
+        worldwire::LocatableFields located;
+        located.position[0] = pos.x, located.position[1] = pos.y, located.position[2] = pos.z;
+        worldwire::BodyWriter block;
+        block.PropertyBody(2).LocatablePart(located).StaticPart(kChest, uid, 1, {});
+        NetBuffer packet = worldtest::Packet(block);
+        app->SpawnGameObject(Id(2, uid), packet);
+        auto* chest = app->GetController<StaticObjectController>(Id(2, uid));
+        if (chest) chest->SetPositionReal(pos);
+        return chest;
     }
     // Ends the last dialogue the hero started, as the dialogue window would.
     void EndDialogue() {
@@ -214,6 +231,30 @@ TEST_F(QuestArrivalPeerTest, ConditionTargetsFightExploreAndOfferTheCast) {
     npc->SetPositionReal({0, 0, 3});
     EXPECT_FALSE(bubble.functionTest()) << "out of the NPC's interaction range";
     EXPECT_EQ(casts, std::vector<std::string>{std::to_string(kSpell) + " at the NPC"});
+}
+
+// A HaveItem condition at a static object clicks it from 1.0 or nearer (the interaction request
+// 134); at an NPC the hero fights unless it may not attack the NPC.
+TEST_F(QuestArrivalPeerTest, AGatheringConditionClicksANearStaticObjectOrFights) {
+    ControllerClasses::Register(2, ControllerClassOf<StaticObjectController>("StaticObjectController"));
+    GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(1, 5, 3);
+    Hero::Instance().IsAddToWorld(true);
+    questfeed::Accept(Storage(), 1, kGather, {0});
+    StaticObjectController* far = Chest(7, {0, 0, 1.2f});
+    ASSERT_NE(far, nullptr);
+    Held(1).RunExecuteQuest(0, kSObjPt, kChest);
+    EXPECT_TRUE(Received(134).empty()) << "1.2 away: nothing";
+    StaticObjectController* near = Chest(8, {0, 0.0f, -0.9f});
+    ASSERT_NE(near, nullptr);
+    Held(1).RunExecuteQuest(0, kSObjPt, kChest);
+    const std::vector<Json> clicks = Received(134);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].value("target", uint64_t{0}), near->Guid.value);
+
+    Held(1).RunExecuteQuest(0, kNpcPt, kNpcEntry);
+    EXPECT_TRUE(combats.empty()) << "the hero may not attack the neutral NPC";
+    Held(1).RunExecuteQuest(0, kNpcPt, kNpcEntry + 1);
+    EXPECT_EQ(combats, std::vector<uint32_t>{0}) << "without such an NPC the hero fights";
 }
 
 TEST_F(QuestArrivalPeerTest, TooltipTestsAndTheOneSecondCheck) {
