@@ -61,6 +61,9 @@ CHECKS = {
                    ("dump", "main", 'potentialPoint [Label "8"]'), ("dump", "main", 'free [Label "8"]')],
     "wing synthesis": [("dump", "main", 'name [Label "Feather Wing"]'), ("dump", "main", "HP potion x9[-]"),
                        ("dump", "main", 'btnSynthetize [Sprite btn_small a=1.00] [Button off]')],
+    "quests": [("dump", "quests", "quest key=1 type=900 status=1 progress=5/5"),
+               ("dump", "quests", "quest key=2 type=901 status=0 progress=0/1,0/1"),
+               ("dump", "quests", "watch type=903 status=4")],
 }
 
 STEP_START = "[info] ui script: step "

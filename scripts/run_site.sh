@@ -452,6 +452,44 @@ path = os.path.join(run, "db_texts.json")
 json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in names.items()],
           open(path, "w"))
 DBATTRS
+# The road hero's quests (its create block, tests/peers/world_road.json): 900 a kill of 5 of
+# creature 9, 901 a talk and a daily login, 902 the main-line quest it may take, 903 a branch
+# quest. Every field not named is at its default.
+$PY - tests/fixtures/layouts/quests.layout "$RUN" <<'DBQUESTS'
+import json, os, sys
+layout, run = sys.argv[1], sys.argv[2]
+fields, current = {}, None
+for line in open(layout, encoding="utf-8"):
+    words = line.split()
+    if words[:1] in (["table"], ["record"]):
+        current = fields.setdefault(words[1], [])
+    elif words[:1] == ["end"]:
+        current = None
+    elif current is not None and len(words) == 2:
+        current.append(words)
+def default(owner, kind):
+    if kind.startswith("list<"):
+        return []
+    if kind == "string":
+        return ""
+    if kind == "bool":
+        return False
+    nested = owner + "::" + kind
+    if nested in fields:
+        return row(nested, {})
+    return kind in fields and row(kind, {}) or 0
+def row(table, values):
+    record = {name: default(table.split("::")[0], kind) for name, kind in fields[table]}
+    record.update(values)
+    return record
+def quest(qid, qclass, conditions):
+    return row("QuestPrototype", {"questTypeID": qid, "questClass": qclass, "questBeforeDialogues": [0] * 5,
+                                  "questAfterDialogues": [0] * 5,
+                                  "questConditions": [row("QuestCondition", {"conditionType": t, "conditionIds": ids,
+                                                                             "conditionNum": n}) for t, ids, n in conditions]})
+json.dump([quest(900, 2, [(2, [9], 5)]), quest(901, 2, [(1, [], 1), (19, [], 1)]), quest(902, 1, [(2, [9], 1)]),
+           quest(903, 2, [(2, [9], 1)])], open(os.path.join(run, "db_quests.json"), "w"))
+DBQUESTS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -459,7 +497,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
     --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
     --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout \
-    --layout tests/fixtures/layouts/gems.layout --layout tests/fixtures/layouts/attributes.layout db --configure \
+    --layout tests/fixtures/layouts/gems.layout --layout tests/fixtures/layouts/attributes.layout \
+    --layout tests/fixtures/layouts/quests.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "GlobalValue:$(rows_in "$RUN/db_globals.json")" --values "GlobalValue:$RUN/db_globals.json" \
@@ -484,7 +523,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "WingSynthesis:$(rows_in "$RUN/db_wing_synthesis.json")" --values "WingSynthesis:$RUN/db_wing_synthesis.json" \
     --table "FluorescenceLuckyAtt:$(rows_in "$RUN/db_gem_lucky.json")" --values "FluorescenceLuckyAtt:$RUN/db_gem_lucky.json" \
     --table "FluorescentGemAtt:$(rows_in "$RUN/db_gem_att.json")" --values "FluorescentGemAtt:$RUN/db_gem_att.json" \
-    --table "AttrDisplay:$(rows_in "$RUN/db_attr_display.json")" --values "AttrDisplay:$RUN/db_attr_display.json"
+    --table "AttrDisplay:$(rows_in "$RUN/db_attr_display.json")" --values "AttrDisplay:$RUN/db_attr_display.json" \
+    --table "QuestPrototype:$(rows_in "$RUN/db_quests.json")" --values "QuestPrototype:$RUN/db_quests.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -6,7 +6,9 @@
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "data/rows/MapRows.h"
+#include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
+#include "hud/guides/TutorialComponent.h"
 #include "world/Hero.h"
 #include "world/HeroQuestHooks.h"
 #include "world/NpcClickHooks.h"
@@ -46,6 +48,31 @@ void Install(plaf::HookFills& fills) {
                [](QuestLog& log) { GameState::Instance().TryContinueNextConditionAutoQuesting(log); });
     fills.Fill(quests.TrySwitchAutoQuesting,
                [](uint32_t typeId) { GameState::Instance().TrySwitchAutoQuesting(typeId); });
+    FillQuestActions(fills);
+}
+
+void FillQuestActions(plaf::HookFills& fills) {
+    QuestActionHooks& actions = QuestActionHooks::Get();
+    fills.Fill(actions.IsAutoQuest, [] { return GameState::Instance().IsAutoQuest(); });
+    fills.Fill(actions.StartQuestTooltipButton,
+               [](QuestLog& log, int condIdx, std::function<void()> action, std::function<bool()> test) {
+                   if (HeroController* controller = Hero::Instance().Controller())
+                       controller->StartQuestTooltipButton(&log, condIdx, std::move(action), std::move(test));
+               });
+    fills.Fill(actions.StartQuestSubmitPanel, [](ObjGUID npcGuid, QuestLog& log, std::function<void()> cb) {
+        if (HeroController* controller = Hero::Instance().Controller())
+            controller->StartQuestSubmitPanel(npcGuid, &log, std::move(cb));
+    });
+    fills.Fill(actions.CanAttack, [](LocatableController* target) {
+        HeroController* controller = Hero::Instance().Controller();
+        return controller && controller->CanAttack(target);
+    });
+    fills.Fill(actions.CastSpell, [](uint32_t spellID, LocatableController* target) {
+        if (HeroController* controller = Hero::Instance().Controller()) controller->CastSpell(spellID, target);
+    });
+    fills.Fill(actions.TriggerTutorial, [](TutorialTrigger::TUTORIAL_TRIGGER_TYPE type, uint32_t value) {
+        if (TutorialComponent* tutorial = HeroController::Tutorial()) tutorial->TriggerTutorial(type, value, false);
+    });
 }
 
 } // namespace AutoQuestFills

@@ -5,6 +5,7 @@
 #include "control/GameState.h"
 #include "control/MovementMessages.h"
 #include "control/TouchInput.h"
+#include "features/quests/QuestStorage.h"
 #include "hud/guides/TutorialComponent.h"
 #include "net/GameSession.h"
 #include "platform/BundleAssets.h"
@@ -45,6 +46,8 @@ void HeroController::OnFirstFrame() {
     path.SubPathTraverser = [](const plaf::Vector3& from, const plaf::Vector3& to) {
         return GameState::Instance().TraverseOffMeshLink(from, to);
     };
+    if (QuestStorage* quests = Hero::Instance().GetQuestStorage())
+        StartTask("CheckQuestTooltipButton", quests->CheckQuestTooltipButton());
 }
 
 void HeroController::OnDestroyed() {

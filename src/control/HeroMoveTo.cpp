@@ -14,7 +14,7 @@
 #include "data/rows/QuestRows.h"
 #include "features/quests/NpcBubble.h"
 #include "features/quests/QuestLog.h"
-#include "features/quests/QuestRequestMessages.h"
+#include "features/quests/QuestRequests.h"
 #include "features/social/yurk_Friend.h"
 #include "hud/mainview/MainView.h"
 #include "net/GameSession.h"
@@ -38,10 +38,6 @@ constexpr uint32_t kCreaturePrototype = 11, kStaticObjectPrototype = 12, kFuncti
 constexpr uint32_t kLastPlaceKind = 6;
 constexpr uint32_t kHeroMoveToStoryMapType = 2;
 constexpr const char* kBagForm = "tazo_BagTableForm";
-
-template <class Message> void SendRequest(const Message& message) {
-    if (GameSession* session = GameSession::Instance()) session->SendMessage(message);
-}
 
 // A spawn-point run to a target whose map the teleport-path query finds.
 std::shared_ptr<MoveToAction> QueryRun(uint32_t objType, uint32_t objID) {
@@ -182,9 +178,7 @@ void HeroController::ExecuteAvailableQuest(std::shared_ptr<MoveToAction> action,
         return;
     }
     if (proto->questFlags.isAutoAccept || proto->questConditions.empty()) return;
-    CMsgAcceptQuest request;
-    request.questTypeID = action->questLog.questTypeID;
-    SendRequest(request);
+    QuestRequests::SendAcceptQuest(ObjGUID::ObjGUID_NULL, action->questLog.questTypeID);
 }
 
 void HeroController::ExecuteFinishedQuest(std::shared_ptr<MoveToAction> action, int8_t navIdx) {
@@ -195,9 +189,7 @@ void HeroController::ExecuteFinishedQuest(std::shared_ptr<MoveToAction> action, 
         return;
     }
     if (proto->questFlags.isAutoSubmit) return;
-    CMsgSubmitQuest request;
-    request.questUniqueKey = action->questLog.questGuid;
-    SendRequest(request);
+    QuestRequests::SendSubmitQuest(ObjGUID::ObjGUID_NULL, action->questLog.questGuid);
 }
 
 void HeroController::ExecuteQuestCondition(std::shared_ptr<MoveToAction> action, int condIdx, int8_t navIdx) {

@@ -61,6 +61,11 @@ float Square(float dist) {
 } // namespace
 
 LocatableController* GetNearestLocatableController(uint32_t objType, uint32_t objID, const Filter& filter, float dist) {
+    return GetNearestLocatableController(objType, std::vector<uint32_t>{objID}, filter, dist);
+}
+
+LocatableController* GetNearestLocatableController(uint32_t objType, const std::vector<uint32_t>& objIDs,
+                                                   const Filter& filter, float dist) {
     AppGame* app = AppGame::Instance();
     if (!app) return nullptr;
     const plaf::Vector3 from = HeroPosition(*app);
@@ -68,7 +73,9 @@ LocatableController* GetNearestLocatableController(uint32_t objType, uint32_t ob
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& [guid, controller] : app->m_Dir) {
         const Locatable* data = controller ? controller->locatable() : nullptr;
-        if (!data || data->GetQuestConditionId(static_cast<QuestObjType>(objType)) != objID) continue;
+        if (!data) continue;
+        const uint32_t id = data->GetQuestConditionId(static_cast<QuestObjType>(objType));
+        if (std::find(objIDs.begin(), objIDs.end(), id) == objIDs.end()) continue;
         const float distance = (controller->PositionReal() - from).Magnitude();
         if (distance > dist || (best && distance >= bestDistance)) continue;
         if (filter && !filter(controller)) continue;

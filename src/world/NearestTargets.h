@@ -33,6 +33,9 @@ struct AutoScope {
 
 // The straight distance to the hero is not above `dist`; the quest id for `objType` is `objID`.
 LocatableController* GetNearestLocatableController(uint32_t objType, uint32_t objID, const Filter& filter, float dist);
+// The same for any id of the list.
+LocatableController* GetNearestLocatableController(uint32_t objType, const std::vector<uint32_t>& objIDs,
+                                                   const Filter& filter, float dist);
 // Within squared distance `dist`: a unit the hero counts as a friend.
 UnitController* GetNearestFriendUnitController(const Filter& filter, float dist);
 // A creature of a hostile force.

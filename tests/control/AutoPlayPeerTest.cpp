@@ -12,6 +12,7 @@
 #include "control/HeroOnPeer.h"
 #include "data/rows/QuestRows.h"
 #include "features/guild/Team.h"
+#include "features/quests/QuestFeed.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestStorage.h"
 #include "world/ControllerClasses.h"
@@ -36,6 +37,13 @@ protected:
         HeroOnPeerTest::AddTables(layouts, tables, texts);
         layouts.push_back("creatures.layout");
         tables.push_back({"SObjPrototype", {{{"sobjTypeId", kChest}, {"triggerSpellID", 1}, {"interactiveBestDist", kBest}}}});
+        // One condition not reached: the quest is not finished.
+        layouts.push_back("quests.layout");
+        const Json condition = {{"conditionType", 19}, {"conditionIds", Json::array()}, {"conditionNum", 1},
+                                {"conditionArgs", Json::array()}, {"conditionFlags", Json::array()},
+                                {"forNavInfo", {{"objType", 0}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}}};
+        const Json quest = {{"questTypeID", kQuest}, {"questConditions", Json::array({condition})}};
+        tables.push_back({"QuestPrototype", Json::array({quest})});
     }
     void SetUp() override {
         HeroOnPeerTest::SetUp();
@@ -45,10 +53,10 @@ protected:
         state.InstanceGuid = InstGUID::MakeInstGuid(1, 5, 3);
         Hero& me = Hero::Instance();
         me.m_QuestStorage = std::make_shared<QuestStorage>(&me);
-        proto.questConditions.resize(1);  // one condition not reached: the quest is not finished
-        proto.questConditions[0].conditionNum = 1;
-        log = &me.m_QuestStorage->AddQuestLog(std::make_unique<QuestLog>(1, kQuest, &proto));
-        state.m_pQuestProto4AutoQuesting = &proto;
+        questfeed::Accept(*me.m_QuestStorage, 1, kQuest, {0});
+        log = me.m_QuestStorage->GetQuestLogByKey(1);
+        ASSERT_NE(log, nullptr);
+        state.m_pQuestProto4AutoQuesting = log->GetQuestProto();
         state.m_questUniqueKey4AutoQuesting = 1;
         hero->SetPositionReal({0, 0, 0});
         ctrltest::ControllerTest::hero = hero;  // the local player a click is sent for
@@ -83,7 +91,10 @@ protected:
         for (double t = 0; t < seconds - 1e-9; t += kFrame) Step(kFrame);
     }
 
-    QuestPrototype proto;
+    // The quest's progress message (114) with the IsFinished bit or without.
+    void Finished(bool finished) {
+        questfeed::Progress(*Hero::Instance().GetQuestStorage(), 1, kQuest, {0}, finished ? 1 : 0);
+    }
     QuestLog* log = nullptr;
 };
 
@@ -133,7 +144,7 @@ TEST_F(AutoTriggerPeer, NothingHappensWhileAnAutoWayRunsOrTheQuestIsNotTheOpenAu
                           {"an auto-way runs", kQuest, false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log->SetFinished(c.finished);
+        Finished(c.finished);
         Hero::Instance().SetIsCastSpell(c.casting, c.casting ? 1 : 0, 1);
         if (c.walking) {
             ASSERT_TRUE(state.RunAutoFindWay({0, 0, -30}, 0));
@@ -146,7 +157,7 @@ TEST_F(AutoTriggerPeer, NothingHappensWhileAnAutoWayRunsOrTheQuestIsNotTheOpenAu
         state.StopAutoTrigger();
         Hero::Instance().SetIsCastSpell(false, 0, 1);
     }
-    log->SetFinished(false);
+    Finished(false);
     hero->GetGameObject()->GetTransform().SetPosition({0, 0, 0});
     hero->SetPositionReal({0, 0, 0});
     StepFor(0.2);  // the hero stands again, which ends any auto trigger

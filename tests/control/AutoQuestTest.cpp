@@ -10,6 +10,7 @@
 #include "data/DBMgr.h"
 #include "data/rows/MapRows.h"
 #include "data/rows/QuestRows.h"
+#include "features/quests/QuestFeed.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestStorage.h"
 #include "platform/HookSlot.h"
@@ -79,7 +80,17 @@ protected:
     }
     QuestStorage& Storage() { return *Hero::Instance().GetQuestStorage(); }
     static const QuestPrototype* Row(uint32_t id) { return DBMgr::Instance().tblQuestPrototype->GetEntry(id); }
-    QuestLog& Accept(uint32_t key, uint32_t type) { return Storage().AddQuestLog(std::make_unique<QuestLog>(key, type, Row(type))); }
+    // The quest accepted (112), its conditions at progress 0.
+    QuestLog& Accept(uint32_t key, uint32_t type) {
+        questfeed::Accept(Storage(), key, type, std::vector<int64_t>(Row(type)->questConditions.size()));
+        return *Storage().GetQuestLogByKey(key);
+    }
+    void ByKey(questfeed::KeyMessage message, uint32_t key) { questfeed::ByKey(Storage(), message, key); }
+    // The quest of that type available (119); the main-line quests carry their number.
+    void Available(uint32_t type) {
+        questfeed::Watch(Storage(), type, 4,
+                         Row(type)->questClass == 1 ? std::optional<uint32_t>(1) : std::nullopt);
+    }
     // The quest types the hero ran to, in order.
     std::vector<uint32_t> Runs() const {
         std::vector<uint32_t> types;
@@ -146,22 +157,22 @@ TEST_F(AutoQuest, AfterTheHandInOneQuestOfTheSameKindTakesOver) {
     Accept(1, kMain);
     State().StartAutoQuesting(1, kMain);
     me->questRuns.clear();
-    ASSERT_TRUE(Storage().SubmitQuestLog(1));
+    ByKey(questfeed::KeyMessage::Submit, 1);
     EXPECT_TRUE(State().IsAutoQuest()) << "waiting for the next quest";
     EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 0u);
-    Storage().SetQuestStatus(kOtherKind, 1);
+    Available(kOtherKind);
     EXPECT_TRUE(Runs().empty()) << "another class";
-    Storage().SetQuestStatus(kNext, 1);
+    Available(kNext);
     EXPECT_EQ(Runs(), std::vector<uint32_t>{kNext}) << "to the next quest's giver";
     EXPECT_EQ(State().m_pQuestProto4AutoQuesting, Row(kNext));
-    Storage().SetQuestStatus(kNextAuto, 1);
+    Available(kNextAuto);
     EXPECT_EQ(Runs().size(), 1u) << "only once";
     EXPECT_EQ(State().m_pQuestProto4AutoQuesting, Row(kNext));
 
     Accept(2, kNext);
-    Storage().SubmitQuestLog(2);
+    ByKey(questfeed::KeyMessage::Submit, 2);
     me->questRuns.clear();
-    Storage().SetQuestStatus(kNextAuto, 1);
+    Available(kNextAuto);
     EXPECT_EQ(State().m_pQuestProto4AutoQuesting, Row(kNextAuto));
     EXPECT_TRUE(Runs().empty()) << "an auto-accepted quest waits for its accept";
 }
@@ -171,18 +182,18 @@ TEST_F(AutoQuest, FailureOrCancelEndsAutoQuestingAndALaterHandInIsNotMatched) {
         SCOPED_TRACE(cancel ? "cancel" : "failure");
         Accept(1, kMain);
         State().StartAutoQuesting(1, kMain);
-        Storage().FailQuestLog(77);  // not held: nothing
+        ByKey(questfeed::KeyMessage::Fail, 77);  // not held: nothing
         ASSERT_TRUE(State().IsAutoQuest());
         if (cancel)
-            Storage().RemoveQuestLog(1);
+            ByKey(questfeed::KeyMessage::Remove, 1);
         else
-            Storage().FailQuestLog(1);
+            ByKey(questfeed::KeyMessage::Fail, 1);
         EXPECT_FALSE(State().IsAutoQuest());
         State().TryTriggerNextStepAutoQuesting(1, kMain, QuestWhenType::Submit);
         EXPECT_FALSE(State().m_isSwitchable4AutoQuesting);
-        Storage().SetQuestStatus(kNext, 1);
+        Available(kNext);
         EXPECT_FALSE(State().IsAutoQuest());
-        Storage().RemoveQuestLog(1);
+        ByKey(questfeed::KeyMessage::Remove, 1);
     }
 }
 
@@ -190,17 +201,15 @@ TEST_F(AutoQuest, AReachedConditionOfAnOpenQuestRunsOnToTheNext) {
     QuestLog& log = Accept(1, kMain);
     State().StartAutoQuesting(1, kMain);
     me->questRuns.clear();
-    Storage().UpdateQuestLog(1);
+    questfeed::Progress(Storage(), 1, kMain, {0, 0});
     EXPECT_TRUE(Runs().empty()) << "no condition executing";
     log.QuestExecuteCondIdx = 0;
-    Storage().UpdateQuestLog(1);
+    questfeed::Progress(Storage(), 1, kMain, {0, 0});
     EXPECT_TRUE(Runs().empty()) << "not reached yet";
-    log.SetConditionReached(0, true);
-    Storage().UpdateQuestLog(1);
+    questfeed::Progress(Storage(), 1, kMain, {1, 0});
     // The next condition asks for quest kMid to be finished: the run goes on to that quest.
     EXPECT_EQ(Runs(), (std::vector<uint32_t>{kMain, kMid}));
-    log.SetFinished(true);
-    Storage().UpdateQuestLog(1);
+    questfeed::Progress(Storage(), 1, kMain, {1, 0}, 1);
     EXPECT_EQ(Runs().size(), 2u) << "a finished quest waits for its hand-in";
 }
 

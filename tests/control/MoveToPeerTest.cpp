@@ -13,6 +13,7 @@
 #include "control/HeroOnPeer.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/QuestRows.h"
+#include "features/quests/QuestFeed.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestStorage.h"
 #include "platform/Log.h"
@@ -65,6 +66,31 @@ protected:
                                                         Point(72, 6, {100, 0, 100}), Point(73, 7, {100, 0, 100})})});
         tables.push_back({"activity_prototype",
                           Json::array({{{"id", 1}, {"npcID", 900}, {"mapID", 31}, {"isStaticobject", false}}})});
+        // Quests whose first condition is a talk: 500 with an NPC publisher, 501 and 504 (which
+        // accepts itself) without, 502 without verifier; 503's condition opens the bag.
+        layouts.push_back("quests.layout");
+        auto condition = [](uint32_t type) {
+            return Json{{"conditionType", type}, {"conditionIds", Json::array()}, {"conditionNum", 1},
+                        {"conditionArgs", Json::array()}, {"conditionFlags", Json::array()},
+                        {"forNavInfo", {{"objType", 0}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}}};
+        };
+        auto quest = [&](uint32_t id, uint32_t publisher, uint32_t verifier, uint32_t conditionType, bool autoAccept) {
+            Json flags = Json::object();
+            for (const char* name :
+                 {"isWatchStatus", "isAutoAccept", "isAutoSubmit", "isStoryMode", "isEnterSceneAeap", "isLeaveSceneAeap",
+                  "isCantArchive", "isCantCancel", "isPendReqQuest", "isAnyReqQuest", "isAnyCondition", "isRemoveFailed",
+                  "isDescForever", "isShowSubmit", "isHideTracker", "isCheckOnlyActvtJoinable", "isReferActvtWhenSubmit",
+                  "isHideNPCFunction", "isCantSfxHint", "isCantSubmitFullable", "isMapLimitHave"})
+                flags[name] = false;
+            flags["isAutoAccept"] = autoAccept;
+            flags["isCantSfxHint"] = true;
+            auto place = [](uint32_t type) { return Json{{"objType", type}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}; };
+            return Json{{"questTypeID", id}, {"questFlags", flags}, {"questPublisher", place(publisher)},
+                        {"questVerifier", place(verifier)}, {"questConditions", Json::array({condition(conditionType)})}};
+        };
+        tables.push_back({"QuestPrototype", Json::array({quest(500, 2, 0, 1, false), quest(501, 0, 0, 1, false),
+                                                         quest(502, 0, 0, 1, false), quest(503, 0, 0, 43, false),
+                                                         quest(504, 0, 0, 1, true)})});
     }
     void SetUp() override {
         HeroOnPeerTest::SetUp();
@@ -128,20 +154,18 @@ protected:
         if (!me.m_QuestStorage) me.m_QuestStorage = std::make_shared<QuestStorage>(&me);
         return *me.m_QuestStorage;
     }
-    // A quest the hero holds (key 77), its first condition a talk to an NPC.
-    void HoldQuest() {
-        quest.questTypeID = 500;
-        quest.questPublisher.objType = 2;
-        QuestCondition talk;
-        talk.conditionType = 1;
-        quest.questConditions.push_back(talk);
-        log = &Storage().AddQuestLog(std::make_unique<QuestLog>(77, 500, &quest));
-        log->SetConditionReached(0, false);
+    // A quest the hero holds (112): by default key 77 of quest 500, its first condition a talk
+    // to an NPC, not reached.
+    QuestLog* HoldQuest(uint32_t key = 77, uint32_t type = 500, uint32_t status = 0) {
+        questfeed::Accept(Storage(), key, type, {0}, status);
+        QuestLog* held = Storage().GetQuestLogByKey(key);
+        EXPECT_NE(held, nullptr);
+        if (key == 77) log = held;
+        return held;
     }
 
     std::unique_ptr<nettest::ScriptedPeer> scriptedPeer;
     std::unique_ptr<GameSession> scripted;
-    QuestPrototype quest;
     QuestLog* log = nullptr;
 };
 
@@ -244,7 +268,7 @@ TEST_F(MoveToPeerTest, AQuestWhoseLogGoesWhileItsTargetIsAskedForEndsTheRun) {
     HoldQuest();
     hero->RunMoveToQuest(*log);
     ASSERT_TRUE(Running("WaitExectueMoveToAction"));
-    ASSERT_TRUE(Storage().SubmitQuestLog(77));
+    questfeed::ByKey(Storage(), questfeed::KeyMessage::Submit, 77);
     ASSERT_TRUE(Pump([&] { return !Running("WaitExectueMoveToAction"); })) << scriptedPeer->Output();
     Settle();
     EXPECT_TRUE(Received(35).empty());
@@ -312,35 +336,36 @@ TEST_F(MoveToPeerTest, OpenVipTeleportSends364AndNoPathQuery) {
 }
 
 TEST_F(MoveToPeerTest, QuestStepsWithoutAnNpcAreSentDirectlyAndTheBagConditionOpensTheBag) {
-    HoldQuest();
-    quest.questPublisher.objType = 0;
-    quest.questVerifier.objType = 0;
     const QuestNavData here{1, kAny, kHere, {0, 0, 5}, 0};
 
-    // Not accepted yet (the fake log of type 501, which shares the prototype): accepted where
-    // the hero stands.
-    QuestLog& fake = Storage().AddFakeQuestLog(std::make_unique<QuestLog>(0, 501, &quest));
-    fake.SetQuestNavData(QuestLog::kPublisherNavIdx, here);
-    hero->RunMoveToQuest(fake);
-    log->SetFinished(true);  // finished: handed in where the hero stands
-    log->SetQuestNavData(QuestLog::kVerifierNavIdx, here);
-    hero->RunMoveToQuest(*log);
-    quest.questConditions[0].conditionType = 43;  // OpenBagUI
-    log->SetFinished(false);
-    log->SetQuestNavData(0, here);
-    hero->RunMoveToQuest(*log);
+    // Not accepted yet (the fake log of quest 501, without publisher): accepted where the hero
+    // stands.
+    QuestLog* fake = Storage().CreateAndGetFakeQuestLog(501);
+    ASSERT_NE(fake, nullptr);
+    fake->SetQuestNavData(QuestLog::kPublisherNavIdx, here);
+    hero->RunMoveToQuest(*fake);
+    // Quest 502 without verifier, finished: handed in where the hero stands.
+    QuestLog* finished = HoldQuest(78, 502, inst_quest_prop::IsFinished);
+    finished->SetQuestNavData(QuestLog::kVerifierNavIdx, here);
+    hero->RunMoveToQuest(*finished);
+    // Quest 503's condition opens the bag.
+    QuestLog* bag = HoldQuest(79, 503);
+    bag->SetQuestNavData(0, here);
+    hero->RunMoveToQuest(*bag);
 
     const std::vector<Json> accepts = Recorded(106), submits = Recorded(110);
     ASSERT_EQ(accepts.size(), 1u);
     EXPECT_EQ(accepts[0].value("npc", uint64_t{1}), 0u);
     EXPECT_EQ(accepts[0].value("quest_type", 0u), 501u);
     ASSERT_EQ(submits.size(), 1u);
-    EXPECT_EQ(submits[0].value("quest_key", 0u), 77u);
+    EXPECT_EQ(submits[0].value("quest_key", 0u), 78u);
     EXPECT_EQ(Recorded(441).size(), 1u) << "the bag condition needs no walk";
     EXPECT_TRUE(Recorded(35).empty());
 
-    quest.questFlags.isAutoAccept = true;
-    hero->RunMoveToQuest(fake);
+    QuestLog* selfAccepting = Storage().CreateAndGetFakeQuestLog(504);
+    ASSERT_NE(selfAccepting, nullptr);
+    selfAccepting->SetQuestNavData(QuestLog::kPublisherNavIdx, here);
+    hero->RunMoveToQuest(*selfAccepting);
     EXPECT_EQ(Recorded(106).size(), 1u) << "a quest that accepts itself sends nothing";
 }
 

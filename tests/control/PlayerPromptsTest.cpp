@@ -18,6 +18,7 @@
 #include "ui/UIMainLayer.h"
 #include "data/rows/QuestEnums.h"
 #include "data/rows/QuestRows.h"
+#include "features/quests/QuestFeed.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestStorage.h"
 #include "ui/ports/MoveToAction.h"
@@ -37,6 +38,25 @@ public:
 
 class PlayerPromptsTest : public PlayerControllerTest {
 protected:
+    static constexpr uint32_t kKillQuest = 4400, kFakeDungeonQuest = 4401;
+    // Two quests whose second condition is a kill or the fake instance dungeon.
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        PlayerControllerTest::AddTables(layouts, tables, texts);
+        auto condition = [](QuestConditionType type) {
+            return nlohmann::json{{"conditionType", static_cast<uint32_t>(type)}, {"conditionIds", nlohmann::json::array()},
+                                  {"conditionNum", 0}, {"conditionArgs", nlohmann::json::array()},
+                                  {"conditionFlags", nlohmann::json::array()},
+                                  {"forNavInfo", {{"objType", 0}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}}};
+        };
+        auto quest = [&](uint32_t id, QuestConditionType second) {
+            return nlohmann::json{{"questTypeID", id},
+                                  {"questConditions", {condition(QuestConditionType::None), condition(second)}}};
+        };
+        layouts.push_back("quests.layout");
+        tables.push_back({"QuestPrototype", {quest(kKillQuest, QuestConditionType::KillCreature),
+                                             quest(kFakeDungeonQuest, QuestConditionType::FakeInstanceDungeon)}});
+    }
     void SetUp() override {
         PlayerControllerTest::SetUp();
         static bool registered = false;
@@ -99,17 +119,16 @@ TEST_F(PlayerPromptsTest, AnExecuteRunToAFakeDungeonOpensItsWindow) {
     ASSERT_TRUE(SpawnHero());
     Hero& me = Hero::Instance();
     me.m_QuestStorage = std::make_shared<QuestStorage>(&me);
-    for (uint32_t type : {static_cast<uint32_t>(QuestConditionType::KillCreature),
-                          static_cast<uint32_t>(QuestConditionType::FakeInstanceDungeon)}) {
-        QuestPrototype proto;
-        proto.questConditions.resize(2);
-        proto.questConditions[1].conditionType = type;
+    for (uint32_t type : {kKillQuest, kFakeDungeonQuest}) {
+        questfeed::Accept(*me.m_QuestStorage, 12, type, {0, 0});
+        QuestLog* log = me.m_QuestStorage->GetQuestLogByKey(12);
+        ASSERT_NE(log, nullptr);
         MoveToAction action;
         action.MoveType = MoveToAction::MoveToType::MOVE_TO_EXECUTE_QUEST;
-        action.ServeQuest(me.m_QuestStorage->AddQuestLog(std::make_unique<QuestLog>(12, 4400, &proto)));
+        action.ServeQuest(*log);
         action.questNavIdx = 1;
         action.OnMoveFinished(true);
-        me.m_QuestStorage->RemoveQuestLog(12);
+        questfeed::ByKey(*me.m_QuestStorage, questfeed::KeyMessage::Remove, 12);
     }
     me.m_QuestStorage.reset();
     ASSERT_EQ(Main().GetFormStackNum(), 1) << "only the fake dungeon's run opened a window";

@@ -11,7 +11,12 @@
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/MoreRowChecks.h"
+#include "data/RegistryScope.h"
 #include "features/quests/QuestEventHooks.h"
+#include "features/quests/QuestFeed.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestsModule.h"
 #include "handlers/GameSessionHandler.h"
@@ -58,6 +63,9 @@ void FillTexts() {
 class QuestCueHandlersTest : public uitest::UiTest {
 protected:
     QuestCueHandlersTest() {
+        // Quest 300, whose records the tests' messages carry.
+        morerows::LoadGenerated(db, {"system_tables.layout", "quests.layout"},
+                                {{"QuestPrototype", nlohmann::json::array({{{"questTypeID", 300}}})}});
         HudModule::Install();
         uiRoot->AddComponent<PromptBoxMgr>();
         QuestsModule::Install();
@@ -84,6 +92,9 @@ protected:
     }
 
     static constexpr uint32_t kMap = 5;
+    RegistryScope registry;
+    DataManager data;
+    DBMgr db;
     QuestCueHandlers handlers;
     PacketHandlerTable table;
 };
@@ -99,7 +110,7 @@ TEST_F(QuestCueHandlersTest, QuestMessagesReachTheStorage) {
         EXPECT_EQ(type, 300u);
         steps.push_back(when);
     };
-    storage->AddQuestLog(std::make_unique<QuestLog>(5, 300));
+    questfeed::Accept(*storage, 5, 300, {});
     steps.clear();
     for (Op op : {Op::SMSG_QUEST_FINISH, Op::SMSG_QUEST_FAILED}) {
         Message m(op);
@@ -130,7 +141,7 @@ TEST_F(QuestCueHandlersTest, QuestMessagesAndAnswersOverTheScriptedServer) {
     };
     QuestStorage* storage = Hero::Instance().GetQuestStorage();
     ASSERT_NE(storage, nullptr);
-    storage->AddQuestLog(std::make_unique<QuestLog>(45, 300));
+    questfeed::Accept(*storage, 45, 300, {});
     json steps = json::array({{{"step", "expect"}, {"opcode", 9}}});
     steps.push_back(send(Op::SMSG_ENTER_QUEST_GUIDE_RESP, json::array()));
     steps.push_back(send(Op::SMSG_QUERY_QUEST_GIVER_RESP, json::array({json::array({"u32", 11}), json::array({"i8", 4}),

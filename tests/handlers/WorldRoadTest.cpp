@@ -40,6 +40,8 @@
 #include "hud/main/HudMainModule.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemsModule.h"
+#include "features/quests/QuestStorage.h"
+#include "features/quests/QuestsModule.h"
 #include "world/Hero.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
@@ -96,6 +98,10 @@ protected:
         // The hero's containers, which the road's create block fills.
         ItemsModule::Install();
         if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());
+        // And its quests (the records of quests without table rows here are dropped).
+        QuestsModule::Install();
+        if (!Hero::Instance().GetQuestStorage())
+            Hero::Instance().m_QuestStorage = std::make_shared<QuestStorage>(&Hero::Instance());
         WorldModule::Install();
         ControlModule::Install();
         HudMainModule::Install();  // the main window's class
@@ -142,6 +148,7 @@ protected:
         WorldModule::Uninstall();
         NetModule::Uninstall();
         ItemsModule::Uninstall();
+        QuestsModule::Uninstall();
         SceneModule::Uninstall();
         DataModule::Uninstall();
     }

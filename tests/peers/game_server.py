@@ -41,7 +41,8 @@ script's "switch") appends its steps to the first connection and its connections
                 direction, instance, prototype, cells32 / cells64 {index: value}, containers
                 {bag_capacity, bank_capacity, equipment, bag, bank: [[slot, item], ...], bag_ex:
                 [[capacity, [[slot, item], ...]], ...]} (items as for field type item; without
-                it every list is empty)
+                it every list is empty), quests {records: [quest record, ...], watched: [[quest
+                type, status], ...], main_line} (records as for field type quest)
   player_create another player's create message 62 (hero_block.py): guid, name, position,
                 direction, instance, prototype, walk {target, keep, index, points} (walking
                 that path), cells32 / cells64, appearance [[slot, item type id, forge level,
@@ -54,7 +55,8 @@ script's "switch") appends its steps to the first connection and its connections
   effect_object_create a server-placed effect's create message 62 (object type 3): guid,
                 effect_args, position, direction, instance
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count),
-item (an item record from a mapping of its field names, see encode_item).
+item (an item record from a mapping of its field names, see encode_item), quest (a quest record
+from a mapping, see hero_block.quest_record).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
 connection of its own, so a client's connect gets no answer at all (its SYN is dropped) until
@@ -187,6 +189,8 @@ def encode_item(fields):
 def encode_field(kind, value):
     if kind == "item":
         return encode_item(value)
+    if kind == "quest":
+        return hero_block.quest_record(value)
     if kind in _SCALARS:
         return struct.pack(_SCALARS[kind], value)
     if kind == "bool":
@@ -938,8 +942,8 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the revive requests)
 # One-way: 106 CMSG_ACCEPT_QUEST {u64 npc, u32 quest type}; 110 CMSG_SUBMIT_QUEST {u64 npc,
 # u32 quest key}; 130 CMSG_LEAVE_INSTANCE and 441 CMSG_OPENBAG_UI (empty); 131
 # CMSG_TELEPORT_INSTANCE {u64 npc, u32 npc function, u32 teleport point}; 364
-# CMSG_VIP_QUICK_TELEPORT {u32 quest key, u32 quest type, i8 nav index} (132 is decoded with the
-# map windows' requests). Requests (the u64 sn after the body, decoded as "sn"): 120
+# CMSG_VIP_QUICK_TELEPORT {u32 quest key, u32 quest type, i8 nav index}; 315 CMSG_PLAY_EXPLORER
+# {u64 target} (132 is decoded with the map windows' requests). Requests (the u64 sn after the body, decoded as "sn"): 120
 # CMSG_QUERY_QUEST_NAVIGATION {u32 quest key, u32 quest type, i8 nav index}; 122 to 125 the
 # teleport-path queries by id {u32 id}; 126 CMSG_QUERY_TELEPORT_PATH {u16 map type, u16 map id,
 # 3 f32 position}.
@@ -947,6 +951,7 @@ MOVE_TO_REQUESTS = {
     106: [("npc", "u64"), ("quest_type", "u32")], 110: [("npc", "u64"), ("quest_key", "u32")],
     130: [], 441: [], 131: [("npc", "u64"), ("npc_function", "u32"), ("teleport_point", "u32")],
     364: [("quest_key", "u32"), ("quest_type", "u32"), ("nav_idx", "i8")],
+    315: [("target", "u64")],
 }
 FIELD_FORMATS = {"u16": "H", "u32": "I", "f32": "f", "i8": "b"}
 MOVE_TO_QUERIES = {
@@ -1287,11 +1292,14 @@ def encode_containers(c):
 
 def hero_create_payload(step):
     containers = step.get("containers")
+    quests = step.get("quests")
     return hero_block.hero_create_payload(
         step["guid"], step.get("name", "Hero"), tuple(step.get("position", (0.0, 0.0, 0.0))),
         tuple(step.get("direction", (0.0, 0.0, 1.0))), step.get("instance", 0), step.get("prototype", 0),
         step.get("cells32"), step.get("cells64"),
-        containers=encode_containers(containers) if containers is not None else None)
+        containers=encode_containers(containers) if containers is not None else None,
+        quests=hero_block.quest_block(quests.get("records", []), quests.get("watched", []), quests.get("main_line", 0))
+        if quests is not None else None)
 
 
 def step_hero_create(conn, step, script):

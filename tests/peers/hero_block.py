@@ -13,8 +13,9 @@ and a server-placed effect's.
                   u32 camp rank, i64 slaughter value, bool moving (when true the path block),
                   u16 appearance count
   hero part       u32 bag capacity, u32 bank capacity, u16 counts of equipment, bag and bank,
-                  u8 extension bag count (or the containers' part given as bytes), u16 quest count, u16 watched quest count, u32 quest
-                  added, u32 sign-in month, u32 sign-in days, u8 sign-in count, u8, u32 online
+                  u8 extension bag count (or the containers' part given as bytes), the quest block
+                  (quest_block below; empty: u16 quest count, u16 watched quest count, u32
+                  main-line number), u32 sign-in month, u32 sign-in days, u8 sign-in count, u8, u32 online
                   time, u8 online reward count, u8, u8 level reward count, u16 unlocked function
                   count, u16 buff count, three cooldown groups of u16 count (the local player only)
   creature part   u32 spawn id (after the unit part)
@@ -88,19 +89,93 @@ def _player(name, walk=None, appearance=()):
     return out + appearance_records(appearance)
 
 
+def _count7(n):
+    """A count in 7-bit groups, low group first, the high bit marking a further group."""
+    out = bytearray()
+    while True:
+        group = n & 0x7F
+        n >>= 7
+        out.append(group | (0x80 if n else 0))
+        if not n:
+            return bytes(out)
+
+
+def _u32_list(values):
+    return _count7(len(values)) + b"".join(struct.pack("<I", v) for v in values)
+
+
+PROTO_PRIVATE, FOR_CONDITIONS, FOR_REWARDS, FOR_DIALOGUES, FOR_TIME_MAX = 0x10000, 0x20000, 0x40000, 0x80000, 0x100000
+
+
+def quest_condition_row(c):
+    """One quest condition in the row layout: u32 type, 7-bit count and u32 ids, u64 number,
+    7-bit count and u32 arguments, 7-bit count and one byte per flag, then the navigation
+    target as four u32 (object type, object id, min level, max level). `c` maps "type", "ids",
+    "num", "args", "flags", "nav"."""
+    flags = c.get("flags", [])
+    nav = c.get("nav", [0, 0, 0, 0])
+    return (struct.pack("<I", c.get("type", 0)) + _u32_list(c.get("ids", [])) + struct.pack("<Q", c.get("num", 0)) +
+            _u32_list(c.get("args", [])) + _count7(len(flags)) + bytes(1 if f else 0 for f in flags) +
+            struct.pack("<4I", *nav))
+
+
+def quest_record(q):
+    """One accepted quest as the create block and message 112 carry it: u32 quest key, u32
+    quest type, u32 status bits, i64 expire time, u8 n and n x {i64 progress, i64 user data},
+    u8 m and m x {u8 key, i64 value}; then, when the status has bit 0x10000, the private
+    prototype's parts its further bits name, in this order: 0x20000 u8 n and n condition rows;
+    0x40000 u16 n and n x {u8 cheque type, u64 value, bool extra, f32 chance}, u16 n and n x
+    {u32 item, u32 count, u32 careers, u32 gender, bool extra, bool binding, f32 chance};
+    0x80000 five u32 opening and five u32 closing dialogue ids; 0x100000 u32 time limit.
+    `q` maps "key", "type", "status", "expire", "progress" (numbers or [progress, user data]),
+    "args" ([key, value]), "conditions", "cheques", "items", "dialogues" ([5 ids, 5 ids]) and
+    "time_max"."""
+    status = q.get("status", 0)
+    progress = [p if isinstance(p, list) else [p, 0] for p in q.get("progress", [])]
+    args = q.get("args", [])
+    out = struct.pack("<IIIqB", q.get("key", 0), q.get("type", 0), status, q.get("expire", 0), len(progress))
+    out += b"".join(struct.pack("<qq", p, u) for p, u in progress)
+    out += struct.pack("<B", len(args)) + b"".join(struct.pack("<Bq", k, v) for k, v in args)
+    if not status & PROTO_PRIVATE:
+        return out
+    if status & FOR_CONDITIONS:
+        conditions = q.get("conditions", [])
+        out += struct.pack("<B", len(conditions)) + b"".join(quest_condition_row(c) for c in conditions)
+    if status & FOR_REWARDS:
+        cheques, items = q.get("cheques", []), q.get("items", [])
+        out += struct.pack("<H", len(cheques)) + b"".join(struct.pack("<BQ?f", *c) for c in cheques)
+        out += struct.pack("<H", len(items)) + b"".join(struct.pack("<IIII??f", *i) for i in items)
+    if status & FOR_DIALOGUES:
+        before, after = q.get("dialogues", [[0] * 5, [0] * 5])
+        out += struct.pack("<5I", *before) + struct.pack("<5I", *after)
+    if status & FOR_TIME_MAX:
+        out += struct.pack("<I", q.get("time_max", 0))
+    return out
+
+
+def quest_block(records=(), watched=(), main_line=0):
+    """The hero's quests in its create message: u16 n and n quest records, u16 w and w x {u32
+    quest type, i8 watch status}, u32 the hero's main-line number."""
+    out = struct.pack("<H", len(records)) + b"".join(quest_record(q) for q in records)
+    out += struct.pack("<H", len(watched)) + b"".join(struct.pack("<Ib", t, st) for t, st in watched)
+    return out + struct.pack("<I", main_line)
+
+
 def hero_create_payload(guid, name, position=(0.0, 0.0, 0.0), direction=(0.0, 0.0, 1.0), instance=0,
-                        prototype=0, cells32=None, cells64=None, bag_capacity=60, bank_capacity=120, containers=None):
+                        prototype=0, cells32=None, cells64=None, bag_capacity=60, bank_capacity=120, containers=None,
+                        quests=None):
     """The payload of message 62 for the local player `guid`; `cells32` / `cells64` map cell
     indexes (as ints or decimal strings) to values. `containers`, when given, is the
-    containers' part as bytes (capacities, lists, extension bags) in place of empty ones."""
+    containers' part as bytes (capacities, lists, extension bags) in place of empty ones;
+    `quests` the quest block as bytes (quest_block) in place of an empty one."""
     out = bytearray(struct.pack("<Q", guid))
     out += _cells(CELLS32, CELLS64, cells32, cells64)
     out += _locatable(instance, position, direction)
     out += _unit(prototype) + _player(name)
-    # Hero part: the containers (empty unless given), then empty quests, welfare, functions,
-    # buffs and cooldowns.
+    # Hero part: the containers and the quests (empty unless given), then empty welfare,
+    # functions, buffs and cooldowns.
     out += containers if containers is not None else struct.pack("<IIHHHB", bag_capacity, bank_capacity, 0, 0, 0, 0)
-    out += struct.pack("<HHI", 0, 0, 0)
+    out += quests if quests is not None else quest_block()
     out += struct.pack("<IIBBIBBB", 0, 0, 0, 0, 0, 0, 0, 0)
     out += struct.pack("<HH", 0, 0) + struct.pack("<HHH", 0, 0, 0)
     return bytes(out)

@@ -156,23 +156,6 @@ int QuestLog::FindQuestConditionIndex(QuestConditionType type) const {
     return -1;
 }
 
-void QuestLog::SetConditionReached(int condIdx, bool reached) {
-    if (condIdx < 0) return;
-    auto& list = m_questProp.questConditions;
-    if (!list) list.emplace();
-    const auto idx = static_cast<std::size_t>(condIdx);
-    if (idx >= list->size()) list->resize(idx + 1);
-    const QuestCondition* cond = Condition(condIdx);
-    const int64_t num = cond ? static_cast<int64_t>(cond->conditionNum) : 0;
-    // Not reached: 0, or just below a number of 0.
-    (*list)[idx].progress = reached ? num : (num > 0 ? 0 : num - 1);
-}
-
-void QuestLog::SetFinished(bool finished) {
-    if (finished) m_questProp.questStatus |= inst_quest_prop::IsFinished;
-    else m_questProp.questStatus &= ~static_cast<uint32_t>(inst_quest_prop::IsFinished);
-}
-
 // --- progress lines ---
 
 std::optional<std::string> QuestLog::GetQuestConditionStatusCustomizeTemplate(int condIdx) const {
@@ -302,19 +285,10 @@ std::string QuestLog::GetQuestConditionsStatus() const {
     return text;
 }
 
-// --- arrival steps (recorded) ---
-
-void QuestLog::RunAvailableQuest(const QuestPrototype* proto, uint32_t objType, uint32_t objID) {
-    (void)proto;
-    runs.push_back("available " + std::to_string(objType) + " " + std::to_string(objID));
-}
-
-void QuestLog::RunExecuteQuest(int condIdx, uint32_t objType, uint32_t objID) {
-    runs.push_back("execute " + std::to_string(condIdx) + " " + std::to_string(objType) + " " + std::to_string(objID));
-}
-
-void QuestLog::RunFinishedQuest(uint32_t objType, uint32_t objID) {
-    runs.push_back("finished " + std::to_string(objType) + " " + std::to_string(objID));
+std::string QuestLog::GetQuestConditionsStatus(uint32_t questTypeID) {
+    QuestStorage* storage = Hero::Instance().GetQuestStorage();
+    const QuestLog* log = storage ? storage->GetQuestLogByEntry(questTypeID) : nullptr;
+    return log ? log->GetQuestConditionsStatus() : std::string();
 }
 
 // --- navigation ---

@@ -1,9 +1,6 @@
 // One quest the hero holds: its prototype (the table row or a private copy), the server's
 // record of it, its texts and navigation targets. A fake log (quest instance id 0) stands for
 // a quest the hero may still take.
-//
-// The arrival steps (RunAvailableQuest, RunExecuteQuest, RunFinishedQuest) are still a
-// stand-in: they are recorded (one text each, in `runs`).
 #pragma once
 
 #include <cstdint>
@@ -69,11 +66,6 @@ public:
     // The condition's progress; 0 when the record has no entry for it.
     int64_t ConditionProgress(int condIdx) const;
 
-    // Test feeding of the record: the condition's progress set to its number (or 0), and
-    // the IsFinished bit.
-    void SetConditionReached(int condIdx, bool reached);
-    void SetFinished(bool finished);
-    void SetProto(const QuestPrototype* proto) { m_pQuestProto = TableRow(proto); }
 
     // --- texts ---
     std::string QuestName() const override { return m_questName; }
@@ -120,11 +112,26 @@ public:
     QuestObjType VerifierType() const override;
     uint32_t VerifierObjID() const override;
 
-    // The arrival steps of a quest's auto-way runs (recorded in this stand-in).
-    void RunAvailableQuest(const QuestPrototype* proto, uint32_t objType, uint32_t objID);
-    void RunExecuteQuest(int condIdx, uint32_t objType, uint32_t objID);
+    // --- arrival at a quest's target (QuestArrival.cpp); the nearest object of (objType,
+    // objID) at any distance; without it nothing happens ---
+    // At the publisher NPC of a quest not accepted yet: its opening dialogue, then 106 (or
+    // the NPC's click for a quest without conditions).
+    static void RunAvailableQuest(const QuestPrototype* proto, uint32_t objType, uint32_t objID);
+    // At the verifier NPC of a finished quest: its closing dialogue, then the submit panel
+    // or 110, and the NPC's click again while a quest chain of global value 10243 (10244
+    // after the panel) runs on.
     void RunFinishedQuest(uint32_t objType, uint32_t objID);
-    std::vector<std::string> runs;
+    // At the target of the condition: what its type asks (talk, fight, gather, use an item,
+    // cast, explore, answer); the condition becomes QuestExecuteCondIdx.
+    void RunExecuteQuest(int condIdx, uint32_t objType, uint32_t objID);
+    // Whether the condition's action can be offered now and at which target; isShowable is
+    // false for the types that never show a button.
+    bool CanShowTooltipButton4Condition(int condIdx, uint32_t& objType, uint32_t& objID, bool& isShowable) const;
+    // The first condition whose action can be offered; when no condition can ever show one,
+    // QuestTooltipButton becomes -2. False for a finished quest.
+    bool CanShowTooltipButton(int& condIdx, uint32_t& objType, uint32_t& objID);
+    // The progress lines of the hero's accepted quest of the type; empty when not accepted.
+    static std::string GetQuestConditionsStatus(uint32_t questTypeID);
 
     // --- the navigation targets of the hero's auto-way ---
     static constexpr int8_t kPublisherNavIdx = -1, kVerifierNavIdx = -2, kGuiderNavIdx = -3;
@@ -158,6 +165,9 @@ private:
     void ApplyQuestArgs();
     QuestLog* FinalQuest(int condIdx, std::vector<uint32_t>& visited, bool& cycle) const;
     template <class NameOf> std::string ConditionNames(int condIdx, NameOf nameOf) const;
+    // The use-item and cast actions with their tests, offered as the tooltip button.
+    void RunUseItem(int condIdx, uint32_t objType, uint32_t objID);
+    void RunCastSpell(int condIdx, uint32_t objType, uint32_t objID);
 
     ProtoPtr m_pQuestProto;
     inst_quest_prop m_questProp;

@@ -1,5 +1,5 @@
-// The quest requests of the hero's auto-way: accepting and handing in a quest without an NPC,
-// and the navigation query of a quest step.
+// The quest requests: accepting and handing in a quest (at an NPC, or without one where the
+// hero stands), the navigation query of a quest step, and an exploration.
 #pragma once
 
 #include "net/NetMessage.h"
@@ -23,6 +23,12 @@ struct CMsgQueryQuestNavigation : NetMessage {
     NET_MESSAGE(CMsgQueryQuestNavigation, CMSG_QUERY_QUEST_NAVIGATION, CMSGQUERYQUESTNAVIGATION_FIELDS)
 };
 
+// 315: reports an exploration at a world object; the null id for a guide area.
+struct CMsgPlayExplorer : NetMessage {
+#define CMSGPLAYEXPLORER_FIELDS(F) F(targetGuid, objguid)
+    NET_MESSAGE(CMsgPlayExplorer, CMSG_PLAY_EXPLORER, CMSGPLAYEXPLORER_FIELDS)
+};
+
 // One auto-way target on the wire: the navigation reply and each hop of a teleport path.
 struct QuestNavRecord : NetMessage {
 #define QUESTNAVRECORD_FIELDS(F) \
@@ -36,4 +42,4 @@ struct QuestNavRecord : NetMessage {
 };
 
 using QuestRequestMessageTypes =
-    netmsg::TypeList<CMsgAcceptQuest, CMsgSubmitQuest, CMsgQueryQuestNavigation, QuestNavRecord>;
+    netmsg::TypeList<CMsgAcceptQuest, CMsgSubmitQuest, CMsgQueryQuestNavigation, CMsgPlayExplorer, QuestNavRecord>;

@@ -2,17 +2,25 @@
 
 #include <algorithm>
 
+#include "app/AppGame.h"
 #include "app/MPEventManager.h"
+#include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/BinaryHelper.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/rows/GlobalValueId.h"
+#include "data/Text4UI.h"
 #include "data/rows/QuestRows.h"
+#include "data/rows/SpawnRows.h"
+#include "features/items/ItemStorage.h"
+#include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/Log.h"
+#include "platform/Task.h"
+#include "world/Hero.h"
 #include "world/UnitIcon2DManager.h"
 
 namespace {
@@ -24,6 +32,13 @@ void Report(uint32_t questUniqueKey, uint32_t questTypeID, QuestWhenType when) {
 void Raise(MPETypes type, uint64_t uid, std::vector<std::any> params = {}) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid, std::move(params));
 }
+
+void Tutorial(TutorialTrigger::TUTORIAL_TRIGGER_TYPE type, uint32_t questTypeID) {
+    RunHook(QuestActionHooks::Get().TriggerTutorial, type, questTypeID);
+}
+
+// The treasure-map quest's prompt stays this long.
+constexpr float kTreasureMapBoxSeconds = 5;
 
 void Queue(std::function<void()> action) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(std::move(action));
@@ -144,6 +159,25 @@ void QuestStorage::HandleCreateQuestPacket(NetBuffer& packet) {
     Raise(MPETypes::QUEST_ADD, type);
     Report(key, type, QuestWhenType::Accept);
     Banner(proto, kBannerAccepted);
+    if (type == DataManager::GetGlobalValueValue(global_value_Id::TreasureMapScriptQuestID)) StartTreasureMap(type);
+    const std::vector<uint32_t> noGuide = DataManager::GetGlobalValueU32Vals(global_value_Id::NoviceGuideTaskMoveNpcSide);
+    if (noGuide.empty() || noGuide[0] != type) Tutorial(TutorialTrigger::TUTORIAL_TRIGGER_TYPE::TTT_MISSION_ACCEPT, type);
+}
+
+void QuestStorage::StartTreasureMap(uint32_t questTypeID) {
+    const QuestLog* log = GetQuestLogByEntry(questTypeID);
+    const QuestPrototype* proto = log ? log->GetQuestProto() : nullptr;
+    if (!proto) return;
+    // The map of the static object the quest's first condition digs at.
+    std::string mapName;
+    const std::vector<QuestCondition>& conditions = proto->questConditions;
+    if (!conditions.empty() && conditions[0].conditionArgs.size() > 1)
+        if (const StaticObjectSpawn* spawn = DBMgr::Instance().tblStaticObjectSpawn->GetEntry(conditions[0].conditionArgs[1]))
+            mapName = DataManager::GetMapName(spawn->map_id);
+    const std::string link = DataManager::GetText4UI(Text4UI::Quest_TreasureMap_Hyperlink, {mapName, questTypeID});
+    const std::string text = StringBuilderManager::FormatArgsOrKeep(log->QuestNotDone(), {link}, "Treasure map");
+    PromptBoxMgr::PopPromptMsgBox(text, kTreasureMapBoxSeconds, nullptr);
+    Hero::Instance().GoToQuester(questTypeID, false);
 }
 
 void QuestStorage::HandleRemoveQuestPacket(NetBuffer& packet) {
@@ -172,14 +206,19 @@ void QuestStorage::HandleSubmitQuestPacket(NetBuffer& packet) {
     Raise(MPETypes::QUEST_REMOVE, type);
     Report(key, type, QuestWhenType::Submit);
     Banner(Row(type), kBannerCompleted);
+    Tutorial(TutorialTrigger::TUTORIAL_TRIGGER_TYPE::TTT_MISSION_COMPLETE, type);
 }
 
 void QuestStorage::HandleQuestFinishPacket(NetBuffer& packet) {
     const auto key = packet.Read<uint32_t>();
     QuestLog* log = GetQuestLogByKey(key);
     if (!log) return;
-    Raise(MPETypes::QUEST_BECANFINISHED, log->GetQuestTypeID());
-    Report(key, log->GetQuestTypeID(), QuestWhenType::Finish);
+    const uint32_t type = log->GetQuestTypeID();
+    Raise(MPETypes::QUEST_BECANFINISHED, type);
+    Report(key, type, QuestWhenType::Finish);
+    if (type != DataManager::GetGlobalValueValue(global_value_Id::TreasureMapScriptQuestID)) return;
+    ItemStorage* items = Hero::Instance().GetItemStorage();
+    if (AppGame* app = AppGame::Instance(); app && items) app->StartTask(items->HandleTreasureMapFinish());
 }
 
 void QuestStorage::HandleQuestFailedPacket(NetBuffer& packet) {
@@ -269,69 +308,6 @@ int8_t QuestStorage::GetQuestStatus(uint32_t questTypeID) const {
     return it == m_status.end() ? int8_t{0} : it->second;
 }
 
-QuestLog& QuestStorage::AddQuestLog(std::unique_ptr<QuestLog> log) {
-    m_fakeLogs.erase(log->GetQuestTypeID());
-    m_logs.insert(m_logs.begin(), std::move(log));
-    QuestLog& added = *m_logs.front();
-    Report(added.GetQuestGuid(), added.GetQuestTypeID(), QuestWhenType::Accept);
-    return added;
-}
-
-bool QuestStorage::RemoveQuestLog(uint32_t questUniqueKey) {
-    auto it = std::find_if(m_logs.begin(), m_logs.end(),
-                           [&](const auto& log) { return log->GetQuestGuid() == questUniqueKey; });
-    if (it == m_logs.end()) return false;
-    const uint32_t typeId = (*it)->GetQuestTypeID();
-    m_logs.erase(it);
-    Report(questUniqueKey, typeId, QuestWhenType::Cancel);
-    return true;
-}
-
-bool QuestStorage::FinishQuestLog(uint32_t questUniqueKey) {
-    QuestLog* log = GetQuestLogByKey(questUniqueKey);
-    if (!log) return false;
-    log->SetFinished(true);
-    Report(questUniqueKey, log->GetQuestTypeID(), QuestWhenType::Finish);
-    return true;
-}
-
-bool QuestStorage::FailQuestLog(uint32_t questUniqueKey) {
-    QuestLog* log = GetQuestLogByKey(questUniqueKey);
-    if (!log) return false;
-    Report(questUniqueKey, log->GetQuestTypeID(), QuestWhenType::Failed);
-    return true;
-}
-
-bool QuestStorage::SubmitQuestLog(uint32_t questUniqueKey) {
-    auto it = std::find_if(m_logs.begin(), m_logs.end(),
-                           [&](const auto& log) { return log->GetQuestGuid() == questUniqueKey; });
-    if (it == m_logs.end()) return false;
-    const uint32_t typeId = (*it)->GetQuestTypeID();
-    m_logs.erase(it);
-    Report(questUniqueKey, typeId, QuestWhenType::Submit);
-    return true;
-}
-
-bool QuestStorage::UpdateQuestLog(uint32_t questUniqueKey) {
-    QuestLog* log = GetQuestLogByKey(questUniqueKey);
-    if (!log) return false;
-    RunHook(QuestEventHooks::Get().TryContinueNextConditionAutoQuesting, *log);
-    return true;
-}
-
-QuestLog& QuestStorage::AddFakeQuestLog(std::unique_ptr<QuestLog> log) {
-    auto& slot = m_fakeLogs[log->GetQuestTypeID()];
-    slot = std::move(log);
-    return *slot;
-}
-
-void QuestStorage::SetQuestStatus(uint32_t questTypeID, int8_t status) {
-    m_status[questTypeID] = status;
-    const bool accepted = std::any_of(m_logs.begin(), m_logs.end(),
-                                      [&](const auto& log) { return log->GetQuestTypeID() == questTypeID; });
-    if (!accepted) RunHook(QuestEventHooks::Get().TrySwitchAutoQuesting, questTypeID);
-}
-
 QuestLog* QuestStorage::GetQuestLogByClass(QuestClass questClass) const {
     for (const auto& log : m_logs)
         if (log->GetQuestClass() == questClass) return log.get();
@@ -396,4 +372,43 @@ void QuestStorage::RefreshPublisherAndVerifierStateByQuestId(uint32_t questTypeI
     if (!CreateAndGetFakeQuestLog(questTypeID)) return;
     if (UnitIcon2DManager* icons = UnitIcon2DManager::Instance()) icons->RefereshAllUnitIcon();
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::MINIMAP_QUEST);
+}
+
+plaf::Task QuestStorage::CheckQuestTooltipButton() {
+    for (;;) {
+        co_await plaf::WaitSeconds{1.0f};
+        // The routine outlives a storage the hero has replaced: it then ends.
+        if (Hero::Instance().GetQuestStorage() != this) co_return;
+        if (AskHook<bool>(QuestActionHooks::Get().IsAutoQuest, false)) continue;
+        // An action may change the list: the logs are looked up again by their keys.
+        std::vector<uint32_t> keys;
+        for (const auto& log : m_logs) keys.push_back(log->GetQuestGuid());
+        for (uint32_t key : keys) {
+            QuestLog* log = GetQuestLogByKey(key);
+            if (!log || log->QuestTooltipButton != -1) continue;
+            int condIdx = -1;
+            uint32_t objType = 0, objID = 0;
+            if (log->CanShowTooltipButton(condIdx, objType, objID)) log->RunExecuteQuest(condIdx, objType, objID);
+        }
+    }
+}
+
+std::string QuestStorage::DumpLines() const {
+    std::string out;
+    for (const auto& log : m_logs) {
+        out += "quest key=" + std::to_string(log->GetQuestGuid()) + " type=" + std::to_string(log->GetQuestTypeID()) +
+               " status=" + std::to_string(log->GetQuestProp().questStatus) + " progress=";
+        const QuestPrototype* proto = log->GetQuestProto();
+        const std::size_t count = proto ? proto->questConditions.size() : 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i) out += ',';
+            out += std::to_string(log->ConditionProgress(static_cast<int>(i))) + "/" +
+                   std::to_string(proto->questConditions[i].conditionNum);
+        }
+        out += '\n';
+    }
+    const std::map<uint32_t, int8_t> watched(m_status.begin(), m_status.end());
+    for (auto [type, status] : watched)
+        out += "watch type=" + std::to_string(type) + " status=" + std::to_string(status) + "\n";
+    return out;
 }

@@ -3,9 +3,7 @@
 //
 // The storage reads the quest block of the hero's create message and the quest messages 112 to
 // 119 and 121, raising the quest events and handing each quest step to auto questing
-// (QuestEventHooks). Still a stand-in: the change operations below (AddQuestLog ...
-// SetQuestStatus), kept for the tests that set up quests without records; the tutorial
-// triggers and the treasure-map steps of the messages are not run yet.
+// (QuestEventHooks), the guides' triggers and the prompts (QuestActionHooks).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "features/quests/QuestLog.h"
+#include "platform/Task.h"
 
 class Hero;
 class NetBuffer;
@@ -54,6 +53,14 @@ public:
     std::vector<QuestLog*> GetAllNPCRelationQuests(const RuleLocatable* creature);
     // When the quest has a table row: every head plate refreshed and MINIMAP_QUEST raised.
     void RefreshPublisherAndVerifierStateByQuestId(uint32_t questTypeID);
+    // Every second of game time, unless auto questing is on: each accepted log whose tooltip
+    // state is -1 and one of whose conditions can offer its action runs that condition's
+    // arrival action. Runs on the hero's controller while the hero keeps this storage.
+    plaf::Task CheckQuestTooltipButton();
+    // One line per accepted log ("quest key=<guid> type=<type id> status=<bits> progress=<p>/<n>,...")
+    // in list order, then one per watch status ("watch type=<type id> status=<status>") by type
+    // id; empty when the storage holds nothing.
+    std::string DumpLines() const;
 
     // The accepted log by key (key not 0), else null for type 0, else the accepted log of the
     // type, else the type's fake log (CreateAndGetFakeQuestLog, null without a table row).
@@ -67,25 +74,6 @@ public:
 
     const std::vector<std::unique_ptr<QuestLog>>& Logs() const { return m_logs; }
     const std::vector<std::unique_ptr<QuestLog>>& GetAllQuestLog() const { return m_logs; }
-
-    // The changes of the quests, as the quest messages will make them. Each reports its kind
-    // of change to auto questing (QuestEventHooks) once the storage holds the new state.
-    // Inserts an accepted log first in the list and drops the type's fake log (Accept).
-    QuestLog& AddQuestLog(std::unique_ptr<QuestLog> log);
-    // Removes the accepted log with that key (Cancel); false when it is not held.
-    bool RemoveQuestLog(uint32_t questUniqueKey);
-    // The quest is done and waits for its hand-in (Finish); false when it is not held.
-    bool FinishQuestLog(uint32_t questUniqueKey);
-    // The quest failed (Failed); false when it is not held.
-    bool FailQuestLog(uint32_t questUniqueKey);
-    // The quest was handed in: its log goes (Submit); false when it is not held.
-    bool SubmitQuestLog(uint32_t questUniqueKey);
-    // A condition of the quest made progress; false when it is not held.
-    bool UpdateQuestLog(uint32_t questUniqueKey);
-    // Caches a fake log for its type (as CreateAndGetFakeQuestLog would with a table row).
-    QuestLog& AddFakeQuestLog(std::unique_ptr<QuestLog> log);
-    // A quest type's watch status; a type without an accepted log reports the change.
-    void SetQuestStatus(uint32_t questTypeID, int8_t status);
 
     // --- the quest messages (112 to 121) ---
     void HandleCreateQuestPacket(NetBuffer& packet);
@@ -105,6 +93,8 @@ private:
     std::unordered_map<uint32_t, int8_t> m_status;
 
     void InsertFront(std::unique_ptr<QuestLog> log);
+    // The treasure-map quest was accepted: the timed prompt naming its map, then the run to it.
+    void StartTreasureMap(uint32_t questTypeID);
     // Removes the accepted log with the key; its type id, or 0 when none was held.
     uint32_t TakeOut(uint32_t questUniqueKey);
 };

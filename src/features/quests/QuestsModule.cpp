@@ -1,10 +1,12 @@
 #include "features/quests/QuestsModule.h"
 
 #include "data/ports/QuestNpcPort.h"
+#include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/zov_NpcFuncMgr.h"
 #include "platform/HookSlot.h"
+#include "ui/WindowDump.h"
 #include "world/Creature.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
@@ -56,6 +58,14 @@ void FillNpcClickHooks() {
         return storage ? storage->GetQuestStatus(questTypeId) : 0;
     });
     gFills.Fill(hooks.IsQuestFinished, [](const QuestLog& quest) { return quest.IsFinished(); });
+    gFills.Fill(hooks.RunAvailableQuest, [](QuestLog& quest, uint32_t objId, uint32_t objType) {
+        QuestLog::RunAvailableQuest(quest.GetQuestProto(), objType, objId);
+    });
+    gFills.Fill(hooks.RunFinishedQuest,
+                [](QuestLog& quest, uint32_t objId, uint32_t objType) { quest.RunFinishedQuest(objType, objId); });
+    gFills.Fill(hooks.RunExecuteQuest, [](QuestLog& quest, uint32_t objId, uint32_t objType, uint32_t index) {
+        quest.RunExecuteQuest(static_cast<int>(index), objType, objId);
+    });
 }
 
 } // namespace
@@ -71,13 +81,18 @@ void Install() {
     });
     FillQuestNpcPort();
     FillNpcClickHooks();
+    CodeShare::WindowDump::SetSection("quests", [] {
+        const QuestStorage* storage = Storage();
+        return storage ? storage->DumpLines() : std::string();
+    });
 }
 
 void Uninstall() {
     gFills.ClearAll();
+    CodeShare::WindowDump::SetSection("quests", nullptr);
     zov_NpcFuncMgr::Instance().Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&QuestEventHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&QuestEventHooks::Get(), &QuestActionHooks::Get()}; }
 
 } // namespace QuestsModule

@@ -9,10 +9,12 @@
 #include "data/BinaryHelper.h"
 #include "data/CTableCache.h"
 #include "data/rows/QuestRows.h"
+#include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestTestTables.h"
 #include "hud/PromptBoxMgr.h"
+#include "world/HeroQuestHooks.h"
 
 namespace questtest {
 namespace {
@@ -250,6 +252,50 @@ TEST_F(QuestStorageTest, QuestMessages) {
     EXPECT_EQ(PromptBoxMgr::TextBubblingQueue(), (std::vector<int32_t>{2, 3}))
         << "the accept and hand-in banners of the quest that asks for hints";
     PromptBoxMgr::TextBubblingQueue().clear();
+}
+
+// The guides' triggers of the accept and the hand-in, the quest that triggers none (global
+// value 10330), and the treasure-map quest (10008) asking its way at once.
+constexpr uint32_t kNoGuide = 204, kTreasure = 205;
+
+class QuestStorageStepsTest : public QuestStorageTest {
+protected:
+    std::vector<fixtures::TableValues> FixtureTables() const override {
+        return {{"QuestPrototype", json::array({Quest(kA, {Cond(19, {}, 1)}), Quest(kNoGuide, {Cond(19, {}, 1)}),
+                                                Quest(kTreasure, {Cond(5, {1}, 1, {0, 77})})})},
+                {"GlobalValue", json::array({{{"Id", 10330}, {"u32Vals", {kNoGuide}}}, {{"Id", 10008}, {"value", kTreasure}}})}};
+    }
+    void SetUp() override {
+        QuestStorageTest::SetUp();
+        QuestActionHooks::Get().TriggerTutorial = [this](TutorialTrigger::TUTORIAL_TRIGGER_TYPE type, uint32_t value) {
+            seen.push_back("guide " + std::to_string(static_cast<int>(type)) + " " + std::to_string(value));
+        };
+        HeroQuestHooks::Get().StartAutoQuesting = [this](uint32_t key, uint32_t type) {
+            seen.push_back("auto quest " + std::to_string(key) + " " + std::to_string(type));
+        };
+    }
+    void TearDown() override {
+        QuestActionHooks::Get().Clear();
+        HeroQuestHooks::Get().Clear();
+        QuestStorageTest::TearDown();
+    }
+};
+
+TEST_F(QuestStorageStepsTest, AcceptAndHandInTriggerTheGuidesAndTheTreasureMapQuestRunsToItsTarget) {
+    for (auto [key, type] : std::vector<std::pair<uint32_t, uint32_t>>{{1, kA}, {2, kNoGuide}, {3, kTreasure}}) {
+        NetBuffer b = Records({Record{key, type, 0, {0}}});
+        storage.HandleCreateQuestPacket(b);
+    }
+    NetBuffer submit;
+    submit.Write(uint32_t{2});
+    storage.HandleSubmitQuestPacket(submit);
+    const std::vector<std::string> steps = Deliver();
+    const std::vector<std::string> expected = {"step 1 200 0", "guide 2 200", "step 2 204 0", "step 3 205 0",
+                                               "auto quest 0 205", "guide 2 205", "step 2 204 4", "guide 3 204"};
+    std::vector<std::string> noEvents;
+    for (const std::string& line : steps)
+        if (line.rfind("event", 0) != 0) noEvents.push_back(line);
+    EXPECT_EQ(noEvents, expected);
 }
 
 } // namespace
