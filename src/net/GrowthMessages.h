@@ -149,6 +149,28 @@ struct CMsgWingAppend : NetMessage {
     NET_MESSAGE(CMsgWingAppend, CMSG_WING_ADD, CMSGEQUIPSLOT_FIELDS)
 };
 
+// --- the pet converter ---
+
+// One stone item type of a conversion and its picked units.
+struct PetConvertItemInfo : NetMessage {
+#define PETCONVERTITEMINFO_FIELDS(F) \
+    F(id, u32)                       \
+    F(num, u32)
+    NET_RECORD(PetConvertItemInfo, PETCONVERTITEMINFO_FIELDS)
+};
+
+// 753: feeds pets and stone units into the converter item at (slotType, slot). Both counts
+// travel as signed bytes: at most 127 pets and 127 item types (GameSession::SendPetConvert
+// refuses more). The reply body is not read.
+struct CMsgPetConver : NetMessage {
+#define CMSGPETCONVER_FIELDS(F)         \
+    F(slotType, i8)                     \
+    F(slot, u32)                        \
+    F(petGuids, list<u32, u8>)          \
+    F(items, list<PetConvertItemInfo, u8>)
+    NET_MESSAGE(CMsgPetConver, CMSG_PET_CONVER, CMSGPETCONVER_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMsgWingForge,
                                             CMsgFluorsparGemstoneEnhancement, CMsgSyntheticFluorspar,
@@ -157,4 +179,5 @@ using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMs
                                             CMsgSyntheticProps, CMsgWingComposeShort,
                                             CMsgInlaidTreasureEquip, CMsgRefineGemstones, CMsgEquipInlayEssence,
                                             CMsgEquipRegenerate, CMsgEquipEvolution, CMsgEquipAppend, CMsgEquipRestore,
-                                            CMsgWingAppend>;
+                                            CMsgWingAppend,
+                                            PetConvertItemInfo, CMsgPetConver>;

@@ -1,17 +1,29 @@
 #include "features/pets/PetsModule.h"
 
 #include "features/pets/ItemSlot.h"
+#include "features/pets/PetStorage.h"
+#include "features/pets/PetWindows.h"
 #include "platform/ComponentFactory.h"
+#include "platform/HookSlot.h"
 #include "ui/UiClassFields.h"
+#include "world/HeroHooks.h"
 
 namespace PetsModule {
+
+namespace {
+plaf::HookFills gFills;
+} // namespace
 
 void Install() {
     auto b = plaf::ComponentFactory::Instance().Register<itemSlot>("itemSlot");
     CodeShare::ItemSlotFields(b);
     b.Field("icon", &itemSlot::icon);
+
+    // --- the item pets ---
+    PetWindows::Register();
+    gFills.Fill(HeroHooks::Get().MakePetStorage, [](Hero& owner) { return std::make_shared<PetStorage>(&owner); });
 }
 
-void Uninstall() {}
+void Uninstall() { gFills.ClearAll(); }
 
 } // namespace PetsModule
