@@ -4,12 +4,14 @@
 
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
+#include "data/DataManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/ports/PromptPort.h"
 #include "features/pets/PetStorage.h"
 #include "features/pets/PetsModule.h"
 #include "net/PeerHarness.h"
 #include "ui/FormManager.h"
+#include "ui/UiTables.h"
 #include "world/Hero.h"
 
 namespace pettest {
@@ -40,10 +42,7 @@ const std::map<uint32_t, std::string> kTexts = {
 } // namespace
 
 void PetScene::SetUp() {
-    textFills.Fill(TextHooks::Get().clientText, [](uint32_t id) {
-        auto it = kTexts.find(id);
-        return it != kTexts.end() ? it->second : "text " + std::to_string(id);
-    });
+    textFills.Fill(TextHooks::Get().clientText, [](uint32_t id) { return DataManager::GetText4UI(id); });
     textFills.Fill(PromptPort::Get().PopPromptBubblingBox, [this](const std::string& text, bool) { prompts.push_back(text); });
     StoragePeerTest::SetUp();
     PetsModule::Install();
@@ -68,34 +67,47 @@ std::vector<fixtures::TableValues> PetScene::FixtureTables() const {
             for (uint32_t type : {kCatItem, kDogItem, kBirdItem, kConverter})
                 table.rows.push_back(itemtest::Proto(type, kPetClass, 1, 2, 0));
             for (uint32_t type : {kStoneA, kStoneB}) table.rows.push_back(itemtest::Proto(type, kPetClass, 1, 1, 0, {{"itemStack", 99}}));
+        } else if (table.cls == "string_text_list") {
+            for (const auto& [id, text] : kTexts) table.rows.push_back(uitest::TextRow(uitest::ClientText(id), text));
+            for (uint32_t id : {12206u, 12208u, 12209u, 14303u, 14305u, 14306u, 14307u})
+                table.rows.push_back(uitest::TextRow(uitest::ClientText(id), "text " + std::to_string(id)));
+            table.rows.push_back(uitest::TextRow(uint64_t{2000000} + kAttack, "Attack"));
         } else if (table.cls == "GlobalValue") {
             table.rows.push_back({{"Id", 72}, {"value", kPadded}, {"u32Vals", {1, 1}}});
             table.rows.push_back({{"Id", 112}, {"key", kConverter}, {"u32Vals", {kCap}}});
             table.rows.push_back({{"Id", 101}, {"value", 10}});
         }
     }
-    json protos = json::array({
-        {{"Id", kCat}, {"ItemID", kCatItem}, {"petType", 1}, {"petUpgradeMaxLevel", 3}, {"Durability", 1000},
-         {"limitWeekDays", {1, 3, 5}}, {"multiAttrDuration", 7}, {"multiAttr", 1.5}},
-        {{"Id", kDog}, {"ItemID", kDogItem}, {"petType", 1}, {"petUpgradeMaxLevel", 3}, {"limitHeroLevel", 30}},
-        {{"Id", kBird}, {"ItemID", kBirdItem}, {"petType", 1}, {"petUpgradeMaxLevel", 2}},
-    });
+    // Every field given: the generator fills a missing one with a made-up value.
+    auto proto = [](uint32_t id, uint32_t item, uint32_t top, json more) {
+        json row = {{"Id", id}, {"ItemID", item}, {"modelId", 0}, {"petType", 1}, {"petUpgradeMaxLevel", top},
+                    {"Durability", 0}, {"limitHeroLevel", 0}, {"limitWeekDays", json::array()},
+                    {"limitTimeRanges", json::array()}, {"multiAttrDuration", 7}, {"multiAttr", 1.5}, {"isinvincible", false}};
+        row.update(more);
+        return row;
+    };
+    json protos = json::array({proto(kCat, kCatItem, 3, {{"Durability", 1000}, {"limitWeekDays", {1, 3, 5}}}),
+                               proto(kDog, kDogItem, 3, {{"limitHeroLevel", 30}}), proto(kBird, kBirdItem, 2, json::object())});
     json upgrades = json::array();
     for (uint32_t id : {kCat, kDog})
         for (uint32_t level = 1; level <= 3; ++level)
             upgrades.push_back({{"Id", id * 100 + level}, {"petId", id}, {"level", level}, {"otherAttrIds", {kAttack}},
-                                {"otherAttrValues", {10.0 * level}}, {"upgradeNum", level == 3 ? 0 : (id == kCat ? 3 : 1)},
+                                {"otherAttrValues", {10.0 * level}}, {"upgradeItemId", 0}, {"upgradeNum", level == 3 ? 0 : (id == kCat ? 3 : 1)},
                                 {"chargingValue", id == kCat ? kCatCharge * level : 5}});
     tables.push_back({"PetPrototype", protos});
     tables.push_back({"PetUpgrade", upgrades});
-    tables.push_back({"PetEvolution", json::array({{{"Id", kCat}, {"otherAttrValues", {5.0}}, {"consumeItemId", {kStoneA}},
-                                                    {"consumeItemNum", {4}}},
-                                                   {{"Id", kDog}}})});
+    tables.push_back({"PetEvolution", json::array({{{"Id", kCat}, {"modelId", 0}, {"otherAttrIds", {kAttack}},
+                                                    {"otherAttrValues", {5.0}}, {"consumeItemId", {kStoneA}},
+                                                    {"consumeItemNum", {4}}, {"chargingValue", 0}},
+                                                   {{"Id", kDog}, {"modelId", 0}, {"otherAttrIds", json::array()},
+                                                    {"otherAttrValues", json::array()}, {"consumeItemId", json::array()},
+                                                    {"consumeItemNum", json::array()}, {"chargingValue", 0}}})});
     tables.push_back({"EvolutionStone", json::array({{{"ID", kStoneA}, {"chargingValue", 10}}, {{"ID", kStoneB}, {"chargingValue", 20}}})});
     return tables;
 }
 
 std::string PetScene::Run(const std::string& text) {
+    if (!client) return stage->Run(*MPEventManager::Instance(), text);
     std::string dumped = stage->Run(*client->bus, text);
     client->Frame();
     return dumped;

@@ -1,7 +1,7 @@
 // The pet tests' scene: the items fixture's hero with a pet storage and the pet rows below,
-// the items and pets modules, the window manager on the built-in templates, client texts
-// written "text <id>" (a few with placeholders), the floating prompts recorded in order, and
-// a session to the scripted game server when a test connects one.
+// the items and pets modules, the window manager on the built-in templates, client text rows
+// (a few with placeholders; the prompts' texts read "text <id>"), the floating prompts
+// recorded in order, and a session to the scripted game server when a test connects one.
 #pragma once
 
 #include <cstdint>
