@@ -294,7 +294,7 @@ cat > "$RUN/db_wing_synthesis.json" <<'DBCOMPOSE'
 DBCOMPOSE
 # The pet bag: pet 1 (shown by item 101's icon) and pet 2 (by wing 3001's), levels 1 to 3,
 # durability 1000 for pet 1; level rows for both (level 3 the last); lists padded to 6 cells
-# (global value 72) and durability shown in tenths (101).
+# (global value 72), durability shown in tenths (101), and the tips' type and durability texts.
 cat > "$RUN/db_pets.json" <<'DBPETS'
 [{"Id": 1, "ItemID": 101, "modelId": 0, "petType": 1, "petUpgradeMaxLevel": 3, "Durability": 1000, "limitHeroLevel": 0,
   "limitWeekDays": [], "limitTimeRanges": [], "multiAttrDuration": 7, "multiAttr": 1.5, "isinvincible": false},
@@ -310,6 +310,12 @@ globals_path = os.path.join(sys.argv[1], "db_globals.json")
 values = json.load(open(globals_path))
 values += [{"Id": 72, "key": 0, "value": 6, "u32Vals": [1, 1]}, {"Id": 101, "key": 0, "value": 10, "u32Vals": []}]
 json.dump(values, open(globals_path, "w"))
+# the pet tips' type and durability lines
+texts_path = os.path.join(sys.argv[1], "db_texts.json")
+rows = json.load(open(texts_path))
+rows += [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+         for i, t in ((12250, "Fighter"), (12429, "Durability {0}/{1}"))]
+json.dump(rows, open(texts_path, "w"))
 DBPETLEVELS
 # The gem inlay window: gem 4001 (a fire gem, class 11 sub class 1, giving attack 15, drawn with
 # the potion's icon) fits the sword (a weapon: category 1, whose row 1000 takes sub class 1);
