@@ -57,7 +57,7 @@ CHECKS = {
     "gem inlay": [("received", 689, 1, {"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 4}),
                   ("log", "prompt: The gem is set."),
                   ("dump", "main", 'holeDes [Label "Hole 1: Fire Gem(Attack+15)"]')],
-    "pets": [("received", 741, 2), ("received", 737, 1, {"guid": 13, "slot": 0}),
+    "pets": [("received", 741, 3), ("received", 737, 1, {"guid": 13, "slot": 0}),
              ("dump", "main", "PetBagWindow kind=1054"), ("dump", "main", "PetTips kind=1014")],
 }
 

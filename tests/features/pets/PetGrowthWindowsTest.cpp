@@ -199,6 +199,11 @@ protected:
         CodeShare::PushMainForm("PetConverter", std::make_shared<CodeShare::FormParamter>(item));
         return itemwindowtest::Window<PetConverter>("PetConverter");
     }
+    // The list reply has arrived and the list is built.
+    static bool Listed(PetConverter* w) {
+        const CodeShare::UIItemDataList* list = w->m_petGrid ? w->m_petGrid->DataProvider() : nullptr;
+        return list && !list->empty() && list->front();
+    }
     std::string Info(PetConverter* w) { return w->m_expInfo ? w->m_expInfo->Text() : ""; }
     // Taps the pick toggle of list cell n.
     void Pick(int n) { Run("click PetConverter/list/view/grid/" + std::to_string(1000 + n) + "/pick\n"); }
@@ -249,8 +254,7 @@ TEST_F(PetConverterTest, AFullConverterRefusesEveryPickAndAnEmptyConfirmSendsNot
     std::shared_ptr<Item> converter = LoadBag(100, 1);
     ASSERT_TRUE(ConnectWith(Answer(741, ListReply({{1, kCat, 1, false, 0}}))));
     PetConverter* w = Open(converter);
-    ASSERT_TRUE(Pump([&] { return All(741).size() == 1; }));
-    Run("wait 0.1\n");
+    ASSERT_TRUE(Pump([&] { return Listed(w); })) << Frames();
     Prompts();
     Pick(0);
     Pick(1);
@@ -270,8 +274,7 @@ TEST_F(PetConverterTest, OneRequestCarriesThePetsAndTheCountsOfEachStoneTypeThen
                                   Answer(753, Result(0), {{"slot_type", 1}, {"slot", 0}, {"pets", {1}}, {"items", {{kStoneA, 2}}}}),
                                   Answer(741, ListReply(pets))})));
     PetConverter* w = Open(converter);
-    ASSERT_TRUE(Pump([&] { return All(741).size() == 1; }));
-    Run("wait 0.1\n");
+    ASSERT_TRUE(Pump([&] { return Listed(w); })) << Frames();
     Pick(1);
     Pick(0);
     Pick(2);
@@ -291,8 +294,7 @@ TEST_F(PetConverterTest, AConversionThatFillsTheConverterClosesItAfterItsPrompt)
     ASSERT_TRUE(ConnectWith(Join({Answer(741, ListReply({{1, kCat, 1, false, 0}})),
                                   Answer(753, Result(0), {{"pets", {1}}, {"items", json::array()}})})));
     PetConverter* w = Open(converter);
-    ASSERT_TRUE(Pump([&] { return All(741).size() == 1; }));
-    Run("wait 0.1\n");
+    ASSERT_TRUE(Pump([&] { return Listed(w); })) << Frames();
     Pick(0);
     Prompts();
     w->OnClickConfirm();
