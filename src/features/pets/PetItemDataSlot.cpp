@@ -3,8 +3,6 @@
 #include <string>
 
 #include "app/MPEventManager.h"
-#include "data/CTableCache.h"
-#include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/rows/PetRows.h"
 #include "features/items/Item.h"
