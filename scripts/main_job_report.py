@@ -64,6 +64,8 @@ CHECKS = {
     "quests": [("dump", "quests", "quest key=1 type=900 status=1 progress=5/5"),
                ("dump", "quests", "quest key=2 type=901 status=0 progress=0/1,0/1"),
                ("dump", "quests", "watch type=903 status=4")],
+    "pets": [("received", 741, 3), ("received", 737, 1, {"guid": 13, "slot": 0}),
+             ("dump", "main", "PetBagWindow kind=1054"), ("dump", "main", "PetTips kind=1014")],
 }
 
 STEP_START = "[info] ui script: step "

@@ -304,6 +304,31 @@ cat > "$RUN/db_wing_synthesis.json" <<'DBCOMPOSE'
   "itemsType": [], "itemsLevels": [], "specialForge": [], "specialAdd": [], "maxProbability": 0.2, "xorItems": [],
   "liftingProbabilityItem": [], "liftingProbability": [], "maxItemPro": [], "maxSynPro": 0.5, "probability": 0.3}]
 DBCOMPOSE
+# The pet bag: pet 1 (shown by item 101's icon) and pet 2 (by wing 3001's), levels 1 to 3,
+# durability 1000 for pet 1; level rows for both (level 3 the last); lists padded to 6 cells
+# (global value 72), durability shown in tenths (101), and the tips' type and durability texts.
+cat > "$RUN/db_pets.json" <<'DBPETS'
+[{"Id": 1, "ItemID": 101, "modelId": 0, "petType": 1, "petUpgradeMaxLevel": 3, "Durability": 1000, "limitHeroLevel": 0,
+  "limitWeekDays": [], "limitTimeRanges": [], "multiAttrDuration": 7, "multiAttr": 1.5, "isinvincible": false},
+ {"Id": 2, "ItemID": 3001, "modelId": 0, "petType": 1, "petUpgradeMaxLevel": 3, "Durability": 0, "limitHeroLevel": 0,
+  "limitWeekDays": [], "limitTimeRanges": [], "multiAttrDuration": 7, "multiAttr": 1.5, "isinvincible": false}]
+DBPETS
+$PY - "$RUN" <<'DBPETLEVELS'
+import json, os, sys
+json.dump([{"Id": pet * 100 + lv, "petId": pet, "level": lv, "otherAttrIds": [20], "otherAttrValues": [10.0 * lv],
+            "upgradeItemId": 0, "upgradeNum": 0 if lv == 3 else 2, "chargingValue": 10 * lv}
+           for pet in (1, 2) for lv in (1, 2, 3)], open(os.path.join(sys.argv[1], "db_pet_levels.json"), "w"))
+globals_path = os.path.join(sys.argv[1], "db_globals.json")
+values = json.load(open(globals_path))
+values += [{"Id": 72, "key": 0, "value": 6, "u32Vals": [1, 1]}, {"Id": 101, "key": 0, "value": 10, "u32Vals": []}]
+json.dump(values, open(globals_path, "w"))
+# the pet tips' type and durability lines
+texts_path = os.path.join(sys.argv[1], "db_texts.json")
+rows = json.load(open(texts_path))
+rows += [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+         for i, t in ((12250, "Fighter"), (12429, "Durability {0}/{1}"))]
+json.dump(rows, open(texts_path, "w"))
+DBPETLEVELS
 # The gem inlay window: gem 4001 (a fire gem, class 11 sub class 1, giving attack 15, drawn with
 # the potion's icon) fits the sword (a weapon: category 1, whose row 1000 takes sub class 1);
 # the inlay's rate is 60 and its cost no gold (global values 21 and 22); the window's texts.
@@ -498,7 +523,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
     --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout \
     --layout tests/fixtures/layouts/gems.layout --layout tests/fixtures/layouts/attributes.layout \
-    --layout tests/fixtures/layouts/quests.layout db --configure \
+    --layout tests/fixtures/layouts/quests.layout --layout tests/fixtures/layouts/item_sources.layout \
+    --layout tests/fixtures/layouts/pets.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "GlobalValue:$(rows_in "$RUN/db_globals.json")" --values "GlobalValue:$RUN/db_globals.json" \
@@ -524,7 +550,9 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "FluorescenceLuckyAtt:$(rows_in "$RUN/db_gem_lucky.json")" --values "FluorescenceLuckyAtt:$RUN/db_gem_lucky.json" \
     --table "FluorescentGemAtt:$(rows_in "$RUN/db_gem_att.json")" --values "FluorescentGemAtt:$RUN/db_gem_att.json" \
     --table "AttrDisplay:$(rows_in "$RUN/db_attr_display.json")" --values "AttrDisplay:$RUN/db_attr_display.json" \
-    --table "QuestPrototype:$(rows_in "$RUN/db_quests.json")" --values "QuestPrototype:$RUN/db_quests.json"
+    --table "QuestPrototype:$(rows_in "$RUN/db_quests.json")" --values "QuestPrototype:$RUN/db_quests.json" \
+    --table "PetPrototype:$(rows_in "$RUN/db_pets.json")" --values "PetPrototype:$RUN/db_pets.json" \
+    --table "PetUpgrade:$(rows_in "$RUN/db_pet_levels.json")" --values "PetUpgrade:$RUN/db_pet_levels.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MPEventArgs.h"
@@ -280,6 +281,11 @@ public:
                           std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
     void SendWingAppend(uint32_t slotType, uint32_t slot,
                         std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive);
+    // 753: the converter item at (slotType, slot) takes the pets and stone units; `onDone`
+    // runs only when the call succeeded (errors are logged). More than 127 pets or item types
+    // send nothing and log an error.
+    void SendPetConvert(int8_t slotType, uint32_t slot, const std::vector<uint32_t>& petGuids,
+                        const std::vector<std::pair<uint32_t, uint32_t>>& items, std::function<void()> onDone);
     // 708: joins the red fortress.
     void SendRedFortressJoin();
     // 438 with key 0: saves the quick-use bar (GameState::UseItemDatas) on the server as its

@@ -181,3 +181,28 @@ void GameSession::SendEquipSynthetic(uint32_t solt1, uint32_t slotType1, uint32_
     request.deputyContainer = static_cast<uint8_t>(slotType2);
     AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
 }
+
+// --- the pet converter ---
+
+void GameSession::SendPetConvert(int8_t slotType, uint32_t slot, const std::vector<uint32_t>& petGuids,
+                                 const std::vector<std::pair<uint32_t, uint32_t>>& items, std::function<void()> onDone) {
+    constexpr size_t kMaxSignedCount = 127;
+    if (petGuids.size() > kMaxSignedCount || items.size() > kMaxSignedCount) {
+        plaf::Log::Error("pet convert: " + std::to_string(petGuids.size()) + " pets and " + std::to_string(items.size()) +
+                         " item types do not fit one request");
+        return;
+    }
+    CMsgPetConver request;
+    request.slotType = slotType;
+    request.slot = slot;
+    request.petGuids.assign(petGuids.begin(), petGuids.end());
+    for (const auto& [id, num] : items) {
+        PetConvertItemInfo info;
+        info.id = id;
+        info.num = num;
+        request.items.push_back(info);
+    }
+    AsyncRPCInvoke(RPCSession::PackMessage(request), std::function<void(NetBuffer&, bool)>([onDone = std::move(onDone)](NetBuffer&, bool) {
+        if (onDone) onDone();
+    }));
+}

@@ -197,6 +197,28 @@ struct CMsgOrvelEquipSynthetize : NetMessage {
     NET_MESSAGE(CMsgOrvelEquipSynthetize, CMSG_ORVEL_EUQIP_SYNTHETIZE, CMSGORVELEQUIPSYNTHETIZE_FIELDS)
 };
 
+// --- the pet converter ---
+
+// One stone item type of a conversion and its picked units.
+struct PetConvertItemInfo : NetMessage {
+#define PETCONVERTITEMINFO_FIELDS(F) \
+    F(id, u32)                       \
+    F(num, u32)
+    NET_RECORD(PetConvertItemInfo, PETCONVERTITEMINFO_FIELDS)
+};
+
+// 753: feeds pets and stone units into the converter item at (slotType, slot). Both counts
+// travel as signed bytes: at most 127 pets and 127 item types (GameSession::SendPetConvert
+// refuses more). The reply body is not read.
+struct CMsgPetConver : NetMessage {
+#define CMSGPETCONVER_FIELDS(F)         \
+    F(slotType, i8)                     \
+    F(slot, u32)                        \
+    F(petGuids, list<u32, u8>)          \
+    F(items, list<PetConvertItemInfo, u8>)
+    NET_MESSAGE(CMsgPetConver, CMSG_PET_CONVER, CMSGPETCONVER_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMsgWingForge,
                                             CMsgFluorsparGemstoneEnhancement, CMsgSyntheticFluorspar,
@@ -206,4 +228,5 @@ using GrowthMessageTypes = netmsg::TypeList<CMsgEquipForge, CMsgAmuletForge, CMs
                                             CMsgInlaidTreasureEquip, CMsgRefineGemstones, CMsgEquipInlayEssence,
                                             CMsgEquipRegenerate, CMsgEquipEvolution, CMsgEquipAppend, CMsgEquipRestore,
                                             CMsgWingAppend,
-                                            CMsgWingComposeLong, CMsgEquipSynthetize, CMsgOrvelEquipSynthetize>;
+                                            CMsgWingComposeLong, CMsgEquipSynthetize, CMsgOrvelEquipSynthetize,
+                                            PetConvertItemInfo, CMsgPetConver>;

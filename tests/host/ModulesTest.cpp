@@ -73,7 +73,6 @@ const StillEmptyList kStillEmpty = {
     {"GameSettingHooks.ActivityTipsData", "activities"},
     {"GameSettingHooks.SetActivityTipsData", "activities"},
     {"WorldHooks.IsInQianyue", "activities"},
-    {"HeroHooks.MakePetStorage", "pets"},
     {"HeroHooks.MakeTeamInfo", "teams"},
     {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},
     {"HeroHooks.MakeStoreMgr", "stores"},

@@ -1272,6 +1272,60 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the synthesis requests)
         return decode_orvel_synthetize(payload)
     return _decode_known_before_synthesis(opcode, payload)
 
+# ---------------------------------------------------------------- the item-pet requests
+# 741 CMSG_PET_GETDATA {} (its reply: i32 result; when 0 the pet list, written with the field
+# type "pets": {"pets": [[guid, id, level, evolved, acquired], ...], "equip": guid, "help":
+# guid} as u32 n, n x {u32 guid, u32 id, u32 level, bool evolved, i64 acquired}, u32 equip,
+# u32 help), 737 CMSG_PET_EQUIPPET {u32 guid, u32 slot}, 738 CMSG_PET_UNEQUIPPET {u32 slot},
+# 739 CMSG_PET_UPLEVEL {u32 target, u8 n, n x u32 materials}, 740 CMSG_PET_EVOLUTION {u32
+# guid}, 744 CMSG_PET_DURABLE {u32 guid} (its reply: i32 result; when 0 u32 used up) and 753
+# CMSG_PET_CONVER {i8 slot_type, u32 slot, i8 n, n x u32 pets, i8 m, m x [u32 id, u32 num]},
+# each with or without the u64 sn after the body. 742 SMSG_PET_REMOVE is sent with "send"
+# (its body is not read).
+PET_QUERIES = {741: [], 737: [("guid", "u32"), ("slot", "u32")], 738: [("slot", "u32")],
+               740: [("guid", "u32")], 744: [("guid", "u32")]}
+_decode_known_before_pets = decode_known
+_encode_field_before_pets = encode_field
+
+
+def encode_pet_list(value):
+    pets = value.get("pets", [])
+    out = struct.pack("<I", len(pets))
+    for guid, pet_id, level, evolved, acquired in pets:
+        out += struct.pack("<IIIBq", guid, pet_id, level, 1 if evolved else 0, acquired)
+    return out + struct.pack("<II", value.get("equip", 0), value.get("help", 0))
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the pet list)
+    if kind == "pets":
+        return encode_pet_list(value)
+    return _encode_field_before_pets(kind, value)
+
+
+def decode_counted(payload, head, lists):
+    """The head fields, then each (name, count kind, element reader) list, then an optional sn."""
+    r = Reader(payload)
+    fields = {name: r.read(kind) for name, kind in head}
+    for name, count_kind, element in lists:
+        fields[name] = [element(r) for _ in range(r.read(count_kind))]
+    if r.remaining() == 8:
+        fields["sn"] = r.read("u64")
+    if r.remaining():
+        raise ProtocolError(f"pet request has {r.remaining()} bytes after its last field")
+    return fields
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the item-pet requests)
+    if opcode in PET_QUERIES:
+        return decode_query(payload, PET_QUERIES[opcode])
+    if opcode == 739:
+        return decode_counted(payload, [("target", "u32")], [("materials", "u8", lambda r: r.read("u32"))])
+    if opcode == 753:
+        return decode_counted(payload, [("slot_type", "i8"), ("slot", "u32")],
+                              [("pets", "i8", lambda r: r.read("u32")),
+                               ("items", "i8", lambda r: [r.read("u32"), r.read("u32")])])
+    return _decode_known_before_pets(opcode, payload)
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):

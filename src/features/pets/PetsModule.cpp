@@ -1,11 +1,19 @@
 #include "features/pets/PetsModule.h"
 
 #include "features/pets/ItemSlot.h"
+#include "features/pets/PetStorage.h"
+#include "features/pets/PetWindows.h"
 #include "features/pets/attributes/AttributeWindows.h"
 #include "platform/ComponentFactory.h"
+#include "platform/HookSlot.h"
 #include "ui/UiClassFields.h"
+#include "world/HeroHooks.h"
 
 namespace PetsModule {
+
+namespace {
+plaf::HookFills gFills;
+} // namespace
 
 void Install() {
     auto b = plaf::ComponentFactory::Instance().Register<itemSlot>("itemSlot");
@@ -13,10 +21,15 @@ void Install() {
     b.Field("icon", &itemSlot::icon);
     // The hero's attribute windows, potential panel, rebirth, consume cells and small widgets.
     AttributeWindows::Register();
+
+    // --- the item pets ---
+    PetWindows::Register();
+    gFills.Fill(HeroHooks::Get().MakePetStorage, [](Hero& owner) { return std::make_shared<PetStorage>(&owner); });
 }
 
 void Uninstall() {
     AttributeWindows::Unregister();
+    gFills.ClearAll();
 }
 
 } // namespace PetsModule

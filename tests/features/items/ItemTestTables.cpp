@@ -219,7 +219,8 @@ void ItemTest::SetUp() {
         db,
         {"system_tables.layout", "items.layout", "item_kinds.layout", "wings.layout", "item_side.layout",
          "equipment_growth.layout", "resources.layout", "gems.layout", "equip_soul.layout", "attributes.layout",
-         "mounts.layout", "ornaments.layout", "creatures.layout", "spells.layout", "item_sources.layout", "levels.layout"},
+         "mounts.layout", "ornaments.layout", "creatures.layout", "spells.layout", "item_sources.layout", "levels.layout",
+         "pets.layout"},
         FixtureTables()));
     SetHero();
     SetMap(7, 70);
