@@ -150,7 +150,7 @@ std::unique_ptr<NetBuffer> ChatMessageThings::ArrangeChatMessage4S(std::string& 
         (void)ptr;
         if (ec == std::errc() && n >= 1 && n <= chatArgList.size()) {
             const NetBuffer& record = chatArgList[n - 1];
-            result->WriteBytes(record.Data(), record.GetWritePosition());
+            result->Append(record.Data(), 0, record.GetWritePosition());
             ++k;
             if (n != static_cast<size_t>(k)) {
                 const std::string number = std::to_string(k);
