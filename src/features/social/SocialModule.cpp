@@ -8,6 +8,7 @@
 #include "features/social/MailHandler.h"
 #include "features/social/Social.h"
 #include "features/social/chat/ChatCache.h"
+#include "features/social/mail/MailClasses.h"
 #include "hud/HudHooks.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -57,6 +58,7 @@ void Install() {
     cache._MailHandler = std::make_shared<MailHandler>();
     gFills.Fill(HeroHooks::Get().MakeSocial, [](Hero&) { return std::make_shared<Social>(); });
     FillChat();
+    MailClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ResetNewMailCount, [] {
         if (MailHandler* mail = MailHandler::Instance()) mail->mailNewCount = 0;
     });

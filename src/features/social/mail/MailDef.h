@@ -2,6 +2,7 @@
 // subject and body templates, and the list record of one mail.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,15 @@ enum class MAIL_TYPE : uint32_t {
 // text ("{0(u32)}", "{1:s}", ...) take the following values in order. The bare text when no
 // value follows; a template that does not fill is kept as its text, with a warning.
 std::string FormatFlagArgs(const std::string& text);
+
+// The attachments of a full mail record, as far as the attachment list reads them.
+struct MailContent {
+    std::array<uint64_t, 5> attach{};
+    std::array<int32_t, 5> attach_slot{-1, -1, -1, -1, -1};
+    std::array<int32_t, 5> attach_type{};
+    std::array<int32_t, 5> attach_num{1, 1, 1, 1, 1};
+    int32_t money = 0, money_id = 0, money1 = 0, money_id1 = 0, money2 = 0, money_id2 = 0;
+};
 
 // One mail of the mail box.
 class MailListInfo : public CodeShare::UIItemData {
