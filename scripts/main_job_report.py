@@ -57,6 +57,8 @@ CHECKS = {
     "gem inlay": [("received", 689, 1, {"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 4}),
                   ("log", "prompt: The gem is set."),
                   ("dump", "main", 'holeDes [Label "Hole 1: Fire Gem(Attack+15)"]')],
+    "attributes": [("received", 428, 1, {"entries": [[4, 2]]}), ("received", 429, 2),
+                   ("dump", "main", 'potentialPoint [Label "8"]'), ("dump", "main", 'free [Label "8"]')],
 }
 
 STEP_START = "[info] ui script: step "

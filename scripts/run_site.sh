@@ -418,6 +418,19 @@ json.dump([{"Id": 70010, "strFile": "Icon/spell_7001"}, {"Id": 60010, "strFile":
            {"Id": 2010, "strFile": "Icon/item_2001"}, {"Id": 3010, "strFile": "Icon/item_3001"}],
           open(os.path.join(run, "db_textures.json"), "w"))
 DBSPELLS
+# The attribute window's grid for the road's hero (career 2, page 1: max life and the damage
+# range) and the names of its rows and of the potentials.
+$PY - "$RUN" <<'DBATTRS'
+import json, os, sys
+run = sys.argv[1]
+json.dump([{"id": 1020001, "type": 1, "arrtID": 1, "Career": 2}, {"id": 1020002, "type": 1, "arrtID": 1006, "Career": 2}],
+          open(os.path.join(run, "db_attr_display.json"), "w"))
+names = {2000001: "Max life", 2001008: "Damage", 2010001: "Constitution", 2010002: "Dexterity", 2010003: "Intelligence",
+         2010004: "Strength", 2010005: "Control"}
+path = os.path.join(run, "db_texts.json")
+json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in names.items()],
+          open(path, "w"))
+DBATTRS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -425,7 +438,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
     --layout tests/fixtures/layouts/item_kinds.layout --layout tests/fixtures/layouts/creatures.layout \
     --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout \
-    --layout tests/fixtures/layouts/gems.layout db --configure \
+    --layout tests/fixtures/layouts/gems.layout --layout tests/fixtures/layouts/attributes.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "GlobalValue:$(rows_in "$RUN/db_globals.json")" --values "GlobalValue:$RUN/db_globals.json" \
@@ -449,7 +462,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "EquipForgeSfx:$(rows_in "$RUN/db_forge_sfx.json")" --values "EquipForgeSfx:$RUN/db_forge_sfx.json" \
     --table "WingSynthesis:$(rows_in "$RUN/db_wing_synthesis.json")" --values "WingSynthesis:$RUN/db_wing_synthesis.json" \
     --table "FluorescenceLuckyAtt:$(rows_in "$RUN/db_gem_lucky.json")" --values "FluorescenceLuckyAtt:$RUN/db_gem_lucky.json" \
-    --table "FluorescentGemAtt:$(rows_in "$RUN/db_gem_att.json")" --values "FluorescentGemAtt:$RUN/db_gem_att.json"
+    --table "FluorescentGemAtt:$(rows_in "$RUN/db_gem_att.json")" --values "FluorescentGemAtt:$RUN/db_gem_att.json" \
+    --table "AttrDisplay:$(rows_in "$RUN/db_attr_display.json")" --values "AttrDisplay:$RUN/db_attr_display.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

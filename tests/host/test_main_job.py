@@ -46,6 +46,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 BUILD_DIR = None
 POTION_STEP = "ui script: step hp potion\n"
 BAG_STEP = "ui script: step bag and item tip\n"
+# The attribute window's step, between the skill book and the potion step.
+ATTRIBUTES_STEP = "ui script: step attributes\n"
 EXBAG_STEP = "ui script: step extension bag\n"
 STEP_START = "[info] ui script: step "
 EQUIP_TIP_STEP = "ui script: step equipment tip\n"
@@ -205,9 +207,10 @@ class MainJob(unittest.TestCase):
         self.assertIn(" weapon0=sword_b@BW_01 weapon1=- wing=- mount=-", walker[0])
 
     def world_dumps(self):
-        """The window dumps after the joystick walk up to the potion step, each as its text up to
-        the next script line."""
+        """The window dumps after the joystick walk up to the attribute (or else the potion) step,
+        each as its text up to the next script line."""
         log = self.client_log[self.client_log.index("ui script: joystick"):].split(POTION_STEP, 1)[0]
+        log = log.split(ATTRIBUTES_STEP, 1)[0]
         return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
 
     def potion_dumps(self):

@@ -1171,6 +1171,41 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the append, regenerate, e
     return _decode_known_before_growth_slots(opcode, payload)
 
 
+# ---------------------------------------------------------------- the hero's attribute requests
+# Requests (decoded with or without the u64 sn after the body): 429 CMSG_POTENTIAL_POINT_USED
+# (empty; the reply a script sends: u32 first total, u32 second total, six u32 spent amounts);
+# 428 CMSG_DISTRIBUTE_POTENTIAL {up to the end: u8 type, u32 amount} as "entries" (reply: u32
+# result); 674 CMSG_REBORN {bool is_gem, i32 count, per entry u32 item, u32 count} as "is_gem"
+# and "items" (reply: i32 result).
+ATTRIBUTE_QUERIES = {429: []}
+_decode_known_before_attributes = decode_known
+
+
+def decode_attribute_entries(payload, opcode):
+    r = Reader(payload)
+    if opcode == 428:
+        fields = {"entries": []}
+        while r.remaining() > 8 or r.remaining() == 5:
+            fields["entries"].append([r.read("u8"), r.read("u32")])
+    else:
+        fields = {"is_gem": r.read("bool"), "items": []}
+        for _ in range(r.read("i32")):
+            fields["items"].append([r.read("u32"), r.read("u32")])
+    if r.remaining() == 8:
+        fields["sn"] = r.read("u64")
+    if r.remaining():
+        raise ProtocolError(f"request {opcode} has {r.remaining()} bytes after its last field")
+    return fields
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the hero's attribute requests)
+    if opcode in ATTRIBUTE_QUERIES:
+        return decode_query(payload, ATTRIBUTE_QUERIES[opcode])
+    if opcode in (428, 674):
+        return decode_attribute_entries(payload, opcode)
+    return _decode_known_before_attributes(opcode, payload)
+
+
 # ---------------------------------------------------------------- the mail box
 # Requests: 59 CMSG_MAIL {i32 kind; kinds 1, 2, 3 and 5: the mail ids as u32 to the end, no
 # count ("ids"); kind 4 WRITE_ORDER: u16 n and n u32 recipients, u16 m and m (u32 item type,

@@ -2,7 +2,7 @@
 
 #include "features/growth/GrowthHooks.h"
 #include "features/growth/equipment/EquipGrowthClasses.h"
-#include "features/growth/equipment/EquipmentGrowthClasses.h"
+#include "features/growth/equipment/EquipIntensifyClasses.h"
 #include "features/growth/gems/GemClasses.h"
 #include "features/growth/gems/GemMakingClasses.h"
 #include "features/growth/compose/ComposeWindows.h"
@@ -19,7 +19,7 @@ plaf::HookFills gFills;
 }
 
 void Install() {
-    EquipmentGrowthClasses::Register();
+    EquipIntensifyClasses::Register();
     GemClasses::Register();
     SpecialWindows::Register();
     EquipGrowthClasses::Register();

@@ -1,6 +1,7 @@
 #include "features/pets/PetsModule.h"
 
 #include "features/pets/ItemSlot.h"
+#include "features/pets/attributes/AttributeWindows.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 
@@ -10,8 +11,12 @@ void Install() {
     auto b = plaf::ComponentFactory::Instance().Register<itemSlot>("itemSlot");
     CodeShare::ItemSlotFields(b);
     b.Field("icon", &itemSlot::icon);
+    // The hero's attribute windows, potential panel, rebirth, consume cells and small widgets.
+    AttributeWindows::Register();
 }
 
-void Uninstall() {}
+void Uninstall() {
+    AttributeWindows::Unregister();
+}
 
 } // namespace PetsModule

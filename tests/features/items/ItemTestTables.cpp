@@ -219,7 +219,7 @@ void ItemTest::SetUp() {
         db,
         {"system_tables.layout", "items.layout", "item_kinds.layout", "wings.layout", "item_side.layout",
          "equipment_growth.layout", "resources.layout", "gems.layout", "equip_soul.layout", "attributes.layout",
-         "mounts.layout", "ornaments.layout", "creatures.layout", "spells.layout", "item_sources.layout"},
+         "mounts.layout", "ornaments.layout", "creatures.layout", "spells.layout", "item_sources.layout", "levels.layout"},
         FixtureTables()));
     SetHero();
     SetMap(7, 70);

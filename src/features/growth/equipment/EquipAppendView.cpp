@@ -18,6 +18,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -37,7 +38,6 @@ constexpr uint32_t kFailureText = 6304;       // ScriptText405
 constexpr uint32_t kCandidatesHint = 13714;   // BLACKSMITH_STRENGTHENING
 constexpr uint32_t kNoCandidateHint = 13718;  // NO_EQUIP_APPEND
 constexpr uint32_t kAttributeText = 10420;    // ScriptText707
-
 
 uint32_t AdditionKey(const Item& item) { return item.Get3rdClass() + item.GetSubClass() * 100; }
 
@@ -92,7 +92,7 @@ void EquipAppendView::GetEquipItemData() {
     itemList.clear();
     equipItemindex = -1;
     const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return EquipAppendData::Of(item); };
-    if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
+    if (const ItemStorage* storage = ItemPageGrid::HeroStorage())
         equipItemindex += static_cast<int32_t>(
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipappend::IsCandidate, record, itemList));
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);

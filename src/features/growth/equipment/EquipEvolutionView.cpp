@@ -1,6 +1,5 @@
 #include "features/growth/equipment/EquipEvolutionView.h"
 
-
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "buffer/NetBuffer.h"
@@ -15,6 +14,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -29,7 +29,6 @@ constexpr uint32_t kSuccessText = 10404;      // ScriptText691
 constexpr uint32_t kFailureText = 10405;      // ScriptText692
 constexpr uint32_t kCandidatesHint = 13716;   // FORGING_EVOLUTION
 constexpr uint32_t kNoCandidateHint = 13720;  // NO_EQUIP_EVOLUTION
-
 
 bool IsCandidate(const Item& item, ItemSlotType) {
     if (item.GetItemClass() != GrowthFlow::kClassEquip) return false;
@@ -75,7 +74,7 @@ void EquipEvolutionView::GetEquipItemData() {
     itemList.clear();
     equipItemindex = -1;
     const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return EquipRegenerateData::Of(item); };
-    if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
+    if (const ItemStorage* storage = ItemPageGrid::HeroStorage())
         equipItemindex += static_cast<int32_t>(
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipevolution::IsCandidate, record, itemList));
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);

@@ -8,8 +8,9 @@
 #include "features/growth/equipment/EquipAppendItemSlot.h"
 #include "features/growth/equipment/EquipEvolutionItemSlot.h"
 #include "features/items/Item.h"
-#include "features/items/cells/qir_ItemDataSlot.h"
 #include "features/items/ItemStorage.h"
+#include "features/items/cells/qir_ItemDataSlot.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/ScrollView.h"
@@ -23,10 +24,8 @@
 
 namespace EquipGrowthPanel {
 
-ItemStorage* HeroStorage() { return Hero::Instance().GetItemStorage(); }
-
 std::shared_ptr<Item> PresentItem(const std::shared_ptr<Item>& held) {
-    const ItemStorage* storage = HeroStorage();
+    const ItemStorage* storage = ItemPageGrid::HeroStorage();
     if (!held || !storage) return nullptr;
     if (storage->GetItem(held->GetSlotType(), held->GetItemSlot()) == held) return held;
     const uint32_t guid = held->GetGuid();

@@ -32,8 +32,6 @@ namespace EquipGrowthPanel {
 inline constexpr std::array kEquipThenBag{ItemSlotType::ItemSlotEquipType, ItemSlotType::ItemSlotBagType};
 inline constexpr std::array kBagThenEquip{ItemSlotType::ItemSlotBagType, ItemSlotType::ItemSlotEquipType};
 
-// The hero's containers (null before the hero has them).
-ItemStorage* HeroStorage();
 // The hero's item that `held` is now: `held` itself while it lies where it says, else the
 // item of its guid in the bag or the equipped slots (an arrange or a move makes new items);
 // null (logged) when the hero holds it no more.

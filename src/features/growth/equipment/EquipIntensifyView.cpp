@@ -23,6 +23,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
@@ -30,7 +31,6 @@
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
-#include "world/Hero.h"
 
 namespace {
 
@@ -40,8 +40,6 @@ constexpr uint32_t kHintNoCandidate = 13717;  // NO_EQUIP_INTENSIFY
 // Amulets in the bag are judged by their amulet forge level.
 constexpr uint32_t kSubClassNecklace = 8;
 constexpr uint32_t kSubClassRing = 9;
-
-ItemStorage* HeroStorage() { return Hero::Instance().GetItemStorage(); }
 
 // Puts the record in a current or preview cell and draws it at once; null empties it.
 void ShowInCell(const plaf::Ref<EquipIntensifyItemSlot>& cell, const std::shared_ptr<EquipIntensifyData>& record) {
@@ -150,7 +148,7 @@ void EquipIntensifyView::GetEquipItemData() {
         else itemguid = hub->itemguid;
     }
     uint32_t added = 0;
-    if (const ItemStorage* storage = HeroStorage()) {
+    if (const ItemStorage* storage = ItemPageGrid::HeroStorage()) {
         static constexpr std::array kOrder{ItemSlotType::ItemSlotEquipType, ItemSlotType::ItemSlotBagType};
         added = GrowthFlow::ScanCandidates(
             *storage, kOrder,
@@ -270,7 +268,7 @@ std::shared_ptr<EquipIntensifyData> EquipIntensifyView::FakeNextEquipLevelData(c
 }
 
 std::shared_ptr<Item> EquipIntensifyView::GetItemFormStorage(uint32_t guid) const {
-    const ItemStorage* storage = HeroStorage();
+    const ItemStorage* storage = ItemPageGrid::HeroStorage();
     if (!storage) return nullptr;
     if (std::shared_ptr<Item> item = storage->GetItemByGuid(guid, 0)) return item;
     std::shared_ptr<Item> found;
@@ -386,7 +384,7 @@ void EquipIntensifyView::OnSelectNeedItem(CodeShare::UIItemSlot* slot) {
 }
 
 void EquipIntensifyView::EquipSelectState() {
-    const ItemStorage* storage = HeroStorage();
+    const ItemStorage* storage = ItemPageGrid::HeroStorage();
     m_item = storage ? storage->GetItemByGuid(m_itemguid, 1) : nullptr;
     GetItemData(m_item);
     const uint32_t option = currConsumeItem ? currConsumeItem->rate : 0;
@@ -438,7 +436,7 @@ void EquipIntensifyView::OnMPEventHandler(const MPEventArgs& args) {
 // --- Step 12 ---
 
 void EquipIntensifyView::OnClickShowRule() {
-    const ItemStorage* storage = HeroStorage();
+    const ItemStorage* storage = ItemPageGrid::HeroStorage();
     std::shared_ptr<Item> item = storage ? storage->GetItemByGuid(m_itemguid, 0) : nullptr;
     SetConsumeTempState(isShowRule);
     CellShow::Show(forgingEquLbl, false);

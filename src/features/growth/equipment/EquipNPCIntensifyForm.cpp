@@ -21,6 +21,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -43,8 +44,6 @@ constexpr uint32_t kTextSameLevel = 6298;      // code 1, level kept
 constexpr uint32_t kTextLowerLevel = 6581;     // code 1, level dropped
 constexpr uint32_t kTextSucceeded = 6292;      // code 0
 constexpr uint32_t kRateCap = 100;
-
-ItemStorage* NpcHeroStorage() { return Hero::Instance().GetItemStorage(); }
 
 uint32_t EquipLevelOf(const Item& item) {
     const std::shared_ptr<inst_item_prop>& prop = item.GetItemProp();
@@ -159,7 +158,7 @@ void EquipNPCIntensifyForm::OnReset() {
 void EquipNPCIntensifyForm::GetEquipItemData() {
     itemList.clear();
     equipItemIndex = -1;
-    if (ItemStorage* storage = NpcHeroStorage()) {
+    if (ItemStorage* storage = ItemPageGrid::HeroStorage()) {
         static constexpr ItemSlotType kOrder[] = {ItemSlotType::ItemSlotBagType, ItemSlotType::ItemSlotEquipType};
         const uint32_t low = bagMaxLv, high = maxLv;
         GrowthFlow::ScanCandidates(
@@ -252,7 +251,7 @@ void EquipNPCIntensifyForm::SetItemSlot() {
 }
 
 std::shared_ptr<Item> EquipNPCIntensifyForm::GetItemFormStorage() const {
-    ItemStorage* storage = NpcHeroStorage();
+    ItemStorage* storage = ItemPageGrid::HeroStorage();
     if (!storage) return nullptr;
     if (std::shared_ptr<Item> item = storage->GetItemByGuid(m_itemguid, 0)) return item;
     std::shared_ptr<Item> found;
@@ -356,7 +355,7 @@ bool EquipNPCIntensifyForm::CheckNeedMoneyCount() const {
 }
 
 bool EquipNPCIntensifyForm::CheckNeedItemCount() const {
-    ItemStorage* storage = NpcHeroStorage();
+    ItemStorage* storage = ItemPageGrid::HeroStorage();
     for (const CodeShare::UIItemDataPtr& entry : needItemList) {
         const auto* record = dynamic_cast<const ConsumeItemData*>(entry.get());
         if (!record) continue;
@@ -367,7 +366,7 @@ bool EquipNPCIntensifyForm::CheckNeedItemCount() const {
 }
 
 bool EquipNPCIntensifyForm::CheckSprcialItemCount() const {
-    ItemStorage* storage = NpcHeroStorage();
+    ItemStorage* storage = ItemPageGrid::HeroStorage();
     for (uint32_t itemId : specialItemIdList)
         if (!storage || storage->GetItemAmount(itemId, 0, static_cast<uint32_t>(-1)) == 0) return false;
     return true;

@@ -1,6 +1,5 @@
 #include "features/growth/equipment/EquipNPCRestoreForm.h"
 
-
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "buffer/NetBuffer.h"
@@ -13,6 +12,7 @@
 #include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -28,7 +28,6 @@ constexpr uint32_t kSuccessText = 6292;       // ScriptText393
 constexpr uint32_t kFailureText = 6582;       // ScriptText683
 constexpr uint32_t kNoCandidateHint = 13735;  // NO_EQUIP_REDUCTION
 constexpr uint32_t kCandidatesHint = 13716;   // FORGING_EVOLUTION
-
 
 bool IsCandidate(const Item& item, ItemSlotType) {
     if (item.GetItemClass() != GrowthFlow::kClassEquip) return false;
@@ -70,7 +69,7 @@ void EquipNPCRestoreForm::GetEquipItemData() {
     itemList.clear();
     equipItemIndex = -1;
     const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return item; };
-    if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
+    if (const ItemStorage* storage = ItemPageGrid::HeroStorage())
         equipItemIndex += static_cast<int32_t>(
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kBagThenEquip, equiprestore::IsCandidate, record, itemList));
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);

@@ -1,6 +1,5 @@
 #include "features/growth/equipment/EquipRegenerateView.h"
 
-
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "buffer/NetBuffer.h"
@@ -14,6 +13,7 @@
 #include "features/items/cells/CellShow.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -28,7 +28,6 @@ constexpr uint32_t kSuccessText = 10401;
 constexpr uint32_t kFailureText = 10402;
 constexpr uint32_t kCandidatesHint = 13715;
 constexpr uint32_t kNoCandidateHint = 13719;
-
 
 bool IsCandidate(const Item& item, ItemSlotType) {
     if (item.GetItemClass() != GrowthFlow::kClassEquip) return false;
@@ -71,7 +70,7 @@ void EquipRegenerateView::GetEquipItemData() {
     itemList.clear();
     equipItemindex = -1;
     const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return item; };
-    if (const ItemStorage* storage = EquipGrowthPanel::HeroStorage())
+    if (const ItemStorage* storage = ItemPageGrid::HeroStorage())
         equipItemindex += static_cast<int32_t>(
             GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipregenerate::IsCandidate, record, itemList));
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);

@@ -11,6 +11,7 @@
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RefSetters.h"
@@ -98,7 +99,7 @@ void EquipInlayFluorsparGemstoneForm::SetItemSlot() {
 
 void EquipInlayFluorsparGemstoneForm::GetItemData() {
     itemList.clear();
-    if (const ItemStorage* storage = GemPanels::HeroStorage()) {
+    if (const ItemStorage* storage = ItemPageGrid::HeroStorage()) {
         const uint32_t targetGuid = targetEquipmentGuid();
         constexpr std::array<ItemSlotType, 1> kBag = {ItemSlotType::ItemSlotBagType};
         GrowthFlow::ScanCandidates(

@@ -11,6 +11,7 @@
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RefSetters.h"
@@ -80,7 +81,7 @@ void EquipRemoveFluorsparGemstoneForm::SetItemSlot() { GemPanels::ShowInSlot(cur
 
 void EquipRemoveFluorsparGemstoneForm::GetItemData() {
     itemList.clear();
-    if (const ItemStorage* storage = GemPanels::HeroStorage()) {
+    if (const ItemStorage* storage = ItemPageGrid::HeroStorage()) {
         constexpr std::array<ItemSlotType, 2> kBagThenWorn = {ItemSlotType::ItemSlotBagType, ItemSlotType::ItemSlotEquipType};
         GrowthFlow::ScanCandidates(
             *storage, kBagThenWorn,

@@ -15,7 +15,6 @@
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
-#include "world/Hero.h"
 
 namespace GemPanels {
 
@@ -87,8 +86,6 @@ bool IsInlayGems(const Item& item) {
 void Relayout(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
     if (CodeShare::UIItemGrid* g = grid.Get()) g->Reposition();
 }
-
-ItemStorage* HeroStorage() { return Hero::Instance().GetItemStorage(); }
 
 void TurnModels(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) {
     Turn(slot, true);

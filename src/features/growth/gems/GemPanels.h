@@ -56,8 +56,6 @@ size_t HoleCount(const Item& item);
 bool IsInlayGems(const Item& item);
 // Lays the grid out anew.
 void Relayout(const plaf::Ref<CodeShare::UIItemGrid>& grid);
-// The hero's containers, or none.
-ItemStorage* HeroStorage();
 
 // The 3D icons of item data cells: the chosen cell's turning, the one chosen before (when
 // another) stopped.

@@ -2,6 +2,6 @@
 // their classes and template fields.
 #pragma once
 
-namespace EquipmentGrowthClasses {
+namespace EquipIntensifyClasses {
 void Register();
 }

@@ -1,4 +1,4 @@
-#include "features/growth/equipment/EquipmentGrowthClasses.h"
+#include "features/growth/equipment/EquipIntensifyClasses.h"
 
 #include "features/growth/equipment/EquipIntensifyConsumeItemSlot.h"
 #include "features/growth/equipment/EquipIntensifyItemSlot.h"
@@ -14,7 +14,7 @@
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 
-namespace EquipmentGrowthClasses {
+namespace EquipIntensifyClasses {
 
 namespace {
 
@@ -122,4 +122,4 @@ void Register() {
     RegisterNpcWindows(factory);
 }
 
-} // namespace EquipmentGrowthClasses
+} // namespace EquipIntensifyClasses

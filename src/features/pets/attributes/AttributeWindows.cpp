@@ -1,0 +1,183 @@
+#include "features/pets/attributes/AttributeWindows.h"
+
+#include <string>
+
+#include "features/pets/attributes/AttributeWidgets.h"
+#include "features/pets/attributes/ConsumeInfo.h"
+#include "features/pets/attributes/PlayerAttrInfoShowPair.h"
+#include "features/pets/attributes/RoleAttrItemSlot.h"
+#include "features/pets/attributes/RoleAttributeAdd.h"
+#include "features/pets/attributes/RoleAttributeCommonlyView.h"
+#include "features/pets/attributes/RoleAttributeForm.h"
+#include "features/pets/attributes/TurnBornForm.h"
+#include "features/pets/attributes/yurk_ConsumeItemSlot.h"
+#include "features/pets/attributes/yurk_GradeUpView.h"
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
+#include "ui/UIItemGrid.h"
+#include "ui/UiClassFields.h"
+#include "ui/widgets/UIItemCountInput.h"
+#include "ui/widgets/UINormal3DModel.h"
+
+namespace AttributeWindows {
+
+namespace {
+
+// A field of a plain object inside the component, named "<outer>.<inner>".
+template <class T, class S, class V>
+void Nested(plaf::ComponentFactory::Builder<T>& b, const std::string& name, S T::*outer, V S::*inner) {
+    b.template Property<V>(
+        name, [outer, inner](const T& t) { return (t.*outer).*inner; }, [outer, inner](T& t, const V& v) { (t.*outer).*inner = v; });
+}
+
+// The two labels of an attribute row held in `S::*row`, inside `outer` when given.
+template <class T, class S>
+void PairFields(plaf::ComponentFactory::Builder<T>& b, const std::string& name, S T::*outer, PlayerAttrInfoShowPair S::*row) {
+    b.template Property<plaf::Ref<plaf::Label>>(
+        name + ".m_typeName", [outer, row](const T& t) { return ((t.*outer).*row).m_typeName; },
+        [outer, row](T& t, const plaf::Ref<plaf::Label>& v) { ((t.*outer).*row).m_typeName = v; });
+    b.template Property<plaf::Ref<plaf::Label>>(
+        name + ".m_typeValue", [outer, row](const T& t) { return ((t.*outer).*row).m_typeValue; },
+        [outer, row](T& t, const plaf::Ref<plaf::Label>& v) { ((t.*outer).*row).m_typeValue = v; });
+}
+
+template <class P> void RegisterPage(plaf::ComponentFactory& factory, const char* name) {
+    auto b = factory.Register<P>(name);
+    CodeShare::TableFormFields(b);
+}
+
+constexpr const char* kClasses[] = {"RoleAttrItemSlot", "RoleAttributeForm", "RoleAttributeCommonlyView", "RoleAttributeAttView",
+                                    "RoleAttributeSkillIntensifyView", "RoleAttributeMasterView", "RoleAttributeAdd",
+                                    "yurk_ConsumeItemSlot", "ConsumeInfo", "TurnBornForm", "yurk_GradeUpView", "wupa_FightNumslot"};
+
+void RegisterAttributeWindow(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<RoleAttrItemSlot>("RoleAttrItemSlot");
+        CodeShare::ItemSlotFields(b);
+        Nested(b, "m_pairInfo.m_typeName", &RoleAttrItemSlot::m_pairInfo, &PlayerAttrInfoShowPair::m_typeName);
+        Nested(b, "m_pairInfo.m_typeValue", &RoleAttrItemSlot::m_pairInfo, &PlayerAttrInfoShowPair::m_typeValue);
+    }
+    {
+        auto b = factory.Register<RoleAttributeForm>("RoleAttributeForm");
+        CodeShare::TableFormFields(b);
+        b.Field("addTips", &RoleAttributeForm::addTips)
+            .Field("commonlyToggle", &RoleAttributeForm::commonlyToggle)
+            .Field("attToggle", &RoleAttributeForm::attToggle)
+            .Field("skillIntensifyToggle", &RoleAttributeForm::skillIntensifyToggle)
+            .Field("masterToggle", &RoleAttributeForm::masterToggle);
+    }
+    {
+        using V = RoleAttributeCommonlyView;
+        auto b = factory.Register<V>("RoleAttributeCommonlyView");
+        CodeShare::TableFormFields(b);
+        b.Field("m_attrTypeGrid", &V::m_attrTypeGrid).Field("m_startToggle", &V::m_startToggle).Field("m_roleInfoView", &V::m_roleInfoView);
+        using R = V::RoleInfo;
+        const std::pair<const char*, plaf::Ref<plaf::Label> R::*> labels[] = {
+            {"clsName", &R::clsName},         {"levelLbl", &R::levelLbl},
+            {"factionName", &R::factionName}, {"serverName", &R::serverName},
+            {"moveSpeed", &R::moveSpeed},     {"rebornNum", &R::rebornNum},
+            {"potentialPoint", &R::potentialPoint}, {"fruitUseCountLbl", &R::fruitUseCountLbl},
+            {"fruitUseAddNum", &R::fruitUseAddNum}, {"fruitCutLbl", &R::fruitCutLbl},
+            {"fruitCutAddNum", &R::fruitCutAddNum}};
+        for (const auto& [name, label] : labels) Nested(b, std::string("m_roleInfo.") + name, &V::m_roleInfo, label);
+        using P = V::PotenialList;
+        const std::pair<const char*, PlayerAttrInfoShowPair P::*> rows[] = {
+            {"m_strength", &P::m_strength}, {"m_dexterity", &P::m_dexterity}, {"m_intelligence", &P::m_intelligence},
+            {"m_constitution", &P::m_constitution}, {"m_control", &P::m_control}};
+        for (const auto& [name, row] : rows) PairFields(b, std::string("m_potenialList.") + name, &V::m_potenialList, row);
+    }
+    RegisterPage<RoleAttributeAttView>(factory, "RoleAttributeAttView");
+    RegisterPage<RoleAttributeSkillIntensifyView>(factory, "RoleAttributeSkillIntensifyView");
+    RegisterPage<RoleAttributeMasterView>(factory, "RoleAttributeMasterView");
+    {
+        using A = RoleAttributeAdd;
+        auto b = factory.Register<A>("RoleAttributeAdd");
+        CodeShare::TableFormFields(b);
+        b.Field("potenial", &A::potenial)
+            .Field("strength", &A::strength)
+            .Field("dexterity", &A::dexterity)
+            .Field("intelligence", &A::intelligence)
+            .Field("constitution", &A::constitution)
+            .Field("control", &A::control)
+            .Field("strengthInp", &A::strengthInp)
+            .Field("dexterityInp", &A::dexterityInp)
+            .Field("intelligenceInp", &A::intelligenceInp)
+            .Field("constitutionInp", &A::constitutionInp)
+            .Field("controlInp", &A::controlInp)
+            .Field("Control_obj", &A::Control_obj);
+    }
+}
+
+void RegisterConsumePieces(plaf::ComponentFactory& factory) {
+    {
+        using S = yurk_ConsumeItemSlot;
+        auto b = factory.Register<S>("yurk_ConsumeItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("sprIcon", &S::sprIcon)
+            .Field("sprQuality", &S::sprQuality)
+            .Field("sprLuck", &S::sprLuck)
+            .Field("lblName", &S::lblName)
+            .Field("lblNum", &S::lblNum)
+            .Field("lblNum1", &S::lblNum1)
+            .Field("mLuckItemSelectGird", &S::mLuckItemSelectGird)
+            .Field("mGbLuckItemSelectGird", &S::mGbLuckItemSelectGird)
+            .Field("gbAdd", &S::gbAdd)
+            .Field("gbSfx", &S::gbSfx)
+            .Field("redDot", &S::redDot);
+    }
+    factory.Register<ConsumeInfo>("ConsumeInfo")
+        .Field("mGridConsumeList", &ConsumeInfo::mGridConsumeList)
+        .Field("_LyCheckToggle", &ConsumeInfo::_LyCheckToggle)
+        .Field("mBg", &ConsumeInfo::mBg);
+}
+
+void RegisterRebirthAndNotice(plaf::ComponentFactory& factory) {
+    {
+        using T = TurnBornForm;
+        auto b = factory.Register<T>("TurnBornForm");
+        CodeShare::TableFormFields(b);
+        b.Field("m_CurTurnBornCount", &T::m_CurTurnBornCount)
+            .Field("m_TurnBornCount", &T::m_TurnBornCount)
+            .Field("m_CurTurnBornPoint", &T::m_CurTurnBornPoint)
+            .Field("m_CurLevel", &T::m_CurLevel)
+            .Field("m_NextTurnBornCount", &T::m_NextTurnBornCount)
+            .Field("m_NextTurnBornPoint", &T::m_NextTurnBornPoint)
+            .Field("m_NextTurnBornDownLevel", &T::m_NextTurnBornDownLevel)
+            .Field("m_CurTurnBornLevel", &T::m_CurTurnBornLevel)
+            .Field("m_ItemGird", &T::m_ItemGird)
+            .Field("m_CostGird", &T::m_CostGird);
+    }
+    {
+        using G = yurk_GradeUpView;
+        auto b = factory.Register<G>("yurk_GradeUpView");
+        CodeShare::AnimationFormFields(b);
+        b.Field("lblFirstGrade", &G::lblFirstGrade)
+            .Field("lblSecondGrade", &G::lblSecondGrade)
+            .Field("gridAttrList", &G::gridAttrList)
+            .Field("lblLockInfo", &G::lblLockInfo)
+            .Field("mUIModel", &G::mUIModel);
+    }
+    {
+        auto b = factory.Register<wupa_FightNumslot>("wupa_FightNumslot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mNumSprite", &wupa_FightNumslot::mNumSprite);
+    }
+}
+
+} // namespace
+
+void Register() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    RegisterAttributeWindow(factory);
+    RegisterConsumePieces(factory);
+    RegisterRebirthAndNotice(factory);
+}
+
+void Unregister() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    for (const char* name : kClasses) factory.Unregister(name);
+}
+
+} // namespace AttributeWindows

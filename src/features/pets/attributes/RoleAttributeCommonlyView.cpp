@@ -1,0 +1,137 @@
+#include "features/pets/attributes/AttributeTexts.h"
+#include "features/pets/attributes/RoleAttributeCommonlyView.h"
+
+#include <memory>
+#include <string>
+
+#include "app/MPEventManager.h"
+#include "app/TextHooks.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/ObjectDef.h"
+#include "data/ObjectProperties.h"
+#include "data/rows/AttributeRows.h"
+#include "features/pets/attributes/AttributeRequests.h"
+#include "features/pets/attributes/RoleAttrItemSlot.h"
+#include "net/GameSession.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
+#include "ui/UIItemGrid.h"
+#include "world/Hero.h"
+
+namespace {
+
+constexpr uint32_t kNoGuildText = 867;  // Common_NoneElement
+constexpr uint32_t kSlaughterValue = 24;  // the 64-bit cell of the slaughter value (6 + 18)
+
+uint32_t HeroCareer() { return static_cast<uint32_t>(Hero::Instance().Career()); }
+
+} // namespace
+
+bool IsPresent(const PlayerAttrInfoShowPair& row) { return row.m_typeName || row.m_typeValue; }
+
+void RoleAttributeCommonlyView::PotenialList::Init() {
+    const std::pair<PlayerAttrInfoShowPair*, PotentialType> rows[] = {
+        {&m_strength, PotentialType::Strength}, {&m_dexterity, PotentialType::Dexterity},
+        {&m_intelligence, PotentialType::Intelligence}, {&m_constitution, PotentialType::Constitution},
+        {&m_control, PotentialType::Control}};
+    for (const auto& [row, type] : rows)
+        if (IsPresent(*row)) row->Init(type);
+}
+
+void RoleAttributeCommonlyView::PotenialList::RefreshAll() {
+    const Hero& hero = Hero::Instance();
+    for (PlayerAttrInfoShowPair* row : {&m_strength, &m_dexterity, &m_intelligence, &m_constitution, &m_control})
+        if (IsPresent(*row)) row->Reset(hero, hero.heroAtributes(), false);
+}
+
+PlayerAttrInfoShowPair* RoleAttributeCommonlyView::PotenialList::GetPotenialPairByType(PotentialType type) {
+    switch (type) {
+    case PotentialType::Strength: return &m_strength;
+    case PotentialType::Dexterity: return &m_dexterity;
+    case PotentialType::Intelligence: return &m_intelligence;
+    case PotentialType::Constitution: return &m_constitution;
+    case PotentialType::Control: return &m_control;
+    default: return nullptr;
+    }
+}
+
+void RoleAttributeCommonlyView::OnOpen() {
+    m_potenialList.Init();
+    if (plaf::Toggle* toggle = m_startToggle.Get()) toggle->SetValue(true);
+    curSelectShowPage = 1;
+    GetRoleAtt();
+    RefreshAttrGridData();
+    ResetRoleInfo();
+    TableForm::OnOpen();
+}
+
+void RoleAttributeCommonlyView::GetRoleAtt() {
+    if (GameSession* session = GameSession::Instance()) session->SendGetHeroAttributes();
+    AttributeRequests::SendGetUsedPotenial();
+}
+
+void RoleAttributeCommonlyView::RefreshAttrGridData() {
+    mAttrList.clear();
+    const Hero& hero = Hero::Instance();
+    const uint32_t career = HeroCareer();
+    const auto& rows = DBMgr::Instance().tblAttrDisplay->GetSortTable();
+    for (size_t pos = rows.LowerBound(uint64_t{curSelectShowPage} * 1000000 + uint64_t{career} * 10000); pos < rows.size(); ++pos) {
+        const AttrDisplay& row = rows.At(pos);
+        if (row.Career != career || row.type != curSelectShowPage) break;
+        mAttrList.push_back(std::make_shared<RoleAttrItemData>(&hero, &hero.heroAtributes(), row.arrtID, true));
+    }
+    if (CodeShare::UIItemGrid* grid = m_attrTypeGrid.Get()) grid->DataProvider(&mAttrList);
+}
+
+void RoleAttributeCommonlyView::ShowPage(uint32_t page) {
+    curSelectShowPage = page;
+    RefreshAttrGridData();
+    if (CodeShare::UIItemGrid* grid = m_attrTypeGrid.Get()) grid->ResetScrollViewPosition();
+}
+
+void RoleAttributeCommonlyView::ResetRoleInfo() {
+    const Hero& hero = Hero::Instance();
+    AttributeTexts::SetText(m_roleInfo.clsName, DataManager::GetCareerTypeName(static_cast<uint32_t>(hero.GetTransferCount()), HeroCareer()));
+    AttributeTexts::SetText(m_roleInfo.levelLbl, std::to_string(hero.GetLevel()));
+    const std::string guild = hero.GangName();
+    AttributeTexts::SetText(m_roleInfo.factionName, guild.empty() ? TextHooks::ClientText(kNoGuildText) : guild);
+    AttributeTexts::SetText(m_roleInfo.serverName, std::to_string(hero.GetS64Value(kSlaughterValue)));
+    AttributeTexts::SetText(m_roleInfo.fruitUseCountLbl, "0/115");
+    AttributeTexts::SetText(m_roleInfo.fruitCutLbl, "0/155");
+    AttributeTexts::SetText(m_roleInfo.fruitUseAddNum, "");
+    AttributeTexts::SetText(m_roleInfo.fruitCutAddNum, "");
+    AttributeTexts::SetText(m_roleInfo.rebornNum, std::to_string(hero.RebornNum()));
+    AttributeTexts::SetText(m_roleInfo.moveSpeed, PlayerAttrInfoShowPair::GeneralNumber(hero.GetSpeed(), 7));
+    if (plaf::ScrollView* view = m_roleInfoView.Get()) view->ResetPosition();
+}
+
+void RoleAttributeCommonlyView::ResetRolePotentialPoint() {
+    AttributeTexts::SetText(m_roleInfo.potentialPoint, std::to_string(Hero::Instance().m_lastPotenial));
+}
+
+void RoleAttributeCommonlyView::OnMPEventHandler(const MPEventArgs& args) {
+    TableForm::OnMPEventHandler(args);
+    if (args.Type != MPETypes::RefreshPotenialPoint) return;
+    ResetRolePotentialPoint();
+    m_potenialList.RefreshAll();
+}
+
+void RoleAttributeCommonlyView::myOnAttrDataChanged(uint32_t attrId) {
+    using UP = ObjectProperties::UNIT_PROPERTIES;
+    if (attrId < static_cast<uint32_t>(UP::UNIT_FIELD_POTENTIAL_BEGIN) || attrId >= static_cast<uint32_t>(UP::UNIT_FIELD_POTENTIAL_END))
+        return;
+    PlayerAttrInfoShowPair* row = m_potenialList.GetPotenialPairByType(ObjectDef::POTENTIALFORMS32(attrId));
+    if (!row || !IsPresent(*row)) return;
+    const Hero& hero = Hero::Instance();
+    row->Reset(hero, hero.heroAtributes(), false);
+}
+
+bool RoleAttributeCommonlyView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message == "OnClickAttPage_Base") OnClickAttPage_Base();
+    else if (message == "OnClickAttPage_Element") OnClickAttPage_Element();
+    else return false;
+    return true;
+}
