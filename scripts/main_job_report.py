@@ -36,7 +36,7 @@ CHECKS = {
     "joystick walk": [("received", 40), ("received", 41)],
     "tap to walk": [("received", 35), ("received", 36), ("log", "auto-way: arrived at ")],
     "pinch": [("log", "touch from scale: ")],
-    "world messages": [("log", "prompt: Welcome to Five")],
+    "world messages": [("log", "prompt: Welcome to Five"), ("dump", "main", "emailFrame [Sprite")],
     "mount and auto-combat": [("received", 752)],
     "death and revive": [("received", 138), ("dump", "presentation", '="sfx_road_arc"')],
     "full map walk": [("received", 35, 2)],

@@ -16,6 +16,7 @@
 # effect "sfx_road_glow" listed in the dump's "presentation" section), sends the hero's cooldown,
 # modifier and buff (174, 176, 177), a
 # system message for the ticker and the floating prompt (57), the hero's nearby chat line (56),
+# a mail list with one unread mail (60 of kind 1: the main window's mail notice shows),
 # an experience, a currency and an excellent equipment gain as floating prompts (99, 98, 96), a
 # game master's notice (673), and a chant (169) of a "ProgressBar" spell that it stops (173); then another player is created
 # walking a path (dressed from its appearance records, a chest piece and the sword over its

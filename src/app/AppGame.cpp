@@ -581,6 +581,7 @@ void AppGame::UpdateEnterLoginScene() {
 
 void AppGame::EnterLoginSceneInternal() {
     RunHook(AppWorldHooks::Get().HeroClear, false);
+    RunHook(SceneHooks::Get().ClearChatCaches);
     std::string message = AskHook<std::string>(AppWorldHooks::Get().TakeHeroReturnLoginMsg, std::string());
     if (!message.empty()) RunHook(AppUiHooks::Get().ShowBubblingPrompt, message);
     if (!m_isChangeRole) RunHook(SessionHooks::Get().Shutdown);

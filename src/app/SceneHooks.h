@@ -13,6 +13,9 @@ struct SceneHooks : plaf::HookGroupOf<SceneHooks> {
 
     HOOK_SLOT(DestroyLocalPlayerObject, void());                    // before a return to the login scene
     HOOK_SLOT(EnterLoginSceneInternal, void());
+    // The chat's part of the return to the login scene: the received-line lists and the
+    // whisper contacts are emptied.
+    HOOK_SLOT(ClearChatCaches, void());
     HOOK_SLOT(SceneModelFileOf, std::optional<std::string>(uint32_t sceneId));  // model file name; default none
     HOOK_SLOT(ClearGameStateMap, void());
     // The hero's part of a scene change: IsLoading true, IsAddToWorld false, the wild-boss

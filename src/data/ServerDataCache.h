@@ -19,8 +19,10 @@ class MailHandler;
 class TeamCacheAllMemberData;
 class TeamHandler;
 class TeamInviteInfo;
-class UIItemData;
 struct stTeamListInfo;
+namespace ChatDef {
+class ChatContactData;
+}
 
 class ServerDataCache {
 public:
@@ -39,7 +41,7 @@ public:
 
     ServerListConfig _serverListConfig;
     std::shared_ptr<ChatCache> _chatCache;
-    std::vector<std::shared_ptr<UIItemData>> _chatContact;
+    std::vector<std::shared_ptr<ChatDef::ChatContactData>> _chatContact;  // the whisper partners, oldest first
     std::vector<std::shared_ptr<stTeamListInfo>> _teamInfoList;
     std::shared_ptr<TeamInviteInfo> _teamInviteInfo;
     std::unordered_map<ObjGUID, std::shared_ptr<TeamCacheAllMemberData>> _TeamMemberAlldataList;

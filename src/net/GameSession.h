@@ -182,6 +182,21 @@ public:
     void SendGetChatList(SocialAnswer onReply);
     void SendGetApplicationList(SocialAnswer onReply);
 
+    // --- the mail box (GameSessionMail.cpp); 59, one-way, the i32 request kind first ---
+    // Kind 1: the mail list.
+    void SendReqMailInfo();
+    // Kinds 2 (take the attachments), 3 (mark read) and 5 (delete): the ids as u32 to the end,
+    // no count; an empty list sends the kind alone.
+    void SendGetAttchment(const std::vector<uint32_t>& ids);
+    void SendReviewMail(const std::vector<uint32_t>& ids);
+    void SendDeleteMail(const std::vector<uint32_t>& ids);
+    // Kind 4: u16 n and n recipients (the low 32 bits of each id), u16 m and m items (u32 item
+    // type, u32 count), strings subject, body and the recipient's name. Always true.
+    bool SendWriteMail(const std::vector<ObjGUID>& playerGuids, const std::vector<std::pair<uint32_t, uint32_t>>& items,
+                       const std::string& mailSubject, const std::string& mailBody, const std::string& playerName);
+    // 359, a request {string name}; the reply holds the player's ObjGUID (null: no such player).
+    void SendGetGuidByName(const std::string& name, SocialAnswer onReply);
+
     // --- guild, siege-war and trade answers (GameSessionGuild.cpp) ---
     // 237, one-way: the local player's UID, the inviting guild and the choice.
     void SendRespInviteGang(uint32_t playerId, uint32_t gangId, bool agreed);

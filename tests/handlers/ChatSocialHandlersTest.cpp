@@ -264,9 +264,10 @@ TEST_F(ChatSocialHandlersTest, FriendMailAndRenamePushesReachTheirModels) {
     RunFields(Op::SMSG_MAIL, json::array({F("i32", 0), F("u32", 3)}));
     RunFields(Op::SMSG_MAIL, json::array({F("i32", 2), F("u32", 81)}));
     EXPECT_EQ(RunFields(Op::SMSG_MAIL, json::array({F("i32", 1), F("u32", 9), F("string", "a mail")})), 0);
-    EXPECT_EQ(MailHandler::Instance()->listRequests, 2);
-    EXPECT_EQ(MailHandler::Instance()->readers.Calls().size(), 1u) << "the mail list goes whole to its reader";
-    EXPECT_EQ(Count(MPETypes::MAIL_SEND_SUC), 3u);
+    EXPECT_TRUE(MailHandler::Instance()->maillist.empty()) << "a cut mail record changes nothing";
+    EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATELIST), 0u);
+    EXPECT_EQ(RunFields(Op::SMSG_MAIL, json::array({F("i32", 1)})), 0);
+    EXPECT_EQ(Count(MPETypes::MAIL_SEND_SUC), 4u);
     EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATEHASBEENOPENED), 1u);
     EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATELIST), 1u);
     EXPECT_EQ(Count(MPETypes::MAIL_RECEIVE), 1u);

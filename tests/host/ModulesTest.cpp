@@ -24,7 +24,7 @@ namespace {
 // builds one takes its name off this list, and from then on every slot with that label is
 // filled by its module.
 const std::set<std::string> kSubsystemsToCome = {
-    "items", "effects", "model assembly", "quests", "NPC dialogs", "chat", "friends", "mail",
+    "items", "effects", "model assembly", "quests", "NPC dialogs", "chat", "friends",
     "teams", "guild", "siege", "activities", "pets", "stores", "VIP", "welfare", "audio",
 };
 
@@ -37,7 +37,6 @@ const StillEmptyList kStillEmpty = {
     {"GangPort.GetAuthority", "guild"},
     {"QuestNpcPort.FindNpcTemplate", "quests"},
     {"HudHooks.GetActivitySwitch", "activities"},
-    {"HudHooks.AddChatCache", "chat"},
     {"MainViewHooks.VipCardUnbought", "VIP"},
     {"MainViewHooks.ConveneShown", "teams"},
     {"MainViewHooks.ChatStrip", "chat"},
@@ -46,13 +45,8 @@ const StillEmptyList kStillEmpty = {
     {"MainViewHooks.OnRefuseFollowLeader", "teams"},
     {"ChatPort.ChatFormExists", "chat"},
     {"ChatPort.SetChatFormLink", "chat"},
-    {"ChatPort.FindLocalChatLine", "chat"},
     {"HudPort.MainViewShowChatGangPanel", "chat"},
-    {"MainWindowNeighbours.ChatColor", "chat"},
-    {"MainWindowNeighbours.ChatChannelPrefix", "chat"},
-    {"MainWindowNeighbours.SpokesmanColor", "chat"},
     {"MainWindowNeighbours.IsIgnoredSender", "friends"},
-    {"MainWindowNeighbours.CachedChatLines", "chat"},
     {"MainWindowNeighbours.InParty", "teams"},
     {"MainWindowNeighbours.PartyLeader", "teams"},
     {"MainWindowNeighbours.PartyMembers", "teams"},
@@ -81,7 +75,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.RefreshAllList", "friends"},
     {"HeroHooks.RefreshFriendApplyList", "friends"},
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
-    {"GameSessionHooks.ResetNewMailCount", "mail"},
     {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"GameSessionHooks.ReadGuildSkillInfo", "guild"},
     {"HeroStateHooks.SendChatMessage", "chat"},

@@ -6,6 +6,7 @@
 #include "TestMessages.h"
 #include "net/ChatMessages.h"
 #include "net/ConnectionMessages.h"
+#include "net/MailMessages.h"
 #include "net/MainScreenMessages.h"
 #include "net/GuildTradeMessages.h"
 #include "net/CommerceMessages.h"
@@ -49,7 +50,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
     Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes, WorldObjectMessageTypes,
-         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MapMessageTypes, MainScreenMessageTypes, ReviveMessageTypes, ItemMessageTypes, GrowthMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MapMessageTypes, MainScreenMessageTypes, ReviveMessageTypes, ItemMessageTypes, GrowthMessageTypes, MailMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 

@@ -1326,6 +1326,103 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the item-pet requests)
                                ("items", "i8", lambda r: [r.read("u32"), r.read("u32")])])
     return _decode_known_before_pets(opcode, payload)
 
+# ---------------------------------------------------------------- the mail box
+# Requests: 59 CMSG_MAIL {i32 kind; kinds 1, 2, 3 and 5: the mail ids as u32 to the end, no
+# count ("ids"); kind 4 WRITE_ORDER: u16 n and n u32 recipients, u16 m and m (u32 item type,
+# u32 count) items, strings subject, body and player_name}; 359 CMSG_SOCIAL_GET_GUID_BY_NAME
+# {string name} (a request; its reply {u64 guid}).
+# Field type "mail" (in the replies 60 of kind 1): one inst_mail record in the row codec of the
+# tables (fixed-width little-endian numbers, strings as a 7-bit byte count and UTF-8, lists as a
+# 7-bit count and their elements) followed by the sender's name (u16 byte count and UTF-8). Its
+# mapping holds the record's fields (missing: 0, "" or empty) and "sender"; a mailItems entry is
+# a packed item text, or a mapping of the item record's head, written as packed text (decimal
+# numbers, each followed by ",").
+_MAIL_FIELDS = [("mailID", "<I"), ("mailType", "<I"), ("mailFlags", "<I"), ("mailSender", "<I"),
+                ("mailReceiver", "<I"), ("mailDeliverTime", "<q"), ("mailExpireTime", "<q"),
+                ("mailSubject", "str"), ("mailBody", "str"), ("mailCheques", "strs"), ("mailItems", "strs"),
+                ("isGetAttachment", "bool"), ("isViewDetail", "bool")]
+
+
+def _seven_bit(n):
+    out = b""
+    while True:
+        byte = n & 0x7F
+        n >>= 7
+        if n:
+            out += bytes([byte | 0x80])
+        else:
+            return out + bytes([byte])
+
+
+def _row_string(text):
+    data = text.encode("utf-8")
+    return _seven_bit(len(data)) + data
+
+
+def packed_item(fields):
+    if isinstance(fields, str):
+        return fields
+    if fields.get("itemStatus", 0):
+        raise ScriptFailure("packed item: only the record's head (itemStatus 0) is written")
+    return "".join(f"{fields.get(name, 0)}," for name in _ITEM_HEAD)
+
+
+def encode_mail(fields):
+    unknown = set(fields) - {name for name, _ in _MAIL_FIELDS} - {"sender"}
+    if unknown:
+        raise ScriptFailure(f"mail record: unknown fields {sorted(unknown)}")
+    out = b""
+    for name, kind in _MAIL_FIELDS:
+        value = fields.get(name)
+        if kind == "str":
+            out += _row_string(value or "")
+        elif kind == "strs":
+            values = [packed_item(v) if name == "mailItems" else v for v in (value or [])]
+            out += _seven_bit(len(values)) + b"".join(_row_string(v) for v in values)
+        elif kind == "bool":
+            out += b"\x01" if value else b"\x00"
+        else:
+            out += struct.pack(kind, value or 0)
+    sender = (fields.get("sender") or "").encode("utf-8")
+    return out + struct.pack("<H", len(sender)) + sender
+
+
+_encode_field_before_mail = encode_field
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the mail record)
+    if kind == "mail":
+        return encode_mail(value)
+    return _encode_field_before_mail(kind, value)
+
+
+def decode_mail_request(payload):
+    r = Reader(payload)
+    fields = {"kind": r.read("i32")}
+    if fields["kind"] == 4:
+        fields["recipients"] = [r.read("u32") for _ in range(r.read("u16"))]
+        fields["items"] = [[r.read("u32"), r.read("u32")] for _ in range(r.read("u16"))]
+        fields.update({"subject": r.read("string"), "body": r.read("string"), "player_name": r.read("string")})
+        if r.remaining():
+            raise ProtocolError(f"write request has {r.remaining()} bytes after its last field")
+        return fields
+    if r.remaining() % 4:
+        raise ProtocolError(f"mail request of kind {fields['kind']}: {r.remaining()} bytes are no list of ids")
+    fields["ids"] = [r.read("u32") for _ in range(r.remaining() // 4)]
+    return fields
+
+
+_decode_known_before_mail = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the mail requests)
+    if opcode == 59:
+        return decode_mail_request(payload)
+    if opcode == 359:
+        return decode_layout(payload, [("name", "string")])
+    return _decode_known_before_mail(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):

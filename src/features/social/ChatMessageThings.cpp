@@ -4,6 +4,7 @@
 
 #include "buffer/NetBuffer.h"
 #include "data/DataManager.h"
+#include "features/items/Item.h"
 #include "features/items/records/inst_item_prop.h"
 #include "platform/Log.h"
 
@@ -29,10 +30,9 @@ std::shared_ptr<ChatThingBase> ReadThing(int8_t type, NetBuffer& pck, bool hasDa
     case ChatThingType::Item: {
         auto thing = std::make_shared<ChatThing4Item>();
         if (hasData) {
-            // The display item is made by the chat window's cells once the item link lands;
-            // here the record is read whole and dropped.
-            inst_item_prop prop;
-            prop.Load(pck);
+            auto prop = std::make_shared<inst_item_prop>();
+            prop->Load(pck);
+            thing->pItem = Item::FakeFromItemProp(prop);
         }
         return thing;
     }
@@ -84,8 +84,11 @@ std::string ChatMessageThings::GetRichText(const ChatThingBase& thing) {
         return static_cast<const ChatThing4JoinTeam&>(thing).teamID == 0 ? std::string() : Yellow(kJoinTeamText);
     case ChatThingType::JoinGuild:
         return static_cast<const ChatThing4JoinGuild&>(thing).guildID == 0 ? std::string() : Yellow(kJoinGuildText);
-    case ChatThingType::Item:
-        break;
+    case ChatThingType::Item: {
+        const auto* item = dynamic_cast<const Item*>(static_cast<const ChatThing4Item&>(thing).pItem.get());
+        if (!item) return {};
+        return "[" + Item::GetItemQualityColorStr(item->GetQuality()).substr(0, 6) + "][" + item->GetName() + "][-]";
+    }
     }
     return {};
 }
@@ -122,4 +125,42 @@ void ChatMessageThings::BeautifyChatMessage4R(std::string& chatMsg, const ChatTh
         chatMsg.replace(textStart, close - textStart, rich);
         from = textStart + rich.size() + kClose.size();
     }
+}
+
+std::unique_ptr<NetBuffer> ChatMessageThings::ArrangeChatMessage4S(std::string& chatMsg, const std::vector<NetBuffer>& chatArgList) {
+    static const std::string kOpen = "[url=", kClose = "[/url]";
+    std::unique_ptr<NetBuffer> result;
+    int32_t k = 0;
+    size_t from = 0;
+    while (true) {
+        const size_t open = chatMsg.find(kOpen, from);
+        if (open == std::string::npos) break;
+        const size_t digits = open + kOpen.size();
+        size_t end = digits;
+        while (end < chatMsg.size() && chatMsg[end] >= '0' && chatMsg[end] <= '9') ++end;
+        if (end == digits || end >= chatMsg.size() || chatMsg[end] != ']') {
+            from = digits;
+            continue;
+        }
+        const size_t close = end + 1 < chatMsg.size() ? chatMsg.find(kClose, end + 2) : std::string::npos;
+        if (close == std::string::npos) break;
+        if (!result) result = std::make_unique<NetBuffer>(256);
+        size_t n = 0;
+        const auto [ptr, ec] = std::from_chars(chatMsg.data() + digits, chatMsg.data() + end, n);
+        (void)ptr;
+        if (ec == std::errc() && n >= 1 && n <= chatArgList.size()) {
+            const NetBuffer& record = chatArgList[n - 1];
+            result->Append(record.Data(), 0, record.GetWritePosition());
+            ++k;
+            if (n != static_cast<size_t>(k)) {
+                const std::string number = std::to_string(k);
+                chatMsg.replace(digits, end - digits, number);
+                const size_t shift = number.size();
+                from = close - (end - digits) + shift + kClose.size();
+                continue;
+            }
+        }
+        from = close + kClose.size();
+    }
+    return result;
 }

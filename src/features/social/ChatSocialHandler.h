@@ -1,7 +1,8 @@
-// The chat's receive side: every shown line lands in the chat store. Until the chat feature
-// lands the store is the list `m_lines` (each line also logged), a whisper from another player
-// marks the new whisper and raises ADD_NEW_WHISPER, and nothing reaches the windows; the
-// server data cache holds the handler.
+// The chat's receive side. Each shown line is stored in the chat cache (ChatCache::AddChatCache)
+// and, until the chat router lands, also kept in `m_lines` and logged; a whisper from another
+// player marks the new whisper and raises ADD_NEW_WHISPER, and every whisper line joins its
+// partner's contact in the server data cache's whisper contact list. The server data cache
+// holds the handler.
 #pragma once
 
 #include <memory>
@@ -15,7 +16,7 @@ class ChatSocialHandler {
 public:
     struct ChatLine {
         ChatDef::ChannelType channel = ChatDef::ChannelType::tInvalid;
-        ChatDef::ChatSender sender;
+        ChatDef::ChatSender sender;  // its name holds the cache's name mark-up
         std::string msg;
         std::shared_ptr<const ChatThingList> things;  // null when the line had no links
     };
@@ -28,4 +29,5 @@ public:
                          std::shared_ptr<const ChatThingList> things);
 
     std::vector<ChatLine> m_lines;  // oldest first
+    ObjGUID m_lastWhisperSender;    // the last other player who whispered
 };

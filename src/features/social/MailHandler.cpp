@@ -1,29 +1,35 @@
 #include "features/social/MailHandler.h"
 
 #include <any>
+#include <exception>
 #include <string>
-#include <vector>
 
+#include "app/AppGame.h"
 #include "buffer/NetBuffer.h"
 #include "data/ServerDataCache.h"
+#include "features/social/mail/MailDef.h"
+#include "net/GameSession.h"
 #include "platform/Log.h"
 #include "world/HeroEvents.h"
+
+namespace {
+constexpr const char* kNewMailSound = "voice_audio504";
+}
 
 MailHandler* MailHandler::Instance() { return ServerDataCache::Instance()._MailHandler.get(); }
 
 void MailHandler::HandleMail(NetBuffer& pck) {
+    using MailDef::MAIL_RQST_TYPE;
     const auto type = static_cast<MAIL_RQST_TYPE>(pck.Read<int32_t>());
     switch (type) {
     case MAIL_RQST_TYPE::COUNT_ALL:
-        if (pck.Read<uint32_t>() != 0) ++listRequests;
+        if (pck.ReadableSize() > 0 && pck.Read<uint32_t>() != 0) SendRqstMailList();
         break;
     case MAIL_RQST_TYPE::LIST_SOMES:
-        readers.Note("MailHandler::HandleMail LIST_SOMES", pck);
-        heroevents::Raise(MPETypes::MAIL_REQ_UPDATELIST);
-        heroevents::Raise(MPETypes::MAIL_RECEIVE);
+        HandleRqstMailList(pck);
         break;
     case MAIL_RQST_TYPE::GET_ATTACHMENT: {
-        ++listRequests;
+        SendRqstMailList();
         std::vector<std::any> params;
         if (pck.ReadableSize() >= 4) params.emplace_back(pck.Read<uint32_t>());
         heroevents::Raise(MPETypes::MAIL_REQ_UPDATEHASBEENOPENED, 0, std::move(params));
@@ -31,11 +37,46 @@ void MailHandler::HandleMail(NetBuffer& pck) {
     }
     case MAIL_RQST_TYPE::WRITE_ORDER:
     case MAIL_RQST_TYPE::DELETE_ORDER:
-        ++listRequests;
+        SendRqstMailList();
         break;
     default:
-        plaf::Log::Warning("mail: unknown request type " + std::to_string(static_cast<int32_t>(type)) + "; ignored");
-        readers.Note("MailHandler::HandleMail", pck);
+        plaf::Log::Warning("mail: reply of unknown request kind " + std::to_string(static_cast<int32_t>(type)) + "; ignored");
         break;
     }
+}
+
+void MailHandler::HandleRqstMailList(NetBuffer& pck) {
+    CodeShare::UIItemDataList mails;
+    try {
+        while (pck.ReadableSize() > 0) {
+            auto mail = std::make_shared<MailDef::MailListInfo>();
+            mail->mailProp.LoadFromBuffer(pck);
+            mail->senderName = pck.ReadString();
+            mails.push_back(std::move(mail));
+        }
+    } catch (const std::exception& e) {
+        plaf::Log::Error(std::string("mail: the mail list is cut after ") + std::to_string(mails.size()) +
+                         " mails; the box keeps its mails: " + e.what());
+        return;
+    }
+    maillist.clear();
+    mailNewCount = 0;
+    for (auto& entry : mails) {
+        const auto& mail = static_cast<const MailDef::MailListInfo&>(*entry);
+        if (!mail.ischecked() || mail.HaveRewardNotReceive()) {
+            if (++mailNewCount == 1) heroevents::Raise(MPETypes::NEW_MAIL_TIPS);
+            if (AppGame* app = AppGame::Instance()) app->PlayAudio(kNewMailSound, PlayAudioType::UI, false);
+        }
+        maillist.push_back(std::move(entry));
+    }
+    heroevents::Raise(MPETypes::MAIL_REQ_UPDATELIST);
+    heroevents::Raise(MPETypes::MAIL_RECEIVE);
+}
+
+void MailHandler::SendReceiveMail(const std::vector<uint32_t>& ids) {
+    if (GameSession* session = GameSession::Instance()) session->SendReviewMail(ids);
+}
+
+void MailHandler::SendRqstMailList() {
+    if (GameSession* session = GameSession::Instance()) session->SendReqMailInfo();
 }

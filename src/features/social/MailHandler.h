@@ -1,25 +1,34 @@
-// The mail box's side of the mail messages. Until the mail feature lands it reads the request
-// type, acts on the results whose layout it knows (the count, the attachment's optional id),
-// notes the list re-requests it would send in `listRequests`, and hands the mail list itself
-// to its reader log; the server data cache holds it.
+// The mail box: the mails the server last listed, the count of new ones, and the replies of
+// the mail messages (60). The server data cache holds it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-#include "buffer/PacketReaderLog.h"
+#include "ui/UIItemData.h"
 
 class NetBuffer;
 
 class MailHandler {
 public:
-    enum class MAIL_RQST_TYPE : int32_t { COUNT_ALL = 0, LIST_SOMES = 1, GET_ATTACHMENT = 2, WRITE_ORDER = 4, DELETE_ORDER = 5 };
-
     // The handler the server data cache holds, or null before the social module made it.
     static MailHandler* Instance();
 
-    // i32 request type, then that request's result.
+    // i32 request kind, then that request's result: 0 an optional u32 count (not 0: the list
+    // is asked for); 1 the list; 2 the list is asked for and MAIL_REQ_UPDATEHASBEENOPENED
+    // raised with the optional u32 mail id; 4 and 5 the list is asked for.
     void HandleMail(NetBuffer& pck);
+    // The mails to the end of `pck`, each an inst_mail (row codec) and a string sender name.
+    // They replace `maillist` in place (the same list object); each unread mail or one whose
+    // attachments wait counts as new and plays "voice_audio504", the first raising
+    // NEW_MAIL_TIPS; then MAIL_REQ_UPDATELIST and MAIL_RECEIVE. A cut list changes nothing.
+    void HandleRqstMailList(NetBuffer& pck);
+    // 59 kind 3 (mark read) for these mails.
+    void SendReceiveMail(const std::vector<uint32_t>& ids);
+    // 59 kind 1 (the list).
+    void SendRqstMailList();
 
-    int listRequests = 0;
-    PacketReaderLog readers;
+    CodeShare::UIItemDataList maillist;  // MailDef::MailListInfo records
+    int32_t mailNewCount = 0;
 };

@@ -1,5 +1,8 @@
 #include "features/social/Social.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "buffer/NetBuffer.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
@@ -75,4 +78,15 @@ void Social::RefreshAllList() {
     RefreshFoeList();
     RefreshChatList();
     RefreshApplicationList();
+}
+
+std::vector<std::shared_ptr<FriendInfo>> Social::GetSocialListSorted(
+    const std::unordered_map<ObjGUID, std::shared_ptr<FriendInfo>>& list) {
+    std::vector<std::shared_ptr<FriendInfo>> sorted;
+    for (const auto& [guid, info] : list)
+        if (info) sorted.push_back(info);
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(!a->isOnline, a->name, a->guid.value) < std::make_tuple(!b->isOnline, b->name, b->guid.value);
+    });
+    return sorted;
 }

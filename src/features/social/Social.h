@@ -25,6 +25,10 @@ public:
     std::vector<std::string> calls;           // the refreshes asked, by name
 
     bool IsIgnore(ObjGUID guid) const { return m_ignoreList.count(guid) > 0; }
+    // The records of a list, one per id; until the friends feature brings its sort rule,
+    // online players first, then by name and id.
+    static std::vector<std::shared_ptr<FriendInfo>> GetSocialListSorted(
+        const std::unordered_map<ObjGUID, std::shared_ptr<FriendInfo>>& list);
     // u16 n, then n friend records: the friend list is replaced; RefreshSocialData.
     void UpdateFriendList(NetBuffer& pck);
 

@@ -2,34 +2,73 @@
 
 #include <memory>
 
+#include "app/SceneHooks.h"
 #include "data/ServerDataCache.h"
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/MailHandler.h"
 #include "features/social/Social.h"
+#include "features/social/chat/ChatCache.h"
+#include "features/social/mail/MailClasses.h"
+#include "hud/HudHooks.h"
+#include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
 #include "ui/MessageManagerHooks.h"
+#include "ui/ports/ChatPort.h"
 #include "world/HeroHooks.h"
 
 namespace SocialModule {
 
 namespace {
-plaf::HookFills gFills;
-}
 
-void Install() {
-    ServerDataCache& cache = ServerDataCache::Instance();
-    cache._ChatSocialHandler = std::make_shared<ChatSocialHandler>();
-    cache._MailHandler = std::make_shared<MailHandler>();
-    gFills.Fill(HeroHooks::Get().MakeSocial, [](Hero&) { return std::make_shared<Social>(); });
+plaf::HookFills gFills;
+
+void FillChat() {
     gFills.Fill(MessageManagerHooks::Get().ShowServerChatMessage, [](const std::string& text) {
         if (ChatSocialHandler* chat = ChatSocialHandler::Instance())
             chat->ShowChatMessage(ChatDef::ChannelType::tServer, ChatDef::ChatSender{}, text, nullptr);
+    });
+    // A notice shown in chat: a line of that sender name without an id.
+    gFills.Fill(HudHooks::Get().AddChatCache, [](int32_t channel, const std::string& senderName, const std::string& text) {
+        ChatCache* cache = ChatCache::Instance();
+        if (!cache) return;
+        ChatDef::ChatSender sender;
+        sender.name = senderName;
+        cache->AddChatCache(static_cast<ChatDef::ChannelType>(channel), sender, text, nullptr);
+    });
+    gFills.Fill(ChatPort::Get().FindLocalChatLine, [](const std::string& fromName) -> const ChatThingList* {
+        ChatCache* cache = ChatCache::Instance();
+        if (!cache) return nullptr;
+        for (const auto& line : cache->_localChatCache)
+            if (line->fromName == fromName) return line->chatArgList.get();
+        return nullptr;
+    });
+    gFills.Fill(SceneHooks::Get().ClearChatCaches, [] {
+        ServerDataCache& data = ServerDataCache::Instance();
+        if (data._chatCache) data._chatCache->ClearLists();
+        data._chatContact.clear();
+    });
+}
+
+} // namespace
+
+void Install() {
+    ServerDataCache& cache = ServerDataCache::Instance();
+    cache._chatCache = std::make_shared<ChatCache>();
+    cache._ChatSocialHandler = std::make_shared<ChatSocialHandler>();
+    cache._MailHandler = std::make_shared<MailHandler>();
+    gFills.Fill(HeroHooks::Get().MakeSocial, [](Hero&) { return std::make_shared<Social>(); });
+    FillChat();
+    MailClasses::Register();
+    gFills.Fill(GameSessionHooks::Get().ResetNewMailCount, [] {
+        if (MailHandler* mail = MailHandler::Instance()) mail->mailNewCount = 0;
     });
 }
 
 void Uninstall() {
     gFills.ClearAll();
     ServerDataCache& cache = ServerDataCache::Instance();
+    cache._chatCache.reset();
+    cache._chatContact.clear();
     cache._ChatSocialHandler.reset();
     cache._MailHandler.reset();
 }

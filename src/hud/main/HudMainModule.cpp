@@ -171,6 +171,10 @@ void Install() {
     gFills.Fill(HudPort::Get().MainWindowShowChatPanel, [] {
         if (MainWindow* window = MainWindow::Instance()) window->ShowChatPanel();
     });
+    gFills.Fill(HudPort::Get().HideMailNotice, [] {
+        if (MainWindow* window = MainWindow::Instance())
+            if (plaf::GameObject* notice = window->emailFrame.Get()) notice->SetActive(false);
+    });
     // The auto-combat buttons switch the auto combat of the in-world state.
     gFills.Fill(MainWindowNeighbours::Get().StartAutoCombat,
                 [](uint32_t objType, uint32_t objID, bool isneedevent, bool isneedsetpos) {

@@ -15,6 +15,7 @@
 #include "data/ObjectProperties.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/MapRows.h"
+#include "features/social/chat/ChatCache.h"
 #include "frontend/settings/GameSetting.h"
 #include "hud/TeamBoxes.h"
 #include "hud/main/MainWindowNeighbours.h"
@@ -58,16 +59,6 @@ enum class MapType : uint32_t {
 
 void Show(const plaf::Ref<plaf::GameObject>& object, bool show) {
     if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
-
-// The sender's name as plain text inside the line's link: its brackets cannot open mark-up.
-std::string EscapeMarkup(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '[') out += "[[]";  // the toolkit's escape of an opening bracket
-        else out += c;
-    }
-    return out;
 }
 
 uint32_t CurrentMapType() {
@@ -272,18 +263,19 @@ void MainWindow::OnClickChange() {
 void MainWindow::ShowChatMessage(int32_t channelNum, const std::string& sendername, ObjGUID senderId, const std::string& msg,
                                  uint32_t viplevel, uint32_t /*senderFaction*/) {
     const auto& hooks = MainWindowNeighbours::Get();
-    const std::string color = AskHook(hooks.ChatColor, std::string(), channelNum);
+    const std::string color = DataManager::GetColorChat(channelNum);
     if (AskHook(hooks.IsIgnoredSender, false, senderId)) return;
     const bool gm = sendername.rfind("GM", 0) == 0;
-    const std::string prefix = AskHook(hooks.ChatChannelPrefix, std::string(), channelNum);
+    const std::string prefix = DataManager::GetColorTextChat(channelNum, false);
     std::string text = msg;
     if (channelNum == kServerChannel && text == "Can't Find Player!") text = DataManager::GetTextById(kCantFindPlayerText);
     std::string sender;
-    const std::string name = EscapeMarkup(sendername);
+    // The sender's name as plain text inside the line's link: its brackets cannot open mark-up.
+    const std::string name = ChatCache::EscapeMarkup(sendername);
     if (!sendername.empty()) {
         if (!gm && viplevel != 0)
             sender = StringBuilderManager::FormatArgs(" {0}[url={1}]{3}{2}[-][/url]",
-                            {AskHook(hooks.SpokesmanColor, std::string(), viplevel), std::to_string(senderId.value), name, color});
+                            {DataManager::GetSpokesmanHexColorByVipLevel(static_cast<int32_t>(viplevel)), std::to_string(senderId.value), name, color});
         else
             sender = StringBuilderManager::FormatArgs("[url={0}]{2}{1}[-][/url]", {std::to_string(senderId.value), name, color});
     }
@@ -305,8 +297,11 @@ void MainWindow::InitChatData() {
     plaf::TextList* list = mTextList.Get();
     if (!list) return;
     list->Clear();
-    const std::vector<std::string> cached = AskHook(MainWindowNeighbours::Get().CachedChatLines, std::vector<std::string>());
-    for (size_t i = cached.size() > 2 ? cached.size() - 2 : 0; i < cached.size(); ++i) list->Add(cached[i]);
+    if (const ChatCache* chat = ChatCache::Instance()) {
+        const auto& cached = chat->_localChatCache;
+        for (size_t i = cached.size() > 2 ? cached.size() - 2 : 0; i < cached.size(); ++i)
+            list->Add(cached[i]->channelName + cached[i]->name + cached[i]->chat);
+    }
     const GameState& state = GameState::Instance();
     list->Add(StringBuilderManager::FormatArgs("[6091f6]{0}", {DataManager::GetText4UI(kMainTalkWelcome) + state.MapName.value_or("")}));
 }

@@ -1,4 +1,4 @@
-// What the main window reads of the chat, team, activity and war features, which are
+// What the main window reads of the friends, team, activity and war features, which are
 // not built yet: each slot stands for the call named beside it and gives the default named
 // there while empty. The features fill them when they land.
 #pragma once
@@ -43,16 +43,8 @@ struct MainWindowGuardItem {
 struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     MainWindowNeighbours() : HookGroupOf("MainWindowNeighbours") {}
 
-    // DataManager::GetColorChat(channel), the colour mark-up of a channel; default "".
-    HOOK_SLOT(ChatColor, std::string(int32_t channel));
-    // DataManager::GetColorTextChat(channel, false), the channel's coloured name; default "".
-    HOOK_SLOT(ChatChannelPrefix, std::string(int32_t channel));
-    // DataManager::GetSpokesmanHexColorByVipLevel(vipLevel); default "".
-    HOOK_SLOT(SpokesmanColor, std::string(uint32_t vipLevel));
     // Social::IsIgnore(guid) of the hero's social lists; default false.
     HOOK_SLOT(IsIgnoredSender, bool(ObjGUID sender));
-    // The received-chat cache's lines (channel name + name + text), oldest first; default none.
-    HOOK_SLOT(CachedChatLines, std::vector<std::string>());
     // Team: whether the hero is in a party, its leader (GetLeaderInfo) and the member map's
     // entries in map order (null entries allowed); defaults: no party.
     HOOK_SLOT(InParty, bool());

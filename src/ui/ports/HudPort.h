@@ -11,5 +11,7 @@ struct HudPort : plaf::HookGroupOf<HudPort> {
     // MainView::ShowChatGangPanel: the main screen's chat panel, the chat window, shown on the
     // guild channel and slid in.
     HOOK_SLOT(MainViewShowChatGangPanel, void());
+    // The main window's mail notice hidden (the mail box view stops its blink).
+    HOOK_SLOT(HideMailNotice, void());
 };
 HOOK_GROUP_EXTERN(HudPort);

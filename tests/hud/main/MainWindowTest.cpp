@@ -11,7 +11,9 @@
 #include "data/ObjectProperties.h"
 #include "data/RegistryScope.h"
 #include "data/TextKey.h"
+#include "data/ServerDataCache.h"
 #include "data/rows/MapRows.h"
+#include "features/social/chat/ChatCache.h"
 #include "hud/HudModule.h"
 #include "features/items/ItemsModule.h"
 #include "hud/main/HudMainModule.h"
@@ -57,7 +59,7 @@ protected:
         HudTargetModule::Install();  // and the frame
         morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
                                 {{"string_text_list",
-                                  {Text(7627, "Welcome to "), Text(10482, "no friends in a copy"), Text(3656, "no mount"),
+                                  {Text(7627, "Welcome to "), Text(13012, "Near"), Text(13016, "Team"), Text(13014, "System"), Text(10482, "no friends in a copy"), Text(3656, "no mount"),
                                    {{"stringID", 400000405}, {"stringEN", "player offline"}, {"stringCN", "player offline"},
                                     {"stringVN", "player offline"}}}},
                                  // the quick-potion view's HP and MP lists (store key, value, types)
@@ -67,11 +69,15 @@ protected:
         GameState::NewInstance();
         GameState::Instance().MapName = std::string("Lorencia");
         auto& n = MainWindowNeighbours::Get();
-        n.ChatColor = [](int32_t channel) { return "[c" + std::to_string(channel) + "]"; };
-        n.ChatChannelPrefix = [](int32_t channel) { return "[ch" + std::to_string(channel) + "]"; };
-        n.SpokesmanColor = [](uint32_t vip) { return "[vip" + std::to_string(vip) + "]"; };
         n.IsIgnoredSender = [this](ObjGUID guid) { return guid == ignored; };
-        n.CachedChatLines = [] { return std::vector<std::string>{"old1", "old2", "old3"}; };
+        // Three nearby lines already in the chat cache.
+        ServerDataCache::Instance()._chatCache = std::make_shared<ChatCache>();
+        for (const char* text : {"old1", "old2", "old3"}) {
+            ChatDef::ChatSender ann;
+            ann.guid = ObjGUID(5);
+            ann.name = "Ann";
+            ChatCache::Instance()->AddChatCache(ChatDef::ChannelType::tSpeak, ann, text, nullptr);
+        }
     }
     ~MainWindowTest() override {
         HudTargetModule::Uninstall();
@@ -81,6 +87,7 @@ protected:
         HudModule::Uninstall();
         Hero::ResetInstanceForTests();
         GameState::NewInstance();
+        ServerDataCache::Instance()._chatCache.reset();
     }
 
     MainWindow* Open() {
@@ -108,7 +115,8 @@ protected:
 
 TEST_F(MainWindowTest, ChatStripKeepsTheLastFiveAndRebuildsOnceASecond) {
     MainWindow* w = Open();
-    EXPECT_EQ(Strip(w), (std::vector<std::string>{"old2", "old3", "[6091f6]Welcome to Lorencia"}))
+    const std::string ann = "[CAC7EB][Near][-] [url= SID : 0 TID : 0 UID : 5][CAC7EB]Ann:[-][/url][CAC7EB]";
+    EXPECT_EQ(Strip(w), (std::vector<std::string>{ann + "old2[-]", ann + "old3[-]", "[6091f6]Welcome to Lorencia"}))
         << "the last two cached lines, then the map line";
 
     for (int i = 1; i <= 6; ++i) {
@@ -120,8 +128,8 @@ TEST_F(MainWindowTest, ChatStripKeepsTheLastFiveAndRebuildsOnceASecond) {
     StepSeconds(0.7);
     const std::vector<std::string> strip = Strip(w);
     ASSERT_EQ(strip.size(), 5u) << "the open lines are replaced";
-    EXPECT_EQ(strip.front(), "[ch1][c1]line2[-]");
-    EXPECT_EQ(strip.back(), "[ch1][c1]line6[-]");
+    EXPECT_EQ(strip.front(), "[CAC7EB][Near][-] [CAC7EB]line2[-]");
+    EXPECT_EQ(strip.back(), "[CAC7EB][Near][-] [CAC7EB]line6[-]");
     EXPECT_FALSE(w->m_chatCacheChanged);
 }
 
@@ -137,13 +145,15 @@ TEST_F(MainWindowTest, ChatLineFormsBySender) {
         const char* line;  // "" for none
     };
     const Case cases[] = {
-        {"no sender", 2, "", 0, "hi", 0, "[ch2][c2]hi[-]"},
-        {"plain sender", 2, "Ann", 5, "hi", 0, "[ch2][url=5][c2]Ann[-][/url][c2]hi[-]"},
-        {"vip sender", 2, "Ann", 5, "hi", 3, "[ch2] [vip3][url=5][c2]Ann[-][/url][c2]hi[-]"},
-        {"a GM shows no vip colour", 2, "GMBob", 6, "hi", 3, "[ch2][url=6][c2]GMBob[-][/url][c2]hi[-]"},
-        {"server channel replacement", 6, "", 0, "Can't Find Player!", 0, "[ch6][c6]player offline[-]"},
-        {"other channels keep the text", 2, "", 0, "Can't Find Player!", 0, "[ch2][c2]Can't Find Player![-]"},
-        {"a name cannot close the link", 2, "x[/url]y", 9, "m", 0, "[ch2][url=9][c2]x[[]/url]y[-][/url][c2]m[-]"},
+        // Channel 2's tag "[64C9FB][Team][-] " and colour "[64C9FB]"; channel 6's "[FB1E00]".
+        {"no sender", 2, "", 0, "hi", 0, "[64C9FB][Team][-] [64C9FB]hi[-]"},
+        {"plain sender", 2, "Ann", 5, "hi", 0, "[64C9FB][Team][-] [url=5][64C9FB]Ann[-][/url][64C9FB]hi[-]"},
+        {"vip sender", 2, "Ann", 5, "hi", 3, "[64C9FB][Team][-]  [es:vip_icon_3][url=5][64C9FB]Ann[-][/url][64C9FB]hi[-]"},
+        {"a GM shows no vip colour", 2, "GMBob", 6, "hi", 3, "[64C9FB][Team][-] [url=6][64C9FB]GMBob[-][/url][64C9FB]hi[-]"},
+        {"server channel replacement", 6, "", 0, "Can't Find Player!", 0, "[FB1E00][System][-] [FB1E00]player offline[-]"},
+        {"other channels keep the text", 2, "", 0, "Can't Find Player!", 0, "[64C9FB][Team][-] [64C9FB]Can't Find Player![-]"},
+        {"a name cannot close the link", 2, "x[/url]y", 9, "m", 0,
+         "[64C9FB][Team][-] [url=9][64C9FB]x[[]/url]y[-][/url][64C9FB]m[-]"},
         {"ignored sender", 2, "Spam", 77, "buy", 0, ""},
     };
     for (const Case& c : cases) {
