@@ -34,7 +34,6 @@ using StillEmptyList = std::map<std::string, std::string>;
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
     {"DataHooks.LoadAllActivity", "activities"},
-    {"GangPort.GetAuthority", "guild"},
     {"QuestNpcPort.FindNpcTemplate", "quests"},
     {"HudHooks.GetActivitySwitch", "activities"},
     {"HudHooks.AddChatCache", "chat"},
@@ -67,7 +66,6 @@ const StillEmptyList kStillEmpty = {
     {"TeamGuildPort.IsTeamMember", "teams"},
     {"TeamGuildPort.GetCalcLevel", "teams"},
     {"TeamGuildPort.SendTeamJoin", "teams"},
-    {"TeamGuildPort.m_GangCreateOpenFunctionLV", "guild"},
     {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
     {"WelfareVipPort.IsShowREDDOTBuyVip", "VIP"},
     {"GameSettingHooks.ActivityTipsData", "activities"},
@@ -84,7 +82,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
     {"GameSessionHooks.ResetNewMailCount", "mail"},
     {"GameSessionHooks.ReadAchievementInfo", "activities"},
-    {"GameSessionHooks.ReadGuildSkillInfo", "guild"},
     {"HeroStateHooks.SendChatMessage", "chat"},
     {"NpcClickHooks.RunAvailableQuest", "quests"},
     {"NpcClickHooks.RunFinishedQuest", "quests"},

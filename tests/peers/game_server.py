@@ -25,7 +25,8 @@ script's "switch") appends its steps to the first connection and its connections
                 rpc (body + u64 sn trailer), timeout, ignore ([opcodes] or "all": every other
                 opcode). Remembers the sn (the last 8 bytes of the payload) for reply_rpc.
   send          opcode, payload_hex | fields [[type, value]] | fill {"hex", "length"},
-                rpc_sn (append a u64 sn), fragment (force fragments), flush (default true)
+                rpc_sn (append a u64 sn), fragment (force fragments), flush (default true),
+                cut (leave out the last `cut` bytes)
   send_fragmented  as send, always fragmented; total (override the total length field),
                 chunk (bytes per fragment), count (send only the first `count` fragments)
   send_raw      hex | random (n bytes, seeded); compress (default false: straight to the socket)
@@ -54,7 +55,9 @@ script's "switch") appends its steps to the first connection and its connections
   effect_object_create a server-placed effect's create message 62 (object type 3): guid,
                 effect_args, position, direction, instance
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count),
-item (an item record from a mapping of its field names, see encode_item).
+item (an item record from a mapping of its field names, see encode_item), and the guild
+records guild_record, guild_member, member_short, member_full and guild_entry (mappings, see
+encode_guild_record).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
 connection of its own, so a client's connect gets no answer at all (its SYN is dropped) until
@@ -868,6 +871,100 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the guild requests and th
     if opcode == OP_RPC_ANSWER and len(fields.get("body_hex", "")) == 2:
         fields["answer"] = fields["body_hex"] != "00"
     return fields
+
+
+# ---------------------------------------------------------------- the guild records and requests
+# The guild's server records travel in the row codec: fixed-width scalars; strings and byte
+# arrays as a 7-bit count (low group first, high bit: more bytes follow; 0 is absent) and the
+# bytes; maps as such a count and the pairs. A guild record (field type "guild_record") is u32
+# Id, string name, notice, slogan, bytes flag, i64 createTime, i64 fundPool, bool
+# autoJoinEnable, map u32 -> u8 socialRelations, u64 goldCount; a member's guild record
+# ("guild_member") u32 playerId, u32 guildId, i8 guildTitle, i64 joinTime. In the messages'
+# own encoding (u16 strings): a member's short form ("member_short": u32 playerId, string
+# name, u32 level, u8 career, u8 gender, u64 fight, bool online, u64 lastOnline, u32 guildId,
+# string guildName), its full form ("member_full": the short form and "guild_member"), and a
+# guild entry ("guild_entry": {"guild", "master", "members", "applied"}: the guild record,
+# the master's short form, u16 member count, bool applied). Missing fields are 0 or empty.
+def row_count(n):
+    out = bytearray()
+    while True:
+        low, n = n & 0x7F, n >> 7
+        out.append(low | (0x80 if n else 0))
+        if not n:
+            return bytes(out)
+
+
+def row_bytes(data):
+    return row_count(len(data)) + data
+
+
+def encode_guild_record(f):
+    relations = f.get("socialRelations", {})
+    out = struct.pack("<I", f.get("Id", 0))
+    for name in ("name", "notice", "slogan"):
+        out += row_bytes((f.get(name) or "").encode("utf-8"))
+    out += row_bytes(bytes.fromhex(f.get("flag", "")))
+    out += struct.pack("<qq?", f.get("createTime", 0), f.get("fundPool", 0), bool(f.get("autoJoinEnable", False)))
+    out += row_count(len(relations)) + b"".join(struct.pack("<IB", int(k), v) for k, v in relations.items())
+    return out + struct.pack("<Q", f.get("goldCount", 0))
+
+
+def encode_guild_member(f):
+    return struct.pack("<IIbq", f.get("playerId", 0), f.get("guildId", 0), f.get("guildTitle", 0), f.get("joinTime", 0))
+
+
+def encode_member_short(f):
+    return (struct.pack("<I", f.get("playerId", 0)) + encode_field("string", f.get("name", "")) +
+            struct.pack("<IBBQ?QI", f.get("level", 0), f.get("career", 0), f.get("gender", 0), f.get("fight", 0),
+                        bool(f.get("online", False)), f.get("lastOnline", 0), f.get("guildId", 0)) +
+            encode_field("string", f.get("guildName", "")))
+
+
+GUILD_FIELD_TYPES = {
+    "guild_record": encode_guild_record,
+    "guild_member": encode_guild_member,
+    "member_short": encode_member_short,
+    "member_full": lambda f: encode_member_short(f) + encode_guild_member(f.get("guild_member", {})),
+    "guild_entry": lambda f: (encode_guild_record(f.get("guild", {})) + encode_member_short(f.get("master", {})) +
+                              struct.pack("<H?", f.get("members", 0), bool(f.get("applied", False)))),
+}
+_encode_field_before_guild = encode_field
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the guild records)
+    if kind in GUILD_FIELD_TYPES:
+        return GUILD_FIELD_TYPES[kind](value or {})
+    return _encode_field_before_guild(kind, value)
+
+
+# The guild requests beside the answers above: 231 to 281 by field (283 is an empty request:
+# an `expect` with "rpc" checks its body).
+GUILD_REQUESTS.update({
+    231: [("npc", "u64"), ("name", "string"), ("flag", "bytes")],
+    233: [("name", "string")], 235: [("player_id", "u32")],
+    239: [("guild_id", "u32")],
+    241: [("guild_id", "u32"), ("tgt_guild_id", "u32"), ("player_id", "u32"), ("agreed", "bool")],
+    243: [("guild_id", "u32")], 245: [("guild_id", "u32"), ("player_id", "u32")],
+    247: [("guild_id", "u32"), ("player_id", "u32"), ("post", "i8")],
+    249: [("player_id", "u32")], 251: [("guild_id", "u32")],
+    253: [("guild_id", "u32"), ("notice", "string")],
+    257: [("guild_id", "u32"), ("lv_req", "u32"), ("is_auto", "bool")],
+    259: [("guild_id", "u32")], 261: [("name", "string")], 263: [("start", "u32"), ("count", "u32")],
+    269: [("guild_id", "u32"), ("player_id", "u32")],
+    273: [("guild_id", "u32"), ("target_id", "u32")], 277: [("guild_id", "u32"), ("target_id", "u32")],
+    279: [("guild_id", "u32"), ("target_id", "u32")], 281: [("npc", "u64")],
+})
+
+
+# A `send` step may leave out the last `cut` bytes of its payload (a record cut short).
+def step_send_cut(conn, step, script):
+    if not step.get("cut"):
+        return step_send(conn, step, script)
+    payload = payload_of(step)[:-step["cut"]]
+    conn.send_packet(step["opcode"], payload, step.get("fragment", False), step.get("flush", True))
+
+
+STEPS["send"] = step_send_cut
 
 
 # ---------------------------------------------------------------- the operating and exchange requests

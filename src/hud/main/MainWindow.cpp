@@ -23,6 +23,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiTools.h"
+#include "ui/text/MarkupEscape.h"
 #include "combat/records/BuffDataInfo.h"
 #include "data/rows/SpellRows.h"
 #include "net/GameSession.h"
@@ -58,16 +59,6 @@ enum class MapType : uint32_t {
 
 void Show(const plaf::Ref<plaf::GameObject>& object, bool show) {
     if (plaf::GameObject* o = object.Get()) o->SetActive(show);
-}
-
-// The sender's name as plain text inside the line's link: its brackets cannot open mark-up.
-std::string EscapeMarkup(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '[') out += "[[]";  // the toolkit's escape of an opening bracket
-        else out += c;
-    }
-    return out;
 }
 
 uint32_t CurrentMapType() {
