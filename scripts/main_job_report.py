@@ -57,6 +57,8 @@ CHECKS = {
     "gem inlay": [("received", 689, 1, {"slot_type": 0, "slot": 5, "hole_idx": 0, "fls_item_slot": 4}),
                   ("log", "prompt: The gem is set."),
                   ("dump", "main", 'holeDes [Label "Hole 1: Fire Gem(Attack+15)"]')],
+    "guild": [("received", 271, 1, {"guild_id": 7}), ("received", 0, 1, {"guild_id": 7}),
+              ("received", 265, 1, {"guild_id": 7}), ("received", 267, 1, {"guild_id": 7})],
 }
 
 STEP_START = "[info] ui script: step "

@@ -15,6 +15,7 @@ SCRIPT is a JSON file, or a Python file that defines SCRIPT (the same structure 
    "ignore": [1],                               # opcodes `expect` skips (default: pings)
    "auto_pong": false | true | {"offset_ms": n},
    "accept_timeout": 30,
+   "auto_rpc": [...],                           # requests answered on arrival (the guild block)
    "full_backlog": false}                       # true: answer no connect at all (below)
 
 A plain {"steps": [...]} is one connection. A connection, or a step in one, may also be the
@@ -39,7 +40,8 @@ script's "switch") appends its steps to the first connection and its connections
   sleep         seconds
   record        file: start recording received frames
   hero_create   the local player's create message 62 (hero_block.py): guid, name, position,
-                direction, instance, prototype, cells32 / cells64 {index: value}, containers
+                direction, instance, prototype, cells32 / cells64 {index: value}, guild_id,
+                guild_name, guild_post (the hero's guild; none without them), containers
                 {bag_capacity, bank_capacity, equipment, bag, bank: [[slot, item], ...], bag_ex:
                 [[capacity, [[slot, item], ...]], ...]} (items as for field type item; without
                 it every list is empty)
@@ -967,6 +969,42 @@ def step_send_cut(conn, step, script):
 STEPS["send"] = step_send_cut
 
 
+# "auto_rpc" (script level): requests answered as they arrive, like the pongs: [{"opcode": n,
+# "body_len": m, "fields" | "body_hex": the reply body}], for a request of that opcode whose
+# payload is its m-byte body and the u64 sn (a reply of opcode 29 with err 0 and eof). The
+# guild service requests share opcode 0 and are told apart by their length. Opcode 0 is
+# decoded as its u32 guild id (and the sn of a request).
+_connection_init_before_auto_rpc = Connection.__init__
+_connection_received_before_auto_rpc = Connection._received
+
+
+def _connection_init_with_auto_rpc(self, sock, number, script, recorder):
+    self.auto_rpc = script.get("auto_rpc", [])
+    _connection_init_before_auto_rpc(self, sock, number, script, recorder)
+
+
+def _connection_received_with_auto_rpc(self, opcode, payload, fragmented):
+    _connection_received_before_auto_rpc(self, opcode, payload, fragmented)
+    for rule in self.auto_rpc:
+        if rule["opcode"] == opcode and len(payload) == rule["body_len"] + 8:
+            sn = struct.unpack("<Q", payload[-8:])[0]
+            self.send_packet(OP_RPC_REPLY, payload_of(rule, "body_hex") + struct.pack("<QiB", sn, 0, 1))
+            break
+
+
+Connection.__init__ = _connection_init_with_auto_rpc
+Connection._received = _connection_received_with_auto_rpc
+_decode_known_before_guild_services = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the guild service requests of opcode 0)
+    if opcode == 0 and len(payload) == 4:
+        return decode_layout(payload, [("guild_id", "u32")])
+    if opcode == 0 and len(payload) == 12:
+        return decode_layout(payload, [("guild_id", "u32"), ("sn", "u64")])
+    return _decode_known_before_guild_services(opcode, payload)
+
+
 # ---------------------------------------------------------------- the operating and exchange requests
 # 296 the operating-event list of a group (-1: all), 298 an activity's detail, 302 its red
 # dot, 628 the item exchange information (empty).
@@ -1292,7 +1330,8 @@ def hero_create_payload(step):
         step["guid"], step.get("name", "Hero"), tuple(step.get("position", (0.0, 0.0, 0.0))),
         tuple(step.get("direction", (0.0, 0.0, 1.0))), step.get("instance", 0), step.get("prototype", 0),
         step.get("cells32"), step.get("cells64"),
-        containers=encode_containers(containers) if containers is not None else None)
+        containers=encode_containers(containers) if containers is not None else None,
+        guild=(step.get("guild_id", 0), step.get("guild_name", ""), step.get("guild_post", 0)))
 
 
 def step_hero_create(conn, step, script):
