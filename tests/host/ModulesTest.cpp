@@ -178,13 +178,13 @@ TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
 TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
     InstallClientModules();
     StillEmptyList list = kStillEmpty;
-    ASSERT_EQ(list.count("GangPort.GetAuthority"), 1u);
-    list["GangPort.GetAuthority"] = "world";
+    ASSERT_EQ(list.count("MainViewHooks.VipCardUnbought"), 1u);
+    list["MainViewHooks.VipCardUnbought"] = "world";
     const std::vector<std::string> before = WiringProblems();
     std::vector<std::string> added;
     for (const std::string& problem : WiringProblems(list))
         if (std::find(before.begin(), before.end(), problem) == before.end()) added.push_back(problem);
-    EXPECT_EQ(added, std::vector<std::string>{"GangPort.GetAuthority waits for \"world\", which is no subsystem still to "
+    EXPECT_EQ(added, std::vector<std::string>{"MainViewHooks.VipCardUnbought waits for \"world\", which is no subsystem still to "
                                               "come: its owner fills it, or it goes"});
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/DateTime.h"
+#include "data/ports/GangPort.h"
 #include "features/guild/records/FactionMemberInfo.h"
 #include "features/guild/records/GangInformation.h"
 #include "features/guild/records/GangStoreRecords.h"
@@ -27,36 +28,6 @@
 class FactionWarehouseInfo;
 class Item;
 class NetBuffer;
-
-// The rights of a guild post, bit flags.
-enum EGANG_AUTHO_TYPE : uint32_t {
-    TAT_NONE = 0,
-    TAT_BASE = 1,
-    TAT_MANAGE_MEM = 2,
-    TAT_SEND_MAIL = 4,
-    TAT_MODIFY_NOTICE = 8,
-    TAT_LEVELUP = 16,
-    TAT_DISMISS_OR_DEMISE = 32,
-    TAT_ACTIVITY = 64,
-    TAT_GANGCOMBET = 128,
-    TAT_BATTILE_COUNTRY = 256,
-    TAT_CHANGE_COUNTRY_TITLE = 512,
-    TAT_MANAGE_STORAGE = 1024,
-    TAT_MANOR_SET_LEADER = 2048,
-    TAT_MABOR_BID = 4096,
-};
-
-// The rights of each rank of GANG_TITLE_TYPE.
-enum EGANG_AUTHORITY : uint32_t {
-    TA_STUDENT = 0,
-    TA_MEMBER = 1,
-    TA_MAINMEM = 1,
-    TA_SUBDEPARTMASTER = 7,
-    TA_DEPARTMASTER = 7,
-    TA_ELDER = 1031,
-    TA_SUBMASTER = 5151,
-    TA_MASTER = 8191,
-};
 
 // A plaf::Object so that the callbacks of the windows it opens (the alliance questions, which
 // may outlive the model when the hero is cleared) hold a reference that turns null with it.
