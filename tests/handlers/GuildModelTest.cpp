@@ -16,6 +16,7 @@
 #include "features/guild/FactionWarehouseInfo.h"
 #include "features/guild/GuildModule.h"
 #include "features/guild/SiegeWarMgr.h"
+#include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
 #include "features/guild/records/Gang.h"
 #include "features/guild/records/GangConfig.h"
 #include "features/guild/records/GuildRecordsModule.h"
@@ -26,6 +27,7 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/Log.h"
+#include "ui/UIItemGrid.h"
 #include "ui/ports/TeamGuildPort.h"
 
 namespace guildmodeltest {
@@ -68,7 +70,7 @@ protected:
     std::map<uint32_t, std::string> Texts() const override {
         return {{827, "none"}, {1800, "leader"}, {1801, "deputy"}, {1802, "member"}, {1803, "novice"},
                 {10631, "Agree"}, {10632, "Refuse"}, {12630, " asks"}, {17200, " for an alliance"},
-                {12687, "Agree?"}, {17208, "{0}hostile[-] {1}"}, {1643, "you left"}};
+                {12687, "Agree?"}, {17208, "{0}hostile[-] {1}"}, {1643, "you left"}, {1863, "Diamonds"}};
     }
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
                    nlohmann::json& texts) override {
@@ -167,6 +169,7 @@ TEST_F(GuildModelTest, TheGuildRepliesFollowTheServerAndEveryRequestIsSent) {
     EXPECT_NE(Dump().find("[F3A059][[]u]X[-] asks for an alliance"), std::string::npos) << Dump();
     seen.clear();
     ASSERT_TRUE(Press("btn_confirm"));
+    client.bus->Update();  // the answer's events before any later message's (one delivery per kind and frame)
     EXPECT_TRUE(gang().Dic_UnionMsgBox.empty());
 
     // The accepted question, then the refused alliance answer (nothing), the removal of kind
@@ -521,6 +524,31 @@ TEST_F(GuildModelTest, TheServiceReadersReplaceTheirStateOnlyWhenWhole) {
     Put(maintained, int32_t{0});
     gang().HandleMaintainGang(maintained);
     EXPECT_TRUE(gang().m_selfGangInfo.isMaintained);
+}
+
+TEST_F(GuildModelTest, AStoreTabNamesItsCurrencyAndASelectedTabIgnoresItsClick) {
+    plaf::GameObject* list = plaf::GameObject::Create("tabs");
+    auto* grid = list->AddComponent<CodeShare::UIItemGrid>();
+    int selections = 0;
+    grid->_OnSelect = [&](CodeShare::UIItemSlot*) { ++selections; };
+    plaf::GameObject* go = plaf::GameObject::Create("tab", list);
+    auto* cell = go->AddComponent<wupa_FactionStoreTitleSlot>();
+    auto* on = plaf::GameObject::Create("on", go)->AddComponent<plaf::Label>();
+    auto* off = plaf::GameObject::Create("off", go)->AddComponent<plaf::Label>();
+    cell->m_nameArr = {plaf::Ref<plaf::Label>(on), plaf::Ref<plaf::Label>(off)};
+    off->SetText("kept");
+    cell->OnReset();
+    EXPECT_EQ(off->Text(), "kept") << "no record";
+    cell->SetItemData(std::make_shared<StoreTypeData>(ChequeType::Diamond));
+    cell->OnReset();
+    EXPECT_EQ(on->Text(), "Diamonds");
+    EXPECT_EQ(off->Text(), "Diamonds");
+    cell->OnClickItem();
+    EXPECT_EQ(selections, 1);
+    ASSERT_TRUE(cell->IsSelected());
+    cell->OnClickItem();
+    EXPECT_EQ(selections, 1) << "already selected";
+    plaf::GameObject::Destroy(list);
 }
 
 } // namespace
