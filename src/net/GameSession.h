@@ -209,6 +209,32 @@ public:
     // The trade request's answer (the same message).
     void SendReplyTrade(uint64_t sn, bool accept);
 
+    // --- the guild requests (GameSessionGuild.cpp), one-way unless said; `guildId` is the own
+    // guild's where the request is about it ---
+    void SendCreateGang(ObjGUID npcGuid, const std::string& name, const std::vector<uint8_t>& flag);
+    void SendGangRename(const std::string& name);
+    void SendInviteGang(uint32_t playerId);
+    void SendGangApplyResp(uint32_t guildId, uint32_t tgtGuildId, uint32_t playerId, bool isAgree);
+    void SendLeaveGang(uint32_t guildId);
+    void SendKickFromGang(uint32_t guildId, uint32_t tgtPlayerId);
+    void SendGangRise(uint32_t guildId, uint32_t playerId, int8_t post);
+    void SendGangTransfer(uint32_t playerId);
+    void SendDisBandGang(uint32_t guildId);
+    void SendChangeGangNotice(uint32_t guildId, const std::string& notice);
+    void SendChangeJoinSettings(uint32_t guildId, uint32_t lvReq, bool isAuto);
+    void SendCancelGangApply(uint32_t guildId);
+    void SendSearchGang(const std::string& name);
+    void SendGetGangList(uint32_t start, uint32_t count);
+    void SendGetOneGangMember(uint32_t guildId, uint32_t playerId);
+    void SendUnion(uint32_t gangId, uint32_t targetGangId);
+    void SendHostile(uint32_t gangId, uint32_t targetGangId);
+    void SendSocialRemove(uint32_t gangId, uint32_t targetGangId);
+    void SendEnterHome(ObjGUID npcGuid);
+    // Only with an own guild: a request of message kind 0 with the own guild id whose reply,
+    // after its result 0 (u16 n, n u32 player ids), goes to
+    // GameSessionHooks::ReadAllWarehouseMembers.
+    void SendRPCgetallWarehouse();
+
     // --- the items (GameSessionItems.cpp); one-way unless said ---
     // 66: uses `num` items of bag slot `slot`; `udata` is sent only when not empty.
     void SendUseItem(uint32_t slot, uint32_t num, const std::string& udata = {});

@@ -22,6 +22,9 @@ struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
     HOOK_SLOT(ReadAchievementInfo, void(NetBuffer& reply));
     // FactionSkillInfo::LoadData into Gang::m_GuildSkillLvInfo, after the reply's result 0.
     HOOK_SLOT(ReadGuildSkillInfo, void(NetBuffer& reply));
+    // The own guild's warehouse access list (u16 n, n u32 player ids) after the reply's
+    // result 0: it replaces GangInformation::m_allWarehouseMemberList, then event 808.
+    HOOK_SLOT(ReadAllWarehouseMembers, void(NetBuffer& reply));
     // Stores an equipment value the server sent (SendGetEquipRichOrUseNum) on the hero's item
     // at (slotType, slot): kind 0 as its EquipRich, kind 2 as its EquipNextRich.
     HOOK_SLOT(StoreItemRichValue, void(uint32_t slotType, uint32_t slot, int32_t kind, double value));

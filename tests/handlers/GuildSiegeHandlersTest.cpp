@@ -1,6 +1,6 @@
 // The guild and siege-war handlers: the invitation and alliance questions answered through
 // the scripted game server on 127.0.0.1 (237 with the hero's UID, one question per proposing
-// guild, a refused alliance answer and a question-only removal that send no chat line, the
+// guild, a refused alliance answer that sends nothing, a question-only removal's empty chat line, the
 // slogan answer's notice text), and the readers called directly: list pages, single members,
 // the guild sync of a player, leaving, and the siege sign-up names, gate and stone levels and
 // battle states.
@@ -79,7 +79,7 @@ protected:
     std::vector<MPEventArgs> seen;
 };
 
-TEST_F(GuildSiegeHandlersTest, QuestionsAreAnsweredOnceAndRemovalsSendNoLineWithoutAText) {
+TEST_F(GuildSiegeHandlersTest, QuestionsAreAnsweredOnceAndAQuestionOnlyRemovalSendsAnEmptyLine) {
     PeerSession session("guild_questions.json");
     nettest::ScriptedPeer& peer = session.peer;
     nettest::Client& client = session.client;
@@ -178,6 +178,9 @@ TEST_F(GuildSiegeHandlersTest, LeavingComparesTheLocalPlayersUid) {
     EXPECT_TRUE(gang().m_factionMembers.empty());
     EXPECT_EQ(Count(MPETypes::SelfLeaveGang), 1u);
     EXPECT_EQ(Count(MPETypes::EXITTOWARR), 1u);
+    auto left = std::find_if(seen.begin(), seen.end(), [](const MPEventArgs& e) { return e.Type == MPETypes::EXITTOWARR; });
+    ASSERT_NE(left, seen.end());
+    EXPECT_EQ(left->Param<std::string>(0), "Us") << "the guild left, named before it is forgotten";
 }
 
 TEST_F(GuildSiegeHandlersTest, MembershipAnswersChangeTheOwnGuildAndTheAppliedList) {
@@ -285,8 +288,8 @@ TEST_F(GuildSiegeHandlersTest, GuildInformationGoesToTheOwnRecordAListedEntryOrA
     }
     EXPECT_EQ(gang().m_selfGangName(), "Us again");
     EXPECT_EQ(Gang::m_GangDic.at(4)->mName(), "Owls");
-    ASSERT_EQ(Gang::m_GangDic.count(5), 1u);
-    EXPECT_EQ(Gang::m_GangDic.at(5)->mName(), "Bats");
+    ASSERT_EQ(Gang::m_GangDic.count(72), 1u) << "a guild not listed goes under its id";
+    EXPECT_EQ(Gang::m_GangDic.at(72)->mName(), "Bats");
     std::vector<uint32_t> posted;
     for (const MPEventArgs& e : seen)
         if (e.Type == MPETypes::REFRESHGANGDATA) posted.push_back(e.Param<uint32_t>(0));

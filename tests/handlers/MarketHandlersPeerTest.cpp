@@ -115,7 +115,7 @@ TEST_F(MarketPeerTest, TheNpcBankFillsTheGuildWarehouseRecord) {
          {{665, bank({{kSword, 0}, {kSword, 3}, {kNoPrototype, 2}})}}, {}, nullptr,
          [&] {
              ASSERT_TRUE(gang.m_GuildWarehouseInfo);
-             const auto& items = gang.m_GuildWarehouseInfo->m_items;
+             const auto& items = gang.m_GuildWarehouseInfo->wareHouseItemList;
              ASSERT_EQ(items.size(), 1u);
              EXPECT_EQ(items[0].itemCount, 3u);
              EXPECT_EQ(items[0].item->GetItemProto()->itemTypeID, kSword);
@@ -124,7 +124,7 @@ TEST_F(MarketPeerTest, TheNpcBankFillsTheGuildWarehouseRecord) {
         {"n = 0 leaves an empty list of capacity 60", {{665, bank({})}}, {},
          [&] { gang.m_GuildWarehouseInfo->bankSize = 5; },
          [&] {
-             EXPECT_TRUE(gang.m_GuildWarehouseInfo->m_items.empty());
+             EXPECT_TRUE(gang.m_GuildWarehouseInfo->wareHouseItemList.empty());
              EXPECT_EQ(gang.m_GuildWarehouseInfo->bankSize, 60u);
              EXPECT_EQ(CountOf(MPETypes::FACTION_WAREHOUSE_INFO), 1u);
          }},

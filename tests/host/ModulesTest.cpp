@@ -34,7 +34,6 @@ using StillEmptyList = std::map<std::string, std::string>;
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
     {"DataHooks.LoadAllActivity", "activities"},
-    {"GangPort.GetAuthority", "guild"},
     {"QuestNpcPort.FindNpcTemplate", "quests"},
     {"HudHooks.GetActivitySwitch", "activities"},
     {"MainViewHooks.VipCardUnbought", "VIP"},
@@ -61,7 +60,6 @@ const StillEmptyList kStillEmpty = {
     {"TeamGuildPort.IsTeamMember", "teams"},
     {"TeamGuildPort.GetCalcLevel", "teams"},
     {"TeamGuildPort.SendTeamJoin", "teams"},
-    {"TeamGuildPort.m_GangCreateOpenFunctionLV", "guild"},
     {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
     {"WelfareVipPort.IsShowREDDOTBuyVip", "VIP"},
     {"GameSettingHooks.ActivityTipsData", "activities"},
@@ -76,7 +74,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.RefreshFriendApplyList", "friends"},
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
     {"GameSessionHooks.ReadAchievementInfo", "activities"},
-    {"GameSessionHooks.ReadGuildSkillInfo", "guild"},
     {"HeroStateHooks.SendChatMessage", "chat"},
     {"NpcClickHooks.SetSubmitItemForm", "quests"},
     {"NpcClickHooks.NpcFunctions", "NPC dialogs"},
@@ -170,13 +167,13 @@ TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
 TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
     InstallClientModules();
     StillEmptyList list = kStillEmpty;
-    ASSERT_EQ(list.count("GangPort.GetAuthority"), 1u);
-    list["GangPort.GetAuthority"] = "world";
+    ASSERT_EQ(list.count("MainViewHooks.VipCardUnbought"), 1u);
+    list["MainViewHooks.VipCardUnbought"] = "world";
     const std::vector<std::string> before = WiringProblems();
     std::vector<std::string> added;
     for (const std::string& problem : WiringProblems(list))
         if (std::find(before.begin(), before.end(), problem) == before.end()) added.push_back(problem);
-    EXPECT_EQ(added, std::vector<std::string>{"GangPort.GetAuthority waits for \"world\", which is no subsystem still to "
+    EXPECT_EQ(added, std::vector<std::string>{"MainViewHooks.VipCardUnbought waits for \"world\", which is no subsystem still to "
                                               "come: its owner fills it, or it goes"});
 }
 

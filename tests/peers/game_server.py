@@ -15,6 +15,7 @@ SCRIPT is a JSON file, or a Python file that defines SCRIPT (the same structure 
    "ignore": [1],                               # opcodes `expect` skips (default: pings)
    "auto_pong": false | true | {"offset_ms": n},
    "accept_timeout": 30,
+   "auto_rpc": [...],                           # requests answered on arrival (the guild block)
    "full_backlog": false}                       # true: answer no connect at all (below)
 
 A plain {"steps": [...]} is one connection. A connection, or a step in one, may also be the
@@ -25,7 +26,8 @@ script's "switch") appends its steps to the first connection and its connections
                 rpc (body + u64 sn trailer), timeout, ignore ([opcodes] or "all": every other
                 opcode). Remembers the sn (the last 8 bytes of the payload) for reply_rpc.
   send          opcode, payload_hex | fields [[type, value]] | fill {"hex", "length"},
-                rpc_sn (append a u64 sn), fragment (force fragments), flush (default true)
+                rpc_sn (append a u64 sn), fragment (force fragments), flush (default true),
+                cut (leave out the last `cut` bytes)
   send_fragmented  as send, always fragmented; total (override the total length field),
                 chunk (bytes per fragment), count (send only the first `count` fragments)
   send_raw      hex | random (n bytes, seeded); compress (default false: straight to the socket)
@@ -38,7 +40,8 @@ script's "switch") appends its steps to the first connection and its connections
   sleep         seconds
   record        file: start recording received frames
   hero_create   the local player's create message 62 (hero_block.py): guid, name, position,
-                direction, instance, prototype, cells32 / cells64 {index: value}, containers
+                direction, instance, prototype, cells32 / cells64 {index: value}, guild_id,
+                guild_name, guild_post (the hero's guild; none without them), containers
                 {bag_capacity, bank_capacity, equipment, bag, bank: [[slot, item], ...], bag_ex:
                 [[capacity, [[slot, item], ...]], ...]} (items as for field type item; without
                 it every list is empty), quests {records: [quest record, ...], watched: [[quest
@@ -57,6 +60,9 @@ script's "switch") appends its steps to the first connection and its connections
 Field types: u8 u16 u32 u64 i8 i16 i32 i64 f32 f64 bool string bytes (hex) raw (hex, no count),
 item (an item record from a mapping of its field names, see encode_item), quest (a quest record
 from a mapping, see hero_block.quest_record).
+item (an item record from a mapping of its field names, see encode_item), and the guild
+records guild_record, guild_member, member_short, member_full and guild_entry (mappings, see
+encode_guild_record).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
 connection of its own, so a client's connect gets no answer at all (its SYN is dropped) until
@@ -874,6 +880,136 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the guild requests and th
     return fields
 
 
+# ---------------------------------------------------------------- the guild records and requests
+# The guild's server records travel in the row codec: fixed-width scalars; strings and byte
+# arrays as a 7-bit count (low group first, high bit: more bytes follow; 0 is absent) and the
+# bytes; maps as such a count and the pairs. A guild record (field type "guild_record") is u32
+# Id, string name, notice, slogan, bytes flag, i64 createTime, i64 fundPool, bool
+# autoJoinEnable, map u32 -> u8 socialRelations, u64 goldCount; a member's guild record
+# ("guild_member") u32 playerId, u32 guildId, i8 guildTitle, i64 joinTime. In the messages'
+# own encoding (u16 strings): a member's short form ("member_short": u32 playerId, string
+# name, u32 level, u8 career, u8 gender, u64 fight, bool online, u64 lastOnline, u32 guildId,
+# string guildName), its full form ("member_full": the short form and "guild_member"), and a
+# guild entry ("guild_entry": {"guild", "master", "members", "applied"}: the guild record,
+# the master's short form, u16 member count, bool applied). Missing fields are 0 or empty.
+def row_count(n):
+    out = bytearray()
+    while True:
+        low, n = n & 0x7F, n >> 7
+        out.append(low | (0x80 if n else 0))
+        if not n:
+            return bytes(out)
+
+
+def row_bytes(data):
+    return row_count(len(data)) + data
+
+
+def encode_guild_record(f):
+    relations = f.get("socialRelations", {})
+    out = struct.pack("<I", f.get("Id", 0))
+    for name in ("name", "notice", "slogan"):
+        out += row_bytes((f.get(name) or "").encode("utf-8"))
+    out += row_bytes(bytes.fromhex(f.get("flag", "")))
+    out += struct.pack("<qq?", f.get("createTime", 0), f.get("fundPool", 0), bool(f.get("autoJoinEnable", False)))
+    out += row_count(len(relations)) + b"".join(struct.pack("<IB", int(k), v) for k, v in relations.items())
+    return out + struct.pack("<Q", f.get("goldCount", 0))
+
+
+def encode_guild_member(f):
+    return struct.pack("<IIbq", f.get("playerId", 0), f.get("guildId", 0), f.get("guildTitle", 0), f.get("joinTime", 0))
+
+
+def encode_member_short(f):
+    return (struct.pack("<I", f.get("playerId", 0)) + encode_field("string", f.get("name", "")) +
+            struct.pack("<IBBQ?QI", f.get("level", 0), f.get("career", 0), f.get("gender", 0), f.get("fight", 0),
+                        bool(f.get("online", False)), f.get("lastOnline", 0), f.get("guildId", 0)) +
+            encode_field("string", f.get("guildName", "")))
+
+
+GUILD_FIELD_TYPES = {
+    "guild_record": encode_guild_record,
+    "guild_member": encode_guild_member,
+    "member_short": encode_member_short,
+    "member_full": lambda f: encode_member_short(f) + encode_guild_member(f.get("guild_member", {})),
+    "guild_entry": lambda f: (encode_guild_record(f.get("guild", {})) + encode_member_short(f.get("master", {})) +
+                              struct.pack("<H?", f.get("members", 0), bool(f.get("applied", False)))),
+}
+_encode_field_before_guild = encode_field
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the guild records)
+    if kind in GUILD_FIELD_TYPES:
+        return GUILD_FIELD_TYPES[kind](value or {})
+    return _encode_field_before_guild(kind, value)
+
+
+# The guild requests beside the answers above: 231 to 281 by field (283 is an empty request:
+# an `expect` with "rpc" checks its body).
+GUILD_REQUESTS.update({
+    231: [("npc", "u64"), ("name", "string"), ("flag", "bytes")],
+    233: [("name", "string")], 235: [("player_id", "u32")],
+    239: [("guild_id", "u32")],
+    241: [("guild_id", "u32"), ("tgt_guild_id", "u32"), ("player_id", "u32"), ("agreed", "bool")],
+    243: [("guild_id", "u32")], 245: [("guild_id", "u32"), ("player_id", "u32")],
+    247: [("guild_id", "u32"), ("player_id", "u32"), ("post", "i8")],
+    249: [("player_id", "u32")], 251: [("guild_id", "u32")],
+    253: [("guild_id", "u32"), ("notice", "string")],
+    257: [("guild_id", "u32"), ("lv_req", "u32"), ("is_auto", "bool")],
+    259: [("guild_id", "u32")], 261: [("name", "string")], 263: [("start", "u32"), ("count", "u32")],
+    269: [("guild_id", "u32"), ("player_id", "u32")],
+    273: [("guild_id", "u32"), ("target_id", "u32")], 277: [("guild_id", "u32"), ("target_id", "u32")],
+    279: [("guild_id", "u32"), ("target_id", "u32")], 281: [("npc", "u64")],
+})
+
+
+# A `send` step may leave out the last `cut` bytes of its payload (a record cut short).
+def step_send_cut(conn, step, script):
+    if not step.get("cut"):
+        return step_send(conn, step, script)
+    payload = payload_of(step)[:-step["cut"]]
+    conn.send_packet(step["opcode"], payload, step.get("fragment", False), step.get("flush", True))
+
+
+STEPS["send"] = step_send_cut
+
+
+# "auto_rpc" (script level): requests answered as they arrive, like the pongs: [{"opcode": n,
+# "body_len": m, "fields" | "body_hex": the reply body}], for a request of that opcode whose
+# payload is its m-byte body and the u64 sn (a reply of opcode 29 with err 0 and eof). The
+# guild service requests share opcode 0 and are told apart by their length. Opcode 0 is
+# decoded as its u32 guild id (and the sn of a request).
+_connection_init_before_auto_rpc = Connection.__init__
+_connection_received_before_auto_rpc = Connection._received
+
+
+def _connection_init_with_auto_rpc(self, sock, number, script, recorder):
+    self.auto_rpc = script.get("auto_rpc", [])
+    _connection_init_before_auto_rpc(self, sock, number, script, recorder)
+
+
+def _connection_received_with_auto_rpc(self, opcode, payload, fragmented):
+    _connection_received_before_auto_rpc(self, opcode, payload, fragmented)
+    for rule in self.auto_rpc:
+        if rule["opcode"] == opcode and len(payload) == rule["body_len"] + 8:
+            sn = struct.unpack("<Q", payload[-8:])[0]
+            self.send_packet(OP_RPC_REPLY, payload_of(rule, "body_hex") + struct.pack("<QiB", sn, 0, 1))
+            break
+
+
+Connection.__init__ = _connection_init_with_auto_rpc
+Connection._received = _connection_received_with_auto_rpc
+_decode_known_before_guild_services = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the guild service requests of opcode 0)
+    if opcode == 0 and len(payload) == 4:
+        return decode_layout(payload, [("guild_id", "u32")])
+    if opcode == 0 and len(payload) == 12:
+        return decode_layout(payload, [("guild_id", "u32"), ("sn", "u64")])
+    return _decode_known_before_guild_services(opcode, payload)
+
+
 # ---------------------------------------------------------------- the operating and exchange requests
 # 296 the operating-event list of a group (-1: all), 298 an activity's detail, 302 its red
 # dot, 628 the item exchange information (empty).
@@ -1450,7 +1586,8 @@ def hero_create_payload(step):
         step.get("cells32"), step.get("cells64"),
         containers=encode_containers(containers) if containers is not None else None,
         quests=hero_block.quest_block(quests.get("records", []), quests.get("watched", []), quests.get("main_line", 0))
-        if quests is not None else None)
+        if quests is not None else None,
+        guild=(step.get("guild_id", 0), step.get("guild_name", ""), step.get("guild_post", 0)))
 
 
 def step_hero_create(conn, step, script):

@@ -81,9 +81,10 @@ def appearance_records(records):
     return out
 
 
-def _player(name, walk=None, appearance=()):
-    # No guild.
-    out = _string(name) + struct.pack("<I", 0) + _string("") + struct.pack("<b", 0) + _string("")
+def _player(name, walk=None, appearance=(), guild=(0, "", 0)):
+    # The guild: (id, name, post); (0, "", 0) is no guild.
+    guild_id, guild_name, guild_post = guild
+    out = _string(name) + struct.pack("<I", guild_id) + _string(guild_name) + struct.pack("<b", guild_post) + _string("")
     out += struct.pack("<Iq", 0, 0)
     out += (struct.pack("<?", True) + path_block(walk)) if walk else struct.pack("<?", False)
     return out + appearance_records(appearance)
@@ -163,15 +164,16 @@ def quest_block(records=(), watched=(), main_line=0):
 
 def hero_create_payload(guid, name, position=(0.0, 0.0, 0.0), direction=(0.0, 0.0, 1.0), instance=0,
                         prototype=0, cells32=None, cells64=None, bag_capacity=60, bank_capacity=120, containers=None,
-                        quests=None):
+                        quests=None, guild=(0, "", 0)):
     """The payload of message 62 for the local player `guid`; `cells32` / `cells64` map cell
     indexes (as ints or decimal strings) to values. `containers`, when given, is the
     containers' part as bytes (capacities, lists, extension bags) in place of empty ones;
-    `quests` the quest block as bytes (quest_block) in place of an empty one."""
+    `quests` the quest block as bytes (quest_block) in place of an empty one. `guild` is the
+    player's guild id, guild name and post code."""
     out = bytearray(struct.pack("<Q", guid))
     out += _cells(CELLS32, CELLS64, cells32, cells64)
     out += _locatable(instance, position, direction)
-    out += _unit(prototype) + _player(name)
+    out += _unit(prototype) + _player(name, guild=guild)
     # Hero part: the containers and the quests (empty unless given), then empty welfare,
     # functions, buffs and cooldowns.
     out += containers if containers is not None else struct.pack("<IIHHHB", bag_capacity, bank_capacity, 0, 0, 0, 0)

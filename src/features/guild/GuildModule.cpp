@@ -5,11 +5,16 @@
 
 #include "combat/results/ReliveHooks.h"
 #include "data/ServerDataCache.h"
+#include "net/GameSessionHooks.h"
+#include "platform/ComponentFactory.h"
 #include "features/guild/SiegeWarMgr.h"
+#include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
+#include "features/guild/records/Gang.h"
 #include "features/guild/Team.h"
 #include "features/guild/TeamHandler.h"
 #include "platform/HookSlot.h"
 #include "world/HealthHooks.h"
+#include "world/Hero.h"
 #include "world/HeroAutoWayHooks.h"
 #include "world/HeroRuleHooks.h"
 #include "world/UnitIconHooks.h"
@@ -18,6 +23,9 @@ namespace GuildModule {
 
 namespace {
 plaf::HookFills gFills;
+
+// The hero's guild model; none before the hero's first create block.
+Gang* HeroGang() { return Hero::Instance().m_gang.get(); }
 } // namespace
 
 void Install() {
@@ -44,6 +52,14 @@ void Install() {
     gFills.Fill(HealthHooks::Get().SiegeWarStatus,
                 [] { return static_cast<int32_t>(SiegeWarMgr::Instance().m_status); });
     gFills.Fill(ReliveHooks::Get().SiegeWarDieCount, [] { return SiegeWarMgr::Instance().m_playerDieCount; });
+    // The replies of the guild's service requests go to the hero's guild model.
+    gFills.Fill(GameSessionHooks::Get().ReadGuildSkillInfo, [](NetBuffer& reply) {
+        if (Gang* gang = HeroGang()) gang->m_GuildSkillLvInfo.LoadData(reply);
+    });
+    gFills.Fill(GameSessionHooks::Get().ReadAllWarehouseMembers, [](NetBuffer& reply) {
+        if (Gang* gang = HeroGang()) gang->m_selfGangInfo.LoadAllWarehouseMemberList(reply);
+    });
+    wupa_FactionStoreTitleSlot::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {

@@ -24,6 +24,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiTools.h"
+#include "ui/text/MarkupEscape.h"
 #include "combat/records/BuffDataInfo.h"
 #include "data/rows/SpellRows.h"
 #include "net/GameSession.h"

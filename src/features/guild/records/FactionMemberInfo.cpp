@@ -1,6 +1,9 @@
 #include "features/guild/records/FactionMemberInfo.h"
 
 #include "buffer/NetBuffer.h"
+#include "data/DataManager.h"
+
+std::map<ObjGUID, FactionMemberInfo> FactionMemberInfo::SOtherGangMember;
 
 void FactionMemberInfo::LoadInfoSimpleView(NetBuffer& packet) {
     m_PlayerId = packet.Read<uint32_t>();
@@ -19,4 +22,13 @@ void FactionMemberInfo::LoadInfoSimpleView(NetBuffer& packet) {
 void FactionMemberInfo::LoadInfo(NetBuffer& packet) {
     LoadInfoSimpleView(packet);
     m_guildMemberInfo.LoadFromBuffer(packet);
+}
+
+std::string FactionMemberInfo::GetJobStr() const {
+    switch (m_guildMemberInfo.guildTitle) {
+    case 0: return DataManager::GetText4UI(1800u);
+    case 1: return DataManager::GetText4UI(1801u);
+    case 3: return DataManager::GetText4UI(1803u);
+    default: return DataManager::GetText4UI(1802u);
+    }
 }

@@ -1,18 +1,48 @@
 // One member of a guild: the member's character data and its guild record. Guild messages
 // send it in a short form (the character data) and a full form (followed by the guild
-// record in the row codec).
+// record in the row codec). A list record of the member lists.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "app/ObjGUID.h"
 #include "data/rows/GuildRows.h"
+#include "ui/UIItemData.h"
 
 class NetBuffer;
 
-class FactionMemberInfo {
+class FactionMemberInfo : public CodeShare::UIItemData {
 public:
+    // What a member may do, bit flags.
+    enum GangAuthority : int32_t {
+        None = 0,
+        Chat = 1,
+        AddFriend = 2,
+        ToMaster = 4,
+        ToSubMaster = 8,
+        ToMainMember = 16,
+        ToLowerTitle = 32,
+        SendMail = 64,
+        ToSpecial = 128,
+        Kick = 256,
+        EditNotice = 512,
+        MaintainGang = 1024,
+        UpgradeBuilding = 2048,
+        ChangeGangName = 4096,
+        All = -1,
+    };
+    // The rights of each post.
+    enum GangPostAuthority : int32_t {
+        Master = -1,
+        SubMaster = 8147,
+        MainMember = 83,
+        NewMember = 67,
+        SpecialMember = 0,
+    };
+
+    // --- the character data of the short form ---
     uint32_t m_PlayerId = 0;
     std::string m_CharacterName;
     uint32_t m_level = 0;
@@ -23,13 +53,32 @@ public:
     uint64_t m_lastOnLineTime = 0;
     uint32_t m_gangId = 0;
     std::string m_gangName;
+    // Not on the wire: kept for the guild's best-members sum.
+    double m_treasure = 0;
+    uint32_t m_treasureLevel = 0;
     // The player's ObjGUID rebuilt from m_PlayerId.
     ObjGUID m_guid;
+    // --- the guild record of the full form ---
     GuildMember m_guildMemberInfo;
+    // --- kept for the guild windows; no message fills them ---
+    ObjGUID mPlayerGuid;
+    uint32_t mJoinTime = 0;
+    uint32_t mContribute = 0;
+    uint8_t mSMJDRecord = 0;
+    uint32_t mRank = 0;
+    uint32_t mLastOnlineTime = 0;
+    uint64_t mCurFighting = 0;
+
+    // Members of other guilds by player; made empty and never filled.
+    static std::map<ObjGUID, FactionMemberInfo> SOtherGangMember;
 
     // u32 player id, string name, u32 level, u8 career, u8 gender, u64 fighting value, bool
     // online, u64 last online time, u32 guild id, string guild name.
     void LoadInfoSimpleView(NetBuffer& packet);
     // The short form, then the guild record (row codec).
-    void LoadInfo(NetBuffer& packet);
+    virtual void LoadInfo(NetBuffer& packet);
+    // The post's text: 1800 the leader (0), 1801 post 1, 1803 post 3, 1802 any other.
+    std::string GetJobStr() const;
+    // No post scheme of this client answers it: always 0.
+    uint32_t GetPost(uint32_t /*mask*/) const { return 0; }
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/CTimeZoneMgr.h"
 #include "buffer/NetBuffer.h"
 #include "data/DataManager.h"
 #include "features/guild/records/GuildSupport.h"
 #include "hud/PromptBoxMgr.h"
+#include "net/GuildMessages.h"
 
 using guildsupport::LocalPlayerUid;
 using guildsupport::Post;
@@ -85,7 +87,8 @@ void Gang::HandleLeaveGang(NetBuffer& packet) {
     auto playerId = ReadIdAndName(packet);
     if (playerId == LocalPlayerUid()) {
         Prompt(kLeftGuildText);
-        Post(MPETypes::EXITTOWARR);
+        // The guild left, named before LeaveGang forgets it.
+        PostRecord(MPETypes::EXITTOWARR, {m_selfGangName()});
         LeaveGang();
     } else {
         m_factionMembers.erase(playerId);
@@ -139,27 +142,38 @@ void Gang::HandleChangeJoinReq(NetBuffer&) { RequestSelfInfo(); }
 
 void Gang::HandleSearchGang(NetBuffer& packet) {
     GangMap found;
+    std::vector<uint32_t> applied;
     for (uint32_t index = 0; packet.ReadableSize() > 0; ++index) {
         auto entry = std::make_shared<GangInformation>();
         entry->LoadFromPack(packet, true);
-        if (packet.Read<bool>()) AddApplied(entry->m_GangId());
+        if (packet.Read<bool>()) applied.push_back(entry->m_GangId());
         found[index] = std::move(entry);
     }
+    for (uint32_t gangId : applied) AddApplied(gangId);
     PostRecord(MPETypes::RefreshSearchGangList, {found});
 }
 
 void Gang::HandleGetGangList(NetBuffer& packet) {
     auto index = packet.Read<uint32_t>();
     packet.Read<bool>();
-    m_selfApplyList.clear();
-    m_GangDic.clear();
+    GangMap listed;
     for (; packet.ReadableSize() > 0; ++index) {
         auto entry = std::make_shared<GangInformation>();
         entry->LoadFromPack(packet, true);
-        if (entry->isApplying) AddApplied(entry->m_GangId());
-        m_GangDic[index] = std::move(entry);
+        listed[index] = std::move(entry);
     }
+    m_selfApplyList.clear();
+    m_GangDic = std::move(listed);
+    for (const auto& [key, entry] : m_GangDic)
+        if (entry->isApplying) AddApplied(entry->m_GangId());
     Post(MPETypes::RefreshGangList);
+}
+
+uint32_t Gang::FreeInfoKey(uint32_t guildId) {
+    if (!m_GangDic.count(guildId)) return guildId;
+    uint32_t key = kLastListKey + 1;
+    while (m_GangDic.count(key)) ++key;
+    return key;
 }
 
 void Gang::HandleGetGangInfo(NetBuffer& packet) {
@@ -169,21 +183,21 @@ void Gang::HandleGetGangInfo(NetBuffer& packet) {
     if (info.Id == m_selfGangId()) target = &m_selfGangInfo;
     for (auto it = m_GangDic.begin(); !target && it != m_GangDic.end(); ++it)
         if (it->second && it->second->m_GangId() == info.Id) target = it->second.get();
-    if (!target) {
-        const uint32_t index = m_GangDic.empty() ? 0 : m_GangDic.rbegin()->first + 1;
-        target = (m_GangDic[index] = std::make_shared<GangInformation>()).get();
-    }
+    std::shared_ptr<GangInformation> added;
+    if (!target) target = (added = std::make_shared<GangInformation>()).get();
     target->LoadFromPack(info, packet, true);
+    if (added) m_GangDic[FreeInfoKey(info.Id)] = std::move(added);
     PostRecord(MPETypes::REFRESHGANGDATA, {info.Id});
 }
 
 void Gang::HandleGetGangMember(NetBuffer& packet) {
-    m_factionMembers.clear();
+    std::map<uint32_t, FactionMemberInfo> members;
     while (packet.ReadableSize() > 0) {
         FactionMemberInfo member;
         member.LoadInfo(packet);
-        m_factionMembers[member.m_PlayerId] = std::move(member);
+        members[member.m_PlayerId] = std::move(member);  // a repeated player: the later record
     }
+    m_factionMembers = std::move(members);
     Post(MPETypes::RefreshSelfGangMemberList);
 }
 
@@ -201,4 +215,38 @@ void Gang::HandleGetOneGangMember(NetBuffer& packet) {
 void Gang::HandleGetGangApplyMember(NetBuffer& packet) {
     m_selfGangInfo.LoadApplyMemberList(packet);
     Post(MPETypes::RefreshApplyMemberList);
+}
+
+void Gang::HandleToOffical(NetBuffer& packet) {
+    ReadIdAndName(packet);
+    ReadIdAndName(packet);
+    Post(MPETypes::RefreshSelfGangMemberList);
+}
+
+void Gang::HandleMaintainGang(NetBuffer& packet) {
+    if (packet.Read<int32_t>() == 0) m_selfGangInfo.isMaintained = true;
+    Post(MPETypes::RefreshGangCenterInfo);
+}
+
+void Gang::HandleUpgradeBuilding(NetBuffer& packet) {
+    if (packet.Read<int32_t>() == 0) RequestSelfInfo();
+}
+
+void Gang::HandleGetGangApplyWarehouseMember(NetBuffer& packet) {
+    m_selfGangInfo.LoadApplyWarehouseMemberList(packet);
+    Post(MPETypes::RefreshApplyMemberWarehouseList);
+}
+
+void Gang::SendGetQuitGangInfo() {
+    GameSession* session = guildsupport::Session();
+    if (!session) return;
+    const plaf::Ref<Gang> self(this);
+    session->AsyncRPCInvokeAndCheck(RPCSession::PackMessage(CMsgGuildGetLeaveGangTime{}), [self](NetBuffer& body, bool) {
+        Gang* gang = self.Get();
+        if (!gang) return;
+        RPCGuildLeaveGangTime reply;
+        reply.Read(body);
+        gang->m_lastQuitGangTime = CTimeZoneMgr::GetDateTimeByStamp(reply.quitTime);
+        gang->m_lasetQuitGangCause = reply.cause;
+    });
 }

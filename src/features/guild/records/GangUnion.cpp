@@ -9,6 +9,7 @@
 #include "features/guild/records/Gang.h"
 #include "features/guild/records/GuildSupport.h"
 #include "ui/MessageManager.h"
+#include "ui/text/MarkupEscape.h"
 
 using guildsupport::Post;
 using guildsupport::Session;
@@ -22,10 +23,14 @@ constexpr uint32_t kAllianceMadeText = 17209, kHostilityText = 17208;
 constexpr uint32_t kAllianceEndedText = 17211, kHostilityEndedText = 17210;
 constexpr uint32_t kRemoveQuestionOnly = 0, kRemoveAlliance = 1, kRemoveHostility = 2;
 
-// A guild-channel line: the text-table format filled with the colour mark-up and a guild name.
-void SendGuildLine(uint32_t formatId, const std::string& gangName) {
-    const std::string text = DataManager::GetText4UI(formatId, {std::string(kGuildNameColour), gangName});
+// A guild-channel line, also an empty one.
+void SendGuildLine(const std::string& text) {
     if (GameSession* session = Session()) session->SendChatMsg(ChatDef::ChannelType::tGuild, ObjGUID::ObjGUID_NULL, text);
+}
+
+// The text-table format filled with the colour mark-up and a guild name shown literally.
+std::string GuildLine(uint32_t formatId, const std::string& gangName) {
+    return DataManager::GetText4UI(formatId, {std::string(kGuildNameColour), EscapeMarkup(gangName)});
 }
 
 // Of the two guilds a message names, the one that is not the own guild.
@@ -42,7 +47,7 @@ void Gang::HandleGangUnion(NetBuffer& packet) {
     auto gangId = packet.Read<uint32_t>();
     auto targetId = packet.Read<uint32_t>();
     auto guildName = packet.Read<std::string>();
-    std::vector<FormatArg> args{guildName};
+    std::vector<FormatArg> args{EscapeMarkup(guildName)};
     for (uint32_t id : kUnionQuestionTexts) args.emplace_back(DataManager::GetText4UI(id));
     const std::string text = StringBuilderManager::FormatArgsOrKeep(kUnionQuestionFormat, args, "alliance question");
     if (Dic_UnionMsgBox.count(targetId)) return;
@@ -86,7 +91,7 @@ void Gang::HandleGuildUnionResp(NetBuffer& packet) {
     packet.Read<uint32_t>();
     auto nameB = packet.Read<std::string>();
     if (!packet.Read<bool>()) return;
-    SendGuildLine(kAllianceMadeText, OtherName(*this, nameA, nameB));
+    SendGuildLine(GuildLine(kAllianceMadeText, OtherName(*this, nameA, nameB)));
     RequestSelfInfo();
     Post(MPETypes::FRIENDCOUNT);
 }
@@ -96,7 +101,7 @@ void Gang::HandleGuildHostileResp(NetBuffer& packet) {
     packet.Read<std::string>();
     packet.Read<uint32_t>();
     auto nameB = packet.Read<std::string>();
-    SendGuildLine(kHostilityText, nameB);
+    SendGuildLine(GuildLine(kHostilityText, nameB));
     RequestSelfInfo();
     Post(MPETypes::RefreshGangList);
     Post(MPETypes::FRIENDCOUNT);
@@ -121,7 +126,8 @@ void Gang::HandleGuildSocialRemoveResp(NetBuffer& packet) {
         ForgetUnionQuestion(targetGangId);
         lineText = kind == kRemoveAlliance ? kAllianceEndedText : kHostilityEndedText;
     }
-    if (lineText != 0) SendGuildLine(lineText, OtherName(*this, nameA, nameB));
+    // Every answer posts its line, an empty one when the kind names no relation.
+    SendGuildLine(lineText != 0 ? GuildLine(lineText, OtherName(*this, nameA, nameB)) : std::string());
     RequestSelfInfo();
     Post(MPETypes::RefreshGangList);
     Post(MPETypes::FRIENDCOUNT);

@@ -1,4 +1,4 @@
-// The guild records' module entry points; the records own no slot yet.
+// The guild records' module: the post rights and the guild rules the lower layers ask for.
 #pragma once
 
 namespace GuildRecordsModule {
