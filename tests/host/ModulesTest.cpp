@@ -76,7 +76,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.MakePetStorage", "pets"},
     {"HeroHooks.MakeTeamInfo", "teams"},
     {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},
-    {"HeroHooks.MakeStoreMgr", "stores"},
     {"HeroHooks.ClearTeamInfo", "teams"},
     {"HeroHooks.ResetTeamAutoMatchInfo", "teams"},
     {"HeroHooks.RefreshAllList", "friends"},

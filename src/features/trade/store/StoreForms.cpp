@@ -1,0 +1,3 @@
+#include "features/trade/store/StoreForms.h"
+
+void StoreForms::Register() {}
