@@ -44,5 +44,7 @@ struct FashionActiveReply : NetMessage {
     NET_RECORD(FashionActiveReply, FASHIONACTIVEREPLY_FIELDS)
 };
 
-using StoreReplyTypes = netmsg::TypeList<SellListGoodsCounters, SellListSpecialCounters, SellListReply,
-                                         ConsignmentListReply, FashionActiveRecord, FashionActiveReply>;
+// The records above for the generic codec checks; SellListReply holds table rows, which keep
+// their own codec, and is checked with its reader's tests.
+using StoreReplyTypes = netmsg::TypeList<SellListGoodsCounters, SellListSpecialCounters, ConsignmentListReply,
+                                         FashionActiveRecord, FashionActiveReply>;
