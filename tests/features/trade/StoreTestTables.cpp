@@ -65,7 +65,7 @@ std::vector<fixtures::TableValues> StoreTest::FixtureTables() const {
         {{"Item_ID", 3}, {"Goods_Type", 2}, {"Goods_Subtype", 7}, {"Display_In_Special_Tab", 0}},
         {{"Item_ID", 4}, {"Goods_Type", 2}, {"Goods_Subtype", 1}, {"Display_In_Special_Tab", 0}},
     });
-    json items = json::array({itemtest::Proto(kPotion, 1, 1, 1, 0, {{"itemStack", 20}, {"itemIconId", 31}}),
+    json items = json::array({itemtest::Proto(kPotion, 4, 1, 1, 0, {{"itemStack", 20}, {"itemIconId", 31}}),
                               itemtest::Proto(kEquip, 3, 1, 3, 1, {{"itemStack", 0}, {"itemIconId", 32}})});
     json equips = json::array({itemtest::EquipRow(kEquip)});
     json models = json::array({{{"itemTypeID", kEquip}, {"resourceID", 77}}});

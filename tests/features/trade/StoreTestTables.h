@@ -36,7 +36,7 @@ constexpr uint32_t kStore4New = 402;    // store 4 sub 5: new goods, paid with i
 constexpr uint32_t kNpcGoods = 2101, kNpcGoods2 = 2102;  // shop 21
 constexpr uint32_t kUnconfigured = 901;                   // shop 9
 // Items of the fixture.
-constexpr uint32_t kPotion = 5000;  // a drug (class 1) stacking to 20
+constexpr uint32_t kPotion = 5000;  // a medicine (class 4) stacking to 20
 constexpr uint32_t kEquip = 5001;   // equipment with a model row (resource 77)
 
 json Goods(uint32_t id, uint32_t type, uint32_t sub, uint32_t item, json more = json::object());

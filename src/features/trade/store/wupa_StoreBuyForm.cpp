@@ -28,7 +28,10 @@ wupa_StoreBuyForm::BuyArg::BuyArg(const std::shared_ptr<stShopItem>& goods) {
     m_itemId = ItemIdOf(goods->m_itemId);
     price = goods->m_nowCost;
     maxCount = goods->m_shopStock.m_leftStock();
-    DataManager::IsCanBuyMedicineToBag(m_itemId, maxCount);
+    // A potion: no more than the bag still takes (the rule gives the room, which may be more).
+    uint32_t room = maxCount;
+    DataManager::IsCanBuyMedicineToBag(m_itemId, room);
+    maxCount = std::min(maxCount, room);
     costType = goods->m_costType;
     m_onlyCountCallBack = [goods](uint32_t count) { goods->SendBuyItem(count); };
 }
