@@ -10,7 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "features/trade/StoreTestTables.h"
+#include "app/CTimeZoneMgr.h"
+#include "features/trade/store/PracticePrizeSlot.h"
 #include "features/trade/store/zov_StoreMgr.h"
+#include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Widget.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "world/Hero.h"
@@ -230,6 +235,40 @@ TEST_F(StorePeerTest, BuyingCountsOnResultZeroOnlyAndTheConsignmentListRaises39)
     EXPECT_TRUE(store.m_waitingForReply.empty());
     EXPECT_EQ(events[MPETypes::RefreshSpecialSellList], 1);
     EXPECT_EQ(events[MPETypes::RefreshConsignmentList], 0);
+    Finish();
+}
+
+TEST_F(StorePeerTest, AFashionPrizeAsksForItsExpiryAtEveryRedraw) {
+    constexpr uint64_t kFuture = 4102444800;  // 2100-01-01
+    const json steps = json::array({
+        Expect(599),
+        Reply(json::array({json::array({"u32", 9}), json::array({"u64", kFuture}),     // another item
+                           json::array({"u32", kEquip}), json::array({"u64", 1000}),   // expired
+                           json::array({"u32", kEquip}), json::array({"u64", kFuture}),
+                           json::array({"u32", 9}), json::array({"u64", kFuture})})),  // after the scan ended
+        Expect(599),
+    });
+    ASSERT_TRUE(Connect(steps));
+    plaf::FrameDriver driver;
+    plaf::GameObject* object = plaf::GameObject::Create("prize");
+    auto* prize = object->AddComponent<wupa_PracticePrizeSlot>();
+    auto label = [&](const char* name) {
+        return plaf::GameObject::Create(name, object)->AddComponent<plaf::Label>();
+    };
+    prize->m_content = label("content");
+    prize->m_time = label("time");
+    prize->m_timeout = label("timeout");
+    prize->m_content->SetText("old");
+    prize->nIndex = 0;
+    prize->SetItemData(std::make_shared<PracticePrize>(kEquip, 1, true));
+    prize->Dirty(true);
+    EXPECT_EQ(prize->m_content->Text(), "");
+    ASSERT_TRUE(Pump([&] { return !prize->m_time->Text().empty(); })) << peer->Output();
+    EXPECT_TRUE(prize->m_time->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(prize->m_timeout->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(prize->m_time->Text(), "valid until:" + CTimeZoneMgr::GetDateTimeByStamp(kFuture).ToString());
+    prize->Dirty(true);
+    ASSERT_TRUE(Pump([&] { return Requests(599).size() == 2; })) << peer->Output();
     Finish();
 }
 

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "app/DateTime.h"
+#include "data/GameConfig.h"
 #include "data/ports/ItemPort.h"
+#include "platform/Clock.h"
 #include "ui/ports/HeroPort.h"
 #include "features/items/WindowTestScene.h"
 #include "features/trade/StoreTestTables.h"
@@ -257,6 +260,29 @@ TEST_F(StoreWindowsTest, RefreshTimesPickTheNearestAndFallBackToThePassedMarker)
     EXPECT_FALSE(zov_StoreMgr::GetNearestRefreshTime(nullptr));
     const std::vector<RefreshTime> none;
     EXPECT_FALSE(zov_StoreMgr::GetNearestRefreshTime(&none));
+
+    auto at = [](int hour) {
+        RefreshTime t;
+        t.m_refreshNeedTime = std::chrono::hours(hour);
+        return t;
+    };
+    std::vector<RefreshTime>& times = GameConfig::Instance().RefreshConsignmentNeedTime;
+    times = {at(6), at(18)};
+    struct Case {
+        int nowHour, nearest, hoursLeft;
+    };
+    for (const Case& c : {Case{12, 18, 6}, Case{20, 6, 10}, Case{6, 6, 0}}) {
+        plaf::Clock::SetFakeWallClockMs(DateTime(2024, 1, 10, c.nowHour).ToUnixMs());
+        const std::optional<RefreshTime> nearest = zov_StoreMgr::GetNearestRefreshTime(&times);
+        ASSERT_TRUE(nearest) << c.nowHour;
+        EXPECT_EQ(nearest->m_refreshNeedTime, std::chrono::hours(c.nearest)) << c.nowHour;
+        EXPECT_EQ(store.GetConsignmentNextRefreshStoreTimeLeft(), TimeSpan(std::chrono::hours(c.hoursLeft))) << c.nowHour;
+    }
+    times = {at(18), at(18)};
+    times[1].m_needRefreshType = {9};
+    plaf::Clock::SetFakeWallClockMs(DateTime(2024, 1, 10, 12).ToUnixMs());
+    EXPECT_TRUE(zov_StoreMgr::GetNearestRefreshTime(&times)->m_needRefreshType.empty()) << "the earlier entry wins a tie";
+    times.clear();
 }
 
 } // namespace
