@@ -54,7 +54,9 @@ void zov_StoreMgr::SendGetFixedSellList(uint32_t type, bool noCallBeforeAnswer) 
     request.storeType = type;
     NetPacketPtr pck = NetPacket::New(CMsgGetFixedShopItemList::kOpcode);
     request.Write(*pck);
-    session->AsyncRPCInvoke(std::move(pck), [this, type, key, noCallBeforeAnswer](NetBuffer& reply, int32_t err, bool) {
+    std::weak_ptr<bool> alive = mAlive;
+    session->AsyncRPCInvoke(std::move(pck), [this, alive, type, key, noCallBeforeAnswer](NetBuffer& reply, int32_t err, bool) {
+        if (alive.expired()) return;
         if (noCallBeforeAnswer) DropWaiting(key);
         if (err != 0) return;
         if (m_fixedStore.LoadFromPacket(type, reply)) Raise(MPETypes::RefreshSpecialSellList);
@@ -169,7 +171,9 @@ void zov_StoreMgr::SendGetConsignmentList(bool noCallBeforeAnswer) {
     if (!session) return;
     NetPacketPtr pck = NetPacket::New(CMsgGetConsignmentList::kOpcode);
     CMsgGetConsignmentList{}.Write(*pck);
-    session->AsyncRPCInvoke(std::move(pck), [this, noCallBeforeAnswer](NetBuffer& reply, int32_t err, bool) {
+    std::weak_ptr<bool> alive = mAlive;
+    session->AsyncRPCInvoke(std::move(pck), [this, alive, noCallBeforeAnswer](NetBuffer& reply, int32_t err, bool) {
+        if (alive.expired()) return;
         if (noCallBeforeAnswer) DropWaiting(kConsignmentKey);
         if (err != 0) return;
         ConsignmentListReply values;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,10 @@
 
 class zov_StoreMgr {
 public:
+    zov_StoreMgr() = default;
+    zov_StoreMgr(const zov_StoreMgr&) = delete;
+    zov_StoreMgr& operator=(const zov_StoreMgr&) = delete;
+
     FixedStore m_fixedStore;
     SellMap m_sellData;  // merged ahead of the normal goods by every query; nothing fills it
     std::vector<uint32_t> m_waitingForReply;  // store type + 290000, or 498
@@ -60,4 +65,7 @@ private:
     // The time left to `entry`'s next occurrence after the device's midnight.
     static TimeSpan NeedOf(const RefreshTime& entry, DateTime start);
     static DateTime DeviceToday();
+
+    // Replies that arrive after the manager is gone are dropped.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
