@@ -79,7 +79,7 @@ protected:
         std::vector<json> out;
         for (const std::string& line : peer->ReadLines("frames.jsonl")) {
             const json record = json::parse(line);
-            if (record["opcode"] == opcode && record.contains("decoded")) out.push_back(record["decoded"]);
+            if (record.value("opcode", -1) == opcode && record.contains("decoded")) out.push_back(record["decoded"]);
         }
         return out;
     }
