@@ -67,7 +67,6 @@ const StillEmptyList kStillEmpty = {
     {"WorldHooks.IsInQianyue", "activities"},
     {"HeroHooks.MakeTeamInfo", "teams"},
     {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},
-    {"HeroHooks.MakeStoreMgr", "stores"},
     {"HeroHooks.ClearTeamInfo", "teams"},
     {"HeroHooks.ResetTeamAutoMatchInfo", "teams"},
     {"HeroHooks.RefreshAllList", "friends"},

@@ -63,6 +63,8 @@ from a mapping, see hero_block.quest_record).
 item (an item record from a mapping of its field names, see encode_item), and the guild
 records guild_record, guild_member, member_short, member_full and guild_entry (mappings, see
 encode_guild_record).
+item (an item record from a mapping of its field names, see encode_item), special_shop (a store's
+special goods record from a mapping of its field names, see encode_special_shop).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
 connection of its own, so a client's connect gets no answer at all (its SYN is dropped) until
@@ -192,11 +194,58 @@ def encode_item(fields):
     return out
 
 
+# The store's special goods record (field type "special_shop"), in the row codec of the table
+# rows: fixed-width little-endian scalars, bools one byte, lists a 7-bit-encoded count (0 for an
+# absent list) and their elements. The goods row's fields first, then the record's own; a
+# missing field is 0 or an empty list.
+_SHOP_FIELDS = [
+    ("Id", "u32"), ("shopType", "u32"), ("shopSubType", "u32"), ("itemTypeID", "u32"),
+    ("strengthenAndAddLevel", "list"), ("addArrID", "u32"), ("luckyEquip", "bool"), ("skill", "bool"),
+    ("itemCount", "u32"), ("itemFlags", "u32"), ("CostType", "u32"), ("CostPrice", "u32"),
+    ("discountPrice", "u32"), ("Goods_Popular", "u32"), ("Goods_New", "u32"), ("bundleNumMax", "u32"),
+    ("genderLimit", "u32"), ("careerLimit", "list"), ("dailyBuyLimit", "u32"), ("weeklyBuyLimit", "u32"),
+    ("foreverBuyLimit", "u32"), ("buyReqLevel", "u32"), ("buyReqReputationType", "u32"),
+    ("buyReqReputationNum", "u32"), ("GoodsOpeningDay", "u32"), ("VipCardType", "u32"),
+    ("vipGrowValue", "list"), ("isHide", "u32"),
+]
+_SPECIAL_SHOP_FIELDS = _SHOP_FIELDS + [
+    ("itemUniqueKey", "u64"), ("itemBeginTime", "i64"), ("itemEndTime", "i64"),
+    ("dailyServerBuyLimit", "u32"), ("weeklyServerBuyLimit", "u32"), ("foreverServerBuyLimit", "u32"),
+]
+
+
+def _var7(n):
+    out = b""
+    while True:
+        byte = n & 0x7F
+        n >>= 7
+        if n:
+            out += bytes([byte | 0x80])
+        else:
+            return out + bytes([byte])
+
+
+def encode_special_shop(fields):
+    unknown = set(fields) - {name for name, _ in _SPECIAL_SHOP_FIELDS}
+    if unknown:
+        raise ScriptFailure(f"special_shop record: unknown fields {sorted(unknown)}")
+    out = b""
+    for name, kind in _SPECIAL_SHOP_FIELDS:
+        if kind == "list":
+            values = fields.get(name) or []
+            out += _var7(len(values)) + b"".join(struct.pack("<I", v) for v in values)
+        else:
+            out += encode_field(kind, fields.get(name, 0))
+    return out
+
+
 def encode_field(kind, value):
     if kind == "item":
         return encode_item(value)
     if kind == "quest":
         return hero_block.quest_record(value)
+    if kind == "special_shop":
+        return encode_special_shop(value)
     if kind in _SCALARS:
         return struct.pack(_SCALARS[kind], value)
     if kind == "bool":
@@ -1557,6 +1606,24 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the mail requests)
     if opcode == 359:
         return decode_layout(payload, [("name", "string")])
     return _decode_known_before_mail(opcode, payload)
+# ---------------------------------------------------------------- the store requests
+# Requests (decoded with or without the u64 sn after the body): 290 CMSG_GET_FIXED_SHOP_ITEM_LIST
+# {u32 store_type}; 291 CMSG_BUY_NORMAL_SHOP_ITEM {u32 box_id, u32 goods_id, u16 count}; 292
+# CMSG_BUY_FIXED_SHOP_ITEM {u32 goods_id, u32 count}; 498 CMSG_GET_CONSIGNMENT_LIST and 599
+# CMSG_GET_FASHION_ACTIVE_INFO (empty). The sell-list reply a script sends with reply_rpc: u16 n
+# and n "special_shop" records, u16 m and m x {u32 goods id, 3 x u32 counters}, then twice u16 k
+# and k x {u64 unique key, 3 x u32 counters}; a purchase's reply: i32 result.
+STORE_QUERIES = {290: [("store_type", "u32")],
+                 291: [("box_id", "u32"), ("goods_id", "u32"), ("count", "u16")],
+                 292: [("goods_id", "u32"), ("count", "u32")], 498: [], 599: []}
+ITEM_FIELD_SIZES["u16"] = 2  # the count of 291
+_decode_known_before_store = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the store requests)
+    if opcode in STORE_QUERIES:
+        return decode_query(payload, STORE_QUERIES[opcode])
+    return _decode_known_before_store(opcode, payload)
 
 
 # ---------------------------------------------------------------- the local player's create message

@@ -1,11 +1,25 @@
 #include "features/trade/TradeModule.h"
 
+#include <memory>
+
 #include "features/trade/TradeForms.h"
+#include "features/trade/store/StoreForms.h"
+#include "features/trade/store/zov_StoreMgr.h"
+#include "platform/HookSlot.h"
+#include "world/HeroHooks.h"
 
 namespace TradeModule {
 
-void Install() { TradeForms::Register(); }
+namespace {
+plaf::HookFills gFills;
+}
 
-void Uninstall() {}
+void Install() {
+    TradeForms::Register();
+    StoreForms::Register();
+    gFills.Fill(HeroHooks::Get().MakeStoreMgr, [](Hero&) { return std::make_shared<zov_StoreMgr>(); });
+}
+
+void Uninstall() { gFills.ClearAll(); }
 
 } // namespace TradeModule

@@ -1,4 +1,4 @@
-// The trade module: trades, duels and personal shops.
+// The trade module: trades, duels, personal shops and the stores.
 #pragma once
 
 namespace TradeModule {
