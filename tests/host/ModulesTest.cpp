@@ -33,10 +33,8 @@ using StillEmptyList = std::map<std::string, std::string>;
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
-    {"DataHooks.LoadAllActivity", "activities"},
     {"GangPort.GetAuthority", "guild"},
     {"QuestNpcPort.FindNpcTemplate", "quests"},
-    {"HudHooks.GetActivitySwitch", "activities"},
     {"HudHooks.AddChatCache", "chat"},
     {"MainViewHooks.VipCardUnbought", "VIP"},
     {"MainViewHooks.ConveneShown", "teams"},
@@ -57,7 +55,6 @@ const StillEmptyList kStillEmpty = {
     {"MainWindowNeighbours.PartyLeader", "teams"},
     {"MainWindowNeighbours.PartyMembers", "teams"},
     {"HudHooks.TeamInvite", "teams"},
-    {"MainWindowNeighbours.ShownActivityMessages", "activities"},
     {"MainWindowNeighbours.SiegeWarStatus", "siege"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
     {"MainWindowNeighbours.ShowWorldChat", "chat"},
@@ -70,8 +67,6 @@ const StillEmptyList kStillEmpty = {
     {"TeamGuildPort.m_GangCreateOpenFunctionLV", "guild"},
     {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
     {"WelfareVipPort.IsShowREDDOTBuyVip", "VIP"},
-    {"GameSettingHooks.ActivityTipsData", "activities"},
-    {"GameSettingHooks.SetActivityTipsData", "activities"},
     {"WorldHooks.IsInQianyue", "activities"},
     {"HeroHooks.MakePetStorage", "pets"},
     {"HeroHooks.MakeTeamInfo", "teams"},
