@@ -88,7 +88,6 @@ const StillEmptyList kStillEmpty = {
     {"NpcClickHooks.NpcFunctions", "NPC dialogs"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},
-    {"NpcClickHooks.ShowActivityForm", "activities"},
     {"HeroQuestHooks.MakeTeam", "teams"},
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
     {"ControllerHooks.PopMsgBox", "NPC dialogs"},

@@ -2,8 +2,12 @@
 
 #include <typeindex>
 
+#include "app/CTimeZoneMgr.h"
 #include "app/MPEventManager.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
 #include "data/DataHooks.h"
+#include "data/rows/SystemRows.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/DemonSquareSettlement.h"
 #include "features/activities/FireDragonWarMgr.h"
@@ -37,6 +41,13 @@ void FillActivityState() {
                                    [](const MPEventArgs&) { ActivityMgr::Instance().OnCharacterEntered(); });
 }
 
+// The activities' time windows and trigger points read the `GameTime` rows.
+std::optional<CTimeZoneMgr::GameTimeRow> LoadGameTimeRow(uint32_t id) {
+    const GameTime* row = DBMgr::Instance().tblGameTime->GetEntry(id);
+    if (!row) return std::nullopt;
+    return CTimeZoneMgr::GameTimeRow{row->actvtDays, row->strTimes, row->actvtHours};
+}
+
 } // namespace
 
 void Install() {
@@ -46,10 +57,12 @@ void Install() {
         return DemonSquareSettlementText(std::any_cast<const DemonSquareSettlementList&>(value));
     });
     FillActivityState();
+    CTimeZoneMgr::SetGameTimeLoader(&LoadGameTimeRow);
 }
 
 void Uninstall() {
     gFills.ClearAll();
+    CTimeZoneMgr::SetGameTimeLoader(nullptr);
     if (gBus && gBus == MPEventManager::Instance()) gBus->RemoveAllMPEventHandlerOfObj(&kEntryOwner);
     gBus = nullptr;
     CodeShare::RegisterFormArgText(std::type_index(typeid(DemonSquareSettlementList)), nullptr);

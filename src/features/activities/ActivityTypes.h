@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "app/CGameTimeMgr.h"  // ActivityState
+
 // The activity id; the same numbers key activity_prototype, vipservice and the time windows.
 enum class VipServiceType : uint32_t {
     None = 0, DemonSquare = 1, BloodyCastle = 2, RedFortress = 3, DailyQuest = 4, PhantomTemple = 5,
@@ -26,9 +28,6 @@ enum class SwitchType : int32_t {
     SwitchTypeDrevanInvasion = 13, SwitchTypeGoldLegion = 14, SwitchTypeWhiteWitch = 15,
     SwitchTypeDragonInvasion = 16, SwitchTypeVossa = 17, SwitchTypeGuildWar = 18, SwitchTypeEnd = 19,
 };
-
-// The time state of an activity.
-enum class ActivityState : uint32_t { None = 0, Prepare = 1, Play = 2 };
 
 // The hall status of an activity.
 enum class ActivityStatus : uint32_t {
