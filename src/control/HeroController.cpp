@@ -32,6 +32,7 @@ void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     hero.SetHeroController(this);
     MyHero(&hero);
     hero.ReadFromCreatePacket(recvPacket);
+    hero.OnLoadPacketFinished();
     CheckDeadRevive();
 }
 

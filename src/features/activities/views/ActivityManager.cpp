@@ -34,7 +34,7 @@ constexpr GateRow kGateRows[] = {
     {CharFuncType::ImperialFortress, VipServiceType::ImperialFortress, 137, 10000},
 };
 
-const GateRow* RowOf(uint32_t funcType) {
+const GateRow* GateRowOf(uint32_t funcType) {
     for (const GateRow& row : kGateRows)
         if (static_cast<uint32_t>(row.funcType) == funcType) return &row;
     return nullptr;
@@ -65,13 +65,13 @@ void ActivityManager::ShowActivityForm(const Creature& pCreature, const npc_func
 }
 
 bool ActivityManager::CheckActivitySwitch(uint32_t funcType) {
-    const GateRow* row = RowOf(funcType);
+    const GateRow* row = GateRowOf(funcType);
     return row && ActivityMgr::Instance().GetActivityIsSwitch(static_cast<uint32_t>(row->activity));
 }
 
 bool ActivityManager::CheckActivityNeedLevel(uint32_t funcType, int32_t& activityLv) {
     activityLv = 0;
-    const GateRow* row = RowOf(funcType);
+    const GateRow* row = GateRowOf(funcType);
     if (!row) return true;
     const GlobalValue* bands = DBMgr::Instance().tblGlobalValue->GetEntry(row->bandKey);
     if (!bands) return true;
@@ -93,17 +93,17 @@ bool ActivityManager::CheckActivityState(uint32_t funcType) {
     switch (static_cast<CharFuncType>(funcType)) {
     case CharFuncType::DemonSquare:
     case CharFuncType::BloodyCastle:
-        return CGameTimeMgr::GetXActvtTimeStatus(static_cast<uint32_t>(RowOf(funcType)->activity)) == ActivityState::Prepare;
+        return CGameTimeMgr::GetXActvtTimeStatus(static_cast<uint32_t>(GateRowOf(funcType)->activity)) == ActivityState::Prepare;
     case CharFuncType::PhantomTemple:
     case CharFuncType::SoulSquare:
-        return CGameTimeMgr::GetActvtTimeStatus(static_cast<uint32_t>(RowOf(funcType)->activity)) == ActivityState::Prepare;
+        return CGameTimeMgr::GetActvtTimeStatus(static_cast<uint32_t>(GateRowOf(funcType)->activity)) == ActivityState::Prepare;
     case CharFuncType::ImperialFortress: return true;
     default: return false;
     }
 }
 
 bool ActivityManager::CheckActivityNeedItem(uint32_t funcType, uint32_t activityLv) {
-    const GateRow* row = RowOf(funcType);
+    const GateRow* row = GateRowOf(funcType);
     const uint32_t key = row ? activityLv + row->itemKeyBase : 0;
     const activity_consume* consume = DBMgr::Instance().tblActivityConsume->GetEntry(key);
     if (!consume) return true;
