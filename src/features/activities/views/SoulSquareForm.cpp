@@ -24,6 +24,7 @@ namespace {
 constexpr uint64_t kNextOpeningText = 10438;
 constexpr size_t kBranchEntry = 3;  // funcVParams1's fourth entry: the description's branch row
 constexpr float kKeepAliveSeconds = 1.0f;
+constexpr int32_t kAllButDays = ~1;  // the parts shown: days folded into the hours
 
 // Per function type: the activity, how its next opening is found, the band rows, the join.
 enum class Opening { None, Daily, Hourly };
@@ -96,7 +97,7 @@ void SoulSquareForm::GetContentData() {
     if (row && row->opening == Opening::Hourly) next = CGameTimeMgr::GetActvtStatusNextTime(static_cast<uint32_t>(row->activity));
     if (!next) return;
     const TimeSpan span = std::chrono::hours(next->hour) + std::chrono::minutes(next->min) + std::chrono::seconds(next->sec);
-    SetText(timeLbl, DataManager::GetTextById(kNextOpeningText) + GameTools::GetTimeDesByTimeSpan(span, -1, -1, -1, true, true));
+    SetText(timeLbl, DataManager::GetTextById(kNextOpeningText) + GameTools::GetTimeDesByTimeSpan(span, -1, kAllButDays, -1, true, true));
 }
 
 void SoulSquareForm::GetGroupData() {
