@@ -32,7 +32,6 @@ void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     hero.SetHeroController(this);
     MyHero(&hero);
     hero.ReadFromCreatePacket(recvPacket);
-    hero.OnLoadPacketFinished();
     CheckDeadRevive();
 }
 
