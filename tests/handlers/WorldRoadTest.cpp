@@ -39,6 +39,7 @@
 #include "scene/SceneModule.h"
 #include "hud/main/HudMainModule.h"
 #include "features/items/ItemStorage.h"
+#include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
 #include "world/Hero.h"
 #include "hud/target/HudTargetModule.h"
@@ -95,6 +96,7 @@ protected:
         reconnect.reset();  // the net module's manager serves the run
         // The hero's containers, which the road's create block fills.
         ItemsModule::Install();
+        ActivityViewsModule::Install();  // the activity tips cell
         if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());
         WorldModule::Install();
         ControlModule::Install();
@@ -141,6 +143,7 @@ protected:
         ControlModule::Uninstall();
         WorldModule::Uninstall();
         NetModule::Uninstall();
+        ActivityViewsModule::Uninstall();
         ItemsModule::Uninstall();
         SceneModule::Uninstall();
         DataModule::Uninstall();

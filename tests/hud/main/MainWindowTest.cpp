@@ -13,6 +13,7 @@
 #include "data/TextKey.h"
 #include "data/rows/MapRows.h"
 #include "hud/HudModule.h"
+#include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
@@ -53,6 +54,7 @@ protected:
         HudModule::Install();
         HudMainModule::Install();
         ItemsModule::Install();      // the quick-potion view
+        ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
         morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
@@ -76,6 +78,7 @@ protected:
     ~MainWindowTest() override {
         HudTargetModule::Uninstall();
         CombatModule::Uninstall();
+        ActivityViewsModule::Uninstall();
         ItemsModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();

@@ -1,5 +1,6 @@
 #include "features/activities/views/ActivityViewClasses.h"
 
+#include "features/activities/views/ActivityTipsSlot.h"
 #include "features/activities/views/DemonSquareGroupItemSlot.h"
 #include "features/activities/views/SoulSquareForm.h"
 #include "platform/ComponentFactory.h"
@@ -22,6 +23,14 @@ void Register() {
         auto b = factory.Register<DemonSquareGroupItemSlot>("DemonSquareGroupItemSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("groupName", &DemonSquareGroupItemSlot::groupName).Field("selectSpr", &DemonSquareGroupItemSlot::selectSpr);
+    }
+    {
+        auto b = factory.Register<ActivityTipsSlot>("ActivityTipsSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_mapName", &ActivityTipsSlot::m_mapName)
+            .Field("m_time", &ActivityTipsSlot::m_time)
+            .Field("m_activityCloseView", &ActivityTipsSlot::m_activityCloseView)
+            .Field("m_notHint", &ActivityTipsSlot::m_notHint);
     }
 }
 
