@@ -20,8 +20,10 @@
 #include "data/rows/SystemRows.h"
 #include "data/TextKey.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/activities/ActivityTipsData.h"
 #include "features/activities/DemonSquareGroupData.h"
 #include "features/activities/views/ActivityManager.h"
+#include "features/activities/views/ActivityTipsSlot.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/activities/views/SoulSquareForm.h"
 #include "net/PeerHarness.h"
@@ -298,6 +300,45 @@ TEST_F(ActivityGate, BandsOfTheFirstCareerAndAnOpenBandFromALowerNextEntry) {
     form->OnClickClose();
     Step(0);
     EXPECT_EQ(Opened(), "none");
+}
+
+TEST_F(ActivityGate, TheTipsCellCountsDownWithDaysInTheHoursAndIsDismissedAfterItsConfirmation) {
+    At(10, 7);
+    auto tip = std::make_shared<ActivityTipsData>();
+    tip->m_mapName = "Devil Square";
+    tip->m_activityProtoId = 1;
+    tip->m_time = static_cast<uint64_t>(kTen + 7 * 60 + ((24 + 2) * 60 + 3) * 60 + 4);  // 1 d 2 h 3 m 4 s
+    plaf::GameObject* cell = plaf::GameObject::Create("cell");
+    auto* slot = cell->AddComponent<ActivityTipsSlot>();
+    auto label = [cell](const char* name) {
+        return plaf::Ref<plaf::Label>(plaf::GameObject::Create(name, cell)->AddComponent<plaf::Label>());
+    };
+    slot->m_mapName = label("name");
+    slot->m_time = label("time");
+    plaf::GameObject* closeView = plaf::GameObject::Create("closeView", cell);
+    closeView->SetActive(false);
+    slot->m_activityCloseView = plaf::Ref<plaf::GameObject>(closeView);
+    slot->SetItemData(tip);
+    slot->Dirty(false);
+    Step(0);
+    EXPECT_EQ(slot->m_mapName.Get()->Text(), "Devil Square");
+    EXPECT_EQ(slot->m_time.Get()->Text(), "26:03:04");
+
+    int changes = 0;
+    client.bus->AddEventHandlerOfObj(&changes, MPETypes::OnActvtMessageStatusChanged, [&](const MPEventArgs&) { ++changes; });
+    slot->OnClickCloseActivityTips();
+    EXPECT_TRUE(closeView->ActiveSelf());
+    slot->OnClickCancel();
+    EXPECT_FALSE(closeView->ActiveSelf());
+    EXPECT_TRUE(tip->m_canShow);
+    slot->OnClickCloseActivityTips();
+    slot->OnClickClose();
+    EXPECT_FALSE(closeView->ActiveSelf());
+    EXPECT_FALSE(tip->m_canShow);
+    client.Frame();
+    EXPECT_EQ(changes, 1);
+
+    client.bus->RemoveAllMPEventHandlerOfObj(&changes);
 }
 
 } // namespace activitygatetest
