@@ -41,6 +41,17 @@ void CTimeZoneMgr::SetGameTimeLoader(GameTimeLoader loader) {
     s.infos.clear();
 }
 
+std::optional<CTimeZoneMgr::GameTimeRow> CTimeZoneMgr::GetGameTimeRow(uint32_t id) {
+    GameTimeLoader loader;
+    {
+        TimeState& s = State();
+        std::lock_guard lock(s.mutex);
+        loader = s.loader;
+    }
+    if (!loader) return std::nullopt;
+    return loader(id);
+}
+
 std::shared_ptr<const CTimeInfo> CTimeZoneMgr::GetTimeInfo(uint32_t id) {
     TimeState& s = State();
     std::lock_guard lock(s.mutex);

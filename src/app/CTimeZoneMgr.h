@@ -26,12 +26,15 @@ public:
     struct GameTimeRow {
         std::optional<std::vector<uint8_t>> actvtDays;
         std::string strTimes;
+        std::vector<uint8_t> actvtHours;  // the hours of an hourly activity (empty: any hour)
     };
     // Looks up the `GameTime` row of an id; none when the table has no such row.
     using GameTimeLoader = std::function<std::optional<GameTimeRow>(uint32_t id)>;
     // Installed by the table layer once it exists; without one there are no time windows.
     static void SetGameTimeLoader(GameTimeLoader loader);
 
+    // The `GameTime` row of `id` through the loader; none without a loader or a row.
+    static std::optional<GameTimeRow> GetGameTimeRow(uint32_t id);
     // The windows of the `GameTime` row of `id`, or null when there is no row.
     static std::shared_ptr<const CTimeInfo> GetTimeInfo(uint32_t id);
     // Puts windows built elsewhere in place of the windows of `id` (a feature with its own

@@ -15,6 +15,7 @@
 #include "control/map/MapModule.h"
 #include "data/DataModule.h"
 #include "features/activities/ActivitiesModule.h"
+#include "features/activities/views/ActivityViewsModule.h"
 #include "features/guild/GuildModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/growth/GrowthModule.h"
@@ -79,6 +80,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"hud/main", &HudMainModule::Install, &HudMainModule::Uninstall, &HudMainModule::SlotGroups},
+    {"features/activities/views", &ActivityViewsModule::Install, &ActivityViewsModule::Uninstall, nullptr},
     {"hud/target", &HudTargetModule::Install, &HudTargetModule::Uninstall, nullptr},
     {"control/map", &MapModule::Install, &MapModule::Uninstall, nullptr},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},

@@ -213,7 +213,7 @@ TEST_F(TimeTest, TimeInfoComesFromTheLoader) {
     CTimeZoneMgr::SetGameTimeLoader([&lookups](uint32_t id) -> std::optional<CTimeZoneMgr::GameTimeRow> {
         ++lookups;
         if (id != 39 && id != 7) return std::nullopt;
-        return CTimeZoneMgr::GameTimeRow{std::nullopt, "0,1800,20:00;21:30"};
+        return CTimeZoneMgr::GameTimeRow{std::nullopt, "0,1800,20:00;21:30", {}};
     });
     std::shared_ptr<const CTimeInfo> row39 = CTimeZoneMgr::GetTimeInfo(39);
     ASSERT_NE(row39, nullptr);

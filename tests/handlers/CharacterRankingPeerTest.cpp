@@ -101,7 +101,7 @@ TEST_F(CharacterRankingPeerTest, EveryMessageOfBothFamiliesIsHandled) {
     EXPECT_EQ(bob->m_ShowTitleId, 6u);
     EXPECT_EQ(Hero::Instance().heroAtributes().size(), 24u + 87 * 3);
     EXPECT_TRUE(GameState::Instance().allUnlockFunctions.count(3));
-    EXPECT_EQ(ActivityMgr::Instance().activitySwitches, (std::map<int32_t, int32_t>{{2, 0}}));
+    EXPECT_EQ(ActivityMgr::Instance().m_activitySwitches, (std::map<int32_t, int32_t>{{2, 0}}));
     EXPECT_EQ(ActivityMgr::Instance().arenaPlayer.weekrank, 3u);
     EXPECT_EQ(app->m_DropItemDir.count(Id(2, 5)), 1u);
     for (MPETypes type : {MPETypes::RefreshHeroAttributes, MPETypes::MASK_WEAR_RIDE, MPETypes::RIDE_MOUNT_UPDATE,

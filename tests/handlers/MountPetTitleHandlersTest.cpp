@@ -203,17 +203,16 @@ TEST_F(MountPetTitleHandlersTest, TheUnlockPushGrowsTheSetAndPostsTheUnlockEvent
 }
 
 TEST_F(MountPetTitleHandlersTest, TheSwitchTableIsReplacedWithTheFirstValueOfARepeatedType) {
-    ActivityMgr::Instance().activitySwitches = {{9, 1}};
+    ActivityMgr::Instance().m_activitySwitches = {{9, 1}};
     Message m(Op::SMSG_FUNCTIONSWITCHES);
     m.W(uint8_t{1}, int32_t{4}, int32_t{0}, int32_t{5}, int32_t{1}, int32_t{4}, int32_t{1});
     Handle(m);
-    EXPECT_EQ(ActivityMgr::Instance().activitySwitches, (std::map<int32_t, int32_t>{{4, 0}, {5, 1}}));
-    EXPECT_TRUE(ActivityMgr::Instance().hasActivitySwitches);
+    EXPECT_EQ(ActivityMgr::Instance().m_activitySwitches, (std::map<int32_t, int32_t>{{4, 0}, {5, 1}}));
 
     Message cut(Op::SMSG_FUNCTIONSWITCHES);
     cut.W(uint8_t{1}, int32_t{6}, int32_t{1}, int32_t{7});
     EXPECT_THROW(table.HandlePacket(cut.Packet()), NetBufferOutOfRange);
-    EXPECT_EQ(ActivityMgr::Instance().activitySwitches.size(), 2u) << "a cut list keeps the table held";
+    EXPECT_EQ(ActivityMgr::Instance().m_activitySwitches.size(), 2u) << "a cut list keeps the table held";
 }
 
 TEST_F(MountPetTitleHandlersTest, RecordsAreReadWholeAndTheSmallNoticesPosted) {

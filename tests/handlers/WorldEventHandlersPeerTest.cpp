@@ -56,19 +56,19 @@ TEST_F(WorldEventHandlersPeerTest, EventsAndPanels) {
 }
 
 // Prompts of switched-on activities are stored with time + seconds (a repeated activity
-// keeps its later prompt); a switched-off one is skipped; each message clears the map first.
+// keeps its later prompt); a switched-off one (Red Fortress, switch 5) is skipped; each
+// message clears the map first.
 TEST_F(WorldEventHandlersPeerTest, ActivityPromptsSkipSwitchedOffActivities) {
     ActivityMgr& activities = ActivityMgr::Instance();
-    activities.activitySwitches = {{9, 0}};
-    activities.hasActivitySwitches = true;
+    activities.m_activitySwitches = {{5, 0}};
     activities.m_ActivityTipsData = {{40, 1}};
     Body prompts;
     prompts.Put<uint8_t>(4).Put<uint64_t>(1000).Put<uint32_t>(20);
-    prompts.Put<uint8_t>(9).Put<uint64_t>(2000).Put<uint32_t>(30);
+    prompts.Put<uint8_t>(3).Put<uint64_t>(2000).Put<uint32_t>(30);
     prompts.Put<uint8_t>(4).Put<uint64_t>(5000).Put<uint32_t>(60);
     std::vector<Case> cases = {
         {"786", 786, prompts, {"73 uid 0"}, ""},
-        {"786 only off", 786, Body().Put<uint8_t>(9).Put<uint64_t>(1).Put<uint32_t>(1), {"73 uid 0"}, ""},
+        {"786 only off", 786, Body().Put<uint8_t>(3).Put<uint64_t>(1).Put<uint32_t>(1), {"73 uid 0"}, ""},
     };
     std::map<uint8_t, uint64_t> afterFirst;
     beforeCase = [&](const Case& c) {
@@ -77,7 +77,9 @@ TEST_F(WorldEventHandlersPeerTest, ActivityPromptsSkipSwitchedOffActivities) {
     Play(cases);
     EXPECT_EQ(afterFirst, (std::map<uint8_t, uint64_t>{{4, 5060}}));
     EXPECT_TRUE(activities.m_ActivityTipsData.empty());
-    EXPECT_EQ(activities.tipRecords, (std::map<uint8_t, uint64_t>{{4, 5060}}));
+    ASSERT_EQ(activities.MessageList.size(), 1u);
+    EXPECT_EQ(activities.MessageList[0]->m_activityProtoId, 4u) << "one tip per activity, even without its row";
+    EXPECT_EQ(activities.MessageList[0]->m_time, 0u) << "no activity row: the tip never counts";
 }
 
 // The map list goes to the dragon manager only for the dragon type; the end message edits it.

@@ -39,6 +39,7 @@
 #include "scene/SceneModule.h"
 #include "hud/main/HudMainModule.h"
 #include "features/items/ItemStorage.h"
+#include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestsModule.h"
@@ -97,6 +98,7 @@ protected:
         reconnect.reset();  // the net module's manager serves the run
         // The hero's containers, which the road's create block fills.
         ItemsModule::Install();
+        ActivityViewsModule::Install();  // the activity tips cell
         if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());
         // And its quests (the records of quests without table rows here are dropped).
         QuestsModule::Install();
@@ -147,6 +149,7 @@ protected:
         ControlModule::Uninstall();
         WorldModule::Uninstall();
         NetModule::Uninstall();
+        ActivityViewsModule::Uninstall();
         ItemsModule::Uninstall();
         QuestsModule::Uninstall();
         SceneModule::Uninstall();

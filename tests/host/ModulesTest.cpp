@@ -33,9 +33,7 @@ using StillEmptyList = std::map<std::string, std::string>;
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
-    {"DataHooks.LoadAllActivity", "activities"},
     {"QuestNpcPort.FindNpcTemplate", "quests"},
-    {"HudHooks.GetActivitySwitch", "activities"},
     {"MainViewHooks.VipCardUnbought", "VIP"},
     {"MainViewHooks.ConveneShown", "teams"},
     {"MainViewHooks.ChatStrip", "chat"},
@@ -50,7 +48,6 @@ const StillEmptyList kStillEmpty = {
     {"MainWindowNeighbours.PartyLeader", "teams"},
     {"MainWindowNeighbours.PartyMembers", "teams"},
     {"HudHooks.TeamInvite", "teams"},
-    {"MainWindowNeighbours.ShownActivityMessages", "activities"},
     {"MainWindowNeighbours.SiegeWarStatus", "siege"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
     {"MainWindowNeighbours.ShowWorldChat", "chat"},
@@ -62,8 +59,6 @@ const StillEmptyList kStillEmpty = {
     {"TeamGuildPort.SendTeamJoin", "teams"},
     {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
     {"WelfareVipPort.IsShowREDDOTBuyVip", "VIP"},
-    {"GameSettingHooks.ActivityTipsData", "activities"},
-    {"GameSettingHooks.SetActivityTipsData", "activities"},
     {"WorldHooks.IsInQianyue", "activities"},
     {"HeroHooks.MakeTeamInfo", "teams"},
     {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},
@@ -78,7 +73,6 @@ const StillEmptyList kStillEmpty = {
     {"NpcClickHooks.NpcFunctions", "NPC dialogs"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},
-    {"NpcClickHooks.ShowActivityForm", "activities"},
     {"HeroQuestHooks.MakeTeam", "teams"},
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
     {"ControllerHooks.PopMsgBox", "NPC dialogs"},

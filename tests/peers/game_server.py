@@ -1626,6 +1626,31 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the store requests)
     return _decode_known_before_store(opcode, payload)
 
 
+# ---------------------------------------------------------------- the activity requests
+# Requests with a reply (decoded with or without the u64 sn after the body): 366
+# CMSG_VIP_SERVICE_GET_ALL and 369 CMSG_ACTIVITY_GET_ALL (empty), 367 CMSG_VIP_SERVICE_GET_ONE,
+# 370 CMSG_ACTIVITY_GET_ONE {u32 id}, 368 CMSG_VIP_SERVICE_BUY {u32 id, u8 cost_type}, 371
+# CMSG_ACTIVITY_RECEIVE_LIVENESS_PRIZE {u32 liveness}, 372 CMSG_ACTIVITY_WIPE_OUT {u32
+# activity_id}, 373 CMSG_ACTIVITY_FIND_RESOURCE {u32 activity_id, u8 kind} and 374
+# CMSG_ACTIVITY_UNLOCK_BUTLER {u32 id, u8 type}; the replies a script writes with reply_rpc.
+# One-way: 144 CMSG_SYNC_TALK_STATUS {u64 npc, bool talking} and the joins 694, 702, 715, 720
+# and 771 {u64 npc}.
+ACTIVITY_QUERIES = {366: [], 369: [], 367: [("id", "u32")], 370: [("id", "u32")],
+                    368: [("id", "u32"), ("cost_type", "u8")], 371: [("liveness", "u32")],
+                    372: [("activity_id", "u32")], 373: [("activity_id", "u32"), ("kind", "u8")],
+                    374: [("id", "u32"), ("type", "u8")]}
+ACTIVITY_REQUESTS = {144: [("npc", "u64"), ("talking", "bool")], 694: [("npc", "u64")], 702: [("npc", "u64")],
+                     715: [("npc", "u64")], 720: [("npc", "u64")], 771: [("npc", "u64")]}
+_decode_known_before_activities = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the activity requests)
+    if opcode in ACTIVITY_QUERIES:
+        return decode_query(payload, ACTIVITY_QUERIES[opcode])
+    if opcode in ACTIVITY_REQUESTS:
+        return decode_layout(payload, ACTIVITY_REQUESTS[opcode])
+    return _decode_known_before_activities(opcode, payload)
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):

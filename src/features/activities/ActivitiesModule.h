@@ -1,4 +1,6 @@
-// The activities' module: the dragon invasion's status request at map entry
+// The activities' module: the activity state's slots (the full refresh when the tables have
+// loaded, the switch the notices read, the tips the settings re-apply), the full refresh at
+// each character's entry, the dragon invasion's status request at map entry
 // (SceneSetUpHooks::SendGetFireDragonOpenStatus) and the dump text of the settlement
 // windows' ranking argument.
 #pragma once

@@ -1,5 +1,5 @@
-// One level band of the red fortress: the lowest hero level and the highest (-1: no upper
-// bound). A record stand-in until the activities' join window and its band cells are built.
+// One level band of an instance: the lowest hero level and the highest (-1: no upper bound).
+// The band cells of the instance join window and of the Red Fortress item tips draw it.
 #pragma once
 
 #include <cstdint>

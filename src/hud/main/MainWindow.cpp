@@ -12,6 +12,7 @@
 #include "combat/input/SkillGroupCtrl.h"
 #include "control/GameState.h"
 #include "data/DataManager.h"
+#include "features/activities/ActivityMgr.h"
 #include "data/ObjectProperties.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/MapRows.h"
@@ -421,8 +422,7 @@ void MainWindow::ResetActivityTips() {
     CodeShare::UIItemGrid* grid = ActivityTipsGrid.Get();
     if (!grid) return;
     CodeShare::UIItemDataList& list = grid->InitDataProvider();
-    for (auto& record : AskHook(MainWindowNeighbours::Get().ShownActivityMessages, std::vector<CodeShare::UIItemDataPtr>()))
-        list.push_back(record);
+    for (auto& record : ActivityMgr::Instance().ShownTips()) list.push_back(record);
     const GameState& state = GameState::Instance();
     if (CurrentMapType() != static_cast<uint32_t>(MapType::WorldMap) || (state.MAPID() == 39 && AskHook(MainWindowNeighbours::Get().SiegeWarStatus, 0) == 5))
         list.clear();

@@ -50,8 +50,6 @@ struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     HOOK_SLOT(InParty, bool());
     HOOK_SLOT(PartyLeader, std::shared_ptr<MainWindowTeamMember>());
     HOOK_SLOT(PartyMembers, std::vector<std::shared_ptr<MainWindowTeamMember>>());
-    // ActivityMgr MessageList records whose IsNeedShow holds; default none.
-    HOOK_SLOT(ShownActivityMessages, std::vector<CodeShare::UIItemDataPtr>());
     // Whether the hero holds a quest of that quest type id; default false.
     HOOK_SLOT(HasQuestOfType, bool(uint32_t questTypeId));
     // SiegeWarMgr m_status and RefineTowerMgr's current stage; default 0.

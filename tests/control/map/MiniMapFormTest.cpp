@@ -11,6 +11,7 @@
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
+#include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
 #include "hud/main/MainWindow.h"
 #include "platform/Screen.h"
@@ -102,6 +103,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
     HudModule::Install();
     HudMainModule::Install();
     ItemsModule::Install();      // its quick-potion view
+    ActivityViewsModule::Install();  // the activity tips cell
     CombatModule::Install();     // the main window's target frame and its buff cells
     HudTargetModule::Install();
     PlaceHero(kLocked, {100, 0, 50});
@@ -149,6 +151,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
         EXPECT_EQ(std::find(before.begin(), before.end(), marker), before.end()) << "a new marker";
     HudTargetModule::Uninstall();
     CombatModule::Uninstall();
+    ActivityViewsModule::Uninstall();
     ItemsModule::Uninstall();
     HudMainModule::Uninstall();
     HudModule::Uninstall();

@@ -20,6 +20,7 @@
 #include "hud/HudHooks.h"
 #include "hud/HudModule.h"
 #include "hud/TeamBoxes.h"
+#include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
@@ -66,6 +67,7 @@ protected:
         HudModule::Install();
         HudMainModule::Install();
         ItemsModule::Install();      // the main window's quick-potion view
+        ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
         WorldModule::Install();
@@ -91,6 +93,7 @@ protected:
         WorldModule::Uninstall();
         HudTargetModule::Uninstall();
         CombatModule::Uninstall();
+        ActivityViewsModule::Uninstall();
         ItemsModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();

@@ -15,6 +15,7 @@
 #include "data/rows/MapRows.h"
 #include "features/social/chat/ChatCache.h"
 #include "hud/HudModule.h"
+#include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
@@ -55,6 +56,7 @@ protected:
         HudModule::Install();
         HudMainModule::Install();
         ItemsModule::Install();      // the quick-potion view
+        ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
         morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
@@ -82,6 +84,7 @@ protected:
     ~MainWindowTest() override {
         HudTargetModule::Uninstall();
         CombatModule::Uninstall();
+        ActivityViewsModule::Uninstall();
         ItemsModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();

@@ -1,0 +1,82 @@
+// The activity and service requests (all answered through the RPC layer) and the one-way
+// talk-status and instance join requests.
+#pragma once
+
+#include "features/activities/VipServiceInfo.h"
+#include "net/NetMessage.h"
+
+// 366 and 369: every service counter, every progress record; empty bodies.
+struct CMsgVipServiceGetAll : NetMessage {
+#define CMSGEMPTY_ACTIVITY_FIELDS(F)
+    NET_MESSAGE(CMsgVipServiceGetAll, CMSG_VIP_SERVICE_GET_ALL, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+struct CMsgActivityGetAll : NetMessage {
+    NET_MESSAGE(CMsgActivityGetAll, CMSG_ACTIVITY_GET_ALL, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+
+// 367, 370, 372: one service or activity by its id.
+#define CMSGACTIVITYID_FIELDS(F) F(id, u32)
+struct CMsgVipServiceGetOne : NetMessage {
+    NET_MESSAGE(CMsgVipServiceGetOne, CMSG_VIP_SERVICE_GET_ONE, CMSGACTIVITYID_FIELDS)
+};
+struct CMsgActivityGetOne : NetMessage {
+    NET_MESSAGE(CMsgActivityGetOne, CMSG_ACTIVITY_GET_ONE, CMSGACTIVITYID_FIELDS)
+};
+struct CMsgActivityWipeOut : NetMessage {
+    NET_MESSAGE(CMsgActivityWipeOut, CMSG_ACTIVITY_WIPE_OUT, CMSGACTIVITYID_FIELDS)
+};
+
+// 368: buys entries of a service, paid by money (1) or items (2).
+struct CMsgVipServiceBuy : NetMessage {
+#define CMSGVIPSERVICEBUY_FIELDS(F) F(id, u32) F(costType, u8)
+    NET_MESSAGE(CMsgVipServiceBuy, CMSG_VIP_SERVICE_BUY, CMSGVIPSERVICEBUY_FIELDS)
+};
+
+// 371: claims the liveness box of this threshold.
+struct CMsgActivityReceiveLivenessPrize : NetMessage {
+#define CMSGACTIVITYRECEIVELIVENESSPRIZE_FIELDS(F) F(liveness, u32)
+    NET_MESSAGE(CMsgActivityReceiveLivenessPrize, CMSG_ACTIVITY_RECEIVE_LIVENESS_PRIZE,
+                CMSGACTIVITYRECEIVELIVENESSPRIZE_FIELDS)
+};
+
+// 373: retrieves the missed resources of an activity, normally (1) or perfectly (2).
+struct CMsgActivityFindResource : NetMessage {
+#define CMSGACTIVITYFINDRESOURCE_FIELDS(F) F(activityId, u32) F(kind, u8)
+    NET_MESSAGE(CMsgActivityFindResource, CMSG_ACTIVITY_FIND_RESOURCE, CMSGACTIVITYFINDRESOURCE_FIELDS)
+};
+
+// 374: unlocks the activity agent with this offer row, by item (1) or money (2).
+struct CMsgActivityUnlockButler : NetMessage {
+#define CMSGACTIVITYUNLOCKBUTLER_FIELDS(F) F(id, u32) F(type, u8)
+    NET_MESSAGE(CMsgActivityUnlockButler, CMSG_ACTIVITY_UNLOCK_BUTLER, CMSGACTIVITYUNLOCKBUTLER_FIELDS)
+};
+
+// 144: the player is still (true) or no longer (false) talking to this NPC.
+struct CMsgSyncTalkStatus : NetMessage {
+#define CMSGSYNCTALKSTATUS_FIELDS(F) F(npcId, objguid) F(isTalking, bool)
+    NET_MESSAGE(CMsgSyncTalkStatus, CMSG_SYNC_TALK_STATUS, CMSGSYNCTALKSTATUS_FIELDS)
+};
+
+// 694, 702, 715, 720, 771: joins the instance of the NPC.
+#define CMSGINSTANCEJOIN_FIELDS(F) F(npcGuid, objguid)
+struct CMsgDemonSquareJoin : NetMessage {
+    NET_MESSAGE(CMsgDemonSquareJoin, CMSG_DEMONSQUARE_JOIN, CMSGINSTANCEJOIN_FIELDS)
+};
+struct CMsgBloodyCastleJoin : NetMessage {
+    NET_MESSAGE(CMsgBloodyCastleJoin, CMSG_BLOODYCASTLE_JOIN, CMSGINSTANCEJOIN_FIELDS)
+};
+struct CMsgPhantomTempleJoin : NetMessage {
+    NET_MESSAGE(CMsgPhantomTempleJoin, CMSG_PHANTOMTEMPLE_JOIN, CMSGINSTANCEJOIN_FIELDS)
+};
+struct CMsgSoulSquareJoin : NetMessage {
+    NET_MESSAGE(CMsgSoulSquareJoin, CMSG_SOULSQUARE_JOIN, CMSGINSTANCEJOIN_FIELDS)
+};
+struct CMsgImperialFortressJoin : NetMessage {
+    NET_MESSAGE(CMsgImperialFortressJoin, CMSG_IMPERIALFORTRESS_JOIN, CMSGINSTANCEJOIN_FIELDS)
+};
+
+using ActivityMessageTypes =
+    netmsg::TypeList<VipServiceInfo, CMsgVipServiceGetAll, CMsgActivityGetAll, CMsgVipServiceGetOne, CMsgActivityGetOne,
+                     CMsgActivityWipeOut, CMsgVipServiceBuy, CMsgActivityReceiveLivenessPrize,
+                     CMsgActivityFindResource, CMsgActivityUnlockButler, CMsgSyncTalkStatus, CMsgDemonSquareJoin,
+                     CMsgBloodyCastleJoin, CMsgPhantomTempleJoin, CMsgSoulSquareJoin, CMsgImperialFortressJoin>;

@@ -1,0 +1,85 @@
+#include "features/activities/ActivityRequests.h"
+
+#include <utility>
+
+#include "features/activities/ActivityMessages.h"
+#include "net/GameSession.h"
+
+namespace ActivityRequests {
+
+namespace {
+
+template <class Message> void Invoke(const Message& message, Reply cb) {
+    if (GameSession* session = GameSession::Instance()) session->AsyncRPCInvoke(RPCSession::PackMessage(message), std::move(cb));
+}
+
+template <class Message> void Send(const Message& message) {
+    if (GameSession* session = GameSession::Instance()) session->SendMessage(message);
+}
+
+template <class Message> Message WithId(uint32_t id) {
+    Message message;
+    message.id = id;
+    return message;
+}
+
+template <class Message> void Join(uint64_t npcGuid) {
+    Message message;
+    message.npcGuid = ObjGUID(npcGuid);
+    Send(message);
+}
+
+} // namespace
+
+void SendGetAllActivityInfo(Reply cb) { Invoke(CMsgActivityGetAll{}, std::move(cb)); }
+void SendVipServiceGetAll(Reply cb) { Invoke(CMsgVipServiceGetAll{}, std::move(cb)); }
+void SendGetOneVipService(uint32_t type, Reply cb) { Invoke(WithId<CMsgVipServiceGetOne>(type), std::move(cb)); }
+
+void SendBuyVipService(uint32_t type, uint8_t costType, Reply cb) {
+    CMsgVipServiceBuy message;
+    message.id = type;
+    message.costType = costType;
+    Invoke(message, std::move(cb));
+}
+
+void SendReceiveLivenessPrize(uint32_t liveness, Reply cb) {
+    CMsgActivityReceiveLivenessPrize message;
+    message.liveness = liveness;
+    Invoke(message, std::move(cb));
+}
+
+void SendWipeOut(uint32_t activityId, Reply cb) { Invoke(WithId<CMsgActivityWipeOut>(activityId), std::move(cb)); }
+
+void SendFindResource(uint32_t activityId, uint8_t type, Reply cb) {
+    CMsgActivityFindResource message;
+    message.activityId = activityId;
+    message.kind = type;
+    Invoke(message, std::move(cb));
+}
+
+void SendUnlockButler(uint32_t id, uint8_t type, Reply cb) {
+    CMsgActivityUnlockButler message;
+    message.id = id;
+    message.type = type;
+    Invoke(message, std::move(cb));
+}
+
+void SendGetOneActivity(uint32_t id, std::function<void(NetBuffer& reply, bool eof)> cb) {
+    if (GameSession* session = GameSession::Instance())
+        session->AsyncRPCInvoke(RPCSession::PackMessage(WithId<CMsgActivityGetOne>(id)), std::move(cb));
+}
+
+void SendSyncNpcTalkStatus(uint64_t npcGuid, bool isTalking) {
+    CMsgSyncTalkStatus message;
+    message.npcId = ObjGUID(npcGuid);
+    message.isTalking = isTalking;
+    Send(message);
+}
+
+void SendDemonSquareJoin(uint64_t npcGuid) { Join<CMsgDemonSquareJoin>(npcGuid); }
+void SendBloodyCastleJoin(uint64_t npcGuid) { Join<CMsgBloodyCastleJoin>(npcGuid); }
+void SendPhantomTempleJoin(uint64_t npcGuid) { Join<CMsgPhantomTempleJoin>(npcGuid); }
+void SendSoulSquareJoin(uint64_t npcGuid) { Join<CMsgSoulSquareJoin>(npcGuid); }
+void SendImperialFortressJoin(uint64_t npcGuid) { Join<CMsgImperialFortressJoin>(npcGuid); }
+
+} // namespace ActivityRequests

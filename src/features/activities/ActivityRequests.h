@@ -1,0 +1,34 @@
+// The activity request builders. Each sends its request as an RPC through the game session;
+// the callback runs once on the main thread with err 0 and the reply, or with the error (1
+// time-out, 2 disconnected). Without a session nothing is sent and nothing runs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class NetBuffer;
+
+namespace ActivityRequests {
+
+using Reply = std::function<void(NetBuffer& reply, int32_t err, bool eof)>;
+
+void SendGetAllActivityInfo(Reply cb);                                      // 369
+void SendVipServiceGetAll(Reply cb);                                        // 366
+void SendGetOneVipService(uint32_t type, Reply cb);                         // 367
+void SendBuyVipService(uint32_t type, uint8_t costType, Reply cb);          // 368
+void SendReceiveLivenessPrize(uint32_t liveness, Reply cb);                 // 371
+void SendWipeOut(uint32_t activityId, Reply cb);                            // 372
+void SendFindResource(uint32_t activityId, uint8_t type, Reply cb);         // 373
+void SendUnlockButler(uint32_t id, uint8_t type, Reply cb);                 // 374
+// 370, whose callback runs only on success (a failure is only logged).
+void SendGetOneActivity(uint32_t id, std::function<void(NetBuffer& reply, bool eof)> cb);
+
+// One-way: the talk status of an NPC (144) and the instance join requests.
+void SendSyncNpcTalkStatus(uint64_t npcGuid, bool isTalking);
+void SendDemonSquareJoin(uint64_t npcGuid);       // 694
+void SendBloodyCastleJoin(uint64_t npcGuid);      // 702
+void SendPhantomTempleJoin(uint64_t npcGuid);     // 715
+void SendSoulSquareJoin(uint64_t npcGuid);        // 720
+void SendImperialFortressJoin(uint64_t npcGuid);  // 771
+
+} // namespace ActivityRequests

@@ -1,0 +1,58 @@
+#include "features/activities/views/ActivityViewsModule.h"
+
+#include <string>
+#include <typeindex>
+
+#include "data/rows/NpcFunctionRows.h"
+#include "features/activities/views/ActivityManager.h"
+#include "features/activities/views/ActivityViewClasses.h"
+#include "platform/HookSlot.h"
+#include "ui/FormArgText.h"
+#include "world/NpcClickHooks.h"
+
+class Creature;
+
+namespace ActivityViewsModule {
+
+namespace {
+
+plaf::HookFills gFills;
+
+const char* StateName(NotEnoughConditionState state) {
+    switch (state) {
+    case NotEnoughConditionState::LvNotEnough: return "LvNotEnough";
+    case NotEnoughConditionState::TimeWrong: return "TimeWrong";
+    case NotEnoughConditionState::ItemNotEnough: return "ItemNotEnough";
+    default: return "None";
+    }
+}
+
+// The gate's window arguments in the dump: the condition, the function row's id and the NPC
+// (named only: the window may outlive it).
+void RegisterArgTexts(bool on) {
+    using CodeShare::RegisterFormArgText;
+    RegisterFormArgText(std::type_index(typeid(NotEnoughConditionState)), on ? [](const std::any& value) {
+        return std::string("state ") + StateName(std::any_cast<NotEnoughConditionState>(value));
+    } : CodeShare::FormArgDescriber());
+    RegisterFormArgText(std::type_index(typeid(const npc_function*)), on ? [](const std::any& value) {
+        const npc_function* function = std::any_cast<const npc_function*>(value);
+        return function ? "function " + std::to_string(function->Id) : std::string("function none");
+    } : CodeShare::FormArgDescriber());
+    RegisterFormArgText(std::type_index(typeid(const Creature*)),
+                        on ? [](const std::any&) { return std::string("creature"); } : CodeShare::FormArgDescriber());
+}
+
+} // namespace
+
+void Install() {
+    ActivityViewClasses::Register();
+    RegisterArgTexts(true);
+    gFills.Fill(NpcClickHooks::Get().ShowActivityForm, &ActivityManager::ShowActivityForm);
+}
+
+void Uninstall() {
+    gFills.ClearAll();
+    RegisterArgTexts(false);
+}
+
+} // namespace ActivityViewsModule

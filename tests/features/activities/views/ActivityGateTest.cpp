@@ -1,0 +1,344 @@
+// The NPC entry gate as the creature click reaches it (NpcClickHooks::ShowActivityForm, as
+// the activity views' module fills it) over generated band and entry-cost rows: the level
+// bands, the time state, the entry items and the switch, with the window each opens; and the
+// join window against the scripted game server: the talk keep-alive, the close and the join,
+// the bands of the hero's career and the next opening time.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "app/AppTime.h"
+#include "app/CTimeZoneMgr.h"
+#include "data/ObjectProperties.h"
+#include "data/CTableCache.h"
+#include "data/rows/NpcFunctionRows.h"
+#include "data/rows/SystemRows.h"
+#include "data/TextKey.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/activities/ActivityTipsData.h"
+#include "features/activities/DemonSquareGroupData.h"
+#include "features/activities/views/ActivityManager.h"
+#include "features/activities/views/ActivityTipsSlot.h"
+#include "features/activities/views/ActivityViewsModule.h"
+#include "features/activities/views/SoulSquareForm.h"
+#include "net/PeerHarness.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/Clock.h"
+#include "platform/Layers.h"
+#include "platform/Time.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "ui/FormManager.h"
+#include "ui/FormParamter.h"
+#include "ui/PlaceholderForm.h"
+#include "ui/UIMainLayer.h"
+#include "ui/UiClasses.h"
+#include "ui/UiModule.h"
+#include "world/Creature.h"
+#include "world/CreatureTestSupport.h"
+#include "world/Hero.h"
+#include "world/HeroHooks.h"
+#include "world/NpcClickHooks.h"
+
+namespace activitygatetest {
+
+namespace {
+
+using json = nlohmann::json;
+constexpr uint32_t kNpc = 9101;
+// Monday 2026-03-02 10:00:00 UTC.
+constexpr int64_t kTen = 1'772'445'600;
+
+npc_function Function(uint32_t id, CharFuncType type, std::vector<uint32_t> params = {}) {
+    npc_function f;
+    f.Id = id;
+    f.funcType = static_cast<uint32_t>(type);
+    f.funcVParams1 = std::move(params);
+    return f;
+}
+
+json Global(uint32_t id, std::vector<uint32_t> values, uint32_t value = 0) {
+    return {{"Id", id}, {"u32Vals", values}, {"value", value}};
+}
+
+class ActivityGate : public creaturetest::CreatureFixture {
+protected:
+    nettest::Client client;  // its event bus is the current one
+    std::vector<std::string> pushed;
+
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
+        layouts.push_back("creatures.layout");
+        layouts.push_back("activity_hall.layout");
+        layouts.push_back("npc_functions.layout");
+        tables.push_back({"CharPrototype", json::array({creaturetest::Proto(kNpc, 0, 0)})});
+        // Bands: Zuvuz Uvavor {50, 100, 150}, Dazade Vidavi none listed, Phantom Temple
+        // [1, 50, 100, 1, 60, 120] with three per career, Soul Square {1}.
+        tables.push_back({"GlobalValue", json::array({Global(6, {50, 100, 150}), Global(11, {}), Global(69, {}, 3),
+                                                     Global(70, {1, 50, 100, 1, 60, 120}), Global(79, {1})})});
+        tables.push_back({"activity_consume", json::array({{{"ID", 1001}, {"itemIds", {7001}}, {"itemNums", {1}}},
+                                                          {{"ID", 1003}, {"itemIds", json::array()}, {"itemNums", json::array()}},
+                                                          {{"ID", 6001}, {"itemIds", {7001}}, {"itemNums", {1}}}})});
+        tables.push_back({"npc_function_branch", json::array({{{"Id", 880}, {"funcParams", ""}, {"isClose", 0}}})});
+        tables.push_back({"GameTime", json::array({{{"Id", 1}, {"strTimes", "300,1800,0,10,5,0,20,5,0"}, {"actvtHours", json::array()}},
+                                                   {{"Id", 5}, {"strTimes", "5,0,1200,300"}, {"actvtHours", json::array()}},
+                                                   {{"Id", 6}, {"strTimes", "55,0,1200"}, {"actvtHours", json::array()}}})});
+        texts.push_back(Text(10438, "Next: "));
+        texts.push_back(Text(10431, "Band {0}"));
+        texts.push_back(Text(5916, "Lv{0}"));
+    }
+
+    void SetUp() override {
+        CreatureFixture::SetUp();
+        plaf::Clock::SetFakeWallClockMs(kTen * 1000);
+        AppTime::Reset();
+        ActivityMgr::Instance() = {};
+        CodeShare::RegisterUiClasses();
+        UiModule::Uninstall();
+        ActivityViewsModule::Install();
+        CTimeZoneMgr::SetGameTimeLoader([this](uint32_t id) -> std::optional<CTimeZoneMgr::GameTimeRow> {
+            const GameTime* row = db.tblGameTime->GetEntry(id);
+            if (!row) return std::nullopt;
+            return CTimeZoneMgr::GameTimeRow{row->actvtDays, row->strTimes, row->actvtHours};
+        });
+        plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
+            pushed.push_back(name);
+            return CodeShare::FormTemplate{
+                plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
+        });
+        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
+        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
+        uiRoot->AddComponent<plaf::UiRoot>();
+        uiRoot->AddComponent<CodeShare::FormManager>();
+        CodeShare::FormManager::Instance()->Init();
+        npc = Spawn(7, kNpc);
+        SetHero(400, 1);
+    }
+    void TearDown() override {
+        CloseAll();
+        ActivityViewsModule::Uninstall();
+        HeroHooks::Get().Clear();
+        CodeShare::FormManager::SetTemplateSource(nullptr);
+        UiModule::Uninstall();
+        CTimeZoneMgr::Reset();
+        ActivityMgr::Instance() = {};
+        CreatureFixture::TearDown();
+    }
+
+    // The hero's level and career, read through its controller's unit (the hero itself).
+    static void SetHero(int32_t level, int32_t career) {
+        ::Hero& hero = ::Hero::Instance();
+        static int controllerStand = 0;
+        hero.Controller(reinterpret_cast<HeroController*>(&controllerStand));
+        HeroHooks::Get().ControllerUnit = [](const HeroController&) -> const Unit* { return &::Hero::Instance(); };
+        hero.SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), level);
+        hero.SetS32Value(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_CAREER), career);
+    }
+    static void At(int hour, int minute, int second = 0) {
+        plaf::Clock::SetFakeWallClockMs((kTen + ((hour - 10) * 60 + minute) * 60 + second) * 1000);
+    }
+    void Click(const npc_function& f, bool talkPause = false) {
+        RunHook(NpcClickHooks::Get().ShowActivityForm, *npc->m_Creature, f, talkPause);
+        Step(0);
+    }
+    CodeShare::Form* Top() { return CodeShare::UIMainLayer::Instance()->TopForm(); }
+    // The open window: "SoulSquareForm", or the not-enough window with its state, or "none".
+    std::string Opened() {
+        CodeShare::Form* top = Top();
+        if (!top) return "none";
+        if (dynamic_cast<SoulSquareForm*>(top)) return "join";
+        auto* placeholder = dynamic_cast<CodeShare::PlaceholderForm*>(top);
+        if (!placeholder || !placeholder->lastArg) return "other";
+        return "state " + std::to_string(static_cast<uint32_t>(
+                              std::any_cast<NotEnoughConditionState>(placeholder->lastArg->mArg1)));
+    }
+    void CloseAll() {
+        if (!CodeShare::UIMainLayer::Instance()) return;
+        while (CodeShare::UIMainLayer::Instance()->GetFormStackNum() > 0) CodeShare::UIMainLayer::Instance()->PopForm();
+        Step(0);
+    }
+    std::vector<std::string> Bands() {
+        std::vector<std::string> bands;
+        auto* form = dynamic_cast<SoulSquareForm*>(Top());
+        if (!form) return bands;
+        for (const auto& data : form->itemList) {
+            auto band = std::dynamic_pointer_cast<DemonSquareGroupData>(data);
+            bands.push_back(std::to_string(band->lowLv) + ":" + std::to_string(band->hightLv));
+        }
+        return bands;
+    }
+
+    CreatureController* npc = nullptr;
+};
+
+} // namespace
+
+TEST_F(ActivityGate, LevelBandsTimeItemsAndSwitchInOrder) {
+    const npc_function demon = Function(1, CharFuncType::DemonSquare);
+    At(10, 2);  // Zuvuz Uvavor prepares from 10:05 (daily) -- the time check fails now
+    SetHero(49, 1);
+    Click(demon);
+    EXPECT_EQ(Opened(), "state 1") << "below the first band";
+    CloseAll();
+    SetHero(50, 1);
+    Click(demon);
+    EXPECT_EQ(Opened(), "state 2") << "band 1, not preparing";
+    CloseAll();
+
+    At(10, 7);  // preparing
+    struct Case {
+        int32_t level;
+        int32_t band;
+        std::string opened;
+    };
+    // Band 1 needs item 7001 (key 1001), band 3 lists no pair, band 2 has no row.
+    for (const Case& c : {Case{50, 1, "state 3"}, Case{99, 1, "state 3"}, Case{100, 2, "join"}, Case{400, 3, "state 3"}}) {
+        SetHero(c.level, 1);
+        int32_t band = -1;
+        EXPECT_TRUE(ActivityManager::CheckActivityNeedLevel(demon.funcType, band));
+        EXPECT_EQ(band, c.band) << c.level;
+        Click(demon);
+        EXPECT_EQ(Opened(), c.opened) << c.level;
+        CloseAll();
+    }
+    EXPECT_EQ(pushed.front(), "NpcNotEnoughConditionForm");
+
+    // An empty band list refuses every level; no band row passes with band 0.
+    int32_t band = -1;
+    EXPECT_FALSE(ActivityManager::CheckActivityNeedLevel(static_cast<uint32_t>(CharFuncType::BloodyCastle), band));
+    EXPECT_TRUE(ActivityManager::CheckActivityNeedLevel(static_cast<uint32_t>(CharFuncType::ImperialFortress), band));
+    EXPECT_EQ(band, 0);
+    EXPECT_TRUE(ActivityManager::CheckActivityState(static_cast<uint32_t>(CharFuncType::ImperialFortress)));
+
+    // Soul Square playing: the time fails before the missing items.
+    At(10, 57);
+    Click(Function(4, CharFuncType::SoulSquare));
+    EXPECT_EQ(Opened(), "state 2");
+    CloseAll();
+
+    // Switched off with every condition met: nothing; below the band: the not-enough window.
+    NetBuffer off;
+    off.Write(static_cast<uint8_t>(0));
+    off.Write(static_cast<int32_t>(3));
+    off.Write(static_cast<int32_t>(0));
+    ActivityMgr::Instance().HandleActivitySwitchesData(off);
+    At(10, 7);
+    SetHero(100, 1);
+    Click(demon);
+    EXPECT_EQ(Opened(), "none");
+    SetHero(10, 1);
+    Click(demon);
+    EXPECT_EQ(Opened(), "state 1");
+}
+
+TEST_F(ActivityGate, JoinWindowKeepsTheTalkAliveClosesThenJoins) {
+    const std::string guid = std::to_string(Id(9, 7).value);
+    nettest::ScriptedPeer peer(R"({"steps": [
+        {"step": "expect", "opcode": 9},
+        {"step": "expect", "opcode": 144, "checks": {"npc": )" + guid + R"(, "talking": true}},
+        {"step": "expect", "opcode": 144, "checks": {"talking": true}},
+        {"step": "expect", "opcode": 144, "checks": {"talking": true}},
+        {"step": "expect", "opcode": 144, "checks": {"talking": true}},
+        {"step": "expect", "opcode": 144, "checks": {"talking": true}},
+        {"step": "expect", "opcode": 144, "checks": {"talking": true}},
+        {"step": "expect", "opcode": 144, "checks": {"talking": false}},
+        {"step": "expect", "opcode": 715, "checks": {"npc": )" + guid + R"(}},
+        {"step": "expect", "opcode": 144, "checks": {"talking": false}},
+        {"step": "expect", "opcode": 694, "checks": {"npc": )" + guid + R"(}},
+        {"step": "close"}]})");
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    auto pump = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            client.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    };
+    ASSERT_TRUE(pump([&] { return client.connects == 1; })) << peer.Output();
+    ASSERT_EQ(npc->m_Creature->Guid(), Id(9, 7));
+
+    // Phantom Temple prepares from minute 5 of every hour; 5.5 s open: six keep-alives.
+    At(10, 7);
+    const npc_function temple = Function(2, CharFuncType::PhantomTemple, {0, 0, 0, 880});
+    SetHero(60, 2);
+    Click(temple, true);
+    ASSERT_EQ(Opened(), "join");
+    EXPECT_EQ(Bands(), (std::vector<std::string>{"1:59", "60:119", "120:-1"}));
+    for (int i = 0; i < 11; ++i) Step(0.5);
+    auto* form = dynamic_cast<SoulSquareForm*>(Top());
+    ASSERT_NE(form, nullptr);
+    form->OnClickConfirm();
+    Step(0);
+    EXPECT_EQ(Opened(), "none");
+
+    // Zuvuz Uvavor for a first-career hero: its next daily opening, the bands of career 1.
+    At(10, 7);
+    SetHero(120, 1);
+    Click(Function(1, CharFuncType::DemonSquare, {0, 0, 0, 880}), true);
+    form = dynamic_cast<SoulSquareForm*>(Top());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->timeLbl.Get()->Text(), "Next: 20:05:00");
+    form->OnClickConfirm();
+    Step(0);
+    ASSERT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(ActivityGate, BandsOfTheFirstCareerAndAnOpenBandFromALowerNextEntry) {
+    At(10, 7);
+    SetHero(120, 1);
+    Click(Function(2, CharFuncType::PhantomTemple));
+    ASSERT_EQ(Opened(), "join");
+    EXPECT_EQ(Bands(), (std::vector<std::string>{"1:49", "50:99", "100:-1"}))
+        << "the next entry 1 is lower: the bound 0 is drawn, and kept, as an open band";
+    auto* form = dynamic_cast<SoulSquareForm*>(Top());
+    EXPECT_EQ(form->timeLbl.Get()->Text(), "") << "without a branch row the time label stays";
+    form->OnClickClose();
+    Step(0);
+    EXPECT_EQ(Opened(), "none");
+}
+
+TEST_F(ActivityGate, TheTipsCellCountsDownWithDaysInTheHoursAndIsDismissedAfterItsConfirmation) {
+    At(10, 7);
+    auto tip = std::make_shared<ActivityTipsData>();
+    tip->m_mapName = "Devil Square";
+    tip->m_activityProtoId = 1;
+    tip->m_time = static_cast<uint64_t>(kTen + 7 * 60 + ((24 + 2) * 60 + 3) * 60 + 4);  // 1 d 2 h 3 m 4 s
+    plaf::GameObject* cell = plaf::GameObject::Create("cell");
+    auto* slot = cell->AddComponent<ActivityTipsSlot>();
+    auto label = [cell](const char* name) {
+        return plaf::Ref<plaf::Label>(plaf::GameObject::Create(name, cell)->AddComponent<plaf::Label>());
+    };
+    slot->m_mapName = label("name");
+    slot->m_time = label("time");
+    plaf::GameObject* closeView = plaf::GameObject::Create("closeView", cell);
+    closeView->SetActive(false);
+    slot->m_activityCloseView = plaf::Ref<plaf::GameObject>(closeView);
+    slot->SetItemData(tip);
+    slot->Dirty(false);
+    Step(0);
+    EXPECT_EQ(slot->m_mapName.Get()->Text(), "Devil Square");
+    EXPECT_EQ(slot->m_time.Get()->Text(), "26:03:04");
+
+    int changes = 0;
+    client.bus->AddEventHandlerOfObj(&changes, MPETypes::OnActvtMessageStatusChanged, [&](const MPEventArgs&) { ++changes; });
+    slot->OnClickCloseActivityTips();
+    EXPECT_TRUE(closeView->ActiveSelf());
+    slot->OnClickCancel();
+    EXPECT_FALSE(closeView->ActiveSelf());
+    EXPECT_TRUE(tip->m_canShow);
+    slot->OnClickCloseActivityTips();
+    slot->OnClickClose();
+    EXPECT_FALSE(closeView->ActiveSelf());
+    EXPECT_FALSE(tip->m_canShow);
+    client.Frame();
+    EXPECT_EQ(changes, 1);
+
+    client.bus->RemoveAllMPEventHandlerOfObj(&changes);
+}
+
+} // namespace activitygatetest
