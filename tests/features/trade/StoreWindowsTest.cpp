@@ -10,6 +10,7 @@
 #include "data/ports/ItemPort.h"
 #include "platform/Clock.h"
 #include "ui/ports/HeroPort.h"
+#include "features/guild/records/GangStoreRecords.h"
 #include "features/items/WindowTestScene.h"
 #include "features/trade/StoreTestTables.h"
 #include "features/trade/store/ConsignmentSlots.h"
@@ -210,7 +211,7 @@ TEST_F(StoreWindowsTest, FilterRecordsDetailsPanelCashStoreAndConsignmentCategor
     EXPECT_EQ(hot.m_name, "Hot");
     EXPECT_EQ(fresh.m_name, "New");
     EXPECT_EQ(other.m_name, "");
-    EXPECT_EQ(StoreTypeData(11).m_chequeType, 11u);
+    EXPECT_EQ(StoreTypeData(static_cast<ChequeType>(11)).m_chequeType, static_cast<ChequeType>(11));
 
     plaf::GameObject* panelObj = plaf::GameObject::Create("details");
     auto* details = panelObj->AddComponent<StoreItemDetails>();

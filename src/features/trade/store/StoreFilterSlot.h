@@ -1,5 +1,5 @@
 // The store's list records and the sub-type filter cell: a sub type (or pseudo sub type) of a
-// store type with its name and icon, and a store type shown as a currency tab.
+// store type with its name and icon (the currency tab is the guild records' `StoreTypeData`).
 #pragma once
 
 #include <cstdint>
@@ -22,12 +22,6 @@ public:
     uint32_t m_subType = 0;
     std::string m_name;
     uint32_t m_iconId = 0;
-};
-
-class StoreTypeData : public CodeShare::UIItemData {
-public:
-    explicit StoreTypeData(uint32_t chequeType) : m_chequeType(chequeType) {}
-    uint32_t m_chequeType = 0;
 };
 
 class wupa_StoreFilterSlot : public CodeShare::UIItemSlot {
