@@ -419,31 +419,10 @@ done
 # would name effects and icons that do not exist).
 $PY - tests/fixtures/layouts/spells.layout "$RUN" <<'DBSPELLS'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
 layout, run = sys.argv[1], sys.argv[2]
-fields, current = {}, None
-for line in open(layout, encoding="utf-8"):
-    words = line.split()
-    if words[:1] in (["table"], ["record"]):
-        current = fields.setdefault(words[1], [])
-    elif words[:1] == ["end"]:
-        current = None
-    elif current is not None and len(words) == 2:
-        current.append(words)
-def default(owner, kind):
-    if kind.startswith("list<"):
-        return []
-    if kind == "string":
-        return ""
-    if kind == "bool":
-        return False
-    nested = owner + "::" + kind
-    if nested in fields:
-        return row(nested, {})
-    return 0
-def row(table, values):
-    record = {name: default(table.split("::")[0], kind) for name, kind in fields[table]}
-    record.update(values)
-    return record
+row = LayoutRows(layout).row
 def spell(sid, stages, exclusive, show_type=0):
     r = row("SpellInfo", {"spellID": sid, "spellIconId": sid * 10, "spellStageTime": stages, "spellShowType": show_type})
     r["spellFlags"]["isExclusive"] = exclusive
@@ -483,31 +462,10 @@ DBATTRS
 # quest. Every field not named is at its default.
 $PY - tests/fixtures/layouts/quests.layout "$RUN" <<'DBQUESTS'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
 layout, run = sys.argv[1], sys.argv[2]
-fields, current = {}, None
-for line in open(layout, encoding="utf-8"):
-    words = line.split()
-    if words[:1] in (["table"], ["record"]):
-        current = fields.setdefault(words[1], [])
-    elif words[:1] == ["end"]:
-        current = None
-    elif current is not None and len(words) == 2:
-        current.append(words)
-def default(owner, kind):
-    if kind.startswith("list<"):
-        return []
-    if kind == "string":
-        return ""
-    if kind == "bool":
-        return False
-    nested = owner + "::" + kind
-    if nested in fields:
-        return row(nested, {})
-    return kind in fields and row(kind, {}) or 0
-def row(table, values):
-    record = {name: default(table.split("::")[0], kind) for name, kind in fields[table]}
-    record.update(values)
-    return record
+row = LayoutRows(layout).row
 def quest(qid, qclass, conditions):
     return row("QuestPrototype", {"questTypeID": qid, "questClass": qclass, "questBeforeDialogues": [0] * 5,
                                   "questAfterDialogues": [0] * 5,

@@ -214,17 +214,6 @@ _SPECIAL_SHOP_FIELDS = _SHOP_FIELDS + [
 ]
 
 
-def _var7(n):
-    out = b""
-    while True:
-        byte = n & 0x7F
-        n >>= 7
-        if n:
-            out += bytes([byte | 0x80])
-        else:
-            return out + bytes([byte])
-
-
 def encode_special_shop(fields):
     unknown = set(fields) - {name for name, _ in _SPECIAL_SHOP_FIELDS}
     if unknown:
@@ -233,7 +222,7 @@ def encode_special_shop(fields):
     for name, kind in _SPECIAL_SHOP_FIELDS:
         if kind == "list":
             values = fields.get(name) or []
-            out += _var7(len(values)) + b"".join(struct.pack("<I", v) for v in values)
+            out += hero_block.count7(len(values)) + b"".join(struct.pack("<I", v) for v in values)
         else:
             out += encode_field(kind, fields.get(name, 0))
     return out
@@ -941,27 +930,14 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the guild requests and th
 # string guildName), its full form ("member_full": the short form and "guild_member"), and a
 # guild entry ("guild_entry": {"guild", "master", "members", "applied"}: the guild record,
 # the master's short form, u16 member count, bool applied). Missing fields are 0 or empty.
-def row_count(n):
-    out = bytearray()
-    while True:
-        low, n = n & 0x7F, n >> 7
-        out.append(low | (0x80 if n else 0))
-        if not n:
-            return bytes(out)
-
-
-def row_bytes(data):
-    return row_count(len(data)) + data
-
-
 def encode_guild_record(f):
     relations = f.get("socialRelations", {})
     out = struct.pack("<I", f.get("Id", 0))
     for name in ("name", "notice", "slogan"):
-        out += row_bytes((f.get(name) or "").encode("utf-8"))
-    out += row_bytes(bytes.fromhex(f.get("flag", "")))
+        out += hero_block.row_bytes((f.get(name) or "").encode("utf-8"))
+    out += hero_block.row_bytes(bytes.fromhex(f.get("flag", "")))
     out += struct.pack("<qq?", f.get("createTime", 0), f.get("fundPool", 0), bool(f.get("autoJoinEnable", False)))
-    out += row_count(len(relations)) + b"".join(struct.pack("<IB", int(k), v) for k, v in relations.items())
+    out += hero_block.count7(len(relations)) + b"".join(struct.pack("<IB", int(k), v) for k, v in relations.items())
     return out + struct.pack("<Q", f.get("goldCount", 0))
 
 
@@ -1528,22 +1504,6 @@ _MAIL_FIELDS = [("mailID", "<I"), ("mailType", "<I"), ("mailFlags", "<I"), ("mai
                 ("isGetAttachment", "bool"), ("isViewDetail", "bool")]
 
 
-def _seven_bit(n):
-    out = b""
-    while True:
-        byte = n & 0x7F
-        n >>= 7
-        if n:
-            out += bytes([byte | 0x80])
-        else:
-            return out + bytes([byte])
-
-
-def _row_string(text):
-    data = text.encode("utf-8")
-    return _seven_bit(len(data)) + data
-
-
 def packed_item(fields):
     if isinstance(fields, str):
         return fields
@@ -1560,10 +1520,10 @@ def encode_mail(fields):
     for name, kind in _MAIL_FIELDS:
         value = fields.get(name)
         if kind == "str":
-            out += _row_string(value or "")
+            out += hero_block.row_bytes((value or "").encode("utf-8"))
         elif kind == "strs":
             values = [packed_item(v) if name == "mailItems" else v for v in (value or [])]
-            out += _seven_bit(len(values)) + b"".join(_row_string(v) for v in values)
+            out += hero_block.count7(len(values)) + b"".join(hero_block.row_bytes(v.encode("utf-8")) for v in values)
         elif kind == "bool":
             out += b"\x01" if value else b"\x00"
         else:

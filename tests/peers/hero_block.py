@@ -90,8 +90,9 @@ def _player(name, walk=None, appearance=(), guild=(0, "", 0)):
     return out + appearance_records(appearance)
 
 
-def _count7(n):
-    """A count in 7-bit groups, low group first, the high bit marking a further group."""
+def count7(n):
+    """A count in 7-bit groups, low group first, the high bit marking a further group (the
+    row codec of the tables and of the server's records)."""
     out = bytearray()
     while True:
         group = n & 0x7F
@@ -101,8 +102,13 @@ def _count7(n):
             return bytes(out)
 
 
+def row_bytes(data):
+    """Bytes (a string's UTF-8, say) in the row codec: their count7 count, then the bytes."""
+    return count7(len(data)) + data
+
+
 def _u32_list(values):
-    return _count7(len(values)) + b"".join(struct.pack("<I", v) for v in values)
+    return count7(len(values)) + b"".join(struct.pack("<I", v) for v in values)
 
 
 PROTO_PRIVATE, FOR_CONDITIONS, FOR_REWARDS, FOR_DIALOGUES, FOR_TIME_MAX = 0x10000, 0x20000, 0x40000, 0x80000, 0x100000
@@ -116,7 +122,7 @@ def quest_condition_row(c):
     flags = c.get("flags", [])
     nav = c.get("nav", [0, 0, 0, 0])
     return (struct.pack("<I", c.get("type", 0)) + _u32_list(c.get("ids", [])) + struct.pack("<Q", c.get("num", 0)) +
-            _u32_list(c.get("args", [])) + _count7(len(flags)) + bytes(1 if f else 0 for f in flags) +
+            _u32_list(c.get("args", [])) + count7(len(flags)) + bytes(1 if f else 0 for f in flags) +
             struct.pack("<4I", *nav))
 
 
