@@ -66,17 +66,7 @@ protected:
         Hero::Instance().m_QuestStorage.reset();
         HeroOnPeerTest::TearDown();
     }
-    StaticObjectController* Chest(uint32_t uid, V pos) {
-        worldwire::LocatableFields located;
-        located.position[0] = pos.x, located.position[1] = pos.y, located.position[2] = pos.z;
-        worldwire::BodyWriter block;
-        block.PropertyBody(2).LocatablePart(located).StaticPart(kChest, uid, 1, {});
-        NetBuffer packet = worldtest::Packet(block);
-        app->SpawnGameObject(Id(2, uid), packet);
-        auto* chest = app->GetController<StaticObjectController>(Id(2, uid));
-        if (chest) chest->SetPositionReal(pos);
-        return chest;
-    }
+    StaticObjectController* Chest(uint32_t uid, V pos) { return SpawnStatic(kChest, uid, pos); }
     // The objects the peer was asked to interact with, in order.
     std::vector<uint64_t> Clicks() {
         PumpUntil([] { return false; }, 0.1);

@@ -1,5 +1,9 @@
 #include "control/HeroOnPeer.h"
 
+#include "world/StaticObjectController.h"
+#include "world/WorldBodyWriter.h"
+#include "world/WorldTestSupport.h"
+
 namespace controltest {
 
 void HeroOnPeerTest::AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
@@ -64,6 +68,18 @@ std::vector<int> HeroOnPeerTest::Opcodes(int wanted) {
         if (wanted == 0 || opcode == wanted) opcodes.push_back(opcode);
     }
     return opcodes;
+}
+
+StaticObjectController* HeroOnPeerTest::SpawnStatic(uint32_t proto, uint32_t uid, plaf::Vector3 pos) {
+    worldwire::LocatableFields located;
+    located.position[0] = pos.x, located.position[1] = pos.y, located.position[2] = pos.z;
+    worldwire::BodyWriter block;
+    block.PropertyBody(2).LocatablePart(located).StaticPart(proto, uid, 1, {});
+    NetBuffer packet = worldtest::Packet(block);
+    app->SpawnGameObject(Id(2, uid), packet);
+    auto* object = app->GetController<StaticObjectController>(Id(2, uid));
+    if (object) object->SetPositionReal(pos);
+    return object;
 }
 
 } // namespace controltest

@@ -25,6 +25,8 @@
 #include "world/HeroTestSupport.h"
 #include "world/UnitControllerTestSupport.h"
 
+class StaticObjectController;
+
 namespace controltest {
 
 class HeroOnPeerTest : public unitctrl::UnitControllerTest {
@@ -58,6 +60,8 @@ protected:
     bool PumpUntil(const std::function<bool()>& done, double seconds = 10);
     // The opcodes the server received, in order, keeping those of `wanted` (all for 0).
     std::vector<int> Opcodes(int wanted = 0);
+    // A static object of prototype `proto` (a chest, say) spawned at `pos`; null if it failed.
+    StaticObjectController* SpawnStatic(uint32_t proto, uint32_t uid, plaf::Vector3 pos);
 
     static constexpr const char* kLoginOnly = R"({"record": "frames.jsonl", "connections": [[
         {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})";

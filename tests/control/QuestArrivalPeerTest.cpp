@@ -123,17 +123,7 @@ protected:
         }
         return out;
     }
-    StaticObjectController* Chest(uint32_t uid, plaf::Vector3 pos) {
-        worldwire::LocatableFields located;
-        located.position[0] = pos.x, located.position[1] = pos.y, located.position[2] = pos.z;
-        worldwire::BodyWriter block;
-        block.PropertyBody(2).LocatablePart(located).StaticPart(kChest, uid, 1, {});
-        NetBuffer packet = worldtest::Packet(block);
-        app->SpawnGameObject(Id(2, uid), packet);
-        auto* chest = app->GetController<StaticObjectController>(Id(2, uid));
-        if (chest) chest->SetPositionReal(pos);
-        return chest;
-    }
+    StaticObjectController* Chest(uint32_t uid, plaf::Vector3 pos) { return SpawnStatic(kChest, uid, pos); }
     // Ends the last dialogue the hero started, as the dialogue window would.
     void EndDialogue() {
         ASSERT_FALSE(hero->dialogues.empty());

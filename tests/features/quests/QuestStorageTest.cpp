@@ -12,6 +12,7 @@
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestStorage.h"
+#include "features/quests/QuestFeed.h"
 #include "features/quests/QuestTestTables.h"
 #include "hud/PromptBoxMgr.h"
 #include "world/HeroQuestHooks.h"
@@ -31,20 +32,7 @@ struct Record {
     uint32_t timeMax = 0;
 
     void Write(NetBuffer& b) const {
-        b.Write(guid);
-        b.Write(type);
-        b.Write(status);
-        b.Write(int64_t{0});
-        b.Write(static_cast<uint8_t>(progress.size()));
-        for (int64_t p : progress) {
-            b.Write(p);
-            b.Write(int64_t{0});
-        }
-        b.Write(static_cast<uint8_t>(args.size()));
-        for (auto [key, value] : args) {
-            b.Write(key);
-            b.Write(value);
-        }
+        questfeed::WriteRecord(b, guid, type, progress, status, args);
         if (!(status & inst_quest_prop::ProtoPrivate)) return;
         if (status & inst_quest_prop::ForConditions) {
             b.Write(static_cast<uint8_t>(conditions.size()));
