@@ -47,15 +47,10 @@ protected:
     }
 
     static ChatCache& Cache() { return *ChatCache::Instance(); }
-    static json Sender(ObjGUID guid, const std::string& name) {
-        return json::array({F("u64", guid.value), F("string", name), F("u32", 30), F("u32", 0), F("bool", false), F("u8", 1),
-                            F("u8", 0)});
-    }
+    static json Sender(ObjGUID guid, const std::string& name) { return ChatSender(guid, name, 0, false); }
     static json Line(ChannelType channel, ObjGUID guid, const std::string& name, const std::string& text,
                      const json& things = json::array()) {
-        json fields = Join(json::array({F("i8", static_cast<int>(channel))}), Sender(guid, name));
-        fields.push_back(F("string", text));
-        return Join(fields, things);
+        return ChatLine(channel, Sender(guid, name), text, things);
     }
     static ChatDef::ChatSender Who(ObjGUID guid, const std::string& name, uint32_t vip = 0) {
         ChatDef::ChatSender sender;

@@ -31,16 +31,11 @@ protected:
     static constexpr ObjGUID kCat = ObjGUID::MakeGuid(1, 10, 4);
     static constexpr ObjGUID kDan = ObjGUID::MakeGuid(1, 10, 5);
 
-    static json Sender(ObjGUID guid, const std::string& name) {
-        return json::array({F("u64", guid.value), F("string", name), F("u32", 30), F("u32", 2), F("bool", true), F("u8", 1),
-                            F("u8", 0)});
-    }
+    static json Sender(ObjGUID guid, const std::string& name) { return ChatSender(guid, name, 2, true); }
     // i8 channel, the sender, the text, then `things`.
     static json Line(ChannelType channel, ObjGUID guid, const std::string& name, const std::string& text,
                      const json& things = json::array()) {
-        json fields = Join(json::array({F("i8", static_cast<int>(channel))}), Sender(guid, name));
-        fields.push_back(F("string", text));
-        return Join(fields, things);
+        return ChatLine(channel, Sender(guid, name), text, things);
     }
     static json Position() {
         return json::array({F("i8", 0), F("bool", true), F("u64", 77), F("f32", 1.0), F("f32", 2.0), F("f32", 3.0)});

@@ -21,6 +21,7 @@
 #include "handlers/ChatSocialHandlers.h"
 #include "handlers/SocialHandlersFixture.h"
 #include "handlers/TeamHandlers.h"
+#include "net/ChatDef.h"
 
 namespace socialtest {
 
@@ -52,6 +53,17 @@ protected:
     static json Join(json fields, const json& more);
     static json Send(int opcode, const json& fields) { return {{"step", "send"}, {"opcode", opcode}, {"fields", fields}}; }
     static json Sleep(double seconds = 0.2) { return {{"step", "sleep"}, {"seconds", seconds}}; }
+    // A chat sender's fields (guid, name, level 30, VIP level, the flag, two u8 marks) and a
+    // chat line of 56: i8 channel, the sender, the text, then `things`.
+    static json ChatSender(ObjGUID guid, const std::string& name, uint32_t vip, bool flag) {
+        return json::array({F("u64", guid.value), F("string", name), F("u32", 30), F("u32", vip), F("bool", flag), F("u8", 1),
+                            F("u8", 0)});
+    }
+    static json ChatLine(ChatDef::ChannelType channel, const json& sender, const std::string& text, const json& things) {
+        json fields = Join(json::array({F("i8", static_cast<int>(channel))}), sender);
+        fields.push_back(F("string", text));
+        return Join(fields, things);
+    }
 
     // A field layout for the server's decoding: [[name, type], ...].
     static json Layout(std::initializer_list<std::pair<const char*, const char*>> fields);
