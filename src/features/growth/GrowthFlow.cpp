@@ -1,7 +1,5 @@
 #include "features/growth/GrowthFlow.h"
 
-#include <cmath>
-
 #include "app/StringBuilderManager.h"
 #include "app/TextHooks.h"
 #include "buffer/NetBuffer.h"
@@ -11,6 +9,7 @@
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -51,18 +50,11 @@ uint32_t ScanCandidates(const ItemStorage& storage, std::span<const ItemSlotType
     return added;
 }
 
-int32_t PageAfterDrag(float x, int32_t currentPageIndex, int32_t maxPage) {
-    const float rest = -kPageWidth * static_cast<float>(currentPageIndex);
-    if (std::fabs(std::fabs(x) - kPageWidth * static_cast<float>(currentPageIndex)) <= kPageSlack) return currentPageIndex;
-    if (x > rest) return std::max(currentPageIndex - 1, 0);
-    return std::max(std::min(currentPageIndex + 1, maxPage - 1), 0);
-}
-
 void OnDragFinished(plaf::ScrollView* view, int32_t& currentPageIndex, int32_t maxPage) {
     if (!view || !view->GetGameObject()) return;
     plaf::Vector3 position = view->GetTransform().LocalPosition();
-    currentPageIndex = PageAfterDrag(position.x, currentPageIndex, maxPage);
-    position.x = -kPageWidth * static_cast<float>(currentPageIndex);
+    currentPageIndex = ItemPageGrid::PageAfterDrag(position.x, currentPageIndex, maxPage);
+    position.x = -ItemPageGrid::kPageWidth * static_cast<float>(currentPageIndex);
     plaf::SpringPanel::Begin(view->GetGameObject(), position, kPageSpring);
 }
 

@@ -34,9 +34,6 @@ constexpr uint32_t kClassAmulet = 2;
 constexpr uint32_t kClassWing = 7;
 // Equipped slots scanned: 0 to kEquipSlotCount - 1.
 constexpr uint32_t kEquipSlotCount = 15;
-// Candidate pages: page p rests at x = -kPageWidth * p; a drag moves a page only past kPageSlack.
-constexpr float kPageWidth = 720;
-constexpr float kPageSlack = 30;
 
 // The level a growth window shows of an item: its wing forge level for a wing, else its
 // equipment forge level (amulets too).
@@ -52,11 +49,8 @@ using CandidateMaker = std::function<CodeShare::UIItemDataPtr(const std::shared_
 uint32_t ScanCandidates(const ItemStorage& storage, std::span<const ItemSlotType> order, const CandidateFilter& filter,
                         const CandidateMaker& maker, CodeShare::UIItemDataList& list);
 
-// The page after a drag ended at x: one page towards the drag when | |x| - 720p | > 30,
-// held to 0 .. maxPage - 1; else the same page.
-int32_t PageAfterDrag(float x, int32_t currentPageIndex, int32_t maxPage);
-// The end of a drag of the candidate list: the page by PageAfterDrag, and the list's panel
-// springs to -720 x page. No view: nothing.
+// The end of a drag of the candidate list: the page by ItemPageGrid::PageAfterDrag, and the
+// list's panel springs to -720 x page. No view: nothing.
 void OnDragFinished(plaf::ScrollView* view, int32_t& currentPageIndex, int32_t maxPage);
 
 // Opens the item's tips with a put-in button running `action` (default label).

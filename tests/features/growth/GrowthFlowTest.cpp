@@ -9,6 +9,7 @@
 #include "buffer/NetBuffer.h"
 #include "data/ports/PromptPort.h"
 #include "features/growth/GrowthFlow.h"
+#include "features/items/windows/ItemPageGrid.h"
 #include "platform/HookSlot.h"
 #include "platform/Log.h"
 #include "platform/SceneTestSupport.h"
@@ -53,7 +54,7 @@ TEST(GrowthFlow, PageAfterDragMovesOnlyPastThirtyUnitsAndHoldsTheEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " page " << c.page);
-        EXPECT_EQ(GrowthFlow::PageAfterDrag(c.x, c.page, c.maxPage), c.expected);
+        EXPECT_EQ(ItemPageGrid::PageAfterDrag(c.x, c.page, c.maxPage), c.expected);
     }
 }
 

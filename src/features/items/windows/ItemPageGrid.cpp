@@ -84,16 +84,18 @@ void BindMarkers(CodeShare::UIItemGrid* markers, int32_t pages, int32_t current)
     markers->SelectItemSlot(current);
 }
 
+int32_t PageAfterDrag(float x, int32_t page, int32_t pages) {
+    const float at = kPageWidth * static_cast<float>(page);
+    if (std::fabs(std::fabs(x) - at) <= kPageTurnDistance) return page;
+    if (x > -at) return std::max(page - 1, 0);
+    return std::min(page + 1, std::max(pages - 1, 0));
+}
+
 bool SnapAfterDrag(CodeShare::UIItemGrid* grid, int32_t& page, int32_t pages) {
     plaf::ScrollView* view = ScrollViewOf(grid);
     plaf::SpringPanel* spring = view ? view->GetGameObject()->GetComponent<plaf::SpringPanel>() : nullptr;
     if (!spring) return false;
-    const float x = view->GetGameObject()->GetTransform().LocalPosition().x;
-    const float at = kPageWidth * static_cast<float>(page);
-    if (std::fabs(std::fabs(x) - at) > kPageTurnDistance) {
-        if (x > -at) page = std::max(page - 1, 0);
-        else page = std::min(page + 1, std::max(pages - 1, 0));
-    }
+    page = PageAfterDrag(view->GetGameObject()->GetTransform().LocalPosition().x, page, pages);
     spring->target.x = -kPageWidth * static_cast<float>(page);
     spring->SetEnabled(true);
     return true;

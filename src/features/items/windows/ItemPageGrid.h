@@ -56,8 +56,11 @@ int32_t BindPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list);
 // One blank marker per page, scrolled to the start, the marker of `current` selected.
 void BindMarkers(CodeShare::UIItemGrid* markers, int32_t pages, int32_t current);
 
-// After a drag of the grid's scroll view: the page it springs to from `page` (one page on
-// when it moved more than 30 units off, within 0 and pages - 1); the spring is started.
+// The page after a drag ended at x, from `page`: one page towards the drag when
+// | |x| - kPageWidth * page | > kPageTurnDistance, held to 0 .. pages - 1; else the same page.
+int32_t PageAfterDrag(float x, int32_t page, int32_t pages);
+// After a drag of the grid's scroll view: the page it springs to from `page` (by
+// PageAfterDrag); the spring is started.
 // False, and `page` kept, when the scroll view has no spring.
 bool SnapAfterDrag(CodeShare::UIItemGrid* grid, int32_t& page, int32_t pages);
 
