@@ -33,6 +33,8 @@ void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     hero.SetHeroController(this);
     MyHero(&hero);
     hero.ReadFromCreatePacket(recvPacket);
+    hero.OnLoadPacketFinished();
+    hero.MapThreadCount(0);
     CheckDeadRevive();
 }
 

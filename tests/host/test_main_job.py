@@ -146,6 +146,15 @@ class MainJob(unittest.TestCase):
         self.assertTrue(all(m["sync"] == 5 for m in moves), moves)
         self.assertEqual([r["payload_hex"] for r in self.received() if r["opcode"] == 33], [""])
 
+    def test_the_activity_state_is_asked_once_the_hero_is_created(self):
+        # The end of the hero's create block asks for the activity counters (369), then the
+        # activities' state (366).
+        opcodes = [r["opcode"] for r in self.received()]
+        for opcode in (369, 366):
+            self.assertIn(opcode, opcodes, opcodes)
+        self.assertLess(opcodes.index(33), opcodes.index(369))
+        self.assertLess(opcodes.index(369), opcodes.index(366))
+
     def test_the_client_is_in_the_map_instance_of_the_load_message(self):
         with open(os.path.join(ROOT, "tests", "peers", "world_road.json"), encoding="utf-8") as f:
             load = next(s for s in json.load(f)["lists"]["enter_map"] if s.get("opcode") == 32)
