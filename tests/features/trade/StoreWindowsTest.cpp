@@ -149,6 +149,34 @@ TEST_F(StoreWindowsTest, ArgumentBagsTakeTheStackSizeByTheirWindow) {
     EXPECT_EQ(BuyArg::ItemIdOf(11), DataManager::GetChequeItemTypeID(11));
 }
 
+TEST_F(StoreWindowsTest, GuildGoodsBuyWhatIsLeftOfTheirTotal) {
+    GangStoreItem good;
+    good.m_boxId = 4;
+    good.m_goodsId = 41;
+    good.m_ItemId = 11;
+    good.m_itemSellPrice = 250;
+    good.m_itemShowPrice = 300;
+    good.m_costType = static_cast<ChequeType>(3);
+    struct Case {
+        uint32_t total, bought, most;
+    } cases[] = {{10, 3, 7u}, {5, 5, 0u}, {3, 5, 0u} /* bought beyond the total */, {0, 0, 0xFFFFFFFFu}};
+    for (const Case& c : cases) {
+        good.m_TotalSellNum = c.total;
+        good.m_alreadyBuyNum = c.bought;
+        const BuyArg arg(good, true);
+        EXPECT_EQ(arg.maxCount, c.most) << c.total << "/" << c.bought;
+        EXPECT_EQ(arg.m_buyType, wupa_StoreBuyForm::BuyArgType::Gang);
+        EXPECT_TRUE(arg.m_autoSendBuy);
+        EXPECT_EQ(arg.m_boxId, 4u);
+        EXPECT_EQ(arg.m_goodsId, 41u);
+        EXPECT_EQ(arg.m_itemId, DataManager::GetChequeItemTypeID(11)) << "a currency as its item type";
+        EXPECT_EQ(arg.price, 250u) << "the sell price, not the shown one";
+        EXPECT_EQ(arg.costType, 3u);
+        EXPECT_EQ(arg.buyCount, 1u);
+    }
+    EXPECT_FALSE(BuyArg(good, false).m_autoSendBuy);
+}
+
 TEST_F(StoreWindowsTest, GoodsCellsShowLockPriceSoldOutAndRequirement) {
     plaf::GameObject* cell = plaf::GameObject::Create("goods");
     auto* slot = cell->AddComponent<wupa_StoreItemSlot>();

@@ -13,8 +13,11 @@ public:
              m_itemSellPrice = 0, m_sellCountOnce = 0, m_ShopType = 0;
     ChequeType m_costType{};
 
-    // 4294967295 (no limit) without a total, else what is left of it.
-    uint32_t GetLeftBuyCount() const { return m_TotalSellNum == 0 ? 0xFFFFFFFFu : m_TotalSellNum - m_alreadyBuyNum; }
+    // 4294967295 (no limit) without a total, else what is left of it (0 once bought beyond it).
+    uint32_t GetLeftBuyCount() const {
+        if (m_TotalSellNum == 0) return 0xFFFFFFFFu;
+        return m_alreadyBuyNum >= m_TotalSellNum ? 0 : m_TotalSellNum - m_alreadyBuyNum;
+    }
 };
 
 // A currency tab of a store window, and a row of the guild storage log.

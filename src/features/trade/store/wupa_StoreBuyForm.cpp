@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "data/rows/ItemRows.h"
+#include "features/guild/records/GangStoreRecords.h"
 #include "features/items/Item.h"
 #include "features/trade/store/stShopItem.h"
 #include "platform/ui/Widget.h"
@@ -34,6 +35,17 @@ wupa_StoreBuyForm::BuyArg::BuyArg(const std::shared_ptr<stShopItem>& goods) {
     maxCount = std::min(maxCount, room);
     costType = goods->m_costType;
     m_onlyCountCallBack = [goods](uint32_t count) { goods->SendBuyItem(count); };
+}
+
+wupa_StoreBuyForm::BuyArg::BuyArg(const GangStoreItem& good, bool autoSendBuy) {
+    m_buyType = BuyArgType::Gang;
+    m_autoSendBuy = autoSendBuy;
+    m_boxId = good.m_boxId;
+    m_goodsId = good.m_goodsId;
+    m_itemId = ItemIdOf(good.m_ItemId);
+    price = good.m_itemSellPrice;
+    maxCount = good.GetLeftBuyCount();
+    costType = static_cast<uint32_t>(good.m_costType);
 }
 
 void wupa_StoreBuyForm::BuyArg::Complete(uint32_t most, bool zeroStackIsMost) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "ui/AnimationForm.h"
 
+class GangStoreItem;
 class Item;
 class stShopItem;
 namespace CodeShare {
@@ -35,6 +36,9 @@ public:
         // A goods entry: its left stock (lowered for potions by what the bag still holds) and
         // its buy request as the count callback.
         explicit BuyArg(const std::shared_ptr<stShopItem>& goods);
+        // A guild store good: what is left of its total as the most, sent by the dialog itself
+        // when `autoSendBuy`.
+        BuyArg(const GangStoreItem& good, bool autoSendBuy);
 
         BuyArgType m_buyType = BuyArgType::Gang;
         bool m_autoSendBuy = false;
