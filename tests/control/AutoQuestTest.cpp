@@ -11,6 +11,7 @@
 #include "data/rows/MapRows.h"
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestFeed.h"
+#include "features/quests/QuestFlags.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestStorage.h"
 #include "platform/HookSlot.h"
@@ -32,13 +33,7 @@ json Condition(uint32_t type, std::vector<uint32_t> ids = {}, std::vector<uint32
 }
 
 json Quest(uint32_t id, uint32_t cls, json conditions, bool autoAccept = false) {
-    json flags = json::object();
-    for (const char* name :
-         {"isWatchStatus", "isAutoAccept", "isAutoSubmit", "isStoryMode", "isEnterSceneAeap", "isLeaveSceneAeap",
-          "isCantArchive", "isCantCancel", "isPendReqQuest", "isAnyReqQuest", "isAnyCondition", "isRemoveFailed",
-          "isDescForever", "isShowSubmit", "isHideTracker", "isCheckOnlyActvtJoinable", "isReferActvtWhenSubmit",
-          "isHideNPCFunction", "isCantSfxHint", "isCantSubmitFullable", "isMapLimitHave"})
-        flags[name] = false;
+    json flags = questtest::QuestFlags();
     flags["isAutoAccept"] = autoAccept;
     return json{{"questTypeID", id}, {"questClass", cls}, {"questSubClass", 1}, {"questFlags", flags},
                 {"questConditions", std::move(conditions)}};

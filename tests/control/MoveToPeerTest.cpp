@@ -14,6 +14,7 @@
 #include "data/ports/PromptPort.h"
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestFeed.h"
+#include "features/quests/QuestFlags.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestStorage.h"
 #include "platform/Log.h"
@@ -75,13 +76,7 @@ protected:
                         {"forNavInfo", {{"objType", 0}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}}};
         };
         auto quest = [&](uint32_t id, uint32_t publisher, uint32_t verifier, uint32_t conditionType, bool autoAccept) {
-            Json flags = Json::object();
-            for (const char* name :
-                 {"isWatchStatus", "isAutoAccept", "isAutoSubmit", "isStoryMode", "isEnterSceneAeap", "isLeaveSceneAeap",
-                  "isCantArchive", "isCantCancel", "isPendReqQuest", "isAnyReqQuest", "isAnyCondition", "isRemoveFailed",
-                  "isDescForever", "isShowSubmit", "isHideTracker", "isCheckOnlyActvtJoinable", "isReferActvtWhenSubmit",
-                  "isHideNPCFunction", "isCantSfxHint", "isCantSubmitFullable", "isMapLimitHave"})
-                flags[name] = false;
+            Json flags = questtest::QuestFlags();
             flags["isAutoAccept"] = autoAccept;
             flags["isCantSfxHint"] = true;
             auto place = [](uint32_t type) { return Json{{"objType", type}, {"objID", 0}, {"objMinLv", 0}, {"objMaxLv", 0}}; };

@@ -16,6 +16,7 @@
 #include "features/quests/NpcBubble.h"
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestFeed.h"
+#include "features/quests/QuestFlags.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestStorage.h"
 #include "world/CreatureController.h"
@@ -49,14 +50,7 @@ Json Cond(uint32_t type, std::vector<uint32_t> ids, uint64_t num, std::vector<ui
 }
 
 Json Quest(uint32_t id, Json conditions, std::vector<std::string> on = {}, std::vector<uint32_t> before = {0, 0, 0, 0, 0}) {
-    Json flags = Json::object();
-    for (const char* name :
-         {"isWatchStatus", "isAutoAccept", "isAutoSubmit", "isStoryMode", "isEnterSceneAeap", "isLeaveSceneAeap",
-          "isCantArchive", "isCantCancel", "isPendReqQuest", "isAnyReqQuest", "isAnyCondition", "isRemoveFailed",
-          "isDescForever", "isShowSubmit", "isHideTracker", "isCheckOnlyActvtJoinable", "isReferActvtWhenSubmit",
-          "isHideNPCFunction", "isCantSfxHint", "isCantSubmitFullable", "isMapLimitHave"})
-        flags[name] = false;
-    for (const auto& name : on) flags[name] = true;
+    Json flags = questtest::QuestFlags(on);
     flags["isCantSfxHint"] = true;  // no banner
     return {{"questTypeID", id}, {"questClass", 2}, {"questFlags", flags}, {"questConditions", std::move(conditions)},
             {"questBeforeDialogues", before}, {"questAfterDialogues", {0, 0, 0, 0, 0}}};

@@ -14,6 +14,7 @@
 #include "data/rows/QuestRows.h"
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
+#include "features/quests/QuestFlags.h"
 #include "features/quests/QuestRequestMessages.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestsModule.h"
@@ -36,13 +37,7 @@ json Cond(uint32_t type, std::vector<uint32_t> ids, uint64_t num) {
 }
 
 json Quest(uint32_t id, uint32_t questClass, uint32_t timeMax = 0) {
-    json flags = json::object();
-    for (const char* name :
-         {"isWatchStatus", "isAutoAccept", "isAutoSubmit", "isStoryMode", "isEnterSceneAeap", "isLeaveSceneAeap",
-          "isCantArchive", "isCantCancel", "isPendReqQuest", "isAnyReqQuest", "isAnyCondition", "isRemoveFailed",
-          "isDescForever", "isShowSubmit", "isHideTracker", "isCheckOnlyActvtJoinable", "isReferActvtWhenSubmit",
-          "isHideNPCFunction", "isCantSfxHint", "isCantSubmitFullable", "isMapLimitHave"})
-        flags[name] = false;
+    json flags = questtest::QuestFlags();
     flags["isCantSfxHint"] = true;  // no banners
     return {{"questTypeID", id}, {"questClass", questClass}, {"questTimeMax", timeMax},
             {"questConditions", json::array({Cond(19, {}, 5)})}, {"questFlags", flags}};

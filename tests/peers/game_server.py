@@ -1286,16 +1286,21 @@ COMPOSE_ITEM_LAYOUT = [("item_type_id", "u32"), ("count", "u32")]
 _decode_known_before_compose = decode_known
 
 
-def decode_wing_compose(payload):
+def decode_wing_compose(payload, long_layout=False):
+    """734 in its short layout {u32 recipe, u8 N, N x u32 slots, u8 M, M x u32 counts}, or in
+    its long one with a u32 optional item after the recipe; an sn may follow."""
     r = Reader(payload)
     fields = {"recipe": r.read("u32")}
+    if long_layout:
+        fields = {"layout": "long", **fields, "optional_item": r.read("u32")}
     for name in ("slots", "counts"):
         count = r.read("u8")
         fields[name] = [r.read("u32") for _ in range(count)]
     if r.remaining() == 8:
         fields["sn"] = r.read("u64")
     if r.remaining():
-        raise ProtocolError(f"wing compose request has {r.remaining()} bytes after its last field")
+        what = "wing synthesis" if long_layout else "wing compose"
+        raise ProtocolError(f"{what} request has {r.remaining()} bytes after its last field")
     return fields
 
 
@@ -1399,19 +1404,6 @@ def _short_wing_compose_fits(payload):
         return False
 
 
-def decode_wing_compose_long(payload):
-    r = Reader(payload)
-    fields = {"layout": "long", "recipe": r.read("u32"), "optional_item": r.read("u32")}
-    for name in ("slots", "counts"):
-        count = r.read("u8")
-        fields[name] = [r.read("u32") for _ in range(count)]
-    if r.remaining() == 8:
-        fields["sn"] = r.read("u64")
-    if r.remaining():
-        raise ProtocolError(f"wing synthesis request has {r.remaining()} bytes after its last field")
-    return fields
-
-
 def decode_orvel_synthetize(payload):
     r = Reader(payload)
     count = r.read("u8")
@@ -1426,7 +1418,7 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the synthesis requests)
     if opcode == 734:
         if _short_wing_compose_fits(payload):
             return dict(_decode_known_before_synthesis(opcode, payload), layout="short")
-        return decode_wing_compose_long(payload)
+        return decode_wing_compose(payload, long_layout=True)
     if opcode == 819:
         return decode_query(payload, EQUIP_SYNTHETIZE_LAYOUT)
     if opcode == 820:

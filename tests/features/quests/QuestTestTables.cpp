@@ -1,6 +1,7 @@
 #include "features/quests/QuestTestTables.h"
 
 #include "data/MoreRowChecks.h"
+#include "features/quests/QuestFlags.h"
 
 namespace questtest {
 namespace {
@@ -19,14 +20,7 @@ json Cond(uint32_t type, std::vector<uint32_t> ids, uint64_t num, std::vector<ui
 }
 
 json Quest(uint32_t id, json conditions, std::vector<std::string> flags, json more) {
-    json f;
-    for (const char* name : {"isWatchStatus", "isAutoAccept", "isAutoSubmit", "isStoryMode", "isEnterSceneAeap",
-                             "isLeaveSceneAeap", "isCantArchive", "isCantCancel", "isPendReqQuest", "isAnyReqQuest",
-                             "isAnyCondition", "isRemoveFailed", "isDescForever", "isShowSubmit", "isHideTracker",
-                             "isCheckOnlyActvtJoinable", "isReferActvtWhenSubmit", "isHideNPCFunction",
-                             "isCantSfxHint", "isCantSubmitFullable", "isMapLimitHave"})
-        f[name] = false;
-    for (const auto& name : flags) f[name] = true;
+    json f = QuestFlags(flags);
     json row = {{"questTypeID", id}, {"questFlags", f}, {"questShow", 0}, {"questClass", 2}, {"questSubClass", 0},
                 {"questPublisher", ObjInst()}, {"questVerifier", ObjInst()}, {"questGuider", ObjInst()},
                 {"questReferActvt", 0}, {"questTimeMax", 0}, {"questSameAsID", 0}, {"questRepeatType", 0},
