@@ -1,8 +1,5 @@
 #include "features/growth/equipment/EquipEvolutionView.h"
 
-#include "app/MPEventManager.h"
-#include "app/TextHooks.h"
-#include "buffer/NetBuffer.h"
 #include "data/rows/GrowthRows.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/equipment/EquipEvolutionItemSlot.h"
@@ -11,10 +8,8 @@
 #include "features/growth/equipment/EquipRegenerateData.h"
 #include "features/growth/equipment/EquipRegenerateRows.h"
 #include "features/items/Item.h"
-#include "features/items/ItemStorage.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/records/inst_item_prop.h"
-#include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -30,7 +25,7 @@ constexpr uint32_t kFailureText = 10405;      // ScriptText692
 constexpr uint32_t kCandidatesHint = 13716;   // FORGING_EVOLUTION
 constexpr uint32_t kNoCandidateHint = 13720;  // NO_EQUIP_EVOLUTION
 
-bool IsCandidate(const Item& item, ItemSlotType) {
+bool IsEvolutionCandidate(const Item& item) {
     if (item.GetItemClass() != GrowthFlow::kClassEquip) return false;
     const std::shared_ptr<inst_item_prop>& prop = item.GetItemProp();
     if (!prop || prop->itemEquipRegenerateAttrVal == 0) return false;
@@ -39,55 +34,22 @@ bool IsCandidate(const Item& item, ItemSlotType) {
 
 } // namespace equipevolution
 
-void EquipEvolutionView::Awake() {
-    TableForm::Awake();
-    if (CodeShare::UIItemGrid* grid = equipItemGrid.Get())
-        grid->_OnSelectChange = [this](CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) { OnSelectItem(slot, unslot); };
-    EquipGrowthPanel::OnDragEnd(equipItemGrid.Get(), [ref = plaf::Ref<EquipEvolutionView>(this)] {
-        if (EquipEvolutionView* view = ref.Get()) view->onDragFinished();
-    });
+EquipEvolutionView::EquipEvolutionView()
+    : EquipRegenerateViewBase({equipevolution::kShortItemText, equipevolution::kShortMoneyText, equipevolution::kSuccessText,
+                               equipevolution::kFailureText, equipevolution::kCandidatesHint, equipevolution::kNoCandidateHint}) {}
+
+bool EquipEvolutionView::IsCandidate(const Item& item) const { return equipevolution::IsEvolutionCandidate(item); }
+
+CodeShare::UIItemDataPtr EquipEvolutionView::CandidateRecord(const std::shared_ptr<Item>& item) const {
+    return EquipRegenerateData::Of(item);
 }
+
+float EquipEvolutionView::RatePercent(const EquipRegenerate& row) const { return row.jhPercent; }
 
 void EquipEvolutionView::InitComponent() {
-    if (CodeShare::UIItemGrid* grid = equipItemGrid.Get()) grid->SelectIndex(-1);
+    EquipRegenerateViewBase::InitComponent();
     EquipGrowthPanel::HideCell(currItemSlot.Get());
     EquipGrowthPanel::HideCell(nextItemSlot.Get());
-    CellShow::SetText(needMoneyLbl, "0");
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(0u));
-    CellShow::SetText(regenerateAttLbl, "");
-    EquipGrowthPanel::ClearNeedItems(needItemList, needItemGrid.Get());
-}
-
-void EquipEvolutionView::OnReset() {
-    TableForm::OnReset();
-    CellShow::Show(sfxGo, false);
-    InitComponent();
-    GetEquipItemData();
-    CellShow::Show(forgingEquLbl, true);
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(ruleDes, false);
-    isShowRule = false;
-    currItem = nullptr;
-}
-
-void EquipEvolutionView::GetEquipItemData() {
-    itemList.clear();
-    equipItemindex = -1;
-    const auto record = [](const std::shared_ptr<Item>& item) -> CodeShare::UIItemDataPtr { return EquipRegenerateData::Of(item); };
-    if (const ItemStorage* storage = ItemPageGrid::HeroStorage())
-        equipItemindex += static_cast<int32_t>(
-            GrowthFlow::ScanCandidates(*storage, EquipGrowthPanel::kEquipThenBag, equipevolution::IsCandidate, record, itemList));
-    GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
-    if (equipItemindex >= 0) {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipevolution::kCandidatesHint));
-    } else {
-        CellShow::SetText(forgingEquLbl, TextHooks::ClientText(equipevolution::kNoCandidateHint));
-        CellShow::Show(forgingEquLbl, true);
-    }
-}
-
-void EquipEvolutionView::onDragFinished() {
-    GrowthFlow::OnDragFinished(EquipGrowthPanel::ScrollViewOf(equipItemGrid.Get()), currentPageIndex, maxPage);
 }
 
 void EquipEvolutionView::OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) {
@@ -143,65 +105,22 @@ void EquipEvolutionView::GetRegenerateData() {
     GetNeedMoneyData(*row);
 }
 
-void EquipEvolutionView::GetNeedItemData(const EquipRegenerate& row) {
-    EquipGrowthPanel::SetNeedItem(needItemList, needItemGrid.Get(), row.jhItem, row.jhNum);
-}
+void EquipEvolutionView::GetNeedItemData(const EquipRegenerate& row) { SetNeedItem(row.jhItem, row.jhNum); }
 
-void EquipEvolutionView::GetNeedMoneyData(const EquipRegenerate& row) {
-    needMoneyType = row.jhMoneyType;
-    needMoneyCount = row.jhMoney;
-    EquipGrowthPanel::SetMoney(needMoneyLbl, &needMoenyIcon, needMoneyType, needMoneyCount);
-}
+void EquipEvolutionView::GetNeedMoneyData(const EquipRegenerate& row) { SetNeedMoney(row.jhMoneyType, row.jhMoney); }
 
 void EquipEvolutionView::OnClickEvolution() {
     if (!currItem || !currItem->item) return;
-    const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedItemCount(); }, equipevolution::kShortItemText},
-                                            {[this] { return CheckNeedMoneyCount(); }, equipevolution::kShortMoneyText}};
-    if (!GrowthFlow::RunChecks(checks)) return;
-    std::shared_ptr<Item> item = EquipGrowthPanel::PresentItem(currItem->item);
-    GameSession* session = GameSession::Instance();
-    if (!item || !session) return;
-    session->SendEquipEvolution(item->GetItemSlotType(), item->GetItemSlot(),
-                                [ref = plaf::Ref<EquipEvolutionView>(this)](NetBuffer& reply, int32_t err, bool) {
-                                    if (err != 0) return;
-                                    auto read = GrowthFlow::ReadReply(
-                                        reply, static_cast<uint32_t>(GAME_OPCODE::CMSG_EQUIP_EVOLUTION), false);
-                                    if (!read || read->result != 0) return;
-                                    if (*read->code == 0) EquipGrowthPanel::RaiseFlicker();
-                                    if (EquipEvolutionView* view = ref.Get()) view->NetWorkResp(*read->code);
-                                });
+    SendRequest(currItem->item, &GameSession::SendEquipEvolution, static_cast<uint32_t>(GAME_OPCODE::CMSG_EQUIP_EVOLUTION));
 }
 
-bool EquipEvolutionView::CheckNeedItemCount() const { return EquipGrowthPanel::HasNeedItems(needItemList); }
-
-bool EquipEvolutionView::CheckNeedMoneyCount() const { return EquipGrowthPanel::HasMoney(needMoneyType, needMoneyCount); }
-
 void EquipEvolutionView::NetWorkResp(uint8_t errCode) {
-    GrowthFlow::Prompt(errCode == 0 ? equipevolution::kSuccessText : equipevolution::kFailureText);
+    PromptOutcome(errCode);
     GetEquipItemData();
     SetConsumeTempState(true);
     if (!SetItemSlot(tempSlotT.Get())) return;
     ShowPutIn();
 }
-
-void EquipEvolutionView::OnMPEventHandler(const MPEventArgs& args) {
-    TableForm::OnMPEventHandler(args);
-    if (args.Type == MPETypes::EQUIPREGENERATE) {
-        if (regenerateT) CellShow::SetText(successRateLbl, GrowthFlow::RateText(regenerateT->jhPercent * 100.0f));
-    } else if (args.Type == MPETypes::EXPAND_BAG_CLOSE) {
-        Dirty(false);
-    }
-}
-
-void EquipEvolutionView::OnClickShowRule() {
-    SetConsumeTempState(isShowRule);
-    isShowRule = !isShowRule;
-    if (currItem) return;
-    CellShow::Show(consumeTemp, false);
-    CellShow::Show(forgingEquLbl, !isShowRule);
-}
-
-void EquipEvolutionView::OnClickRefresh() { GetEquipItemData(); }
 
 void EquipEvolutionView::OnClickChance() {
     currItem = nullptr;
@@ -213,12 +132,6 @@ void EquipEvolutionView::OnClickChance() {
 
 void EquipEvolutionView::OnClickOpenTips() {
     if (currItem) EquipGrowthCellParts::ShowPlainTips(currItem->item);
-}
-
-void EquipEvolutionView::SetConsumeTempState(bool isActive) {
-    CellShow::Show(consumeTemp, isActive);
-    CellShow::Show(ruleDes, !isActive);
-    CellShow::Show(forgingEquLbl, false);
 }
 
 bool EquipEvolutionView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {

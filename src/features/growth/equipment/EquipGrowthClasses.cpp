@@ -20,6 +20,22 @@ namespace EquipGrowthClasses {
 
 namespace {
 
+// The fields the regenerate and evolution tabs share.
+template <class T> void RegenerateViewFields(plaf::ComponentFactory::Builder<T>& b) {
+    using B = EquipRegenerateViewBase;
+    CodeShare::TableFormFields(b);
+    b.Field("equipItemGrid", &B::equipItemGrid)
+        .Field("needItemGrid", &B::needItemGrid)
+        .Field("regenerateAttLbl", &B::regenerateAttLbl)
+        .Field("successRateLbl", &B::successRateLbl)
+        .Field("needMoenyIcon", &B::needMoenyIcon)
+        .Field("needMoneyLbl", &B::needMoneyLbl)
+        .Field("consumeTemp", &B::consumeTemp)
+        .Field("ruleDes", &B::ruleDes)
+        .Field("sfxGo", &B::sfxGo)
+        .Field("forgingEquLbl", &B::forgingEquLbl);
+}
+
 void RegisterAppend(plaf::ComponentFactory& factory) {
     {
         using C = EquipAppendItemSlot;
@@ -71,18 +87,8 @@ void RegisterRegenerate(plaf::ComponentFactory& factory) {
     {
         using C = EquipRegenerateView;
         auto b = factory.Register<C>("EquipRegenerateView");
-        CodeShare::TableFormFields(b);
-        b.Field("equipItemGrid", &C::equipItemGrid)
-            .Field("needItemGrid", &C::needItemGrid)
-            .Field("currItemSlot", &C::currItemSlot)
-            .Field("regenerateAttLbl", &C::regenerateAttLbl)
-            .Field("successRateLbl", &C::successRateLbl)
-            .Field("needMoenyIcon", &C::needMoenyIcon)
-            .Field("needMoneyLbl", &C::needMoneyLbl)
-            .Field("consumeTemp", &C::consumeTemp)
-            .Field("ruleDes", &C::ruleDes)
-            .Field("sfxGo", &C::sfxGo)
-            .Field("forgingEquLbl", &C::forgingEquLbl);
+        RegenerateViewFields(b);
+        b.Field("currItemSlot", &C::currItemSlot);
     }
 }
 
@@ -104,19 +110,8 @@ void RegisterEvolution(plaf::ComponentFactory& factory) {
     {
         using C = EquipEvolutionView;
         auto b = factory.Register<C>("EquipEvolutionView");
-        CodeShare::TableFormFields(b);
-        b.Field("equipItemGrid", &C::equipItemGrid)
-            .Field("needItemGrid", &C::needItemGrid)
-            .Field("currItemSlot", &C::currItemSlot)
-            .Field("nextItemSlot", &C::nextItemSlot)
-            .Field("regenerateAttLbl", &C::regenerateAttLbl)
-            .Field("successRateLbl", &C::successRateLbl)
-            .Field("needMoenyIcon", &C::needMoenyIcon)
-            .Field("needMoneyLbl", &C::needMoneyLbl)
-            .Field("consumeTemp", &C::consumeTemp)
-            .Field("ruleDes", &C::ruleDes)
-            .Field("sfxGo", &C::sfxGo)
-            .Field("forgingEquLbl", &C::forgingEquLbl);
+        RegenerateViewFields(b);
+        b.Field("currItemSlot", &C::currItemSlot).Field("nextItemSlot", &C::nextItemSlot);
     }
 }
 

@@ -8,45 +8,19 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/ObjectRef.h"
-#include "ui/TableForm.h"
-#include "ui/UIItemData.h"
+#include "features/growth/equipment/EquipRegenerateViewBase.h"
 
-class EquipRegenerate;
-class Item;
 class qir_ItemDataSlot;
-namespace CodeShare {
-class UIItemGrid;
-class UIItemSlot;
-}
-namespace plaf {
-class GameObject;
-class Label;
-class Sprite;
-}
 
-class EquipRegenerateView : public CodeShare::TableForm, public plaf::UiMessageReceiver {
+class EquipRegenerateView : public EquipRegenerateViewBase {
 public:
-    plaf::Ref<CodeShare::UIItemGrid> equipItemGrid, needItemGrid;
+    EquipRegenerateView();
+
     plaf::Ref<qir_ItemDataSlot> currItemSlot;
-    plaf::Ref<plaf::Label> regenerateAttLbl, successRateLbl, needMoneyLbl, ruleDes, forgingEquLbl;
-    plaf::Ref<plaf::Sprite> needMoenyIcon;
-    plaf::Ref<plaf::GameObject> consumeTemp, sfxGo;
-
     std::shared_ptr<Item> currItem;
-    bool isShowRule = false;
-    uint32_t needMoneyType = 0, needMoneyCount = 0;
-    int32_t currentPageIndex = 0, maxPage = 0;
-    CodeShare::UIItemDataList itemList, needItemList;
-    int32_t equipItemindex = -1;
-    plaf::Ref<CodeShare::UIItemSlot> tempSlot, tempSlotT;
-    std::shared_ptr<const EquipRegenerate> regenerateT;  // a copy of the table row of the item put in
 
-    void InitComponent();
-    void OnReset() override;
-    void GetEquipItemData();
-    void onDragFinished();
-    void OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot);
+    void InitComponent() override;
+    void OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) override;
     void itemPut();
     // The cell's item becomes the one put in; false without one.
     bool SetItemSlot(CodeShare::UIItemSlot* slot);
@@ -54,17 +28,19 @@ public:
     void GetNeedItemData(const EquipRegenerate& row);
     void GetNeedMoneyData(const EquipRegenerate& row);
     void OnClickRegenerate();
-    bool CheckNeedItemCount() const;
-    bool CheckNeedMoneyCount() const;
-    void NetWorkResp(uint8_t errCode);
-    void OnMPEventHandler(const MPEventArgs& args) override;
-    void OnClickShowRule();
-    void OnClickRefresh();
+    void NetWorkResp(uint8_t errCode) override;
     void OnClickChance();
     void OnClickOpenTips();
-    void SetConsumeTempState(bool isActive);
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
-    void Awake() override;
+    bool IsCandidate(const Item& item) const override;
+    CodeShare::UIItemDataPtr CandidateRecord(const std::shared_ptr<Item>& item) const override;
+    bool HasCurrItem() const override { return currItem != nullptr; }
+    void ClearCurrItem() override { currItem = nullptr; }
+    float RatePercent(const EquipRegenerate& row) const override;
+
+private:
+    // The put-in after the item is current: the costs and the panel.
+    void ShowPutIn();
 };

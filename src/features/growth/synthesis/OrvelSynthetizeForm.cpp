@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "data/DataRules.h"
 #include "data/rows/GlobalValueId.h"

@@ -15,6 +15,7 @@
 #include "features/growth/synthesis/SynthesisCells.h"
 #include "features/growth/synthesis/SynthesisShared.h"
 #include "platform/ObjectRef.h"
+#include "platform/ui/Button.h"
 #include "ui/Form.h"
 #include "ui/UIItemData.h"
 #include "ui/text/SpriteLabelPair.h"

@@ -14,6 +14,7 @@
 #include "features/growth/synthesis/SynthesisShared.h"
 #include "features/growth/synthesis/WingSynthetizeLimitSlot.h"
 #include "platform/ObjectRef.h"
+#include "platform/ui/Button.h"
 #include "ui/Form.h"
 #include "ui/UIItemData.h"
 #include "ui/text/SpriteLabelPair.h"
