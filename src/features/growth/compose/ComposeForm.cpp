@@ -33,7 +33,7 @@ uint32_t ComposeForm::RuleTextOf(uint32_t synType) {
 }
 
 void ComposeForm::Awake() {
-    TableForm::Awake();
+    ComposeFormBase::Awake();
     if (CodeShare::UIItemGrid* grid = m_SelectItemGrid.Get()) {
         grid->AutoSelect(true);
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectItem(slot); };
@@ -42,21 +42,13 @@ void ComposeForm::Awake() {
         grid->_OnSelectChange = [this](CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* previous) {
             OnSelectBagItem(slot, previous);
         };
-    if (CodeShare::UIItemGrid* grid = m_BtnsItemGrid.Get())
-        grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnBtnsSelectItem(slot); };
-    ComposeShared::OnBagDragFinished(m_BagItemGrid.Get(), *this, [this] { onDragFinished(); });
 }
 
+float ComposeForm::StripStep() const { return kStripStep; }
+
 void ComposeForm::SetupArg(const CodeShare::FormParamterPtr& p) {
-    TableForm::SetupArg(p);
-    const ComposeShared::OpenArgs args = ComposeShared::ReadOpenArgs(p);
-    m_OpenType = ComposeShared::GroupOf(args.param);
-    pGUID = args.guid;
-    npcFunc = args.npcFunc;
-    GetBtnsItemData();
-    ComposeShared::ShowHeader(compoundLab, popItemDataDic, args.param);
-    isOpen = false;
-    if (m_BtnsItemGrid) m_BtnsItemGrid->GetGameObject()->SetActive(false);
+    ComposeFormBase::SetupArg(p);
+    m_OpenType = ComposeShared::GroupOf(ComposeShared::ReadOpenArgs(p).param);
 }
 
 void ComposeForm::OnReset() {
@@ -81,14 +73,6 @@ void ComposeForm::OnMPEventHandler(const MPEventArgs& args) {
         break;
     default: break;
     }
-}
-
-void ComposeForm::GetBtnsItemData() {
-    ComposeShared::GetBtnsItemData(npcFunc, itemDataList, popItemDataDic, m_BtnsItemGrid.Get());
-}
-
-void ComposeForm::OnBtnsSelectItem(CodeShare::UIItemSlot* slot) {
-    ComposeShared::OnBtnsSelectItem(*this, slot, popItemDataDic, pGUID, npcFunc, [this] { OnClickClose(); });
 }
 
 void ComposeForm::GetSelectItemData() {
@@ -163,21 +147,11 @@ void ComposeForm::GetItemData() {
     maxPage = ComposeShared::BindBagPages(m_BagItemGrid.Get(), m_BagItemDataList);
 }
 
-void ComposeForm::onDragFinished() { ComposeShared::BagDragFinished(m_BagItemGrid.Get(), currentPageIndex, maxPage); }
-
 void ComposeForm::OnSelectBagItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* previous) {
     ComposeShared::SelectBagCell(slot, previous);
 }
 
 void ComposeForm::OnClickCompose() { ComposeShared::SendCompose(m_CurSelectItem); }
-
-void ComposeForm::OnClickTurnLeft() {
-    mStrip.TurnLeft(m_SelectItemGrid ? m_SelectItemGrid->GetGameObject() : nullptr, minX, kStripStep);
-}
-
-void ComposeForm::OnClickTurnRight() {
-    mStrip.TurnRight(m_SelectItemGrid ? m_SelectItemGrid->GetGameObject() : nullptr, kStripStep);
-}
 
 void ComposeForm::OnClickShowRule() {
     SetConsumeTempState(isShowRule);
@@ -186,23 +160,3 @@ void ComposeForm::OnClickShowRule() {
 
 void ComposeForm::SetConsumeTempState(bool isActive) { ComposeShared::SetConsumeTempState(consumeTemp, ruleDes, isActive); }
 
-void ComposeForm::OnClickOpenCompoundGrid() { ComposeShared::ToggleBtnsList(m_BtnsItemGrid.Get(), isOpen); }
-
-void ComposeForm::OnClickOpenExpandBag() { ComposeShared::OpenExpandBag(); }
-
-void ComposeForm::OnClickZhengliBag() { ComposeShared::ArrangeBag(); }
-
-void ComposeForm::OnClickClose() { SafeClose(); }
-
-bool ComposeForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
-    if (message == "OnClickCompose") OnClickCompose();
-    else if (message == "OnClickTurnLeft") OnClickTurnLeft();
-    else if (message == "OnClickTurnRight") OnClickTurnRight();
-    else if (message == "OnClickShowRule") OnClickShowRule();
-    else if (message == "OnClickOpenCompoundGrid") OnClickOpenCompoundGrid();
-    else if (message == "OnClickOpenExpandBag") OnClickOpenExpandBag();
-    else if (message == "OnClickZhengliBag") OnClickZhengliBag();
-    else if (message == "OnClickClose") OnClickClose();
-    else return false;
-    return true;
-}

@@ -15,16 +15,17 @@ namespace {
 
 // The widgets the item and wing compose windows both bind.
 template <class T> void SharedComposeFields(plaf::ComponentFactory::Builder<T>& b) {
+    using B = ComposeFormBase;
     CodeShare::TableFormFields(b);
-    b.Field("m_SelectItemGrid", &T::m_SelectItemGrid)
-        .Field("m_NeedItemGrid", &T::m_NeedItemGrid)
-        .Field("m_NeedMoney", &T::m_NeedMoney)
-        .Field("m_BagItemGrid", &T::m_BagItemGrid)
-        .Field("m_SucRate", &T::m_SucRate)
-        .Field("ruleDes", &T::ruleDes)
-        .Field("consumeTemp", &T::consumeTemp)
-        .Field("compoundLab", &T::compoundLab)
-        .Field("m_BtnsItemGrid", &T::m_BtnsItemGrid);
+    b.Field("m_SelectItemGrid", &B::m_SelectItemGrid)
+        .Field("m_NeedItemGrid", &B::m_NeedItemGrid)
+        .Field("m_NeedMoney", &B::m_NeedMoney)
+        .Field("m_BagItemGrid", &B::m_BagItemGrid)
+        .Field("m_SucRate", &B::m_SucRate)
+        .Field("ruleDes", &B::ruleDes)
+        .Field("consumeTemp", &B::consumeTemp)
+        .Field("compoundLab", &B::compoundLab)
+        .Field("m_BtnsItemGrid", &B::m_BtnsItemGrid);
 }
 
 } // namespace

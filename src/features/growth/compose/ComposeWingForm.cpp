@@ -42,7 +42,7 @@ const inst_item_prop& Prop(const Item& item) {
 } // namespace
 
 void ComposeWingForm::Awake() {
-    TableForm::Awake();
+    ComposeFormBase::Awake();
     if (CodeShare::UIItemGrid* grid = m_SelectItemGrid.Get()) {
         grid->AutoSelect(true);
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectItem(slot); };
@@ -56,21 +56,11 @@ void ComposeWingForm::Awake() {
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectSpecialItem(slot); };
     if (CodeShare::UIItemGrid* grid = m_BagItemGrid.Get())
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectBagItem(slot); };
-    if (CodeShare::UIItemGrid* grid = m_BtnsItemGrid.Get())
-        grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnBtnsSelectItem(slot); };
-    ComposeShared::OnBagDragFinished(m_BagItemGrid.Get(), *this, [this] { onDragFinished(); });
 }
 
 void ComposeWingForm::SetupArg(const CodeShare::FormParamterPtr& p) {
-    TableForm::SetupArg(p);
     ItemPageGrid::Show(m_SucRateItemView, false);
-    const ComposeShared::OpenArgs args = ComposeShared::ReadOpenArgs(p);
-    pGUID = args.guid;
-    npcFunc = args.npcFunc;
-    GetBtnsItemData();
-    ComposeShared::ShowHeader(compoundLab, popItemDataDic, args.param);
-    isOpen = false;
-    if (m_BtnsItemGrid) m_BtnsItemGrid->GetGameObject()->SetActive(false);
+    ComposeFormBase::SetupArg(p);
 }
 
 void ComposeWingForm::OnReset() {
@@ -95,14 +85,6 @@ void ComposeWingForm::OnMPEventHandler(const MPEventArgs& args) {
     case MPETypes::SELECT_ITEM_NUM_CLOSE: RefreshSucRate(); break;
     default: break;
     }
-}
-
-void ComposeWingForm::GetBtnsItemData() {
-    ComposeShared::GetBtnsItemData(npcFunc, itemDataList, popItemDataDic, m_BtnsItemGrid.Get());
-}
-
-void ComposeWingForm::OnBtnsSelectItem(CodeShare::UIItemSlot* slot) {
-    ComposeShared::OnBtnsSelectItem(*this, slot, popItemDataDic, pGUID, npcFunc, [this] { OnClickClose(); });
 }
 
 void ComposeWingForm::GetSelectItemData() {
@@ -332,8 +314,6 @@ void ComposeWingForm::RefreshSucRate() {
         inView->SetText(text);
 }
 
-void ComposeWingForm::onDragFinished() { ComposeShared::BagDragFinished(m_BagItemGrid.Get(), currentPageIndex, maxPage); }
-
 void ComposeWingForm::OnClickCompose() {
     const WingSynthesis* row = m_CurSelectWing;
     if (!row) return;
@@ -363,22 +343,10 @@ void ComposeWingForm::OnClickCompose() {
     });
 }
 
-void ComposeWingForm::OnClickTurnLeft() {
-    mStrip.TurnLeft(m_SelectItemGrid ? m_SelectItemGrid->GetGameObject() : nullptr, minX, m_Step);
-}
-
-void ComposeWingForm::OnClickTurnRight() {
-    mStrip.TurnRight(m_SelectItemGrid ? m_SelectItemGrid->GetGameObject() : nullptr, m_Step);
-}
-
 void ComposeWingForm::OnClickShowRule() {
     ComposeShared::SetConsumeTempState(consumeTemp, ruleDes, IsShowRule);
     IsShowRule = !IsShowRule;
 }
-
-void ComposeWingForm::OnClickOpenCompoundGrid() { ComposeShared::ToggleBtnsList(m_BtnsItemGrid.Get(), isOpen); }
-void ComposeWingForm::OnClickOpenExpandBag() { ComposeShared::OpenExpandBag(); }
-void ComposeWingForm::OnClickZhengliBag() { ComposeShared::ArrangeBag(); }
 
 void ComposeWingForm::OnClickOpenSucRateView() {
     if (plaf::Sprite* sprite = m_SucRateBtnSprite.Get()) sprite->spriteName = kPanelOpen;
@@ -395,19 +363,9 @@ void ComposeWingForm::OnClickCloseSucRateView() {
     if (plaf::Sprite* sprite = m_SucRateBtnSprite.Get()) sprite->spriteName = kPanelClose;
 }
 
-void ComposeWingForm::OnClickClose() { SafeClose(); }
-
-bool ComposeWingForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
-    if (message == "OnClickCompose") OnClickCompose();
-    else if (message == "OnClickTurnLeft") OnClickTurnLeft();
-    else if (message == "OnClickTurnRight") OnClickTurnRight();
-    else if (message == "OnClickShowRule") OnClickShowRule();
-    else if (message == "OnClickOpenCompoundGrid") OnClickOpenCompoundGrid();
-    else if (message == "OnClickOpenExpandBag") OnClickOpenExpandBag();
-    else if (message == "OnClickZhengliBag") OnClickZhengliBag();
-    else if (message == "OnClickOpenSucRateView") OnClickOpenSucRateView();
+bool ComposeWingForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
+    if (message == "OnClickOpenSucRateView") OnClickOpenSucRateView();
     else if (message == "OnClickCloseSucRateView") OnClickCloseSucRateView();
-    else if (message == "OnClickClose") OnClickClose();
-    else return false;
+    else return ComposeFormBase::ReceiveUiMessage(message, sender);
     return true;
 }

@@ -12,12 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ObjGUID.h"
-#include "features/growth/compose/ComposeShared.h"
-#include "platform/Math.h"
-#include "platform/ObjectRef.h"
-#include "ui/TableForm.h"
-#include "ui/UIItemData.h"
+#include "features/growth/compose/ComposeFormBase.h"
 
 class Item;
 class WingSynthesis;
@@ -33,22 +28,13 @@ class Label;
 class Sprite;
 }
 
-class ComposeWingForm : public CodeShare::TableForm, public plaf::UiMessageReceiver {
+class ComposeWingForm : public ComposeFormBase {
 public:
     // The kinds of a special place (m_MainType).
     static constexpr uint32_t kEquipPlace = 1, kWingPlace = 2;
     // The rate's cap, and how many success-rate items count toward it.
     static constexpr float kMaxRate = 0.7f;
 
-    plaf::Ref<CodeShare::UIItemGrid> m_SelectItemGrid;
-    plaf::Ref<CodeShare::UIItemGrid> m_NeedItemGrid;
-    plaf::Ref<qir_GameItemSlot> m_NeedMoney;
-    plaf::Ref<CodeShare::UIItemGrid> m_BagItemGrid;
-    plaf::Ref<plaf::Label> m_SucRate;
-    plaf::Ref<plaf::Label> ruleDes;
-    plaf::Ref<plaf::GameObject> consumeTemp;
-    plaf::Ref<plaf::Label> compoundLab;
-    plaf::Ref<CodeShare::UIItemGrid> m_BtnsItemGrid;
     plaf::Ref<CodeShare::UIItemGrid> m_NeedSpecialItemGrid;
     plaf::Ref<CodeShare::UIItemGrid> m_SucItemGrid;
     plaf::Ref<plaf::GameObject> m_SucRateItemView;
@@ -58,15 +44,6 @@ public:
     plaf::Ref<plaf::Label> m_Gold, m_BindGold;
     plaf::Ref<plaf::GameObject> isShow;
 
-    ObjGUID pGUID;
-    const npc_function* npcFunc = nullptr;
-    CodeShare::UIItemDataList itemDataList;
-    ComposeShared::BtnDic popItemDataDic;
-    CodeShare::UIItemDataList m_SelectItemDataList, m_NeedItemDataList, m_BagItemDataList;
-    int32_t currentPageIndex = 0, maxPage = 0;
-    float minX = 0;
-    plaf::Vector3 endPos;
-    bool isOpen = false;
     bool IsShowRule = false;
     const WingSynthesis* m_CurSelectWing = nullptr;
     CodeShare::UIItemDataList m_NeedSpecialItemDataList;
@@ -78,15 +55,12 @@ public:
     std::vector<std::shared_ptr<Item>> sortItemList;
 
     CodeShare::FormType GetFormType() const override { return CodeShare::FormType::FOMR_TYPE_COMPOSE_WING; }
-    bool IsNeedSetLayer() override { return true; }
     void SetupArg(const CodeShare::FormParamterPtr& p) override;
     void OnReset() override;
     // Item changes (4) and value updates (782) refill the places and reset the chosen counts;
     // a changed count (825) recomputes the rate.
     void OnMPEventHandler(const MPEventArgs& args) override;
 
-    void GetBtnsItemData();
-    void OnBtnsSelectItem(CodeShare::UIItemSlot* slot);
     void GetSelectItemData();
     void OnSelectItem(CodeShare::UIItemSlot* slot);
     void GetNeedItemData();
@@ -98,22 +72,16 @@ public:
     void OnSelectBagItem(CodeShare::UIItemSlot* slot);
     void OnSelectSucItem(CodeShare::UIItemSlot* slot);
     void RefreshSucRate();
-    void onDragFinished();
 
-    void OnClickCompose();
-    void OnClickTurnLeft();
-    void OnClickTurnRight();
-    void OnClickShowRule();
-    void OnClickOpenCompoundGrid();
-    void OnClickOpenExpandBag();
-    void OnClickZhengliBag();
+    void OnClickCompose() override;
+    void OnClickShowRule() override;
     void OnClickOpenSucRateView();
     void OnClickCloseSucRateView();
-    void OnClickClose();
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
     void Awake() override;
+    float StripStep() const override { return m_Step; }
 
 private:
     // Fills every special place that has a cell with its automatic choice.
@@ -122,6 +90,4 @@ private:
     std::vector<qir_GameItemSlot*> SpecialCells() const;
     // Whether the bag item passes the automatic choice's test of place `index`.
     bool Suits(const Item& item, uint32_t main, uint32_t sub, size_t index) const;
-
-    ComposeShared::StripMove mStrip{*this, endPos};
 };
