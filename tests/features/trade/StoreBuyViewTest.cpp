@@ -4,6 +4,9 @@
 // remaining uses and the count the buy button reads.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <vector>
+
 #include "buffer/NetBuffer.h"
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
@@ -112,6 +115,69 @@ TEST_F(StoreBuyViewTest, TheDumpShowsTheGridsAndTheGoodsCellsMarks) {
     EXPECT_EQ(View()->m_selectSellType, 4u);
     EXPECT_EQ(View()->m_selectSubType, 5u);
     EXPECT_NE(store4.find("12345678\n9"), std::string::npos) << store4;
+}
+
+// The openers' requested selection, one case per row: the parameter, goods hidden before the
+// opening, then the store type, sub type and goods chosen at the opening and at the next
+// sell-list event.
+TEST_F(StoreBuyViewTest, TheRequestedSelectionChoosesTheCellsOnce) {
+    using List = std::vector<uint32_t>;
+    struct Pick {
+        uint32_t type, sub, goods;
+    };
+    struct Case {
+        const char* what;
+        CodeShare::FormParamterPtr param;
+        List hidden;
+        Pick opened, next;
+    } cases[] = {
+        {"indices (1, 2, 0): the second store type, its third sorted sub type",
+         std::make_shared<CodeShare::FormParamter>(1u, 2u, 0u), {}, {4, 1000000, kStore4New}, {4, 1000000, kStore4New}},
+        {"an item type alone: counted among the shown goods, used once",
+         std::make_shared<CodeShare::FormParamter>(std::any(), std::any(), kPotion), {kDailyVip}, {3, 1, kVipOnly}, {3, 1, kUnlimited}},
+        {"a list: the first shown goods of any listed type, kept for later rebuilds",
+         std::make_shared<CodeShare::FormParamter>(std::any(), std::any(), std::any(), List{kEquip, kPotion}), {}, {3, 1, kDailyVip}, {3, 1, kDailyVip}},
+        {"a list of the blade only", std::make_shared<CodeShare::FormParamter>(std::any(), std::any(), std::any(), List{kEquip}), {},
+         {3, 1, kUnlimited}, {3, 1, kUnlimited}},
+        {"no parameter", nullptr, {}, {3, 1, kDailyVip}, {3, 1, kDailyVip}},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t goods : c.hidden) Goods(goods)->m_isHide = true;
+        Open(c.param);
+        ASSERT_NE(View(), nullptr) << c.what;
+        EXPECT_EQ(View()->m_selectSellType, c.opened.type) << c.what;
+        EXPECT_EQ(View()->m_selectSubType, c.opened.sub) << c.what;
+        EXPECT_EQ(ShownGoods(), c.opened.goods) << c.what;
+        Refresh();
+        EXPECT_EQ(View()->m_selectSellType, c.next.type) << c.what << ", next event";
+        EXPECT_EQ(View()->m_selectSubType, c.next.sub) << c.what << ", next event";
+        EXPECT_EQ(ShownGoods(), c.next.goods) << c.what << ", next event";
+        EXPECT_EQ(View()->scrollView->GetTransform().LocalPosition().y, 59.0f) << c.what << ": the first block";
+        for (uint32_t goods : c.hidden) Goods(goods)->m_isHide = false;
+        View()->SafeClose();
+        stage->Run(bus, "wait 0.1\n");
+    }
+}
+
+TEST_F(StoreBuyViewTest, ChoosingAnotherStoreTypeByHandDropsTheRequest) {
+    Open(std::make_shared<CodeShare::FormParamter>(0u, 1u));
+    ASSERT_EQ(View()->m_selectSubType, 2u);
+    stage->Run(bus, "click qir_StoreView/types/grid/1001\nwait 0.1\n");
+    EXPECT_EQ(View()->m_selectSellType, 4u);
+    EXPECT_EQ(View()->m_selectSubType, 1u) << "the first sub type: the request is gone";
+    EXPECT_EQ(ShownGoods(), kStore4Daily);
+    Refresh();
+    EXPECT_EQ(View()->m_selectSellType, 3u) << "a rebuild starts from the first store type again";
+    EXPECT_EQ(View()->m_selectSubType, 1u);
+
+    // Sub types: ordinary ones ascending, then the new goods, then the recommended goods.
+    const wupa_StoreFilterSlotData hot(3, 100000), fresh(3, 1000000), one(3, 1), two(3, 2);
+    EXPECT_TRUE(wupa_BuyView::SortByNewGoods(one, two));
+    EXPECT_FALSE(wupa_BuyView::SortByNewGoods(two, one));
+    EXPECT_TRUE(wupa_BuyView::SortByNewGoods(two, fresh));
+    EXPECT_TRUE(wupa_BuyView::SortByNewGoods(fresh, hot));
+    EXPECT_FALSE(wupa_BuyView::SortByNewGoods(hot, fresh));
+    EXPECT_FALSE(wupa_BuyView::SortByNewGoods(hot, hot));
 }
 
 } // namespace
