@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <utility>
 #include <vector>
 
 #include "buffer/NetBuffer.h"
@@ -15,11 +16,13 @@
 #include "features/trade/StoreTestTables.h"
 #include "features/trade/store/StoreFilterSlot.h"
 #include "features/trade/store/StoreForms.h"
+#include "features/trade/store/wupa_AuctionItemSortShow.h"
 #include "features/trade/store/wupa_BuyView.h"
 #include "features/trade/store/zov_StoreMgr.h"
 #include "platform/ComponentFactory.h"
 #include "platform/Clock.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
 #include "world/Hero.h"
@@ -178,6 +181,23 @@ TEST_F(StoreBuyViewTest, ChoosingAnotherStoreTypeByHandDropsTheRequest) {
     EXPECT_TRUE(wupa_BuyView::SortByNewGoods(fresh, hot));
     EXPECT_FALSE(wupa_BuyView::SortByNewGoods(hot, fresh));
     EXPECT_FALSE(wupa_BuyView::SortByNewGoods(hot, hot));
+}
+
+TEST_F(StoreBuyViewTest, SortArrowsFollowOnlyTheirColumn) {
+    plaf::GameObject* column = plaf::GameObject::Create("timeColumn");
+    auto* arrows = column->AddComponent<wupa_AuctionItemSortShow>();
+    arrows->_auctionSortType = AuctionSortType::time;
+    arrows->up = plaf::GameObject::Create("up", column)->AddComponent<plaf::Sprite>();
+    arrows->dwon = plaf::GameObject::Create("dwon", column)->AddComponent<plaf::Sprite>();
+    auto shown = [&] {
+        return std::pair{arrows->up->GetGameObject()->ActiveSelf(), arrows->dwon->GetGameObject()->ActiveSelf()};
+    };
+    arrows->SortButtonDwon(true, AuctionSortType::time);
+    EXPECT_EQ(shown(), std::pair(false, true)) << "only the down arrow";
+    arrows->SortButtonDwon(false, AuctionSortType::time);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    arrows->SortButtonDwon(true, AuctionSortType::bidPrice);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "another column's sort hides both";
 }
 
 } // namespace

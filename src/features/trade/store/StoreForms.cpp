@@ -5,6 +5,7 @@
 #include "features/trade/store/StoreFilterSlot.h"
 #include "features/trade/store/StoreItemDetails.h"
 #include "features/trade/store/StoreItemSlot.h"
+#include "features/trade/store/wupa_AuctionItemSortShow.h"
 #include "features/trade/store/wupa_BuyView.h"
 #include "features/trade/store/wupa_CashStoreView.h"
 #include "features/trade/store/wupa_StoreBuyForm.h"
@@ -95,6 +96,12 @@ void StoreForms::Register() {
         auto b = factory.Register<wupa_StoreFilterSlot>("wupa_StoreFilterSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("m_icon", &wupa_StoreFilterSlot::m_icon).Field("m_name", &wupa_StoreFilterSlot::m_name);
+    }
+    {
+        auto b = factory.Register<wupa_AuctionItemSortShow>("wupa_AuctionItemSortShow");
+        b.Field("_auctionSortType", &wupa_AuctionItemSortShow::_auctionSortType)
+            .Field("up", &wupa_AuctionItemSortShow::up)
+            .Field("dwon", &wupa_AuctionItemSortShow::dwon);
     }
     {
         auto b = factory.Register<zov_ConsignmentSlot>("zov_ConsignmentSlot");

@@ -21,10 +21,6 @@
 #include "ui/widgets/UIShopCountInput.h"
 #include "world/Hero.h"
 
-namespace {
-constexpr uint32_t kMaxChequeType = 22;
-} // namespace
-
 void wupa_BuyView::Awake() {
     TableForm::Awake();
     const plaf::Ref<wupa_BuyView> self(this);
@@ -186,7 +182,7 @@ void wupa_BuyView::RefreshCostGold() {
     plaf::Label* have = input ? input->m_haveMoney.Get() : nullptr;
     if (!have) return;
     const uint32_t type = input->costType();
-    if (type > kMaxChequeType) {
+    if (type >= CodeShare::UIShopCountInput::kFirstItemCostType) {
         const ItemStorage* storage = Hero::Instance().GetItemStorage();
         have->SetText(std::to_string(storage ? storage->GetItemAmount(type, 0, 0xFFFFFFFFu) : 0));
     } else {
