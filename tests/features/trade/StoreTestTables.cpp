@@ -81,9 +81,12 @@ std::vector<fixtures::TableValues> StoreTest::FixtureTables() const {
             {"DropItemModle", models},     {"string_text_list", texts}};
 }
 
+std::vector<std::string> StoreTest::Layouts() const {
+    return {"system_tables.layout", "auction_shop.layout", "items.layout", "item_kinds.layout", "item_side.layout"};
+}
+
 void StoreTest::SetUp() {
-    ASSERT_NO_FATAL_FAILURE(morerows::LoadGenerated(
-        db, {"system_tables.layout", "auction_shop.layout", "items.layout", "item_kinds.layout", "item_side.layout"}, FixtureTables()));
+    ASSERT_NO_FATAL_FAILURE(morerows::LoadGenerated(db, Layouts(), FixtureTables()));
     GameConfig::Instance().StoreShopType = {3, 4};
     SetHero(3, 0);
 }

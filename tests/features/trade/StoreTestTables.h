@@ -47,6 +47,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual std::vector<fixtures::TableValues> FixtureTables() const;
+    // The layouts of the generated database.
+    virtual std::vector<std::string> Layouts() const;
     // The hero's class, VIP level and level.
     void SetHero(uint32_t career, int32_t vipLevel, int32_t level = 30);
 

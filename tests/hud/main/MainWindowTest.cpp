@@ -29,7 +29,8 @@
 #include "hud/main/MainWindowNeighbours.h"
 #include "hud/target/SecondHeadData.h"
 #include "hud/target/SecondHeadForm.h"
-#include "features/trade/TradeForms.h"
+#include "features/trade/store/StoreForms.h"
+#include "features/trade/store/wupa_BuyView.h"
 #include "platform/Audio.h"
 #include "platform/ui/TextList.h"
 #include "platform/ui/UiInput.h"
@@ -362,10 +363,10 @@ TEST_F(MainWindowTest, TheTemplateCarriesTheSkillBarRefilledByTheSpellEvents) {
 }
 
 // A side of the quick-potion view without a potion in the bag opens the store of its potions
-// instead of an empty list: "qir_StoreView" with the key and value of the side's global list,
-// 0 and the list's type ids.
+// instead of an empty list: "qir_StoreView" asked for the key and value of the side's global
+// list as its cell indices and for the list's type ids.
 TEST_F(MainWindowTest, AnEmptyQuickPotionSideOpensTheStoreOfItsPotions) {
-    TradeForms::Register();  // the store's placeholder
+    StoreForms::Register();  // the store's buy view
     ASSERT_NE(Open(), nullptr);
     struct Case {
         const char* button;
@@ -375,22 +376,15 @@ TEST_F(MainWindowTest, AnEmptyQuickPotionSideOpensTheStoreOfItsPotions) {
     for (const Case& c : {Case{"MainWindow/potions/hp/open", 4, 12, {2000, 2001}}, Case{"MainWindow/potions/mp/open", 5, 13, {2002}}}) {
         CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
         ASSERT_TRUE(script.RunText("click " + std::string(c.button) + "\nwait-window qir_StoreView 1\n")) << script.Error();
-        TradeWindowStandIn* store = nullptr;
+        wupa_BuyView* store = nullptr;
         for (CodeShare::Form* form : Main().Entries())
             if (form && !form->IsClosed() && form->GetGameObject()->Name() == "qir_StoreView")
-                store = dynamic_cast<TradeWindowStandIn*>(form);
+                store = dynamic_cast<wupa_BuyView*>(form);
         ASSERT_NE(store, nullptr) << c.button;
-        ASSERT_NE(store->lastArg, nullptr) << c.button;
-        const CodeShare::FormParamter& arg = *store->lastArg;
-        const uint32_t* key = CodeShare::ArgAs<uint32_t>(arg.mArg0);
-        const uint32_t* value = CodeShare::ArgAs<uint32_t>(arg.mArg1);
-        const uint32_t* zero = CodeShare::ArgAs<uint32_t>(arg.mArg2);
-        const auto* types = CodeShare::ArgAs<std::vector<uint32_t>>(arg.mArg3);
-        ASSERT_TRUE(key && value && zero && types) << c.button << ": four arguments of their types";
-        EXPECT_EQ(*key, c.key) << c.button;
-        EXPECT_EQ(*value, c.value) << c.button;
-        EXPECT_EQ(*zero, 0u) << c.button;
-        EXPECT_EQ(*types, c.types) << c.button;
+        EXPECT_EQ(store->mSelectSellType, c.key) << c.button;
+        EXPECT_EQ(store->mSelectSubType, c.value) << c.button;
+        EXPECT_EQ(store->mSelectItemId, 0u) << c.button;
+        EXPECT_EQ(store->m_mSelectItemIdList, c.types) << c.button;
         store->SafeClose();
         Step();
     }

@@ -5,6 +5,8 @@
 #include "features/trade/store/StoreFilterSlot.h"
 #include "features/trade/store/StoreItemDetails.h"
 #include "features/trade/store/StoreItemSlot.h"
+#include "features/trade/store/wupa_AuctionItemSortShow.h"
+#include "features/trade/store/wupa_BuyView.h"
 #include "features/trade/store/wupa_CashStoreView.h"
 #include "features/trade/store/wupa_StoreBuyForm.h"
 #include "features/trade/store/wupa_StoreTableForm.h"
@@ -24,6 +26,19 @@ void StoreForms::Register() {
         auto b = factory.Register<wupa_CashStoreView>("wupa_CashStoreView");
         CodeShare::TableFormFields(b);
         b.Field("_openSelectThis", &wupa_CashStoreView::_openSelectThis).Field("_storeGrid", &wupa_CashStoreView::_storeGrid);
+    }
+    {
+        auto b = factory.Register<wupa_BuyView>("wupa_BuyView");
+        CodeShare::TableFormFields(b);
+        b.Field("m_sellCostGroupGrid", &wupa_BuyView::m_sellCostGroupGrid)
+            .Field("m_subGroupGrid", &wupa_BuyView::m_subGroupGrid)
+            .Field("m_sellItemGrid", &wupa_BuyView::m_sellItemGrid)
+            .Field("scrollView", &wupa_BuyView::scrollView)
+            .Field("m_NumLbl", &wupa_BuyView::m_NumLbl)
+            .Field("mDetailsDes", &wupa_BuyView::mDetailsDes)
+            .Field("m_countInput", &wupa_BuyView::m_countInput)
+            .Field("m_timeObj", &wupa_BuyView::m_timeObj)
+            .Field("m_leftRefreshTime", &wupa_BuyView::m_leftRefreshTime);
     }
     {
         auto b = factory.Register<wupa_StoreBuyForm>("wupa_StoreBuyForm");
@@ -81,6 +96,12 @@ void StoreForms::Register() {
         auto b = factory.Register<wupa_StoreFilterSlot>("wupa_StoreFilterSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("m_icon", &wupa_StoreFilterSlot::m_icon).Field("m_name", &wupa_StoreFilterSlot::m_name);
+    }
+    {
+        auto b = factory.Register<wupa_AuctionItemSortShow>("wupa_AuctionItemSortShow");
+        b.Field("_auctionSortType", &wupa_AuctionItemSortShow::_auctionSortType)
+            .Field("up", &wupa_AuctionItemSortShow::up)
+            .Field("dwon", &wupa_AuctionItemSortShow::dwon);
     }
     {
         auto b = factory.Register<zov_ConsignmentSlot>("zov_ConsignmentSlot");

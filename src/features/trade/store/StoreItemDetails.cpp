@@ -8,6 +8,7 @@
 #include "features/items/Item.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/widgets/UIRepeatButton.h"
 #include "world/Hero.h"
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr uint32_t kDetailsStackMost = 999;
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
 
 void SetCountButton(const plaf::Ref<plaf::Sprite>& frame, bool locked) {
     plaf::Sprite* sprite = frame.Get();
@@ -73,11 +70,11 @@ void StoreItemDetails::SetItemInfo() {
         if (arg.leftcount != 0) size->SetText(std::to_string(arg.maxCount));
     }
     if (plaf::InputField* count = m_lblCount.Get()) count->SetValue(std::to_string(arg.buyCount));
-    SetText(m_lblSpend, std::to_string(arg.totalCost()));
+    plaf::SetText(m_lblSpend, std::to_string(arg.totalCost()));
     if (const ItemPrototype* proto = DataManager::GetItemPrototype(arg.m_itemId)) {
-        SetText(m_name, DataManager::GetItemName(arg.m_itemId));
-        SetText(m_desc, DataManager::GetItemDesc(arg.m_itemId));
-        SetText(m_lblItemClass, Item::GetItemType(proto));
+        plaf::SetText(m_name, DataManager::GetItemName(arg.m_itemId));
+        plaf::SetText(m_desc, DataManager::GetItemDesc(arg.m_itemId));
+        plaf::SetText(m_lblItemClass, Item::GetItemType(proto));
     }
     SetCountButton(m_frame1, arg.lockCount);
     SetCountButton(m_frame2, arg.lockCount);

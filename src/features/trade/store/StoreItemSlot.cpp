@@ -10,6 +10,7 @@
 #include "features/trade/store/PracticePrizeSlot.h"
 #include "features/trade/store/stShopItem.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "world/Hero.h"
 
@@ -20,14 +21,6 @@ constexpr uint32_t kFirstItemCost = 100;
 
 template <class W> void Show(const plaf::Ref<W>& widget, bool shown) {
     if (W* w = widget.Get()) w->GetGameObject()->SetActive(shown);
-}
-
-void Show(const plaf::Ref<plaf::GameObject>& object, bool shown) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
 }
 
 } // namespace
@@ -73,15 +66,15 @@ void wupa_StoreItemSlot::OnReset() {
     Show(mlock, goods->m_costType == kBindGold);
 
     if (goods->m_costType >= kFirstItemCost) {
-        SetText(m_originalCost, BreakPrice(goods->m_originalCost));
-        SetText(m_nowCost, BreakPrice(goods->m_nowCost));
+        plaf::SetText(m_originalCost, BreakPrice(goods->m_originalCost));
+        plaf::SetText(m_nowCost, BreakPrice(goods->m_nowCost));
     } else {
-        SetText(m_originalCost, std::to_string(goods->m_originalCost));
+        plaf::SetText(m_originalCost, std::to_string(goods->m_originalCost));
     }
     const std::vector<std::string> counts = goods->GetSellCountStr();
-    SetText(m_leftCountDes, counts[0]);
-    SetText(m_leftCount, counts[1]);
-    Show(m_onSellObj, goods->m_nowCost != goods->m_originalCost);
+    plaf::SetText(m_leftCountDes, counts[0]);
+    plaf::SetText(m_leftCount, counts[1]);
+    plaf::SetActive(m_onSellObj, goods->m_nowCost != goods->m_originalCost);
 
     const Hero& hero = Hero::Instance();
     const bool levelLow = hero.GetLevel() < static_cast<int32_t>(goods->m_levelReq);
@@ -89,7 +82,7 @@ void wupa_StoreItemSlot::OnReset() {
     const bool currencyOk = key == 0 || hero.GetIsMoneyEnough(key, value);
     Show(m_lvReq, levelLow || !currencyOk);
     Show(m_lblSellOut, goods->m_shopStock.m_leftStock() == 0 && !levelLow && currencyOk);
-    if (levelLow && currencyOk) SetText(m_lvReq, DataManager::GetText4UI(2307u, {goods->m_levelReq}));
+    if (levelLow && currencyOk) plaf::SetText(m_lvReq, DataManager::GetText4UI(2307u, {goods->m_levelReq}));
 }
 
 bool wupa_StoreItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
