@@ -29,8 +29,10 @@
 #include "hud/main/MainWindowNeighbours.h"
 #include "hud/target/SecondHeadData.h"
 #include "hud/target/SecondHeadForm.h"
+#include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
 #include "features/trade/store/StoreForms.h"
 #include "features/trade/store/wupa_BuyView.h"
+#include "platform/ComponentFactory.h"
 #include "platform/Audio.h"
 #include "platform/ui/TextList.h"
 #include "platform/ui/UiInput.h"
@@ -367,6 +369,7 @@ TEST_F(MainWindowTest, TheTemplateCarriesTheSkillBarRefilledByTheSpellEvents) {
 // list as its cell indices and for the list's type ids.
 TEST_F(MainWindowTest, AnEmptyQuickPotionSideOpensTheStoreOfItsPotions) {
     StoreForms::Register();  // the store's buy view
+    wupa_FactionStoreTitleSlot::Register(plaf::ComponentFactory::Instance());  // its store-type cell
     ASSERT_NE(Open(), nullptr);
     struct Case {
         const char* button;
