@@ -21,6 +21,7 @@
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiTables.h"
+#include "ui/text/ColorTools.h"
 
 namespace eidolontest {
 namespace {
@@ -146,8 +147,9 @@ TEST_F(EidolonTest, TheAttributeRecordAndItsNextValueTextAndTheCostTexts) {
         double val, next;
         std::string text;
     };
-    for (const Next& c : {Next{5.9, 7.5, "[c][59E159]+2.5[-][/c]"}, Next{5.9, 5.9, "[c][59E159]MAX[-][/c]"},
-                          Next{5.9, 3, "[c][FF2D2D]-2[-][/c]"}, Next{5.9, 0, ""}})
+    const auto green = [](const char* text) { return ColorTools::GetStringColorGreenOrRed(text, true); };
+    for (const Next& c : {Next{5.9, 7.5, green("+2.5")}, Next{5.9, 5.9, green("MAX")},
+                          Next{5.9, 3, ColorTools::GetStringColorGreenOrRed("-2", false)}, Next{5.9, 0, ""}})
         EXPECT_EQ(zov_PetInfoAttrSlot::NextValueText(c.val, c.next), c.text) << c.val << " -> " << c.next;
 
     EXPECT_EQ(PetItemSlotData(7, 3, 5, false).costStr, "[c][59E159]5[-][/c]/3");
@@ -245,12 +247,10 @@ TEST_F(EidolonTest, AFightAnsweredZeroFlipsTheCaptionWithoutReloadAndAnyOtherRes
     Prompts();
     info->OnClickFight();
     ASSERT_TRUE(Pump([&] { return All(457).size() == 1; })) << Frames();
-    Pump([] { return false; });
-    EXPECT_EQ(Text(info->mLblFightBtn), "text 6176") << "refused: nothing changes";
-    EXPECT_TRUE(Prompts().empty());
-    info->OnClickFight();
+    EXPECT_EQ(Text(info->mLblFightBtn), "text 6176");
+    info->OnClickFight();  // still asking for battle: the refusal changed nothing
     ASSERT_TRUE(Pump([&] { return Text(info->mLblFightBtn) == "text 6175"; })) << Frames();
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{"text 6177"}));
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{"text 6177"})) << "the refused change prompted nothing";
     EXPECT_TRUE(EidolonData::Hero()->isFighting);
     info->OnClickFight();
     ASSERT_TRUE(Pump([&] { return Text(info->mLblFightBtn) == "text 6176"; })) << Frames();
@@ -280,8 +280,8 @@ TEST_F(EidolonTest, ARenameToTheShownNameSendsNothingAndAGoodOneReloadsAndCloses
 }
 
 TEST_F(EidolonTest, TheWashPanelSelectsTheFirstRowAndAWashOrSaveKeepsTheSelectedRow) {
-    ASSERT_TRUE(ConnectWith(Steps({Reload(), Answer(458, Result(0), {{"attr_id", kAttack}}), Reload(),
-                                   Answer(459, Result(0), {{"attr_id", kAttack}}), Reload()})));
+    ASSERT_TRUE(ConnectWith(Steps({Reload(), Answer(458, Result(0), {{"attr_id", kAttack}}), Reload("", false, 20),
+                                   Answer(459, Result(0), {{"attr_id", kAttack}}), Reload("", false, 30)})));
     zov_PetInfoView* info = Info(OpenHub());
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(Pump([&] { return info->mName == "Ember Fox"; })) << Frames();
@@ -295,13 +295,13 @@ TEST_F(EidolonTest, TheWashPanelSelectsTheFirstRowAndAWashOrSaveKeepsTheSelected
     info->mWashAttrGrid->SelectItemSlot(1);
     EXPECT_EQ(info->mCurWashAttrIndex, kAttack);
     info->OnClickUpgrade();
-    ASSERT_TRUE(Pump([&] { return All(472).size() == 2; })) << Frames();
-    Pump([] { return false; });
+    ASSERT_TRUE(Pump([&] { return Text(info->m_richValue) == "20"; })) << Frames();
+    EXPECT_EQ(AttrNames(info->mWashAttrGrid.Get()).size(), 2u) << "the list drawn again";
     EXPECT_EQ(info->mCurSelectAttrIndex, 1) << "the reload keeps the row";
     EXPECT_EQ(info->mCurWashAttrIndex, kAttack);
     EXPECT_TRUE(Prompts().empty()) << "a wash shows no prompt";
     info->OnClickSave();
-    ASSERT_TRUE(Pump([&] { return All(472).size() == 3; })) << Frames();
+    ASSERT_TRUE(Pump([&] { return Text(info->m_richValue) == "30"; })) << Frames();
     EXPECT_EQ(Prompts(), (std::vector<std::string>{"text 6180"}));
     EXPECT_EQ(info->mCurSelectAttrIndex, 1);
 }
