@@ -14,6 +14,8 @@
 #include "features/pets/eidolons/EidolonSlotData.h"
 #include "features/pets/eidolons/EidolonTableForm.h"
 #include "features/pets/eidolons/zov_PetInfoView.h"
+#include "features/pets/eidolons/zov_PetPupsView.h"
+#include "features/items/TipsTestText.h"
 #include "net/MessageSamples.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
@@ -22,6 +24,7 @@
 #include "ui/UIItemGrid.h"
 #include "ui/UiTables.h"
 #include "ui/text/ColorTools.h"
+#include "ui/widgets/UINormal3DModel.h"
 
 namespace eidolontest {
 namespace {
@@ -56,6 +59,20 @@ json ActorReply(const std::string& name, bool fighting, const std::vector<std::p
     }
     f.push_back(F("u8", 0));
     f.push_back(F("u8", 0));
+    return f;
+}
+
+// The 456 reply: cells present (the fox with one cap and one skill), absent, present; kinds 60, 61.
+json OffspringReply() {
+    json f = json::array({F("u8", 3)});
+    for (bool present : {true, false, true}) {
+        f.push_back(F("bool", present));
+        if (!present) continue;
+        for (json field : {F("u32", kFox), F("bool", true), F("u8", 1), F("u32", kAttack), F("f64", 40.0), F("u8", 1),
+                           F("u32", 7002), F("u32", 3)})
+            f.push_back(std::move(field));
+    }
+    for (json field : {F("u16", 2), F("u32", kFox), F("u32", kFox + 1)}) f.push_back(std::move(field));
     return f;
 }
 
@@ -100,6 +117,10 @@ protected:
             for (uint32_t id = 6175; id <= 6180; ++id)
                 table.rows.push_back(uitest::TextRow(uitest::ClientText(id), "text " + std::to_string(id)));
             table.rows.push_back(uitest::TextRow(uitest::ClientText(6181), "Costs {0} {1}"));
+            for (uint32_t id : {6182u, 6183u})
+                table.rows.push_back(uitest::TextRow(uitest::ClientText(id), "text " + std::to_string(id)));
+            table.rows.push_back(uitest::TextRow(23033, "Release"));
+            table.rows.push_back(uitest::TextRow(23034, "Keep"));
         }
         auto creature = [](uint32_t id) { return json{{"charTypeId", id}, {"modelId", 0}, {"iconId", 0}}; };
         tables.push_back({"CharPrototype", json::array({creature(kFox), creature(pettest::kCatItem)})});
@@ -304,6 +325,60 @@ TEST_F(EidolonTest, TheWashPanelSelectsTheFirstRowAndAWashOrSaveKeepsTheSelected
     ASSERT_TRUE(Pump([&] { return Text(info->m_richValue) == "30"; })) << Frames();
     EXPECT_EQ(Prompts(), (std::vector<std::string>{"text 6180"}));
     EXPECT_EQ(info->mCurSelectAttrIndex, 1);
+}
+
+// --- the offspring page ---
+
+TEST_F(EidolonTest, TheOffspringPageDrawsAFilledCellAndAnEmptyOneAsKindZeroAndReleasesOnlyAChosenCell) {
+    ASSERT_TRUE(ConnectWith(Steps({Reload(), Answer(456, OffspringReply()), Answer(469, Result(0), {{"cell", 2}}),
+                                   Answer(456, OffspringReply())})));
+    tazo_EidolonTableForm* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    auto* pups = dynamic_cast<zov_PetPupsView*>(hub->mChildForm[3].Get());
+    ASSERT_NE(pups, nullptr);
+    EXPECT_EQ(pups->GetFormType(), CodeShare::FormType::FORM_TYPE_NONE);
+    hub->mTabGrid->SelectItemSlot(3);
+    Run("wait 0.1\n");  // the page shown redraws in the next frame
+    ASSERT_TRUE(Pump([&] { return EidolonData::OffspringCount() == 3; })) << Frames();
+    EXPECT_NE(EidolonData::Offspring(0), nullptr);
+    EXPECT_EQ(EidolonData::Offspring(1), nullptr);
+    EXPECT_EQ(EidolonData::Offspring(3), nullptr);
+    EXPECT_EQ(EidolonData::Unlocked(), (std::vector<uint32_t>{kFox, kFox + 1}));
+
+    auto skillCount = [&] {
+        const auto* list = pups->mSkillGrid->DataProvider();
+        return list ? std::make_pair(list->size(), static_cast<size_t>(std::count(list->begin(), list->end(), nullptr)))
+                    : std::make_pair(size_t{0}, size_t{0});
+    };
+    pups->RefreshPetInfo(kFox, 2);
+    EXPECT_EQ(Text(pups->mLblName), "Ember Fox");
+    EXPECT_TRUE(Active(pups->m3DModel->GetGameObject()));
+    EXPECT_EQ(AttrNames(pups->mAttrGrid.Get()), (std::vector<std::string>{"Attack40"}));
+    EXPECT_EQ(skillCount(), std::make_pair(size_t{10}, size_t{9}));
+    for (auto [id, cell] : {std::pair<uint32_t, int32_t>{0, 0}, {kFox, 1}}) {
+        pups->RefreshPetInfo(id, cell);
+        EXPECT_FALSE(Active(pups->m3DModel->GetGameObject())) << id << " in " << cell;
+        EXPECT_EQ(Text(pups->mLblName), "");
+        EXPECT_TRUE(AttrNames(pups->mAttrGrid.Get()).empty());
+        EXPECT_EQ(skillCount(), std::make_pair(size_t{10}, size_t{10}));
+    }
+
+    pups->OnClickRelease();
+    EXPECT_EQ(Run("dump\n").find("MessageBox"), std::string::npos) << "no chosen cell: nothing";
+    Prompts();
+    pups->mSelectPetIndex = 2;
+    pups->OnClickRelease();
+    std::string box = Run("wait-window MessageBox 2\ndump\n");
+    ASSERT_NE(box.find("text 6182"), std::string::npos) << box;
+    Run("click " + tipstest::BoxButton(box, "Release") + "\nwait 0.1\n");
+    ASSERT_TRUE(Pump([&] { return All(456).size() == 2; })) << Frames();
+    std::vector<std::string> shown;
+    ASSERT_TRUE(Pump([&] {
+        for (std::string& prompt : Prompts()) shown.push_back(std::move(prompt));
+        return !shown.empty();
+    })) << Frames();
+    EXPECT_EQ(shown, (std::vector<std::string>{"text 6183"}));
+    EXPECT_EQ(All(469).size(), 1u);
 }
 
 } // namespace

@@ -116,6 +116,12 @@ void tazo_EidolonTableForm::RedDotInit() {
     }
 }
 
+bool tazo_EidolonTableForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message != "OnClickClose") return false;
+    OnClickClose();
+    return true;
+}
+
 void tazo_EidolonTableForm::ShowPage(size_t index, bool show) {
     if (index >= mChildForm.size()) return;
     if (CodeShare::TableForm* page = mChildForm[index].Get()) page->GetGameObject()->SetActive(show);

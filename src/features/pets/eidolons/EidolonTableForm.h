@@ -34,7 +34,7 @@ public:
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 };
 
-class tazo_EidolonTableForm : public CodeShare::TableForm {
+class tazo_EidolonTableForm : public CodeShare::TableForm, public plaf::UiMessageReceiver {
 public:
     static tazo_EidolonTableForm* Instance() { return sInstance.Get(); }
 
@@ -54,6 +54,9 @@ public:
     void SelectTabShow(CodeShare::UIItemSlot* slot);
     void RestTabGrid();
     void RedDotInit();
+    // The close button of the template: closes the hub like any window of its kind.
+    void OnClickClose() { SafeClose(); }
+    bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "features/pets/eidolons/EidolonCells.h"
 #include "features/pets/eidolons/EidolonTableForm.h"
 #include "features/pets/eidolons/zov_PetInfoView.h"
+#include "features/pets/eidolons/zov_PetPupsView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
@@ -17,7 +18,7 @@ namespace EidolonWindows {
 
 namespace {
 const char* const kClasses[] = {"zov_PetInfoAttrSlot", "zov_PetSkillSlot", "zov_PetItemSlot",
-                                "tazo_EidolonTableForm", "zov_GetPetView", "zov_PetInfoView"};
+                                "tazo_EidolonTableForm", "zov_GetPetView", "zov_PetInfoView", "zov_PetPupsView"};
 } // namespace
 
 void Unregister() {
@@ -95,6 +96,18 @@ void Register() {
             .Field("mInputName", &zov_PetInfoView::mInputName)
             .Field("mReNameDesc", &zov_PetInfoView::mReNameDesc)
             .Field("mReNameConsumeItem", &zov_PetInfoView::mReNameConsumeItem);
+    }
+    {
+        auto b = factory.Register<zov_PetPupsView>("zov_PetPupsView");
+        CodeShare::TableFormFields(b);
+        b.Field("mLblName", &zov_PetPupsView::mLblName)
+            .Field("mPetGrid", &zov_PetPupsView::mPetGrid)
+            .Field("mSkillGrid", &zov_PetPupsView::mSkillGrid)
+            .Field("mAttrGrid", &zov_PetPupsView::mAttrGrid)
+            .Field("m3DModel", &zov_PetPupsView::m3DModel)
+            .Field("mExpandForm", &zov_PetPupsView::mExpandForm)
+            .Field("mConsumeItemSlot", &zov_PetPupsView::mConsumeItemSlot)
+            .Field("mExpandDesc", &zov_PetPupsView::mExpandDesc);
     }
 }
 
