@@ -363,6 +363,27 @@ TEST_F(EidolonTest, TheOffspringPageDrawsAFilledCellAndAnEmptyOneAsKindZeroAndRe
         EXPECT_EQ(skillCount(), std::make_pair(size_t{10}, size_t{10}));
     }
 
+    // The item cells of its list: a creature key wins over the item of the same id; slot 0
+    // shows a display item; no record shows only the add mark.
+    auto creature = std::make_shared<PetItemSlotData>(pettest::kCatItem, 0, 0, true);
+    auto item = std::make_shared<PetItemSlotData>(pettest::kDogItem, 2, 1, false);
+    item->slot = 0;
+    item->isLock = true;
+    CodeShare::UIItemDataList cells = {creature, item, nullptr};
+    pups->mPetGrid->DataProvider(&cells);
+    auto cell = [&](int i) { return dynamic_cast<zov_PetItemSlot*>(pups->mPetGrid->GetUIItemSlot(i)); };
+    ASSERT_TRUE(cell(0) && cell(1) && cell(2));
+    EXPECT_EQ(Text(cell(0)->_name), "Cat Spirit");
+    EXPECT_TRUE(Active(cell(0)->_del.Get()));
+    EXPECT_FALSE(Active(cell(0)->_sprAdd.Get()));
+    EXPECT_EQ(Text(cell(1)->_costStr), item->costStr);
+    EXPECT_TRUE(Active(cell(1)->_goLock.Get()));
+    EXPECT_TRUE(Active(cell(1)->_sprIcon->GetGameObject()));
+    EXPECT_TRUE(Active(cell(2)->_sprAdd.Get()));
+    EXPECT_FALSE(Active(cell(2)->_goLock.Get()));
+    EXPECT_FALSE(Active(cell(2)->_sprIcon->GetGameObject()));
+    EXPECT_EQ(cell(2)->_sprQuality->spriteName, "kuang_wu");
+
     pups->OnClickRelease();
     EXPECT_EQ(Run("dump\n").find("MessageBox"), std::string::npos) << "no chosen cell: nothing";
     Prompts();
