@@ -66,6 +66,8 @@ CHECKS = {
                ("dump", "quests", "watch type=903 status=4")],
     "pets": [("received", 741, 3), ("received", 737, 1, {"guid": 13, "slot": 0}),
              ("dump", "main", "PetBagWindow kind=1054"), ("dump", "main", "PetTips kind=1014")],
+    "eidolons": [("received", 455, 1), ("received", 472, 1), ("dump", "main", "tazo_EidolonTableForm kind=238"),
+                 ("dump", "main", 'name [Label "Blaze"]'), ("dump", "main", 'rich [Label "1520"]')],
     "guild": [("received", 271, 1, {"guild_id": 7}), ("received", 0, 1, {"guild_id": 7}),
               ("received", 265, 1, {"guild_id": 7}), ("received", 267, 1, {"guild_id": 7})],
 }

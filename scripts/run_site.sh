@@ -362,6 +362,18 @@ texts = {(1 << 32) | 17022: "Wing synthesis", (1 << 32) | 17001: "{0} x{1}",
 rows = [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())]
 json.dump(json.load(open(path)) + rows, open(path, "w"))
 DBSYNTHESIS
+# The eidolon hub: the road hero's eidolon kind 60 (its creature row, named "Ember Fox", no
+# model), the names of its two attributes (life 1 and attack 20) and the fight captions.
+$PY - "$RUN" <<'DBEIDOLONS'
+import json, os, sys
+run = sys.argv[1]
+json.dump([{"charTypeId": 60, "modelId": 0, "iconId": 0}], open(os.path.join(run, "db_eidolons.json"), "w"))
+texts = {(8 << 32) | 60: "Ember Fox", 16001: "Life", 16020: "Attack", (1 << 32) | 6175: "Call back",
+         (1 << 32) | 6176: "Send to battle"}
+path = os.path.join(run, "db_texts.json")
+rows = [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())]
+json.dump(json.load(open(path)) + rows, open(path, "w"))
+DBEIDOLONS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
 # the scene rows, and the map's special rules (the mini map and the safe revives to the main
 # city or the graveyard allowed).
@@ -511,7 +523,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "AttrDisplay:$(rows_in "$RUN/db_attr_display.json")" --values "AttrDisplay:$RUN/db_attr_display.json" \
     --table "QuestPrototype:$(rows_in "$RUN/db_quests.json")" --values "QuestPrototype:$RUN/db_quests.json" \
     --table "PetPrototype:$(rows_in "$RUN/db_pets.json")" --values "PetPrototype:$RUN/db_pets.json" \
-    --table "PetUpgrade:$(rows_in "$RUN/db_pet_levels.json")" --values "PetUpgrade:$RUN/db_pet_levels.json"
+    --table "PetUpgrade:$(rows_in "$RUN/db_pet_levels.json")" --values "PetUpgrade:$RUN/db_pet_levels.json" \
+    --table "CharPrototype:$(rows_in "$RUN/db_eidolons.json")" --values "CharPrototype:$RUN/db_eidolons.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -12,6 +12,7 @@
 #include "control/hangup/HangupFills.h"
 #include "control/AutoWayFills.h"
 #include "control/CutSceneFills.h"
+#include "control/EidolonFills.h"
 #include "control/AutoPlayerController.h"
 #include "control/EffectScriptFills.h"
 #include "control/GameState.h"
@@ -169,6 +170,8 @@ void Install() {
     });
     // The player appearance.
     AppearanceFills::Install(gFills);
+    // The eidolon data for the eidolon pages.
+    EidolonFills::Install(gFills);
     // The local player's controller for the core, the windows and the scene set-up.
     LocalPlayerFills::Install(gFills);
     // The targets and the basic attack's follow-up strike.

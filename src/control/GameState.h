@@ -16,7 +16,7 @@
 
 #include "app/InstGUID.h"
 #include "app/ObjGUID.h"
-#include "control/Actor.h"
+#include "features/pets/eidolons/Actor.h"
 #include "data/rows/QuestRows.h"
 #include "data/rows/QuestEnums.h"
 #include "features/commerce/OperatingData.h"

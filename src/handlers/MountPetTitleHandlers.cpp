@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "control/Actor.h"
+#include "features/pets/eidolons/Actor.h"
 #include "control/GameState.h"
 #include "control/PlayerController.h"
 #include "data/CTableCache.h"

@@ -73,7 +73,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/items", &ItemsModule::Install, &ItemsModule::Uninstall, nullptr},
     {"features/guild", &GuildModule::Install, &GuildModule::Uninstall, nullptr},
     {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, nullptr},
-    {"features/pets", &PetsModule::Install, &PetsModule::Uninstall, nullptr},
+    {"features/pets", &PetsModule::Install, &PetsModule::Uninstall, &PetsModule::SlotGroups},
     {"features/growth", &GrowthModule::Install, &GrowthModule::Uninstall, &GrowthModule::SlotGroups},
     {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, &QuestsModule::SlotGroups},
     {"features/social", &SocialModule::Install, &SocialModule::Uninstall, nullptr},

@@ -574,6 +574,17 @@ class MainJob(unittest.TestCase):
         self.assertIn('holeDes [Label "Hole 1: Fire Gem(Attack+15)"]', self.window(holes, "EquipInlayFluorsparGemstoneForm"))
         self.assertEqual(self.window(closed, "EquipInlayFluorsparGemstoneForm"), "", "closed")
 
+    def test_the_eidolon_hub_shows_the_road_heros_eidolon_on_its_info_page(self):
+        (shown,) = self.step_dumps("ui script: step eidolons\n")
+        hub = self.window(shown, "tazo_EidolonTableForm")
+        self.assertRegex(hub, r"info\n(?:[^\n]*\n)*?\s+name \[Label \"Blaze\"\]\n\s+kind \[Label \"Ember Fox\"\]\n"
+                              r"\s+rich \[Label \"1520\"\]", "its own name, its kind's name and the value 1520.4 rounded")
+        self.assertRegex(hub, r"attrs\n(?:[^\n]*\n)*?\s+name \[Label \"Life1200\"\]\n(?:[^\n]*\n)*?"
+                              r"\s+name \[Label \"Attack85\"\]", "the two attributes in the reply's order")
+        self.assertIn('caption [Label "Call back"]', hub, "it fights: the button calls it back")
+        asked = [r["opcode"] for r in self.received() if r["opcode"] in (455, 472)]
+        self.assertEqual(asked, [455, 472], "one reload of each when the page was shown")
+
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
             account = json.load(f)

@@ -1603,6 +1603,42 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the activity requests)
         return decode_layout(payload, ACTIVITY_REQUESTS[opcode])
     return _decode_known_before_activities(opcode, payload)
 
+
+# ---------------------------------------------------------------- the eidolon requests
+# Requests with a reply (decoded with or without the u64 sn after the body): 455
+# CMSG_PET_GET_ACTOR, 456 CMSG_PET_GET_ENLIVENER and 472 CMSG_PET_GET_RICH (empty); 457
+# CMSG_PET_FIGHT {bool fight}; 458 CMSG_PET_WASH and 459 CMSG_PET_WASH_SAVE {u32 attr_id}; 460
+# CMSG_PET_NEIDAN_ACTIVATE {u32 core}; 461 CMSG_PET_NEIDAN_UPGRADE {u32 core, u32 attr_index};
+# 462 CMSG_PET_FUSE {i32 cell}; 463 CMSG_PET_CHANGE_MODLE {u32 kind}; 464 CMSG_PET_SPELL_GATHER
+# {i32 cell}; 465 CMSG_PET_SPELL_WASH {i32 slot}; 466 CMSG_PET_SPELL_SYNTHETIC {i32 left, i32
+# right, bool lucky}; 467 CMSG_PET_SPELL_LEARN {i32 slot, u32 book}; 468 CMSG_PET_SPELL_SWITCH
+# {i32 slot}; 469 CMSG_PET_RELEASE {i32 cell}; 471 CMSG_PET_RENAME {string name}. The replies a
+# script writes with reply_rpc: 455 a bool presence flag, then the eidolon record (u32 kind,
+# bool bound, u8 n x {u32 attribute, f64 cap}, u8 m x {u32 spell, u32 level}), string name,
+# bool fighting, u8 n x {u32 attribute, f64 value}, u8 n x {u32 attribute, u8 pending}, u8 k
+# x 4 u32 core levels; 456 u8 n x {bool present, [record]}, then u16 k x u32 unlocked kinds;
+# 472 one f64; every action an i32 result.
+EIDOLON_QUERIES = {455: [], 456: [], 472: [], 457: [("fight", "bool")], 458: [("attr_id", "u32")],
+                   459: [("attr_id", "u32")], 460: [("core", "u32")], 461: [("core", "u32"), ("attr_index", "u32")],
+                   462: [("cell", "i32")], 463: [("kind", "u32")], 464: [("cell", "i32")], 465: [("slot", "i32")],
+                   466: [("left", "i32"), ("right", "i32"), ("lucky", "bool")], 467: [("slot", "i32"), ("book", "u32")],
+                   468: [("slot", "i32")], 469: [("cell", "i32")]}
+_decode_known_before_eidolons = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the eidolon requests)
+    if opcode in EIDOLON_QUERIES:
+        return decode_query(payload, EIDOLON_QUERIES[opcode])
+    if opcode == 471:
+        r = Reader(payload)
+        fields = {"name": r.read("string")}
+        if r.remaining() == 8:
+            fields["sn"] = r.read("u64")
+        elif r.remaining():
+            fields["rest_hex"] = r.take(r.remaining()).hex()
+        return fields
+    return _decode_known_before_eidolons(opcode, payload)
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):

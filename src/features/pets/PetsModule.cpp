@@ -4,6 +4,8 @@
 #include "features/pets/PetStorage.h"
 #include "features/pets/PetWindows.h"
 #include "features/pets/attributes/AttributeWindows.h"
+#include "features/pets/eidolons/EidolonData.h"
+#include "features/pets/eidolons/EidolonWindows.h"
 #include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
 #include "ui/UiClassFields.h"
@@ -25,11 +27,17 @@ void Install() {
     // --- the item pets ---
     PetWindows::Register();
     gFills.Fill(HeroHooks::Get().MakePetStorage, [](Hero& owner) { return std::make_shared<PetStorage>(&owner); });
+
+    // --- the eidolons ---
+    EidolonWindows::Register();
 }
 
 void Uninstall() {
     AttributeWindows::Unregister();
+    EidolonWindows::Unregister();
     gFills.ClearAll();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&EidolonData::Get()}; }
 
 } // namespace PetsModule

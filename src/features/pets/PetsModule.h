@@ -1,7 +1,13 @@
-// The pets module: the pets' and guards' windows and cells.
+// The pets module: the pets', guards' and eidolons' windows and cells.
 #pragma once
+
+#include <vector>
+
+namespace plaf { class HookGroup; }
 
 namespace PetsModule {
 void Install();
 void Uninstall();
+// EidolonData (filled by player control).
+std::vector<plaf::HookGroup*> SlotGroups();
 } // namespace PetsModule

@@ -1,6 +1,6 @@
-// The fighter records of the in-world state: Enlivener, one fighter as the server
-// describes it, and Actor, the local player's actor record, which the in-world state creates
-// on first need and fills from its actor message.
+// The eidolon records: Enlivener, one eidolon as the server describes it (its kind, caps and
+// skills), and Actor, the hero's own eidolon with its name, fight state, attributes and
+// inner-core levels. The game state holds them; the eidolon pages only read them.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/items/records/FSpellInfo.h"
+#include "features/pets/eidolons/ElfDef.h"
 
 class Enlivener {
 public:
@@ -23,9 +24,10 @@ public:
 
 class Actor : public Enlivener {
 public:
-    // Values per inner-core slot (ElfDef::pet_neidan_attr_num).
-    static constexpr size_t kInnerCoreValues = 4;
+    // Values per inner core (ElfDef::pet_neidan_attr_num).
+    static constexpr size_t kInnerCoreValues = static_cast<size_t>(ElfDef::pet_neidan_attr_num);
 
+    // Empty when the player gave it none (the pages then show the kind's name).
     std::string name;
     bool isFighting = false;
     std::map<uint32_t, double> attrs;
