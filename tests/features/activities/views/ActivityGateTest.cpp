@@ -30,6 +30,7 @@
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/ActivityTipsData.h"
 #include "features/activities/DemonSquareGroupData.h"
+#include "features/activities/views/ActivityEntryBtnItemSlot.h"
 #include "features/activities/views/ActivityManager.h"
 #include "features/activities/views/ActivityRemindRoot.h"
 #include "features/activities/views/ActivityTipsSlot.h"
@@ -521,6 +522,21 @@ TEST_F(ActivityReminder, InTheWhiteTigerHallTheHeadOnlyPromptsAndCloses) {
     CheckAt(20, 28, 0);
     EXPECT_EQ(Shown(), "hidden") << "closed: dropped from the hero's reminder list";
     ::Hero::Instance().actConfMgr(0);
+}
+
+TEST_F(ActivityGate, TheEntryButtonCountsDownToItsClosingTimeThenHides) {
+    At(10, 0);
+    plaf::GameObject* cell = plaf::GameObject::Create("entry");
+    auto* slot = cell->AddComponent<ActivityEntryBtnItemSlot>();
+    slot->lblRemainTime = plaf::Ref<plaf::Label>(plaf::GameObject::Create("remain", cell)->AddComponent<plaf::Label>());
+    EXPECT_EQ(slot->nIndex, 0);
+    slot->nCloseTimeStamp = static_cast<uint32_t>(kTen + 65);
+    Step(0);
+    EXPECT_EQ(slot->lblRemainTime.Get()->Text(), "00:00:01:05");
+    At(10, 1, 6);
+    Step(0.5);
+    EXPECT_FALSE(cell->ActiveSelf());
+    EXPECT_EQ(slot->nCloseTimeStamp, 0u);
 }
 
 } // namespace activitygatetest
