@@ -42,6 +42,7 @@ void SetShown(const plaf::Ref<plaf::GameObject>& object, bool shown) {
 void ActivityRemindRoot::OnMPEventHandler(const MPEventArgs& args) {
     if (!GetGameObject()->ActiveInHierarchy()) return;
     MPEventHandleDirtyNode::OnMPEventHandler(args);
+    Dirty(false);
     if (args.Type != MPETypes::PROMPT_ACTIVITY_PREVIEW_UPDATE) return;
     funcType = static_cast<int32_t>(args.UID);
     ShowActivity(Hero::Instance().nPreviewActivityId());
@@ -124,7 +125,8 @@ void ActivityRemindRoot::OnClickHead() {
 void ActivityRemindRoot::OnClickClose() {
     ShowActivity(0);
     Hero& hero = Hero::Instance();
-    hero.actConfMgr(hero.nPreviewActivityId());
+    // Id 0 would rebuild the whole reminder list: with nothing picked there is nothing to drop.
+    if (hero.nPreviewActivityId() != 0) hero.actConfMgr(hero.nPreviewActivityId());
     hero.nPreviewActivityId(0);
     if (MainView* view = MainView::Instance()) view->SetLevelrewardbtn();
 }
