@@ -38,6 +38,8 @@ CHECKS = {
     "pinch": [("log", "touch from scale: ")],
     "world messages": [("log", "prompt: Welcome to Five"), ("dump", "main", "emailFrame [Sprite")],
     "mount and auto-combat": [("received", 752)],
+    "activity tip": [("received", 369), ("received", 366), ("dump", "main", 'name [Label "Devil Square"]'),
+                     ("dump", "main", 'time [Label "00:5')],
     "death and revive": [("received", 138), ("dump", "presentation", '="sfx_road_arc"')],
     "full map walk": [("received", 35, 2)],
     "auto-fight settings and rewards": [("received", 857)],

@@ -486,6 +486,19 @@ def quest(qid, qclass, conditions):
 json.dump([quest(900, 2, [(2, [9], 5)]), quest(901, 2, [(1, [], 1), (19, [], 1)]), quest(902, 1, [(2, [9], 1)]),
            quest(903, 2, [(2, [9], 1)])], open(os.path.join(run, "db_quests.json"), "w"))
 DBQUESTS
+# The road's one activity, Devil Square (1, type 1: no reminder), and its name (text type
+# 1003), for the opening tip the game server pushes in the world.
+$PY - tests/fixtures/layouts/activity_hall.layout "$RUN" <<'DBACTIVITIES'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+layout, run = sys.argv[1], sys.argv[2]
+json.dump([LayoutRows(layout).row("activity_prototype", {"id": 1, "type": 1})],
+          open(os.path.join(run, "db_activities.json"), "w"))
+path = os.path.join(run, "db_texts.json")
+name = {"stringID": (1003 << 32) | 1, "stringEN": "Devil Square", "stringCN": "Devil Square", "stringVN": "Devil Square"}
+json.dump(json.load(open(path)) + [name], open(path, "w"))
+DBACTIVITIES
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -495,7 +508,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout \
     --layout tests/fixtures/layouts/gems.layout --layout tests/fixtures/layouts/attributes.layout \
     --layout tests/fixtures/layouts/quests.layout --layout tests/fixtures/layouts/item_sources.layout \
-    --layout tests/fixtures/layouts/pets.layout db --configure \
+    --layout tests/fixtures/layouts/pets.layout --layout tests/fixtures/layouts/activity_hall.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "GlobalValue:$(rows_in "$RUN/db_globals.json")" --values "GlobalValue:$RUN/db_globals.json" \
@@ -524,7 +537,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "QuestPrototype:$(rows_in "$RUN/db_quests.json")" --values "QuestPrototype:$RUN/db_quests.json" \
     --table "PetPrototype:$(rows_in "$RUN/db_pets.json")" --values "PetPrototype:$RUN/db_pets.json" \
     --table "PetUpgrade:$(rows_in "$RUN/db_pet_levels.json")" --values "PetUpgrade:$RUN/db_pet_levels.json" \
-    --table "CharPrototype:$(rows_in "$RUN/db_eidolons.json")" --values "CharPrototype:$RUN/db_eidolons.json"
+    --table "CharPrototype:$(rows_in "$RUN/db_eidolons.json")" --values "CharPrototype:$RUN/db_eidolons.json" \
+    --table "activity_prototype:$(rows_in "$RUN/db_activities.json")" --values "activity_prototype:$RUN/db_activities.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -15,6 +15,7 @@
 #include "ui/UiTestSupport.h"
 #include "ui/text/TextClasses.h"
 #include "world/Hero.h"
+#include "features/activities/views/ActivityViewClasses.h"
 
 namespace mainscreenhandlerstest {
 
@@ -27,6 +28,7 @@ class MainScreenHandlersTest : public uitest::UiTest {
 protected:
     MainScreenHandlersTest() {
         HudModule::Install();
+        ActivityViewClasses::Register();  // the main view's activity reminder
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();
         GameState::NewInstance();

@@ -38,6 +38,7 @@
 #include "world/CreatureController.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
+#include "features/activities/views/ActivityViewClasses.h"
 
 namespace questcuehandlerstest {
 
@@ -68,6 +69,7 @@ protected:
                                 {{"QuestPrototype", nlohmann::json::array({{{"questTypeID", 300}}})}});
         HudModule::Install();
         uiRoot->AddComponent<PromptBoxMgr>();
+        ActivityViewClasses::Register();  // the main view's activity reminder
         QuestsModule::Install();
         Hero::ResetInstanceForTests();  // the hero made again, with its quest storage
         GameState::NewInstance();

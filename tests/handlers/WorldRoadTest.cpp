@@ -39,6 +39,7 @@
 #include "scene/SceneModule.h"
 #include "hud/main/HudMainModule.h"
 #include "features/items/ItemStorage.h"
+#include "features/activities/ActivitiesModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/quests/QuestStorage.h"
@@ -99,6 +100,7 @@ protected:
         // The hero's containers, which the road's create block fills.
         ItemsModule::Install();
         ActivityViewsModule::Install();  // the activity tips cell
+        ActivitiesModule::Install();  // the activity counters and state asked after the hero's create block
         if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());
         // And its quests (the records of quests without table rows here are dropped).
         QuestsModule::Install();
@@ -150,6 +152,7 @@ protected:
         WorldModule::Uninstall();
         NetModule::Uninstall();
         ActivityViewsModule::Uninstall();
+        ActivitiesModule::Uninstall();
         ItemsModule::Uninstall();
         QuestsModule::Uninstall();
         SceneModule::Uninstall();

@@ -57,6 +57,7 @@ FORGE_STEP = "ui script: step equipment forge\n"
 APPEND_STEP = "ui script: step equipment append\n"
 GEM_INLAY_STEP = "ui script: step gem inlay\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
+ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 
 
 class MainJob(unittest.TestCase):
@@ -154,6 +155,14 @@ class MainJob(unittest.TestCase):
             self.assertIn(opcode, opcodes, opcodes)
         self.assertLess(opcodes.index(33), opcodes.index(369))
         self.assertLess(opcodes.index(369), opcodes.index(366))
+
+    def test_the_activity_tip_counts_down_on_the_main_window(self):
+        # The road's one activity, switched on (853) and tipped an hour ahead (786) as the hero
+        # entered the world: one cell of the main window's tips list, its name and the time left.
+        dump = self.step_dumps(ACTIVITY_TIP_STEP)[-1]
+        tips = self.window(dump, "MainWindow").split("activityTips", 1)[-1]
+        self.assertRegex(tips, r'name \[Label "Devil Square"\][^\n]*\n(?:[^\n]*\n)*?[^\n]*time \[Label "00:5\d:\d\d"\]')
+        self.assertEqual(tips.count('[Label "Devil Square"]'), 1, "one cell")
 
     def test_the_client_is_in_the_map_instance_of_the_load_message(self):
         with open(os.path.join(ROOT, "tests", "peers", "world_road.json"), encoding="utf-8") as f:

@@ -29,6 +29,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/MessageBox.h"
 #include "ui/UiTestSupport.h"
+#include "hud/ActivityRemindStandIn.h"
 
 namespace mainviewactionstest {
 
@@ -47,6 +48,7 @@ class MainViewActionsTest : public uitest::UiTest {
 protected:
     MainViewActionsTest() {
         HudModule::Install();
+        hudtest::RegisterActivityRemindStandIn();
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();
         db = std::make_unique<DBMgr>();

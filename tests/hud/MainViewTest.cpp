@@ -35,6 +35,7 @@
 #include "ui/MessageBox.h"
 #include "ui/UiTestSupport.h"
 #include "ui/ports/HeroPort.h"
+#include "hud/ActivityRemindStandIn.h"
 
 namespace mainviewtest {
 
@@ -72,6 +73,7 @@ class MainViewTest : public uitest::UiTest {
 protected:
     MainViewTest() {
         HudModule::Install();
+        hudtest::RegisterActivityRemindStandIn();
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();
         db = std::make_unique<DBMgr>();

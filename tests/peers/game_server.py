@@ -1824,6 +1824,20 @@ def step_fuzz(conn, step, script):
 STEPS["fuzz"] = step_fuzz
 
 
+# ---------------------------------------------------------------- the activity opening tips
+# "activity_tips" sends the opening-tips push 786 counted from the peer's own clock: per entry
+# [activity, seconds] a u8 activity id, the u64 Unix seconds of now and the u32 seconds left
+# ({"step": "activity_tips", "tips": [[1, 3600]]}).
+
+def step_activity_tips(conn, step, script):
+    now = int(time.time())
+    payload = b"".join(struct.pack("<BQI", activity, now, seconds) for activity, seconds in step.get("tips", []))
+    conn.send_packet(786, payload)
+
+
+STEPS["activity_tips"] = step_activity_tips
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

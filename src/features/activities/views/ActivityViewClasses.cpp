@@ -1,5 +1,7 @@
 #include "features/activities/views/ActivityViewClasses.h"
 
+#include "features/activities/views/ActivityEntryBtnItemSlot.h"
+#include "features/activities/views/ActivityRemindRoot.h"
 #include "features/activities/views/ActivityTipsSlot.h"
 #include "features/activities/views/DemonSquareGroupItemSlot.h"
 #include "features/activities/views/SoulSquareForm.h"
@@ -31,6 +33,20 @@ void Register() {
             .Field("m_time", &ActivityTipsSlot::m_time)
             .Field("m_activityCloseView", &ActivityTipsSlot::m_activityCloseView)
             .Field("m_notHint", &ActivityTipsSlot::m_notHint);
+    }
+    factory.Register<ActivityRemindRoot>("ActivityRemindRoot")
+        .Field("gbContent", &ActivityRemindRoot::gbContent)
+        .Field("sprNameIcon", &ActivityRemindRoot::sprNameIcon)
+        .Field("lbName", &ActivityRemindRoot::lbName)
+        .Field("lblRemainTimeTitle", &ActivityRemindRoot::lblRemainTimeTitle)
+        .Field("lblRemainTime", &ActivityRemindRoot::lblRemainTime);
+    {
+        auto b = factory.Register<ActivityEntryBtnItemSlot>("ActivityEntryBtnItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("sprIcon", &ActivityEntryBtnItemSlot::sprIcon)
+            .Field("sprName", &ActivityEntryBtnItemSlot::sprName)
+            .Field("lblState", &ActivityEntryBtnItemSlot::lblState)
+            .Field("lblRemainTime", &ActivityEntryBtnItemSlot::lblRemainTime);
     }
 }
 

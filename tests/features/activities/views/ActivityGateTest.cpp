@@ -2,7 +2,8 @@
 // the activity views' module fills it) over generated band and entry-cost rows: the level
 // bands, the time state, the entry items and the switch, with the window each opens; and the
 // join window against the scripted game server: the talk keep-alive, the close and the join,
-// the bands of the hero's career and the next opening time.
+// the bands of the hero's career and the next opening time; the main screen's opening tips
+// and the activity reminder the hero's once-a-second check drives.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -13,16 +14,25 @@
 #include <vector>
 
 #include "app/AppTime.h"
+#include "app/CTimeInfo.h"
 #include "app/CTimeZoneMgr.h"
+#include "app/InstGUID.h"
+#include "control/GameState.h"
 #include "data/ObjectProperties.h"
 #include "data/CTableCache.h"
 #include "data/rows/NpcFunctionRows.h"
 #include "data/rows/SystemRows.h"
 #include "data/TextKey.h"
+#include "data/ports/GameStatePort.h"
+#include "data/ports/PromptPort.h"
+#include "data/rows/ActivityHallRows.h"
+#include "data/rows/MapRows.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/ActivityTipsData.h"
 #include "features/activities/DemonSquareGroupData.h"
+#include "features/activities/views/ActivityEntryBtnItemSlot.h"
 #include "features/activities/views/ActivityManager.h"
+#include "features/activities/views/ActivityRemindRoot.h"
 #include "features/activities/views/ActivityTipsSlot.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/activities/views/SoulSquareForm.h"
@@ -35,10 +45,14 @@
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
+#include "ui/MessageBox.h"
 #include "ui/PlaceholderForm.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/WindowDump.h"
+#include "frontend/settings/GameSetting.h"
+#include "app/AppWorldHooks.h"
 #include "world/Creature.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
@@ -86,10 +100,26 @@ protected:
         tables.push_back({"npc_function_branch", json::array({{{"Id", 880}, {"funcParams", ""}, {"isClose", 0}}})});
         tables.push_back({"GameTime", json::array({{{"Id", 1}, {"strTimes", "300,1800,0,10,5,0,20,5,0"}, {"actvtHours", json::array()}},
                                                    {{"Id", 5}, {"strTimes", "5,0,1200,300"}, {"actvtHours", json::array()}},
-                                                   {{"Id", 6}, {"strTimes", "55,0,1200"}, {"actvtHours", json::array()}}})});
+                                                   {{"Id", 6}, {"strTimes", "55,0,1200"}, {"actvtHours", json::array()}},
+                                                   {{"Id", 39}, {"strTimes", "0,1800,20:30"}, {"actvtHours", json::array()}, {"actvtDays", json::array()}}})});
+        // Red Fortress (3) and a reminded activity (39, type 2).
+        tables.push_back({"activity_prototype", json::array({{{"id", 3}, {"type", 1}, {"npcID", 0}, {"mapID", 0}},
+                                                             {{"id", 39}, {"type", 2}, {"level_limit", 1}}})});
+        texts.push_back(UiText(15603, "Join the Red Fortress?"));
+        texts.push_back(UiText(14603, "Join"));
+        texts.push_back(UiText(800, "Cancel"));
+        texts.push_back(UiText(3802, "Starts in"));
+        texts.push_back(UiText(3803, "Ends in"));
+        texts.push_back(UiText(3808, "Preparation ends in"));
+        texts.push_back(UiText(861, "Already inside"));
+        texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::ACTIVITY_NAME, 39), "Dragon Hunt"));
         texts.push_back(Text(10438, "Next: "));
         texts.push_back(Text(10431, "Band {0}"));
         texts.push_back(Text(5916, "Lv{0}"));
+    }
+
+    static json UiText(uint32_t id, const std::string& text) {
+        return Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, id), text);
     }
 
     void SetUp() override {
@@ -339,6 +369,174 @@ TEST_F(ActivityGate, TheTipsCellCountsDownWithDaysInTheHoursAndIsDismissedAfterI
     EXPECT_EQ(changes, 1);
 
     client.bus->RemoveAllMPEventHandlerOfObj(&changes);
+}
+
+TEST_F(ActivityGate, TheNotEnoughWindowShowsItsStateInTheDump) {
+    SetHero(49, 1);
+    Click(Function(1, CharFuncType::DemonSquare));
+    const std::string dump = CodeShare::WindowDump::Dump();
+    EXPECT_NE(dump.find("NpcNotEnoughConditionForm"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("state LvNotEnough"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("function 1"), std::string::npos) << dump;
+}
+
+// A tip of an activity row, as the opening-tips push makes it, in a cell with its labels,
+// its dismiss sub-panel and its toggle.
+struct TipCell {
+    explicit TipCell(std::shared_ptr<ActivityTipsData> data) : tip(std::move(data)) {
+        plaf::GameObject* cell = plaf::GameObject::Create("cell");
+        slot = cell->AddComponent<ActivityTipsSlot>();
+        slot->m_mapName = plaf::Ref<plaf::Label>(plaf::GameObject::Create("name", cell)->AddComponent<plaf::Label>());
+        slot->m_time = plaf::Ref<plaf::Label>(plaf::GameObject::Create("time", cell)->AddComponent<plaf::Label>());
+        slot->m_activityCloseView = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("closeView", cell));
+        slot->m_notHint = plaf::Ref<plaf::Toggle>(plaf::GameObject::Create("notHint", cell)->AddComponent<plaf::Toggle>());
+        slot->SetItemData(tip);
+        slot->Dirty(true);
+    }
+    std::shared_ptr<ActivityTipsData> tip;
+    ActivityTipsSlot* slot = nullptr;
+};
+
+TEST_F(ActivityGate, TheRedFortressTipAsksFirstAndItsConfirmJoins) {
+    nettest::ScriptedPeer peer(R"({"steps": [
+        {"step": "expect", "opcode": 9},
+        {"step": "expect", "opcode": 708},
+        {"step": "close"}]})");
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] { return client.connects == 1; })) << peer.Output();
+
+    ActivityMgr::Instance().SetActivityTipsData(3, static_cast<uint64_t>(kTen + 3600));
+    ASSERT_EQ(ActivityMgr::Instance().MessageList.size(), 1u);
+    TipCell cell(ActivityMgr::Instance().MessageList.front());
+    cell.slot->OnClickGoActivityMap();
+    Step(0);
+    auto* box = dynamic_cast<MessageBox*>(Top());
+    ASSERT_NE(box, nullptr) << "the join asks first";
+    EXPECT_EQ(box->m_Args->des, "Join the Red Fortress?");
+    EXPECT_TRUE(box->CanClose);
+    box->ButtonPanel->FindChild("btn_confirm")->GetComponent<MessageButton>()->OnClickResponsed();
+    Step(0);
+    client.Frame();
+    ASSERT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(ActivityGate, DismissingWithTheToggleRefusesTheDaysTips) {
+    AppWorldHooks::Get().HeroGuid = [] { return ObjGUID::MakeGuid(3, 10, 115); };
+    ActivityMgr& mgr = ActivityMgr::Instance();
+    mgr.SetActivityTipsData(39, static_cast<uint64_t>(kTen + 3600));
+    ASSERT_EQ(mgr.ShownTips().size(), 1u);
+    TipCell cell(mgr.ShownTips().front());
+    cell.slot->OnClickCloseActivityTips();
+    cell.slot->m_notHint.Get()->SetValue(true);
+    cell.slot->OnClickClose();
+    EXPECT_FALSE(GameSetting::Instance().CheckNeedPrompt(3u)) << "refusal 3 recorded";
+    EXPECT_TRUE(mgr.ShownTips().empty()) << "the rebuilt list lacks the tip";
+    mgr.SetActivityTipsData(3, static_cast<uint64_t>(kTen + 7200));
+    EXPECT_TRUE(mgr.ShownTips().empty()) << "a tip pushed later the same day starts hidden";
+    AppWorldHooks::Get().HeroGuid = nullptr;
+}
+
+// The reminder on the main screen's tips object, driven by the hero's once-a-second check
+// over activity 39: 20:30 to 21:00, its preparation ending at 20:40.
+class ActivityReminder : public ActivityGate {
+protected:
+    void SetUp() override {
+        ActivityGate::SetUp();
+        CTimeItem window;
+        window.mHourStart = 20, window.mMinuteStart = 30;
+        window.mHourEnd = 21, window.mMinuteEnd = 0;
+        window.mReadyToEndHour = 20, window.mReadyToEndMinute = 40;
+        auto info = std::make_shared<CTimeInfo>();
+        info->timeItems.push_back(window);
+        CTimeZoneMgr::SetTimeInfo(39, info);
+        GameStatePort::Get().CurrentMapInfo = [this]() -> const MapInfo* { return &map; };
+        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { bubbles.push_back(text); };
+        ::Hero::Instance().actConfMgr(0);
+
+        plaf::GameObject* tips = plaf::GameObject::Create("actRemindTips");
+        content = plaf::GameObject::Create("gbContent", tips);
+        content->SetActive(false);
+        root = tips->AddComponent<ActivityRemindRoot>();
+        root->gbContent = plaf::Ref<plaf::GameObject>(content);
+        root->lbName = Label("lbName");
+        root->lblRemainTimeTitle = Label("title");
+        root->lblRemainTime = Label("remain");
+    }
+    void TearDown() override {
+        GameStatePort::Get().CurrentMapInfo = nullptr;
+        PromptPort::Get().PopPromptBubblingBox = nullptr;
+        GameState::Instance().ClearMapInstance();
+        ActivityGate::TearDown();
+    }
+    plaf::Ref<plaf::Label> Label(const char* name) {
+        return plaf::Ref<plaf::Label>(plaf::GameObject::Create(name, content)->AddComponent<plaf::Label>());
+    }
+    // The hero's check at that time, then a frame for the event and one for the labels.
+    void CheckAt(int hour, int minute, int second) {
+        At(hour, minute, second);
+        ::Hero::Instance().m_fUpdateTimeZoneTime = 0;
+        ::Hero::Instance().UpdateTimeZone(0.02f);
+        client.Frame();
+        Step(0);
+        Step(0);
+    }
+    std::string Shown() {
+        if (!content->ActiveSelf()) return "hidden";
+        return root->lbName.Get()->Text() + " | " + root->lblRemainTimeTitle.Get()->Text() + " " +
+               root->lblRemainTime.Get()->Text();
+    }
+
+    MapInfo map;
+    std::vector<std::string> bubbles;
+    plaf::GameObject* content = nullptr;
+    ActivityRemindRoot* root = nullptr;
+};
+
+TEST_F(ActivityReminder, CountsToTheStartTheReadyEndAndTheEndByMode) {
+    CheckAt(20, 27, 10);
+    EXPECT_EQ(root->funcType, 0);
+    EXPECT_EQ(Shown(), "Dragon Hunt | Starts in: 02:50");
+    CheckAt(20, 37, 0);
+    EXPECT_EQ(root->funcType, 2);
+    EXPECT_EQ(Shown(), "Dragon Hunt | Preparation ends in: 03:00") << "to the ready phase's end, not the activity's";
+    CheckAt(20, 50, 0);
+    EXPECT_EQ(root->funcType, 1);
+    EXPECT_EQ(Shown(), "Dragon Hunt | Ends in: 10:00");
+
+    // Past the end without another pick: the reminder clears itself and the hero's pick.
+    At(21, 0, 1);
+    for (int i = 0; i < 3; ++i) Step(0.25);
+    EXPECT_EQ(Shown(), "hidden");
+    EXPECT_EQ(root->nCloseTimeStamp, 0u);
+    EXPECT_EQ(::Hero::Instance().nPreviewActivityId(), 0u);
+}
+
+TEST_F(ActivityReminder, InTheWhiteTigerHallTheHeadOnlyPromptsAndCloses) {
+    CheckAt(20, 27, 10);
+    ASSERT_EQ(::Hero::Instance().nPreviewActivityId(), 39u);
+    GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(19, 5, 1);
+    root->OnClickHead();
+    EXPECT_EQ(bubbles, (std::vector<std::string>{"Already inside"}));
+    EXPECT_EQ(Shown(), "hidden");
+    EXPECT_EQ(::Hero::Instance().nPreviewActivityId(), 0u);
+    CheckAt(20, 28, 0);
+    EXPECT_EQ(Shown(), "hidden") << "closed: dropped from the hero's reminder list";
+    ::Hero::Instance().actConfMgr(0);
+}
+
+TEST_F(ActivityGate, TheEntryButtonCountsDownToItsClosingTimeThenHides) {
+    At(10, 0);
+    plaf::GameObject* cell = plaf::GameObject::Create("entry");
+    auto* slot = cell->AddComponent<ActivityEntryBtnItemSlot>();
+    slot->lblRemainTime = plaf::Ref<plaf::Label>(plaf::GameObject::Create("remain", cell)->AddComponent<plaf::Label>());
+    EXPECT_EQ(slot->nIndex, 0);
+    slot->nCloseTimeStamp = static_cast<uint32_t>(kTen + 65);
+    Step(0);
+    EXPECT_EQ(slot->lblRemainTime.Get()->Text(), "00:00:01:05");
+    At(10, 1, 6);
+    Step(0.5);
+    EXPECT_FALSE(cell->ActiveSelf());
+    EXPECT_EQ(slot->nCloseTimeStamp, 0u);
 }
 
 } // namespace activitygatetest
