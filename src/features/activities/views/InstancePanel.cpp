@@ -16,6 +16,8 @@
 
 void InstancePanel::Awake() {
     TableForm::Awake();
+    // Panels without the toggle check switch on their tab buttons' clicks instead.
+    if (!mCheckToggle) return;
     if (plaf::Toggle* toggle = m_toggle.Get()) toggle->onChange.push_back([this](bool on) { OnClickOpenTask(on); });
     if (plaf::Toggle* toggle = m_teamToggle.Get()) toggle->onChange.push_back([this](bool on) { OnClickOpenTeam(on); });
 }
@@ -58,6 +60,8 @@ void InstancePanel::PlayCue(size_t i) {
 
 bool InstancePanel::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnClickClose") SafeClose(GetFormType(), true, false);
+    else if (message == "OnClickOpenTask" || message == "OnClickOpenScore") OnClickOpenTask(true);
+    else if (message == "OnClickOpenTeam") OnClickOpenTeam(true);
     else return false;
     return true;
 }

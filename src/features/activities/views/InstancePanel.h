@@ -28,7 +28,8 @@ public:
     int32_t Index = -1;
 
     // The tab callbacks: show their own panel and hide the other; with the toggle check only
-    // when the toggle that has just changed is on.
+    // when the toggle that has just changed is on (the toggles' changes), else on every call
+    // (the tab buttons' messages).
     void OnClickOpenTask(bool on);
     void OnClickOpenTeam(bool on);
     // The hero leads its team: the tab toggle is switched on.

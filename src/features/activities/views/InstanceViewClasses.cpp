@@ -1,6 +1,7 @@
 #include "features/activities/views/InstanceViewClasses.h"
 
 #include "features/activities/views/CastleResultForms.h"
+#include "features/activities/views/FortressPanels.h"
 #include "features/activities/views/GameCopyInfoView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
@@ -31,6 +32,18 @@ void Register() {
             .Field("infoLbl", &GameCopyInfoView::infoLbl)
             .Field("timeLbl", &GameCopyInfoView::timeLbl)
             .Field("lastTime", &GameCopyInfoView::lastTime);
+    }
+    {
+        auto b = factory.Register<ImperialFortressForm>("ImperialFortressForm");
+        PanelFields(b);
+        b.Field("ResidueTime", &ImperialFortressForm::ResidueTime)
+            .Field("Location", &ImperialFortressForm::Location)
+            .Field("StateLbl", &ImperialFortressForm::StateLbl);
+    }
+    {
+        auto b = factory.Register<AncientBattleFieldForm>("AncientBattleFieldForm");
+        PanelFields(b);
+        b.Field("timeCount", &AncientBattleFieldForm::timeCount).Field("label", &AncientBattleFieldForm::label);
     }
     {
         auto b = factory.Register<BloodyCastleSettlementForm>("BloodyCastleSettlementForm");

@@ -20,6 +20,7 @@
 #include "data/rows/MapRows.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/activities/views/CastleResultForms.h"
+#include "features/activities/views/FortressPanels.h"
 #include "features/activities/views/GameCopyInfoView.h"
 #include "features/guild/Team.h"
 #include "net/PeerHarness.h"
@@ -69,7 +70,9 @@ protected:
                  {7531, "play"}, {18209, "leave"}, {10476, "left {0}/{1}"}, {10443, "monsters {0}/{1}"},
                  {13509, "gate {0}/{1}"}, {13510, "coffin {0}/{1}"}, {13511, "equip {0}/{1}"}, {13512, "done"},
                  {13513, "none"}, {10478, "Red Fortress over"}, {10441, "money {0}"}, {10442, "exp {0}"},
-                 {16505, "monsters {0}"}, {16504, "players {0}"}, {10802, "Dazade Vidavi over"}, {10805, "score {0}"}})
+                 {16505, "monsters {0}"}, {16504, "players {0}"}, {10802, "Dazade Vidavi over"}, {10805, "score {0}"},
+                 {15500, "day {0} stage {1}"}, {15501, "preparing"}, {15502, "kill {0}"}, {15503, "over"}, {15504, "time"},
+                 {17800, "battlefield"}})
             texts.push_back(Text(id, text));
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, 325), "{0}:{1}:{2}"));
     }
@@ -157,6 +160,20 @@ protected:
         Step(0);
         client.bus->Update();  // delivers the phase events of the frame
         return panel->lastTime.Get()->Text();
+    }
+    // A panel with its task and team objects and labels by name, active.
+    template <class T> T* Panel(std::vector<std::pair<plaf::Ref<plaf::Label> T::*, const char*>> labels) {
+        plaf::GameObject* object = plaf::GameObject::Create("panel");
+        object->SetActive(false);
+        T* made = object->AddComponent<T>();
+        made->task = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("task", object));
+        made->team = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("team", object));
+        for (const auto& [field, name] : labels) {
+            plaf::GameObject* child = plaf::GameObject::Create(std::string(name), object);
+            made->*field = plaf::Ref<plaf::Label>(child->AddComponent<plaf::Label>());
+        }
+        object->SetActive(true);
+        return made;
     }
     std::vector<std::string> Sounds() {
         std::vector<std::string> names;
@@ -282,6 +299,62 @@ TEST_F(InstancePanel, TabsActOnlyWhenTheirToggleIsOnAndTheLeaderSwitchesTheToggl
     EXPECT_TRUE(panel->m_toggle.Get()->Value());
     EXPECT_TRUE(task->ActiveSelf());
     EXPECT_FALSE(team->ActiveSelf());
+}
+
+TEST_F(InstancePanel, ImperialFortressCountsPreparationThenBattleWithTheMonstersLeft) {
+    constexpr int64_t kSunday = 3 * 86400 + 3600;  // 1970-01-04 01:00 UTC
+    auto* fortress = Panel<ImperialFortressForm>({{&ImperialFortressForm::ResidueTime, "time"},
+                                                  {&ImperialFortressForm::Location, "location"},
+                                                  {&ImperialFortressForm::StateLbl, "state"}});
+    At(kSunday);
+    Step(0);
+    EXPECT_EQ(fortress->ResidueTime.Get()->Text(), "00:00:00") << "before any info";
+    EXPECT_EQ(fortress->StateLbl.Get()->Text(), "preparing");
+    const auto start = static_cast<uint32_t>(kSunday);
+    Post(MPETypes::IMPERIAL_FORTRESS_START,
+         {start + 30, start + 930, uint8_t{2}, uint8_t{25}, uint8_t{0}, uint8_t{20}});
+    EXPECT_EQ(fortress->Location.Get()->Text(), "day 7 stage 2") << "Sunday is 7";
+    struct Case {
+        int64_t now;
+        std::string time, state;
+    };
+    for (const Case& c : {Case{kSunday + 10, "time: 00:00:20", "preparing"}, Case{kSunday + 30, "time: 00:15:00", "kill 0"},
+                          Case{kSunday + 930, "00:00:00", "preparing"}}) {
+        At(c.now);
+        Step(0);
+        EXPECT_EQ(fortress->ResidueTime.Get()->Text(), c.time) << c.now;
+        EXPECT_EQ(fortress->StateLbl.Get()->Text(), c.state) << c.now;
+    }
+    Post(MPETypes::IMPERIAL_FORTRESS_START,
+         {start + 30, start + 930, uint8_t{1}, uint8_t{5}, uint8_t{0}, uint8_t{20}});
+    At(kSunday + 40);
+    Step(0);
+    EXPECT_EQ(fortress->StateLbl.Get()->Text(), "kill 15");
+    At(kSunday + 86400);
+    Post(MPETypes::IMPERIAL_FORTRESS_START, {start, start, uint8_t{1}, uint8_t{0}, uint8_t{0}, uint8_t{0}});
+    EXPECT_EQ(fortress->Location.Get()->Text(), "day 1 stage 1") << "Monday is 1";
+
+    // The tabs switch on every call, without the toggle check.
+    fortress->ReceiveUiMessage("OnClickOpenTeam", nullptr);
+    EXPECT_TRUE(fortress->team.Get()->ActiveSelf());
+    EXPECT_FALSE(fortress->task.Get()->ActiveSelf());
+    fortress->ReceiveUiMessage("OnClickOpenScore", nullptr);
+    EXPECT_TRUE(fortress->task.Get()->ActiveSelf());
+    EXPECT_FALSE(fortress->team.Get()->ActiveSelf());
+}
+
+TEST_F(InstancePanel, AncientBattlefieldTurnsTheSecondsLeftIntoAnEndTime) {
+    auto* field = Panel<AncientBattleFieldForm>({{&AncientBattleFieldForm::timeCount, "time"}, {&AncientBattleFieldForm::label, "label"}});
+    At(5000);
+    Post(MPETypes::ANCIENT_BATTLE_FIELD_START, {uint64_t{90}});
+    EXPECT_EQ(field->acttime, 5090u);
+    for (const auto& [now, text] : std::vector<std::pair<int64_t, std::string>>{
+             {5000, "00:01:30"}, {5089, "00:00:01"}, {5090, "00:00:00"}, {6000, "00:00:00"}}) {
+        At(now);
+        Step(0);
+        EXPECT_EQ(field->timeCount.Get()->Text(), text) << now;
+    }
+    EXPECT_EQ(field->label.Get()->Text(), "battlefield");
 }
 
 TEST_F(InstancePanel, TheResultWindowsShowTheirValuesAndTheRedFortressExitAsksTheServer) {
