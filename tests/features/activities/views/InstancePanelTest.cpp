@@ -5,6 +5,7 @@
 // from their built-in templates, the Red Fortress exit reaching the scripted game server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -20,7 +21,10 @@
 #include "data/rows/MapRows.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/activities/views/CastleResultForms.h"
+#include "features/activities/views/DemonSquareMainForm.h"
+#include "features/activities/views/DemonSquareSettlementForm.h"
 #include "features/activities/views/FortressPanels.h"
+#include "features/activities/views/SpiderHatachView.h"
 #include "features/activities/views/GameCopyInfoView.h"
 #include "features/guild/Team.h"
 #include "net/PeerHarness.h"
@@ -39,6 +43,8 @@
 #include "ui/ports/HeroControllerPort.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
+#include "world/HeroHooks.h"
+#include "data/ObjectProperties.h"
 
 namespace instancepaneltest {
 
@@ -58,6 +64,16 @@ protected:
 
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
         layouts.push_back("maps.layout");
+        layouts.push_back("activity_hall.layout");
+        // Zuvuz Uvavor: three bands per career from 1, 50 and 100; 10 points a kill; reward
+        // ranks up to 5.
+        tables.push_back({"GlobalValue", json::array({{{"Id", 5}, {"value", 3}, {"u32Vals", json::array()}},
+                                                     {{"Id", 6}, {"value", 0}, {"u32Vals", {1, 50, 100, 1, 60, 120}}},
+                                                     {{"Id", 156}, {"value", 10}, {"u32Vals", json::array()}},
+                                                     {{"Id", 157}, {"value", 5}, {"u32Vals", json::array()}}})});
+        tables.push_back({"activity_award_special",
+                          json::array({{{"id", 10201}, {"AWARD_ITEM", {11, 1}}, {"AWARD_ITEM_num", {500, 2000}}},
+                                       {{"id", 10210}, {"AWARD_ITEM", {1}}, {"AWARD_ITEM_num", {100}}}})});
         tables.push_back({"MapInfo", json::array({{{"Id", kRedFortressMap}, {"type", 5}, {"subType", 1}},
                                                   {{"Id", kBloodyCastleMap}, {"type", 4}, {"subType", 0}}})});
         // Red Fortress's sub-type 1 row has a silent waiting cue; Dazade Vidavi has no row.
@@ -72,7 +88,9 @@ protected:
                  {13513, "none"}, {10478, "Red Fortress over"}, {10441, "money {0}"}, {10442, "exp {0}"},
                  {16505, "monsters {0}"}, {16504, "players {0}"}, {10802, "Dazade Vidavi over"}, {10805, "score {0}"},
                  {15500, "day {0} stage {1}"}, {15501, "preparing"}, {15502, "kill {0}"}, {15503, "over"}, {15504, "time"},
-                 {17800, "battlefield"}})
+                 {17800, "battlefield"}, {17101, "stage 1: {0}/{1}"}, {17103, "stage 3: {0}/{1}"}, {17104, "hatched"},
+                 {17105, "ended"}, {4307, "left "}, {15303, "{0} s to {1}"}, {10618, "ZU"}, {13516, "rank {0}"},
+                 {13517, "none"}, {10439, "Zuvuz Uvavor over"}})
             texts.push_back(Text(id, text));
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, 325), "{0}:{1}:{2}"));
     }
@@ -112,6 +130,7 @@ protected:
         CodeShare::FormManager::SetTemplateSource(nullptr);
         UiModule::Uninstall();
         HeroControllerPort::Get().RunMoveToCreature = nullptr;
+        HeroHooks::Get().Clear();
         TextHooks::Get().uiText = nullptr;
         CreatureFixture::TearDown();
     }
@@ -355,6 +374,115 @@ TEST_F(InstancePanel, AncientBattlefieldTurnsTheSecondsLeftIntoAnEndTime) {
         EXPECT_EQ(field->timeCount.Get()->Text(), text) << now;
     }
     EXPECT_EQ(field->label.Get()->Text(), "battlefield");
+}
+
+TEST_F(InstancePanel, SpiderHatchStateTextsAndOneRealTimeCountdownAtATime) {
+    auto* spider = Panel<SpiderHatachView>({{&SpiderHatachView::m_curInfo, "state"}, {&SpiderHatachView::m_leftTime, "time"}});
+    auto info = [&](uint32_t state, uint32_t first, uint32_t second, bool done) {
+        Post(MPETypes::OnSpiderHatachInfoChanged, {state, first, second, uint64_t{0}, done});
+    };
+    auto end = [&](uint32_t seconds) { Post(MPETypes::OnSpiderHatachEnd, {seconds}); };
+    info(3, 7, 1, false);  // state 3 carries no second value: the handler gives 1
+    EXPECT_EQ(spider->m_curInfo.Get()->Text(), "stage 3: 7/1");
+    end(0);
+    EXPECT_EQ(spider->m_curInfo.Get()->Text(), "ended");
+    EXPECT_EQ(spider->m_leftTime.Get()->Text(), "");
+    EXPECT_FALSE(spider->m_isWaiting) << "no countdown of 0 s";
+
+    end(90);
+    EXPECT_EQ(spider->m_leftTime.Get()->Text(), "left 00:01:30");
+    info(1, 2, 3, false);
+    EXPECT_EQ(spider->m_curInfo.Get()->Text(), "ended") << "the state text waits while a countdown runs";
+    end(20);  // a second countdown does not start
+    std::vector<std::string> shown;
+    for (int i = 0; i < 1000 && spider->m_isWaiting; ++i) {
+        Step(0.1);
+        const std::string text = spider->m_leftTime.Get()->Text();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 3], "left 00:00:01");
+    EXPECT_EQ(shown[shown.size() - 2], "left 00:00:00");
+    EXPECT_EQ(shown.back(), "") << "emptied after one 00:00:00 step";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "left 00:01:29"), 1);
+    info(1, 2, 3, false);
+    EXPECT_EQ(spider->m_curInfo.Get()->Text(), "stage 1: 2/3");
+}
+
+TEST_F(InstancePanel, ZuvuzUvavorCountsWithTheLastThirtySecondsAndTheRank) {
+    auto* demon = Panel<DemonSquareMainForm>({{&DemonSquareMainForm::lastTime, "time"}, {&DemonSquareMainForm::lastTimeT, "last"},
+                                              {&DemonSquareMainForm::rankLbl, "rank"}});
+    auto at = [&](int64_t now) {
+        Countdown(now);
+        return demon->lastTime.Get()->Text();
+    };
+    plaf::GameObject* last = demon->lastTimeT.Get()->GetGameObject();
+    last->SetActive(false);
+    Post(MPETypes::DEMONSQUARESTART, {int64_t{1000}, uint32_t{120}, uint32_t{1800}, uint32_t{60}});
+    EXPECT_EQ(demon->rankLbl.Get()->Text(), "rank none");
+    EXPECT_EQ(at(1050), "prepare 00:01:10 ZU");
+    EXPECT_FALSE(last->ActiveSelf()) << "more than 30 s left";
+    EXPECT_EQ(at(1095), "prepare 00:00:25 ZU");
+    EXPECT_TRUE(last->ActiveSelf());
+    EXPECT_EQ(demon->lastTimeT.Get()->Text(), "25 s to ZU");
+    EXPECT_EQ(at(1150), "wait 00:00:30");
+    EXPECT_FALSE(last->ActiveSelf());
+    EXPECT_EQ(at(1200), "play 00:26:40");
+    EXPECT_EQ(at(2800), "00:00:00");
+    EXPECT_TRUE(phases.empty()) << "no phase event";
+    Post(MPETypes::DEMONSQUARERANK, {uint32_t{4}});
+    EXPECT_EQ(demon->rankLbl.Get()->Text(), "rank 4");
+    At(3000);
+    Post(MPETypes::DEMON_SQUARE_FINISH);
+    EXPECT_EQ(at(3000), "leave:00:01:00");
+    EXPECT_EQ(demon->rankLbl.Get()->Text(), "rank 4") << "the finish keeps the rank";
+    demon->Open();
+    EXPECT_EQ(at(3000), "00:00:00");
+}
+
+TEST_F(InstancePanel, ZuvuzUvavorResultRanksScoresAndRewardsByTheHerosBand) {
+    ::Hero& hero = ::Hero::Instance();
+    static int controllerStand = 0;
+    hero.Controller(reinterpret_cast<HeroController*>(&controllerStand));
+    HeroHooks::Get().ControllerUnit = [](const HeroController&) -> const Unit* { return &::Hero::Instance(); };
+    hero.SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), 60);
+    hero.SetS32Value(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_CAREER), 1);
+    hero.SetName("Ann");
+    EXPECT_EQ(DemonSquareSettlementForm::GetGroupLvevelData(), 2u) << "50-99 of career 1";
+
+    const DemonSquareSettlementList ranking = {{Id(4, 42), "Aya", 0, 7, 1}, {Id(4, 1), "Ann", 0, 3, 2}, {Id(4, 43), "Cy", 0, 1, 9}};
+    CodeShare::PushMainForm("DemonSquareSettlementForm", std::make_shared<CodeShare::FormParamter>(ranking));
+    Step(0);
+    auto* result = dynamic_cast<DemonSquareSettlementForm*>(CodeShare::UIMainLayer::Instance()->TopForm());
+    ASSERT_NE(result, nullptr);
+    std::vector<std::string> rows;
+    for (const auto& item : result->PlayerInfoList) {
+        auto row = std::dynamic_pointer_cast<DemonSquareSettlementData>(item);
+        rows.push_back(row->rankNum + " " + row->playerName + " " + row->rankLbl + " " + row->expLbl + "/" + row->moneyLbl);
+    }
+    // Rank 1 finds row 10201 (money 500, experience 2000); rank 2 the next row up (experience
+    // only); rank 9 is above global value 157.
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 Aya 70 2000/500", "2 Ann 30 100/", "3 Cy 10 0/0"}));
+    EXPECT_EQ(result->desLbl.Get()->Text(), "Zuvuz Uvavor over");
+    EXPECT_EQ(result->rankNum.Get()->Text(), "2");
+    EXPECT_EQ(result->rankLbl.Get()->Text(), "30");
+    EXPECT_EQ(result->expLbl.Get()->Text(), "100");
+    EXPECT_EQ(result->moneyLbl.Get()->Text(), "");
+    EXPECT_EQ(result->playerName.Get()->Text(), "Ann");
+    result->OnClickClose();
+    Step(0);
+
+    // An empty result: an empty list and the hero's name with empty values.
+    hero.SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), 400);
+    EXPECT_EQ(DemonSquareSettlementForm::GetGroupLvevelData(), 3u) << "the open band";
+    CodeShare::PushMainForm("DemonSquareSettlementForm", std::make_shared<CodeShare::FormParamter>(DemonSquareSettlementList{}));
+    Step(0);
+    result = dynamic_cast<DemonSquareSettlementForm*>(CodeShare::UIMainLayer::Instance()->TopForm());
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->PlayerInfoList.empty());
+    EXPECT_EQ(result->rankNum.Get()->Text(), "");
+    EXPECT_EQ(result->playerName.Get()->Text(), "Ann");
+    hero.Controller(nullptr);
 }
 
 TEST_F(InstancePanel, TheResultWindowsShowTheirValuesAndTheRedFortressExitAsksTheServer) {
