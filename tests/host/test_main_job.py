@@ -231,6 +231,15 @@ class MainJob(unittest.TestCase):
         self.assertIn(713, opcodes)
         self.assertLess(len(opcodes) - 1 - opcodes[::-1].index(33), opcodes.index(713))
 
+    def map_five_received(self):
+        """The requests on map 5: up to the full-map walk that has the server move the hero to
+        Red Fortress (the last path start before the second map-load-finished message)."""
+        records = self.received()
+        loads = [i for i, r in enumerate(records) if r["opcode"] == 33]
+        if len(loads) < 2:
+            return records
+        return records[:max(i for i in range(loads[1]) if records[i]["opcode"] == 35)]
+
     def last_map_five_dump(self):
         """The last window dump before the hero leaves map 5 for Red Fortress."""
         log = self.client_log.split(RED_FORTRESS_STEP, 1)[0]
@@ -390,11 +399,11 @@ class MainJob(unittest.TestCase):
         target = [float(v) for v in walk.split(" to (", 1)[1].split(")", 1)[0].split(", ")]
         self.assertAlmostEqual(target[0], 20 - 120 * 40 / 740, delta=0.05)
         self.assertAlmostEqual(target[2], 20, delta=0.05)
-        starts = [r["decoded"] for r in self.received() if r["opcode"] == 35]
+        starts = [r["decoded"] for r in self.map_five_received() if r["opcode"] == 35]
         self.assertGreaterEqual(len(starts), 2, "the tap on the full map starts a second walk")
         self.assertAlmostEqual(starts[-1]["tgt_pos"][0], target[0], places=2)
         self.assertAlmostEqual(starts[-1]["tgt_pos"][2], target[2], places=2)
-        opcodes = [r["opcode"] for r in self.received()]
+        opcodes = [r["opcode"] for r in self.map_five_received()]
         last_start = len(opcodes) - 1 - opcodes[::-1].index(35)
         self.assertIn(36, opcodes[last_start:], "a path sync during the full map's walk")
 
