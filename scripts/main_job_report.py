@@ -72,6 +72,11 @@ CHECKS = {
                  ("dump", "main", 'name [Label "Blaze"]'), ("dump", "main", 'rich [Label "1520"]')],
     "guild": [("received", 271, 1, {"guild_id": 7}), ("received", 0, 1, {"guild_id": 7}),
               ("received", 265, 1, {"guild_id": 7}), ("received", 267, 1, {"guild_id": 7})],
+    "red fortress": [("received", 33, 2), ("received", 713),
+                     ("dump", "main", 'time [Label "Preparing 00:00:'),
+                     ("dump", "main", 'exp [Label "Experience 7000"]'),
+                     ("dump", "main", 'killMonster [Label "Monsters killed 31"]'),
+                     ("dump", "main", 'money [Label "Money 450"]')],
 }
 
 STEP_START = "[info] ui script: step "

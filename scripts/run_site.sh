@@ -499,6 +499,24 @@ path = os.path.join(run, "db_texts.json")
 name = {"stringID": (1003 << 32) | 1, "stringEN": "Devil Square", "stringCN": "Devil Square", "stringVN": "Devil Square"}
 json.dump(json.load(open(path)) + [name], open(path, "w"))
 DBACTIVITIES
+# Red Fortress: map 6 (type 5) on the road's scene with its special rules, and the side
+# panel's and the result window's texts (text 325 is the countdown's format).
+$PY - "$RUN" <<'DBREDFORTRESS'
+import json, os, sys
+run = sys.argv[1]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_maps.json", [{"Id": 6, "type": 5, "strName": "Red Fortress", "sceneId": 50, "viewing_distance": 60,
+                         "line_init_num": 1, "max_level": 100, "max_player": 100}])
+extend("db_map_special.json", [{"id": 5000000, "allow_minimap_ui": 1, "allow_revive_type": [1, 3]}])
+texts = {15302: "Preparing {0} ({1})", 15309: "Red Fortress", 10477: "Waiting", 7531: "Fighting", 15312: "The gates open soon",
+         10476: "Flags left {0}/{1}", 18209: "Leaving in", 10478: "Red Fortress is over", 10441: "Money {0}",
+         10442: "Experience {0}", 16505: "Monsters killed {0}", 16504: "Players killed {0}"}
+rows = [{"stringID": i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
+rows.append({"stringID": (1 << 32) | 325, "stringEN": "{0}:{1}:{2}", "stringCN": "{0}:{1}:{2}", "stringVN": "{0}:{1}:{2}"})
+extend("db_texts.json", rows)
+DBREDFORTRESS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

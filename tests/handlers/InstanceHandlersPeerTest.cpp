@@ -22,6 +22,10 @@ protected:
         Hero::Instance().SetGuid(ObjGUID::MakeGuid(1, 10, 1));
         MazeManager::Instance() = {};
         RefineTowerMgr::Instance() = {};
+        // The result windows the activity views own: here their arguments show in the dump.
+        AddPlaceholderTemplate("DemonSquareSettlementForm", 1041);
+        AddPlaceholderTemplate("BloodyCastleSettlementForm", 1045);
+        AddPlaceholderTemplate("RedFortressSettlementForm", 1047);
     }
     void TearDown() override { Hero::ResetInstanceForTests(); }
 };

@@ -56,6 +56,8 @@ ESSENCE_STEP = "ui script: step essence inlay\n"
 FORGE_STEP = "ui script: step equipment forge\n"
 APPEND_STEP = "ui script: step equipment append\n"
 GEM_INLAY_STEP = "ui script: step gem inlay\n"
+# The last step: the hero leaves map 5 (and its walker and placed effect) for Red Fortress.
+RED_FORTRESS_STEP = "ui script: step red fortress\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 
@@ -145,7 +147,8 @@ class MainJob(unittest.TestCase):
         self.assertEqual({r["conn"] for r in self.received()}, {1}, "one connection, no reconnect")
         moves = [r["decoded"] for r in self.received() if r["opcode"] == 40]
         self.assertTrue(all(m["sync"] == 5 for m in moves), moves)
-        self.assertEqual([r["payload_hex"] for r in self.received() if r["opcode"] == 33], [""])
+        self.assertEqual([r["payload_hex"] for r in self.received() if r["opcode"] == 33], ["", ""],
+                         "map 5, then Red Fortress")
 
     def test_the_activity_state_is_asked_once_the_hero_is_created(self):
         # The end of the hero's create block asks for the activity counters (369), then the
@@ -205,7 +208,7 @@ class MainJob(unittest.TestCase):
         self.assertIn("== camera ==\nmode=1 ", dump, "the camera follows the hero")
 
     def test_the_last_dump_lists_the_server_placed_effect(self):
-        dump = self.client_log[self.client_log.rindex("== main =="):]
+        dump = self.last_map_five_dump()
         section = dump[dump.index("== presentation ==\n"):].splitlines()[1]
         self.assertRegex(section, r'^effects=\d+ ')
         self.assertIn('="sfx_road_glow"', section)
@@ -216,13 +219,40 @@ class MainJob(unittest.TestCase):
         self.assertRegex(lines[2], r"^hero_animation state=\d+ action=[A-Za-z_]+ spell=\d+$")
 
     def test_the_last_dump_lists_the_dressed_walker(self):
-        dump = self.client_log[self.client_log.rindex("== main =="):]
+        dump = self.last_map_five_dump()
         section = dump[dump.index("== presentation ==\n"):].split("\n== ", 1)[0]
         walker = [line for line in section.splitlines() if line.startswith("player model 281517926383628 ")]
         self.assertEqual(len(walker), 1, section)
         self.assertIn(' skeleton=yes parts="","Equip/head_b","Equip/chest_b","Equip/hand_b","Equip/leg_b","Equip/foot_b" ',
                       walker[0])
         self.assertIn(" weapon0=sword_b@BW_01 weapon1=- wing=- mount=-", walker[0])
+
+    def test_red_fortress_counts_its_preparation_down_and_shows_the_finish(self):
+        # A walk from the full map has the server enter the hero into Red Fortress (map 6): its
+        # side panel counts the preparation down; the finish's result window shows the four
+        # values and its exit button sends the leave request (713).
+        log = self.client_log[self.client_log.index(RED_FORTRESS_STEP):]
+        self.assertRegex(log, r'gameCopyInfoView\n(?:[^\n]*\n)*?\s+time \[Label "Preparing 00:00:[0-5]\d \(Red Fortress\)"\]')
+        self.assertRegex(log, r'RedFortressSettlementForm kind=1047 [^\n]*\n(?:[^\n]*\n)*?\s+exp \[Label "Experience 7000"\]\n'
+                              r'\s+killPlayer \[Label "Players killed 2"\]\n\s+killMonster \[Label "Monsters killed 31"\]\n'
+                              r'\s+money \[Label "Money 450"\]')
+        opcodes = [r["opcode"] for r in self.received()]
+        self.assertIn(713, opcodes)
+        self.assertLess(len(opcodes) - 1 - opcodes[::-1].index(33), opcodes.index(713))
+
+    def map_five_received(self):
+        """The requests on map 5: up to the full-map walk that has the server move the hero to
+        Red Fortress (the last path start before the second map-load-finished message)."""
+        records = self.received()
+        loads = [i for i, r in enumerate(records) if r["opcode"] == 33]
+        if len(loads) < 2:
+            return records
+        return records[:max(i for i in range(loads[1]) if records[i]["opcode"] == 35)]
+
+    def last_map_five_dump(self):
+        """The last window dump before the hero leaves map 5 for Red Fortress."""
+        log = self.client_log.split(RED_FORTRESS_STEP, 1)[0]
+        return log[log.rindex("== main =="):]
 
     def world_dumps(self):
         """The window dumps after the joystick walk up to the attribute (or else the potion) step,
@@ -378,11 +408,11 @@ class MainJob(unittest.TestCase):
         target = [float(v) for v in walk.split(" to (", 1)[1].split(")", 1)[0].split(", ")]
         self.assertAlmostEqual(target[0], 20 - 120 * 40 / 740, delta=0.05)
         self.assertAlmostEqual(target[2], 20, delta=0.05)
-        starts = [r["decoded"] for r in self.received() if r["opcode"] == 35]
+        starts = [r["decoded"] for r in self.map_five_received() if r["opcode"] == 35]
         self.assertGreaterEqual(len(starts), 2, "the tap on the full map starts a second walk")
         self.assertAlmostEqual(starts[-1]["tgt_pos"][0], target[0], places=2)
         self.assertAlmostEqual(starts[-1]["tgt_pos"][2], target[2], places=2)
-        opcodes = [r["opcode"] for r in self.received()]
+        opcodes = [r["opcode"] for r in self.map_five_received()]
         last_start = len(opcodes) - 1 - opcodes[::-1].index(35)
         self.assertIn(36, opcodes[last_start:], "a path sync during the full map's walk")
 

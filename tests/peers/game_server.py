@@ -1638,6 +1638,25 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the eidolon requests)
             fields["rest_hex"] = r.take(r.remaining()).hex()
         return fields
     return _decode_known_before_eidolons(opcode, payload)
+# ---------------------------------------------------------------- the timed instances
+# Instance times the server counts from its own clock: "now_s" is an i64 of the peer's Unix
+# seconds plus the value. The one-way 713 CMSG_REDFORTRESS_LEAVE (the Red Fortress result's
+# exit) has no fields.
+INSTANCE_REQUESTS = {713: []}
+_decode_known_before_instances = decode_known
+_encode_field_before_instances = encode_field
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the instance leave requests)
+    if opcode in INSTANCE_REQUESTS:
+        return decode_layout(payload, INSTANCE_REQUESTS[opcode])
+    return _decode_known_before_instances(opcode, payload)
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the server-clock seconds)
+    if kind == "now_s":
+        return struct.pack("<q", int(time.time()) + int(value))
+    return _encode_field_before_instances(kind, value)
 
 # ---------------------------------------------------------------- the local player's create message
 

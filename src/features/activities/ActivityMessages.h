@@ -75,8 +75,15 @@ struct CMsgImperialFortressJoin : NetMessage {
     NET_MESSAGE(CMsgImperialFortressJoin, CMSG_IMPERIALFORTRESS_JOIN, CMSGINSTANCEJOIN_FIELDS)
 };
 
+// 713: leaves Red Fortress after its result; no fields.
+struct CMsgRedFortressLeave : NetMessage {
+#define CMSGREDFORTRESSLEAVE_FIELDS(F)
+    NET_MESSAGE(CMsgRedFortressLeave, CMSG_REDFORTRESS_LEAVE, CMSGREDFORTRESSLEAVE_FIELDS)
+};
+
 using ActivityMessageTypes =
     netmsg::TypeList<VipServiceInfo, CMsgVipServiceGetAll, CMsgActivityGetAll, CMsgVipServiceGetOne, CMsgActivityGetOne,
                      CMsgActivityWipeOut, CMsgVipServiceBuy, CMsgActivityReceiveLivenessPrize,
                      CMsgActivityFindResource, CMsgActivityUnlockButler, CMsgSyncTalkStatus, CMsgDemonSquareJoin,
-                     CMsgBloodyCastleJoin, CMsgPhantomTempleJoin, CMsgSoulSquareJoin, CMsgImperialFortressJoin>;
+                     CMsgBloodyCastleJoin, CMsgPhantomTempleJoin, CMsgSoulSquareJoin, CMsgImperialFortressJoin,
+                     CMsgRedFortressLeave>;

@@ -81,5 +81,6 @@ void SendBloodyCastleJoin(uint64_t npcGuid) { Join<CMsgBloodyCastleJoin>(npcGuid
 void SendPhantomTempleJoin(uint64_t npcGuid) { Join<CMsgPhantomTempleJoin>(npcGuid); }
 void SendSoulSquareJoin(uint64_t npcGuid) { Join<CMsgSoulSquareJoin>(npcGuid); }
 void SendImperialFortressJoin(uint64_t npcGuid) { Join<CMsgImperialFortressJoin>(npcGuid); }
+void SendExitRedFortress() { Send(CMsgRedFortressLeave{}); }
 
 } // namespace ActivityRequests

@@ -30,5 +30,6 @@ void SendBloodyCastleJoin(uint64_t npcGuid);      // 702
 void SendPhantomTempleJoin(uint64_t npcGuid);     // 715
 void SendSoulSquareJoin(uint64_t npcGuid);        // 720
 void SendImperialFortressJoin(uint64_t npcGuid);  // 771
+void SendExitRedFortress();                       // 713
 
 } // namespace ActivityRequests

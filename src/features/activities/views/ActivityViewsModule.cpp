@@ -6,6 +6,7 @@
 #include "data/rows/NpcFunctionRows.h"
 #include "features/activities/views/ActivityManager.h"
 #include "features/activities/views/ActivityViewClasses.h"
+#include "features/activities/views/InstanceViewClasses.h"
 #include "platform/HookSlot.h"
 #include "ui/FormArgText.h"
 #include "world/NpcClickHooks.h"
@@ -46,6 +47,8 @@ void RegisterArgTexts(bool on) {
 
 void Install() {
     ActivityViewClasses::Register();
+    // The timed-instance side panels and result windows.
+    InstanceViewClasses::Register();
     RegisterArgTexts(true);
     gFills.Fill(NpcClickHooks::Get().ShowActivityForm, &ActivityManager::ShowActivityForm);
 }

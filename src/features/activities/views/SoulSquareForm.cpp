@@ -1,7 +1,6 @@
 #include "features/activities/views/SoulSquareForm.h"
 
 #include <any>
-#include <memory>
 
 #include "app/CGameTimeMgr.h"
 #include "app/GameTools.h"
@@ -9,15 +8,14 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/rows/NpcFunctionRows.h"
-#include "data/rows/SystemRows.h"
 #include "features/activities/ActivityRequests.h"
 #include "features/activities/ActivityTypes.h"
-#include "features/activities/DemonSquareGroupData.h"
+#include "features/activities/views/CareerBands.h"
+#include "features/activities/views/InstanceText.h"
 #include "platform/Time.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "world/Creature.h"
-#include "world/Hero.h"
 
 namespace {
 
@@ -53,9 +51,7 @@ const JoinRow* JoinRowOf(const npc_function* function) {
     return nullptr;
 }
 
-void SetText(const plaf::Ref<plaf::Label>& label, std::string text) {
-    if (plaf::Label* l = label.Get()) l->SetText(std::move(text));
-}
+using InstanceText::SetText;
 
 } // namespace
 
@@ -104,21 +100,9 @@ void SoulSquareForm::GetGroupData() {
     itemList.clear();
     const JoinRow* row = JoinRowOf(npcFunc);
     if (!row || row->countKey == 0) return;
-    const GlobalValue* countRow = DBMgr::Instance().tblGlobalValue->GetEntry(row->countKey);
-    const GlobalValue* bandRow = DBMgr::Instance().tblGlobalValue->GetEntry(row->bandKey);
-    const int64_t count = countRow ? countRow->value : 0;
-    const int64_t end = static_cast<int64_t>(Hero::Instance().Career()) * count;
-    if (!bandRow) return;
-    // As the rule reads: a first-career hero sees entries 0 to count - 1, and with one band
-    // per career a second-career hero sees entries 0 and 1.
-    const int64_t start = end - count - 1 < 1 ? 0 : end - count;
-    const auto& v = bandRow->u32Vals;
-    for (int64_t i = start; i < end && i < static_cast<int64_t>(v.size()); ++i) {
-        auto band = std::make_shared<DemonSquareGroupData>();
-        band->lowLv = v[i];
-        band->hightLv = i + 1 < static_cast<int64_t>(v.size()) ? static_cast<int32_t>(v[i + 1]) - 1 : -1;
-        itemList.push_back(band);
-    }
+    const auto bands = CareerBands::Of(row->countKey, row->bandKey);
+    if (!bands) return;
+    itemList.assign(bands->begin(), bands->end());
     if (CodeShare::UIItemGrid* grid = itemGrid.Get()) grid->DataProvider(&itemList);
 }
 

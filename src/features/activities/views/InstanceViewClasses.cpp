@@ -1,0 +1,105 @@
+#include "features/activities/views/InstanceViewClasses.h"
+
+#include "features/activities/views/CastleResultForms.h"
+#include "features/activities/views/DemonSquareMainForm.h"
+#include "features/activities/views/DemonSquareSettlementForm.h"
+#include "features/activities/views/FortressPanels.h"
+#include "features/activities/views/GameCopyInfoView.h"
+#include "features/activities/views/SpiderHatachView.h"
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Widget.h"
+#include "ui/UiClassFields.h"
+
+namespace InstanceViewClasses {
+
+namespace {
+
+// The fields every instance panel shares.
+template <class T> void PanelFields(plaf::ComponentFactory::Builder<T>& b) {
+    CodeShare::TableFormFields(b);
+    b.template Field<plaf::Ref<plaf::GameObject>>("task", &InstancePanel::task)
+        .template Field<plaf::Ref<plaf::GameObject>>("team", &InstancePanel::team)
+        .template Field<plaf::Ref<plaf::Toggle>>("m_toggle", &InstancePanel::m_toggle)
+        .template Field<plaf::Ref<plaf::Toggle>>("m_teamToggle", &InstancePanel::m_teamToggle);
+}
+
+} // namespace
+
+void Register() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    {
+        auto b = factory.Register<GameCopyInfoView>("GameCopyInfoView");
+        PanelFields(b);
+        b.Field("jindutiao", &GameCopyInfoView::jindutiao)
+            .Field("infoLbl", &GameCopyInfoView::infoLbl)
+            .Field("timeLbl", &GameCopyInfoView::timeLbl)
+            .Field("lastTime", &GameCopyInfoView::lastTime);
+    }
+    {
+        auto b = factory.Register<ImperialFortressForm>("ImperialFortressForm");
+        PanelFields(b);
+        b.Field("ResidueTime", &ImperialFortressForm::ResidueTime)
+            .Field("Location", &ImperialFortressForm::Location)
+            .Field("StateLbl", &ImperialFortressForm::StateLbl);
+    }
+    {
+        auto b = factory.Register<AncientBattleFieldForm>("AncientBattleFieldForm");
+        PanelFields(b);
+        b.Field("timeCount", &AncientBattleFieldForm::timeCount).Field("label", &AncientBattleFieldForm::label);
+    }
+    {
+        auto b = factory.Register<SpiderHatachView>("SpiderHatachView");
+        PanelFields(b);
+        b.Field("m_curInfo", &SpiderHatachView::m_curInfo)
+            .Field("m_leftTime", &SpiderHatachView::m_leftTime)
+            .Field("m_infoObj", &SpiderHatachView::m_infoObj)
+            .Field("m_teamObj", &SpiderHatachView::m_teamObj);
+    }
+    {
+        auto b = factory.Register<DemonSquareMainForm>("DemonSquareMainForm");
+        PanelFields(b);
+        b.Field("lastTime", &DemonSquareMainForm::lastTime)
+            .Field("lastTimeT", &DemonSquareMainForm::lastTimeT)
+            .Field("integralLbl", &DemonSquareMainForm::integralLbl)
+            .Field("rankLbl", &DemonSquareMainForm::rankLbl);
+    }
+    {
+        auto b = factory.Register<DemonSquareSettlementForm>("DemonSquareSettlementForm");
+        CodeShare::TableFormFields(b);
+        b.Field("playerName", &DemonSquareSettlementForm::playerName)
+            .Field("desLbl", &DemonSquareSettlementForm::desLbl)
+            .Field("rankLbl", &DemonSquareSettlementForm::rankLbl)
+            .Field("moneyLbl", &DemonSquareSettlementForm::moneyLbl)
+            .Field("expLbl", &DemonSquareSettlementForm::expLbl)
+            .Field("rankNum", &DemonSquareSettlementForm::rankNum)
+            .Field("playerInfoGrid", &DemonSquareSettlementForm::playerInfoGrid);
+    }
+    {
+        auto b = factory.Register<DemonSquareSettlementSlot>("DemonSquareSettlementSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("rankLbl", &DemonSquareSettlementSlot::rankLbl)
+            .Field("moneyLbl", &DemonSquareSettlementSlot::moneyLbl)
+            .Field("expLbl", &DemonSquareSettlementSlot::expLbl)
+            .Field("playerName", &DemonSquareSettlementSlot::playerName)
+            .Field("rankNum", &DemonSquareSettlementSlot::rankNum);
+    }
+    {
+        auto b = factory.Register<BloodyCastleSettlementForm>("BloodyCastleSettlementForm");
+        CodeShare::TableFormFields(b);
+        b.Field("desLbl", &BloodyCastleSettlementForm::desLbl)
+            .Field("expLbl", &BloodyCastleSettlementForm::expLbl)
+            .Field("integralLbl", &BloodyCastleSettlementForm::integralLbl);
+    }
+    {
+        auto b = factory.Register<RedFortressSettlementForm>("RedFortressSettlementForm");
+        CodeShare::TableFormFields(b);
+        b.Field("desLbl", &RedFortressSettlementForm::desLbl)
+            .Field("moneyLbl", &RedFortressSettlementForm::moneyLbl)
+            .Field("KillPlayerLbl", &RedFortressSettlementForm::KillPlayerLbl)
+            .Field("KillMonsterLbl", &RedFortressSettlementForm::KillMonsterLbl)
+            .Field("ExpLbl", &RedFortressSettlementForm::ExpLbl);
+    }
+}
+
+} // namespace InstanceViewClasses
