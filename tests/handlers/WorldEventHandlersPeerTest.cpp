@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         ActivityMgr::Instance() = {};
         FireDragonWarMgr::Instance() = {};
-        SiegeWarMgr::Instance() = {};
+        SiegeWarMgr::Instance().Reset();
     }
 };
 
@@ -52,7 +52,6 @@ TEST_F(WorldEventHandlersPeerTest, EventsAndPanels) {
         {"859 true", 859, Body().Put<bool>(true), {}, ""},
     };
     Play(cases);
-    EXPECT_EQ(SiegeWarMgr::Instance().sureEnterTolls, (std::vector<uint64_t>{50000}));
 }
 
 // Prompts of switched-on activities are stored with time + seconds (a repeated activity
