@@ -72,10 +72,7 @@ SiegeWarMgr& SiegeWarMgr::Instance() {
     return *instance;
 }
 
-void SiegeWarMgr::Reset() {
-    *this = SiegeWarMgr();
-    Init();
-}
+void SiegeWarMgr::Reset() { *this = SiegeWarMgr(); }
 
 void SiegeWarMgr::Init() {
     siegeWarBuildingIcon.clear();

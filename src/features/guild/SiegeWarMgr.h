@@ -92,7 +92,7 @@ public:
     void OverFinish();
     void windowOpen(bool judge);
 
-    // Back to a new manager's state, Init included (tests only).
+    // Back to a new manager's state before its Init (tests only).
     void Reset();
 
 private:
