@@ -43,6 +43,8 @@ void SetShown(const plaf::Ref<plaf::GameObject>& object, bool shown) {
 void zov_pkModeView::Awake() {
     CodeShare::TableForm::Awake();
     Instance(this);
+    // The current-mode cell stands alone, outside any list: it keeps its place as cell 0.
+    if (zov_pkModeItemSlot* cell = currPKModeIcon.Get()) cell->nIndex = 0;
     SetShown(pkModeObj, false);
     if (CodeShare::UIItemGrid* grid = pkModeGrid.Get())
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnClickSelectMode(slot); };
