@@ -10,6 +10,7 @@
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
 #include "features/guild/siege/SiegeHooks.h"
+#include "features/guild/siege/SiegeWarDevilLandForm.h"
 #include "features/guild/siege/zov_pkModeItemSlot.h"
 #include "features/guild/siege/zov_pkModeView.h"
 #include "hud/mainview/MainViewHooks.h"
@@ -77,6 +78,7 @@ void Install() {
     wupa_FactionStoreTitleSlot::Register(plaf::ComponentFactory::Instance());
     zov_pkModeItemSlot::Register(plaf::ComponentFactory::Instance());
     zov_pkModeView::Register(plaf::ComponentFactory::Instance());
+    SiegeWarDevilLandForm::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {
