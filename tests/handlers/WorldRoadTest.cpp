@@ -38,6 +38,7 @@
 #include "data/DataModule.h"
 #include "scene/SceneModule.h"
 #include "hud/main/HudMainModule.h"
+#include "features/guild/GuildModule.h"
 #include "features/items/ItemStorage.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
@@ -98,6 +99,7 @@ protected:
         reconnect.reset();  // the net module's manager serves the run
         // The hero's containers, which the road's create block fills.
         ItemsModule::Install();
+        GuildModule::Install();  // the main window's player-kill switch
         ActivityViewsModule::Install();  // the activity tips cell
         if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());
         // And its quests (the records of quests without table rows here are dropped).
@@ -150,6 +152,7 @@ protected:
         WorldModule::Uninstall();
         NetModule::Uninstall();
         ActivityViewsModule::Uninstall();
+        GuildModule::Uninstall();
         ItemsModule::Uninstall();
         QuestsModule::Uninstall();
         SceneModule::Uninstall();

@@ -18,7 +18,7 @@
 
 namespace {
 constexpr uint32_t kRefusedText = 16068, kSavedText = 13200, kFeeSetText = 12413;
-constexpr uint32_t kTooMuchText = 15807, kConfirmText = 802;
+constexpr uint32_t kTooMuchText = 15807, kBoxConfirmText = 802;
 constexpr uint64_t kLargest = std::numeric_limits<uint64_t>::max();
 
 uint64_t FieldNumber(const plaf::Ref<plaf::InputField>& field) {
@@ -139,7 +139,7 @@ void SiegeWarDevilLandForm::OnClickReduceIncome() {
 void SiegeWarDevilLandForm::OnClickOutIncome() {
     m_incomeInput = FieldNumber(incomeInput);
     if (m_incomeInput > m_income) {
-        MessageManager::Instance().PopMsgBox(DataManager::GetText4UI(kTooMuchText), DataManager::GetText4UI(kConfirmText), nullptr);
+        MessageManager::Instance().PopMsgBox(DataManager::GetText4UI(kTooMuchText), DataManager::GetText4UI(kBoxConfirmText), nullptr);
         return;
     }
     SiegeWarMgr::Instance().SendOutIncome(m_incomeInput);
