@@ -44,6 +44,8 @@ CHECKS = {
     "full map walk": [("received", 35, 2)],
     "auto-fight settings and rewards": [("received", 857)],
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
+    "pk mode": [("received", 139, 1, {"mode": 2}), ("log", "prompt: The mode is changed."),
+                ("dump", "main", 'text [Label "Team"]')],
     "hp potion": [("received", 66)],
     "extension bag": [("received", 72, 1, {"type": 1, "tgt_type": 3})],
     "equipment tip": [("received", 76)],

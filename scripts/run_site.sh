@@ -517,6 +517,24 @@ rows = [{"stringID": i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in
 rows.append({"stringID": (1 << 32) | 325, "stringEN": "{0}:{1}:{2}", "stringCN": "{0}:{1}:{2}", "stringVN": "{0}:{1}:{2}"})
 extend("db_texts.json", rows)
 DBREDFORTRESS
+# The player-kill switch: map 5 allows the modes 1, 2 and 4 (bits of pkFlags); the captions of
+# the modes and the switch's prompts.
+$PY - "$RUN" <<'DBPKMODES'
+import json, os, sys
+run = sys.argv[1]
+maps_path = os.path.join(run, "db_maps.json")
+maps = json.load(open(maps_path))
+for m in maps:
+    if m["Id"] == 5:
+        m["pkFlags"] = (1 << 1) | (1 << 2) | (1 << 4)
+json.dump(maps, open(maps_path, "w"))
+texts = {10492: "Peace", 10494: "Team", 10493: "Anyone", 5100: "The mode is changed.",
+         5101: "This map allows no other mode."}
+texts_path = os.path.join(run, "db_texts.json")
+rows = json.load(open(texts_path))
+rows += [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
+json.dump(rows, open(texts_path, "w"))
+DBPKMODES
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

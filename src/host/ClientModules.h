@@ -71,7 +71,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, &PresentationModule::SlotGroups},
     {"combat", &CombatModule::Install, &CombatModule::Uninstall, &CombatModule::SlotGroups},
     {"features/items", &ItemsModule::Install, &ItemsModule::Uninstall, nullptr},
-    {"features/guild", &GuildModule::Install, &GuildModule::Uninstall, nullptr},
+    {"features/guild", &GuildModule::Install, &GuildModule::Uninstall, &GuildModule::SlotGroups},
     {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, nullptr},
     {"features/pets", &PetsModule::Install, &PetsModule::Uninstall, &PetsModule::SlotGroups},
     {"features/growth", &GrowthModule::Install, &GrowthModule::Uninstall, &GrowthModule::SlotGroups},

@@ -113,11 +113,11 @@ protected:
 // ---- against the peer
 
 TEST_F(GuildModelTest, TheGuildRepliesFollowTheServerAndEveryRequestIsSent) {
+    SiegeWarMgr::Instance().Reset();  // made (and its first query sent) before the session
     PeerSession session("guild_model.json");
     nettest::ScriptedPeer& peer = session.peer;
     nettest::Client& client = session.client;
     plaf::LogCapture log(true);
-    SiegeWarMgr::Instance().Reset();
     // The session posts on the client's own bus.
     client.bus->AddEventHandlerOfObj(this, [this](const MPEventArgs& e) { seen.push_back(e); });
 

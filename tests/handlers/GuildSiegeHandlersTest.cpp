@@ -302,13 +302,13 @@ TEST_F(GuildSiegeHandlersTest, TheSignUpListTakesTheOwnersNameFirst) {
     noOwner.W(uint32_t{0}, uint32_t{1}, uint8_t{1}, uint32_t{0}, uint32_t{61}, uint8_t{1}, uint32_t{61}, uint32_t{30});
     Run(noOwner);
     EXPECT_EQ(siege.m_oldGuildName, "none");
-    EXPECT_EQ(siege.m_masterInfo.masterName, "none");
-    EXPECT_EQ(siege.dataList.at(61).ranking, 1u);
-    EXPECT_EQ(siege.dataList.at(61).count, 30u);
+    EXPECT_EQ(siege.m_masterInfo.m_CharacterName, "none");
+    EXPECT_EQ((*siege.dataList.Find(61))->ranking, 1u);
+    EXPECT_EQ((*siege.dataList.Find(61))->count, 30u);
     Message name(Op::SMSG_SIEGEWAR_GUILD_GET_NAME_RESP);
     name.W(uint32_t{61}, std::string("Owls"));
     Run(name);
-    EXPECT_EQ(siege.dataList.at(61).name, "Owls");
+    EXPECT_EQ((*siege.dataList.Find(61))->name, "Owls");
     EXPECT_EQ(siege.m_oldGuildName, "none");
 
     Message withOwner(Op::SMSG_SIEGEWAR_INFO);
@@ -320,13 +320,13 @@ TEST_F(GuildSiegeHandlersTest, TheSignUpListTakesTheOwnersNameFirst) {
     Run(owner);
     EXPECT_EQ(owner.Left(), 0);
     EXPECT_EQ(siege.m_oldGuildName, "Lions");
-    EXPECT_EQ(siege.m_masterInfo.masterId, 4u);
-    EXPECT_EQ(siege.m_masterInfo.masterName, "Rex");
+    EXPECT_EQ(siege.m_masterInfo.m_PlayerId, 4u);
+    EXPECT_EQ(siege.m_masterInfo.m_CharacterName, "Rex");
     Message slot(Op::SMSG_SIEGEWAR_GUILD_GET_NAME_RESP);
     slot.W(uint32_t{61}, std::string("Owls2"));
     Run(slot);
-    EXPECT_EQ(siege.dataList.at(61).name, "Owls2");
-    EXPECT_EQ(siege.dataList.at(61).ranking, 2u);
+    EXPECT_EQ((*siege.dataList.Find(61))->name, "Owls2");
+    EXPECT_EQ((*siege.dataList.Find(61))->ranking, 2u);
     EXPECT_EQ(Count(MPETypes::SiegeRefreshOldName), 1u);
     EXPECT_EQ(Count(MPETypes::SiegeRefreshName), 2u);
 }
@@ -342,14 +342,13 @@ TEST_F(GuildSiegeHandlersTest, GatesAndStonesAreRebuiltAndOnlyStonesTakeRecovery
     EXPECT_EQ(m.Left(), 0);
     EXPECT_EQ(siege.doorDicDatas.size(), 6u);
     EXPECT_EQ(siege.stoneDicDatas.size(), 4u);
-    const auto& gate = siege.doorDicDatas.at(10);
-    EXPECT_EQ(gate.type, 101u);
-    EXPECT_EQ(gate.hpLevel, 4);
-    EXPECT_EQ(gate.defenceLevel, 5);
-    EXPECT_EQ(gate.recoveryLevel, 0);
-    const auto& stone = siege.stoneDicDatas.at(70);
-    EXPECT_EQ(stone.recoveryLevel, 7);
-    EXPECT_EQ(stone.hpLevel, 0);
+    const auto& gate = *siege.doorDicDatas.at(10);
+    EXPECT_EQ(gate.type, 101);
+    EXPECT_EQ(gate.hpLv, 4);
+    EXPECT_EQ(gate.defenseLv, 5);
+    const auto& stone = *siege.stoneDicDatas.at(70);
+    EXPECT_EQ(stone.recoversLv, 7);
+    EXPECT_EQ(stone.hpLv, 0);
     EXPECT_EQ(Count(MPETypes::SiegeRefreshDefenseDic), 1u);
     EXPECT_EQ(Count(MPETypes::SiegeRefreshDefenseDicOneData), 3u);
 }
@@ -358,28 +357,31 @@ TEST_F(GuildSiegeHandlersTest, ABattleStateWithStandingBuildingsChangesNothingBu
     SiegeWarMgr& siege = SiegeWarMgr::Instance();
     siege.siegeWarBuildingIcon[31] = {};
     siege.siegeWarBuildingIcon[32] = {};
-    siege.winDataList = {500, 600};
-    siege.m_endTime = 0;
+    siege.m_oldGuild = 500;
+    siege.m_oldGuildName = "Us";
+    auto signedUp = std::make_shared<SiegeWarJoinFormSlotData>();
+    signedUp->guild = 600;
+    siege.dataList.Set(600, signedUp);
     Message m(Op::SMSG_SIEGEWAR_BATTLE_INFO);
-    m.W(true, uint32_t{600}, uint32_t{500}, uint32_t{90}, true, uint32_t{31}, uint32_t{1}, uint32_t{32}, uint32_t{1},
+    m.W(false, uint32_t{600}, uint32_t{500}, uint32_t{90}, true, uint32_t{31}, uint32_t{1}, uint32_t{32}, uint32_t{1},
         uint32_t{33}, uint32_t{1});
     Run(m);
     EXPECT_EQ((siege.siegeWarEntitys), (std::map<uint32_t, uint32_t>{{31, 1}, {32, 1}}));
     EXPECT_EQ(Count(MPETypes::SiegeRefreshEntitysData), 3u);
-    EXPECT_EQ(siege.occupyTimes, std::vector<uint32_t>{90}) << "the own guild occupies";
+    EXPECT_EQ(siege.curOccTime, 90u) << "the own guild occupies";
+    EXPECT_TRUE(siege.OccView);
     ASSERT_EQ(siege.playingDataList.size(), 2u);
-    EXPECT_TRUE(siege.playingDataList[0].isAttacker);
-    EXPECT_FALSE(siege.playingDataList[1].isAttacker);
-    EXPECT_EQ(siege.changes, std::vector<bool>{true});
-    EXPECT_EQ(siege.finishes, 0);
+    EXPECT_EQ((*siege.playingDataList.Find(500))->attacker, 1u);
+    EXPECT_EQ((*siege.playingDataList.Find(600))->attacker, 0u);
+    EXPECT_EQ(siege.LeftView, 1u) << "held open: the battle goes on";
 
     Message destroyed(Op::SMSG_SIEGEWAR_BATTLE_INFO);
     destroyed.W(false, uint32_t{600}, uint32_t{600}, uint32_t{90}, false, uint32_t{32}, uint32_t{0});
     Run(destroyed);
     EXPECT_EQ(siege.siegeWarEntitys.at(32), 0u);
-    EXPECT_EQ(siege.occupyTimes, (std::vector<uint32_t>{90, 0, 0}));
-    EXPECT_EQ(siege.finishes, 1);
-    EXPECT_EQ(siege.LeftView, 2);
+    EXPECT_EQ(siege.curOccTime, 0u);
+    EXPECT_FALSE(siege.OccView);
+    EXPECT_EQ(siege.LeftView, 1u) << "the battle's end leaves it at 1";
 }
 
 } // namespace

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         ActivityMgr::Instance() = {};
         FireDragonWarMgr::Instance() = {};
-        SiegeWarMgr::Instance() = {};
+        SiegeWarMgr::Instance().Reset();
     }
 };
 
@@ -42,7 +42,6 @@ TEST_F(WorldEventHandlersPeerTest, EventsAndPanels) {
         {"841", 841, Body().Put<uint32_t>(30), {"85 uid 0: u32 30"}, ""},
         {"852 reads nothing", 852, Body().Put<uint32_t>(1), {}, ""},
         {"861", 861, Body().Put<uint64_t>(3600), {"906 uid 0: u64 3600"}, ""},
-        {"806", 806, Body().Put<uint64_t>(50000), {}, ""},
         {"856", 856,
          Body().Put<uint64_t>(7260).Put<uint64_t>(2).Put<uint64_t>(3).Put<uint64_t>(900)
              .Put<uint8_t>(2).Put<uint32_t>(101).Put<uint32_t>(5).Put<uint32_t>(102).Put<uint32_t>(1)
@@ -52,7 +51,6 @@ TEST_F(WorldEventHandlersPeerTest, EventsAndPanels) {
         {"859 true", 859, Body().Put<bool>(true), {}, ""},
     };
     Play(cases);
-    EXPECT_EQ(SiegeWarMgr::Instance().sureEnterTolls, (std::vector<uint64_t>{50000}));
 }
 
 // Prompts of switched-on activities are stored with time + seconds (a repeated activity

@@ -38,6 +38,7 @@
 #include "data/DataModule.h"
 #include "scene/SceneModule.h"
 #include "hud/main/HudMainModule.h"
+#include "features/guild/GuildModule.h"
 #include "features/items/ItemStorage.h"
 #include "features/activities/ActivitiesModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
@@ -99,6 +100,7 @@ protected:
         reconnect.reset();  // the net module's manager serves the run
         // The hero's containers, which the road's create block fills.
         ItemsModule::Install();
+        GuildModule::Install();  // the main window's player-kill switch
         ActivityViewsModule::Install();  // the activity tips cell
         ActivitiesModule::Install();  // the activity counters and state asked after the hero's create block
         if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());
@@ -153,6 +155,7 @@ protected:
         NetModule::Uninstall();
         ActivityViewsModule::Uninstall();
         ActivitiesModule::Uninstall();
+        GuildModule::Uninstall();
         ItemsModule::Uninstall();
         QuestsModule::Uninstall();
         SceneModule::Uninstall();

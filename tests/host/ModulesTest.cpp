@@ -25,7 +25,7 @@ namespace {
 // filled by its module.
 const std::set<std::string> kSubsystemsToCome = {
     "items", "effects", "model assembly", "quests", "NPC dialogs", "chat", "friends",
-    "teams", "guild", "siege", "activities", "pets", "stores", "VIP", "welfare", "audio",
+    "teams", "activities", "pets", "stores", "VIP", "welfare", "audio",
 };
 
 // "Group.Slot" -> the subsystem that will fill it.
@@ -48,7 +48,6 @@ const StillEmptyList kStillEmpty = {
     {"MainWindowNeighbours.PartyLeader", "teams"},
     {"MainWindowNeighbours.PartyMembers", "teams"},
     {"HudHooks.TeamInvite", "teams"},
-    {"MainWindowNeighbours.SiegeWarStatus", "siege"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
     {"MainWindowNeighbours.ShowWorldChat", "chat"},
     {"MainWindowNeighbours.CloseChatForm", "chat"},
@@ -76,8 +75,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroQuestHooks.MakeTeam", "teams"},
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
     {"ControllerHooks.PopMsgBox", "NPC dialogs"},
-    {"UnitIconHooks.SiegeWarWinAttacker", "siege"},
-    {"UnitIconHooks.SiegeWarAttackerSide", "siege"},
     {"UnitIconHooks.SetTeamMemberLastPercHP", "teams"},
     {"UnitIconHooks.VipManagerLevel", "VIP"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},

@@ -476,6 +476,16 @@ class MainJob(unittest.TestCase):
         """The window dumps of the extension bag step."""
         return self.step_dumps(EXBAG_STEP)
 
+    def test_the_pk_switch_changes_to_the_second_mode_of_the_map(self):
+        changes = [r["decoded"] for r in self.received() if r["opcode"] == 139]
+        self.assertEqual([c["mode"] for c in changes], [2], "one change, to the list's second mode (team)")
+        dumps = self.step_dumps("ui script: step pk mode\n")
+        self.assertTrue(dumps, "the step dumped the windows")
+        switch = re.search(r"\n  pkMode\n(?:    [^\n]*\n)*", dumps[-1])
+        self.assertIsNotNone(switch, dumps[-1])
+        self.assertIn('text [Label "Team"]', switch.group(0))
+        self.assertNotIn("list", switch.group(0), "the list closed after the answer")
+
     def test_the_quick_potion_view_uses_one_hp_potion(self):
         uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
         self.assertEqual(uses[:1], [{"slot": 0, "num": 1}], "one potion of bag slot 0")

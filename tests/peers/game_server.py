@@ -1638,6 +1638,8 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the eidolon requests)
             fields["rest_hex"] = r.take(r.remaining()).hex()
         return fields
     return _decode_known_before_eidolons(opcode, payload)
+
+
 # ---------------------------------------------------------------- the timed instances
 # Instance times the server counts from its own clock: "now_s" is an i64 of the peer's Unix
 # seconds plus the value. The one-way 713 CMSG_REDFORTRESS_LEAVE (the Red Fortress result's
@@ -1657,6 +1659,29 @@ def encode_field(kind, value):  # noqa: F811 (adds the server-clock seconds)
     if kind == "now_s":
         return struct.pack("<q", int(time.time()) + int(value))
     return _encode_field_before_instances(kind, value)
+
+
+# ---------------------------------------------------------------- the siege war and the devil land
+# One-way: 788 CMSG_SIEGEWAR_QUERY, 790 CMSG_SIEGEWAR_GIVEUP, 791 CMSG_SIEGEWAR_SIGNUP, 793
+# CMSG_SIEGEWAR_GET_INTENSIFY_INFO, 801 CMSG_MAGIC_TRIAL_JOIN and 805 CMSG_MAGIC_MAKE_SURE_ENTRY
+# (empty), 789 CMSG_SIEGEWAR_SUBMIT_LOGO {u32 num}, 792 CMSG_SIEGEWAR_INTENSIFY {u32 index, u32
+# type_id}, 802 CMSG_MAGIC_TRIAL_MOSTER_SET_CHARGE {u8 status, u64 expense} and 804
+# CMSG_MAGIC_TAKE_OUT_GOLD {u64 value}. Requests with a reply: 803 CMSG_MAGIC_GET_CONFIG (empty;
+# reply u8 status, u64 expense, u64 income, u32 guild) and 139 CMSG_CHANGE_PK_MODE {i8 mode}
+# (reply i32 result), written by a script with reply_rpc.
+SIEGE_REQUESTS = {788: [], 790: [], 791: [], 793: [], 801: [], 805: [], 789: [("num", "u32")],
+                  792: [("index", "u32"), ("type_id", "u32")], 802: [("status", "u8"), ("expense", "u64")],
+                  804: [("value", "u64")]}
+SIEGE_QUERIES = {803: [], 139: [("mode", "i8")]}
+_decode_known_before_siege = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the siege and devil-land requests)
+    if opcode in SIEGE_QUERIES:
+        return decode_query(payload, SIEGE_QUERIES[opcode])
+    if opcode in SIEGE_REQUESTS:
+        return decode_layout(payload, SIEGE_REQUESTS[opcode])
+    return _decode_known_before_siege(opcode, payload)
 
 # ---------------------------------------------------------------- the local player's create message
 

@@ -411,7 +411,7 @@ void MapForm::GetSetSiegeWarEntitysObj() {
         if (!point) continue;
         point->entityID = entityId;
         SetShown(point->pointIcon, false);
-        const SiegeWarMgr::SiegeWarIconData& data = icon->second;
+        const SiegeWarIconData& data = icon->second;
         Place(*point->GetGameObject(), {data.posX, data.posY, data.posZ});
         SetIcon(point->pointIcon.Get(), data.iconID);
         SiegeWarEntitys[entityId] = point;

@@ -9,6 +9,11 @@
 #include "platform/ComponentFactory.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
+#include "features/guild/siege/SiegeHooks.h"
+#include "features/guild/siege/SiegeWarDevilLandForm.h"
+#include "features/guild/siege/zov_pkModeItemSlot.h"
+#include "features/guild/siege/zov_pkModeView.h"
+#include "hud/mainview/MainViewHooks.h"
 #include "features/guild/records/Gang.h"
 #include "features/guild/Team.h"
 #include "features/guild/TeamHandler.h"
@@ -43,11 +48,22 @@ void Install() {
         if (it == team.m_newMembers.end() || !it->second) return std::nullopt;
         return it->second->hpPerc;
     });
-    // The running siege battle's side of a guild: only whether two sides differ counts.
+    // The running siege battle's sides: the relation rules read the battle's sides, the head
+    // plates the participants and the side the task panel drew.
     gFills.Fill(HeroRuleHooks::Get().SiegeWarAttacker, [](uint32_t gangId) -> std::optional<int32_t> {
-        for (const SiegeWarMgr::PlayingData& entry : SiegeWarMgr::Instance().playingDataList)
-            if (entry.guildId == gangId) return entry.isAttacker ? 1 : 0;
+        if (const auto* entry = SiegeWarMgr::Instance().playingDataList.Find(gangId))
+            return static_cast<int32_t>((*entry)->attacker);
         return std::nullopt;
+    });
+    gFills.Fill(UnitIconHooks::Get().SiegeWarWinAttacker, [](uint32_t gangId) -> std::optional<int32_t> {
+        if (const auto* entry = SiegeWarMgr::Instance().winDataList.Find(gangId))
+            return static_cast<int32_t>((*entry)->attacker);
+        return std::nullopt;
+    });
+    gFills.Fill(UnitIconHooks::Get().SiegeWarAttackerSide,
+                [] { return static_cast<int32_t>(SiegeWarMgr::Instance().siegeWarAttacker); });
+    gFills.Fill(MainViewHooks::Get().RefreshPKModeSwitch, [] {
+        if (zov_pkModeView* view = zov_pkModeView::Instance()) view->RefreshCurrPKMode();
     });
     gFills.Fill(HealthHooks::Get().SiegeWarStatus,
                 [] { return static_cast<int32_t>(SiegeWarMgr::Instance().m_status); });
@@ -60,13 +76,19 @@ void Install() {
         if (Gang* gang = HeroGang()) gang->m_selfGangInfo.LoadAllWarehouseMemberList(reply);
     });
     wupa_FactionStoreTitleSlot::Register(plaf::ComponentFactory::Instance());
+    zov_pkModeItemSlot::Register(plaf::ComponentFactory::Instance());
+    zov_pkModeView::Register(plaf::ComponentFactory::Instance());
+    SiegeWarDevilLandForm::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {
     gFills.ClearAll();
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
     ServerDataCache& cache = ServerDataCache::Instance();
     if (cache._TeamHandler) cache._TeamHandler->DropTeam();
     cache._TeamHandler.reset();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&SiegeHooks::Get()}; }
 
 } // namespace GuildModule

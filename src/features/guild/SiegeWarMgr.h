@@ -1,109 +1,100 @@
-// The siege war: the sign-up list with the owner's and the guilds' names, the strengthening
-// of the city's gates and stones, the running battle's building states and the player's
-// death count; the devil land's entry confirmation (recorded with its toll). The siege issue
-// adds the windows and the rest of the operations; the ones marked as recorded below only
-// count their calls until then.
+// The client's view of the guild siege war: the stage, the occupying guild and its leader,
+// the signed-up guilds, the battle's participants and sides, the city buildings, the doors'
+// and stones' levels, the occupation progress, the end of today's battle, the siege skills of
+// the hero's post, the death count and the devil land's settings. It sends every siege and
+// devil-land request, switches the main screen between its normal and siege task panels and
+// confirms the entry to the devil land with its toll. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "app/DateTime.h"
+#include "features/guild/records/FactionMemberInfo.h"
+#include "features/guild/siege/SiegeRecords.h"
 
 class NetBuffer;
 
 class SiegeWarMgr {
 public:
-    enum class ActvtStatus : uint32_t { None = 0, SignTime = 1, Statistics = 2, Publish = 3, Prepare = 4, Playing = 5, Stop = 6 };
+    using ActvtStatus = SiegeWarStatus;
+    using DevilLandInfoCallback = std::function<void(uint8_t status, uint64_t expense, uint64_t income, uint32_t guild)>;
 
-    // One guild of the sign-up list.
-    struct SlotData {
-        uint32_t guildId = 0;
-        uint32_t ranking = 0;
-        ActvtStatus state = ActvtStatus::None;
-        uint32_t count = 0;
-        std::string name;
-    };
-    // The owner guild's master.
-    struct MasterInfo {
-        uint32_t masterId = 0;
-        std::string masterName;
-    };
-    // A gate (recoveryLevel unused) or a stone of the city, keyed by its exampleid.
-    struct DefenseData {
-        uint32_t type = 0;
-        int32_t hpLevel = 0;
-        int32_t defenceLevel = 0;
-        int32_t recoveryLevel = 0;
-    };
-    struct SiegeWarIconData {
-        uint32_t entityID = 0;
-        uint32_t iconID = 0;
-        float posX = 0, posY = 0, posZ = 0;
-    };
-    struct PlayingData {
-        uint32_t guildId = 0;
-        bool isAttacker = false;
-    };
-
+    // Made on first use (running Init) and kept for the run.
     static SiegeWarMgr& Instance();
 
-    std::map<uint32_t, SlotData> dataList;
-    // Set once the owner's name is known (or there is no owner).
     bool alreadyGetOldName = false;
+    uint32_t LeftView = 0;
+    static constexpr uint32_t LeftView_Max = 3;
+    bool OccView = false;
+    uint32_t curOccTime = 0;
+    uint32_t occupyTime = 0;
+    uint32_t siegeWarAttacker = 3;
+    ActvtStatus m_status = ActvtStatus::None;
     uint32_t m_oldGuild = 0;
     std::string m_oldGuildName;
-    ActvtStatus m_status = ActvtStatus::None;
-    MasterInfo m_masterInfo;
-    std::map<uint32_t, DefenseData> doorDicDatas;
-    std::map<uint32_t, DefenseData> stoneDicDatas;
-    // Building entity id to its standing flag (1 standing, 0 destroyed).
-    std::map<uint32_t, uint32_t> siegeWarEntitys;
-    // The war map's building icons by entity id.
+    FactionMemberInfo m_masterInfo;
+    OrderedDic<uint32_t, std::shared_ptr<SiegeWarJoinFormSlotData>> dataList;
+    OrderedDic<uint32_t, std::shared_ptr<SiegeWarStageData>> winDataList;
+    OrderedDic<uint32_t, std::shared_ptr<SiegeWarStageData>> playingDataList;
+    uint8_t m_DevilLandStatus = 0;
+    uint32_t m_DevilLandGuildId = 0;
+    uint64_t m_DevilLandExpense = 0;
+    uint64_t m_DevilLandIncome = 0;
+    std::map<int32_t, std::shared_ptr<SiegeWarDoorData>> doorDicDatas;
+    std::map<int32_t, std::shared_ptr<SiegeWarStoneData>> stoneDicDatas;
+    std::map<uint32_t, uint32_t> siegeWarEntitys;  // 1 standing, 0 destroyed
     std::map<uint32_t, SiegeWarIconData> siegeWarBuildingIcon;
-    // The guild ids that won the sign-up.
-    std::vector<uint32_t> winDataList;
-    std::vector<PlayingData> playingDataList;
-    int32_t jobSkillView = 0;
-    int32_t jobSkillView_Max = 0;
-    int64_t m_endTime = 0;  // Unix seconds of the server clock
-    int32_t LeftView = 0;
+    std::vector<uint32_t> jobSkillList;
+    uint32_t jobSkillView = 0;
+    static constexpr uint32_t jobSkillView_Max = 3;
+    DateTime m_endTime;  // on the server clock
     uint32_t m_playerDieCount = 0;
 
+    void Init();
+    void GetSiegeWarTime();
+    void RefreshJobSkill();
+
+    // --- requests ---
+    void SendGetSiegeWarCurInfo();
+    void SendSubmitLogo(uint32_t num);
+    void SendSignUpSiegeWar();
+    void SendGiveUpSiegeWar();
+    void SendGetGuildName(uint32_t guildID);
+    void SendGetIntensifyInfo();
+    void SendIntensifyArch(uint32_t index, uint32_t typeId);
+    // RPC 803: stores the reply, calls `cb` (when set) and raises 890; a failed call does nothing.
+    void SendDevilLandInfo(DevilLandInfoCallback cb);
+    void SendExpenseAndStatus();
+    void SendOutIncome(uint64_t value);
+    void SendJoinDevilLand();
+
+    bool OutsiderNoEntry() const { return m_DevilLandStatus != 1; }
+    void OutsiderNoEntry(bool barred) { m_DevilLandStatus = barred ? 2 : 1; }
+
     // --- the messages ---
-    // 796: u32 owner, u32 status, u8 n × {u32 rank, u32 guildId}, u8 m × {u32 guildId, u32 count}.
-    void HandlerRefreshDataList(NetBuffer& packet);
-    // 799 after its guild id and name; the owner's answer reads u32 masterId, string masterName.
-    void HandleInitGuildInfo(uint32_t guildId, const std::string& guildName, NetBuffer& rest);
-    // 794: u8 n × {i32 index, u8 k × {i32 kind, i32 level}}.
-    void HandleDefenseInfo(NetBuffer& packet);
-    // 795: bool changed, u32 defender, u32 occupier, u32 occTime, bool inProgress, then to the
-    // end {u32 entityId, u32 state}.
-    void HandleBattleInfo(NetBuffer& packet);
-    // 797: u32 death count.
-    void HandleSiegewarPlayDieInfo(NetBuffer& packet);
+    void HandlerRefreshDataList(NetBuffer& packet);  // 796
+    // 799 after its guild id and name; the occupier's reply goes on with its leader.
+    void HandleInitGuildInfo(uint32_t guildid, const std::string& guildname, NetBuffer& packet);
+    void HandleDefenseInfo(NetBuffer& packet);          // 794
+    void HandleBattleInfo(NetBuffer& packet);           // 795
+    void HandleSiegewarPlayDieInfo(NetBuffer& packet);  // 797
+    void SureEnter(uint64_t roadToll);                  // 806
 
-    // --- operations ---
-    // 798 with the guild id.
-    void SendGetGuildName(uint32_t guildId);
-    // Recorded: the current war information request, the job skills, the preparation data,
-    // the left panel check, the change mark, the occupation time and the war's end.
-    void SendGetSiegeWarCurInfo() { ++curInfoRequests; }
-    void RefreshJobSkill() { ++jobSkillRefreshes; }
-    void InitPrepareData() { ++prepareInits; }
-    void IsOpenLeft() { ++leftChecks; }
-    void IsChange(bool changed) { changes.push_back(changed); }
-    void OccupyPro(uint32_t seconds) { occupyTimes.push_back(seconds); }
-    void OverFinish() { ++finishes; }
-    int curInfoRequests = 0, jobSkillRefreshes = 0, prepareInits = 0, leftChecks = 0, finishes = 0;
-    std::vector<bool> changes;
-    std::vector<uint32_t> occupyTimes;
+    void InitPrepareData();
+    void IsOpenLeft();
+    void IsChange(bool ischange);
+    void OccupyPro(uint32_t occTime);
+    void OverFinish();
+    void windowOpen(bool judge);
 
-    // The devil land's entry confirmation, recorded with its toll (the confirmation box and
-    // the join request come with the guild code).
-    void SureEnter(uint64_t roadToll) { sureEnterTolls.push_back(roadToll); }
-    std::vector<uint64_t> sureEnterTolls;
+    // Back to a new manager's state before its Init (tests only).
+    void Reset();
 
-    // Back to the state of a new instance (a new character).
-    void Reset() { *this = SiegeWarMgr(); }
+private:
+    SiegeWarMgr() = default;
 };

@@ -5,6 +5,7 @@
 #include "app/FrameHooks.h"
 #include "combat/input/SkillGroupCtrl.h"
 #include "control/GameState.h"
+#include "features/guild/siege/SiegeHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "hud/main/HudWidgets.h"
 #include "hud/main/InteractiveSearch.h"
@@ -188,6 +189,15 @@ void Install() {
     });
     FillActivityReminder();
     MainWindowItemFills::Fill(gFills);
+    // The siege war switches between the normal and the siege task panel.
+    gFills.Fill(SiegeHooks::Get().WindowOpen, [](bool judge) {
+        MainWindow* window = MainWindow::Instance();
+        if (!window) return;
+        for (const auto* object : {&window->taskWindow, &window->RoleTaskBtn})
+            if (plaf::GameObject* go = object->Get()) go->SetActive(!judge);
+        for (const auto* object : {&window->siegeWarTaskWindow, &window->SiegeWarTaskBtn})
+            if (plaf::GameObject* go = object->Get()) go->SetActive(judge);
+    });
 }
 
 void Uninstall() {

@@ -13,6 +13,8 @@
 #include "control/GameState.h"
 #include "data/DataManager.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/guild/SiegeWarMgr.h"
+#include "features/guild/siege/zov_pkModeView.h"
 #include "data/ObjectProperties.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/MapRows.h"
@@ -231,7 +233,10 @@ void MainWindow::GetHeroBuffTips() {
     if (grid) grid->Reposition();
 }
 
-void MainWindow::RefreshPKMode() { Hero::Instance().CheckPkMode(); }
+void MainWindow::RefreshPKMode() {
+    Hero::Instance().CheckPkMode();
+    if (zov_pkModeView* view = zov_pkModeView::Instance()) view->RefreshCurrPKMode();
+}
 
 // --- menus ---
 
@@ -424,7 +429,7 @@ void MainWindow::ResetActivityTips() {
     CodeShare::UIItemDataList& list = grid->InitDataProvider();
     for (auto& record : ActivityMgr::Instance().ShownTips()) list.push_back(record);
     const GameState& state = GameState::Instance();
-    if (CurrentMapType() != static_cast<uint32_t>(MapType::WorldMap) || (state.MAPID() == 39 && AskHook(MainWindowNeighbours::Get().SiegeWarStatus, 0) == 5))
+    if (CurrentMapType() != static_cast<uint32_t>(MapType::WorldMap) || (state.MAPID() == 39 && SiegeWarMgr::Instance().m_status == SiegeWarMgr::ActvtStatus::Playing))
         list.clear();
     grid->DataProvider(&list);
 }

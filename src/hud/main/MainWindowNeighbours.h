@@ -52,8 +52,7 @@ struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     HOOK_SLOT(PartyMembers, std::vector<std::shared_ptr<MainWindowTeamMember>>());
     // Whether the hero holds a quest of that quest type id; default false.
     HOOK_SLOT(HasQuestOfType, bool(uint32_t questTypeId));
-    // SiegeWarMgr m_status and RefineTowerMgr's current stage; default 0.
-    HOOK_SLOT(SiegeWarStatus, int32_t());
+    // RefineTowerMgr's current stage; default 0.
     HOOK_SLOT(RefineTowerStage, int32_t());
     // GameState::StartAutoCombat(objType, objID, isneedevent, isneedsetpos) and
     // GameState::StopAutoCombatState of the auto combat.

@@ -54,6 +54,7 @@ struct MainViewHooks : plaf::HookGroupOf<MainViewHooks> {
     // Player::m_ShowTitleId of the hero's player controller; false (nothing set) without one.
     HOOK_SLOT(SetHeroShowTitleId, bool(uint16_t titleId));
     HOOK_SLOT(CheckPkMode, void());                 // Hero::CheckPkMode
+    HOOK_SLOT(RefreshPKModeSwitch, void());         // zov_pkModeView::RefreshCurrPKMode, when it exists
     // At each open: Hero::m_comboSpell = 0 and m_bNeedCheckFaceNotice cleared; gives the hero's
     // float PLAYER_FIELD_PK_VALUE; default 0.
     HOOK_SLOT(ResetHeroOnOpen, float());

@@ -251,7 +251,10 @@ void MainView::ResetCareerIcon() {
 }
 
 // The PK-mode window (zov_pkModeView) is the teams' and refreshes itself when it opens.
-void MainView::RefreshPKMode() { RunHook(MainViewHooks::Get().CheckPkMode); }
+void MainView::RefreshPKMode() {
+    RunHook(MainViewHooks::Get().CheckPkMode);
+    RunHook(MainViewHooks::Get().RefreshPKModeSwitch);
+}
 
 void MainView::ShowBattleTitle() {
     const int32_t value = AskHook(HeroPort::Get().GetS32Value, 0, kBattleTitle);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "control/map/SafeAreaFit.h"
+#include "features/guild/GuildModule.h"
 #include "features/activities/MazeManager.h"
 #include "hud/HudModule.h"
 #include "hud/main/HudMainModule.h"
@@ -103,6 +104,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
     HudModule::Install();
     HudMainModule::Install();
     ItemsModule::Install();      // its quick-potion view
+    GuildModule::Install();  // the main window's player-kill switch
     ActivityViewsModule::Install();  // the activity tips cell
     CombatModule::Install();     // the main window's target frame and its buff cells
     HudTargetModule::Install();
@@ -152,6 +154,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
     HudTargetModule::Uninstall();
     CombatModule::Uninstall();
     ActivityViewsModule::Uninstall();
+    GuildModule::Uninstall();
     ItemsModule::Uninstall();
     HudMainModule::Uninstall();
     HudModule::Uninstall();

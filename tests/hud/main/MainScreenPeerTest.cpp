@@ -20,6 +20,8 @@
 #include "hud/HudHooks.h"
 #include "hud/HudModule.h"
 #include "hud/TeamBoxes.h"
+#include "features/guild/GuildModule.h"
+#include "features/guild/SiegeWarMgr.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
 #include "hud/main/HudMainModule.h"
@@ -67,6 +69,8 @@ protected:
         HudModule::Install();
         HudMainModule::Install();
         ItemsModule::Install();      // the main window's quick-potion view
+        GuildModule::Install();  // the main window's player-kill switch
+        SiegeWarMgr::Instance();  // made (its first query sent) before any session
         ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
@@ -94,6 +98,7 @@ protected:
         HudTargetModule::Uninstall();
         CombatModule::Uninstall();
         ActivityViewsModule::Uninstall();
+        GuildModule::Uninstall();
         ItemsModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();

@@ -13,6 +13,7 @@
 #include "data/TextKey.h"
 #include "data/ServerDataCache.h"
 #include "data/rows/MapRows.h"
+#include "features/guild/GuildModule.h"
 #include "features/social/chat/ChatCache.h"
 #include "hud/HudModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
@@ -59,6 +60,7 @@ protected:
         HudModule::Install();
         HudMainModule::Install();
         ItemsModule::Install();      // the quick-potion view
+        GuildModule::Install();  // the main window's player-kill switch
         ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
@@ -88,6 +90,7 @@ protected:
         HudTargetModule::Uninstall();
         CombatModule::Uninstall();
         ActivityViewsModule::Uninstall();
+        GuildModule::Uninstall();
         ItemsModule::Uninstall();
         HudMainModule::Uninstall();
         HudModule::Uninstall();

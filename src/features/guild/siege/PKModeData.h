@@ -1,4 +1,4 @@
-// One entry of the PK mode chooser: a PK mode (1 to 6) that the current map allows.
+// One entry of the player-kill mode list: a mode (1 to 6) that the current map allows.
 #pragma once
 
 #include <cstdint>
