@@ -1603,6 +1603,19 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the activity requests)
         return decode_layout(payload, ACTIVITY_REQUESTS[opcode])
     return _decode_known_before_activities(opcode, payload)
 
+# ---------------------------------------------------------------- the chat line
+# 55 CMSG_CHAT_MESSAGE (one-way): i8 channel, u64 target, string text, then the link records
+# to the end (no count), given as "records_hex".
+_decode_known_before_chat = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the chat line)
+    if opcode == 55:
+        r = Reader(payload)
+        return {"channel": r.read("i8"), "target": r.read("u64"), "text": r.read("string"),
+                "records_hex": r.read("raw")}
+    return _decode_known_before_chat(opcode, payload)
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):
