@@ -56,6 +56,7 @@ ESSENCE_STEP = "ui script: step essence inlay\n"
 FORGE_STEP = "ui script: step equipment forge\n"
 APPEND_STEP = "ui script: step equipment append\n"
 GEM_INLAY_STEP = "ui script: step gem inlay\n"
+CHAT_STEP = "ui script: step chat\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 
 
@@ -573,6 +574,14 @@ class MainJob(unittest.TestCase):
         self.assertIn("prompt: The gem is set.", self.client_log)
         self.assertIn('holeDes [Label "Hole 1: Fire Gem(Attack+15)"]', self.window(holes, "EquipInlayFluorsparGemstoneForm"))
         self.assertEqual(self.window(closed, "EquipInlayFluorsparGemstoneForm"), "", "closed")
+
+    def test_the_chat_panel_shows_the_nearby_line_and_sends_a_world_line(self):
+        (shown,) = self.step_dumps(CHAT_STEP)
+        main = self.window(shown, "MainWindow")
+        self.assertRegex(main, r"chatPanel\n(?:[^\n]*\n)*?\s+text \[Label \"[^\n]*Hello, Five!\[-\]\"\]",
+                         "the nearby line in the panel's log")
+        lines = [r["decoded"] for r in self.received() if r["opcode"] == 55]
+        self.assertEqual(lines, [{"channel": 5, "target": 0, "text": "Hello from Five!", "records_hex": ""}])
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
