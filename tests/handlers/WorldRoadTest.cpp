@@ -41,6 +41,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
+#include "features/social/chat/ChatClasses.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestsModule.h"
 #include "world/Hero.h"
@@ -98,6 +99,7 @@ protected:
         reconnect.reset();  // the net module's manager serves the run
         // The hero's containers, which the road's create block fills.
         ItemsModule::Install();
+        ChatClasses::Register();      // the chat panel
         ActivityViewsModule::Install();  // the activity tips cell
         if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());
         // And its quests (the records of quests without table rows here are dropped).

@@ -13,6 +13,7 @@
 #include "combat/CombatModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
+#include "features/social/chat/ChatClasses.h"
 #include "hud/main/MainWindow.h"
 #include "platform/Screen.h"
 #include "platform/ui/Panel.h"
@@ -103,6 +104,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
     HudModule::Install();
     HudMainModule::Install();
     ItemsModule::Install();      // its quick-potion view
+    ChatClasses::Register();      // the chat panel
     ActivityViewsModule::Install();  // the activity tips cell
     CombatModule::Install();     // the main window's target frame and its buff cells
     HudTargetModule::Install();

@@ -17,6 +17,7 @@
 #include "hud/HudModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
+#include "features/social/chat/ChatClasses.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
@@ -56,6 +57,7 @@ protected:
         HudModule::Install();
         HudMainModule::Install();
         ItemsModule::Install();      // the quick-potion view
+        ChatClasses::Register();      // the chat panel
         ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
