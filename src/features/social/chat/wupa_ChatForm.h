@@ -216,6 +216,6 @@ private:
     static void SetActive(const plaf::Ref<plaf::GameObject>& object, bool active);
 
     CodeShare::UIItemDataList m_faceList, m_propList, m_logLines;
-    const void* m_logSource = nullptr;  // the cache list the log shows
+    ChatDef::ChannelType m_logChannel = ChatDef::ChannelType::tInvalid;  // the channel whose list the log shows
     plaf::Ref<CodeShare::UIItemSlot> m_rotatingItem;
 };

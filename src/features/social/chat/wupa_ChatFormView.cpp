@@ -113,12 +113,12 @@ void wupa_ChatForm::ShowChatLog() {
     const int32_t shown = static_cast<int32_t>(mShowMsgType);
     m_nameColor = DataManager::GetColorChatName(shown);
     chatColor = DataManager::GetColorChat(shown);
-    if (ChatCache* cache = ChatCache::Instance())
-        if (const ChatCache::LineList* list = ChannelLog(*cache, mShowMsgType)) m_logSource = list;
-    // Rebuilt from the list bound last (a channel outside the table keeps it).
+    // A channel outside the table keeps the list bound last.
+    ChatCache* cache = ChatCache::Instance();
+    if (cache && ChannelLog(*cache, mShowMsgType)) m_logChannel = mShowMsgType;
     m_logLines.clear();
-    if (m_logSource)
-        for (const ChatCache::Line& line : *static_cast<const ChatCache::LineList*>(m_logSource)) m_logLines.push_back(line);
+    if (const ChatCache::LineList* list = cache ? ChannelLog(*cache, m_logChannel) : nullptr)
+        m_logLines.assign(list->begin(), list->end());
     CodeShare::UIItemSlotTable* table = m_GridChatContent.Get();
     if (table) table->DataProvider(&m_logLines);
     plaf::ScrollView* scroll = m_ChatScrollView.Get();
