@@ -37,6 +37,8 @@ CHECKS = {
     "tap to walk": [("received", 35), ("received", 36), ("log", "auto-way: arrived at ")],
     "pinch": [("log", "touch from scale: ")],
     "world messages": [("log", "prompt: Welcome to Five"), ("dump", "main", "emailFrame [Sprite")],
+    "chat": [("received", 55, 1, {"channel": 5, "text": "Hello from Five!", "records_hex": ""}),
+             ("dump", "main", "Hello, Five![-]\"]")],
     "mount and auto-combat": [("received", 752)],
     "activity tip": [("received", 369), ("received", 366), ("dump", "main", 'name [Label "Devil Square"]'),
                      ("dump", "main", 'time [Label "00:5')],

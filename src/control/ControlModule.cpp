@@ -35,6 +35,7 @@
 #include "data/ports/GameStatePort.h"
 #include "data/rows/MapRows.h"
 #include "features/items/ItemStorage.h"
+#include "features/social/ChatHooks.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
@@ -74,6 +75,14 @@ GameState& State() { return GameState::Instance(); }
 
 void Install() {
     gFills.Fill(SceneHooks::Get().ClearGameStateMap, [] { State().ClearMapInstance(); });
+    // The chat window's send intervals.
+    gFills.Fill(ChatHooks::Get().CanSendMessageAndPromptError,
+                [](ChatDef::ChannelType channel, std::map<ChatDef::ChannelType, double>& deadlines) {
+                    return State().CanSendMessageAndPromptError(channel, deadlines);
+                });
+    gFills.Fill(ChatHooks::Get().GetChannelTimeByChannelType,
+                [](ChatDef::ChannelType channel) { return GameState::GetChannelTimeByChannelType(channel); });
+    gFills.Fill(ChatHooks::Get().RefreshSendMessageTime, [] { State().RefreshSendMessageTime(); });
     // The local player's bars changed: its item storage's automatic potions.
     gFills.Fill(PlayerControllerHooks::Get().AutoUseMedicine, [](Hero& hero) {
         if (ItemStorage* storage = hero.GetItemStorage()) storage->AutoUseMedicine();

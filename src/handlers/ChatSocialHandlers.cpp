@@ -56,8 +56,8 @@ void AddAgreedFriend(NetBuffer& answer, int32_t, bool) {
         return;
     }
     Social* social = HeroSocial();
-    if (!social || social->m_friendList.count(info->guid)) return;
-    social->m_friendList[info->guid] = info;
+    if (!social || social->m_friendList.count(info->m_guid)) return;
+    social->m_friendList[info->m_guid] = info;
     social->RefreshFriendList(nullptr);
 }
 

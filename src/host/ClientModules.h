@@ -76,7 +76,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/pets", &PetsModule::Install, &PetsModule::Uninstall, &PetsModule::SlotGroups},
     {"features/growth", &GrowthModule::Install, &GrowthModule::Uninstall, &GrowthModule::SlotGroups},
     {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, &QuestsModule::SlotGroups},
-    {"features/social", &SocialModule::Install, &SocialModule::Uninstall, nullptr},
+    {"features/social", &SocialModule::Install, &SocialModule::Uninstall, &SocialModule::SlotGroups},
     {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, nullptr},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"hud/main", &HudMainModule::Install, &HudMainModule::Uninstall, &HudMainModule::SlotGroups},

@@ -201,9 +201,9 @@ TEST_F(ChatSocialHandlersTest, FriendApplicationsAreAnsweredThroughTheBox) {
     EXPECT_FALSE(Box()->CanClose);
     ASSERT_TRUE(Press("btn_confirm"));
     ASSERT_TRUE(client.PumpUntil([] { return HeroSocial().m_friendList.count(kCat) == 1; })) << session.peer.Output();
-    EXPECT_EQ(HeroSocial().m_friendList.at(kCat)->name, "Cat");
-    EXPECT_EQ(HeroSocial().m_friendList.at(kCat)->friendlyVal, 5u);
-    EXPECT_TRUE(HeroSocial().m_friendList.at(kCat)->isOnline) << "the record's last online flag";
+    EXPECT_EQ(HeroSocial().m_friendList.at(kCat)->m_CharacterName, "Cat");
+    EXPECT_EQ(HeroSocial().m_friendList.at(kCat)->info.friendlyVal, 5u);
+    EXPECT_TRUE(HeroSocial().m_friendList.at(kCat)->m_bIsOnline) << "the record's last online flag";
 
     ASSERT_TRUE(client.PumpUntil([] { return BoxShown() && Dump().find("Dan wants") != std::string::npos; }))
         << session.peer.Output();
@@ -239,7 +239,7 @@ TEST_F(ChatSocialHandlersTest, FriendMailAndRenamePushesReachTheirModels) {
     RunFields(Op::SMSG_SOCIAL_PUSH_FRIEND, Join(json::array({F("u16", 2)}), Join(Friend(kBob, "Bob"), Friend(kCat, "Cat"))));
     RunFields(Op::SMSG_SOCIAL_PUSH_FRIEND, Join(json::array({F("u16", 1)}), Friend(kDan, "Dan")));
     ASSERT_EQ(HeroSocial().m_friendList.size(), 1u) << "replaced, not merged";
-    EXPECT_EQ(HeroSocial().m_friendList.at(kDan)->level, 40u);
+    EXPECT_EQ(HeroSocial().m_friendList.at(kDan)->m_level, 40u);
     EXPECT_EQ(Count(MPETypes::RefreshSocialData), 2u);
     json cut = Join(json::array({F("u16", 2)}), Friend(kBob, "Bob"));
     EXPECT_THROW(RunFields(Op::SMSG_SOCIAL_PUSH_FRIEND, cut), NetBufferOutOfRange);

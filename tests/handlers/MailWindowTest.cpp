@@ -203,11 +203,11 @@ TEST_F(MailWindowTest, ReceiveAllAsksOnlyForWhatFitsTheBag) {
 
 TEST_F(MailWindowTest, TheComposeFormSendsToAPickedFriendOrATypedName) {
     HeroSocial().m_friendList[kBob] = std::make_shared<FriendInfo>();
-    HeroSocial().m_friendList[kBob]->guid = kBob;
-    HeroSocial().m_friendList[kBob]->name = "Bob";
+    HeroSocial().m_friendList[kBob]->m_guid = kBob;
+    HeroSocial().m_friendList[kBob]->m_CharacterName = "Bob";
     HeroSocial().m_friendList[kCat] = std::make_shared<FriendInfo>();
-    HeroSocial().m_friendList[kCat]->guid = kCat;
-    HeroSocial().m_friendList[kCat]->name = "Cat";
+    HeroSocial().m_friendList[kCat]->m_guid = kCat;
+    HeroSocial().m_friendList[kCat]->m_CharacterName = "Cat";
     auto write = [](const json& checks) { return json{{"step", "expect"}, {"opcode", 59}, {"ignore", "all"}, {"checks", checks}}; };
     const json steps = {
         {{"step", "expect"}, {"opcode", 9}},

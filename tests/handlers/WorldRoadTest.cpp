@@ -43,6 +43,7 @@
 #include "features/activities/ActivitiesModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
+#include "features/social/chat/ChatClasses.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestsModule.h"
 #include "world/Hero.h"
@@ -101,6 +102,7 @@ protected:
         // The hero's containers, which the road's create block fills.
         ItemsModule::Install();
         GuildModule::Install();  // the main window's player-kill switch
+        ChatClasses::Register();      // the chat panel
         ActivityViewsModule::Install();  // the activity tips cell
         ActivitiesModule::Install();  // the activity counters and state asked after the hero's create block
         if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());

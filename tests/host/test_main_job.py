@@ -58,6 +58,7 @@ APPEND_STEP = "ui script: step equipment append\n"
 GEM_INLAY_STEP = "ui script: step gem inlay\n"
 # The last step: the hero leaves map 5 (and its walker and placed effect) for Red Fortress.
 RED_FORTRESS_STEP = "ui script: step red fortress\n"
+CHAT_STEP = "ui script: step chat\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 
@@ -633,6 +634,13 @@ class MainJob(unittest.TestCase):
         self.assertIn('caption [Label "Call back"]', hub, "it fights: the button calls it back")
         asked = [r["opcode"] for r in self.received() if r["opcode"] in (455, 472)]
         self.assertEqual(asked, [455, 472], "one reload of each when the page was shown")
+    def test_the_chat_panel_shows_the_nearby_line_and_sends_a_world_line(self):
+        (shown,) = self.step_dumps(CHAT_STEP)
+        main = self.window(shown, "MainWindow")
+        self.assertRegex(main, r"chatPanel\n(?:[^\n]*\n)*?\s+text \[Label \"[^\n]*Hello, Five!\[-\]\"\]",
+                         "the nearby line in the panel's log")
+        lines = [r["decoded"] for r in self.received() if r["opcode"] == 55]
+        self.assertEqual(lines, [{"channel": 5, "target": 0, "text": "Hello from Five!", "records_hex": ""}])
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -1135,6 +1135,8 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the move-to and main view
         fields["sn"] = struct.unpack("<Q", payload[-8:])[0]
         return fields
     return _decode_known_before_move_to(opcode, payload)
+
+
 # ---------------------------------------------------------------- the object interaction
 # 134 CMSG_OBJECT_INTERACTIVE {u64 target, u32 speed sync instance, 3 f32 hero position, 3 f32
 # hero direction}.
@@ -1277,6 +1279,8 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the gem inlay and removal
     if opcode in GEM_HOLE_QUERIES:
         return decode_query(payload, GEM_HOLE_QUERIES[opcode])
     return _decode_known_before_gem_holes(opcode, payload)
+
+
 # ---------------------------------------------------------------- the compose requests
 # 424 CMSG_SYNTHETIC_PROPS {u32 item_type_id, u32 count}; its reply (reply_rpc): u32 result,
 # u32 outcome (0: failed). 734 CMSG_WING_COMPOSE in its short layout {u32 recipe, u8 N, N x u32
@@ -1310,6 +1314,8 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the compose requests)
     if opcode == 734:
         return decode_wing_compose(payload)
     return _decode_known_before_compose(opcode, payload)
+
+
 # ---------------------------------------------------------------- the refine, essence and treasure requests
 # 692 CMSG_INLAID_TREASURE_EQUIP {u32 slot_type, u32 slot} and 769 CMSG_REFINE_GEMSTONES {u64 npc,
 # u32 slot, u32 count}: requests with a reply (decoded with or without the u64 sn after the
@@ -1425,6 +1431,7 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the synthesis requests)
         return decode_orvel_synthetize(payload)
     return _decode_known_before_synthesis(opcode, payload)
 
+
 # ---------------------------------------------------------------- the item-pet requests
 # 741 CMSG_PET_GETDATA {} (its reply: i32 result; when 0 the pet list, written with the field
 # type "pets": {"pets": [[guid, id, level, evolved, acquired], ...], "equip": guid, "help":
@@ -1478,6 +1485,7 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the item-pet requests)
                               [("pets", "i8", lambda r: r.read("u32")),
                                ("items", "i8", lambda r: [r.read("u32"), r.read("u32")])])
     return _decode_known_before_pets(opcode, payload)
+
 
 # ---------------------------------------------------------------- the mail box
 # Requests: 59 CMSG_MAIL {i32 kind; kinds 1, 2, 3 and 5: the mail ids as u32 to the end, no
@@ -1558,6 +1566,8 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the mail requests)
     if opcode == 359:
         return decode_layout(payload, [("name", "string")])
     return _decode_known_before_mail(opcode, payload)
+
+
 # ---------------------------------------------------------------- the store requests
 # Requests (decoded with or without the u64 sn after the body): 290 CMSG_GET_FIXED_SHOP_ITEM_LIST
 # {u32 store_type}; 291 CMSG_BUY_NORMAL_SHOP_ITEM {u32 box_id, u32 goods_id, u16 count}; 292
@@ -1682,6 +1692,21 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the siege and devil-land 
     if opcode in SIEGE_REQUESTS:
         return decode_layout(payload, SIEGE_REQUESTS[opcode])
     return _decode_known_before_siege(opcode, payload)
+
+
+# ---------------------------------------------------------------- the chat line
+# 55 CMSG_CHAT_MESSAGE (one-way): i8 channel, u64 target, string text, then the link records
+# to the end (no count), given as "records_hex".
+_decode_known_before_chat = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the chat line)
+    if opcode == 55:
+        r = Reader(payload)
+        return {"channel": r.read("i8"), "target": r.read("u64"), "text": r.read("string"),
+                "records_hex": r.read("raw")}
+    return _decode_known_before_chat(opcode, payload)
+
 
 # ---------------------------------------------------------------- the local player's create message
 

@@ -1,31 +1,35 @@
-// One of the hero's friends as the friend list carries it.
+// The records of the hero's friend, enemy and request lists: the social character record,
+// then the list's own row. A friend's intimacy level and the value of the next level come
+// from the friendship table.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "data/rows/SocialMailRows.h"
+#include "features/social/SocialCharacterInfo.h"
+#include "platform/ObjectRef.h"
 
-#include "app/ObjGUID.h"
+class ApplicationFriendsForm;
 
-class NetBuffer;
-
-class FriendInfo {
+class FriendInfo : public SocialCharacterInfo {
 public:
-    ObjGUID guid;
-    std::string name;
-    uint32_t level = 0;
-    uint8_t career = 0;
-    uint8_t gender = 0;
-    bool isOnline = false;
-    uint64_t lastOnlineTime = 0;
-    uint32_t guildId = 0;
-    std::string guildName;
-    uint32_t vipLevel = 0;
-    bool showVip = false;
-    int64_t createTime = 0;
-    uint64_t friendlyVal = 0;
+    social_friend info;
 
-    // The social character record (ObjGUID, string name, u32 level, u8 career, u8 gender,
-    // bool online, u64 last online time, u32 guild id, string guild name, u32 VIP level, bool
-    // show VIP), then i64 createTime, u64 friendlyVal, bool online (the later one counts).
-    void LoadInfo(NetBuffer& pck);
+    // The base record, then i64 createTime, u64 friendlyVal and the online flag that counts.
+    void LoadInfo(NetBuffer& pck) override;
+};
+
+class FoeInfo : public SocialCharacterInfo {
+public:
+    social_foe info;
+
+    // The base record, then i64 createTime.
+    void LoadInfo(NetBuffer& pck) override;
+};
+
+class ApplyInfo : public SocialCharacterInfo {
+public:
+    social_apply info;
+    plaf::Ref<ApplicationFriendsForm> parent;  // the request window that listed it last
+
+    // The base record, then i64 createTime.
+    void LoadInfo(NetBuffer& pck) override;
 };

@@ -27,7 +27,7 @@ void Social::UpdateFriendList(NetBuffer& pck) {
     for (uint16_t i = 0; i < count; ++i) {
         auto info = std::make_shared<FriendInfo>();
         info->LoadInfo(pck);
-        friends[info->guid] = info;
+        friends[info->m_guid] = info;
     }
     m_friendList = std::move(friends);
     heroevents::Raise(MPETypes::RefreshSocialData);
@@ -86,7 +86,7 @@ std::vector<std::shared_ptr<FriendInfo>> Social::GetSocialListSorted(
     for (const auto& [guid, info] : list)
         if (info) sorted.push_back(info);
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        return std::make_tuple(!a->isOnline, a->name, a->guid.value) < std::make_tuple(!b->isOnline, b->name, b->guid.value);
+        return std::make_tuple(!a->m_bIsOnline, a->m_CharacterName, a->m_guid.value) < std::make_tuple(!b->m_bIsOnline, b->m_CharacterName, b->m_guid.value);
     });
     return sorted;
 }

@@ -7,7 +7,10 @@
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/MailHandler.h"
 #include "features/social/Social.h"
+#include "features/social/ChatHooks.h"
 #include "features/social/chat/ChatCache.h"
+#include "features/social/chat/ChatClasses.h"
+#include "features/social/chat/wupa_ChatForm.h"
 #include "features/social/mail/MailClasses.h"
 #include "hud/HudHooks.h"
 #include "net/GameSessionHooks.h"
@@ -42,6 +45,12 @@ void FillChat() {
             if (line->fromName == fromName) return line->chatArgList.get();
         return nullptr;
     });
+    gFills.Fill(ChatPort::Get().ChatFormExists, [] { return wupa_ChatForm::Exists(); });
+    gFills.Fill(ChatPort::Get().SetChatFormLink, [](ObjGUID guid, const std::string& name) {
+        wupa_ChatForm& window = wupa_ChatForm::Instance();
+        window.mLinkGUID = guid;
+        window.whisperTargetName = name;
+    });
     gFills.Fill(SceneHooks::Get().ClearChatCaches, [] {
         ServerDataCache& data = ServerDataCache::Instance();
         if (data._chatCache) data._chatCache->ClearLists();
@@ -54,11 +63,15 @@ void FillChat() {
 void Install() {
     ServerDataCache& cache = ServerDataCache::Instance();
     cache._chatCache = std::make_shared<ChatCache>();
+    cache._chatCache->chatFormNeedShowChatLog = [] {
+        if (wupa_ChatForm::Exists()) wupa_ChatForm::Instance().NeedShowChatLog(true);
+    };
     cache._ChatSocialHandler = std::make_shared<ChatSocialHandler>();
     cache._MailHandler = std::make_shared<MailHandler>();
     gFills.Fill(HeroHooks::Get().MakeSocial, [](Hero&) { return std::make_shared<Social>(); });
     FillChat();
     MailClasses::Register();
+    ChatClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ResetNewMailCount, [] {
         if (MailHandler* mail = MailHandler::Instance()) mail->mailNewCount = 0;
     });
@@ -72,5 +85,7 @@ void Uninstall() {
     cache._ChatSocialHandler.reset();
     cache._MailHandler.reset();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&ChatHooks::Get()}; }
 
 } // namespace SocialModule

@@ -136,6 +136,8 @@ public:
     void ShowChatPanel();
     void ShowChatPanelByItem(plaf::GameObject* go);
     void HideChatPanel(plaf::GameObject* go);
+    // The chat panel's mail page, its compose page addressed to `recipientName`.
+    void OpenWriteMailPanel(const std::string& recipientName);
     void OnChatShowStatusChanged();
     void OnClickOpenMiniMap();
     void OnClickCloseMiNiMap();

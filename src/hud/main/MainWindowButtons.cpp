@@ -14,6 +14,8 @@
 #include "data/ObjectProperties.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/MapRows.h"
+#include "features/social/chat/wupa_ChatForm.h"
+#include "features/social/mail/wupa_MailView.h"
 #include "features/trade/DuelManager.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
@@ -255,10 +257,17 @@ void MainWindow::ShowChatPanel() {
 
 void MainWindow::ShowChatPanelByItem(plaf::GameObject* go) {
     if (go) go->SetActive(true);
-    RunHook(MainWindowNeighbours::Get().ShowWorldChat);
+    wupa_ChatForm::Instance().ShoWorldChatLog(true);
 }
 
-void MainWindow::HideChatPanel(plaf::GameObject*) { RunHook(MainWindowNeighbours::Get().CloseChatForm); }
+void MainWindow::HideChatPanel(plaf::GameObject*) { wupa_ChatForm::Instance().OnClickClose(); }
+
+void MainWindow::OpenWriteMailPanel(const std::string& recipientName) {
+    if (CodeShare::UIPositionTweener* tweener = mUIPositionTweener.Get(); tweener && !tweener->isActive) tweener->OnClickChange();
+    wupa_ChatForm& chat = wupa_ChatForm::Instance();
+    chat.OnClickSwithMailPanel();
+    if (wupa_MailView* mail = chat.m_mailView.Get()) mail->SwitchToWriteMail(recipientName);
+}
 
 void MainWindow::OnChatShowStatusChanged() {
     if (CodeShare::UIPositionTweener* tweener = mUIPositionTweener.Get())

@@ -63,8 +63,5 @@ struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     HOOK_SLOT(MountDisabledHere, bool());
     // The hero's item in attach slot Pet_Guard, as the mount bar shows it; default none.
     HOOK_SLOT(GuardItem, std::shared_ptr<const MainWindowGuardItem>());
-    // wupa_ChatForm::ShoWorldChatLog(true) and OnClickClose of the chat form.
-    HOOK_SLOT(ShowWorldChat, void());
-    HOOK_SLOT(CloseChatForm, void());
 };
 HOOK_GROUP_EXTERN(MainWindowNeighbours);

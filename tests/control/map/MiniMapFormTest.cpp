@@ -14,6 +14,7 @@
 #include "combat/CombatModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
+#include "features/social/chat/ChatClasses.h"
 #include "hud/main/MainWindow.h"
 #include "platform/Screen.h"
 #include "platform/ui/Panel.h"
@@ -105,6 +106,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
     HudMainModule::Install();
     ItemsModule::Install();      // its quick-potion view
     GuildModule::Install();  // the main window's player-kill switch
+    ChatClasses::Register();      // the chat panel
     ActivityViewsModule::Install();  // the activity tips cell
     CombatModule::Install();     // the main window's target frame and its buff cells
     HudTargetModule::Install();

@@ -24,6 +24,7 @@
 #include "features/guild/SiegeWarMgr.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
+#include "features/social/chat/ChatClasses.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
@@ -71,6 +72,7 @@ protected:
         ItemsModule::Install();      // the main window's quick-potion view
         GuildModule::Install();  // the main window's player-kill switch
         SiegeWarMgr::Instance();  // made (its first query sent) before any session
+        ChatClasses::Register();      // the chat panel
         ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame

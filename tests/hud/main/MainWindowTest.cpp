@@ -18,6 +18,7 @@
 #include "hud/HudModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/items/ItemsModule.h"
+#include "features/social/chat/ChatClasses.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
@@ -61,6 +62,7 @@ protected:
         HudMainModule::Install();
         ItemsModule::Install();      // the quick-potion view
         GuildModule::Install();  // the main window's player-kill switch
+        ChatClasses::Register();      // the chat panel
         ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame

@@ -78,8 +78,8 @@ void wupa_SendEMailForm::ResetFriends() {
     CodeShare::UIItemDataList cells;
     for (const auto& info : friendsList) {
         auto cell = std::make_shared<SendEMailFriend>();
-        cell->m_guid = info->guid;
-        cell->m_CharacterName = info->name;
+        cell->m_guid = info->m_guid;
+        cell->m_CharacterName = info->m_CharacterName;
         cells.push_back(std::move(cell));
     }
     m_friendCells = std::move(cells);
@@ -92,16 +92,16 @@ void wupa_SendEMailForm::ResetFriends() {
 
 std::string wupa_SendEMailForm::FriendName(ObjGUID guid) const {
     for (const auto& info : friendsList)
-        if (info->guid == guid) return info->name;
+        if (info->m_guid == guid) return info->m_CharacterName;
     return {};
 }
 
 void wupa_SendEMailForm::OnSelectOpen() {
     if (!playerGuids.empty() || playerGuid.IsNull()) return;
     for (const auto& info : friendsList) {
-        if (info->guid != playerGuid) continue;
+        if (info->m_guid != playerGuid) continue;
         playerGuids = {playerGuid};
-        SetValue(chooseRecipient, info->name);
+        SetValue(chooseRecipient, info->m_CharacterName);
         return;
     }
 }

@@ -1,0 +1,70 @@
+#include "features/social/chat/ChatClasses.h"
+
+#include "features/social/chat/ChatFormItemSlot.h"
+#include "features/social/chat/wupa_ChatForm.h"
+#include "features/social/mail/wupa_MailView.h"
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextList.h"
+#include "platform/ui/Widget.h"
+#include "ui/UIItemGrid.h"
+#include "ui/UiClassFields.h"
+#include "ui/lists/UIItemSlotTable.h"
+#include "ui/text/FaceExpression.h"
+#include "ui/widgets/UIPositionTweener.h"
+
+namespace ChatClasses {
+
+void Register() {
+    plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    {
+        auto b = factory.Register<wupa_ChatForm>("wupa_ChatForm");
+        CodeShare::FormFields(b);
+        b.Field("m_objInputBar", &wupa_ChatForm::m_objInputBar)
+            .Field("m_inputChat", &wupa_ChatForm::m_inputChat)
+            .Field("rightObj", &wupa_ChatForm::rightObj)
+            .Field("mainRight", &wupa_ChatForm::mainRight)
+            .Field("mainBom", &wupa_ChatForm::mainBom)
+            .Field("m_showPlayerOper", &wupa_ChatForm::m_showPlayerOper)
+            .Field("m_lbltargetName", &wupa_ChatForm::m_lbltargetName)
+            .Field("m_tl_chatcontent", &wupa_ChatForm::m_tl_chatcontent)
+            .Field("m_GridChatContent", &wupa_ChatForm::m_GridChatContent)
+            .Field("m_ChatScrollView", &wupa_ChatForm::m_ChatScrollView)
+            .Field("m_btn_chat_voice", &wupa_ChatForm::m_btn_chat_voice)
+            .Field("m_FacePanel", &wupa_ChatForm::m_FacePanel)
+            .Field("m_GridFaceExpression", &wupa_ChatForm::m_GridFaceExpression)
+            .Field("faceLbl", &wupa_ChatForm::faceLbl)
+            .Field("bagLbl", &wupa_ChatForm::bagLbl)
+            .Field("m_BagPanel", &wupa_ChatForm::m_BagPanel)
+            .Field("m_GridProps", &wupa_ChatForm::m_GridProps)
+            .Field("m_tglSmallHorn", &wupa_ChatForm::m_tglSmallHorn)
+            .Field("m_msgTipWhenLock", &wupa_ChatForm::m_msgTipWhenLock)
+            .Field("lockTip", &wupa_ChatForm::lockTip)
+            .Field("m_ChannelNameInInput", &wupa_ChatForm::m_ChannelNameInInput)
+            .Field("m_FunctionPanel", &wupa_ChatForm::m_FunctionPanel)
+            .Field("m_GridSendLocationGrid", &wupa_ChatForm::m_GridSendLocationGrid)
+            .Field("m_ObjChat", &wupa_ChatForm::m_ObjChat)
+            .Field("m_ObjMail", &wupa_ChatForm::m_ObjMail)
+            .Field("m_mailView", &wupa_ChatForm::m_mailView)
+            .Field("m_SendMsgCDText", &wupa_ChatForm::m_SendMsgCDText)
+            .Field("positionTweener", &wupa_ChatForm::positionTweener)
+            .Field("m_intiToggle", &wupa_ChatForm::m_intiToggle)
+            .Field("m_whisperToggle", &wupa_ChatForm::m_whisperToggle)
+            .Field("m_gangToggle", &wupa_ChatForm::m_gangToggle)
+            .Field("toggles", &wupa_ChatForm::toggles)
+            .Field("m_CannotTalk", &wupa_ChatForm::m_CannotTalk)
+            .Field("m_labelVoiceText", &wupa_ChatForm::m_labelVoiceText)
+            .Field("m_gSpeakVolumeTable", &wupa_ChatForm::m_gSpeakVolumeTable)
+            .Field("m_sliderVolume", &wupa_ChatForm::m_sliderVolume)
+            .Field("m_btnChat", &wupa_ChatForm::m_btnChat)
+            .Field("m_btnMail", &wupa_ChatForm::m_btnMail);
+    }
+    {
+        auto b = factory.Register<ChatFormItemSlot>("ChatFormItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_lblContent", &ChatFormItemSlot::m_lblContent);
+    }
+}
+
+} // namespace ChatClasses
