@@ -75,13 +75,11 @@ const StillEmptyList kStillEmpty = {
     {"NpcClickHooks.AltarLeftCount", "activities"},
     {"HeroQuestHooks.MakeTeam", "teams"},
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
-    {"ControllerHooks.PopMsgBox", "NPC dialogs"},
     {"UnitIconHooks.SiegeWarWinAttacker", "siege"},
     {"UnitIconHooks.SiegeWarAttackerSide", "siege"},
     {"UnitIconHooks.SetTeamMemberLastPercHP", "teams"},
     {"UnitIconHooks.VipManagerLevel", "VIP"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
-    {"PlayerControllerHooks.CloseNpcBubble", "quests"},
 };
 
 // Every slot of every group the modules declare, by "Group.Slot".

@@ -1,12 +1,16 @@
 #include "features/quests/QuestsModule.h"
 
+#include "app/SceneHooks.h"
 #include "data/ports/QuestNpcPort.h"
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestStorage.h"
+#include "features/quests/npc/NpcBubblingManager.h"
+#include "features/quests/npc/NpcClasses.h"
 #include "features/quests/zov_NpcFuncMgr.h"
 #include "platform/HookSlot.h"
 #include "ui/WindowDump.h"
+#include "world/ControllerHooks.h"
 #include "world/Creature.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
@@ -68,6 +72,19 @@ void FillNpcClickHooks() {
     });
 }
 
+// The speech bubbles: shown for the world's objects, cleared on every scene change.
+void FillNpcBubbles() {
+    NpcClasses::Register();
+    gFills.Fill(ControllerHooks::Get().PopMsgBox, [](ObjGUID owner, const std::string& text, plaf::GameObject& go,
+                                                     float seconds, float height, float offsetY) {
+        if (NpcBubblingManager* bubbles = NpcBubblingManager::Instance())
+            bubbles->PopMsgBox(owner, text, &go, seconds, height, offsetY, nullptr);
+    });
+    gFills.Fill(SceneHooks::Get().ClearNpcBubbles, [] {
+        if (NpcBubblingManager* bubbles = NpcBubblingManager::Instance()) bubbles->ClearForm();
+    });
+}
+
 } // namespace
 
 void Install() {
@@ -81,6 +98,7 @@ void Install() {
     });
     FillQuestNpcPort();
     FillNpcClickHooks();
+    FillNpcBubbles();
     CodeShare::WindowDump::SetSection("quests", [] {
         const QuestStorage* storage = Storage();
         return storage ? storage->DumpLines() : std::string();
