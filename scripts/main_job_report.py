@@ -66,6 +66,11 @@ CHECKS = {
                ("dump", "quests", "watch type=903 status=4")],
     "pets": [("received", 741, 3), ("received", 737, 1, {"guid": 13, "slot": 0}),
              ("dump", "main", "PetBagWindow kind=1054"), ("dump", "main", "PetTips kind=1014")],
+    "npc talk": [("dump", "main", 'text [Label "Five, the road ahead is long."]'),
+                 ("dump", "main", 'text [Label "Then I will walk it."]'),
+                 ("dump", "main", "imageBg2 [Sprite dialog_bg_award"),
+                 ("dump", "main", 'name [Label "HP potion'),
+                 ("dump", "main", "Welcome to Five, Ann![-]")],
     "guild": [("received", 271, 1, {"guild_id": 7}), ("received", 0, 1, {"guild_id": 7}),
               ("received", 265, 1, {"guild_id": 7}), ("received", 267, 1, {"guild_id": 7})],
 }

@@ -69,7 +69,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
     {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"HeroStateHooks.SendChatMessage", "chat"},
-    {"NpcClickHooks.SetSubmitItemForm", "quests"},
     {"NpcClickHooks.NpcFunctions", "NPC dialogs"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},

@@ -4,6 +4,7 @@
 #include "features/quests/npc/NpcBubbleForm.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/quests/npc/NpcChatForm.h"
+#include "features/quests/npc/SubmitItemForm.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Panel.h"
@@ -59,6 +60,11 @@ void Register() {
         auto b = factory.Register<NPCAnswerItemSlot>("NPCAnswerItemSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("lblAnswerLabel", &NPCAnswerItemSlot::lblAnswerLabel);
+    }
+    {
+        auto b = factory.Register<SubmitItemForm>("SubmitItemForm");
+        CodeShare::FormFields(b);
+        b.Field("itemGrid", &SubmitItemForm::itemGrid);
     }
 }
 

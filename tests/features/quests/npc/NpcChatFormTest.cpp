@@ -11,6 +11,7 @@
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
 #include "features/items/ItemTestTables.h"
+#include "features/items/cells/ItemCells.h"
 #include "features/quests/QuestTestTables.h"
 #include "features/quests/QuestsModule.h"
 #include "features/quests/npc/NpcBubbleStage.h"
@@ -76,6 +77,7 @@ protected:
         QuestTest::SetUp();
         uitest::RegisterTestClasses();
         RegisterWebTextureClasses();
+        ItemCells::Register();
         QuestsModule::Install();
         game = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
