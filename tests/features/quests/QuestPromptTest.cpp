@@ -64,6 +64,7 @@ TEST_F(QuestPromptTest, BeatsFollowTheShorterListThenTheBannerFadesAndCloses) {
         SCOPED_TRACE(c.name);
         banner->F_CHANGE_TIME_ARR = c.times;
         banner->F_CHANGE_SIZE_ARR = c.sizes;
+        banner->F_STOP_SHOW_TIME = 0.2f;
         banner->Open();
         banner->ShowPromt(static_cast<int32_t>(QuestPrompt::PromptText::E_JieQu));
         EXPECT_EQ(banner->GetGameObject()->GetComponent<plaf::Panel>()->depth, 10000);
