@@ -535,6 +535,31 @@ rows = json.load(open(texts_path))
 rows += [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 json.dump(rows, open(texts_path, "w"))
 DBPKMODES
+# The NPC talk of the road (list "npc_talk"): quest 904 rewards the hero's career (2) with an
+# HP potion (101) and its gender-free cheque of 500 gold (type 1; no item row, so not shown);
+# conversation 500 is two frame lines (the elder 7, then the hero) played by 317 with 904.
+$PY - tests/fixtures/layouts/quests.layout "$RUN" <<'DBNPCTALK'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+layout, run = sys.argv[1], sys.argv[2]
+row = LayoutRows(layout).row
+quests = json.load(open(os.path.join(run, "db_quests.json")))
+quests.append(row("QuestPrototype", {
+    "questTypeID": 904, "questClass": 2, "questBeforeDialogues": [0] * 5, "questAfterDialogues": [0] * 5,
+    "questRewardItems": [{**row("QuestItem", {"itemTypeID": 101, "itemCount": 2, "onlyCareer": 1 << 2}),
+                          **row("QuestItemReward", {})}],
+    "questRewardCheques": [{**row("QuestCheque", {"chequeType": 1, "chequeValue": 500}), **row("QuestChequeReward", {})}]}))
+json.dump(quests, open(os.path.join(run, "db_quests.json"), "w"))
+json.dump([row("QuestDialogue", {"dialogueId": 500, "groupId": 50, "type": 0, "who": 7}),
+           row("QuestDialogue", {"dialogueId": 501, "groupId": 50, "type": 0, "who": 0})],
+          open(os.path.join(run, "db_dialogues.json"), "w"))
+texts = {(29 << 32) | 500: "Five, the road ahead is long.", (29 << 32) | 501: "Then I will walk it.",
+         (8 << 32) | 7: "Elder"}
+path = os.path.join(run, "db_texts.json")
+json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in texts.items()],
+          open(path, "w"))
+DBNPCTALK
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -571,6 +596,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "FluorescentGemAtt:$(rows_in "$RUN/db_gem_att.json")" --values "FluorescentGemAtt:$RUN/db_gem_att.json" \
     --table "AttrDisplay:$(rows_in "$RUN/db_attr_display.json")" --values "AttrDisplay:$RUN/db_attr_display.json" \
     --table "QuestPrototype:$(rows_in "$RUN/db_quests.json")" --values "QuestPrototype:$RUN/db_quests.json" \
+    --table "QuestDialogue:$(rows_in "$RUN/db_dialogues.json")" --values "QuestDialogue:$RUN/db_dialogues.json" \
     --table "PetPrototype:$(rows_in "$RUN/db_pets.json")" --values "PetPrototype:$RUN/db_pets.json" \
     --table "PetUpgrade:$(rows_in "$RUN/db_pet_levels.json")" --values "PetUpgrade:$RUN/db_pet_levels.json" \
     --table "CharPrototype:$(rows_in "$RUN/db_eidolons.json")" --values "CharPrototype:$RUN/db_eidolons.json" \

@@ -541,6 +541,7 @@ void AppGame::BeforeLoadScene(bool cleanResBundles) {
     RunHook(SettingsHooks::Get().SaveCameraSettings);
     RunHook(SceneHooks::Get().HeroBeforeLoadScene);
     RunHook(SceneHooks::Get().ClearSpellEffects);
+    RunHook(SceneHooks::Get().ClearNpcBubbles);
     std::vector<ObjGUID> all;
     for (const auto& entry : m_Dir) all.push_back(entry.first);
     for (ObjGUID guid : all) DeleteGameObject(guid);

@@ -35,5 +35,7 @@ struct SceneHooks : plaf::HookGroupOf<SceneHooks> {
     HOOK_SLOT(TransportsBeforeLoadScene, void());
     // Whether a forced transport waits for the new scene; default false.
     HOOK_SLOT(IsTransportForced, bool());
+    // The speech bubbles' part of a scene change: every bubble closes (NpcBubblingManager::ClearForm).
+    HOOK_SLOT(ClearNpcBubbles, void());
 };
 HOOK_GROUP_EXTERN(SceneHooks);

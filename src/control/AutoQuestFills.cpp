@@ -36,9 +36,10 @@ void Install(plaf::HookFills& fills) {
     });
     // A creature's quest dialogue plays through the hero controller.
     fills.Fill(NpcClickHooks::Get().StartDialogue,
-               [](uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause) {
+               [](uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause,
+                  ObjGUID npcGuid) {
                    if (HeroController* controller = Hero::Instance().Controller())
-                       controller->StartDialogue(questTypeId, dialogueId, std::move(onComplete), isTalkPause);
+                       controller->StartDialogue(questTypeId, dialogueId, std::move(onComplete), isTalkPause, npcGuid);
                });
     QuestEventHooks& quests = QuestEventHooks::Get();
     fills.Fill(quests.TryTriggerNextStepAutoQuesting, [](uint32_t key, uint32_t typeId, QuestWhenType when) {

@@ -35,6 +35,7 @@
 #include "data/ports/GameStatePort.h"
 #include "data/rows/MapRows.h"
 #include "features/items/ItemStorage.h"
+#include "features/quests/npc/NpcBubblingManager.h"
 #include "features/social/ChatHooks.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
@@ -86,6 +87,10 @@ void Install() {
     // The local player's bars changed: its item storage's automatic potions.
     gFills.Fill(PlayerControllerHooks::Get().AutoUseMedicine, [](Hero& hero) {
         if (ItemStorage* storage = hero.GetItemStorage()) storage->AutoUseMedicine();
+    });
+    // A unit's death fades its speech bubble.
+    gFills.Fill(PlayerControllerHooks::Get().CloseNpcBubble, [](ObjGUID unit) {
+        if (NpcBubblingManager* bubbles = NpcBubblingManager::Instance()) bubbles->CloseBox(unit);
     });
     GameStatePort& port = GameStatePort::Get();
     gFills.Fill(port.CurrentMapInfo, []() -> const MapInfo* { return State().MapInfo; });

@@ -129,7 +129,9 @@ public:
         std::function<void()> onComplete;
         bool isTalkPause = false;
     };
-    void StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause);
+    // `npcGuid`: the talk-paused NPC the dialogue keeps informed (null for none).
+    void StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause,
+                       ObjGUID npcGuid = ObjGUID());
     static constexpr size_t kMaxDialogueRecords = 8;
     std::vector<DialogueRecord> dialogues;
 

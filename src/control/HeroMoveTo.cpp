@@ -12,7 +12,7 @@
 #include "data/rows/SpawnRows.h"
 #include "data/rows/SpellEnums.h"
 #include "data/rows/QuestRows.h"
-#include "features/quests/NpcBubble.h"
+#include "features/quests/npc/NpcBubble.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestRequests.h"
 #include "features/social/yurk_Friend.h"
@@ -321,11 +321,11 @@ LocatableController* HeroController::CheckNpcPosition() const {
 }
 
 void HeroController::StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete,
-                                   bool isTalkPause) {
+                                   bool isTalkPause, ObjGUID npcGuid) {
     if (dialogues.size() >= kMaxDialogueRecords) dialogues.erase(dialogues.begin());
     dialogues.push_back({questTypeId, dialogueId, onComplete, isTalkPause});
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
-        main->StartDialogue(questTypeId, dialogueId, std::move(onComplete), isTalkPause);
+        main->StartDialogue(questTypeId, dialogueId, std::move(onComplete), isTalkPause, npcGuid);
     else if (dialogueId == 0 && onComplete)
         onComplete();
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "control/HeroController.h"
-#include "features/quests/NpcBubblingManager.h"
+#include "features/quests/npc/NpcBubblingManager.h"
 #include "features/social/ChatMessageThings.h"
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/FriendInfo.h"
@@ -112,9 +112,10 @@ SessionHandleStatus ChatSocialHandlers::HandleChatMessage(NetPacketPtr& pck) {
     if (channel == ChannelType::tWhisper) {
         if (social) social->RefreshChatList();
     } else if (channel == ChannelType::tSpeak) {
-        if (plaf::GameObject* speaker = SpeakerObject(sender.guid))
-            NpcBubblingManager::Instance().PopMsgBox(sender.guid, msg, *speaker, NpcBubblingManager::mPlayerPopChatRemainTime,
-                                                     kBubbleHeight, kBubbleOffset);
+        NpcBubblingManager* bubbles = NpcBubblingManager::Instance();
+        if (plaf::GameObject* speaker = SpeakerObject(sender.guid); speaker && bubbles)
+            bubbles->PopMsgBox(sender.guid, msg, speaker, bubbles->mPlayerPopChatRemainTime, kBubbleHeight, kBubbleOffset,
+                               nullptr);
     }
     return kHandled;
 }

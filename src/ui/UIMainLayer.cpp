@@ -92,13 +92,14 @@ void UIMainLayer::CloseMessageBoxFrom() {
     if (IsTopmostFormByType(FormType::FORM_TYPE_MEESAGEBOX)) TopForm()->IsMustClose(true);
 }
 
-void UIMainLayer::StartDialogue(uint32_t questTypeID, uint32_t dialogueId, std::function<void()> cb, bool isTalkPause) {
+void UIMainLayer::StartDialogue(uint32_t questTypeID, uint32_t dialogueId, std::function<void()> cb, bool isTalkPause,
+                                ObjGUID npcGuid) {
     if (dialogueId == 0) {
         if (cb) cb();
         return;
     }
     PopAllFormUntilType(FormType::FORM_TYPE_MAINVIEW);
-    PushForm("NpcChatForm", std::make_shared<FormParamter>(questTypeID, dialogueId, std::move(cb), isTalkPause));
+    PushForm("NpcChatForm", std::make_shared<FormParamter>(questTypeID, dialogueId, std::move(cb), isTalkPause, npcGuid));
 }
 
 Form* PushMainForm(const std::string& name, FormParamterPtr arg) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ObjGUID.h"
 #include "ui/Form.h"
 #include "ui/UILayerStack.h"
 
@@ -60,8 +61,9 @@ public:
     void CloseMessageBoxFrom();
     // A quest dialogue: dialogue 0 only runs `cb` (when given); any other closes every window
     // above the main screen and opens "NpcChatForm" with (questTypeID, dialogueId, cb,
-    // isTalkPause).
-    void StartDialogue(uint32_t questTypeID, uint32_t dialogueId, std::function<void()> cb, bool isTalkPause);
+    // isTalkPause, npcGuid): `npcGuid` names the talk-paused NPC (null for none).
+    void StartDialogue(uint32_t questTypeID, uint32_t dialogueId, std::function<void()> cb, bool isTalkPause,
+                       ObjGUID npcGuid = ObjGUID());
 
 protected:
     void OnCreated() override;

@@ -283,7 +283,7 @@ bool CreatureController::ExecuteQuest(QuestLog& questLog, uint32_t index) {
                 break;
             }
         };
-        RunHook(hooks.StartDialogue, questTypeId, dialogueId, onComplete, HasCreatureFlag(kFlagTalkPause));
+        RunHook(hooks.StartDialogue, questTypeId, dialogueId, onComplete, HasCreatureFlag(kFlagTalkPause), Guid);
         return true;
     }
     default: return false;

@@ -53,7 +53,8 @@ struct NpcClickHooks : plaf::HookGroupOf<NpcClickHooks> {
     HOOK_SLOT(ShowActivityForm, void(const Creature& creature, const npc_function& function, bool isTalkPause));
 
     // --- the hero controller: HeroController::StartDialogue ---
-    HOOK_SLOT(StartDialogue,
-              void(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause));
+    // The last parameter names the NPC a talk-paused dialogue keeps informed (null for none).
+    HOOK_SLOT(StartDialogue, void(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete,
+                                  bool isTalkPause, ObjGUID npcGuid));
 };
 HOOK_GROUP_EXTERN(NpcClickHooks);

@@ -23,7 +23,7 @@
 #include "ui/FormManager.h"
 #include "control/PlayerControllerFixture.h"
 #include "control/TouchInput.h"
-#include "features/quests/NpcBubble.h"
+#include "features/quests/npc/NpcBubble.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectProxy.h"
 #include "ui/UiHooks.h"
@@ -119,16 +119,14 @@ TEST_F(HeroControllerTest, TheNpcBubbleShowsTheFirstNpcWithinReach) {
         return c;
     };
     npc(1, {5, 0, 0});
-    NpcBubble::Instance().Reset();
     EXPECT_EQ(hero->CheckNpcPosition(), nullptr);
-    EXPECT_EQ(NpcBubble::Instance().shows, 1) << "no NPC near: the bubble is asked to show none";
-    EXPECT_EQ(NpcBubble::Instance().shown, nullptr);
+    EXPECT_EQ(NpcBubble::Instance().GetUnitController(), nullptr) << "no NPC near: the button serves none";
     LocatableController* first = npc(2, {1.3f, 0, 0});
     npc(3, {0, 0, 1});
     EXPECT_EQ(hero->CheckNpcPosition(), first) << "the first in NPC order within 1.3";
-    EXPECT_EQ(NpcBubble::Instance().shown, first);
+    EXPECT_EQ(NpcBubble::Instance().GetUnitController(), first);
     app->m_NpcDir.clear();
-    NpcBubble::Instance().Reset();
+    NpcBubble::Instance().ShowBuble(nullptr);
 }
 
 TEST_F(HeroControllerTest, ADialogueWithoutAnIdOnlyRunsItsCallback) {

@@ -13,7 +13,8 @@
 #include "control/HeroController.h"
 #include "control/HeroOnPeer.h"
 #include "data/rows/QuestRows.h"
-#include "features/quests/NpcBubble.h"
+#include "features/quests/npc/NpcBubble.h"
+#include "features/quests/npc/NpcBubbleForm.h"
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestFeed.h"
 #include "features/quests/QuestFlags.h"
@@ -95,12 +96,12 @@ protected:
         cast = [this](uint32_t spell, LocatableController* target) {
             casts.push_back(std::to_string(spell) + (target == npc ? " at the NPC" : " at nothing"));
         };
-        NpcBubble::Instance().Reset();
+        button = plaf::GameObject::Create("NpcBubbleForm")->AddComponent<NpcBubbleForm>();
+        NpcBubble::Instance().mNpcBubbleForm = plaf::Ref<NpcBubbleForm>(button);
     }
     void TearDown() override {
         HeroAutoWayHooks::Get().StartAutoCombat = savedCombat;
         QuestActionHooks::Get().CastSpell = savedCast;
-        NpcBubble::Instance().Reset();
         Hero::Instance().m_QuestStorage.reset();
         HeroOnPeerTest::TearDown();
     }
@@ -127,6 +128,7 @@ protected:
     }
 
     CreatureController* npc = nullptr;
+    NpcBubbleForm* button = nullptr;  // the main view's NPC action button
     std::vector<uint32_t> combats;
     std::vector<std::string> casts;
     std::function<void(uint32_t, uint32_t, bool, bool)> savedCombat;
@@ -206,14 +208,12 @@ TEST_F(QuestArrivalPeerTest, ConditionTargetsFightExploreAndOfferTheCast) {
 
     // Not auto questing: the cast waits on the NPC bubble, shown while its test holds.
     Held(5).RunExecuteQuest(0, kNpcPt, kNpcEntry);
-    NpcBubble& bubble = NpcBubble::Instance();
-    ASSERT_EQ(bubble.functionChanges, 1);
-    EXPECT_EQ(bubble.functionLog, &Held(5));
-    ASSERT_TRUE(bubble.functionTest && bubble.functionAction);
-    EXPECT_TRUE(bubble.functionTest()) << "the hero stands within 1.5 of the NPC";
-    bubble.functionAction();
+    ASSERT_FALSE(button->IsClosed()) << "the button opens";
+    ASSERT_TRUE(button->mFinishSpeicalFunc && button->mSpeicalFunc);
+    EXPECT_TRUE(button->mFinishSpeicalFunc()) << "the hero stands within 1.5 of the NPC";
+    button->OnClick();
     npc->SetPositionReal({0, 0, 3});
-    EXPECT_FALSE(bubble.functionTest()) << "out of the NPC's interaction range";
+    EXPECT_FALSE(button->mFinishSpeicalFunc()) << "out of the NPC's interaction range";
     EXPECT_EQ(casts, std::vector<std::string>{std::to_string(kSpell) + " at the NPC"});
 }
 

@@ -6,8 +6,12 @@
 // tables, and the friend, mail and rename pushes.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
+#include "features/quests/npc/NPCBubblingBox.h"
+#include "features/quests/npc/NpcBubblingManager.h"
 #include "features/social/MailHandler.h"
 #include "hud/HudHooks.h"
 #include "hud/HudModule.h"
@@ -108,14 +112,14 @@ TEST_F(ChatSocialHandlersTest, ChatLinesAndServerMessagesReachTheStore) {
     EXPECT_EQ(lines[4].msg, "as six") << "262's low byte is the server channel";
     EXPECT_TRUE(prompts.empty()) << "flags 0: only the chat store";
 
-    const auto& bubbles = NpcBubblingManager::Instance().m_bubbles;
-    ASSERT_EQ(bubbles.size(), 1u) << "only the nearby line";
-    EXPECT_EQ(bubbles[0].owner, kHero);
-    EXPECT_EQ(bubbles[0].go, hero->GetGameObject());
-    EXPECT_EQ(bubbles[0].text, "hi there");
-    EXPECT_FLOAT_EQ(bubbles[0].seconds, NpcBubblingManager::mPlayerPopChatRemainTime);
-    EXPECT_FLOAT_EQ(bubbles[0].height, 2.7f);
-    EXPECT_FLOAT_EQ(bubbles[0].offsetY, 0.0f);
+    ASSERT_EQ(bubbles->manager->m_npcGUID, std::set<ObjGUID>{kHero}) << "only the nearby line";
+    NPCBubblingBox* bubble = bubbles->Shown(kHero);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->targetGB.Get(), hero->GetGameObject());
+    EXPECT_EQ(bubbles->ShownText(kHero), "hi there");
+    EXPECT_FLOAT_EQ(bubble->m_time, bubbles->manager->mPlayerPopChatRemainTime);
+    EXPECT_FLOAT_EQ(bubble->m_height, 2.7f);
+    EXPECT_FLOAT_EQ(bubble->OffsetY, 0.0f);
 }
 
 TEST_F(ChatSocialHandlersTest, LinksShowTheirRecordsRichTextOnlyWhereOneFits) {
@@ -158,14 +162,13 @@ TEST_F(ChatSocialHandlersTest, IgnoredSendersAreDroppedBeforeTheirLinksAndAbsent
 
     RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tSpeak, kCat, "Cat", "far away"));
     EXPECT_EQ(Chat().m_lines.size(), 1u);
-    EXPECT_TRUE(NpcBubblingManager::Instance().m_bubbles.empty()) << "a speaker out of sight";
+    EXPECT_TRUE(bubbles->manager->m_npcGUID.empty()) << "a speaker out of sight";
 
     playertest::CastingPlayer* dan = Other(5);
     ASSERT_NE(dan, nullptr);
     RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tSpeak, kDan, "Dan", "near"));
-    ASSERT_EQ(NpcBubblingManager::Instance().m_bubbles.size(), 1u);
-    EXPECT_EQ(NpcBubblingManager::Instance().m_bubbles[0].go, dan->GetGameObject());
-    EXPECT_EQ(NpcBubblingManager::Instance().m_bubbles[0].owner, kDan);
+    ASSERT_NE(bubbles->Shown(kDan), nullptr);
+    EXPECT_EQ(bubbles->Shown(kDan)->targetGB.Get(), dan->GetGameObject());
 }
 
 TEST_F(ChatSocialHandlersTest, FriendApplicationsAreAnsweredThroughTheBox) {

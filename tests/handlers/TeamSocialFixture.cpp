@@ -8,12 +8,12 @@ void TeamSocialTest::SetUp() {
     SocialModule::Install();
     TeamHandlers::Register(table);
     ChatSocialHandlers::Register(table);
-    NpcBubblingManager::Instance().Clear();
+    bubbles = std::make_unique<npcbubbletest::NpcBubbleStage>();
     Listen(bus);
 }
 
 void TeamSocialTest::TearDown() {
-    NpcBubblingManager::Instance().Clear();
+    bubbles.reset();
     SocialModule::Uninstall();
     GuildModule::Uninstall();
     SocialHandlersTest::TearDown();

@@ -5,6 +5,8 @@
 // scripted game server's sends.
 #pragma once
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -14,7 +16,7 @@
 
 #include "features/guild/GuildModule.h"
 #include "features/guild/Team.h"
-#include "features/quests/NpcBubblingManager.h"
+#include "features/quests/npc/NpcBubbleStage.h"
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/Social.h"
 #include "features/social/SocialModule.h"
@@ -43,6 +45,9 @@ protected:
     size_t Count(MPETypes type) const { return static_cast<size_t>(std::count(seen.begin(), seen.end(), type)); }
     // The events of those kinds, in delivery order.
     std::vector<MPETypes> Seen(std::initializer_list<MPETypes> kinds) const;
+
+    // The speech bubbles the nearby chat lines show.
+    std::unique_ptr<npcbubbletest::NpcBubbleStage> bubbles;
 
     // Writes [type, value] fields into a message, as the scripted server sends them.
     static void Write(handlertest::Message& m, const json& fields);

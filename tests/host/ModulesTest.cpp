@@ -64,17 +64,14 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
     {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"HeroStateHooks.SendChatMessage", "chat"},
-    {"NpcClickHooks.SetSubmitItemForm", "quests"},
     {"NpcClickHooks.NpcFunctions", "NPC dialogs"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},
     {"HeroQuestHooks.MakeTeam", "teams"},
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
-    {"ControllerHooks.PopMsgBox", "NPC dialogs"},
     {"UnitIconHooks.SetTeamMemberLastPercHP", "teams"},
     {"UnitIconHooks.VipManagerLevel", "VIP"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
-    {"PlayerControllerHooks.CloseNpcBubble", "quests"},
 };
 
 // Every slot of every group the modules declare, by "Group.Slot".

@@ -1708,6 +1708,21 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the chat line)
     return _decode_known_before_chat(opcode, payload)
 
 
+# ---------------------------------------------------------------- the NPC dialog requests
+# One-way: 331 CMSG_SUBMIT_ITEM {u32 item_type, u32 count, u64 npc} (144, the talk status, is
+# the activity requests').
+NPC_REQUESTS = {
+    331: [("item_type", "u32"), ("count", "u32"), ("npc", "u64")],
+}
+_decode_known_before_npc = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the NPC dialog requests)
+    if opcode in NPC_REQUESTS:
+        return decode_layout(payload, NPC_REQUESTS[opcode])
+    return _decode_known_before_npc(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):

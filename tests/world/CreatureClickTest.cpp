@@ -416,7 +416,7 @@ TEST_F(CreatureClick, ExecuteQuestOpensTheSubmitWindowAndFinishesTheTalkWithTheB
     // Talk: the dialogue of the condition; its completion sends 141, then 186 while the
     // first buff function allows the hero's level (level 1: the first buff's limit 1 allows it, 0 does not, 5 does).
     std::map<uint64_t, std::function<void()>> completions;
-    h.StartDialogue = [&](uint32_t questTypeId, uint32_t dialogue, std::function<void()> done, bool) {
+    h.StartDialogue = [&](uint32_t questTypeId, uint32_t dialogue, std::function<void()> done, bool, ObjGUID) {
         EXPECT_EQ(questTypeId, kQuest);
         EXPECT_EQ(dialogue, 55u);
         completions[completions.count(npc->Guid.value) ? gone->Guid.value : npc->Guid.value] = std::move(done);

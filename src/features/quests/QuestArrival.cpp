@@ -64,7 +64,7 @@ bool CanAttack(LocatableController* target) { return AskHook<bool>(QuestActionHo
 void PlayDialogue(const QuestPrototype& proto, QuestWhenType when, std::function<void()> onEnd) {
     const auto idx = static_cast<std::size_t>(when);
     const uint32_t dialogueId = idx < proto.questBeforeDialogues.size() ? proto.questBeforeDialogues[idx] : 0;
-    RunHook(NpcClickHooks::Get().StartDialogue, 0u, dialogueId, std::move(onEnd), false);
+    RunHook(NpcClickHooks::Get().StartDialogue, 0u, dialogueId, std::move(onEnd), false, ObjGUID());
 }
 
 QuestStorage* Storage() { return Hero::Instance().GetQuestStorage(); }

@@ -1,12 +1,18 @@
 #include "features/quests/QuestsModule.h"
 
+#include "app/SceneHooks.h"
 #include "data/ports/QuestNpcPort.h"
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
+#include "features/quests/QuestPrompt.h"
 #include "features/quests/QuestStorage.h"
+#include "features/quests/npc/NpcBubblingManager.h"
+#include "features/quests/npc/NpcClasses.h"
+#include "features/quests/npc/SubmitItemForm.h"
 #include "features/quests/zov_NpcFuncMgr.h"
 #include "platform/HookSlot.h"
 #include "ui/WindowDump.h"
+#include "world/ControllerHooks.h"
 #include "world/Creature.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
@@ -63,8 +69,28 @@ void FillNpcClickHooks() {
     });
     gFills.Fill(hooks.RunFinishedQuest,
                 [](QuestLog& quest, uint32_t objId, uint32_t objType) { quest.RunFinishedQuest(objType, objId); });
+    gFills.Fill(hooks.SetSubmitItemForm, [](CodeShare::Form& form, QuestLog& quest, ObjGUID objGuid) {
+        if (auto* submit = dynamic_cast<SubmitItemForm*>(&form)) {
+            submit->questLog = &quest;
+            submit->objGuid = objGuid;
+        }
+    });
     gFills.Fill(hooks.RunExecuteQuest, [](QuestLog& quest, uint32_t objId, uint32_t objType, uint32_t index) {
         quest.RunExecuteQuest(static_cast<int>(index), objType, objId);
+    });
+}
+
+// The speech bubbles: shown for the world's objects, cleared on every scene change.
+void FillNpcBubbles() {
+    NpcClasses::Register();
+    QuestPrompt::RegisterClass();
+    gFills.Fill(ControllerHooks::Get().PopMsgBox, [](ObjGUID owner, const std::string& text, plaf::GameObject& go,
+                                                     float seconds, float height, float offsetY) {
+        if (NpcBubblingManager* bubbles = NpcBubblingManager::Instance())
+            bubbles->PopMsgBox(owner, text, &go, seconds, height, offsetY, nullptr);
+    });
+    gFills.Fill(SceneHooks::Get().ClearNpcBubbles, [] {
+        if (NpcBubblingManager* bubbles = NpcBubblingManager::Instance()) bubbles->ClearForm();
     });
 }
 
@@ -81,6 +107,7 @@ void Install() {
     });
     FillQuestNpcPort();
     FillNpcClickHooks();
+    FillNpcBubbles();
     CodeShare::WindowDump::SetSection("quests", [] {
         const QuestStorage* storage = Storage();
         return storage ? storage->DumpLines() : std::string();

@@ -3,11 +3,10 @@
 #include "app/MPEventArgs.h"
 #include "features/quests/QuestLog.h"
 #include "platform/Camera.h"
-#include "platform/Colliders.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Tween.h"
-#include "platform/ui/UiTools.h"
 #include "ui/FormManager.h"
+#include "ui/TargetAnchor.h"
 #include "ui/UIMainLayer.h"
 
 // --- the tip table ---
@@ -92,20 +91,8 @@ void TipButton::OnReset() {
 void TipButton::PlaceOver(plaf::Transform& self, plaf::GameObject* target, float height, const plaf::Camera* mainCamera,
                           const plaf::Camera* uiCamera) {
     if (!target || !uiCamera || !mainCamera) return;
-    plaf::Vector3 anchor;
-    auto capsules = plaf::UiTools::ComponentsInChildren<plaf::CapsuleCollider>(*target, true);
-    if (!capsules.empty()) {
-        anchor = capsules.front()->GetTransform().LocalToWorldMatrix().MultiplyPoint(capsules.front()->center);
-        anchor.y += height * 0.5f;
-    } else {
-        anchor = target->GetTransform().Position();
-        anchor.y += height;
-    }
-    const plaf::Vector3 viewport = mainCamera->WorldToViewportPoint(anchor);
-    const plaf::Vector3 world = uiCamera->ViewportToWorldPoint(viewport);
-    const bool outOfView = viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1 || viewport.z < 0.1f ||
-                           viewport.z > 1000;
-    self.SetPosition({world.x, world.y, outOfView ? kOutOfSightZ : world.z});
+    const CodeShare::TargetAnchor at = CodeShare::AnchorOverTarget(*target, height, *mainCamera, *uiCamera);
+    self.SetPosition({at.world.x, at.world.y, at.offScreen ? kOutOfSightZ : at.world.z});
 }
 
 void TipButton::OnFrame() {

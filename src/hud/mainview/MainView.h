@@ -108,6 +108,8 @@ public:
     bool MenuIsUnfold = false;
     plaf::Ref<plaf::GameObject> m_killInfo;
     plaf::Ref<plaf::GameObject> m_HitHintObj;
+    // The NPC action button (its class is the quests folder's NpcBubbleForm).
+    plaf::Ref<CodeShare::AnimationForm> pNpcBubbleForm;
     float m_fLatestPK = 0;  // the hero's PK value at the last open
     plaf::Ref<plaf::GameObject> m_AchievementTipsView;
     plaf::Ref<plaf::GameObject> tableBtnListObj;

@@ -105,6 +105,7 @@ void RegisterClasses() {
     NestedField(b, "m_ButtonGridHide.m_btnWander", &MainView::m_ButtonGridHide, &MainView::ButtonGridHide::m_btnWander);
     NestedField(b, "m_ButtonGridFunction.m_btnSetting", &MainView::m_ButtonGridFunction,
                 &MainView::ButtonGridFunction::m_btnSetting);
+    b.Field("pNpcBubbleForm", &MainView::pNpcBubbleForm);
 }
 
 } // namespace HudMain
