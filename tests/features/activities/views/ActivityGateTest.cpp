@@ -27,6 +27,9 @@
 #include "data/ports/PromptPort.h"
 #include "data/rows/ActivityHallRows.h"
 #include "data/rows/MapRows.h"
+#include "features/items/ItemStorage.h"
+#include "features/items/ItemTestTables.h"
+#include "features/items/StorageTestSupport.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/ActivityTipsData.h"
 #include "features/activities/DemonSquareGroupData.h"
@@ -94,9 +97,14 @@ protected:
         // [1, 50, 100, 1, 60, 120] with three per career, Soul Square {1}.
         tables.push_back({"GlobalValue", json::array({Global(6, {50, 100, 150}), Global(11, {}), Global(69, {}, 3),
                                                      Global(70, {1, 50, 100, 1, 60, 120}), Global(79, {1})})});
+        // Phantom Temple's band 1 (key 5001) asks two of 7001 or one of 7002.
         tables.push_back({"activity_consume", json::array({{{"ID", 1001}, {"itemIds", {7001}}, {"itemNums", {1}}},
                                                           {{"ID", 1003}, {"itemIds", json::array()}, {"itemNums", json::array()}},
+                                                          {{"ID", 5001}, {"itemIds", {7001, 7002}}, {"itemNums", {2, 1}}},
                                                           {{"ID", 6001}, {"itemIds", {7001}}, {"itemNums", {1}}}})});
+        layouts.push_back("items.layout");
+        tables.push_back({"ItemPrototype", json::array({itemtest::Proto(7001, 4, 1, 1, 0, {{"itemStack", 20}}),
+                                                        itemtest::Proto(7002, 4, 1, 1, 0, {{"itemStack", 20}})})});
         tables.push_back({"npc_function_branch", json::array({{{"Id", 880}, {"funcParams", ""}, {"isClose", 0}}})});
         tables.push_back({"GameTime", json::array({{{"Id", 1}, {"strTimes", "300,1800,0,10,5,0,20,5,0"}, {"actvtHours", json::array()}},
                                                    {{"Id", 5}, {"strTimes", "5,0,1200,300"}, {"actvtHours", json::array()}},
@@ -264,6 +272,30 @@ TEST_F(ActivityGate, LevelBandsTimeItemsAndSwitchInOrder) {
     SetHero(10, 1);
     Click(demon);
     EXPECT_EQ(Opened(), "state 1");
+}
+
+// An entry cost of several pairs passes when the bag holds any one of them in full.
+TEST_F(ActivityGate, AnyOneHeldPairOfTheEntryCostPasses) {
+    ::Hero& hero = ::Hero::Instance();
+    struct Case {
+        storagetest::Entries bag;
+        bool passes;
+        const char* what;
+    };
+    const uint32_t phantom = static_cast<uint32_t>(CharFuncType::PhantomTemple);
+    for (const Case& c : {Case{{}, false, "an empty bag"},
+                          Case{{{0, storagetest::Stack(7001, 1)}}, false, "one of the two 7001"},
+                          Case{{{0, storagetest::Stack(7002, 1)}}, true, "the one 7002"},
+                          Case{{{0, storagetest::Stack(7001, 2)}}, true, "both 7001"}}) {
+        auto storage = std::make_shared<ItemStorage>(&hero);
+        hero.m_ItemStorage = storage;
+        storagetest::Block block;
+        block.bag = c.bag;
+        NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
+        storage->LoadFromCreatePacket(packet);
+        EXPECT_EQ(ActivityManager::CheckActivityNeedItem(phantom, 1), c.passes) << c.what;
+    }
+    hero.m_ItemStorage.reset();
 }
 
 TEST_F(ActivityGate, JoinWindowKeepsTheTalkAliveClosesThenJoins) {
