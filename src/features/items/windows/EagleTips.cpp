@@ -42,7 +42,7 @@ using CodeShare::TipsOpenType;
 using plaf::SetText;
 
 constexpr uint32_t kTextCostExp = 17204;       // EAGLE_COST_EXP
-constexpr uint32_t kTextLevel = 1350;          // Rank_Sub_Level
+constexpr uint32_t kTextEagleLevel = 1350;          // Rank_Sub_Level
 constexpr uint32_t kTextDurability = 13807;    // ITEMNAIJIU
 constexpr uint32_t kTextDressPoint = 17205;    // EAGLE_DRESS_POINT
 constexpr uint32_t kTextLackProperty = 18000;  // ITEM_LACK_PROPERTY_TIPS
@@ -142,7 +142,7 @@ void EagleTips::GetItemExpAtt() {
 }
 
 void EagleTips::GetItemLevelAtt() {
-    SetText(m_levelReq, m_itemData ? StringBuilderManager::Format("{0}: {1}", DataManager::GetText4UI(kTextLevel), m_itemData->level)
+    SetText(m_levelReq, m_itemData ? StringBuilderManager::Format("{0}: {1}", DataManager::GetText4UI(kTextEagleLevel), m_itemData->level)
                                    : std::string());
 }
 

@@ -36,7 +36,7 @@ using plaf::SetActive;
 using plaf::SetText;
 
 constexpr uint32_t kRedFortressItem = 502031;
-constexpr uint32_t kTextLevel = 10479;          // ScriptText766
+constexpr uint32_t kTextItemLevel = 10479;          // ScriptText766
 constexpr uint32_t kTextCount = 10302;          // ITEM_ITEM_NUM
 constexpr uint32_t kTextConverterExp = 14308;   // PetConverter_CurEXP
 constexpr uint32_t kTextMapLimited = 10483;     // ScriptText770
@@ -116,7 +116,7 @@ void ItemTips::GetItemInfo() {
         name->color = item->GetItemQualityColor();
     }
     if (typeId == kRedFortressItem) RedFortressDes();
-    SetText(itemLv, DataManager::GetText4UI(kTextLevel, {FormatArg(item->GetItemLevel())}));
+    SetText(itemLv, DataManager::GetText4UI(kTextItemLevel, {FormatArg(item->GetItemLevel())}));
     const std::string desc = DataManager::GetItemDesc(typeId);
     if (itemProto && itemProto->itemConsumable != 0) {
         SetText(itemDes, StringBuilderManager::Format(desc, item->GetItemConsumableCount()));
