@@ -264,13 +264,11 @@ void OrvelSynthetizeForm::OnClickOutItem(CodeShare::UIItemSlot* slot) {
 }
 
 void OrvelSynthetizeForm::OnClickConfirmInput() {
-    const std::shared_ptr<Item> item = m_selectItem;
-    const uint32_t count = Entry().Value();
     const CountInputType type = m_curInputType;
-    CloseCountInput();
-    if (!item) return;
-    if (type == CountInputType::Put) PutItem(item, count);
-    else OutItem(item, count);
+    const SynthesisShared::CountChoice choice = SynthesisShared::TakeCountChoice(m_selectItem, Entry());
+    if (!choice.item) return;
+    if (type == CountInputType::Put) PutItem(choice.item, choice.count);
+    else OutItem(choice.item, choice.count);
 }
 
 void OrvelSynthetizeForm::OnClickCancelInput() { CloseCountInput(); }

@@ -56,6 +56,13 @@ uint32_t CountEntry::Value() const {
     return in ? static_cast<uint32_t>(in->CurValue()) : 1;
 }
 
+CountChoice TakeCountChoice(std::shared_ptr<Item>& selected, CountEntry entry) {
+    CountChoice choice{selected, entry.Value()};
+    selected.reset();
+    entry.Close();
+    return choice;
+}
+
 uint32_t BagAmount(uint32_t itemTypeId) {
     const ItemStorage* storage = ItemPageGrid::HeroStorage();
     return storage ? storage->GetItemAmount(itemTypeId, 0, 0xFFFFFFFF) : 0;

@@ -50,6 +50,15 @@ struct CountEntry {
     uint32_t Value() const;
 };
 
+// The entry's confirm: the item chosen for it and the count typed.
+struct CountChoice {
+    std::shared_ptr<Item> item;
+    uint32_t count = 0;
+};
+// Reads the count for `selected`, then forgets the selection and closes the entry (what the
+// windows' own close does) before the caller acts on the choice.
+CountChoice TakeCountChoice(std::shared_ptr<Item>& selected, CountEntry entry);
+
 // The hero's main-bag amount of an item type.
 uint32_t BagAmount(uint32_t itemTypeId);
 

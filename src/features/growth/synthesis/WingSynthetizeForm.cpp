@@ -388,13 +388,11 @@ void WingSynthetizeForm::OnClickOutItem(CodeShare::UIItemSlot* slot) {
 }
 
 void WingSynthetizeForm::OnClickConfirmInput() {
-    const std::shared_ptr<Item> item = m_selectItem;
-    const uint32_t count = Entry().Value();
     const CountInputType type = m_curInputType;
-    CloseCountInput();
-    if (!item) return;
-    if (type == CountInputType::Put) PutItem(item, count);
-    else OutItem(item, count);
+    const SynthesisShared::CountChoice choice = SynthesisShared::TakeCountChoice(m_selectItem, Entry());
+    if (!choice.item) return;
+    if (type == CountInputType::Put) PutItem(choice.item, choice.count);
+    else OutItem(choice.item, choice.count);
 }
 
 void WingSynthetizeForm::OnClickCancelInput() { CloseCountInput(); }
