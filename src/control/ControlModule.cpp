@@ -34,6 +34,7 @@
 #include "control/UnitControllerFills.h"
 #include "data/ports/GameStatePort.h"
 #include "data/rows/MapRows.h"
+#include "features/guild/records/Gang.h"
 #include "features/items/ItemStorage.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/social/ChatHooks.h"

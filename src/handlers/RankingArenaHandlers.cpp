@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/Text4UI.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/guild/records/Gang.h"
 #include "handlers/HandlerSupport.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"

@@ -27,6 +27,7 @@
 #include "data/rows/QuestEnums.h"
 #include "data/rows/QuestRows.h"
 #include "data/rows/ResourceRows.h"
+#include "features/guild/records/Gang.h"
 #include "net/GameSession.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

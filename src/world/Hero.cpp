@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/MPEventManager.h"
+#include "features/guild/records/Gang.h"
 #include "frontend/settings/GameSetting.h"
 #include "net/XGameSession.h"
 #include "platform/Time.h"

@@ -1,4 +1,5 @@
 // The hero's create block and the steps of entering the world after it.
+#include "features/guild/records/Gang.h"
 #include "world/Hero.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "app/MPEventManager.h"
 #include "data/ports/GangPort.h"
 #include "data/rows/CreatureRows.h"
+#include "features/guild/records/Gang.h"
 #include "world/Creature.h"
 #include "world/Hero.h"
 #include "world/HeroRuleHooks.h"

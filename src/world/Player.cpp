@@ -6,6 +6,7 @@
 #include "app/GameTools.h"
 #include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
+#include "features/guild/records/Gang.h"
 #include "world/WorldHooks.h"
 
 namespace {
@@ -152,6 +153,11 @@ int64_t Player::BattleScore() const { return GetS64Value(Cell(P64::PLAYER64_FIEL
 std::string Player::GangName() const { return m_gang ? m_gang->m_selfGangName() : std::string(); }
 
 // A negative post widens with its sign, as the post code's unsigned reading.
+SIDUID Player::m_gangId() const {
+    const uint32_t gangId = m_gang ? m_gang->m_selfGangId() : 0;
+    return gangId == 0 ? SIDUID::SIDUID_NULL : SIDUID(0, gangId);
+}
+
 uint32_t Player::GangPost() const {
     return m_gang ? static_cast<uint32_t>(static_cast<int32_t>(m_gang->m_selfGangTitle)) : 0;
 }

@@ -19,10 +19,11 @@
 #include "app/SIDUID.h"
 #include "data/rows/AttributeEnums.h"
 #include "data/rows/ItemEnums.h"
-#include "features/guild/records/Gang.h"
 #include "features/items/records/MountData.h"
 #include "world/Unit.h"
 #include "world/WorldItem.h"
+
+class Gang;
 
 class Player : public Unit {
 public:
@@ -86,10 +87,7 @@ public:
     uint32_t GangPost() const;
     std::string GangFlag() const { return ""; }
     // The guild as a server-and-user pair, the guild id being its user part; null in no guild.
-    SIDUID m_gangId() const {
-        const uint32_t gangId = m_gang ? m_gang->m_selfGangId() : 0;
-        return gangId == 0 ? SIDUID::SIDUID_NULL : SIDUID(0, gangId);
-    }
+    SIDUID m_gangId() const;
 
     int32_t ShapeShiftId() const { return m_nShapeShiftId; }
     void ShapeShiftId(int32_t id) { m_nShapeShiftId = id; }

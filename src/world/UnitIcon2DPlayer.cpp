@@ -10,6 +10,7 @@
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/ItemRows.h"
 #include "data/rows/SystemRows.h"
+#include "features/guild/records/Gang.h"
 #include "frontend/settings/GameSetting.h"
 #include "platform/Transform.h"
 #include "platform/ui/Controls.h"

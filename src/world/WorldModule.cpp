@@ -11,6 +11,7 @@
 #include "app/FrameHooks.h"
 #include "app/GameStartHooks.h"
 #include "data/ports/GameStatePort.h"
+#include "features/guild/records/Gang.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "net/GameSessionHooks.h"

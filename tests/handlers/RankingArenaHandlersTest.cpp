@@ -3,6 +3,7 @@
 // loot of dropped objects and the world's drop data, the arena lists and the subscriber hooks;
 // and the boss end window on the window stack.
 #include "features/activities/ActivityMgr.h"
+#include "features/guild/records/Gang.h"
 #include "handlers/FamilyTestSupport.h"
 #include "handlers/LoginSupport.h"
 #include "handlers/RankingArenaHandlers.h"

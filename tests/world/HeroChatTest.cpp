@@ -10,6 +10,7 @@
 
 #include "data/TextKey.h"
 #include "data/ports/PromptPort.h"
+#include "features/guild/records/Gang.h"
 #include "net/PeerHarness.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"

@@ -5,6 +5,7 @@
 #include "app/EventRecorder.h"
 #include "buffer/NetBuffer.h"
 #include "data/ports/GameStatePort.h"
+#include "features/guild/records/Gang.h"
 #include "platform/Log.h"
 #include "world/HeroTestSupport.h"
 #include "world/UnitTestSupport.h"

@@ -3,6 +3,7 @@
 // the mail counts only on the first entry, and the RPC replies ending their requests.
 #include <gtest/gtest.h>
 
+#include "features/guild/records/Gang.h"
 #include "net/GameSessionHooks.h"
 #include "net/PeerHarness.h"
 #include "platform/Clock.h"

@@ -9,6 +9,7 @@
 #include "buffer/NetBuffer.h"
 #include "app/AppWorldHooks.h"
 #include "app/GameStartHooks.h"
+#include "features/guild/records/Gang.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"

@@ -12,6 +12,7 @@
 #include "app/AppTime.h"
 #include "app/EventRecorder.h"
 #include "data/ports/GangPort.h"
+#include "features/guild/records/Gang.h"
 #include "platform/Clock.h"
 #include "world/Creature.h"
 #include "world/HeroRuleHooks.h"

@@ -11,7 +11,6 @@
 #include "world/WorldBodyWriter.h"
 #include "world/WorldTestSupport.h"
 
-using playertest::Item;
 using playertest::PlayerHooks;
 using PP = ObjectDef::PLAYER_PROPERTIES;
 
@@ -132,7 +131,7 @@ TEST_F(PlayerController, TheWeaponEffectIsEmptyWhileShapeShifted) {
     Register(id);
     Player player;
     player.SetGuid(id);
-    auto weapon = Item(600);
+    auto weapon = playertest::Item(600);
     weapon->sfx = {600, 2};
     player.m_allEquipItems[static_cast<size_t>(ItemEquipAttachType::Weapon) - 1] = weapon;
     EXPECT_EQ(player.GetWeaponSfxInfo(), (ItemModelSfxInfo{600, 2}));

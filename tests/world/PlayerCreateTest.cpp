@@ -5,6 +5,7 @@
 
 #include "app/EventRecorder.h"
 #include "buffer/NetBuffer.h"
+#include "features/guild/records/Gang.h"
 #include "platform/Log.h"
 #include "world/AutoPlayer.h"
 #include "world/PlayerTestSupport.h"

@@ -11,7 +11,6 @@
 
 using AT = ItemEquipAttachType;
 using playertest::DressedPlayer;
-using playertest::Item;
 using unittest::WorldData;
 
 namespace {
@@ -83,7 +82,7 @@ TEST_F(PlayerModels, ModelIdsFollowTheTransformAndFashionRules) {
     for (const ModelCase& c : cases) {
         DressedPlayer player;
         player.ChangePrototype(c.prototype, kId);
-        for (const auto& [type, piece] : c.pieces) player.Wear(type, Item(piece.type, piece.model));
+        for (const auto& [type, piece] : c.pieces) player.Wear(type, playertest::Item(piece.type, piece.model));
         EXPECT_EQ(player.GetTransformID(), c.transform) << c.what;
         EXPECT_EQ(player.GetBodyModelID(), c.body) << c.what;
         EXPECT_EQ(player.GetWeaponModelID(), c.weapon) << c.what;
@@ -96,7 +95,7 @@ TEST_F(PlayerModels, WeaponTypeAndEffectComeFromTheWeapon) {
     DressedPlayer player;
     EXPECT_EQ(player.GetCurWeaponType(), EquipWeaponType::none);
     EXPECT_EQ(player.GetWeaponSfxInfo(), (ItemModelSfxInfo{0, 0}));
-    auto weapon = Item(600);
+    auto weapon = playertest::Item(600);
     weapon->weaponType = EquipWeaponType::qiang;
     weapon->sfx = {600, 3};
     player.Wear(AT::Weapon, weapon);
@@ -106,7 +105,7 @@ TEST_F(PlayerModels, WeaponTypeAndEffectComeFromTheWeapon) {
 
 TEST_F(PlayerModels, GetEquipmentAnswersAttachTypesOneToThirty) {
     Player player;
-    for (size_t i = 0; i < Player::kEquipItemCount; ++i) player.m_allEquipItems[i] = Item(static_cast<uint32_t>(i));
+    for (size_t i = 0; i < Player::kEquipItemCount; ++i) player.m_allEquipItems[i] = playertest::Item(static_cast<uint32_t>(i));
     EXPECT_EQ(player.GetEquipment(0), nullptr);
     EXPECT_EQ(player.GetEquipment(1)->GetItemTypeID(), 0u);
     EXPECT_EQ(player.GetEquipment(30)->GetItemTypeID(), 29u);
@@ -192,7 +191,7 @@ TEST_F(PlayerModels, ThePlayerMayRunByCareerOrBoots) {
         Player player;
         player.SetS32Value(career, c.career);
         if (c.bootsForge >= 0) {
-            auto boots = Item(500);
+            auto boots = playertest::Item(500);
             boots->forgeLevel = static_cast<uint32_t>(c.bootsForge);
             player.m_allEquipItems[static_cast<size_t>(AT::Bootclass) - 1] = boots;
         }

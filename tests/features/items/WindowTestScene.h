@@ -12,6 +12,7 @@
 #include "features/items/StorageTestSupport.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
+#include "platform/GameObject.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiScript.h"
 
