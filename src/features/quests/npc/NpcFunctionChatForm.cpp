@@ -12,7 +12,7 @@
 #include "ui/FormParamter.h"
 
 namespace {
-constexpr int kTextHeightInFrame = 180;  // a text up to this height fits the backgrounds
+constexpr int kFunctionTextFits = 180;  // a text up to this height fits the backgrounds
 constexpr float kButtonGap = 72;
 constexpr const char* kRefineStoneForm = "RefineStoneFrom";
 } // namespace
@@ -47,9 +47,9 @@ void NpcFunctionChatForm::OnClickOpenWindow() {
 void NpcFunctionChatForm::SetObjState() {
     const plaf::Label* text = contentLbl.Get();
     const int height = text ? text->height : 0;
-    if (height > kTextHeightInFrame)
+    if (height > kFunctionTextFits)
         for (const auto& bg : bgs)
-            if (plaf::Sprite* sprite = bg.Get()) sprite->height += height - kTextHeightInFrame;
+            if (plaf::Sprite* sprite = bg.Get()) sprite->height += height - kFunctionTextFits;
     plaf::Sprite* first = bgs.empty() ? nullptr : bgs.front().Get();
     plaf::GameObject* button = btnObj.Get();
     if (!first || !button) return;

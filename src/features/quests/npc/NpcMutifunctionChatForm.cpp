@@ -41,9 +41,9 @@ bool IsComposeWord(const std::string& word) {
     return word == "ComposeForm" || word == "ComposeWingForm" || word == "qir_BookSyntheticWindow";
 }
 
-void Prompt(uint32_t textId) { PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(textId), true); }
+void PromptOnce(uint32_t textId) { PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(textId), true); }
 
-std::shared_ptr<CodeShare::FunctionBtnData> Button(std::string name, const npc_function_branch& row) {
+std::shared_ptr<CodeShare::FunctionBtnData> MakeButton(std::string name, const npc_function_branch& row) {
     auto button = std::make_shared<CodeShare::FunctionBtnData>();
     button->btnName = std::move(name);
     button->args = row.funcParams;
@@ -96,9 +96,9 @@ void NpcMutifunctionChatForm::GetItemData() {
         if (IsComposeWord(NpcCommands::Word(row->funcParams))) {
             if (compose) continue;
             compose = true;
-            itemDataList.push_back(Button(DataManager::GetText4UI(kComposeText), *row));
+            itemDataList.push_back(MakeButton(DataManager::GetText4UI(kComposeText), *row));
         } else {
-            itemDataList.push_back(Button(DataManager::GetNpcFunctionChatDesc(row->Id), *row));
+            itemDataList.push_back(MakeButton(DataManager::GetNpcFunctionChatDesc(row->Id), *row));
         }
     }
     if (CodeShare::UIItemGrid* grid = itemGrid.Get()) grid->DataProvider(&itemDataList);
@@ -155,12 +155,12 @@ void NpcMutifunctionChatForm::OnSelectItem(CodeShare::UIItemSlot* slot) {
     if (word == "FixAllItem") return NpcCommands::FixAllItem(npc);
     if (word == "WarAllianceCreateForm" &&
         level < static_cast<int64_t>(DataManager::GetGlobalValueValue(global_value_Id::CreateGuildTeamLvl)))
-        return Prompt(kCannotCreateGuildText);
+        return PromptOnce(kCannotCreateGuildText);
     if (word == "WarAllianceListForm" &&
         level < static_cast<int64_t>(DataManager::GetGlobalValueKey(global_value_Id::CreateGuildTeamLvl)))
-        return Prompt(kCannotJoinGuildText);
+        return PromptOnce(kCannotJoinGuildText);
     if (word == "ReducePKValueWindow") return ReducePKValueConduct();
-    if (IsRedNameLocked()) return Prompt(kRedNameLockedText);
+    if (IsRedNameLocked()) return PromptOnce(kRedNameLockedText);
     if (word == "EvolutionStoneExchangeView")
         return NpcCommands::OpenWindow(word, std::make_shared<CodeShare::FormParamter>(std::any(creature)));
     NpcCommands::OpenWindow(word, std::make_shared<CodeShare::FormParamter>(std::any(button->args), std::any(npc),
@@ -173,7 +173,7 @@ void NpcMutifunctionChatForm::OnClickClose() {
 }
 
 void NpcMutifunctionChatForm::ReducePKValueConduct() {
-    if (PKValue == 0) return Prompt(kNothingToReduceText);
+    if (PKValue == 0) return PromptOnce(kNothingToReduceText);
     std::vector<FormatArg> args;
     args.emplace_back(costnum);
     args.emplace_back(DataManager::GetChequeTypeName(PaidCurrency()));
@@ -198,6 +198,6 @@ void NpcMutifunctionChatForm::ReducePKBox() {
 void NpcMutifunctionChatForm::OnMPEventHandler(const MPEventArgs& args) {
     NpcFunctionForm::OnMPEventHandler(args);
     if (args.Type != MPETypes::REDUCE_PK_LEVEL_SUCCESS) return;
-    Prompt(kReducedText);
+    PromptOnce(kReducedText);
     GetCost();
 }

@@ -13,7 +13,7 @@
 #include "world/Hero.h"
 
 namespace {
-constexpr int kTextHeightInFrame = 150;
+constexpr int kTeleportTextFits = 150;
 constexpr uint32_t kTransmitKeyStep = 1000;  // funcParam1 x 1000: the limitless_transmit key
 constexpr uint32_t kLevelTooLowText = 6356;  // ScriptText457
 } // namespace
@@ -31,8 +31,8 @@ void NpcTeleportChatForm::OnOpen() {
 
 void NpcTeleportChatForm::LayOut() {
     const plaf::Label* text = contentLbl.Get();
-    if (!text || text->height <= kTextHeightInFrame) return;
-    const int d = text->height - kTextHeightInFrame;
+    if (!text || text->height <= kTeleportTextFits) return;
+    const int d = text->height - kTeleportTextFits;
     if (plaf::Sprite* bg = bgSpr.Get()) bg->height += d;
     for (const auto& obj : objs) {
         plaf::GameObject* first = objs.front().Get();

@@ -30,7 +30,7 @@ CharFuncType KindOf(const npc_function* function) {
     return function ? static_cast<CharFuncType>(function->funcType) : CharFuncType::None;
 }
 
-void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
+void SetBarracksText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
     if (plaf::Label* l = label.Get()) l->SetText(text);
 }
 
@@ -45,17 +45,17 @@ void VarcasBarracksForm::Open() {
     NpcFunctionForm::Open();
     ShowNpcName();
     switch (KindOf(npcFunc)) {
-    case CharFuncType::VarcasBarracks: SetText(m_desLbl, PlaceText(17900, {17901, 17902, 17903})); break;
-    case CharFuncType::Lounge: SetText(m_desLbl, PlaceText(17904, {17905, 17906})); break;
-    default: SetText(m_desLbl, std::string()); break;
+    case CharFuncType::VarcasBarracks: SetBarracksText(m_desLbl, PlaceText(17900, {17901, 17902, 17903})); break;
+    case CharFuncType::Lounge: SetBarracksText(m_desLbl, PlaceText(17904, {17905, 17906})); break;
+    default: SetBarracksText(m_desLbl, std::string()); break;
     }
     if (plaf::ScrollView* view = m_uIScrollView.Get()) view->ResetPosition();
 }
 
 void VarcasBarracksForm::Close() {
     NpcFunctionForm::Close();
-    SetText(npcName, std::string());
-    SetText(m_desLbl, std::string());
+    SetBarracksText(npcName, std::string());
+    SetBarracksText(m_desLbl, std::string());
 }
 
 void VarcasBarracksForm::OnClickConfirm() {

@@ -380,6 +380,9 @@ TEST_F(NpcServices, TheSmallTalkSizesToItsTextAndTheFunctionButtonRunsItsCommand
         Step(0);
         EXPECT_EQ(Top<NpcFunctionChatForm>(), nullptr) << "closed first: " << c.args;
         EXPECT_EQ(pushed, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened}) << c.args;
+        if (c.opened == "NoSuchWindow") {
+            EXPECT_EQ(Main().GetFormStackNum(), 0) << "no template: nothing opens";
+        }
         CloseAll();
     }
     ASSERT_TRUE(peer.Finish()) << peer.Output();
