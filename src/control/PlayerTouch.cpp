@@ -16,7 +16,7 @@
 #include "control/TouchInput.h"
 #include "data/rows/SpellRows.h"
 #include "data/rows/CreatureRows.h"
-#include "features/quests/zov_NpcFuncMgr.h"
+#include "features/quests/npc/zov_NpcFuncMgr.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/CameraRay.h"
 #include "platform/GameObject.h"

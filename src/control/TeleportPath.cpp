@@ -7,6 +7,7 @@
 #include "control/HeroController.h"
 #include "control/NearestObject.h"
 #include "control/hero/TeleportMessages.h"
+#include "features/quests/npc/NpcMessages.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/rows/MapRows.h"

@@ -15,7 +15,7 @@
 #include "combat/model/SpellModelEnums.h"
 #include "combat/model/SpellPrototype.h"
 #include "data/rows/CreatureRows.h"
-#include "features/quests/zov_NpcFuncMgr.h"
+#include "features/quests/npc/zov_NpcFuncMgr.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/Camera.h"
@@ -96,7 +96,7 @@ protected:
         me->SetPositionReal({0, 0, 0});
     }
     void TearDown() override {
-        zov_NpcFuncMgr::Instance().Clear();
+        zov_NpcFuncMgr::Reset();
         plaf::NavMesh::SetCurrent(nullptr);
         TargetingTest::TearDown();
     }
@@ -255,19 +255,31 @@ TEST_F(PlayerTouchTest, TapsOnAnEffectObjectAndAnOfflineShop) {
     EXPECT_EQ(Run(), nullptr);
 }
 
-TEST_F(PlayerTouchTest, ACreatureWithFunctionsIsWalkedToOnlyBeyondItsDistance) {
+// The deer offers one NPC function row; the statue none.
+class PlayerTouchFunctionsTest : public PlayerTouchTest {
+protected:
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        PlayerTouchTest::AddTables(layouts, tables, texts);
+        layouts.push_back("npc_functions.layout");
+        tables.push_back({"npc_function", {{{"Id", 1}, {"protoIDs", {kDeer}}, {"funcType", 1}}}});
+    }
+};
+
+TEST_F(PlayerTouchFunctionsTest, ACreatureWithFunctionsIsWalkedToOnlyBeyondItsDistance) {
     CreatureController* npc = Beast(1, kDeer, {0, 0, 0});
     const CharPrototype* proto = npc->GetLocatable<Unit>()->GetProto();
     ASSERT_NE(proto, nullptr);
     const float best = proto->interactiveBestDist;
-    zov_NpcFuncMgr::Instance().SetHasNpcFunc(kDeer, true);
+    ASSERT_TRUE(zov_NpcFuncMgr::Instance().HasNpcFuncByNpcProtoID(kDeer));
     Place(*npc, {best + 1, 0, 0});
     EXPECT_TRUE(me->IsNeedMoveToCreature(*npc)) << "beyond the interaction distance";
     Place(*npc, {best - 1, 0, 0});
     EXPECT_FALSE(me->IsNeedMoveToCreature(*npc)) << "within it: clicked at once";
-    zov_NpcFuncMgr::Instance().SetHasNpcFunc(kDeer, false);
-    Place(*npc, {best + 1, 0, 0});
-    EXPECT_FALSE(me->IsNeedMoveToCreature(*npc)) << "no functions and no dialogue flags";
+    CreatureController* statue = Beast(2, kStatue, {0, 0, 0});
+    ASSERT_FALSE(zov_NpcFuncMgr::Instance().HasNpcFuncByNpcProtoID(kStatue));
+    Place(*statue, {best + 1, 0, 0});
+    EXPECT_FALSE(me->IsNeedMoveToCreature(*statue)) << "no functions and no dialogue flags";
 }
 
 TEST_F(PlayerTouchTest, WhileMovementIsPreventedADragOrATapTurnsTheHero) {

@@ -390,7 +390,7 @@ TEST_F(WorldRoadTest, GainsAndATipFromTheServerBecomePrompts) {
     EXPECT_EQ(Hero::Instance().GetItemStorage()->GetBankCapacity(), 80u) << "340 reaches the hero's containers";
     const std::string dump = CodeShare::WindowDump::Dump();
     EXPECT_NE(dump.find(" ActivityInsideQueryForm kind=0"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("string \"Ask 5\""), std::string::npos) << "the filled text\n" << dump;
+    EXPECT_NE(dump.find("text [Label \"Ask 5\"]"), std::string::npos) << "the filled text\n" << dump;
     ExpectInWorld();
 }
 

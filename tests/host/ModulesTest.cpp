@@ -33,7 +33,6 @@ using StillEmptyList = std::map<std::string, std::string>;
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
-    {"QuestNpcPort.FindNpcTemplate", "quests"},
     {"MainViewHooks.VipCardUnbought", "VIP"},
     {"MainViewHooks.ConveneShown", "teams"},
     {"MainViewHooks.ChatStrip", "chat"},
@@ -64,7 +63,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
     {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"HeroStateHooks.SendChatMessage", "chat"},
-    {"NpcClickHooks.NpcFunctions", "NPC dialogs"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},
     {"HeroQuestHooks.MakeTeam", "teams"},

@@ -1723,6 +1723,19 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the NPC dialog requests)
     return _decode_known_before_npc(opcode, payload)
 
 
+# ---------------------------------------------------------------- the NPC service requests
+# One-way: 862 CMSG_BAKASI_JOIN, 863 CMSG_BAKASI_LOUNGE_JOIN and 807 CMSG_REDUCE_PK_LEVEL, each
+# {u64 npc} (131, the coachman's teleport, is auto-way's).
+NPC_SERVICE_REQUESTS = {862: [("npc", "u64")], 863: [("npc", "u64")], 807: [("npc", "u64")]}
+_decode_known_before_npc_services = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the NPC service requests)
+    if opcode in NPC_SERVICE_REQUESTS:
+        return decode_layout(payload, NPC_SERVICE_REQUESTS[opcode])
+    return _decode_known_before_npc_services(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):

@@ -1,5 +1,5 @@
-// The teleport requests of the hero's auto-way: the teleport-path queries, the coachman's
-// instance teleport and the VIP quick teleport, and the path reply.
+// The teleport requests of the hero's auto-way: the teleport-path queries and the VIP quick
+// teleport, and the path reply (the coachman's instance teleport is an NPC request).
 #pragma once
 
 #include <cstdint>
@@ -34,12 +34,6 @@ struct CMsgQueryTeleportPathFuncId : NetMessage {
     NET_MESSAGE(CMsgQueryTeleportPathFuncId, CMSG_QUERY_TELEPORT_PATH_FUNCID, CMSGQUERYTELEPORTPATHBY_FIELDS)
 };
 
-// 131: the coachman NPC's teleport to one of its points.
-struct CMsgTeleportInstance : NetMessage {
-#define CMSGTELEPORTINSTANCE_FIELDS(F) F(npcGuid, objguid) F(npcFunctionId, u32) F(teleportPointId, u32)
-    NET_MESSAGE(CMsgTeleportInstance, CMSG_TELEPORT_INSTANCE, CMSGTELEPORTINSTANCE_FIELDS)
-};
-
 // 364: the VIP quick teleport to a quest step.
 struct CMsgVipQuickTeleport : NetMessage {
 #define CMSGVIPQUICKTELEPORT_FIELDS(F) F(questUniqueKey, u32) F(questTypeID, u32) F(navIdx, i8)
@@ -48,8 +42,7 @@ struct CMsgVipQuickTeleport : NetMessage {
 
 using TeleportMessageTypes =
     netmsg::TypeList<CMsgQueryTeleportPath, CMsgQueryTeleportPathNpcPt, CMsgQueryTeleportPathSObjPt,
-                     CMsgQueryTeleportPathFuncType, CMsgQueryTeleportPathFuncId, CMsgTeleportInstance,
-                     CMsgVipQuickTeleport>;
+                     CMsgQueryTeleportPathFuncType, CMsgQueryTeleportPathFuncId, CMsgVipQuickTeleport>;
 
 // The reply body of a teleport-path query: whether a path exists, the map it starts on and
 // its hops, the last one being the first to walk.

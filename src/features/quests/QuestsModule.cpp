@@ -8,8 +8,8 @@
 #include "features/quests/QuestStorage.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/quests/npc/NpcClasses.h"
+#include "features/quests/npc/NpcServices.h"
 #include "features/quests/npc/SubmitItemForm.h"
-#include "features/quests/zov_NpcFuncMgr.h"
 #include "platform/HookSlot.h"
 #include "ui/WindowDump.h"
 #include "world/ControllerHooks.h"
@@ -108,6 +108,8 @@ void Install() {
     FillQuestNpcPort();
     FillNpcClickHooks();
     FillNpcBubbles();
+    // The NPC services: the function index, the function windows.
+    NpcServices::Install(gFills);
     CodeShare::WindowDump::SetSection("quests", [] {
         const QuestStorage* storage = Storage();
         return storage ? storage->DumpLines() : std::string();
@@ -117,7 +119,7 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     CodeShare::WindowDump::SetSection("quests", nullptr);
-    zov_NpcFuncMgr::Instance().Clear();
+    NpcServices::Uninstall();
 }
 
 std::vector<plaf::HookGroup*> SlotGroups() { return {&QuestEventHooks::Get(), &QuestActionHooks::Get()}; }

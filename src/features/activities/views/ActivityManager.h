@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "features/quests/npc/NotEnoughConditionState.h"
+
 class Creature;
 class npc_function;
-
-enum class NotEnoughConditionState : uint32_t { None = 0, LvNotEnough = 1, TimeWrong = 2, ItemNotEnough = 3 };
 
 class ActivityManager {
 public:

@@ -1,5 +1,6 @@
 // The NPC dialogs' requests: the talk status of an NPC that stands still while the hero talks
-// to it, and the hand-over of a quest's asked items.
+// to it, and the hand-over of a quest's asked items; the NPC services' teleport, barracks
+// joins and PK-value reduction.
 #pragma once
 
 #include "net/NetMessage.h"
@@ -16,4 +17,26 @@ struct CMsgSubmitItem : NetMessage {
     NET_MESSAGE(CMsgSubmitItem, CMSG_SUBMIT_ITEM, CMSGSUBMITITEM_FIELDS)
 };
 
-using NpcMessageTypes = netmsg::TypeList<CMsgSyncTalkStatus, CMsgSubmitItem>;
+// --- the NPC services ---
+// 131, one-way: the coachman NPC's teleport to one of its points (also sent by auto-way).
+struct CMsgTeleportInstance : NetMessage {
+#define CMSGTELEPORTINSTANCE_FIELDS(F) F(npcGuid, objguid) F(npcFunctionId, u32) F(teleportPointId, u32)
+    NET_MESSAGE(CMsgTeleportInstance, CMSG_TELEPORT_INSTANCE, CMSGTELEPORTINSTANCE_FIELDS)
+};
+
+// 862 and 863, one-way: join the barracks or the lounge through the NPC.
+#define CMSGNPCJOIN_FIELDS(F) F(npcGuid, objguid)
+struct CMsgBakasiJoin : NetMessage {
+    NET_MESSAGE(CMsgBakasiJoin, CMSG_BAKASI_JOIN, CMSGNPCJOIN_FIELDS)
+};
+struct CMsgBakasiLoungeJoin : NetMessage {
+    NET_MESSAGE(CMsgBakasiLoungeJoin, CMSG_BAKASI_LOUNGE_JOIN, CMSGNPCJOIN_FIELDS)
+};
+
+// 807, one-way: lower the hero's PK value at the NPC.
+struct CMsgReducePKLevel : NetMessage {
+    NET_MESSAGE(CMsgReducePKLevel, CMSG_REDUCE_PK_LEVEL, CMSGNPCJOIN_FIELDS)
+};
+
+using NpcMessageTypes = netmsg::TypeList<CMsgSyncTalkStatus, CMsgSubmitItem, CMsgTeleportInstance, CMsgBakasiJoin,
+                                         CMsgBakasiLoungeJoin, CMsgReducePKLevel>;

@@ -20,4 +20,34 @@ void SendSubmitItem(uint32_t itemTypeID, uint32_t itemCount, ObjGUID targetGuid)
     if (GameSession* session = GameSession::Instance()) session->SendMessage(request);
 }
 
+// --- the NPC services ---
+namespace {
+template <class Message> void SendNpcRequest(Message& request, ObjGUID npcGuid) {
+    request.npcGuid = npcGuid;
+    if (GameSession* session = GameSession::Instance()) session->SendMessage(request);
+}
+} // namespace
+
+void SendTeleportInstance(ObjGUID npcGuid, uint32_t npcFunctionId, uint32_t teleportPointId) {
+    CMsgTeleportInstance request;
+    request.npcFunctionId = npcFunctionId;
+    request.teleportPointId = teleportPointId;
+    SendNpcRequest(request, npcGuid);
+}
+
+void SendBakasiJoin(ObjGUID npcGuid) {
+    CMsgBakasiJoin request;
+    SendNpcRequest(request, npcGuid);
+}
+
+void SendBakasiLoungeJoin(ObjGUID npcGuid) {
+    CMsgBakasiLoungeJoin request;
+    SendNpcRequest(request, npcGuid);
+}
+
+void SendReducePKLevel(ObjGUID npcGuid) {
+    CMsgReducePKLevel request;
+    SendNpcRequest(request, npcGuid);
+}
+
 } // namespace NpcRequests
