@@ -1,6 +1,7 @@
-// A window manager whose main layer holds a plain main view (508) and a plain "NpcChatForm"
-// (129) that keeps the arguments of its last opening: the conversation a caller started, as
-// the dialogue window receives it (quest type, dialogue, finishing action, talk pause, NPC).
+// A window manager whose main layer holds a plain main view (508) and a "NpcChatForm" (129):
+// by default a plain window that keeps the arguments of its last opening (the conversation a
+// caller started: quest type, dialogue, finishing action, talk pause, NPC); with `Real` the
+// dialogue window itself, from its built-in template.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +9,16 @@
 #include <string>
 
 #include "app/ObjGUID.h"
+#include "features/items/cells/ItemCells.h"
+#include "features/quests/npc/NpcChatForm.h"
+#include "features/quests/npc/NpcClasses.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "resources/web/WebTextureClasses.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
@@ -21,18 +28,27 @@ namespace controltest {
 
 class DialogueWindowStage {
 public:
-    DialogueWindowStage() {
+    enum Window { Plain, Real };
+    explicit DialogueWindowStage(Window window = Plain) {
         uitest::RegisterTestClasses();
         templates = plaf::GameObject::Create("_dialogue_templates");
         templates->SetActive(false);
         for (auto [name, kind] : {std::pair{"MainView", 508}, std::pair{"NpcChatForm", 129}}) {
+            if (window == Real && kind == 129) continue;
             plaf::GameObject* root = plaf::GameObject::Create(name, templates);
             root->AddComponent<plaf::Panel>();
             root->AddComponent<uitest::TestForm>()->kind = kind;
         }
+        if (window == Real) {
+            NpcClasses::Register();
+            RegisterWebTextureClasses();
+            ItemCells::Register();
+            plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+        }
         plaf::GameObject* holder = templates;
         CodeShare::FormManager::SetTemplateSource([holder](const std::string& name) -> CodeShare::FormTemplate {
-            return {nullptr, holder->FindChild(name)};
+            if (plaf::GameObject* plain = holder->FindChild(name)) return {nullptr, plain};
+            return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
         });
         plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
         uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
@@ -44,7 +60,12 @@ public:
         CodeShare::FormManager::SetTemplateSource(nullptr);
     }
 
-    // The open dialogue window's arguments, or null when none is open.
+    // The open dialogue window (with `Real`), or null.
+    static NpcChatForm* Chat() {
+        auto* chat = dynamic_cast<NpcChatForm*>(CodeShare::UIMainLayer::Instance()->TopForm());
+        return chat && !chat->IsClosed() ? chat : nullptr;
+    }
+    // The open dialogue window's arguments (plain window), or null when none is open.
     const CodeShare::FormParamter* Open() const {
         auto* top = dynamic_cast<uitest::TestForm*>(CodeShare::UIMainLayer::Instance()->TopForm());
         if (!top || top->IsClosed() || top->GetGameObject()->Name() != "NpcChatForm") return nullptr;
