@@ -1,6 +1,6 @@
 // The NPC dialogue window against the game server on 127.0.0.1: the talk-status heartbeat of
-// a talk-paused NPC on game time (144) with its one false at the close, and the hero's path
-// move paused at the opening (37) and resumed at the close (35).
+// a talk-paused NPC on game time (144) with its one false at the close, the hero's path move
+// paused at the opening (37) and resumed at the close (35), and a bubble line over its speaker.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,13 +11,20 @@
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/HeroOnPeer.h"
+#include "data/StringTextType.h"
+#include "data/TextKey.h"
+#include "features/quests/npc/NpcBubbleStage.h"
+#include "features/quests/npc/NpcBubblingManager.h"
 #include "features/quests/npc/NpcChatForm.h"
 #include "platform/Time.h"
 #include "ui/UIMainLayer.h"
+#include "world/CreatureController.h"
+#include "world/CreatureTestSupport.h"
 
 namespace {
 
 constexpr uint32_t kTalk = 70;  // two Normal lines of the hero
+constexpr uint32_t kBubble = 80, kSpeaker = 610;  // a 2.5 s bubble line of the speaker, then a Normal line
 constexpr double kBeatFrame = 0.07;  // no frame lands on a whole second after the first beat
 
 class NpcTalkPeerTest : public controltest::HeroOnPeerTest {
@@ -25,10 +32,15 @@ protected:
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, Json& texts) override {
         HeroOnPeerTest::AddTables(layouts, tables, texts);
         layouts.push_back("quests.layout");
-        auto line = [](uint32_t id) {
-            return Json{{"dialogueId", id}, {"groupId", 1}, {"title", ""}, {"type", 0}, {"who", 0}, {"keep", 0}, {"param", 0}};
+        layouts.push_back("creatures.layout");
+        auto line = [](uint32_t id, uint32_t group, uint32_t type = 0, uint32_t who = 0, uint32_t keep = 0) {
+            return Json{{"dialogueId", id}, {"groupId", group}, {"title", ""}, {"type", type},
+                        {"who", who}, {"keep", keep}, {"param", 0}};
         };
-        tables.push_back({"QuestDialogue", Json::array({line(kTalk), line(kTalk + 1)})});
+        tables.push_back({"QuestDialogue",
+                          Json::array({line(kTalk, 1), line(kTalk + 1, 1), line(kBubble, 2, 1, kSpeaker, 2500), line(kBubble + 1, 2)})});
+        tables.push_back({"CharPrototype", Json::array({creaturetest::Proto(kSpeaker, 0, 0)})});
+        texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::DIALOGUE, kBubble), "Over here!"));
     }
     void SetUp() override {
         HeroOnPeerTest::SetUp();
@@ -114,4 +126,23 @@ TEST_F(NpcTalkPeerTest, ARunningPathMoveIsPausedAtTheOpeningAndResumedAtTheClose
     EXPECT_EQ(Decoded(144).size(), 0u) << "no talk pause, no heartbeat";
     window->Chat()->OnClickSkip();
     EXPECT_EQ(Decoded(35).size(), 2u) << "the path starts again";
+}
+
+TEST_F(NpcTalkPeerTest, ABubbleLineShowsOverItsSpeakerAndAdvancesWhenItsBubbleCloses) {
+    ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
+    CreatureController* speaker = creaturetest::SpawnCreature(*app, Id(9, 62), kSpeaker, {0, 0, 2});
+    ASSERT_NE(speaker, nullptr);
+    npcbubbletest::NpcBubbleStage bubbles;
+    ASSERT_NE(bubbles.manager, nullptr);
+    Main().StartDialogue(0, kBubble, nullptr, false);
+    NpcChatForm* chat = window->Chat();
+    ASSERT_NE(chat, nullptr);
+    Step(kFrame);
+    EXPECT_EQ(bubbles.ShownText(speaker->Guid), "Over here!");
+    EXPECT_EQ(chat->m_nextDialog, 0);
+    Frames(55, kFrame);  // 2.75 s: 2500 / 1000 = 2, raised to 3 s
+    EXPECT_EQ(chat->m_nextDialog, 0) << "the bubble still shows";
+    Frames(20, kFrame);  // past 3 s and the 0.5 s fade
+    EXPECT_EQ(bubbles.Shown(speaker->Guid), nullptr);
+    EXPECT_EQ(chat->m_nextDialog, 1) << "the bubble's close advanced the conversation";
 }
