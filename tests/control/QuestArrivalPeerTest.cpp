@@ -277,4 +277,37 @@ TEST_F(QuestArrivalPeerTest, TooltipTestsAndTheOneSecondCheck) {
     isAutoQuest = saved;
 }
 
+TEST_F(QuestArrivalPeerTest, TheActionButtonRunsItsQuestActionOrClicksItsNpcAndClosesWhenEitherGoes) {
+    // A quest's action: run by a tap while its test holds; the button closes once it fails.
+    questfeed::Accept(Storage(), 1, kCast, {0});
+    bool holds = true;
+    int ran = 0;
+    NpcBubble::Instance().ChangeFunction(&Held(1), 0, [&] { ++ran; }, [&] { return holds; });
+    ASSERT_FALSE(button->IsClosed());
+    EXPECT_EQ(button->mGuid, ObjGUID()) << "a quest's button serves no unit";
+    const size_t clicks = Received(733).size();
+    button->OnClick();
+    EXPECT_EQ(ran, 1);
+    Step(kFrame);
+    EXPECT_FALSE(button->IsClosed());
+    holds = false;
+    Step(kFrame);
+    EXPECT_TRUE(button->IsClosed()) << "the test failed";
+    EXPECT_FALSE(button->mFinishSpeicalFunc) << "and is dropped";
+
+    // A nearby NPC: a tap clicks it; the button closes when it leaves the world.
+    app->m_NpcDir[npc->Guid] = npc;  // listed as a neutral NPC
+    EXPECT_EQ(hero->CheckNpcPosition(), npc);
+    ASSERT_FALSE(button->IsClosed());
+    EXPECT_EQ(button->mGuid, npc->Guid);
+    button->OnClick();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Received(733).size(), clicks + 1) << "the NPC acts as if tapped";
+    app->RemoveGameObject(npc->Guid);
+    npc = nullptr;
+    Step(kFrame);
+    EXPECT_TRUE(button->IsClosed()) << "its NPC left the world";
+    NpcBubble::Instance().ShowBuble(nullptr);
+}
+
 } // namespace questarrivaltest
