@@ -1,6 +1,7 @@
 // The NPC dialogue window against the game server on 127.0.0.1: the talk-status heartbeat of
 // a talk-paused NPC on game time (144) with its one false at the close, the hero's path move
-// paused at the opening (37) and resumed at the close (35), and a bubble line over its speaker.
+// paused at the opening (37) and resumed at the close (35) unless a guide runs, and a bubble
+// line over its speaker.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,8 @@
 #include "features/quests/npc/NpcBubbleStage.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/quests/npc/NpcChatForm.h"
+#include "hud/guides/GuideClasses.h"
+#include "hud/guides/TutorialComponent.h"
 #include "platform/Time.h"
 #include "ui/UIMainLayer.h"
 #include "world/CreatureController.h"
@@ -25,6 +28,7 @@ namespace {
 
 constexpr uint32_t kTalk = 70;  // two Normal lines of the hero
 constexpr uint32_t kBubble = 80, kSpeaker = 610;  // a 2.5 s bubble line of the speaker, then a Normal line
+constexpr uint32_t kGuide = 90;
 constexpr double kBeatFrame = 0.07;  // no frame lands on a whole second after the first beat
 
 class NpcTalkPeerTest : public controltest::HeroOnPeerTest {
@@ -41,6 +45,11 @@ protected:
                           Json::array({line(kTalk, 1), line(kTalk + 1, 1), line(kBubble, 2, 1, kSpeaker, 2500), line(kBubble + 1, 2)})});
         tables.push_back({"CharPrototype", Json::array({creaturetest::Proto(kSpeaker, 0, 0)})});
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::DIALOGUE, kBubble), "Over here!"));
+        // A forced guide pointing at the main view.
+        tables.push_back({"tutorial_proto", Json::array({{{"id", kGuide}, {"nextId", 0}, {"command", "click|MainView"},
+                                                          {"offsetX", 0}, {"offsetY", 0}, {"hint", "wupa_Guider|Right_Top"},
+                                                          {"free", 0}, {"delay", 0}, {"extendid", 0}, {"waitcondition", 0},
+                                                          {"modelId", 0}, {"closecommand", ""}, {"animname", ""}}})});
     }
     void SetUp() override {
         HeroOnPeerTest::SetUp();
@@ -112,7 +121,7 @@ TEST_F(NpcTalkPeerTest, ATalkPausedNpcHearsOnceASecondOfGameTimeAndOneFalseAtThe
     }
 }
 
-TEST_F(NpcTalkPeerTest, ARunningPathMoveIsPausedAtTheOpeningAndResumedAtTheClose) {
+TEST_F(NpcTalkPeerTest, ARunningPathMoveIsPausedAtTheOpeningAndResumedAtTheCloseUnlessAGuideRuns) {
     GameState& state = GameState::Instance();
     hero->SetPositionReal({0, 0, 0});
     ASSERT_TRUE(state.RunAutoFindWay({0, 0, 20}, 0));
@@ -126,6 +135,18 @@ TEST_F(NpcTalkPeerTest, ARunningPathMoveIsPausedAtTheOpeningAndResumedAtTheClose
     EXPECT_EQ(Decoded(144).size(), 0u) << "no talk pause, no heartbeat";
     window->Chat()->OnClickSkip();
     EXPECT_EQ(Decoded(35).size(), 2u) << "the path starts again";
+
+    // While a guide runs, the close leaves the path paused.
+    HudGuides::RegisterClasses();
+    hero->m_TutorialComponent->ActiveTutorial(kGuide, false);
+    Frames(3, kFrame);
+    ASSERT_TRUE(hero->m_TutorialComponent->IsInTutorial());
+    Main().StartDialogue(0, kTalk, nullptr, false);
+    ASSERT_NE(window->Chat(), nullptr);
+    window->Chat()->OnClickSkip();
+    EXPECT_EQ(Decoded(37).size(), 2u) << "the guide paused the path";
+    EXPECT_EQ(Decoded(35).size(), 2u) << "not resumed while the guide runs";
+    hero->m_TutorialComponent->CloseGuider();
 }
 
 TEST_F(NpcTalkPeerTest, ABubbleLineShowsOverItsSpeakerAndAdvancesWhenItsBubbleCloses) {
