@@ -156,6 +156,12 @@ $PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_road_forge.plaf3d" \
       "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
       "children": [{"name": "forge", "components": [{"class": "ParticleSystem",
                     "fields": {"materials": ["forge"], "shaders": ["Particles/Additive"]}}]}]}}]}'
+# The quest-accepted banner's effect (the bundle "SFX/sfx_ui_jqcg_001", loaded by the banner's
+# effect loader): one particle system.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_ui_jqcg_001.plaf3d" \
+    '{"assets": [{"name": "sfx_ui_jqcg_001", "kind": "template", "doc": {"name": "sfx_ui_jqcg_001",
+      "children": [{"name": "burst", "components": [{"class": "ParticleSystem",
+                    "fields": {"materials": ["jqcg"], "shaders": ["Particles/Additive"]}}]}]}}]}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -607,6 +613,7 @@ $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.
     --file "Texture/credits_1.plaf3d=$RUN/credits_1.plaf3d" --file "Texture/credits_2.plaf3d=$RUN/credits_2.plaf3d" \
     --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d" --file "Role/skeleton.plaf3d=$RUN/skeleton.plaf3d" \
     --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" --file "SFX/sfx_road_forge.plaf3d=$RUN/sfx_road_forge.plaf3d" \
+    --file "SFX/sfx_ui_jqcg_001.plaf3d=$RUN/sfx_ui_jqcg_001.plaf3d" \
     "${LOOKS[@]}"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in

@@ -121,19 +121,11 @@ public:
     // The HUD's sit toggle, mirrored by the main view (the run-state toggle sets useWindWalk).
     bool IsUseSit = false;
 
-    // The quest dialogue of an NPC, opened on the main window stack (UIMainLayer). The last
-    // kMaxDialogueRecords dialogues started are kept in `dialogues`, newest last.
-    struct DialogueRecord {
-        uint32_t questTypeId = 0;
-        uint32_t dialogueId = 0;
-        std::function<void()> onComplete;
-        bool isTalkPause = false;
-    };
-    // `npcGuid`: the talk-paused NPC the dialogue keeps informed (null for none).
+    // The quest dialogue of an NPC, opened on the main window stack (UIMainLayer); without a
+    // main layer a dialogue id of 0 only runs `onComplete`. `npcGuid`: the talk-paused NPC the
+    // dialogue keeps informed (null for none).
     void StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete, bool isTalkPause,
                        ObjGUID npcGuid = ObjGUID());
-    static constexpr size_t kMaxDialogueRecords = 8;
-    std::vector<DialogueRecord> dialogues;
 
     // --- move-to actions (HeroMoveTo.cpp; the routines in MoveToWaits.cpp, the teleports
     // in TeleportPath.cpp) ---

@@ -322,8 +322,6 @@ LocatableController* HeroController::CheckNpcPosition() const {
 
 void HeroController::StartDialogue(uint32_t questTypeId, uint32_t dialogueId, std::function<void()> onComplete,
                                    bool isTalkPause, ObjGUID npcGuid) {
-    if (dialogues.size() >= kMaxDialogueRecords) dialogues.erase(dialogues.begin());
-    dialogues.push_back({questTypeId, dialogueId, onComplete, isTalkPause});
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
         main->StartDialogue(questTypeId, dialogueId, std::move(onComplete), isTalkPause, npcGuid);
     else if (dialogueId == 0 && onComplete)

@@ -1,5 +1,7 @@
 #include "ui/FormManager.h"
 
+#include <algorithm>
+
 #include "app/PlafHelper.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
@@ -85,6 +87,23 @@ Form* FormManager::Find(const std::string& formName, plaf::GameObject* root) con
 UILayerStack* FormManager::LayerStack(int layer) const {
     auto it = layerstacks.find(layer);
     return it == layerstacks.end() ? nullptr : it->second.Get();
+}
+
+std::vector<Form*> FormManager::UnstackedForms() const {
+    std::vector<Form*> out;
+    plaf::GameObject* root = mRoot.Get();
+    if (!root) return out;
+    std::vector<Form*> stacked;
+    for (const auto& [layer, stack] : layerstacks)
+        if (UILayerStack* s = stack.Get())
+            for (Form* f : s->Entries()) stacked.push_back(f);
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+        plaf::GameObject* child = root->Child(i);
+        Form* form = child && child->ActiveSelf() ? child->GetComponent<Form>() : nullptr;
+        if (form && !form->IsClosed() && std::find(stacked.begin(), stacked.end(), form) == stacked.end())
+            out.push_back(form);
+    }
+    return out;
 }
 
 const FormPool* FormManager::Pool(const std::string& name) const {

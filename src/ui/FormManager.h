@@ -75,6 +75,9 @@ public:
     bool IsClearingAll() const { return mIsClearingAll; }
     // The stacks by layer number (0 main, 1 hint, 2 waiting); null when absent.
     UILayerStack* LayerStack(int layer) const;
+    // The open windows directly under the root that no stack holds (those their managers place
+    // there themselves: the prompt boxes, the quest banner, the joystick), in child order.
+    std::vector<Form*> UnstackedForms() const;
     const FormPool* Pool(const std::string& name) const;
 
     // Replaces where templates come from (tools and tests); an empty source restores the default.

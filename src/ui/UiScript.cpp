@@ -100,7 +100,7 @@ plaf::GameObject* Need(const std::string& path) {
 }
 
 // The open window of that name: the main stack first, then the hint and the waiting
-// stack, each searched from the top; null when none is open.
+// stack, each searched from the top, then the windows no stack holds; null when none is open.
 Form* FindOpenWindow(const std::string& name) {
     FormManager* m = FormManager::Instance();
     if (!m) return nullptr;
@@ -111,6 +111,8 @@ Form* FindOpenWindow(const std::string& name) {
         for (auto it = entries.rbegin(); it != entries.rend(); ++it)
             if (*it && (*it)->GetGameObject()->Name() == name && !(*it)->IsClosed()) return *it;
     }
+    for (Form* f : m->UnstackedForms())
+        if (f->GetGameObject()->Name() == name) return f;
     return nullptr;
 }
 

@@ -27,6 +27,16 @@ const char* StateOf(Form& f) {
     return "closed";
 }
 
+// "#<position> <name> kind=<kind> depth=<depth> <state>", then the widgets unless closed.
+std::string Entry(int position, Form& f) {
+    const char* state = StateOf(f);
+    std::string out = "#" + std::to_string(position) + " " + f.GetGameObject()->Name() +
+                      " kind=" + std::to_string(static_cast<int32_t>(f.GetFormType())) + " depth=" + std::to_string(f.Depth()) +
+                      " " + state + "\n";
+    if (std::string(state) != "closed") out += plaf::UiDump::Children(*f.GetGameObject(), 2);
+    return out;
+}
+
 std::vector<std::pair<std::string, WindowDump::Section>>& Sections() {
     static std::vector<std::pair<std::string, WindowDump::Section>> sections;
     return sections;
@@ -56,13 +66,13 @@ std::string WindowDump::Dump() {
         int position = 0;
         for (Form* f : stack->Entries()) {
             ++position;
-            if (!f) continue;
-            const char* state = StateOf(*f);
-            out += "#" + std::to_string(position) + " " + f->GetGameObject()->Name() +
-                   " kind=" + std::to_string(static_cast<int32_t>(f->GetFormType())) + " depth=" + std::to_string(f->Depth()) +
-                   " " + state + "\n";
-            if (std::string(state) != "closed") out += plaf::UiDump::Children(*f->GetGameObject(), 2);
+            if (f) out += Entry(position, *f);
         }
+    }
+    if (std::vector<Form*> unstacked = m ? m->UnstackedForms() : std::vector<Form*>(); !unstacked.empty()) {
+        out += "== unstacked ==\n";
+        int position = 0;
+        for (Form* f : unstacked) out += Entry(++position, *f);
     }
     // The widgets outside the window manager's root.
     plaf::FrameDriver* driver = plaf::FrameDriver::Instance();

@@ -23,6 +23,7 @@
 #include "ui/FormManager.h"
 #include "control/PlayerControllerFixture.h"
 #include "control/TouchInput.h"
+#include "control/DialogueWindowStage.h"
 #include "features/quests/npc/NpcBubble.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectProxy.h"
@@ -129,14 +130,26 @@ TEST_F(HeroControllerTest, TheNpcBubbleShowsTheFirstNpcWithinReach) {
     NpcBubble::Instance().ShowBuble(nullptr);
 }
 
-TEST_F(HeroControllerTest, ADialogueWithoutAnIdOnlyRunsItsCallback) {
+TEST_F(HeroControllerTest, ADialogueWithoutAnIdOnlyRunsItsCallbackAndAnotherOpensTheWindow) {
     HeroController* hero = SpawnHero();
     ASSERT_TRUE(hero);
     int done = 0;
     hero->StartDialogue(5, 0, [&] { ++done; }, false);
-    EXPECT_EQ(done, 1);
-    hero->StartDialogue(5, 0, nullptr, false);
-    EXPECT_EQ(hero->dialogues.size(), 2u);
+    EXPECT_EQ(done, 1) << "no main layer: the callback runs";
+    controltest::DialogueWindowStage window;
+    hero->StartDialogue(5, 0, [&] { ++done; }, false);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(window.Open(), nullptr) << "dialogue 0 opens nothing";
+    const ObjGUID npc = ObjGUID::MakeGuid(1, 9, 4);
+    hero->StartDialogue(5, 12, [&] { ++done; }, true, npc);
+    ASSERT_NE(window.Open(), nullptr);
+    EXPECT_EQ(window.QuestTypeId(), 5u);
+    EXPECT_EQ(window.DialogueId(), 12u);
+    EXPECT_TRUE(window.IsTalkPause());
+    EXPECT_EQ(window.NpcGuid(), npc);
+    EXPECT_EQ(done, 2) << "the callback waits for the conversation's end";
+    EXPECT_TRUE(window.End());
+    EXPECT_EQ(done, 3);
 }
 
 TEST_F(HeroControllerTest, AMissingPositionIsTheLargestFloat) {

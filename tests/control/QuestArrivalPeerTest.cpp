@@ -12,6 +12,7 @@
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/HeroOnPeer.h"
+#include "control/DialogueWindowStage.h"
 #include "data/rows/QuestRows.h"
 #include "features/quests/npc/NpcBubble.h"
 #include "features/quests/npc/NpcBubbleForm.h"
@@ -98,11 +99,13 @@ protected:
         };
         button = plaf::GameObject::Create("NpcBubbleForm")->AddComponent<NpcBubbleForm>();
         NpcBubble::Instance().mNpcBubbleForm = plaf::Ref<NpcBubbleForm>(button);
+        window = std::make_unique<controltest::DialogueWindowStage>();
     }
     void TearDown() override {
         HeroAutoWayHooks::Get().StartAutoCombat = savedCombat;
         QuestActionHooks::Get().CastSpell = savedCast;
         Hero::Instance().m_QuestStorage.reset();
+        window.reset();
         HeroOnPeerTest::TearDown();
     }
 
@@ -121,12 +124,11 @@ protected:
     StaticObjectController* Chest(uint32_t uid, plaf::Vector3 pos) { return SpawnStatic(kChest, uid, pos); }
     // Ends the last dialogue the hero started, as the dialogue window would.
     void EndDialogue() {
-        ASSERT_FALSE(hero->dialogues.empty());
-        auto done = hero->dialogues.back().onComplete;
-        ASSERT_TRUE(done);
-        done();
+        ASSERT_TRUE(window->HasFinishingAction());
+        ASSERT_TRUE(window->End());
     }
 
+    std::unique_ptr<controltest::DialogueWindowStage> window;  // the dialogue the hero opened
     CreatureController* npc = nullptr;
     NpcBubbleForm* button = nullptr;  // the main view's NPC action button
     std::vector<uint32_t> combats;
@@ -144,13 +146,12 @@ TEST_F(QuestArrivalPeerTest, ThePublisherPlaysTheOpeningDialogueThenAcceptsOrCli
 
     QuestLog::RunAvailableQuest(talk->GetQuestProto(), 1, kNpcEntry);
     QuestLog::RunAvailableQuest(talk->GetQuestProto(), kNpcPt, kNpcEntry + 1);
-    EXPECT_TRUE(hero->dialogues.empty()) << "not an NPC type, and no such NPC";
+    EXPECT_EQ(window->Open(), nullptr) << "not an NPC type, and no such NPC";
+    EXPECT_TRUE(Received(106).empty());
 
     QuestLog::RunAvailableQuest(talk->GetQuestProto(), kNpcPt, kNpcEntry);
-    ASSERT_EQ(hero->dialogues.size(), 1u);
-    EXPECT_EQ(hero->dialogues[0].questTypeId, 0u);
-    EXPECT_EQ(hero->dialogues[0].dialogueId, 0u);
-    // Dialogue 0 is no dialogue: it ends at once.
+    // Dialogue 0 is no dialogue: it opens no window and ends at once.
+    EXPECT_EQ(window->Open(), nullptr);
     const std::vector<Json> accepts = Received(106);
     ASSERT_EQ(accepts.size(), 1u);
     EXPECT_EQ(accepts[0].value("npc", uint64_t{0}), npc->Guid.value);
@@ -158,7 +159,9 @@ TEST_F(QuestArrivalPeerTest, ThePublisherPlaysTheOpeningDialogueThenAcceptsOrCli
 
     const size_t clicks = Received(733).size();
     QuestLog::RunAvailableQuest(bare->GetQuestProto(), kNpcPt, kNpcEntry);
-    EXPECT_EQ(hero->dialogues.back().dialogueId, 33u);
+    ASSERT_NE(window->Open(), nullptr);
+    EXPECT_EQ(window->QuestTypeId(), 0u);
+    EXPECT_EQ(window->DialogueId(), 33u);
     EXPECT_EQ(Received(733).size(), clicks) << "the click waits for the dialogue's end";
     EndDialogue();
     EXPECT_EQ(Received(106).size(), 1u) << "no accept for a quest without conditions";
@@ -170,7 +173,7 @@ TEST_F(QuestArrivalPeerTest, TheVerifierHandsInAndAQuestChainClicksTheNpcAgain) 
     questfeed::Accept(Storage(), 2, kChainNext, {1}, 1);
     const size_t clicks = Received(733).size();
     Held(2).RunFinishedQuest(kNpcPt, kNpcEntry);
-    EXPECT_EQ(hero->dialogues.back().dialogueId, 44u) << "the submit dialogue";
+    EXPECT_EQ(window->DialogueId(), 44u) << "the submit dialogue";
     EndDialogue();
     const std::vector<Json> submits = Received(110);
     ASSERT_EQ(submits.size(), 1u);
@@ -272,6 +275,39 @@ TEST_F(QuestArrivalPeerTest, TooltipTestsAndTheOneSecondCheck) {
     EXPECT_EQ(Held(2).QuestExecuteCondIdx, 0);
     EXPECT_EQ(Held(1).QuestTooltipButton, -2);
     isAutoQuest = saved;
+}
+
+TEST_F(QuestArrivalPeerTest, TheActionButtonRunsItsQuestActionOrClicksItsNpcAndClosesWhenEitherGoes) {
+    // A quest's action: run by a tap while its test holds; the button closes once it fails.
+    questfeed::Accept(Storage(), 1, kCast, {0});
+    bool holds = true;
+    int ran = 0;
+    NpcBubble::Instance().ChangeFunction(&Held(1), 0, [&] { ++ran; }, [&] { return holds; });
+    ASSERT_FALSE(button->IsClosed());
+    EXPECT_EQ(button->mGuid, ObjGUID()) << "a quest's button serves no unit";
+    const size_t clicks = Received(733).size();
+    button->OnClick();
+    EXPECT_EQ(ran, 1);
+    Step(kFrame);
+    EXPECT_FALSE(button->IsClosed());
+    holds = false;
+    Step(kFrame);
+    EXPECT_TRUE(button->IsClosed()) << "the test failed";
+    EXPECT_FALSE(button->mFinishSpeicalFunc) << "and is dropped";
+
+    // A nearby NPC: a tap clicks it; the button closes when it leaves the world.
+    app->m_NpcDir[npc->Guid] = npc;  // listed as a neutral NPC
+    EXPECT_EQ(hero->CheckNpcPosition(), npc);
+    ASSERT_FALSE(button->IsClosed());
+    EXPECT_EQ(button->mGuid, npc->Guid);
+    button->OnClick();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Received(733).size(), clicks + 1) << "the NPC acts as if tapped";
+    app->RemoveGameObject(npc->Guid);
+    npc = nullptr;
+    Step(kFrame);
+    EXPECT_TRUE(button->IsClosed()) << "its NPC left the world";
+    NpcBubble::Instance().ShowBuble(nullptr);
 }
 
 } // namespace questarrivaltest

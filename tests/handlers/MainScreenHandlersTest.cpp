@@ -16,6 +16,7 @@
 #include "ui/text/TextClasses.h"
 #include "world/Hero.h"
 #include "features/activities/views/ActivityViewClasses.h"
+#include "features/quests/npc/NpcClasses.h"
 
 namespace mainscreenhandlerstest {
 
@@ -29,6 +30,7 @@ protected:
     MainScreenHandlersTest() {
         HudModule::Install();
         ActivityViewClasses::Register();  // the main view's activity reminder
+        NpcClasses::Register();  // the main view's NPC action button
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();
         GameState::NewInstance();

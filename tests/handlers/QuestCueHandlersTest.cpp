@@ -32,6 +32,7 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "ui/FormParamter.h"
+#include "ui/UIMainLayer.h"
 #include "ui/UiTestSupport.h"
 #include "world/ControllerHooks.h"
 #include "world/Creature.h"
@@ -201,14 +202,19 @@ TEST_F(QuestCueHandlersTest, FullScreenEffectAndDialogueReachTheirStandIns) {
     plaf::GameObject* go = plaf::GameObject::Create("hero", uiRoot);
     auto* hero = go->AddComponent<HeroController>();
     Hero::Instance().Controller(hero);
+    AddTestTemplate("NpcChatForm", 129);  // a plain window keeping the arguments it opened with
     Message dialogue(Op::SMSG_PLAY_DIALOGUE);
     dialogue.W(uint32_t{31}, uint32_t{4100});
     Run(dialogue);
-    ASSERT_EQ(hero->dialogues.size(), 1u);
-    EXPECT_EQ(hero->dialogues[0].questTypeId, 4100u);
-    EXPECT_EQ(hero->dialogues[0].dialogueId, 31u);
-    EXPECT_FALSE(hero->dialogues[0].onComplete);
-    EXPECT_FALSE(hero->dialogues[0].isTalkPause);
+    auto* chat = dynamic_cast<uitest::TestForm*>(CodeShare::UIMainLayer::Instance()->TopForm());
+    ASSERT_TRUE(chat && chat->lastArg);
+    EXPECT_EQ(chat->GetGameObject()->Name(), "NpcChatForm");
+    const CodeShare::FormParamter& arg = *chat->lastArg;
+    EXPECT_EQ(std::any_cast<uint32_t>(arg.mArg0), 4100u);
+    EXPECT_EQ(std::any_cast<uint32_t>(arg.mArg1), 31u);
+    const auto* action = CodeShare::ArgAs<std::function<void()>>(arg.mArg2);
+    EXPECT_FALSE(action && *action) << "no finishing action";
+    EXPECT_FALSE(std::any_cast<bool>(arg.mArg3));
     Hero::Instance().Controller(nullptr);
 }
 

@@ -26,7 +26,8 @@ the siege-war spell on its special tab, learns it (160, 425, 160) and slots it (
 slots put it on the combat panel's cell 1; the hero's extension bag opens from the bag window with
 one button and takes the potions through their tip's store button (72 from kind 1 to kind 3); the last dump's "presentation" section lists the effect
 of the effect object the road placed beside the hero and the road's walker dressed in its chest piece
-and sword over its career's default parts; and nothing printed holds a peer's secret.
+and sword over its career's default parts; the NPC talk ends with the accepted-quest banner, listed
+among the windows no stack holds, with its effect; and nothing printed holds a peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
 window dumps in files of the run folder, named in the log, and only the last one printed; the
 masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
@@ -59,6 +60,7 @@ GEM_INLAY_STEP = "ui script: step gem inlay\n"
 # The last step: the hero leaves map 5 (and its walker and placed effect) for Red Fortress.
 RED_FORTRESS_STEP = "ui script: step red fortress\n"
 CHAT_STEP = "ui script: step chat\n"
+NPC_TALK_STEP = "ui script: step npc talk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 
@@ -641,6 +643,17 @@ class MainJob(unittest.TestCase):
                          "the nearby line in the panel's log")
         lines = [r["decoded"] for r in self.received() if r["opcode"] == 55]
         self.assertEqual(lines, [{"channel": 5, "target": 0, "text": "Hello from Five!", "records_hex": ""}])
+
+    def test_the_npc_talk_ends_with_the_accepted_quest_banner_above_the_windows(self):
+        dumps = self.step_dumps(NPC_TALK_STEP)
+        self.assertTrue(dumps, "the step dumped its windows")
+        self.assertRegex(dumps[-1], r"== unstacked ==\n(?:[^\n]*\n)*?#\d+ QuestPrompt kind=601 depth=\d+ open\n",
+                         "the banner no stack holds is listed")
+        banner = self.window(dumps[-1], "QuestPrompt")
+        self.assertRegex(banner, r"picture \[Sprite get_task", "the accepted-quest picture")
+        self.assertIn("sfx [Sfx sfx_ui_jqcg_001]", banner, "and its effect")
+        step_log = self.log[self.log.index(NPC_TALK_STEP):].split(STEP_START, 1)[0]
+        self.assertIn("Load Asset:sfx_ui_jqcg_001", step_log, "its effect loaded from the run's bundle")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -30,6 +30,7 @@
 #include "ui/MessageBox.h"
 #include "ui/UiTestSupport.h"
 #include "hud/ActivityRemindStandIn.h"
+#include "hud/NpcBubbleFormStandIn.h"
 
 namespace mainviewactionstest {
 
@@ -49,6 +50,7 @@ protected:
     MainViewActionsTest() {
         HudModule::Install();
         hudtest::RegisterActivityRemindStandIn();
+        hudtest::RegisterNpcBubbleFormStandIn();
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();
         db = std::make_unique<DBMgr>();

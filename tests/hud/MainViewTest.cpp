@@ -36,6 +36,7 @@
 #include "ui/UiTestSupport.h"
 #include "ui/ports/HeroPort.h"
 #include "hud/ActivityRemindStandIn.h"
+#include "hud/NpcBubbleFormStandIn.h"
 
 namespace mainviewtest {
 
@@ -74,6 +75,7 @@ protected:
     MainViewTest() {
         HudModule::Install();
         hudtest::RegisterActivityRemindStandIn();
+        hudtest::RegisterNpcBubbleFormStandIn();
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();
         db = std::make_unique<DBMgr>();

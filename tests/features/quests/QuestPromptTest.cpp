@@ -1,9 +1,13 @@
 // The quest banner on a stepped clock: the beats played are as many as the shorter list
 // holds, empty lists fade in, hold and fade out, and the window closes at the end; a kind other
-// than accepted and completed keeps the last picture and hides the effect.
+// than accepted and completed keeps the last picture and hides the effect; kinds queued through
+// the prompt manager play one after the other, and the login scene drops the queue.
 #include <gtest/gtest.h>
 
+#include "app/AppGame.h"
+#include "app/AppState.h"
 #include "features/quests/QuestPrompt.h"
+#include "hud/PromptBoxMgr.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "platform/Clock.h"
@@ -82,6 +86,61 @@ TEST_F(QuestPromptTest, AnotherKindKeepsThePictureAndHidesTheEffect) {
     banner->ShowPromt(static_cast<int32_t>(QuestPrompt::PromptText::E_InstanceFail));
     EXPECT_EQ(banner->m_sprite->spriteName, "finish_task");
     EXPECT_FALSE(banner->m_sfx->GetGameObject()->ActiveSelf());
+}
+
+// The manager on the window root, the banner from its built-in template.
+class QueuedBannersTest : public uitest::UiTest {
+protected:
+    QueuedBannersTest() {
+        SfxUILoader::RegisterClass();
+        QuestPrompt::RegisterClass();
+        PromptBoxMgr::Reset();
+        uiRoot->AddComponent<PromptBoxMgr>();
+    }
+    ~QueuedBannersTest() override {
+        PromptBoxMgr::Reset();
+        AppState::SceneModelFile.clear();
+    }
+    // The banner the manager shows, or null.
+    QuestPrompt* Shown() const {
+        auto* banner = uiRoot->GetComponentInChildren<QuestPrompt>(true);
+        return banner && !banner->IsClosed() ? banner : nullptr;
+    }
+    static void Queue(QuestPrompt::PromptText kind) { PromptBoxMgr::PopPromtTextBubblingBox(static_cast<int32_t>(kind)); }
+};
+
+TEST_F(QueuedBannersTest, TwoKindsQueuedInOneFramePlayOneAfterTheOther) {
+    using Kind = QuestPrompt::PromptText;
+    Queue(Kind::E_JieQu);
+    Queue(Kind::E_WanCheng);
+    Step();
+    QuestPrompt* first = Shown();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->_curPromptText, Kind::E_JieQu);
+    EXPECT_EQ(first->m_sprite->spriteName, "get_task");
+    EXPECT_EQ(PromptBoxMgr::TextBubblingQueue().size(), 1u);
+    int frames = 0;
+    while (Shown() && frames < 300) {
+        EXPECT_EQ(Shown()->_curPromptText, Kind::E_JieQu) << "the second waits for the first to close";
+        Step();
+        ++frames;
+    }
+    EXPECT_LT(frames, 300);
+    Step();
+    QuestPrompt* second = Shown();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->_curPromptText, Kind::E_WanCheng);
+    EXPECT_EQ(second->m_sprite->spriteName, "finish_task");
+    EXPECT_TRUE(PromptBoxMgr::TextBubblingQueue().empty());
+}
+
+TEST_F(QueuedBannersTest, TheLoginSceneDropsTheQueue) {
+    AppState::SceneModelFile = AppGame::LOGIN_SCENE_NAME;
+    Queue(QuestPrompt::PromptText::E_JieQu);
+    Queue(QuestPrompt::PromptText::E_WanCheng);
+    Step();
+    EXPECT_TRUE(PromptBoxMgr::TextBubblingQueue().empty());
+    EXPECT_EQ(Shown(), nullptr);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "features/guild/GuildModule.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "features/activities/views/ActivityViewsModule.h"
+#include "features/quests/npc/NpcClasses.h"
 #include "features/items/ItemsModule.h"
 #include "features/social/chat/ChatClasses.h"
 #include "hud/main/HudMainModule.h"
@@ -74,6 +75,7 @@ protected:
         SiegeWarMgr::Instance();  // made (its first query sent) before any session
         ChatClasses::Register();      // the chat panel
         ActivityViewsModule::Install();  // the activity tips cell
+        NpcClasses::Register();  // the main view's NPC action button
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
         WorldModule::Install();

@@ -1,7 +1,7 @@
 // The NPC dialogue window on a stepped clock, opened through the main layer over a stand-in
 // main view: the backgrounds and the reward grid by line, the reward filter, the automatic
 // advance on real time, the bubble lines, the typed captions and the finishing action run once
-// however the conversation ends.
+// however the conversation ends; and the quest item hand-over window against the game server.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,11 +12,20 @@
 #include "data/TextKey.h"
 #include "features/items/ItemTestTables.h"
 #include "features/items/cells/ItemCells.h"
+#include "features/items/ItemStorage.h"
+#include "features/items/StorageTestSupport.h"
+#include "features/items/TipsPeerLink.h"
+#include "features/quests/QuestFeed.h"
+#include "features/quests/QuestLog.h"
+#include "features/quests/QuestStorage.h"
 #include "features/quests/QuestTestTables.h"
 #include "features/quests/QuestsModule.h"
 #include "features/quests/npc/NpcBubbleStage.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/quests/npc/NpcChatForm.h"
+#include "features/quests/npc/SubmitItemForm.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "platform/Clock.h"
@@ -32,6 +41,7 @@
 #include "ui/UIMainLayer.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
+#include "world/NpcClickHooks.h"
 
 namespace questtest::npcchat {
 namespace {
@@ -39,6 +49,7 @@ namespace {
 constexpr uint32_t kQuest = 900, kNpcProto = 610;
 constexpr uint32_t kTwoLines = 100, kBubbleFirst = 200, kCaption = 300, kNoRow = 999;
 constexpr uint32_t kSword = 3001, kBow = 3002, kRobe = 3003;
+constexpr uint32_t kSubmitQuest = 901;  // hand over 5 of each of the three
 constexpr double kFrame = 0.1;
 
 json Line(uint32_t id, uint32_t group, uint32_t type, uint32_t who, uint32_t keep = 0) {
@@ -57,10 +68,11 @@ class NpcChatFormTest : public QuestTest {
 protected:
     std::vector<fixtures::TableValues> FixtureTables() const override {
         json quest = Quest(kQuest, json::array());
+        json submit = Quest(kSubmitQuest, json::array({Cond(7, {kSword, kBow, kRobe}, 5)}));
         // Career 3 is the hero's (bit 3 = 8); gender 1 is the hero's.
         quest["questRewardItems"] = json::array({Reward(kSword, 8, 0), Reward(kBow, 1, 0), Reward(kRobe, 8, 2)});
         quest["questRewardCheques"] = json::array({Cheque(1, 500, false), Cheque(2, 9, true)});
-        return {{"QuestPrototype", json::array({quest})},
+        return {{"QuestPrototype", json::array({quest, submit})},
                 {"QuestDialogue",
                  json::array({Line(kTwoLines, 1, 0, kNpcProto), Line(kTwoLines + 1, 1, 0, 0), Line(kTwoLines + 2, 5, 0, 0),
                               Line(kBubbleFirst, 2, 1, kNpcProto, 2500), Line(kBubbleFirst + 1, 2, 0, 0),
@@ -88,6 +100,7 @@ protected:
         main->AddComponent<uitest::TestForm>()->kind = static_cast<int>(CodeShare::FormType::FORM_TYPE_MAINVIEW);
         CodeShare::FormManager::SetTemplateSource([main](const std::string& name) -> CodeShare::FormTemplate {
             if (name == "MainView") return {nullptr, main};
+            if (plaf::GameObject* plain = main->Parent()->FindChild(name); plain && plain != main) return {nullptr, plain};
             return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
         });
         plaf::GameObject* ui = plaf::GameObject::Create("UIRoot");
@@ -215,6 +228,63 @@ TEST_F(NpcChatFormTest, TheFinishingActionRunsOnceHoweverTheConversationEnds) {
     Run(0.5);
     EXPECT_EQ(skip + missing + none + first + second, 5);
     EXPECT_EQ(std::max({skip, missing, none, first, second}), 1);
+}
+
+TEST_F(NpcChatFormTest, TheHandOverListsTheAskedItemsAndSendsWhatIsLeftToAskAfterItCloses) {
+    nettest::ScriptedPeer peer(R"({"record": "frames.jsonl", "connections": [[
+        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})");
+    std::unique_ptr<GameSession> session;
+    tipstest::TipsPeerLink link(peer, session, [this] { driver.Step(kFrame); });
+    ASSERT_TRUE(link.SignedIn()) << peer.Output();
+    for (auto [name, kind] : {std::pair{"EquipTips", 40}, std::pair{"ItemTips", 41}}) {
+        plaf::GameObject* tips = plaf::GameObject::Create(name, holder);
+        tips->AddComponent<plaf::Panel>();
+        tips->AddComponent<uitest::TestForm>()->kind = kind;
+    }
+    Hero& me = Hero::Instance();
+    me.m_QuestStorage = std::make_shared<QuestStorage>(&me);
+    me.m_ItemStorage = std::make_shared<ItemStorage>(&me);
+    storagetest::Block bag;
+    bag.bagCapacity = 12;
+    bag.bag = {{0, storagetest::Stack(kSword, 10)}, {1, storagetest::Stack(kBow, 1)}};
+    NetBuffer packet = storagetest::Packet(storagetest::Bytes(bag));
+    me.GetItemStorage()->LoadFromCreatePacket(packet);
+    questfeed::Accept(*me.GetQuestStorage(), 1, kSubmitQuest, {2});
+    QuestLog* quest = me.GetQuestStorage()->GetQuestLogByKey(1);
+    ASSERT_NE(quest, nullptr);
+
+    // As the NPC's quest execution opens it.
+    const ObjGUID npc = ObjGUID::MakeGuid(1, 9, 61);
+    auto* form = dynamic_cast<SubmitItemForm*>(Main().PushForm("SubmitItemForm", nullptr));
+    ASSERT_NE(form, nullptr);
+    NpcClickHooks::Get().SetSubmitItemForm(*form, *quest, npc);
+    form->Dirty(true);
+    driver.Step(kFrame);
+    CodeShare::UIItemDataList* cells = form->itemGrid->DataProvider();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->size(), 12u) << "padded to the bag's capacity";
+    for (size_t i = 0; i < cells->size(); ++i) EXPECT_EQ((*cells)[i] != nullptr, i < 3) << "cell " << i;
+    form->OnClickShowInfo(form->itemGrid->GetUIItemSlot(0));
+    EXPECT_EQ(Main().TopForm()->GetGameObject()->Name(), "EquipTips") << "the sword is equipment";
+    Main().TopForm()->SafeClose();
+    ASSERT_EQ(Main().TopForm(), form);
+
+    form->OnClickSubmit();
+    EXPECT_TRUE(form->IsClosed()) << "the window closes first";
+    ASSERT_TRUE(link.Pump([&] { return link.Received(331) == 3; }));
+    std::vector<std::pair<uint32_t, uint32_t>> sent;
+    for (const std::string& line : peer.ReadLines("frames.jsonl")) {
+        const json frame = json::parse(line);
+        if (frame.value("opcode", 0) != 331) continue;
+        sent.emplace_back(frame["decoded"].value("item_type", 0u), frame["decoded"].value("count", 0u));
+        EXPECT_EQ(frame["decoded"].value("npc", uint64_t{0}), npc.value);
+    }
+    const std::vector<std::pair<uint32_t, uint32_t>> expected = {{kSword, 3}, {kBow, 1}, {kRobe, 0}};
+    EXPECT_EQ(sent, expected) << "need 5, progress 2: 10 held give 3, 1 gives 1, none gives 0";
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    me.m_ItemStorage.reset();
+    me.m_QuestStorage.reset();
 }
 
 } // namespace
