@@ -562,6 +562,16 @@ TEST_F(EidolonTest, TheSwitchPriceIsRedBelowTheGlobalValueAndGreenFromItAndAnUnk
     }
     EXPECT_FALSE(skill->mLItemSlotData) << "no eidolon held: the left side stays empty";
 
+    const std::string learn = "tazo_EidolonTableForm/pages/skill/";
+    Run("click " + learn + "menus/tab_learn\nwait 0.1\n");
+    EXPECT_EQ(skill->mCurView, zov_PetSkillView::ViewType::Learn) << "the sub-page toggles choose the view";
+    EXPECT_TRUE(Active(skill->mAllView[3].Get()));
+    EXPECT_FALSE(Active(skill->mBagGo.Get())) << "the learn sub-page has its own bag list";
+    Run("click " + learn + "views/learn/book\nwait 0.1\n");
+    EXPECT_TRUE(skill->mIsSelectBook);
+    Run("click " + learn + "views/learn/bead\nwait 0.1\n");
+    EXPECT_FALSE(skill->mIsSelectBook);
+
     plaf::Toggle stranger;
     skill->SetCurView(&stranger);
     EXPECT_EQ(skill->mCurView, zov_PetSkillView::ViewType::Gather);

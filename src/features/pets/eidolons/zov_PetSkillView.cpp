@@ -463,7 +463,15 @@ void zov_PetSkillView::OnClickSwitch() {
     });
 }
 
-bool zov_PetSkillView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+bool zov_PetSkillView::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
+    // The bag list's two toggles: the click has already switched the sender's toggle.
+    if (message == "OnSelectBead" || message == "OnSelectBook") {
+        const plaf::Toggle* toggle = sender ? sender->GetComponent<plaf::Toggle>() : nullptr;
+        const bool on = toggle && toggle->Value();
+        if (message == "OnSelectBead") OnSelectBead(on);
+        else OnSelectBook(on);
+        return true;
+    }
     static const std::pair<std::string_view, void (zov_PetSkillView::*)()> kButtons[] = {
         {"OnClickTipBtn", &zov_PetSkillView::OnClickTipBtn},
         {"OnClickRemoveLItem", &zov_PetSkillView::OnClickRemoveLItem},
