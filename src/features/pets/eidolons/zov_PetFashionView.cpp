@@ -34,7 +34,7 @@ std::shared_ptr<PetItemSlotData> KindRecord(uint32_t id, bool locked) {
     return data;
 }
 
-// Shows kind `id`'s model; false when the kind has no creature row.
+// Shows kind `id`'s model; gives the kind's creature row, null when it has none.
 const CharPrototype* ShowKind(const plaf::Ref<UINormal3DModel>& view, uint32_t id) {
     const CharPrototype* kind = DBMgr::Instance().tblCharPrototype->GetEntry(id);
     if (kind)
