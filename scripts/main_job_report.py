@@ -72,7 +72,7 @@ CHECKS = {
                ("dump", "quests", "watch type=903 status=4")],
     "pets": [("received", 741, 3), ("received", 737, 1, {"guid": 13, "slot": 0}),
              ("dump", "main", "PetBagWindow kind=1054"), ("dump", "main", "PetTips kind=1014")],
-    "eidolons": [("received", 455, 1), ("received", 472, 1), ("dump", "main", "tazo_EidolonTableForm kind=238"),
+    "eidolons": [("received", 455, 1), ("received", 472, 1), ("received", 456, 1), ("dump", "main", "tazo_EidolonTableForm kind=238"),
                  ("dump", "main", 'name [Label "Blaze"]'), ("dump", "main", 'rich [Label "1520"]')],
     "npc talk": [("dump", "main", 'text [Label "Five, the road ahead is long."]'),
                  ("dump", "main", 'text [Label "Then I will walk it."]'),

@@ -67,11 +67,14 @@ void Form::OnMPEventHandler(const MPEventArgs& args) {
 
 void Form::myOnAttrDataChanged(uint32_t) {}
 
+void Form::AwakeOnce() {
+    if (mAwake) return;
+    mAwake = true;
+    Awake();
+}
+
 void Form::OnEnabled() {
-    if (!mAwake) {
-        mAwake = true;
-        Awake();
-    }
+    AwakeOnce();
     if (MPEventManager* bus = MPEventManager::Instance()) {
         bus->AddEventHandlerOfObj(this, [ref = plaf::Ref<Form>(this)](const MPEventArgs& args) {
             if (Form* f = ref.Get()) f->OnMPEventHandler(args);

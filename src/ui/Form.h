@@ -79,6 +79,8 @@ protected:
     // so it runs at the first enable (the window manager enables every new copy once
     // while preparing it), before the subscription.
     virtual void Awake() {}
+    // Runs Awake at the first call only: for a view whose enabling skips the subscription.
+    void AwakeOnce();
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;

@@ -46,7 +46,6 @@ const StillEmptyList kStillEmpty = {
     {"MainWindowNeighbours.PartyMembers", "teams"},
     {"HudHooks.TeamInvite", "teams"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
-    {"PetPort.PetCultivateRDEbufInit", "pets"},
     {"TeamGuildPort.HasTeam", "teams"},
     {"TeamGuildPort.IsTeamMember", "teams"},
     {"TeamGuildPort.GetCalcLevel", "teams"},

@@ -636,6 +636,8 @@ class MainJob(unittest.TestCase):
         self.assertIn('caption [Label "Call back"]', hub, "it fights: the button calls it back")
         asked = [r["opcode"] for r in self.received() if r["opcode"] in (455, 472)]
         self.assertEqual(asked, [455, 472], "one reload of each when the page was shown")
+        self.assertEqual([r["opcode"] for r in self.received() if r["opcode"] == 456], [456],
+                         "the offspring tab's page asked for the offspring cells once")
     def test_the_chat_panel_shows_the_nearby_line_and_sends_a_world_line(self):
         (shown,) = self.step_dumps(CHAT_STEP)
         main = self.window(shown, "MainWindow")

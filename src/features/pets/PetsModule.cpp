@@ -6,8 +6,10 @@
 #include "features/pets/attributes/AttributeWindows.h"
 #include "features/pets/eidolons/EidolonData.h"
 #include "features/pets/eidolons/EidolonWindows.h"
+#include "features/pets/eidolons/zov_PetCultivateView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
+#include "ui/ports/PetPort.h"
 #include "ui/UiClassFields.h"
 #include "world/HeroHooks.h"
 
@@ -30,6 +32,7 @@ void Install() {
 
     // --- the eidolons ---
     EidolonWindows::Register();
+    gFills.Fill(PetPort::Get().PetCultivateRDEbufInit, [] { zov_PetCultivateView::RDEbufInit(); });
 }
 
 void Uninstall() {

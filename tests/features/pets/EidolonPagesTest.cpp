@@ -6,6 +6,7 @@
 
 #include "control/EidolonFills.h"
 #include "control/GameState.h"
+#include "data/ObjectDef.h"
 #include "features/pets/PetTestScene.h"
 #include "features/pets/eidolons/Actor.h"
 #include "features/pets/eidolons/EidolonCells.h"
@@ -13,18 +14,24 @@
 #include "features/pets/eidolons/EidolonMessages.h"
 #include "features/pets/eidolons/EidolonSlotData.h"
 #include "features/pets/eidolons/EidolonTableForm.h"
+#include "features/pets/eidolons/zov_PetCultivateView.h"
+#include "features/pets/eidolons/zov_PetFashionView.h"
 #include "features/pets/eidolons/zov_PetInfoView.h"
 #include "features/pets/eidolons/zov_PetPupsView.h"
+#include "features/pets/eidolons/zov_PetSkillView.h"
 #include "features/items/TipsTestText.h"
 #include "net/MessageSamples.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
+#include "resources/SfxUILoader.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiTables.h"
 #include "ui/text/ColorTools.h"
+#include "ui/ports/PetPort.h"
 #include "ui/widgets/UINormal3DModel.h"
+#include "world/Hero.h"
 
 namespace eidolontest {
 namespace {
@@ -36,6 +43,8 @@ using pettest::Result;
 // Creature rows: the fox (named "Ember Fox") and, on the cat item's id, the "Cat Spirit".
 constexpr uint32_t kFox = 60;
 constexpr uint32_t kLife = 1, kAttack = 20;
+// Global values 10082 (the switch price in gold) and 10303 (the kind never listed).
+constexpr uint32_t kSwitchCheque = 11, kSwitchPrice = 100, kNeverShown = 8;
 
 template <class M> class EidolonMessage : public ::testing::Test {};
 template <class... M> ::testing::Types<M...> AsTypes(netmsg::TypeList<M...>);
@@ -49,8 +58,10 @@ TYPED_TEST(EidolonMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
 
 json F(const char* kind, json value) { return json::array({kind, std::move(value)}); }
 
-// The 455 reply: the fox with that name, fight state and attributes, one skill, no cores.
-json ActorReply(const std::string& name, bool fighting, const std::vector<std::pair<uint32_t, double>>& attrs) {
+// The 455 reply: the fox with that name, fight state and attributes, one skill, `cores` active
+// inner cores (levels 1 to 4 each).
+json ActorReply(const std::string& name, bool fighting, const std::vector<std::pair<uint32_t, double>>& attrs,
+                uint8_t cores = 0) {
     json f = json::array({F("bool", true), F("u32", kFox), F("bool", false), F("u8", 0), F("u8", 1), F("u32", 7001),
                           F("u32", 1), F("string", name), F("bool", fighting), F("u8", attrs.size())});
     for (const auto& [id, value] : attrs) {
@@ -58,12 +69,15 @@ json ActorReply(const std::string& name, bool fighting, const std::vector<std::p
         f.push_back(F("f64", value));
     }
     f.push_back(F("u8", 0));
-    f.push_back(F("u8", 0));
+    f.push_back(F("u8", cores));
+    for (uint8_t core = 0; core < cores; ++core)
+        for (uint32_t level = 1; level <= 4; ++level) f.push_back(F("u32", level));
     return f;
 }
 
-// The 456 reply: cells present (the fox with one cap and one skill), absent, present; kinds 60, 61.
-json OffspringReply() {
+// The 456 reply: cells present (the fox with one cap and one skill), absent, present; the
+// unlocked kinds (60 and 61 unless given).
+json OffspringReply(const std::vector<uint32_t>& kinds = {kFox, kFox + 1}) {
     json f = json::array({F("u8", 3)});
     for (bool present : {true, false, true}) {
         f.push_back(F("bool", present));
@@ -72,7 +86,8 @@ json OffspringReply() {
                            F("u32", 7002), F("u32", 3)})
             f.push_back(std::move(field));
     }
-    for (json field : {F("u16", 2), F("u32", kFox), F("u32", kFox + 1)}) f.push_back(std::move(field));
+    f.push_back(F("u16", kinds.size()));
+    for (uint32_t kind : kinds) f.push_back(F("u32", kind));
     return f;
 }
 
@@ -86,9 +101,11 @@ json Steps(std::initializer_list<json> parts) {
 }
 
 // What redraw steps the hub and its info page send when shown: 455 then 472.
-json Reload(const std::string& name = "", bool fighting = false, double rich = 12.6) {
-    return Steps({Answer(455, ActorReply(name, fighting, {{kLife, 1200.0}, {kAttack, 0.0}})), Answer(472, Rich(rich))});
+json Reload(const std::string& name = "", bool fighting = false, double rich = 12.6, uint8_t cores = 0) {
+    return Steps({Answer(455, ActorReply(name, fighting, {{kLife, 1200.0}, {kAttack, 0.0}}, cores)), Answer(472, Rich(rich))});
 }
+
+json Actor455(uint8_t cores = 0) { return Answer(455, ActorReply("", false, {{kLife, 1200.0}}, cores)); }
 
 std::string Text(const plaf::Ref<plaf::Label>& label) { return label ? label->Text() : "(none)"; }
 
@@ -98,6 +115,7 @@ class EidolonTest : public pettest::PetScene {
 protected:
     void SetUp() override {
         PetScene::SetUp();
+        SfxUILoader::RegisterClass();  // the pages' one-shot effects
         GameState::NewInstance();
         EidolonFills::Install(fills);
     }
@@ -109,18 +127,31 @@ protected:
     std::vector<fixtures::TableValues> FixtureTables() const override {
         std::vector<fixtures::TableValues> tables = PetScene::FixtureTables();
         for (fixtures::TableValues& table : tables) {
-            if (table.cls != "string_text_list") continue;
-            table.rows.push_back(uitest::TextRow((uint64_t{8} << 32) | kFox, "Ember Fox"));
-            table.rows.push_back(uitest::TextRow((uint64_t{8} << 32) | pettest::kCatItem, "Cat Spirit"));
-            table.rows.push_back(uitest::TextRow(16000 + kLife, "Life"));
-            table.rows.push_back(uitest::TextRow(16000 + kAttack, "Attack"));
-            for (uint32_t id = 6175; id <= 6180; ++id)
-                table.rows.push_back(uitest::TextRow(uitest::ClientText(id), "text " + std::to_string(id)));
-            table.rows.push_back(uitest::TextRow(uitest::ClientText(6181), "Costs {0} {1}"));
-            for (uint32_t id : {6182u, 6183u})
-                table.rows.push_back(uitest::TextRow(uitest::ClientText(id), "text " + std::to_string(id)));
-            table.rows.push_back(uitest::TextRow(23033, "Release"));
-            table.rows.push_back(uitest::TextRow(23034, "Keep"));
+            if (table.cls == "string_text_list") {
+                table.rows.push_back(uitest::TextRow((uint64_t{8} << 32) | kFox, "Ember Fox"));
+                table.rows.push_back(uitest::TextRow((uint64_t{8} << 32) | pettest::kCatItem, "Cat Spirit"));
+                table.rows.push_back(uitest::TextRow(16000 + kLife, "Life"));
+                table.rows.push_back(uitest::TextRow(16000 + kAttack, "Attack"));
+                for (uint32_t id = 6175; id <= 6180; ++id)
+                    table.rows.push_back(uitest::TextRow(uitest::ClientText(id), "text " + std::to_string(id)));
+                table.rows.push_back(uitest::TextRow(uitest::ClientText(6181), "Costs {0} {1}"));
+                for (uint32_t id : {6182u, 6183u})
+                    table.rows.push_back(uitest::TextRow(uitest::ClientText(id), "text " + std::to_string(id)));
+                for (uint32_t id : {6170u, 6171u, 6172u, 6173u, 6174u, 6185u, 6186u, 6189u, 6190u, 6191u})
+                    table.rows.push_back(uitest::TextRow(uitest::ClientText(id), "text " + std::to_string(id)));
+                table.rows.push_back(uitest::TextRow(23033, "Release"));
+                table.rows.push_back(uitest::TextRow(23034, "Keep"));
+            } else if (table.cls == "GlobalValue") {
+                table.rows.push_back({{"Id", 10082}, {"key", kSwitchCheque}, {"value", kSwitchPrice}});
+                table.rows.push_back({{"Id", 10083}, {"value", pettest::kStoneA}});
+                table.rows.push_back({{"Id", 10303}, {"u32Vals", {kNeverShown}}});
+            } else if (table.cls == "PetPrototype") {
+                for (uint32_t id = 5; id <= 8; ++id) {
+                    json row = table.rows.front();
+                    row["Id"] = id;
+                    table.rows.push_back(std::move(row));
+                }
+            }
         }
         auto creature = [](uint32_t id) { return json{{"charTypeId", id}, {"modelId", 0}, {"iconId", 0}}; };
         tables.push_back({"CharPrototype", json::array({creature(kFox), creature(pettest::kCatItem)})});
@@ -147,6 +178,32 @@ protected:
             if (auto* cell = dynamic_cast<zov_PetInfoAttrSlot*>(grid->GetUIItemSlot(static_cast<int>(i))))
                 names.push_back(Text(cell->mlblAttrName));
         return names;
+    }
+
+    // Shows hub page `index` and runs its first frame.
+    template <class Page> Page* ShowPage(tazo_EidolonTableForm* hub, int index) {
+        if (!hub) return nullptr;
+        hub->mTabGrid->SelectItemSlot(index);
+        Run("wait 0.1\n");
+        return dynamic_cast<Page*>(hub->mChildForm[static_cast<size_t>(index)].Get());
+    }
+    // The item records bound to a grid (empty entries skipped).
+    static std::vector<std::shared_ptr<PetItemSlotData>> Records(CodeShare::UIItemGrid* grid) {
+        std::vector<std::shared_ptr<PetItemSlotData>> records;
+        if (!grid || !grid->DataProvider()) return records;
+        for (const auto& entry : *grid->DataProvider())
+            if (auto data = std::dynamic_pointer_cast<PetItemSlotData>(entry)) records.push_back(data);
+        return records;
+    }
+    static size_t Bound(CodeShare::UIItemGrid* grid) { return grid && grid->DataProvider() ? grid->DataProvider()->size() : 0; }
+    // Collects the prompts shown until `count` have come.
+    std::vector<std::string> PromptsUntil(size_t count) {
+        std::vector<std::string> shown;
+        Pump([&] {
+            for (std::string& prompt : Prompts()) shown.push_back(std::move(prompt));
+            return shown.size() >= count;
+        });
+        return shown;
     }
 
     plaf::HookFills fills;
@@ -400,6 +457,275 @@ TEST_F(EidolonTest, TheOffspringPageDrawsAFilledCellAndAnEmptyOneAsKindZeroAndRe
     })) << Frames();
     EXPECT_EQ(shown, (std::vector<std::string>{"text 6183"}));
     EXPECT_EQ(All(469).size(), 1u);
+}
+
+
+// --- the skill page ---
+
+TEST_F(EidolonTest, GatherListsTheFilledOffspringCellsAndSendsTheChosenCell) {
+    ASSERT_TRUE(ConnectWith(Steps({Reload(), Answer(456, OffspringReply()), Answer(456, OffspringReply()),
+                                   Answer(464, Result(0), {{"cell", 2}}), Answer(456, OffspringReply())})));
+    auto* skill = ShowPage<zov_PetSkillView>(OpenHub(), 1);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->GetFormType(), CodeShare::FormType::FORM_TYPE_YURK_ELF_FORM);
+    ASSERT_TRUE(Pump([&] { return All(456).size() == 2 && Records(skill->mSelectGrid.Get()).size() == 2; })) << Frames();
+    Run("wait 0.2\n");  // both replies drawn
+    const auto listed = Records(skill->mSelectGrid.Get());
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]->slot, 0);
+    EXPECT_EQ(listed[1]->slot, 2);
+    EXPECT_EQ(Text(skill->mLblSelectGrid), "text 6185");
+    EXPECT_FALSE(skill->mLItemSlotData) << "nothing chosen: the automatic selection starts at none";
+    ASSERT_TRUE(skill->mRItemSlotData);
+    EXPECT_EQ(skill->mRItemSlotData->itemId, pettest::kStoneA) << "the empty pearl of global value 10083";
+    EXPECT_EQ(Text(skill->mRPetItem->_costStr), "[c][FF2D2D]0[-][/c]/1") << "no pearl held: red 0 of 1";
+    EXPECT_EQ(Bound(skill->mRSkillGrid.Get()), 10u);
+
+    skill->mSelectGrid->SelectItemSlot(1);
+    ASSERT_TRUE(skill->mLItemSlotData);
+    EXPECT_EQ(skill->mLItemSlotData->slot, 2);
+    EXPECT_TRUE(skill->mLItemSlotData->showDel);
+    EXPECT_EQ(skill->mSelectGridIndex, 1);
+    ASSERT_EQ(Bound(skill->mLSkillGrid.Get()), 10u);
+    auto first = std::dynamic_pointer_cast<PetSkillSlotData>(skill->mLSkillGrid->DataProvider()->front());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->spellId, 7002u) << "the offspring's own skill";
+    skill->OnClickGather();
+    ASSERT_TRUE(Pump([&] { return All(456).size() == 3; })) << Frames();
+    ASSERT_EQ(All(464).size(), 1u);
+}
+
+TEST_F(EidolonTest, SynthesisSidesRefuseTheSameSlotAndAThirdPearlAndTheLuckyTestCountsDrawnEntries) {
+    ASSERT_TRUE(ConnectWith(Steps({Reload(), Answer(466, Result(0), {{"left", 4}, {"right", 5}, {"lucky", true}})})));
+    tazo_EidolonTableForm* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    auto* skill = dynamic_cast<zov_PetSkillView*>(hub->mChildForm[1].Get());
+    ASSERT_NE(skill, nullptr);
+    Prompts();
+    skill->OnClickLuckSynthetic();
+    EXPECT_EQ(PromptsUntil(1), (std::vector<std::string>{"text 6191"})) << "no skill list drawn yet";
+
+    ShowPage<zov_PetSkillView>(hub, 1);
+    skill->SetOpenView(zov_PetSkillView::ViewType::Synthetic);
+    EXPECT_EQ(skill->mCurView, zov_PetSkillView::ViewType::Synthetic);
+    EXPECT_TRUE(Active(skill->mAllView[2].Get()));
+    EXPECT_FALSE(Active(skill->mAllView[0].Get()));
+    EXPECT_EQ(Text(skill->mLblSelectGrid), "text 6186");
+    CodeShare::UIItemDataList pearls;
+    for (int32_t slot : {4, 5, 6}) {
+        auto pearl = std::make_shared<PetItemSlotData>(pettest::kStoneA, 0, 0, false);
+        pearl->slot = slot;
+        pearls.push_back(pearl);
+    }
+    skill->mSelectGrid->SelectIndex(-1);
+    skill->mSelectGrid->DataProvider(&pearls);
+    auto slots = [&] {
+        return std::make_pair(skill->mLItemSlotData ? skill->mLItemSlotData->slot : -1,
+                              skill->mRItemSlotData ? skill->mRItemSlotData->slot : -1);
+    };
+    skill->mSelectGrid->SelectItemSlot(0);
+    skill->mSelectGrid->SelectItemSlot(0);
+    EXPECT_EQ(slots(), std::make_pair(4, -1)) << "the left pearl is not put on the right too";
+    skill->mSelectGrid->SelectItemSlot(1);
+    skill->mSelectGrid->SelectItemSlot(2);
+    EXPECT_EQ(slots(), std::make_pair(4, 5)) << "a third pearl is ignored";
+    EXPECT_EQ(skill->mSyntheticLItemSlot, 4);
+    skill->OnClickRemoveLItem();
+    skill->mSelectGrid->SelectItemSlot(1);
+    EXPECT_EQ(slots(), std::make_pair(-1, 5)) << "the right pearl is not put on the left too";
+    skill->mSelectGrid->SelectItemSlot(0);
+    EXPECT_EQ(slots(), std::make_pair(4, 5));
+
+    skill->OnClickLuckSynthetic();  // both lists drawn: ten entries each
+    std::string box = Run("wait-window MessageBox 2\ndump\n");
+    ASSERT_NE(box.find("text 6189"), std::string::npos) << box;
+    Run("click " + tipstest::BoxButton(box, "Release") + "\nwait 0.1\n");
+    EXPECT_EQ(PromptsUntil(1), (std::vector<std::string>{"text 6190"}));
+    ASSERT_EQ(All(466).size(), 1u);
+    EXPECT_EQ(slots(), std::make_pair(-1, -1)) << "both sides emptied; no pearl of the bag listed again";
+}
+
+TEST_F(EidolonTest, TheSwitchPriceIsRedBelowTheGlobalValueAndGreenFromItAndAnUnknownToggleDrawsGather) {
+    tazo_EidolonTableForm* hub = OpenHub();
+    auto* skill = ShowPage<zov_PetSkillView>(hub, 1);
+    ASSERT_NE(skill, nullptr);
+    const uint32_t gold = ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(static_cast<ChequeType>(kSwitchCheque)));
+    struct Case {
+        int64_t held;
+        const char* text;
+    };
+    for (const Case& c : {Case{99, "[c][FF2D2D]100[-][/c]"}, Case{100, "[c][59E159]100[-][/c]"},
+                          Case{101, "[c][59E159]100[-][/c]"}}) {
+        Hero::Instance().SetS64Value(gold, c.held);
+        skill->SetOpenView(zov_PetSkillView::ViewType::Switch);
+        EXPECT_EQ(Text(skill->mLblSwitchConsumeNum), c.text) << c.held;
+    }
+    EXPECT_FALSE(skill->mLItemSlotData) << "no eidolon held: the left side stays empty";
+
+    const std::string learn = "tazo_EidolonTableForm/pages/skill/";
+    Run("click " + learn + "menus/tab_learn\nwait 0.1\n");
+    EXPECT_EQ(skill->mCurView, zov_PetSkillView::ViewType::Learn) << "the sub-page toggles choose the view";
+    EXPECT_TRUE(Active(skill->mAllView[3].Get()));
+    EXPECT_FALSE(Active(skill->mBagGo.Get())) << "the learn sub-page has its own bag list";
+    Run("click " + learn + "views/learn/book\nwait 0.1\n");
+    EXPECT_TRUE(skill->mIsSelectBook);
+    Run("click " + learn + "views/learn/bead\nwait 0.1\n");
+    EXPECT_FALSE(skill->mIsSelectBook);
+
+    plaf::Toggle stranger;
+    skill->SetCurView(&stranger);
+    EXPECT_EQ(skill->mCurView, zov_PetSkillView::ViewType::Gather);
+    for (const auto& view : skill->mAllView) EXPECT_FALSE(Active(view.Get()));
+    EXPECT_EQ(Text(skill->mLblSelectGrid), "text 6185");
+    ASSERT_TRUE(skill->mRItemSlotData) << "the gather set-up drawn";
+    EXPECT_EQ(skill->mRItemSlotData->itemId, pettest::kStoneA);
+}
+
+// --- the inner-core page ---
+
+TEST_F(EidolonTest, EnablingSelectsTheFirstLockedCoreAndAnActivationSelectsTheNextAndBlinksTheNewCore) {
+    ASSERT_TRUE(ConnectWith(Steps({Reload("", false, 1, 3), Actor455(3), Answer(460, Result(0), {{"core", 4}}), Actor455(4)})));
+    tazo_EidolonTableForm* hub = OpenHub();
+    ASSERT_TRUE(Pump([&] { return EidolonData::Hero() && EidolonData::Hero()->ndLvs.size() == 3; })) << Frames();
+    auto* cores = ShowPage<zov_PetCultivateView>(hub, 2);
+    ASSERT_NE(cores, nullptr);
+    EXPECT_EQ(cores->GetFormType(), CodeShare::FormType::FORM_TYPE_YURK_ELF_FORM);
+    auto cell = [&](int i) { return dynamic_cast<zov_PetNeidanSlot*>(cores->mNeidanGrid->GetUIItemSlot(i)); };
+    ASSERT_EQ(Bound(cores->mNeidanGrid.Get()), 8u);
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_NE(cell(i), nullptr);
+        EXPECT_EQ(Active(cell(i)->gbLock.Get()), i >= 3) << "core " << i;
+        EXPECT_FALSE(Active(cell(i)->sfx_blink->GetGameObject())) << "drawn first: no blink, core " << i;
+    }
+    EXPECT_EQ(cores->mCurSelectNeidanIndex, 3);
+    EXPECT_FALSE(cores->mAllLockEd);
+    ASSERT_TRUE(Pump([&] { return All(455).size() == 2; })) << Frames();
+    ASSERT_GE(cores->gbRedDotList.size(), 8u);
+    EXPECT_EQ(cores->gbRedDotList[3]->gbRedDot.Get(), cell(3)->arrow.Get());
+
+    Prompts();
+    cores->OnClickActivate();
+    ASSERT_TRUE(Pump([&] { return cores->mCurSelectNeidanIndex == 4; })) << Frames();
+    ASSERT_EQ(All(460).size(), 1u);
+    EXPECT_TRUE(Active(cell(3)->sfx_blink->GetGameObject())) << "core 3 drawn locked, now active";
+    EXPECT_FALSE(Active(cell(3)->gbLock.Get()));
+    EXPECT_FALSE(Active(cell(2)->sfx_blink->GetGameObject()));
+    EXPECT_EQ(PromptsUntil(1), (std::vector<std::string>{"text 6170"}));
+    Run("wait 1.1\n");
+    EXPECT_FALSE(Active(cell(3)->sfx_blink->GetGameObject())) << "hidden one second later";
+    EXPECT_EQ(All(455).size(), 3u);
+}
+
+TEST_F(EidolonTest, UpgradeNeedsAllEightCoresAndWithThemEnablingKeepsTheRememberedCore) {
+    ASSERT_TRUE(ConnectWith(Steps({Reload("", false, 1, 7), Actor455(7), Actor455(8)})));
+    tazo_EidolonTableForm* hub = OpenHub();
+    ASSERT_TRUE(Pump([&] { return EidolonData::Hero() != nullptr; })) << Frames();
+    auto* cores = ShowPage<zov_PetCultivateView>(hub, 2);
+    ASSERT_NE(cores, nullptr);
+    EXPECT_EQ(cores->mCurSelectNeidanIndex, 7);
+    Prompts();
+    cores->OnClickUpgrade();
+    EXPECT_EQ(PromptsUntil(1), (std::vector<std::string>{"text 6171"}));
+
+    ASSERT_TRUE(Pump([&] { return All(455).size() == 2; })) << Frames();
+    cores->ReLoadActorData();
+    ASSERT_TRUE(Pump([&] { return cores->mAllLockEd; })) << Frames();
+    ShowPage<zov_PetInfoView>(hub, 0);
+    cores->mCurSelectNeidanIndex = 2;
+    ShowPage<zov_PetCultivateView>(hub, 2);
+    EXPECT_EQ(cores->mCurSelectNeidanIndex, 2) << "all active: the remembered core stands";
+    cores->OnClickUpgrade();
+    Run("wait 0.2\n");
+    EXPECT_TRUE(Prompts().empty()) << "no 6171; no attribute chosen, so nothing is sent";
+    EXPECT_TRUE(All(461).empty());
+}
+
+TEST_F(EidolonTest, TheCorePanelSkipFlagAndTheRedDotBufferClearedThroughThePort) {
+    struct Case {
+        bool onEnable, onActivate;
+        int32_t prev, now;
+        bool skip;
+    };
+    for (const Case& c : {Case{false, false, 3, 3, false}, Case{false, false, 3, 4, true}, Case{true, false, 3, 3, true},
+                          Case{false, true, 3, 4, false}, Case{false, false, -1, -1, true}})
+        EXPECT_EQ(zov_PetCultivateView::RightInfoSkip(c.onEnable, c.onActivate, c.prev, c.now), c.skip)
+            << c.onEnable << c.onActivate << " " << c.prev << "->" << c.now;
+
+    zov_PetCultivateView::rde_bufCult[5] = true;
+    ASSERT_TRUE(PetPort::Get().PetCultivateRDEbufInit);
+    PetPort::Get().PetCultivateRDEbufInit();
+    for (bool lit : zov_PetCultivateView::rde_bufCult) EXPECT_FALSE(lit);
+    EXPECT_FALSE(zov_PetCultivateView::RedDotCheck());
+}
+
+// --- the fashion and fusion page ---
+
+TEST_F(EidolonTest, FusionListsTheFilledCellsFusesTheChosenOneAndReloads) {
+    ASSERT_TRUE(ConnectWith(Steps({Reload(), Actor455(), Answer(456, OffspringReply()), Answer(462, Result(0), {{"cell", 2}}),
+                                   Actor455(), Answer(456, OffspringReply())})));
+    auto* page = ShowPage<zov_PetFashionView>(OpenHub(), 4);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetFormType(), CodeShare::FormType::FORM_TYPE_NONE);
+    ASSERT_TRUE(Pump([&] { return Records(page->mPetGrid.Get()).size() == 2; })) << Frames();
+    const auto cells = Records(page->mPetGrid.Get());
+    EXPECT_EQ(cells[0]->slot, 0);
+    EXPECT_EQ(cells[1]->slot, 2);
+    EXPECT_EQ(Text(page->mLblName), "Ember Fox");
+    EXPECT_EQ(Bound(page->mSkillGrid.Get()), 10u) << "one skill and nine empty places";
+    EXPECT_TRUE(Active(page->mFuseView.Get()));
+    EXPECT_FALSE(Active(page->mFashionView.Get()));
+
+    page->OnClickFuse();  // nothing chosen
+    page->mPetGrid->SelectItemSlot(1);
+    ASSERT_TRUE(page->mCurSelectSlotData);
+    Prompts();
+    page->OnClickFuse();
+    EXPECT_EQ(PromptsUntil(1), (std::vector<std::string>{"text 6173"}));
+    ASSERT_TRUE(Pump([&] { return All(456).size() == 2; })) << Frames();
+    EXPECT_EQ(All(462).size(), 1u);
+    EXPECT_EQ(All(455).size(), 3u);
+}
+
+TEST_F(EidolonTest, TheFashionListPutsUnlockedKindsFirstSkipsGlobalValue10303AndTheLookChangeBlinksOnce) {
+    ASSERT_TRUE(ConnectWith(Steps({Reload(), Actor455(), Answer(456, OffspringReply({5, kNeverShown, 7})),
+                                   Answer(463, Result(0), {{"kind", 7}})})));
+    auto* page = ShowPage<zov_PetFashionView>(OpenHub(), 4);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Pump([&] { return Records(page->mPetGrid.Get()).size() == 2; })) << Frames();
+    page->mPetGrid->SelectItemSlot(0);  // an offspring chosen in the fusion view
+    page->OnSelectFashion();
+    EXPECT_FALSE(Active(page->mFuseView.Get()));
+    EXPECT_TRUE(Active(page->mFashionView.Get()));
+    EXPECT_FALSE(page->mCurSelectSlotData) << "the offspring's record is not a kind";
+    page->OnClickFashion();
+    EXPECT_EQ(page->mAllEnlivener, (std::vector<uint32_t>{5, 7}));
+    const auto kinds = Records(page->mFashionPetGrid.Get());
+    ASSERT_GE(kinds.size(), 3u);
+    EXPECT_EQ(kinds[0]->itemId, 5u);
+    EXPECT_EQ(kinds[1]->itemId, 7u);
+    EXPECT_FALSE(kinds[0]->isLock || kinds[1]->isLock);
+    std::vector<uint32_t> locked;
+    for (size_t i = 2; i < kinds.size(); ++i) {
+        EXPECT_TRUE(kinds[i]->isLock) << kinds[i]->itemId;
+        locked.push_back(kinds[i]->itemId);
+    }
+    EXPECT_EQ(std::count(locked.begin(), locked.end(), 6u), 1);
+    for (uint32_t absent : {5u, 7u, kNeverShown}) EXPECT_EQ(std::count(locked.begin(), locked.end(), absent), 0) << absent;
+
+    page->mFashionPetGrid->SelectItemSlot(1);
+    EXPECT_EQ(page->mSelectFashionIndex, 1);
+    Prompts();
+    page->OnClickFashion();
+    EXPECT_EQ(PromptsUntil(1), (std::vector<std::string>{"text 6174"}));
+    ASSERT_EQ(All(463).size(), 1u);
+    EXPECT_TRUE(Active(page->sfx_bgblink->GetGameObject()));
+    Run("wait 1.1\n");
+    EXPECT_FALSE(Active(page->sfx_bgblink->GetGameObject())) << "hidden one second later";
+
+    page->OnSelectFuse();
+    page->OnClickFashion();
+    Run("wait 0.2\n");
+    EXPECT_EQ(All(463).size(), 1u) << "after switching sub-views the button sends nothing";
 }
 
 } // namespace

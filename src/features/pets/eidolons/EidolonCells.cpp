@@ -15,6 +15,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/records/ItemDef.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/pets/eidolons/EidolonSfx.h"
 #include "features/pets/eidolons/EidolonSlotData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
@@ -23,8 +24,6 @@
 #include "world/Hero.h"
 
 namespace {
-
-constexpr float kSfxSeconds = 1.0f;
 
 template <class T> void Show(const plaf::Ref<T>& ref, bool show) {
     if (T* c = ref.Get()) {
@@ -37,20 +36,6 @@ template <class T> void Show(const plaf::Ref<T>& ref, bool show) {
 
 void SetText(const plaf::Ref<plaf::Label>& label, const std::string& text) {
     if (plaf::Label* l = label.Get()) l->SetText(text);
-}
-
-void HideSfx(const plaf::Ref<SfxUILoader>& sfx) {
-    if (SfxUILoader* s = sfx.Get()) s->GetGameObject()->SetActive(false);
-}
-
-// Restarts the effect (hidden, then shown) and hides it again one second later by name.
-void BlinkOnce(CodeShare::UIItemSlot& owner, const plaf::Ref<SfxUILoader>& sfx, const char* stopName,
-               std::function<void()> stop) {
-    if (SfxUILoader* s = sfx.Get()) {
-        s->GetGameObject()->SetActive(false);
-        s->GetGameObject()->SetActive(true);
-    }
-    owner.Invoke(stopName, kSfxSeconds, std::move(stop));
 }
 
 // The general number format: whole numbers without a decimal point.
@@ -104,15 +89,15 @@ uint32_t zov_PetInfoAttrSlot::GetHuzhuAttrStar(uint32_t, double attrVal) { retur
 std::string zov_PetInfoAttrSlot::GetStarColorSpriteName(uint32_t) { return "xing_huang1"; }
 
 void zov_PetInfoAttrSlot::SfxBlink_stageup() {
-    BlinkOnce(*this, sfx_stageup, "SfxStop_stageup", [this] { SfxStop_stageup(); });
+    EidolonSfx::BlinkOnce(*this, sfx_stageup, "SfxStop_stageup", [this] { SfxStop_stageup(); });
 }
 
 void zov_PetInfoAttrSlot::SfxBlink_levelup() {
-    BlinkOnce(*this, sfx_levelup, "SfxStop_levelup", [this] { SfxStop_levelup(); });
+    EidolonSfx::BlinkOnce(*this, sfx_levelup, "SfxStop_levelup", [this] { SfxStop_levelup(); });
 }
 
-void zov_PetInfoAttrSlot::SfxStop_stageup() { HideSfx(sfx_stageup); }
-void zov_PetInfoAttrSlot::SfxStop_levelup() { HideSfx(sfx_levelup); }
+void zov_PetInfoAttrSlot::SfxStop_stageup() { EidolonSfx::Hide(sfx_stageup); }
+void zov_PetInfoAttrSlot::SfxStop_levelup() { EidolonSfx::Hide(sfx_levelup); }
 
 // --- one skill ---
 
@@ -196,6 +181,6 @@ void zov_PetItemSlot::ResetSlot() {
     if (plaf::Sprite* frame = _sprQuality.Get()) frame->spriteName = "kuang_wu";
 }
 
-void zov_PetItemSlot::SfxBlink_blink() { BlinkOnce(*this, sfx_blink, "SfxStop_blink", [this] { SfxStop_blink(); }); }
+void zov_PetItemSlot::SfxBlink_blink() { EidolonSfx::BlinkOnce(*this, sfx_blink, "SfxStop_blink", [this] { SfxStop_blink(); }); }
 
-void zov_PetItemSlot::SfxStop_blink() { HideSfx(sfx_blink); }
+void zov_PetItemSlot::SfxStop_blink() { EidolonSfx::Hide(sfx_blink); }

@@ -3,8 +3,11 @@
 #include "features/pets/attributes/yurk_ConsumeItemSlot.h"
 #include "features/pets/eidolons/EidolonCells.h"
 #include "features/pets/eidolons/EidolonTableForm.h"
+#include "features/pets/eidolons/zov_PetCultivateView.h"
+#include "features/pets/eidolons/zov_PetFashionView.h"
 #include "features/pets/eidolons/zov_PetInfoView.h"
 #include "features/pets/eidolons/zov_PetPupsView.h"
+#include "features/pets/eidolons/zov_PetSkillView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
@@ -18,7 +21,9 @@ namespace EidolonWindows {
 
 namespace {
 const char* const kClasses[] = {"zov_PetInfoAttrSlot", "zov_PetSkillSlot", "zov_PetItemSlot",
-                                "tazo_EidolonTableForm", "zov_GetPetView", "zov_PetInfoView", "zov_PetPupsView"};
+                                "tazo_EidolonTableForm", "zov_GetPetView", "zov_PetInfoView", "zov_PetPupsView",
+                            "zov_PetSkillView", "zov_PetNeidanSlot", "zov_PetNeidanAttrSlot",
+                            "zov_PetCultivateView", "zov_PetFashionView"};
 } // namespace
 
 void Unregister() {
@@ -108,6 +113,75 @@ void Register() {
             .Field("mExpandForm", &zov_PetPupsView::mExpandForm)
             .Field("mConsumeItemSlot", &zov_PetPupsView::mConsumeItemSlot)
             .Field("mExpandDesc", &zov_PetPupsView::mExpandDesc);
+    }
+    {
+        auto b = factory.Register<zov_PetSkillView>("zov_PetSkillView");
+        CodeShare::TableFormFields(b);
+        b.Field("mAllView", &zov_PetSkillView::mAllView)
+            .Field("mAllMenu", &zov_PetSkillView::mAllMenu)
+            .Field("mBagGo", &zov_PetSkillView::mBagGo)
+            .Field("mCellGo", &zov_PetSkillView::mCellGo)
+            .Field("mSkillGo", &zov_PetSkillView::mSkillGo)
+            .Field("mLSkillGrid", &zov_PetSkillView::mLSkillGrid)
+            .Field("mRSkillGrid", &zov_PetSkillView::mRSkillGrid)
+            .Field("mSelectGrid", &zov_PetSkillView::mSelectGrid)
+            .Field("mLblSelectGrid", &zov_PetSkillView::mLblSelectGrid)
+            .Field("mLPetItem", &zov_PetSkillView::mLPetItem)
+            .Field("mRPetItem", &zov_PetSkillView::mRPetItem)
+            .Field("mDescTips", &zov_PetSkillView::mDescTips)
+            .Field("mLblTips", &zov_PetSkillView::mLblTips)
+            .Field("mLblGatherConsumeNum", &zov_PetSkillView::mLblGatherConsumeNum)
+            .Field("mLblLuckVal", &zov_PetSkillView::mLblLuckVal)
+            .Field("mWashSkillGrid", &zov_PetSkillView::mWashSkillGrid)
+            .Field("mWashPetItem", &zov_PetSkillView::mWashPetItem)
+            .Field("mWashConsumeItemSlot", &zov_PetSkillView::mWashConsumeItemSlot)
+            .Field("mSyntheticConsumeItemSlot", &zov_PetSkillView::mSyntheticConsumeItemSlot)
+            .Field("mLearnBagGrid", &zov_PetSkillView::mLearnBagGrid)
+            .Field("mLblLearnConsumeNum", &zov_PetSkillView::mLblLearnConsumeNum)
+            .Field("mLblSwitchConsumeNum", &zov_PetSkillView::mLblSwitchConsumeNum);
+    }
+    {
+        auto b = factory.Register<zov_PetNeidanSlot>("zov_PetNeidanSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("icon", &zov_PetNeidanSlot::icon)
+            .Field("arrow", &zov_PetNeidanSlot::arrow)
+            .Field("gbLock", &zov_PetNeidanSlot::gbLock)
+            .Field("sfx_blink", &zov_PetNeidanSlot::sfx_blink)
+            .Field("sfx_unlock", &zov_PetNeidanSlot::sfx_unlock);
+    }
+    {
+        auto b = factory.Register<zov_PetNeidanAttrSlot>("zov_PetNeidanAttrSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mGoUnActivate", &zov_PetNeidanAttrSlot::mGoUnActivate)
+            .Field("mGoActivateEd", &zov_PetNeidanAttrSlot::mGoActivateEd)
+            .Field("mlblAttrName", &zov_PetNeidanAttrSlot::mlblAttrName)
+            .Field("mlblAttrName1", &zov_PetNeidanAttrSlot::mlblAttrName1)
+            .Field("mlblAttrNextVal", &zov_PetNeidanAttrSlot::mlblAttrNextVal)
+            .Field("mlblAttrLv", &zov_PetNeidanAttrSlot::mlblAttrLv)
+            .Field("sfx_stageup", &zov_PetNeidanAttrSlot::sfx_stageup);
+    }
+    {
+        auto b = factory.Register<zov_PetCultivateView>("zov_PetCultivateView");
+        CodeShare::TableFormFields(b);
+        b.Field("mbtnActivate", &zov_PetCultivateView::mbtnActivate)
+            .Field("mbtnUpgrade", &zov_PetCultivateView::mbtnUpgrade)
+            .Field("mLblName", &zov_PetCultivateView::mLblName)
+            .Field("mNeidanGrid", &zov_PetCultivateView::mNeidanGrid)
+            .Field("mAttrGrid", &zov_PetCultivateView::mAttrGrid)
+            .Field("mConsumeItemSlot", &zov_PetCultivateView::mConsumeItemSlot);
+    }
+    {
+        auto b = factory.Register<zov_PetFashionView>("zov_PetFashionView");
+        CodeShare::TableFormFields(b);
+        b.Field("mLblName", &zov_PetFashionView::mLblName)
+            .Field("mFuseView", &zov_PetFashionView::mFuseView)
+            .Field("mFashionView", &zov_PetFashionView::mFashionView)
+            .Field("mPetGrid", &zov_PetFashionView::mPetGrid)
+            .Field("mSkillGrid", &zov_PetFashionView::mSkillGrid)
+            .Field("mAttrGrid", &zov_PetFashionView::mAttrGrid)
+            .Field("mFashionPetGrid", &zov_PetFashionView::mFashionPetGrid)
+            .Field("m3DModel", &zov_PetFashionView::m3DModel)
+            .Field("sfx_bgblink", &zov_PetFashionView::sfx_bgblink);
     }
 }
 
