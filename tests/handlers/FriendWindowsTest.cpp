@@ -61,11 +61,6 @@ protected:
         Hero::Instance().SetName("Five");
     }
 
-    std::string Logged() const {
-        std::string lines;
-        for (const auto& e : log.Entries()) lines += e.text + "\n";
-        return lines;
-    }
     template <class C> static C* At(const std::string& path) {
         plaf::GameObject* o = CodeShare::UiScript::Resolve(path);
         return o ? o->GetComponent<C>() : nullptr;
