@@ -39,6 +39,8 @@ CHECKS = {
     "world messages": [("log", "prompt: Welcome to Five"), ("dump", "main", "emailFrame [Sprite")],
     "chat": [("received", 55, 1, {"channel": 5, "text": "Hello from Five!", "records_hex": ""}),
              ("dump", "main", "Hello, Five![-]\"]")],
+    "friends window": [("received", 59, 1, {"kind": 1}), ("received", 342),
+                       ("dump", "main", 'title [Label "Friends of the road"]')],
     "mount and auto-combat": [("received", 752)],
     "activity tip": [("received", 369), ("received", 366), ("dump", "main", 'name [Label "Devil Square"]'),
                      ("dump", "main", 'time [Label "00:5')],

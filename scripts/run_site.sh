@@ -566,6 +566,8 @@ path = os.path.join(run, "db_texts.json")
 json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in texts.items()],
           open(path, "w"))
 DBNPCTALK
+# The friends window's first child view (its tab id 2422 names "wupa_Friend").
+echo '[{"formid": 2422, "formname": "wupa_Friend", "iconname": ""}]' > "$RUN/db_table_forms.json"
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -578,6 +580,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/pets.layout --layout tests/fixtures/layouts/activity_hall.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
+    --table "TableFormConfig:1" --values "TableFormConfig:$RUN/db_table_forms.json" \
     --table "GlobalValue:$(rows_in "$RUN/db_globals.json")" --values "GlobalValue:$RUN/db_globals.json" \
     --table "DevTeamIntroduce:$(rows_in "$RUN/db_credits.json")" --values "DevTeamIntroduce:$RUN/db_credits.json" \
     --table "MapInfo:$(rows_in "$RUN/db_maps.json")" --values "MapInfo:$RUN/db_maps.json" \

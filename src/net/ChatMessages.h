@@ -41,7 +41,24 @@ struct CMsgSocialPullApply : NetMessage {
     NET_MESSAGE(CMsgSocialPullApply, CMSG_SOCIAL_PULL_APPLY, CMSGSOCIALPULL_FIELDS)
 };
 
+// 348 and 356, requests {ObjGUID}: add a friend, remove a received application.
+#define CMSGSOCIALTARGET_FIELDS(F) F(target, objguid)
+struct CMsgSocialAddFriend : NetMessage {
+    NET_MESSAGE(CMsgSocialAddFriend, CMSG_SOCIAL_ADD_FRIEND, CMSGSOCIALTARGET_FIELDS)
+};
+struct CMsgSocialRemoveApply : NetMessage {
+    NET_MESSAGE(CMsgSocialRemoveApply, CMSG_SOCIAL_REMOVE_APPLY, CMSGSOCIALTARGET_FIELDS)
+};
+
+// 357, a request {string}: the players whose name matches; the reply holds their records to
+// the end.
+struct CMsgSocialSearchCharacter : NetMessage {
+#define CMSGSOCIALSEARCHCHARACTER_FIELDS(F) F(text, string)
+    NET_MESSAGE(CMsgSocialSearchCharacter, CMSG_SOCIAL_SEARCH_CHARACTER, CMSGSOCIALSEARCHCHARACTER_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using ChatMessageTypes = netmsg::TypeList<CMsgChatMessage, CMsgSocialFriendApplicationRes, CMsgSocialPullFriend,
                                           CMsgSocialPullIgnore, CMsgSocialPullFoe, CMsgSocialPullChat,
-                                          CMsgSocialPullApply>;
+                                          CMsgSocialPullApply, CMsgSocialAddFriend, CMsgSocialRemoveApply,
+                                          CMsgSocialSearchCharacter>;

@@ -181,6 +181,11 @@ public:
     void SendGetFoeList(SocialAnswer onReply);
     void SendGetChatList(SocialAnswer onReply);
     void SendGetApplicationList(SocialAnswer onReply);
+    // 348 and 356, requests {ObjGUID}: add a friend, remove a received application.
+    void SendAddFriend(ObjGUID target, SocialAnswer onReply);
+    void SendRemoveApplication(ObjGUID target, SocialAnswer onReply);
+    // 357, a request {string}: the players found by that name.
+    void SendSearchCharacter(const std::string& text, SocialAnswer onReply);
 
     // --- the mail box (GameSessionMail.cpp); 59, one-way, the i32 request kind first ---
     // Kind 1: the mail list.

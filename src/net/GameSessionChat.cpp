@@ -29,3 +29,25 @@ void GameSession::SendGetChatList(SocialAnswer onReply) { AsyncRPCInvoke(PackMes
 void GameSession::SendGetApplicationList(SocialAnswer onReply) {
     AsyncRPCInvoke(PackMessage(CMsgSocialPullApply{}), std::move(onReply));
 }
+
+namespace {
+template <class M> M SocialTarget(ObjGUID target) {
+    M request;
+    request.target = target;
+    return request;
+}
+} // namespace
+
+void GameSession::SendAddFriend(ObjGUID target, SocialAnswer onReply) {
+    AsyncRPCInvoke(PackMessage(SocialTarget<CMsgSocialAddFriend>(target)), std::move(onReply));
+}
+
+void GameSession::SendRemoveApplication(ObjGUID target, SocialAnswer onReply) {
+    AsyncRPCInvoke(PackMessage(SocialTarget<CMsgSocialRemoveApply>(target)), std::move(onReply));
+}
+
+void GameSession::SendSearchCharacter(const std::string& text, SocialAnswer onReply) {
+    CMsgSocialSearchCharacter request;
+    request.text = text;
+    AsyncRPCInvoke(PackMessage(request), std::move(onReply));
+}

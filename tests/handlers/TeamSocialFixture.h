@@ -81,6 +81,13 @@ protected:
         GameSessionHandler handler;
     };
 
+    // The log lines captured so far, one a line.
+    std::string Logged() const {
+        std::string lines;
+        for (const auto& e : log.Entries()) lines += e.text + "\n";
+        return lines;
+    }
+
     static ChatSocialHandler& Chat() { return *ChatSocialHandler::Instance(); }
     static Social& HeroSocial() { return *Hero::Instance().social(); }
 

@@ -657,6 +657,14 @@ class MainJob(unittest.TestCase):
         step_log = self.log[self.log.index(NPC_TALK_STEP):].split(STEP_START, 1)[0]
         self.assertIn("Load Asset:sfx_ui_jqcg_001", step_log, "its effect loaded from the run's bundle")
 
+    def test_the_friends_window_shows_the_mail_box_on_its_mail_tab(self):
+        (shown,) = self.step_dumps("ui script: step friends window\n")
+        friends = self.window(shown, "QIR_FriendsTableForm")
+        self.assertRegex(friends, r"wupa_MailView\n(?:[^\n]*\n)*?\s+title \[Label \"Friends of the road\"\]",
+                         "the peer's one mail in the mail tab's list")
+        kinds = [r["decoded"]["kind"] for r in self.received() if r["opcode"] == 59]
+        self.assertIn(1, kinds, "the list asked for")
+
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
             account = json.load(f)

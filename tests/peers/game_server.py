@@ -1935,6 +1935,29 @@ def step_activity_tips(conn, step, script):
 STEPS["activity_tips"] = step_activity_tips
 
 
+# ---------------------------------------------------------------- the friend lists and windows
+# Requests, each with the u64 sn after its body ("sn"; an `expect` with rpc has taken it off
+# already): 342 to 346 the friend, ignore, foe, recent-chat and application lists (empty
+# bodies); 348 add a friend and 356 remove an application {u64 guid}; 350 the answer to an
+# application {u64 guid, bool accept}; 357 the player search {string text}. A script answers
+# them with reply_rpc.
+SOCIAL_REQUESTS = {342: [], 343: [], 344: [], 345: [], 346: [], 348: [("guid", "u64")],
+                   350: [("guid", "u64"), ("accept", "bool")], 356: [("guid", "u64")], 357: [("text", "string")]}
+_decode_known_before_social = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the friend lists' requests)
+    if opcode in SOCIAL_REQUESTS:
+        fields = decode_layout(payload, SOCIAL_REQUESTS[opcode])
+        rest = bytes.fromhex(fields.pop("rest_hex", ""))
+        if len(rest) == 8:
+            fields["sn"] = struct.unpack("<Q", rest)[0]
+        elif rest:
+            raise ProtocolError(f"social request {opcode} has {len(rest)} bytes after its fields")
+        return fields
+    return _decode_known_before_social(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

@@ -11,6 +11,7 @@
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatClasses.h"
 #include "features/social/chat/wupa_ChatForm.h"
+#include "features/social/lists/FriendClasses.h"
 #include "features/social/mail/MailClasses.h"
 #include "hud/HudHooks.h"
 #include "net/GameSessionHooks.h"
@@ -72,6 +73,7 @@ void Install() {
     FillChat();
     MailClasses::Register();
     ChatClasses::Register();
+    FriendClasses::Register();
     gFills.Fill(GameSessionHooks::Get().ResetNewMailCount, [] {
         if (MailHandler* mail = MailHandler::Instance()) mail->mailNewCount = 0;
     });

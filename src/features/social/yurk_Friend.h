@@ -1,13 +1,23 @@
-// The friends window. Stand-in until the friends feature brings the window: fetching it opens
-// "QIR_FriendsTableForm" on the main window stack when that is not open yet, and its add-friend
-// action opens "AddFriendsForm".
+// The friends-and-chat view ("wupa_Friend"), the friends window's first child view. Stand-in
+// until the friends-and-chat view lands: it registers itself while it exists, and its add and
+// request buttons open the add-friend and request windows.
 #pragma once
 
-class yurk_Friend {
+#include <string_view>
+
+#include "platform/ui/Widget.h"
+#include "ui/TableForm.h"
+
+class yurk_Friend : public CodeShare::TableForm, public plaf::UiMessageReceiver {
 public:
-    // The window, opening it first when it is not on the main stack; null without a main layer
-    // or when the window cannot be opened.
+    ~yurk_Friend() override;
+    // The view, opening "QIR_FriendsTableForm" first when it is not on the main stack; null
+    // without a main layer or when the window cannot be opened.
     static yurk_Friend* Instance();
-    void OnClickAddFriend();
-    int addFriendClicks = 0;
+    void OnClickAddFriend();     // "AddFriendsForm"
+    void OnClickApplication();  // "ApplicationFriendsForm"
+    bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
+
+protected:
+    void Awake() override;
 };

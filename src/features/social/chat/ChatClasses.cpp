@@ -1,6 +1,8 @@
 #include "features/social/chat/ChatClasses.h"
 
+#include "features/social/chat/ChatForm.h"
 #include "features/social/chat/ChatFormItemSlot.h"
+#include "features/social/chat/ChatPanels.h"
 #include "features/social/chat/wupa_ChatForm.h"
 #include "features/social/mail/wupa_MailView.h"
 #include "platform/ComponentFactory.h"
@@ -12,6 +14,7 @@
 #include "ui/UiClassFields.h"
 #include "ui/lists/UIItemSlotTable.h"
 #include "ui/text/FaceExpression.h"
+#include "ui/text/TextScroll.h"
 #include "ui/widgets/UIPositionTweener.h"
 
 namespace ChatClasses {
@@ -59,6 +62,50 @@ void Register() {
             .Field("m_sliderVolume", &wupa_ChatForm::m_sliderVolume)
             .Field("m_btnChat", &wupa_ChatForm::m_btnChat)
             .Field("m_btnMail", &wupa_ChatForm::m_btnMail);
+    }
+    {
+        auto b = factory.Register<ChatForm>("ChatForm");
+        CodeShare::FormFields(b);
+        b.Field("m_Input_Go", &ChatForm::m_Input_Go)
+            .Field("m_input_chat", &ChatForm::m_input_chat)
+            .Field("m_tg_scroll", &ChatForm::m_tg_scroll)
+            .Field("m_channelSelect", &ChatForm::m_channelSelect)
+            .Field("m_mainHtml", &ChatForm::m_mainHtml)
+            .Field("m_whisperHtml", &ChatForm::m_whisperHtml)
+            .Field("m_showPlayerOper", &ChatForm::m_showPlayerOper)
+            .Field("m_lbltargetName", &ChatForm::m_lbltargetName)
+            .Field("m_onlineFriend", &ChatForm::m_onlineFriend)
+            .Field("m_whisperChat", &ChatForm::m_whisperChat)
+            .Field("m_insertPanel", &ChatForm::m_insertPanel)
+            .Field("m_tl_chatcontent", &ChatForm::m_tl_chatcontent)
+            .Field("m_GridChatContent", &ChatForm::m_GridChatContent)
+            .Field("m_ChatScrollView", &ChatForm::m_ChatScrollView)
+            .Field("m_itemGrid", &ChatForm::m_itemGrid)
+            .Field("m_spr_chat_mode", &ChatForm::m_spr_chat_mode)
+            .Field("m_btn_chat_voice", &ChatForm::m_btn_chat_voice)
+            .Field("m_btn_whisper", &ChatForm::m_btn_whisper)
+            .Field("Ts", &ChatForm::Ts)
+            .Field("m_hornPanel", &ChatForm::m_hornPanel)
+            .Field("m_lbl_hornCount", &ChatForm::m_lbl_hornCount)
+            .Field("m_hornInput", &ChatForm::m_hornInput)
+            .Field("m_FacePanel", &ChatForm::m_FacePanel)
+            .Field("m_GridFaceExpression", &ChatForm::m_GridFaceExpression)
+            .Field("m_intiToggle", &ChatForm::m_intiToggle)
+            .Field("m_whisperToggle", &ChatForm::m_whisperToggle);
+    }
+    {
+        auto b = factory.Register<WhisperChatForm>("WhisperChatForm");
+        CodeShare::FormFields(b);
+        b.Field("m_contactGrid", &WhisperChatForm::m_contactGrid);
+    }
+    {
+        auto b = factory.Register<OnlineFriendForm>("OnlineFriendForm");
+        CodeShare::FormFields(b);
+    }
+    {
+        auto b = factory.Register<ChatContactItemSlot>("ChatContactItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("lbl_contact_name", &ChatContactItemSlot::lbl_contact_name);
     }
     {
         auto b = factory.Register<ChatFormItemSlot>("ChatFormItemSlot");

@@ -11,6 +11,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/social/ChatHooks.h"
 #include "features/social/ChatMessageThings.h"
+#include "features/social/chat/ChatFormShared.h"
 #include "features/social/Social.h"
 #include "frontend/CenterServer.h"
 #include "hud/PromptBoxMgr.h"
@@ -56,10 +57,7 @@ size_t CharacterCount(const std::string& text) {
     return count;
 }
 
-bool HeroHasGuild() {
-    const Hero& hero = Hero::Instance();
-    return hero.m_gang && hero.m_gang->m_selfGangId() != 0;
-}
+using chatshared::HeroHasGuild;
 
 void SetLabel(const plaf::Ref<plaf::Label>& label, const std::string& text) {
     if (plaf::Label* l = label.Get()) l->SetText(text);

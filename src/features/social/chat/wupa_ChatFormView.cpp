@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "features/social/MailHandler.h"
 #include "features/social/chat/ChatCache.h"
+#include "features/social/chat/ChatFormShared.h"
 #include "features/social/chat/wupa_ChatForm.h"
 #include "features/social/mail/wupa_MailView.h"
 #include "platform/GameObject.h"
@@ -79,11 +80,7 @@ void wupa_ChatForm::Awake() {
         grid->_OnSelectChange = [this](CodeShare::UIItemSlot* selected, CodeShare::UIItemSlot* old) { OnSelectItem(selected, old); };
     OnClickGeneral();
     if (plaf::Toggle* first = m_intiToggle.Get()) first->SetValue(true);
-    m_faceList.clear();
-    if (CodeShare::UIFaceExpression* face = m_FaceExpression.Get())
-        if (const plaf::UIAtlasData* atlas = face->atlas())
-            for (const std::string& sprite : atlas->spriteNames)
-                if (sprite.rfind(kFacePrefix, 0) == 0) m_faceList.push_back(std::make_shared<FaceExpressionItemData>(face, sprite));
+    chatshared::FillFaceList(m_FaceExpression, kFacePrefix, m_faceList);
     if (CodeShare::UIItemGrid* grid = m_GridFaceExpression.Get()) grid->DataProvider(&m_faceList);
     m_BtnDic[kChatFunction] = m_btnChat;
     m_BtnDic[kMailFunction] = m_btnMail;
