@@ -13,6 +13,7 @@
 #include "app/ObjGUID.h"
 #include "net/ChatDef.h"
 #include "platform/ObjectRef.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 #include "ui/Form.h"
 #include "ui/UIItemData.h"
