@@ -5,6 +5,8 @@
 #include "features/activities/views/DemonSquareSettlementForm.h"
 #include "features/activities/views/FortressPanels.h"
 #include "features/activities/views/GameCopyInfoView.h"
+#include "features/activities/views/PhantomTempleMainView.h"
+#include "features/activities/views/PhantomtempleSettlementForm.h"
 #include "features/activities/views/SpiderHatachView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
@@ -99,6 +101,29 @@ void Register() {
             .Field("KillPlayerLbl", &RedFortressSettlementForm::KillPlayerLbl)
             .Field("KillMonsterLbl", &RedFortressSettlementForm::KillMonsterLbl)
             .Field("ExpLbl", &RedFortressSettlementForm::ExpLbl);
+    }
+    {
+        auto b = factory.Register<PhantomTempleMainView>("PhantomTempleMainView");
+        PanelFields(b);
+        b.Field("teamScoreRedLbl", &PhantomTempleMainView::teamScoreRedLbl)
+            .Field("teamScoreBlueLbl", &PhantomTempleMainView::teamScoreBlueLbl)
+            .Field("killNumLbl", &PhantomTempleMainView::killNumLbl)
+            .Field("spellPointLbl", &PhantomTempleMainView::spellPointLbl)
+            .Field("timeLbl", &PhantomTempleMainView::timeLbl)
+            .Field("lastTime", &PhantomTempleMainView::lastTime)
+            .Field("skillGrid", &PhantomTempleMainView::skillGrid);
+    }
+    {
+        auto b = factory.Register<PhantomTempleSkillItemSlot>("PhantomTempleSkillItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mIcon", &PhantomTempleSkillItemSlot::mIcon).Field("spellPoint", &PhantomTempleSkillItemSlot::spellPoint);
+    }
+    {
+        auto b = factory.Register<PhantomtempleSettlementForm>("PhantomtempleSettlementForm");
+        CodeShare::TableFormFields(b);
+        b.Field("desLbl", &PhantomtempleSettlementForm::desLbl)
+            .Field("expLbl", &PhantomtempleSettlementForm::expLbl)
+            .Field("itemGrid", &PhantomtempleSettlementForm::itemGrid);
     }
 }
 
