@@ -26,6 +26,7 @@ protected:
         AddPlaceholderTemplate("DemonSquareSettlementForm", 1041);
         AddPlaceholderTemplate("BloodyCastleSettlementForm", 1045);
         AddPlaceholderTemplate("RedFortressSettlementForm", 1047);
+        AddPlaceholderTemplate("PhantomtempleSettlementForm", 1049);
     }
     void TearDown() override { Hero::ResetInstanceForTests(); }
 };
