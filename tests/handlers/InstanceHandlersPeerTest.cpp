@@ -27,6 +27,7 @@ protected:
         AddPlaceholderTemplate("BloodyCastleSettlementForm", 1045);
         AddPlaceholderTemplate("RedFortressSettlementForm", 1047);
         AddPlaceholderTemplate("PhantomtempleSettlementForm", 1049);
+        AddPlaceholderTemplate("SoulSquareFinshWindow", 1051);
     }
     void TearDown() override { Hero::ResetInstanceForTests(); }
 };

@@ -25,17 +25,17 @@ using InstanceText::SetText;
 using InstanceText::Text;
 
 enum : uint64_t {
-    kReadyTitle = 7629, kPrepareText = 15302, kTempleName = 15310, kWaitTitle = 10477, kFirstPartTitle = 13508,
-    kLastPartTitle = 7531, kKillText = 7563, kSpellPointText = 10500,
+    kTempleReadyTitle = 7629, kTemplePrepareText = 15302, kTempleTempleName = 15310, kTempleWaitTitle = 10477, kTempleFirstPartTitle = 13508,
+    kTempleLastPartTitle = 7531, kTempleKillText = 7563, kTempleSpellPointText = 10500,
 };
 
 // The play phase shows the time until this many seconds are left, then these seconds.
-constexpr int64_t kLastPart = 540;
-constexpr uint32_t kTeamSide = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_TEAM_SIDE);
-constexpr uint32_t kSpellPoint = static_cast<uint32_t>(ObjectDef::PLAYER64_PROPERTIES::PLAYER64_FIELD_BATTLE_SPELL_POINT);
-constexpr uint32_t kSpellPointAttr = ObjectProperty::OBJECT_VALUE64_START + kSpellPoint;
+constexpr int64_t kTempleLastPart = 540;
+constexpr uint32_t kTempleTeamSide = static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_TEAM_SIDE);
+constexpr uint32_t kTempleSpellPoint = static_cast<uint32_t>(ObjectDef::PLAYER64_PROPERTIES::PLAYER64_FIELD_BATTLE_SPELL_POINT);
+constexpr uint32_t kTempleSpellPointAttr = ObjectProperty::OBJECT_VALUE64_START + kTempleSpellPoint;
 
-plaf::Ref<PhantomTempleMainView> gInstance;
+plaf::Ref<PhantomTempleMainView> gTempleInstance;
 
 const SpellPrototype* SpellOf(const CodeShare::UIItemSlot& slot) {
     auto data = slot.GetItemData<SkillGroupSlotData>();
@@ -54,11 +54,11 @@ void PhantomTempleSkillItemSlot::OnReset() {
         SetText(spellPoint, std::to_string(spell->sliList.front()->sliInfo->spellCostBattlePoint));
 }
 
-PhantomTempleMainView* PhantomTempleMainView::Instance() { return gInstance.Get(); }
+PhantomTempleMainView* PhantomTempleMainView::Instance() { return gTempleInstance.Get(); }
 
 void PhantomTempleMainView::Awake() {
     InstancePanel::Awake();
-    gInstance = this;
+    gTempleInstance = this;
     m_bReceiveHeroAttrChange = true;
     if (CodeShare::UIItemGrid* grid = skillGrid.Get())
         grid->_OnSelect = [self = plaf::Ref<PhantomTempleMainView>(this)](CodeShare::UIItemSlot* slot) {
@@ -73,7 +73,7 @@ void PhantomTempleMainView::OnEnabled() {
 }
 
 void PhantomTempleMainView::OnDestroyed() {
-    if (gInstance.Get() == this) gInstance = nullptr;
+    if (gTempleInstance.Get() == this) gTempleInstance = nullptr;
     InstancePanel::OnDestroyed();
 }
 
@@ -122,8 +122,8 @@ void PhantomTempleMainView::OnMPEventHandler(const MPEventArgs& args) {
 
 void PhantomTempleMainView::myOnAttrDataChanged(uint32_t attrId) {
     InstancePanel::myOnAttrDataChanged(attrId);
-    if (attrId == kTeamSide) RefreshSkillBar();
-    else if (attrId == kSpellPointAttr) RefreshSpellPoint();
+    if (attrId == kTempleTeamSide) RefreshSkillBar();
+    else if (attrId == kTempleSpellPointAttr) RefreshSpellPoint();
 }
 
 void PhantomTempleMainView::RefreshProgress() {
@@ -132,7 +132,7 @@ void PhantomTempleMainView::RefreshProgress() {
 }
 
 void PhantomTempleMainView::RefreshMyState() {
-    SetText(killNumLbl, StringBuilderManager::Format("{0}:{1}", Text(kKillText), killNum));
+    SetText(killNumLbl, StringBuilderManager::Format("{0}:{1}", Text(kTempleKillText), killNum));
 }
 
 void PhantomTempleMainView::RefreshSkillBar() {
@@ -141,7 +141,7 @@ void PhantomTempleMainView::RefreshSkillBar() {
 }
 
 void PhantomTempleMainView::RefreshSpellPoint() {
-    SetText(spellPointLbl, StringBuilderManager::Format("{0}:{1}", Text(kSpellPointText), Hero::Instance().GetS64Value(kSpellPoint)));
+    SetText(spellPointLbl, StringBuilderManager::Format("{0}:{1}", Text(kTempleSpellPointText), Hero::Instance().GetS64Value(kTempleSpellPoint)));
 }
 
 void PhantomTempleMainView::RefreshPhantomTempTime() {
@@ -153,23 +153,23 @@ void PhantomTempleMainView::RefreshPhantomTempTime() {
         PlayCue(0);
         if (gameCopyPhase != GameCopyPhase::Ready) {
             gameCopyPhase = GameCopyPhase::Ready;
-            SetText(timeLbl, Text(kReadyTitle));
+            SetText(timeLbl, Text(kTempleReadyTitle));
         }
-        SetText(lastTime, Text(kPrepareText, {Remaining(prepareEnd), Text(kTempleName)}));
+        SetText(lastTime, Text(kTemplePrepareText, {Remaining(prepareEnd), Text(kTempleTempleName)}));
     } else if (now < waitEnd) {
         PlayCue(1);
-        SetText(lastTime, StringBuilderManager::Format("{0} {1}", Text(kWaitTitle), Remaining(waitEnd)));
+        SetText(lastTime, StringBuilderManager::Format("{0} {1}", Text(kTempleWaitTitle), Remaining(waitEnd)));
     } else if (now >= end) {
         PlayCue(3);
         SetText(lastTime, "00:00:00");
     } else {
         PlayCue(2);
         int64_t left = end - now;
-        uint64_t title = kLastPartTitle;
-        if (left >= kLastPart) {
-            left -= kLastPart;
-            title = kFirstPartTitle;
-            SetText(timeLbl, Text(kFirstPartTitle));
+        uint64_t title = kTempleLastPartTitle;
+        if (left >= kTempleLastPart) {
+            left -= kTempleLastPart;
+            title = kTempleFirstPartTitle;
+            SetText(timeLbl, Text(kTempleFirstPartTitle));
         }
         SetText(lastTime, StringBuilderManager::Format("{0}  {1}", Text(title), GameTools::GetRemainTimeByTimeStamp(left, 1, "D2")));
     }

@@ -19,10 +19,10 @@ namespace {
 using InstanceText::SetText;
 using InstanceText::Text;
 
-enum : uint64_t { kExpText = 10442, kRedWon = 14400, kBlueWon = 14401, kLost = 14402 };
-constexpr uint64_t kAwardBase = 50001;
+enum : uint64_t { kTempleResultExpText = 10442, kTempleResultRedWon = 14400, kTempleResultBlueWon = 14401, kTempleResultLost = 14402 };
+constexpr uint64_t kTempleResultAwardBase = 50001;
 
-template <class T> void Take(const std::any& arg, T& value) {
+template <class T> void TakeResultArg(const std::any& arg, T& value) {
     if (const T* given = std::any_cast<T>(&arg)) value = *given;
 }
 
@@ -40,9 +40,9 @@ uint64_t LevelBand(const GlobalValue& bands) {
 void PhantomtempleSettlementForm::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
     if (!p) return;
-    Take(p->mArg0, isWin);
-    Take(p->mArg1, isAward);
-    Take(p->mArg2, totalExp);
+    TakeResultArg(p->mArg0, isWin);
+    TakeResultArg(p->mArg1, isAward);
+    TakeResultArg(p->mArg2, totalExp);
 }
 
 void PhantomtempleSettlementForm::OnOpen() {
@@ -51,15 +51,15 @@ void PhantomtempleSettlementForm::OnOpen() {
 }
 
 void PhantomtempleSettlementForm::GetRewardData() {
-    SetText(expLbl, Text(kExpText, {totalExp}));
-    if (!isWin) SetText(desLbl, Text(kLost));
-    else if (Hero::Instance().GetTeamSide() == ArenaTeamSide::teamRed) SetText(desLbl, Text(kRedWon));
-    else if (Hero::Instance().GetTeamSide() == ArenaTeamSide::teamBlue) SetText(desLbl, Text(kBlueWon));
+    SetText(expLbl, Text(kTempleResultExpText, {totalExp}));
+    if (!isWin) SetText(desLbl, Text(kTempleResultLost));
+    else if (Hero::Instance().GetTeamSide() == ArenaTeamSide::teamRed) SetText(desLbl, Text(kTempleResultRedWon));
+    else if (Hero::Instance().GetTeamSide() == ArenaTeamSide::teamBlue) SetText(desLbl, Text(kTempleResultBlueWon));
     itemList.clear();
     const GlobalValue* bands =
         isAward ? DBMgr::Instance().tblGlobalValue->GetEntry(static_cast<uint32_t>(global_value_Id::HuanYingSiYuan)) : nullptr;
     const activity_award_special* row =
-        bands ? DBMgr::Instance().tblActivityAwardSpecial->GetLowerBoundEntry(LevelBand(*bands) * 100 + kAwardBase) : nullptr;
+        bands ? DBMgr::Instance().tblActivityAwardSpecial->GetLowerBoundEntry(LevelBand(*bands) * 100 + kTempleResultAwardBase) : nullptr;
     for (size_t i = 0; row && i < row->AWARD_ITEM.size() && i < row->AWARD_ITEM_num.size(); ++i)
         if (auto item = Item::CreateGameItemData(row->AWARD_ITEM[i], row->AWARD_ITEM_num[i], true, true, static_cast<uint32_t>(-1)))
             itemList.push_back(item);

@@ -104,7 +104,9 @@ protected:
                  {17800, "battlefield"}, {17101, "stage 1: {0}/{1}"}, {17103, "stage 3: {0}/{1}"}, {17104, "hatched"},
                  {17105, "ended"}, {4307, "left "}, {15303, "{0} s to {1}"}, {10618, "ZU"}, {13516, "rank {0}"},
                  {13517, "none"}, {10439, "Zuvuz Uvavor over"}, {7629, "ready"}, {15310, "PT"}, {13508, "first"},
-                 {7563, "kills"}, {10500, "points"}, {14400, "red won"}, {14401, "blue won"}, {14402, "lost"}})
+                 {7563, "kills"}, {10500, "points"}, {14400, "red won"}, {14401, "blue won"}, {14402, "lost"},
+                 {15311, "SS"}, {2165, "respawn"}, {13519, "stage {0} over"}, {504, "all over"}, {303, "exp+{0}"},
+                 {6260, "answers {0}"}, {6261, "no box"}})
             texts.push_back(Text(id, text));
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, 325), "{0}:{1}:{2}"));
     }
