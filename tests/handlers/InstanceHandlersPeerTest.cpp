@@ -28,6 +28,7 @@ protected:
         AddPlaceholderTemplate("RedFortressSettlementForm", 1047);
         AddPlaceholderTemplate("PhantomtempleSettlementForm", 1049);
         AddPlaceholderTemplate("SoulSquareFinshWindow", 1051);
+        AddPlaceholderTemplate("FakeDemonSquareFinishWindow", 1042);
     }
     void TearDown() override { Hero::ResetInstanceForTests(); }
 };

@@ -4,6 +4,7 @@
 #include "features/activities/views/CastleResultForms.h"
 #include "features/activities/views/DemonSquareMainForm.h"
 #include "features/activities/views/DemonSquareSettlementForm.h"
+#include "features/activities/views/FakeDemonSquareForms.h"
 #include "features/activities/views/FortressPanels.h"
 #include "features/activities/views/GameCopyInfoView.h"
 #include "features/activities/views/PhantomTempleMainView.h"
@@ -175,6 +176,20 @@ void Register() {
         auto b = factory.Register<SoulSquareWindow>("SoulSquareWindow");
         CodeShare::TableFormFields(b);
         b.Field("tips", &SoulSquareWindow::tips).Field("expLbl", &SoulSquareWindow::expLbl);
+    }
+    {
+        auto b = factory.Register<JoinFakeDemonWindow>("JoinFakeDemonWindow");
+        CodeShare::TableFormFields(b);
+    }
+    {
+        auto b = factory.Register<FalseDemonSquareWindow>("FalseDemonSquareWindow");
+        PanelFields(b);
+        b.Field("num", &FalseDemonSquareWindow::num).Field("exp", &FalseDemonSquareWindow::exp);
+    }
+    {
+        auto b = factory.Register<FakeDemonFinishWindow>("FakeDemonFinishWindow");
+        CodeShare::TableFormFields(b);
+        b.Field("exLbl", &FakeDemonFinishWindow::exLbl);
     }
 }
 

@@ -72,6 +72,7 @@ protected:
                                                      {{"Id", 6}, {"value", 0}, {"u32Vals", {1, 50, 100, 1, 60, 120}}},
                                                      {{"Id", 156}, {"value", 10}, {"u32Vals", json::array()}},
                                                      {{"Id", 157}, {"value", 5}, {"u32Vals", json::array()}},
+                                                     {{"Id", 111}, {"value", 500}, {"u32Vals", json::array()}},
                                                      // Phantom Temple: bands from 1, 50 and 100; two battle skills.
                                                      {{"Id", 70}, {"value", 0}, {"u32Vals", {1, 50, 100}}},
                                                      {{"Id", 75}, {"value", 0}, {"u32Vals", {kBattleSkill, kUnknownSkill}}}})});
@@ -106,7 +107,7 @@ protected:
                  {13517, "none"}, {10439, "Zuvuz Uvavor over"}, {7629, "ready"}, {15310, "PT"}, {13508, "first"},
                  {7563, "kills"}, {10500, "points"}, {14400, "red won"}, {14401, "blue won"}, {14402, "lost"},
                  {15311, "SS"}, {2165, "respawn"}, {13519, "stage {0} over"}, {504, "all over"}, {303, "exp+{0}"},
-                 {6260, "answers {0}"}, {6261, "no box"}})
+                 {6260, "answers {0}"}, {6261, "no box"}, {13810, "count "}, {13811, "exp "}, {14000, "gained {0}"}})
             texts.push_back(Text(id, text));
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, 325), "{0}:{1}:{2}"));
     }
