@@ -73,6 +73,7 @@ protected:
                                                      {{"Id", 156}, {"value", 10}, {"u32Vals", json::array()}},
                                                      {{"Id", 157}, {"value", 5}, {"u32Vals", json::array()}},
                                                      {{"Id", 111}, {"value", 500}, {"u32Vals", json::array()}},
+                                                     {{"Id", 25}, {"value", 3}, {"u32Vals", json::array()}},
                                                      // Phantom Temple: bands from 1, 50 and 100; two battle skills.
                                                      {{"Id", 70}, {"value", 0}, {"u32Vals", {1, 50, 100}}},
                                                      {{"Id", 75}, {"value", 0}, {"u32Vals", {kBattleSkill, kUnknownSkill}}}})});
@@ -82,6 +83,10 @@ protected:
                                        // Phantom Temple band 1 (key 50101), with an item of no prototype.
                                        {{"id", 50101}, {"AWARD_ITEM", {7001, 6999}}, {"AWARD_ITEM_num", {3, 1}}},
                                        {{"id", 50201}, {"AWARD_ITEM", {7002}}, {"AWARD_ITEM_num", {1}}}})});
+        // Red Fortress band costs: the first currency of the row counts.
+        tables.push_back({"activity_consume", json::array({{{"ID", 3001}, {"itemIds", {40001, 5}}, {"itemNums", {1, 200}}},
+                                                          {{"ID", 3002}, {"itemIds", {40001}}, {"itemNums", {1}}},
+                                                          {{"ID", 3004}, {"itemIds", {5}}, {"itemNums", {9}}}})});
         layouts.push_back("items.layout");
         tables.push_back({"ItemPrototype", json::array({itemtest::Proto(7001, 4, 1, 1, 0), itemtest::Proto(7002, 4, 1, 1, 0)})});
         layouts.push_back("spells.layout");
