@@ -20,8 +20,8 @@ TEST_F(InstancePanel, FakeZuvuzUvavorPanelCountsExperienceByGlobalValue111) {
 
 TEST_F(InstancePanel, FakeZuvuzUvavorJoinSendsTheQuestAndTheResultQuitsAfterClosing) {
     nettest::ScriptedPeer peer(R"({"steps": [{"step": "expect", "opcode": 9},
-        {"step": "expect", "opcode": 698, "layout": [["questId", "u32"]], "checks": {"questId": 4711, "payload_len": 4}},
-        {"step": "expect", "opcode": 698, "layout": [["questId", "u32"]], "checks": {"questId": 4711}},
+        {"step": "expect", "opcode": 698, "checks": {"quest_id": 4711, "payload_len": 4}},
+        {"step": "expect", "opcode": 698, "checks": {"quest_id": 4711}},
         {"step": "expect", "opcode": 699, "checks": {"payload_len": 0}}, {"step": "close"}]})");
     ASSERT_NO_FATAL_FAILURE(Connect(peer));
 
