@@ -26,6 +26,9 @@ protected:
         AddPlaceholderTemplate("DemonSquareSettlementForm", 1041);
         AddPlaceholderTemplate("BloodyCastleSettlementForm", 1045);
         AddPlaceholderTemplate("RedFortressSettlementForm", 1047);
+        AddPlaceholderTemplate("PhantomtempleSettlementForm", 1049);
+        AddPlaceholderTemplate("SoulSquareFinshWindow", 1051);
+        AddPlaceholderTemplate("FakeDemonSquareFinishWindow", 1042);
     }
     void TearDown() override { Hero::ResetInstanceForTests(); }
 };

@@ -1653,8 +1653,9 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the eidolon requests)
 # ---------------------------------------------------------------- the timed instances
 # Instance times the server counts from its own clock: "now_s" is an i64 of the peer's Unix
 # seconds plus the value. The one-way 713 CMSG_REDFORTRESS_LEAVE (the Red Fortress result's
-# exit) has no fields.
-INSTANCE_REQUESTS = {713: []}
+# exit) and 699 CMSG_FAKEDEMONSQUARE_QUIT have no fields; 698 CMSG_FAKEDEMONSQUARE_JOIN is
+# {u32 quest_id}.
+INSTANCE_REQUESTS = {713: [], 698: [("quest_id", "u32")], 699: []}
 _decode_known_before_instances = decode_known
 _encode_field_before_instances = encode_field
 

@@ -81,9 +81,19 @@ struct CMsgRedFortressLeave : NetMessage {
     NET_MESSAGE(CMsgRedFortressLeave, CMSG_REDFORTRESS_LEAVE, CMSGREDFORTRESSLEAVE_FIELDS)
 };
 
+// 698: enters the quest-driven Zuvuz Uvavor of this quest type; 699: quits it after its result.
+struct CMsgFakeDemonSquareJoin : NetMessage {
+#define CMSGFAKEDEMONSQUAREJOIN_FIELDS(F) F(questId, u32)
+    NET_MESSAGE(CMsgFakeDemonSquareJoin, CMSG_FAKEDEMONSQUARE_JOIN, CMSGFAKEDEMONSQUAREJOIN_FIELDS)
+};
+struct CMsgFakeDemonSquareQuit : NetMessage {
+#define CMSGFAKEDEMONSQUAREQUIT_FIELDS(F)
+    NET_MESSAGE(CMsgFakeDemonSquareQuit, CMSG_FAKEDEMONSQUARE_QUIT, CMSGFAKEDEMONSQUAREQUIT_FIELDS)
+};
+
 using ActivityMessageTypes =
     netmsg::TypeList<VipServiceInfo, CMsgVipServiceGetAll, CMsgActivityGetAll, CMsgVipServiceGetOne, CMsgActivityGetOne,
                      CMsgActivityWipeOut, CMsgVipServiceBuy, CMsgActivityReceiveLivenessPrize,
                      CMsgActivityFindResource, CMsgActivityUnlockButler, CMsgSyncTalkStatus, CMsgDemonSquareJoin,
                      CMsgBloodyCastleJoin, CMsgPhantomTempleJoin, CMsgSoulSquareJoin, CMsgImperialFortressJoin,
-                     CMsgRedFortressLeave>;
+                     CMsgRedFortressLeave, CMsgFakeDemonSquareJoin, CMsgFakeDemonSquareQuit>;

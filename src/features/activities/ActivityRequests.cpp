@@ -82,5 +82,11 @@ void SendPhantomTempleJoin(uint64_t npcGuid) { Join<CMsgPhantomTempleJoin>(npcGu
 void SendSoulSquareJoin(uint64_t npcGuid) { Join<CMsgSoulSquareJoin>(npcGuid); }
 void SendImperialFortressJoin(uint64_t npcGuid) { Join<CMsgImperialFortressJoin>(npcGuid); }
 void SendExitRedFortress() { Send(CMsgRedFortressLeave{}); }
+void SendFakeDemonSquareJoin(uint32_t questId) {
+    CMsgFakeDemonSquareJoin msg;
+    msg.questId = questId;
+    Send(msg);
+}
+void SendFakeDemonSquareQuit() { Send(CMsgFakeDemonSquareQuit{}); }
 
 } // namespace ActivityRequests

@@ -31,5 +31,7 @@ void SendPhantomTempleJoin(uint64_t npcGuid);     // 715
 void SendSoulSquareJoin(uint64_t npcGuid);        // 720
 void SendImperialFortressJoin(uint64_t npcGuid);  // 771
 void SendExitRedFortress();                       // 713
+void SendFakeDemonSquareJoin(uint32_t questId);   // 698
+void SendFakeDemonSquareQuit();                   // 699
 
 } // namespace ActivityRequests

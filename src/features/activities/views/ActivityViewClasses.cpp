@@ -4,22 +4,42 @@
 #include "features/activities/views/ActivityRemindRoot.h"
 #include "features/activities/views/ActivityTipsSlot.h"
 #include "features/activities/views/DemonSquareGroupItemSlot.h"
+#include "features/activities/views/RedFortressGroupItemSlot.h"
 #include "features/activities/views/SoulSquareForm.h"
+#include "features/activities/views/SupersededJoinForms.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Widget.h"
 #include "ui/UiClassFields.h"
 
 namespace ActivityViewClasses {
 
+namespace {
+
+// The fields of the join window, shared by the older join windows built on it.
+template <class T> void JoinWindowFields(plaf::ComponentFactory::Builder<T> b) {
+    CodeShare::TableFormFields(b);
+    b.Field("npcName", &SoulSquareForm::npcName)
+        .Field("contentLbl", &SoulSquareForm::contentLbl)
+        .Field("timeLbl", &SoulSquareForm::timeLbl)
+        .Field("itemGrid", &SoulSquareForm::itemGrid);
+}
+
+} // namespace
+
 void Register() {
     auto& factory = plaf::ComponentFactory::Instance();
+    JoinWindowFields(factory.Register<SoulSquareForm>("SoulSquareForm"));
+    JoinWindowFields(factory.Register<DemonSquareForm>("DemonSquareForm"));
+    JoinWindowFields(factory.Register<BloodyCastleForm>("BloodyCastleForm"));
+    JoinWindowFields(factory.Register<RedFortressForm>("RedFortressForm"));
+    JoinWindowFields(factory.Register<PhantomTempleForm>("PhantomTempleForm"));
     {
-        auto b = factory.Register<SoulSquareForm>("SoulSquareForm");
-        CodeShare::TableFormFields(b);
-        b.Field("npcName", &SoulSquareForm::npcName)
-            .Field("contentLbl", &SoulSquareForm::contentLbl)
-            .Field("timeLbl", &SoulSquareForm::timeLbl)
-            .Field("itemGrid", &SoulSquareForm::itemGrid);
+        auto b = factory.Register<RedFortressGroupItemSlot>("RedFortressGroupItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("idLbl", &RedFortressGroupItemSlot::idLbl)
+            .Field("lvLimitLbl", &RedFortressGroupItemSlot::lvLimitLbl)
+            .Field("needMoneyLbl", &RedFortressGroupItemSlot::needMoneyLbl)
+            .Field("selectSpr", &RedFortressGroupItemSlot::selectSpr);
     }
     {
         auto b = factory.Register<DemonSquareGroupItemSlot>("DemonSquareGroupItemSlot");

@@ -87,6 +87,10 @@ void SoulSquareForm::GetContentData() {
     const npc_function_branch* branch = DBMgr::Instance().tblNpcFunctionBranch->GetEntry(npcFunc->funcVParams1[kBranchEntry]);
     if (!branch) return;
     SetText(contentLbl, DataManager::GetNpcFunctionChatDesc(branch->Id));
+    GetTimeData();
+}
+
+void SoulSquareForm::GetTimeData() {
     const JoinRow* row = JoinRowOf(npcFunc);
     std::optional<CGameTimeMgr::TriggerPoint> next;
     if (row && row->opening == Opening::Daily) next = CGameTimeMgr::GetXActvtStatusNextTime(static_cast<uint32_t>(row->activity));
@@ -94,6 +98,10 @@ void SoulSquareForm::GetContentData() {
     if (!next) return;
     const TimeSpan span = std::chrono::hours(next->hour) + std::chrono::minutes(next->min) + std::chrono::seconds(next->sec);
     SetText(timeLbl, DataManager::GetTextById(kNextOpeningText) + GameTools::GetTimeDesByTimeSpan(span, -1, kAllButDays, -1, true, true));
+}
+
+void SoulSquareForm::ShowNextOpeningClock(const std::optional<CGameTimeMgr::TriggerPoint>& next) {
+    if (next) SetText(timeLbl, InstanceText::Text(kNextOpeningText, {next->hour, next->min, next->sec}));
 }
 
 void SoulSquareForm::GetGroupData() {
@@ -107,7 +115,7 @@ void SoulSquareForm::GetGroupData() {
 }
 
 void SoulSquareForm::EndTalk() {
-    if (mTalkEnded) return;
+    if (mTalkEnded || !mTalkKeepAlive) return;
     mTalkEnded = true;
     ActivityRequests::SendSyncNpcTalkStatus(mNpcGuid.value, false);
 }
@@ -127,7 +135,7 @@ void SoulSquareForm::OnClickConfirm() {
 
 void SoulSquareForm::OnFrame() {
     TableForm::OnFrame();
-    if (!isTalkPause || mTalkEnded) return;
+    if (!isTalkPause || mTalkEnded || !mTalkKeepAlive) return;
     const auto now = static_cast<float>(plaf::Time::RealtimeSinceStartup());
     if (now < nextTime) return;
     nextTime = now + kKeepAliveSeconds;

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "app/CGameTimeMgr.h"
 #include "app/ObjGUID.h"
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
@@ -42,16 +44,23 @@ public:
 
     void GetNpcName();
     void GetContentData();
-    void GetGroupData();
+    virtual void GetGroupData();
     void OnClickClose();
-    void OnClickConfirm();
+    virtual void OnClickConfirm();
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
     void OnFrame() override;
+    // The next opening of the NPC's activity on the time label, after the description.
+    virtual void GetTimeData();
+    // Text 10438 with the hour, minute and second of the next opening, when there is one (the
+    // older join windows).
+    void ShowNextOpeningClock(const std::optional<CGameTimeMgr::TriggerPoint>& next);
+
+    ObjGUID mNpcGuid;
+    bool mTalkKeepAlive = true;  // the talk status goes out while open and once at the close
 
 private:
     void EndTalk();
-    ObjGUID mNpcGuid;
     bool mTalkEnded = true;  // the {npc, false} of this opening has gone out
 };
