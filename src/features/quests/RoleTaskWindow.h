@@ -56,7 +56,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnabled() override;
     void OnDestroyed() override;
 
 private:
