@@ -33,9 +33,8 @@ constexpr int kLineHeight = 50;
 std::shared_ptr<QuestLog> PrototypeOnly(uint32_t questTypeID) {
     const QuestPrototype* row = DBMgr::Instance().tblQuestPrototype->GetEntry(questTypeID);
     if (!row) return nullptr;
-    auto log = std::make_shared<QuestLog>();
-    log->SetQuestPrototype(QuestLog::TableRow(row));
-    return log;
+    // Bound to no record (key 0): a quest not accepted, with its type id and prototype.
+    return std::make_shared<QuestLog>(0, questTypeID, row);
 }
 
 void Colour(const plaf::Ref<plaf::Label>& label, CommonColorType type) { ColorTools::SetLabelColorByColorType(label.Get(), type); }

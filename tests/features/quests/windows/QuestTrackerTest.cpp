@@ -109,6 +109,7 @@ TEST_F(QuestTrackerTest, ListsTheAcceptedQuestsInStorageOrderThenTheTakeableOnes
     EXPECT_EQ(low->mContent->Text().find("Later"), std::string::npos);
     low->OnClickItem();
     EXPECT_TRUE(stage->autoQuests.empty()) << "a click below the level only prompts";
+    EXPECT_EQ(stage->prompts, (std::vector<std::string>{"Needs level 50"}));
     EXPECT_TRUE(Line(kLow)->mQuestLog->isSelected);
 
     EXPECT_EQ(Line(kDone)->mContent->Text(), "[00FF00FF]Finished[-]");

@@ -8,6 +8,7 @@
 
 #include "app/AppGame.h"
 #include "data/ports/GameStatePort.h"
+#include "data/ports/PromptPort.h"
 #include "features/items/cells/ItemCells.h"
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestStorage.h"
@@ -75,6 +76,7 @@ QuestWindowStage::QuestWindowStage() {
     hero.m_QuestStorage = std::make_shared<QuestStorage>(&hero);
     fills.Fill(GameStatePort::Get().CurrentMapInfo, [this]() -> const MapInfo* { return onMap ? &map : nullptr; });
     fills.Fill(QuestActionHooks::Get().IsInWorld, [this] { return inWorld; });
+    fills.Fill(PromptPort::Get().PopPromptBubblingBox, [this](const std::string& text, bool) { prompts.push_back(text); });
     fills.Fill(HeroQuestHooks::Get().StartAutoQuesting, [this](uint32_t, uint32_t type) { autoQuests.push_back(type); });
     plaf::Prefab tracker("MainWindow", plaf::ParseTemplateTree(TrackerBranch(), "MainWindow.json"));
     trackerHost = tracker.Instantiate({}, {}, ui);

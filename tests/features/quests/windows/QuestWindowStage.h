@@ -42,6 +42,7 @@ public:
     MapInfo map;
     bool inWorld = true, onMap = true;
     std::vector<uint32_t> autoQuests;  // the quests auto-questing started on
+    std::vector<std::string> prompts;  // the floating prompts
     plaf::HookFills fills;
 };
 
