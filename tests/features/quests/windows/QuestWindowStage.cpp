@@ -90,8 +90,8 @@ QuestWindowStage::~QuestWindowStage() {
     QuestsModule::Uninstall();
 }
 
-void QuestWindowStage::Run(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.1) driver.Step(0.1);
+void QuestWindowStage::Run(double seconds, double frame) {
+    for (double t = 0; t < seconds - 1e-9; t += frame) driver.Step(frame);
 }
 
 QuestStorage& QuestWindowStage::Storage() { return *Hero::Instance().GetQuestStorage(); }

@@ -28,8 +28,8 @@ public:
     QuestWindowStage();
     ~QuestWindowStage();
 
-    // Runs frames of 0.1 s for `seconds`.
-    void Run(double seconds);
+    // Runs frames of `frame` seconds (0.1 by default) for `seconds`.
+    void Run(double seconds, double frame = 0.1);
     QuestStorage& Storage();
     // The tracker, shown; its first redraw has run.
     RoleTaskWindow& ShowTracker();
