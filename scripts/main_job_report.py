@@ -70,7 +70,8 @@ CHECKS = {
     "wing synthesis": [("dump", "main", 'name [Label "Feather Wing"]'), ("dump", "main", "HP potion x9[-]"),
                        ("dump", "main", 'btnSynthetize [Sprite btn_small a=1.00] [Button off]')],
     "quests": [("dump", "quests", "quest key=1 type=900 status=1 progress=5/5"),
-               ("dump", "quests", "quest key=2 type=901 status=0 progress=0/1,0/1"),
+               # The tracker marks the failed quest 901 with the status word 2 alone.
+               ("dump", "quests", "quest key=2 type=901 status=2 progress=0/1,0/1"),
                ("dump", "quests", "watch type=903 status=4")],
     "pets": [("received", 741, 3), ("received", 737, 1, {"guid": 13, "slot": 0}),
              ("dump", "main", "PetBagWindow kind=1054"), ("dump", "main", "PetTips kind=1014")],

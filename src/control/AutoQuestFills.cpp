@@ -5,6 +5,7 @@
 
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/MovementComponent.h"
 #include "data/rows/MapRows.h"
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestEventHooks.h"
@@ -73,6 +74,19 @@ void FillQuestActions(plaf::HookFills& fills) {
     });
     fills.Fill(actions.TriggerTutorial, [](TutorialTrigger::TUTORIAL_TRIGGER_TYPE type, uint32_t value) {
         if (TutorialComponent* tutorial = HeroController::Tutorial()) tutorial->TriggerTutorial(type, value, false);
+    });
+    // A click on a quest line of the tracker or the liveness page.
+    fills.Fill(actions.IsInWorld, [] { return GameState::Instance().IsInWorld; });
+    fills.Fill(actions.ClearAttack2Die, [] {
+        if (HeroController* controller = Hero::Instance().Controller()) controller->m_bAttack2Die = false;
+    });
+    fills.Fill(actions.InAutoNaving, [] {
+        const HeroController* controller = Hero::Instance().Controller();
+        const MovementComponent* movement = controller ? controller->Movement() : nullptr;
+        return movement && movement->InAutoNaving();
+    });
+    fills.Fill(actions.ChackChoosedTarget, [](ObjGUID guid, bool clean) {
+        if (HeroController* controller = Hero::Instance().Controller()) controller->ChackChoosedTarget(guid, clean);
     });
 }
 

@@ -66,7 +66,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"combat/records", &CombatRecordsModule::Install, &CombatRecordsModule::Uninstall, &CombatRecordsModule::SlotGroups},
     {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
-    {"features/activities", &ActivitiesModule::Install, &ActivitiesModule::Uninstall, nullptr},
+    {"features/activities", &ActivitiesModule::Install, &ActivitiesModule::Uninstall, &ActivitiesModule::SlotGroups},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
     {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, &PresentationModule::SlotGroups},
     {"combat", &CombatModule::Install, &CombatModule::Uninstall, &CombatModule::SlotGroups},

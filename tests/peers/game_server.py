@@ -1737,6 +1737,21 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the NPC service requests)
     return _decode_known_before_npc_services(opcode, payload)
 
 
+# ---------------------------------------------------------------- the quest tracker's cancel
+# One-way: 108 CMSG_CANCEL_QUEST {u64 npc, u32 quest_key}. The daily ring requests 379 and 380
+# are RPCs with empty bodies.
+QUEST_TRACKER_REQUESTS = {
+    108: [("npc", "u64"), ("quest_key", "u32")],
+}
+_decode_known_before_quest_tracker = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the quest tracker's cancel)
+    if opcode in QUEST_TRACKER_REQUESTS:
+        return decode_layout(payload, QUEST_TRACKER_REQUESTS[opcode])
+    return _decode_known_before_quest_tracker(opcode, payload)
+
+
 # ---------------------------------------------------------------- the local player's create message
 
 def encode_item_list(entries):

@@ -9,6 +9,7 @@
 #include "data/DataHooks.h"
 #include "data/rows/SystemRows.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/activities/ActivityTrackerHooks.h"
 #include "features/activities/DemonSquareSettlement.h"
 #include "features/activities/FireDragonWarMgr.h"
 #include "features/activities/MazeManager.h"
@@ -71,5 +72,7 @@ void Uninstall() {
     MazeManager::Instance() = {};
     RefineTowerMgr::Instance() = {};
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&ActivityTrackerHooks::Get()}; }
 
 } // namespace ActivitiesModule

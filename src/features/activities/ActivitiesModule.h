@@ -5,7 +5,13 @@
 // windows' ranking argument.
 #pragma once
 
+#include <vector>
+
+#include "platform/HookSlot.h"
+
 namespace ActivitiesModule {
 void Install();
 void Uninstall();
+// The activities' slot groups (ActivityTrackerHooks), filled by the quests.
+std::vector<plaf::HookGroup*> SlotGroups();
 } // namespace ActivitiesModule

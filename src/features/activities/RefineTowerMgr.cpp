@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/MPEventManager.h"
+#include "features/activities/ActivityTrackerHooks.h"
+#include "platform/HookSlot.h"
 #include "ui/UIMainLayer.h"
 
 RefineTowerMgr& RefineTowerMgr::Instance() {
@@ -32,6 +34,7 @@ void RefineTowerMgr::OnRefineTowerFinished(bool isSuccess) {
     if (MPEventManager* bus = MPEventManager::Instance())
         bus->AddNewEvent(MPETypes::OnRefineTowerFinish, 0, {isSuccess});
     CodeShare::PushMainForm("RefineTowerFinishView", std::make_shared<CodeShare::FormParamter>(isSuccess));
+    RunHook(ActivityTrackerHooks::Get().ActivateQuestTracker);
 }
 
 void RefineTowerMgr::OnRefineTowerKillNum(uint32_t killNum) { Note("OnRefineTowerKillNum " + std::to_string(killNum)); }

@@ -19,7 +19,8 @@ public:
     void OnRefineTowerEquipDamaged(uint32_t itemID);
     // Stores the stage and its times; posts OnRefineTowerStageChanged (69).
     void OnRefineTowerStageChanged(uint32_t toStage, uint64_t startTime, uint32_t prepareTime, uint32_t totalTime);
-    // Posts OnRefineTowerFinish (70) [bool], then opens "RefineTowerFinishView" with (bool).
+    // Posts OnRefineTowerFinish (70) [bool], opens "RefineTowerFinishView" with (bool), then shows
+    // the quest tracker again (ActivityTrackerHooks).
     void OnRefineTowerFinished(bool isSuccess);
     void OnRefineTowerKillNum(uint32_t killNum);
     void OnRefineTowenPlayerNum(uint32_t pCount);

@@ -31,5 +31,15 @@ struct QuestActionHooks : plaf::HookGroupOf<QuestActionHooks> {
     HOOK_SLOT(CastSpell, void(uint32_t spellID, LocatableController* target));
     // TutorialComponent::TriggerTutorial(type, value, false) of the hero controller's guides.
     HOOK_SLOT(TriggerTutorial, void(TutorialTrigger::TUTORIAL_TRIGGER_TYPE type, uint32_t value));
+
+    // What a click on a quest line reads and clears of player control.
+    // GameState::IsInWorld; default false.
+    HOOK_SLOT(IsInWorld, bool());
+    // Clears PlayerController::m_bAttack2Die.
+    HOOK_SLOT(ClearAttack2Die, void());
+    // MovementComponent::InAutoNaving of the hero's controller; default false.
+    HOOK_SLOT(InAutoNaving, bool());
+    // PlayerController::ChackChoosedTarget of the hero's controller.
+    HOOK_SLOT(ChackChoosedTarget, void(ObjGUID guid, bool clean));
 };
 HOOK_GROUP_EXTERN(QuestActionHooks);

@@ -29,6 +29,23 @@ struct CMsgPlayExplorer : NetMessage {
     NET_MESSAGE(CMsgPlayExplorer, CMSG_PLAY_EXPLORER, CMSGPLAYEXPLORER_FIELDS)
 };
 
+// 108: gives up a (failed) quest by its unique key; the null NPC where the hero stands.
+struct CMsgCancelQuest : NetMessage {
+#define CMSGCANCELQUEST_FIELDS(F) F(npcGuid, objguid) F(questGuid, u32)
+    NET_MESSAGE(CMsgCancelQuest, CMSG_CANCEL_QUEST, CMSGCANCELQUEST_FIELDS)
+};
+
+// 379 and 380, requests with empty bodies: the fast finish of the current daily ring quest
+// (reply u32 result, then u8 outcome when 0) and the number of fast finishes used today
+// (reply i32).
+#define CMSGEMPTY_QUEST_FIELDS(F)
+struct CMsgCostFinishDailyQuest : NetMessage {
+    NET_MESSAGE(CMsgCostFinishDailyQuest, CMSG_COST_FINISH_DAILY_QUEST, CMSGEMPTY_QUEST_FIELDS)
+};
+struct CMsgQueryCostFinishDailyQuestCount : NetMessage {
+    NET_MESSAGE(CMsgQueryCostFinishDailyQuestCount, CMSG_QUERY_COST_FINISH_DAILY_QUEST_COUNT, CMSGEMPTY_QUEST_FIELDS)
+};
+
 // One auto-way target on the wire: the navigation reply and each hop of a teleport path.
 struct QuestNavRecord : NetMessage {
 #define QUESTNAVRECORD_FIELDS(F) \
@@ -42,4 +59,5 @@ struct QuestNavRecord : NetMessage {
 };
 
 using QuestRequestMessageTypes =
-    netmsg::TypeList<CMsgAcceptQuest, CMsgSubmitQuest, CMsgQueryQuestNavigation, CMsgPlayExplorer, QuestNavRecord>;
+    netmsg::TypeList<CMsgAcceptQuest, CMsgSubmitQuest, CMsgQueryQuestNavigation, CMsgPlayExplorer, QuestNavRecord,
+                     CMsgCancelQuest, CMsgCostFinishDailyQuest, CMsgQueryCostFinishDailyQuestCount>;

@@ -1,5 +1,7 @@
 #include "features/quests/QuestRequests.h"
 
+#include <utility>
+
 #include "features/quests/QuestRequestMessages.h"
 #include "net/GameSession.h"
 
@@ -8,6 +10,11 @@ namespace {
 
 template <class Message> void Send(const Message& message) {
     if (GameSession* session = GameSession::Instance()) session->SendMessage(message);
+}
+
+template <class Message> void Invoke(const Message& message, Reply cb) {
+    if (GameSession* session = GameSession::Instance())
+        session->AsyncRPCInvoke(RPCSession::PackMessage(message), std::move(cb));
 }
 
 } // namespace
@@ -31,5 +38,16 @@ void SendPlayExplorer(ObjGUID targetGuid) {
     request.targetGuid = targetGuid;
     Send(request);
 }
+
+void SendCancelQuest(ObjGUID npcGuid, uint32_t questGuid) {
+    CMsgCancelQuest request;
+    request.npcGuid = npcGuid;
+    request.questGuid = questGuid;
+    Send(request);
+}
+
+void SendCostFinishDailyQuest(Reply cb) { Invoke(CMsgCostFinishDailyQuest{}, std::move(cb)); }
+
+void SendQueryCostFinishDailyQuestCount(Reply cb) { Invoke(CMsgQueryCostFinishDailyQuestCount{}, std::move(cb)); }
 
 } // namespace QuestRequests

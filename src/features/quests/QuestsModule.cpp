@@ -2,14 +2,20 @@
 
 #include "app/SceneHooks.h"
 #include "data/ports/QuestNpcPort.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/activities/ActivityTrackerHooks.h"
 #include "features/quests/QuestActionHooks.h"
+#include "features/quests/QuestActivityPort.h"
 #include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestPrompt.h"
 #include "features/quests/QuestStorage.h"
+#include "features/quests/QuestWindowClasses.h"
+#include "features/quests/RoleTaskWindow.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/quests/npc/NpcClasses.h"
 #include "features/quests/npc/NpcServices.h"
 #include "features/quests/npc/SubmitItemForm.h"
+#include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "ui/WindowDump.h"
 #include "world/ControllerHooks.h"
@@ -94,6 +100,21 @@ void FillNpcBubbles() {
     });
 }
 
+// The tracker, the book and the quest banners: their classes, the activity data the book
+// reads (from the activities below), and the tracker shown again after a refine-tower run.
+void FillQuestWindows() {
+    QuestWindowClasses::Register();
+    QuestActivityPort& activity = QuestActivityPort::Get();
+    gFills.Fill(activity.GetActivityData, [] { ActivityMgr::Instance().GetActivityData(); });
+    gFills.Fill(activity.ReceiveLivenessPrize, [](uint32_t liveness) { ActivityMgr::Instance().ReceiveLivenessPrize(liveness); });
+    gFills.Fill(activity.activeValue, [] { return ActivityMgr::Instance().activeValue(); });
+    gFills.Fill(activity.m_livenessReceives, [] { return ActivityMgr::Instance().m_livenessReceives; });
+    gFills.Fill(activity.m_finishedDailyActive, [] { return ActivityMgr::Instance().m_finishedDailyActive; });
+    gFills.Fill(ActivityTrackerHooks::Get().ActivateQuestTracker, [] {
+        if (RoleTaskWindow* tracker = RoleTaskWindow::Instance()) tracker->GetGameObject()->SetActive(true);
+    });
+}
+
 } // namespace
 
 void Install() {
@@ -110,6 +131,7 @@ void Install() {
     FillNpcBubbles();
     // The NPC services: the function index, the function windows.
     NpcServices::Install(gFills);
+    FillQuestWindows();
     CodeShare::WindowDump::SetSection("quests", [] {
         const QuestStorage* storage = Storage();
         return storage ? storage->DumpLines() : std::string();
@@ -122,6 +144,8 @@ void Uninstall() {
     NpcServices::Uninstall();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&QuestEventHooks::Get(), &QuestActionHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&QuestEventHooks::Get(), &QuestActionHooks::Get(), &QuestActivityPort::Get()};
+}
 
 } // namespace QuestsModule

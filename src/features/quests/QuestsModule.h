@@ -8,6 +8,7 @@
 namespace QuestsModule {
 void Install();
 void Uninstall();
-// The quests' slot groups (QuestEventHooks), filled by player control.
+// The quests' slot groups: QuestEventHooks and QuestActionHooks, filled by player control, and
+// QuestActivityPort, filled here from the activity state.
 std::vector<plaf::HookGroup*> SlotGroups();
 } // namespace QuestsModule

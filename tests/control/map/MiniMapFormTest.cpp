@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "control/map/SafeAreaFit.h"
+#include "features/quests/QuestWindowClasses.h"
 #include "features/guild/GuildModule.h"
 #include "features/activities/MazeManager.h"
 #include "hud/HudModule.h"
@@ -107,6 +108,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
     ItemsModule::Install();      // its quick-potion view
     GuildModule::Install();  // the main window's player-kill switch
     ChatClasses::Register();      // the chat panel
+    QuestWindowClasses::Register();  // the quest tracker
     ActivityViewsModule::Install();  // the activity tips cell
     CombatModule::Install();     // the main window's target frame and its buff cells
     HudTargetModule::Install();

@@ -42,7 +42,7 @@ json Text(uint64_t key, const std::string& text) {
 
 void QuestTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(morerows::LoadGenerated(
-        db, {"system_tables.layout", "quests.layout", "items.layout", "creatures.layout", "spells.layout"},
+        db, {"system_tables.layout", "quests.layout", "items.layout", "creatures.layout", "spells.layout", "activity_hall.layout"},
         FixtureTables()));
 }
 

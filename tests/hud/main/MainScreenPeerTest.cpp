@@ -20,6 +20,7 @@
 #include "hud/HudHooks.h"
 #include "hud/HudModule.h"
 #include "hud/TeamBoxes.h"
+#include "features/quests/QuestWindowClasses.h"
 #include "features/guild/GuildModule.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "features/activities/views/ActivityViewsModule.h"
@@ -74,6 +75,7 @@ protected:
         GuildModule::Install();  // the main window's player-kill switch
         SiegeWarMgr::Instance();  // made (its first query sent) before any session
         ChatClasses::Register();      // the chat panel
+        QuestWindowClasses::Register();  // the quest tracker
         ActivityViewsModule::Install();  // the activity tips cell
         NpcClasses::Register();  // the main view's NPC action button
         CombatModule::Install();     // the target frame's buff cells

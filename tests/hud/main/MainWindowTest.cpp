@@ -13,6 +13,7 @@
 #include "data/TextKey.h"
 #include "data/ServerDataCache.h"
 #include "data/rows/MapRows.h"
+#include "features/quests/QuestWindowClasses.h"
 #include "features/guild/GuildModule.h"
 #include "features/social/chat/ChatCache.h"
 #include "hud/HudModule.h"
@@ -63,6 +64,7 @@ protected:
         ItemsModule::Install();      // the quick-potion view
         GuildModule::Install();  // the main window's player-kill switch
         ChatClasses::Register();      // the chat panel
+        QuestWindowClasses::Register();  // the quest tracker
         ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame

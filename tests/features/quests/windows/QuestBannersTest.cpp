@@ -1,0 +1,121 @@
+// The limited-time view and the two completion banners from their built-in templates on a
+// stepped clock: the automatic close, a quest not held, the last second, the window's fade and
+// self-close beside another kind-0 window, and the panel's phases.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AppTime.h"
+#include "data/StringTextType.h"
+#include "data/TextKey.h"
+#include "features/quests/QuestFeed.h"
+#include "features/quests/QuestLog.h"
+#include "features/quests/QuestStorage.h"
+#include "features/quests/QuestTestTables.h"
+#include "features/quests/TaskFinishPanels.h"
+#include "features/quests/windows/QuestWindowStage.h"
+#include "features/quests/yurk_QuestLimitTimeView.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "ui/FormParamter.h"
+#include "ui/UIMainLayer.h"
+
+namespace questtest::banners {
+namespace {
+
+constexpr uint32_t kTimed = 600;
+
+class QuestBannersTest : public QuestTest {
+protected:
+    std::vector<fixtures::TableValues> FixtureTables() const override {
+        return {{"QuestPrototype", json::array({Quest(kTimed, json::array({Cond(19, {}, 1)}))})},
+                {"string_text_list", json::array({Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, 325), "{0}:{1}:{2}"),
+                                                  Text(400200462, "Left {0}")})}};
+    }
+    void SetUp() override {
+        QuestTest::SetUp();
+        stage = std::make_unique<questwindowtest::QuestWindowStage>();
+    }
+    void TearDown() override { stage.reset(); }
+    static CodeShare::UIMainLayer& Main() { return *CodeShare::UIMainLayer::Instance(); }
+    // Holds the timed quest with `seconds` left on the server clock.
+    void Hold(int64_t seconds) {
+        questfeed::Accept(stage->Storage(), 1, kTimed, {0});
+        QuestLog* log = stage->Storage().GetQuestLogByEntry(kTimed);
+        inst_quest_prop prop = log->GetQuestProp();
+        prop.questExpireTime = AppTime::RealServerTime() + seconds;
+        log->Update(prop);
+    }
+    yurk_QuestLimitTimeView* OpenView(CodeShare::FormParamterPtr arg) {
+        return dynamic_cast<yurk_QuestLimitTimeView*>(Main().PushForm("yurk_QuestLimitTimeView", arg));
+    }
+    static bool Open(const CodeShare::Form* form) { return form && !form->IsClosed(); }
+
+    std::unique_ptr<questwindowtest::QuestWindowStage> stage;
+};
+
+TEST_F(QuestBannersTest, AnAutoClosingViewClosesAfterSixSecondsOfRealTime) {
+    Hold(1000);
+    auto* view = OpenView(std::make_shared<CodeShare::FormParamter>(kTimed, int32_t{1}));
+    ASSERT_NE(view, nullptr);
+    stage->Run(1.2);
+    EXPECT_EQ(view->lblDesc2->Text().rfind("Left ", 0), 0u) << view->lblDesc2->Text();
+    stage->Run(4.5);
+    EXPECT_TRUE(Open(view));
+    stage->Run(0.5);
+    EXPECT_FALSE(Open(view));
+}
+
+TEST_F(QuestBannersTest, AViewWithoutItsQuestClosesAtTheFirstTick) {
+    auto* view = OpenView(std::make_shared<CodeShare::FormParamter>(kTimed));
+    ASSERT_NE(view, nullptr);
+    stage->Run(0.5);
+    EXPECT_TRUE(Open(view));
+    stage->Run(0.7);
+    EXPECT_FALSE(Open(view));
+}
+
+TEST_F(QuestBannersTest, TheLastSecondShowsZeroAndTheNextTickCloses) {
+    Hold(1);
+    auto* view = OpenView(std::make_shared<CodeShare::FormParamter>(kTimed, int32_t{0}));
+    ASSERT_NE(view, nullptr);
+    stage->Run(1.05);
+    EXPECT_EQ(view->lblDesc2->Text().rfind("Left ", 0), 0u) << "the zero time is shown: " << view->lblDesc2->Text();
+    EXPECT_TRUE(Open(view));
+    stage->Run(1.0);
+    EXPECT_FALSE(Open(view));
+}
+
+TEST_F(QuestBannersTest, TheCompletionWindowFadesAndClosesOnlyItself) {
+    CodeShare::Form* other = Main().PushForm("TaskFinishPanel", nullptr);  // another window of kind 0, below
+    auto* window = dynamic_cast<TaskFinishWindow*>(Main().PushForm("TaskFinishWindow", nullptr));
+    ASSERT_NE(window, nullptr);
+    plaf::Panel* panel = window->GetGameObject()->GetComponent<plaf::Panel>();
+    // Frames of 10 ms: each wait of 0.05 s lasts five of them.
+    stage->Run(1.02, 0.01);
+    EXPECT_LE(panel->alpha, 1e-4f) << "transparent after 1 s";
+    EXPECT_TRUE(Open(window));
+    stage->Run(1.55, 0.01);
+    EXPECT_FALSE(Open(window)) << "gone after 2.5 s";
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(Main().TopForm(), other) << "the window below stays";
+}
+
+TEST_F(QuestBannersTest, ThePanelHidesAfterItsFirstFallAndRestartsWhenShownAgain) {
+    auto* panel = dynamic_cast<TaskFinishPanel*>(Main().PushForm("TaskFinishPanel", nullptr));
+    ASSERT_NE(panel, nullptr);
+    plaf::GameObject* object = panel->GetGameObject();
+    plaf::GameObject* text = panel->text.Get();
+    stage->Run(0.5);
+    EXPECT_LT(text->GetTransform().LocalPosition().y, 450.0f);
+    EXPECT_TRUE(object->ActiveSelf());
+    stage->Run(10);
+    EXPECT_FALSE(object->ActiveSelf()) << "hidden when its first fall ends";
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(text->GetTransform().LocalPosition().y, 450.0f);
+    EXPECT_FLOAT_EQ(object->GetComponent<plaf::Panel>()->alpha, 0.99f) << "full again, less its first step";
+}
+
+} // namespace
+} // namespace questtest::banners

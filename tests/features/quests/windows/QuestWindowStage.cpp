@@ -1,0 +1,108 @@
+#include "features/quests/windows/QuestWindowStage.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/AppGame.h"
+#include "data/ports/GameStatePort.h"
+#include "data/ports/PromptPort.h"
+#include "features/items/cells/ItemCells.h"
+#include "features/quests/QuestActionHooks.h"
+#include "features/quests/QuestStorage.h"
+#include "features/quests/QuestsModule.h"
+#include "features/quests/RoleTaskWindow.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/BundleAssets.h"
+#include "platform/BundleTree.h"
+#include "platform/GameObject.h"
+#include "platform/Layers.h"
+#include "platform/ui/Panel.h"
+#include "resources/web/WebTextureClasses.h"
+#include "ui/FormManager.h"
+#include "ui/UIMainLayer.h"
+#include "ui/UiTestSupport.h"
+#include "world/Hero.h"
+#include "world/HeroQuestHooks.h"
+
+namespace questwindowtest {
+
+namespace {
+
+// MainWindow.json with only the tracker's branch kept, so that its paths stay as they are.
+nlohmann::json TrackerBranch() {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/src/ui/builtin/Game/MainWindow.json");
+    nlohmann::json root = nlohmann::json::parse(in);
+    nlohmann::json side, small, task;
+    for (auto& c : root["children"])
+        if (c["name"] == "side") side = c;
+    for (auto& c : side["children"])
+        if (c["name"] == "smallTable") small = c;
+    for (auto& c : small["children"])
+        if (c["name"] == "taskWindow") task = c;
+    small["children"] = nlohmann::json::array({task});
+    side["children"] = nlohmann::json::array({small});
+    side.erase("components");
+    return {{"name", "MainWindow"}, {"layer", 8}, {"components", nlohmann::json::array({{{"class", "Panel"}}})},
+            {"children", nlohmann::json::array({side})}};
+}
+
+} // namespace
+
+QuestWindowStage::QuestWindowStage() {
+    uitest::RegisterTestClasses();
+    RegisterWebTextureClasses();
+    ItemCells::Register();
+    QuestsModule::Install();
+    game = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
+    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+    holder = plaf::GameObject::Create("_templates");
+    holder->SetActive(false);
+    plaf::GameObject* main = plaf::GameObject::Create("MainView", holder);
+    main->AddComponent<plaf::Panel>();
+    main->AddComponent<uitest::TestForm>()->kind = static_cast<int>(CodeShare::FormType::FORM_TYPE_MAINVIEW);
+    CodeShare::FormManager::SetTemplateSource([main](const std::string& name) -> CodeShare::FormTemplate {
+        if (name == "MainView") return {nullptr, main};
+        return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
+    });
+    plaf::GameObject* ui = plaf::GameObject::Create("UIRoot");
+    ui->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
+    ui->AddComponent<plaf::UiRoot>();
+    ui->AddComponent<CodeShare::FormManager>()->Init();
+    CodeShare::UIMainLayer::Instance()->PushForm("MainView", nullptr);
+    Hero& hero = Hero::Instance();
+    hero.m_QuestStorage = std::make_shared<QuestStorage>(&hero);
+    fills.Fill(GameStatePort::Get().CurrentMapInfo, [this]() -> const MapInfo* { return onMap ? &map : nullptr; });
+    fills.Fill(QuestActionHooks::Get().IsInWorld, [this] { return inWorld; });
+    fills.Fill(PromptPort::Get().PopPromptBubblingBox, [this](const std::string& text, bool) { prompts.push_back(text); });
+    fills.Fill(HeroQuestHooks::Get().StartAutoQuesting, [this](uint32_t, uint32_t type) { autoQuests.push_back(type); });
+    plaf::Prefab tracker("MainWindow", plaf::ParseTemplateTree(TrackerBranch(), "MainWindow.json"));
+    trackerHost = tracker.Instantiate({}, {}, ui);
+    driver.Step(0.1);
+}
+
+QuestWindowStage::~QuestWindowStage() {
+    fills.ClearAll();
+    Hero::Instance().m_QuestStorage.reset();
+    CodeShare::FormManager::SetTemplateSource(nullptr);
+    QuestsModule::Uninstall();
+}
+
+void QuestWindowStage::Run(double seconds, double frame) {
+    for (double t = 0; t < seconds - 1e-9; t += frame) driver.Step(frame);
+}
+
+QuestStorage& QuestWindowStage::Storage() { return *Hero::Instance().GetQuestStorage(); }
+
+RoleTaskWindow& QuestWindowStage::ShowTracker() {
+    plaf::GameObject* panel = trackerHost->FindChild("side")->FindChild("smallTable")->FindChild("taskWindow");
+    panel->SetActive(true);
+    driver.Step(0.1);
+    RoleTaskWindow* tracker = panel->GetComponent<RoleTaskWindow>();
+    EXPECT_NE(tracker, nullptr);
+    return *tracker;
+}
+
+} // namespace questwindowtest
