@@ -36,6 +36,7 @@ using namespace storetest;
 
 constexpr uint32_t kNone = wupa_BuyView::kNone;
 constexpr uint32_t kLongList = 3700;
+constexpr uint32_t kBulk = 308;  // store 3 sub 2: 1,500,000 potions in one group
 
 class StoreBuyViewTest : public StoreTest {
 protected:
@@ -45,12 +46,16 @@ protected:
             if (t.cls == "ItemPrototype")
                 for (json& row : t.rows)
                     if (row["itemTypeID"] == kPotion) row["itemConsumable"] = 10;
-            if (t.cls == "shop_prototype")  // store 3, sub type 7: 17 potions, then the blade at cell 17
+            if (t.cls == "shop_prototype") {
+                // Store 3, sub type 7: 17 potions, then the blade at cell 17.
                 for (uint32_t i = 0; i < 18; ++i) t.rows.push_back(storetest::Goods(kLongList + i, 3, 7, i < 17 ? kPotion : kEquip));
+                t.rows.push_back(storetest::Goods(kBulk, 3, 2, kPotion, {{"itemCount", 1500000}}));
+            }
             if (t.cls == "string_text_list") {
                 t.rows.push_back({{"stringID", textkey::Make(STRING_TEXT_TYPE::ITEM_DESC, kPotion)}, {"stringEN", "Heals {0} times"},
                                   {"stringCN", "Heals {0} times"}, {"stringVN", "Heals {0} times"}});
                 for (uint32_t cheque : {3u, 4u}) t.rows.push_back(UiText(1850 + cheque, "Currency " + std::to_string(cheque)));
+                t.rows.push_back(UiText(803, "W"));  // ten thousands
             }
         }
         return tables;
@@ -115,6 +120,8 @@ TEST_F(StoreBuyViewTest, TheDumpShowsTheGridsAndTheGoodsCellsMarks) {
     EXPECT_EQ(itemwindowtest::Occurrences(dump, "Blade"), 1u) << "the class-locked blade has no cell\n" << dump;
     EXPECT_EQ(itemwindowtest::Occurrences(dump, "Sold out"), 1u) << "the weekly potion bought out\n" << dump;
     EXPECT_EQ(ShownGoods(), kWeekly) << "goods cell 0 chosen";
+    EXPECT_EQ(itemwindowtest::Occurrences(dump, "count [Label \"\xC3\x97" "1\"]"), 2u) << "the prize cells of one item\n" << dump;
+    EXPECT_EQ(itemwindowtest::Occurrences(dump, "count [Label \"\xC3\x97" "150W\"]"), 1u) << "a large group in ten thousands\n" << dump;
     EXPECT_EQ(View()->mDetailsDes->Text(), "Heals 10 times") << "the potion's remaining uses";
 
     // Store 4 by hand, then its sub type 5: the goods paid with an item, 123456789.

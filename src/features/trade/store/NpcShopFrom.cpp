@@ -318,7 +318,7 @@ bool NpcShopFrom::ReceiveUiMessage(std::string_view message, plaf::GameObject*) 
     else if (message == "OnClickSellBtn") OnClickSellBtn();
     else if (message == "OnClickBatchSellBtn") OnClickBatchSellBtn();
     else if (message == "OnClickBatchSellBtnT") OnClickBatchSellBtnT();
-    else if (message == "OnClickClose") Close();
+    else if (message == "OnClickClose") SafeClose();
     else return false;
     return true;
 }

@@ -191,7 +191,7 @@ void wupa_BuyView::OnBuy() { GoodsBuying::Buy(mCurShopItemData, m_NumLbl.Get());
 bool wupa_BuyView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnBuy") OnBuy();
     else if (message == "OnClickedTreasureBox") OnClickedTreasureBox();
-    else if (message == "OnClickClose") Close();
+    else if (message == "OnClickClose") SafeClose();
     else return false;
     return true;
 }
