@@ -562,7 +562,7 @@ json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t,
 DBNPCTALK
 # The stores (the configured store types 3, 5 and 8 of the configure table): store 3 sells
 # the HP potion (101, daily limit 10) and the sword (2001, once ever) in sub type 1, paid in
-# currency 11; the store-type cells' and the limits' texts.
+# currency 11; the sub type's label, the store-type cells' and the limits' texts.
 $PY - tests/fixtures/layouts/auction_shop.layout "$RUN" <<'DBSTORE'
 import json, os, sys
 sys.path.insert(0, "scripts")
@@ -574,11 +574,16 @@ goods = [row("shop_prototype", {"Id": 30001, "shopType": 3, "shopSubType": 1, "i
          row("shop_prototype", {"Id": 30002, "shopType": 3, "shopSubType": 1, "itemTypeID": 2001, "itemCount": 1,
                                 "CostType": 11, "CostPrice": 500, "discountPrice": 500, "foreverBuyLimit": 1})]
 json.dump(goods, open(os.path.join(run, "db_shop.json"), "w"))
+# the label of store 3's sub type 1: its picture (the HP potion's icon) and its name (text type 1019)
+json.dump([row("Store_Type_Label", {"id": 3001, "Shop_Type": 3, "Shop_Subtype": 1, "Shop_Subtype_Picture": 1010})],
+          open(os.path.join(run, "db_store_labels.json"), "w"))
 texts = {1853: "Gold store", 1855: "Honour store", 1858: "Guild store", 2307: "Lv {0}", 2309: "No limit",
          2310: "Today", 2312: "Ever", 840: "any"}
 path = os.path.join(run, "db_texts.json")
 json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-                                   for i, t in sorted(texts.items())], open(path, "w"))
+                                   for i, t in sorted(texts.items())]
+          + [{"stringID": (1019 << 32) | 3001, "stringEN": "Potions", "stringCN": "Potions", "stringVN": "Potions"}],
+          open(path, "w"))
 DBSTORE
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
@@ -622,7 +627,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "PetUpgrade:$(rows_in "$RUN/db_pet_levels.json")" --values "PetUpgrade:$RUN/db_pet_levels.json" \
     --table "CharPrototype:$(rows_in "$RUN/db_eidolons.json")" --values "CharPrototype:$RUN/db_eidolons.json" \
     --table "activity_prototype:$(rows_in "$RUN/db_activities.json")" --values "activity_prototype:$RUN/db_activities.json" \
-    --table "shop_prototype:$(rows_in "$RUN/db_shop.json")" --values "shop_prototype:$RUN/db_shop.json"
+    --table "shop_prototype:$(rows_in "$RUN/db_shop.json")" --values "shop_prototype:$RUN/db_shop.json" \
+    --table "Store_Type_Label:$(rows_in "$RUN/db_store_labels.json")" --values "Store_Type_Label:$RUN/db_store_labels.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

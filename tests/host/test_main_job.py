@@ -647,6 +647,8 @@ class MainJob(unittest.TestCase):
         shown, bought = self.step_dumps(STORE_STEP)
         potion = r"goods\n(?:[^\n]*\n)*?\s+1000 \[(?:[^\n]*\n)*?\s+name \[Label \"HP potion\"\]\n(?:[^\n]*\n)*?\s+left \[Label \"%d\"\]"
         self.assertRegex(self.window(shown, "qir_StoreView"), potion % 8, "8 of its daily 10 left after the sell lists")
+        self.assertRegex(self.window(shown, "qir_StoreView"), r"subs\n\s+grid\n\s+1000 \[[^\n]*\n\s+icon \[Sprite [^\n]*\n"
+                                                              r"\s+name \[Label \"Potions\"\]", "store 3's sub type by its label")
         self.assertRegex(self.window(bought, "qir_StoreView"), potion % 7, "one bought")
         asked = [r["decoded"]["store_type"] for r in self.received() if r["opcode"] == 290]
         self.assertEqual(asked, [3, 5, 8], "one sell list per configured store type")
