@@ -568,6 +568,31 @@ json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t,
 DBNPCTALK
 # The friends window's first child view (its tab id 2422 names "wupa_Friend").
 echo '[{"formid": 2422, "formname": "wupa_Friend", "iconname": ""}]' > "$RUN/db_table_forms.json"
+# The stores (the configured store types 3, 5 and 8 of the configure table): store 3 sells
+# the HP potion (101, daily limit 10) and the sword (2001, once ever) in sub type 1, paid in
+# currency 11; the sub type's label, the store-type cells' and the limits' texts.
+$PY - tests/fixtures/layouts/auction_shop.layout "$RUN" <<'DBSTORE'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+layout, run = sys.argv[1], sys.argv[2]
+row = LayoutRows(layout).row
+goods = [row("shop_prototype", {"Id": 30001, "shopType": 3, "shopSubType": 1, "itemTypeID": 101, "itemCount": 1,
+                                "CostType": 11, "CostPrice": 20, "discountPrice": 20, "dailyBuyLimit": 10}),
+         row("shop_prototype", {"Id": 30002, "shopType": 3, "shopSubType": 1, "itemTypeID": 2001, "itemCount": 1,
+                                "CostType": 11, "CostPrice": 500, "discountPrice": 500, "foreverBuyLimit": 1})]
+json.dump(goods, open(os.path.join(run, "db_shop.json"), "w"))
+# the label of store 3's sub type 1: its picture (the HP potion's icon) and its name (text type 1019)
+json.dump([row("Store_Type_Label", {"id": 3001, "Shop_Type": 3, "Shop_Subtype": 1, "Shop_Subtype_Picture": 1010})],
+          open(os.path.join(run, "db_store_labels.json"), "w"))
+texts = {1853: "Gold store", 1855: "Honour store", 1858: "Guild store", 2307: "Lv {0}", 2309: "No limit",
+         2310: "Today", 2312: "Ever", 840: "any"}
+path = os.path.join(run, "db_texts.json")
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+                                   for i, t in sorted(texts.items())]
+          + [{"stringID": (1019 << 32) | 3001, "stringEN": "Potions", "stringCN": "Potions", "stringVN": "Potions"}],
+          open(path, "w"))
+DBSTORE
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -577,7 +602,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/wings.layout --layout tests/fixtures/layouts/equipment_growth.layout \
     --layout tests/fixtures/layouts/gems.layout --layout tests/fixtures/layouts/attributes.layout \
     --layout tests/fixtures/layouts/quests.layout --layout tests/fixtures/layouts/item_sources.layout \
-    --layout tests/fixtures/layouts/pets.layout --layout tests/fixtures/layouts/activity_hall.layout db --configure \
+    --layout tests/fixtures/layouts/pets.layout --layout tests/fixtures/layouts/activity_hall.layout \
+    --layout tests/fixtures/layouts/auction_shop.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "TableFormConfig:1" --values "TableFormConfig:$RUN/db_table_forms.json" \
@@ -609,7 +635,9 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "PetPrototype:$(rows_in "$RUN/db_pets.json")" --values "PetPrototype:$RUN/db_pets.json" \
     --table "PetUpgrade:$(rows_in "$RUN/db_pet_levels.json")" --values "PetUpgrade:$RUN/db_pet_levels.json" \
     --table "CharPrototype:$(rows_in "$RUN/db_eidolons.json")" --values "CharPrototype:$RUN/db_eidolons.json" \
-    --table "activity_prototype:$(rows_in "$RUN/db_activities.json")" --values "activity_prototype:$RUN/db_activities.json"
+    --table "activity_prototype:$(rows_in "$RUN/db_activities.json")" --values "activity_prototype:$RUN/db_activities.json" \
+    --table "shop_prototype:$(rows_in "$RUN/db_shop.json")" --values "shop_prototype:$RUN/db_shop.json" \
+    --table "Store_Type_Label:$(rows_in "$RUN/db_store_labels.json")" --values "Store_Type_Label:$RUN/db_store_labels.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -61,6 +61,7 @@ GEM_INLAY_STEP = "ui script: step gem inlay\n"
 RED_FORTRESS_STEP = "ui script: step red fortress\n"
 CHAT_STEP = "ui script: step chat\n"
 NPC_TALK_STEP = "ui script: step npc talk\n"
+STORE_STEP = "ui script: step store\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 
@@ -664,6 +665,18 @@ class MainJob(unittest.TestCase):
                          "the peer's one mail in the mail tab's list")
         kinds = [r["decoded"]["kind"] for r in self.received() if r["opcode"] == 59]
         self.assertIn(1, kinds, "the list asked for")
+
+    def test_the_store_view_shows_the_sell_lists_and_buys_one_potion(self):
+        shown, bought = self.step_dumps(STORE_STEP)
+        potion = r"goods\n(?:[^\n]*\n)*?\s+1000 \[(?:[^\n]*\n)*?\s+name \[Label \"HP potion\"\]\n(?:[^\n]*\n)*?\s+left \[Label \"%d\"\]"
+        self.assertRegex(self.window(shown, "qir_StoreView"), potion % 8, "8 of its daily 10 left after the sell lists")
+        self.assertRegex(self.window(shown, "qir_StoreView"), r"subs\n\s+grid\n\s+1000 \[[^\n]*\n\s+icon \[Sprite [^\n]*\n"
+                                                              r"\s+name \[Label \"Potions\"\]", "store 3's sub type by its label")
+        self.assertRegex(self.window(bought, "qir_StoreView"), potion % 7, "one bought")
+        asked = [r["decoded"]["store_type"] for r in self.received() if r["opcode"] == 290]
+        self.assertEqual(asked, [3, 5, 8], "one sell list per configured store type")
+        buys = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 292]
+        self.assertEqual(buys, [{"goods_id": 30001, "count": 1}])
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

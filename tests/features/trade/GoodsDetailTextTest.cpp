@@ -1,12 +1,14 @@
 // The goods detail text of both buying windows as one table over the item classes: an
 // equipment's class lines with their two colour rules and its forge requirement table, a
-// mount's block, a pet's percentage attribute, a potion's remaining uses.
+// mount's block, a pet's percentage attribute, a potion's remaining uses; the NPC shop's
+// skill, lucky and excellent lines.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "data/ObjectProperties.h"
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
@@ -14,6 +16,7 @@
 #include "features/trade/store/GoodsDetailText.h"
 #include "features/trade/store/stShopItem.h"
 #include "features/items/ItemTestTables.h"
+#include "features/items/records/inst_item_prop.h"
 #include "world/Hero.h"
 
 namespace goodsdetailtest {
@@ -48,17 +51,22 @@ protected:
             if (t.cls == "ItemEquipPrototype")
                 t.rows.push_back(itemtest::EquipRow(kArmour, {{"attTypes", {10}}, {"attValues", {30}},
                                                               {"itemOccupationLimit", {-1, 0, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1}},
-                                                              {"reqAttTypes", {4002}}, {"reqAttValues", {30}}}));
+                                                              {"reqAttTypes", {4002}}, {"reqAttValues", {30}},
+                                                              {"spellIDs", {9100}},
+                                                              {"ordyLuckyAttKey", {10, 11}}, {"ordyLuckyAttValue", {3.0, 4.0}},
+                                                              {"ordyExcellentAttKey", {10, 11}}, {"ordyExcellentAttValue", {5.0, 6.0}}}));
             if (t.cls == "GlobalValue") t.rows.push_back({{"Id", 7}, {"u32Vals", {kPercentAtt}}});
             if (t.cls == "string_text_list")
-                for (json row : {UiText(10410, "Career: {0}"), UiText(402, "Level "), BaseText(3000001, "Warrior"),
+                for (json row : {UiText(10410, "Career: {0}"), UiText(402, "Level "),
+                                 UiText(13124, "Skill {0}{1}"), UiText(10490, "Lucky"), UiText(10445, "Excellent"), BaseText(3000001, "Warrior"),
                                  BaseText(3000203, "Mage III"), BaseText(2000010, "Attack:"), BaseText(2000011, "Defence:"),
                                  ItemDesc(kPotion, "Heals {0} times"), ItemDesc(kMount, "A swift horse"), ItemDesc(kPet, "A wolf")})
                     t.rows.push_back(row);
         }
         tables.push_back({"MountPrototype", json::array({{{"Id", 7001}, {"mountId", 7}, {"level", 1}, {"reqLevel", 20}, {"Durability", 0},
-                                                          {"attTypes", {10, 11}}, {"attValues", {5.0, 0.0}},
-                                                          {"pointtype", {0, 0}}, {"pointmodulus", {0.0, 0.0}}, {"attDisplay", {1, 1}}}})});
+                                                          {"attTypes", {10, 11, kPercentAtt}}, {"attValues", {5.0, 0.0, 0.0}},
+                                                          {"pointtype", {0, 0, 0}}, {"pointmodulus", {0.0, 0.0, 0.0}},
+                                                          {"attDisplay", {1, 1, 1}}}})});
         tables.push_back({"ElfConfig", json::array({{{"ItemID", kPet}, {"baseProptype", {kPercentAtt}}, {"basePropvalue", {0.125}},
                                                      {"exProptype", json::array()}, {"exPropvalue", json::array()},
                                                      {"isautopick", json::array()}}})});
@@ -90,7 +98,7 @@ TEST_F(GoodsDetailTextTest, EachWindowBuildsItsLinesByItemClass) {
         bool whole;
     } cases[] = {
         {"a mount: only the description in the NPC shop", kMount, "A swift horse", "[78A9F1]Attack+5[-]", false},
-        {"the mount's zero attribute adds no line", kMount, "A swift horse", "Level 20\n[78A9F1]Attack+5[-]\nA swift horse", true},
+        {"the mount's zero attributes (\"0\" and \"0.00%\") add no line", kMount, "A swift horse", "Level 20\n[78A9F1]Attack+5[-]\nA swift horse", true},
         {"a class-3 hero with one transfer: the buy view colours the class-3 line", kArmour, "Attack:30\n\n" + warrior + "Career: Mage III",
          warrior + "[c61e00]" + mage + "[-]", false},
         {"the NPC shop's equipment: base lines, then the class lines without the last break", kArmour,
@@ -109,6 +117,25 @@ TEST_F(GoodsDetailTextTest, EachWindowBuildsItsLinesByItemClass) {
         }
     }
     EXPECT_EQ(Detail(Window::NpcShop, kMount), "A swift horse");
+}
+
+// The NPC shop's equipment lines after the classes, from an item record with skill, lucky and
+// excellent indexes: skills, lucky attributes in stored order, excellent ones ascending.
+TEST_F(GoodsDetailTextTest, TheNpcShopAddsSkillLuckyAndExcellentLines) {
+    stShopItem goods;
+    goods.m_itemId = kArmour;
+    GoodsDetailText text(Window::NpcShop);
+    ASSERT_TRUE(text.SetProperty(goods));
+    inst_item_prop record;
+    record.itemEquipSpellIdxs = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{0, 4});  // 4: no such spell
+    record.itemEquipLuckyAttrIdxs = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{1, 0});
+    record.itemEquipExcellentAttrIdxs = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{1, 0, 9});
+    text.m_itemProp = &record;
+    const std::string detail = text.Build(goods);
+    const std::string after = "Career: Mage III\nSkill " + DataManager::GetSpellName(9100) +
+                              "\nLucky(Defence:4)\nLucky(Attack:3)\nExcellent(Attack:5)\nExcellent(Defence:6)";
+    EXPECT_NE(detail.find(after), std::string::npos) << detail;
+    EXPECT_EQ(detail.substr(detail.size() - after.size()), after) << "the last line break dropped";
 }
 
 TEST_F(GoodsDetailTextTest, TheForgeIncreaseStepsBetweenTheRowsAroundTheLevel) {

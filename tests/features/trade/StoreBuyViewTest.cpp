@@ -22,6 +22,7 @@
 #include "platform/ComponentFactory.h"
 #include "platform/Clock.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
@@ -34,6 +35,8 @@ namespace {
 using namespace storetest;
 
 constexpr uint32_t kNone = wupa_BuyView::kNone;
+constexpr uint32_t kLongList = 3700;
+constexpr uint32_t kBulk = 308;  // store 3 sub 2: 1,500,000 potions in one group
 
 class StoreBuyViewTest : public StoreTest {
 protected:
@@ -43,10 +46,16 @@ protected:
             if (t.cls == "ItemPrototype")
                 for (json& row : t.rows)
                     if (row["itemTypeID"] == kPotion) row["itemConsumable"] = 10;
+            if (t.cls == "shop_prototype") {
+                // Store 3, sub type 7: 17 potions, then the blade at cell 17.
+                for (uint32_t i = 0; i < 18; ++i) t.rows.push_back(storetest::Goods(kLongList + i, 3, 7, i < 17 ? kPotion : kEquip));
+                t.rows.push_back(storetest::Goods(kBulk, 3, 2, kPotion, {{"itemCount", 1500000}}));
+            }
             if (t.cls == "string_text_list") {
                 t.rows.push_back({{"stringID", textkey::Make(STRING_TEXT_TYPE::ITEM_DESC, kPotion)}, {"stringEN", "Heals {0} times"},
                                   {"stringCN", "Heals {0} times"}, {"stringVN", "Heals {0} times"}});
                 for (uint32_t cheque : {3u, 4u}) t.rows.push_back(UiText(1850 + cheque, "Currency " + std::to_string(cheque)));
+                t.rows.push_back(UiText(803, "W"));  // ten thousands
             }
         }
         return tables;
@@ -111,6 +120,8 @@ TEST_F(StoreBuyViewTest, TheDumpShowsTheGridsAndTheGoodsCellsMarks) {
     EXPECT_EQ(itemwindowtest::Occurrences(dump, "Blade"), 1u) << "the class-locked blade has no cell\n" << dump;
     EXPECT_EQ(itemwindowtest::Occurrences(dump, "Sold out"), 1u) << "the weekly potion bought out\n" << dump;
     EXPECT_EQ(ShownGoods(), kWeekly) << "goods cell 0 chosen";
+    EXPECT_EQ(itemwindowtest::Occurrences(dump, "count [Label \"\xC3\x97" "1\"]"), 2u) << "the prize cells of one item\n" << dump;
+    EXPECT_EQ(itemwindowtest::Occurrences(dump, "count [Label \"\xC3\x97" "150W\"]"), 1u) << "a large group in ten thousands\n" << dump;
     EXPECT_EQ(View()->mDetailsDes->Text(), "Heals 10 times") << "the potion's remaining uses";
 
     // Store 4 by hand, then its sub type 5: the goods paid with an item, 123456789.
@@ -160,6 +171,17 @@ TEST_F(StoreBuyViewTest, TheRequestedSelectionChoosesTheCellsOnce) {
         View()->SafeClose();
         stage->Run(bus, "wait 0.1\n");
     }
+}
+
+TEST_F(StoreBuyViewTest, AGoodsAtCellSeventeenScrollsToItsBlockOfSixteen) {
+    // Store 3's third sub type is 7 (1, 2, 7, then the recommended goods); the blade is its cell 17.
+    Open(std::make_shared<CodeShare::FormParamter>(0u, 2u, kEquip));
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->m_selectSubType, 7u);
+    EXPECT_EQ(View()->indx, 17);
+    EXPECT_EQ(ShownGoods(), kLongList + 17);
+    EXPECT_EQ(View()->scrollView->GetTransform().LocalPosition().y, 666.0f + 59.0f) << "the second block";
+    EXPECT_EQ(View()->scrollView->GetComponent<plaf::Panel>()->clipOffset.y, -(666.0f + 59.0f));
 }
 
 TEST_F(StoreBuyViewTest, ChoosingAnotherStoreTypeByHandDropsTheRequest) {

@@ -6,8 +6,6 @@
 #include <set>
 
 #include "app/StringBuilderManager.h"
-#include "combat/model/SpellMgr.h"
-#include "combat/model/SpellPrototype.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
@@ -115,19 +113,7 @@ void EquipTips::GetSkillAttData() {
             continue;
         }
         const uint32_t spellId = equipProto->spellIDs[index];
-        std::string costs;
-        const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellId);
-        const SpellLevelInfo* level = spell && !spell->sliList.empty() ? spell->sliList.front()->sliInfo : nullptr;
-        if (level) {
-            if (level->spellCostHP != 0) costs += DataManager::GetText4UI(kTextCostHP, {FormatArg(level->spellCostHP)});
-            if (level->spellCostHPRate > 0)
-                costs += DataManager::GetText4UI(kTextCostHPRate, {FormatArg(level->spellCostHPRate * 100)});
-            if (level->spellCostMP != 0) costs += DataManager::GetText4UI(kTextCostMP, {FormatArg(level->spellCostMP)});
-            if (level->spellCostMPRate > 0)
-                costs += DataManager::GetText4UI(kTextCostMPRate, {FormatArg(level->spellCostMPRate * 100)});
-            if (level->spellCostBattlePoint != 0)
-                costs += DataManager::GetText4UI(kTextCostBattlePoint, {FormatArg(level->spellCostBattlePoint)});
-        }
+        const std::string costs = TipsShared::SpellCostText(spellId);
         skillAttStr += DataManager::GetText4UI(kTextSkill, {FormatArg(DataManager::GetSpellName(spellId)), FormatArg(costs)}) + "\n";
     }
 }

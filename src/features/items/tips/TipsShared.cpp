@@ -5,6 +5,8 @@
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
 #include "app/StringBuilderManager.h"
+#include "combat/model/SpellMgr.h"
+#include "combat/model/SpellPrototype.h"
 #include "data/DataManager.h"
 #include "features/items/Item.h"
 #include "net/GameSession.h"
@@ -74,6 +76,22 @@ void OpenForgeHub(const std::shared_ptr<Item>& item) {
 void OfferForTradeBack(const std::shared_ptr<Item>& item) {
     if (MPEventManager* bus = MPEventManager::Instance())
         bus->AddNewEvent(MPETypes::ITEM_UP_TRADE_BACK, 0, {std::shared_ptr<LookupItem>(item)});
+}
+
+std::string SpellCostText(uint32_t spellId) {
+    constexpr uint32_t kTextCostHP = 13125, kTextCostHPRate = 13126, kTextCostMP = 13127, kTextCostMPRate = 13128;
+    constexpr uint32_t kTextCostBattlePoint = 13130;
+    const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellId);
+    const SpellLevelInfo* level = spell && !spell->sliList.empty() && spell->sliList[0] ? spell->sliList[0]->sliInfo : nullptr;
+    std::string cost;
+    if (!level) return cost;
+    if (level->spellCostHP != 0) cost += DataManager::GetText4UI(kTextCostHP, {FormatArg(level->spellCostHP)});
+    if (level->spellCostHPRate > 0) cost += DataManager::GetText4UI(kTextCostHPRate, {FormatArg(level->spellCostHPRate * 100.0f)});
+    if (level->spellCostMP != 0) cost += DataManager::GetText4UI(kTextCostMP, {FormatArg(level->spellCostMP)});
+    if (level->spellCostMPRate > 0) cost += DataManager::GetText4UI(kTextCostMPRate, {FormatArg(level->spellCostMPRate * 100.0f)});
+    if (level->spellCostBattlePoint != 0)
+        cost += DataManager::GetText4UI(kTextCostBattlePoint, {FormatArg(level->spellCostBattlePoint)});
+    return cost;
 }
 
 } // namespace TipsShared

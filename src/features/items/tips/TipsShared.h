@@ -52,4 +52,9 @@ void OpenForgeHub(const std::shared_ptr<Item>& item);
 // Raises ITEM_UP_TRADE_BACK (846) with the item as its only parameter.
 void OfferForTradeBack(const std::shared_ptr<Item>& item);
 
+// The cost text of a spell from its first level (texts 13125 to 13130: HP, HP rate x 100,
+// MP, MP rate x 100, battle points; each only when it costs something); empty without the
+// spell or its first level.
+std::string SpellCostText(uint32_t spellId);
+
 } // namespace TipsShared

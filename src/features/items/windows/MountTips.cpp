@@ -8,7 +8,6 @@
 #include "app/MPEventManager.h"
 #include "app/StringBuilderManager.h"
 #include "app/Utils.h"
-#include "combat/model/SpellMgr.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
@@ -22,6 +21,7 @@
 #include "data/rows/SystemRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
+#include "features/items/tips/TipsShared.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -46,11 +46,6 @@ using plaf::SetText;
 constexpr uint32_t kTextReqLevel = 402;          // ItemTips_ReqLevel
 constexpr uint32_t kTextCareer = 10410;          // ScriptText697
 constexpr uint32_t kTextSkillWithCost = 13124;   // ScriptText832
-constexpr uint32_t kTextCostHP = 13125;          // ScriptText833
-constexpr uint32_t kTextCostHPRate = 13126;      // ScriptText834
-constexpr uint32_t kTextCostMP = 13127;          // ScriptText835
-constexpr uint32_t kTextCostMPRate = 13128;      // ScriptText836
-constexpr uint32_t kTextCostBattlePoint = 13130; // ScriptText838
 constexpr uint32_t kTextRideIncrease = 18202;    // MOUNTTIPS_SKILLS_LAB
 constexpr uint32_t kTextMountDurability = 6112;       // ScriptText213
 constexpr uint32_t kTextExperience = 18200;      // MOUNTTIPS_EXPERIENCE_LAB
@@ -68,24 +63,6 @@ void ShowText(const plaf::Ref<plaf::Label>& label, bool shown, const std::string
         l->GetGameObject()->SetActive(shown);
         l->SetText(text);
     }
-}
-
-// The cost text of a riding skill from the first level of its spell, without separators.
-std::string SkillCostText(const SpellLevelInfo& level) {
-    std::string cost;
-    if (level.spellCostHP != 0) cost += DataManager::GetText4UI(kTextCostHP, {FormatArg(level.spellCostHP)});
-    if (level.spellCostHPRate > 0) cost += DataManager::GetText4UI(kTextCostHPRate, {FormatArg(level.spellCostHPRate * 100.0f)});
-    if (level.spellCostMP != 0) cost += DataManager::GetText4UI(kTextCostMP, {FormatArg(level.spellCostMP)});
-    if (level.spellCostMPRate > 0) cost += DataManager::GetText4UI(kTextCostMPRate, {FormatArg(level.spellCostMPRate * 100.0f)});
-    if (level.spellCostBattlePoint != 0)
-        cost += DataManager::GetText4UI(kTextCostBattlePoint, {FormatArg(level.spellCostBattlePoint)});
-    return cost;
-}
-
-const SpellLevelInfo* FirstLevelOf(uint32_t spellId) {
-    const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellId);
-    if (!spell || spell->sliList.empty() || !spell->sliList[0]) return nullptr;
-    return spell->sliList[0]->sliInfo;
 }
 
 } // namespace
@@ -223,8 +200,7 @@ void MountTips::ResetSkillInfo() {
         const auto& careers = skill->itemOccupationLimit;
         if (std::find(careers.begin(), careers.end(), career) == careers.end()) continue;
         const std::string name = DataManager::GetSpellName(skill->spellID);
-        const SpellLevelInfo* level = FirstLevelOf(skill->spellID);
-        const std::string cost = level ? SkillCostText(*level) : "";
+        const std::string cost = TipsShared::SpellCostText(skill->spellID);
         lines += (cost.empty() ? name : DataManager::GetText4UI(kTextSkillWithCost, {FormatArg(name), FormatArg(cost)})) + "\n";
     }
     ShowText(m_skillInfo, !lines.empty(), StringBuilderManager::Format(kBlueText, CheckStr(lines)));

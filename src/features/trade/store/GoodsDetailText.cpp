@@ -19,7 +19,10 @@
 #include "data/rows/MountRows.h"
 #include "data/rows/ResourceRows.h"
 #include "data/rows/SpellRows.h"
+#include "data/rows/SystemRows.h"
 #include "features/items/Item.h"
+#include "features/items/records/inst_item_prop.h"
+#include "features/items/tips/TipsShared.h"
 #include "features/trade/store/stShopItem.h"
 #include "ui/text/AttrToStringTools.h"
 #include "world/Hero.h"
@@ -30,6 +33,7 @@ constexpr uint32_t kStackWithoutLimit = 999;
 constexpr uint32_t kFirstCareer = 1, kLastCareer = 11;
 constexpr uint32_t kTextNeedPotential = 708, kTextReqLevel = 402, kTextCareer = 10410, kTextRequirement = 10407;
 constexpr uint32_t kTextDurability = 13807, kTextEquipLevel = 18001, kTextAppend = 10420;
+constexpr uint32_t kTextSkill = 13124, kTextLucky = 10490, kTextExcellent = 10445;
 constexpr uint32_t kTextAutoPick = 18203, kTextPetDurability = 13125, kTextPetLevel = 10479;
 constexpr uint32_t kTextMountDurability = 6112, kTextMountSkills = 18202, kTextEagleLevel = 1350;
 constexpr const char* kOtherCareerColour = "[c61e00]{0}[-]";
@@ -169,16 +173,60 @@ std::string GoodsDetailText::BaseLines() const {
     return out;
 }
 
+std::string GoodsDetailText::GetSkillAttData() const {
+    std::string out;
+    const auto& indexes = m_itemProp ? m_itemProp->itemEquipSpellIdxs : nullptr;
+    if (!indexes || indexes->empty() || m_equipProto->spellIDs.empty()) return out;
+    for (uint8_t index : *indexes) {
+        const uint32_t* spell = At(m_equipProto->spellIDs, index);
+        if (!spell) continue;
+        out += Fill(Text(kTextSkill) + "\n", {FormatArg(DataManager::GetSpellName(*spell)), FormatArg(TipsShared::SpellCostText(*spell))});
+    }
+    return out;
+}
+
+std::string GoodsDetailText::AttLines(uint32_t caption, const std::vector<uint8_t>& indexes, const std::vector<uint32_t>& keys,
+                                      const std::vector<double>& values) {
+    std::string out;
+    const std::string format = Text(caption) + "({0}{1})\n";
+    for (uint8_t index : indexes) {
+        const uint32_t* key = At(keys, index);
+        const double* value = At(values, index);
+        if (key && value) out += AttrToStringTools::FormatStrNameAndValueByString(format, *key, *value);
+    }
+    return out;
+}
+
+std::string GoodsDetailText::GetLuckyAttData() const {
+    const auto& indexes = m_itemProp ? m_itemProp->itemEquipLuckyAttrIdxs : nullptr;
+    if (!indexes || indexes->empty()) return {};
+    const bool best = IsBest();
+    return AttLines(kTextLucky, *indexes, best ? m_equipProto->bestLuckyAttKey : m_equipProto->ordyLuckyAttKey,
+                    best ? m_equipProto->bestLuckyAttValue : m_equipProto->ordyLuckyAttValue);
+}
+
+std::string GoodsDetailText::GetAppendAttData() const {
+    if (!m_itemProp || m_itemProp->itemEquipAdditionLevel == 0 || !m_itemProto) return {};
+    const uint32_t key = m_itemProto->itemSubClass * 100 + m_itemProto->item3rdClass;
+    const EquipAddition* addition = DBMgr::Instance().tblEquipAddition->GetEntry(key);
+    if (!addition) return {};
+    return Fill(Text(kTextAppend) + "{0}+{1}\n", {FormatArg(AttrToStringTools::GetAttrTypeNameById(addition->attId)),
+                                                 FormatArg(static_cast<double>(addition->step) * m_itemProp->itemEquipAdditionLevel)});
+}
+
+std::string GoodsDetailText::GetExcellentAttData() const {
+    const auto& indexes = m_itemProp ? m_itemProp->itemEquipExcellentAttrIdxs : nullptr;
+    if (!indexes || indexes->empty()) return {};
+    std::vector<uint8_t> ascending = *indexes;
+    std::sort(ascending.begin(), ascending.end());
+    const bool best = IsBest();
+    return AttLines(kTextExcellent, ascending, best ? m_equipProto->bestExcellentAttKey : m_equipProto->ordyExcellentAttKey,
+                    best ? m_equipProto->bestExcellentAttValue : m_equipProto->ordyExcellentAttValue);
+}
+
 std::string GoodsDetailText::GetEquipNpcShop() const {
     if (!m_equipProto || m_equipProto->attTypes.empty()) return {};
-    std::string skillAttStr = GetEquipCareer();
-    if (m_itemProp && m_itemProp->itemEquipAdditionLevel != 0 && m_itemProto) {
-        const uint32_t key = m_itemProto->itemSubClass * 100 + m_itemProto->item3rdClass;
-        if (const EquipAddition* addition = DBMgr::Instance().tblEquipAddition->GetEntry(key))
-            skillAttStr += Fill(Text(kTextAppend) + "{0}+{1}\n",
-                                {FormatArg(AttrToStringTools::GetAttrTypeNameById(addition->attId)),
-                                 FormatArg(static_cast<double>(addition->step) * m_itemProp->itemEquipAdditionLevel)});
-    }
+    const std::string skillAttStr = GetEquipCareer() + GetSkillAttData() + GetLuckyAttData() + GetAppendAttData() + GetExcellentAttData();
     return Fill("{0}\n{1}", {FormatArg(BaseLines()), FormatArg(CheckStr(skillAttStr))});
 }
 

@@ -57,6 +57,12 @@ public:
     // The skill book's classes (the NPC shop's form).
     std::string GetSkillBookCareer() const;
     std::string GetCareerDetail(int32_t transfers, uint32_t career) const;
+    // The NPC shop's equipment lines after the classes: skills with their costs, lucky
+    // attributes in stored order, the append attribute, excellent attributes ascending.
+    std::string GetSkillAttData() const;
+    std::string GetLuckyAttData() const;
+    std::string GetAppendAttData() const;
+    std::string GetExcellentAttData() const;
     // The requirement table for forge level `forge`, with the forge increase.
     void GetForgeAttData(uint32_t forge);
     void GetForgeAdditionLimitAtt(uint32_t forge);
@@ -68,6 +74,9 @@ private:
     std::string BaseLines() const;
     std::string PotentialLines() const;
     void AddLimit(uint32_t type, double value);
+    // Caption text, then "({name}{value})" of keys[i], values[i] for each index i.
+    static std::string AttLines(uint32_t caption, const std::vector<uint8_t>& indexes, const std::vector<uint32_t>& keys,
+                                const std::vector<double>& values);
 
     Window mWindow;
 };

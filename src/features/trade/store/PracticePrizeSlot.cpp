@@ -75,14 +75,19 @@ void wupa_PracticePrizeSlot::UpdateData() {
 }
 
 void wupa_PracticePrizeSlot::SetItemModel(const Item& item, const ItemPrototype& proto) {
-    Icon3DModel* model = mIcon3DModel.Get();
-    const bool shown = item.GetEquipProto() != nullptr;
-    model->GetGameObject()->SetActive(shown);
+    ShowModelOrIcon(mIcon3DModel.Get(), m_prizeIcon.Get(), item, proto);
+}
+
+void wupa_PracticePrizeSlot::SetItemIcon(const ItemPrototype& proto) { ShowIcon(m_prizeIcon.Get(), proto); }
+
+void wupa_PracticePrizeSlot::ShowModelOrIcon(Icon3DModel* model, plaf::Sprite* icon, const Item& item, const ItemPrototype& proto) {
+    const bool shown = model && item.GetEquipProto() != nullptr;
+    if (model) model->GetGameObject()->SetActive(shown);
     if (!shown) {
-        SetItemIcon(proto);
+        ShowIcon(icon, proto);
         return;
     }
-    if (plaf::Sprite* icon = m_prizeIcon.Get()) {
+    if (icon) {
         icon->width = 80;
         icon->height = 80;
         icon->spriteName.clear();
@@ -92,8 +97,7 @@ void wupa_PracticePrizeSlot::SetItemModel(const Item& item, const ItemPrototype&
                           false);
 }
 
-void wupa_PracticePrizeSlot::SetItemIcon(const ItemPrototype& proto) {
-    plaf::Sprite* icon = m_prizeIcon.Get();
+void wupa_PracticePrizeSlot::ShowIcon(plaf::Sprite* icon, const ItemPrototype& proto) {
     if (!icon) return;
     DataManager::GetIconPath(proto.itemIconId, icon, true);
     icon->GetGameObject()->SetActive(!icon->atlasName.empty());

@@ -47,6 +47,10 @@ public:
     virtual void UpdateData();
     void SetItemModel(const Item& item, const ItemPrototype& proto);
     void SetItemIcon(const ItemPrototype& proto);
+    // The item's model when `model` is there and the item has an equipment row (its icon then
+    // an empty 80 x 80 frame), else its icon at natural size.
+    static void ShowModelOrIcon(Icon3DModel* model, plaf::Sprite* icon, const Item& item, const ItemPrototype& proto);
+    static void ShowIcon(plaf::Sprite* icon, const ItemPrototype& proto);
     // 599, once per redraw of a fashion prize; its reply shows this item's expiry.
     void SetFashionTime();
     void OnClickShowTips();

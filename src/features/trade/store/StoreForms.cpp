@@ -1,6 +1,8 @@
 #include "features/trade/store/StoreForms.h"
 
 #include "features/trade/store/ConsignmentSlots.h"
+#include "features/trade/store/NpcShopFrom.h"
+#include "features/trade/store/NpcShopItemSlot.h"
 #include "features/trade/store/PracticePrizeSlot.h"
 #include "features/trade/store/StoreFilterSlot.h"
 #include "features/trade/store/StoreItemDetails.h"
@@ -11,10 +13,31 @@
 #include "features/trade/store/wupa_StoreBuyForm.h"
 #include "features/trade/store/wupa_StoreTableForm.h"
 #include "platform/ComponentFactory.h"
+#include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 #include "ui/widgets/UIShopCountInput.h"
+
+namespace {
+
+// The template fields both goods cells share.
+template <class T> void GoodsCellFields(plaf::ComponentFactory::Builder<T>& b) {
+    CodeShare::ItemSlotFields(b);
+    b.template Field<plaf::Ref<plaf::Label>>("m_itemName", &GoodsCell::m_itemName)
+        .template Field<plaf::Ref<plaf::Label>>("m_originalCost", &GoodsCell::m_originalCost)
+        .template Field<plaf::Ref<plaf::Label>>("m_nowCost", &GoodsCell::m_nowCost)
+        .template Field<plaf::Ref<plaf::Label>>("m_leftCountDes", &GoodsCell::m_leftCountDes)
+        .template Field<plaf::Ref<plaf::Label>>("m_leftCount", &GoodsCell::m_leftCount)
+        .template Field<plaf::Ref<plaf::Label>>("m_lvReq", &GoodsCell::m_lvReq)
+        .template Field<plaf::Ref<plaf::Label>>("m_lblSellOut", &GoodsCell::m_lblSellOut)
+        .template Field<plaf::Ref<plaf::GameObject>>("m_onSellObj", &GoodsCell::m_onSellObj)
+        .template Field<plaf::Ref<plaf::Sprite>>("moneyIcon1", &GoodsCell::moneyIcon1)
+        .template Field<plaf::Ref<plaf::Sprite>>("moneyIcon2", &GoodsCell::moneyIcon2)
+        .template Field<plaf::Ref<plaf::Sprite>>("mlock", &GoodsCell::mlock);
+}
+
+} // namespace
 
 void StoreForms::Register() {
     auto& factory = plaf::ComponentFactory::Instance();
@@ -63,19 +86,35 @@ void StoreForms::Register() {
     }
     {
         auto b = factory.Register<wupa_StoreItemSlot>("wupa_StoreItemSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("m_itemName", &wupa_StoreItemSlot::m_itemName)
-            .Field("m_originalCost", &wupa_StoreItemSlot::m_originalCost)
-            .Field("m_nowCost", &wupa_StoreItemSlot::m_nowCost)
-            .Field("m_leftCountDes", &wupa_StoreItemSlot::m_leftCountDes)
-            .Field("m_leftCount", &wupa_StoreItemSlot::m_leftCount)
-            .Field("m_lvReq", &wupa_StoreItemSlot::m_lvReq)
-            .Field("m_lblSellOut", &wupa_StoreItemSlot::m_lblSellOut)
-            .Field("m_onSellObj", &wupa_StoreItemSlot::m_onSellObj)
-            .Field("moneyIcon1", &wupa_StoreItemSlot::moneyIcon1)
-            .Field("moneyIcon2", &wupa_StoreItemSlot::moneyIcon2)
-            .Field("mlock", &wupa_StoreItemSlot::mlock)
-            .Field("m_showItem", &wupa_StoreItemSlot::m_showItem);
+        GoodsCellFields(b);
+        b.Field("m_showItem", &wupa_StoreItemSlot::m_showItem);
+    }
+    {
+        auto b = factory.Register<NpcShopItemSlot>("NpcShopItemSlot");
+        GoodsCellFields(b);
+        b.Field("m_prizeCount", &NpcShopItemSlot::m_prizeCount)
+            .Field("m_numGroup", &NpcShopItemSlot::m_numGroup)
+            .Field("m_disableBg", &NpcShopItemSlot::m_disableBg)
+            .Field("m_prizeIcon", &NpcShopItemSlot::m_prizeIcon)
+            .Field("m_quality", &NpcShopItemSlot::m_quality)
+            .Field("mIcon3DModel", &NpcShopItemSlot::mIcon3DModel);
+    }
+    {
+        auto b = factory.Register<NpcShopFrom>("NpcShopFrom");
+        CodeShare::TableFormFields(b);
+        b.Field("m_itemGrid", &NpcShopFrom::m_itemGrid)
+            .Field("m_input", &NpcShopFrom::m_input)
+            .Field("m_shopCount", &NpcShopFrom::m_shopCount)
+            .Field("m_TextUIView", &NpcShopFrom::m_TextUIView)
+            .Field("m_itemDes", &NpcShopFrom::m_itemDes)
+            .Field("m_buyView", &NpcShopFrom::m_buyView)
+            .Field("bagItemGrid", &NpcShopFrom::bagItemGrid)
+            .Field("selectItemGrid", &NpcShopFrom::selectItemGrid)
+            .Field("m_sellSpr", &NpcShopFrom::m_sellSpr)
+            .Field("m_batchSellSpr", &NpcShopFrom::m_batchSellSpr)
+            .Field("m_batchSellBtn", &NpcShopFrom::m_batchSellBtn)
+            .Field("m_batchSellBtnT", &NpcShopFrom::m_batchSellBtnT)
+            .Field("m_buyItemName", &NpcShopFrom::m_buyItemName);
     }
     {
         auto b = factory.Register<wupa_PracticePrizeSlot>("wupa_PracticePrizeSlot");

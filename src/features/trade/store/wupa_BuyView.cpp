@@ -5,20 +5,17 @@
 
 #include "app/MPEventArgs.h"
 #include "features/guild/records/GangStoreRecords.h"
-#include "features/items/ItemStorage.h"
+#include "features/trade/store/GoodsBuying.h"
 #include "features/trade/store/StoreConfig.h"
 #include "features/trade/store/StoreFilterSlot.h"
-#include "features/trade/store/StoreItemDetails.h"
 #include "features/trade/store/StoreItemSlot.h"
 #include "features/trade/store/stShopItem.h"
-#include "features/trade/store/wupa_StoreBuyForm.h"
 #include "features/trade/store/zov_StoreMgr.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
-#include "ui/widgets/UIShopCountInput.h"
 #include "world/Hero.h"
 
 void wupa_BuyView::Awake() {
@@ -177,48 +174,24 @@ void wupa_BuyView::OnSelectGoods(CodeShare::UIItemSlot* cell) {
     if (const auto entry = slot->GetItemData<stShopItem>()) ShowItemDetails(entry);
 }
 
-void wupa_BuyView::RefreshCostGold() {
-    CodeShare::UIShopCountInput* input = m_countInput.Get();
-    plaf::Label* have = input ? input->m_haveMoney.Get() : nullptr;
-    if (!have) return;
-    const uint32_t type = input->costType();
-    if (type >= CodeShare::UIShopCountInput::kFirstItemCostType) {
-        const ItemStorage* storage = Hero::Instance().GetItemStorage();
-        have->SetText(std::to_string(storage ? storage->GetItemAmount(type, 0, 0xFFFFFFFFu) : 0));
-    } else {
-        have->SetText(Hero::Instance().GetHaveChequeString(static_cast<ChequeType>(type)));
-    }
-}
+void wupa_BuyView::RefreshCostGold() { GoodsBuying::RefreshCostGold(m_countInput.Get()); }
 
 void wupa_BuyView::ShowItemDetails(const std::shared_ptr<stShopItem>& entry) {
     if (!entry) return;
     if (plaf::Label* label = mDetailsDes.Get()) label->SetText("");
     mCurShopItemData = entry;
-    if (CodeShare::UIShopCountInput* input = m_countInput.Get()) {
-        input->maxValue(GoodsDetailText::StackOf(entry->m_itemId));
-        input->minValue(1);
-        input->SetValue(1);
-        input->costType(entry->m_costType);
-        input->unitPrice(entry->m_originalCost);
-    }
+    GoodsBuying::PrepareCountEntry(m_countInput.Get(), *entry);
     mDetail.SetProperty(*entry);
     if (plaf::Label* label = mDetailsDes.Get()) label->SetText(mDetail.Build(*entry));
     RefreshCostGold();
 }
 
-void wupa_BuyView::OnBuy() {
-    if (!mCurShopItemData) return;
-    wupa_StoreBuyForm::BuyArg arg(mCurShopItemData);
-    arg.buyCount = 1;
-    if (plaf::InputField* field = m_NumLbl.Get())
-        if (const auto typed = StoreItemDetails::ReadCount(field->Value()); typed && *typed > arg.buyCount) arg.buyCount = *typed;
-    if (arg.m_onlyCountCallBack) arg.m_onlyCountCallBack(arg.buyCount);
-}
+void wupa_BuyView::OnBuy() { GoodsBuying::Buy(mCurShopItemData, m_NumLbl.Get()); }
 
 bool wupa_BuyView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnBuy") OnBuy();
     else if (message == "OnClickedTreasureBox") OnClickedTreasureBox();
-    else if (message == "OnClickClose") Close();
+    else if (message == "OnClickClose") SafeClose();
     else return false;
     return true;
 }
