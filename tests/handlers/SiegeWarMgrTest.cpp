@@ -15,6 +15,8 @@
 #include "handlers/SocialHandlersFixture.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
 #include "ui/PlaceholderForm.h"
 
 namespace siegewarmgrtest {
@@ -198,6 +200,38 @@ TEST_F(SiegeWarMgrTest, TheEntryAsksTheSettingsAndConfirmsByGoldAndHolder) {
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
     EXPECT_EQ(SiegeWarMgr::Instance().m_DevilLandStatus, 2u);
     EXPECT_EQ(SiegeWarMgr::Instance().m_DevilLandGuildId, 999u);
+}
+
+TEST_F(SiegeWarMgrTest, ADefenceInfoShorterThanItsCountsIsCaughtByTheDispatcher) {
+    plaf::LogCapture log;
+    // Three buildings announced, one sent: the read runs out inside the second.
+    Session session(*this, R"({"steps": [{"step": "expect", "opcode": 9},
+      {"step": "send", "opcode": 794, "fields": [["u8", 3], ["i32", 10], ["u8", 1], ["i32", 1], ["i32", 2], ["i32", 20]]},
+      {"step": "send", "opcode": 797, "fields": [["u32", 5]]}]})");
+    ASSERT_TRUE(session.client.PumpUntil([] { return SiegeWarMgr::Instance().m_playerDieCount == 5; })) << session.peer.Output();
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Handle session opcode[794] exception occurred"), 1u);
+    EXPECT_TRUE(session.client.disconnects.empty()) << "the session goes on";
+    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+}
+
+TEST_F(SiegeWarMgrTest, AnEntryWhoseSettingsNeverComeShowsNothing) {
+    plaf::FakeClockScope clock;  // the requests' time-out sweep moves only when told
+    SetGold(60);
+    plaf::LogCapture log;
+    Session session(*this, R"({"steps": [{"step": "expect", "opcode": 9},
+      {"step": "send", "opcode": 806, "fields": [["u64", 50]]},
+      {"step": "expect", "opcode": 803, "rpc": true},
+      {"step": "send", "opcode": 797, "fields": [["u32", 5]]}]})");
+    ASSERT_TRUE(session.client.PumpUntil([] { return SiegeWarMgr::Instance().m_playerDieCount == 5; })) << session.peer.Output();
+    plaf::Clock::Advance(6.0);
+    for (int i = 0; i < 3; ++i) session.client.Frame();
+    Step();
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "RPC Invoke opcode[803] failed"), 1u);
+    EXPECT_FALSE(BoxShown()) << Dump();
+    EXPECT_EQ(Count(MPETypes::SiegeRefreshDevilLandData), 0u);
+    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
 }
 
 TEST_F(SiegeWarMgrTest, TheOutsiderSettingReadsOnlyOneAsOpen) {

@@ -14,6 +14,10 @@
 #include "data/ServerDataCache.h"
 #include "data/rows/MapRows.h"
 #include "features/guild/GuildModule.h"
+#include "features/guild/SiegeWarMgr.h"
+#include "features/guild/records/Gang.h"
+#include "app/AppTime.h"
+#include "buffer/NetBuffer.h"
 #include "features/social/chat/ChatCache.h"
 #include "hud/HudModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
@@ -66,14 +70,18 @@ protected:
         ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
-        morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
+        morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout", "siege.layout"},
                                 {{"string_text_list",
                                   {Text(7627, "Welcome to "), Text(13012, "Near"), Text(13016, "Team"), Text(13014, "System"), Text(10482, "no friends in a copy"), Text(3656, "no mount"),
                                    {{"stringID", 400000405}, {"stringEN", "player offline"}, {"stringCN", "player offline"},
                                     {"stringVN", "player offline"}}}},
                                  // the quick-potion view's HP and MP lists (store key, value, types)
                                  {"GlobalValue", nlohmann::json::array({{{"Id", 67}, {"key", 4}, {"value", 12}, {"u32Vals", {2000, 2001}}},
-                                                                        {{"Id", 68}, {"key", 5}, {"value", 13}, {"u32Vals", {2002}}}})}});
+                                                                        {{"Id", 68}, {"key", 5}, {"value", 13}, {"u32Vals", {2002}}},
+                                                                        // the siege war: a battle of 30 + 5 minutes
+                                                                        {{"Id", 136}, {"key", 39}, {"u32Vals", {120, 0, 0, 0, 0, 1800, 300}}}})},
+                                 // the siege battle's start
+                                 {"GuildWar", nlohmann::json::array({{{"stageid", 5}, {"weekday", 0}, {"stagetime", "20:00"}}})}});
         Hero::ResetInstanceForTests();
         GameState::NewInstance();
         GameState::Instance().MapName = std::string("Lorencia");
@@ -262,6 +270,52 @@ TEST_F(MainWindowTest, TaskPanelByRefreshValueAndMapType) {
     EXPECT_EQ(shownPanels(), (std::vector<std::string>{"m_ancientBattleFieldView", "m_ancientBattleFieldBtn"}));
     EXPECT_FALSE(Shown(w->TeamObj));
     GameState::Instance().MapInfo = nullptr;
+}
+
+// The siege war manager switches the task panels at each battle info by today's battle on the
+// server clock, also for a manager made the day before; the battle's end gives the normal
+// panel back.
+TEST_F(MainWindowTest, TheSiegeTaskPanelFollowsTodaysBattleAndGivesWayAtItsEnd) {
+    MainWindow* w = Open();
+    Hero::Instance().m_gang = std::make_unique<Gang>();
+    Hero::Instance().m_gang->m_selfGangId(500);
+    auto at = [](int64_t unixSeconds) {
+        plaf::Clock::SetFakeWallClockMs(unixSeconds * 1000);
+        AppTime::Reset();
+    };
+    auto battleInfo = [] {
+        NetBuffer info;
+        info.Write(false);
+        info.Write(uint32_t{500});  // the defender
+        info.Write(uint32_t{0});
+        info.Write(uint32_t{0});
+        info.Write(false);  // not held open
+        SiegeWarMgr::Instance().HandleBattleInfo(info);
+    };
+    constexpr int64_t kSaturdayNoon = 1798286400;         // 2026-12-26 12:00
+    constexpr int64_t kSundayBattle = 1798402200;         // 2026-12-27 20:10
+    SiegeWarMgr& siege = SiegeWarMgr::Instance();
+    at(kSaturdayNoon);
+    siege.Reset();
+    siege.Init();  // made on Saturday
+    siege.m_status = SiegeWarMgr::ActvtStatus::Playing;
+    at(kSundayBattle);
+    battleInfo();
+    battleInfo();
+    EXPECT_TRUE(Shown(w->siegeWarTaskWindow));
+    EXPECT_TRUE(Shown(w->SiegeWarTaskBtn));
+    EXPECT_FALSE(Shown(w->taskWindow));
+    EXPECT_FALSE(Shown(w->RoleTaskBtn));
+    EXPECT_EQ(siege.LeftView, 2u);
+
+    at(kSundayBattle + 26 * 60);  // 20:36, past the end at 20:35
+    battleInfo();
+    EXPECT_EQ(siege.LeftView, 1u);
+    EXPECT_TRUE(Shown(w->taskWindow));
+    EXPECT_TRUE(Shown(w->RoleTaskBtn));
+    EXPECT_FALSE(Shown(w->siegeWarTaskWindow));
+    EXPECT_FALSE(Shown(w->SiegeWarTaskBtn));
+    siege.Reset();
 }
 
 TEST_F(MainWindowTest, PartyListPutsTheLeaderFirst) {
