@@ -17,7 +17,8 @@
 #include "net/PeerHarness.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "ui/PlaceholderForm.h"
+#include "features/guild/GuildModule.h"
+#include "features/guild/siege/SiegeWarStatusViews.h"
 
 namespace siegewarmgrtest {
 
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         SocialHandlersTest::SetUp();
         GuildSiegeHandlers::Register(table);
+        GuildModule::Install();  // the battle notices' classes
         Hero::Instance().m_gang = std::make_unique<Gang>();
         Hero::Instance().m_gang->m_selfGangId(kOwnGuild);
         SiegeWarMgr::Instance().Reset();
@@ -41,10 +43,12 @@ protected:
     void TearDown() override {
         Hero::Instance().m_gang.reset();
         SiegeWarMgr::Instance().Reset();
+        GuildModule::Uninstall();
         SocialHandlersTest::TearDown();
     }
     std::map<uint32_t, std::string> Texts() const override {
-        return {{867, "none"}, {802, "OK"}, {800, "Cancel"}, {15807, "gold short"}, {16058, "enter for {0}"}, {16057, "barred"}};
+        return {{867, "none"}, {802, "OK"}, {800, "Cancel"}, {15807, "gold short"}, {16058, "enter for {0}"}, {16057, "barred"},
+                {16070, "attack now"}, {16071, "defend now"}};
     }
     size_t Count(MPETypes type) const {
         return static_cast<size_t>(std::count_if(seen.begin(), seen.end(), [type](const MPEventArgs& e) { return e.Type == type; }));
@@ -160,9 +164,9 @@ TEST_F(SiegeWarMgrTest, SwitchedSidesOpenTheSwitchViewAndTheNextInfoStartsFromAl
     Step();
     EXPECT_EQ(Count(MPETypes::SiegeRefreshEntitysData), 1u);
     EXPECT_TRUE(siege.siegeWarEntitys.empty()) << "emptied by the switch";
-    auto* view = dynamic_cast<CodeShare::PlaceholderForm*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_SIEGEWADSWITCH));
+    auto* view = dynamic_cast<SiegeWarSwitchView*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_SIEGEWADSWITCH));
     ASSERT_TRUE(view) << Dump();
-    EXPECT_NE(Dump().find("i32 1"), std::string::npos) << "an attacking own guild: " << Dump();
+    EXPECT_EQ(view->hint.Get()->Text(), "attack now") << "an attacking own guild";
 
     Message next(Op::SMSG_SIEGEWAR_BATTLE_INFO);
     next.W(false, uint32_t{600}, uint32_t{0}, uint32_t{0}, true, uint32_t{32}, uint32_t{0});
