@@ -11,6 +11,8 @@
 #include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
 #include "features/guild/siege/SiegeHooks.h"
 #include "features/guild/siege/SiegeWarDevilLandForm.h"
+#include "features/guild/siege/SiegeWarJoinForm.h"
+#include "features/guild/siege/SiegeWarSlot.h"
 #include "features/guild/siege/SiegeWarStatusViews.h"
 #include "features/guild/siege/SiegeWarTaskItemSlot.h"
 #include "features/guild/siege/SiegeWarTaskWindow.h"
@@ -89,6 +91,9 @@ void Install() {
     SiegeWarTempleSkillItemSlot::Register(plaf::ComponentFactory::Instance());
     SiegeWarOccupyView::Register(plaf::ComponentFactory::Instance());
     SiegeWarSwitchView::Register(plaf::ComponentFactory::Instance());
+    // The sign-up window.
+    SiegeWarJoinForm::Register(plaf::ComponentFactory::Instance());
+    SiegeWarSlot::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {

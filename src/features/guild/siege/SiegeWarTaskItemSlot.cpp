@@ -20,9 +20,9 @@ namespace {
 constexpr uint32_t kWaitText = 13513, kWaitHintText = 16050, kLeftTimeText = 404;
 constexpr uint32_t kAttackerTexts[] = {16044, 16045, 16046}, kDefenderTexts[] = {16047, 16048, 16049};
 
-using Status = SiegeWarMgr::ActvtStatus;
+using PanelStatus = SiegeWarMgr::ActvtStatus;
 
-std::string Text(uint32_t id) { return DataManager::GetText4UI(id); }
+std::string PanelText(uint32_t id) { return DataManager::GetText4UI(id); }
 } // namespace
 
 void SiegeWarTaskItemSlot::OnReset() {
@@ -42,13 +42,13 @@ void SiegeWarTaskItemSlot::OnFrame() {
 void SiegeWarTaskItemSlot::Init() {
     SiegeWarMgr& siege = SiegeWarMgr::Instance();
     guildWarNowData = DBMgr::Instance().tblGuildWar->GetEntry(static_cast<uint32_t>(data->status));
-    if (siege.m_status != Status::Playing) {
+    if (siege.m_status != PanelStatus::Playing) {
         siege.windowOpen(false);
         return;
     }
-    plaf::SetText(taskHintLab, Text(kWaitText));
+    plaf::SetText(taskHintLab, PanelText(kWaitText));
     plaf::SetText(targetLab, "");
-    plaf::SetText(targetHintLab, Text(kWaitHintText));
+    plaf::SetText(targetHintLab, PanelText(kWaitHintText));
     siege.siegeWarAttacker = data->attacker;
     if (siege.LeftView <= SiegeWarMgr::LeftView_Max)
         if (zov_pkModeView* view = zov_pkModeView::Instance()) view->RefreshCurrPKMode();
@@ -61,12 +61,12 @@ void SiegeWarTaskItemSlot::InitNextDateTime() {
     const int weekday = now.DayOfWeek() == 0 ? 7 : now.DayOfWeek();  // Monday 1 .. Sunday 7
     nextDataTime = now.Date() + std::chrono::days(7 - weekday) + start + std::chrono::minutes(kBattleMinutes);
     fiveTime = start + std::chrono::minutes(kOpeningMinutes);
-    plaf::SetText(surplusLab, Text(kLeftTimeText));
+    plaf::SetText(surplusLab, PanelText(kLeftTimeText));
 }
 
 void SiegeWarTaskItemSlot::UpdateTime() {
     SiegeWarMgr& siege = SiegeWarMgr::Instance();
-    if (siege.m_status != Status::Playing) siege.windowOpen(false);
+    if (siege.m_status != PanelStatus::Playing) siege.windowOpen(false);
     const DateTime now = CTimeZoneMgr::curTime();
     const TimeSpan remaining = nextDataTime - now;
     if (remaining <= TimeSpan{}) {
@@ -83,9 +83,9 @@ void SiegeWarTaskItemSlot::UpdateTime() {
     }
     plaf::SetText(timeLab, siegetime::SpanText(remaining));
     const uint32_t* texts = data->attacker == 1 ? kAttackerTexts : kDefenderTexts;
-    plaf::SetText(taskHintLab, Text(texts[0]));
-    plaf::SetText(targetLab, Text(texts[1]));
-    plaf::SetText(targetHintLab, Text(texts[2]));
+    plaf::SetText(taskHintLab, PanelText(texts[0]));
+    plaf::SetText(targetLab, PanelText(texts[1]));
+    plaf::SetText(targetHintLab, PanelText(texts[2]));
 }
 
 void SiegeWarTaskItemSlot::Register(plaf::ComponentFactory& factory) {
