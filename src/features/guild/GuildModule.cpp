@@ -10,6 +10,8 @@
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
 #include "features/guild/siege/SiegeHooks.h"
+#include "features/guild/siege/SiegeWarDefenseForm.h"
+#include "features/guild/siege/SiegeWarDefenseSlots.h"
 #include "features/guild/siege/SiegeWarDevilLandForm.h"
 #include "features/guild/siege/SiegeWarJoinForm.h"
 #include "features/guild/siege/SiegeWarSlot.h"
@@ -94,6 +96,10 @@ void Install() {
     // The sign-up window.
     SiegeWarJoinForm::Register(plaf::ComponentFactory::Instance());
     SiegeWarSlot::Register(plaf::ComponentFactory::Instance());
+    // The defence window.
+    SiegeWarDefenseForm::Register(plaf::ComponentFactory::Instance());
+    SiegeWarDoorSlot::Register(plaf::ComponentFactory::Instance());
+    SiegeWarStoneSlot::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {

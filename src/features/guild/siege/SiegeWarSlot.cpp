@@ -11,8 +11,8 @@
 #include "world/Hero.h"
 
 namespace {
-constexpr uint32_t kSigningText = 16043, kOtherStageText = 8023;
-constexpr uint32_t kLastStage = 6;
+constexpr uint32_t kSlotSigningText = 16043, kSlotOtherStageText = 8023;
+constexpr uint32_t kSlotLastStage = 6;
 } // namespace
 
 void SiegeWarSlot::OnReset() {
@@ -23,8 +23,8 @@ void SiegeWarSlot::OnReset() {
     plaf::SetText(cName, data->name);
     plaf::SetText(count, std::to_string(data->count));
     plaf::SetText(ranking, std::to_string(data->ranking));
-    if (data->state == static_cast<uint32_t>(SiegeWarStatus::SignTime)) plaf::SetText(state, DataManager::GetText4UI(kSigningText));
-    else if (data->state <= kLastStage) plaf::SetText(state, DataManager::GetText4UI(kOtherStageText));
+    if (data->state == static_cast<uint32_t>(SiegeWarStatus::SignTime)) plaf::SetText(state, DataManager::GetText4UI(kSlotSigningText));
+    else if (data->state <= kSlotLastStage) plaf::SetText(state, DataManager::GetText4UI(kSlotOtherStageText));
     const Gang* gang = Hero::Instance().m_gang.get();
     plaf::SetActive(selected, gang && gang->m_selfGangId() == guild);
 }

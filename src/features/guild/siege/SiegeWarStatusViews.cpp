@@ -9,16 +9,16 @@
 #include "ui/UiClassFields.h"
 
 namespace {
-constexpr uint32_t kAttackerText = 16070, kDefenderText = 16071;
+constexpr uint32_t kSwitchAttackerText = 16070, kSwitchDefenderText = 16071;
 
-void SetFill(const plaf::Ref<plaf::Sprite>& bar, float amount) {
+void SetOccupyFill(const plaf::Ref<plaf::Sprite>& bar, float amount) {
     if (plaf::Sprite* sprite = bar.Get()) sprite->SetFillAmount(amount);
 }
 } // namespace
 
 void SiegeWarOccupyView::OnOpen() {
     CodeShare::Form::OnOpen();
-    SetFill(timePro, 0);
+    SetOccupyFill(timePro, 0);
 }
 
 void SiegeWarOccupyView::OnFrame() {
@@ -26,13 +26,13 @@ void SiegeWarOccupyView::OnFrame() {
     const SiegeWarMgr& siege = SiegeWarMgr::Instance();
     if (siege.curOccTime == 0) {
         plaf::SetActive(rootGo, false);
-        SetFill(timePro, 0);
+        SetOccupyFill(timePro, 0);
         SafeClose();
         return;
     }
     plaf::SetActive(rootGo, true);
     // Without an occupation time (no global value) the bar stays empty.
-    SetFill(timePro, siege.occupyTime == 0 ? 0.0f
+    SetOccupyFill(timePro, siege.occupyTime == 0 ? 0.0f
                                            : static_cast<float>(siege.curOccTime) / static_cast<float>(siege.occupyTime));
 }
 
@@ -49,7 +49,7 @@ void SiegeWarSwitchView::SetupArg(const CodeShare::FormParamterPtr& p) {
 }
 
 void SiegeWarSwitchView::Init(int32_t side) {
-    plaf::SetText(hint, DataManager::GetText4UI(side != 0 ? kAttackerText : kDefenderText));
+    plaf::SetText(hint, DataManager::GetText4UI(side != 0 ? kSwitchAttackerText : kSwitchDefenderText));
     Invoke("CloseGo", kShownSeconds, [this] { SafeClose(); });
 }
 

@@ -17,8 +17,8 @@
 #include "ui/UiClassFields.h"
 
 namespace {
-constexpr uint32_t kWaitText = 13513, kWaitHintText = 16050, kLeftTimeText = 404;
-constexpr uint32_t kAttackerTexts[] = {16044, 16045, 16046}, kDefenderTexts[] = {16047, 16048, 16049};
+constexpr uint32_t kPanelWaitText = 13513, kPanelWaitHintText = 16050, kPanelLeftTimeText = 404;
+constexpr uint32_t kPanelAttackerTexts[] = {16044, 16045, 16046}, kPanelDefenderTexts[] = {16047, 16048, 16049};
 
 using PanelStatus = SiegeWarMgr::ActvtStatus;
 
@@ -46,9 +46,9 @@ void SiegeWarTaskItemSlot::Init() {
         siege.windowOpen(false);
         return;
     }
-    plaf::SetText(taskHintLab, PanelText(kWaitText));
+    plaf::SetText(taskHintLab, PanelText(kPanelWaitText));
     plaf::SetText(targetLab, "");
-    plaf::SetText(targetHintLab, PanelText(kWaitHintText));
+    plaf::SetText(targetHintLab, PanelText(kPanelWaitHintText));
     siege.siegeWarAttacker = data->attacker;
     if (siege.LeftView <= SiegeWarMgr::LeftView_Max)
         if (zov_pkModeView* view = zov_pkModeView::Instance()) view->RefreshCurrPKMode();
@@ -61,7 +61,7 @@ void SiegeWarTaskItemSlot::InitNextDateTime() {
     const int weekday = now.DayOfWeek() == 0 ? 7 : now.DayOfWeek();  // Monday 1 .. Sunday 7
     nextDataTime = now.Date() + std::chrono::days(7 - weekday) + start + std::chrono::minutes(kBattleMinutes);
     fiveTime = start + std::chrono::minutes(kOpeningMinutes);
-    plaf::SetText(surplusLab, PanelText(kLeftTimeText));
+    plaf::SetText(surplusLab, PanelText(kPanelLeftTimeText));
 }
 
 void SiegeWarTaskItemSlot::UpdateTime() {
@@ -82,7 +82,7 @@ void SiegeWarTaskItemSlot::UpdateTime() {
         return;
     }
     plaf::SetText(timeLab, siegetime::SpanText(remaining));
-    const uint32_t* texts = data->attacker == 1 ? kAttackerTexts : kDefenderTexts;
+    const uint32_t* texts = data->attacker == 1 ? kPanelAttackerTexts : kPanelDefenderTexts;
     plaf::SetText(taskHintLab, PanelText(texts[0]));
     plaf::SetText(targetLab, PanelText(texts[1]));
     plaf::SetText(targetHintLab, PanelText(texts[2]));
