@@ -89,7 +89,9 @@ protected:
                                  {"GlobalValue", nlohmann::json::array({{{"Id", 67}, {"key", 4}, {"value", 12}, {"u32Vals", {2000, 2001}}},
                                                                         {{"Id", 68}, {"key", 5}, {"value", 13}, {"u32Vals", {2002}}},
                                                                         // the siege war: a battle of 30 + 5 minutes
-                                                                        {{"Id", 136}, {"key", 39}, {"u32Vals", {120, 0, 0, 0, 0, 1800, 300}}}})},
+                                                                        {{"Id", 136}, {"key", 39}, {"u32Vals", {120, 0, 0, 0, 0, 1800, 300}}},
+                                                                        // the siege skills by post: 0 two, 1 one
+                                                                        {{"Id", 238}, {"u32Vals", {0, 8001, 0, 8002, 1, 9000}}}})},
                                  // the siege battle's start
                                  {"GuildWar", nlohmann::json::array({{{"stageid", 5}, {"weekday", 0}, {"stagetime", "20:00"}}})}});
         Hero::ResetInstanceForTests();
@@ -399,6 +401,28 @@ TEST_F(SiegePanelTest, TheTaskRowCountsDownTheOpeningThenTheBattle) {
     Step();
     EXPECT_TRUE(Shown(w->taskWindow));
     EXPECT_FALSE(Shown(w->siegeWarTaskWindow));
+}
+
+// The post's skills fill the row at the first four battle infos of a run only.
+TEST_F(SiegePanelTest, TheSkillRowIsFilledAtMostFourTimes) {
+    Open();
+    SiegeAt(kSundayBefore);
+    SiegeWarMgr& siege = Made();
+    auto shownSkills = [] {
+        std::vector<uint32_t> spells;
+        SiegeWarTaskWindow* panel = SiegeWarTaskWindow::Instance();
+        CodeShare::UIItemDataList* list = panel && panel->jobSkillList ? panel->jobSkillList->DataProvider() : nullptr;
+        if (list)
+            for (const auto& record : *list) spells.push_back(std::dynamic_pointer_cast<SkillGroupSlotData>(record)->spellId);
+        return spells;
+    };
+    for (int info = 0; info < 4; ++info) SiegeBattleInfo(600);
+    EXPECT_EQ(shownSkills(), (std::vector<uint32_t>{8001, 8002}));
+    Hero::Instance().m_gang->m_selfGangTitle = 1;
+    siege.RefreshJobSkill();  // the post's skills changed
+    ASSERT_EQ(siege.jobSkillList, std::vector<uint32_t>{9000});
+    SiegeBattleInfo(600);
+    EXPECT_EQ(shownSkills(), (std::vector<uint32_t>{8001, 8002})) << "the fifth info leaves the row";
 }
 
 // The occupation bar follows the manager's time and closes at 0; the switch notice names the

@@ -35,12 +35,12 @@ void SiegeWarTaskWindow::Init() {
     SiegeWarMgr& siege = SiegeWarMgr::Instance();
     dataDic = siege.playingDataList;
     mTaskRows.clear();
-    mSkills.clear();
     const Gang* gang = Hero::Instance().m_gang.get();
     if (const auto* own = dataDic.Find(gang ? gang->m_selfGangId() : 0)) mTaskRows.push_back(*own);
-    for (uint32_t spell : siege.jobSkillList) mSkills.push_back(std::make_shared<SkillGroupSlotData>(spell, false));
-    // The skill row is filled at most four times a run.
+    // The skill row is filled at most four times a run; after that its cells keep their list.
     if (siege.jobSkillView <= SiegeWarMgr::jobSkillView_Max) {
+        mSkills.clear();
+        for (uint32_t spell : siege.jobSkillList) mSkills.push_back(std::make_shared<SkillGroupSlotData>(spell, false));
         if (CodeShare::UIItemGrid* grid = jobSkillList.Get()) grid->DataProvider(&mSkills);
         ++siege.jobSkillView;
     }
