@@ -15,7 +15,10 @@
 #include "handlers/SocialHandlersFixture.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "ui/PlaceholderForm.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "features/guild/GuildModule.h"
+#include "features/guild/siege/SiegeWarStatusViews.h"
 
 namespace siegewarmgrtest {
 
@@ -31,6 +34,7 @@ protected:
     void SetUp() override {
         SocialHandlersTest::SetUp();
         GuildSiegeHandlers::Register(table);
+        GuildModule::Install();  // the battle notices' classes
         Hero::Instance().m_gang = std::make_unique<Gang>();
         Hero::Instance().m_gang->m_selfGangId(kOwnGuild);
         SiegeWarMgr::Instance().Reset();
@@ -39,10 +43,12 @@ protected:
     void TearDown() override {
         Hero::Instance().m_gang.reset();
         SiegeWarMgr::Instance().Reset();
+        GuildModule::Uninstall();
         SocialHandlersTest::TearDown();
     }
     std::map<uint32_t, std::string> Texts() const override {
-        return {{867, "none"}, {802, "OK"}, {800, "Cancel"}, {15807, "gold short"}, {16058, "enter for {0}"}, {16057, "barred"}};
+        return {{867, "none"}, {802, "OK"}, {800, "Cancel"}, {15807, "gold short"}, {16058, "enter for {0}"}, {16057, "barred"},
+                {16070, "attack now"}, {16071, "defend now"}};
     }
     size_t Count(MPETypes type) const {
         return static_cast<size_t>(std::count_if(seen.begin(), seen.end(), [type](const MPEventArgs& e) { return e.Type == type; }));
@@ -158,9 +164,9 @@ TEST_F(SiegeWarMgrTest, SwitchedSidesOpenTheSwitchViewAndTheNextInfoStartsFromAl
     Step();
     EXPECT_EQ(Count(MPETypes::SiegeRefreshEntitysData), 1u);
     EXPECT_TRUE(siege.siegeWarEntitys.empty()) << "emptied by the switch";
-    auto* view = dynamic_cast<CodeShare::PlaceholderForm*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_SIEGEWADSWITCH));
+    auto* view = dynamic_cast<SiegeWarSwitchView*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_SIEGEWADSWITCH));
     ASSERT_TRUE(view) << Dump();
-    EXPECT_NE(Dump().find("i32 1"), std::string::npos) << "an attacking own guild: " << Dump();
+    EXPECT_EQ(view->hint.Get()->Text(), "attack now") << "an attacking own guild";
 
     Message next(Op::SMSG_SIEGEWAR_BATTLE_INFO);
     next.W(false, uint32_t{600}, uint32_t{0}, uint32_t{0}, true, uint32_t{32}, uint32_t{0});
@@ -198,6 +204,38 @@ TEST_F(SiegeWarMgrTest, TheEntryAsksTheSettingsAndConfirmsByGoldAndHolder) {
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
     EXPECT_EQ(SiegeWarMgr::Instance().m_DevilLandStatus, 2u);
     EXPECT_EQ(SiegeWarMgr::Instance().m_DevilLandGuildId, 999u);
+}
+
+TEST_F(SiegeWarMgrTest, ADefenceInfoShorterThanItsCountsIsCaughtByTheDispatcher) {
+    plaf::LogCapture log;
+    // Three buildings announced, one sent: the read runs out inside the second.
+    Session session(*this, R"({"steps": [{"step": "expect", "opcode": 9},
+      {"step": "send", "opcode": 794, "fields": [["u8", 3], ["i32", 10], ["u8", 1], ["i32", 1], ["i32", 2], ["i32", 20]]},
+      {"step": "send", "opcode": 797, "fields": [["u32", 5]]}]})");
+    ASSERT_TRUE(session.client.PumpUntil([] { return SiegeWarMgr::Instance().m_playerDieCount == 5; })) << session.peer.Output();
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Handle session opcode[794] exception occurred"), 1u);
+    EXPECT_TRUE(session.client.disconnects.empty()) << "the session goes on";
+    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+}
+
+TEST_F(SiegeWarMgrTest, AnEntryWhoseSettingsNeverComeShowsNothing) {
+    plaf::FakeClockScope clock;  // the requests' time-out sweep moves only when told
+    SetGold(60);
+    plaf::LogCapture log;
+    Session session(*this, R"({"steps": [{"step": "expect", "opcode": 9},
+      {"step": "send", "opcode": 806, "fields": [["u64", 50]]},
+      {"step": "expect", "opcode": 803, "rpc": true},
+      {"step": "send", "opcode": 797, "fields": [["u32", 5]]}]})");
+    ASSERT_TRUE(session.client.PumpUntil([] { return SiegeWarMgr::Instance().m_playerDieCount == 5; })) << session.peer.Output();
+    plaf::Clock::Advance(6.0);
+    for (int i = 0; i < 3; ++i) session.client.Frame();
+    Step();
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "RPC Invoke opcode[803] failed"), 1u);
+    EXPECT_FALSE(BoxShown()) << Dump();
+    EXPECT_EQ(Count(MPETypes::SiegeRefreshDevilLandData), 0u);
+    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
 }
 
 TEST_F(SiegeWarMgrTest, TheOutsiderSettingReadsOnlyOneAsOpen) {

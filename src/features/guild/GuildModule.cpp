@@ -10,7 +10,15 @@
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
 #include "features/guild/siege/SiegeHooks.h"
+#include "features/guild/siege/SiegeWarDefenseForm.h"
+#include "features/guild/siege/SiegeWarDefenseSlots.h"
 #include "features/guild/siege/SiegeWarDevilLandForm.h"
+#include "features/guild/siege/SiegeWarJoinForm.h"
+#include "features/guild/siege/SiegeWarSlot.h"
+#include "features/guild/siege/SiegeWarStatusViews.h"
+#include "features/guild/siege/SiegeWarTaskItemSlot.h"
+#include "features/guild/siege/SiegeWarTaskWindow.h"
+#include "features/guild/siege/SiegeWarTempleSkillItemSlot.h"
 #include "features/guild/siege/zov_pkModeItemSlot.h"
 #include "features/guild/siege/zov_pkModeView.h"
 #include "hud/mainview/MainViewHooks.h"
@@ -79,6 +87,19 @@ void Install() {
     zov_pkModeItemSlot::Register(plaf::ComponentFactory::Instance());
     zov_pkModeView::Register(plaf::ComponentFactory::Instance());
     SiegeWarDevilLandForm::Register(plaf::ComponentFactory::Instance());
+    // The siege task panel and the battle notices.
+    SiegeWarTaskWindow::Register(plaf::ComponentFactory::Instance());
+    SiegeWarTaskItemSlot::Register(plaf::ComponentFactory::Instance());
+    SiegeWarTempleSkillItemSlot::Register(plaf::ComponentFactory::Instance());
+    SiegeWarOccupyView::Register(plaf::ComponentFactory::Instance());
+    SiegeWarSwitchView::Register(plaf::ComponentFactory::Instance());
+    // The sign-up window.
+    SiegeWarJoinForm::Register(plaf::ComponentFactory::Instance());
+    SiegeWarSlot::Register(plaf::ComponentFactory::Instance());
+    // The defence window.
+    SiegeWarDefenseForm::Register(plaf::ComponentFactory::Instance());
+    SiegeWarDoorSlot::Register(plaf::ComponentFactory::Instance());
+    SiegeWarStoneSlot::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {

@@ -1,7 +1,5 @@
 #include "features/guild/SiegeWarMgr.h"
 
-#include <charconv>
-
 #include "app/CTimeZoneMgr.h"
 #include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
@@ -16,6 +14,7 @@
 #include "features/guild/records/GuildSupport.h"
 #include "features/guild/siege/SiegeHooks.h"
 #include "features/guild/siege/SiegeMessages.h"
+#include "features/guild/siege/SiegeTime.h"
 #include "features/guild/siege/SiegeWarTaskWindow.h"
 #include "features/guild/siege/zov_pkModeView.h"
 #include "platform/Log.h"
@@ -31,7 +30,6 @@ namespace {
 constexpr uint32_t kNoneText = 867;
 constexpr uint32_t kEnterExpenseText = 16058, kGoldShortText = 15807, kNotEnterText = 16057;
 constexpr uint32_t kConfirmText = 802, kCancelText = 800;
-constexpr uint32_t kBattleStage = 5;
 constexpr uint32_t kFirstDoorRow = 1, kLastDoorRow = 6, kLastStoneRow = 10;
 constexpr int32_t kHp = 1, kDefense = 2, kRecovers = 3;
 constexpr size_t kAttackersWithOccupier = 3, kParticipantsWithoutOccupier = 4;
@@ -43,15 +41,6 @@ uint32_t OwnGuildId() {
 
 template <class Message> void Send(const Message& message) {
     if (GameSession* session = guildsupport::Session()) session->SendAndDropNetPacket(RPCSession::PackMessage(message));
-}
-
-// "hour:minute" as a time of day; anything else is midnight.
-TimeSpan StageTime(const std::string& text) {
-    int hour = 0, minute = 0;
-    const char* end = text.data() + text.size();
-    auto [next, err] = std::from_chars(text.data(), end, hour);
-    if (err == std::errc() && next != end && *next == ':') std::from_chars(next + 1, end, minute);
-    return std::chrono::hours(hour) + std::chrono::minutes(minute);
 }
 
 void Box(const std::string& text) {
@@ -98,10 +87,9 @@ void SiegeWarMgr::Init() {
 }
 
 void SiegeWarMgr::GetSiegeWarTime() {
-    const GuildWar* battle = DBMgr::Instance().tblGuildWar->GetEntry(kBattleStage);
     const std::vector<uint32_t> warInfo = DataRules::GetGlobalValueU32Vals(global_value_Id::GuildWarInfo);
     const uint64_t length = (warInfo.size() > 5 ? warInfo[5] : 0) + uint64_t{warInfo.size() > 6 ? warInfo[6] : 0u};
-    const DateTime start = CTimeZoneMgr::curTime().Date() + (battle ? StageTime(battle->stagetime) : TimeSpan{});
+    const DateTime start = CTimeZoneMgr::curTime().Date() + siegetime::StageTimeOfRow(siegetime::kBattleStageRow);
     const DateTime origin(1970, 1, 1);
     const auto seconds = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(start - origin).count());
     m_endTime = CTimeZoneMgr::GetDateTimeByStamp(static_cast<uint32_t>(seconds + length));
@@ -355,7 +343,7 @@ void SiegeWarMgr::InitPrepareData() {
 void SiegeWarMgr::IsOpenLeft() {
     if (m_endTime > CTimeZoneMgr::curTime()) {
         windowOpen(true);
-        SiegeWarTaskWindow::Instance().Init();
+        if (SiegeWarTaskWindow* panel = SiegeWarTaskWindow::Instance()) panel->Init();
     } else {
         windowOpen(false);
         RefreshSwitch();

@@ -198,6 +198,13 @@ void Install() {
         for (const auto* object : {&window->siegeWarTaskWindow, &window->SiegeWarTaskBtn})
             if (plaf::GameObject* go = object->Get()) go->SetActive(judge);
     });
+    gFills.Fill(SiegeHooks::Get().TouchTaskPanel, [] {
+        MainWindow* window = MainWindow::Instance();
+        plaf::GameObject* panel = window ? window->siegeWarTaskWindow.Get() : nullptr;
+        if (!panel || panel->ActiveSelf()) return;
+        panel->SetActive(true);
+        panel->SetActive(false);
+    });
 }
 
 void Uninstall() {

@@ -15,6 +15,15 @@
 #include "data/rows/MapRows.h"
 #include "features/quests/QuestWindowClasses.h"
 #include "features/guild/GuildModule.h"
+#include "features/guild/SiegeWarMgr.h"
+#include "features/guild/records/Gang.h"
+#include "features/guild/siege/SiegeWarStatusViews.h"
+#include "features/guild/siege/SiegeWarTaskItemSlot.h"
+#include "features/guild/siege/SiegeWarTaskWindow.h"
+#include "platform/Clock.h"
+#include "ui/WindowDump.h"
+#include "app/AppTime.h"
+#include "buffer/NetBuffer.h"
 #include "features/social/chat/ChatCache.h"
 #include "hud/HudModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
@@ -68,14 +77,25 @@ protected:
         ActivityViewsModule::Install();  // the activity tips cell
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
-        morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout"},
+        morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout", "siege.layout"},
                                 {{"string_text_list",
                                   {Text(7627, "Welcome to "), Text(13012, "Near"), Text(13016, "Team"), Text(13014, "System"), Text(10482, "no friends in a copy"), Text(3656, "no mount"),
+                                   // the siege task row and notices
+                                   Text(13513, "waiting"), Text(16050, "wait for the gate"), Text(404, "left:"),
+                                   Text(16044, "attack"), Text(16045, "the gate"), Text(16046, "break it"),
+                                   Text(16047, "defend"), Text(16048, "the stone"), Text(16049, "hold it"),
+                                   Text(16070, "you attack"), Text(16071, "you defend"),
                                    {{"stringID", 400000405}, {"stringEN", "player offline"}, {"stringCN", "player offline"},
                                     {"stringVN", "player offline"}}}},
                                  // the quick-potion view's HP and MP lists (store key, value, types)
                                  {"GlobalValue", nlohmann::json::array({{{"Id", 67}, {"key", 4}, {"value", 12}, {"u32Vals", {2000, 2001}}},
-                                                                        {{"Id", 68}, {"key", 5}, {"value", 13}, {"u32Vals", {2002}}}})}});
+                                                                        {{"Id", 68}, {"key", 5}, {"value", 13}, {"u32Vals", {2002}}},
+                                                                        // the siege war: a battle of 30 + 5 minutes
+                                                                        {{"Id", 136}, {"key", 39}, {"u32Vals", {120, 0, 0, 0, 0, 1800, 300}}},
+                                                                        // the siege skills by post: 0 two, 1 one
+                                                                        {{"Id", 238}, {"u32Vals", {0, 8001, 0, 8002, 1, 9000}}}})},
+                                 // the siege battle's start
+                                 {"GuildWar", nlohmann::json::array({{{"stageid", 5}, {"weekday", 0}, {"stagetime", "20:00"}}})}});
         Hero::ResetInstanceForTests();
         GameState::NewInstance();
         GameState::Instance().MapName = std::string("Lorencia");
@@ -264,6 +284,176 @@ TEST_F(MainWindowTest, TaskPanelByRefreshValueAndMapType) {
     EXPECT_EQ(shownPanels(), (std::vector<std::string>{"m_ancientBattleFieldView", "m_ancientBattleFieldBtn"}));
     EXPECT_FALSE(Shown(w->TeamObj));
     GameState::Instance().MapInfo = nullptr;
+}
+
+// ---- the siege war's panels
+
+// The server clock at a Unix time (the device's time zone is UTC).
+void SiegeAt(int64_t unixSeconds) {
+    plaf::Clock::SetFakeWallClockMs(unixSeconds * 1000);
+    AppTime::Reset();
+}
+
+// A battle info with the guild `defender` defending; not held open.
+void SiegeBattleInfo(uint32_t defender) {
+    NetBuffer info;
+    info.Write(false);
+    info.Write(defender);
+    info.Write(uint32_t{0});
+    info.Write(uint32_t{0});
+    info.Write(false);
+    SiegeWarMgr::Instance().HandleBattleInfo(info);
+}
+
+constexpr uint32_t kOwnGuild = 500;
+constexpr int64_t kSaturdayNoon = 1798286400;    // 2026-12-26 12:00
+constexpr int64_t kSundayBattle = 1798402200;    // 2026-12-27 20:10
+constexpr int64_t kSundayBefore = 1798401480;    // 2026-12-27 19:58
+
+class SiegePanelTest : public MainWindowTest {
+protected:
+    SiegePanelTest() {
+        Hero::Instance().m_gang = std::make_unique<Gang>();
+        Hero::Instance().m_gang->m_selfGangId(kOwnGuild);
+    }
+    ~SiegePanelTest() override { SiegeWarMgr::Instance().Reset(); }
+    // The manager made now, in the battle, with the own guild signed up against guild 600.
+    static SiegeWarMgr& Made() {
+        SiegeWarMgr& siege = SiegeWarMgr::Instance();
+        siege.Reset();
+        siege.Init();
+        siege.m_status = SiegeWarMgr::ActvtStatus::Playing;
+        siege.m_oldGuild = 600;
+        siege.m_oldGuildName = "Lions";
+        auto own = std::make_shared<SiegeWarJoinFormSlotData>();
+        own->guild = kOwnGuild;
+        siege.dataList.Set(kOwnGuild, own);
+        return siege;
+    }
+    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label ? label->Text() : "<none>"; }
+};
+
+// The siege war manager switches the task panels at each battle info by today's battle on the
+// server clock, also for a manager made the day before; the battle's end gives the normal
+// panel back.
+TEST_F(SiegePanelTest, TheSiegeTaskPanelFollowsTodaysBattleAndGivesWayAtItsEnd) {
+    MainWindow* w = Open();
+    SiegeAt(kSaturdayNoon);
+    SiegeWarMgr& siege = Made();  // made on Saturday
+    SiegeAt(kSundayBattle);
+    SiegeBattleInfo(600);
+    SiegeBattleInfo(600);
+    EXPECT_TRUE(Shown(w->siegeWarTaskWindow));
+    EXPECT_TRUE(Shown(w->SiegeWarTaskBtn));
+    EXPECT_FALSE(Shown(w->taskWindow));
+    EXPECT_FALSE(Shown(w->RoleTaskBtn));
+    EXPECT_EQ(siege.LeftView, 2u);
+
+    SiegeAt(kSundayBattle + 26 * 60);  // 20:36, past the end at 20:35
+    SiegeBattleInfo(600);
+    EXPECT_EQ(siege.LeftView, 1u);
+    EXPECT_TRUE(Shown(w->taskWindow));
+    EXPECT_TRUE(Shown(w->RoleTaskBtn));
+    EXPECT_FALSE(Shown(w->siegeWarTaskWindow));
+    EXPECT_FALSE(Shown(w->SiegeWarTaskBtn));
+}
+
+// The own guild's row: the waiting texts and the rest of the opening phase, then the side's
+// texts and the rest of the battle; a stage other than the battle gives the normal panel back
+// in the next frame.
+TEST_F(SiegePanelTest, TheTaskRowCountsDownTheOpeningThenTheBattle) {
+    MainWindow* w = Open();
+    SiegeAt(kSundayBefore);
+    SiegeWarMgr& siege = Made();
+    SiegeBattleInfo(600);  // the own guild attacks
+    Step();
+    ASSERT_TRUE(Shown(w->siegeWarTaskWindow));
+    SiegeWarTaskWindow* panel = SiegeWarTaskWindow::Instance();
+    ASSERT_NE(panel, nullptr);
+    SiegeWarTaskItemSlot* row = panel->slot.Get();
+    ASSERT_NE(row, nullptr) << CodeShare::WindowDump::Dump();
+    EXPECT_EQ(siege.siegeWarAttacker, 1u);
+    EXPECT_EQ(Text(row->taskHintLab), "waiting");
+    EXPECT_EQ(Text(row->targetLab), "");
+    EXPECT_EQ(Text(row->targetHintLab), "wait for the gate");
+    EXPECT_EQ(Text(row->surplusLab), "left:");
+    EXPECT_EQ(Text(row->timeLab), "0:6:59") << "to 20:05:00, a frame after 19:58";
+
+    SiegeAt(kSundayBefore + 7 * 60);  // 20:05
+    Step();
+    EXPECT_EQ(Text(row->taskHintLab), "attack");
+    EXPECT_EQ(Text(row->targetLab), "the gate");
+    EXPECT_EQ(Text(row->targetHintLab), "break it");
+    EXPECT_EQ(Text(row->timeLab), "0:29:59") << "to 20:35, a frame after 20:05";
+    StepSeconds(61.5);
+    EXPECT_EQ(Text(row->timeLab), "0:28:58");
+
+    // A defending row shows the defender's texts.
+    siege.m_oldGuild = kOwnGuild;
+    siege.dataList.Clear();
+    SiegeBattleInfo(kOwnGuild);
+    Step();
+    row = panel->slot.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Text(row->taskHintLab), "defend");
+    EXPECT_EQ(Text(row->targetLab), "the stone");
+    EXPECT_EQ(Text(row->targetHintLab), "hold it");
+
+    siege.m_status = SiegeWarMgr::ActvtStatus::Stop;
+    Step();
+    EXPECT_TRUE(Shown(w->taskWindow));
+    EXPECT_FALSE(Shown(w->siegeWarTaskWindow));
+}
+
+// The post's skills fill the row at the first four battle infos of a run only.
+TEST_F(SiegePanelTest, TheSkillRowIsFilledAtMostFourTimes) {
+    Open();
+    SiegeAt(kSundayBefore);
+    SiegeWarMgr& siege = Made();
+    auto shownSkills = [] {
+        std::vector<uint32_t> spells;
+        SiegeWarTaskWindow* panel = SiegeWarTaskWindow::Instance();
+        CodeShare::UIItemDataList* list = panel && panel->jobSkillList ? panel->jobSkillList->DataProvider() : nullptr;
+        if (list)
+            for (const auto& record : *list) spells.push_back(std::dynamic_pointer_cast<SkillGroupSlotData>(record)->spellId);
+        return spells;
+    };
+    for (int info = 0; info < 4; ++info) SiegeBattleInfo(600);
+    EXPECT_EQ(shownSkills(), (std::vector<uint32_t>{8001, 8002}));
+    Hero::Instance().m_gang->m_selfGangTitle = 1;
+    siege.RefreshJobSkill();  // the post's skills changed
+    ASSERT_EQ(siege.jobSkillList, std::vector<uint32_t>{9000});
+    SiegeBattleInfo(600);
+    EXPECT_EQ(shownSkills(), (std::vector<uint32_t>{8001, 8002})) << "the fifth info leaves the row";
+}
+
+// The occupation bar follows the manager's time and closes at 0; the switch notice names the
+// side and closes after three seconds.
+TEST_F(SiegePanelTest, TheOccupationBarAndTheSwitchNotice) {
+    Open();
+    SiegeWarMgr& siege = SiegeWarMgr::Instance();
+    siege.Reset();
+    siege.occupyTime = 120;
+    siege.OccupyPro(30);
+    Step();
+    auto* occupy = dynamic_cast<SiegeWarOccupyView*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_SIEGEWADOCCUPY));
+    ASSERT_NE(occupy, nullptr) << CodeShare::WindowDump::Dump();
+    EXPECT_FLOAT_EQ(occupy->timePro->FillAmount(), 0.25f);
+    EXPECT_TRUE(Shown(occupy->rootGo));
+    siege.OccupyPro(0);
+    Step(2);
+    EXPECT_TRUE(occupy->IsClosed());
+
+    auto* notice = dynamic_cast<SiegeWarSwitchView*>(Push("SiegeWarSwitchView", std::make_shared<CodeShare::FormParamter>(int32_t{1})));
+    ASSERT_NE(notice, nullptr) << CodeShare::WindowDump::Dump();
+    EXPECT_EQ(notice->hint->Text(), "you attack");
+    StepSeconds(2.8);
+    EXPECT_FALSE(notice->IsClosed());
+    StepSeconds(0.4);
+    EXPECT_TRUE(notice->IsClosed());
+    notice = dynamic_cast<SiegeWarSwitchView*>(Push("SiegeWarSwitchView", std::make_shared<CodeShare::FormParamter>(int32_t{0})));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->hint->Text(), "you defend");
 }
 
 TEST_F(MainWindowTest, PartyListPutsTheLeaderFirst) {
