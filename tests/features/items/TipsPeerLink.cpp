@@ -31,7 +31,10 @@ int TipsPeerLink::Received(int opcode) const {
 }
 
 bool TipsPeerLink::Pump(const std::function<bool()>& done) const {
-    for (int i = 0; i < 2000 && !done(); ++i) {
+    // Bounded by real time rather than a number of rounds: on a loaded machine (a sanitizer
+    // build beside other builds) the server's answers take longer than 2000 short rounds.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!done() && std::chrono::steady_clock::now() < end) {
         mSession.Update();
         mStep();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

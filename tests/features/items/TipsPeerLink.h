@@ -19,7 +19,8 @@ public:
 
     // How many frames of `opcode` the server has received.
     int Received(int opcode) const;
-    // Session updates and frames (a little real time apart) until `done` holds, at most 2000.
+    // Session updates and frames (a little real time apart) until `done` holds, for at most
+    // 15 s of real time.
     bool Pump(const std::function<bool()>& done) const;
     // Pumps until the server has the login (9).
     bool SignedIn() const;
