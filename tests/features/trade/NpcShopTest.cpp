@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "buffer/NetBuffer.h"
+#include "data/rows/NpcFunctionRows.h"
 #include "data/StringTextType.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemTestTables.h"
@@ -18,6 +19,8 @@
 #include "features/items/WindowTestScene.h"
 #include "features/items/cells/XiuliCells.h"
 #include "features/items/cells/xiuliData.h"
+#include "features/quests/npc/NpcServiceClasses.h"
+#include "features/quests/npc/NpcFunctionChatForm.h"
 #include "features/trade/StoreTestTables.h"
 #include "features/trade/store/NpcShopFrom.h"
 #include "features/trade/store/StoreForms.h"
@@ -31,6 +34,7 @@
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
+#include "world/Creature.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
 
@@ -47,6 +51,7 @@ constexpr uint32_t kShopOtherSword = 2132;  // equipment for class 1 only: left 
 constexpr uint32_t kShopSword = 2133;       // equipment for class 3: listed
 constexpr uint32_t kShopNoItem = 2134;      // no item row: left out
 constexpr uint32_t kPreciousForge = 7;      // global value 319: [equipment 7, wing 5]
+constexpr uint32_t kShopBranch = 140;       // an NPC function's button: "NpcShopFrom|3"
 
 json Expect(int opcode, json checks = json::object(), bool rpc = false) {
     json step = {{"step", "expect"}, {"opcode", opcode}, {"timeout", 10}, {"ignore", "all"}, {"checks", checks}};
@@ -67,6 +72,11 @@ itemwire::ItemFields Sword(uint32_t forge) {
 
 class NpcShopTest : public StoreTest {
 protected:
+    std::vector<std::string> Layouts() const override {
+        std::vector<std::string> layouts = StoreTest::Layouts();
+        layouts.push_back("npc_functions.layout");
+        return layouts;
+    }
     std::vector<fixtures::TableValues> FixtureTables() const override {
         std::vector<fixtures::TableValues> tables = StoreTest::FixtureTables();
         for (fixtures::TableValues& t : tables) {
@@ -87,6 +97,7 @@ protected:
             if (t.cls == "string_text_list")
                 for (json row : {UiText(18218, "Sell precious items?"), UiText(802, "OK"), UiText(800, "Cancel")}) t.rows.push_back(row);
         }
+        tables.push_back({"npc_function_branch", json::array({{{"Id", kShopBranch}, {"funcParams", "NpcShopFrom|3"}, {"isClose", 0}}})});
         return tables;
     }
     void SetUp() override {
@@ -164,6 +175,33 @@ TEST_F(NpcShopTest, ListsTheSubTypesGoodsForTheClassAndBuysTheTypedCount) {
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
     EXPECT_EQ(link.Received(292), 1);
+}
+
+TEST_F(NpcShopTest, TheNpcShopFunctionOpensTheShopOnItsSubTypesGoods) {
+    nettest::ScriptedPeer peer(json{{"record", "frames.jsonl"},
+                                    {"steps", json::array({Expect(9), Expect(290, {{"store_type", 3}}, true), EmptySellList(),
+                                                           Expect(290, {{"store_type", 4}}, true), EmptySellList()})}}
+                                   .dump());
+    tipstest::TipsPeerLink link(peer, session, [this] { Step(); });
+    ASSERT_TRUE(link.SignedIn()) << peer.Output();
+    NpcServiceClasses::Register();
+    npc_function shop;
+    shop.funcVParams1 = {kShopBranch, kShopBranch};
+    CodeShare::UIMainLayer::Instance()->PushForm(
+        "NpcFunctionChatForm", std::make_shared<CodeShare::FormParamter>(std::any(static_cast<const ::Creature*>(nullptr)),
+                                                                        std::any(static_cast<const npc_function*>(&shop)), std::any(false)));
+    Run("wait-window NpcFunctionChatForm 1\n");
+    auto* dialog = itemwindowtest::Window<NpcFunctionChatForm>("NpcFunctionChatForm");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->args, "NpcShopFrom|3") << "the button's command from its branch row";
+
+    Run("click NpcFunctionChatForm/bg/button\nwait-window NpcShopFrom 1\n");
+    ASSERT_NE(Shop(), nullptr) << "the command opens the shop by its window name";
+    EXPECT_EQ(itemwindowtest::Window<NpcFunctionChatForm>("NpcFunctionChatForm"), nullptr) << "the dialog closed first";
+    ASSERT_TRUE(link.Pump([&] { return !Listed().empty() && link.Received(290) == 2; })) << peer.Output();
+    EXPECT_EQ(Listed(), (std::vector<uint32_t>{kShopPotion, kShopSword})) << "sub type 3's goods for the hero's class";
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
 TEST_F(NpcShopTest, AnArgumentWithoutSubTypeListsNothingAndTheBagFillsWholePages) {

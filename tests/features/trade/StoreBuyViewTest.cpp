@@ -153,6 +153,8 @@ TEST_F(StoreBuyViewTest, TheRequestedSelectionChoosesTheCellsOnce) {
          std::make_shared<CodeShare::FormParamter>(std::any(), std::any(), std::any(), List{kEquip, kPotion}), {}, {3, 1, kDailyVip}, {3, 1, kDailyVip}},
         {"a list of the blade only", std::make_shared<CodeShare::FormParamter>(std::any(), std::any(), std::any(), List{kEquip}), {},
          {3, 1, kUnlimited}, {3, 1, kUnlimited}},
+        {"the quick potion selector's four arguments: indices, no item type, its potion list",
+         std::make_shared<CodeShare::FormParamter>(0u, 0u, 0u, List{kPotion}), {kDailyVip}, {3, 1, kVipOnly}, {3, 1, kVipOnly}},
         {"no parameter", nullptr, {}, {3, 1, kDailyVip}, {3, 1, kDailyVip}},
     };
     for (const Case& c : cases) {

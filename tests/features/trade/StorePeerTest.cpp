@@ -18,6 +18,7 @@
 #include "platform/ui/Widget.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "ui/WindowDump.h"
 #include "world/Hero.h"
 
 namespace storetest {
@@ -267,6 +268,10 @@ TEST_F(StorePeerTest, AFashionPrizeAsksForItsExpiryAtEveryRedraw) {
     EXPECT_TRUE(prize->m_time->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(prize->m_timeout->GetGameObject()->ActiveSelf());
     EXPECT_EQ(prize->m_time->Text(), "valid until:" + CTimeZoneMgr::GetDateTimeByStamp(kFuture).ToString());
+    const std::string dump = CodeShare::WindowDump::Dump();
+    EXPECT_NE(dump.find("time [Label \"valid until:" + CTimeZoneMgr::GetDateTimeByStamp(kFuture).ToString() + "\"]"),
+              std::string::npos)
+        << dump;
     prize->Dirty(true);
     ASSERT_TRUE(Pump([&] { return Requests(599).size() == 2; })) << peer->Output();
     Finish();

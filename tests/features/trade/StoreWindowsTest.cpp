@@ -257,10 +257,16 @@ TEST_F(StoreWindowsTest, FilterRecordsDetailsPanelCashStoreAndConsignmentCategor
     details->m_lblCount->SetValue("1");
     details->MinusCount();
     EXPECT_EQ(details->mBuyArg->buyCount, 1u);
-    details->m_lblCount->SetValue("abc");
+    details->m_lblCount->SetValue("3");
     details->OnInputChange();
+    EXPECT_EQ(details->mBuyArg->buyCount, 3u);
+    // Typed letters, as a player types them into the count field: the count goes back to 1.
+    const std::string typed = stage->Run(bus, "wait 0.1\ntype details/count abc\ndump\n");
     EXPECT_EQ(details->mBuyArg->buyCount, 1u) << "letters give 1";
     EXPECT_EQ(details->m_lblCount->Value(), "1");
+    EXPECT_NE(typed.find("== details =="), std::string::npos) << typed;
+    EXPECT_EQ(typed.find("abc"), std::string::npos) << typed;
+    EXPECT_NE(typed.find("spend [Label \"7\"]"), std::string::npos) << "one at 7\n" << typed;
 
     for (uint32_t itemId : {7u, 0u}) {
         plaf::GameObject* viewObj = plaf::GameObject::Create("cash");
@@ -282,6 +288,30 @@ TEST_F(StoreWindowsTest, FilterRecordsDetailsPanelCashStoreAndConsignmentCategor
     const zov_ShopTableData auction(2, 1, zov_ShopTableData::ShopType::Auction);
     EXPECT_EQ(auction.m_CategoryOfTable, 2);
     EXPECT_EQ(auction.m_type, 2u);
+}
+
+TEST_F(StoreWindowsTest, TheCashStoreViewOpenedForAnItemClosesOnAConfirmedBuy) {
+    // The view's line of the dump ends in "open" or "closed".
+    const auto state = [](const std::string& dump) {
+        const size_t at = dump.find("wupa_CashStoreView kind=157");
+        if (at == std::string::npos) return std::string("none");
+        const std::string line = dump.substr(at, dump.find('\n', at) - at);
+        return line.substr(line.rfind(' ') + 1);
+    };
+    for (uint32_t itemId : {7u, 0u}) {
+        CodeShare::UIMainLayer::Instance()->PushForm("wupa_CashStoreView", std::make_shared<CodeShare::FormParamter>(itemId));
+        const std::string opened = stage->Run(bus, "wait-window wupa_CashStoreView 1\ndump\n");
+        ASSERT_EQ(state(opened), "open") << opened;
+        EXPECT_EQ(itemwindowtest::Occurrences(opened, "[Sprite store_cell_bg"), 12u) << "twelve empty cells\n" << opened;
+        EXPECT_NE(opened.find("newGoods [Sprite tab_bg a=1.00] [Toggle on]"), std::string::npos) << "the first class\n" << opened;
+        auto* view = itemwindowtest::Window<wupa_CashStoreView>("wupa_CashStoreView");
+        ASSERT_NE(view, nullptr);
+        view->BuyConfirm(1, 1);
+        const std::string after = stage->Run(bus, "wait 0.1\ndump\n");
+        EXPECT_EQ(state(after), itemId != 0 ? "closed" : "open") << itemId << "\n" << after;
+        if (auto* open = itemwindowtest::Window<wupa_CashStoreView>("wupa_CashStoreView"); open && !open->IsClosed()) open->Close();
+        stage->Run(bus, "wait 0.1\n");
+    }
 }
 
 TEST_F(StoreWindowsTest, RefreshTimesPickTheNearestAndFallBackToThePassedMarker) {

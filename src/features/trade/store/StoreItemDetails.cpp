@@ -33,6 +33,13 @@ std::optional<uint32_t> StoreItemDetails::ReadCount(std::string_view text) {
     return value;
 }
 
+void StoreItemDetails::OnFirstFrame() {
+    if (plaf::InputField* field = m_lblCount.Get())
+        field->onSubmit.push_back([self = plaf::Ref<StoreItemDetails>(this)](const std::string&) {
+            if (StoreItemDetails* details = self.Get()) details->OnInputChange();
+        });
+}
+
 void StoreItemDetails::OnEnabled() {
     Hero::Instance().AddAttrEventHandlerOfObj(this, [this](uint32_t attr) { myOnAttrDataChanged(attr); });
 }

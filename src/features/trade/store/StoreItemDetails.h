@@ -47,6 +47,8 @@ public:
     static std::optional<uint32_t> ReadCount(std::string_view text);
 
 protected:
+    // Binds the count field's typed input to OnInputChange once its fields are set.
+    void OnFirstFrame() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
