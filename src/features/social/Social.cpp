@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "buffer/NetBuffer.h"
+#include "app/StringBuilderManager.h"
 #include "app/Utils.h"
 #include "data/DataNames.h"
 #include "data/GameConfig.h"
@@ -235,7 +236,8 @@ void Social::AddFriendList(ObjGUID guid, const std::string& name) {
         DataNames::GetText4UI(kAddIgnoredQuestion), DataNames::GetText4UI(kQuestionNoText), nullptr,
         DataNames::GetText4UI(kQuestionYesText), [self = weak_from_this(), guid, name](MessageBox*) {
             if (const auto social = self.lock()) social->SendAddFriend(guid, name, true);
-        });
+        },
+        nullptr, nullptr, true, true);
 }
 
 void Social::SendAddFriend(ObjGUID guid, const std::string& name, bool askedFirst) {

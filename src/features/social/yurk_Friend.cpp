@@ -37,8 +37,10 @@ void yurk_Friend::RecountRedDots() {
     const bool wasOpen = main->GetFormFromStack(kFriendsForm) != nullptr;
     yurk_Friend* view = Instance();
     if (view) view->UpdateAddRedDot();
-    if (!wasOpen)
-        if (CodeShare::Form* opened = main->GetFormFromStack(kFriendsForm)) opened->Close();
+    if (wasOpen) return;
+    CodeShare::Form* opened = main->GetFormFromStack(kFriendsForm);
+    if (opened && main->TopForm() == opened) main->PopForm();  // the window below shows again
+    else if (opened) opened->Close();
 }
 
 void yurk_Friend::OnClickAddFriend() { Push(kAddFriendsForm); }
