@@ -57,8 +57,32 @@ struct CMsgSocialSearchCharacter : NetMessage {
     NET_MESSAGE(CMsgSocialSearchCharacter, CMSG_SOCIAL_SEARCH_CHARACTER, CMSGSOCIALSEARCHCHARACTER_FIELDS)
 };
 
+// 352 to 355 and 360, requests {ObjGUID}: ignore a player, remove a friend, an ignored player
+// or a foe, delete the private-chat lines with a partner (its reply: u32 result, 0 success).
+struct CMsgSocialAddIgnore : NetMessage {
+    NET_MESSAGE(CMsgSocialAddIgnore, CMSG_SOCIAL_ADD_IGNORE, CMSGSOCIALTARGET_FIELDS)
+};
+struct CMsgSocialRemoveFriend : NetMessage {
+    NET_MESSAGE(CMsgSocialRemoveFriend, CMSG_SOCIAL_REMOVE_FRIEND, CMSGSOCIALTARGET_FIELDS)
+};
+struct CMsgSocialRemoveIgnore : NetMessage {
+    NET_MESSAGE(CMsgSocialRemoveIgnore, CMSG_SOCIAL_REMOVE_IGNORE, CMSGSOCIALTARGET_FIELDS)
+};
+struct CMsgSocialRemoveFoe : NetMessage {
+    NET_MESSAGE(CMsgSocialRemoveFoe, CMSG_SOCIAL_REMOVE_FOE, CMSGSOCIALTARGET_FIELDS)
+};
+struct CMsgSocialRemoveChatList : NetMessage {
+    NET_MESSAGE(CMsgSocialRemoveChatList, CMSG_SOCIAL_REMOVE_CHAT_LIST, CMSGSOCIALTARGET_FIELDS)
+};
+// 358, a request with an empty body: the recommended players, their records to the end.
+struct CMsgSocialRecommendFriend : NetMessage {
+    NET_MESSAGE(CMsgSocialRecommendFriend, CMSG_SOCIAL_RECOMMEND_FRIEND, CMSGSOCIALPULL_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using ChatMessageTypes = netmsg::TypeList<CMsgChatMessage, CMsgSocialFriendApplicationRes, CMsgSocialPullFriend,
                                           CMsgSocialPullIgnore, CMsgSocialPullFoe, CMsgSocialPullChat,
                                           CMsgSocialPullApply, CMsgSocialAddFriend, CMsgSocialRemoveApply,
-                                          CMsgSocialSearchCharacter>;
+                                          CMsgSocialSearchCharacter, CMsgSocialAddIgnore, CMsgSocialRemoveFriend,
+                                          CMsgSocialRemoveIgnore, CMsgSocialRemoveFoe, CMsgSocialRemoveChatList,
+                                          CMsgSocialRecommendFriend>;

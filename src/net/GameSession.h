@@ -186,6 +186,17 @@ public:
     void SendRemoveApplication(ObjGUID target, SocialAnswer onReply);
     // 357, a request {string}: the players found by that name.
     void SendSearchCharacter(const std::string& text, SocialAnswer onReply);
+    // 352, a request {ObjGUID}: ignore the player; `onReply` runs with the reply.
+    void SendAddIgnore(ObjGUID target, SocialAnswer onReply);
+    // Plain requests {ObjGUID} (a failure is only logged): 353 remove a friend, 354 an ignored
+    // player, 355 a foe, 360 the private-chat lines with a partner.
+    using SocialBody = std::function<void(NetBuffer& body, bool eof)>;
+    void SendRemoveFriend(ObjGUID target, SocialBody onReply);
+    void SendRemoveIgnore(ObjGUID target, SocialBody onReply);
+    void SendRemoveFoe(ObjGUID target, SocialBody onReply);
+    void SendRemoveChatList(ObjGUID target, SocialBody onReply);
+    // 358, a plain request with an empty body: the recommended players.
+    void SendGetRecommendList(SocialBody onReply);
 
     // --- the mail box (GameSessionMail.cpp); 59, one-way, the i32 request kind first ---
     // Kind 1: the mail list.

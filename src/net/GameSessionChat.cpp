@@ -51,3 +51,27 @@ void GameSession::SendSearchCharacter(const std::string& text, SocialAnswer onRe
     request.text = text;
     AsyncRPCInvoke(PackMessage(request), std::move(onReply));
 }
+
+void GameSession::SendAddIgnore(ObjGUID target, SocialAnswer onReply) {
+    AsyncRPCInvoke(PackMessage(SocialTarget<CMsgSocialAddIgnore>(target)), std::move(onReply));
+}
+
+void GameSession::SendRemoveFriend(ObjGUID target, SocialBody onReply) {
+    AsyncRPCInvoke(PackMessage(SocialTarget<CMsgSocialRemoveFriend>(target)), std::move(onReply));
+}
+
+void GameSession::SendRemoveIgnore(ObjGUID target, SocialBody onReply) {
+    AsyncRPCInvoke(PackMessage(SocialTarget<CMsgSocialRemoveIgnore>(target)), std::move(onReply));
+}
+
+void GameSession::SendRemoveFoe(ObjGUID target, SocialBody onReply) {
+    AsyncRPCInvoke(PackMessage(SocialTarget<CMsgSocialRemoveFoe>(target)), std::move(onReply));
+}
+
+void GameSession::SendRemoveChatList(ObjGUID target, SocialBody onReply) {
+    AsyncRPCInvoke(PackMessage(SocialTarget<CMsgSocialRemoveChatList>(target)), std::move(onReply));
+}
+
+void GameSession::SendGetRecommendList(SocialBody onReply) {
+    AsyncRPCInvoke(PackMessage(CMsgSocialRecommendFriend{}), std::move(onReply));
+}

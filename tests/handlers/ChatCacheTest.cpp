@@ -152,7 +152,7 @@ TEST_F(ChatCacheTest, EveryListIsTrimmedToTheGlobalLimitPlusTheArrival) {
 }
 
 TEST_F(ChatCacheTest, IgnoredPlayersSystemLinesAndNotices) {
-    HeroSocial().m_ignoreList.insert(kBob);
+    HeroSocial().m_ignoreList[kBob] = std::make_shared<IgnoreInfo>();
     Add(ChannelType::tWorld, kBob, "Bob", "spam");
     EXPECT_TRUE(Cache()._localChatCache.empty());
     EXPECT_TRUE(Cache()._localChatCacheServer.empty());

@@ -155,7 +155,7 @@ TEST_F(ChatSocialHandlersTest, LinksShowTheirRecordsRichTextOnlyWhereOneFits) {
 }
 
 TEST_F(ChatSocialHandlersTest, IgnoredSendersAreDroppedBeforeTheirLinksAndAbsentSpeakersGetNoBubble) {
-    HeroSocial().m_ignoreList.insert(kBob);
+    HeroSocial().m_ignoreList[kBob] = std::make_shared<IgnoreInfo>();
     const json links = Join(Position(), Thing(16, 12));
     EXPECT_EQ(RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tSpeak, kBob, "Bob", "spam", links)), Size(links));
     EXPECT_TRUE(Chat().m_lines.empty());

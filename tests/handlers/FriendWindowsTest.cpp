@@ -99,7 +99,7 @@ TEST_F(FriendWindowsTest, TheAddFriendWindowSearchesHidesTheBlackListAndAdds) {
     ScriptSession session(*this, json{{"steps", steps}});
     ASSERT_TRUE(Until(session, [&] { return session.client.connects > 0; }));
     HeroSocial().m_friendList[kBob] = std::make_shared<FriendInfo>();
-    HeroSocial().m_ignoreList.insert(kCat);
+    HeroSocial().m_ignoreList[kCat] = std::make_shared<IgnoreInfo>();
 
     ASSERT_NE(Main().PushForm("AddFriendsForm", nullptr), nullptr) << Logged();
     Step();

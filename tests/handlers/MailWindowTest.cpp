@@ -205,6 +205,7 @@ TEST_F(MailWindowTest, TheComposeFormSendsToAPickedFriendOrATypedName) {
     HeroSocial().m_friendList[kBob] = std::make_shared<FriendInfo>();
     HeroSocial().m_friendList[kBob]->m_guid = kBob;
     HeroSocial().m_friendList[kBob]->m_CharacterName = "Bob";
+    HeroSocial().m_friendList[kBob]->m_intimacy = 10;  // Bob first in the friend order
     HeroSocial().m_friendList[kCat] = std::make_shared<FriendInfo>();
     HeroSocial().m_friendList[kCat]->m_guid = kCat;
     HeroSocial().m_friendList[kCat]->m_CharacterName = "Cat";

@@ -1955,10 +1955,14 @@ STEPS["activity_tips"] = step_activity_tips
 # Requests, each with the u64 sn after its body ("sn"; an `expect` with rpc has taken it off
 # already): 342 to 346 the friend, ignore, foe, recent-chat and application lists (empty
 # bodies); 348 add a friend and 356 remove an application {u64 guid}; 350 the answer to an
-# application {u64 guid, bool accept}; 357 the player search {string text}. A script answers
+# application {u64 guid, bool accept}; 357 the player search {string text}; 352 to 355 ignore a
+# player and remove a friend, an ignored player, a foe, 360 delete a partner's chat lines
+# {u64 guid}; 358 the recommended players (empty body). A script answers
 # them with reply_rpc.
 SOCIAL_REQUESTS = {342: [], 343: [], 344: [], 345: [], 346: [], 348: [("guid", "u64")],
-                   350: [("guid", "u64"), ("accept", "bool")], 356: [("guid", "u64")], 357: [("text", "string")]}
+                   350: [("guid", "u64"), ("accept", "bool")], 356: [("guid", "u64")], 357: [("text", "string")],
+                   352: [("guid", "u64")], 353: [("guid", "u64")], 354: [("guid", "u64")], 355: [("guid", "u64")],
+                   358: [], 360: [("guid", "u64")]}
 _decode_known_before_social = decode_known
 
 

@@ -1,5 +1,6 @@
 #include "features/social/yurk_Friend.h"
 
+#include "ui/Form.h"
 #include "ui/UIMainLayer.h"
 
 namespace {
@@ -28,6 +29,18 @@ yurk_Friend* yurk_Friend::Instance() {
     if (!main) return nullptr;
     if (!main->GetFormFromStack(kFriendsForm) && !main->PushForm(kFriendsForm, nullptr)) return nullptr;
     return gFriendView;
+}
+
+void yurk_Friend::RecountRedDots() {
+    CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
+    if (!main) return;
+    const bool wasOpen = main->GetFormFromStack(kFriendsForm) != nullptr;
+    yurk_Friend* view = Instance();
+    if (view) view->UpdateAddRedDot();
+    if (wasOpen) return;
+    CodeShare::Form* opened = main->GetFormFromStack(kFriendsForm);
+    if (opened && main->TopForm() == opened) main->PopForm();  // the window below shows again
+    else if (opened) opened->Close();
 }
 
 void yurk_Friend::OnClickAddFriend() { Push(kAddFriendsForm); }

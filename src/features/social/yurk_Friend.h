@@ -14,6 +14,13 @@ public:
     // The view, opening "QIR_FriendsTableForm" first when it is not on the main stack; null
     // without a main layer or when the window cannot be opened.
     static yurk_Friend* Instance();
+    // The social lists ask the view to recount its red dots; the stand-in counts the asks
+    // over all views.
+    void UpdateAddRedDot() { ++redDotRecounts; }
+    static inline int redDotRecounts = 0;
+    // Asks the view (Instance) to recount; a friends window opened only for that is closed
+    // again at once.
+    static void RecountRedDots();
     void OnClickAddFriend();     // "AddFriendsForm"
     void OnClickApplication();  // "ApplicationFriendsForm"
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
