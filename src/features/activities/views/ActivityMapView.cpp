@@ -89,6 +89,11 @@ void ActivityMapView::InitAllCalenderData() {
             allData.push_back(std::make_shared<ReplicaData>(activity, services->u32Vals[i]));
         }
     }
+    ListenToSelection();
+}
+
+// Set again at every open: the list's field may be bound only after the creation hook ran.
+void ActivityMapView::ListenToSelection() {
     if (CodeShare::UIItemGrid* grid = copyGrid.Get()) {
         plaf::Ref<ActivityMapView> self = this;
         grid->_OnSelect = [self](CodeShare::UIItemSlot* slot) {
@@ -99,10 +104,12 @@ void ActivityMapView::InitAllCalenderData() {
 
 void ActivityMapView::OnOpen() {
     TableForm::OnOpen();
+    ListenToSelection();
     m_curActvtID = 0;
     ActivityMgr::Instance().GetActivityData();
     m_isShowTime = true;
     ChangeActvtShowStatus();
+    Dirty(false);  // the list again, with entry 0 selected
 }
 
 void ActivityMapView::OnReset() {
@@ -240,7 +247,7 @@ void ActivityMapView::OnClickGotoActvt() {
         if (!transmit || transmit->toMapId != here)
             if (GameSession* session = GameSession::Instance()) session->SendTeleportDestination(activity->mapID, true);
     }
-    Close();
+    SafeClose(this, true);
 }
 
 // Clock minutes throughout: the join and wait spans are added to the opening time as minutes,
@@ -279,7 +286,7 @@ void ActivityMapView::ThinkTime() {
 bool ActivityMapView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnClickGotoActvt") OnClickGotoActvt();
     else if (message == "OnClickChangeShowStatus") OnClickChangeShowStatus();
-    else if (message == "OnClickClose") Close();
+    else if (message == "OnClickClose") SafeClose(this, true);
     else return false;
     return true;
 }

@@ -63,6 +63,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void ListenToSelection();
+
     CodeShare::UIItemDataList mLevels;
     CodeShare::UIItemDataList mTimes;
     CodeShare::UIItemDataList mRewards;
