@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "data/rows/NpcFunctionRows.h"
+#include "features/activities/views/ActivityHallClasses.h"
 #include "features/activities/views/ActivityManager.h"
 #include "features/activities/views/ActivityViewClasses.h"
 #include "features/activities/views/InstanceViewClasses.h"
@@ -50,6 +51,8 @@ void Install() {
     // The timed-instance side panels and result windows.
     InstanceViewClasses::Register();
     RegisterArgTexts(true);
+    // The activity map and the hall.
+    ActivityHallClasses::Register();
     gFills.Fill(NpcClickHooks::Get().ShowActivityForm, &ActivityManager::ShowActivityForm);
 }
 
