@@ -593,6 +593,57 @@ json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "s
           + [{"stringID": (1019 << 32) | 3001, "stringEN": "Potions", "stringCN": "Potions", "stringVN": "Potions"}],
           open(path, "w"))
 DBSTORE
+# The NPC services (list "npc_services"): the ferryman 9301 (its head icon 93010; reached from
+# anywhere near) with a chat (row 9311, button 1) and a coachman (row 9312, button 2) whose group 9 holds the
+# teleport row 9000 to point 56 for every career from level 1; both show branch 9321's text.
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/spawns.layout \
+    tests/fixtures/layouts/creatures.layout "$RUN" <<'DBNPCSERVICES'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+functions, spawns, creatures = (LayoutRows(path).row for path in sys.argv[1:4])
+run = sys.argv[4]
+path = os.path.join(run, "db_eidolons.json")
+json.dump(json.load(open(path)) + [creatures("CharPrototype", {"charTypeId": 9301, "iconId": 93010,
+                                                                 "interactiveBestDist": 1000})],
+          open(path, "w"))
+path = os.path.join(run, "db_textures.json")
+json.dump(json.load(open(path)) + [{"Id": 93010, "strFile": "Icon/npc_9301"}], open(path, "w"))
+json.dump([functions("npc_function", {"Id": 9311, "protoIDs": [9301], "buttonSort": 1, "funcType": 1,
+                                      "funcVParams1": [9321]}),
+           functions("npc_function", {"Id": 9312, "protoIDs": [9301], "buttonSort": 2, "funcType": 3,
+                                      "funcParam1": 9, "funcVParams1": [9321]})],
+          open(os.path.join(run, "db_npc_functions.json"), "w"))
+json.dump([functions("npc_function_branch", {"Id": 9321})], open(os.path.join(run, "db_npc_branches.json"), "w"))
+json.dump([spawns("limitless_transmit", {"ID": 9000, "transmitGroup": 9, "transmitType": 1, "transmitPlace": 56,
+                                         "vocation": [1, 2, 3], "levelReq": [1, 1, 1]})],
+          open(os.path.join(run, "db_transmits.json"), "w"))
+json.dump([spawns("TeleportPoint", {"Id": 56, "name": "Harbour", "map_id": 5})],
+          open(os.path.join(run, "db_teleport_points.json"), "w"))
+texts = {(8 << 32) | 9301: "Ferryman", (1015 << 32) | 9321: "Where to, traveller?"}
+path = os.path.join(run, "db_texts.json")
+json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in texts.items()],
+          open(path, "w"))
+DBNPCSERVICES
+# The quest walk (list "quest_walk"): the road's guide (prototype 9302, neutral) gives the main-line
+# quest 902.
+$PY - tests/fixtures/layouts/quests.layout tests/fixtures/layouts/creatures.layout "$RUN" <<'DBQUESTWALK'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+row, creatures, run = LayoutRows(sys.argv[1]).row, LayoutRows(sys.argv[2]).row, sys.argv[3]
+path = os.path.join(run, "db_quests.json")
+quests = json.load(open(path))
+for quest in quests:
+    if quest["questTypeID"] == 902:
+        quest["questPublisher"] = row("QuestObjInst", {"objType": 4, "objID": 9302})
+json.dump(quests, open(path, "w"))
+path = os.path.join(run, "db_eidolons.json")
+json.dump(json.load(open(path)) + [creatures("CharPrototype", {"charTypeId": 9302, "iconId": 93010})], open(path, "w"))
+path = os.path.join(run, "db_texts.json")
+json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9302, "stringEN": "Guide", "stringCN": "Guide", "stringVN": "Guide"}],
+          open(path, "w"))
+DBQUESTWALK
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -603,7 +654,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/gems.layout --layout tests/fixtures/layouts/attributes.layout \
     --layout tests/fixtures/layouts/quests.layout --layout tests/fixtures/layouts/item_sources.layout \
     --layout tests/fixtures/layouts/pets.layout --layout tests/fixtures/layouts/activity_hall.layout \
-    --layout tests/fixtures/layouts/auction_shop.layout db --configure \
+    --layout tests/fixtures/layouts/auction_shop.layout \
+    --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "TableFormConfig:1" --values "TableFormConfig:$RUN/db_table_forms.json" \
@@ -637,7 +689,11 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "CharPrototype:$(rows_in "$RUN/db_eidolons.json")" --values "CharPrototype:$RUN/db_eidolons.json" \
     --table "activity_prototype:$(rows_in "$RUN/db_activities.json")" --values "activity_prototype:$RUN/db_activities.json" \
     --table "shop_prototype:$(rows_in "$RUN/db_shop.json")" --values "shop_prototype:$RUN/db_shop.json" \
-    --table "Store_Type_Label:$(rows_in "$RUN/db_store_labels.json")" --values "Store_Type_Label:$RUN/db_store_labels.json"
+    --table "Store_Type_Label:$(rows_in "$RUN/db_store_labels.json")" --values "Store_Type_Label:$RUN/db_store_labels.json" \
+    --table "npc_function:$(rows_in "$RUN/db_npc_functions.json")" --values "npc_function:$RUN/db_npc_functions.json" \
+    --table "npc_function_branch:$(rows_in "$RUN/db_npc_branches.json")" --values "npc_function_branch:$RUN/db_npc_branches.json" \
+    --table "limitless_transmit:$(rows_in "$RUN/db_transmits.json")" --values "limitless_transmit:$RUN/db_transmits.json" \
+    --table "TeleportPoint:$(rows_in "$RUN/db_teleport_points.json")" --values "TeleportPoint:$RUN/db_teleport_points.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

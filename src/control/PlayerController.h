@@ -226,6 +226,8 @@ public:
     void MouseUp(const plaf::Vector3& screen);
     void MouseClick(const plaf::Vector3& screen);
     void ClickOnRoad(const plaf::Vector3& pos);
+    // A tap that hit a creature: walks to one that is out of reach, else clicks it.
+    void TapCreature(CreatureController& creature);
     bool IsNeedMoveToCreature(const CreatureController& creature) const;
     void MouseScale(float scale);
     void MouseRotate(const plaf::Vector3& delta);

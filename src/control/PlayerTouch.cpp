@@ -230,17 +230,19 @@ void PlayerController::MouseClick(const plaf::Vector3&) {
             if (auto* shop = parent->GetComponent<OfflinePlayerShopShow>()) shop->OnMessage("OnClick", {});
         }
     } else if (layer == plaf::LayerMask::NameToLayer("CreatureLayer")) {
-        auto* creature = dynamic_cast<CreatureController*>(tapped);
-        if (!creature) return;
-        if (IsNeedMoveToCreature(*creature)) {
-            if (hero) hero->RunMoveToLocatable(creature);
-        } else {
-            ClickLocatable(creature);
-        }
+        if (auto* creature = dynamic_cast<CreatureController*>(tapped)) TapCreature(*creature);
     } else if (layer == plaf::LayerMask::NameToLayer("WallLayer")) {
         return;
     } else {
         ClickOnRoad(hit.point);
+    }
+}
+
+void PlayerController::TapCreature(CreatureController& creature) {
+    if (IsNeedMoveToCreature(creature)) {
+        if (HeroController* hero = LocalHero()) hero->RunMoveToLocatable(&creature);
+    } else {
+        ClickLocatable(&creature);
     }
 }
 

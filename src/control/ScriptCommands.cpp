@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ObjectRef.h"
+#include "world/CreatureController.h"
 #include "ui/UiScript.h"
 #include "world/Hero.h"
 
@@ -93,6 +94,30 @@ void AutoCombat(const UiScript::CommandCall& call) {
         plaf::Log::Info("auto combat: off");
     }
 }
+// A tap on the creature of id GUID (waited for up to SECONDS, default 10) as a tap that hit its
+// body: the hero walks to it when it is out of reach, else clicks it. The headless world draws
+// no creature bodies to aim a screen tap at.
+void TapCreature(const UiScript::CommandCall& call) {
+    if (call.args.empty() || call.args.size() > 2) throw std::runtime_error("usage: tap-creature GUID [SECONDS]");
+    const double number = UiScript::Number(call.args[0]);
+    if (number < 0) throw std::runtime_error("not a creature id: " + call.args[0]);
+    const ObjGUID guid(static_cast<uint64_t>(number));
+    const double end = call.now() + (call.args.size() == 2 ? UiScript::Number(call.args[1]) : 10.0);
+    const auto find = [guid] {
+        AppGame* app = AppGame::Instance();
+        return app ? app->GetController<CreatureController>(guid) : nullptr;
+    };
+    CreatureController* creature = find();
+    while (!creature && call.now() < end) {
+        call.frame();
+        creature = find();
+    }
+    if (!creature) throw std::runtime_error("no creature " + call.args[0]);
+    HeroController* hero = HeroControllerNow();
+    if (!hero) throw std::runtime_error("no hero to tap with");
+    hero->TapCreature(*creature);
+    call.frame();
+}
 } // namespace
 
 bool IsHeroInWorld() { return GameState::Instance().IsInWorld && Hero::Instance().IsAddToWorld(); }
@@ -101,12 +126,14 @@ void Register() {
     UiScript::RegisterCommand("joystick", &Joystick);
     UiScript::RegisterCommand("wait-state", &WaitState);
     UiScript::RegisterCommand("auto-combat", &AutoCombat);
+    UiScript::RegisterCommand("tap-creature", &TapCreature);
 }
 
 void Unregister() {
     UiScript::UnregisterCommand("joystick");
     UiScript::UnregisterCommand("wait-state");
     UiScript::UnregisterCommand("auto-combat");
+    UiScript::UnregisterCommand("tap-creature");
 }
 
 } // namespace ControlScriptCommands

@@ -3,7 +3,7 @@
 //   wait-window NAME [SECONDS] | expect PATH "TEXT" | open NAME | dump | tap X Y | pinch DX
 //   step NAME
 // and the named commands later folders add at start-up (RegisterCommand), such as
-//   joystick DX DZ SECONDS | wait-state in-world [SECONDS]
+//   joystick DX DZ SECONDS | wait-state in-world [SECONDS] | tap-creature GUID [SECONDS]
 // "tap X Y" is a device touch at screen pixel X, Y, down one frame and up the next; "pinch DX"
 // spreads two fingers (DX pixels in all; negative closes them) on the right of the screen.
 // "click PATH X Y" touches the point X, Y (in the object's own units) from its position;

@@ -62,6 +62,8 @@ RED_FORTRESS_STEP = "ui script: step red fortress\n"
 CHAT_STEP = "ui script: step chat\n"
 NPC_TALK_STEP = "ui script: step npc talk\n"
 STORE_STEP = "ui script: step store\n"
+NPC_SERVICES_STEP = "ui script: step npc services\n"
+QUEST_WALK_STEP = "ui script: step quest walk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 
@@ -414,11 +416,14 @@ class MainJob(unittest.TestCase):
         self.assertAlmostEqual(target[2], 20, delta=0.05)
         starts = [r["decoded"] for r in self.map_five_received() if r["opcode"] == 35]
         self.assertGreaterEqual(len(starts), 2, "the tap on the full map starts a second walk")
-        self.assertAlmostEqual(starts[-1]["tgt_pos"][0], target[0], places=2)
-        self.assertAlmostEqual(starts[-1]["tgt_pos"][2], target[2], places=2)
+        # Later steps walk elsewhere on map 5 (the quest walk): the full map's walk is the last
+        # start towards the tapped point.
+        tapped = [i for i, start in enumerate(starts) if abs(start["tgt_pos"][0] - target[0]) < 0.01
+                  and abs(start["tgt_pos"][2] - target[2]) < 0.01]
+        self.assertGreater(tapped[-1] if tapped else 0, 0, "a walk after the first goes to the tapped point")
         opcodes = [r["opcode"] for r in self.map_five_received()]
-        last_start = len(opcodes) - 1 - opcodes[::-1].index(35)
-        self.assertIn(36, opcodes[last_start:], "a path sync during the full map's walk")
+        full_map_start = [i for i, opcode in enumerate(opcodes) if opcode == 35][tapped[-1]]
+        self.assertIn(36, opcodes[full_map_start:], "a path sync during the full map's walk")
 
     def test_the_auto_fight_tab_shows_the_skill_slots_and_the_offline_time(self):
         dumps = [d for d in self.world_dumps() if self.window(d, "SettingForm")]
@@ -677,6 +682,34 @@ class MainJob(unittest.TestCase):
         self.assertEqual(asked, [3, 5, 8], "one sell list per configured store type")
         buys = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 292]
         self.assertEqual(buys, [{"goods_id": 30001, "count": 1}])
+
+    def test_a_tap_on_the_ferryman_opens_its_chat_under_its_teleport_and_teleports(self):
+        (shown,) = self.step_dumps(NPC_SERVICES_STEP)
+        self.assertRegex(shown, r"#\d+ NpcSmallChatForm kind=1023 depth=\d+ open\n(?:[^\n]*\n)*?"
+                                r"#\d+ NpcTeleportChatForm kind=1022 depth=\d+ open\n", "the teleport above the small talk")
+        self.assertRegex(self.window(shown, "NpcSmallChatForm"), r"npcName \[Label \"Ferryman\"\]\n(?:[^\n]*\n)*?"
+                                                                 r"\s+content \[Label \"Where to, traveller\?\"\]")
+        npc = 281513631416352
+        self.assertEqual([r["decoded"] for r in self.received() if r["opcode"] == 131],
+                         [{"npc": npc, "npc_function": 9312, "teleport_point": 56}])
+        talk = [r["decoded"]["talking"] for r in self.received() if r["opcode"] == 144 and r["decoded"]["npc"] == npc]
+        self.assertIn(True, talk, "the heartbeat while the windows show")
+        self.assertEqual(talk[-1], False, "the close ends the talk")
+        self.assertEqual(talk[talk.index(False):], [False] * (len(talk) - talk.index(False)), "nothing true after it")
+
+    def test_the_trackers_takeable_quest_is_walked_to_its_giver_and_the_book_opens(self):
+        accepted, book = self.step_dumps(QUEST_WALK_STEP)
+        self.assertRegex(accepted, r"== unstacked ==\n(?:[^\n]*\n)*?#\d+ QuestPrompt kind=601 depth=\d+ open\n",
+                         "the accepted-quest banner")
+        self.assertRegex(accepted, r"== quests ==\n(?:[^\n]*\n)*?quest key=5 type=902 status=0 ", "902 held as accepted")
+        asked = [r["decoded"] for r in self.received() if r["opcode"] == 120]
+        self.assertEqual({k: v for k, v in asked[0].items() if k != "sn"}, {"quest_key": 0, "quest_type": 902, "nav_idx": -1},
+                         "the takeable quest's giver asked")
+        self.assertEqual([r["decoded"] for r in self.received() if r["opcode"] == 106],
+                         [{"npc": 281513631416353, "quest_type": 902}], "accepted at the giver the server named")
+        step_log = self.log[self.log.index(QUEST_WALK_STEP):].split(STEP_START, 1)[0]
+        self.assertIn("auto-way: arrived at ", step_log, "the hero walked there")
+        self.assertRegex(self.window(book, "RoleTaskForm"), r"pages\n\s+MainLineTaskView\n", "the book on its main-line page")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
