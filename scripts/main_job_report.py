@@ -90,6 +90,8 @@ CHECKS = {
     "store": [("received", 290, 1, {"store_type": 3}), ("received", 290, 1, {"store_type": 5}),
               ("received", 290, 1, {"store_type": 8}), ("received", 292, 1, {"goods_id": 30001, "count": 1}),
               ("dump", "main", "qir_StoreView kind=157"), ("dump", "main", 'left [Label "7"]')],
+    "camps": [("received", 436, 1, {"camp": 1}), ("dump", "main", "FamilyRankForm kind=1060"),
+              ("dump", "main", 'rank [Label "My rank: 2"]'), ("dump", "main", 'playerName [Label "Cato"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

@@ -64,6 +64,7 @@ NPC_TALK_STEP = "ui script: step npc talk\n"
 STORE_STEP = "ui script: step store\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
+CAMPS_STEP = "ui script: step camps\n"
 
 
 class MainJob(unittest.TestCase):
@@ -677,6 +678,16 @@ class MainJob(unittest.TestCase):
         self.assertEqual(asked, [3, 5, 8], "one sell list per configured store type")
         buys = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 292]
         self.assertEqual(buys, [{"goods_id": 30001, "count": 1}])
+
+    def test_the_camp_button_shows_the_camps_ranking(self):
+        (shown,) = self.step_dumps(CAMPS_STEP)
+        window = self.window(shown, "FamilyRankForm")
+        self.assertIn('rank [Label "My rank: 2"]', window, "the own rank line")
+        self.assertRegex(window, r"list\n(?:[^\n]*\n)*?\s+rankLbl \[Label \"No.1\"\]\n(?:[^\n]*\n)*?\s+playerName \[Label \"Dora\"\]"
+                                 r"(?:[^\n]*\n)*?\s+playerName \[Label \"Ann\"\](?:[^\n]*\n)*?\s+playerName \[Label \"Cato\"\]",
+                         "the three ranked players in their order")
+        asked = [r["decoded"]["camp"] for r in self.received() if r["opcode"] == 436]
+        self.assertEqual(asked, [1], "the hero's camp")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
