@@ -99,6 +99,8 @@ CHECKS = {
                    ("received", 106, 1, {"npc": 281513631416353, "quest_type": 902}),
                    ("dump", "unstacked", "QuestPrompt kind=601"), ("dump", "main", "RoleTaskForm kind=1070"),
                    ("dump", "main", "MainLineTaskView")],
+    "camps": [("received", 436, 1, {"camp": 1}), ("dump", "main", "FamilyRankForm kind=1060"),
+              ("dump", "main", 'rank [Label "My rank: 2"]'), ("dump", "main", 'playerName [Label "Cato"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

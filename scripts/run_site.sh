@@ -644,6 +644,19 @@ path = os.path.join(run, "db_texts.json")
 json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9302, "stringEN": "Guide", "stringCN": "Guide", "stringVN": "Guide"}],
           open(path, "w"))
 DBQUESTWALK
+# The camp ranking: ten ranks in the list's first three rank titles (global value 65: 3 listed,
+# bounds 1, 2, 3 and 10), one score title (66); the window's rank and row texts.
+$PY - "$RUN" <<'DBCAMPS'
+import json, os, sys
+run = sys.argv[1]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_globals.json", [{"Id": 65, "value": 3, "u32Vals": [1, 2, 3, 10]}, {"Id": 66, "u32Vals": [100]}])
+texts = {12716: "My rank: {0}", 8060: "Not ranked", 12714: "No.{0}", 12715: "No.{0}-{1}", 12719: "{0} players",
+         12720: "Score {0}-{1}", 7027: "Join a camp first."}
+extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
+DBCAMPS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

@@ -251,6 +251,14 @@ public:
     // GameSessionHooks::ReadAllWarehouseMembers.
     void SendRPCgetallWarehouse();
 
+    // --- the camps (GameSessionGuild.cpp) ---
+    // 434 and 435, requests: join or leave the camp at the NPC `npc`; `onDone` runs when the
+    // result is 0 (other results and failed calls are only logged).
+    void SendJoinCamp(ObjGUID npc, std::function<void()> onDone);
+    void SendQuitCamp(ObjGUID npc, std::function<void()> onDone);
+    // 436, one-way: the ranking of a camp (a CharCampType value).
+    void SendGetCampRankInfo(uint32_t campType);
+
     // --- the items (GameSessionItems.cpp); one-way unless said ---
     // 66: uses `num` items of bag slot `slot`; `udata` is sent only when not empty.
     void SendUseItem(uint32_t slot, uint32_t num, const std::string& udata = {});

@@ -175,3 +175,32 @@ void GameSession::SendRPCgetallWarehouse() {
     AsyncRPCInvokeAndCheck(PackMessage(request),
                            [](NetBuffer& body, bool) { RunHook(GameSessionHooks::Get().ReadAllWarehouseMembers, body); });
 }
+
+// ---- the camps
+
+namespace {
+template <class Request>
+NetPacketPtr PackCampRequest(ObjGUID npc) {
+    Request request;
+    request.npcGuid = npc;
+    return RPCSession::PackMessage(request);
+}
+} // namespace
+
+void GameSession::SendJoinCamp(ObjGUID npc, std::function<void()> onDone) {
+    AsyncRPCInvokeAndCheck(PackCampRequest<CMsgJoinCamp>(npc), [onDone = std::move(onDone)](NetBuffer&, bool) {
+        if (onDone) onDone();
+    });
+}
+
+void GameSession::SendQuitCamp(ObjGUID npc, std::function<void()> onDone) {
+    AsyncRPCInvokeAndCheck(PackCampRequest<CMsgQuitCamp>(npc), [onDone = std::move(onDone)](NetBuffer&, bool) {
+        if (onDone) onDone();
+    });
+}
+
+void GameSession::SendGetCampRankInfo(uint32_t campType) {
+    CMsgGetCampRankInfo request;
+    request.campType = campType;
+    SendMessage(request);
+}

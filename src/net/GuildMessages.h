@@ -167,10 +167,27 @@ struct CMsgGetAllWarehouse : NetMessage {
     NET_MESSAGE(CMsgGetAllWarehouse, CSMSG_NONE, CMSGGETALLWAREHOUSE_FIELDS)
 };
 
+// 434 and 435, requests whose reply is an i32 result (0 done): join or leave the camp of the
+// NPC at hand.
+struct CMsgJoinCamp : NetMessage {
+#define CMSGJOINCAMP_FIELDS(F) F(npcGuid, objguid)
+    NET_MESSAGE(CMsgJoinCamp, CMSG_JOIN_CAMP, CMSGJOINCAMP_FIELDS)
+};
+struct CMsgQuitCamp : NetMessage {
+#define CMSGQUITCAMP_FIELDS(F) F(npcGuid, objguid)
+    NET_MESSAGE(CMsgQuitCamp, CMSG_QUIT_CAMP, CMSGQUITCAMP_FIELDS)
+};
+// 436, one-way: a camp's ranking (answered by 437).
+struct CMsgGetCampRankInfo : NetMessage {
+#define CMSGGETCAMPRANKINFO_FIELDS(F) F(campType, u32)
+    NET_MESSAGE(CMsgGetCampRankInfo, CMSG_GET_CAMP_RANK_INFO, CMSGGETCAMPRANKINFO_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using GuildMessageTypes =
     netmsg::TypeList<CMsgGuildCreate, CMsgGuildRename, CMsgGuildInvite, CMsgGuildApplyResp, CMsgGuildLeave,
                      CMsgGuildKick, CMsgGuildRise, CMsgGuildTransfer, CMsgGuildDisband, CMsgGuildChangeNotice,
                      CMsgGuildChangeAutoJoin, CMsgGuildApplyCancel, CMsgGuildSearch, CMsgGuildGetList,
                      CMsgGuildGetOneMember, CMsgGuildUnion, CMsgGuildHostile, CMsgGuildSocialRemove,
-                     CMsgGuildEnterHome, CMsgGuildGetLeaveGangTime, RPCGuildLeaveGangTime, CMsgGetAllWarehouse>;
+                     CMsgGuildEnterHome, CMsgGuildGetLeaveGangTime, RPCGuildLeaveGangTime, CMsgGetAllWarehouse,
+                     CMsgJoinCamp, CMsgQuitCamp, CMsgGetCampRankInfo>;

@@ -66,6 +66,7 @@ NPC_SERVICES_STEP = "ui script: step npc services\n"
 QUEST_WALK_STEP = "ui script: step quest walk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
+CAMPS_STEP = "ui script: step camps\n"
 
 
 class MainJob(unittest.TestCase):
@@ -710,6 +711,16 @@ class MainJob(unittest.TestCase):
         step_log = self.log[self.log.index(QUEST_WALK_STEP):].split(STEP_START, 1)[0]
         self.assertIn("auto-way: arrived at ", step_log, "the hero walked there")
         self.assertRegex(self.window(book, "RoleTaskForm"), r"pages\n\s+MainLineTaskView\n", "the book on its main-line page")
+
+    def test_the_camp_button_shows_the_camps_ranking(self):
+        (shown,) = self.step_dumps(CAMPS_STEP)
+        window = self.window(shown, "FamilyRankForm")
+        self.assertIn('rank [Label "My rank: 2"]', window, "the own rank line")
+        self.assertRegex(window, r"list\n(?:[^\n]*\n)*?\s+rankLbl \[Label \"No.1\"\]\n(?:[^\n]*\n)*?\s+playerName \[Label \"Dora\"\]"
+                                 r"(?:[^\n]*\n)*?\s+playerName \[Label \"Ann\"\](?:[^\n]*\n)*?\s+playerName \[Label \"Cato\"\]",
+                         "the three ranked players in their order")
+        asked = [r["decoded"]["camp"] for r in self.received() if r["opcode"] == 436]
+        self.assertEqual(asked, [1], "the hero's camp")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

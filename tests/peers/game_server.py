@@ -1978,6 +1978,23 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the friend lists' request
     return _decode_known_before_social(opcode, payload)
 
 
+# ---------------------------------------------------------------- the camps
+# Requests with a reply (i32 result, written by a script with reply_rpc): 434 CMSG_JOIN_CAMP and
+# 435 CMSG_QUIT_CAMP {u64 npc}. One-way: 436 CMSG_GET_CAMP_RANK_INFO {u32 camp}, answered by a
+# script's 437 (u32 rank, u32 count, then the ranked players' Character records).
+CAMP_QUERIES = {434: [("npc", "u64")], 435: [("npc", "u64")]}
+CAMP_REQUESTS = {436: [("camp", "u32")]}
+_decode_known_before_camps = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the camp requests)
+    if opcode in CAMP_QUERIES:
+        return decode_query(payload, CAMP_QUERIES[opcode])
+    if opcode in CAMP_REQUESTS:
+        return decode_layout(payload, CAMP_REQUESTS[opcode])
+    return _decode_known_before_camps(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

@@ -8,6 +8,10 @@
 #include "net/GameSessionHooks.h"
 #include "platform/ComponentFactory.h"
 #include "features/guild/SiegeWarMgr.h"
+#include "features/guild/camp/FamilyForm.h"
+#include "features/guild/camp/FamilyRankForm.h"
+#include "features/guild/camp/FamilyRankItemSlot.h"
+#include "features/guild/camp/FamilyWindow.h"
 #include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
 #include "features/guild/siege/SiegeHooks.h"
 #include "features/guild/siege/SiegeWarDefenseForm.h"
@@ -100,6 +104,11 @@ void Install() {
     SiegeWarDefenseForm::Register(plaf::ComponentFactory::Instance());
     SiegeWarDoorSlot::Register(plaf::ComponentFactory::Instance());
     SiegeWarStoneSlot::Register(plaf::ComponentFactory::Instance());
+    // The camp NPC windows and the camp ranking.
+    FamilyWindow::Register(plaf::ComponentFactory::Instance());
+    FamilyForm::Register(plaf::ComponentFactory::Instance());
+    FamilyRankForm::Register(plaf::ComponentFactory::Instance());
+    FamilyRankItemSlot::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {
