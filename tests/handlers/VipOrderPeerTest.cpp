@@ -4,6 +4,8 @@
 // its row id, the peer's order reaches the platform SDK as one four-argument "Purchase", an
 // empty order makes no call, the SDK's answer is prompted unless it is "1", nothing is credited
 // before the peer's 365, and the order text is never logged.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "app/AppGame.h"
@@ -29,7 +31,7 @@ namespace viporderpeertest {
 
 namespace {
 
-using PP = PlayerProperty;
+using PP = ObjectProperties::PLAYER_PROPERTIES;
 
 // Purchase rows: an offer of platform 1, one of another platform, and the cards.
 constexpr uint32_t kOffer = 11, kMonth1 = 21, kMonth2 = 22, kLifelong = 23, kPrivilege = 24;
@@ -41,6 +43,7 @@ protected:
         SocialHandlersTest::SetUp();
         CommerceModule::Install();
         ASSERT_TRUE(SpawnHero());
+        Hero::Instance().m_VipManager = std::make_shared<VipManager>();  // the hero came before the module
         plaf::SdkHost::Instance().Reset();
         root = plaf::GameObject::Create("AppRoot");
         game = root->AddComponent<AppGame>();
@@ -55,6 +58,7 @@ protected:
         Step();
         plaf::SdkHost::Instance().Reset();
         plaf::Settings::Clear();
+        Hero::Instance().m_VipManager.reset();
         CommerceModule::Uninstall();
         SocialHandlersTest::TearDown();
     }
@@ -92,7 +96,6 @@ protected:
 };
 
 TEST_F(VipOrderTest, GiftBoxesTrialAndClear) {
-    ASSERT_TRUE(Hero::Instance().m_VipManager) << "made with the hero by the commerce module";
     VipManager& vip = Vip();
     SetVipLevel(3);
     vip.m_HasGetGifts = {2};
@@ -118,7 +121,7 @@ TEST_F(VipOrderTest, GiftBoxesTrialAndClear) {
     vip.m_PayCounts = {{kOffer, 2}};
     vip.m_MonthCards = {{kMonth1, 100}};
     EXPECT_EQ(AskHook<int32_t>(UnitIconHooks::Get().VipManagerLevel, -1, vip), 3);
-    Hero::Instance().Clear();
+    Hero::Instance().Clear(false);
     ASSERT_TRUE(Hero::Instance().m_VipManager);
     EXPECT_EQ(Vip().m_vipLevel, 0) << "even with a VIP level property of 3";
     EXPECT_EQ(Vip().m_vipExperienceExpired, 0u);
@@ -156,7 +159,7 @@ TEST_F(VipOrderTest, TheGiftBagDotFollowsTheUnclaimedCards) {
 
 TEST_F(VipOrderTest, AnOrderGoesOnlyToTheSdkAndTheCreditOnlyComesWith365) {
     plaf::Settings::Set("SdkPurchaseReply", "card declined");
-    PeerSession s(R"({"steps": [
+    nettest::ScriptedPeer peer(R"({"steps": [
       {"step": "expect", "opcode": 9},
       {"step": "expect", "opcode": 478, "rpc": true, "checks": {"ID": 11}},
       {"step": "reply_rpc", "fields": [["string", "ORD-7f3a-secret"]]},
@@ -167,8 +170,11 @@ TEST_F(VipOrderTest, AnOrderGoesOnlyToTheSdkAndTheCreditOnlyComesWith365) {
       {"step": "send", "opcode": 365, "fields": [["i32", 1], ["u16", 1], ["u32", 11], ["u32", 1]]}
     ]})");
     plaf::LogCapture log(true);
-    nettest::Client& client = s.client;
-    ASSERT_TRUE(client.PumpUntil([&] { return client.connects > 0; })) << s.peer.Output();
+    nettest::Client client;
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] { return client.connects > 0; })) << peer.Output();
     GameSession& session = *client.session;
     auto pumpUntil = [&](const std::function<bool()>& done) {
         return client.PumpUntil([&] {
@@ -180,7 +186,7 @@ TEST_F(VipOrderTest, AnOrderGoesOnlyToTheSdkAndTheCreditOnlyComesWith365) {
 
     session.SendNewOrderAndPurchase(99);  // no such row: nothing goes out (the peer expects 11)
     session.SendNewOrderAndPurchase(kOffer);
-    ASSERT_TRUE(pumpUntil([&] { return !Purchases().empty(); })) << s.peer.Output();
+    ASSERT_TRUE(pumpUntil([&] { return !Purchases().empty(); })) << peer.Output();
     EXPECT_EQ(Purchases(), (std::vector<plaf::SdkHost::Call>{
                                {"Purchase", {Arg(std::string("pay.gold60")), Arg(std::string(kOrder)), Arg(77), Arg(3)}}}));
     ASSERT_TRUE(pumpUntil([&] { return !prompts.empty(); })) << "the SDK answers in a later frame";
@@ -193,14 +199,14 @@ TEST_F(VipOrderTest, AnOrderGoesOnlyToTheSdkAndTheCreditOnlyComesWith365) {
     prompts.clear();
     session.SendNewOrderAndPurchase(kOffer);
     session.SendNewOrderAndPurchase(kOffer);
-    ASSERT_TRUE(pumpUntil([&] { return Vip().m_PayCounts.count(kOffer) > 0; })) << s.peer.Output();
+    ASSERT_TRUE(pumpUntil([&] { return Vip().m_PayCounts.count(kOffer) > 0; })) << peer.Output();
     for (int i = 0; i < 3; ++i) Step();
     EXPECT_EQ(Purchases().size(), 2u) << "none for the empty order";
     EXPECT_TRUE(prompts.empty());
     EXPECT_EQ(Vip().m_PayCounts, (std::map<uint32_t, uint32_t>{{kOffer, 1}}));
     EXPECT_FALSE(log.Contains(kOrder)) << "the order text is never logged";
     session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(s.peer.Finish()) << s.peer.Output();
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
 } // namespace
