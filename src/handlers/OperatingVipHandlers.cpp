@@ -6,7 +6,7 @@
 
 #include "control/GameState.h"
 #include "features/commerce/OperatingData.h"
-#include "features/commerce/VipManager.h"
+#include "features/commerce/vip/VipManager.h"
 #include "features/commerce/wupa_WelfareDataModel.h"
 #include "handlers/HandlerPrompts.h"
 #include "handlers/HandlerSupport.h"

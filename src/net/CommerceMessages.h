@@ -1,5 +1,6 @@
-// The operating-event and exchange requests: an activity's detail and its red dot, and the
-// item exchange information. All one-way.
+// The operating-event, exchange, recharge, card and VIP requests: an activity's detail and its
+// red dot, the item exchange information, a new recharge order, the cards' status, purchase
+// and benefit, the VIP gift box and the show-VIP switch.
 #pragma once
 
 #include "net/NetMessage.h"
@@ -22,5 +23,63 @@ struct CMsgGetExchangeItemInfo : NetMessage {
     NET_MESSAGE(CMsgGetExchangeItemInfo, CMSG_GET_EXCHANGE_ITEM_INFO, CMSGGETEXCHANGEITEMINFO_FIELDS)
 };
 
+// 478, a request: a new order for the Purchase row `ID`.
+struct CMsgOrderNew : NetMessage {
+#define CMSGORDERNEW_FIELDS(F) F(ID, u32)
+    NET_MESSAGE(CMsgOrderNew, CMSG_ORDER_NEW, CMSGORDERNEW_FIELDS)
+};
+
+// The reply to 478: the order text, handed only to the platform's payment.
+struct OrderNewReply : NetMessage {
+#define ORDERNEWREPLY_FIELDS(F) F(order, secret<string>)
+    NET_RECORD(OrderNewReply, ORDERNEWREPLY_FIELDS)
+};
+
+// 830 and 831, one-way: buys the card of that type; claims its benefit.
+struct CMsgBuyCard : NetMessage {
+#define CMSGBUYCARD_FIELDS(F) F(cardType, u32)
+    NET_MESSAGE(CMsgBuyCard, CMSG_BUY_CARD, CMSGBUYCARD_FIELDS)
+};
+struct CMsgReceiveCardBenefit : NetMessage {
+#define CMSGRECEIVECARDBENEFIT_FIELDS(F) F(cardType, u32)
+    NET_MESSAGE(CMsgReceiveCardBenefit, CMSG_RECEIVE_CARD_BENEFIT, CMSGRECEIVECARDBENEFIT_FIELDS)
+};
+
+// 832, a request with an empty body: every card's status.
+struct CMsgGetAllCardStatus : NetMessage {
+#define CMSGGETALLCARDSTATUS_FIELDS(F)
+    NET_MESSAGE(CMsgGetAllCardStatus, CMSG_GET_ALL_CARD_STATUS, CMSGGETALLCARDSTATUS_FIELDS)
+};
+
+// One card of the reply to 832: its type, its expiry and its last claim, server seconds.
+struct CardStatus : NetMessage {
+#define CARDSTATUS_FIELDS(F) \
+    F(cardType, u32)         \
+    F(expiry, u64)           \
+    F(lastClaim, u64)
+    NET_RECORD(CardStatus, CARDSTATUS_FIELDS)
+};
+
+// The reply to 832 after its result code: u8 n and n cards.
+struct CardStatusReply : NetMessage {
+#define CARDSTATUSREPLY_FIELDS(F) F(cards, list<CardStatus, u8>)
+    NET_RECORD(CardStatusReply, CARDSTATUSREPLY_FIELDS)
+};
+
+// 363, a request: buys the gift box of that VIP level; the reply starts with an i32 result.
+struct CMsgVipStorageBuyVipBag : NetMessage {
+#define CMSGVIPSTORAGEBUYVIPBAG_FIELDS(F) F(vipLevel, u32)
+    NET_MESSAGE(CMsgVipStorageBuyVipBag, CMSG_VIP_STORAGE_BUYVIPBAG, CMSGVIPSTORAGEBUYVIPBAG_FIELDS)
+};
+
+// 607, a request: whether the own VIP level shows to others.
+struct CMsgChangeSelfVipShow : NetMessage {
+#define CMSGCHANGESELFVIPSHOW_FIELDS(F) F(show, bool)
+    NET_MESSAGE(CMsgChangeSelfVipShow, CMSG_CHANGE_SELF_VIP_SHOW, CMSGCHANGESELFVIPSHOW_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
-using CommerceMessageTypes = netmsg::TypeList<CMsgOperatingGetDetail, CMsgOperatingQueryShortHot, CMsgGetExchangeItemInfo>;
+using CommerceMessageTypes =
+    netmsg::TypeList<CMsgOperatingGetDetail, CMsgOperatingQueryShortHot, CMsgGetExchangeItemInfo, CMsgOrderNew,
+                     OrderNewReply, CMsgBuyCard, CMsgReceiveCardBenefit, CMsgGetAllCardStatus, CardStatus,
+                     CardStatusReply, CMsgVipStorageBuyVipBag, CMsgChangeSelfVipShow>;

@@ -22,6 +22,8 @@
 #include "net/RPCSession.h"
 #include "platform/Math.h"
 
+struct CardStatusReply;
+
 // Who logs in: filled by the front end once the account is verified and a server is chosen.
 struct LoginIdentity {
     int32_t language = 1;    // AppStart::langType (LANG_CN by default)
@@ -102,6 +104,21 @@ public:
     void SendOperatingGetQueryShort(uint64_t key);
     // 628, one-way, empty: the item exchange information.
     void SendGetExchangeItemInfo();
+    // The order flow of the Purchase row `purchaseId`: no row (GameSessionHooks.PurchasePayment)
+    // sends nothing; else 478 as a request, and a non-empty order of its reply goes to the
+    // row's payment. Errors and time-outs are only logged; the order text is never logged.
+    void SendNewOrderAndPurchase(uint32_t purchaseId);
+    // 830 and 831, one-way: buys the card of that type; claims its benefit.
+    void SendBuyCard(uint32_t cardType);
+    void SendReceiveCardBenefit(uint32_t cardType);
+    // 832, a request with an error code: `onReply` runs with the cards' status on success only.
+    void SendGetAllCardStatus(std::function<void(const CardStatusReply& reply)> onReply);
+    // The VIP privilege claim: no request exists for it yet; sends nothing.
+    void SendGetVipPrivilege(uint32_t cardId);
+    // 363, a request: the gift box of VIP level `vipLevel`; `onBought` runs on result 0 only.
+    void SendVipStorageBuyVipBag(uint32_t vipLevel, std::function<void()> onBought);
+    // 607, a request: whether the own VIP level shows; `onReply` runs on any reply.
+    void SendChangeSelfVipShow(bool show, std::function<void()> onReply);
     // 271, 265 and 267, one-way, each with the guild id.
     void SendGetGangApplyMember(uint32_t gangId);
     void SendGetSelfGangInfo(uint32_t gangId);

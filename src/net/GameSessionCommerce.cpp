@@ -1,5 +1,6 @@
 #include "net/CommerceMessages.h"
 #include "net/GameSession.h"
+#include "net/GameSessionHooks.h"
 
 void GameSession::SendOperatingGetDetail(uint64_t key) {
     CMsgOperatingGetDetail request;
@@ -14,3 +15,52 @@ void GameSession::SendOperatingGetQueryShort(uint64_t key) {
 }
 
 void GameSession::SendGetExchangeItemInfo() { SendMessage(CMsgGetExchangeItemInfo{}); }
+
+void GameSession::SendNewOrderAndPurchase(uint32_t purchaseId) {
+    auto pay = AskHook<std::function<void(const std::string&)>>(GameSessionHooks::Get().PurchasePayment, {}, purchaseId);
+    if (!pay) return;
+    CMsgOrderNew request;
+    request.ID = purchaseId;
+    AsyncRPCInvoke<OrderNewReply>(PackMessage(request), [pay = std::move(pay)](const OrderNewReply& reply, bool) {
+        if (reply.order.empty()) return;
+        pay(reply.order);
+    });
+}
+
+void GameSession::SendBuyCard(uint32_t cardType) {
+    CMsgBuyCard request;
+    request.cardType = cardType;
+    SendMessage(request);
+}
+
+void GameSession::SendReceiveCardBenefit(uint32_t cardType) {
+    CMsgReceiveCardBenefit request;
+    request.cardType = cardType;
+    SendMessage(request);
+}
+
+void GameSession::SendGetAllCardStatus(std::function<void(const CardStatusReply&)> onReply) {
+    AsyncRPCInvokeAndCheck(PackMessage(CMsgGetAllCardStatus{}), [onReply = std::move(onReply)](NetBuffer& body, bool) {
+        CardStatusReply reply;
+        netmsg::Decode(reply, body, "(the reply to request 832)");
+        if (onReply) onReply(reply);
+    });
+}
+
+void GameSession::SendGetVipPrivilege(uint32_t) {}
+
+void GameSession::SendVipStorageBuyVipBag(uint32_t vipLevel, std::function<void()> onBought) {
+    CMsgVipStorageBuyVipBag request;
+    request.vipLevel = vipLevel;
+    AsyncRPCInvokeAndCheck(PackMessage(request), [onBought = std::move(onBought)](NetBuffer&, bool) {
+        if (onBought) onBought();
+    });
+}
+
+void GameSession::SendChangeSelfVipShow(bool show, std::function<void()> onReply) {
+    CMsgChangeSelfVipShow request;
+    request.show = show;
+    AsyncRPCInvoke(PackMessage(request), [onReply = std::move(onReply)](NetBuffer&, bool) {
+        if (onReply) onReply();
+    });
+}

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/HookSlot.h"
 
@@ -33,5 +35,9 @@ struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
     // A floating prompt of client text `textId`, an equal one already queued not repeated
     // (PromptBoxMgr::PopPromtBubblingBoxByText4UI), for the outcome a request shows itself.
     HOOK_SLOT(PromptText4UI, void(uint32_t textId));
+    // The payment of the Purchase row `purchaseId`: a call that hands an order to the
+    // platform (CenterServer::SendPayCommand with the row's buyPrice and gotoURL); an empty
+    // call when there is no such row (the default).
+    HOOK_SLOT(PurchasePayment, std::function<void(const std::string& order)>(uint32_t purchaseId));
 };
 HOOK_GROUP_EXTERN(GameSessionHooks);

@@ -15,6 +15,8 @@ void SdkHost::Invoke(const std::string& method, std::vector<Arg> args) {
     mCalls.push_back({method, std::move(args)});
     if (method == "Login" && Settings::Has("SdkLoginReply"))
         Post("SDK_CallBack_LoginSuc", Settings::Get("SdkLoginReply"));
+    else if (method == "Purchase" && Settings::Has("SdkPurchaseReply"))
+        Post("SDK_CallBack_PurchaseResult", Settings::Get("SdkPurchaseReply"));
     else if (method == "QuitGame")
         if (FrameDriver* driver = FrameDriver::Instance()) driver->RequestQuit();
 }

@@ -3,6 +3,8 @@
 // are queued and handed to the receiver on the main thread in the next frame (its owner
 // calls Deliver from its frame step). How it answers comes from the host settings:
 //   "Login"              -> SDK_CallBack_LoginSuc with the setting "SdkLoginReply", when set
+//   "Purchase"           -> SDK_CallBack_PurchaseResult with the setting "SdkPurchaseReply",
+//                           when set
 //   "GetAppVersion"      -> Application::VersionCode()
 //   "GetAppVersionName"  -> Application::VersionName()
 //   "QuitGame"           -> the frame driver's quit request

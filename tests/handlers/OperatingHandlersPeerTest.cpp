@@ -7,7 +7,7 @@
 
 #include "control/MainViewFills.h"
 #include "features/commerce/CommerceModule.h"
-#include "features/commerce/VipManager.h"
+#include "features/commerce/vip/VipManager.h"
 #include "features/commerce/wupa_WelfareDataModel.h"
 #include "handlers/CommercePeerSupport.h"
 #include "hud/mainview/MainViewHooks.h"

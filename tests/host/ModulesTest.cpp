@@ -33,7 +33,6 @@ using StillEmptyList = std::map<std::string, std::string>;
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
-    {"MainViewHooks.VipCardUnbought", "VIP"},
     {"MainViewHooks.ConveneShown", "teams"},
     {"MainViewHooks.ChatStrip", "chat"},
     {"MainViewHooks.FollowLeaderName", "teams"},
@@ -67,7 +66,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroQuestHooks.MakeTeam", "teams"},
     {"HeroAutoWayHooks.ChangeLeader", "teams"},
     {"UnitIconHooks.SetTeamMemberLastPercHP", "teams"},
-    {"UnitIconHooks.VipManagerLevel", "VIP"},
     {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
 };
 
@@ -147,13 +145,13 @@ TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
 TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
     InstallClientModules();
     StillEmptyList list = kStillEmpty;
-    ASSERT_EQ(list.count("MainViewHooks.VipCardUnbought"), 1u);
-    list["MainViewHooks.VipCardUnbought"] = "world";
+    ASSERT_EQ(list.count("WelfareVipPort.BenefitRDEbufInit"), 1u);
+    list["WelfareVipPort.BenefitRDEbufInit"] = "world";
     const std::vector<std::string> before = WiringProblems();
     std::vector<std::string> added;
     for (const std::string& problem : WiringProblems(list))
         if (std::find(before.begin(), before.end(), problem) == before.end()) added.push_back(problem);
-    EXPECT_EQ(added, std::vector<std::string>{"MainViewHooks.VipCardUnbought waits for \"world\", which is no subsystem still to "
+    EXPECT_EQ(added, std::vector<std::string>{"WelfareVipPort.BenefitRDEbufInit waits for \"world\", which is no subsystem still to "
                                               "come: its owner fills it, or it goes"});
 }
 

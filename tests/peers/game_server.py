@@ -1995,6 +1995,27 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the camp requests)
     return _decode_known_before_camps(opcode, payload)
 
 
+# The recharge, card and VIP requests, each with the u64 sn after the body when sent as a
+# request ("sn"): 478 a new order {u32 ID}; 830 buy and 831 claim a card {u32 cardType}
+# (one-way); 832 the cards' status (empty); 363 a VIP gift box {u32 vipLevel}; 607 the
+# show-VIP switch {bool show}. A script answers the requests with reply_rpc.
+RECHARGE_REQUESTS = {478: [("ID", "u32")], 830: [("cardType", "u32")], 831: [("cardType", "u32")], 832: [],
+                     363: [("vipLevel", "u32")], 607: [("show", "bool")]}
+_decode_known_before_recharge = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the recharge, card and VIP requests)
+    if opcode in RECHARGE_REQUESTS:
+        fields = decode_layout(payload, RECHARGE_REQUESTS[opcode])
+        rest = bytes.fromhex(fields.pop("rest_hex", ""))
+        if len(rest) == 8:
+            fields["sn"] = struct.unpack("<Q", rest)[0]
+        elif rest:
+            raise ProtocolError(f"recharge request {opcode} has {len(rest)} bytes after its fields")
+        return fields
+    return _decode_known_before_recharge(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

@@ -14,5 +14,7 @@ struct VipServiceInfo : NetMessage {
     F(benefitCount, u32)
     NET_RECORD(VipServiceInfo, VIPSERVICEINFO_FIELDS)
     static constexpr size_t kSize = 28;
-    void LoadInfo(NetBuffer& buffer) { Read(buffer); }
+    // Reads the six fields in wire order; with `raise`, then RefreshActivityData (11).
+    void LoadInfo(NetBuffer& buffer, bool raise = false);
+    void Reset() { *this = VipServiceInfo{}; }
 };

@@ -2,10 +2,15 @@
 
 #include <memory>
 
-#include "features/commerce/VipManager.h"
+#include "features/commerce/vip/OrderFlow.h"
+#include "features/commerce/vip/VipManager.h"
 #include "features/commerce/wupa_WelfareDataModel.h"
+#include "hud/mainview/MainViewHooks.h"
+#include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
+#include "world/Hero.h"
 #include "world/HeroHooks.h"
+#include "world/UnitIconHooks.h"
 
 namespace CommerceModule {
 
@@ -19,6 +24,12 @@ void Install() {
     gFills.Fill(hero.ClearVipManager, [](VipManager& manager) { manager.Clear(); });
     gFills.Fill(hero.ParseWelfareData,
                 [](const HeroWelfareBlock& block) { wupa_WelfareDataModel::getInstance().Load(block); });
+    gFills.Fill(MainViewHooks::Get().VipCardUnbought, [](uint32_t key, bool buyCard) {
+        const auto& vip = Hero::Instance().m_VipManager;
+        return vip && vip->IsCardUnclaimed(key, buyCard);
+    });
+    gFills.Fill(UnitIconHooks::Get().VipManagerLevel, [](const VipManager& vip) { return vip.m_vipLevel; });
+    gFills.Fill(GameSessionHooks::Get().PurchasePayment, &OrderFlow::PaymentOf);
 }
 
 void Uninstall() {
