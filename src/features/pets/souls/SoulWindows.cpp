@@ -1,5 +1,6 @@
 #include "features/pets/souls/SoulWindows.h"
 
+#include "features/pets/souls/EleIntensifyWindow.h"
 #include "features/pets/souls/ElementSlot.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
@@ -8,7 +9,7 @@ namespace SoulWindows {
 
 namespace {
 
-constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot"};
+constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow"};
 
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
@@ -32,9 +33,52 @@ void RegisterCells(plaf::ComponentFactory& factory) {
     }
 }
 
+void RegisterEnhancement(plaf::ComponentFactory& factory) {
+    using W = EleIntensifyWindow;
+    auto b = factory.Register<W>("EleIntensifyWindow");
+    CodeShare::TableFormFields(b);
+    b.Field("itemGrid", &W::itemGrid)
+        .Field("phaseGrid", &W::phaseGrid)
+        .Field("fzGrid", &W::fzGrid)
+        .Field("needGrid", &W::needGrid)
+        .Field("cur", &W::cur)
+        .Field("img_Icon", &W::img_Icon)
+        .Field("img_quality", &W::img_quality)
+        .Field("specialIcon", &W::specialIcon)
+        .Field("curNum", &W::curNum)
+        .Field("lbl_Level", &W::lbl_Level)
+        .Field("lbl_jie", &W::lbl_jie)
+        .Field("m_forgeSFX", &W::m_forgeSFX)
+        .Field("img_IconT", &W::img_IconT)
+        .Field("img_qualityT", &W::img_qualityT)
+        .Field("specialIconT", &W::specialIconT)
+        .Field("cur1Num", &W::cur1Num)
+        .Field("lbl_LevelT", &W::lbl_LevelT)
+        .Field("lbl_jieT", &W::lbl_jieT)
+        .Field("m_forgeSFXT", &W::m_forgeSFXT)
+        .Field("NextObj", &W::NextObj)
+        .Field("selectBtn", &W::selectBtn)
+        .Field("butPanel", &W::butPanel)
+        .Field("jiantou", &W::jiantou)
+        .Field("phasebg", &W::phasebg)
+        .Field("phaseLbl", &W::phaseLbl)
+        .Field("chanceLbl", &W::chanceLbl)
+        .Field("needMoney", &W::needMoney)
+        .Field("xuSpr", &W::xuSpr)
+        .Field("bhSpr", &W::bhSpr)
+        .Field("hechengBtn", &W::hechengBtn)
+        .Field("consumeTemp", &W::consumeTemp)
+        .Field("ruleDes", &W::ruleDes)
+        .Field("strengthenLbl", &W::strengthenLbl);
+}
+
 } // namespace
 
-void Register() { RegisterCells(plaf::ComponentFactory::Instance()); }
+void Register() {
+    plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    RegisterCells(factory);
+    RegisterEnhancement(factory);
+}
 
 void Unregister() {
     auto& factory = plaf::ComponentFactory::Instance();
