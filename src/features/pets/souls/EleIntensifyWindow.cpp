@@ -17,8 +17,10 @@
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/pets/elemIntensifyData.h"
+#include "features/pets/souls/SoulListing.h"
 #include "features/pets/souls/SoulRequests.h"
 #include "features/pets/souls/SoulRules.h"
+#include "features/pets/souls/SoulViewTools.h"
 #include "net/GameOpcode.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -47,18 +49,11 @@ uint32_t Owned(uint32_t itemTypeId) {
     return storage ? storage->GetItemAmount(itemTypeId, 0, 0xFFFFFFFFu) : 0;
 }
 
-bool Shown(const plaf::Ref<plaf::GameObject>& object) { return object && object->ActiveSelf(); }
-
-void ShowLabel(const plaf::Ref<plaf::Label>& label, bool shown) {
-    if (plaf::Label* l = label.Get()) l->GetGameObject()->SetActive(shown);
-}
+using SoulViewTools::ShowLabel;
+using SoulViewTools::Shown;
 
 std::string StageCaption(uint32_t stage) {
     return StringBuilderManager::Concat(DataManager::GetLevelString(stage), TextHooks::ClientText(kTextStage));
-}
-
-void SetSprite(const plaf::Ref<plaf::Sprite>& sprite, const std::string& name) {
-    if (plaf::Sprite* s = sprite.Get()) s->spriteName = name;
 }
 
 void Turn(const plaf::Ref<plaf::Sprite>& arrow, float degrees) {
@@ -120,21 +115,13 @@ void EleIntensifyWindow::Rebind(const plaf::Ref<CodeShare::UIItemGrid>& grid, Co
 }
 
 void EleIntensifyWindow::GetItemDates() {
-    itemsData.clear();
-    const ItemStorage* storage = Storage();
-    const uint32_t capacity = storage ? storage->GetBagCapacity() : 0;
     bool chosenFound = false;
-    for (uint32_t slot = 0; slot < capacity; ++slot) {
-        ItemStorage::ItemPtr item = storage->GetBagItem(slot);
-        if (!item || !SoulRules::IsElementItem(*item)) continue;
+    itemIndex += static_cast<int32_t>(SoulListing::ListBagElementItems(itemsData, [&](const std::shared_ptr<Item>& item, uint32_t) {
         if (currenEle && item->GetGuid() == currenEle->GetGuid()) {
             currenEle = item;
             chosenFound = true;
         }
-        itemsData.push_back(item);
-        ++itemIndex;
-    }
-    while (itemsData.size() < capacity) itemsData.push_back(nullptr);
+    }));
     if (CodeShare::UIItemGrid* grid = itemGrid.Get()) {
         grid->DataProvider(&itemsData);
         grid->ResetScrollViewPosition();
@@ -330,32 +317,15 @@ void EleIntensifyWindow::ShowItemData() {
     }
     plaf::SetActive(cur, true);
     const Item& item = *currenEle;
-    const std::string quality = DataManager::GetQualitySpriteName(item.GetQuality());
-    const std::string count = std::to_string(item.GetOverlap());
     const uint32_t level = ChosenLevel();
     const std::string numeral = DataManager::GetLevelString(stageSwitch);
     const bool active = GetGameObject()->ActiveInHierarchy();
-    struct Side {
-        const plaf::Ref<plaf::Sprite>& icon;
-        const plaf::Ref<plaf::Sprite>& quality;
-        const plaf::Ref<plaf::Sprite>& special;
-        const plaf::Ref<plaf::Label>& num;
-        const plaf::Ref<plaf::Label>& level;
-        const plaf::Ref<plaf::Label>& jie;
-        const plaf::Ref<plaf::Widget>& sfx;
-        uint32_t shownLevel;
-    };
-    for (const Side& side : {Side{img_Icon, img_quality, specialIcon, curNum, lbl_Level, lbl_jie, m_forgeSFX, level},
-                             Side{img_IconT, img_qualityT, specialIconT, cur1Num, lbl_LevelT, lbl_jieT, m_forgeSFXT, level + 1}}) {
-        if (plaf::Sprite* icon = side.icon.Get()) DataManager::GetItemIconPath(item.GetItemTypeID(), icon, true);
-        SoulRules::CheckSpecialIcon(&item, side.icon.Get(), side.special.Get());
-        SetSprite(side.quality, quality);
-        plaf::SetText(side.num, count);
-        plaf::SetText(side.level, StringBuilderManager::Concat("+", std::to_string(side.shownLevel)));
-        plaf::SetText(side.jie, numeral);
-        SoulRules::LoadItemSfx(&item, side.icon.Get(), active);
-        if (plaf::Widget* sfx = side.sfx.Get()) item.LoadItemIconSfx2Widget(*sfx);
-    }
+    SoulRules::DrawSoul(item, {img_Icon.Get(), img_quality.Get(), specialIcon.Get(), curNum.Get(), m_forgeSFX.Get()}, active);
+    SoulRules::DrawSoul(item, {img_IconT.Get(), img_qualityT.Get(), specialIconT.Get(), cur1Num.Get(), m_forgeSFXT.Get()}, active);
+    plaf::SetText(lbl_Level, StringBuilderManager::Concat("+", std::to_string(level)));
+    plaf::SetText(lbl_LevelT, StringBuilderManager::Concat("+", std::to_string(level + 1)));
+    plaf::SetText(lbl_jie, numeral);
+    plaf::SetText(lbl_jieT, numeral);
     currenEleT = CloneErtl(item);
     plaf::SetActive(consumeTemp, true);
     plaf::SetActive(hechengBtn, true);

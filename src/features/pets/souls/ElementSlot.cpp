@@ -51,6 +51,31 @@ void ElementSlot::OnReset() {
     if (plaf::Widget* sfx = m_forgeSFX.Get()) item.LoadItemIconSfx2Widget(*sfx);
 }
 
+void EvolutionSlot::OnReset() {
+    UIItemSlot::OnReset();
+    _item = GetItemData<Item>();
+    plaf::GameObject* show = itemShow.Get();
+    if (!show) return;
+    if (!_item) {
+        show->SetActive(false);
+        return;
+    }
+    show->SetActive(true);
+    const Item& item = *_item;
+    if (plaf::Sprite* icon = img_Icon.Get()) DataManager::GetItemIconPath(item.GetItemTypeID(), icon, true);
+    SoulRules::CheckSpecialIcon(&item, img_Icon.Get(), specialIcon.Get());
+    const auto stages = SoulRules::Stages(item);
+    if (plaf::Label* lv = level.Get()) lv->SetText(stages.empty() ? std::string() : std::to_string(stages.back().lv));
+    if (plaf::Label* num = lbl_Num.Get()) {
+        const ItemPrototype* proto = item.GetItemProto();
+        num->SetText(proto && proto->itemStack != 0 ? std::to_string(item.GetOverlap()) : std::string());
+    }
+    if (plaf::Label* numeral = phase.Get())
+        numeral->SetText(stages.empty() ? std::string() : DataManager::GetLevelString(static_cast<uint32_t>(stages.size())));
+    SoulRules::LoadItemSfx(&item, img_Icon.Get(), GetGameObject()->ActiveInHierarchy());
+    if (plaf::Widget* sfx = m_forgeSFX.Get()) item.LoadItemIconSfx2Widget(*sfx);
+}
+
 void elementIntensifySlot::OnReset() {
     UIItemSlot::OnReset();
     data = GetItemData<elemIntensifyData>();

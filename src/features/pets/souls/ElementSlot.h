@@ -1,4 +1,4 @@
-// The soul windows' cells: the bag cell of an amulet or element item (icon, special icon,
+// The soul windows' cells: the bag cells of an amulet or element item (icon, special icon,
 // quality frame of an amulet, stage count, level, stack count, effects) and the requirement
 // cell of one needed item (icon and the owned count).
 #pragma once
@@ -24,6 +24,19 @@ public:
     plaf::Ref<plaf::GameObject> itemShow;
     plaf::Ref<plaf::Widget> m_forgeSFX;
     std::shared_ptr<Item> itemData;
+
+    void OnReset() override;
+};
+
+// The evolution window's bag cell: icon, special icon, last stage level, stack count, stage
+// numeral and effects; hidden without an item.
+class EvolutionSlot : public CodeShare::UIItemSlot {
+public:
+    plaf::Ref<plaf::Sprite> img_Icon, specialIcon;
+    plaf::Ref<plaf::Label> lbl_Num, level, phase;
+    plaf::Ref<plaf::GameObject> itemShow;
+    plaf::Ref<plaf::Widget> m_forgeSFX;
+    std::shared_ptr<Item> _item;
 
     void OnReset() override;
 };

@@ -2,6 +2,7 @@
 
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
+#include "data/DataManager.h"
 #include "data/rows/GrowthRows.h"
 #include "data/rows/ItemEnums.h"
 #include "features/items/Item.h"
@@ -36,6 +37,15 @@ void CheckSpecialIcon(const Item* item, plaf::Sprite* icon, plaf::Sprite* specia
 void LoadItemSfx(const Item* item, plaf::Sprite* icon, bool viewActive) {
     constexpr int32_t kLayer = 1;
     if (item) CellPicture::DrawIconEffects(*item, icon, viewActive, kLayer);
+}
+
+void DrawSoul(const Item& item, const SoulWidgets& widgets, bool viewActive) {
+    if (widgets.icon) DataManager::GetItemIconPath(item.GetItemTypeID(), widgets.icon, true);
+    CheckSpecialIcon(&item, widgets.icon, widgets.special);
+    if (widgets.quality) widgets.quality->spriteName = DataManager::GetQualitySpriteName(item.GetQuality());
+    if (widgets.count) widgets.count->SetText(std::to_string(item.GetOverlap()));
+    LoadItemSfx(&item, widgets.icon, viewActive);
+    if (widgets.effect) item.LoadItemIconSfx2Widget(*widgets.effect);
 }
 
 } // namespace SoulRules

@@ -11,7 +11,9 @@
 class ErtlAttr;
 class Item;
 namespace plaf {
+class Label;
 class Sprite;
+class Widget;
 }
 
 namespace SoulRules {
@@ -38,5 +40,17 @@ void CheckSpecialIcon(const Item* item, plaf::Sprite* icon, plaf::Sprite* specia
 // The prototype's icon effects on the icon ("back|front", or a front one alone), on layer 1;
 // both are hidden while the view is inactive or the item has none.
 void LoadItemSfx(const Item* item, plaf::Sprite* icon, bool viewActive);
+
+// The widgets that picture one soul in a window; any may be missing.
+struct SoulWidgets {
+    plaf::Sprite* icon = nullptr;
+    plaf::Sprite* quality = nullptr;
+    plaf::Sprite* special = nullptr;
+    plaf::Label* count = nullptr;
+    plaf::Widget* effect = nullptr;
+};
+// The icon by item type, the special icon, the quality frame, the stack count, the icon
+// effects and the item's icon effect on the effect widget.
+void DrawSoul(const Item& item, const SoulWidgets& widgets, bool viewActive);
 
 } // namespace SoulRules

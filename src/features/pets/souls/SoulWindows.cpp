@@ -1,5 +1,6 @@
 #include "features/pets/souls/SoulWindows.h"
 
+#include "features/pets/souls/EleEvolutionWindow.h"
 #include "features/pets/souls/EleIntensifyWindow.h"
 #include "features/pets/souls/ElementSlot.h"
 #include "platform/ComponentFactory.h"
@@ -9,7 +10,7 @@ namespace SoulWindows {
 
 namespace {
 
-constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow"};
+constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow", "EvolutionSlot", "EleEvolutionWindow"};
 
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
@@ -72,12 +73,53 @@ void RegisterEnhancement(plaf::ComponentFactory& factory) {
         .Field("strengthenLbl", &W::strengthenLbl);
 }
 
+void RegisterEvolution(plaf::ComponentFactory& factory) {
+    {
+        using C = EvolutionSlot;
+        auto b = factory.Register<C>("EvolutionSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("img_Icon", &C::img_Icon)
+            .Field("specialIcon", &C::specialIcon)
+            .Field("lbl_Num", &C::lbl_Num)
+            .Field("level", &C::level)
+            .Field("phase", &C::phase)
+            .Field("itemShow", &C::itemShow)
+            .Field("m_forgeSFX", &C::m_forgeSFX);
+    }
+    {
+        using W = EleEvolutionWindow;
+        auto b = factory.Register<W>("EleEvolutionWindow");
+        CodeShare::TableFormFields(b);
+        b.Field("bagGrid", &W::bagGrid)
+            .Field("oneShow", &W::oneShow)
+            .Field("twoShow", &W::twoShow)
+            .Field("img_iconO", &W::img_iconO)
+            .Field("img_iconT", &W::img_iconT)
+            .Field("img_qualityO", &W::img_qualityO)
+            .Field("img_qualityT", &W::img_qualityT)
+            .Field("specialIcon", &W::specialIcon)
+            .Field("specialIconT", &W::specialIconT)
+            .Field("lbl_numO", &W::lbl_numO)
+            .Field("lbl_numT", &W::lbl_numT)
+            .Field("levelO", &W::levelO)
+            .Field("levelT", &W::levelT)
+            .Field("jieO", &W::jieO)
+            .Field("jieT", &W::jieT)
+            .Field("m_forgeSFX", &W::m_forgeSFX)
+            .Field("m_forgeSFXT", &W::m_forgeSFXT)
+            .Field("consumeTemp", &W::consumeTemp)
+            .Field("ruleDes", &W::ruleDes)
+            .Field("strengthenLbl", &W::strengthenLbl);
+    }
+}
+
 } // namespace
 
 void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
     RegisterCells(factory);
     RegisterEnhancement(factory);
+    RegisterEvolution(factory);
 }
 
 void Unregister() {

@@ -73,7 +73,7 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
     for (int i = 0; i <= 10; ++i) chances.push_back(kBaseChance);
     Add(tables, "GlobalValue", json::array({{{"Id", 71}, {"u32Vals", chances}}, {{"Id", 118}, {"key", kCap}}}));
     json texts = json::array();
-    for (uint32_t id : {706u, 6292u, 6298u, 13035u, 13736u, 13737u, 13744u})
+    for (uint32_t id : {706u, 6292u, 6298u, 13035u, 13736u, 13737u, 13738u, 13739u, 13744u})
         texts.push_back(uitest::TextRow(uitest::ClientText(id), T(id)));
     Add(tables, "string_text_list", texts);
     return tables;
