@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 # The test programs that hold none of the sanitized suites (SANITIZED below): the sanitizer
 # build leaves them out (CLIENT_SANITIZE_SKIP). A suite added to SANITIZED from one of them
 # makes the count check below fail until its program leaves this list.
-UNSANITIZED_PROGRAMS="activities_tests activity_views_tests attributes_tests growth_tests layers_tests pets_tests"
+UNSANITIZED_PROGRAMS="activities_tests activity_views_tests attributes_tests growth_tests layers_tests pet_souls_tests pets_tests"
 SANITIZE=1 SANITIZE_SKIP="$UNSANITIZED_PROGRAMS" scripts/setup.sh
 JOBS=$(nproc)
 echo "== tests"

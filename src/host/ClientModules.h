@@ -20,6 +20,7 @@
 #include "features/items/ItemsModule.h"
 #include "features/growth/GrowthModule.h"
 #include "features/pets/PetsModule.h"
+#include "features/pets/souls/PetSoulsModule.h"
 #include "features/quests/QuestsModule.h"
 #include "features/social/SocialModule.h"
 #include "features/commerce/CommerceModule.h"
@@ -75,6 +76,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, nullptr},
     {"features/pets", &PetsModule::Install, &PetsModule::Uninstall, &PetsModule::SlotGroups},
     {"features/growth", &GrowthModule::Install, &GrowthModule::Uninstall, &GrowthModule::SlotGroups},
+    {"features/pets/souls", &PetSoulsModule::Install, &PetSoulsModule::Uninstall, nullptr},
     {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, &QuestsModule::SlotGroups},
     {"features/social", &SocialModule::Install, &SocialModule::Uninstall, &SocialModule::SlotGroups},
     {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, nullptr},

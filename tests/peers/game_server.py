@@ -2016,6 +2016,31 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the recharge, card and VI
     return _decode_known_before_recharge(opcode, payload)
 
 
+# ---------------------------------------------------------------- the element-soul requests
+# 681 CMSG_ELEMENT_FORGE {u32 slot, u8 stage_index, bool lucky, bool protective}, 682
+# CMSG_ELEMENT_GRADEUP {u32 first_slot, u32 second_slot}, 683 CMSG_AMULET_USE {u32 slot_type,
+# u32 slot}, 684 CMSG_AMULET_INLAY {u32 slot_type, u32 slot, u32 hole_id, u32 ertl_slot}, 685
+# CMSG_AMULET_REMOVE {u32 slot_type, u32 slot, u32 hole_id, bool is_use}, and the one-way 850
+# CMSG_ELEMENT_RESILVE {u32 slot}; with or without the u64 sn after the body. The replies a
+# script sends with reply_rpc: 681, 683 and 685 a result, and when 0 a u8 outcome; 682 and 684
+# a result.
+SOUL_QUERIES = {
+    681: [("slot", "u32"), ("stage_index", "u8"), ("lucky", "bool"), ("protective", "bool")],
+    682: [("first_slot", "u32"), ("second_slot", "u32")],
+    683: [("slot_type", "u32"), ("slot", "u32")],
+    684: [("slot_type", "u32"), ("slot", "u32"), ("hole_id", "u32"), ("ertl_slot", "u32")],
+    685: [("slot_type", "u32"), ("slot", "u32"), ("hole_id", "u32"), ("is_use", "bool")],
+    850: [("slot", "u32")],
+}
+_decode_known_before_souls = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the element-soul requests)
+    if opcode in SOUL_QUERIES:
+        return decode_query(payload, SOUL_QUERIES[opcode])
+    return _decode_known_before_souls(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

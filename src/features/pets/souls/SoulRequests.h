@@ -1,0 +1,21 @@
+// The element-soul and amulet-hole requests as the windows send them. The RPCs hand their
+// callback the reply body after the envelope, the error code (0 for a reply) and the end
+// flag; without a game session the callback gets an error at once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class NetBuffer;
+
+namespace SoulRequests {
+using Callback = std::function<void(NetBuffer& reply, int32_t err, bool eof)>;
+
+void SendElementForge(uint32_t slot, uint8_t stageIndex, bool lucky, bool protective, Callback callback);
+void SendElementGradeup(uint32_t firstSlot, uint32_t secondSlot, Callback callback);
+void SendAmuletUse(uint32_t slotType, uint32_t slot, Callback callback);
+void SendAmuletInlay(uint32_t slotType, uint32_t slot, uint32_t holeId, uint32_t ertlSlot, Callback callback);
+void SendAmuletRemove(uint32_t slotType, uint32_t slot, uint32_t holeId, bool isUse, Callback callback);
+// One-way; false without a game session.
+bool SendElementResilve(uint32_t slot);
+} // namespace SoulRequests

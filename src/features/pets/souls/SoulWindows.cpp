@@ -1,0 +1,130 @@
+#include "features/pets/souls/SoulWindows.h"
+
+#include "features/pets/souls/EleEvolutionWindow.h"
+#include "features/pets/souls/EleIntensifyWindow.h"
+#include "features/pets/souls/ElementSlot.h"
+#include "platform/ComponentFactory.h"
+#include "ui/UiClassFields.h"
+
+namespace SoulWindows {
+
+namespace {
+
+constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow", "EvolutionSlot", "EleEvolutionWindow"};
+
+void RegisterCells(plaf::ComponentFactory& factory) {
+    {
+        using C = ElementSlot;
+        auto b = factory.Register<C>("ElementSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_itemQuality", &C::m_itemQuality)
+            .Field("itemIcon", &C::itemIcon)
+            .Field("specialIcon", &C::specialIcon)
+            .Field("itemNum", &C::itemNum)
+            .Field("itemPhase", &C::itemPhase)
+            .Field("level", &C::level)
+            .Field("itemShow", &C::itemShow)
+            .Field("m_forgeSFX", &C::m_forgeSFX);
+    }
+    {
+        using C = elementIntensifySlot;
+        auto b = factory.Register<C>("elementIntensifySlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("img_Icon", &C::img_Icon).Field("lbl_num", &C::lbl_num);
+    }
+}
+
+void RegisterEnhancement(plaf::ComponentFactory& factory) {
+    using W = EleIntensifyWindow;
+    auto b = factory.Register<W>("EleIntensifyWindow");
+    CodeShare::TableFormFields(b);
+    b.Field("itemGrid", &W::itemGrid)
+        .Field("phaseGrid", &W::phaseGrid)
+        .Field("fzGrid", &W::fzGrid)
+        .Field("needGrid", &W::needGrid)
+        .Field("cur", &W::cur)
+        .Field("img_Icon", &W::img_Icon)
+        .Field("img_quality", &W::img_quality)
+        .Field("specialIcon", &W::specialIcon)
+        .Field("curNum", &W::curNum)
+        .Field("lbl_Level", &W::lbl_Level)
+        .Field("lbl_jie", &W::lbl_jie)
+        .Field("m_forgeSFX", &W::m_forgeSFX)
+        .Field("img_IconT", &W::img_IconT)
+        .Field("img_qualityT", &W::img_qualityT)
+        .Field("specialIconT", &W::specialIconT)
+        .Field("cur1Num", &W::cur1Num)
+        .Field("lbl_LevelT", &W::lbl_LevelT)
+        .Field("lbl_jieT", &W::lbl_jieT)
+        .Field("m_forgeSFXT", &W::m_forgeSFXT)
+        .Field("NextObj", &W::NextObj)
+        .Field("selectBtn", &W::selectBtn)
+        .Field("butPanel", &W::butPanel)
+        .Field("jiantou", &W::jiantou)
+        .Field("phasebg", &W::phasebg)
+        .Field("phaseLbl", &W::phaseLbl)
+        .Field("chanceLbl", &W::chanceLbl)
+        .Field("needMoney", &W::needMoney)
+        .Field("xuSpr", &W::xuSpr)
+        .Field("bhSpr", &W::bhSpr)
+        .Field("hechengBtn", &W::hechengBtn)
+        .Field("consumeTemp", &W::consumeTemp)
+        .Field("ruleDes", &W::ruleDes)
+        .Field("strengthenLbl", &W::strengthenLbl);
+}
+
+void RegisterEvolution(plaf::ComponentFactory& factory) {
+    {
+        using C = EvolutionSlot;
+        auto b = factory.Register<C>("EvolutionSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("img_Icon", &C::img_Icon)
+            .Field("specialIcon", &C::specialIcon)
+            .Field("lbl_Num", &C::lbl_Num)
+            .Field("level", &C::level)
+            .Field("phase", &C::phase)
+            .Field("itemShow", &C::itemShow)
+            .Field("m_forgeSFX", &C::m_forgeSFX);
+    }
+    {
+        using W = EleEvolutionWindow;
+        auto b = factory.Register<W>("EleEvolutionWindow");
+        CodeShare::TableFormFields(b);
+        b.Field("bagGrid", &W::bagGrid)
+            .Field("oneShow", &W::oneShow)
+            .Field("twoShow", &W::twoShow)
+            .Field("img_iconO", &W::img_iconO)
+            .Field("img_iconT", &W::img_iconT)
+            .Field("img_qualityO", &W::img_qualityO)
+            .Field("img_qualityT", &W::img_qualityT)
+            .Field("specialIcon", &W::specialIcon)
+            .Field("specialIconT", &W::specialIconT)
+            .Field("lbl_numO", &W::lbl_numO)
+            .Field("lbl_numT", &W::lbl_numT)
+            .Field("levelO", &W::levelO)
+            .Field("levelT", &W::levelT)
+            .Field("jieO", &W::jieO)
+            .Field("jieT", &W::jieT)
+            .Field("m_forgeSFX", &W::m_forgeSFX)
+            .Field("m_forgeSFXT", &W::m_forgeSFXT)
+            .Field("consumeTemp", &W::consumeTemp)
+            .Field("ruleDes", &W::ruleDes)
+            .Field("strengthenLbl", &W::strengthenLbl);
+    }
+}
+
+} // namespace
+
+void Register() {
+    plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    RegisterCells(factory);
+    RegisterEnhancement(factory);
+    RegisterEvolution(factory);
+}
+
+void Unregister() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    for (const char* name : kClasses) factory.Unregister(name);
+}
+
+} // namespace SoulWindows

@@ -1,0 +1,49 @@
+// The element-soul and amulet-hole requests round-trip, refuse their truncations and keep
+// their wire layouts.
+#include <gtest/gtest.h>
+
+#include "features/pets/souls/SoulMessages.h"
+#include "net/MessageSamples.h"
+
+namespace {
+
+template <class... M> struct AsTypes;
+template <class... M> struct AsTypes<netmsg::TypeList<M...>> {
+    using Types = ::testing::Types<M...>;
+};
+
+template <class M> class SoulMessage : public ::testing::Test {};
+TYPED_TEST_SUITE(SoulMessage, AsTypes<SoulMessageTypes>::Types);
+
+} // namespace
+
+TYPED_TEST(SoulMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
+    nettest::CheckCodec(nettest::Sample<TypeParam>());
+    nettest::CheckCodec(TypeParam{});
+}
+
+TEST(SoulMessageLayout, ForgeOfStageThreeWithTheProtectiveItemIsSevenBytes) {
+    CMsgElementForge forge;
+    forge.slot = 0x01020304u;
+    forge.stageIndex = 2;
+    forge.lucky = false;
+    forge.protective = true;
+    EXPECT_EQ(nettest::Encode(forge), (std::vector<uint8_t>{4, 3, 2, 1, 2, 0, 1}));
+    EXPECT_EQ(static_cast<int>(CMsgElementForge::kOpcode), 681);
+}
+
+TEST(SoulMessageLayout, AmuletRequestsCarryTheirFieldsInOrder) {
+    CMsgAmuletRemove remove;
+    remove.slotType = 1;
+    remove.slot = 7;
+    remove.holeId = 2;
+    remove.isUse = true;
+    EXPECT_EQ(nettest::Encode(remove), (std::vector<uint8_t>{1, 0, 0, 0, 7, 0, 0, 0, 2, 0, 0, 0, 1}));
+    CMsgAmuletInlay inlay;
+    inlay.slotType = 1;
+    inlay.slot = 7;
+    inlay.holeId = 3;
+    inlay.ertlSlot = 0;
+    EXPECT_EQ(nettest::Encode(inlay).size(), 16u);
+    EXPECT_EQ(static_cast<int>(CMsgElementResilve::kOpcode), 850);
+}

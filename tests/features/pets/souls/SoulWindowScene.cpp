@@ -1,0 +1,152 @@
+#include "features/pets/souls/SoulWindowScene.h"
+
+#include "app/MPEventManager.h"
+#include "app/TextHooks.h"
+#include "data/DataManager.h"
+#include "data/TextKey.h"
+#include "data/ports/PromptPort.h"
+#include "features/growth/GrowthModule.h"
+#include "features/pets/souls/PetSoulsModule.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/GameObject.h"
+#include "platform/Layers.h"
+#include "platform/ui/Panel.h"
+#include "presentation/window_models/WindowModels.h"
+#include "ui/FormManager.h"
+#include "ui/FormParamter.h"
+#include "ui/UIMainLayer.h"
+#include "ui/UiClasses.h"
+#include "ui/UiModule.h"
+#include "ui/UiScript.h"
+#include "ui/UiTables.h"
+#include "ui/WindowDump.h"
+
+namespace soultest {
+
+using nlohmann::json;
+
+std::string T(uint32_t id) { return "text " + std::to_string(id); }
+
+itemwire::ItemFields Soul(uint32_t type, uint32_t guid, std::vector<itemwire::Stage> stages) {
+    itemwire::ItemFields f = itemwire::Plain(type, 1);
+    f.itemGuid = guid;
+    f.itemStatus |= itemwire::Bit(4);
+    f.itemErtl = std::move(stages);
+    return f;
+}
+
+namespace {
+
+void Add(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
+    for (fixtures::TableValues& table : tables)
+        if (table.cls == cls) {
+            for (const json& row : rows) table.rows.push_back(row);
+            return;
+        }
+    tables.push_back({cls, rows});
+}
+
+json Attr(uint32_t type, uint32_t stage, uint32_t level, uint32_t matA, uint32_t money) {
+    return {{"ID", uint64_t{type} * 10000 + stage * 100 + level}, {"consumeItems", {kMatA, kMatB, kMoney}},
+            {"consumeNum", {matA, money, 1}}, {"attLuckySpell", kLucky}, {"chancePromote", kPromote},
+            {"protectSpell", kProtect}, {"attrIds", {1001}}, {"attrValues", {5.0}}};
+}
+
+} // namespace
+
+std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
+    using itemtest::Proto;
+    std::vector<fixtures::TableValues> tables = StoragePeerTest::FixtureTables();
+    const json single = {{"itemStack", 0}}, stack = {{"itemStack", 99}};
+    Add(tables, "ItemPrototype",
+        json::array({Proto(kSoul, 18, 2, 3, 0, single), Proto(kOtherSoul, 18, 2, 2, 0, single), Proto(kBook, 18, 1, 2, 0, stack),
+                     Proto(kMatA, 4, 0, 1, 0, stack), Proto(kMatB, 4, 0, 1, 0, stack), Proto(kLucky, 4, 0, 1, 0, stack),
+                     Proto(kProtect, 4, 0, 1, 0, stack)}));
+    // Rows of every stage and level the tests reach: stage s at level l costs l of kMatA and
+    // 100 x l money.
+    json attrs = json::array();
+    for (uint32_t type : {kSoul, kOtherSoul})
+        for (uint32_t stage = 1; stage <= 3; ++stage)
+            for (uint32_t level = 1; level <= 10; ++level) attrs.push_back(Attr(type, stage, level, level, 100 * level));
+    Add(tables, "ErtlAttr", attrs);
+    json chances = json::array();
+    for (int i = 0; i <= 10; ++i) chances.push_back(kBaseChance);
+    Add(tables, "GlobalValue", json::array({{{"Id", 71}, {"u32Vals", chances}}, {{"Id", 118}, {"key", kCap}}}));
+    json texts = json::array();
+    for (uint32_t id : {706u, 6292u, 6298u, 13035u, 13736u, 13737u, 13738u, 13739u, 13744u})
+        texts.push_back(uitest::TextRow(uitest::ClientText(id), T(id)));
+    Add(tables, "string_text_list", texts);
+    return tables;
+}
+
+void SoulWindowTest::SetUp() {
+    StoragePeerTest::SetUp();
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        CodeShare::RegisterUiClasses();
+    }
+    UiModule::Uninstall();
+    WindowModels::Register();
+    GrowthModule::Install();
+    PetSoulsModule::Install();
+    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+    CodeShare::FormManager::SetTemplateSource([](const std::string& name) -> CodeShare::FormTemplate {
+        return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
+                                       nullptr};
+    });
+    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
+    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
+    uiRoot->AddComponent<plaf::UiRoot>();
+    uiRoot->AddComponent<CodeShare::FormManager>()->Init();
+    PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
+    TextHooks::Get().clientText = [](uint32_t id) { return DataManager::GetText4UI(id); };
+}
+
+void SoulWindowTest::TearDown() {
+    PromptPort::Get().Clear();
+    TextHooks::Get().clientText = nullptr;
+    CodeShare::FormManager::SetTemplateSource(nullptr);
+    driver.reset();
+    PetSoulsModule::Uninstall();
+    GrowthModule::Uninstall();
+    UiModule::Uninstall();
+    StoragePeerTest::TearDown();
+}
+
+CodeShare::Form* SoulWindowTest::Open(const std::string& window) {
+    CodeShare::Form* form = CodeShare::UIMainLayer::Instance()->PushForm(window, std::make_shared<CodeShare::FormParamter>());
+    StepFrames();
+    return form;
+}
+
+void SoulWindowTest::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        driver->Step(1.0 / 30);
+        bus.Update();
+        // The session's client brings its own event bus, which the windows opened since listen to.
+        if (MPEventManager* current = MPEventManager::Instance(); current && current != &bus) current->Update();
+    }
+}
+
+::testing::AssertionResult SoulWindowTest::Play(const std::string& lines) {
+    CodeShare::UiScript script(CodeShare::UiScript::Clock{[this] { StepFrames(); }, [this] { return driver->UnscaledTime(); }});
+    script.output = [this](const std::string& text) { dumps.push_back(text); };
+    if (script.RunText(lines)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << script.Error() << "\n" << CodeShare::WindowDump::Dump();
+}
+
+::testing::AssertionResult SoulWindowTest::ConnectWith(json steps) {
+    steps.insert(steps.begin(), json{{"step", "expect"}, {"opcode", 9}});
+    steps.push_back({{"step", "wait_close"}});
+    return Connect(steps);
+}
+
+std::vector<json> SoulWindowTest::Requests(int opcode) const {
+    std::vector<json> found;
+    for (const auto& [got, body] : Received())
+        if (got == opcode) found.push_back(body);
+    return found;
+}
+
+} // namespace soultest

@@ -1,0 +1,59 @@
+// The soul windows' test scene: the items fixture's hero and storage with rows of their own
+// (element souls, a book, materials, the lucky and the protective item, ErtlAttr rows, global
+// values 71 and 118, the texts "text <id>"), the built-in templates on the window layer, a
+// stepped frame driver, and a session to the scripted game server on 127.0.0.1.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "features/items/StorageTestSupport.h"
+#include "platform/Clock.h"
+#include "platform/FrameDriver.h"
+
+namespace CodeShare {
+class Form;
+}
+
+namespace soultest {
+
+// Item types of the scene.
+constexpr uint32_t kSoul = 4100, kOtherSoul = 4101, kBook = 4102;  // class 18: sub classes 2, 2, 1
+constexpr uint32_t kMatA = 4200, kMatB = 4201, kMoney = 11;         // the last consumed entry is the money's type
+constexpr uint32_t kLucky = 4300, kProtect = 4301;
+constexpr uint32_t kCap = 10;                                  // global value 118
+constexpr uint32_t kBaseChance = 30;                           // global value 71 at every level
+constexpr float kPromote = 0.05f;
+
+// "text <id>" for a client text id.
+std::string T(uint32_t id);
+
+// An element item with those stages (level, attribute index).
+itemwire::ItemFields Soul(uint32_t type, uint32_t guid, std::vector<itemwire::Stage> stages);
+
+class SoulWindowTest : public storagetest::StoragePeerTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::vector<fixtures::TableValues> FixtureTables() const override;
+
+    // Pushes the window on the main stack.
+    CodeShare::Form* Open(const std::string& window);
+    void StepFrames(int count = 1);
+    // Plays the script a frame at a time; its dumps are appended to `dumps`.
+    ::testing::AssertionResult Play(const std::string& lines);
+    // The login, then the steps; the session stays until the test ends.
+    ::testing::AssertionResult ConnectWith(nlohmann::json steps);
+    // The requests of that opcode the peer received, in order.
+    std::vector<nlohmann::json> Requests(int opcode) const;
+
+    plaf::FakeClockScope clock;
+    std::unique_ptr<plaf::FrameDriver> driver = std::make_unique<plaf::FrameDriver>();
+    std::vector<std::string> prompts;
+    std::vector<std::string> dumps;
+};
+
+} // namespace soultest
