@@ -46,7 +46,7 @@ public:
     uint32_t packRanklastLevel = 0;
     uint64_t packRanklastLevelTime = 0;
     // The class and the attach slots read from `equipment`, made by SetPlayerData.
-    std::shared_ptr<const UICharacterData> characterEquipment;
+    std::shared_ptr<UICharacterData> characterEquipment;
 };
 
 // One guild of a guild ranking page.
