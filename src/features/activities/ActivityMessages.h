@@ -91,9 +91,30 @@ struct CMsgFakeDemonSquareQuit : NetMessage {
     NET_MESSAGE(CMsgFakeDemonSquareQuit, CMSG_FAKEDEMONSQUARE_QUIT, CMSGFAKEDEMONSQUAREQUIT_FIELDS)
 };
 
+// 285: a page of a player ranking (RANK_SUBTYPE of a player list, start index, count). Both
+// builders write it; the achievement window's writes the two numbers unsigned, with the
+// same bytes.
+struct CMsgRankGetPlayerList : NetMessage {
+#define CMSGRANKGETPLAYERLIST_FIELDS(F) F(subType, u8) F(startIndex, i32) F(count, i32)
+    NET_MESSAGE(CMsgRankGetPlayerList, CMSG_RANK_GET_PLAYER_LIST, CMSGRANKGETPLAYERLIST_FIELDS)
+};
+
+// 287: a page of a guild ranking, with the hero's own guild id (0 without a guild).
+struct CMsgRankGetGuildList : NetMessage {
+#define CMSGRANKGETGUILDLIST_FIELDS(F) F(ownGuildId, u32) F(subType, u8) F(startIndex, u32) F(count, u32)
+    NET_MESSAGE(CMsgRankGetGuildList, CMSG_RANK_GET_GUILD_LIST, CMSGRANKGETGUILDLIST_FIELDS)
+};
+
+// 829 (RPC): one ranked player's details and equipment.
+struct CMsgGetOtherPlayerInfo : NetMessage {
+#define CMSGGETOTHERPLAYERINFO_FIELDS(F) F(playerId, u32)
+    NET_MESSAGE(CMsgGetOtherPlayerInfo, CMSG_GET_OTHER_PLAYER_INFO, CMSGGETOTHERPLAYERINFO_FIELDS)
+};
+
 using ActivityMessageTypes =
     netmsg::TypeList<VipServiceInfo, CMsgVipServiceGetAll, CMsgActivityGetAll, CMsgVipServiceGetOne, CMsgActivityGetOne,
                      CMsgActivityWipeOut, CMsgVipServiceBuy, CMsgActivityReceiveLivenessPrize,
                      CMsgActivityFindResource, CMsgActivityUnlockButler, CMsgSyncTalkStatus, CMsgDemonSquareJoin,
                      CMsgBloodyCastleJoin, CMsgPhantomTempleJoin, CMsgSoulSquareJoin, CMsgImperialFortressJoin,
-                     CMsgRedFortressLeave, CMsgFakeDemonSquareJoin, CMsgFakeDemonSquareQuit>;
+                     CMsgRedFortressLeave, CMsgFakeDemonSquareJoin, CMsgFakeDemonSquareQuit, CMsgRankGetPlayerList,
+                     CMsgRankGetGuildList, CMsgGetOtherPlayerInfo>;

@@ -4,6 +4,7 @@
 
 #include "features/activities/ActivityMessages.h"
 #include "net/GameSession.h"
+#include "net/GameSessionHooks.h"
 
 namespace ActivityRequests {
 
@@ -88,5 +89,32 @@ void SendFakeDemonSquareJoin(uint32_t questId) {
     Send(msg);
 }
 void SendFakeDemonSquareQuit() { Send(CMsgFakeDemonSquareQuit{}); }
+
+void SendRankingListData(uint8_t rank, int32_t index, int32_t count) {
+    CMsgRankGetPlayerList message;
+    message.subType = rank;
+    message.startIndex = index;
+    message.count = count;
+    Send(message);
+}
+
+void SendRankGetPlayerList(uint8_t subType, uint32_t startIndex, uint32_t getCountMax) {
+    SendRankingListData(subType, static_cast<int32_t>(startIndex), static_cast<int32_t>(getCountMax));
+}
+
+void SendRankGetGuildList(uint8_t subType, uint32_t startIndex, uint32_t getCountMax) {
+    CMsgRankGetGuildList message;
+    message.ownGuildId = AskHook(GameSessionHooks::Get().OwnGuildId, uint32_t{0});
+    message.subType = subType;
+    message.startIndex = startIndex;
+    message.count = getCountMax;
+    Send(message);
+}
+
+void SendRPCRankingListPlayerData(uint32_t playerId, Reply cb) {
+    CMsgGetOtherPlayerInfo message;
+    message.playerId = playerId;
+    Invoke(message, std::move(cb));
+}
 
 } // namespace ActivityRequests

@@ -33,5 +33,12 @@ void SendImperialFortressJoin(uint64_t npcGuid);  // 771
 void SendExitRedFortress();                       // 713
 void SendFakeDemonSquareJoin(uint32_t questId);   // 698
 void SendFakeDemonSquareQuit();                   // 699
+// One-way ranking pages: 285 (the ranking windows' signed and the achievement window's
+// unsigned builder) and 287, which adds the hero's own guild id.
+void SendRankingListData(uint8_t rank, int32_t index, int32_t count);
+void SendRankGetPlayerList(uint8_t subType, uint32_t startIndex, uint32_t getCountMax);
+void SendRankGetGuildList(uint8_t subType, uint32_t startIndex, uint32_t getCountMax);
+// 829: a ranked player's details; the callback runs once with the reply or the error.
+void SendRPCRankingListPlayerData(uint32_t playerId, Reply cb);
 
 } // namespace ActivityRequests

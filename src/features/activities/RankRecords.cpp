@@ -1,6 +1,7 @@
 #include "features/activities/RankRecords.h"
 
 #include "buffer/NetBuffer.h"
+#include "ui/widgets/UICharacterData.h"
 
 void RankPlayerData::SetPlayerData(NetBuffer& packet) {
     packet.Read(playerId);
@@ -12,6 +13,7 @@ void RankPlayerData::SetPlayerData(NetBuffer& packet) {
     packet.Read(transferNum);
     packet.Read(packRanklastLevel);
     packet.Read(packRanklastLevelTime);
+    characterEquipment = std::make_shared<UICharacterData>(career, equipment);
 }
 
 void RankGuildData::SetGuildData(NetBuffer& packet) {

@@ -4,12 +4,29 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ObjGUID.h"
+#include "ui/UIItemData.h"
 
 class NetBuffer;
+class UICharacterData;
+
+// Which list a ranking request means; the player and the guild values overlap.
+enum class RANK_SUBTYPE : uint8_t {
+    PLAYER_LEVEL = 0,
+    PLAYER_FIGHT_VALUE = 1,
+    PLAYER_ACHIEVE_POINT = 2,
+    PLAYER_REBORN = 3,
+    PLAYER_FINISH_MAINLINE_TASK = 4,
+    PLAYER_COUNT = 5,
+    GUILD_LEVEL = 0,
+    GUILD_FIGHT_VALUE = 1,
+    GUILD_ALL_REBORN = 2,
+    GUILD_COUNT = 3,
+};
 
 // One player of a player ranking page.
 class RankPlayerData {
@@ -28,6 +45,8 @@ public:
     uint32_t transferNum = 0;
     uint32_t packRanklastLevel = 0;
     uint64_t packRanklastLevelTime = 0;
+    // The class and the attach slots read from `equipment`, made by SetPlayerData.
+    std::shared_ptr<UICharacterData> characterEquipment;
 };
 
 // One guild of a guild ranking page.
@@ -41,6 +60,15 @@ public:
     // The flag text's UTF-8 bytes.
     std::vector<uint8_t> flag;
     uint64_t lastRebornNum = 0;
+};
+
+// One cell of a ranking list: the place shown (from 1) and the row of its list; the row of
+// the other kind stays empty.
+class RankingItemData : public CodeShare::UIItemData {
+public:
+    int32_t m_rankNum = 0;
+    RankPlayerData m_rankPlayerDatas;
+    RankGuildData m_rankGuildData;
 };
 
 // One looter (or team) of a boss fight's damage ranking.

@@ -8,6 +8,7 @@
 #include "features/activities/views/ActivityManager.h"
 #include "features/activities/views/ActivityViewClasses.h"
 #include "features/activities/views/InstanceViewClasses.h"
+#include "features/activities/views/RankingListForm.h"
 #include "platform/HookSlot.h"
 #include "ui/FormArgText.h"
 #include "world/NpcClickHooks.h"
@@ -50,6 +51,8 @@ void Install() {
     ActivityViewClasses::Register();
     // The timed-instance side panels and result windows.
     InstanceViewClasses::Register();
+    // The ranking window and its list pages.
+    RankingClasses::Register();
     RegisterArgTexts(true);
     // The activity map and the hall.
     ActivityHallClasses::Register();

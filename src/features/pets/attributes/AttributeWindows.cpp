@@ -5,6 +5,7 @@
 #include "features/pets/attributes/AttributeWidgets.h"
 #include "features/pets/attributes/ConsumeInfo.h"
 #include "features/pets/attributes/PlayerAttrInfoShowPair.h"
+#include "features/pets/attributes/RankPackCharacterInfos.h"
 #include "features/pets/attributes/RoleAttrItemSlot.h"
 #include "features/pets/attributes/RoleAttributeAdd.h"
 #include "features/pets/attributes/RoleAttributeCommonlyView.h"
@@ -50,9 +51,16 @@ template <class P> void RegisterPage(plaf::ComponentFactory& factory, const char
 
 constexpr const char* kClasses[] = {"RoleAttrItemSlot", "RoleAttributeForm", "RoleAttributeCommonlyView", "RoleAttributeAttView",
                                     "RoleAttributeSkillIntensifyView", "RoleAttributeMasterView", "RoleAttributeAdd",
-                                    "yurk_ConsumeItemSlot", "ConsumeInfo", "TurnBornForm", "yurk_GradeUpView", "wupa_FightNumslot"};
+                                    "yurk_ConsumeItemSlot", "ConsumeInfo", "TurnBornForm", "yurk_GradeUpView", "wupa_FightNumslot",
+                                    "RankingPlayerAttrItemSlot"};
 
 void RegisterAttributeWindow(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<RankingPlayerAttrItemSlot>("RankingPlayerAttrItemSlot");
+        CodeShare::ItemSlotFields(b);
+        Nested(b, "m_pairInfo.m_typeName", &RankingPlayerAttrItemSlot::m_pairInfo, &PlayerAttrInfoShowPair::m_typeName);
+        Nested(b, "m_pairInfo.m_typeValue", &RankingPlayerAttrItemSlot::m_pairInfo, &PlayerAttrInfoShowPair::m_typeValue);
+    }
     {
         auto b = factory.Register<RoleAttrItemSlot>("RoleAttrItemSlot");
         CodeShare::ItemSlotFields(b);
