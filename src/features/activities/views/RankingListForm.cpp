@@ -13,6 +13,7 @@
 #include "resources/web/UIItemTexture.h"
 #include "ui/FormParamter.h"
 #include "ui/UiClassFields.h"
+#include "ui/widgets/UICharacter3DModel.h"
 
 namespace {
 

@@ -5,14 +5,12 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 
-using InstanceText::SetText;
-
 void SoulSquareFriendSlot::OnReset() {
     UIItemSlot::OnReset();
     auto data = GetItemData<SoulFriendData>();
     if (!data) return;
-    SetText(nameLbl, data->playerName);
-    SetText(itemIndx, std::to_string(data->itemIndx));
+    InstanceText::SetText(nameLbl, data->playerName);
+    InstanceText::SetText(itemIndx, std::to_string(data->itemIndx));
     if (plaf::Slider* hp = hpSlider.Get()) hp->SetValue(data->playerHp);
     if (plaf::Slider* mp = mpSlider.Get()) mp->SetValue(data->playerMp);
     if (plaf::Sprite* dead = isDeath.Get(); dead && dead->GetGameObject()->ActiveSelf() != (data->playerHp == 0))
@@ -21,5 +19,5 @@ void SoulSquareFriendSlot::OnReset() {
 
 void SoulSquareTeamSlot::OnReset() {
     UIItemSlot::OnReset();
-    if (auto data = GetItemData<SoulSquareTeamData>()) SetText(teamIndx, std::to_string(data->teamSwitch));
+    if (auto data = GetItemData<SoulSquareTeamData>()) InstanceText::SetText(teamIndx, std::to_string(data->teamSwitch));
 }
