@@ -4,11 +4,12 @@
 
 #include "features/activities/ActivityRequests.h"
 #include "features/activities/views/InstanceText.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 
 namespace {
 
-using InstanceText::SetText;
+using plaf::SetText;
 using InstanceText::Text;
 
 enum : uint64_t {

@@ -10,12 +10,13 @@
 #include "data/rows/GlobalValueId.h"
 #include "features/activities/views/CareerBands.h"
 #include "features/activities/views/InstanceText.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 #include "world/Hero.h"
 
 namespace {
 
-using InstanceText::SetText;
+using plaf::SetText;
 using InstanceText::Text;
 
 constexpr uint64_t kSettlementDesc = 10439;

@@ -7,11 +7,12 @@
 #include "data/rows/GlobalValueId.h"
 #include "features/activities/ActivityRequests.h"
 #include "features/activities/views/InstanceText.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 
 namespace {
 
-using InstanceText::SetText;
+using plaf::SetText;
 using InstanceText::Text;
 
 enum : uint64_t { kFakeCountText = 13810, kFakeExpText = 13811, kFakeResultText = 14000 };

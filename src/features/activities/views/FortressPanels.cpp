@@ -5,10 +5,11 @@
 #include "app/MPEventArgs.h"
 #include "features/activities/views/InstanceText.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 
 namespace {
 
-using InstanceText::SetText;
+using plaf::SetText;
 using InstanceText::Text;
 
 enum : uint64_t {

@@ -4,12 +4,13 @@
 #include "app/MPEventManager.h"
 #include "features/activities/views/InstanceText.h"
 #include "platform/HookSlot.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/ports/HeroControllerPort.h"
 
 namespace {
 
-using InstanceText::SetText;
+using plaf::SetText;
 using InstanceText::Text;
 
 constexpr uint32_t kRedFortressMap = 5;

@@ -8,6 +8,7 @@
 #include "features/activities/ActivityTypes.h"
 #include "features/activities/views/InstanceText.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 
 namespace {
@@ -36,7 +37,7 @@ void CopyNameSlot::OnReset() {
     UIItemSlot::OnReset();
     auto record = GetItemData<ReplicaData>();
     if (!record) return;
-    InstanceText::SetText(m_name, DataManager::GetBenefitDesc(record->actvtID * 1000));
+    plaf::SetText(m_name, DataManager::GetBenefitDesc(record->actvtID * 1000));
     if (plaf::Label* entrance = m_entrance.Get()) {
         const bool shown = record->m_isShow();
         entrance->GetGameObject()->SetActive(shown);
@@ -50,8 +51,8 @@ void CopyLevelSlot::OnReset() {
     auto band = GetItemData<LevelData>();
     if (!band) return;
     if (band->minLevel >= band->maxLevel) band->maxLevel = 0;
-    InstanceText::SetText(m_count, std::to_string(band->count));
-    InstanceText::SetText(m_level, band->maxLevel == 0 ? std::to_string(band->minLevel)
+    plaf::SetText(m_count, std::to_string(band->count));
+    plaf::SetText(m_level, band->maxLevel == 0 ? std::to_string(band->minLevel)
                                                : StringBuilderManager::Format("{0} ~ {1}", band->minLevel, band->maxLevel - 1));
 }
 
@@ -66,6 +67,6 @@ void CopyTimeSlot::OnReset() {
     UIItemSlot::OnReset();
     auto record = GetItemData<TimeData>();
     if (!record) return;
-    InstanceText::SetText(m_time, HoursAndMinutes(record->time));
-    InstanceText::SetText(m_hour, record->hour);
+    plaf::SetText(m_time, HoursAndMinutes(record->time));
+    plaf::SetText(m_hour, record->hour);
 }

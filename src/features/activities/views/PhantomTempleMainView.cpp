@@ -15,13 +15,14 @@
 #include "data/rows/SpellRows.h"
 #include "features/activities/views/InstanceText.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "world/Hero.h"
 #include "world/ObjectProperty.h"
 
 namespace {
 
-using InstanceText::SetText;
+using plaf::SetText;
 using InstanceText::Text;
 
 enum : uint64_t {

@@ -10,13 +10,14 @@
 #include "net/GameSession.h"
 #include "features/activities/views/InstanceText.h"
 #include "features/items/Item.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/FormParamter.h"
 #include "ui/UIGameItemData.h"
 #include "world/Hero.h"
 
 namespace {
 
-using InstanceText::SetText;
+using plaf::SetText;
 using InstanceText::Text;
 
 enum : uint64_t { kTempleResultExpText = 10442, kTempleResultRedWon = 14400, kTempleResultBlueWon = 14401, kTempleResultLost = 14402 };

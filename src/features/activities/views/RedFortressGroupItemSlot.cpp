@@ -9,6 +9,7 @@
 #include "features/activities/DemonSquareGroupData.h"
 #include "features/activities/views/InstanceText.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "world/Hero.h"
 
@@ -34,22 +35,22 @@ void RedFortressGroupItemSlot::OnReset() {
     UIItemSlot::OnReset();
     auto band = GetItemData<DemonSquareGroupData>();
     if (!band) return;
-    InstanceText::SetText(idLbl, std::to_string(nIndex + 1));
+    plaf::SetText(idLbl, std::to_string(nIndex + 1));
     const int64_t level = Hero::Instance().Level();
     const int64_t low = band->lowLv;
     const int64_t high = band->hightLv;
     bool inBand;
     if (high == -1) {
         inBand = level >= low;
-        InstanceText::SetText(lvLimitLbl, std::to_string(low));
+        plaf::SetText(lvLimitLbl, std::to_string(low));
     } else {
         inBand = low <= level && level <= high;
-        InstanceText::SetText(lvLimitLbl, high < low ? std::to_string(low) : StringBuilderManager::Format("{0}-{1}", low, high));
+        plaf::SetText(lvLimitLbl, high < low ? std::to_string(low) : StringBuilderManager::Format("{0}-{1}", low, high));
     }
     for (const plaf::Ref<plaf::Label>* label : {&idLbl, &lvLimitLbl, &needMoneyLbl})
         if (plaf::Label* l = label->Get()) l->color = inBand ? kBandWhite : kBandGrey;
     if (plaf::Sprite* select = selectSpr.Get(); select && select->GetGameObject()->ActiveSelf() != inBand)
         select->GetGameObject()->SetActive(inBand);
     const bool priced = nIndex + 1 <= static_cast<int64_t>(DataManager::GetGlobalValueValue(global_value_Id::RedFortressOrdinaryCareer));
-    InstanceText::SetText(needMoneyLbl, priced ? EntryCost(nIndex) : std::string());
+    plaf::SetText(needMoneyLbl, priced ? EntryCost(nIndex) : std::string());
 }

@@ -13,6 +13,7 @@
 #include "features/activities/views/CareerBands.h"
 #include "features/activities/views/InstanceText.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "world/Creature.h"
@@ -51,7 +52,7 @@ const JoinRow* JoinRowOf(const npc_function* function) {
     return nullptr;
 }
 
-using InstanceText::SetText;
+using plaf::SetText;
 
 } // namespace
 

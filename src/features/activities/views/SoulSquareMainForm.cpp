@@ -8,13 +8,14 @@
 #include "features/activities/views/InstanceText.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "world/Hero.h"
 
 namespace {
 
-using InstanceText::SetText;
+using plaf::SetText;
 using InstanceText::Text;
 
 enum : uint64_t {

@@ -11,10 +11,11 @@
 #include "features/activities/views/InstanceText.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 
 namespace {
 
-using InstanceText::SetText;
+using plaf::SetText;
 using InstanceText::Text;
 
 enum : uint64_t { kSpiderStateText = 17100, kSpiderDoneText = 17104, kSpiderEndText = 17105, kSpiderCaption = 4307 };
