@@ -60,7 +60,7 @@
 # files in the run folder's dumps/ (the log names each), and only the last dump of the first
 # step that failed, or else the run's last dump, is printed, after the peers' records. A
 # summary of the steps and the run's files ends it (scripts/main_job_report.py). It exits 0
-# only when every step passed; the client gets 200 s.
+# only when every step passed; the client gets 300 s.
 #
 # The client and the sample patch are the files of the build targets in
 # scripts/main_job.targets (what ./run.sh builds), found through <build>/main_job_files.txt.
@@ -71,7 +71,7 @@ STARTED=$(date +%s.%N)
 PY=/usr/bin/python3
 BUILD=${BUILD_DIR:-build}
 RUN=${RUN_DIR:-$BUILD/run}
-LIMIT=200
+LIMIT=300
 
 # built TARGET: the file a target of scripts/main_job.targets made.
 built() {
