@@ -8,6 +8,7 @@
 #include "features/quests/RoleTaskWindow.h"
 #include "features/quests/RoleTaskWindowItemSlot.h"
 #include "features/quests/TaskFinishPanels.h"
+#include "features/quests/UItableQuestTypeSlot.h"
 #include "features/quests/yurk_QuestLimitTimeView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
@@ -74,6 +75,11 @@ void RegisterBook(plaf::ComponentFactory& factory) {
         auto b = factory.Register<RoleTaskItemSlot>("RoleTaskItemSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("m_name", &RoleTaskItemSlot::m_name);
+    }
+    {
+        auto b = factory.Register<UItableQuestTypeSlot>("UItableQuestTypeSlot");
+        CodeShare::TableItemGridFields(b);
+        b.Field("nLblName", &UItableQuestTypeSlot::nLblName).Field("nSprBg", &UItableQuestTypeSlot::nSprBg);
     }
     {
         auto b = factory.Register<MainLineTaskView>("MainLineTaskView");
