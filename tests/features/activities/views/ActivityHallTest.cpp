@@ -25,7 +25,10 @@
 #include "features/activities/views/ActivityMapView.h"
 #include "features/activities/views/ActivityTips.h"
 #include "features/activities/views/ActivityViewsModule.h"
+#include "features/items/ItemStorage.h"
+#include "features/items/ItemTestTables.h"
 #include "features/items/ItemsModule.h"
+#include "features/items/StorageTestSupport.h"
 #include "features/items/rewards/yurk_RewardItemData.h"
 #include "net/PeerHarness.h"
 #include "platform/BuiltInArchive.h"
@@ -65,6 +68,8 @@ protected:
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
         layouts.push_back("activity_hall.layout");
         layouts.push_back("vip_welfare.layout");
+        layouts.push_back("items.layout");
+        tables.push_back({"ItemPrototype", json::array({itemtest::Proto(701, 4, 1, 1, 0, {{"itemStack", 20}})})});
         // Type 1: 4 (type 2, never finishes: CanDo) is excluded by type; 5 ends today (no windows), 6 is
         // above the hero's level, 7 runs now and can only be bought (CanBuy), 8 never finishes.
         // Type 2: 9 never finishes. Activity 0 carries the banded award row 16.
@@ -88,7 +93,8 @@ protected:
                                                            {{"id", 2}, {"start_time", "12:00"}, {"times", ""}, {"Friday", 77}}})});
         // Butler offers: 1 by money unaffordable and hidden, 2 by money unaffordable and listed, 3 by item.
         tables.push_back({"activity_butler", json::array({{{"id", 1}, {"COST_money", 12}, {"COST_money_value", 500}, {"add_time", 7}, {"show", 0}},
-                                                          {{"id", 2}, {"COST_money", 12}, {"COST_money_value", 500}, {"add_time", 30}, {"show", 1}}})});
+                                                          {{"id", 2}, {"COST_money", 12}, {"COST_money_value", 500}, {"add_time", 30}, {"show", 1}},
+                                                          {{"id", 3}, {"cost_item", 701}, {"cost_item_num", 2}, {"show", 0}}})});
         tables.push_back({"activity_award", json::array({{{"id", 16}, {"ItemID", 4242}, {"ItemNum", 3}}, {{"id", 902}, {"ItemID", 5151}, {"ItemNum", 1}}})});
         // Retrieval lines of activity 9: perfect at difficulties 1 and 2, normal at 2; of activity 8: normal only.
         tables.push_back({"activity_find_resource", json::array({{{"id", 1}, {"Activityid", 9}, {"Type", 2}, {"Difficultval", 1}, {"COST_money_num", 10}},
@@ -400,10 +406,23 @@ TEST_F(ActivityHall, ButlerListsWipeOutsOffersAndSendsItsRequests) {
     EXPECT_EQ(ActivityEventManagerSlot::BandedRewardItem(24), 0u) << "below 25 the row's own item";
     EXPECT_EQ(ActivityEventManagerSlot::BandedRewardItem(120), 1001784u);
 
+    // Exactly the two items the item offer costs: affordable, in green.
+    ::Hero& hero = ::Hero::Instance();
+    hero.m_ItemStorage = std::make_shared<ItemStorage>(&hero);
+    storagetest::Block block;
+    block.bag = {{0, storagetest::Stack(701, 2)}};
+    NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
+    hero.m_ItemStorage->LoadFromCreatePacket(packet);
     page->OnClickOpenEmploy();
     Settle();
     auto offers = Cells<ActivityEventBuyManagerSlot>(page->m_employPageGrid);
-    ASSERT_EQ(offers.size(), 1u) << "the unaffordable offer with show 0 is hidden";
+    ASSERT_EQ(offers.size(), 2u) << "the unaffordable offer with show 0 is hidden";
+    EXPECT_EQ(offers[1]->mItemData->info->id, 3u);
+    EXPECT_TRUE(Shown(offers[1]->m_CostItem));
+    EXPECT_FALSE(Shown(offers[1]->m_CostMoney));
+    EXPECT_EQ(TextOf(offers[1]->m_lblCostItem), "2/2");
+    EXPECT_EQ(offers[1]->m_lblCostItem.Get()->color, ColorTools::GetColorByColorType(CommonColorType::Text_Green));
+    hero.m_ItemStorage.reset();
     EXPECT_EQ(offers[0]->mItemData->info->id, 2u);
     EXPECT_TRUE(Shown(offers[0]->m_CostMoney));
     EXPECT_FALSE(Shown(offers[0]->m_CostItem));
