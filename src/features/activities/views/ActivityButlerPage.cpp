@@ -23,17 +23,17 @@
 
 namespace {
 
-uint32_t BagCount(uint32_t itemType) {
+uint32_t ButlerBagCount(uint32_t itemType) {
     const ItemStorage* storage = Hero::Instance().GetItemStorage();
     return storage ? storage->GetItemAmount(itemType, 0, 0xFFFFFFFFu) : 0;
 }
 
-bool BagHolds(uint32_t itemType, uint32_t count) {
+bool ButlerBagHolds(uint32_t itemType, uint32_t count) {
     const ItemStorage* storage = Hero::Instance().GetItemStorage();
     return storage && storage->IsItemEnough(itemType, count, 0);
 }
 
-void ColouredText(const plaf::Ref<plaf::Label>& label, const std::string& text, bool green) {
+void ButlerColouredText(const plaf::Ref<plaf::Label>& label, const std::string& text, bool green) {
     if (plaf::Label* l = label.Get()) {
         l->SetText(text);
         ColorTools::SetLabelColorGreenOrRed(l, green);
@@ -130,7 +130,7 @@ void ActivityEventManagerSlot::OnReset() {
     plaf::SetText(m_lblTitle, DataManager::GetActivityName(row->id));
     const ItemPrototype* consumed = DBMgr::Instance().tblItemPrototype->GetEntry(row->clear_use);
     if (plaf::Sprite* icon = m_consumeIcon.Get(); icon && consumed) DataManager::GetIconPath(consumed->itemIconId, icon, true);
-    ColouredText(m_consumeCount, std::to_string(row->clear_use_num), BagCount(row->clear_use) >= row->clear_use_num);
+    ButlerColouredText(m_consumeCount, std::to_string(row->clear_use_num), ButlerBagCount(row->clear_use) >= row->clear_use_num);
     ActivityMgr& mgr = ActivityMgr::Instance();
     const uint32_t count = mgr.GetActivityCurCanDoCount(row->id);
     plaf::SetText(m_lblCanManage, DataManager::GetText4UI(kCanManageText, {count}));
@@ -182,7 +182,7 @@ void ActivityEventBuyManagerSlot::OnReset() {
 bool ActivityEventBuyManagerSlot::CheckIsEnough() const {
     if (!mItemData || !mItemData->info) return false;
     const activity_butler& offer = *mItemData->info;
-    if (mItemData->item) return BagCount(offer.cost_item) >= offer.cost_item_num;
+    if (mItemData->item) return ButlerBagCount(offer.cost_item) >= offer.cost_item_num;
     const CurrencyType currency = ObjectDef::CHEQUE2CURRENCY(static_cast<ChequeType>(offer.COST_money));
     return Hero::Instance().GetMoney(currency) >= static_cast<int64_t>(offer.COST_money_value);
 }
@@ -193,8 +193,8 @@ void ActivityEventBuyManagerSlot::ShowUseItem() {
     if (plaf::Sprite* icon = m_icon.Get()) DataManager::GetIconPath(mItemData->item->itemIconId, icon, true);
     plaf::SetText(m_name, DataManager::GetItemName(offer.cost_item));
     plaf::SetActive(m_CostItem, true);
-    ColouredText(m_lblCostItem, StringBuilderManager::Format("{0}/{1}", BagCount(offer.cost_item), offer.cost_item_num),
-                 BagHolds(offer.cost_item, offer.cost_item_num));
+    ButlerColouredText(m_lblCostItem, StringBuilderManager::Format("{0}/{1}", ButlerBagCount(offer.cost_item), offer.cost_item_num),
+                 ButlerBagHolds(offer.cost_item, offer.cost_item_num));
 }
 
 void ActivityEventBuyManagerSlot::ShowUseMoney() {
@@ -205,7 +205,7 @@ void ActivityEventBuyManagerSlot::ShowUseMoney() {
     plaf::SetActive(m_CostMoney, true);
     if (plaf::Sprite* icon = m_CostMoneyIcon.Get())
         DataManager::SetChequeOrItemIcon(DataManager::GetChequeItemTypeID(offer.COST_money), icon, false);
-    ColouredText(m_lblCostMoney, std::to_string(offer.COST_money_value),
+    ButlerColouredText(m_lblCostMoney, std::to_string(offer.COST_money_value),
                  Hero::Instance().GetIsMoneyEnough(offer.COST_money, offer.COST_money_value));
 }
 

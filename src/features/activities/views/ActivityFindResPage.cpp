@@ -27,12 +27,12 @@ struct Missed {
     uint32_t count = 0;
 };
 
-Missed MissedRuns(uint32_t activity) {
+Missed RetrievalMissedRuns(uint32_t activity) {
     const ActivityMgr::Activity* record = ActivityMgr::Instance().GetActivity(activity);
     return record ? Missed{record->difficultyVal, record->missCount} : Missed{};
 }
 
-template <class Rows, class F> void ForEachLine(const Rows& rows, F&& f) {
+template <class Rows, class F> void ForEachRetrievalLine(const Rows& rows, F&& f) {
     for (const auto& [id, line] : rows) f(line);
 }
 
@@ -62,8 +62,8 @@ void ActivityFindResView::SetActivityFindRes() {
     CodeShare::UIItemGrid* grid = mActFindResGrid.Get();
     if (!grid) return;
     mLines.clear();
-    ForEachLine(DBMgr::Instance().tblActivityFindResource->GetHashTable(), [this](const activity_find_resource& line) {
-        const Missed missed = MissedRuns(line.Activityid);
+    ForEachRetrievalLine(DBMgr::Instance().tblActivityFindResource->GetHashTable(), [this](const activity_find_resource& line) {
+        const Missed missed = RetrievalMissedRuns(line.Activityid);
         if (line.Type == curType && missed.count != 0 && missed.difficulty == line.Difficultval)
             mLines.push_back(std::make_shared<FindResData>(&line));
     });
@@ -72,8 +72,8 @@ void ActivityFindResView::SetActivityFindRes() {
 
 bool ActivityFindResView::IsHaveActivityFind() {
     bool found = false;
-    ForEachLine(DBMgr::Instance().tblActivityFindResource->GetHashTable(), [&found](const activity_find_resource& line) {
-        if (MissedRuns(line.Activityid).count != 0) found = true;
+    ForEachRetrievalLine(DBMgr::Instance().tblActivityFindResource->GetHashTable(), [&found](const activity_find_resource& line) {
+        if (RetrievalMissedRuns(line.Activityid).count != 0) found = true;
     });
     return found;
 }
@@ -157,7 +157,7 @@ void ActivityFindResSlot::OnReset() {
     const activity_find_resource& line = *mItemData->findResource;
     plaf::SetText(mNameLabel, DataManager::GetActivityName(activity.id));
     if (plaf::Sprite* icon = mIcon.Get()) DataManager::GetIconPath(activity.picture, icon, true);
-    plaf::SetText(mlblFindRes, DataManager::GetText4UI(kMissedText, {MissedRuns(activity.id).count}));
+    plaf::SetText(mlblFindRes, DataManager::GetText4UI(kMissedText, {RetrievalMissedRuns(activity.id).count}));
     if (plaf::Sprite* money = mMoneyIcon.Get()) DataManager::GetIconPath(DataManager::GetChequeIconName(line.COST_Money), money, true);
     if (plaf::Label* price = mMoneyNum.Get()) {
         price->SetText(std::to_string(line.COST_money_num));

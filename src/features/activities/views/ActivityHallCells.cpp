@@ -44,7 +44,7 @@ void ShowCanDoCount(const plaf::Ref<plaf::Label>& label, ActivityStatus status, 
     ColorTools::SetLabelColorGreenOrRed(l, status == ActivityStatus::CanDo);
 }
 
-bool Hidden(ActivityStatus status) {
+bool HiddenStatus(ActivityStatus status) {
     return status == ActivityStatus::NotActivity || status == ActivityStatus::End || status == ActivityStatus::UnenableToday;
 }
 
@@ -68,8 +68,8 @@ void wupa_ActivityItemSlot::OnReset() {
     if (!mItemData || !mItemData->activityInfo) return;
     const activity_prototype& row = *mItemData->activityInfo;
     m_activityStatus = ActivityMgr::Instance().GetActivityStatus(row.id);
-    GetGameObject()->SetActive(!Hidden(m_activityStatus));
-    if (Hidden(m_activityStatus)) return;
+    GetGameObject()->SetActive(!HiddenStatus(m_activityStatus));
+    if (HiddenStatus(m_activityStatus)) return;
     if (plaf::Sprite* icon = mIcon.Get()) DataManager::GetIconPath(row.picture, icon, true);
     plaf::SetText(mLblTitle, DataManager::GetActivityName(row.id));
     plaf::SetText(mLblDes, DataManager::GetActivityDes(row.id));

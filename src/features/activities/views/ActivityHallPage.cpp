@@ -104,6 +104,7 @@ void wupa_ActivityView::OnReset() {
 bool wupa_ActivityView::IsShown() const { return GetGameObject()->ActiveInHierarchy(); }
 
 void wupa_ActivityView::OnMPEventHandler(const MPEventArgs& args) {
+    TableForm::OnMPEventHandler(args);
     if (IsShown() && args.Type == MPETypes::RefreshActivityData) Dirty(true);
 }
 

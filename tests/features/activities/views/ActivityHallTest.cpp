@@ -338,8 +338,12 @@ TEST_F(ActivityHall, TipsNeedAnOpenHallAndTheCloseButtonClosesOnlyTheHall) {
     EXPECT_EQ(tazo_ActivityView::Instance(), nullptr);
     tazo_ActivityView* hall = Open();
     ASSERT_EQ(tazo_ActivityView::Instance(), hall);
-    tazo_ActivityView::ShowTips(activity);
+    tazo_ActivityView::ShowTips(db.tblActivityPrototype->GetEntry(8));
+    Settle();
     EXPECT_TRUE(Shown(hall->tips));
+    EXPECT_FALSE(Shown(hall->tips.Get()->m_goToActivity)) << "8 has no link";
+    tazo_ActivityView::ShowTips(activity);
+    Settle();
     EXPECT_TRUE(Shown(hall->tips.Get()->m_goToActivity)) << "7 has a link";
 
     CodeShare::PushMainForm("ActivityMapView", nullptr);
