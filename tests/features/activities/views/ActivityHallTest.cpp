@@ -11,6 +11,7 @@
 #include "app/CTimeInfo.h"
 #include "app/CTimeZoneMgr.h"
 #include "data/CTableCache.h"
+#include "data/DataManager.h"
 #include "data/ObjectProperties.h"
 #include "data/TextKey.h"
 #include "data/ports/PromptPort.h"
@@ -25,6 +26,7 @@
 #include "features/activities/views/ActivityMapView.h"
 #include "features/activities/views/ActivityTips.h"
 #include "features/activities/views/ActivityViewsModule.h"
+#include "features/activities/views/InstanceCells.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemTestTables.h"
 #include "features/items/ItemsModule.h"
@@ -488,6 +490,29 @@ TEST_F(ActivityHall, RetrievalListsTheShownKindAtTheCurrentDifficulty) {
     EXPECT_EQ(page->mFindResConsMoney, 30u);
     client.Frame();
     ASSERT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(ActivityHall, RequirementCellShowsTheItemAndOpensItsTips) {
+    plaf::GameObject* go = plaf::GameObject::Create("cell");
+    auto* cell = go->AddComponent<ReqRewardItemSlot>();
+    cell->mQuality = plaf::Ref<plaf::Sprite>(plaf::GameObject::Create("quality", go)->AddComponent<plaf::Sprite>());
+    cell->numLbl = plaf::Ref<plaf::Label>(plaf::GameObject::Create("num", go)->AddComponent<plaf::Label>());
+    cell->SetItemData(std::make_shared<MazeSelectViewItemSlot>(701, 3));
+    cell->Dirty(true);
+    EXPECT_EQ(cell->numLbl.Get()->Text(), "3");
+    EXPECT_EQ(cell->mQuality.Get()->spriteName, DataManager::GetQualitySpriteName(1));
+    ASSERT_NE(cell->item, nullptr);
+    cell->OnClickItem();
+    Settle();
+    EXPECT_NE(CodeShare::UIMainLayer::Instance()->TopForm(), nullptr) << "the item's tips";
+
+    // An unknown type keeps the frame and still shows the count.
+    cell->mQuality.Get()->spriteName = "kept";
+    cell->SetItemData(std::make_shared<MazeSelectViewItemSlot>(999, 1));
+    cell->Dirty(true);
+    EXPECT_EQ(cell->mQuality.Get()->spriteName, "kept");
+    EXPECT_EQ(cell->numLbl.Get()->Text(), "1");
+    plaf::GameObject::Destroy(go);
 }
 
 } // namespace activityhalltest
