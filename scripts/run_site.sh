@@ -505,6 +505,30 @@ path = os.path.join(run, "db_texts.json")
 name = {"stringID": (1003 << 32) | 1, "stringEN": "Devil Square", "stringCN": "Devil Square", "stringVN": "Devil Square"}
 json.dump(json.load(open(path)) + [name], open(path, "w"))
 DBACTIVITIES
+# The activity map and hall: Devil Square (service 1) as the map's one instance (global values 102
+# and 103) with its name (text type 1002, 1000) and its shown counter (a vipservice row), the
+# counter's text (UI text 403), the hall's two activity tabs (UI texts 631, 632), its five
+# liveness boxes with their pictures, the locked box's picture (160010) and the box panel's text
+# (23039).
+$PY - tests/fixtures/layouts/activity_hall.layout tests/fixtures/layouts/vip_welfare.layout "$RUN" <<'DBHALL'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+hall, vip, run = sys.argv[1], sys.argv[2], sys.argv[3]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_globals.json", [{"Id": 102, "u32Vals": [1]}, {"Id": 103, "u32Vals": [1]}])
+extend("db_textures.json", [{"Id": 501, "strFile": "Icon/box_closed"}, {"Id": 502, "strFile": "Icon/box_open"},
+                            {"Id": 160010, "strFile": "Icon/box_locked"}])
+texts = [((1002 << 32) | 1000, "Devil Square"), ((1 << 32) | 403, "Today {0}/{1}"), (23039, "Reach {0} liveness"),
+         ((1 << 32) | 631, "Daily"), ((1 << 32) | 632, "Limited")]
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in texts])
+json.dump([LayoutRows(hall).row("liveness_gift", {"needpoint": p, "box_picture": 501, "box_picture_open": 502})
+           for p in (20, 40, 60, 80, 100)], open(os.path.join(run, "db_liveness.json"), "w"))
+json.dump([LayoutRows(vip).row("vipservice", {"id": 1000, "viplevel": 0, "servicetype": 1, "use_count": 3, "show": 1})],
+          open(os.path.join(run, "db_vipservices.json"), "w"))
+DBHALL
 # Red Fortress: map 6 (type 5) on the road's scene with its special rules, and the side
 # panel's and the result window's texts (text 325 is the countdown's format).
 $PY - "$RUN" <<'DBREDFORTRESS'
@@ -668,6 +692,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/quests.layout --layout tests/fixtures/layouts/item_sources.layout \
     --layout tests/fixtures/layouts/pets.layout --layout tests/fixtures/layouts/activity_hall.layout \
     --layout tests/fixtures/layouts/auction_shop.layout \
+    --layout tests/fixtures/layouts/vip_welfare.layout \
     --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
@@ -701,6 +726,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "PetUpgrade:$(rows_in "$RUN/db_pet_levels.json")" --values "PetUpgrade:$RUN/db_pet_levels.json" \
     --table "CharPrototype:$(rows_in "$RUN/db_eidolons.json")" --values "CharPrototype:$RUN/db_eidolons.json" \
     --table "activity_prototype:$(rows_in "$RUN/db_activities.json")" --values "activity_prototype:$RUN/db_activities.json" \
+    --table "liveness_gift:$(rows_in "$RUN/db_liveness.json")" --values "liveness_gift:$RUN/db_liveness.json" \
+    --table "vipservice:$(rows_in "$RUN/db_vipservices.json")" --values "vipservice:$RUN/db_vipservices.json" \
     --table "shop_prototype:$(rows_in "$RUN/db_shop.json")" --values "shop_prototype:$RUN/db_shop.json" \
     --table "Store_Type_Label:$(rows_in "$RUN/db_store_labels.json")" --values "Store_Type_Label:$RUN/db_store_labels.json" \
     --table "npc_function:$(rows_in "$RUN/db_npc_functions.json")" --values "npc_function:$RUN/db_npc_functions.json" \

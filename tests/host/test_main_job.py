@@ -67,6 +67,7 @@ QUEST_WALK_STEP = "ui script: step quest walk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 CAMPS_STEP = "ui script: step camps\n"
+ACTIVITY_HALL_STEP = "ui script: step activity hall\n"
 
 
 class MainJob(unittest.TestCase):
@@ -721,6 +722,18 @@ class MainJob(unittest.TestCase):
                          "the three ranked players in their order")
         asked = [r["decoded"]["camp"] for r in self.received() if r["opcode"] == 436]
         self.assertEqual(asked, [1], "the hero's camp")
+
+    def test_the_activity_button_shows_the_map_and_the_hall_claims_a_box(self):
+        shown_map, hall = self.step_dumps(ACTIVITY_HALL_STEP)
+        self.assertRegex(self.window(shown_map, "ActivityMapView"),
+                         r"copies\n(?:[^\n]*\n)*?\s+name \[Label \"Devil Square\"\]\n\s+entrance \[Label \"Today 1/3\"\]",
+                         "the road's instance with today's uses")
+        boxes = self.window(hall, "tazo_ActivityView")
+        self.assertIn('lblLiveness [Label "60"]', boxes, "the day's liveness")
+        self.assertRegex(boxes, r"spReward1 (?:[^\n]*\n)*?\s+bg \[Sprite Icon/box_open ", "the tapped box is claimed")
+        self.assertRegex(boxes, r"spReward3 (?:[^\n]*\n)*?\s+bg \[Sprite Icon/box_locked ", "a box above the liveness is locked")
+        claimed = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 371]
+        self.assertEqual(claimed, [{"liveness": 40}], "the reached box claimed once")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

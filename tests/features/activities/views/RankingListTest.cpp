@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/MPEventManager.h"
+#include "app/StringBuilderManager.h"
 #include "features/activities/RankRecords.h"
 #include "features/activities/views/RankingListForm.h"
 #include "features/activities/views/RankingListItemSlot.h"
