@@ -3,6 +3,7 @@
 #include "features/pets/souls/EleEvolutionWindow.h"
 #include "features/pets/souls/EleIntensifyWindow.h"
 #include "features/pets/souls/ElementSlot.h"
+#include "features/pets/souls/EvolutionExchangeView.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 
@@ -10,7 +11,8 @@ namespace SoulWindows {
 
 namespace {
 
-constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow", "EvolutionSlot", "EleEvolutionWindow"};
+constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow", "EvolutionSlot", "EleEvolutionWindow",
+                                  "EvlutionStoneExchangeSlot", "EvolutionExchangeView"};
 
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
@@ -113,6 +115,21 @@ void RegisterEvolution(plaf::ComponentFactory& factory) {
     }
 }
 
+void RegisterExchange(plaf::ComponentFactory& factory) {
+    {
+        using C = EvlutionStoneExchangeSlot;
+        auto b = factory.Register<C>("EvlutionStoneExchangeSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_needItem", &C::m_needItem).Field("m_getItem", &C::m_getItem);
+    }
+    {
+        using W = EvolutionExchangeView;
+        auto b = factory.Register<W>("EvolutionExchangeView");
+        CodeShare::FormFields(b);
+        b.Field("m_lblTitle", &W::m_lblTitle).Field("m_exchangeGrid", &W::m_exchangeGrid);
+    }
+}
+
 } // namespace
 
 void Register() {
@@ -120,6 +137,7 @@ void Register() {
     RegisterCells(factory);
     RegisterEnhancement(factory);
     RegisterEvolution(factory);
+    RegisterExchange(factory);
 }
 
 void Unregister() {

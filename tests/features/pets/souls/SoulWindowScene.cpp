@@ -1,5 +1,7 @@
 #include "features/pets/souls/SoulWindowScene.h"
 
+#include <algorithm>
+
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "data/DataManager.h"
@@ -72,9 +74,35 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
     json chances = json::array();
     for (int i = 0; i <= 10; ++i) chances.push_back(kBaseChance);
     Add(tables, "GlobalValue", json::array({{{"Id", 71}, {"u32Vals", chances}}, {{"Id", 118}, {"key", kCap}}}));
+    // The evolution-stone shop, in an order of its own: rows 3, 1, 2 and one above 2^31.
+    const auto shopRow = [](uint32_t id, uint32_t need, uint32_t count, uint32_t get) {
+        return json{{"ID", id}, {"needItem", {{{"id", need}, {"num", count}, {"flags", 0}}}},
+                    {"getItem", {{{"id", get}, {"num", 1}, {"flags", 0}}}}};
+    };
+    Add(tables, "EvolutionStoneShop",
+        json::array({shopRow(3, kMatA, 2, kOtherSoul), shopRow(1, kMatB, 50, kSoul), shopRow(2, kMatA, 1, kSoul),
+                     shopRow(kBigShopId, kMatA, 1, kOtherSoul)}));
     json texts = json::array();
-    for (uint32_t id : {706u, 6292u, 6298u, 13035u, 13736u, 13737u, 13738u, 13739u, 13744u})
-        texts.push_back(uitest::TextRow(uitest::ClientText(id), T(id)));
+    for (uint32_t id : {706u, 800u, 802u, 2007u, 6292u, 6298u, 10910u, 13011u, 13035u, 13036u, 13038u, 13039u, 13041u, 13054u,
+                        13055u, 13736u, 13737u, 13738u, 13739u, 13743u, 13744u, 15104u, 15105u, 15106u, 15107u}) {
+        // The texts that the windows fill keep their placeholders after the id.
+        std::string text = T(id);
+        if (id == 15104 || id == 13054) text += " {0}";
+        if (id == 15105 || id == 13055) text += " {0} x{1}";
+        texts.push_back(uitest::TextRow(uitest::ClientText(id), text));
+    }
+    for (const auto& [type, name] : std::initializer_list<std::pair<uint32_t, const char*>>{
+             {kSoul, "Fire Soul"}, {kOtherSoul, "Wind Soul"}, {kMatA, "Ore"}, {kMatB, "Dust"}})
+        texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::ITEM_NAME, type), name));
+    // The scene's texts replace the items fixture's rows of the same key.
+    for (fixtures::TableValues& table : tables) {
+        if (table.cls != "string_text_list") continue;
+        json kept = json::array();
+        for (const json& row : table.rows)
+            if (std::none_of(texts.begin(), texts.end(), [&](const json& mine) { return mine["stringID"] == row["stringID"]; }))
+                kept.push_back(row);
+        table.rows = std::move(kept);
+    }
     Add(tables, "string_text_list", texts);
     return tables;
 }

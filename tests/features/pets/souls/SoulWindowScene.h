@@ -27,6 +27,7 @@ constexpr uint32_t kLucky = 4300, kProtect = 4301;
 constexpr uint32_t kCap = 10;                                  // global value 118
 constexpr uint32_t kBaseChance = 30;                           // global value 71 at every level
 constexpr float kPromote = 0.05f;
+constexpr uint32_t kBigShopId = 0x80000005u;                   // an exchange id above 2^31
 
 // "text <id>" for a client text id.
 std::string T(uint32_t id);
