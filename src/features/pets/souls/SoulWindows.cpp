@@ -4,6 +4,9 @@
 #include "features/pets/souls/EleIntensifyWindow.h"
 #include "features/pets/souls/ElementSlot.h"
 #include "features/pets/souls/EvolutionExchangeView.h"
+#include "features/pets/souls/SoulBookForm.h"
+#include "features/pets/souls/SoulForm.h"
+#include "features/pets/souls/SoulHoleCells.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 
@@ -12,7 +15,8 @@ namespace SoulWindows {
 namespace {
 
 constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow", "EvolutionSlot", "EleEvolutionWindow",
-                                  "EvlutionStoneExchangeSlot", "EvolutionExchangeView"};
+                                  "EvlutionStoneExchangeSlot", "EvolutionExchangeView", "ElementSelect", "SoulBookSlot",
+                                  "SoulForm", "SoulBookForm"};
 
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
@@ -130,6 +134,56 @@ void RegisterExchange(plaf::ComponentFactory& factory) {
     }
 }
 
+void RegisterHoles(plaf::ComponentFactory& factory) {
+    {
+        using C = ElementSelect;
+        auto b = factory.Register<C>("ElementSelect");
+        CodeShare::ItemSlotFields(b);
+        b.Field("phaseShow", &C::phaseShow)
+            .Field("icon", &C::icon)
+            .Field("disable", &C::disable)
+            .Field("itemShow", &C::itemShow)
+            .Field("_select", &C::_select);
+    }
+    {
+        using C = SoulBookSlot;
+        auto b = factory.Register<C>("SoulBookSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("numLbl", &C::numLbl).Field("icon", &C::icon).Field("quality", &C::quality).Field("mAdd", &C::mAdd);
+    }
+    {
+        using W = SoulForm;
+        auto b = factory.Register<W>("SoulForm");
+        CodeShare::TableFormFields(b);
+        b.Field("elementGrid", &W::elementGrid)
+            .Field("artlGrid", &W::artlGrid)
+            .Field("img_icon", &W::img_icon)
+            .Field("img_quality", &W::img_quality)
+            .Field("hole1", &W::hole1)
+            .Field("hole2", &W::hole2)
+            .Field("hole3", &W::hole3)
+            .Field("hole4", &W::hole4)
+            .Field("hole5", &W::hole5)
+            .Field("inlayBtn", &W::inlayBtn)
+            .Field("removeBtn", &W::removeBtn)
+            .Field("openBookBtn", &W::openBookBtn)
+            .Field("bookTips", &W::bookTips)
+            .Field("select", &W::select)
+            .Field("need", &W::need)
+            .Field("SuccProb", &W::SuccProb)
+            .Field("kuozhanBtn", &W::kuozhanBtn)
+            .Field("consumeTemp", &W::consumeTemp)
+            .Field("ruleDes", &W::ruleDes)
+            .Field("strengthenLbl", &W::strengthenLbl);
+    }
+    {
+        using W = SoulBookForm;
+        auto b = factory.Register<W>("SoulBookForm");
+        CodeShare::TableFormFields(b);
+        b.Field("bookGrid", &W::bookGrid).Field("needItem", &W::needItem);
+    }
+}
+
 } // namespace
 
 void Register() {
@@ -138,6 +192,7 @@ void Register() {
     RegisterEnhancement(factory);
     RegisterEvolution(factory);
     RegisterExchange(factory);
+    RegisterHoles(factory);
 }
 
 void Unregister() {

@@ -37,6 +37,14 @@ itemwire::ItemFields Soul(uint32_t type, uint32_t guid, std::vector<itemwire::St
     return f;
 }
 
+itemwire::ItemFields Amulet(uint32_t guid, std::vector<itemwire::Hole> holes) {
+    itemwire::ItemFields f = itemwire::Plain(kAmulet, 1);
+    f.itemGuid = guid;
+    f.itemStatus |= itemwire::Bit(5);
+    f.amulet.holes = std::move(holes);
+    return f;
+}
+
 namespace {
 
 void Add(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
@@ -63,7 +71,8 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
     Add(tables, "ItemPrototype",
         json::array({Proto(kSoul, 18, 2, 3, 0, single), Proto(kOtherSoul, 18, 2, 2, 0, single), Proto(kBook, 18, 1, 2, 0, stack),
                      Proto(kMatA, 4, 0, 1, 0, stack), Proto(kMatB, 4, 0, 1, 0, stack), Proto(kLucky, 4, 0, 1, 0, stack),
-                     Proto(kProtect, 4, 0, 1, 0, stack)}));
+                     Proto(kProtect, 4, 0, 1, 0, stack),
+                     Proto(kAmulet, 2, 0, 2, 0, {{"itemStack", 0}, {"itemElemType", 3}}), Proto(kSlotBook, 9, 3, 1, 0, stack)}));
     // Rows of every stage and level the tests reach: stage s at level l costs l of kMatA and
     // 100 x l money.
     json attrs = json::array();
@@ -73,7 +82,8 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
     Add(tables, "ErtlAttr", attrs);
     json chances = json::array();
     for (int i = 0; i <= 10; ++i) chances.push_back(kBaseChance);
-    Add(tables, "GlobalValue", json::array({{{"Id", 71}, {"u32Vals", chances}}, {{"Id", 118}, {"key", kCap}}}));
+    Add(tables, "GlobalValue", json::array({{{"Id", 71}, {"u32Vals", chances}}, {{"Id", 118}, {"key", kCap}},
+                                            {{"Id", 226}, {"u32Vals", {0, kRemoveCost}}}}));
     // The evolution-stone shop, in an order of its own: rows 3, 1, 2 and one above 2^31.
     const auto shopRow = [](uint32_t id, uint32_t need, uint32_t count, uint32_t get) {
         return json{{"ID", id}, {"needItem", {{{"id", need}, {"num", count}, {"flags", 0}}}},
