@@ -3,6 +3,7 @@
 #include "features/pets/souls/EleEvolutionWindow.h"
 #include "features/pets/souls/EleIntensifyWindow.h"
 #include "features/pets/souls/ElementSlot.h"
+#include "features/pets/souls/ErtlTips.h"
 #include "features/pets/souls/EvolutionExchangeView.h"
 #include "features/pets/souls/SoulBookForm.h"
 #include "features/pets/souls/SoulForm.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow", "EvolutionSlot", "EleEvolutionWindow",
                                   "EvlutionStoneExchangeSlot", "EvolutionExchangeView", "ElementSelect", "SoulBookSlot",
-                                  "SoulForm", "SoulBookForm"};
+                                  "SoulForm", "SoulBookForm", "ertlTips", "ertlTips1"};
 
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
@@ -184,6 +185,16 @@ void RegisterHoles(plaf::ComponentFactory& factory) {
     }
 }
 
+template <class W> void RegisterTips(plaf::ComponentFactory& factory, const char* name) {
+    auto b = factory.Register<W>(name);
+    CodeShare::TableFormFields(b);
+    b.Field("lbl_Name", &W::lbl_Name)
+        .Field("lbl_Type", &W::lbl_Type)
+        .Field("lbl_Att", &W::lbl_Att)
+        .Field("callBackBtn", &W::callBackBtn)
+        .Field("DecBtn", &W::DecBtn);
+}
+
 } // namespace
 
 void Register() {
@@ -193,6 +204,8 @@ void Register() {
     RegisterEvolution(factory);
     RegisterExchange(factory);
     RegisterHoles(factory);
+    RegisterTips<ertlTips>(factory, "ertlTips");
+    RegisterTips<ertlTips1>(factory, "ertlTips1");
 }
 
 void Unregister() {

@@ -72,13 +72,18 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
         json::array({Proto(kSoul, 18, 2, 3, 0, single), Proto(kOtherSoul, 18, 2, 2, 0, single), Proto(kBook, 18, 1, 2, 0, stack),
                      Proto(kMatA, 4, 0, 1, 0, stack), Proto(kMatB, 4, 0, 1, 0, stack), Proto(kLucky, 4, 0, 1, 0, stack),
                      Proto(kProtect, 4, 0, 1, 0, stack),
-                     Proto(kAmulet, 2, 0, 2, 0, {{"itemStack", 0}, {"itemElemType", 3}}), Proto(kSlotBook, 9, 3, 1, 0, stack)}));
+                     Proto(kAmulet, 2, 0, 2, 0, {{"itemStack", 0}, {"itemElemType", 3}}),
+                     Proto(kSpellSoul, 18, 2, 4, 0, {{"itemStack", 0}, {"itemElemType", 5}}), Proto(kSlotBook, 9, 3, 1, 0, stack)}));
     // Rows of every stage and level the tests reach: stage s at level l costs l of kMatA and
     // 100 x l money.
     json attrs = json::array();
     for (uint32_t type : {kSoul, kOtherSoul})
         for (uint32_t stage = 1; stage <= 3; ++stage)
             for (uint32_t level = 1; level <= 10; ++level) attrs.push_back(Attr(type, stage, level, level, 100 * level));
+    json spellRow = Attr(kSpellSoul, 1, 2, 1, 100);
+    spellRow["attrIds"] = {kSpellId};
+    spellRow["attrValues"] = {-1.0};
+    attrs.push_back(spellRow);
     Add(tables, "ErtlAttr", attrs);
     json chances = json::array();
     for (int i = 0; i <= 10; ++i) chances.push_back(kBaseChance);
@@ -104,6 +109,7 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
     for (const auto& [type, name] : std::initializer_list<std::pair<uint32_t, const char*>>{
              {kSoul, "Fire Soul"}, {kOtherSoul, "Wind Soul"}, {kMatA, "Ore"}, {kMatB, "Dust"}})
         texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::ITEM_NAME, type), name));
+    texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::SPELL_DESC, kSpellId), "burns the foes"));
     // The scene's texts replace the items fixture's rows of the same key.
     for (fixtures::TableValues& table : tables) {
         if (table.cls != "string_text_list") continue;
