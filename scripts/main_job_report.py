@@ -101,6 +101,8 @@ CHECKS = {
                    ("dump", "main", "MainLineTaskView")],
     "camps": [("received", 436, 1, {"camp": 1}), ("dump", "main", "FamilyRankForm kind=1060"),
               ("dump", "main", 'rank [Label "My rank: 2"]'), ("dump", "main", 'playerName [Label "Cato"]')],
+    "souls": [("received", 681, 1, {"slot": 6, "stage_index": 0, "lucky": False, "protective": False}),
+              ("dump", "main", "EleIntensifyWindow kind=1058"), ("log", "prompt: The enhancement succeeded!")],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

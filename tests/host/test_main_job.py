@@ -67,6 +67,7 @@ QUEST_WALK_STEP = "ui script: step quest walk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 CAMPS_STEP = "ui script: step camps\n"
+SOULS_STEP = "ui script: step souls\n"
 
 
 class MainJob(unittest.TestCase):
@@ -721,6 +722,20 @@ class MainJob(unittest.TestCase):
                          "the three ranked players in their order")
         asked = [r["decoded"]["camp"] for r in self.received() if r["opcode"] == 436]
         self.assertEqual(asked, [1], "the hero's camp")
+
+    def test_the_soul_smith_opens_the_enhancement_and_the_soul_is_enhanced(self):
+        opened, chosen, after = self.step_dumps(SOULS_STEP)
+        self.assertIn("EleIntensifyWindow kind=1058", opened, "the function's button opened the window")
+        self.assertRegex(self.window(opened, "EleIntensifyWindow"),
+                         r'itemGrid\n\s+1000 [^\n]*\n(?:[^\n]*\n)*?\s+phase \[Label "Ⅰ"\]\n\s+level \[Label "3"\]',
+                         "the bag's soul listed first: one stage at level 3")
+        self.assertIn("EleIntensifyWindow kind=1058", chosen)
+        forged = [r["decoded"] for r in self.received() if r["opcode"] == 681]
+        self.assertEqual([{k: v for k, v in f.items() if k != "sn"} for f in forged],
+                         [{"slot": 6, "stage_index": 0, "lucky": False, "protective": False}])
+        step_log = self.log[self.log.index(SOULS_STEP):].split(STEP_START, 1)[0]
+        self.assertIn("[info] prompt: The enhancement succeeded!", step_log, "the success prompt")
+        self.assertIn("EleIntensifyWindow kind=1058", after)
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
