@@ -104,6 +104,8 @@ CHECKS = {
     "activity hall": [("received", 369, 3), ("received", 371, 1, {"liveness": 40}),
                       ("dump", "main", "ActivityMapView kind=0"), ("dump", "main", 'entrance [Label "Today 1/3"]'),
                       ("dump", "main", "tazo_ActivityView kind=0"), ("dump", "main", 'lblLiveness [Label "60"]')],
+    "souls": [("received", 681, 1, {"slot": 6, "stage_index": 0, "lucky": False, "protective": False}),
+              ("dump", "main", "EleIntensifyWindow kind=1058"), ("log", "prompt: The enhancement succeeded!")],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

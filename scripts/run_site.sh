@@ -681,6 +681,43 @@ texts = {12716: "My rank: {0}", 8060: "Not ranked", 12714: "No.{0}", 12715: "No.
          12720: "Score {0}-{1}", 7027: "Join a camp first."}
 extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
 DBCAMPS
+# The souls (list "souls"): the soul smith (prototype 9303, neutral, near the hero) has an
+# open-window function (row 9313) whose branch 9331 opens "EleIntensifyWindow". The hero's bag
+# holds the fire soul 5101 (one stage at level 3) and the amulet 5102 with two holes; stage 1's
+# rows cost one HP potion and 100 money a level, at 50 % (global value 71), capped at 10 (118).
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout \
+    tests/fixtures/layouts/equipment_growth.layout "$RUN" <<'DBSOULS'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+functions, creatures, growth = (LayoutRows(path).row for path in sys.argv[1:4])
+run = sys.argv[4]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9303, "iconId": 93010, "interactiveBestDist": 1000})])
+extend("db_npc_functions.json", [functions("npc_function", {"Id": 9313, "protoIDs": [9303], "buttonSort": 1, "funcType": 4,
+                                                             "funcVParams1": [9330, 9331]})])
+extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": 9330}),
+                                functions("npc_function_branch", {"Id": 9331, "funcParams": "EleIntensifyWindow"})])
+items = json.load(open(os.path.join(run, "db_items.json")))
+potion = next(i for i in items if i["itemTypeID"] == 101)
+extend("db_items.json", [dict(potion, itemTypeID=5101, itemClass=18, itemSubClass=2, itemStack=0, itemQuality=3),
+                         dict(potion, itemTypeID=5102, itemClass=2, itemSubClass=0, itemStack=0, itemQuality=2, itemElemType=3)])
+json.dump([growth("ErtlAttr", {"ID": 5101 * 10000 + 100 + level, "itemTypeID": 5101, "stage": 1, "level": level,
+                               "attrIds": [1001], "attrValues": [5.0 * level], "consumeItems": [101, 11],
+                               "consumeNum": [1, 100]}) for level in range(1, 11)],
+          open(os.path.join(run, "db_ertl_attr.json"), "w"))
+extend("db_globals.json", [{"Id": 71, "u32Vals": [50] * 11}, {"Id": 118, "key": 10}])
+texts = {(1 << 32) | 706: " stage", (1 << 32) | 13736: "No soul in the bag", (1 << 32) | 13737: "Choose a soul",
+         (1 << 32) | 13744: "The stage is at its cap", (8 << 32) | 9303: "Soul Smith",
+         (1015 << 32) | 9330: "Souls grow in my forge.", (1015 << 32) | 9331: "Enhance a soul",
+         (20 << 32) | 5101: "Fire Soul", (20 << 32) | 5102: "Fire Amulet"}
+# Texts that an earlier block set keep their wording.
+held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for k, t in sorted(texts.items()) if k not in held])
+DBSOULS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -733,7 +770,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "npc_function:$(rows_in "$RUN/db_npc_functions.json")" --values "npc_function:$RUN/db_npc_functions.json" \
     --table "npc_function_branch:$(rows_in "$RUN/db_npc_branches.json")" --values "npc_function_branch:$RUN/db_npc_branches.json" \
     --table "limitless_transmit:$(rows_in "$RUN/db_transmits.json")" --values "limitless_transmit:$RUN/db_transmits.json" \
-    --table "TeleportPoint:$(rows_in "$RUN/db_teleport_points.json")" --values "TeleportPoint:$RUN/db_teleport_points.json"
+    --table "TeleportPoint:$(rows_in "$RUN/db_teleport_points.json")" --values "TeleportPoint:$RUN/db_teleport_points.json" \
+    --table "ErtlAttr:$(rows_in "$RUN/db_ertl_attr.json")" --values "ErtlAttr:$RUN/db_ertl_attr.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

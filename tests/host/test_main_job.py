@@ -68,6 +68,7 @@ DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 CAMPS_STEP = "ui script: step camps\n"
 ACTIVITY_HALL_STEP = "ui script: step activity hall\n"
+SOULS_STEP = "ui script: step souls\n"
 
 
 class MainJob(unittest.TestCase):
@@ -734,6 +735,19 @@ class MainJob(unittest.TestCase):
         self.assertRegex(boxes, r"spReward3 (?:[^\n]*\n)*?\s+bg \[Sprite Icon/box_locked ", "a box above the liveness is locked")
         claimed = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 371]
         self.assertEqual(claimed, [{"liveness": 40}], "the reached box claimed once")
+    def test_the_soul_smith_opens_the_enhancement_and_the_soul_is_enhanced(self):
+        opened, chosen, after = self.step_dumps(SOULS_STEP)
+        self.assertIn("EleIntensifyWindow kind=1058", opened, "the function's button opened the window")
+        self.assertRegex(self.window(opened, "EleIntensifyWindow"),
+                         r'itemGrid\n\s+1000 [^\n]*\n(?:[^\n]*\n)*?\s+phase \[Label "Ⅰ"\]\n\s+level \[Label "3"\]',
+                         "the bag's soul listed first: one stage at level 3")
+        self.assertIn("EleIntensifyWindow kind=1058", chosen)
+        forged = [r["decoded"] for r in self.received() if r["opcode"] == 681]
+        self.assertEqual([{k: v for k, v in f.items() if k != "sn"} for f in forged],
+                         [{"slot": 6, "stage_index": 0, "lucky": False, "protective": False}])
+        step_log = self.log[self.log.index(SOULS_STEP):].split(STEP_START, 1)[0]
+        self.assertIn("[info] prompt: The enhancement succeeded!", step_log, "the success prompt")
+        self.assertIn("EleIntensifyWindow kind=1058", after)
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -2021,9 +2021,9 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the recharge, card and VI
 # CMSG_ELEMENT_GRADEUP {u32 first_slot, u32 second_slot}, 683 CMSG_AMULET_USE {u32 slot_type,
 # u32 slot}, 684 CMSG_AMULET_INLAY {u32 slot_type, u32 slot, u32 hole_id, u32 ertl_slot}, 685
 # CMSG_AMULET_REMOVE {u32 slot_type, u32 slot, u32 hole_id, bool is_use}, and the one-way 850
-# CMSG_ELEMENT_RESILVE {u32 slot}; with or without the u64 sn after the body. The replies a
-# script sends with reply_rpc: 681, 683 and 685 a result, and when 0 a u8 outcome; 682 and 684
-# a result.
+# CMSG_ELEMENT_RESILVE {u32 slot}, and 770 CMSG_EXCHANGE_EVOLUTION_STONE {u64 npc, u32 id};
+# with or without the u64 sn after the body. The replies a script sends with reply_rpc: 681,
+# 683 and 685 a result, and when 0 a u8 outcome; 682, 684 and 770 a result (770's an i32).
 SOUL_QUERIES = {
     681: [("slot", "u32"), ("stage_index", "u8"), ("lucky", "bool"), ("protective", "bool")],
     682: [("first_slot", "u32"), ("second_slot", "u32")],
@@ -2031,6 +2031,7 @@ SOUL_QUERIES = {
     684: [("slot_type", "u32"), ("slot", "u32"), ("hole_id", "u32"), ("ertl_slot", "u32")],
     685: [("slot_type", "u32"), ("slot", "u32"), ("hole_id", "u32"), ("is_use", "bool")],
     850: [("slot", "u32")],
+    770: [("npc", "u64"), ("id", "u32")],
 }
 _decode_known_before_souls = decode_known
 
