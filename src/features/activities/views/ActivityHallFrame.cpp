@@ -64,15 +64,7 @@ std::string tazo_ActivityView::GetTitleByCurPage() const { return std::string();
 
 // Closes this hall, not whatever window of the same kind is above it: on top it closes at once,
 // below another window it closes now and its stack drops it when it comes to the top.
-void tazo_ActivityView::OnClickClose() {
-    CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
-    if (main && main->TopForm() == this) {
-        SafeClose(this, true);
-        return;
-    }
-    m_IsMustClose = true;
-    if (!IsClosed()) Close();
-}
+void tazo_ActivityView::OnClickClose() { CloseSelf(true); }
 
 void tazo_ActivityView::OpenTipsView(const activity_prototype* activity) {
     if (!activity) return;
