@@ -13,7 +13,9 @@
 #include "features/activities/views/RankingListItemSlot.h"
 #include "features/activities/views/RankingListViews.h"
 #include "features/items/Item.h"
+#include "features/pets/attributes/AttributeWindows.h"
 #include "features/pets/attributes/RankPackCharacterInfos.h"
+#include "features/pets/attributes/RankPlayerAttributeForm.h"
 #include "handlers/GameSessionHandler.h"
 
 namespace instancepaneltest {
@@ -72,6 +74,7 @@ std::vector<std::string> Cells(CodeShare::UIItemGrid* grid) {
 TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     GameSessionHandler handler;
     handler.InitPacketHandlerTable();
+    AttributeWindows::Register();
     const std::string own = PlayerRow(1, "Me", 0);
     const std::string rows = PlayerRow(11, "Ann", 5) + ", " + PlayerRow(12, "Bob", 5) + ", " + PlayerRow(13, "Cid", 5) +
                              ", " + PlayerRow(14, "Dan", 5);
@@ -121,6 +124,18 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     EXPECT_EQ(record->m_rebornNum, 2u);
     EXPECT_EQ(record->m_camp, 1);
     EXPECT_TRUE((std::any_cast<const std::map<uint32_t, std::shared_ptr<Item>>&>(details[1]).empty()));
+    // The page pushes the ranked player's attribute window with [record, map].
+    auto top = [] { return dynamic_cast<RankPlayerAttributeForm*>(CodeShare::UIMainLayer::Instance()->TopForm()); };
+    Pump([&] { return top() != nullptr; });
+    RankPlayerAttributeForm* attributes = top();
+    ASSERT_NE(attributes, nullptr) << "qir_RankPlayerAttributeForm opened";
+    ASSERT_NE(attributes->m_rankPack, nullptr);
+    EXPECT_EQ(attributes->m_rankPack->m_playerName, "Ann");
+    ASSERT_TRUE(attributes->m_items.has_value());
+    EXPECT_TRUE(attributes->m_items->empty());
+    attributes->ReceiveUiMessage("OnClickClosePanel", nullptr);
+    Step(0);
+    EXPECT_EQ(CodeShare::UIMainLayer::Instance()->TopForm(), window);
 
     window->ReceiveUiMessage("OnClickOpenMainlineForm", nullptr);
     auto* mainline = dynamic_cast<ClassListForm*>(window->GetTable("MainlineForm"));
@@ -140,6 +155,7 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     EXPECT_EQ(guilds->m_flogGrid.Get()->getComponentsInChildren(false).size(), 3u) << "one flag cell per byte";
     MPEventManager::Instance()->RemoveAllMPEventHandlerOfObj(this);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
+    AttributeWindows::Unregister();
 }
 
 } // namespace instancepaneltest
