@@ -7,6 +7,7 @@
 #include "features/activities/views/ActivityHallClasses.h"
 #include "features/activities/views/ActivityManager.h"
 #include "features/activities/views/ActivityViewClasses.h"
+#include "features/activities/views/HonourView.h"
 #include "features/activities/views/InstanceViewClasses.h"
 #include "features/activities/views/RankingListForm.h"
 #include "platform/HookSlot.h"
@@ -53,6 +54,8 @@ void Install() {
     InstanceViewClasses::Register();
     // The ranking window and its list pages.
     RankingClasses::Register();
+    // The arena's honour view and the career brief cell.
+    ArenaClasses::Register();
     RegisterArgTexts(true);
     // The activity map and the hall.
     ActivityHallClasses::Register();

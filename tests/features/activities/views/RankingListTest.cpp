@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/MPEventManager.h"
+#include "app/StringBuilderManager.h"
 #include "features/activities/RankRecords.h"
 #include "features/activities/views/RankingListForm.h"
 #include "features/activities/views/RankingListItemSlot.h"
@@ -30,14 +31,6 @@ protected:
                  {16803, "level place {0}"}, {16805, "guild place {0}"}, {16806, "no guild"}, {16810, "no quest"},
                  {16811, "quest place {0}"}})
             texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, id), text));
-    }
-    template <class F> bool Pump(F done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            client.Frame();
-            Step(1.0 / 30);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
 };
 
