@@ -101,6 +101,8 @@ CHECKS = {
                    ("dump", "main", "MainLineTaskView")],
     "camps": [("received", 436, 1, {"camp": 1}), ("dump", "main", "FamilyRankForm kind=1060"),
               ("dump", "main", 'rank [Label "My rank: 2"]'), ("dump", "main", 'playerName [Label "Cato"]')],
+    "rankings": [("received", 285, 1, {"sub": 0, "start": 0, "count": 50}), ("dump", "main", "RankingListForm kind=1100"),
+                 ("dump", "main", 'hint [Label "Your place: 2"]'), ("dump", "main", "[Sprite ranking_1")],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

@@ -657,6 +657,14 @@ texts = {12716: "My rank: {0}", 8060: "Not ranked", 12714: "No.{0}", 12715: "No.
          12720: "Score {0}-{1}", 7027: "Join a camp first."}
 extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
 DBCAMPS
+# The rankings: the level list's hint with the hero's place.
+$PY - "$RUN" <<'DBRANKINGS'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+text = "Your place: {0}"
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 16803, "stringEN": text, "stringCN": text, "stringVN": text}],
+          open(path, "w"))
+DBRANKINGS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
