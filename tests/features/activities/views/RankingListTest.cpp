@@ -79,6 +79,8 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
         {"step": "expect", "opcode": 829, "layout": [["player", "u32"]], "checks": {"player": 11}},
         {"step": "reply_rpc", "fields": [["u32", 11], ["string", "Ann"], ["u32", 30], ["u8", 1], ["u8", 0], ["u64", 500],
             ["bool", true], ["u64", 0], ["u32", 0], ["string", ""], ["u32", 2], ["u8", 1], ["u32", 0], ["string", ";"]]},
+        {"step": "expect", "opcode": 829, "layout": [["player", "u32"]], "checks": {"player": 11}},
+        {"step": "reply_rpc", "err": 1, "fields": []},
         {"step": "expect", "opcode": 285, "layout": [["sub", "u8"]], "checks": {"sub": 4}},
         {"step": "send", "opcode": 286, "fields": [["u8", 4], ["u32", 3], ["u32", 0], ["bool", false], @OWN@, @ROWS@]},
         {"step": "expect", "opcode": 287, "layout": [["guild", "u32"], ["sub", "u8"], ["start", "u32"], ["count", "u32"]],
@@ -128,6 +130,12 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     EXPECT_TRUE(attributes->m_items->empty());
     attributes->ReceiveUiMessage("OnClickClosePanel", nullptr);
     Step(0);
+    EXPECT_EQ(CodeShare::UIMainLayer::Instance()->TopForm(), window);
+    // A failed details request opens nothing.
+    details.clear();
+    level->ReceiveUiMessage("OnClickPlayerInfo", nullptr);
+    for (int i = 0; i < 60; ++i) Pump([] { return true; });
+    EXPECT_TRUE(details.empty());
     EXPECT_EQ(CodeShare::UIMainLayer::Instance()->TopForm(), window);
 
     window->ReceiveUiMessage("OnClickOpenMainlineForm", nullptr);
