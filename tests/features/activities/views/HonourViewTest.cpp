@@ -10,6 +10,7 @@
 #include "app/StringBuilderManager.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/views/HonourView.h"
+#include "features/items/Item.h"
 #include "handlers/GameSessionHandler.h"
 #include "ui/UIItemGrid.h"
 #include "world/CharacterRecords.h"
@@ -19,10 +20,12 @@ namespace instancepaneltest {
 namespace {
 
 // A glory row as the peer's fields: rank, guid, name, level, career, gender, online, time, items.
+// The best one wears item 7001 under key 6: the packed text "key,guid,type,count,owner,status,"
+// then the anchor ";".
 std::string Glory(uint32_t rank, const std::string& name) {
     return StringBuilderManager::Format(R"(["u32", {0}], ["u64", {1}], ["string", "{2}"], ["u32", 40], ["u8", 2],
-        ["u8", 1], ["bool", true], ["i64", 0], ["string", ""])",
-                                        rank, 1000 + rank, name);
+        ["u8", 1], ["bool", true], ["i64", 0], ["string", "{3}"])",
+                                        rank, 1000 + rank, name, rank == 1 ? "6,81,7001,1,0,0,;" : "");
 }
 
 std::string Glories(const std::vector<std::pair<uint32_t, std::string>>& rows) {
@@ -94,6 +97,15 @@ TEST_F(InstancePanel, ArenaRepliesFillTheActivityStateAndTheHonourViewsPlaces) {
     EXPECT_EQ(ann.guid, ObjGUID(1001));
     EXPECT_EQ(ann.lastlevel, 40u);
     EXPECT_EQ(ann.career, 2);
+    const ArenaItemMap& worn = arena.arenaGloriesInfos[0].equiList;
+    ASSERT_EQ(worn.size(), 1u) << "the packed appearance text";
+    ASSERT_TRUE(worn.count(6) && worn.at(6));
+    EXPECT_EQ(worn.at(6)->GetItemTypeID(), 7001u);
+    const auto* best = dynamic_cast<const ArenaMember*>(view->roleGrid.Get()->DataProvider()->front().get());
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->EffectItemList.size(), 1u);
+    EXPECT_EQ(best->objGUID, ObjGUID(1001));
+    EXPECT_TRUE(arena.arenaGloriesInfos[1].equiList.empty()) << "an empty text leaves the map empty";
     MPEventManager::Instance()->RemoveAllMPEventHandlerOfObj(this);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
