@@ -106,6 +106,8 @@ CHECKS = {
                       ("dump", "main", "tazo_ActivityView kind=0"), ("dump", "main", 'lblLiveness [Label "60"]')],
     "souls": [("received", 681, 1, {"slot": 6, "stage_index": 0, "lucky": False, "protective": False}),
               ("dump", "main", "EleIntensifyWindow kind=1058"), ("log", "prompt: The enhancement succeeded!")],
+    "rankings": [("received", 285, 1, {"sub": 0, "start": 0, "count": 50}), ("dump", "main", "RankingListForm kind=1100"),
+                 ("dump", "main", 'hint [Label "Your place: 2"]'), ("dump", "main", "[Sprite ranking_1")],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

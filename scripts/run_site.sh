@@ -718,6 +718,14 @@ held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.js
 extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                          for k, t in sorted(texts.items()) if k not in held])
 DBSOULS
+# The rankings: the level list's hint with the hero's place.
+$PY - "$RUN" <<'DBRANKINGS'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+text = "Your place: {0}"
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 16803, "stringEN": text, "stringCN": text, "stringVN": text}],
+          open(path, "w"))
+DBRANKINGS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

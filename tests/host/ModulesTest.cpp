@@ -59,7 +59,6 @@ const StillEmptyList kStillEmpty = {
     {"HeroHooks.RefreshAllList", "friends"},
     {"HeroHooks.RefreshFriendApplyList", "friends"},
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
-    {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"HeroStateHooks.SendChatMessage", "chat"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},

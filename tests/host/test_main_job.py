@@ -69,6 +69,7 @@ ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 CAMPS_STEP = "ui script: step camps\n"
 ACTIVITY_HALL_STEP = "ui script: step activity hall\n"
 SOULS_STEP = "ui script: step souls\n"
+RANKINGS_STEP = "ui script: step rankings\n"
 
 
 class MainJob(unittest.TestCase):
@@ -748,6 +749,16 @@ class MainJob(unittest.TestCase):
         step_log = self.log[self.log.index(SOULS_STEP):].split(STEP_START, 1)[0]
         self.assertIn("[info] prompt: The enhancement succeeded!", step_log, "the success prompt")
         self.assertIn("EleIntensifyWindow kind=1058", after)
+    def test_the_ranking_button_shows_the_level_list(self):
+        (shown,) = self.step_dumps(RANKINGS_STEP)
+        window = self.window(shown, "RankingListForm")
+        self.assertRegex(window, r"ClassListForm\n(?:[^\n]*\n)*?\s+icon \[Sprite ranking_1 [^\n]*\n\s+m_ranking \[Label \"1\"\]\n"
+                                 r"\s+m_pleyerName \[Label \"Dora\"\](?:[^\n]*\n)*?\s+icon \[Sprite ranking_2 (?:[^\n]*\n)*?"
+                                 r"\s+m_pleyerName \[Label \"Ann\"\](?:[^\n]*\n)*?\s+icon \[Sprite ranking_3 (?:[^\n]*\n)*?"
+                                 r"\s+m_pleyerName \[Label \"Cato\"\]", "places 1 to 3 with their medals, in reply order")
+        self.assertIn('hint [Label "Your place: 2"]', window, "the hero's own place")
+        asked = [{k: v for k, v in r["decoded"].items()} for r in self.received() if r["opcode"] == 285]
+        self.assertEqual(asked, [{"sub": 0, "start": 0, "count": 50}], "the level list, 50 from the top")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
