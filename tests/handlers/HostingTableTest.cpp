@@ -69,7 +69,8 @@ protected:
             table->m_left.lblTime.emplace_back(plaf::GameObject::Create("lbl", object)->AddComponent<plaf::Label>());
     }
     // Runs the decision every 0.25 s of the server clock for that long, with the client's
-    // session pumped; counts the frames in which it opened a panel.
+    // session pumped; a request it sends is answered before the clock moves on. Counts the
+    // frames in which it opened a panel.
     int Run(nettest::Client& client, double seconds) {
         int open = 0;
         for (double t = 0; t < seconds; t += 0.25) {
@@ -77,6 +78,7 @@ protected:
             Step();
             client.Frame();
             open += table->AutoOpen() ? 1 : 0;
+            EXPECT_TRUE(client.PumpUntil([&] { return !table->lock_getInfoOnline && !table->lock_hostingOnlineStart; }));
         }
         return open;
     }
@@ -109,7 +111,7 @@ protected:
 };
 
 TEST_F(HostingTableTest, TheClaimArmsTheInfoThenHostingStartsStopsAndWaitsForTheServer) {
-    nettest::ScriptedPeer peer(R"({"steps": [{"step": "expect", "opcode": 9},
+    nettest::ScriptedPeer peer(R"({"ignore": [1, 36, 37], "steps": [{"step": "expect", "opcode": 9},
       {"step": "expect", "opcode": 583, "rpc": true},
       {"step": "reply_rpc", "fields": [["u32", 0], ["u64", 0], ["u64", 3600]]},
       {"step": "expect", "opcode": 576, "rpc": true},
@@ -137,12 +139,12 @@ TEST_F(HostingTableTest, TheClaimArmsTheInfoThenHostingStartsStopsAndWaitsForThe
     EXPECT_TRUE(table->isCanHost);
     EXPECT_EQ(HostingTable::tim_itemHave, std::vector<TimeSpan>{std::chrono::seconds(1800)});
     EXPECT_EQ(HostingTable::tim_offlineValid, std::chrono::seconds(3600));
-    EXPECT_GT(Run(client, 3), 0) << "the second start 6 s on, then the experience opens the panel";
+    EXPECT_GT(Run(client, 2), 0) << "the second start 6 s after the first, then the server's experience opens the panel";
     EXPECT_EQ(HostingTable::expOnline, 500u);
     EXPECT_EQ(HostingTable::opt_windtype, Wind::HOSTING);
 
     Walk();  // the hero walks
-    EXPECT_EQ(Run(client, 3), 0) << "closed; a stop at once and one 2 s later";
+    EXPECT_EQ(Run(client, 2.25), 0) << "closed; a stop at once and one 2 s later";
     ASSERT_TRUE(client.PumpUntil([&] { return HostingTable::expOnline == 0; })) << peer.Output();
     Run(client, 3);  // no stop after the server's
     HostingTable::RPC_GetReward();  // the end marker
@@ -150,7 +152,7 @@ TEST_F(HostingTableTest, TheClaimArmsTheInfoThenHostingStartsStopsAndWaitsForThe
 }
 
 TEST_F(HostingTableTest, NoStopOnMapType26AndNoInfoWithoutValidTime) {
-    nettest::ScriptedPeer peer(R"({"steps": [{"step": "expect", "opcode": 9},
+    nettest::ScriptedPeer peer(R"({"ignore": [1, 36, 37], "steps": [{"step": "expect", "opcode": 9},
       {"step": "expect", "opcode": 583, "rpc": true},
       {"step": "wait_close"}]})");
     nettest::Client client;

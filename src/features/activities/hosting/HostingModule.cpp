@@ -1,5 +1,7 @@
 #include "features/activities/hosting/HostingModule.h"
 
+#include "app/MPEventArgs.h"
+#include "app/MPEventManager.h"
 #include "features/activities/hosting/HostingTable.h"
 #include "hud/mainview/MainView.h"
 #include "hud/mainview/MainViewHooks.h"
@@ -13,6 +15,9 @@ namespace HostingModule {
 namespace {
 
 plaf::HookFills gFills;
+// The owner of the module's subscription to the character's entry.
+const int kEntryOwner = 0;
+MPEventManager* gBus = nullptr;
 
 // The main view's hosting step: the offline window's decision while it is on top, else the
 // child table's, whose answer switches the left table to it, back from it, or hides its
@@ -36,10 +41,18 @@ void HostingAuto() {
 void Install() {
     HostingTable::Register(plaf::ComponentFactory::Instance());
     gFills.Fill(MainViewHooks::Get().HostingAuto, &HostingAuto);
+    // The shared state starts anew for each character: a stale running hosting would send
+    // stop requests to the next one, stale durations and item ids would price its offers.
+    gBus = MPEventManager::Instance();
+    if (gBus)
+        gBus->AddEventHandlerOfObj(&kEntryOwner, MPETypes::HERO_LOAD_PACKET_FINISHED,
+                                   [](const MPEventArgs&) { HostingTable::ResetShared(); });
 }
 
 void Uninstall() {
     gFills.ClearAll();
+    if (gBus && gBus == MPEventManager::Instance()) gBus->RemoveAllMPEventHandlerOfObj(&kEntryOwner);
+    gBus = nullptr;
     HostingTable::ResetShared();
 }
 
