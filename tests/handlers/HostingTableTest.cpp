@@ -2,10 +2,13 @@
 // with the hero idle in a safe map of the tests' world: the claim arming the hosting info, the
 // start requests spaced 6 s apart, the panel opening only after the server's experience, the
 // stop requests spaced 2 s apart until the server's stop (none on map type 26), the offline
-// summary's rows read from the last, its panels, and the safe-map cache.
+// summary's rows read from the last and the panel it chooses, the added item time (a claim
+// within the time to cover, else the prompt read from the window dump), and the safe-map cache.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/AppTime.h"
@@ -14,10 +17,13 @@
 #include "data/rows/MapRows.h"
 #include "features/activities/hosting/HostingTable.h"
 #include "handlers/SocialHandlersFixture.h"
+#include "hud/HudModule.h"
 #include "net/PeerHarness.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ui/Widget.h"
+#include "ui/DumpReader.h"
 #include "world/Hero.h"
 #include "world/PathMoveComponent.h"
 
@@ -28,12 +34,14 @@ namespace {
 using Wind = HostingTable::WINDTYPE;
 
 constexpr uint16_t kSafeMap = 5, kOtherMap = 6;
+constexpr uint32_t kHostItem = 7301;
 constexpr int64_t kStart = 1798545600;  // 2026-12-29 12:00
 
 class HostingTableTest : public socialtest::SocialHandlersTest {
 protected:
     void SetUp() override {
         SocialHandlersTest::SetUp();
+        HudModule::Install();  // the prompt box
         HostingTable::ResetShared();
         now = kStart * 1000;
         Tick(0);
@@ -48,6 +56,7 @@ protected:
         GameState::Instance().MapInfo = nullptr;
         plaf::GameObject::DestroyImmediate(object);
         HostingTable::ResetShared();
+        HudModule::Uninstall();
         SocialHandlersTest::TearDown();
     }
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
@@ -55,7 +64,12 @@ protected:
         SocialHandlersTest::AddTables(layouts, tables, texts);
         for (auto& t : tables)
             if (t.cls == "GlobalValue") t.rows.push_back({{"Id", 10009}, {"u32Vals", {3, kSafeMap}}});
+        layouts.push_back("items.layout");
+        tables.push_back({"ItemPrototype", nlohmann::json::array({{{"itemTypeID", kHostItem}, {"itemClass", 2}, {"itemQuality", 1}}})});
+        const std::string name = "Hosting charm";
+        texts.push_back({{"stringID", (uint64_t{20} << 32) | kHostItem}, {"stringEN", name}, {"stringCN", name}, {"stringVN", name}});
     }
+    std::map<uint32_t, std::string> Texts() const override { return {{2178, "{0} beyond the offline time with {1}"}}; }
 
     // Moves the server clock on by `ms`.
     void Tick(int64_t ms) {
@@ -193,6 +207,41 @@ TEST_F(HostingTableTest, TheSummaryReadsItsRowsFromTheLastAndChoosesThePanel) {
     EXPECT_EQ(table->tableFlip, Wind::NONE);
     EXPECT_NE(HostingTable::lastActTime(), DateTime());
     EXPECT_FALSE(table->AutoOpen());
+}
+
+TEST_F(HostingTableTest, AddedItemTimeClaimsWithinTheTimeToCoverElsePromptsWhatGoesBeyond) {
+    nettest::ScriptedPeer peer(R"({"ignore": [1, 36, 37], "steps": [{"step": "expect", "opcode": 9},
+      {"step": "expect", "opcode": 583, "rpc": true},
+      {"step": "reply_rpc", "fields": [["u32", 0], ["u64", 3600], ["u64", 3600]]},
+      {"step": "expect", "opcode": 583, "rpc": true},
+      {"step": "wait_close"}]})");
+    nettest::Client client;
+    Connect(client, peer);
+    HostingTable::tim_offlineLogout = HostingTable::tim_offlineValid = std::chrono::seconds(3600);
+    HostingTable::ID_itemHost = {kHostItem};
+    auto added = [](uint32_t row, uint32_t seconds) {
+        NetBuffer packet;
+        packet.Write(row);
+        packet.Write(seconds);
+        return packet;
+    };
+    NetBuffer within = added(0, 1800);
+    table->MSG_AddItemTime(within);  // 583: the durations refreshed
+    client.PumpUntil([] { return false; }, 0.3);
+
+    NetBuffer beyond = added(0, 7200);
+    table->MSG_AddItemTime(beyond);
+    const std::string prompt = dumpreader::Window(dumpreader::RunScript("wait 0.1\ndump\n"), "PromptMsgBox");
+    EXPECT_NE(prompt.find(" beyond the offline time with Hosting charm\""), std::string::npos) << prompt;
+    EXPECT_EQ(dumpreader::Window(dumpreader::RunScript("wait 3.1\ndump\n"), "PromptMsgBox"), "") << "shown for 3 s";
+
+    plaf::LogCapture log;
+    NetBuffer pastTheIds = added(1, 7200);
+    table->MSG_AddItemTime(pastTheIds);
+    EXPECT_EQ(dumpreader::Window(dumpreader::RunScript("wait 0.1\ndump\n"), "PromptMsgBox"), "") << "no item for row 1";
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "hosting: item time for row 1 beyond the 1 hosting items"), 1u);
+    HostingTable::RPC_GetReward();  // the end marker
+    Finish(client, peer);
 }
 
 TEST_F(HostingTableTest, TheSafeMapCacheAndTheIdleClock) {
