@@ -646,7 +646,7 @@ json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9302, "stringEN": "G
 DBQUESTWALK
 # The camp ranking: ten ranks in the list's first three rank titles (global value 65: 3 listed,
 # bounds 1, 2, 3 and 10), one score title (66); the window's rank and row texts; the five
-# titles' rows (no rewards) and their names (text type 1025).
+# titles' rows (no icons, no rewards) and their names (text type 1025).
 $PY - "$RUN" <<'DBCAMPS'
 import json, os, sys
 run = sys.argv[1]
@@ -658,7 +658,7 @@ texts = {12716: "My rank: {0}", 8060: "Not ranked", 12714: "No.{0}", 12715: "No.
          12720: "Score {0}-{1}", 7027: "Join a camp first."}
 extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
 titles = ["Marshal", "General", "Captain", "Guard", "Recruit"]
-json.dump([{"Id": i, "rankIcon": [700 + i, 800 + i], "rankAward": [], "rankAwardNum": [], "rankAwardFlags": []}
+json.dump([{"Id": i, "rankIcon": [], "rankAward": [], "rankAwardNum": [], "rankAwardFlags": []}
            for i in range(1, len(titles) + 1)], open(os.path.join(run, "db_family_ranks.json"), "w"))
 extend("db_texts.json", [{"stringID": (1025 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
                          for i, t in enumerate(titles, 1)])

@@ -335,6 +335,7 @@ void HostingTable::ReOpen(WINDTYPE type) {
     show(m_hosting, type == WINDTYPE::HOSTING);
     show(m_offlineRoot, type == WINDTYPE::OFFLINE);
     show(m_remain, type == WINDTYPE::REMAIN);
+    show(btn_1ButtonHosting, true);
 }
 
 void HostingTable::RefreshOnlineInfo() { needRefreshOnlineInfo = false; }

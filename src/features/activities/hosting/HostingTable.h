@@ -105,8 +105,9 @@ public:
     // The offline time hosting items can still cover: the smaller of the two durations.
     static TimeSpan TimeToCover();
     void ResetItemIDOnly();
-    // Shows the panels of a type (none for NONE).
+    // Shows the panels of a type (none for NONE) and the one-button hosting button.
     void ReOpen(WINDTYPE type);
+    // Clears the redraw mark (the online panel's labels come with its template).
     void RefreshOnlineInfo();
     // After a purchase: uses the bought items 0.1 s later (a null record does nothing).
     void UseItemAfterBuy(const std::shared_ptr<ITEMUSENEED>& obj);
