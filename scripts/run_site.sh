@@ -669,7 +669,8 @@ json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9302, "stringEN": "G
           open(path, "w"))
 DBQUESTWALK
 # The camp ranking: ten ranks in the list's first three rank titles (global value 65: 3 listed,
-# bounds 1, 2, 3 and 10), one score title (66); the window's rank and row texts.
+# bounds 1, 2, 3 and 10), one score title (66); the window's rank and row texts; the five
+# titles' rows (no icons, no rewards) and their names (text type 1025).
 $PY - "$RUN" <<'DBCAMPS'
 import json, os, sys
 run = sys.argv[1]
@@ -680,6 +681,11 @@ extend("db_globals.json", [{"Id": 65, "value": 3, "u32Vals": [1, 2, 3, 10]}, {"I
 texts = {12716: "My rank: {0}", 8060: "Not ranked", 12714: "No.{0}", 12715: "No.{0}-{1}", 12719: "{0} players",
          12720: "Score {0}-{1}", 7027: "Join a camp first."}
 extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
+titles = ["Marshal", "General", "Captain", "Guard", "Recruit"]
+json.dump([{"Id": i, "rankIcon": [], "rankAward": [], "rankAwardNum": [], "rankAwardFlags": []}
+           for i in range(1, len(titles) + 1)], open(os.path.join(run, "db_family_ranks.json"), "w"))
+extend("db_texts.json", [{"stringID": (1025 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for i, t in enumerate(titles, 1)])
 DBCAMPS
 # The souls (list "souls"): the soul smith (prototype 9303, neutral, near the hero) has an
 # open-window function (row 9313) whose branch 9331 opens "EleIntensifyWindow". The hero's bag
@@ -738,7 +744,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/pets.layout --layout tests/fixtures/layouts/activity_hall.layout \
     --layout tests/fixtures/layouts/auction_shop.layout \
     --layout tests/fixtures/layouts/vip_welfare.layout \
-    --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout db --configure \
+    --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout \
+    --layout tests/fixtures/layouts/martial_family.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "TableFormConfig:1" --values "TableFormConfig:$RUN/db_table_forms.json" \
@@ -779,7 +786,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "npc_function_branch:$(rows_in "$RUN/db_npc_branches.json")" --values "npc_function_branch:$RUN/db_npc_branches.json" \
     --table "limitless_transmit:$(rows_in "$RUN/db_transmits.json")" --values "limitless_transmit:$RUN/db_transmits.json" \
     --table "TeleportPoint:$(rows_in "$RUN/db_teleport_points.json")" --values "TeleportPoint:$RUN/db_teleport_points.json" \
-    --table "ErtlAttr:$(rows_in "$RUN/db_ertl_attr.json")" --values "ErtlAttr:$RUN/db_ertl_attr.json"
+    --table "ErtlAttr:$(rows_in "$RUN/db_ertl_attr.json")" --values "ErtlAttr:$RUN/db_ertl_attr.json" \
+    --table "FamilyRankType:$(rows_in "$RUN/db_family_ranks.json")" --values "FamilyRankType:$RUN/db_family_ranks.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

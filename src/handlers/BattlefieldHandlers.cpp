@@ -1,15 +1,20 @@
 #include "handlers/BattlefieldHandlers.h"
 
+#include <memory>
+
+#include "buffer/NetBuffer.h"
 #include "control/GameState.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/rows/AchievementRows.h"
-#include "features/activities/HostingTable.h"
+#include "features/activities/hosting/HostingTable.h"
 #include "features/activities/zov_FairyLandTableView.h"
 #include "features/items/ItemStorage.h"
 #include "handlers/HandlerSupport.h"
 #include "hud/mainview/MainView.h"
 #include "platform/Storage.h"
+#include "ui/FormParamter.h"
+#include "ui/UIMainLayer.h"
 #include "world/Hero.h"
 
 namespace {
@@ -34,6 +39,8 @@ void BattlefieldHandlers::Register(PacketHandlerTable& table) {
     table.Register(Op::SMSG_GET_HOSTING_TIME_INFO, &BattlefieldHandlers::HandleGetHostingTimeInfo);
     table.Register(Op::SMSG_HOSTING_ONLINE_STOP, &BattlefieldHandlers::HandleHostingOnlineStop);
     table.Register(Op::SMSG_HOSTING_ONLINE_RUNNING, &BattlefieldHandlers::HandleHostingOnlineRunning);
+    table.Register(Op::SMSG_HOSTING_OFFLINE_INFO, &BattlefieldHandlers::HandleHostingOfflineInfo);
+    table.Register(Op::SMSG_HOSTING_ADD_ITEM_TIME, &BattlefieldHandlers::HandleHostingAddItemTime);
     table.Register(Op::SMSG_ACHIEVEMENT_SEND, &BattlefieldHandlers::HandleAchievementSend);
 }
 
@@ -103,6 +110,20 @@ SessionHandleStatus BattlefieldHandlers::HandleHostingOnlineRunning(NetPacketPtr
     const auto getExp = pck->Read<uint64_t>();
     HostingTable::MSG_HostingRunning(getExp);
     if (zov_FairyLandTableView* view = zov_FairyLandTableView::instance) view->ReadPaperDataBaiJuEXP(getExp);
+    return kHandled;
+}
+
+SessionHandleStatus BattlefieldHandlers::HandleHostingOfflineInfo(NetPacketPtr& pck) {
+    auto summary = std::make_shared<NetBuffer>();
+    summary->Append(pck->ReadableBytes());
+    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
+        main->PushForm("zov_HostingTableView", std::make_shared<CodeShare::FormParamter>(summary));
+    return kHandled;
+}
+
+SessionHandleStatus BattlefieldHandlers::HandleHostingAddItemTime(NetPacketPtr& pck) {
+    MainView* view = MainView::Instance();
+    if (auto* table = view ? dynamic_cast<HostingTable*>(view->GetTable("HostingTable")) : nullptr) table->MSG_AddItemTime(*pck);
     return kHandled;
 }
 

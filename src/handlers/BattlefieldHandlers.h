@@ -40,6 +40,10 @@ public:
     static SessionHandleStatus HandleHostingOnlineStop(NetPacketPtr& pck);
     // u64 getExp.
     static SessionHandleStatus HandleHostingOnlineRunning(NetPacketPtr& pck);
+    // The offline summary: opens "zov_HostingTableView" with a copy of the packet.
+    static SessionHandleStatus HandleHostingOfflineInfo(NetPacketPtr& pck);
+    // u32 item row, u32 seconds: to the HUD's child table "HostingTable".
+    static SessionHandleStatus HandleHostingAddItemTime(NetPacketPtr& pck);
     // u32 achievementId.
     static SessionHandleStatus HandleAchievementSend(NetPacketPtr& pck);
 

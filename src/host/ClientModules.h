@@ -16,6 +16,7 @@
 #include "data/DataModule.h"
 #include "features/activities/ActivitiesModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
+#include "features/activities/hosting/HostingModule.h"
 #include "features/guild/GuildModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/growth/GrowthModule.h"
@@ -83,6 +84,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"hud/main", &HudMainModule::Install, &HudMainModule::Uninstall, &HudMainModule::SlotGroups},
     {"features/activities/views", &ActivityViewsModule::Install, &ActivityViewsModule::Uninstall, nullptr},
+    {"features/activities/hosting", &HostingModule::Install, &HostingModule::Uninstall, nullptr},
     {"hud/target", &HudTargetModule::Install, &HudTargetModule::Uninstall, nullptr},
     {"control/map", &MapModule::Install, &MapModule::Uninstall, nullptr},
     {"handlers", &HandlersModule::Install, &HandlersModule::Uninstall, nullptr},

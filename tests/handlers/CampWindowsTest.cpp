@@ -1,7 +1,8 @@
-// The camp NPC windows and the camp ranking on their built-in templates: the join and leave
-// buttons by the NPC's camp and the hero's, the refusals, the leave through the box and at
-// once against the scripted game server on 127.0.0.1 with its prompt and redraw, and the
-// ranking's rows, own title and camp requests.
+// The camp NPC windows and the camp ranking on their built-in templates, clicked by UI scripts
+// on the stepped clock and read from the window dump: the join and leave buttons by the NPC's
+// camp and the hero's, the refusals, the leave through the box and at once against the
+// scripted game server on 127.0.0.1 with its prompt and redraw, and the ranking's rows, own
+// title and camp requests.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -15,13 +16,10 @@
 #include "features/guild/Team.h"
 #include "features/guild/camp/FamilyForm.h"
 #include "features/guild/camp/FamilyRankForm.h"
-#include "features/guild/camp/FamilyRankItemSlot.h"
 #include "features/guild/camp/FamilyWindow.h"
 #include "handlers/SocialHandlersFixture.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Widget.h"
-#include "ui/UIItemGrid.h"
+#include "ui/DumpReader.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
 
@@ -61,6 +59,10 @@ protected:
             titles.push_back({{"Id", id}, {"rankIcon", {100 + id, 200 + id}}, {"rankAward", id == 3 ? nlohmann::json::array() : nlohmann::json{9001}},
                               {"rankAwardNum", {id}}, {"rankAwardFlags", nlohmann::json::array()}});
         tables.push_back({"FamilyRankType", titles});
+        for (uint32_t id = 1; id <= 8; ++id) {
+            const std::string name = "T" + std::to_string(id);
+            texts.push_back({{"stringID", (uint64_t{1025} << 32) | id}, {"stringEN", name}, {"stringCN", name}, {"stringVN", name}});
+        }
         const nlohmann::json ranks = {{"Id", 65}, {"value", 10}, {"u32Vals", {1, 2, 3, 10, 50}}};
         const nlohmann::json scores = {{"Id", 66}, {"u32Vals", {100, 500, 1000}}};
         for (auto& t : tables)
@@ -91,7 +93,10 @@ protected:
         Step();
         return form;
     }
-    static bool Shown(const plaf::Ref<plaf::GameObject>& object) { return object && object->ActiveSelf(); }
+    // The open window of that name in the dump the script writes.
+    static std::string Shown(const std::string& window, const std::string& script = "dump\n") {
+        return dumpreader::Window(dumpreader::RunScript(script), window);
+    }
 };
 
 TEST_F(CampWindowsTest, TheButtonsFollowTheNpcsCampAndTheHeros) {
@@ -109,30 +114,32 @@ TEST_F(CampWindowsTest, TheButtonsFollowTheNpcsCampAndTheHeros) {
     };
     for (const Case& c : cases) {
         SetCamp(c.hero);
-        FamilyWindow* form = OpenWindow(c.npc);
-        ASSERT_NE(form, nullptr);
+        ASSERT_NE(OpenWindow(c.npc), nullptr);
         const std::string what = std::to_string(c.npc.UID()) + " camp " + std::to_string(static_cast<int>(c.hero));
-        EXPECT_EQ(Shown(form->exitBtn), c.leave) << what;
-        EXPECT_EQ(Shown(form->joinBtn), c.join) << what;
-        EXPECT_EQ(form->m_infoText->Text(), c.npc == doprian ? "D1\nD2\n" : "B1\nB2\n") << what;
-        EXPECT_TRUE(Shown(form->m_baseView));
-        EXPECT_FALSE(Shown(form->m_infoView));
-        form->SafeClose();
-        Step();
+        const std::string base = Shown("FamilyJoinWindow");
+        EXPECT_EQ(dumpreader::Listed(base, "exitBtn"), c.leave) << what << "\n" << base;
+        EXPECT_EQ(dumpreader::Listed(base, "joinBtn"), c.join) << what;
+        EXPECT_TRUE(dumpreader::Listed(base, "base"));
+        EXPECT_FALSE(dumpreader::Listed(base, "info"));
+        const std::string info = Shown("FamilyJoinWindow", "click FamilyJoinWindow/base/infoBtn\nwait 0.1\ndump\n");
+        const std::string intro = c.npc == doprian ? "D1\nD2\n" : "B1\nB2\n";
+        EXPECT_NE(info.find("text [Label \"" + intro + "\"]"), std::string::npos) << what << "\n" << info;
+        EXPECT_FALSE(dumpreader::Listed(info, "base"));
+        EXPECT_EQ(Shown("FamilyJoinWindow", "click FamilyJoinWindow/close\nwait 0.1\ndump\n"), "") << what;
     }
 }
 
 TEST_F(CampWindowsTest, JoiningInATeamAndTheRankingWithoutACampAreRefused) {
     const ObjGUID npc = Npc(41, camp::kDoprianNpc);
     SetCamp(CharCampType::None);
-    FamilyWindow* form = OpenWindow(npc);
-    ASSERT_NE(form, nullptr);
+    ASSERT_NE(OpenWindow(npc), nullptr);
     Team team;
     Hero::Instance().m_Team = &team;
-    form->OnClickJoinFamily();
-    form->ReceiveUiMessage("OnClickOpenFamilyRankForm", nullptr);
+    const std::string dump = dumpreader::RunScript(
+        "click FamilyJoinWindow/base/joinBtn\nwait 0.1\nclick FamilyJoinWindow/base/rankBtn\nwait 0.1\ndump\n");
     EXPECT_EQ(prompts, (std::vector<std::string>{"leave your team first", "no camp"}));
-    EXPECT_EQ(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_FAMILY_RANK), nullptr);
+    EXPECT_EQ(dumpreader::Window(dump, "FamilyRankForm"), "");
+    EXPECT_TRUE(dumpreader::Listed(dumpreader::Window(dump, "FamilyJoinWindow"), "joinBtn")) << "still a camp-less hero";
 }
 
 TEST_F(CampWindowsTest, LeavingAsksThroughTheWindowAndNotThroughTheFormThenTheRankingAsksBothCamps) {
@@ -140,18 +147,16 @@ TEST_F(CampWindowsTest, LeavingAsksThroughTheWindowAndNotThroughTheFormThenTheRa
     SetCamp(CharCampType::Doprian);
     PeerSession session("camp_windows.json");
     ASSERT_TRUE(session.client.PumpUntil([&] { return session.client.connects > 0; })) << session.peer.Output();
-    FamilyWindow* window = OpenWindow(npc);
-    ASSERT_NE(window, nullptr);
-    window->OnClickQuitFamily();
-    ASSERT_TRUE(BoxShown()) << Dump();
-    EXPECT_NE(Dump().find("leave the camp?"), std::string::npos) << Dump();
+    ASSERT_NE(OpenWindow(npc), nullptr);
+    const std::string box = Shown("MessageBox", "click FamilyJoinWindow/base/exitBtn\nwait 0.1\ndump\n");
+    EXPECT_NE(box.find("[Label \"leave the camp?\"]"), std::string::npos) << box;
     ASSERT_TRUE(Press("btn_confirm"));
     SetCamp(CharCampType::None);  // the server's property change comes before its answer
     ASSERT_TRUE(session.client.PumpUntil([&] { Step(); return !prompts.empty(); })) << session.peer.Output();
     EXPECT_EQ(prompts, std::vector<std::string>{"left"});
-    Step();
-    EXPECT_TRUE(Shown(window->joinBtn)) << "redrawn";
-    EXPECT_FALSE(Shown(window->exitBtn));
+    const std::string redrawn = Shown("FamilyJoinWindow", "wait 0.1\ndump\n");
+    EXPECT_TRUE(dumpreader::Listed(redrawn, "joinBtn")) << redrawn;
+    EXPECT_FALSE(dumpreader::Listed(redrawn, "exitBtn"));
 
     // The reduced form leaves at once; a refusal shows nothing.
     SetCamp(CharCampType::Doprian);
@@ -163,32 +168,33 @@ TEST_F(CampWindowsTest, LeavingAsksThroughTheWindowAndNotThroughTheFormThenTheRa
 
     // The ranking: the own camp on opening, the opposite camp by its tab, then the answer.
     Hero::Instance().SetS64Value(ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(ChequeType::CampScore)), 300);
-    auto* rank = dynamic_cast<FamilyRankForm*>(Main().PushForm("FamilyRankForm", nullptr));
+    dumpreader::RunScript("open FamilyRankForm\nwait 0.1\nclick FamilyRankForm/tabs/other\n");
+    auto* rank = dynamic_cast<FamilyRankForm*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_FAMILY_RANK));
     ASSERT_NE(rank, nullptr) << Dump();
-    Step();
-    plaf::GameObject* tab = plaf::GameObject::Create("tab");
-    tab->AddComponent<plaf::Toggle>()->SetValue(true);
-    rank->OnClickShowAntagonizeRank(tab);
-    EXPECT_EQ(rank->currCamp, CharCampType::Barnett);
     ASSERT_TRUE(session.client.PumpUntil([&] { Step(); return rank->rankCount == 3; })) << session.peer.Output();
-    Step();
-    EXPECT_EQ(rank->myRankLbl->Text(), "rank 5");
-    EXPECT_EQ(rank->myRankIntervalId, 3u) << "the bounds 1, 2 and 3 are at or below rank 5";
-    EXPECT_TRUE(rank->awardtipLbl->GetGameObject()->ActiveSelf()) << "title 3 has no rewards";
+    const std::string shown = Shown("FamilyRankForm", "wait 0.1\ndump\n");
+    const std::string mine = dumpreader::Block(shown, "mine");
+    EXPECT_EQ(dumpreader::LabelText(mine, "rank"), "rank 5");
+    EXPECT_EQ(dumpreader::LabelText(mine, "name").rfind("T3(", 0), 0u) << "the bounds 1, 2 and 3 are at or below rank 5";
+    EXPECT_TRUE(dumpreader::Listed(mine, "awardTip")) << "title 3 has no rewards";
+    EXPECT_FALSE(dumpreader::Listed(mine, "awards"));
 
+    const std::string list = dumpreader::Block(shown, "list");
+    const std::vector<std::string> ranks = dumpreader::LabelTexts(list, "rankLbl"),
+                                   titles = dumpreader::LabelTexts(list, "titleLbl"),
+                                   players = dumpreader::LabelTexts(list, "playerName");
+    ASSERT_EQ(ranks.size(), titles.size()) << list;
+    ASSERT_EQ(ranks.size(), players.size()) << list;
     std::vector<std::string> rows;
-    for (CodeShare::UIItemSlot* cell : rank->itemGrid->getComponentsInChildren(false))
-        if (auto* slot = dynamic_cast<FamilyRankItemSlot*>(cell))
-            rows.push_back(slot->rankLbl->Text() + "|" + std::to_string(slot->intervalIdx + 1) + "|" + slot->playerName->Text());
+    for (size_t i = 0; i < ranks.size(); ++i) rows.push_back(ranks[i] + "|" + titles[i] + "|" + players[i]);
     // Ten rank rows, the interval 11 to 50, then the score intervals from the highest down.
     const std::vector<std::string> expected = {
-        "No.1|1|Ann", "No.2|2|Bob", "No.3|3|Cy", "No.4|4|", "No.5|4|", "No.6|4|", "No.7|4|", "No.8|4|", "No.9|4|",
-        "No.10|4|", "11-50|5|0 players", "score 501-1000|6|", "score 101-500|7|", "score 0-100|8|"};
+        "No.1|T1|Ann", "No.2|T2|Bob", "No.3|T3|Cy", "No.4|T4|", "No.5|T4|", "No.6|T4|", "No.7|T4|", "No.8|T4|", "No.9|T4|",
+        "No.10|T4|", "11-50|T5|0 players", "score 501-1000|T6|", "score 101-500|T7|", "score 0-100|T8|"};
     EXPECT_EQ(rows, expected);
 
     session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
-    plaf::GameObject::DestroyImmediate(tab);
     plaf::GameObject::DestroyImmediate(object);
 }
 

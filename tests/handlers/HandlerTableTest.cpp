@@ -292,8 +292,8 @@ const Expected kOpcodes[] = {
     {577, "SMSG_GET_HOSTING_TIME_INFO", false, false},
     {580, "SMSG_HOSTING_ONLINE_STOP", false, false},
     {581, "SMSG_HOSTING_ONLINE_RUNNING", false, false},
-    {582, "SMSG_HOSTING_OFFLINE_INFO", false, true},
-    {584, "SMSG_HOSTING_ADD_ITEM_TIME", false, true},
+    {582, "SMSG_HOSTING_OFFLINE_INFO", false, false},  // delivered as the main view's hosting routine does
+    {584, "SMSG_HOSTING_ADD_ITEM_TIME", false, false},
     {587, "SMSG_ACHIEVEMENT_SEND", false, false},
     {595, "SMSG_BUY_FASHION", false, false},
     {604, "SMSG_FASHION_ASK_FOR", false, true},
@@ -440,7 +440,7 @@ const std::set<uint16_t> kBuilt = {2, 3, 6, 7, 8, 10, 15, 17, 19, 21, 23, 24, 26
                                    // auction, exchange and shops
                                    502, 507, 629, 631, 665, 817, 818, 848,
                                    // battlefields, tower and hosting
-                                   524, 526, 533, 540, 542, 552, 555, 561, 573, 577, 580, 581, 587,
+                                   524, 526, 533, 540, 542, 552, 555, 561, 573, 577, 580, 581, 582, 584, 587,
                                    // team
                                    202, 204, 206, 208, 212, 218, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 785, 878,
                                    // chat, mail and social
@@ -492,7 +492,7 @@ TEST_F(HandlerTableTest, RecordsMatchTheProtocolsList) {
         empties += e.empty;
     }
     EXPECT_EQ(requests, 5u);
-    EXPECT_EQ(empties, 55u);
+    EXPECT_EQ(empties, 53u);
 }
 
 TEST_F(HandlerTableTest, EveryOpcodeIsRegisteredInItsTableAndNoOther) {
@@ -535,7 +535,7 @@ TEST_F(HandlerTableTest, PendingHandlersAnswerTwoAndWarnOncePerOpcode) {
         std::string line = HandlerNameOf(e.name) + " is not built yet.";
         EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, line), 1u) << line;
     }
-    EXPECT_EQ(pending, 387u - 55u - kBuilt.size());
+    EXPECT_EQ(pending, 387u - 53u - kBuilt.size());
     EXPECT_EQ(log.Count(plaf::LogLevel::Warning), pending);
 }
 

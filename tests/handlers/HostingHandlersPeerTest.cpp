@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "data/Fixtures.h"
-#include "features/activities/HostingTable.h"
+#include "features/activities/hosting/HostingTable.h"
 #include "features/activities/zov_FairyLandTableView.h"
 #include "features/items/ItemStorage.h"
 #include "handlers/BattlefieldHandlers.h"

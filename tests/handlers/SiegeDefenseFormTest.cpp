@@ -1,5 +1,5 @@
 // The siege defence window on its built-in template against the scripted game server on
-// 127.0.0.1: who may open it, the doors' and stones' panels from the upgrade table after the
+// 127.0.0.1, clicked by UI scripts and read from the window dump: who may open it, the doors' and stones' panels from the upgrade table after the
 // server's levels, and the upgrade confirmations with the rows they quote and send.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "handlers/SocialHandlersFixture.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/ui/Widget.h"
+#include "ui/DumpReader.h"
 #include "ui/FormParamter.h"
 
 namespace siegedefenseformtest {
@@ -79,8 +79,14 @@ protected:
         Step();
         return form;
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label ? label->Text() : "<none>"; }
-    static std::string BoxText() { return Box() && Box()->Description.Get() ? Box()->Description.Get()->Text() : ""; }
+    // The window's entry and the message box's text in the dump the script writes.
+    static std::string Shown(const std::string& script = "dump\n") {
+        return dumpreader::Window(dumpreader::RunScript(script), "SiegeWarDefenseForm");
+    }
+    static std::string BoxText(const std::string& script) {
+        return dumpreader::LabelText(dumpreader::Window(dumpreader::RunScript(script + "wait 0.1\ndump\n"), "MessageBox"),
+                                     "Description");
+    }
 
     GameSessionHandler handler;
 };
@@ -96,12 +102,10 @@ TEST_F(SiegeDefenseFormTest, OnlyTheDefendingLeadersOpenItDuringTheBattle) {
                           Case{0, 1, Status::Prepare, "not in battle"}}) {
         prompts.clear();
         InBattle(c.attacker, c.post, c.stage);
-        SiegeWarDefenseForm* form = Open();
-        ASSERT_NE(form, nullptr);
-        Step();
+        ASSERT_NE(Open(), nullptr);
+        const std::string shown = Shown("wait 0.1\ndump\n");
         EXPECT_EQ(prompts, std::vector<std::string>{c.refusal});
-        EXPECT_TRUE(form->IsClosed()) << c.refusal;
-        EXPECT_FALSE(form->root->ActiveSelf());
+        EXPECT_EQ(shown, "") << c.refusal << ": closed\n" << shown;
     }
 }
 
@@ -121,34 +125,36 @@ TEST_F(SiegeDefenseFormTest, TheLevelsShowTheTableAndTheUpgradesSendTheNextRow) 
     ASSERT_TRUE(client.PumpUntil([&] { return client.connects > 0; })) << peer.Output();
     SiegeWarDefenseForm* form = Open();
     ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(form->root->ActiveSelf());
+    EXPECT_TRUE(dumpreader::Listed(Shown(), "root"));
     ASSERT_TRUE(client.PumpUntil([&] {
         Step();
         return form->doorIndex.Get() != nullptr;
     })) << peer.Output();
-    EXPECT_TRUE(form->goDoor->ActiveSelf()) << "opened from the NPC: the door tab";
-    EXPECT_EQ(form->doorIndex->data->index, 7) << "the first door by default";
-    EXPECT_EQ(Text(form->doorHintHp), "hp lv 0");
-    EXPECT_EQ(Text(form->doorHp), "+0");
-    EXPECT_EQ(Text(form->doorHintDef), "def lv 2");
-    EXPECT_EQ(Text(form->doorDef), "+33") << "row 1202 cut to an integer";
+    const std::string shown = Shown();
+    const std::string door = dumpreader::Block(shown, "door");
+    EXPECT_FALSE(dumpreader::Listed(shown, "stone")) << "opened from the NPC: the door tab";
+    EXPECT_TRUE(dumpreader::Listed(dumpreader::Block(door, "1000"), "selectBg")) << "the first door by default\n" << door;
+    EXPECT_FALSE(dumpreader::Listed(dumpreader::Block(door, "1001"), "selectBg"));
+    EXPECT_EQ(dumpreader::LabelText(door, "doorHintHp"), "hp lv 0");
+    EXPECT_EQ(dumpreader::LabelText(door, "doorHp"), "+0");
+    EXPECT_EQ(dumpreader::LabelText(door, "doorHintDef"), "def lv 2");
+    EXPECT_EQ(dumpreader::LabelText(door, "doorDef"), "+33") << "row 1202 cut to an integer";
     EXPECT_EQ(SiegeWarMgr::Instance().doorDicDatas.at(7)->defense, 33) << "written into the manager's record";
 
-    form->OnClickIntensifyDoorHp();
-    EXPECT_EQ(BoxText(), "pay 100 gold and 2 Brick for the door at level 1?");
+    EXPECT_EQ(BoxText("click SiegeWarDefenseForm/root/door/info/upHp\n"), "pay 100 gold and 2 Brick for the door at level 1?");
     ASSERT_TRUE(Press("btn_confirm"));
-    form->OnClickIntensifyDoorDef();
-    EXPECT_EQ(BoxText(), "pay 300 gold and 6 Brick for the door at level 3?") << "the costs of the row it asks for";
+    EXPECT_EQ(BoxText("click SiegeWarDefenseForm/root/door/info/upDef\n"), "pay 300 gold and 6 Brick for the door at level 3?")
+        << "the costs of the row it asks for";
     ASSERT_TRUE(Press("btn_confirm"));
 
-    form->OnClickStone();
-    Step();
-    ASSERT_NE(form->stoneIndex.Get(), nullptr);
-    EXPECT_EQ(form->doorIndex.Get(), nullptr) << "one kind selected at a time";
-    EXPECT_EQ(Text(form->stoneHintRec), "rec lv 3");
-    EXPECT_EQ(Text(form->stoneRec), "+12");
-    form->OnClickIntensifyRecover();
-    EXPECT_EQ(BoxText(), "max level");
+    const std::string stones = Shown("click SiegeWarDefenseForm/root/tabs/stoneTab\nwait 0.1\ndump\n");
+    const std::string stone = dumpreader::Block(stones, "stone");
+    EXPECT_FALSE(dumpreader::Listed(stones, "door")) << "one kind shown and selected at a time";
+    EXPECT_TRUE(dumpreader::Listed(dumpreader::Block(stone, "1000"), "selectBg")) << stone;
+    EXPECT_EQ(form->doorIndex.Get(), nullptr);
+    EXPECT_EQ(dumpreader::LabelText(stone, "stoneHintRec"), "rec lv 3");
+    EXPECT_EQ(dumpreader::LabelText(stone, "stoneRec"), "+12");
+    EXPECT_EQ(BoxText("click SiegeWarDefenseForm/root/stone/info/upRec\n"), "max level");
     ASSERT_TRUE(Press("btn_confirm"));
 
     SiegeWarMgr::Instance().SendGetSiegeWarCurInfo();  // the end marker: nothing between

@@ -1,7 +1,8 @@
 // The siege war's sign-up window on its built-in template, against the scripted game server
-// on 127.0.0.1 and a stepped server clock: the sign-up's refusals in their order and the
-// sign-up itself, the period's dates and the count-down, the held count-down's queries, the
-// hand-in's cut at 05:00 with the bag's logo count, and the give-up.
+// on 127.0.0.1 and a stepped server clock, clicked by UI scripts and read from the window
+// dump: the sign-up's refusals in their order and the sign-up itself, the period's dates and
+// the count-down, the held count-down's queries, the hand-in's cut at 05:00 with the bag's
+// logo count, and the give-up.
 #include <gtest/gtest.h>
 
 #include "app/AppTime.h"
@@ -19,7 +20,7 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/Clock.h"
-#include "platform/ui/Widget.h"
+#include "ui/DumpReader.h"
 
 namespace siegejoinformtest {
 
@@ -82,8 +83,8 @@ protected:
     static void SetLevel(int32_t level) {
         Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), level);
     }
-    static void At(int64_t unixSeconds) {
-        plaf::Clock::SetFakeWallClockMs(unixSeconds * 1000);
+    static void At(int64_t unixSeconds, int64_t ms = 0) {
+        plaf::Clock::SetFakeWallClockMs(unixSeconds * 1000 + ms);
         AppTime::Reset();
     }
     // Opens the window in that stage.
@@ -102,7 +103,10 @@ protected:
         create.Append(itemwire::Binary(itemwire::Plain(kLogo, count)));
         Hero::Instance().GetItemStorage()->HandleCreateItemPacket(create);
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label ? label->Text() : "<none>"; }
+    // The window's entry in the dump the script writes (it ends with "dump").
+    static std::string Shown(const std::string& script = "dump\n") {
+        return dumpreader::Window(dumpreader::RunScript(script), "SiegeWarJoinForm");
+    }
     // Connects to the scripted game server.
     void Connect(nettest::Client& client, nettest::ScriptedPeer& peer) {
         handler.InitPacketHandlerTable();
@@ -122,10 +126,11 @@ protected:
 
 TEST_F(SiegeJoinFormTest, TheSignUpRefusesInItsOrderThenSignsUp) {
     At(kTuesdayNoon);
-    SiegeWarJoinForm* form = Open(Status::SignTime);
-    ASSERT_NE(form, nullptr);
+    ASSERT_NE(Open(Status::SignTime), nullptr);
     SiegeWarMgr& siege = SiegeWarMgr::Instance();
     Hero& hero = Hero::Instance();
+    ASSERT_TRUE(dumpreader::Listed(Shown("click SiegeWarJoinForm/tabs/applyTab\nwait 0.1\ndump\n"), "btnEnrollFor"));
+    const std::string enroll = "click SiegeWarJoinForm/apply/notApply/btnEnrollFor\nwait 0.1\ndump\n";
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -140,9 +145,9 @@ TEST_F(SiegeJoinFormTest, TheSignUpRefusesInItsOrderThenSignsUp) {
     for (const Case& c : cases) {
         prompts.clear();
         c.arrange();
-        form->OnClickEnrollFor();
+        const std::string shown = Shown(enroll);
         EXPECT_EQ(prompts, std::vector<std::string>{c.refusal}) << c.what;
-        EXPECT_EQ(Text(form->bottomHint), c.refusal) << c.what;
+        EXPECT_EQ(dumpreader::LabelText(shown, "bottomHint"), c.refusal) << c.what << "\n" << shown;
     }
     siege.m_oldGuild = 7;
 
@@ -153,37 +158,37 @@ TEST_F(SiegeJoinFormTest, TheSignUpRefusesInItsOrderThenSignsUp) {
     nettest::Client client;
     Connect(client, peer);
     prompts.clear();
-    form->OnClickEnrollFor();
+    const std::string signedUp = Shown(enroll);
     EXPECT_EQ(prompts, std::vector<std::string>{"signed up"});
-    EXPECT_EQ(Text(form->bottomHint), "you hold it") << "left as it was";
-    EXPECT_FALSE(form->btnEnrollFor->ActiveSelf());
+    EXPECT_EQ(dumpreader::LabelText(signedUp, "bottomHint"), "you hold it") << "left as it was";
+    EXPECT_FALSE(dumpreader::Listed(signedUp, "btnEnrollFor")) << signedUp;
     Finish(client, peer);
 
     prompts.clear();
     siege.m_status = Status::Publish;
-    form->OnClickEnrollFor();
+    const std::string published = Shown("click SiegeWarJoinForm/tabs/applyTab\nwait 0.1\n" + enroll);  // the tab redraws it
     EXPECT_EQ(prompts, std::vector<std::string>{"published"});
+    EXPECT_EQ(dumpreader::LabelText(published, "bottomHint"), "published");
 }
 
 TEST_F(SiegeJoinFormTest, ThePeriodShowsItsDaysAndTheCountDownItsHours) {
     At(kTuesdayNoon);
-    SiegeWarJoinForm* form = Open(Status::SignTime);
-    ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(form->p1->ActiveSelf());
-    EXPECT_EQ(Text(form->startTime), "2027-01-03 10:00:00") << "the coming Sunday at row 1";
-    EXPECT_EQ(Text(form->endTime), "2027-01-07 22:00:00") << "the next week's Thursday at row 2";
-    EXPECT_EQ(Text(form->startTimeLab), "2027-01-03 20:00:00") << "the battle";
+    ASSERT_NE(Open(Status::SignTime), nullptr);
+    const std::string period = dumpreader::Block(Shown(), "notTruce");
+    EXPECT_TRUE(dumpreader::Listed(period, "p1")) << period;
+    EXPECT_EQ(dumpreader::LabelText(period, "startTime"), "2027-01-03 10:00:00") << "the coming Sunday at row 1";
+    EXPECT_EQ(dumpreader::LabelText(period, "endTime"), "2027-01-07 22:00:00") << "the next week's Thursday at row 2";
+    EXPECT_EQ(dumpreader::LabelText(period, "startTimeLab"), "2027-01-03 20:00:00") << "the battle";
 
-    At(kFridayBeforePublish);
+    At(kFridayBeforePublish, -500);  // the click's frames take the clock a few hundredths on
     SiegeWarMgr::Instance().m_status = Status::Statistics;
-    form->OnClickCastellanInfo();
-    form->UpdateTime();
-    EXPECT_EQ(Text(form->nextStageTimeLab), "26:3:4");
+    const std::string counted = Shown("click SiegeWarJoinForm/tabs/castellanTab\ndump\n");
+    EXPECT_EQ(dumpreader::LabelText(counted, "nextStageTimeLab"), "26:3:4") << counted;
 
     SiegeWarMgr::Instance().m_status = Status::Stop;
-    form->OnClickCastellanInfo();
-    EXPECT_TRUE(form->truce->ActiveSelf());
-    EXPECT_FALSE(form->notTruce->ActiveSelf());
+    const std::string truce = Shown("click SiegeWarJoinForm/tabs/castellanTab\ndump\n");
+    EXPECT_TRUE(dumpreader::Listed(truce, "truce")) << truce;
+    EXPECT_FALSE(dumpreader::Listed(truce, "notTruce"));
 }
 
 TEST_F(SiegeJoinFormTest, ACountDownHeldAtZeroAsksOnceEveryThreeSeconds) {
@@ -195,58 +200,67 @@ TEST_F(SiegeJoinFormTest, ACountDownHeldAtZeroAsksOnceEveryThreeSeconds) {
     nettest::Client client;
     Connect(client, peer);
     At(kSaturdayPastPublish);
-    SiegeWarJoinForm* form = Open(Status::Statistics);
-    ASSERT_NE(form, nullptr);
+    ASSERT_NE(Open(Status::Statistics), nullptr);
     for (int frame = 0; frame < 300; ++frame) {
         Step();  // a frame of the stepped clock
         client.Frame();
     }
-    EXPECT_EQ(Text(form->nextStageTimeLab), "00:00:00");
+    EXPECT_EQ(dumpreader::LabelText(Shown(), "nextStageTimeLab"), "00:00:00");
     Finish(client, peer);
 }
 
 TEST_F(SiegeJoinFormTest, TheHandInStopsAtFiveAndSendsTheWholeBagThenTheGiveUp) {
     GiveLogos(3, 3);
     GiveLogos(9, 4);
+    SiegeWarMgr& siege = SiegeWarMgr::Instance();
+    auto own = std::make_shared<SiegeWarJoinFormSlotData>();
+    own->guild = kOwnGuild;
+    siege.dataList.Set(kOwnGuild, own);
+    // The opening's query and one for each tab click and redraw.
     nettest::ScriptedPeer peer(R"({"steps": [{"step": "expect", "opcode": 9},
-      {"step": "expect", "opcode": 788},
+      {"step": "expect", "opcode": 788}, {"step": "expect", "opcode": 788},
       {"step": "expect", "opcode": 789, "checks": {"num": 7}},
-      {"step": "expect", "opcode": 788},
+      {"step": "expect", "opcode": 788}, {"step": "expect", "opcode": 788},
       {"step": "expect", "opcode": 790, "checks": {"payload_len": 0}},
       {"step": "expect", "opcode": 788},
       {"step": "expect", "opcode": 793}]})");
     nettest::Client client;
     Connect(client, peer);
     At(kFriday0459);
-    SiegeWarJoinForm* form = Open(Status::Statistics);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Text(form->count), "7");
+    ASSERT_NE(Open(Status::Statistics), nullptr);
+    const std::string applied = dumpreader::Block(Shown("click SiegeWarJoinForm/tabs/applyTab\nwait 0.1\ndump\n"), "applied");
+    EXPECT_EQ(dumpreader::LabelText(applied, "count"), "7") << applied;
+    ASSERT_TRUE(dumpreader::Listed(applied, "btnMasterSubmit"));
     prompts.clear();
-    form->OnClickMasterSubmit();
+    const std::string submit = "click SiegeWarJoinForm/apply/applied/btnMasterSubmit\n";
+    dumpreader::RunScript(submit);
     At(kFriday0501);
-    form->OnClickMasterSubmit();
+    dumpreader::RunScript(submit);
     EXPECT_EQ(prompts, (std::vector<std::string>{"handed in", "too late"}));
 
-    SiegeWarMgr& siege = SiegeWarMgr::Instance();
-    auto own = std::make_shared<SiegeWarJoinFormSlotData>();
-    own->guild = kOwnGuild;
-    siege.dataList.Set(kOwnGuild, own);
     siege.m_status = Status::SignTime;
     prompts.clear();
-    form->OnClickExit();
+    const std::string list = Shown("click SiegeWarJoinForm/tabs/applyInfoTab\nwait 0.1\nclick SiegeWarJoinForm/applyInfo/btnExit\n"
+                                   "wait 0.1\ndump\n");
     EXPECT_EQ(prompts, std::vector<std::string>{"gave up"});
     EXPECT_FALSE(siege.dataList.Contains(kOwnGuild));
+    EXPECT_FALSE(dumpreader::Listed(list, "btnExit")) << list;
     Finish(client, peer);
 }
 
 TEST_F(SiegeJoinFormTest, WithoutLogoItemsTheHandInOnlyPrompts) {
     At(kTuesdayNoon);
-    SiegeWarJoinForm* form = Open(Status::SignTime);
-    ASSERT_NE(form, nullptr);
+    auto own = std::make_shared<SiegeWarJoinFormSlotData>();
+    own->guild = kOwnGuild;
+    SiegeWarMgr::Instance().dataList.Set(kOwnGuild, own);
+    ASSERT_NE(Open(Status::SignTime), nullptr);
     prompts.clear();
-    form->OnClickMasterSubmit();
+    const std::string applied = dumpreader::Block(
+        Shown("click SiegeWarJoinForm/tabs/applyTab\nwait 0.1\nclick SiegeWarJoinForm/apply/applied/btnMasterSubmit\n"
+              "wait 0.1\ndump\n"),
+        "applied");
     EXPECT_EQ(prompts, std::vector<std::string>{"no logo"});
-    EXPECT_EQ(Text(form->count), "0");
+    EXPECT_EQ(dumpreader::LabelText(applied, "count"), "0") << applied;
 }
 
 } // namespace

@@ -719,9 +719,15 @@ class MainJob(unittest.TestCase):
         (shown,) = self.step_dumps(CAMPS_STEP)
         window = self.window(shown, "FamilyRankForm")
         self.assertIn('rank [Label "My rank: 2"]', window, "the own rank line")
+        self.assertRegex(window, r'mine\n(?:[^\n]*\n)*?\s+name \[Label "General\(', "rank 2: the second title's name")
         self.assertRegex(window, r"list\n(?:[^\n]*\n)*?\s+rankLbl \[Label \"No.1\"\]\n(?:[^\n]*\n)*?\s+playerName \[Label \"Dora\"\]"
                                  r"(?:[^\n]*\n)*?\s+playerName \[Label \"Ann\"\](?:[^\n]*\n)*?\s+playerName \[Label \"Cato\"\]",
                          "the three ranked players in their order")
+        self.assertRegex(window, r'titleLbl \[Label "Marshal"\](?:[^\n]*\n)*?\s+playerName \[Label "Dora"\]\n'
+                                 r'(?:[^\n]*\n)*?\s+titleLbl \[Label "General"\](?:[^\n]*\n)*?\s+playerName \[Label "Ann"\]\n'
+                                 r'(?:[^\n]*\n)*?\s+titleLbl \[Label "Captain"\](?:[^\n]*\n)*?\s+playerName \[Label "Cato"\]\n'
+                                 r'(?:[^\n]*\n)*?\s+titleLbl \[Label "Guard"\]',
+                         "each ranked row with its title's name, rank 4 on with the fourth title")
         asked = [r["decoded"]["camp"] for r in self.received() if r["opcode"] == 436]
         self.assertEqual(asked, [1], "the hero's camp")
 

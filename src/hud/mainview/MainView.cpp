@@ -161,6 +161,7 @@ void MainView::OnFrame() {
         pos->SetText(std::to_string(static_cast<int>(p.x * 10)) + "," + std::to_string(static_cast<int>(p.z * 10)));
     }
     TableForm::OnFrame();
+    RunHook(MainViewHooks::Get().HostingAuto);
     RefreshTimeAndPower();
     UpdateActivityAuction();
     if (plaf::GameObject* change = m_ChangeSkillBtn.Get())

@@ -94,5 +94,9 @@ struct MainViewHooks : plaf::HookGroupOf<MainViewHooks> {
     HOOK_SLOT(DeleteFlyItemID, void());             // Hero::DeleteFlyItemID
     HOOK_SLOT(ClearFlyItems, void());               // empties Hero::m_FlyItemList
     HOOK_SLOT(IsBagFull, bool());                   // every bag slot from 30 holds an item
+
+    // --- the hosting step, each frame while a map is loaded and the hero has its controller ---
+    // HostingTable's decision for the child table "HostingTable" (or the offline window on top).
+    HOOK_SLOT(HostingAuto, void());
 };
 HOOK_GROUP_EXTERN(MainViewHooks);

@@ -17,11 +17,10 @@
 #include "features/guild/GuildModule.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/records/Gang.h"
-#include "features/guild/siege/SiegeWarStatusViews.h"
-#include "features/guild/siege/SiegeWarTaskItemSlot.h"
 #include "features/guild/siege/SiegeWarTaskWindow.h"
 #include "platform/Clock.h"
 #include "ui/WindowDump.h"
+#include "ui/DumpReader.h"
 #include "app/AppTime.h"
 #include "buffer/NetBuffer.h"
 #include "features/social/chat/ChatCache.h"
@@ -330,7 +329,13 @@ protected:
         siege.dataList.Set(kOwnGuild, own);
         return siege;
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label ? label->Text() : "<none>"; }
+    // The main window's task panels in the dump the script writes.
+    static std::string Panels(const std::string& script = "dump\n") {
+        return dumpreader::Block(dumpreader::Window(dumpreader::RunScript(script), "MainWindow"), "side");
+    }
+    static std::string Row(const std::string& script = "dump\n") {
+        return dumpreader::Block(Panels(script), "siegeWarTaskWindow");
+    }
 };
 
 // The siege war manager switches the task panels at each battle info by today's battle on the
@@ -343,19 +348,22 @@ TEST_F(SiegePanelTest, TheSiegeTaskPanelFollowsTodaysBattleAndGivesWayAtItsEnd) 
     SiegeAt(kSundayBattle);
     SiegeBattleInfo(600);
     SiegeBattleInfo(600);
-    EXPECT_TRUE(Shown(w->siegeWarTaskWindow));
-    EXPECT_TRUE(Shown(w->SiegeWarTaskBtn));
-    EXPECT_FALSE(Shown(w->taskWindow));
-    EXPECT_FALSE(Shown(w->RoleTaskBtn));
+    const std::string battle = Panels();
+    EXPECT_TRUE(dumpreader::Listed(battle, "siegeWarTaskWindow")) << battle;
+    EXPECT_TRUE(dumpreader::Listed(battle, "SiegeWarTaskBtn"));
+    EXPECT_FALSE(dumpreader::Listed(battle, "taskWindow"));
+    EXPECT_FALSE(dumpreader::Listed(battle, "RoleTaskBtn"));
     EXPECT_EQ(siege.LeftView, 2u);
 
     SiegeAt(kSundayBattle + 26 * 60);  // 20:36, past the end at 20:35
     SiegeBattleInfo(600);
     EXPECT_EQ(siege.LeftView, 1u);
-    EXPECT_TRUE(Shown(w->taskWindow));
-    EXPECT_TRUE(Shown(w->RoleTaskBtn));
-    EXPECT_FALSE(Shown(w->siegeWarTaskWindow));
-    EXPECT_FALSE(Shown(w->SiegeWarTaskBtn));
+    const std::string after = Panels();
+    EXPECT_TRUE(dumpreader::Listed(after, "taskWindow")) << after;
+    EXPECT_TRUE(dumpreader::Listed(after, "RoleTaskBtn"));
+    EXPECT_FALSE(dumpreader::Listed(after, "siegeWarTaskWindow"));
+    EXPECT_FALSE(dumpreader::Listed(after, "SiegeWarTaskBtn"));
+    ASSERT_NE(w, nullptr);
 }
 
 // The own guild's row: the waiting texts and the rest of the opening phase, then the side's
@@ -367,42 +375,36 @@ TEST_F(SiegePanelTest, TheTaskRowCountsDownTheOpeningThenTheBattle) {
     SiegeWarMgr& siege = Made();
     SiegeBattleInfo(600);  // the own guild attacks
     Step();
-    ASSERT_TRUE(Shown(w->siegeWarTaskWindow));
-    SiegeWarTaskWindow* panel = SiegeWarTaskWindow::Instance();
-    ASSERT_NE(panel, nullptr);
-    SiegeWarTaskItemSlot* row = panel->slot.Get();
-    ASSERT_NE(row, nullptr) << CodeShare::WindowDump::Dump();
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(siege.siegeWarAttacker, 1u);
-    EXPECT_EQ(Text(row->taskHintLab), "waiting");
-    EXPECT_EQ(Text(row->targetLab), "");
-    EXPECT_EQ(Text(row->targetHintLab), "wait for the gate");
-    EXPECT_EQ(Text(row->surplusLab), "left:");
-    EXPECT_EQ(Text(row->timeLab), "0:6:59") << "to 20:05:00, a frame after 19:58";
+    const std::string waiting = Row();
+    EXPECT_EQ(dumpreader::LabelText(waiting, "taskHintLab"), "waiting") << waiting;
+    EXPECT_EQ(dumpreader::LabelText(waiting, "targetLab"), "");
+    EXPECT_EQ(dumpreader::LabelText(waiting, "targetHintLab"), "wait for the gate");
+    EXPECT_EQ(dumpreader::LabelText(waiting, "surplusLab"), "left:");
+    EXPECT_EQ(dumpreader::LabelText(waiting, "timeLab"), "0:6:59") << "to 20:05:00, a frame after 19:58";
 
     SiegeAt(kSundayBefore + 7 * 60);  // 20:05
-    Step();
-    EXPECT_EQ(Text(row->taskHintLab), "attack");
-    EXPECT_EQ(Text(row->targetLab), "the gate");
-    EXPECT_EQ(Text(row->targetHintLab), "break it");
-    EXPECT_EQ(Text(row->timeLab), "0:29:59") << "to 20:35, a frame after 20:05";
-    StepSeconds(61.5);
-    EXPECT_EQ(Text(row->timeLab), "0:28:58");
+    const std::string attacking = Row("wait 0.03\ndump\n");
+    EXPECT_EQ(dumpreader::LabelText(attacking, "taskHintLab"), "attack") << attacking;
+    EXPECT_EQ(dumpreader::LabelText(attacking, "targetLab"), "the gate");
+    EXPECT_EQ(dumpreader::LabelText(attacking, "targetHintLab"), "break it");
+    EXPECT_EQ(dumpreader::LabelText(attacking, "timeLab"), "0:29:59") << "to 20:35, a frame after 20:05";
+    EXPECT_EQ(dumpreader::LabelText(Row("wait 61.5\ndump\n"), "timeLab"), "0:28:58");
 
     // A defending row shows the defender's texts.
     siege.m_oldGuild = kOwnGuild;
     siege.dataList.Clear();
     SiegeBattleInfo(kOwnGuild);
-    Step();
-    row = panel->slot.Get();
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(Text(row->taskHintLab), "defend");
-    EXPECT_EQ(Text(row->targetLab), "the stone");
-    EXPECT_EQ(Text(row->targetHintLab), "hold it");
+    const std::string defending = Row("wait 0.03\ndump\n");
+    EXPECT_EQ(dumpreader::LabelText(defending, "taskHintLab"), "defend") << defending;
+    EXPECT_EQ(dumpreader::LabelText(defending, "targetLab"), "the stone");
+    EXPECT_EQ(dumpreader::LabelText(defending, "targetHintLab"), "hold it");
 
     siege.m_status = SiegeWarMgr::ActvtStatus::Stop;
-    Step();
-    EXPECT_TRUE(Shown(w->taskWindow));
-    EXPECT_FALSE(Shown(w->siegeWarTaskWindow));
+    const std::string stopped = Panels("wait 0.03\ndump\n");
+    EXPECT_TRUE(dumpreader::Listed(stopped, "taskWindow")) << "the next frame\n" << stopped;
+    EXPECT_FALSE(dumpreader::Listed(stopped, "siegeWarTaskWindow"));
 }
 
 // The post's skills fill the row at the first four battle infos of a run only.
@@ -435,25 +437,19 @@ TEST_F(SiegePanelTest, TheOccupationBarAndTheSwitchNotice) {
     siege.Reset();
     siege.occupyTime = 120;
     siege.OccupyPro(30);
-    Step();
-    auto* occupy = dynamic_cast<SiegeWarOccupyView*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_SIEGEWADOCCUPY));
-    ASSERT_NE(occupy, nullptr) << CodeShare::WindowDump::Dump();
-    EXPECT_FLOAT_EQ(occupy->timePro->FillAmount(), 0.25f);
-    EXPECT_TRUE(Shown(occupy->rootGo));
+    const std::string occupied = dumpreader::Window(dumpreader::RunScript("wait 0.03\ndump\n"), "SiegeWarOccupyView");
+    EXPECT_NE(dumpreader::Tag(occupied, "bar").find(" fill=0.25"), std::string::npos) << occupied;
+    EXPECT_TRUE(dumpreader::Listed(occupied, "root"));
     siege.OccupyPro(0);
-    Step(2);
-    EXPECT_TRUE(occupy->IsClosed());
+    EXPECT_EQ(dumpreader::Window(dumpreader::RunScript("wait 0.07\ndump\n"), "SiegeWarOccupyView"), "") << "closed at 0";
 
-    auto* notice = dynamic_cast<SiegeWarSwitchView*>(Push("SiegeWarSwitchView", std::make_shared<CodeShare::FormParamter>(int32_t{1})));
-    ASSERT_NE(notice, nullptr) << CodeShare::WindowDump::Dump();
-    EXPECT_EQ(notice->hint->Text(), "you attack");
-    StepSeconds(2.8);
-    EXPECT_FALSE(notice->IsClosed());
-    StepSeconds(0.4);
-    EXPECT_TRUE(notice->IsClosed());
-    notice = dynamic_cast<SiegeWarSwitchView*>(Push("SiegeWarSwitchView", std::make_shared<CodeShare::FormParamter>(int32_t{0})));
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->hint->Text(), "you defend");
+    ASSERT_NE(Push("SiegeWarSwitchView", std::make_shared<CodeShare::FormParamter>(int32_t{1})), nullptr);
+    const std::string notice = dumpreader::Window(dumpreader::RunScript("wait 2.8\ndump\n"), "SiegeWarSwitchView");
+    EXPECT_EQ(dumpreader::LabelText(notice, "hint"), "you attack") << notice;
+    EXPECT_EQ(dumpreader::Window(dumpreader::RunScript("wait 0.4\ndump\n"), "SiegeWarSwitchView"), "") << "closed after 3 s";
+    ASSERT_NE(Push("SiegeWarSwitchView", std::make_shared<CodeShare::FormParamter>(int32_t{0})), nullptr);
+    EXPECT_EQ(dumpreader::LabelText(dumpreader::Window(dumpreader::RunScript("wait 0.03\ndump\n"), "SiegeWarSwitchView"), "hint"),
+              "you defend");
 }
 
 TEST_F(MainWindowTest, PartyListPutsTheLeaderFirst) {

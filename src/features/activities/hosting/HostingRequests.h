@@ -1,0 +1,20 @@
+// The hosting request builders. An RPC's callback runs once on the main thread with err 0
+// and the reply, or with the error (1 time-out, 2 disconnected). Without a session nothing is
+// sent and nothing runs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class NetBuffer;
+
+namespace HostingRequests {
+
+using Reply = std::function<void(NetBuffer& reply, int32_t err, bool eof)>;
+
+void SendGetHostingTimeInfo(Reply cb);    // 576
+void SendHostingOnlineStart(Reply cb);    // 578
+void SendHostingOnlineStop();             // 579, one-way
+void SendHostingOfflineReward(Reply cb);  // 583
+
+} // namespace HostingRequests
