@@ -17,7 +17,7 @@
 #include "features/commerce/vip/OrderFlow.h"
 #include "features/commerce/vip/VipManager.h"
 #include "frontend/PlafPlugin.h"
-#include "handlers/SocialHandlersFixture.h"
+#include "handlers/VipTestFixture.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
@@ -31,69 +31,8 @@ namespace viporderpeertest {
 
 namespace {
 
-using PP = ObjectProperties::PLAYER_PROPERTIES;
-
-// Purchase rows: an offer of platform 1, one of another platform, and the cards.
-constexpr uint32_t kOffer = 11, kMonth1 = 21, kMonth2 = 22, kLifelong = 23, kPrivilege = 24;
-constexpr char kOrder[] = "ORD-7f3a-secret";
-
-class VipOrderTest : public socialtest::SocialHandlersTest {
-protected:
-    void SetUp() override {
-        SocialHandlersTest::SetUp();
-        CommerceModule::Install();
-        ASSERT_TRUE(SpawnHero());
-        Hero::Instance().m_VipManager = std::make_shared<VipManager>();  // the hero came before the module
-        plaf::SdkHost::Instance().Reset();
-        root = plaf::GameObject::Create("AppRoot");
-        game = root->AddComponent<AppGame>();
-        plugin = PlafPlugin::CreatePlugin(*root);
-        game->m_PlafPlugin = plugin;
-        AppState::GsID = 3;
-        AppWorldHooks::Get().HeroGuid = [] { return ObjGUID::MakeGuid(0x10002u, 77u); };
-    }
-    void TearDown() override {
-        AppWorldHooks::Get().HeroGuid = nullptr;
-        plaf::GameObject::Destroy(root);
-        Step();
-        plaf::SdkHost::Instance().Reset();
-        plaf::Settings::Clear();
-        Hero::Instance().m_VipManager.reset();
-        CommerceModule::Uninstall();
-        SocialHandlersTest::TearDown();
-    }
-    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
-                   nlohmann::json& texts) override {
-        SocialHandlersTest::AddTables(layouts, tables, texts);
-        layouts.push_back("item_sources.layout");
-        layouts.push_back("vip_welfare.layout");
-        auto row = [](uint32_t id, uint32_t platform, uint32_t price, const char* product) {
-            return nlohmann::json{{"ID", id},          {"platformID", platform}, {"buyType", 1},
-                                  {"buyPrice", price}, {"buyPriceShow", "$"},    {"showInClient", "gold,60"},
-                                  {"gotoURL", product}};
-        };
-        tables.push_back({"Purchase", {row(kOffer, 1, 600, "pay.gold60"), row(12, 2, 600, "pay.other")}});
-        tables.push_back({"GlobalValue", {{{"Id", 10241}, {"u32Vals", {kMonth1, kMonth2, kLifelong, kPrivilege}}},
-                                          {{"Id", 10220}, {"value", 15}}}});
-    }
-    static VipManager& Vip() { return *Hero::Instance().m_VipManager; }
-    static void SetVipLevel(int32_t level) { Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL), level); }
-    static bool GiftBagDot() {
-        const auto& unbought = MainViewHooks::Get().VipCardUnbought;
-        return AskHook(unbought, false, kMonth1, false) || AskHook(unbought, false, kMonth2, false) ||
-               AskHook(unbought, false, kLifelong, true);
-    }
-    std::vector<plaf::SdkHost::Call> Purchases() const {
-        std::vector<plaf::SdkHost::Call> out;
-        for (const auto& call : plaf::SdkHost::Instance().Calls())
-            if (call.method == "Purchase") out.push_back(call);
-        return out;
-    }
-
-    plaf::GameObject* root = nullptr;
-    AppGame* game = nullptr;
-    PlafPlugin* plugin = nullptr;
-};
+using namespace viptest;
+using VipOrderTest = VipTest;
 
 TEST_F(VipOrderTest, GiftBoxesTrialAndClear) {
     VipManager& vip = Vip();

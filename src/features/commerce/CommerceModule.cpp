@@ -4,6 +4,7 @@
 
 #include "features/commerce/vip/OrderFlow.h"
 #include "features/commerce/vip/VipManager.h"
+#include "features/commerce/vip/VipWindows.h"
 #include "features/commerce/wupa_WelfareDataModel.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "net/GameSessionHooks.h"
@@ -19,6 +20,7 @@ plaf::HookFills gFills;
 }
 
 void Install() {
+    VipWindows::Register();
     HeroHooks& hero = HeroHooks::Get();
     gFills.Fill(hero.MakeVipManager, [] { return std::make_shared<VipManager>(); });
     gFills.Fill(hero.ClearVipManager, [](VipManager& manager) { manager.Clear(); });
