@@ -11,13 +11,9 @@
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/VipWelfareRows.h"
 #include "features/commerce/vip/OrderFlow.h"
+#include "features/commerce/vip/VipWindows.h"
 #include "platform/ui/RefSetters.h"
-#include "ui/MessageManager.h"
 #include "ui/UIItemGrid.h"
-
-namespace {
-constexpr uint32_t kTextConfirm = 802, kTextCancel = 800;
-}
 
 void PurchaseView::Awake() {
     AnimationForm::Awake();
@@ -75,9 +71,7 @@ void PurchaseSlot::OnClickBuy() {
     const auto data = GetItemData<PurchaseItemData>();
     if (!data || !data->m_purchaseCfg) return;
     const uint32_t id = data->m_purchaseCfg->ID;
-    MessageManager::Instance().PopMsgBox(
-        DataManager::GetText4UI(PurchaseView::kConfirmText), DataManager::GetText4UI(kTextConfirm),
-        [id](MessageBox*) { OrderFlow::Buy(id); }, DataManager::GetText4UI(kTextCancel), nullptr);
+    VipWindows::Confirm(DataManager::GetText4UI(PurchaseView::kConfirmText), [id] { OrderFlow::Buy(id); });
 }
 
 bool PurchaseSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

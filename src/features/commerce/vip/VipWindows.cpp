@@ -2,14 +2,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "features/commerce/vip/PurchaseView.h"
+#include "features/commerce/vip/WeekMonthCardView.h"
+#include "features/commerce/vip/zov_MonthlyCardView.h"
 #include "features/commerce/vip/zov_RechargeNewView.h"
 #include "features/commerce/vip/zov_RechargeView.h"
+#include "data/DataManager.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
+#include "ui/MessageManager.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiClassFields.h"
@@ -17,8 +22,47 @@
 namespace VipWindows {
 
 namespace {
+
 constexpr uint32_t kRechargeTab = 1003;
+constexpr uint32_t kTextConfirm = 802, kTextCancel = 800;
+
+// A template field of a widget group held by the window: `group`'s `member` under `name`.
+template <class T, class G, class V>
+void GroupField(plaf::ComponentFactory::Builder<T>& b, G T::*group, V G::*member, std::string name) {
+    b.template Property<V>(
+        std::move(name), [group, member](const T& t) { return (t.*group).*member; },
+        [group, member](T& t, V value) { (t.*group).*member = std::move(value); });
 }
+
+void CardPanelFields(plaf::ComponentFactory::Builder<WeekMonthCardView>& b, WeekMonthCardPanel WeekMonthCardView::*panel,
+                     const std::string& side) {
+    using P = WeekMonthCardPanel;
+    GroupField(b, panel, &P::validity, "validity" + side);
+    GroupField(b, panel, &P::buyLbl, "buyLbl" + side);
+    GroupField(b, panel, &P::currency, "currency" + side);
+    GroupField(b, panel, &P::itemGrid, "itemGrid" + side);
+    GroupField(b, panel, &P::buyBtn, "buyBtn" + side);
+    GroupField(b, panel, &P::rebateLbl, "rebateLbl" + side);
+    GroupField(b, panel, &P::receiveLbl, "receiveLbl" + side);
+    GroupField(b, panel, &P::buyBtnPrice, "buyBtnPrice" + side);
+    GroupField(b, panel, &P::buyBtnSpr, "buyBtnSpr" + side);
+}
+
+void CardItemFields(plaf::ComponentFactory::Builder<zov_MonthlyCardView>& b,
+                    zov_MonthlyCardView::CardItemData zov_MonthlyCardView::*card, const std::string& name) {
+    using C = zov_MonthlyCardView::CardItemData;
+    GroupField(b, card, &C::itemGrid, name + "_itemGrid");
+    GroupField(b, card, &C::price, name + "_price");
+    GroupField(b, card, &C::moneyIcon, name + "_moneyIcon");
+    GroupField(b, card, &C::moneyCount, name + "_moneyCount");
+    GroupField(b, card, &C::itemDes1, name + "_itemDes1");
+    GroupField(b, card, &C::itemDes2, name + "_itemDes2");
+    GroupField(b, card, &C::buyBtn, name + "_buyBtn");
+    GroupField(b, card, &C::getBtn, name + "_getBtn");
+    GroupField(b, card, &C::got, name + "_got");
+}
+
+} // namespace
 
 void OpenVipWindow() { CodeShare::PushMainForm("Zov_VipTableForm", nullptr); }
 
@@ -28,6 +72,15 @@ void OpenRechargeTab() {
     auto arg = std::make_shared<CodeShare::FormParamter>();
     arg->mArg0 = kRechargeTab;
     CodeShare::PushMainForm("zov_GiftBagSetMealForm", arg);
+}
+
+void Confirm(const std::string& text, std::function<void()> onConfirm) {
+    MessageManager::Instance().PopMsgBox(
+        text, DataManager::GetText4UI(kTextConfirm),
+        [onConfirm = std::move(onConfirm)](MessageBox*) {
+            if (onConfirm) onConfirm();
+        },
+        DataManager::GetText4UI(kTextCancel), nullptr);
 }
 
 void Register() {
@@ -72,6 +125,29 @@ void Register() {
             .Field("m_VipLvSpr", &zov_RechargeView::m_VipLvSpr)
             .Field("m_VipExpProgress", &zov_RechargeView::m_VipExpProgress)
             .Field("m_RechargeNum", &zov_RechargeView::m_RechargeNum);
+    }
+    {
+        auto b = factory.Register<WeekMonthCardView>("WeekMonthCardView");
+        CodeShare::FormFields(b);
+        CardPanelFields(b, &WeekMonthCardView::left, "Left");
+        CardPanelFields(b, &WeekMonthCardView::right, "Right");
+        b.Field("gbTextureObj_1", &WeekMonthCardView::gbTextureObj_1)
+            .Field("gbTextureObj_2", &WeekMonthCardView::gbTextureObj_2)
+            .Field("m_ItemTexture_1", &WeekMonthCardView::m_ItemTexture_1)
+            .Field("m_ItemTexture_2", &WeekMonthCardView::m_ItemTexture_2);
+    }
+    {
+        auto b = factory.Register<WeekMonthCardSolt>("WeekMonthCardSolt");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_exclusiveLbl", &WeekMonthCardSolt::m_exclusiveLbl).Field("m_currencySpr", &WeekMonthCardSolt::m_currencySpr);
+    }
+    {
+        auto b = factory.Register<zov_MonthlyCardView>("zov_MonthlyCardView");
+        CodeShare::FormFields(b);
+        CardItemFields(b, &zov_MonthlyCardView::monthlyCard1, "monthlyCard1");
+        CardItemFields(b, &zov_MonthlyCardView::monthlyCard2, "monthlyCard2");
+        CardItemFields(b, &zov_MonthlyCardView::lifelongCard, "lifelongCard");
+        CardItemFields(b, &zov_MonthlyCardView::privilegeCard, "privilegeCard");
     }
 }
 

@@ -2,6 +2,9 @@
 // and the openers the windows share.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace VipWindows {
 void Register();
 // "Zov_VipTableForm".
@@ -10,4 +13,6 @@ void OpenVipWindow();
 void OpenPurchaseView();
 // The operating hub "zov_GiftBagSetMealForm" on its recharge tab (u32 1003).
 void OpenRechargeTab();
+// The two-button box with `text`: Confirm (802) runs `onConfirm`, Cancel (800) closes it.
+void Confirm(const std::string& text, std::function<void()> onConfirm);
 } // namespace VipWindows
