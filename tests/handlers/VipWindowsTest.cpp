@@ -1,14 +1,20 @@
 // The recharge windows over the built-in templates: "PurchaseView" lists only the offers of
 // platform 1 by rising price and asks before the order goes to the scripted game server;
 // zov_RechargeNewView's bonus columns for an offer never bought, bought once and twice, and
-// its redraw on the peer's 365 and its cells' orders without confirmation; both VIP progress views at the highest VIP level.
+// its redraw on the peer's 365 and its cells' orders without confirmation; both VIP progress
+// views at the highest VIP level. The VIP window: the first menu entry at VIP 0, the gold
+// test before 363, one purchase per selection, the show-VIP switch (607) and the red dots.
 #include <gtest/gtest.h>
 
+#include "data/ObjectDef.h"
+#include "features/commerce/vip/yurk_VipTableForm.h"
 #include "features/commerce/vip/zov_RechargeNewView.h"
 #include "features/commerce/vip/zov_RechargeView.h"
 #include "handlers/VipTestFixture.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiHooks.h"
+#include "ui/text/TextClasses.h"
+#include "ui/ports/WelfareVipPort.h"
 #include "ui/UiScript.h"
 
 namespace vipwindowstest {
@@ -29,6 +35,26 @@ protected:
             Hero::Instance().AddAttrEventHandlerOfObj(owner, std::move(handler));
         };
         ui.RemoveHeroAttrHandler = [](const void* owner) { Hero::Instance().RemoveAllAttrEventHandlerOfObj(owner); };
+    }
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        VipTest::AddTables(layouts, tables, texts);
+        nlohmann::json boxes = nlohmann::json::array();
+        for (uint32_t level = 1; level <= 3; ++level)
+            boxes.push_back({{"ID", level},
+                             {"viplv", level},
+                             {"original_price", 100 * level},
+                             {"discounted_price", 80 * level},
+                             {"concession_price", 50 * level}});
+        tables.push_back({"vipbenefit", boxes});
+    }
+    std::map<uint32_t, std::string> Texts() const override {
+        std::map<uint32_t, std::string> texts = VipTest::Texts();
+        texts.insert({{2062, "Buy the V{0} box for {1}?"}, {822, "Not enough gold"}, {846, "Bought"}, {835, "Buy"}});
+        return texts;
+    }
+    static void SetGold(int64_t amount) {
+        Hero::Instance().SetS64Value(ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(static_cast<ChequeType>(11))), amount);
     }
     void TearDown() override {
         VipTest::TearDown();
@@ -51,10 +77,10 @@ protected:
         Hero::Instance().SetS64Value(static_cast<uint32_t>(P64::PLAYER64_FIELD_VIP_EXP), static_cast<int64_t>(exp));
     }
     // The received 478s the peer recorded.
-    static size_t Orders(const nettest::ScriptedPeer& peer) {
+    static size_t Orders(const nettest::ScriptedPeer& peer, int opcode = 478) {
         size_t n = 0;
         for (const std::string& line : peer.ReadLines("frames.jsonl"))
-            if (nlohmann::json::parse(line).value("opcode", 0) == 478) ++n;
+            if (nlohmann::json::parse(line).value("opcode", 0) == opcode) ++n;
         return n;
     }
 };
@@ -160,4 +186,71 @@ TEST_F(VipWindowsTest, AtTheHighestVipLevelBothProgressViewsShowTheTop) {
 
 } // namespace
 
+} // namespace vipwindowstest
+
+namespace vipwindowstest {
+namespace {
+
+TEST_F(VipWindowsTest, TheVipWindowBuysAGiftBoxOnceAndSwitchesTheVipMark) {
+    ScriptSession s(R"({"record": "frames.jsonl", "steps": [
+      {"step": "expect", "opcode": 9},
+      {"step": "expect", "opcode": 363, "rpc": true, "checks": {"vipLevel": 1}, "ignore": [290]},
+      {"step": "reply_rpc", "fields": [["i32", 0]]},
+      {"step": "expect", "opcode": 607, "rpc": true, "checks": {"show": 1}, "ignore": [290]},
+      {"step": "reply_rpc", "fields": []}
+    ]})");
+    ASSERT_TRUE(s.Connected()) << s.peer.Output();
+    auto pumpUntil = [&](const std::function<bool()>& done) {
+        return s.client.PumpUntil([&] {
+            Step();
+            return done();
+        });
+    };
+    yurk_VipTableForm::curSelectVipLv = 0;
+    CodeShare::RegisterTextClasses();  // the level menu's cells
+    Open("Zov_VipTableForm");
+    auto* form = dynamic_cast<yurk_VipTableForm*>(Main().GetFormFromStack("Zov_VipTableForm"));
+    ASSERT_TRUE(form) << Dump();
+    EXPECT_EQ(yurk_VipTableForm::curSelectVipLv, 1u) << "VIP 0 selects the first menu entry\n" << Dump();
+    EXPECT_NE(Dump().find("V1"), std::string::npos);
+
+    // Short of gold: the prompt, nothing sent.
+    ASSERT_TRUE(Click("Zov_VipTableForm/pack/buy"));
+    EXPECT_NE(Dump().find("Buy the V1 box for 80?"), std::string::npos) << "above the player's level: the discounted price\n"
+                                                                        << Dump();
+    ASSERT_TRUE(Press("btn_confirm"));
+    EXPECT_EQ(prompts, std::vector<std::string>{"Not enough gold"});
+    s.client.PumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(Orders(s.peer, 363), 0u);
+
+    // With gold: 363; its result 0 marks the box bought.
+    SetGold(1000);
+    ASSERT_TRUE(Click("Zov_VipTableForm/pack/buy"));
+    ASSERT_TRUE(Press("btn_confirm"));
+    ASSERT_TRUE(pumpUntil([] { return !Vip().m_HasGetGifts.empty(); })) << s.peer.Output();
+    EXPECT_EQ(Vip().m_HasGetGifts, std::vector<uint32_t>{1});
+    EXPECT_EQ(yurk_VipTableForm::curSelectVipLv, 0u);
+    EXPECT_NE(Dump().find("Bought"), std::string::npos) << Dump();
+    form->OnBuyVip();  // a second confirm without a new selection
+    EXPECT_EQ(Orders(s.peer, 363), 1u);
+
+    // The show-VIP switch sends the negated switch; the reply flips it.
+    ASSERT_TRUE(Click("Zov_VipTableForm/showVip"));
+    EXPECT_FALSE(form->toggle.Get()->Value()) << "the switch waits for the reply";
+    ASSERT_TRUE(pumpUntil([&] { return form->toggle.Get()->Value(); })) << s.peer.Output();
+    EXPECT_EQ(Orders(s.peer, 607), 1u);
+}
+
+TEST_F(VipWindowsTest, TheVipRedDotsLeaveOutTheHighestLevelsGiftBox) {
+    SetVipLevel(static_cast<int32_t>(kMaxVip));
+    for (uint32_t level = 1; level < kMaxVip; ++level) Vip().m_HasGetGifts.push_back(level);
+    EXPECT_FALSE(yurk_VipTableForm::CheckHasGetVipGiftBox());
+    EXPECT_FALSE(yurk_VipTableForm::IsShowVipRDInMainView());
+    EXPECT_TRUE(AskHook<bool>(WelfareVipPort::Get().IsShowREDDOTBuyVip, false, kMaxVip)) << "the menu cell still shows it";
+    Vip().m_HasGetGifts.pop_back();
+    EXPECT_TRUE(yurk_VipTableForm::CheckHasGetVipGiftBox());
+    EXPECT_FALSE(AskHook<bool>(WelfareVipPort::Get().IsShowREDDOTBuyVip, false, 0u)) << "level 0 never";
+}
+
+} // namespace
 } // namespace vipwindowstest

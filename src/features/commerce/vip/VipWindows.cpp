@@ -6,6 +6,7 @@
 
 #include "features/commerce/vip/PurchaseView.h"
 #include "features/commerce/vip/WeekMonthCardView.h"
+#include "features/commerce/vip/yurk_VipTableForm.h"
 #include "features/commerce/vip/zov_MonthlyCardView.h"
 #include "features/commerce/vip/zov_RechargeNewView.h"
 #include "features/commerce/vip/zov_RechargeView.h"
@@ -140,6 +141,32 @@ void Register() {
         auto b = factory.Register<WeekMonthCardSolt>("WeekMonthCardSolt");
         CodeShare::ItemSlotFields(b);
         b.Field("m_exclusiveLbl", &WeekMonthCardSolt::m_exclusiveLbl).Field("m_currencySpr", &WeekMonthCardSolt::m_currencySpr);
+    }
+    {
+        using F = yurk_VipTableForm;
+        auto b = factory.Register<F>("yurk_VipTableForm");
+        CodeShare::TableFormFields(b);
+        b.Field("sprVipLevel", &F::sprVipLevel)
+            .Field("viplevel_bak", &F::viplevel_bak)
+            .Field("sprVipNextLevel", &F::sprVipNextLevel)
+            .Field("viplevel_bak2", &F::viplevel_bak2)
+            .Field("vipMenuGrid", &F::vipMenuGrid)
+            .Field("vipBenefitPackGrid", &F::vipBenefitPackGrid)
+            .Field("buyBenefitGrid", &F::buyBenefitGrid)
+            .Field("vipBenefitlbl", &F::vipBenefitlbl)
+            .Field("vipBenefitPacklbl", &F::vipBenefitPacklbl)
+            .Field("vipRechargeNum", &F::vipRechargeNum)
+            .Field("packOriginalPrice", &F::packOriginalPrice)
+            .Field("packDiscountPrice", &F::packDiscountPrice)
+            .Field("packConcessionPrice", &F::packConcessionPrice)
+            .Field("packDiscountDes", &F::packDiscountDes)
+            .Field("vipExp", &F::vipExp)
+            .Field("vipExpSld", &F::vipExpSld)
+            .Field("nextLvObj", &F::nextLvObj)
+            .Field("benefitView", &F::benefitView)
+            .Field("buyBenefitView", &F::buyBenefitView)
+            .Field("btnBuy", &F::btnBuy)
+            .Field("toggle", &F::toggle);
     }
     {
         auto b = factory.Register<zov_MonthlyCardView>("zov_MonthlyCardView");
