@@ -4,10 +4,15 @@
 // its redraw on the peer's 365 and its cells' orders without confirmation; both VIP progress
 // views at the highest VIP level. The VIP window: the first menu entry at VIP 0, the gold
 // test before 363, one purchase per selection, the show-VIP switch (607) and the red dots.
+// The pay shop: its goods cells, the wait of at most 10 s and the amount form's rules.
 #include <gtest/gtest.h>
 
 #include "data/ObjectDef.h"
+#include "features/commerce/vip/PayShopView.h"
 #include "features/commerce/vip/yurk_VipTableForm.h"
+#include "platform/Clock.h"
+#include "platform/ui/Controls.h"
+#include "ui/widgets/UIRepeatButton.h"
 #include "features/commerce/vip/zov_RechargeNewView.h"
 #include "features/commerce/vip/zov_RechargeView.h"
 #include "handlers/VipTestFixture.h"
@@ -47,6 +52,9 @@ protected:
                              {"discounted_price", 80 * level},
                              {"concession_price", 50 * level}});
         tables.push_back({"vipbenefit", boxes});
+        texts.push_back(Text(PayShopItem::kTextPrice, "Price {0}"));
+        texts.push_back(Text(PayShopItem::kTextNoPrice, "Any amount"));
+        texts.push_back(Text(PayShopView::kTextTooFew, "At least 6"));
     }
     std::map<uint32_t, std::string> Texts() const override {
         std::map<uint32_t, std::string> texts = VipTest::Texts();
@@ -250,6 +258,66 @@ TEST_F(VipWindowsTest, TheVipRedDotsLeaveOutTheHighestLevelsGiftBox) {
     Vip().m_HasGetGifts.pop_back();
     EXPECT_TRUE(yurk_VipTableForm::CheckHasGetVipGiftBox());
     EXPECT_FALSE(AskHook<bool>(WelfareVipPort::Get().IsShowREDDOTBuyVip, false, 0u)) << "level 0 never";
+}
+
+} // namespace
+} // namespace vipwindowstest
+
+namespace vipwindowstest {
+namespace {
+
+TEST_F(VipWindowsTest, ThePayShopWaitsAtMostTenSecondsAndKeepsItsAmountAtSixOrMore) {
+    Open("PayShopView");
+    auto* view = dynamic_cast<PayShopView*>(Main().GetFormFromStack("PayShopView"));
+    ASSERT_TRUE(view) << Dump();
+    auto priced = std::make_shared<PayShopDef>();
+    priced->id = 2;
+    priced->itemName = "Gold pack";
+    priced->buyPrice = 30;
+    auto chosen = std::make_shared<PayShopDef>();
+    chosen->id = 1;
+    chosen->itemName = "Open pack";
+    view->m_lstGoods = {priced, chosen};
+    view->Dirty(true);
+    Step();
+    std::string dump = Dump();
+    EXPECT_NE(dump.find("Gold pack"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Price 30"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Any amount"), std::string::npos) << "price 0\n" << dump;
+    EXPECT_EQ(dump.find("Open pack"), std::string::npos) << "its name is emptied\n" << dump;
+    EXPECT_EQ(PayShopView::CompareByPrice(*chosen, *priced), -1);
+
+    // A priced goods: the wait shows (347) and goes by itself after just over 10 s.
+    ASSERT_TRUE(Click("PayShopView/list/grid/1000/buy"));
+    Step();
+    plaf::GameObject* wait = view->GBWait.Get();
+    ASSERT_TRUE(wait && wait->ActiveSelf());
+    plaf::Clock::Advance(9.9);
+    Step(0);
+    EXPECT_TRUE(wait->ActiveSelf());
+    plaf::Clock::Advance(0.2);
+    Step(0);
+    EXPECT_FALSE(wait->ActiveSelf());
+
+    // The amount form: held at 6 or more by the buttons; 5 typed is refused with a prompt.
+    ASSERT_TRUE(Click("PayShopView/list/grid/1001/buy"));
+    EXPECT_EQ(view->goodId, 1u);
+    plaf::InputField* amount = view->BuyNUM.Get();
+    ASSERT_TRUE(view->BuyForm.Get()->ActiveSelf());
+    EXPECT_EQ(amount->Value(), "6");
+    view->OnClickReduce();
+    EXPECT_EQ(amount->Value(), "6");
+    auto* plus = view->m_btn_plus.Get()->GetComponent<CodeShare::UIRepeatButton>();
+    plus->OnPress(true);
+    Step();
+    plus->OnPress(false);
+    EXPECT_EQ(amount->Value(), "7") << "the plus button's repeat press";
+    amount->SetValue("5");
+    ASSERT_TRUE(Click("PayShopView/buyForm/confirm"));
+    EXPECT_EQ(prompts, std::vector<std::string>{"At least 6"});
+    EXPECT_FALSE(view->BuyForm.Get()->ActiveSelf());
+    Step();
+    EXPECT_FALSE(wait->ActiveSelf()) << "no wait for a refused amount";
 }
 
 } // namespace

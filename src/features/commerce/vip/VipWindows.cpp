@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "features/commerce/vip/PayShopView.h"
 #include "features/commerce/vip/PurchaseView.h"
 #include "features/commerce/vip/WeekMonthCardView.h"
 #include "features/commerce/vip/yurk_VipTableForm.h"
@@ -167,6 +168,26 @@ void Register() {
             .Field("buyBenefitView", &F::buyBenefitView)
             .Field("btnBuy", &F::btnBuy)
             .Field("toggle", &F::toggle);
+    }
+    {
+        auto b = factory.Register<PayShopView>("PayShopView");
+        CodeShare::FormFields(b);
+        b.Field("lblGold", &PayShopView::lblGold)
+            .Field("lblBindGold", &PayShopView::lblBindGold)
+            .Field("ShopGrid", &PayShopView::ShopGrid)
+            .Field("GBWait", &PayShopView::GBWait)
+            .Field("BuyNUM", &PayShopView::BuyNUM)
+            .Field("m_btn_plus", &PayShopView::m_btn_plus)
+            .Field("m_btn_minus", &PayShopView::m_btn_minus)
+            .Field("BuyForm", &PayShopView::BuyForm);
+    }
+    {
+        auto b = factory.Register<PayShopItem>("PayShopItem");
+        CodeShare::ItemSlotFields(b);
+        b.Field("lbl_name", &PayShopItem::lbl_name)
+            .Field("des", &PayShopItem::des)
+            .Field("price", &PayShopItem::price)
+            .Field("icon", &PayShopItem::icon);
     }
     {
         auto b = factory.Register<zov_MonthlyCardView>("zov_MonthlyCardView");

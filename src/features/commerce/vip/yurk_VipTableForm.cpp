@@ -44,7 +44,7 @@ namespace {
 
 constexpr uint32_t kGold = 11;
 constexpr uint32_t kTextDiscountTip = 2050, kTextBuyPackTip = 2062, kTextMoneyShort = 822, kTextAlreadyBought = 846,
-                   kTextBuy = 835, kTextOk = 802, kTextCancelBox = 800;
+                   kTextBuyCaption = 835, kTextOk = 802, kTextCancelBox = 800;
 constexpr uint32_t kShowVipFlag = 1;
 
 void PostEvent(MPETypes type) {
@@ -165,7 +165,7 @@ void yurk_VipTableForm::ResetBtn(uint32_t level) {
     if (!button) return;
     button->isEnabled = !bought;
     if (plaf::Label* label = button->GetGameObject()->GetComponentInChildren<plaf::Label>(true))
-        label->SetText(DataManager::GetText4UI(bought ? kTextAlreadyBought : kTextBuy));
+        label->SetText(DataManager::GetText4UI(bought ? kTextAlreadyBought : kTextBuyCaption));
 }
 
 void yurk_VipTableForm::OnSelectPack(CodeShare::UIItemSlot* cell) {
