@@ -3,7 +3,8 @@
 // The order flow against the scripted game server on 127.0.0.1: a tapped offer asks 478 with
 // its row id, the peer's order reaches the platform SDK as one four-argument "Purchase", an
 // empty order makes no call, the SDK's answer is prompted unless it is "1", nothing is credited
-// before the peer's 365, and the order text is never logged.
+// before the peer's 365, and the order text is never logged; an order that times out ends
+// with the RPC layer's log line only.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "hud/mainview/MainViewHooks.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/SdkHost.h"
 #include "platform/Settings.h"
@@ -146,6 +148,31 @@ TEST_F(VipOrderTest, AnOrderGoesOnlyToTheSdkAndTheCreditOnlyComesWith365) {
     EXPECT_FALSE(log.Contains(kOrder)) << "the order text is never logged";
     session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(VipOrderTest, AnOrderThatTimesOutEndsWithTheRpcLayersLineOnly) {
+    nettest::ScriptedPeer peer(R"({"steps": [
+      {"step": "expect", "opcode": 9},
+      {"step": "expect", "opcode": 478, "rpc": true, "checks": {"ID": 11}},
+      {"step": "sleep", "seconds": 8}
+    ]})");
+    plaf::LogCapture log(true);
+    nettest::Client client;
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] { return client.connects > 0; })) << peer.Output();
+    client.session->SendNewOrderAndPurchase(kOffer);
+    client.PumpUntil([] { return false; }, 0.3);
+    plaf::Clock::Advance(6);  // past the 5 s of the request
+    ASSERT_TRUE(client.PumpUntil([&] {
+        Step(0);
+        return log.Contains("RPC Invoke opcode[478] failed");
+    })) << peer.Output();
+    for (int i = 0; i < 3; ++i) Step(0);
+    EXPECT_TRUE(Purchases().empty()) << "no payment without an order";
+    EXPECT_TRUE(prompts.empty()) << "the player sees nothing";
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
 }
 
 } // namespace
