@@ -101,6 +101,8 @@ CHECKS = {
                    ("dump", "main", "MainLineTaskView")],
     "camps": [("received", 436, 1, {"camp": 1}), ("dump", "main", "FamilyRankForm kind=1060"),
               ("dump", "main", 'rank [Label "My rank: 2"]'), ("dump", "main", 'playerName [Label "Cato"]')],
+    "recharge": [("received", 478, 1, {"ID": 101}), ("log", "prompt: The payment was cancelled."),
+                 ("dump", "main", 'price [Label "$6"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

@@ -67,6 +67,7 @@ QUEST_WALK_STEP = "ui script: step quest walk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 CAMPS_STEP = "ui script: step camps\n"
+RECHARGE_STEP = "ui script: step recharge\n"
 
 
 class MainJob(unittest.TestCase):
@@ -721,6 +722,18 @@ class MainJob(unittest.TestCase):
                          "the three ranked players in their order")
         asked = [r["decoded"]["camp"] for r in self.received() if r["opcode"] == 436]
         self.assertEqual(asked, [1], "the hero's camp")
+
+    def test_the_purchase_button_lists_the_offers_and_an_order_goes_only_to_the_sdk(self):
+        (shown,) = self.step_dumps(RECHARGE_STEP)
+        window = self.window(shown, "PurchaseView")
+        self.assertRegex(window, r"grid\n(?:[^\n]*\n)*?\s+price \[Label \"\$6\"\]\n(?:[^\n]*\n)*?\s+price \[Label \"\$30\"\]",
+                         "platform 1's offers by rising price")
+        self.assertNotIn('"$1"', window, "another platform's offer is not listed")
+        orders = [r["decoded"]["ID"] for r in self.received() if r["opcode"] == 478]
+        self.assertEqual(orders, [101], "the first offer's row, after the confirmation")
+        step_log = self.log[self.log.index(RECHARGE_STEP):].split(STEP_START, 1)[0]
+        self.assertIn("prompt: The payment was cancelled.", step_log, "the SDK's answer")
+        self.assertNotIn("ROAD-ORDER-5c1e", self.log, "the order text is never logged")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
