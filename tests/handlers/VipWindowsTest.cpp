@@ -4,11 +4,16 @@
 // its redraw on the peer's 365 and its cells' orders without confirmation; both VIP progress
 // views at the highest VIP level. The VIP window: the first menu entry at VIP 0, the gold
 // test before 363, one purchase per selection, the show-VIP switch (607) and the red dots.
-// The pay shop: its goods cells, the wait of at most 10 s and the amount form's rules.
+// The VIP service goods of the fixed store. The pay shop: its goods cells, the wait of at most 10 s and the amount form's rules.
 #include <gtest/gtest.h>
 
 #include "data/ObjectDef.h"
+#include "app/MPETypes.h"
+#include "app/MPEventManager.h"
+#include "data/rows/AuctionShopRows.h"
 #include "features/commerce/vip/PayShopView.h"
+#include "features/trade/store/zov_StoreMgr.h"
+#include "world/HeroHooks.h"
 #include "features/commerce/vip/yurk_VipTableForm.h"
 #include "platform/Clock.h"
 #include "platform/ui/Controls.h"
@@ -28,6 +33,7 @@ namespace {
 
 using namespace viptest;
 using P64 = ObjectProperties::PLAYER64_PROPERTIES;
+constexpr uint32_t kServiceItem = 5001, kServiceGoods = 40001;
 
 class VipWindowsTest : public VipTest {
 protected:
@@ -52,6 +58,11 @@ protected:
                              {"discounted_price", 80 * level},
                              {"concession_price", 50 * level}});
         tables.push_back({"vipbenefit", boxes});
+        // the VIP service goods: item 5001 is sold by the fixed store, 5002 is not
+        layouts.push_back("items.layout");
+        tables.push_back({"ItemPrototype", {{{"itemTypeID", kServiceItem}}, {{"itemTypeID", kServiceItem + 1}}}});
+        for (auto& table : tables)
+            if (table.cls == "GlobalValue") table.rows.push_back({{"Id", 10219}, {"u32Vals", {kServiceItem + 1, kServiceItem}}});
         texts.push_back(Text(PayShopItem::kTextPrice, "Price {0}"));
         texts.push_back(Text(PayShopItem::kTextNoPrice, "Any amount"));
         texts.push_back(Text(PayShopView::kTextTooFew, "At least 6"));
@@ -318,6 +329,39 @@ TEST_F(VipWindowsTest, ThePayShopWaitsAtMostTenSecondsAndKeepsItsAmountAtSixOrMo
     EXPECT_FALSE(view->BuyForm.Get()->ActiveSelf());
     Step();
     EXPECT_FALSE(wait->ActiveSelf()) << "no wait for a refused amount";
+}
+
+} // namespace
+} // namespace vipwindowstest
+
+namespace vipwindowstest {
+namespace {
+
+TEST_F(VipWindowsTest, TheVipServiceGoodsAreTheFixedStoresAndBuyOneAtATime) {
+    plaf::HookFills fills;  // the hero's store, as the trade module makes it
+    fills.Fill(HeroHooks::Get().MakeStoreMgr, [](Hero&) { return std::make_shared<zov_StoreMgr>(); });
+    static shop_prototype goods;
+    goods.Id = kServiceGoods;
+    goods.itemTypeID = kServiceItem;
+    goods.itemCount = 2;
+    Hero::Instance().store()->m_fixedStore.m_shopProtoDir = {{kServiceItem, &goods}};
+    ScriptSession s(R"({"record": "frames.jsonl", "steps": [
+      {"step": "expect", "opcode": 9},
+      {"step": "expect", "opcode": 292, "rpc": true, "checks": {"goods_id": 40001, "count": 1}, "ignore": [290]},
+      {"step": "reply_rpc", "fields": [["i32", 0]]}
+    ]})");
+    ASSERT_TRUE(s.Connected()) << s.peer.Output();
+    CodeShare::RegisterTextClasses();
+    Open("Zov_VipTableForm");
+    MPEventManager::Instance()->AddNewEvent(MPETypes::RefreshSpecialSellList);
+    Step();
+    ASSERT_TRUE(Click("Zov_VipTableForm/openGoods"));
+    Step();
+    EXPECT_NE(CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1000"), nullptr) << Dump();
+    EXPECT_EQ(CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1001"), nullptr) << "5002 has no goods\n" << Dump();
+    ASSERT_TRUE(Click("Zov_VipTableForm/goods/grid/1000"));
+    EXPECT_TRUE(s.client.PumpUntil([&] { return Orders(s.peer, 292) == 1; })) << s.peer.Output();
+    fills.ClearAll();
 }
 
 } // namespace

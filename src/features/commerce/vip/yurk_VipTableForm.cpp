@@ -55,11 +55,17 @@ int32_t HeroVipLevel() { return Hero::Instance().m_vipLv(); }
 
 const vipbenefit* BenefitOf(uint32_t level) { return DBMgr::Instance().tblVipbenefit->GetEntry(level); }
 
-// The fixed store's shop prototypes by item type id (empty before the store exists).
+// The fixed store's shop prototype of an item type id; none without a store.
 const shop_prototype* ServicePrototype(uint32_t itemTypeId) {
-    const auto& dir = Hero::Instance().store()->m_fixedStore.m_shopProtoDir;
+    const zov_StoreMgr* store = Hero::Instance().store();
+    if (!store) return nullptr;
+    const auto& dir = store->m_fixedStore.m_shopProtoDir;
     auto it = dir.find(itemTypeId);
     return it == dir.end() ? nullptr : it->second;
+}
+
+void RefreshSellLists() {
+    if (zov_StoreMgr* store = Hero::Instance().store()) store->RefreshStoreItem();
 }
 
 } // namespace
@@ -80,7 +86,7 @@ void yurk_VipTableForm::Awake() {
 
 void yurk_VipTableForm::OnReset() {
     TableForm::OnReset();
-    Hero::Instance().store()->RefreshStoreItem();
+    RefreshSellLists();
     const int32_t level = HeroVipLevel();
     if (CodeShare::UIItemGrid* grid = vipMenuGrid.Get()) grid->SelectIndex(level > 0 ? level - 1 : 0);
     LoadVipBenefitPackData(static_cast<uint32_t>(std::max(level, 0)));
@@ -251,7 +257,7 @@ void yurk_VipTableForm::OnClickBuyBenefit(CodeShare::UIItemSlot* cell) {
     request.count = 1;
     NetPacketPtr pck = NetPacket::New(CMsgBuyFixedShopItem::kOpcode);
     request.Write(*pck);
-    session->AsyncRPCInvoke(std::move(pck), [](NetBuffer&, bool) { Hero::Instance().store()->RefreshStoreItem(); });
+    session->AsyncRPCInvoke(std::move(pck), [](NetBuffer&, bool) { RefreshSellLists(); });
 }
 
 void yurk_VipTableForm::OnMPEventHandler(const MPEventArgs& args) {
@@ -317,13 +323,14 @@ bool yurk_VipTableForm::CheckHasGetVipGiftBox() {
 }
 
 uint32_t yurk_VipTableForm::GetTotalVipServiceCanBuyCount() {
-    const zov_StoreMgr& store = *Hero::Instance().store();
+    const zov_StoreMgr* store = Hero::Instance().store();
+    if (!store) return 0;
     const int32_t vipLevel = std::max(HeroVipLevel(), 0);
     uint32_t total = 0;
     for (uint32_t id : DataRules::GetGlobalValueU32Vals(global_value_Id::VIPPrivilegeBuyItemID)) {
         const shop_prototype* proto = ServicePrototype(id);
         if (!proto || proto->vipGrowValue.empty()) continue;  // no grow value: nothing to add
-        const stShopItemPtr goods = store.GetShopItemByShopProto(*proto);
+        const stShopItemPtr goods = store->GetShopItemByShopProto(*proto);
         if (!goods) continue;
         const size_t at = std::min(static_cast<size_t>(vipLevel), proto->vipGrowValue.size() - 1);
         const uint32_t allowed = proto->vipGrowValue[at], bought = goods->m_shopStock.alreadyBuy();
