@@ -4,7 +4,7 @@
 // its redraw on the peer's 365 and its cells' orders without confirmation; both VIP progress
 // views at the highest VIP level. The VIP window: the first menu entry at VIP 0, the gold
 // test before 363, one purchase per selection, the show-VIP switch (607) and the red dots.
-// The VIP service goods of the fixed store. The pay shop: its goods cells, the wait of at most 10 s and the amount form's rules.
+// The VIP service goods of the fixed store; wupa_VipView's levels 1 to 15. The pay shop: its goods cells, the wait of at most 10 s and the amount form's rules.
 #include <gtest/gtest.h>
 
 #include "data/ObjectDef.h"
@@ -12,6 +12,7 @@
 #include "app/MPEventManager.h"
 #include "data/rows/AuctionShopRows.h"
 #include "features/commerce/vip/PayShopView.h"
+#include "features/commerce/vip/VipChildViews.h"
 #include "features/trade/store/zov_StoreMgr.h"
 #include "world/HeroHooks.h"
 #include "features/commerce/vip/yurk_VipTableForm.h"
@@ -66,6 +67,7 @@ protected:
         texts.push_back(Text(PayShopItem::kTextPrice, "Price {0}"));
         texts.push_back(Text(PayShopItem::kTextNoPrice, "Any amount"));
         texts.push_back(Text(PayShopView::kTextTooFew, "At least 6"));
+        texts.push_back(Text(wupa_VipView::kArrowText, "to vip{0}"));
     }
     std::map<uint32_t, std::string> Texts() const override {
         std::map<uint32_t, std::string> texts = VipTest::Texts();
@@ -362,6 +364,40 @@ TEST_F(VipWindowsTest, TheVipServiceGoodsAreTheFixedStoresAndBuyOneAtATime) {
     ASSERT_TRUE(Click("Zov_VipTableForm/goods/grid/1000"));
     EXPECT_TRUE(s.client.PumpUntil([&] { return Orders(s.peer, 292) == 1; })) << s.peer.Output();
     fills.ClearAll();
+}
+
+} // namespace
+} // namespace vipwindowstest
+
+namespace vipwindowstest {
+namespace {
+
+TEST_F(VipWindowsTest, TheVipPanelPagesFromLevelOneToFifteen) {
+    plaf::GameObject* root = plaf::GameObject::Create("VipPanel");
+    auto label = [root](const std::string& name, plaf::GameObject* parent = nullptr) {
+        return plaf::Ref<plaf::Label>(plaf::GameObject::Create(name, parent ? parent : root)->AddComponent<plaf::Label>());
+    };
+    auto* view = root->AddComponent<wupa_VipView>();
+    view->m_lbl_viplevel = label("cached");
+    view->m_lblVip = label("selected");
+    view->m_left = label("text", plaf::GameObject::Create("leftArrow", root));
+    view->m_right = label("text", plaf::GameObject::Create("rightArrow", root));
+    Vip().m_vipLevel = 0;
+    view->OnOpen();
+    EXPECT_EQ(view->m_lblVip.Get()->Text(), "vip1") << "level 0 shows level 1";
+    EXPECT_EQ(view->m_lbl_viplevel.Get()->Text(), "vip0");
+    EXPECT_FALSE(view->m_left.Get()->GetGameObject()->Parent()->ActiveSelf());
+    EXPECT_EQ(view->m_right.Get()->Text(), "to vip2");
+    view->OnClickLeft();
+    Step();
+    EXPECT_EQ(view->m_lblVip.Get()->Text(), "vip1");
+    for (int i = 0; i < 20; ++i) view->OnClickRight();
+    Step();
+    EXPECT_EQ(view->m_lblVip.Get()->Text(), "vip15");
+    EXPECT_FALSE(view->m_right.Get()->GetGameObject()->Parent()->ActiveSelf());
+    EXPECT_TRUE(view->m_left.Get()->GetGameObject()->Parent()->ActiveSelf());
+    EXPECT_EQ(view->m_left.Get()->Text(), "to vip14");
+    plaf::GameObject::Destroy(root);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "features/commerce/vip/PayShopView.h"
+#include "features/commerce/vip/VipChildViews.h"
 #include "features/commerce/vip/PurchaseView.h"
 #include "features/commerce/vip/WeekMonthCardView.h"
 #include "features/commerce/vip/yurk_VipTableForm.h"
@@ -168,6 +169,37 @@ void Register() {
             .Field("buyBenefitView", &F::buyBenefitView)
             .Field("btnBuy", &F::btnBuy)
             .Field("toggle", &F::toggle);
+    }
+    {
+        auto b = factory.Register<yurk_VipGiftBoxView>("yurk_VipGiftBoxView");
+        CodeShare::TableFormFields(b);
+        b.Field("giftGrid", &yurk_VipGiftBoxView::giftGrid).Field("gbBuyForm", &yurk_VipGiftBoxView::gbBuyForm);
+    }
+    {
+        using S = yurk_VipGiftBoxItemSlot;
+        auto b = factory.Register<S>("yurk_VipGiftBoxItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("lblName", &S::lblName)
+            .Field("lblVipLimit", &S::lblVipLimit)
+            .Field("icon", &S::icon)
+            .Field("qualitybg", &S::qualitybg)
+            .Field("gbHasGet", &S::gbHasGet)
+            .Field("gbLock", &S::gbLock)
+            .Field("gbRedPoint", &S::gbRedPoint)
+            .Field("m_sfx", &S::m_sfx);
+    }
+    {
+        auto b = factory.Register<yurk_VipPrivilegeView>("yurk_VipPrivilegeView");
+        CodeShare::TableFormFields(b);
+    }
+    {
+        auto b = factory.Register<wupa_VipView>("wupa_VipView");
+        CodeShare::TableFormFields(b);
+        b.Field("m_lbl_viplevel", &wupa_VipView::m_lbl_viplevel)
+            .Field("m_lblVip", &wupa_VipView::m_lblVip)
+            .Field("m_left", &wupa_VipView::m_left)
+            .Field("m_right", &wupa_VipView::m_right)
+            .Field("m_grid", &wupa_VipView::m_grid);
     }
     {
         auto b = factory.Register<PayShopView>("PayShopView");
