@@ -109,6 +109,8 @@ CHECKS = {
               ("dump", "main", "EleIntensifyWindow kind=1058"), ("log", "prompt: The enhancement succeeded!")],
     "rankings": [("received", 285, 1, {"sub": 0, "start": 0, "count": 50}), ("dump", "main", "RankingListForm kind=1100"),
                  ("dump", "main", 'hint [Label "Your place: 2"]'), ("dump", "main", "[Sprite ranking_1")],
+    "recharge": [("received", 478, 1, {"ID": 101}), ("log", "prompt: The payment was cancelled."),
+                 ("dump", "main", 'price [Label "$6"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

@@ -732,6 +732,27 @@ text = "Your place: {0}"
 json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 16803, "stringEN": text, "stringCN": text, "stringVN": text}],
           open(path, "w"))
 DBRANKINGS
+# The recharge offers (step "recharge"): rows 101 and 102 of platform 1 (the SDK product ids
+# road.gold60 and road.gold300) and row 103 of another platform; global value 126 shows the
+# recharged currency 11 on the list; the confirmation's texts.
+$PY - tests/fixtures/layouts/item_sources.layout tests/fixtures/layouts/vip_welfare.layout "$RUN" <<'DBRECHARGE'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+run = sys.argv[3]
+row = LayoutRows(sys.argv[2]).row
+def offer(pid, platform, price, shown, gold, product):
+    return row("Purchase", {"ID": pid, "platformID": platform, "buyType": 1, "buyPrice": price, "buyPriceShow": shown,
+                            "getMoney": [{"type": 11, "value": gold}], "showInClient": "gold,%d" % gold, "gotoURL": product})
+json.dump([offer(102, 1, 3000, "$30", 300, "road.gold300"), offer(101, 1, 600, "$6", 60, "road.gold60"),
+           offer(103, 2, 100, "$1", 10, "road.other")], open(os.path.join(run, "db_purchase.json"), "w"))
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_globals.json", [{"Id": 126, "value": 11}])
+texts = {14902: "Buy this offer?", 800: "Cancel"}
+extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
+DBRECHARGE
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -787,7 +808,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "limitless_transmit:$(rows_in "$RUN/db_transmits.json")" --values "limitless_transmit:$RUN/db_transmits.json" \
     --table "TeleportPoint:$(rows_in "$RUN/db_teleport_points.json")" --values "TeleportPoint:$RUN/db_teleport_points.json" \
     --table "ErtlAttr:$(rows_in "$RUN/db_ertl_attr.json")" --values "ErtlAttr:$RUN/db_ertl_attr.json" \
-    --table "FamilyRankType:$(rows_in "$RUN/db_family_ranks.json")" --values "FamilyRankType:$RUN/db_family_ranks.json"
+    --table "FamilyRankType:$(rows_in "$RUN/db_family_ranks.json")" --values "FamilyRankType:$RUN/db_family_ranks.json" \
+    --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
@@ -870,6 +892,7 @@ timeout -k 5 "$LIMIT" "$CLIENT" --data "$RUN/data" --package "$RUN/client.apk" \
     --set "ResUpdateSite=http://127.0.0.1:$PORT" \
     --set PatchFileName=hotfix_patch.so --set "PatchPublicKey=$PATCH_KEY" \
     --set "HttpCaFile=$CA/ca.pem" --set "SdkLoginReply=u1,SdkTok-7f3a91" \
+    --set "SdkPurchaseReply=The payment was cancelled." \
     --ui-script scripts/run.uiscript --dump-dir "$RUN/dumps" "$@" > "$RUN/client.log" 2>&1 || CLIENT_RC=$?
 $PY scripts/main_job_report.py "$RUN" --script scripts/run.uiscript --client-rc "$CLIENT_RC" \
     --limit "$LIMIT" --started "$STARTED"

@@ -2,6 +2,8 @@
 // empty slot does nothing; a query gives the default named beside it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/HookSlot.h"
@@ -15,5 +17,7 @@ struct AppUiHooks : plaf::HookGroupOf<AppUiHooks> {
     HOOK_SLOT(ShowBubblingPrompt, void(const std::string& text));
     HOOK_SLOT(IsLoadingFormActive, bool());                         // default false
     HOOK_SLOT(IsLoadingFinished, bool());                           // LoadingForm::IsLoadingFinished; default true
+    // A two-button message box: the table text `textId`, OK (eOK) runs `onOk`, Cancel (eCancel).
+    HOOK_SLOT(PopTwoButtonBox, void(uint64_t textId, std::function<void()> onOk));
 };
 HOOK_GROUP_EXTERN(AppUiHooks);

@@ -1,6 +1,8 @@
 #include "app/PlafHelper.h"
 
 #include "app/AppTime.h"
+#include "app/AppUiHooks.h"
+#include "platform/HookSlot.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -71,3 +73,11 @@ int32_t PlafHelper::EnumFlagToIndex(int32_t value) {
     }
     return index;
 }
+
+namespace {
+constexpr uint64_t kChargeText = 40000075;
+}
+
+void PlafHelper::ShowChargeMsg() { RunHook(AppUiHooks::Get().PopTwoButtonBox, kChargeText, [] { ShowPayForm(); }); }
+
+void PlafHelper::ShowPayForm() { RunHook(AppUiHooks::Get().PushMainForm, std::string("PayShopView")); }

@@ -44,4 +44,9 @@ public:
     static std::vector<std::string> ParseParams(std::string_view s);
     // The index of the highest set bit of a positive value (0 for 0 and negatives).
     static int32_t EnumFlagToIndex(int32_t value);
+
+    // The charge message: a two-button box with text 40000075 whose OK opens the pay shop.
+    static void ShowChargeMsg();
+    // Opens "PayShopView" on the main window stack.
+    static void ShowPayForm();
 };

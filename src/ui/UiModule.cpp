@@ -5,6 +5,8 @@
 #include "app/GameStartHooks.h"
 #include "app/StartUpHooks.h"
 #include "data/DBMgr.h"
+#include "data/DataManager.h"
+#include "data/LookupEnums.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/IconSetPort.h"
 #include "data/ports/MainLayerPort.h"
@@ -17,6 +19,7 @@
 #include "ui/Form.h"
 #include "ui/FormManager.h"
 #include "ui/FormRegister.h"
+#include "ui/MessageManager.h"
 #include "ui/MessageManagerHooks.h"
 #include "ui/UICameraAdaptation.h"
 #include "ui/UIMainLayer.h"
@@ -67,6 +70,14 @@ void Install() {
     gFills.Fill(MainLayerPort::Get().PushMainForm, [](const std::string& name, std::any arg) {
         if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
             main->PushForm(name, std::make_shared<CodeShare::FormParamter>(std::move(arg)));
+    });
+    gFills.Fill(ui.PopTwoButtonBox, [](uint64_t textId, std::function<void()> onOk) {
+        MessageManager::Instance().PopMsgBox(
+            DataManager::GetTextById(textId), DataManager::GetCommandName(CommandName::eOK),
+            [onOk = std::move(onOk)](MessageBox*) {
+                if (onOk) onOk();
+            },
+            DataManager::GetCommandName(CommandName::eCancel), nullptr);
     });
     gFills.Fill(ui.SwitchMainForm, [](const std::string& name, bool) {
         if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->SwitchForm(name);

@@ -3,7 +3,8 @@
 // The order flow against the scripted game server on 127.0.0.1: a tapped offer asks 478 with
 // its row id, the peer's order reaches the platform SDK as one four-argument "Purchase", an
 // empty order makes no call, the SDK's answer is prompted unless it is "1", nothing is credited
-// before the peer's 365, and the order text is never logged.
+// before the peer's 365, and the order text is never logged; an order that times out ends
+// with the RPC layer's log line only.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -17,10 +18,11 @@
 #include "features/commerce/vip/OrderFlow.h"
 #include "features/commerce/vip/VipManager.h"
 #include "frontend/PlafPlugin.h"
-#include "handlers/SocialHandlersFixture.h"
+#include "handlers/VipTestFixture.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/SdkHost.h"
 #include "platform/Settings.h"
@@ -31,69 +33,8 @@ namespace viporderpeertest {
 
 namespace {
 
-using PP = ObjectProperties::PLAYER_PROPERTIES;
-
-// Purchase rows: an offer of platform 1, one of another platform, and the cards.
-constexpr uint32_t kOffer = 11, kMonth1 = 21, kMonth2 = 22, kLifelong = 23, kPrivilege = 24;
-constexpr char kOrder[] = "ORD-7f3a-secret";
-
-class VipOrderTest : public socialtest::SocialHandlersTest {
-protected:
-    void SetUp() override {
-        SocialHandlersTest::SetUp();
-        CommerceModule::Install();
-        ASSERT_TRUE(SpawnHero());
-        Hero::Instance().m_VipManager = std::make_shared<VipManager>();  // the hero came before the module
-        plaf::SdkHost::Instance().Reset();
-        root = plaf::GameObject::Create("AppRoot");
-        game = root->AddComponent<AppGame>();
-        plugin = PlafPlugin::CreatePlugin(*root);
-        game->m_PlafPlugin = plugin;
-        AppState::GsID = 3;
-        AppWorldHooks::Get().HeroGuid = [] { return ObjGUID::MakeGuid(0x10002u, 77u); };
-    }
-    void TearDown() override {
-        AppWorldHooks::Get().HeroGuid = nullptr;
-        plaf::GameObject::Destroy(root);
-        Step();
-        plaf::SdkHost::Instance().Reset();
-        plaf::Settings::Clear();
-        Hero::Instance().m_VipManager.reset();
-        CommerceModule::Uninstall();
-        SocialHandlersTest::TearDown();
-    }
-    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
-                   nlohmann::json& texts) override {
-        SocialHandlersTest::AddTables(layouts, tables, texts);
-        layouts.push_back("item_sources.layout");
-        layouts.push_back("vip_welfare.layout");
-        auto row = [](uint32_t id, uint32_t platform, uint32_t price, const char* product) {
-            return nlohmann::json{{"ID", id},          {"platformID", platform}, {"buyType", 1},
-                                  {"buyPrice", price}, {"buyPriceShow", "$"},    {"showInClient", "gold,60"},
-                                  {"gotoURL", product}};
-        };
-        tables.push_back({"Purchase", {row(kOffer, 1, 600, "pay.gold60"), row(12, 2, 600, "pay.other")}});
-        tables.push_back({"GlobalValue", {{{"Id", 10241}, {"u32Vals", {kMonth1, kMonth2, kLifelong, kPrivilege}}},
-                                          {{"Id", 10220}, {"value", 15}}}});
-    }
-    static VipManager& Vip() { return *Hero::Instance().m_VipManager; }
-    static void SetVipLevel(int32_t level) { Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL), level); }
-    static bool GiftBagDot() {
-        const auto& unbought = MainViewHooks::Get().VipCardUnbought;
-        return AskHook(unbought, false, kMonth1, false) || AskHook(unbought, false, kMonth2, false) ||
-               AskHook(unbought, false, kLifelong, true);
-    }
-    std::vector<plaf::SdkHost::Call> Purchases() const {
-        std::vector<plaf::SdkHost::Call> out;
-        for (const auto& call : plaf::SdkHost::Instance().Calls())
-            if (call.method == "Purchase") out.push_back(call);
-        return out;
-    }
-
-    plaf::GameObject* root = nullptr;
-    AppGame* game = nullptr;
-    PlafPlugin* plugin = nullptr;
-};
+using namespace viptest;
+using VipOrderTest = VipTest;
 
 TEST_F(VipOrderTest, GiftBoxesTrialAndClear) {
     VipManager& vip = Vip();
@@ -207,6 +148,31 @@ TEST_F(VipOrderTest, AnOrderGoesOnlyToTheSdkAndTheCreditOnlyComesWith365) {
     EXPECT_FALSE(log.Contains(kOrder)) << "the order text is never logged";
     session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
+}
+
+TEST_F(VipOrderTest, AnOrderThatTimesOutEndsWithTheRpcLayersLineOnly) {
+    nettest::ScriptedPeer peer(R"({"steps": [
+      {"step": "expect", "opcode": 9},
+      {"step": "expect", "opcode": 478, "rpc": true, "checks": {"ID": 11}},
+      {"step": "sleep", "seconds": 8}
+    ]})");
+    plaf::LogCapture log(true);
+    nettest::Client client;
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    client.session->ConnectServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(client.PumpUntil([&] { return client.connects > 0; })) << peer.Output();
+    client.session->SendNewOrderAndPurchase(kOffer);
+    client.PumpUntil([] { return false; }, 0.3);
+    plaf::Clock::Advance(6);  // past the 5 s of the request
+    ASSERT_TRUE(client.PumpUntil([&] {
+        Step(0);
+        return log.Contains("RPC Invoke opcode[478] failed");
+    })) << peer.Output();
+    for (int i = 0; i < 3; ++i) Step(0);
+    EXPECT_TRUE(Purchases().empty()) << "no payment without an order";
+    EXPECT_TRUE(prompts.empty()) << "the player sees nothing";
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
 }
 
 } // namespace

@@ -50,7 +50,6 @@ const StillEmptyList kStillEmpty = {
     {"TeamGuildPort.GetCalcLevel", "teams"},
     {"TeamGuildPort.SendTeamJoin", "teams"},
     {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
-    {"WelfareVipPort.IsShowREDDOTBuyVip", "VIP"},
     {"WorldHooks.IsInQianyue", "activities"},
     {"HeroHooks.MakeTeamInfo", "teams"},
     {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},

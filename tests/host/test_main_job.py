@@ -70,6 +70,7 @@ CAMPS_STEP = "ui script: step camps\n"
 ACTIVITY_HALL_STEP = "ui script: step activity hall\n"
 SOULS_STEP = "ui script: step souls\n"
 RANKINGS_STEP = "ui script: step rankings\n"
+RECHARGE_STEP = "ui script: step recharge\n"
 
 
 class MainJob(unittest.TestCase):
@@ -765,6 +766,17 @@ class MainJob(unittest.TestCase):
         self.assertIn('hint [Label "Your place: 2"]', window, "the hero's own place")
         asked = [{k: v for k, v in r["decoded"].items()} for r in self.received() if r["opcode"] == 285]
         self.assertEqual(asked, [{"sub": 0, "start": 0, "count": 50}], "the level list, 50 from the top")
+    def test_the_purchase_button_lists_the_offers_and_an_order_goes_only_to_the_sdk(self):
+        (shown,) = self.step_dumps(RECHARGE_STEP)
+        window = self.window(shown, "PurchaseView")
+        self.assertRegex(window, r"grid\n(?:[^\n]*\n)*?\s+price \[Label \"\$6\"\]\n(?:[^\n]*\n)*?\s+price \[Label \"\$30\"\]",
+                         "platform 1's offers by rising price")
+        self.assertNotIn('"$1"', window, "another platform's offer is not listed")
+        orders = [r["decoded"]["ID"] for r in self.received() if r["opcode"] == 478]
+        self.assertEqual(orders, [101], "the first offer's row, after the confirmation")
+        step_log = self.log[self.log.index(RECHARGE_STEP):].split(STEP_START, 1)[0]
+        self.assertIn("prompt: The payment was cancelled.", step_log, "the SDK's answer")
+        self.assertNotIn("ROAD-ORDER-5c1e", self.log, "the order text is never logged")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -4,10 +4,13 @@
 
 #include "features/commerce/vip/OrderFlow.h"
 #include "features/commerce/vip/VipManager.h"
+#include "features/commerce/vip/VipWindows.h"
+#include "features/commerce/vip/yurk_VipTableForm.h"
 #include "features/commerce/wupa_WelfareDataModel.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
+#include "ui/ports/WelfareVipPort.h"
 #include "world/Hero.h"
 #include "world/HeroHooks.h"
 #include "world/UnitIconHooks.h"
@@ -19,6 +22,7 @@ plaf::HookFills gFills;
 }
 
 void Install() {
+    VipWindows::Register();
     HeroHooks& hero = HeroHooks::Get();
     gFills.Fill(hero.MakeVipManager, [] { return std::make_shared<VipManager>(); });
     gFills.Fill(hero.ClearVipManager, [](VipManager& manager) { manager.Clear(); });
@@ -30,6 +34,7 @@ void Install() {
     });
     gFills.Fill(UnitIconHooks::Get().VipManagerLevel, [](const VipManager& vip) { return vip.m_vipLevel; });
     gFills.Fill(GameSessionHooks::Get().PurchasePayment, &OrderFlow::PaymentOf);
+    gFills.Fill(WelfareVipPort::Get().IsShowREDDOTBuyVip, &yurk_VipTableForm::IsShowREDDOTBuyVip);
 }
 
 void Uninstall() {
