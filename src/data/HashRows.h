@@ -21,6 +21,8 @@ public:
     // The rows in file order.
     auto begin() const { return mEntries.begin(); }
     auto end() const { return mEntries.end(); }
+    // The row at `position` in file order.
+    const T& RowAt(size_t position) const { return mEntries[position].second; }
 
     const T* Find(uint64_t key) const {
         if (mSlots.empty()) return nullptr;
