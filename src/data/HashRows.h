@@ -3,6 +3,7 @@
 // row this costs the key and a few index bytes, and no allocation of its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>

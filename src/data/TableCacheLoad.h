@@ -3,6 +3,7 @@
 // of their own row classes, not by the readers of the tables.
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
