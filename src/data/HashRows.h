@@ -3,6 +3,7 @@
 // row this costs the key and a few index bytes, and no allocation of its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     // The rows in file order.
     auto begin() const { return mEntries.begin(); }
     auto end() const { return mEntries.end(); }
+    // The row at `position` in file order.
+    const T& RowAt(size_t position) const { return mEntries[position].second; }
 
     const T* Find(uint64_t key) const {
         if (mSlots.empty()) return nullptr;

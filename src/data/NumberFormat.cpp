@@ -12,6 +12,7 @@
 #include "data/LookupText.h"
 #include "data/ports/ItemPort.h"
 #include "platform/GameObject.h"
+#include "platform/JsonParse.h"
 #include "platform/ui/Widget.h"
 
 using lookuptext::Base;
@@ -131,7 +132,7 @@ void DataNumbers::SetArtFontByNum(uint32_t num, plaf::Sprite* spriteLeft, plaf::
 
 std::string DataNumbers::BuildStringFromJson(const std::string& jsonStr) {
     if (jsonStr.empty() || jsonStr[0] != '{') return jsonStr;
-    json doc = json::parse(jsonStr, nullptr, false);
+    json doc = plaf::ParseJson(jsonStr);
     if (doc.is_discarded() || !doc.is_object()) return jsonStr;
     auto idIt = doc.find("stringId");
     int64_t id = idIt == doc.end() ? 0 : IntParam(&*idIt);

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/RowOrder.h"
+
 template <class T> class SortedRows {
 public:
     using Entry = std::pair<uint64_t, T>;
@@ -39,32 +41,16 @@ public:
     // ended there, and that key is returned.
     std::optional<uint64_t> SortByKey() {
         if (mInOrder) return std::nullopt;
-        struct Place {
-            uint64_t key;
-            size_t row;  // position in file order
-        };
-        std::vector<Place> order;
-        order.reserve(mEntries.size());
-        for (size_t i = 0; i < mEntries.size(); ++i) order.push_back({mEntries[i].first, i});
-        std::stable_sort(order.begin(), order.end(), [](const Place& a, const Place& b) { return a.key < b.key; });
-
-        // The first repetition in file order: within a run of one key the second place is
-        // that key's first repetition.
-        size_t end = mEntries.size();
-        std::optional<uint64_t> repeated;
-        for (size_t i = 1; i < order.size(); ++i)
-            if (order[i].key == order[i - 1].key && order[i].row < end && (i < 2 || order[i - 2].key != order[i].key)) {
-                end = order[i].row;
-                repeated = order[i].key;
-            }
-
+        std::vector<uint64_t> keys;
+        keys.reserve(mEntries.size());
+        for (const Entry& e : mEntries) keys.push_back(e.first);
+        RowOrder order = OrderRowsByKey(keys);
         std::vector<Entry> sorted;
-        sorted.reserve(std::min(end, mEntries.size()));
-        for (const Place& p : order)
-            if (p.row < end) sorted.push_back(std::move(mEntries[p.row]));
+        sorted.reserve(order.positions.size());
+        for (size_t p : order.positions) sorted.push_back(std::move(mEntries[p]));
         mEntries = std::move(sorted);
         mInOrder = true;
-        return repeated;
+        return order.repeated;
     }
 
 private:

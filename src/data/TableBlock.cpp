@@ -84,3 +84,5 @@ std::vector<uint8_t> TableBlock::InflateRaw(std::span<const uint8_t> input, size
 void TableBlock::ReportLoadFailure(const char* name, const std::exception& error) {
     DataManager::Instance().OnLoadFailed(std::string("load db error ! table name: ") + name, error);
 }
+
+void TableBlock::ThrowRepeatedKey(uint64_t key) { throw TableDataError("repeated key " + std::to_string(key)); }

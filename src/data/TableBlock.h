@@ -29,4 +29,7 @@ public:
     // Reports the failure of table `name` as a load failure:
     // "load db error ! table name: <name>" with the error.
     static void ReportLoadFailure(const char* name, const std::exception& error);
+
+    // Throws TableDataError "repeated key <key>": a table's rows hold that key twice.
+    [[noreturn]] static void ThrowRepeatedKey(uint64_t key);
 };

@@ -12,7 +12,7 @@
 
 #include "data/BinaryHelper.h"
 #include "data/CTableCache.h"
-#include "data/DataErrors.h"
+#include "data/RowOrder.h"
 #include "data/TableBlock.h"
 #include "data/TableRef.h"
 #include "data/rows/RowDump.h"
@@ -52,7 +52,7 @@ template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
         } catch (...) {
             readError = std::current_exception();
         }
-        if (auto repeated = mRows.SortByKey()) throw TableDataError("repeated key " + std::to_string(*repeated));
+        if (auto repeated = mRows.SortByKey()) TableBlock::ThrowRepeatedKey(*repeated);
         if (readError) std::rethrow_exception(readError);
     } else {
         while (!buffer.IsReadableEmpty()) {
@@ -62,7 +62,7 @@ template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
                 mRows.push_back(std::move(row));
             } else {
                 uint64_t key = row.GetTableKeyValue();
-                if (!mRows.TryAdd(key, std::move(row))) throw TableDataError("repeated key " + std::to_string(key));
+                if (!mRows.TryAdd(key, std::move(row))) TableBlock::ThrowRepeatedKey(key);
             }
         }
     }
@@ -71,14 +71,13 @@ template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
 template <class T> std::string CTableCache<T>::DumpRows() const {
     std::string out;
     size_t i = 0;
-    auto dump = [&](const T& row) { out += DumpRow(row, "[" + std::to_string(i++) + "]."); };
+    auto dump = [&](const T& row) { out += DumpRow(row, rowdump::RowPrefix(i++)); };
     const Rows& rows = Published();
     if constexpr (Driver == TableDriverType::Hash) {
-        std::vector<std::pair<uint64_t, const T*>> sorted;
-        sorted.reserve(rows.size());
-        for (const auto& [key, row] : rows) sorted.emplace_back(key, &row);
-        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& entry : sorted) dump(*entry.second);
+        std::vector<uint64_t> keys;
+        keys.reserve(rows.size());
+        for (const auto& entry : rows) keys.push_back(entry.first);
+        for (size_t position : OrderRowsByKey(keys).positions) dump(rows.RowAt(position));
     } else if constexpr (Driver == TableDriverType::Sort) {
         for (const auto& entry : rows) dump(entry.second);
     } else {

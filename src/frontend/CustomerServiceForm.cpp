@@ -15,6 +15,7 @@
 #include "frontend/FrontendHooks.h"
 #include "frontend/WebTask.h"
 #include "platform/ComponentFactory.h"
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/WebRequest.h"
 #include "ui/UiClassFields.h"
@@ -95,7 +96,7 @@ plaf::Task CustomerServiceForm::SendCustomerMessage(std::string url) {
     }
     const std::string body = hold.request->Text();
     if (body.empty()) co_return;
-    nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    nlohmann::json reply = plaf::ParseJson(body);
     if (reply.is_discarded() || !reply.is_object() || !reply.contains("msg")) {
         plaf::Log::Warning("CustomerServiceForm: the reply (" + std::to_string(body.size()) +
                            " bytes) is not a JSON object with \"msg\"");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
+#include "platform/JsonParse.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ json WriteRecord(const GameServerInfo& info) {
 }
 
 template <class T> T ParseReply(const std::string& body) {
-    json j = json::parse(body, nullptr, false);
+    json j = plaf::ParseJson(body);
     if (j.is_discarded()) throw ReplyFormatError("the reply is not JSON");
     RequireObject(j, "the reply");
     T record;

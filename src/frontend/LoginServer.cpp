@@ -19,6 +19,7 @@
 #include "frontend/WebTask.h"
 #include "frontend/settings/GameSetting.h"
 #include "net/GameSession.h"
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/WebRequest.h"
 #include "ui/UIMainLayer.h"
@@ -169,7 +170,7 @@ bool IsPlainSite(const std::string& site) {
 
 // "GMWebSite" of the GetConfig reply: nothing when the check ends here.
 std::optional<std::string> GmSiteOf(const WebRequest& request) {
-    nlohmann::json j = nlohmann::json::parse(request.Text(), nullptr, false);
+    nlohmann::json j = plaf::ParseJson(request.Text());
     if (j.is_discarded() || !j.is_object()) {
         plaf::Log::Error("CheckAllowGM: the GetConfig reply is not a JSON object");
         return std::nullopt;

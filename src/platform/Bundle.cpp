@@ -7,6 +7,7 @@
 
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 
 namespace plaf {
@@ -144,7 +145,7 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& assetName) {
     } catch (const ZipError& e) {
         throw BundleFormatError(where + ": entry '" + entry->entry + "': " + e.what());
     }
-    auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    auto doc = plaf::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (doc.is_discarded()) throw BundleFormatError(where + ": entry '" + entry->entry + "' is not valid JSON");
     auto asset = ParseAsset(assetName, entry->kind, doc, where);
     mLoaded[assetName] = asset;

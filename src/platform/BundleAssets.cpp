@@ -1,5 +1,6 @@
 #include "platform/BundleAssets.h"
 
+#include "platform/JsonParse.h"
 #include "platform/LegacyAnimation.h"
 
 #include <nlohmann/json.hpp>
@@ -209,7 +210,7 @@ std::shared_ptr<Asset> ParseAsset(const std::string& name, AssetKind kind, const
 }
 
 std::vector<ManifestEntry> ParseManifest(std::string_view text, const std::string& where) {
-    json doc = json::parse(text, nullptr, false);
+    json doc = plaf::ParseJson(text);
     if (doc.is_discarded()) Fail(where, "manifest.json is not valid JSON");
     if (!doc.is_object()) Fail(where, "manifest.json must be an object");
     const json& format = Member(doc, "format", where);

@@ -1,5 +1,6 @@
 #include "platform/Storage.h"
 
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -66,7 +67,7 @@ nlohmann::json& PrefsLocked(StorageState& s) {
     if (!in) return s.prefs;  // no file yet
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    nlohmann::json parsed = plaf::ParseJson(text.str());
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Warning("The key-value storage file " + file + " is damaged; starting with empty storage.");
         return s.prefs;
