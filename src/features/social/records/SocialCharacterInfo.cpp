@@ -1,4 +1,4 @@
-#include "features/social/SocialCharacterInfo.h"
+#include "features/social/records/SocialCharacterInfo.h"
 
 #include "buffer/NetBuffer.h"
 
