@@ -51,6 +51,9 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(team.FollowMemberToPosition, [](InstGUID instGuid, const plaf::Vector3& position, float keepDist) {
         if (HeroController* hero = Hero::Instance().Controller()) hero->FollowMemberToPosition(instGuid, position, keepDist);
     });
+    fills.Fill(team.EndFollowTeamMember, [] {
+        if (HeroController* hero = Hero::Instance().Controller()) hero->EndFollowTeamMember();
+    });
     fills.Fill(team.SetInteamAndFollowState, [](bool on) { GameState::Instance().InteamAndFollowState(on); });
 }
 

@@ -18,7 +18,6 @@
 #include "platform/ui/Controls.h"
 #include "ui/MessageManager.h"
 #include "world/Hero.h"
-#include "world/HeroAutoWayHooks.h"
 #include "world/HeroEvents.h"
 
 using heroevents::Raise;
@@ -42,10 +41,7 @@ bool MapListed(global_value_Id row, uint32_t mapId) {
     return std::find(maps.begin(), maps.end(), mapId) != maps.end();
 }
 
-void EndFollowTeamMember() {
-    if (HeroController* controller = Hero::Instance().Controller())
-        RunHook(HeroAutoWayHooks::Get().EndFollowTeamMember, *controller);
-}
+void EndFollowTeamMember() { RunHook(TeamHooks::Get().EndFollowTeamMember); }
 
 // The main view's auto-play toggle is on.
 bool AutoPlayOn() {
@@ -93,7 +89,7 @@ bool Team::IsTeamMemberInInstance(ObjGUID guid) const {
 }
 
 int32_t Team::GetCalcLevel() const {
-    const int32_t heroLevel = Hero::Instance().GetLevel();
+    const int32_t heroLevel = Hero::Instance().Level();
     if (m_members.empty()) return heroLevel;
     if (m_members.size() == 1) return (heroLevel + static_cast<int32_t>(m_members.begin()->second.lastLevel)) >> 1;
     std::vector<int32_t> levels{heroLevel};

@@ -120,7 +120,6 @@ void TeamHandler::HandleTeamCreate(NetBuffer& pck) {
         hero.m_Team = mTeam.get();
     }
     Raise(MPETypes::TEAM_LIST_UPDATE);
-    Raise(MPETypes::TEAM_INFO_REFRISH);
 }
 
 void TeamHandler::HandleLeaveTeam() {

@@ -39,7 +39,7 @@ public:
     void HandleTeamJoin(NetBuffer& pck);
     // The team-info message: makes the hero's team when there is none, clears the invitation
     // lists and the applied-teams record and the main view's targets, reads the record
-    // (TEAM_UPDATE), TEAM_LIST_UPDATE, TEAM_INFO_REFRISH.
+    // (TEAM_UPDATE), TEAM_LIST_UPDATE; its handler raises TEAM_INFO_REFRISH after.
     void HandleTeamCreate(NetBuffer& pck);
     // With a team: drops it and raises TEAM_SELF_LEAVE.
     void HandleLeaveTeam();

@@ -12,6 +12,8 @@ struct TeamHooks : plaf::HookGroupOf<TeamHooks> {
     // HeroController::FollowMemberToPosition of the hero's controller: an auto-way run to
     // that position in that instance, keeping that distance.
     HOOK_SLOT(FollowMemberToPosition, void(InstGUID instGuid, const plaf::Vector3& position, float keepDist));
+    // PlayerController::EndFollowTeamMember of the hero's controller.
+    HOOK_SLOT(EndFollowTeamMember, void());
     // GameState::InteamAndFollowState = on.
     HOOK_SLOT(SetInteamAndFollowState, void(bool on));
 };
