@@ -152,7 +152,7 @@ TEST_F(SocialListsTest, AFriendPullWithheldPastItsTimeOutKeepsTheListAndRaisesNo
     plaf::Clock::Advance(5.5);
     for (int i = 0; i < 3; ++i) session.client.Frame();
     session.client.session->SendChatMsg(ChatDef::ChannelType::tWorld, ObjGUID::ObjGUID_NULL, "marker");
-    Settle(session);
+    Settle(session, 2.0);
     EXPECT_EQ(Names(Social::GetSocialListSorted(HeroSocial().m_friendList)), std::vector<std::string>{"Bob"})
         << "neither the time-out nor the late reply changes the list";
     EXPECT_EQ(Count(MPETypes::RefreshSocialData), 0u);
