@@ -101,6 +101,8 @@ CHECKS = {
                    ("dump", "main", "MainLineTaskView")],
     "camps": [("received", 436, 1, {"camp": 1}), ("dump", "main", "FamilyRankForm kind=1060"),
               ("dump", "main", 'rank [Label "My rank: 2"]'), ("dump", "main", 'playerName [Label "Cato"]')],
+    "party": [("received", 342), ("received", 343), ("received", 344), ("received", 345), ("received", 346),
+              ("received", 358), ("dump", "main", 'name [Label "1 Bo"]'), ("dump", "main", 'name [Label "2 Ann"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

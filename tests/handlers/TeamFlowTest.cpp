@@ -400,6 +400,19 @@ TEST_F(TeamFlowTest, ConveningAsLeaderTogglesTheCallAndAMemberFollowsTheLeader) 
     Finish(session);
 }
 
+TEST_F(TeamFlowTest, TheLeadersCallInASpecialInstanceWhileFollowingStartsNoSecondFollow) {
+    int runs = 0;
+    TeamHooks::Get().FollowMemberToPosition = [&](InstGUID, const plaf::Vector3&, float) { ++runs; };
+    const uint64_t special = InstGUID::MakeInstGuid(20, 8, 1).value;
+    RunFields(Op::SMSG_TEAM_INFO, TeamInfo(5, kAnn, {Member(kAnn, "Ann"), Member(kHero, "Me", 1.0, true, special)}));
+    Hero::Instance().IsFollowTeamMember(true);
+    HeroTeam().m_FollowMemberGuid = kAnn;
+    seen.clear();
+    EXPECT_EQ(RunFields(Op::SMSG_TEAM_INVITEFOLLOW, json::array({F("bool", true)})), 0);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Count(MPETypes::TEAM_UPDATE), 1u);
+}
+
 } // namespace
 
 } // namespace teamflowtest

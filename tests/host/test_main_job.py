@@ -67,6 +67,7 @@ QUEST_WALK_STEP = "ui script: step quest walk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 CAMPS_STEP = "ui script: step camps\n"
+PARTY_STEP = "ui script: step party\n"
 
 
 class MainJob(unittest.TestCase):
@@ -721,6 +722,14 @@ class MainJob(unittest.TestCase):
                          "the three ranked players in their order")
         asked = [r["decoded"]["camp"] for r in self.received() if r["opcode"] == 436]
         self.assertEqual(asked, [1], "the hero's camp")
+
+    def test_the_social_pulls_are_answered_and_the_party_shows_its_leader_first(self):
+        (shown,) = self.step_dumps(PARTY_STEP)
+        self.assertRegex(self.window(shown, "MainWindow"),
+                         r"team\n\s+teamObj\n\s+grid\n(?:[^\n]*\n)*?\s+name \[Label \"1 Bo\"\]\n"
+                         r"(?:[^\n]*\n)*?\s+name \[Label \"2 Ann\"\]", "the leader Bo, then the hero")
+        pulls = [r["opcode"] for r in self.received() if r["opcode"] in (342, 343, 344, 345, 346, 358)]
+        self.assertEqual(pulls[:6], [342, 343, 344, 345, 346, 358], "the pulls after the create message")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
