@@ -18,3 +18,20 @@ void SocialCharacterInfo::LoadInfo(NetBuffer& pck) {
     m_intimacyToNextLevel = 0;
     m_intimacyLevel = 0;
 }
+
+void SocialCharacterInfo::SetBaseInfo(const SocialCharacterInfo& other) {
+    m_guid = other.m_guid;
+    m_CharacterName = other.m_CharacterName;
+    m_level = other.m_level;
+    m_Career = other.m_Career;
+    m_Gender = other.m_Gender;
+    m_bIsOnline = other.m_bIsOnline;
+    m_lastOnLineTime = other.m_lastOnLineTime;
+    m_treasure = other.m_treasure;
+    m_treasureLevel = other.m_treasureLevel;
+    m_gangId = other.m_gangId;
+    m_gangName = other.m_gangName;
+    m_intimacy = other.m_intimacy;
+    m_intimacyToNextLevel = other.m_intimacyToNextLevel;
+    m_intimacyLevel = other.m_intimacyLevel;
+}
