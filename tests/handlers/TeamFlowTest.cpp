@@ -40,7 +40,8 @@ protected:
         TeamSocialTest::AddTables(layouts, tables, texts);
         for (const auto& [id, text] : std::vector<std::pair<uint64_t, const char*>>{
                  {400000616, "already in a team"}, {400200212, "too many applications"},
-                 {400001143, "cannot hand over"}, {400000280, "your own request"}})
+                 {400001143, "cannot hand over"}, {400000280, "your own request"}, {400000617, "already a member"},
+                 {400000357, "only the leader accepts"}})
             texts.push_back({{"stringID", id}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}});
     }
 
@@ -289,6 +290,27 @@ TEST_F(TeamFlowTest, JoinRequestsAreAnsweredByALeadersFlagsElseHeldRenewedAndDro
                                                  F("u32", 1)}));
     EXPECT_EQ(prompts, std::vector<std::string>{"your own request"});
     EXPECT_TRUE(cache._teamRequestJoinInfoDic.empty());
+}
+
+TEST_F(TeamFlowTest, InvitesAnswersAndKicksAreRefusedWhereTheTeamSaysSo) {
+    const json steps = json::array({{{"step", "expect"}, {"opcode", 9}},
+                                    Expect(201, Layout({{"guid", "u64"}}), {{"guid", kBo.value}}),
+                                    Expect(207, Layout({{"guid", "u64"}, {"agree", "bool"}}), {{"guid", kBo.value}, {"agree", false}}),
+                                    Expect(211, Layout({{"guid", "u64"}}), {{"guid", kAnn.value}}), Marker(),
+                                    {{"step", "wait_close"}}});
+    ScriptSession session(*this, json{{"steps", steps}});
+    Connect(session);
+    RunFields(Op::SMSG_TEAM_INFO, TeamInfo(5, kAnn, {Member(kAnn, "Ann"), Member(kHero, "Me")}));
+    Handler().SendTeamInvite(kAnn);
+    EXPECT_EQ(prompts, std::vector<std::string>{"already a member"});
+    Handler().SendTeamInvite(kBo);
+    EXPECT_FALSE(Handler().SendTeamJoinAccept(kBo, true)) << "a member accepts nobody";
+    EXPECT_EQ(prompts.back(), "only the leader accepts");
+    EXPECT_TRUE(Handler().SendTeamJoinAccept(kBo, false)) << "but may refuse";
+    Handler().HandleKickMember(kCid);  // not listed: nothing
+    Handler().HandleKickMember(kAnn);
+    SendMarker(session.client);
+    Finish(session);
 }
 
 TEST_F(TeamFlowTest, LeavingDisbandingTeleportingAndTheOpenTeamList) {
