@@ -505,6 +505,30 @@ path = os.path.join(run, "db_texts.json")
 name = {"stringID": (1003 << 32) | 1, "stringEN": "Devil Square", "stringCN": "Devil Square", "stringVN": "Devil Square"}
 json.dump(json.load(open(path)) + [name], open(path, "w"))
 DBACTIVITIES
+# The activity map and hall: Devil Square (service 1) as the map's one instance (global values 102
+# and 103) with its name (text type 1002, 1000) and its shown counter (a vipservice row), the
+# counter's text (UI text 403), the hall's two activity tabs (UI texts 631, 632), its five
+# liveness boxes with their pictures, the locked box's picture (160010) and the box panel's text
+# (23039).
+$PY - tests/fixtures/layouts/activity_hall.layout tests/fixtures/layouts/vip_welfare.layout "$RUN" <<'DBHALL'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+hall, vip, run = sys.argv[1], sys.argv[2], sys.argv[3]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_globals.json", [{"Id": 102, "u32Vals": [1]}, {"Id": 103, "u32Vals": [1]}])
+extend("db_textures.json", [{"Id": 501, "strFile": "Icon/box_closed"}, {"Id": 502, "strFile": "Icon/box_open"},
+                            {"Id": 160010, "strFile": "Icon/box_locked"}])
+texts = [((1002 << 32) | 1000, "Devil Square"), ((1 << 32) | 403, "Today {0}/{1}"), (23039, "Reach {0} liveness"),
+         ((1 << 32) | 631, "Daily"), ((1 << 32) | 632, "Limited")]
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in texts])
+json.dump([LayoutRows(hall).row("liveness_gift", {"needpoint": p, "box_picture": 501, "box_picture_open": 502})
+           for p in (20, 40, 60, 80, 100)], open(os.path.join(run, "db_liveness.json"), "w"))
+json.dump([LayoutRows(vip).row("vipservice", {"id": 1000, "viplevel": 0, "servicetype": 1, "use_count": 3, "show": 1})],
+          open(os.path.join(run, "db_vipservices.json"), "w"))
+DBHALL
 # Red Fortress: map 6 (type 5) on the road's scene with its special rules, and the side
 # panel's and the result window's texts (text 325 is the countdown's format).
 $PY - "$RUN" <<'DBREDFORTRESS'
@@ -657,6 +681,51 @@ texts = {12716: "My rank: {0}", 8060: "Not ranked", 12714: "No.{0}", 12715: "No.
          12720: "Score {0}-{1}", 7027: "Join a camp first."}
 extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
 DBCAMPS
+# The souls (list "souls"): the soul smith (prototype 9303, neutral, near the hero) has an
+# open-window function (row 9313) whose branch 9331 opens "EleIntensifyWindow". The hero's bag
+# holds the fire soul 5101 (one stage at level 3) and the amulet 5102 with two holes; stage 1's
+# rows cost one HP potion and 100 money a level, at 50 % (global value 71), capped at 10 (118).
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout \
+    tests/fixtures/layouts/equipment_growth.layout "$RUN" <<'DBSOULS'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+functions, creatures, growth = (LayoutRows(path).row for path in sys.argv[1:4])
+run = sys.argv[4]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9303, "iconId": 93010, "interactiveBestDist": 1000})])
+extend("db_npc_functions.json", [functions("npc_function", {"Id": 9313, "protoIDs": [9303], "buttonSort": 1, "funcType": 4,
+                                                             "funcVParams1": [9330, 9331]})])
+extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": 9330}),
+                                functions("npc_function_branch", {"Id": 9331, "funcParams": "EleIntensifyWindow"})])
+items = json.load(open(os.path.join(run, "db_items.json")))
+potion = next(i for i in items if i["itemTypeID"] == 101)
+extend("db_items.json", [dict(potion, itemTypeID=5101, itemClass=18, itemSubClass=2, itemStack=0, itemQuality=3),
+                         dict(potion, itemTypeID=5102, itemClass=2, itemSubClass=0, itemStack=0, itemQuality=2, itemElemType=3)])
+json.dump([growth("ErtlAttr", {"ID": 5101 * 10000 + 100 + level, "itemTypeID": 5101, "stage": 1, "level": level,
+                               "attrIds": [1001], "attrValues": [5.0 * level], "consumeItems": [101, 11],
+                               "consumeNum": [1, 100]}) for level in range(1, 11)],
+          open(os.path.join(run, "db_ertl_attr.json"), "w"))
+extend("db_globals.json", [{"Id": 71, "u32Vals": [50] * 11}, {"Id": 118, "key": 10}])
+texts = {(1 << 32) | 706: " stage", (1 << 32) | 13736: "No soul in the bag", (1 << 32) | 13737: "Choose a soul",
+         (1 << 32) | 13744: "The stage is at its cap", (8 << 32) | 9303: "Soul Smith",
+         (1015 << 32) | 9330: "Souls grow in my forge.", (1015 << 32) | 9331: "Enhance a soul",
+         (20 << 32) | 5101: "Fire Soul", (20 << 32) | 5102: "Fire Amulet"}
+# Texts that an earlier block set keep their wording.
+held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for k, t in sorted(texts.items()) if k not in held])
+DBSOULS
+# The rankings: the level list's hint with the hero's place.
+$PY - "$RUN" <<'DBRANKINGS'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+text = "Your place: {0}"
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 16803, "stringEN": text, "stringCN": text, "stringVN": text}],
+          open(path, "w"))
+DBRANKINGS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -668,6 +737,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/quests.layout --layout tests/fixtures/layouts/item_sources.layout \
     --layout tests/fixtures/layouts/pets.layout --layout tests/fixtures/layouts/activity_hall.layout \
     --layout tests/fixtures/layouts/auction_shop.layout \
+    --layout tests/fixtures/layouts/vip_welfare.layout \
     --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
@@ -701,12 +771,15 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "PetUpgrade:$(rows_in "$RUN/db_pet_levels.json")" --values "PetUpgrade:$RUN/db_pet_levels.json" \
     --table "CharPrototype:$(rows_in "$RUN/db_eidolons.json")" --values "CharPrototype:$RUN/db_eidolons.json" \
     --table "activity_prototype:$(rows_in "$RUN/db_activities.json")" --values "activity_prototype:$RUN/db_activities.json" \
+    --table "liveness_gift:$(rows_in "$RUN/db_liveness.json")" --values "liveness_gift:$RUN/db_liveness.json" \
+    --table "vipservice:$(rows_in "$RUN/db_vipservices.json")" --values "vipservice:$RUN/db_vipservices.json" \
     --table "shop_prototype:$(rows_in "$RUN/db_shop.json")" --values "shop_prototype:$RUN/db_shop.json" \
     --table "Store_Type_Label:$(rows_in "$RUN/db_store_labels.json")" --values "Store_Type_Label:$RUN/db_store_labels.json" \
     --table "npc_function:$(rows_in "$RUN/db_npc_functions.json")" --values "npc_function:$RUN/db_npc_functions.json" \
     --table "npc_function_branch:$(rows_in "$RUN/db_npc_branches.json")" --values "npc_function_branch:$RUN/db_npc_branches.json" \
     --table "limitless_transmit:$(rows_in "$RUN/db_transmits.json")" --values "limitless_transmit:$RUN/db_transmits.json" \
-    --table "TeleportPoint:$(rows_in "$RUN/db_teleport_points.json")" --values "TeleportPoint:$RUN/db_teleport_points.json"
+    --table "TeleportPoint:$(rows_in "$RUN/db_teleport_points.json")" --values "TeleportPoint:$RUN/db_teleport_points.json" \
+    --table "ErtlAttr:$(rows_in "$RUN/db_ertl_attr.json")" --values "ErtlAttr:$RUN/db_ertl_attr.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

@@ -1,5 +1,6 @@
 #include "app/CTimeZoneMgr.h"
 
+#include <cstdio>
 #include <mutex>
 
 #include "app/AppTime.h"
@@ -27,6 +28,14 @@ std::shared_ptr<const CTimeInfo> Build(const CTimeZoneMgr::GameTimeLoader& loade
 } // namespace
 
 DateTime CTimeZoneMgr::curTime() { return AppTime::RealServerDateTime(); }
+
+std::string CTimeZoneMgr::GetTimeStringByTimeItem(const CTimeItem& timeItem, bool) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d--%02d:%02d", static_cast<int>(timeItem.mHourStart),
+                  static_cast<int>(timeItem.mMinuteStart), static_cast<int>(timeItem.mHourEnd),
+                  static_cast<int>(timeItem.mMinuteEnd));
+    return text;
+}
 
 DateTime CTimeZoneMgr::todayStart() { return curTime().Date(); }
 

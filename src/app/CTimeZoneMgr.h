@@ -40,6 +40,9 @@ public:
     // Puts windows built elsewhere in place of the windows of `id` (a feature with its own
     // windows, tests); the next loader change or LoadAllTimes forgets them.
     static void SetTimeInfo(uint32_t id, std::shared_ptr<const CTimeInfo> info);
+    // "hh:mm--hh:mm" of the window's start and end, two digits each. No day text is written,
+    // so the flag that would leave out today's day changes nothing.
+    static std::string GetTimeStringByTimeItem(const CTimeItem& timeItem, bool notShowStartDayForToday);
     // Rebuilds the windows of every row with an id up to 999.
     static void LoadAllTimes();
     // Forgets the loader and every built window (tests, log-out of the tables).

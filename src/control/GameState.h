@@ -301,6 +301,8 @@ public:
     std::deque<uint32_t> m_AchievementReachQueue;
     // The recorded progress by achievement id.
     std::map<uint32_t, uint32_t> m_AchievementInfoDic;
+    // The achievements whose reward was claimed (id -> the same id).
+    std::map<uint32_t, uint32_t> m_AchievementGotAwardsDic;
 
     // --- auto-way (GameStateAutoWay.cpp) ---
     // The run being carried out or waiting (its isPending flag: waiting for a line switch).

@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/Text4UI.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/items/PackedItems.h"
 #include "features/guild/records/Gang.h"
 #include "handlers/HandlerSupport.h"
 #include "ui/FormParamter.h"
@@ -177,8 +178,10 @@ SessionHandleStatus RankingArenaHandlers::HandleLootPrizes(NetPacketPtr& pck) {
 SessionHandleStatus RankingArenaHandlers::HandleArenaQueryOpponentsResp(NetPacketPtr& pck) {
     ArenaPlayerInfo player;
     player.LoadPlayerInfo(*pck);
-    auto members =
-        ReadToEnd<ArenaMember>(*pck, [](ArenaMember& member, NetBuffer& packet) { member.LoadOpponentsInfo(packet); });
+    auto members = ReadToEnd<ArenaMember>(*pck, [](ArenaMember& member, NetBuffer& packet) {
+        member.LoadOpponentsInfo(packet);
+        PackedItems::Read(member.allEffectItems, member.EffectItemList);
+    });
     ActivityMgr& activities = ActivityMgr::Instance();
     activities.arenaPlayer = player;
     activities.arenaMembersList = std::move(members);
@@ -203,7 +206,10 @@ SessionHandleStatus RankingArenaHandlers::HandleArenaQueryBattleLogsResp(NetPack
 
 SessionHandleStatus RankingArenaHandlers::HandleArenaQueryGloriesResp(NetPacketPtr& pck) {
     ActivityMgr::Instance().arenaGloriesInfos =
-        ReadToEnd<ArenaGloriesInfo>(*pck, [](ArenaGloriesInfo& glory, NetBuffer& packet) { glory.LoadInfo(packet); });
+        ReadToEnd<ArenaGloriesInfo>(*pck, [](ArenaGloriesInfo& glory, NetBuffer& packet) {
+            glory.LoadInfo(packet);
+            PackedItems::Read(glory.allEffectItems, glory.equiList);
+        });
     Post(MPETypes::ARENA_INFO_UPDATE);
     return kHandled;
 }

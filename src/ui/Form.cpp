@@ -190,6 +190,21 @@ bool Form::SafeClose(FormType formType, bool isPlay, bool judge) {
     return false;
 }
 
+bool Form::CloseSelf(bool isPlay) {
+    if (IsClosed()) return false;
+    PlayCloseSound(GetFormType(), isPlay);
+    UILayerStack* stacks[] = {UIMainLayer::Instance(), UIHintLayer::Instance()};
+    for (UILayerStack* stack : stacks) {
+        if (stack && stack->TopForm() == this) {
+            stack->PopForm();
+            return true;
+        }
+    }
+    m_IsMustClose = true;
+    Close();
+    return true;
+}
+
 void Form::ForceCloseTop(FormType formType) {
     if (UIMainLayer* main = UIMainLayer::Instance()) main->PopAllFormUntilType(formType);
 }

@@ -72,6 +72,10 @@ public:
 
     static bool SafeClose(FormType formType, bool isPlay, bool judge);
     static bool SafeClose(Form* form, bool isPlay);
+    // Closes this window and no other: popped when it is the top of the main or the hint
+    // stack, else closed in place and marked, so that its stack drops the entry when it
+    // becomes the top. False when it was closed already.
+    bool CloseSelf(bool isPlay);
     static void ForceCloseTop(FormType formType);
 
 protected:

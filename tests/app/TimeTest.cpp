@@ -251,6 +251,16 @@ struct PackedText {
     uint32_t UnpackUInt32() { return static_cast<uint32_t>(Number(false)); }
 };
 
+TEST(CTimeZoneMgr, TimeStringOfAWindowHasTwoDigitsEach) {
+    CTimeItem item;
+    item.mHourStart = 9;
+    item.mMinuteStart = 5;
+    item.mHourEnd = 21;
+    item.mMinuteEnd = 0;
+    EXPECT_EQ(CTimeZoneMgr::GetTimeStringByTimeItem(item, true), "09:05--21:00");
+    EXPECT_EQ(CTimeZoneMgr::GetTimeStringByTimeItem(item, false), "09:05--21:00");
+}
+
 TEST(RefreshTime, LoadsFromPackedText) {
     struct Case {
         const char* text;

@@ -40,7 +40,6 @@ const StillEmptyList kStillEmpty = {
     {"WelfareVipPort.IsShowREDDOTBuyVip", "VIP"},
     {"WorldHooks.IsInQianyue", "activities"},
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
-    {"GameSessionHooks.ReadAchievementInfo", "activities"},
     {"HeroStateHooks.SendChatMessage", "chat"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},

@@ -67,6 +67,9 @@ QUEST_WALK_STEP = "ui script: step quest walk\n"
 DUMP_WRITTEN = "[info] ui script: dump written to "
 ACTIVITY_TIP_STEP = "ui script: step activity tip\n"
 CAMPS_STEP = "ui script: step camps\n"
+ACTIVITY_HALL_STEP = "ui script: step activity hall\n"
+SOULS_STEP = "ui script: step souls\n"
+RANKINGS_STEP = "ui script: step rankings\n"
 PARTY_STEP = "ui script: step party\n"
 
 
@@ -722,6 +725,41 @@ class MainJob(unittest.TestCase):
                          "the three ranked players in their order")
         asked = [r["decoded"]["camp"] for r in self.received() if r["opcode"] == 436]
         self.assertEqual(asked, [1], "the hero's camp")
+
+    def test_the_activity_button_shows_the_map_and_the_hall_claims_a_box(self):
+        shown_map, hall = self.step_dumps(ACTIVITY_HALL_STEP)
+        self.assertRegex(self.window(shown_map, "ActivityMapView"),
+                         r"copies\n(?:[^\n]*\n)*?\s+name \[Label \"Devil Square\"\]\n\s+entrance \[Label \"Today 1/3\"\]",
+                         "the road's instance with today's uses")
+        boxes = self.window(hall, "tazo_ActivityView")
+        self.assertIn('lblLiveness [Label "60"]', boxes, "the day's liveness")
+        self.assertRegex(boxes, r"spReward1 (?:[^\n]*\n)*?\s+bg \[Sprite Icon/box_open ", "the tapped box is claimed")
+        self.assertRegex(boxes, r"spReward3 (?:[^\n]*\n)*?\s+bg \[Sprite Icon/box_locked ", "a box above the liveness is locked")
+        claimed = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 371]
+        self.assertEqual(claimed, [{"liveness": 40}], "the reached box claimed once")
+    def test_the_soul_smith_opens_the_enhancement_and_the_soul_is_enhanced(self):
+        opened, chosen, after = self.step_dumps(SOULS_STEP)
+        self.assertIn("EleIntensifyWindow kind=1058", opened, "the function's button opened the window")
+        self.assertRegex(self.window(opened, "EleIntensifyWindow"),
+                         r'itemGrid\n\s+1000 [^\n]*\n(?:[^\n]*\n)*?\s+phase \[Label "Ⅰ"\]\n\s+level \[Label "3"\]',
+                         "the bag's soul listed first: one stage at level 3")
+        self.assertIn("EleIntensifyWindow kind=1058", chosen)
+        forged = [r["decoded"] for r in self.received() if r["opcode"] == 681]
+        self.assertEqual([{k: v for k, v in f.items() if k != "sn"} for f in forged],
+                         [{"slot": 6, "stage_index": 0, "lucky": False, "protective": False}])
+        step_log = self.log[self.log.index(SOULS_STEP):].split(STEP_START, 1)[0]
+        self.assertIn("[info] prompt: The enhancement succeeded!", step_log, "the success prompt")
+        self.assertIn("EleIntensifyWindow kind=1058", after)
+    def test_the_ranking_button_shows_the_level_list(self):
+        (shown,) = self.step_dumps(RANKINGS_STEP)
+        window = self.window(shown, "RankingListForm")
+        self.assertRegex(window, r"ClassListForm\n(?:[^\n]*\n)*?\s+icon \[Sprite ranking_1 [^\n]*\n\s+m_ranking \[Label \"1\"\]\n"
+                                 r"\s+m_pleyerName \[Label \"Dora\"\](?:[^\n]*\n)*?\s+icon \[Sprite ranking_2 (?:[^\n]*\n)*?"
+                                 r"\s+m_pleyerName \[Label \"Ann\"\](?:[^\n]*\n)*?\s+icon \[Sprite ranking_3 (?:[^\n]*\n)*?"
+                                 r"\s+m_pleyerName \[Label \"Cato\"\]", "places 1 to 3 with their medals, in reply order")
+        self.assertIn('hint [Label "Your place: 2"]', window, "the hero's own place")
+        asked = [{k: v for k, v in r["decoded"].items()} for r in self.received() if r["opcode"] == 285]
+        self.assertEqual(asked, [{"sub": 0, "start": 0, "count": 50}], "the level list, 50 from the top")
 
     def test_the_social_pulls_are_answered_and_the_party_shows_its_leader_first(self):
         (shown,) = self.step_dumps(PARTY_STEP)

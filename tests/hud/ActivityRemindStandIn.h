@@ -17,7 +17,18 @@ public:
     plaf::Ref<plaf::Label> lblRemainTime;
 };
 
+// The same for the reached-achievement popup on "Effects/AchievementTips".
+class AchievementTipsStandIn : public plaf::Component {
+public:
+    plaf::Ref<plaf::Label> nameLbl;
+    plaf::Ref<plaf::Label> vauleLbl;
+};
+
 inline void RegisterActivityRemindStandIn() {
+    plaf::ComponentFactory::Instance()
+        .Register<AchievementTipsStandIn>("zov_AchievementTipsView")
+        .Field("nameLbl", &AchievementTipsStandIn::nameLbl)
+        .Field("vauleLbl", &AchievementTipsStandIn::vauleLbl);
     plaf::ComponentFactory::Instance()
         .Register<ActivityRemindStandIn>("ActivityRemindRoot")
         .Field("gbContent", &ActivityRemindStandIn::gbContent)

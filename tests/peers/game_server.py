@@ -2021,9 +2021,9 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the recharge, card and VI
 # CMSG_ELEMENT_GRADEUP {u32 first_slot, u32 second_slot}, 683 CMSG_AMULET_USE {u32 slot_type,
 # u32 slot}, 684 CMSG_AMULET_INLAY {u32 slot_type, u32 slot, u32 hole_id, u32 ertl_slot}, 685
 # CMSG_AMULET_REMOVE {u32 slot_type, u32 slot, u32 hole_id, bool is_use}, and the one-way 850
-# CMSG_ELEMENT_RESILVE {u32 slot}; with or without the u64 sn after the body. The replies a
-# script sends with reply_rpc: 681, 683 and 685 a result, and when 0 a u8 outcome; 682 and 684
-# a result.
+# CMSG_ELEMENT_RESILVE {u32 slot}, and 770 CMSG_EXCHANGE_EVOLUTION_STONE {u64 npc, u32 id};
+# with or without the u64 sn after the body. The replies a script sends with reply_rpc: 681,
+# 683 and 685 a result, and when 0 a u8 outcome; 682, 684 and 770 a result (770's an i32).
 SOUL_QUERIES = {
     681: [("slot", "u32"), ("stage_index", "u8"), ("lucky", "bool"), ("protective", "bool")],
     682: [("first_slot", "u32"), ("second_slot", "u32")],
@@ -2031,6 +2031,7 @@ SOUL_QUERIES = {
     684: [("slot_type", "u32"), ("slot", "u32"), ("hole_id", "u32"), ("ertl_slot", "u32")],
     685: [("slot_type", "u32"), ("slot", "u32"), ("hole_id", "u32"), ("is_use", "bool")],
     850: [("slot", "u32")],
+    770: [("npc", "u64"), ("id", "u32")],
 }
 _decode_known_before_souls = decode_known
 
@@ -2039,6 +2040,30 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the element-soul requests
     if opcode in SOUL_QUERIES:
         return decode_query(payload, SOUL_QUERIES[opcode])
     return _decode_known_before_souls(opcode, payload)
+
+
+# ---------------------------------------------------------------- rankings, arena, achievements
+# One-way: 285 CMSG_RANK_GET_PLAYER_LIST {u8 sub, i32 start, i32 count} (answered by a script's
+# 286: u8 sub, u32 own rank, u32, bool, the own player row, then rows), 287
+# CMSG_RANK_GET_GUILD_LIST {u32 guild, u8 sub, u32 start, u32 count} (288 likewise with guild
+# rows, the own one only for a hero in a guild), the arena's 388, 389, 394 and 396 (empty; 390,
+# 395 and 397 answer), 391 {i64 battle_time} and 392 {u32 rank}. Requests (RPC, the u64 sn after
+# the body): 398 to 400 and 585 (empty), 586 {u32 id} and 829 {u32 player}; a script answers
+# them with reply_rpc (585: u16 n {u32 id, u32 progress}, u16 m {u32 id}; 586: i32 result; 829:
+# the player record, then the packed items text). Pushes a script sends: 390, 393, 397, 401, 587.
+RANKING_REQUESTS = {285: [("sub", "u8"), ("start", "i32"), ("count", "i32")],
+                    287: [("guild", "u32"), ("sub", "u8"), ("start", "u32"), ("count", "u32")],
+                    388: [], 389: [], 391: [("battle_time", "i64")], 392: [("rank", "u32")], 394: [], 396: []}
+RANKING_QUERIES = {398: [], 399: [], 400: [], 585: [], 586: [("id", "u32")], 829: [("player", "u32")]}
+_decode_known_before_rankings = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the ranking, arena and achievement requests)
+    if opcode in RANKING_REQUESTS:
+        return decode_layout(payload, RANKING_REQUESTS[opcode])
+    if opcode in RANKING_QUERIES:
+        return decode_query(payload, RANKING_QUERIES[opcode])
+    return _decode_known_before_rankings(opcode, payload)
 
 
 # ---------------------------------------------------------------- the team

@@ -213,3 +213,6 @@ enum class PlayerCareer : uint32_t {
     Gunner = 11,
     Max = 12,
 };
+
+// The character's gender.
+enum class PlayerGender : uint32_t { None = 0, Male = 1, Female = 2, Max = 3 };

@@ -111,10 +111,53 @@ struct CMsgGetOtherPlayerInfo : NetMessage {
     NET_MESSAGE(CMsgGetOtherPlayerInfo, CMSG_GET_OTHER_PLAYER_INFO, CMSGGETOTHERPLAYERINFO_FIELDS)
 };
 
+// The arena: 388 new opponents, 389 the opponents (answered by 390), 394 the battle log
+// (395), 396 the glories (397), all empty; 391 revenge on the battle of this time; 392
+// challenge the opponent of this rank (393). 398 to 400 (RPC, empty): the award status, the
+// daily and the weekly awards.
+struct CMsgArenaRefreshOpponents : NetMessage {
+    NET_MESSAGE(CMsgArenaRefreshOpponents, CMSG_ARENA_REFRESH_OPPONENTS, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+struct CMsgArenaQueryOpponents : NetMessage {
+    NET_MESSAGE(CMsgArenaQueryOpponents, CMSG_ARENA_QUERY_OPPONENTS, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+struct CMsgArenaRevengeOpponent : NetMessage {
+#define CMSGARENAREVENGEOPPONENT_FIELDS(F) F(battleTime, i64)
+    NET_MESSAGE(CMsgArenaRevengeOpponent, CMSG_ARENA_REVENGE_OPPONENT, CMSGARENAREVENGEOPPONENT_FIELDS)
+};
+struct CMsgArenaChallengeOpponent : NetMessage {
+#define CMSGARENACHALLENGEOPPONENT_FIELDS(F) F(rankVal, u32)
+    NET_MESSAGE(CMsgArenaChallengeOpponent, CMSG_ARENA_CHALLENGE_OPPONENT, CMSGARENACHALLENGEOPPONENT_FIELDS)
+};
+struct CMsgArenaQueryBattleLogs : NetMessage {
+    NET_MESSAGE(CMsgArenaQueryBattleLogs, CMSG_ARENA_QUERY_BATTLE_LOGS, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+struct CMsgArenaQueryGlories : NetMessage {
+    NET_MESSAGE(CMsgArenaQueryGlories, CMSG_ARENA_QUERY_GLORIES, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+struct CMsgArenaDrawStatus : NetMessage {
+    NET_MESSAGE(CMsgArenaDrawStatus, CMSG_ARENA_DRAW_STATUS, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+struct CMsgArenaDrawDayAwards : NetMessage {
+    NET_MESSAGE(CMsgArenaDrawDayAwards, CMSG_ARENA_DRAW_DAY_AWARDS, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+struct CMsgArenaDrawWeekAwards : NetMessage {
+    NET_MESSAGE(CMsgArenaDrawWeekAwards, CMSG_ARENA_DRAW_WEEK_AWARDS, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+
+// 586 (RPC): claims the reward of this achievement; the reply is an i32 result, 0 success.
+struct CMsgGetAchievementAwards : NetMessage {
+#define CMSGGETACHIEVEMENTAWARDS_FIELDS(F) F(achievementId, u32)
+    NET_MESSAGE(CMsgGetAchievementAwards, CMSG_GET_ACHIEVEMENT_AWARDS, CMSGGETACHIEVEMENTAWARDS_FIELDS)
+};
+
 using ActivityMessageTypes =
     netmsg::TypeList<VipServiceInfo, CMsgVipServiceGetAll, CMsgActivityGetAll, CMsgVipServiceGetOne, CMsgActivityGetOne,
                      CMsgActivityWipeOut, CMsgVipServiceBuy, CMsgActivityReceiveLivenessPrize,
                      CMsgActivityFindResource, CMsgActivityUnlockButler, CMsgSyncTalkStatus, CMsgDemonSquareJoin,
                      CMsgBloodyCastleJoin, CMsgPhantomTempleJoin, CMsgSoulSquareJoin, CMsgImperialFortressJoin,
                      CMsgRedFortressLeave, CMsgFakeDemonSquareJoin, CMsgFakeDemonSquareQuit, CMsgRankGetPlayerList,
-                     CMsgRankGetGuildList, CMsgGetOtherPlayerInfo>;
+                     CMsgRankGetGuildList, CMsgGetOtherPlayerInfo, CMsgArenaRefreshOpponents,
+                     CMsgArenaQueryOpponents, CMsgArenaRevengeOpponent, CMsgArenaChallengeOpponent,
+                     CMsgArenaQueryBattleLogs, CMsgArenaQueryGlories, CMsgArenaDrawStatus, CMsgArenaDrawDayAwards,
+                     CMsgArenaDrawWeekAwards, CMsgGetAchievementAwards>;

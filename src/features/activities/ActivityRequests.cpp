@@ -117,4 +117,31 @@ void SendRPCRankingListPlayerData(uint32_t playerId, Reply cb) {
     Invoke(message, std::move(cb));
 }
 
+void SendArenaRefreshOpponents() { Send(CMsgArenaRefreshOpponents{}); }
+void SendArenaQueryOpponents() { Send(CMsgArenaQueryOpponents{}); }
+
+void SendArenaRevengeOpponent(int64_t battleTime) {
+    CMsgArenaRevengeOpponent message;
+    message.battleTime = battleTime;
+    Send(message);
+}
+
+void SendArenaChallengeOpponent(uint32_t rankVal) {
+    CMsgArenaChallengeOpponent message;
+    message.rankVal = rankVal;
+    Send(message);
+}
+
+void SendArenaQueryBattleLogs() { Send(CMsgArenaQueryBattleLogs{}); }
+void SendArenaQueryGlories() { Send(CMsgArenaQueryGlories{}); }
+void SendDrawRewardStatus(Reply cb) { Invoke(CMsgArenaDrawStatus{}, std::move(cb)); }
+void SendGetArenaDailyAwards(Reply cb) { Invoke(CMsgArenaDrawDayAwards{}, std::move(cb)); }
+void SendGetArenaWeekAwards(Reply cb) { Invoke(CMsgArenaDrawWeekAwards{}, std::move(cb)); }
+
+void SendGetAchievementAwards(uint32_t achievementId, Reply cb) {
+    CMsgGetAchievementAwards message;
+    message.achievementId = achievementId;
+    Invoke(message, std::move(cb));
+}
+
 } // namespace ActivityRequests

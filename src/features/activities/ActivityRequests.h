@@ -41,4 +41,19 @@ void SendRankGetGuildList(uint8_t subType, uint32_t startIndex, uint32_t getCoun
 // 829: a ranked player's details; the callback runs once with the reply or the error.
 void SendRPCRankingListPlayerData(uint32_t playerId, Reply cb);
 
+// The arena: one-way 388, 389, 391 (a battle's time), 392 (the opponent's rank), 394 and
+// 396; the award RPCs 398, 399 and 400, whose replies the callback reads.
+void SendArenaRefreshOpponents();
+void SendArenaQueryOpponents();
+void SendArenaRevengeOpponent(int64_t battleTime);
+void SendArenaChallengeOpponent(uint32_t rankVal);
+void SendArenaQueryBattleLogs();
+void SendArenaQueryGlories();
+void SendDrawRewardStatus(Reply cb);
+void SendGetArenaDailyAwards(Reply cb);
+void SendGetArenaWeekAwards(Reply cb);
+
+// 586: claims an achievement's reward; the reply holds an i32 result.
+void SendGetAchievementAwards(uint32_t achievementId, Reply cb);
+
 } // namespace ActivityRequests

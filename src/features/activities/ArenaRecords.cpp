@@ -28,11 +28,7 @@ void BattleLogContent::Load(NetBuffer& packet) {
 
 void ArenaGloriesInfo::LoadInfo(NetBuffer& packet) {
     packet.Read(rank);
-    packet.Read(guid);
-    packet.Read(name);
-    packet.Read(lastlevel);
-    packet.Read(career);
-    packet.Read(gender);
+    commonChar.LoadInfo(packet);
     packet.Read(isonline);
     packet.Read(lastonlinetime);
     packet.Read(allEffectItems);

@@ -4,13 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/ObjGUID.h"
 #include "data/rows/ArenaRows.h"
 #include "data/rows/CommonCharInfo.h"
+#include "ui/UIItemData.h"
 
+class Item;
 class NetBuffer;
+
+// Display items by their slot key, read from a record's packed appearance text by the
+// handlers (the item model lives above this folder).
+using ArenaItemMap = std::map<uint32_t, std::shared_ptr<Item>>;
 
 // The local player's arena ranks.
 class ArenaPlayerInfo {
@@ -26,8 +34,9 @@ public:
     uint32_t weekrank = 0;
 };
 
-// One opponent the arena offers: a player or a stand-in fighter.
-class ArenaMember {
+// One opponent the arena offers: a player or a stand-in fighter; also a glory place of the
+// honour view.
+class ArenaMember : public CodeShare::UIItemData {
 public:
     // u32 RankVal, bool isPlayer, bool isFighting, u32 objId; for a player then string name,
     // u8 gender, i64 lastFightingValue, string allEffectItems.
@@ -40,8 +49,10 @@ public:
     std::string name;
     uint8_t gender = 0;
     int64_t lastFightingValue = 0;
-    // The packed appearance items (slot key and item record pairs up to ';' or the end), for
-    // the arena window's models.
+    int32_t career = 0;  // set by the honour view
+    ObjGUID objGUID;     // set by the honour view
+    ArenaItemMap EffectItemList;
+    // The packed appearance items (slot key and item record pairs up to ';' or the end).
     std::string allEffectItems;
 };
 
@@ -64,12 +75,9 @@ public:
     void LoadInfo(NetBuffer& packet);
 
     uint32_t rank = 0;
-    ObjGUID guid;
-    std::string name;
-    uint32_t lastlevel = 0;
-    uint8_t career = 0;
-    uint8_t gender = 0;
+    CommonCharInfo commonChar;
     bool isonline = false;
     int64_t lastonlinetime = 0;
+    ArenaItemMap equiList;
     std::string allEffectItems;
 };

@@ -3,11 +3,13 @@
 #include "features/quests/ActiveTaskView.h"
 #include "features/quests/DailyTaskView.h"
 #include "features/quests/QuestBookCells.h"
+#include "features/quests/QuestExtraCells.h"
 #include "features/quests/QuestTaskPages.h"
 #include "features/quests/RoleTaskForm.h"
 #include "features/quests/RoleTaskWindow.h"
 #include "features/quests/RoleTaskWindowItemSlot.h"
 #include "features/quests/TaskFinishPanels.h"
+#include "features/quests/UItableQuestTypeSlot.h"
 #include "features/quests/yurk_QuestLimitTimeView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
@@ -76,6 +78,11 @@ void RegisterBook(plaf::ComponentFactory& factory) {
         b.Field("m_name", &RoleTaskItemSlot::m_name);
     }
     {
+        auto b = factory.Register<UItableQuestTypeSlot>("UItableQuestTypeSlot");
+        CodeShare::TableItemGridFields(b);
+        b.Field("nLblName", &UItableQuestTypeSlot::nLblName).Field("nSprBg", &UItableQuestTypeSlot::nSprBg);
+    }
+    {
         auto b = factory.Register<MainLineTaskView>("MainLineTaskView");
         PageFields(b);
     }
@@ -118,6 +125,40 @@ void RegisterBook(plaf::ComponentFactory& factory) {
     }
 }
 
+// The quest and reward cells for lists that other windows fill.
+void RegisterExtraCells(plaf::ComponentFactory& factory) {
+    {
+        using W = wupa_TaskRewardItemSlot;
+        auto b = factory.Register<W>("wupa_TaskRewardItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_reward_icon", &W::m_reward_icon)
+            .Field("m_reward_quality", &W::m_reward_quality)
+            .Field("m_reward_name", &W::m_reward_name)
+            .Field("m_reward_num", &W::m_reward_num);
+    }
+    {
+        using W = yurk_TaskRewardSlot;
+        auto b = factory.Register<W>("yurk_TaskRewardSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("icon", &W::icon).Field("Quality", &W::Quality).Field("num", &W::num).Field("_phase", &W::_phase).Field("gird", &W::gird);
+    }
+    {
+        using W = wupa_TasksListItemSlot;
+        auto b = factory.Register<W>("wupa_TasksListItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_task_name", &W::m_task_name).Field("m_task_info", &W::m_task_info).Field("m_spr_icon", &W::m_spr_icon).Field("id", &W::id);
+    }
+    {
+        using W = wupa_CurrentTasksItemSlot;
+        auto b = factory.Register<W>("wupa_CurrentTasksItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_task_name", &W::m_task_name)
+            .Field("m_task_info", &W::m_task_info)
+            .Field("m_task_status", &W::m_task_status)
+            .Field("m_spr_icon", &W::m_spr_icon);
+    }
+}
+
 void RegisterBanners(plaf::ComponentFactory& factory) {
     {
         using W = yurk_QuestLimitTimeView;
@@ -142,6 +183,7 @@ void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
     RegisterTracker(factory);
     RegisterBook(factory);
+    RegisterExtraCells(factory);
     RegisterBanners(factory);
 }
 

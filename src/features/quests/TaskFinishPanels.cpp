@@ -65,5 +65,5 @@ plaf::Task TaskFinishWindow::ShowAndClose() {
         co_await plaf::WaitSeconds{0.05f};
     }
     // The window closes itself, not whichever window of its kind is on top.
-    IsMustClose(true);
+    CloseSelf(true);
 }

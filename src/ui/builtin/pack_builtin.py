@@ -2,7 +2,8 @@
 """Packs the UI's built-in resources (the JSON files below this folder) into a built-in
 archive: a zip with "manifest.json" listing each by its path after "BuiltIn/". A file
 "<name>.json" is a template; "<name>.<kind>.json" is an asset of that kind (video, text,
-texture, audio, material, atlas) named "<name>".
+texture, audio, material, atlas) named "<name>". A file "<name>.alias.json" holding
+{"template": "<other>"} names the template "<other>" of the same folder a second time.
 
 usage: pack_builtin.py OUTPUT.plaf3d SOURCE_DIR
 """
@@ -30,6 +31,11 @@ def main():
                 asset, kind = stem, suffix
             with open(path, encoding="utf-8") as f:
                 tree = json.load(f)  # fails the build on a malformed source
+            if suffix == "alias" and dot:
+                folder_name = stem.rpartition("/")[0]
+                target = (folder_name + "/" if folder_name else "") + tree["template"]
+                assets.append({"name": stem, "kind": "template", "entry": "assets/" + target + ".json"})
+                continue
             entry = "assets/" + asset + ".json"
             assets.append({"name": asset, "kind": kind, "entry": entry})
             entries.append((entry, json.dumps(tree)))

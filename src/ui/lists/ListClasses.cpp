@@ -84,7 +84,8 @@ void RegisterListClasses(plaf::ComponentFactory& f) {
         ItemSlotFields(b);
         b.Field("m_name", &UIItemQuestSlot::m_name)
             .Field("m_questType", &UIItemQuestSlot::m_questType)
-            .Field("m_questStatus", &UIItemQuestSlot::m_questStatus);
+            .Field("m_questStatus", &UIItemQuestSlot::m_questStatus)
+            .Field("m_selectBg", &UIItemQuestSlot::m_selectBg);
     }
     {
         auto b = f.Register<UINormalRewardItemSlot>("UINormalRewardItemSlot");

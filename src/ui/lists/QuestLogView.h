@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "data/rows/QuestEnums.h"
+
 namespace CodeShare {
 
 class QuestLogView {
@@ -14,6 +16,8 @@ public:
     virtual bool IsFake() const = 0;
     // Not failed and its finish state reached.
     virtual bool IsFinished() const = 0;
+    // The quest's class (QuestLog: its prototype's); None when unknown.
+    virtual QuestClass GetQuestClass() const { return QuestClass::None; }
 };
 
 } // namespace CodeShare

@@ -1,5 +1,7 @@
 #include "ui/lists/UIItemQuestSlot.h"
 
+#include <utility>
+
 #include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "platform/GameObject.h"
@@ -20,6 +22,13 @@ std::string StateText(const QuestLogView& log) {
     return StringBuilderManager::Format("[FFEE00]({0})[-]", DataManager::GetText4UI(Text4UI::Quest_Status_Accepted));
 }
 } // namespace
+
+UItableQuestTypeData::UItableQuestTypeData(std::string name, std::shared_ptr<UIItemQuest> entry, int32_t id)
+    : quest(std::move(entry)) {
+    m_CategoryName = std::move(name);
+    m_CategoryOfTable = id;
+    if (quest && quest->questLog) m_CategoryOfTable = static_cast<int32_t>(quest->questLog->GetQuestClass());
+}
 
 void UIItemQuestSlot::Awake() {
     UIItemSlot::Awake();

@@ -12,17 +12,24 @@ namespace CodeShare {
 
 void UINormalRewardItemSlot::OnReset() {
     UIItemSlot::OnReset();
+    DrawReward({static_cast<uint32_t>(Text4UI::ScriptText377), true, false});
+}
+
+void UINormalRewardItemSlot::DrawReward(const RewardLook& look) {
     m_Item = GetItemData<UINormalRewardItemData>();
     if (!m_Item) return;
     const ItemPrototype* proto = DataManager::GetItemPrototype(m_Item->itemId);
     if (!proto) {
-        plaf::Log::Error(DataManager::GetText4UI(Text4UI::ScriptText377) + std::to_string(m_Item->itemId));
+        plaf::Log::Error(DataManager::GetText4UI(look.missingRowText) + std::to_string(m_Item->itemId));
         return;
     }
     if (plaf::Label* name = m_reward_name.Get()) name->SetText(DataManager::GetItemName(proto->itemTypeID));
-    if (plaf::Label* num = m_reward_num.Get()) num->SetText(std::to_string(m_Item->num));
+    if (plaf::Label* num = m_reward_num.Get()) {
+        num->SetText(std::to_string(m_Item->num));
+        if (look.countShownAboveOne) num->GetGameObject()->SetActive(m_Item->num > 1);
+    }
     if (plaf::Sprite* icon = m_reward_icon.Get()) {
-        DataManager::GetIconPath(proto->itemIconId, icon, true);
+        DataManager::GetIconPath(proto->itemIconId, icon, look.iconAtlasSwitch);
         icon->MakePixelPerfect();
     }
     if (plaf::Sprite* frame = m_reward_quality.Get()) {

@@ -24,6 +24,17 @@ public:
     // Opens the tip; the cell is not selected.
     void OnClickItem() override;
     void OnClickShowTips() {}
+
+protected:
+    // How a reward cell draws its item row.
+    struct RewardLook {
+        uint32_t missingRowText;   // the client text of the error logged without an item row
+        bool iconAtlasSwitch;      // the icon may switch atlas
+        bool countShownAboveOne;   // the count label shows only for a count above 1
+    };
+    // Binds the record as m_Item and draws its name, count, icon and quality frame; a record
+    // without an item row logs the look's error text followed by the id and draws nothing.
+    void DrawReward(const RewardLook& look);
 };
 
 class wupa_CategoryItemSlot : public UIItemSlot {

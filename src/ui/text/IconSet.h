@@ -13,8 +13,6 @@
 
 #include "data/rows/AttributeEnums.h"
 
-enum class PlayerGender : uint32_t { None = 0, Male = 1, Female = 2, Max = 3 };
-
 // A loaded UI atlas: its name (the file name of its path) and the names of its sprites.
 struct UIAtlasRef {
     std::string name;

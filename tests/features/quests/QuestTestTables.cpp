@@ -41,9 +41,10 @@ json Text(uint64_t key, const std::string& text) {
 }
 
 void QuestTest::SetUp() {
-    ASSERT_NO_FATAL_FAILURE(morerows::LoadGenerated(
-        db, {"system_tables.layout", "quests.layout", "items.layout", "creatures.layout", "spells.layout", "activity_hall.layout"},
-        FixtureTables()));
+    std::vector<std::string> layouts = {"system_tables.layout", "quests.layout",  "items.layout",
+                                        "creatures.layout",     "spells.layout",  "activity_hall.layout"};
+    for (std::string& more : MoreLayouts()) layouts.push_back(std::move(more));
+    ASSERT_NO_FATAL_FAILURE(morerows::LoadGenerated(db, layouts, FixtureTables()));
 }
 
 } // namespace questtest

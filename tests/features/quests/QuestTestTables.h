@@ -33,6 +33,8 @@ protected:
     void SetUp() override;
     // The tables of the fixture: quest rows, item rows and texts.
     virtual std::vector<fixtures::TableValues> FixtureTables() const = 0;
+    // Layouts of further tables the fixture fills.
+    virtual std::vector<std::string> MoreLayouts() const { return {}; }
 
     RegistryScope registry;
     DataManager data;

@@ -1,5 +1,6 @@
 #include "features/activities/views/ActivityViewClasses.h"
 
+#include "features/activities/views/AchievementView.h"
 #include "features/activities/views/ActivityEntryBtnItemSlot.h"
 #include "features/activities/views/ActivityRemindRoot.h"
 #include "features/activities/views/ActivityTipsSlot.h"
@@ -60,6 +61,8 @@ void Register() {
         .Field("lbName", &ActivityRemindRoot::lbName)
         .Field("lblRemainTimeTitle", &ActivityRemindRoot::lblRemainTimeTitle)
         .Field("lblRemainTime", &ActivityRemindRoot::lblRemainTime);
+    // The main view's reached-achievement popup, the achievement window and its cells.
+    AchievementClasses::Register();
     {
         auto b = factory.Register<ActivityEntryBtnItemSlot>("ActivityEntryBtnItemSlot");
         CodeShare::ItemSlotFields(b);

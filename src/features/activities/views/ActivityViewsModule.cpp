@@ -1,15 +1,20 @@
 #include "features/activities/views/ActivityViewsModule.h"
 
+#include <exception>
 #include <string>
 #include <typeindex>
 
 #include "data/rows/NpcFunctionRows.h"
+#include "features/activities/views/AchievementView.h"
 #include "features/activities/views/ActivityHallClasses.h"
 #include "features/activities/views/ActivityManager.h"
 #include "features/activities/views/ActivityViewClasses.h"
+#include "features/activities/views/HonourView.h"
 #include "features/activities/views/InstanceViewClasses.h"
 #include "features/activities/views/RankingListForm.h"
+#include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
+#include "platform/Log.h"
 #include "ui/FormArgText.h"
 #include "world/NpcClickHooks.h"
 
@@ -53,10 +58,20 @@ void Install() {
     InstanceViewClasses::Register();
     // The ranking window and its list pages.
     RankingClasses::Register();
+    // The arena's honour view and the career brief cell.
+    ArenaClasses::Register();
     RegisterArgTexts(true);
     // The activity map and the hall.
     ActivityHallClasses::Register();
     gFills.Fill(NpcClickHooks::Get().ShowActivityForm, &ActivityManager::ShowActivityForm);
+    // The achievement progress reply (585) into the game state's stores.
+    gFills.Fill(GameSessionHooks::Get().ReadAchievementInfo, [](NetBuffer& reply) {
+        try {
+            AchievementState::ReadAchievementInfo(reply);
+        } catch (const std::exception& e) {
+            plaf::Log::Error(std::string("achievement info: a broken reply: ") + e.what());
+        }
+    });
 }
 
 void Uninstall() {

@@ -3,13 +3,18 @@
 #include <array>
 
 #include "app/StringBuilderManager.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/rows/ItemRows.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/ActivityTypes.h"
 #include "features/activities/views/InstanceText.h"
+#include "features/items/Item.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
+#include "ui/UIMainLayer.h"
 
 namespace {
 
@@ -69,4 +74,23 @@ void CopyTimeSlot::OnReset() {
     if (!record) return;
     plaf::SetText(m_time, HoursAndMinutes(record->time));
     plaf::SetText(m_hour, record->hour);
+}
+
+void ReqRewardItemSlot::OnReset() {
+    UIItemSlot::OnReset();
+    slotData = GetItemData<MazeSelectViewItemSlot>();
+    if (!slotData) return;
+    data = DBMgr::Instance().tblItemPrototype->GetEntry(slotData->itemTypeId);
+    item = Item::FakeFromItemTypeID(slotData->itemTypeId, slotData->count, 0);
+    if (data) {
+        if (plaf::Sprite* icon = mIcon.Get()) DataManager::GetIconPath(data->itemIconId, icon, true);
+        if (plaf::Sprite* quality = mQuality.Get()) quality->spriteName = DataManager::GetQualitySpriteName(data->itemQuality);
+    }
+    plaf::SetText(numLbl, std::to_string(slotData->count));
+}
+
+void ReqRewardItemSlot::OnClickItem() {
+    UIItemSlot::OnClickItem();
+    CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance();
+    if (item && layer) layer->ShowItemTips(item, CodeShare::TipsOpenType::None);
 }

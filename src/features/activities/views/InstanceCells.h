@@ -1,8 +1,10 @@
 // The records and cells of the activity map's three lists (the timed instances, the selected
-// instance's level bands and its opening times) and the instance constants.
+// instance's level bands and its opening times), the maze's requirement and reward cell and
+// the instance constants.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/ObjectRef.h"
@@ -87,4 +89,32 @@ struct InstanceDef {
         InsDiffculty_HELL = 4,
         InsDiffculty_Count = 5,
     };
+};
+
+class ItemPrototype;
+class Item;
+
+// A requirement or reward of the maze's layer choice: an item type and its count.
+class MazeSelectViewItemSlot : public CodeShare::UIItemData {
+public:
+    MazeSelectViewItemSlot() = default;
+    MazeSelectViewItemSlot(uint32_t type, uint32_t number) : itemTypeId(type), count(number) {}
+    uint32_t itemTypeId = 0;
+    uint32_t count = 0;
+};
+
+// The item cell of a MazeSelectViewItemSlot: icon, quality frame, count, and its tips on click.
+class ReqRewardItemSlot : public CodeShare::UIItemSlot {
+public:
+    plaf::Ref<plaf::Sprite> mIcon;
+    plaf::Ref<plaf::Sprite> mQuality;
+    plaf::Ref<plaf::Label> numLbl;
+    std::shared_ptr<MazeSelectViewItemSlot> slotData;
+    const ItemPrototype* data = nullptr;
+    std::shared_ptr<Item> item;
+
+    void OnClickItem() override;
+
+protected:
+    void OnReset() override;
 };

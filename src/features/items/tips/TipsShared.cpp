@@ -8,6 +8,7 @@
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
 #include "data/DataManager.h"
+#include "data/rows/SpellRows.h"
 #include "features/items/Item.h"
 #include "net/GameSession.h"
 #include "ui/Form.h"

@@ -39,7 +39,7 @@ using plaf::SetText;
 constexpr uint32_t kTextAutoPick = 18203;     // AUTO_PICK_TIPS
 constexpr uint32_t kTextDurability = 13125;   // ScriptText833
 constexpr uint32_t kTextLevel = 10479;        // ScriptText766
-constexpr uint32_t kTextCount = 10302;        // ITEM_ITEM_NUM
+constexpr uint32_t kPetguardTextCount = 10302;        // ITEM_ITEM_NUM
 constexpr uint32_t kTextLevelTooLow = 17409;  // EQUIP_LEVEL_TIPS
 constexpr const char* kForgeWindow = "RoleEquipForgeForm";
 
@@ -143,7 +143,7 @@ void PetguardTips::GetItemInfo() {
     if (plaf::Label* level = itemLv.Get(); level && HeroBelow(*item))
         level->SetText(StringBuilderManager::Format("[c61e00]{0}[-]\n", level->Text()));
     SetText(itemDes, text);
-    SetText(itemCount, DataManager::GetText4UI(kTextCount) + std::to_string(item->GetOverlap()));
+    SetText(itemCount, DataManager::GetText4UI(kPetguardTextCount) + std::to_string(item->GetOverlap()));
     SetText(sellMoney, itemProto ? std::to_string(itemProto->itemSellPrice) : "0");
     if (plaf::Label* name = itemName.Get()) SetText(splitItemName, name->Text());
     SetActive(notTrade, openType == TipsOpenType::RoleBag && !item->CanSell());

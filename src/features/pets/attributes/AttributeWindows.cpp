@@ -6,6 +6,7 @@
 #include "features/pets/attributes/ConsumeInfo.h"
 #include "features/pets/attributes/PlayerAttrInfoShowPair.h"
 #include "features/pets/attributes/RankPackCharacterInfos.h"
+#include "features/pets/attributes/RankPlayerAttributeForm.h"
 #include "features/pets/attributes/RoleAttrItemSlot.h"
 #include "features/pets/attributes/RoleAttributeAdd.h"
 #include "features/pets/attributes/RoleAttributeCommonlyView.h"
@@ -52,9 +53,10 @@ template <class P> void RegisterPage(plaf::ComponentFactory& factory, const char
 constexpr const char* kClasses[] = {"RoleAttrItemSlot", "RoleAttributeForm", "RoleAttributeCommonlyView", "RoleAttributeAttView",
                                     "RoleAttributeSkillIntensifyView", "RoleAttributeMasterView", "RoleAttributeAdd",
                                     "yurk_ConsumeItemSlot", "ConsumeInfo", "TurnBornForm", "yurk_GradeUpView", "wupa_FightNumslot",
-                                    "RankingPlayerAttrItemSlot"};
+                                    "RankingPlayerAttrItemSlot", "RankPlayerAttributeForm"};
 
 void RegisterAttributeWindow(plaf::ComponentFactory& factory) {
+    RegisterPage<RankPlayerAttributeForm>(factory, "RankPlayerAttributeForm");
     {
         auto b = factory.Register<RankingPlayerAttrItemSlot>("RankingPlayerAttrItemSlot");
         CodeShare::ItemSlotFields(b);

@@ -7,10 +7,9 @@
 
 #include "app/MPEventManager.h"
 #include "buffer/NetBuffer.h"
-#include "data/TextUnpacker.h"
 #include "features/activities/ActivityRequests.h"
 #include "features/items/Item.h"
-#include "features/items/records/inst_item_prop.h"
+#include "features/items/PackedItems.h"
 #include "platform/Log.h"
 
 void RankPackCharacterInfos::SetRankData(NetBuffer& buffer) {
@@ -42,16 +41,7 @@ namespace RankPlayerDetails {
 
 void ReadReply(NetBuffer& reply, RankPackCharacterInfos& record, std::map<uint32_t, std::shared_ptr<Item>>& items) {
     record.SetRankData(reply);
-    const auto text = reply.Read<std::string>();
-    TextUnpacker unpacker(text);
-    while (!unpacker.IsEmpty() && !unpacker.IsAnchor(u';')) {
-        const int32_t start = unpacker.m_pos;
-        const uint32_t key = unpacker.UnpackUInt32();
-        auto prop = std::make_shared<inst_item_prop>();
-        prop->Load(unpacker);
-        if (unpacker.m_pos == start) break;  // nothing read: a text that cannot go on
-        if (auto item = Item::FakeFromItemProp(prop)) items[key] = std::move(item);
-    }
+    PackedItems::Read(reply.Read<std::string>(), items);
 }
 
 void Request(uint32_t playerId) {

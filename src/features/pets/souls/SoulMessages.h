@@ -1,6 +1,6 @@
-// The element-soul and amulet-hole requests. Each is an RPC except the decompose (850),
-// which is sent one-way; the windows read the replies themselves (a result, and for 681, 683
-// and 685 a byte outcome after a zero result).
+// The element-soul, amulet-hole and stone-exchange requests. Each is an RPC except the
+// decompose (850), which is sent one-way; the windows read the replies themselves (a result,
+// and for 681, 683 and 685 a byte outcome after a zero result).
 #pragma once
 
 #include "net/NetMessage.h"
@@ -58,6 +58,14 @@ struct CMsgElementResilve : NetMessage {
     NET_MESSAGE(CMsgElementResilve, CMSG_ELEMENT_RESILVE, CMSGELEMENTRESILVE_FIELDS)
 };
 
+// 770: the exchange `id` of the evolution-stone shop, offered by this NPC.
+struct CMsgExchangeEvolutionStone : NetMessage {
+#define CMSGEXCHANGEEVOLUTIONSTONE_FIELDS(F) \
+    F(npcGuid, objguid)                       \
+    F(id, u32)
+    NET_MESSAGE(CMsgExchangeEvolutionStone, CMSG_EXCHANGE_EVOLUTION_STONE, CMSGEXCHANGEEVOLUTIONSTONE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using SoulMessageTypes = netmsg::TypeList<CMsgElementForge, CMsgElementGradeup, CMsgAmuletUse, CMsgAmuletInlay,
-                                          CMsgAmuletRemove, CMsgElementResilve>;
+                                          CMsgAmuletRemove, CMsgElementResilve, CMsgExchangeEvolutionStone>;

@@ -68,6 +68,18 @@ void SendAmuletRemove(uint32_t slotType, uint32_t slot, uint32_t holeId, bool is
     Invoke(request, std::move(callback));
 }
 
+void SendExchangeEvolutionStone(ObjGUID npcGuid, uint32_t id, std::function<void(NetBuffer& body, bool eof)> onSuccess) {
+    GameSession* session = GameSession::Instance();
+    if (!session) {
+        plaf::Log::Warning("souls: no game session for CMsgExchangeEvolutionStone");
+        return;
+    }
+    CMsgExchangeEvolutionStone request;
+    request.npcGuid = npcGuid;
+    request.id = id;
+    session->AsyncRPCInvokeAndCheck(GameSession::PackMessage(request), std::move(onSuccess));
+}
+
 bool SendElementResilve(uint32_t slot) {
     GameSession* session = GameSession::Instance();
     if (!session) {

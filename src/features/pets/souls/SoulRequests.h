@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/ObjGUID.h"
+
 class NetBuffer;
 
 namespace SoulRequests {
@@ -16,6 +18,8 @@ void SendElementGradeup(uint32_t firstSlot, uint32_t secondSlot, Callback callba
 void SendAmuletUse(uint32_t slotType, uint32_t slot, Callback callback);
 void SendAmuletInlay(uint32_t slotType, uint32_t slot, uint32_t holeId, uint32_t ertlSlot, Callback callback);
 void SendAmuletRemove(uint32_t slotType, uint32_t slot, uint32_t holeId, bool isUse, Callback callback);
+// Calls back only for a reply whose i32 result is 0, with the body after it.
+void SendExchangeEvolutionStone(ObjGUID npcGuid, uint32_t id, std::function<void(NetBuffer& body, bool eof)> onSuccess);
 // One-way; false without a game session.
 bool SendElementResilve(uint32_t slot);
 } // namespace SoulRequests

@@ -3,6 +3,11 @@
 #include "features/pets/souls/EleEvolutionWindow.h"
 #include "features/pets/souls/EleIntensifyWindow.h"
 #include "features/pets/souls/ElementSlot.h"
+#include "features/pets/souls/ErtlTips.h"
+#include "features/pets/souls/EvolutionExchangeView.h"
+#include "features/pets/souls/SoulBookForm.h"
+#include "features/pets/souls/SoulForm.h"
+#include "features/pets/souls/SoulHoleCells.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
 
@@ -10,7 +15,9 @@ namespace SoulWindows {
 
 namespace {
 
-constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow", "EvolutionSlot", "EleEvolutionWindow"};
+constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow", "EvolutionSlot", "EleEvolutionWindow",
+                                  "EvlutionStoneExchangeSlot", "EvolutionExchangeView", "ElementSelect", "SoulBookSlot",
+                                  "SoulForm", "SoulBookForm", "ertlTips", "ertlTips1"};
 
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
@@ -113,6 +120,81 @@ void RegisterEvolution(plaf::ComponentFactory& factory) {
     }
 }
 
+void RegisterExchange(plaf::ComponentFactory& factory) {
+    {
+        using C = EvlutionStoneExchangeSlot;
+        auto b = factory.Register<C>("EvlutionStoneExchangeSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_needItem", &C::m_needItem).Field("m_getItem", &C::m_getItem);
+    }
+    {
+        using W = EvolutionExchangeView;
+        auto b = factory.Register<W>("EvolutionExchangeView");
+        CodeShare::FormFields(b);
+        b.Field("m_lblTitle", &W::m_lblTitle).Field("m_exchangeGrid", &W::m_exchangeGrid);
+    }
+}
+
+void RegisterHoles(plaf::ComponentFactory& factory) {
+    {
+        using C = ElementSelect;
+        auto b = factory.Register<C>("ElementSelect");
+        CodeShare::ItemSlotFields(b);
+        b.Field("phaseShow", &C::phaseShow)
+            .Field("icon", &C::icon)
+            .Field("disable", &C::disable)
+            .Field("itemShow", &C::itemShow)
+            .Field("_select", &C::_select);
+    }
+    {
+        using C = SoulBookSlot;
+        auto b = factory.Register<C>("SoulBookSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("numLbl", &C::numLbl).Field("icon", &C::icon).Field("quality", &C::quality).Field("mAdd", &C::mAdd);
+    }
+    {
+        using W = SoulForm;
+        auto b = factory.Register<W>("SoulForm");
+        CodeShare::TableFormFields(b);
+        b.Field("elementGrid", &W::elementGrid)
+            .Field("artlGrid", &W::artlGrid)
+            .Field("img_icon", &W::img_icon)
+            .Field("img_quality", &W::img_quality)
+            .Field("hole1", &W::hole1)
+            .Field("hole2", &W::hole2)
+            .Field("hole3", &W::hole3)
+            .Field("hole4", &W::hole4)
+            .Field("hole5", &W::hole5)
+            .Field("inlayBtn", &W::inlayBtn)
+            .Field("removeBtn", &W::removeBtn)
+            .Field("openBookBtn", &W::openBookBtn)
+            .Field("bookTips", &W::bookTips)
+            .Field("select", &W::select)
+            .Field("need", &W::need)
+            .Field("SuccProb", &W::SuccProb)
+            .Field("kuozhanBtn", &W::kuozhanBtn)
+            .Field("consumeTemp", &W::consumeTemp)
+            .Field("ruleDes", &W::ruleDes)
+            .Field("strengthenLbl", &W::strengthenLbl);
+    }
+    {
+        using W = SoulBookForm;
+        auto b = factory.Register<W>("SoulBookForm");
+        CodeShare::TableFormFields(b);
+        b.Field("bookGrid", &W::bookGrid).Field("needItem", &W::needItem);
+    }
+}
+
+template <class W> void RegisterTips(plaf::ComponentFactory& factory, const char* name) {
+    auto b = factory.Register<W>(name);
+    CodeShare::TableFormFields(b);
+    b.Field("lbl_Name", &W::lbl_Name)
+        .Field("lbl_Type", &W::lbl_Type)
+        .Field("lbl_Att", &W::lbl_Att)
+        .Field("callBackBtn", &W::callBackBtn)
+        .Field("DecBtn", &W::DecBtn);
+}
+
 } // namespace
 
 void Register() {
@@ -120,6 +202,10 @@ void Register() {
     RegisterCells(factory);
     RegisterEnhancement(factory);
     RegisterEvolution(factory);
+    RegisterExchange(factory);
+    RegisterHoles(factory);
+    RegisterTips<ertlTips>(factory, "ertlTips");
+    RegisterTips<ertlTips1>(factory, "ertlTips1");
 }
 
 void Unregister() {

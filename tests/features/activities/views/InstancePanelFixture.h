@@ -235,6 +235,15 @@ protected:
         Step(0);
         return CodeShare::UIMainLayer::Instance()->TopForm();
     }
+    // Client frames of 1/30 s until `done` holds (at most 2000); whether it holds.
+    template <class F> bool Pump(F done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            client.Frame();
+            Step(1.0 / 30);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
     // The game server peer running `script`, connected.
     void Connect(nettest::ScriptedPeer& peer) {
         client.session->ConnectServer("127.0.0.1", peer.Port());

@@ -8,12 +8,15 @@
 #include <memory>
 
 #include "app/MPEventManager.h"
+#include "app/StringBuilderManager.h"
 #include "features/activities/RankRecords.h"
 #include "features/activities/views/RankingListForm.h"
 #include "features/activities/views/RankingListItemSlot.h"
 #include "features/activities/views/RankingListViews.h"
 #include "features/items/Item.h"
+#include "features/pets/attributes/AttributeWindows.h"
 #include "features/pets/attributes/RankPackCharacterInfos.h"
+#include "features/pets/attributes/RankPlayerAttributeForm.h"
 #include "handlers/GameSessionHandler.h"
 
 namespace instancepaneltest {
@@ -28,14 +31,6 @@ protected:
                  {16803, "level place {0}"}, {16805, "guild place {0}"}, {16806, "no guild"}, {16810, "no quest"},
                  {16811, "quest place {0}"}})
             texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, id), text));
-    }
-    template <class F> bool Pump(F done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            client.Frame();
-            Step(1.0 / 30);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
 };
 
@@ -72,6 +67,7 @@ std::vector<std::string> Cells(CodeShare::UIItemGrid* grid) {
 TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     GameSessionHandler handler;
     handler.InitPacketHandlerTable();
+    AttributeWindows::Register();
     const std::string own = PlayerRow(1, "Me", 0);
     const std::string rows = PlayerRow(11, "Ann", 5) + ", " + PlayerRow(12, "Bob", 5) + ", " + PlayerRow(13, "Cid", 5) +
                              ", " + PlayerRow(14, "Dan", 5);
@@ -83,6 +79,8 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
         {"step": "expect", "opcode": 829, "layout": [["player", "u32"]], "checks": {"player": 11}},
         {"step": "reply_rpc", "fields": [["u32", 11], ["string", "Ann"], ["u32", 30], ["u8", 1], ["u8", 0], ["u64", 500],
             ["bool", true], ["u64", 0], ["u32", 0], ["string", ""], ["u32", 2], ["u8", 1], ["u32", 0], ["string", ";"]]},
+        {"step": "expect", "opcode": 829, "layout": [["player", "u32"]], "checks": {"player": 11}},
+        {"step": "reply_rpc", "err": 1, "fields": []},
         {"step": "expect", "opcode": 285, "layout": [["sub", "u8"]], "checks": {"sub": 4}},
         {"step": "send", "opcode": 286, "fields": [["u8", 4], ["u32", 3], ["u32", 0], ["bool", false], @OWN@, @ROWS@]},
         {"step": "expect", "opcode": 287, "layout": [["guild", "u32"], ["sub", "u8"], ["start", "u32"], ["count", "u32"]],
@@ -121,6 +119,24 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     EXPECT_EQ(record->m_rebornNum, 2u);
     EXPECT_EQ(record->m_camp, 1);
     EXPECT_TRUE((std::any_cast<const std::map<uint32_t, std::shared_ptr<Item>>&>(details[1]).empty()));
+    // The page pushes the ranked player's attribute window with [record, map].
+    auto top = [] { return dynamic_cast<RankPlayerAttributeForm*>(CodeShare::UIMainLayer::Instance()->TopForm()); };
+    Pump([&] { return top() != nullptr; });
+    RankPlayerAttributeForm* attributes = top();
+    ASSERT_NE(attributes, nullptr) << "qir_RankPlayerAttributeForm opened";
+    ASSERT_NE(attributes->m_rankPack, nullptr);
+    EXPECT_EQ(attributes->m_rankPack->m_playerName, "Ann");
+    ASSERT_TRUE(attributes->m_items.has_value());
+    EXPECT_TRUE(attributes->m_items->empty());
+    attributes->ReceiveUiMessage("OnClickClosePanel", nullptr);
+    Step(0);
+    EXPECT_EQ(CodeShare::UIMainLayer::Instance()->TopForm(), window);
+    // A failed details request opens nothing.
+    details.clear();
+    level->ReceiveUiMessage("OnClickPlayerInfo", nullptr);
+    for (int i = 0; i < 60; ++i) Pump([] { return true; });
+    EXPECT_TRUE(details.empty());
+    EXPECT_EQ(CodeShare::UIMainLayer::Instance()->TopForm(), window);
 
     window->ReceiveUiMessage("OnClickOpenMainlineForm", nullptr);
     auto* mainline = dynamic_cast<ClassListForm*>(window->GetTable("MainlineForm"));
@@ -140,6 +156,7 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     EXPECT_EQ(guilds->m_flogGrid.Get()->getComponentsInChildren(false).size(), 3u) << "one flag cell per byte";
     MPEventManager::Instance()->RemoveAllMPEventHandlerOfObj(this);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
+    AttributeWindows::Unregister();
 }
 
 } // namespace instancepaneltest

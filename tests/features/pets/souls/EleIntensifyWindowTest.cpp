@@ -10,6 +10,7 @@
 #include "features/items/Item.h"
 #include "features/pets/elemIntensifyData.h"
 #include "features/pets/souls/EleIntensifyWindow.h"
+#include "features/pets/souls/SoulViewTools.h"
 #include "features/pets/souls/SoulWindowScene.h"
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"
@@ -29,7 +30,7 @@ json Fields(std::initializer_list<std::pair<const char*, uint32_t>> fields) {
 }
 
 std::string Text(const plaf::Ref<plaf::Label>& label) { return label ? label->Text() : "<none>"; }
-bool Shown(const plaf::Ref<plaf::GameObject>& object) { return object && object->ActiveSelf(); }
+using SoulViewTools::Shown;
 
 class EleIntensifyWindowTest : public SoulWindowTest {
 protected:

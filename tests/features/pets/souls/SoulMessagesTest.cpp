@@ -1,5 +1,5 @@
-// The element-soul and amulet-hole requests round-trip, refuse their truncations and keep
-// their wire layouts.
+// The element-soul, amulet-hole and stone-exchange requests round-trip, refuse their
+// truncations and keep their wire layouts.
 #include <gtest/gtest.h>
 
 #include "features/pets/souls/SoulMessages.h"
@@ -46,4 +46,12 @@ TEST(SoulMessageLayout, AmuletRequestsCarryTheirFieldsInOrder) {
     inlay.ertlSlot = 0;
     EXPECT_EQ(nettest::Encode(inlay).size(), 16u);
     EXPECT_EQ(static_cast<int>(CMsgElementResilve::kOpcode), 850);
+}
+
+TEST(SoulMessageLayout, StoneExchangeCarriesTheNpcThenTheRowId) {
+    CMsgExchangeEvolutionStone exchange;
+    exchange.npcGuid = ObjGUID(0x0102030405060708ull);
+    exchange.id = 0x80000005u;
+    EXPECT_EQ(nettest::Encode(exchange), (std::vector<uint8_t>{8, 7, 6, 5, 4, 3, 2, 1, 5, 0, 0, 0x80}));
+    EXPECT_EQ(static_cast<int>(CMsgExchangeEvolutionStone::kOpcode), 770);
 }

@@ -1,5 +1,7 @@
 #include "features/pets/souls/SoulWindowScene.h"
 
+#include <algorithm>
+
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "data/DataManager.h"
@@ -35,6 +37,14 @@ itemwire::ItemFields Soul(uint32_t type, uint32_t guid, std::vector<itemwire::St
     return f;
 }
 
+itemwire::ItemFields Amulet(uint32_t guid, std::vector<itemwire::Hole> holes) {
+    itemwire::ItemFields f = itemwire::Plain(kAmulet, 1);
+    f.itemGuid = guid;
+    f.itemStatus |= itemwire::Bit(5);
+    f.amulet.holes = std::move(holes);
+    return f;
+}
+
 namespace {
 
 void Add(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
@@ -61,20 +71,54 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
     Add(tables, "ItemPrototype",
         json::array({Proto(kSoul, 18, 2, 3, 0, single), Proto(kOtherSoul, 18, 2, 2, 0, single), Proto(kBook, 18, 1, 2, 0, stack),
                      Proto(kMatA, 4, 0, 1, 0, stack), Proto(kMatB, 4, 0, 1, 0, stack), Proto(kLucky, 4, 0, 1, 0, stack),
-                     Proto(kProtect, 4, 0, 1, 0, stack)}));
+                     Proto(kProtect, 4, 0, 1, 0, stack),
+                     Proto(kAmulet, 2, 0, 2, 0, {{"itemStack", 0}, {"itemElemType", 3}}),
+                     Proto(kSpellSoul, 18, 2, 4, 0, {{"itemStack", 0}, {"itemElemType", 5}}), Proto(kSlotBook, 9, 3, 1, 0, stack)}));
     // Rows of every stage and level the tests reach: stage s at level l costs l of kMatA and
     // 100 x l money.
     json attrs = json::array();
     for (uint32_t type : {kSoul, kOtherSoul})
         for (uint32_t stage = 1; stage <= 3; ++stage)
             for (uint32_t level = 1; level <= 10; ++level) attrs.push_back(Attr(type, stage, level, level, 100 * level));
+    json spellRow = Attr(kSpellSoul, 1, 2, 1, 100);
+    spellRow["attrIds"] = {kSpellId};
+    spellRow["attrValues"] = {-1.0};
+    attrs.push_back(spellRow);
     Add(tables, "ErtlAttr", attrs);
     json chances = json::array();
     for (int i = 0; i <= 10; ++i) chances.push_back(kBaseChance);
-    Add(tables, "GlobalValue", json::array({{{"Id", 71}, {"u32Vals", chances}}, {{"Id", 118}, {"key", kCap}}}));
+    Add(tables, "GlobalValue", json::array({{{"Id", 71}, {"u32Vals", chances}}, {{"Id", 118}, {"key", kCap}},
+                                            {{"Id", 226}, {"u32Vals", {0, kRemoveCost}}}}));
+    // The evolution-stone shop, in an order of its own: rows 3, 1, 2 and one above 2^31.
+    const auto shopRow = [](uint32_t id, uint32_t need, uint32_t count, uint32_t get) {
+        return json{{"ID", id}, {"needItem", {{{"id", need}, {"num", count}, {"flags", 0}}}},
+                    {"getItem", {{{"id", get}, {"num", 1}, {"flags", 0}}}}};
+    };
+    Add(tables, "EvolutionStoneShop",
+        json::array({shopRow(3, kMatA, 2, kOtherSoul), shopRow(1, kMatB, 50, kSoul), shopRow(2, kMatA, 1, kSoul),
+                     shopRow(kBigShopId, kMatA, 1, kOtherSoul)}));
     json texts = json::array();
-    for (uint32_t id : {706u, 6292u, 6298u, 13035u, 13736u, 13737u, 13738u, 13739u, 13744u})
-        texts.push_back(uitest::TextRow(uitest::ClientText(id), T(id)));
+    for (uint32_t id : {706u, 800u, 802u, 2007u, 6292u, 6298u, 10910u, 13011u, 13035u, 13036u, 13038u, 13039u, 13041u, 13054u,
+                        13055u, 13736u, 13737u, 13738u, 13739u, 13743u, 13744u, 15104u, 15105u, 15106u, 15107u}) {
+        // The texts that the windows fill keep their placeholders after the id.
+        std::string text = T(id);
+        if (id == 15104 || id == 13054) text += " {0}";
+        if (id == 15105 || id == 13055) text += " {0} x{1}";
+        texts.push_back(uitest::TextRow(uitest::ClientText(id), text));
+    }
+    for (const auto& [type, name] : std::initializer_list<std::pair<uint32_t, const char*>>{
+             {kSoul, "Fire Soul"}, {kOtherSoul, "Wind Soul"}, {kMatA, "Ore"}, {kMatB, "Dust"}})
+        texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::ITEM_NAME, type), name));
+    texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::SPELL_DESC, kSpellId), "burns the foes"));
+    // The scene's texts replace the items fixture's rows of the same key.
+    for (fixtures::TableValues& table : tables) {
+        if (table.cls != "string_text_list") continue;
+        json kept = json::array();
+        for (const json& row : table.rows)
+            if (std::none_of(texts.begin(), texts.end(), [&](const json& mine) { return mine["stringID"] == row["stringID"]; }))
+                kept.push_back(row);
+        table.rows = std::move(kept);
+    }
     Add(tables, "string_text_list", texts);
     return tables;
 }

@@ -27,12 +27,19 @@ constexpr uint32_t kLucky = 4300, kProtect = 4301;
 constexpr uint32_t kCap = 10;                                  // global value 118
 constexpr uint32_t kBaseChance = 30;                           // global value 71 at every level
 constexpr float kPromote = 0.05f;
+constexpr uint32_t kAmulet = 4400, kSlotBook = 4401;             // class 2 of element 3 ("zi"); class 9 sub class 3
+constexpr uint32_t kRemoveCost = 500;                          // global value 226, u32Vals[1]
+constexpr uint32_t kSpellSoul = 4103, kSpellId = 9001;           // its stage 1 at level 2 carries a spell
+constexpr uint32_t kBigShopId = 0x80000005u;                   // an exchange id above 2^31
 
 // "text <id>" for a client text id.
 std::string T(uint32_t id);
 
 // An element item with those stages (level, attribute index).
 itemwire::ItemFields Soul(uint32_t type, uint32_t guid, std::vector<itemwire::Stage> stages);
+
+// An amulet with those holes (number, soul type, stages).
+itemwire::ItemFields Amulet(uint32_t guid, std::vector<itemwire::Hole> holes);
 
 class SoulWindowTest : public storagetest::StoragePeerTest {
 protected:

@@ -81,25 +81,33 @@ TEST_F(QuestBannersTest, TheLastSecondShowsZeroAndTheNextTickCloses) {
     auto* view = OpenView(std::make_shared<CodeShare::FormParamter>(kTimed, int32_t{0}));
     ASSERT_NE(view, nullptr);
     stage->Run(1.05);
-    EXPECT_EQ(view->lblDesc2->Text().rfind("Left ", 0), 0u) << "the zero time is shown: " << view->lblDesc2->Text();
+    EXPECT_EQ(view->lblDesc2->Text(), "Left 00:00:00") << "the zero time is shown";
     EXPECT_TRUE(Open(view));
     stage->Run(1.0);
     EXPECT_FALSE(Open(view));
 }
 
 TEST_F(QuestBannersTest, TheCompletionWindowFadesAndClosesOnlyItself) {
-    CodeShare::Form* other = Main().PushForm("TaskFinishPanel", nullptr);  // another window of kind 0, below
-    auto* window = dynamic_cast<TaskFinishWindow*>(Main().PushForm("TaskFinishWindow", nullptr));
-    ASSERT_NE(window, nullptr);
-    plaf::Panel* panel = window->GetGameObject()->GetComponent<plaf::Panel>();
-    // Frames of 10 ms: each wait of 0.05 s lasts five of them.
-    stage->Run(1.02, 0.01);
-    EXPECT_LE(panel->alpha, 1e-4f) << "transparent after 1 s";
-    EXPECT_TRUE(Open(window));
-    stage->Run(1.55, 0.01);
-    EXPECT_FALSE(Open(window)) << "gone after 2.5 s";
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(Main().TopForm(), other) << "the window below stays";
+    // Another window of kind 0 below it, or pushed on top of it while it fades.
+    for (bool otherOnTop : {false, true}) {
+        SCOPED_TRACE(otherOnTop ? "the other window on top" : "the other window below");
+        CodeShare::Form* other = otherOnTop ? nullptr : Main().PushForm(questwindowtest::QuestWindowStage::kPlainForm, nullptr);
+        auto* window = dynamic_cast<TaskFinishWindow*>(Main().PushForm("TaskFinishWindow", nullptr));
+        ASSERT_NE(window, nullptr);
+        if (otherOnTop) other = Main().PushForm(questwindowtest::QuestWindowStage::kPlainForm, nullptr);
+        ASSERT_NE(other, nullptr);
+        plaf::Panel* panel = window->GetGameObject()->GetComponent<plaf::Panel>();
+        // Frames of 10 ms: each wait of 0.05 s lasts five of them.
+        stage->Run(1.02, 0.01);
+        EXPECT_LE(panel->alpha, 1e-4f) << "transparent after 1 s";
+        EXPECT_TRUE(Open(window));
+        stage->Run(1.55, 0.01);
+        EXPECT_FALSE(Open(window)) << "gone after 2.5 s";
+        EXPECT_TRUE(Open(other)) << "the other window stays";
+        EXPECT_EQ(Main().TopForm(), other);
+        Main().PopForm();
+        EXPECT_EQ(Main().GetFormFromStack("TaskFinishWindow"), nullptr) << "its entry went with the window above";
+    }
 }
 
 TEST_F(QuestBannersTest, ThePanelHidesAfterItsFirstFallAndRestartsWhenShownAgain) {

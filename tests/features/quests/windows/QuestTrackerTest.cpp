@@ -2,7 +2,7 @@
 // hero's quest storage fed with the quest messages: which quests are listed and in which
 // order, the status texts, the main-line captions, the line layout by the labels' printed
 // sizes, the clicks (against the scripted game server for the cancel and the spell
-// interrupt), the team toggle and the tracker shown again after a refine-tower run.
+// interrupt; a cut scene), the team toggle and the tracker shown again after a refine-tower run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
+#include "scene/TransportManager.h"
 #include "ui/lists/UIItemSlotTable.h"
 #include "world/Hero.h"
 
@@ -176,6 +177,12 @@ TEST_F(QuestTrackerTest, ClicksOutsideTheWorldOnlyLogAndTeamEventsSwitchTheToggl
     EXPECT_TRUE(log.Contains("Player Not Enter Map"));
     EXPECT_TRUE(stage->autoQuests.empty());
     stage->inWorld = true;
+    TransportManager::Instance().m_nCutSceneId = 7;  // a transport cut scene plays
+    TransportManager::Instance().m_loadComplete = true;
+    Line(kMain)->OnClickItem();
+    TransportManager::Instance().Reset();
+    EXPECT_TRUE(log.Contains("Player Is Play CutScene"));
+    EXPECT_TRUE(stage->autoQuests.empty()) << "only the log line during a cut scene";
     Line(kMain)->OnClickItem();
     EXPECT_EQ(stage->autoQuests, (std::vector<uint32_t>{kMain}));
 

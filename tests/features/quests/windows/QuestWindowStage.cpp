@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
+#include "app/TextHooks.h"
+#include "data/DataManager.h"
 #include "data/ports/GameStatePort.h"
 #include "data/ports/PromptPort.h"
 #include "features/items/cells/ItemCells.h"
@@ -63,8 +65,12 @@ QuestWindowStage::QuestWindowStage() {
     plaf::GameObject* main = plaf::GameObject::Create("MainView", holder);
     main->AddComponent<plaf::Panel>();
     main->AddComponent<uitest::TestForm>()->kind = static_cast<int>(CodeShare::FormType::FORM_TYPE_MAINVIEW);
-    CodeShare::FormManager::SetTemplateSource([main](const std::string& name) -> CodeShare::FormTemplate {
+    plaf::GameObject* plain = plaf::GameObject::Create(kPlainForm, holder);
+    plain->AddComponent<plaf::Panel>();
+    plain->AddComponent<uitest::TestForm>()->kind = static_cast<int>(CodeShare::FormType::FORM_TYPE_NONE);
+    CodeShare::FormManager::SetTemplateSource([main, plain](const std::string& name) -> CodeShare::FormTemplate {
         if (name == "MainView") return {nullptr, main};
+        if (name == kPlainForm) return {nullptr, plain};
         return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
     });
     plaf::GameObject* ui = plaf::GameObject::Create("UIRoot");
@@ -77,6 +83,7 @@ QuestWindowStage::QuestWindowStage() {
     fills.Fill(GameStatePort::Get().CurrentMapInfo, [this]() -> const MapInfo* { return onMap ? &map : nullptr; });
     fills.Fill(QuestActionHooks::Get().IsInWorld, [this] { return inWorld; });
     fills.Fill(PromptPort::Get().PopPromptBubblingBox, [this](const std::string& text, bool) { prompts.push_back(text); });
+    fills.Fill(TextHooks::Get().uiText, [](uint32_t id) { return DataManager::GetText4UI(id); });  // as the data module does
     fills.Fill(HeroQuestHooks::Get().StartAutoQuesting, [this](uint32_t, uint32_t type) { autoQuests.push_back(type); });
     plaf::Prefab tracker("MainWindow", plaf::ParseTemplateTree(TrackerBranch(), "MainWindow.json"));
     trackerHost = tracker.Instantiate({}, {}, ui);

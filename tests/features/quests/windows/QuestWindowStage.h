@@ -25,6 +25,9 @@ namespace questwindowtest {
 
 class QuestWindowStage {
 public:
+    // A template of a plain window of kind 0 (FORM_TYPE_NONE).
+    static constexpr const char* kPlainForm = "PlainKindZeroForm";
+
     QuestWindowStage();
     ~QuestWindowStage();
 
