@@ -111,6 +111,8 @@ CHECKS = {
                  ("dump", "main", 'hint [Label "Your place: 2"]'), ("dump", "main", "[Sprite ranking_1")],
     "recharge": [("received", 478, 1, {"ID": 101}), ("log", "prompt: The payment was cancelled."),
                  ("dump", "main", 'price [Label "$6"]')],
+    "party": [("received", 342), ("received", 343), ("received", 344), ("received", 345), ("received", 346),
+              ("received", 358), ("dump", "main", 'name [Label "1 Bo"]'), ("dump", "main", 'name [Label "2 Ann"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

@@ -5,6 +5,7 @@
 #include "control/GameState.h"
 #include "control/HeroController.h"
 #include "control/MovementComponent.h"
+#include "features/guild/team/TeamHooks.h"
 #include "ui/ports/HeroControllerPort.h"
 #include "world/Hero.h"
 #include "world/HeroAutoWayHooks.h"
@@ -45,6 +46,15 @@ void Install(plaf::HookFills& fills) {
     fills.Fill(hooks.EndFollowLeader, [](HeroController& hero) { hero.EndFollowLeader(); });
     fills.Fill(hooks.EndFollowTeamMember, [](HeroController& hero) { hero.EndFollowTeamMember(); });
     // StartAutoCombat is filled with the auto combat (AutoCombatFills).
+    // The team's follow run and its in-team follow state for auto combat.
+    TeamHooks& team = TeamHooks::Get();
+    fills.Fill(team.FollowMemberToPosition, [](InstGUID instGuid, const plaf::Vector3& position, float keepDist) {
+        if (HeroController* hero = Hero::Instance().Controller()) hero->FollowMemberToPosition(instGuid, position, keepDist);
+    });
+    fills.Fill(team.EndFollowTeamMember, [] {
+        if (HeroController* hero = Hero::Instance().Controller()) hero->EndFollowTeamMember();
+    });
+    fills.Fill(team.SetInteamAndFollowState, [](bool on) { GameState::Instance().InteamAndFollowState(on); });
 }
 
 } // namespace AutoWayFills

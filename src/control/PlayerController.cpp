@@ -9,6 +9,7 @@
 #include "control/PlayerControllerHooks.h"
 #include "control/RemotePlayerComponent.h"
 #include "control/TouchInput.h"
+#include "features/guild/Team.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataRules.h"
@@ -263,7 +264,9 @@ void PlayerController::VisibleByPlayer(bool isVisible) {
 }
 
 void PlayerController::Disappear() {
-    RunHook(PlayerControllerHooks::Get().SetTeamMemberLastPos, Guid, PositionReal());
+    // The hero's team keeps where a member was last seen.
+    if (Team* team = Hero::Instance().m_Team)
+        if (const auto member = team->m_members.find(Guid); member != team->m_members.end()) member->second.lastPos = PositionReal();
     UnitController::Disappear();
 }
 

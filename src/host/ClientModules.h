@@ -26,6 +26,7 @@
 #include "features/social/SocialModule.h"
 #include "features/commerce/CommerceModule.h"
 #include "features/trade/TradeModule.h"
+#include "features/social/records/SocialRecordsModule.h"
 #include "features/guild/records/GuildRecordsModule.h"
 #include "features/items/records/ItemRecordsModule.h"
 #include "frontend/FrontendModule.h"
@@ -66,6 +67,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"hotfix", &HotfixModule::Install, &HotfixModule::Uninstall, nullptr},
     {"frontend", &FrontendModule::Install, &FrontendModule::Uninstall, &FrontendModule::SlotGroups},
     {"combat/records", &CombatRecordsModule::Install, &CombatRecordsModule::Uninstall, &CombatRecordsModule::SlotGroups},
+    {"features/social/records", &SocialRecordsModule::Install, &SocialRecordsModule::Uninstall, nullptr},
     {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
     {"features/activities", &ActivitiesModule::Install, &ActivitiesModule::Uninstall, &ActivitiesModule::SlotGroups},

@@ -169,6 +169,17 @@ public:
     void SendSpellInterrupt(uint64_t spellInstGuid);
     // The main screen's requests (GameSessionMainScreen.cpp): 203, 752, 827, 441, 130, 160.
     void SendTeamInviteRESP(uint32_t teamID, bool accept);
+    // The team requests (GameSessionTeam.cpp), all one-way: 201 invite, 205 apply, 207 answer
+    // a join request, 209 leave, 211 kick, 213 hand over the lead, 217 the leader's convene
+    // state, 219 the answer to the leader's call.
+    void SendTeamInvitePlayer(ObjGUID invitee);
+    void SendTeamApply(uint32_t teamID);
+    void SendTeamApplyRESP(ObjGUID requester, bool agree);
+    void SendLeaveTeam();
+    void SendKickTeamMember(ObjGUID member);
+    void SendChangeTeamLeader(ObjGUID leader);
+    void SendInviteFollow(bool isFollow);
+    void SendRespInviteFollow(bool isAgree);
     void SendChangeMountRideState(bool ride);
     void SendApplyDuelQuit();
     void SendFristOpenBagUI();

@@ -3,6 +3,7 @@
 // the neighbours (medicine, team positions, speech bubbles, camera, cut scenes).
 #include "control/PlayerControllerFixture.h"
 #include "control/PlayerControllerHooks.h"
+#include "features/guild/Team.h"
 #include "control/RemotePlayerComponent.h"
 #include "control/TouchInput.h"
 #include "frontend/settings/PlayerSetting.h"
@@ -59,9 +60,6 @@ protected:
         PlayerControllerTest::SetUp();
         PlayerControllerHooks& h = PlayerControllerHooks::Get();
         h.AutoUseMedicine = [this](Hero&) { calls.push_back("medicine"); };
-        h.SetTeamMemberLastPos = [this](ObjGUID member, const plaf::Vector3& pos) {
-            calls.push_back("last pos " + std::to_string(member.value) + " " + Vec(pos));
-        };
         h.CloseNpcBubble = [this](ObjGUID unit) { calls.push_back("close bubble " + std::to_string(unit.value)); };
         ControllerHooks::Get().ShowUnitIconByOp = [this](LocatableController& c) {
             calls.push_back("plate " + std::to_string(c.Guid.value));
@@ -292,11 +290,14 @@ TEST_F(PlayerReactionsTest, NeighbourCallsOfDeathsMovesAndCutScenes) {
     EXPECT_NE(camera->m_xAngle, 99);
     EXPECT_EQ(hero->movementDestPos, (plaf::Vector3{1, 1, 1}));
 
-    // A disappearing player leaves its last position with the team.
-    calls.clear();
+    // A disappearing player leaves its last position with the hero's team.
+    Team team;
+    team.m_members[Id(10, 2)].guid = Id(10, 2);
+    Hero::Instance().m_Team = &team;
     a->SetPosition({4, 0, 5}, false);
     a->Disappear();
-    EXPECT_EQ(calls, std::vector<std::string>{"last pos " + std::to_string(Id(10, 2).value) + " (4, 0, 5)"});
+    Hero::Instance().m_Team = nullptr;
+    EXPECT_EQ(team.m_members[Id(10, 2)].lastPos, (plaf::Vector3{4, 0, 5}));
 
     // A cut scene resets the touch input and holds the map music back.
     hero->GetTouchInput()->m_bCanMove = true;

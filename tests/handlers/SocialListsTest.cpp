@@ -10,6 +10,7 @@
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "handlers/TeamSocialFixture.h"
+#include "platform/Clock.h"
 #include "presentation/window_models/WindowModels.h"
 
 namespace sociallisttest {
@@ -133,6 +134,28 @@ TEST_F(SocialListsTest, FriendPullSortsReplacesAndKeepsTheListOnACutReply) {
     HeroSocial().RefreshFriendList(nullptr);
     ASSERT_TRUE(Until(session, [] { return HeroSocial().m_friendList.empty(); })) << session.peer.Output();
     EXPECT_EQ(Count(MPETypes::RefreshSocialData), 2u) << "an empty list still announces";
+    Finish(session);
+}
+
+TEST_F(SocialListsTest, AFriendPullWithheldPastItsTimeOutKeepsTheListAndRaisesNothing) {
+    plaf::FakeClockScope clock;  // the requests' time-out sweep moves only when told
+    AddFriend(kBob, "Bob");
+    // The reply comes only after the client's marker, which it sends once the 5 s are over.
+    const json steps = {Expect(9), Expect(342, {{"sn", 1}}), Expect(55),
+                        {{"step", "reply_rpc"}, {"sn", 1}, {"fields", Counted({Friend(kCat, "Cat", true, 5)})}},
+                        {{"step", "wait_close"}}};
+    ScriptSession session(*this, json{{"steps", steps}});
+    ASSERT_TRUE(Until(session, [&] { return session.client.connects > 0; }));
+    seen.clear();
+    HeroSocial().RefreshFriendList(nullptr);
+    Settle(session, 0.3);
+    plaf::Clock::Advance(5.5);
+    for (int i = 0; i < 3; ++i) session.client.Frame();
+    session.client.session->SendChatMsg(ChatDef::ChannelType::tWorld, ObjGUID::ObjGUID_NULL, "marker");
+    Settle(session, 2.0);
+    EXPECT_EQ(Names(Social::GetSocialListSorted(HeroSocial().m_friendList)), std::vector<std::string>{"Bob"})
+        << "neither the time-out nor the late reply changes the list";
+    EXPECT_EQ(Count(MPETypes::RefreshSocialData), 0u);
     Finish(session);
 }
 

@@ -111,6 +111,23 @@ TEST_F(SocialRecordsTest, CutRecordThrows) {
     EXPECT_ANY_THROW(record.LoadInfo(*m.Packet()));
 }
 
+TEST_F(SocialRecordsTest, BaseInfoCopiesAllButTheVipFields) {
+    const auto bob = ReadFriend(150, true, true);
+    bob->m_treasure = 2.5;
+    SocialCharacterInfo copy;
+    copy.m_vipLevel = 9;
+    copy.SetBaseInfo(*bob);
+    EXPECT_EQ(copy.m_guid, kBob);
+    EXPECT_EQ(copy.m_CharacterName, "Bob");
+    EXPECT_EQ(copy.m_gangName, "Oaks");
+    EXPECT_EQ(copy.m_lastOnLineTime, 1234u);
+    EXPECT_DOUBLE_EQ(copy.m_treasure, 2.5);
+    EXPECT_EQ(copy.m_intimacy, bob->m_intimacy);
+    EXPECT_EQ(copy.m_intimacyLevel, bob->m_intimacyLevel);
+    EXPECT_EQ(copy.m_vipLevel, 9u) << "the VIP fields stay";
+    EXPECT_FALSE(copy.m_isShowVip);
+}
+
 TEST_F(SocialRecordsNoLevelsTest, EmptyFriendshipTableLeavesLevelAndNextZero) {
     const auto record = ReadFriend(150, true, true);
     EXPECT_EQ(record->m_intimacy, 150u);

@@ -24,8 +24,8 @@ namespace {
 // builds one takes its name off this list, and from then on every slot with that label is
 // filled by its module.
 const std::set<std::string> kSubsystemsToCome = {
-    "items", "effects", "model assembly", "quests", "NPC dialogs", "chat", "friends",
-    "teams", "activities", "pets", "stores", "VIP", "welfare", "audio",
+    "items", "effects", "model assembly", "quests", "NPC dialogs", "chat",
+    "activities", "pets", "stores", "VIP", "welfare", "audio",
 };
 
 // "Group.Slot" -> the subsystem that will fill it.
@@ -33,38 +33,15 @@ using StillEmptyList = std::map<std::string, std::string>;
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
-    {"MainViewHooks.ConveneShown", "teams"},
     {"MainViewHooks.ChatStrip", "chat"},
-    {"MainViewHooks.FollowLeaderName", "teams"},
-    {"MainViewHooks.OnFollowLeader", "teams"},
-    {"MainViewHooks.OnRefuseFollowLeader", "teams"},
     {"HudPort.MainViewShowChatGangPanel", "chat"},
-    {"MainWindowNeighbours.IsIgnoredSender", "friends"},
-    {"MainWindowNeighbours.InParty", "teams"},
-    {"MainWindowNeighbours.PartyLeader", "teams"},
-    {"MainWindowNeighbours.PartyMembers", "teams"},
-    {"HudHooks.TeamInvite", "teams"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
-    {"TeamGuildPort.HasTeam", "teams"},
-    {"TeamGuildPort.IsTeamMember", "teams"},
-    {"TeamGuildPort.GetCalcLevel", "teams"},
-    {"TeamGuildPort.SendTeamJoin", "teams"},
     {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
     {"WorldHooks.IsInQianyue", "activities"},
-    {"HeroHooks.MakeTeamInfo", "teams"},
-    {"HeroHooks.MakeTeamAutoMatchInfo", "teams"},
-    {"HeroHooks.ClearTeamInfo", "teams"},
-    {"HeroHooks.ResetTeamAutoMatchInfo", "teams"},
-    {"HeroHooks.RefreshAllList", "friends"},
-    {"HeroHooks.RefreshFriendApplyList", "friends"},
     {"HeroHooks.ClearUnreadChatGuids", "chat"},
     {"HeroStateHooks.SendChatMessage", "chat"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},
-    {"HeroQuestHooks.MakeTeam", "teams"},
-    {"HeroAutoWayHooks.ChangeLeader", "teams"},
-    {"UnitIconHooks.SetTeamMemberLastPercHP", "teams"},
-    {"PlayerControllerHooks.SetTeamMemberLastPos", "teams"},
 };
 
 // Every slot of every group the modules declare, by "Group.Slot".

@@ -71,6 +71,7 @@ ACTIVITY_HALL_STEP = "ui script: step activity hall\n"
 SOULS_STEP = "ui script: step souls\n"
 RANKINGS_STEP = "ui script: step rankings\n"
 RECHARGE_STEP = "ui script: step recharge\n"
+PARTY_STEP = "ui script: step party\n"
 
 
 class MainJob(unittest.TestCase):
@@ -777,6 +778,14 @@ class MainJob(unittest.TestCase):
         step_log = self.log[self.log.index(RECHARGE_STEP):].split(STEP_START, 1)[0]
         self.assertIn("prompt: The payment was cancelled.", step_log, "the SDK's answer")
         self.assertNotIn("ROAD-ORDER-5c1e", self.log, "the order text is never logged")
+
+    def test_the_social_pulls_are_answered_and_the_party_shows_its_leader_first(self):
+        (shown,) = self.step_dumps(PARTY_STEP)
+        self.assertRegex(self.window(shown, "MainWindow"),
+                         r"team\n\s+teamObj\n\s+grid\n(?:[^\n]*\n)*?\s+name \[Label \"1 Bo\"\]\n"
+                         r"(?:[^\n]*\n)*?\s+name \[Label \"2 Ann\"\]", "the leader Bo, then the hero")
+        pulls = [r["opcode"] for r in self.received() if r["opcode"] in (342, 343, 344, 345, 346, 358)]
+        self.assertEqual(pulls[:6], [342, 343, 344, 345, 346, 358], "the pulls after the create message")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

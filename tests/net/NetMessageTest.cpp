@@ -21,6 +21,7 @@
 #include "net/RequestMessages.h"
 #include "net/WorldEntryMessages.h"
 #include "net/WorldObjectMessages.h"
+#include "net/TeamMessages.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ template <class... A> struct Join<netmsg::TypeList<A...>> {
 // Every declared message and record of the client, and the tests' own.
 using AllDeclared =
     Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes, WorldObjectMessageTypes,
-         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MapMessageTypes, MainScreenMessageTypes, ReviveMessageTypes, ItemMessageTypes, GrowthMessageTypes, MailMessageTypes, GuildMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
+         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MapMessageTypes, MainScreenMessageTypes, ReviveMessageTypes, ItemMessageTypes, GrowthMessageTypes, MailMessageTypes, GuildMessageTypes, TeamMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
          netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
                           nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
 

@@ -2066,6 +2066,89 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the ranking, arena and ac
     return _decode_known_before_rankings(opcode, payload)
 
 
+# ---------------------------------------------------------------- the team
+# Team requests, each with the u64 sn after its body when sent as a request ("sn"): 197 the open
+# teams {u32 goal} (a script answers with reply_rpc: u32 unused, u32 n, n open-team records,
+# see team_list_record); one-way 198 create {u32 goal, string text}, 201 invite {u64 guid}, 203
+# the invitation's answer {u32 team, bool accept}, 205 apply {u32 team}, 207 the join request's
+# answer {u64 guid, bool accept}, 209 leave, 211 kick {u64 guid}, 213 the new leader {u64
+# guid}, 215 disband, 217 the leader's call {bool follow}, 219 its answer {bool agree}, 230
+# teleport next to a member {u64 guid, u32 map}. The messages' member records: team_member
+# (221) and team_member_sync (222) from mappings.
+TEAM_REQUESTS = {197: [("goal", "u32")], 198: [("goal", "u32"), ("text", "string")], 201: [("guid", "u64")],
+                 203: [("team", "u32"), ("accept", "bool")], 205: [("team", "u32")],
+                 207: [("guid", "u64"), ("accept", "bool")], 209: [], 211: [("guid", "u64")], 213: [("guid", "u64")],
+                 215: [], 217: [("follow", "bool")], 219: [("agree", "bool")], 230: [("guid", "u64"), ("map", "u32")]}
+_decode_known_before_team = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the team requests)
+    if opcode in TEAM_REQUESTS:
+        fields = decode_layout(payload, TEAM_REQUESTS[opcode])
+        rest = bytes.fromhex(fields.pop("rest_hex", ""))
+        if len(rest) == 8:
+            fields["sn"] = struct.unpack("<Q", rest)[0]
+        elif rest:
+            raise ProtocolError(f"team request {opcode} has {len(rest)} bytes after its fields")
+        return fields
+    return _decode_known_before_team(opcode, payload)
+
+
+def _team_string(text):
+    data = text.encode("utf-8")
+    return struct.pack("<H", len(data)) + data
+
+
+def team_member(m):
+    """One member of the team-info message 221: guid, name, career, level, hp, instance, mp,
+    effects (the packed appearance text), guid_id, gender, online, pos [x, y, z], transfers."""
+    pos = m.get("pos", [0.0, 0.0, 0.0])
+    return (struct.pack("<Q", m["guid"]) + _team_string(m["name"]) +
+            struct.pack("<BIdQd", m.get("career", 1), m.get("level", 30), m.get("hp", 1.0), m.get("instance", 0),
+                        m.get("mp", 1.0)) +
+            _team_string(m.get("effects", "")) +
+            struct.pack("<IB?3ffI", m.get("guid_id", 0), m.get("gender", 0), m.get("online", True), *pos, 0.0,
+                        m.get("transfers", 0)))
+
+
+def team_info(team_id, leader, members):
+    """The team-info message 221's body: u32 team id, u64 leader, u16 n, n team_member records."""
+    return struct.pack("<IQH", team_id, leader, len(members)) + b"".join(team_member(m) for m in members)
+
+
+def team_member_sync(m):
+    """The member-sync message 222's body: guid, level, hp, instance, mp, pos, an unused f32,
+    effects, dir [x, y, z]."""
+    pos = m.get("pos", [0.0, 0.0, 0.0])
+    return (struct.pack("<QIdQd3ff", m["guid"], m.get("level", 30), m.get("hp", 1.0), m.get("instance", 0),
+                        m.get("mp", 1.0), *pos, 0.0) +
+            _team_string(m.get("effects", "")) + struct.pack("<3f", *m.get("dir", [0.0, 0.0, 1.0])))
+
+
+def team_list_record(t):
+    """One open team of the 197 reply: team, goal, text, created, leader, then its members
+    (guid, career, gender, level, name)."""
+    members = t.get("members", [])
+    return (struct.pack("<II", t["team"], t.get("goal", 0)) + _team_string(t.get("text", "")) +
+            struct.pack("<qQB", t.get("created", 0), t["leader"], len(members)) +
+            b"".join(struct.pack("<QBBI", m["guid"], m.get("career", 1), m.get("gender", 0), m.get("level", 30)) +
+                     _team_string(m["name"]) for m in members))
+
+
+TEAM_FIELD_TYPES = {
+    "team_info": lambda f: team_info(f.get("team", 0), f["leader"], f.get("members", [])),
+    "team_member_sync": team_member_sync,
+    "team_list_record": team_list_record,
+}
+_encode_field_before_team = encode_field
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the team records: team_info, team_member_sync, team_list_record)
+    if kind in TEAM_FIELD_TYPES:
+        return TEAM_FIELD_TYPES[kind](value)
+    return _encode_field_before_team(kind, value)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

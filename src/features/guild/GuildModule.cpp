@@ -29,6 +29,15 @@
 #include "features/guild/records/Gang.h"
 #include "features/guild/Team.h"
 #include "features/guild/TeamHandler.h"
+#include "features/guild/TeamInviteInfo.h"
+#include "features/guild/team/TeamHooks.h"
+#include "features/guild/team/TeamRecords.h"
+#include "features/guild/team/TeamWindow.h"
+#include "hud/HudHooks.h"
+#include "hud/TeamBoxes.h"
+#include "ui/ports/TeamGuildPort.h"
+#include "world/HeroHooks.h"
+#include "world/HeroQuestHooks.h"
 #include "platform/HookSlot.h"
 #include "world/HealthHooks.h"
 #include "world/Hero.h"
@@ -43,6 +52,68 @@ plaf::HookFills gFills;
 
 // The hero's guild model; none before the hero's first create block.
 Gang* HeroGang() { return Hero::Instance().m_gang.get(); }
+
+Team* HeroTeam() { return Hero::Instance().m_Team; }
+
+// The team's records on the hero, its look-ups for the lower layers and the main screen's
+// team questions.
+void FillTeam() {
+    HeroHooks& hero = HeroHooks::Get();
+    gFills.Fill(hero.MakeTeamInfo, [] { return std::make_shared<stTeamInfo>(); });
+    gFills.Fill(hero.MakeTeamAutoMatchInfo, [] { return std::make_shared<stTeamAutoMatchInfo>(); });
+    gFills.Fill(hero.ClearTeamInfo, [](stTeamInfo& info) { info.Clear(); });
+    gFills.Fill(hero.ResetTeamAutoMatchInfo, [](stTeamAutoMatchInfo& info) { info.Reset(); });
+    gFills.Fill(HeroQuestHooks::Get().MakeTeam, [](uint32_t goalId, const std::string& goal) -> Team* {
+        TeamHandler* handler = TeamHandler::Instance();
+        return handler ? handler->MakeLocalTeam(goalId, goal) : nullptr;
+    });
+    gFills.Fill(UnitIconHooks::Get().SetTeamMemberLastPercHP, [](Team& team, ObjGUID player, int32_t percHP) {
+        const auto member = team.m_members.find(player);
+        if (member == team.m_members.end()) return false;
+        member->second.lastPercHP = static_cast<uint8_t>(percHP);
+        return true;
+    });
+    TeamGuildPort& port = TeamGuildPort::Get();
+    gFills.Fill(port.HasTeam, [] { return HeroTeam() != nullptr; });
+    gFills.Fill(port.IsTeamMember, [](ObjGUID member) {
+        const Team* team = HeroTeam();
+        return team && team->m_members.count(member) > 0;
+    });
+    gFills.Fill(port.GetCalcLevel, [] {
+        const Team* team = HeroTeam();
+        return team ? static_cast<uint32_t>(team->GetCalcLevel()) : 0u;
+    });
+    gFills.Fill(port.SendTeamJoin, [](uint32_t teamID) {
+        if (TeamHandler* handler = TeamHandler::Instance()) handler->SendTeamJoin(teamID);
+    });
+    gFills.Fill(HudHooks::Get().TeamInvite, []() -> std::shared_ptr<const TeamInvitation> {
+        const auto& cached = ServerDataCache::Instance()._teamInviteInfo;
+        if (!cached) return nullptr;
+        auto invitation = std::make_shared<TeamInvitation>();
+        invitation->teamID = cached->teamID;
+        invitation->playerName = cached->playerName;
+        return invitation;
+    });
+    MainViewHooks& view = MainViewHooks::Get();
+    gFills.Fill(view.ConveneShown, []() -> std::optional<bool> {
+        const Team* team = HeroTeam();
+        if (!team) return std::nullopt;
+        const Hero& hero = Hero::Instance();
+        return team->IsTeamLeader() ? hero.IsBeFollowedActive : hero.IsFollowTeamMember();
+    });
+    gFills.Fill(view.FollowLeaderName, []() -> std::string {
+        const Team* team = HeroTeam();
+        if (!team || team->IsTeamLeader()) return {};
+        const auto leader = team->GetLeaderInfo();
+        return leader ? leader->name : std::string();
+    });
+    gFills.Fill(view.OnFollowLeader, [] {
+        if (Team* team = HeroTeam()) team->OnFollowLeader();
+    });
+    gFills.Fill(view.OnRefuseFollowLeader, [] {
+        if (Team* team = HeroTeam()) team->OnRefuseFollowLeader();
+    });
+}
 } // namespace
 
 void Install() {
@@ -52,6 +123,8 @@ void Install() {
     gFills.Fill(hooks.LeaderGuid, [](const Team& team) { return team.m_leaderGuid; });
     gFills.Fill(hooks.IsTeamMemberInInstance, [](const Team& team, ObjGUID member) { return team.IsTeamMemberInInstance(member); });
     gFills.Fill(hooks.FollowTeamMember, [](Team& team, ObjGUID member) { team.FollowTeamMember(member); });
+    gFills.Fill(hooks.ChangeLeader, [](Team& team, ObjGUID leader) { team.ChangeLeader(leader); });
+    FillTeam();
     // The hero's team rule and the team members' plates read the listed members.
     gFills.Fill(HeroRuleHooks::Get().TeamHasMember,
                 [](const Team& team, ObjGUID player) { return team.m_newMembers.count(player) > 0; });
@@ -117,8 +190,9 @@ void Uninstall() {
     ServerDataCache& cache = ServerDataCache::Instance();
     if (cache._TeamHandler) cache._TeamHandler->DropTeam();
     cache._TeamHandler.reset();
+    TeamWindow::Drop();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&SiegeHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&SiegeHooks::Get(), &TeamHooks::Get()}; }
 
 } // namespace GuildModule

@@ -1,7 +1,7 @@
-// The hero's team: its members as the team-info message lists them, the leader, the goal and
-// the member the hero follows. Until the team feature lands this holds the records, the fields
-// the map windows and the auto combat read, and the readers and look-ups the team messages
-// use; TeamHandler owns the hero's team and lends it to Hero::m_Team.
+// The hero's team: its members as the team-info message lists them, the leader, the goal, the
+// settings this client edits and the member the hero follows; the look-ups, derived values and
+// requests the other features ask of it, and following and convening. TeamHandler owns the
+// hero's team and lends it to Hero::m_Team.
 #pragma once
 
 #include <cstdint>
@@ -10,43 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/InstGUID.h"
 #include "app/ObjGUID.h"
-#include "platform/Math.h"
-#include "ui/UIItemData.h"
+#include "features/guild/team/TeamRecords.h"
+#include "features/guild/team/wupa_TeamMemberData.h"
 
 class NetBuffer;
-
-// One team member as the team-info message and the team-list reply carry it.
-class wupa_TeamMemberData : public CodeShare::UIItemData {
-public:
-    uint32_t objId = 0;
-    std::string sectName;
-    uint32_t level = 0;
-    std::string name;
-    int64_t lastFightingValue = 0;
-    uint8_t career = 0;
-    uint8_t gender = 0;
-    bool isLeader = false;
-    ObjGUID objGUID;
-    double hpPerc = 0;  // health fraction, 0 to 1
-    double mpPerc = 0;  // mana fraction, 0 to 1
-    InstGUID instGUID;  // the instance the member is in
-    std::string allEffectItems;
-    uint32_t guidId = 0;
-    bool isOnline = true;
-    uint16_t memberCount = 0;
-    plaf::Vector3 lastPos{};
-    plaf::Vector3 m_MemberDir{};
-    uint32_t transferNum = 0;  // number of class changes
-
-    // One member of the team-info message: ObjGUID, name, u8 career, u32 level, f64 health,
-    // InstGUID, f64 mana, the effect items, u32 guidId, u8 gender, bool online, Vector3 last
-    // position, f32 (not kept), u32 transfer count.
-    void LoadDataForTeamList(NetBuffer& pck, ObjGUID leaderGuid, uint16_t count);
-    // One string: the member's packed effect items (an empty one keeps the earlier).
-    void LoadEffectItemsFromPck(NetBuffer& pck);
-};
 
 class Team {
 public:
@@ -62,6 +30,15 @@ public:
     uint16_t m_memberCount = 0;
     uint32_t m_teamGoalID = 0;
     std::string m_GoalDes;
+    stTeamInfo m_teamInfo = NewTeamInfo();
+    // Detailed member records and per-member states: nothing fills them yet.
+    std::map<ObjGUID, Character_Info> m_members;
+    std::map<ObjGUID, stTeamerInfo> m_teamerInfo;
+    float m_TeamSpeed = 0;
+    bool m_bTeamInCombat = false;
+    bool m_FollowLeader = false;
+    // Real time before which the team's join link may not be posted in chat again.
+    float m_TeamInfoInvertTime = 0;
 
     bool IsTeamLeader(ObjGUID guid) const { return guid == m_leaderGuid; }
     // The hero leads the team.
@@ -69,6 +46,16 @@ public:
     // The member record, or null.
     std::shared_ptr<wupa_TeamMemberData> FindMember(ObjGUID guid) const;
     std::shared_ptr<wupa_TeamMemberData> GetMemberInfo(ObjGUID guid) const { return FindMember(guid); }
+    std::shared_ptr<wupa_TeamMemberData> GetNewmemberInfo(ObjGUID guid) const { return FindMember(guid); }
+    // The leader's record, or null when it is not listed.
+    std::shared_ptr<wupa_TeamMemberData> GetLeaderInfo() const { return FindMember(m_leaderGuid); }
+    // The detailed record of that member, or null (m_members).
+    const Character_Info* GetTeamerInfo(ObjGUID guid) const;
+    int32_t GetTeamMemberCount() const { return static_cast<int32_t>(m_members.size()); }
+    int32_t GetTeamOnlineMemCount() const;
+    // Full at MAX_TEAM_MEMBER - 1 announced members.
+    bool bIsFull() const;
+    bool IsSameGang() const { return true; }
     // The member's rank in the team's display order (0 first): the leader first, then the
     // online members, then the rest, each group in guid order; the hero is ranked as a member
     // when the list lacks it. 0 for a guid that is not ranked.
@@ -84,14 +71,43 @@ public:
     // instance, mana, last position, an unused f32, effect items and facing. A listed member
     // raises TEAM_UPDATE and renews or ends the hero's follow of it.
     void UpdateTeamMemberByNetPack(NetBuffer& pck);
+    // The level that stands for the team: the hero's with no detailed records, else the mean
+    // of the top three (or two) levels when the highest is within 5 of it, else the highest.
+    int32_t GetCalcLevel() const;
+    // False with the first detailed record outside [minLevel, maxLevel] (below vitality).
+    bool CheckTeamerLevel(const Character_Info*& out, uint32_t minLevel, uint32_t maxLevel) const;
+    bool CheckTeamervitality(const Character_Info*& out, uint32_t vitality) const;
+    // Hands the lead to a listed online member (213); refused (text 400001143, false) for
+    // the current leader and the null id.
+    bool ChangeLeader(ObjGUID guid);
+    // A detailed member leaves: prompt, TEAM_UPDATE, TEAM_MEMBER_CHANGE, out of the
+    // invitation lists.
+    void Remove(ObjGUID guid, bool isKick);
+    void SetTeamerState(ObjGUID guid, uint32_t state);
+
     // Only when the old leader is listed: its mark moves to `guid`, which becomes the leader.
     void ChangeTeamLeader(ObjGUID guid);
-    // The hero follows that member (`m_FollowMemberGuid`, the hero's follow flag).
+    // Starts or renews the hero's follow of that member: armed only while the member is not
+    // listed; refused for an offline member or one in a special instance; ended for a
+    // forbidden map; else an auto-way run to the member's last position.
     void FollowTeamMember(ObjGUID guid);
+    // The convene button: the leader toggles its call (217), a following member stops, any
+    // other member follows the leader; TEAM_UPDATE.
+    void OnConvene();
+    // The leader's call accepted: follow the leader (and stay in team follow under auto play).
+    void OnFollowLeader();
+    // The leader's call refused (219 false).
+    void OnRefuseFollowLeader();
+    // Asks a member not following the leader whether to follow it.
+    void CheckFollowLeader();
     // Rebuilds `m_SortHpMembers` in ascending whole health percent.
     void UpdateSortHpMembers();
-    // The convene button: the leader calls the team to follow it, a member answers. Stand-in
-    // until the teams issue sends the call: counted in `convenes`.
-    void OnConvene() { ++convenes; }
-    int convenes = 0;
+
+private:
+    // A new team's settings: goal 0.
+    static stTeamInfo NewTeamInfo() {
+        stTeamInfo info;
+        info.m_Goal = 0;
+        return info;
+    }
 };

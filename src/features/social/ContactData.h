@@ -7,7 +7,7 @@
 #include "app/DateTime.h"
 #include "app/ObjGUID.h"
 #include "app/SIDUID.h"
-#include "features/social/SocialCharacterInfo.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "ui/UIItemData.h"
 
 class ContactData : public CodeShare::UIItemData {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "data/rows/SocialMailRows.h"
-#include "features/social/SocialCharacterInfo.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "platform/ObjectRef.h"
 
 class ApplicationFriendsForm;

@@ -18,7 +18,7 @@
 
 #include "app/ObjGUID.h"
 #include "features/social/FriendInfo.h"
-#include "features/social/SocialRecords.h"
+#include "features/social/records/SocialRecords.h"
 #include "features/social/lists/SocialListRecords.h"
 
 class NetBuffer;

@@ -70,6 +70,8 @@ void Install() {
     cache._ChatSocialHandler = std::make_shared<ChatSocialHandler>();
     cache._MailHandler = std::make_shared<MailHandler>();
     gFills.Fill(HeroHooks::Get().MakeSocial, [](Hero&) { return std::make_shared<Social>(); });
+    gFills.Fill(HeroHooks::Get().RefreshAllList, [](Social& social) { social.RefreshAllList(); });
+    gFills.Fill(HeroHooks::Get().RefreshFriendApplyList, [](Social& social) { social.RefreshFriendApplyList(); });
     FillChat();
     MailClasses::Register();
     ChatClasses::Register();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hud/main/MainWindowNeighbours.h"
+#include "features/guild/team/TeamItemData.h"
 
 void MainTeamSlot::OnReset() {
     if (nIndex == -1) return;

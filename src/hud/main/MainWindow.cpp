@@ -15,6 +15,9 @@
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/siege/zov_pkModeView.h"
+#include "features/guild/Team.h"
+#include "features/guild/team/TeamItemData.h"
+#include "features/social/Social.h"
 #include "data/ObjectProperties.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/MapRows.h"
@@ -269,9 +272,8 @@ void MainWindow::OnClickChange() {
 
 void MainWindow::ShowChatMessage(int32_t channelNum, const std::string& sendername, ObjGUID senderId, const std::string& msg,
                                  uint32_t viplevel, uint32_t /*senderFaction*/) {
-    const auto& hooks = MainWindowNeighbours::Get();
     const std::string color = DataManager::GetColorChat(channelNum);
-    if (AskHook(hooks.IsIgnoredSender, false, senderId)) return;
+    if (const Social* social = Hero::Instance().social(); social && social->IsIgnore(senderId)) return;
     const bool gm = sendername.rfind("GM", 0) == 0;
     const std::string prefix = DataManager::GetColorTextChat(channelNum, false);
     std::string text = msg;
@@ -317,18 +319,17 @@ void MainWindow::InitChatData() {
 
 void MainWindow::LoadMyTeamGridData() {
     m_MyTeamMemberDataList.clear();
-    const auto& hooks = MainWindowNeighbours::Get();
-    if (AskHook(hooks.InParty, false)) {
+    if (const Team* team = Hero::Instance().m_Team) {
         int32_t num = 0;
-        auto add = [&](std::shared_ptr<MainWindowTeamMember> member) {
+        auto add = [&](std::shared_ptr<wupa_TeamMemberData> member) {
             auto record = std::make_shared<TeamItemData>();
             record->memberData = std::move(member);
             record->num = ++num;
             m_MyTeamMemberDataList.push_back(record);
         };
-        std::shared_ptr<MainWindowTeamMember> leader = AskHook(hooks.PartyLeader, std::shared_ptr<MainWindowTeamMember>());
+        const std::shared_ptr<wupa_TeamMemberData> leader = team->GetLeaderInfo();
         if (leader) add(leader);
-        for (auto& member : AskHook(hooks.PartyMembers, std::vector<std::shared_ptr<MainWindowTeamMember>>()))
+        for (const auto& [guid, member] : team->m_newMembers)
             if (member && member != leader && (!leader || member->objGUID != leader->objGUID)) add(member);
     }
     if (CodeShare::UIItemGrid* grid = m_MyTeamMenberGrid.Get()) grid->DataProvider(&m_MyTeamMemberDataList);

@@ -22,6 +22,8 @@
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
 #include "hud/main/MainWindow.h"
+#include "features/guild/team/TeamItemData.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "hud/main/MainWindowNeighbours.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
@@ -196,11 +198,18 @@ void MainWindow::OnClickTeamMember(CodeShare::UIItemSlot* selected) {
     if (!selected) return;
     auto record = selected->GetItemData<TeamItemData>();
     if (!record || !record->memberData) return;
-    const MainWindowTeamMember& member = *record->memberData;
-    if (member.objGUID == Hero::Instance().Guid4Gs() || !member.online) return;
+    const wupa_TeamMemberData& member = *record->memberData;
+    if (member.objGUID == Hero::Instance().Guid4Gs() || !member.isOnline) return;
     auto arg = std::make_shared<CodeShare::FormParamter>();
     arg->mArg0 = member.objGUID;
-    arg->mArg1 = record->memberData;  // the contact popup's SocialCharacterInfo fields
+    SocialCharacterInfo info;  // what the contact popup shows
+    info.m_guid = member.objGUID;
+    info.m_CharacterName = member.name;
+    info.m_level = member.level;
+    info.m_Career = member.career;
+    info.m_Gender = member.gender;
+    info.m_bIsOnline = member.isOnline;
+    arg->mArg1 = info;
     CodeShare::PushMainForm("qir_ContactPopup", arg);
 }
 

@@ -1,6 +1,5 @@
-// What the main window reads of the friends, team, activity and war features, which are
-// not built yet: each slot stands for the call named beside it and gives the default named
-// there while empty. The features fill them when they land.
+// What the main window reads of the quest, activity, auto combat and mount features: each
+// slot stands for the call named beside it and gives the default named there while empty.
 #pragma once
 
 #include <cstdint>
@@ -9,27 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ObjGUID.h"
 #include "platform/HookSlot.h"
-#include "ui/UIItemData.h"
-
-// A party member as the team feature describes it (wupa_TeamMemberData).
-struct MainWindowTeamMember {
-    ObjGUID objGUID;
-    uint32_t guidId = 0;
-    int32_t level = 0;
-    uint32_t career = 0;
-    uint32_t gender = 0;
-    std::string name;
-    bool online = true;
-};
-
-// A record of the party list: the member and its 1-based place (TeamItemData).
-class TeamItemData : public CodeShare::UIItemData {
-public:
-    std::shared_ptr<MainWindowTeamMember> memberData;
-    int32_t num = 0;
-};
 
 // The hero's mount or guard item: whether it is a mount (class Mount), its name, its
 // life (itemCreatureLife) and its durability maximum (MountPrototype or ElfConfig row).
@@ -43,13 +22,6 @@ struct MainWindowGuardItem {
 struct MainWindowNeighbours : plaf::HookGroupOf<MainWindowNeighbours> {
     MainWindowNeighbours() : HookGroupOf("MainWindowNeighbours") {}
 
-    // Social::IsIgnore(guid) of the hero's social lists; default false.
-    HOOK_SLOT(IsIgnoredSender, bool(ObjGUID sender));
-    // Team: whether the hero is in a party, its leader (GetLeaderInfo) and the member map's
-    // entries in map order (null entries allowed); defaults: no party.
-    HOOK_SLOT(InParty, bool());
-    HOOK_SLOT(PartyLeader, std::shared_ptr<MainWindowTeamMember>());
-    HOOK_SLOT(PartyMembers, std::vector<std::shared_ptr<MainWindowTeamMember>>());
     // Whether the hero holds a quest of that quest type id; default false.
     HOOK_SLOT(HasQuestOfType, bool(uint32_t questTypeId));
     // RefineTowerMgr's current stage; default 0.

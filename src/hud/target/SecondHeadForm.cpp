@@ -17,7 +17,7 @@
 #include "data/rows/SpellRows.h"
 #include "features/activities/WolfSoulBattleView.h"
 #include "features/guild/records/Gang.h"
-#include "features/social/SocialCharacterInfo.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "hud/target/SecondHeadData.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"

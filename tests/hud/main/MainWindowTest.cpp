@@ -37,7 +37,11 @@
 #include "presentation/SoundGateScope.h"
 #include "ui/UIItemGrid.h"
 #include "hud/main/MainWindow.h"
-#include "hud/main/MainWindowNeighbours.h"
+#include "features/guild/Team.h"
+#include "features/guild/team/TeamItemData.h"
+#include "features/social/Social.h"
+#include "features/social/lists/SocialListRecords.h"
+#include "world/HeroHooks.h"
 #include "hud/target/SecondHeadData.h"
 #include "hud/target/SecondHeadForm.h"
 #include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
@@ -98,8 +102,9 @@ protected:
         Hero::ResetInstanceForTests();
         GameState::NewInstance();
         GameState::Instance().MapName = std::string("Lorencia");
-        auto& n = MainWindowNeighbours::Get();
-        n.IsIgnoredSender = [this](ObjGUID guid) { return guid == ignored; };
+        // The hero ignores one player.
+        HeroHooks::Get().MakeSocial = [](Hero&) { return std::make_shared<Social>(); };
+        Hero::Instance().social()->m_ignoreList[ignored] = std::make_shared<IgnoreInfo>();
         // Three nearby lines already in the chat cache.
         ServerDataCache::Instance()._chatCache = std::make_shared<ChatCache>();
         for (const char* text : {"old1", "old2", "old3"}) {
@@ -118,6 +123,7 @@ protected:
         HudMainModule::Uninstall();
         HudModule::Uninstall();
         Hero::ResetInstanceForTests();
+        HeroHooks::Get().MakeSocial = nullptr;
         GameState::NewInstance();
         ServerDataCache::Instance()._chatCache.reset();
     }
@@ -453,19 +459,16 @@ TEST_F(SiegePanelTest, TheOccupationBarAndTheSwitchNotice) {
 }
 
 TEST_F(MainWindowTest, PartyListPutsTheLeaderFirst) {
-    auto member = [](uint64_t id, const char* name) {
-        auto m = std::make_shared<MainWindowTeamMember>();
-        m->objGUID = ObjGUID(id);
-        m->name = name;
-        return m;
-    };
-    auto leader = member(2, "Lead");
-    auto& n = MainWindowNeighbours::Get();
-    n.InParty = [] { return true; };
-    n.PartyLeader = [=] { return leader; };
-    n.PartyMembers = [=] {
-        return std::vector<std::shared_ptr<MainWindowTeamMember>>{member(1, "Ann"), nullptr, leader, member(3, "Cid")};
-    };
+    Team team;
+    for (const auto& [id, name] : std::vector<std::pair<uint64_t, const char*>>{{1, "Ann"}, {2, "Lead"}, {3, "Cid"}}) {
+        auto member = std::make_shared<wupa_TeamMemberData>();
+        member->objGUID = ObjGUID(id);
+        member->name = name;
+        team.m_newMembers[member->objGUID] = member;
+    }
+    team.m_newMembers[ObjGUID(4)] = nullptr;
+    team.m_leaderGuid = ObjGUID(2);
+    Hero::Instance().m_Team = &team;
     MainWindow* w = Open();
     std::vector<std::string> rows;
     for (const auto& record : w->m_MyTeamMemberDataList) {
@@ -473,7 +476,7 @@ TEST_F(MainWindowTest, PartyListPutsTheLeaderFirst) {
         rows.push_back(std::to_string(item->num) + " " + item->memberData->name);
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"1 Lead", "2 Ann", "3 Cid"}));
-    n.InParty = [] { return false; };
+    Hero::Instance().m_Team = nullptr;
     w->OnMPEventHandler(MPEventArgs(MPETypes::TEAM_UPDATE));
     EXPECT_TRUE(w->m_MyTeamMemberDataList.empty());
 }

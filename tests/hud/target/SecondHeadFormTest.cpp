@@ -13,7 +13,7 @@
 #include "data/rows/SpellRows.h"
 #include "features/activities/WolfSoulBattleView.h"
 #include "features/guild/records/Gang.h"
-#include "features/social/SocialCharacterInfo.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "hud/TargetFrameHooks.h"
 #include "hud/target/HudTargetModule.h"
 #include "hud/target/SecondHeadData.h"

@@ -34,7 +34,7 @@ using ChatDef::ChannelType;
 
 namespace {
 
-constexpr uint32_t kSystemChannelText = 1053;
+constexpr uint32_t kWupaSystemChannelText = 1053;
 constexpr uint32_t kNoGuildText = 1056;
 constexpr uint32_t kNoTeamText = 1055;
 constexpr uint32_t kServerTeamText = 6050;
@@ -48,7 +48,7 @@ constexpr size_t kLongestLine = 290;
 constexpr double kPositionInterval = 5.0;
 
 void PromptUi(uint32_t text) { PromptBoxMgr::PopPromtBubblingBoxByText4UI(text, false); }
-void PromptById(uint32_t text) { PromptBoxMgr::PopPromtpBubblingBoxById(text, false); }
+void WupaPromptById(uint32_t text) { PromptBoxMgr::PopPromtpBubblingBoxById(text, false); }
 
 size_t CharacterCount(const std::string& text) {
     size_t count = 0;
@@ -170,7 +170,7 @@ std::string wupa_ChatForm::GetPositionString() { return DataManager::GetPosition
 bool wupa_ChatForm::TakePositionPress(double& lastPress) {
     const double now = plaf::Clock::AppTime();
     if (now - lastPress < kPositionInterval) {
-        PromptById(kPositionAgainText);
+        WupaPromptById(kPositionAgainText);
         return false;
     }
     lastPress = now;
@@ -259,7 +259,7 @@ void wupa_ChatForm::OnClickSendMsg() {
             return;
         }
     }
-    if (mSendMsgType == ChannelType::tServer) return PromptUi(kSystemChannelText);
+    if (mSendMsgType == ChannelType::tServer) return PromptUi(kWupaSystemChannelText);
     if (mSendMsgType == ChannelType::tGuild && !HeroHasGuild()) return PromptUi(kNoGuildText);
     if (mSendMsgType == ChannelType::tTeam && !Hero::Instance().m_Team) return PromptUi(kNoTeamText);
     if (CharacterCount(text) > kLongestLine && text.back() != ']') {
@@ -291,10 +291,10 @@ void wupa_ChatForm::SendChatMessage(std::string chatMsg) {
 
 void wupa_ChatForm::OnPressTalk() {
     if (m_bTalkPress) return;
-    if (mSendMsgType == ChannelType::tGuild && !HeroHasGuild()) return PromptById(kVoiceNoGuildText);
-    if (mSendMsgType == ChannelType::tTeam && !Hero::Instance().m_Team) return PromptById(kVoiceNoTeamText);
+    if (mSendMsgType == ChannelType::tGuild && !HeroHasGuild()) return WupaPromptById(kVoiceNoGuildText);
+    if (mSendMsgType == ChannelType::tTeam && !Hero::Instance().m_Team) return WupaPromptById(kVoiceNoTeamText);
     if (mSendMsgType != ChannelType::tTeam && mSendMsgType != ChannelType::tGuild && mSendMsgType != ChannelType::tServer)
-        return PromptById(kVoiceChannelText);
+        return WupaPromptById(kVoiceChannelText);
     m_bTalkPress = true;
     m_bDragOut = false;
     m_fTalkExpireTimer = plaf::Clock::AppTime() + SPEAK_LIMIT_TIME;

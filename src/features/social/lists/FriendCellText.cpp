@@ -4,7 +4,7 @@
 
 #include "app/StringBuilderManager.h"
 #include "data/DataNames.h"
-#include "features/social/SocialCharacterInfo.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/ui/RefSetters.h"
 

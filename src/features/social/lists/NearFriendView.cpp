@@ -2,7 +2,7 @@
 
 #include "app/MPEventArgs.h"
 #include "features/social/Social.h"
-#include "features/social/SocialCharacterInfo.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "features/social/lists/FriendCellText.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"

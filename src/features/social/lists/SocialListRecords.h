@@ -4,7 +4,7 @@
 
 #include "app/DateTime.h"
 #include "data/rows/SocialMailRows.h"
-#include "features/social/SocialCharacterInfo.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "ui/ports/ChatPort.h"
 
 class IgnoreInfo : public SocialCharacterInfo {

@@ -34,4 +34,7 @@ public:
     // time, u32 guild id, string guild name, u32 VIP level, bool show VIP; the intimacy fields
     // become 0.
     virtual void LoadInfo(NetBuffer& pck);
+    // Copies the other record's identity, level, career, gender, online state, treasure,
+    // guild and intimacy; the VIP fields stay.
+    void SetBaseInfo(const SocialCharacterInfo& other);
 };
