@@ -64,6 +64,10 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     size_t refusals = 0;
     for (const plaf::LogEntry& entry : lines) {
         if (entry.level == plaf::LogLevel::Info || entry.text.rfind("  at ", 0) == 0) continue;
+        // A request of the client's own that the fuzzing server leaves unanswered times out
+        // ("RPC Invoke opcode[N] failed, 1."): not a refused message, and how many of them
+        // fall inside the run depends on the machine's speed.
+        if (entry.text.rfind("RPC Invoke opcode[", 0) == 0) continue;
         ++refusals;
         EXPECT_EQ(entry.text.find_first_of("\r\n"), std::string::npos) << "a server's text broke the line: " << entry.text;
         int opcode = OpcodeOf(entry.text);

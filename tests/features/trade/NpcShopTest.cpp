@@ -159,7 +159,10 @@ TEST_F(NpcShopTest, ListsTheSubTypesGoodsForTheClassAndBuysTheTypedCount) {
     Open("NpcShopFrom|3");
     ASSERT_NE(Shop(), nullptr);
     EXPECT_TRUE(Listed().empty()) << "nothing before the sell lists";
-    ASSERT_TRUE(link.Pump([&] { return !Listed().empty() && link.Received(290) == 2; })) << peer.Output();
+    // Both sell lists answered: a late answer redraws the goods and closes the buy panel.
+    ASSERT_TRUE(link.Pump([&] {
+        return !Listed().empty() && link.Received(290) == 2 && session->PendingRequestCount() == 0;
+    })) << peer.Output();
     EXPECT_EQ(Listed(), (std::vector<uint32_t>{kShopPotion, kShopSword}));
     ASSERT_TRUE(Shop()->mCurShopItemData);
     EXPECT_EQ(Shop()->mCurShopItemData->m_goodsId, kShopPotion) << "the panel is filled for the first goods";
@@ -198,7 +201,10 @@ TEST_F(NpcShopTest, TheNpcShopFunctionOpensTheShopOnItsSubTypesGoods) {
     Run("click NpcFunctionChatForm/bg/button\nwait-window NpcShopFrom 1\n");
     ASSERT_NE(Shop(), nullptr) << "the command opens the shop by its window name";
     EXPECT_EQ(itemwindowtest::Window<NpcFunctionChatForm>("NpcFunctionChatForm"), nullptr) << "the dialog closed first";
-    ASSERT_TRUE(link.Pump([&] { return !Listed().empty() && link.Received(290) == 2; })) << peer.Output();
+    // Both sell lists answered: a late answer redraws the goods and closes the buy panel.
+    ASSERT_TRUE(link.Pump([&] {
+        return !Listed().empty() && link.Received(290) == 2 && session->PendingRequestCount() == 0;
+    })) << peer.Output();
     EXPECT_EQ(Listed(), (std::vector<uint32_t>{kShopPotion, kShopSword})) << "sub type 3's goods for the hero's class";
     session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
