@@ -6,11 +6,14 @@
 // test before 363, one purchase per selection, the show-VIP switch (607) and the red dots.
 // The VIP service goods of the fixed store's configured types, bought with 292 and followed by
 // every type's sell list (290); wupa_VipView's levels 1 to 15. The pay shop: its goods cells,
-// the wait of at most 10 s and the amount form's rules.
+// the wait of at most 10 s and the amount form's rules, and the charge message that opens it.
 #include <gtest/gtest.h>
 
+#include "app/PlafHelper.h"
+#include "data/DataManager.h"
 #include "data/GameConfig.h"
 #include "data/ObjectDef.h"
+#include "data/rows/TextRows.h"
 #include "features/commerce/vip/PayShopView.h"
 #include "features/commerce/vip/VipChildViews.h"
 #include "features/trade/store/zov_StoreMgr.h"
@@ -23,6 +26,7 @@
 #include "features/commerce/vip/zov_RechargeView.h"
 #include "handlers/VipTestFixture.h"
 #include "ui/UIMainLayer.h"
+#include "ui/UiModule.h"
 #include "ui/UiHooks.h"
 #include "ui/text/TextClasses.h"
 #include "ui/ports/WelfareVipPort.h"
@@ -74,6 +78,7 @@ protected:
         texts.push_back(Text(PayShopItem::kTextNoPrice, "Any amount"));
         texts.push_back(Text(PayShopView::kTextTooFew, "At least 6"));
         texts.push_back(Text(wupa_VipView::kArrowText, "to vip{0}"));
+        texts.push_back(Text(40000075, "Not enough gold. Recharge?"));  // the charge message, a base text
     }
     std::map<uint32_t, std::string> Texts() const override {
         std::map<uint32_t, std::string> texts = VipTest::Texts();
@@ -416,6 +421,46 @@ TEST_F(VipWindowsTest, TheVipPanelPagesFromLevelOneToFifteen) {
     EXPECT_TRUE(view->m_left.Get()->GetGameObject()->Parent()->ActiveSelf());
     EXPECT_EQ(view->m_left.Get()->Text(), "to vip14");
     plaf::GameObject::Destroy(root);
+}
+
+} // namespace
+} // namespace vipwindowstest
+
+namespace vipwindowstest {
+namespace {
+
+// The charge message through the UI module's two-button box: OK opens the pay shop, Cancel
+// only closes the box.
+TEST_F(VipWindowsTest, TheChargeMessageOpensThePayShopOnlyOnOk) {
+    auto& initTexts = DataManager::Instance().m_allInitTexts;  // the OK and Cancel captions of text.bin
+    for (const auto& [id, text] : {std::pair<uint32_t, const char*>{1020, "Okay"}, {1021, "Not now"}}) {
+        string_text_list row;
+        row.stringID = id;
+        row.stringEN = row.stringCN = row.stringVN = text;
+        initTexts[id] = row;
+    }
+    struct Restore {
+        ~Restore() {
+            UiModule::Uninstall();
+            DataManager::Instance().m_allInitTexts.erase(1020);
+            DataManager::Instance().m_allInitTexts.erase(1021);
+        }
+    } restore;
+    UiModule::Install();
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        PlafHelper::ShowChargeMsg();
+        for (int i = 0; i < 3; ++i) Step();
+        ASSERT_TRUE(BoxShown()) << Dump();
+        const std::string dump = Dump();
+        for (const char* text : {"Not enough gold. Recharge?", "Okay", "Not now"})
+            EXPECT_NE(dump.find(text), std::string::npos) << text << "\n" << dump;
+        EXPECT_EQ(Main().GetFormFromStack("PayShopView"), nullptr) << "nothing opens before a button";
+        ASSERT_TRUE(Press(ok ? "btn_confirm" : "btn_cancel"));
+        for (int i = 0; i < 3; ++i) Step();
+        EXPECT_FALSE(BoxShown());
+        EXPECT_EQ(Main().GetFormFromStack("PayShopView") != nullptr, ok) << Dump();
+    }
 }
 
 } // namespace
