@@ -4,13 +4,16 @@
 // its redraw on the peer's 365 and its cells' orders without confirmation; both VIP progress
 // views at the highest VIP level. The VIP window: the first menu entry at VIP 0, the gold
 // test before 363, one purchase per selection, the show-VIP switch (607) and the red dots.
-// The VIP service goods of the fixed store; wupa_VipView's levels 1 to 15. The pay shop: its goods cells, the wait of at most 10 s and the amount form's rules.
+// The VIP service goods of the fixed store's configured types, bought with 292 and followed by
+// every type's sell list (290); wupa_VipView's levels 1 to 15. The pay shop: its goods cells,
+// the wait of at most 10 s and the amount form's rules, and the charge message that opens it.
 #include <gtest/gtest.h>
 
+#include "app/PlafHelper.h"
+#include "data/DataManager.h"
+#include "data/GameConfig.h"
 #include "data/ObjectDef.h"
-#include "app/MPETypes.h"
-#include "app/MPEventManager.h"
-#include "data/rows/AuctionShopRows.h"
+#include "data/rows/TextRows.h"
 #include "features/commerce/vip/PayShopView.h"
 #include "features/commerce/vip/VipChildViews.h"
 #include "features/trade/store/zov_StoreMgr.h"
@@ -23,6 +26,7 @@
 #include "features/commerce/vip/zov_RechargeView.h"
 #include "handlers/VipTestFixture.h"
 #include "ui/UIMainLayer.h"
+#include "ui/UiModule.h"
 #include "ui/UiHooks.h"
 #include "ui/text/TextClasses.h"
 #include "ui/ports/WelfareVipPort.h"
@@ -41,6 +45,7 @@ protected:
     // The windows hear the hero's attribute changes.
     void SetUp() override {
         VipTest::SetUp();
+        GameConfig::Instance().StoreShopType = {3, 4};  // the fixed store's types (the sell lists)
         UiHooks& ui = UiHooks::Get();
         ui.HeroExists = [] { return true; };
         ui.AddHeroAttrHandler = [](const void* owner, std::function<void(uint32_t)> handler) {
@@ -59,15 +64,21 @@ protected:
                              {"discounted_price", 80 * level},
                              {"concession_price", 50 * level}});
         tables.push_back({"vipbenefit", boxes});
-        // the VIP service goods: item 5001 is sold by the fixed store, 5002 is not
+        // the VIP service goods: item 5001 is sold by store type 3, 5002 only by type 9, which
+        // is not one of the configured store types
         layouts.push_back("items.layout");
+        layouts.push_back("auction_shop.layout");
         tables.push_back({"ItemPrototype", {{{"itemTypeID", kServiceItem}}, {{"itemTypeID", kServiceItem + 1}}}});
+        tables.push_back({"shop_prototype",
+                          {{{"Id", kServiceGoods}, {"shopType", 3}, {"shopSubType", 1}, {"itemTypeID", kServiceItem}, {"itemCount", 2}},
+                           {{"Id", kServiceGoods + 1}, {"shopType", 9}, {"shopSubType", 1}, {"itemTypeID", kServiceItem + 1}, {"itemCount", 1}}}});
         for (auto& table : tables)
             if (table.cls == "GlobalValue") table.rows.push_back({{"Id", 10219}, {"u32Vals", {kServiceItem + 1, kServiceItem}}});
         texts.push_back(Text(PayShopItem::kTextPrice, "Price {0}"));
         texts.push_back(Text(PayShopItem::kTextNoPrice, "Any amount"));
         texts.push_back(Text(PayShopView::kTextTooFew, "At least 6"));
         texts.push_back(Text(wupa_VipView::kArrowText, "to vip{0}"));
+        texts.push_back(Text(40000075, "Not enough gold. Recharge?"));  // the charge message, a base text
     }
     std::map<uint32_t, std::string> Texts() const override {
         std::map<uint32_t, std::string> texts = VipTest::Texts();
@@ -79,6 +90,7 @@ protected:
     }
     void TearDown() override {
         VipTest::TearDown();
+        GameConfig::Instance().StoreShopType.clear();
         UiHooks& ui = UiHooks::Get();
         ui.HeroExists = nullptr;
         ui.AddHeroAttrHandler = nullptr;
@@ -342,27 +354,38 @@ namespace {
 TEST_F(VipWindowsTest, TheVipServiceGoodsAreTheFixedStoresAndBuyOneAtATime) {
     plaf::HookFills fills;  // the hero's store, as the trade module makes it
     fills.Fill(HeroHooks::Get().MakeStoreMgr, [](Hero&) { return std::make_shared<zov_StoreMgr>(); });
-    static shop_prototype goods;
-    goods.Id = kServiceGoods;
-    goods.itemTypeID = kServiceItem;
-    goods.itemCount = 2;
-    Hero::Instance().store()->m_fixedStore.m_shopProtoDir = {{kServiceItem, &goods}};
     ScriptSession s(R"({"record": "frames.jsonl", "steps": [
       {"step": "expect", "opcode": 9},
-      {"step": "expect", "opcode": 292, "rpc": true, "checks": {"goods_id": 40001, "count": 1}, "ignore": [290]},
-      {"step": "reply_rpc", "fields": [["i32", 0]]}
+      {"step": "expect", "opcode": 290, "rpc": true, "checks": {"store_type": 3}},
+      {"step": "reply_rpc", "fields": [["u16", 0], ["u16", 0], ["u16", 0], ["u16", 0]]},
+      {"step": "expect", "opcode": 290, "rpc": true, "checks": {"store_type": 4}},
+      {"step": "reply_rpc", "fields": [["u16", 0], ["u16", 0], ["u16", 0], ["u16", 0]]},
+      {"step": "expect", "opcode": 292, "rpc": true, "checks": {"goods_id": 40001, "count": 1}},
+      {"step": "reply_rpc", "fields": [["i32", 0]]},
+      {"step": "expect", "opcode": 290, "rpc": true, "checks": {"store_type": 3}},
+      {"step": "reply_rpc", "fields": [["u16", 0], ["u16", 0], ["u16", 0], ["u16", 0]]},
+      {"step": "expect", "opcode": 290, "rpc": true, "checks": {"store_type": 4}},
+      {"step": "reply_rpc", "fields": [["u16", 0], ["u16", 0], ["u16", 0], ["u16", 0]]}
     ]})");
     ASSERT_TRUE(s.Connected()) << s.peer.Output();
     CodeShare::RegisterTextClasses();
-    Open("Zov_VipTableForm");
-    MPEventManager::Instance()->AddNewEvent(MPETypes::RefreshSpecialSellList);
-    Step();
+    Open("Zov_VipTableForm");  // asks the sell lists; their replies fill the store's prototypes
     ASSERT_TRUE(Click("Zov_VipTableForm/openGoods"));
-    Step();
-    EXPECT_NE(CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1000"), nullptr) << Dump();
-    EXPECT_EQ(CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1001"), nullptr) << "5002 has no goods\n" << Dump();
+    auto listed = [] { return CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1000") != nullptr; };
+    ASSERT_TRUE(s.client.PumpUntil([&] { Step(); return listed(); })) << s.peer.Output() << Dump();
+    EXPECT_EQ(CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1001"), nullptr)
+        << "5002 is sold only by an unconfigured store type\n" << Dump();
     ASSERT_TRUE(Click("Zov_VipTableForm/goods/grid/1000"));
-    EXPECT_TRUE(s.client.PumpUntil([&] { return Orders(s.peer, 292) == 1; })) << s.peer.Output();
+    EXPECT_TRUE(s.client.PumpUntil([&] { return Orders(s.peer, 290) == 4; })) << s.peer.Output();
+    s.client.PumpUntil([] { return false; }, 0.3);
+    std::vector<int> sent;
+    for (const std::string& line : s.peer.ReadLines("frames.jsonl")) {
+        const int opcode = nlohmann::json::parse(line).value("opcode", 0);
+        if (opcode == 290 || opcode == 292) sent.push_back(opcode);
+    }
+    EXPECT_EQ(sent, (std::vector<int>{290, 290, 292, 290, 290})) << "one purchase, then every store type's sell list";
+    EXPECT_NE(CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1000"), nullptr)
+        << "the goods stay after the new sell lists\n" << Dump();
     fills.ClearAll();
 }
 
@@ -398,6 +421,46 @@ TEST_F(VipWindowsTest, TheVipPanelPagesFromLevelOneToFifteen) {
     EXPECT_TRUE(view->m_left.Get()->GetGameObject()->Parent()->ActiveSelf());
     EXPECT_EQ(view->m_left.Get()->Text(), "to vip14");
     plaf::GameObject::Destroy(root);
+}
+
+} // namespace
+} // namespace vipwindowstest
+
+namespace vipwindowstest {
+namespace {
+
+// The charge message through the UI module's two-button box: OK opens the pay shop, Cancel
+// only closes the box.
+TEST_F(VipWindowsTest, TheChargeMessageOpensThePayShopOnlyOnOk) {
+    auto& initTexts = DataManager::Instance().m_allInitTexts;  // the OK and Cancel captions of text.bin
+    for (const auto& [id, text] : {std::pair<uint32_t, const char*>{1020, "Okay"}, {1021, "Not now"}}) {
+        string_text_list row;
+        row.stringID = id;
+        row.stringEN = row.stringCN = row.stringVN = text;
+        initTexts[id] = row;
+    }
+    struct Restore {
+        ~Restore() {
+            UiModule::Uninstall();
+            DataManager::Instance().m_allInitTexts.erase(1020);
+            DataManager::Instance().m_allInitTexts.erase(1021);
+        }
+    } restore;
+    UiModule::Install();
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        PlafHelper::ShowChargeMsg();
+        for (int i = 0; i < 3; ++i) Step();
+        ASSERT_TRUE(BoxShown()) << Dump();
+        const std::string dump = Dump();
+        for (const char* text : {"Not enough gold. Recharge?", "Okay", "Not now"})
+            EXPECT_NE(dump.find(text), std::string::npos) << text << "\n" << dump;
+        EXPECT_EQ(Main().GetFormFromStack("PayShopView"), nullptr) << "nothing opens before a button";
+        ASSERT_TRUE(Press(ok ? "btn_confirm" : "btn_cancel"));
+        for (int i = 0; i < 3; ++i) Step();
+        EXPECT_FALSE(BoxShown());
+        EXPECT_EQ(Main().GetFormFromStack("PayShopView") != nullptr, ok) << Dump();
+    }
 }
 
 } // namespace
