@@ -182,7 +182,6 @@ TEST_F(AchievementWindow, ThePopupShowsEachReachedAchievementOnceForTwoSeconds) 
     auto* tips = object->AddComponent<zov_AchievementTipsView>();
     tips->nameLbl = plaf::Ref<plaf::Label>(plaf::GameObject::Create("name", object)->AddComponent<plaf::Label>());
     tips->vauleLbl = plaf::Ref<plaf::Label>(plaf::GameObject::Create("value", object)->AddComponent<plaf::Label>());
-    object->SetActive(true);
     nettest::ScriptedPeer peer(R"({"steps": [{"step": "expect", "opcode": 9},
         {"step": "send", "opcode": 587, "fields": [["u32", 101]]},
         {"step": "send", "opcode": 587, "fields": [["u32", 103]]},
@@ -192,6 +191,11 @@ TEST_F(AchievementWindow, ThePopupShowsEachReachedAchievementOnceForTwoSeconds) 
         {"step": "send", "opcode": 587, "fields": [["u32", 103]]},
         {"step": "close"}]})");
     ASSERT_NO_FATAL_FAILURE(Connect(peer));
+    // The popup starts once the three first ids are queued (the repeated 101 is not), so its
+    // timing does not depend on how fast they come.
+    ASSERT_TRUE(Pump([&] { return GameState::Instance().m_AchievementReachQueue.size() == 3; })) << peer.Output();
+    object->SetActive(true);
+    Post(MPETypes::ACHIEVEMENT_REACH);
     ASSERT_TRUE(Pump([&] { return tips->nameLbl.Get()->Text() == "title 101"; })) << peer.Output();
     EXPECT_TRUE(plaf::Storage::HasKey(std::to_string(Hero::Instance().Guid().value) + "reminded101"));
     // Each title 2 s, the popup hidden 2 s after the third; the repeated 101 is not shown.
