@@ -1,7 +1,8 @@
 // The ranking window against the scripted game server on 127.0.0.1: the level list's cells,
 // medals and hint from a 286, a list reply of another sub-type left alone, the guild tab's
 // 287 and its reply for a hero without a guild, and the details request of the selected
-// player with its reply raising RANKPLAYERINFO.
+// player with its reply raising RANKPLAYERINFO; selecting a player dressing the model one
+// frame later, reselecting doing nothing, and the unarmed pose.
 #include "InstancePanelFixture.h"
 
 #include <functional>
