@@ -1,9 +1,11 @@
 // The ranking window against the scripted game server on 127.0.0.1: the level list's cells,
 // medals and hint from a 286, a list reply of another sub-type left alone, the guild tab's
 // 287 and its reply for a hero without a guild, and the details request of the selected
-// player with its reply raising RANKPLAYERINFO.
+// player with its reply raising RANKPLAYERINFO; selecting a player dressing the model one
+// frame later, reselecting doing nothing, and the unarmed pose.
 #include "InstancePanelFixture.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -14,10 +16,13 @@
 #include "features/activities/views/RankingListItemSlot.h"
 #include "features/activities/views/RankingListViews.h"
 #include "features/items/Item.h"
+#include "features/items/ItemsModule.h"
 #include "features/pets/attributes/AttributeWindows.h"
 #include "features/pets/attributes/RankPackCharacterInfos.h"
 #include "features/pets/attributes/RankPlayerAttributeForm.h"
 #include "handlers/GameSessionHandler.h"
+#include "ui/ports/PresentationPort.h"
+#include "ui/widgets/UICharacter3DModel.h"
 
 namespace instancepaneltest {
 
@@ -27,6 +32,8 @@ class RankingWindow : public InstancePanel {
 protected:
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
         InstancePanel::AddTables(layouts, tables, texts);
+        layouts.push_back("creatures.layout");  // the gender of a ranked career
+        tables.push_back({"HeroCreateInfo", json::array({{{"Career", 1}, {"Gender", 2}}})});
         for (const auto& [id, text] : std::vector<std::pair<uint64_t, std::string>>{
                  {16803, "level place {0}"}, {16805, "guild place {0}"}, {16806, "no guild"}, {16810, "no quest"},
                  {16811, "quest place {0}"}})
@@ -36,11 +43,68 @@ protected:
 
 // A 286/288 player row as the peer's fields: id, name, level, career, reborn, appearance,
 // transfer, main-quest value, its time.
-std::string PlayerRow(uint32_t id, const std::string& name, uint32_t mainline) {
-    return StringBuilderManager::Format(R"(["u32", {0}], ["string", "{1}"], ["u32", 30], ["u8", 1], ["u32", 2], ["string", ""],
-        ["u32", 0], ["u32", {2}], ["u64", 9])",
-                                        id, name, mainline);
+std::string PlayerRow(uint32_t id, const std::string& name, uint32_t mainline, const std::string& look = "",
+                      uint32_t transfer = 0) {
+    return StringBuilderManager::Format(R"(["u32", {0}], ["string", "{1}"], ["u32", 30], ["u8", 1], ["u32", 2], ["string", "{3}"],
+        ["u32", {4}], ["u32", {2}], ["u64", 9])",
+                                        id, name, mainline, look, transfer);
 }
+
+// What the ranking model's assembly and animation are asked, in order: "unload", "dress
+// transfer <t> id <the page's m_playerId then>", "pose <career> <gender> safe <0|1>".
+std::vector<std::string> gRankModelCalls;
+std::function<uint32_t()> gRankPageId;
+
+class RankModelAnimation : public UiAnimationComponent {
+public:
+    bool ReInit() override { return true; }
+    void EnterState(int32_t, const std::string&, bool, float) override {}
+    void SetCareerAndGender(uint32_t career, uint32_t gender) override {
+        pose = std::to_string(career) + " " + std::to_string(gender);
+    }
+    void SetSafeArea(bool on) override { gRankModelCalls.push_back("pose " + pose + " safe " + std::to_string(on)); }
+    std::string pose;
+};
+
+class RankModelFashion : public UiFashionComponet {
+public:
+    uint32_t transfer = 0;
+    uint32_t GetLoadId(int) const override { return 0; }
+    void ConfigureComponent(LocatableController*) override {}
+    void SetFashionCls(uint32_t) override {}
+    void SetModlePart(int32_t, uint32_t, uint32_t, uint32_t ipcTransferNum) override { transfer = ipcTransferNum; }
+    void SetPartForgeLv(int32_t, const RuleItem*, bool) override {}
+    // Loads at once: the model view's load callback runs the pose.
+    void LoadModleParts(UiAnimationComponent*) override {
+        gRankModelCalls.push_back("dress transfer " + std::to_string(transfer) + " id " +
+                                  std::to_string(gRankPageId ? gRankPageId() : 0));
+        if (m_CallbackAll) m_CallbackAll();
+    }
+    void DestoryAll() override { gRankModelCalls.push_back("unload"); }
+    void SetPlayerController(LocatableController*) override {}
+    LocatableController* playerController() const override { return nullptr; }
+};
+
+// The recording model parts and the appearance items for one test.
+struct RankModelPorts {
+    RankModelPorts() {
+        ItemsModule::Install();
+        auto& port = PresentationPort::Get();
+        port.AddFashionComponet = [](plaf::GameObject& holder) -> UiFashionComponet* {
+            return holder.AddComponent<RankModelFashion>();
+        };
+        port.AddAnimationComponent = [](plaf::GameObject& holder) -> UiAnimationComponent* {
+            return holder.AddComponent<RankModelAnimation>();
+        };
+        gRankModelCalls.clear();
+    }
+    ~RankModelPorts() {
+        gRankPageId = nullptr;
+        PresentationPort::Get().AddFashionComponet = nullptr;
+        PresentationPort::Get().AddAnimationComponent = nullptr;
+        ItemsModule::Uninstall();
+    }
+};
 
 void Replace(std::string& text, const std::string& key, const std::string& value) {
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
@@ -157,6 +221,72 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     MPEventManager::Instance()->RemoveAllMPEventHandlerOfObj(this);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
     AttributeWindows::Unregister();
+}
+
+TEST_F(RankingWindow, SelectingAPlayerDressesTheModelOneFrameLaterOnce) {
+    GameSessionHandler handler;
+    handler.InitPacketHandlerTable();
+    RankModelPorts ports;
+    // Appearance entries "slot,type,forge,extra,": slot s is attach type s + 1 (weapon 6 is
+    // slot 5, right weapon 7 slot 6, wing 14 slot 13, chest 3 slot 2).
+    const std::string rows = PlayerRow(11, "Ann", 5, "", 3) + ", " + PlayerRow(12, "Bob", 5, "5,7001,0,0,") + ", " +
+                             PlayerRow(13, "Cid", 5, "13,7001,0,0,") + ", " + PlayerRow(14, "Dan", 5, "6,7001,0,0,") +
+                             ", " + PlayerRow(15, "Eve", 5, "2,7001,0,0,");
+    std::string script = R"({"steps": [{"step": "expect", "opcode": 9},
+        {"step": "expect", "opcode": 285, "layout": [["sub", "u8"]], "checks": {"sub": 0}},
+        {"step": "send", "opcode": 286, "fields": [["u8", 0], ["u32", 7], ["u32", 0], ["bool", false], @OWN@, @ROWS@]},
+        {"step": "close"}]})";
+    Replace(script, "@OWN@", PlayerRow(1, "Me", 0));
+    Replace(script, "@ROWS@", rows);
+    nettest::ScriptedPeer peer(script);
+    ASSERT_NO_FATAL_FAILURE(Connect(peer));
+
+    auto* window = dynamic_cast<RankingListForm*>(Open("RankingListForm", nullptr));
+    ASSERT_NE(window, nullptr);
+    auto* level = dynamic_cast<ClassListForm*>(window->GetTable("ClassListForm"));
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(dynamic_cast<RankModelFashion*>(level->m_playerCharacter.Get()->m_FashionComponet.Get()), nullptr);
+    gRankPageId = [level] { return level->m_playerId; };
+    gRankModelCalls.clear();  // the pages' model views going with the tab switch
+    auto selected = [&] { return level->m_playerName.Get()->Text() == "Ann"; };
+    // Frames until the reply selects the first cell; that frame has not dressed the model yet.
+    for (int i = 0; i < 2000 && !selected(); ++i) {
+        client.Frame();
+        if (selected()) break;
+        Step(1.0 / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(selected()) << peer.Output();
+    EXPECT_EQ(gRankModelCalls, (std::vector<std::string>{"unload"}));
+    EXPECT_EQ(level->m_playerId, 0u);
+    Step(1.0 / 30);
+    // Dressed with transfer 0 (the row says 3) while m_playerId is still unset; set after.
+    EXPECT_EQ(gRankModelCalls, (std::vector<std::string>{"unload", "dress transfer 0 id 0", "pose 1 2 safe 1"}));
+    EXPECT_EQ(level->m_playerId, 11u);
+
+    // Selecting the same cell again, by the grid or by the page, does nothing.
+    CodeShare::UIItemGrid* grid = level->m_ItemGrid.Get();
+    gRankModelCalls.clear();
+    grid->SelectItemSlot(0);
+    level->OnSelectItem(level->m_lastItemSlot.Get());
+    for (int i = 0; i < 3; ++i) Step(1.0 / 30);
+    EXPECT_TRUE(gRankModelCalls.empty());
+    EXPECT_EQ(level->m_playerId, 11u);
+
+    // The unarmed pose only when wing, weapon and right weapon are all empty.
+    const std::vector<std::pair<std::string, uint32_t>> cases = {
+        {"pose 1 2 safe 0", 12}, {"pose 1 2 safe 0", 13}, {"pose 1 2 safe 0", 14}, {"pose 1 2 safe 1", 15}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        gRankModelCalls.clear();
+        grid->SelectItemSlot(static_cast<int>(i + 1));
+        Step(1.0 / 30);
+        EXPECT_EQ(gRankModelCalls, (std::vector<std::string>{"unload", "dress transfer 0 id " +
+                                                                           std::to_string(cases[i].second - 1),
+                                                             cases[i].first}))
+            << "row " << cases[i].second;
+        EXPECT_EQ(level->m_playerId, cases[i].second);
+    }
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
 } // namespace instancepaneltest
