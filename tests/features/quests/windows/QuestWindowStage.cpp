@@ -1,10 +1,6 @@
 #include "features/quests/windows/QuestWindowStage.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
 #include "app/TextHooks.h"
@@ -16,9 +12,9 @@
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestsModule.h"
 #include "features/quests/RoleTaskWindow.h"
+#include "features/quests/windows/TrackerTemplate.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
-#include "platform/BundleTree.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
@@ -30,28 +26,6 @@
 #include "world/HeroQuestHooks.h"
 
 namespace questwindowtest {
-
-namespace {
-
-// MainWindow.json with only the tracker's branch kept, so that its paths stay as they are.
-nlohmann::json TrackerBranch() {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/src/ui/builtin/Game/MainWindow.json");
-    nlohmann::json root = nlohmann::json::parse(in);
-    nlohmann::json side, small, task;
-    for (auto& c : root["children"])
-        if (c["name"] == "side") side = c;
-    for (auto& c : side["children"])
-        if (c["name"] == "smallTable") small = c;
-    for (auto& c : small["children"])
-        if (c["name"] == "taskWindow") task = c;
-    small["children"] = nlohmann::json::array({task});
-    side["children"] = nlohmann::json::array({small});
-    side.erase("components");
-    return {{"name", "MainWindow"}, {"layer", 8}, {"components", nlohmann::json::array({{{"class", "Panel"}}})},
-            {"children", nlohmann::json::array({side})}};
-}
-
-} // namespace
 
 QuestWindowStage::QuestWindowStage() {
     uitest::RegisterTestClasses();
@@ -85,8 +59,7 @@ QuestWindowStage::QuestWindowStage() {
     fills.Fill(PromptPort::Get().PopPromptBubblingBox, [this](const std::string& text, bool) { prompts.push_back(text); });
     fills.Fill(TextHooks::Get().uiText, [](uint32_t id) { return DataManager::GetText4UI(id); });  // as the data module does
     fills.Fill(HeroQuestHooks::Get().StartAutoQuesting, [this](uint32_t, uint32_t type) { autoQuests.push_back(type); });
-    plaf::Prefab tracker("MainWindow", plaf::ParseTemplateTree(TrackerBranch(), "MainWindow.json"));
-    trackerHost = tracker.Instantiate({}, {}, ui);
+    trackerHost = InstantiateTracker(ui);
     driver.Step(0.1);
 }
 
