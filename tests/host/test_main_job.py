@@ -751,6 +751,10 @@ class MainJob(unittest.TestCase):
                          r'itemGrid\n\s+1000 [^\n]*\n(?:[^\n]*\n)*?\s+phase \[Label "Ⅰ"\]\n\s+level \[Label "3"\]',
                          "the bag's soul listed first: one stage at level 3")
         self.assertIn("EleIntensifyWindow kind=1058", chosen)
+        self.assertRegex(self.window(chosen, "EleIntensifyWindow"),
+                         r'cur\n\s+side\n(?:[^\n]*\n)*?\s+level \[Label "\+3"\]\n\s+jie \[Label "Ⅰ"\]\n'
+                         r'(?:[^\n]*\n)*?\s+NextObj\n(?:[^\n]*\n)*?\s+levelT \[Label "\+4"\]\n\s+jieT \[Label "Ⅰ"\]',
+                         "the soul before (stage 1 at level 3) and after (level 4)")
         forged = [r["decoded"] for r in self.received() if r["opcode"] == 681]
         self.assertEqual([{k: v for k, v in f.items() if k != "sn"} for f in forged],
                          [{"slot": 6, "stage_index": 0, "lucky": False, "protective": False}])

@@ -38,16 +38,6 @@ std::string EquipGrowthScene::sGuiPath;
 
 namespace {
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
 json RegenerateRow(uint32_t id, json attTypes, uint32_t cost) {
     return {{"ID", id},          {"attType", attTypes}, {"zsItem", kMaterial}, {"zsNum", 2},          {"zsMoneyType", kGold},
             {"zsMoney", cost},   {"zsPercent", 0.25},   {"jhItem", kMaterial}, {"jhNum", 3},          {"jhMoneyType", kGold},
@@ -168,16 +158,7 @@ void EquipGrowthScene::TearDown() {
     client->bus->AddEventHandlerOfObj(this, [this](const MPEventArgs& args) {
         if (args.Type == MPETypes::IntensifyFlicker) ++flickers;
     });
-    ItemStorage* heroStorage = storage.get();
-    PacketHandlerTable& handlers = client->session->Handlers();
-    handlers.Register(GAME_OPCODE::SMSG_UPDATE_ITEM, [heroStorage](NetPacketPtr& pck) {
-        heroStorage->HandleUpdateItemPacket(*pck);
-        return SessionHandleStatus::SessionHandleSuccess;
-    });
-    handlers.Register(GAME_OPCODE::SMSG_ARRANGE_ITEMS, [heroStorage](NetPacketPtr& pck) {
-        heroStorage->HandleArrangeItemsPacket(*pck);
-        return SessionHandleStatus::SessionHandleSuccess;
-    });
+    RouteItemMessages();
     return connected;
 }
 
@@ -234,14 +215,11 @@ void EquipGrowthScene::Gold(int64_t amount) {
 }
 
 json EquipGrowthScene::UpdateStep(int32_t kind, uint32_t slot, const itemwire::ItemFields& record) {
-    return {{"step", "send"}, {"opcode", 82},
-            {"fields", json::array({json::array({"i32", kind}), json::array({"u32", slot}),
-                                    json::array({"raw", Hex(itemwire::Binary(record))})})}};
+    return storagetest::UpdateStep(kind, slot, record);
 }
 
 json EquipGrowthScene::ArrangeStep(int32_t kind, const storagetest::Entries& entries) {
-    return {{"step", "send"}, {"opcode", 85},
-            {"fields", json::array({json::array({"i32", kind}), json::array({"raw", Hex(storagetest::List(entries))})})}};
+    return storagetest::ArrangeStep(kind, entries);
 }
 
 json EquipGrowthScene::Reply(uint32_t result, int code) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/items/ItemsModule.h"
+#include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "world/Hero.h"
 
@@ -99,6 +100,33 @@ void StoragePeerTest::SetUp() {
     ItemsModule::Install();
 }
 
+namespace {
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+} // namespace
+
+nlohmann::json UpdateStep(int32_t kind, uint32_t slot, const itemwire::ItemFields& record) {
+    using nlohmann::json;
+    return {{"step", "send"}, {"opcode", 82},
+            {"fields", json::array({json::array({"i32", kind}), json::array({"u32", slot}),
+                                    json::array({"raw", Hex(itemwire::Binary(record))})})}};
+}
+
+nlohmann::json ArrangeStep(int32_t kind, const Entries& entries) {
+    using nlohmann::json;
+    return {{"step", "send"}, {"opcode", 85},
+            {"fields", json::array({json::array({"i32", kind}), json::array({"raw", Hex(List(entries))})})}};
+}
+
 void StoragePeerTest::TearDown() {
     if (client) client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     client.reset();
@@ -120,6 +148,19 @@ bool StoragePeerTest::Pump(const std::function<bool()>& done) {
     if (Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); }))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << peer->Output();
+}
+
+void StoragePeerTest::RouteItemMessages() {
+    ItemStorage* heroStorage = storage.get();
+    PacketHandlerTable& handlers = client->session->Handlers();
+    handlers.Register(GAME_OPCODE::SMSG_UPDATE_ITEM, [heroStorage](NetPacketPtr& pck) {
+        heroStorage->HandleUpdateItemPacket(*pck);
+        return SessionHandleStatus::SessionHandleSuccess;
+    });
+    handlers.Register(GAME_OPCODE::SMSG_ARRANGE_ITEMS, [heroStorage](NetPacketPtr& pck) {
+        heroStorage->HandleArrangeItemsPacket(*pck);
+        return SessionHandleStatus::SessionHandleSuccess;
+    });
 }
 
 std::multimap<int, nlohmann::json> StoragePeerTest::Received() const {

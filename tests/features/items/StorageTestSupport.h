@@ -49,6 +49,11 @@ itemwire::ItemFields Stack(uint32_t type, uint32_t count, uint32_t owner = 0, ui
 
 NetBuffer Packet(const std::vector<uint8_t>& bytes);
 
+// The scripted game server's step sending the item update (82) of the record at (kind, slot).
+nlohmann::json UpdateStep(int32_t kind, uint32_t slot, const itemwire::ItemFields& record);
+// The scripted game server's step sending the arrange (85) of the container with these entries.
+nlohmann::json ArrangeStep(int32_t kind, const Entries& entries);
+
 class StorageTest : public itemtest::ItemTest {
 protected:
     void SetUp() override;
@@ -81,6 +86,8 @@ protected:
     bool Pump(const std::function<bool()>& done);
     // Starts the scripted server on the steps and connects to it.
     ::testing::AssertionResult Connect(const nlohmann::json& steps);
+    // The session's item updates (82) and arranges (85) reach the scene's storage.
+    void RouteItemMessages();
     // The decoded requests the peer received, by opcode, in order.
     std::multimap<int, nlohmann::json> Received() const;
     // Every frame record the peer wrote, one a line (for failure messages).

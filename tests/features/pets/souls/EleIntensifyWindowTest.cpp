@@ -1,256 +1,210 @@
-// The enhancement window "EleIntensifyWindow" from the built-in templates: the bag listing and
-// its hints, choosing a soul and a stage, the costs of the next step's ErtlAttr row, the
-// lucky and protective items with the chance, the cap, and the request 681 with its replies as
-// the scripted game server on 127.0.0.1 sends them.
+// The enhancement window "EleIntensifyWindow" read from the window dump: the bag arrives as the
+// scripted game server's item messages on 127.0.0.1, a UI script chooses the soul, its stage and
+// the auxiliary items, and the listing, the soul before and after, the costs, the chance and the
+// replies' prompts are read from what the script's "dump" lines wrote.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/MPEventManager.h"
-#include "data/rows/GrowthRows.h"
-#include "features/growth/special/SpecialRecords.h"
-#include "features/items/Item.h"
-#include "features/pets/elemIntensifyData.h"
-#include "features/pets/souls/EleIntensifyWindow.h"
-#include "features/pets/souls/SoulViewTools.h"
+
 #include "features/pets/souls/SoulWindowScene.h"
 #include "net/PeerHarness.h"
-#include "platform/GameObject.h"
-#include "platform/ui/Widget.h"
-#include "ui/UIItemGrid.h"
-#include "ui/UIItemSlot.h"
+#include "ui/DumpReader.h"
 
-namespace soultest {
+namespace soulintensifytest {
 namespace {
 
+using namespace soultest;
 using nlohmann::json;
-
-json Fields(std::initializer_list<std::pair<const char*, uint32_t>> fields) {
-    json out = json::array();
-    for (const auto& [kind, value] : fields) out.push_back(json::array({kind, value}));
-    return out;
-}
-
-std::string Text(const plaf::Ref<plaf::Label>& label) { return label ? label->Text() : "<none>"; }
-using SoulViewTools::Shown;
 
 class EleIntensifyWindowTest : public SoulWindowTest {
 protected:
-    EleIntensifyWindow* OpenWindow() { return dynamic_cast<EleIntensifyWindow*>(Open("EleIntensifyWindow")); }
-    void LoadBag(storagetest::Entries bag, uint32_t capacity = 40) {
+    // A bag of 40 slots filled by the server's arrange (85), then the further steps.
+    void Serve(const storagetest::Entries& bag, json steps = json::array()) {
         storagetest::Block block;
-        block.bagCapacity = capacity;
-        block.bag = std::move(bag);
+        block.bagCapacity = 40;
         Load(block);
+        steps.insert(steps.begin(), storagetest::ArrangeStep(1, bag));
+        ASSERT_TRUE(ConnectWith(steps));
+        RouteItemMessages();
+        ASSERT_TRUE(Pump([&] { return Storage().GetBagItem(bag.back().slot) != nullptr; })) << Frames();
     }
-    // The cell of the grid that shows the record at that position.
-    static CodeShare::UIItemSlot* CellOf(CodeShare::UIItemGrid& grid, const CodeShare::UIItemDataPtr& record) {
-        for (CodeShare::UIItemSlot* cell : grid.getComponentsInChildren(true))
-            if (cell->nItemData == record) return cell;
-        return nullptr;
-    }
-    // Chooses the listed item of that guid.
-    static void Choose(EleIntensifyWindow& w, uint32_t guid) {
-        for (const auto& record : w.itemsData)
-            if (auto item = std::dynamic_pointer_cast<Item>(record); item && item->GetGuid() == guid) {
-                w.OnClickItems(CellOf(*w.itemGrid.Get(), record));
-                return;
-            }
-        ADD_FAILURE() << "no listed item " << guid;
-    }
-    static void ChooseStage(EleIntensifyWindow& w, uint32_t num) {
-        for (const auto& record : w.phaseData)
-            if (std::static_pointer_cast<PhaseData>(record)->num == num) {
-                w.OnClickPhase(CellOf(*w.phaseGrid.Get(), record));
-                return;
-            }
-        ADD_FAILURE() << "no stage " << num;
-    }
-    static void ClickAuxiliary(EleIntensifyWindow& w, size_t index) {
-        ASSERT_LT(index, w.fzData.size());
-        w.OnClickfz(CellOf(*w.fzGrid.Get(), w.fzData[index]));
+    // The window's entry in the dump the script's last "dump" line wrote.
+    std::string Run(const std::string& script) {
+        dumps.clear();
+        EXPECT_TRUE(Play(script));
+        return dumps.empty() ? "" : dumpreader::Window(dumps.back(), "EleIntensifyWindow");
     }
 };
 
-TEST_F(EleIntensifyWindowTest, ListsTheElementItemsThenEmptyEntriesWithTheirHint) {
-    LoadBag({{0, Soul(kSoul, 11, {{3, 0}})}, {3, storagetest::Stack(kBook, 2, 0, 12)}, {5, storagetest::Stack(kMatA, 4, 0, 13)},
-             {7, Soul(kOtherSoul, 14, {{2, 1}})}});
-    EleIntensifyWindow* w = OpenWindow();
-    ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->itemsData.size(), 40u);
-    std::vector<uint32_t> listed;
-    for (const auto& record : w->itemsData)
-        if (auto item = std::dynamic_pointer_cast<Item>(record)) listed.push_back(item->GetGuid());
-    EXPECT_EQ(listed, (std::vector<uint32_t>{11, 12, 14})) << "any sub class of class 18, in slot order";
-    EXPECT_EQ(w->itemsData[3], nullptr);
-    EXPECT_EQ(Text(w->strengthenLbl), T(13737));
-    EXPECT_EQ(w->itemIndex, -1) << "each listing counts afresh";
-    EXPECT_FALSE(Shown(w->cur));
-
-    ASSERT_TRUE(Play("dump\n"));
-    ASSERT_FALSE(dumps.empty());
-    EXPECT_NE(dumps.back().find(T(13737)), std::string::npos) << dumps.back();
-
-    LoadBag({{5, storagetest::Stack(kMatA, 4, 0, 13)}});
-    w->GetItemDates();
-    EXPECT_EQ(w->itemsData.size(), 40u);
-    for (const auto& record : w->itemsData) EXPECT_EQ(record, nullptr);
-    EXPECT_EQ(Text(w->strengthenLbl), T(13736));
+// The grid's cells ("1000" and on) and those that show an item (their "show" child).
+struct Cells {
+    size_t all = 0, filled = 0;
+};
+Cells CountCells(const std::string& window) {
+    Cells cells;
+    std::istringstream in(dumpreader::Block(window, "itemGrid"));
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t indent = line.find_first_not_of(' ');
+        if (line.compare(indent, 2, "10") == 0) ++cells.all;
+        if (line.compare(indent, 5, "show") == 0) ++cells.filled;
+    }
+    return cells;
 }
 
-TEST_F(EleIntensifyWindowTest, ChoosingASoulShowsItBeforeAndAfterOrHidesTheNextLevelWhenFull) {
-    LoadBag({{0, Soul(kSoul, 11, {{4, 0}, {10, 0}})}, {1, Soul(kSoul, 12, {{3, 0}, {9, 1}})}, {2, storagetest::Stack(kBook, 1, 0, 13)}});
-    EleIntensifyWindow* w = OpenWindow();
-    ASSERT_NE(w, nullptr);
+constexpr const char* kOpen = "open EleIntensifyWindow\nwait 0.1\ndump\n";
+constexpr const char* kFirst = "click EleIntensifyWindow/bag/itemGrid/1000\nwait 0.1\n";
 
-    Choose(*w, 11);
-    EXPECT_FALSE(Shown(w->NextObj)) << "the last stage is full";
-    EXPECT_FALSE(Shown(w->cur)) << "nothing else is redrawn";
-    EXPECT_TRUE(w->phaseData.empty());
-
-    Choose(*w, 13);  // a book has no stages
-    ASSERT_NE(w->currenEle, nullptr);
-    EXPECT_EQ(w->currenEle->GetGuid(), 11u);
-
-    Choose(*w, 12);
-    EXPECT_EQ(w->stageSwitch, 2u) << "the last stage";
-    EXPECT_TRUE(Shown(w->cur));
-    EXPECT_TRUE(Shown(w->NextObj));
-    EXPECT_EQ(Text(w->lbl_Level), "+9");
-    EXPECT_EQ(Text(w->lbl_LevelT), "+10");
-    EXPECT_EQ(w->phaseData.size(), 2u);
-    EXPECT_EQ(Text(w->phaseLbl), "Ⅱ" + T(706));
-    ASSERT_NE(w->currenEleT, nullptr);
-    EXPECT_EQ(w->currenEleT->GetItemProp()->itemErtl->back().lv, 10u);
-    EXPECT_EQ(w->currenEle->GetItemProp()->itemErtl->back().lv, 9u) << "the copy is the display item's own";
-    // The next step of stage 2 from level 9: the row of level 10.
-    ASSERT_EQ(w->needsItem.size(), 2u);
-    EXPECT_EQ(std::static_pointer_cast<elemIntensifyData>(w->needsItem[0])->itemNum, 10u);
-    EXPECT_EQ(Text(w->needMoney), "1000");
-    EXPECT_EQ(Text(w->chanceLbl), "30%");
+TEST_F(EleIntensifyWindowTest, TheListingShowsTheElementItemsThenEmptyEntriesWithTheirHint) {
+    struct Case {
+        storagetest::Entries bag;
+        size_t filled;
+        uint32_t hint;
+    };
+    const std::vector<Case> cases = {
+        {{{0, Soul(kSoul, 11, {{3, 0}})}, {3, storagetest::Stack(kBook, 2, 0, 12)}, {5, storagetest::Stack(kMatA, 4, 0, 13)},
+          {7, Soul(kOtherSoul, 14, {{2, 1}})}},
+         3, 13737},
+        {{{5, storagetest::Stack(kMatA, 4, 0, 13)}}, 0, 13736},
+    };
+    for (const Case& c : cases) {
+        Serve(c.bag);
+        const std::string window = Run(kOpen);
+        const Cells cells = CountCells(window);
+        EXPECT_EQ(cells.all, 40u) << window;
+        EXPECT_EQ(cells.filled, c.filled) << window;
+        EXPECT_EQ(dumpreader::LabelText(window, "strengthenLbl"), T(c.hint));
+        EXPECT_FALSE(dumpreader::Listed(window, "cur")) << "nothing chosen yet";
+        EXPECT_EQ(Run("click EleIntensifyWindow/close\nwait 0.1\ndump\n"), "");
+        Finish();
+    }
 }
 
-TEST_F(EleIntensifyWindowTest, StageOneOfAFullFirstStageShowsItsRowAndIsRefusedAtTheCap) {
-    LoadBag({{0, Soul(kSoul, 11, {{10, 0}, {4, 0}})}, {1, storagetest::Stack(kMatA, 3, 0, 12)}});
-    EleIntensifyWindow* w = OpenWindow();
-    ASSERT_NE(w, nullptr);
-    Choose(*w, 11);
-    ASSERT_EQ(w->phaseData.size(), 2u);
-    ChooseStage(*w, 1);
-    EXPECT_EQ(w->stageSwitch, 1u);
-    EXPECT_FALSE(Shown(w->NextObj));
-    // The row of stage 1 at the last stage's level + 1: kSoul x 10000 + 100 + 5.
-    ASSERT_NE(w->_data, nullptr);
-    EXPECT_EQ(w->_data->ID, uint64_t{kSoul} * 10000 + 100 + 5);
-    ASSERT_EQ(w->needsItem.size(), 2u);
-    const auto first = std::static_pointer_cast<elemIntensifyData>(w->needsItem[0]);
-    EXPECT_EQ(first->itemTypeID, kMatA);
-    EXPECT_EQ(first->itemNum, 5u);
-    EXPECT_EQ(first->itemCount, 3u);
-    EXPECT_EQ(Text(w->needMoney), "500");
+TEST_F(EleIntensifyWindowTest, AFullLastStageHidesTheNextLevelAndLevelNineShowsNineAndTen) {
+    Serve({{0, Soul(kSoul, 11, {{4, 0}, {10, 0}})}, {1, Soul(kSoul, 12, {{3, 0}, {9, 1}})}, {2, storagetest::Stack(kBook, 1, 0, 13)}});
+    Run(kOpen);
+    const std::string nine = Run("click EleIntensifyWindow/bag/itemGrid/1001\nwait 0.1\ndump\n");
+    EXPECT_EQ(dumpreader::LabelText(dumpreader::Block(nine, "side"), "level"), "+9") << nine;
+    EXPECT_EQ(dumpreader::LabelText(nine, "levelT"), "+10");
+    EXPECT_EQ(dumpreader::LabelText(nine, "phaseLbl"), "Ⅱ" + T(706));
+    EXPECT_EQ(dumpreader::LabelText(nine, "needMoney"), "1000") << "the row of level 10";
+    EXPECT_EQ(dumpreader::LabelText(nine, "chanceLbl"), "30%");
 
-    // Without a session a sent request would end in the failure prompt: only the refusal shows.
-    w->EleIntensifyBtn();
+    // A book has no stages: the soul stays chosen.
+    const std::string book = Run("click EleIntensifyWindow/bag/itemGrid/1002\nwait 0.1\ndump\n");
+    EXPECT_EQ(dumpreader::LabelText(book, "levelT"), "+10") << book;
+
+    // The full soul hides the next level and leaves the rest as it was.
+    const std::string full = Run(std::string(kFirst) + "dump\n");
+    EXPECT_FALSE(dumpreader::Listed(full, "NextObj")) << full;
+    EXPECT_TRUE(dumpreader::Listed(full, "cur"));
+    EXPECT_EQ(dumpreader::LabelText(dumpreader::Block(full, "side"), "level"), "+9");
+    EXPECT_TRUE(dumpreader::Listed(full, "consumeTemp"));
+    Finish();
+}
+
+TEST_F(EleIntensifyWindowTest, StagesTenAndFourGiveTwoButtonsAndStageOneIsRefusedAtTheCap) {
+    Serve({{0, Soul(kSoul, 11, {{10, 0}, {4, 0}})}, {1, storagetest::Stack(kMatA, 3, 0, 12)}});
+    Run(kOpen);
+    const std::string chosen = Run(std::string(kFirst) + "click EleIntensifyWindow/cur/selectBtn\nwait 0.1\ndump\n");
+    const std::string grid = dumpreader::Block(chosen, "phaseGrid");
+    EXPECT_TRUE(dumpreader::Listed(grid, "1000")) << chosen;
+    EXPECT_TRUE(dumpreader::Listed(grid, "1001"));
+    EXPECT_FALSE(dumpreader::Listed(grid, "1002"));
+
+    const std::string stage1 = Run("click EleIntensifyWindow/cur/butPanel/phaseGrid/1000\nwait 0.1\ndump\n");
+    EXPECT_FALSE(dumpreader::Listed(stage1, "NextObj")) << stage1;
+    // The row of stage 1 at the last stage's level + 1 (level 5): 5 of the ore, 500 money.
+    const std::vector<std::string> needs = dumpreader::LabelTexts(dumpreader::Block(stage1, "needGrid"), "num");
+    ASSERT_FALSE(needs.empty()) << stage1;
+    EXPECT_NE(needs.front().find("3[-]"), std::string::npos) << needs.front();
+    EXPECT_NE(needs.front().find("/5[-]"), std::string::npos) << needs.front();
+    EXPECT_EQ(dumpreader::LabelText(stage1, "needMoney"), "500");
+
+    const std::string refused = Run("click EleIntensifyWindow/hechengBtn\nwait 0.1\ndump\n");
     EXPECT_EQ(prompts, (std::vector<std::string>{T(13744)}));
-    EXPECT_EQ(Text(w->strengthenLbl), T(13744));
-    EXPECT_FALSE(Shown(w->consumeTemp));
+    EXPECT_EQ(dumpreader::LabelText(refused, "strengthenLbl"), T(13744)) << refused;
+    EXPECT_FALSE(dumpreader::Listed(refused, "consumeTemp"));
+    EXPECT_TRUE(Requests(681).empty());
+    Finish();
 }
 
-TEST_F(EleIntensifyWindowTest, TheLuckyItemRaisesTheChanceAndTheProtectiveOneSwitchesTheFlags) {
-    LoadBag({{0, Soul(kSoul, 11, {{3, 0}})}});
-    EleIntensifyWindow* w = OpenWindow();
-    ASSERT_NE(w, nullptr);
-    Choose(*w, 11);
-    ASSERT_EQ(w->fzData.size(), 2u);
-    EXPECT_EQ(std::static_pointer_cast<elemIntensifyData>(w->fzData[0])->itemTypeID, kLucky);
-    EXPECT_EQ(std::static_pointer_cast<elemIntensifyData>(w->fzData[1])->isUse, 0u);
+TEST_F(EleIntensifyWindowTest, TheLuckyItemRaisesTheChanceUntilClickedAgainAndTheProtectiveOneTakesOver) {
+    Serve({{0, Soul(kSoul, 11, {{3, 0}})}});
+    Run(kOpen);
+    const std::string lucky = Run(std::string(kFirst) + "click EleIntensifyWindow/consumeTemp/fzGrid/1000\nwait 0.1\ndump\n");
+    EXPECT_EQ(dumpreader::LabelText(lucky, "chanceLbl"), "35%") << lucky;
+    EXPECT_TRUE(dumpreader::Listed(lucky, "xuSpr"));
+    EXPECT_FALSE(dumpreader::Listed(lucky, "bhSpr"));
 
-    ClickAuxiliary(*w, 0);
-    EXPECT_TRUE(w->selectPromote);
-    EXPECT_FALSE(w->selectPromoteT);
-    EXPECT_EQ(Text(w->chanceLbl), "35%");
-    EXPECT_TRUE(Shown(w->xuSpr));
+    const std::string cleared = Run("click EleIntensifyWindow/consumeTemp/fzGrid/1000\nwait 0.1\ndump\n");
+    EXPECT_EQ(dumpreader::LabelText(cleared, "chanceLbl"), "30%") << cleared;
+    EXPECT_FALSE(dumpreader::Listed(cleared, "xuSpr"));
 
-    ClickAuxiliary(*w, 0);
-    EXPECT_FALSE(w->selectPromote);
-    EXPECT_EQ(Text(w->chanceLbl), "30%");
-    EXPECT_EQ(w->once, 0u);
-
-    ClickAuxiliary(*w, 0);
-    ClickAuxiliary(*w, 1);
-    EXPECT_FALSE(w->selectPromote);
-    EXPECT_TRUE(w->selectPromoteT);
-    EXPECT_EQ(w->fz, EleIntensifyWindow::fzSwitch::bh);
-    EXPECT_TRUE(Shown(w->bhSpr));
-    EXPECT_FALSE(Shown(w->xuSpr));
-    EXPECT_EQ(Text(w->chanceLbl), "30%");
+    const std::string switched = Run("click EleIntensifyWindow/consumeTemp/fzGrid/1000\nwait 0.1\n"
+                                     "click EleIntensifyWindow/consumeTemp/fzGrid/1001\nwait 0.1\ndump\n");
+    EXPECT_TRUE(dumpreader::Listed(switched, "bhSpr")) << switched;
+    EXPECT_FALSE(dumpreader::Listed(switched, "xuSpr"));
+    EXPECT_EQ(dumpreader::LabelText(switched, "chanceLbl"), "30%");
+    Finish();
 }
 
-TEST_F(EleIntensifyWindowTest, TheEnhanceRequestAndItsRepliesAgainstThePeer) {
+TEST_F(EleIntensifyWindowTest, TheEnhanceRepliesShowTheirPromptsAndTheWindowAfterThem) {
     const json stage3 = {{"slot", 4}, {"stage_index", 2}, {"lucky", false}, {"protective", true}};
-    ASSERT_TRUE(ConnectWith(json::array({
-        {{"step", "expect"}, {"opcode", 681}, {"rpc", true}, {"checks", stage3}},
-        {{"step", "reply_rpc"}, {"fields", Fields({{"u32", 0}, {"u8", 0}})}},
-        {{"step", "expect"}, {"opcode", 681}, {"rpc", true}, {"checks", stage3}},
-        {{"step", "reply_rpc"}, {"fields", Fields({{"u32", 7}})}},
-        {{"step", "expect"}, {"opcode", 681}, {"rpc", true}, {"checks", stage3}},
-        {{"step", "reply_rpc"}, {"fields", Fields({{"u32", 0}, {"u8", 1}})}},
-        {{"step", "expect"}, {"opcode", 681}, {"rpc", true}},
-        {{"step", "reply_rpc"}, {"err", 5}, {"fields", Fields({})}},
-        {{"step", "expect"}, {"opcode", 681}, {"rpc", true}, {"checks", {{"lucky", false}, {"protective", false}}}},
-        {{"step", "reply_rpc"}, {"fields", Fields({{"u32", 0}, {"u8", 0}})}},
-    })));
-    LoadBag({{4, Soul(kSoul, 11, {{10, 0}, {10, 1}, {3, 0}})}, {5, storagetest::Stack(kProtect, 2, 0, 12)}});
-    EleIntensifyWindow* w = OpenWindow();
-    ASSERT_NE(w, nullptr);
-    Choose(*w, 11);
-    ASSERT_EQ(w->stageSwitch, 3u);
-    ClickAuxiliary(*w, 1);
-    ASSERT_TRUE(w->selectPromoteT);
-
+    const auto reply = [](std::initializer_list<std::pair<const char*, uint32_t>> fields) {
+        json out = json::array();
+        for (const auto& [kind, value] : fields) out.push_back(json::array({kind, value}));
+        return json{{"step", "reply_rpc"}, {"fields", out}};
+    };
+    const json expect681 = {{"step", "expect"}, {"opcode", 681}, {"rpc", true}, {"checks", stage3}};
+    Serve({{4, Soul(kSoul, 11, {{10, 0}, {10, 1}, {3, 0}})}, {5, storagetest::Stack(kProtect, 2, 0, 12)}},
+          json::array({expect681, reply({{"u32", 0}, {"u8", 0}}), expect681, reply({{"u32", 7}}), expect681,
+                       reply({{"u32", 0}, {"u8", 1}}), {{"step", "expect"}, {"opcode", 681}, {"rpc", true}},
+                       {{"step", "reply_rpc"}, {"err", 5}, {"fields", json::array()}},
+                       {{"step", "expect"}, {"opcode", 681}, {"rpc", true}, {"checks", {{"lucky", false}, {"protective", false}}}},
+                       reply({{"u32", 0}, {"u8", 0}})}));
+    Run(kOpen);
+    ASSERT_TRUE(dumpreader::Listed(Run(std::string(kFirst) + "click EleIntensifyWindow/consumeTemp/fzGrid/1001\nwait 0.1\ndump\n"),
+                                   "bhSpr"));
     int refreshes = 0;
     client->bus->AddEventHandlerOfObj(this, [&refreshes](const MPEventArgs& e) {
         if (e.Type == MPETypes::AMULET_REFRESH) ++refreshes;
     });
-    const auto send = [&](size_t promptsBefore) {
-        w->EleIntensifyBtn();
-        return Pump([&] { return prompts.size() > promptsBefore; });
+    // Clicks the enhance button and waits for the request's answer; the window after it.
+    const auto enhance = [&](size_t requests) {
+        const size_t before = prompts.size();
+        Run("click EleIntensifyWindow/hechengBtn\n");
+        EXPECT_TRUE(Pump([&] { return Requests(681).size() >= requests && (prompts.size() > before || requests == 2); })) << Frames();
+        return Run("wait 0.2\ndump\n");
     };
 
-    // Outcome 0 with the protective item: the failure prompt, the soul stays chosen.
-    ASSERT_TRUE(send(prompts.size())) << Frames();
+    std::string after = enhance(1);  // outcome 0 with the protective item: the soul stays chosen
     EXPECT_EQ(prompts.back(), T(6298));
-    ASSERT_NE(w->currenEle, nullptr);
-    StepFrames(2);
+    EXPECT_TRUE(dumpreader::Listed(after, "cur")) << after;
     EXPECT_EQ(refreshes, 1);
 
-    // A non-zero result: nothing at all.
-    const size_t before = prompts.size();
-    w->EleIntensifyBtn();
-    Pump([&] { return Requests(681).size() >= 2; });
-    StepFrames(4);
-    EXPECT_EQ(prompts.size(), before);
+    const size_t shown = prompts.size();
+    enhance(2);  // a non-zero result: nothing at all
+    EXPECT_EQ(prompts.size(), shown);
     EXPECT_EQ(refreshes, 1);
 
-    // Outcome 1: the success prompt.
-    ASSERT_TRUE(send(prompts.size())) << Frames();
+    enhance(3);  // outcome 1: the success prompt
     EXPECT_EQ(prompts.back(), T(6292));
-    StepFrames(2);
     EXPECT_EQ(refreshes, 2);
 
-    // An RPC error: the failure prompt, no event.
-    ASSERT_TRUE(send(prompts.size())) << Frames();
+    enhance(4);  // an RPC error: the failure prompt, no event
     EXPECT_EQ(prompts.back(), T(6298));
-    StepFrames(2);
     EXPECT_EQ(refreshes, 2);
 
-    // Outcome 0 without protection: the window starts over.
-    ClickAuxiliary(*w, 1);
-    ASSERT_FALSE(w->selectPromoteT);
-    ASSERT_TRUE(send(prompts.size())) << Frames();
+    Run("click EleIntensifyWindow/consumeTemp/fzGrid/1001\nwait 0.1\n");
+    after = enhance(5);  // outcome 0 without protection: the window starts over
     EXPECT_EQ(prompts.back(), T(6298));
-    EXPECT_EQ(w->currenEle, nullptr);
-    EXPECT_FALSE(Shown(w->hechengBtn));
+    EXPECT_FALSE(dumpreader::Listed(after, "cur")) << after;
+    EXPECT_FALSE(dumpreader::Listed(after, "hechengBtn"));
     Finish();
 }
 
 } // namespace
-} // namespace soultest
+} // namespace soulintensifytest

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
+#include "net/PeerHarness.h"
 #include "presentation/window_models/WindowModels.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
@@ -167,6 +168,7 @@ CodeShare::Form* SoulWindowTest::Open(const std::string& window) {
 void SoulWindowTest::StepFrames(int count) {
     for (int i = 0; i < count; ++i) {
         driver->Step(1.0 / 30);
+        if (client) client->Frame();
         bus.Update();
         // The session's client brings its own event bus, which the windows opened since listen to.
         if (MPEventManager* current = MPEventManager::Instance(); current && current != &bus) current->Update();
