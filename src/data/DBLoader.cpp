@@ -127,6 +127,9 @@ void DBLoader::Run(const DBLoadPlan& plan, std::shared_ptr<const std::vector<uin
     }
 
     data.SetIsLoadFinished(!data.IsLoadFailed());
-    if (plan.onEnded) plan.onEnded();
+    // The finish task is queued before the end is signalled: whoever waits for the end (the
+    // manager's destructor, a caller that then clears the task queue) finds this work item
+    // done with the queue.
     QueueLoadFinished();
+    if (plan.onEnded) plan.onEnded();
 }
