@@ -293,6 +293,9 @@ public:
     std::map<uint16_t, uint32_t> m_OperatingFinishConditionDic;
     std::vector<OperatingRankItem> m_OperatingRankList;
     uint32_t OperatingSelfRankVal = 0;
+    // The index the last operating buy or claim request carried: the reward entry in the low
+    // 16 bits, the chosen item in the high 16 (the reward show reads it back).
+    uint32_t m_OperatingGetRewardIndex = 0;
     // Empties the queried activity's caches (not the list).
     void CleanOperatingCache();
 
