@@ -121,10 +121,14 @@ void AppendRewards(const QuestPrototype* proto, CodeShare::UIItemDataList& list)
         const bool forGender = reward.onlyGender == 0 || reward.onlyGender == gender;
         if (forCareer && forGender) list.push_back(record);
     }
-    for (const QuestChequeReward& cheque : proto->questRewardCheques)
-        if (auto record = Item::CreateGameItemData(cheque.chequeType, static_cast<uint32_t>(cheque.chequeValue), true,
-                                                   true, kNoBagIndex))
-            list.push_back(record);
+    for (const QuestChequeReward& cheque : proto->questRewardCheques) {
+        auto record = Item::CreateGameItemData(cheque.chequeType, static_cast<uint32_t>(cheque.chequeValue), true, true,
+                                               kNoBagIndex);
+        if (!record) continue;
+        // The display item counts in 32 bits; the record keeps the whole amount.
+        record->chequeValue = cheque.chequeValue;
+        list.push_back(record);
+    }
 }
 
 } // namespace QuestTexts

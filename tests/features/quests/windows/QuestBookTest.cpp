@@ -60,7 +60,7 @@ protected:
         // Career 3 is the hero's (bit 3 = 8); gender 1 is the hero's.
         json main = Quest(kMain, talk, {}, {{"questClass", 1}});
         main["questRewardItems"] = json::array({Reward(kSword, 8, 0), Reward(kBow, 0, 0), Reward(kRobe, 8, 2)});
-        main["questRewardCheques"] = json::array({Cheque(1, 0)});
+        main["questRewardCheques"] = json::array({Cheque(1, 5000000000ull)});
         return {{"QuestPrototype",
                  json::array({main, Quest(kTakeLow, talk, {}, {{"questClass", 1}, {"questReqMinLv", 40}}), Quest(kBranch, talk),
                               Quest(kFamily, talk, {}, {{"questClass", 8}}), Quest(kDaily, talk, {}, {{"questClass", 3}}),
@@ -131,8 +131,11 @@ TEST_F(QuestBookTest, EveryOpeningStartsOnTheMainLinePageUnlessABranchChoiceFoll
     EXPECT_EQ(Types(main->taskList), (std::vector<uint32_t>{kMain, kTakeLow}));
     ASSERT_NE(main->currQuest, nullptr);
     EXPECT_EQ(main->currQuest->GetQuestTypeID(), kMain) << "the first quest is selected";
-    // The hero's career and gender only; an onlyCareer of 0 never; a cheque of value 0 too.
-    EXPECT_EQ(main->awardList.size(), 2u) << "the sword and the cheque of value 0";
+    // The hero's career and gender only; an onlyCareer of 0 never; every cheque.
+    ASSERT_EQ(main->awardList.size(), 2u) << "the sword and the cheque";
+    auto cheque = std::dynamic_pointer_cast<CodeShare::UIGameItemData>(main->awardList[1]);
+    ASSERT_NE(cheque, nullptr);
+    EXPECT_EQ(cheque->chequeValue, 5000000000ull) << "an amount past 32 bits is kept whole";
     Close();
 
     Open(std::make_shared<CodeShare::FormParamter>(QuestClass::Family));
