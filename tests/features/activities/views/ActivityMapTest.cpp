@@ -54,6 +54,8 @@ protected:
     std::vector<std::string> bubbles;
     // The Red Fortress opening time of its calendar row.
     std::string fortressTime = "20:00:00";
+    // The NPC of Demon Square's reward row (0: none, the go button teleports).
+    uint32_t demonSquareNpc = 0;
 
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
         layouts.push_back("activity_hall.layout");
@@ -66,7 +68,7 @@ protected:
         tables.push_back({"ActivityCalendar", json::array({Calendar(1001, 1, "AM", "10:30:00"), Calendar(1002, 1, "PM", "20:30:00"),
                                                           Calendar(2001, 2, "PM", "21:00:00"), Calendar(3001, 3, "PM", fortressTime)})});
         // Demon Square: two rewards, no NPC; Red Fortress: four; Soul Square: none (no row).
-        tables.push_back({"ActivityReward", json::array({{{"Activityid", 1}, {"Rewardid", {7001, 7002}}, {"Rewardnum", {1, 2}}, {"Npcid", 0}},
+        tables.push_back({"ActivityReward", json::array({{{"Activityid", 1}, {"Rewardid", {7001, 7002}}, {"Rewardnum", {1, 2}}, {"Npcid", demonSquareNpc}},
                                                          {{"Activityid", 3}, {"Rewardid", {7001, 7002, 7003, 7004}}, {"Rewardnum", {1, 1, 1, 1}}, {"Npcid", 0}}})});
         tables.push_back({"activity_prototype", json::array({{{"id", 1}, {"type", 1}, {"mapID", 41}}, {{"id", 3}, {"type", 1}}})});
         tables.push_back({"MapTransmit", json::array({{{"Id", 41}, {"toMapId", 77}}})});
@@ -318,6 +320,32 @@ TEST_F(ActivityMapLateTime, AJoinTimeAcrossTheHourStillJoins) {
     EXPECT_TRUE(bubbles.empty());
     client.Frame();
     ASSERT_TRUE(peer.Finish()) << peer.Output();
+}
+
+class ActivityMapWithNpc : public ActivityMap {
+protected:
+    void SetUp() override {
+        demonSquareNpc = 900;
+        ActivityMap::SetUp();
+    }
+};
+
+TEST_F(ActivityMapWithNpc, GoWithAnNpcClosesWithoutATeleport) {
+    nettest::ScriptedPeer peer(R"({"steps": [
+        {"step": "expect", "opcode": 9},
+        {"step": "expect", "opcode": 369},
+        {"step": "expect", "opcode": 366},
+        {"step": "expect", "opcode": 132, "timeout": 1},
+        {"step": "close"}]})");
+    ConnectTo(peer);
+    ActivityMapView* view = Open();
+    ASSERT_NE(view, nullptr);
+    Select(view, 0);
+    view->OnClickGotoActvt();
+    Step(0);
+    client.Frame();
+    EXPECT_NE(dynamic_cast<ActivityMapView*>(CodeShare::UIMainLayer::Instance()->TopForm()), view) << "closed after going";
+    EXPECT_FALSE(peer.Finish()) << "no teleport request: the NPC is walked to";
 }
 
 } // namespace activitymaptest
