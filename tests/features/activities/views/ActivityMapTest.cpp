@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/Layers.h"
 #include "platform/ui/Widget.h"
+#include "ui/DumpReader.h"
 #include "ui/FormManager.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
@@ -204,6 +205,15 @@ TEST_F(ActivityMap, ListsTheInstancesWithUsesBandsTimesAndRewards) {
     EXPECT_EQ(names[0]->m_activityBg.Get()->spriteName, "DemonSquare");
     EXPECT_EQ(TextOf(names[1]->m_entrance), "(hidden)") << "a hidden counter";
     EXPECT_EQ(names[1]->m_activityBg.Get()->spriteName, "RedFortress");
+
+    // The window dump shows the same: the names and the shown counter, the times of entry 0.
+    const std::string shown = dumpreader::Window(dumpreader::DumpNow(), "ActivityMapView");
+    ASSERT_FALSE(shown.empty());
+    const std::string copies = dumpreader::Block(shown, "copies");
+    EXPECT_EQ(dumpreader::LabelTexts(copies, "entrance"), (std::vector<std::string>{"Today 2/3"})) << copies;
+    EXPECT_EQ(dumpreader::LabelTexts(dumpreader::Block(shown, "times"), "time"),
+              (std::vector<std::string>{"10:30", "20:30"})) << shown;
+    EXPECT_FALSE(dumpreader::Listed(shown, "levels")) << "the level bands are hidden while the times show";
 
     // Entry 0 is selected: the second career's five bands, the times of activity 1 only.
     EXPECT_EQ(view->m_curActvtID, 1u);
