@@ -348,6 +348,21 @@ TEST_F(GuildModelTest, ThePostTablesGiveExactMatchesOnly) {
         EXPECT_EQ(member.GetJobStr(), text) << int(post);
     }
     EXPECT_EQ(member.GetPost(0xFFFF), 0u);
+
+    // A member is a social player record: read through the base, it takes its full form.
+    EXPECT_FALSE(FactionMemberInfo().m_bIsOnline) << "offline until a message says otherwise";
+    NetBuffer full;
+    Put(full, uint32_t{8}, std::string("Eight"), uint32_t{44}, uint8_t{2}, uint8_t{1}, uint64_t{900}, true, uint64_t{5},
+        kOwnGuild, std::string("Five Guild"), uint32_t{8}, kOwnGuild, int8_t{1}, int64_t{0});
+    SocialCharacterInfo& asPlayer = member;
+    asPlayer.LoadInfo(full);
+    EXPECT_EQ(full.ReadableSize(), 0) << "the guild record too";
+    EXPECT_EQ(asPlayer.m_CharacterName, "Eight");
+    EXPECT_EQ(asPlayer.m_level, 44u);
+    EXPECT_TRUE(asPlayer.m_bIsOnline);
+    EXPECT_EQ(asPlayer.m_guid, ObjGUID::GetGuidFromLowGuid4Player(8));
+    EXPECT_EQ(member.m_fightValue, 900u);
+    EXPECT_EQ(member.GetJobStr(), "deputy");
 }
 
 TEST_F(GuildModelTest, TheGuildRulesComeFromTheGlobalValuesOnceWithOneWarningForTheMissing) {

@@ -1,6 +1,6 @@
-// One member of a guild: the member's character data and its guild record. Guild messages
-// send it in a short form (the character data) and a full form (followed by the guild
-// record in the row codec). A list record of the member lists.
+// One member of a guild: the member's character data (the social player record) and its guild
+// record. Guild messages send it in a short form (the character data) and a full form
+// (followed by the guild record in the row codec). A list record of the member lists.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +9,11 @@
 
 #include "app/ObjGUID.h"
 #include "data/rows/GuildRows.h"
-#include "ui/UIItemData.h"
+#include "features/social/records/SocialCharacterInfo.h"
 
 class NetBuffer;
 
-class FactionMemberInfo : public CodeShare::UIItemData {
+class FactionMemberInfo : public SocialCharacterInfo {
 public:
     // What a member may do, bit flags.
     enum GangAuthority : int32_t {
@@ -42,22 +42,11 @@ public:
         SpecialMember = 0,
     };
 
-    // --- the character data of the short form ---
+    // --- the character data of the short form: the player record's fields, and these ---
     uint32_t m_PlayerId = 0;
-    std::string m_CharacterName;
-    uint32_t m_level = 0;
-    uint8_t m_Career = 0;
-    uint8_t m_Gender = 0;
     uint64_t m_fightValue = 0;
-    bool m_bIsOnline = false;
-    uint64_t m_lastOnLineTime = 0;
-    uint32_t m_gangId = 0;
-    std::string m_gangName;
-    // Not on the wire: kept for the guild's best-members sum.
-    double m_treasure = 0;
-    uint32_t m_treasureLevel = 0;
-    // The player's ObjGUID rebuilt from m_PlayerId.
-    ObjGUID m_guid;
+    // A member counts as offline until a message says otherwise.
+    FactionMemberInfo() { m_bIsOnline = false; }
     // --- the guild record of the full form ---
     GuildMember m_guildMemberInfo;
     // --- kept for the guild windows; no message fills them ---
@@ -76,7 +65,7 @@ public:
     // online, u64 last online time, u32 guild id, string guild name.
     void LoadInfoSimpleView(NetBuffer& packet);
     // The short form, then the guild record (row codec).
-    virtual void LoadInfo(NetBuffer& packet);
+    void LoadInfo(NetBuffer& packet) override;
     // The post's text: 1800 the leader (0), 1801 post 1, 1803 post 3, 1802 any other.
     std::string GetJobStr() const;
     // No post scheme of this client answers it: always 0.
