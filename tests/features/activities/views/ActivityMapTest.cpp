@@ -158,6 +158,17 @@ protected:
         view->copyGrid.Get()->SelectItemSlot(static_cast<int>(index));
         Step(0);
     }
+    // The peer's script: the login and the two activity pulls of an opening, then `steps`.
+    static std::string AfterOpening(const std::string& steps) {
+        return R"({"steps": [{"step": "expect", "opcode": 9}, {"step": "expect", "opcode": 369},
+                            {"step": "expect", "opcode": 366}, )" + steps + R"(, {"step": "close"}]})";
+    }
+    // Opens the map with instance `index` selected.
+    ActivityMapView* OpenAt(size_t index) {
+        ActivityMapView* view = Open();
+        if (view) Select(view, index);
+        return view;
+    }
     void ConnectTo(nettest::ScriptedPeer& peer) {
         client.session->ConnectServer("127.0.0.1", peer.Port());
         ASSERT_TRUE(client.PumpUntil([&] { return client.connects == 1; })) << peer.Output();
@@ -254,12 +265,7 @@ TEST_F(ActivityMap, ListsTheInstancesWithUsesBandsTimesAndRewards) {
 }
 
 TEST_F(ActivityMap, GoTeleportsOrDoesNothingWithoutARewardRow) {
-    nettest::ScriptedPeer peer(R"({"steps": [
-        {"step": "expect", "opcode": 9},
-        {"step": "expect", "opcode": 369},
-        {"step": "expect", "opcode": 366},
-        {"step": "expect", "opcode": 132, "checks": {"transmit_id": 41, "by_quest": true}},
-        {"step": "close"}]})");
+    nettest::ScriptedPeer peer(AfterOpening(R"({"step": "expect", "opcode": 132, "checks": {"transmit_id": 41, "by_quest": true}})"));
     ConnectTo(peer);
     ActivityMapView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -276,16 +282,10 @@ TEST_F(ActivityMap, GoTeleportsOrDoesNothingWithoutARewardRow) {
 }
 
 TEST_F(ActivityMap, RedFortressJoinsOnlyInsideItsJoinTime) {
-    nettest::ScriptedPeer peer(R"({"steps": [
-        {"step": "expect", "opcode": 9},
-        {"step": "expect", "opcode": 369},
-        {"step": "expect", "opcode": 366},
-        {"step": "expect", "opcode": 708},
-        {"step": "close"}]})");
+    nettest::ScriptedPeer peer(AfterOpening(R"({"step": "expect", "opcode": 708})"));
     ConnectTo(peer);
-    ActivityMapView* view = Open();
+    ActivityMapView* view = OpenAt(1);
     ASSERT_NE(view, nullptr);
-    Select(view, 1);
     // p = 600 s joins for ten minutes from 20:00, w = 1800 s prompts until 20:30.
     struct Case {
         int hour, minute;
@@ -314,16 +314,10 @@ protected:
 };
 
 TEST_F(ActivityMapLateTime, AJoinTimeAcrossTheHourStillJoins) {
-    nettest::ScriptedPeer peer(R"({"steps": [
-        {"step": "expect", "opcode": 9},
-        {"step": "expect", "opcode": 369},
-        {"step": "expect", "opcode": 366},
-        {"step": "expect", "opcode": 708},
-        {"step": "close"}]})");
+    nettest::ScriptedPeer peer(AfterOpening(R"({"step": "expect", "opcode": 708})"));
     ConnectTo(peer);
-    ActivityMapView* view = Open();
+    ActivityMapView* view = OpenAt(1);
     ASSERT_NE(view, nullptr);
-    Select(view, 1);
     At(21, 2);
     view->OnClickGotoActvt();
     Step(0);
@@ -341,16 +335,10 @@ protected:
 };
 
 TEST_F(ActivityMapWithNpc, GoWithAnNpcClosesWithoutATeleport) {
-    nettest::ScriptedPeer peer(R"({"steps": [
-        {"step": "expect", "opcode": 9},
-        {"step": "expect", "opcode": 369},
-        {"step": "expect", "opcode": 366},
-        {"step": "expect", "opcode": 132, "timeout": 1},
-        {"step": "close"}]})");
+    nettest::ScriptedPeer peer(AfterOpening(R"({"step": "expect", "opcode": 132, "timeout": 1})"));
     ConnectTo(peer);
-    ActivityMapView* view = Open();
+    ActivityMapView* view = OpenAt(0);
     ASSERT_NE(view, nullptr);
-    Select(view, 0);
     view->OnClickGotoActvt();
     Step(0);
     client.Frame();
