@@ -17,6 +17,7 @@
 #include "app/MPEventManager.h"
 #include "features/guild/GuildModule.h"
 #include "features/guild/guild/WarAllianceApprove.h"
+#include "features/guild/guild/WarAllianceDiplomaticView.h"
 #include "features/guild/guild/WarAllianceInfoView.h"
 #include "features/guild/guild/WarAllianceSignItemSlot.h"
 #include "features/guild/records/GangConfig.h"
@@ -308,6 +309,16 @@ TEST_F(GuildWindowsTest, TheGuildWindowFollowsThePostAndTheNoticeEditsOnlyAChang
     EXPECT_EQ(Of(243).size(), 1u);
     EXPECT_EQ(Shown("WarAllianceForm"), "") << "hidden after leaving";
     EXPECT_TRUE(Of(251).empty());
+
+    // The master disbands through the window's own confirmation.
+    gang().m_selfGangTitle = 0;
+    dumpreader::RunScript("open WarAllianceForm\nwait 0.3\nclick WarAllianceForm/disband\nwait 0.1\n"
+                          "click WarAllianceForm/disbandConfirm/cancel\nwait 0.1\nclick WarAllianceForm/disband\nwait 0.1\n"
+                          "click WarAllianceForm/disbandConfirm/ok\nwait 0.1\n");
+    ASSERT_TRUE(WaitFor(251)) << session->peer.Output();
+    EXPECT_EQ(Of(251).size(), 1u);
+    EXPECT_EQ(Of(251)[0].fields["guild_id"], kOwnGuild);
+    EXPECT_EQ(Shown("WarAllianceForm"), "") << "hidden with the request";
 }
 
 // ---- the members
@@ -486,6 +497,25 @@ TEST_F(GuildWindowsTest, DiplomacyListsRelationsByKindAndHostilityOnAnAllyEndsTh
     EXPECT_EQ(dumpreader::LabelTexts(shown, "state"), std::vector<std::string>{"enemy"});
     EXPECT_TRUE(dumpreader::Listed(dumpreader::Block(shown, "1001"), "add"));
 
+    // A row ends its relation at once; the add row names no guild and sends nothing.
+    auto* diplomacy = dynamic_cast<WarAllianceDiplomaticView*>(
+        dynamic_cast<CodeShare::TableForm*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_WAR_ALLIANCE))
+            ->GetTable("WarAllianceDiplomaticView"));
+    ASSERT_NE(diplomacy, nullptr);
+    plaf::GameObject* object = plaf::GameObject::Create("row");
+    auto* row = object->AddComponent<CodeShare::UIItemSlot>();
+    row->SetItemData(std::make_shared<WarAllianceData>());
+    diplomacy->OnClickItem(row);
+    auto related = std::make_shared<WarAllianceData>();
+    related->guidId = 11;
+    related->gangInformation = std::make_shared<GangInformation>();
+    row->SetItemData(related);
+    diplomacy->OnClickItem(row);
+    plaf::GameObject::DestroyImmediate(object);
+    ASSERT_TRUE(WaitFor(279)) << session->peer.Output();
+    EXPECT_EQ(Of(279).size(), 1u);
+    EXPECT_EQ(Of(279)[0].fields["target_id"], 11);
+
     // The union list: the friendly count, and hostility on the ally.
     dumpreader::RunScript("click " + view + "enemies/list/1001/add\nwait 0.3\n");
     ASSERT_TRUE(WaitFor(263)) << session->peer.Output();
@@ -496,8 +526,11 @@ TEST_F(GuildWindowsTest, DiplomacyListsRelationsByKindAndHostilityOnAnAllyEndsTh
     dumpreader::RunScript("click " + view + "unionList/list/1001\nwait 0.1\nclick " + view + "unionList/popup/friend/hostile\nwait 0.1\n");
     ASSERT_TRUE(WaitFor(277)) << session->peer.Output();
     std::vector<int> after;
-    for (size_t i = before; i < Requests().size(); ++i) after.push_back(Requests()[i].opcode);
+    const std::vector<Sent> all = Requests();
+    for (size_t i = before; i < all.size(); ++i)
+        if (all[i].opcode != 265) after.push_back(all[i].opcode);  // the list's redraw asks for the own guild
     EXPECT_EQ(after, (std::vector<int>{263, 279, 263, 277}));
+    EXPECT_EQ(Of(279).back().fields["target_id"], 12);
     EXPECT_EQ(Of(277)[0].fields["target_id"], 12);
 
     // News of the own guild asks nothing more; another guild's news asks for the own guild.
