@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "app/DirtyNode.h"
 #include "app/MPEventArgs.h"
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
@@ -91,8 +92,25 @@ void FillGuildRows(const Gang::GangMap& guilds, CodeShare::UIItemDataList& rows,
     grid->ResetScrollViewPosition();
 }
 
-const Gang::GangMap* SearchResult(const MPEventArgs& args) {
-    return args.m_Params.empty() ? nullptr : std::any_cast<Gang::GangMap>(&args.m_Params[0]);
+void RedrawRows(CodeShare::UIItemGrid* grid) {
+    if (grid)
+        for (CodeShare::UIItemSlot* slot : grid->getComponentsInChildren(false)) slot->Dirty(true);
+}
+
+bool FollowGuildListEvent(const MPEventArgs& args, CodeShare::UIItemDataList& rows, CodeShare::UIItemGrid* grid,
+                          bool selectFirst, DirtyNode& list) {
+    switch (args.Type) {
+    case MPETypes::RefreshGangList: FillGuildRows(Gang::m_GangDic, rows, grid, selectFirst); return true;
+    case MPETypes::RefreshSearchGangList:
+        if (const auto* found = args.m_Params.empty() ? nullptr : std::any_cast<Gang::GangMap>(&args.m_Params[0]))
+            FillGuildRows(*found, rows, grid, selectFirst);
+        return true;
+    case MPETypes::RefreshGangApply:
+        RedrawRows(grid);
+        list.Dirty(true);
+        return true;
+    default: return false;
+    }
 }
 
 } // namespace guildwindows

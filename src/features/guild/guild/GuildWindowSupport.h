@@ -14,6 +14,7 @@
 
 class GameSession;
 class GangInformation;
+class DirtyNode;
 class MPEventArgs;
 namespace plaf {
 class GameObject;
@@ -57,7 +58,11 @@ int32_t HeroLevel();
 // repositioned and back at its top.
 void FillGuildRows(const Gang::GangMap& guilds, CodeShare::UIItemDataList& rows, CodeShare::UIItemGrid* grid,
                    bool selectFirst);
-// The guild map an event 30 carries (null when it carries none).
-const Gang::GangMap* SearchResult(const MPEventArgs& args);
+// Marks every row of a grid for redraw.
+void RedrawRows(CodeShare::UIItemGrid* grid);
+// The events a guild list follows: 26 the listed guilds, 30 a search's result (FillGuildRows),
+// 28 every row and the list itself redrawn. False for any other event.
+bool FollowGuildListEvent(const MPEventArgs& args, CodeShare::UIItemDataList& rows, CodeShare::UIItemGrid* grid,
+                          bool selectFirst, DirtyNode& list);
 
 } // namespace guildwindows

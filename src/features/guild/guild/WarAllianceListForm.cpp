@@ -32,25 +32,14 @@ void WarAllianceListForm::OnOpen() {
 
 void WarAllianceListForm::OnMPEventHandler(const MPEventArgs& args) {
     CodeShare::TableForm::OnMPEventHandler(args);
-    switch (args.Type) {
-    case MPETypes::RefreshGangList: RefreshFactionGrid(&Gang::m_GangDic); break;
-    case MPETypes::RefreshSearchGangList: RefreshFactionGrid(gw::SearchResult(args)); break;
-    case MPETypes::RefreshGangApply:
-        RefreshAllSlots();
-        Dirty(true);
-        break;
-    default: break;
-    }
+    gw::FollowGuildListEvent(args, mRows, m_factionGrid.Get(), true, *this);
 }
 
 void WarAllianceListForm::RefreshFactionGrid(const Gang::GangMap* guilds) {
     if (guilds) gw::FillGuildRows(*guilds, mRows, m_factionGrid.Get(), true);
 }
 
-void WarAllianceListForm::RefreshAllSlots() {
-    if (CodeShare::UIItemGrid* grid = m_factionGrid.Get())
-        for (CodeShare::UIItemSlot* slot : grid->getComponentsInChildren(false)) slot->Dirty(true);
-}
+void WarAllianceListForm::RefreshAllSlots() { gw::RedrawRows(m_factionGrid.Get()); }
 
 void WarAllianceListForm::OnClickClose() { GetGameObject()->SetActive(false); }
 

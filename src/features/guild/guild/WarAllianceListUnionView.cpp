@@ -52,36 +52,22 @@ void WarAllianceListUnionView::OnReset() {
 
 void WarAllianceListUnionView::OnMPEventHandler(const MPEventArgs& args) {
     CodeShare::TableForm::OnMPEventHandler(args);
-    switch (args.Type) {
-    case MPETypes::RefreshGangList: RefreshFactionGrid(&Gang::m_GangDic); break;
-    case MPETypes::RefreshSearchGangList: RefreshFactionGrid(gw::SearchResult(args)); break;
-    case MPETypes::RefreshGangApply:
-        RefreshAllSlots();
-        Dirty(true);
-        break;
-    case MPETypes::FRIENDCOUNT: {
-        size_t friendly = 0;
-        if (const Gang* gang = gw::HeroGang()) {
-            const auto& relations = gang->m_selfGangInfo.m_info.socialRelations;
-            friendly = static_cast<size_t>(
-                std::count_if(relations.begin(), relations.end(), [](const auto& entry) { return entry.second != kUnionHostile; }));
-        }
-        plaf::SetText(friendCountLabel, std::to_string(friendly) + "/" +
-                                            std::to_string(DataManager::GetGlobalValueValue(global_value_Id::GuildUnions)));
-        break;
+    if (gw::FollowGuildListEvent(args, mRows, m_factionGrid.Get(), false, *this) || args.Type != MPETypes::FRIENDCOUNT) return;
+    size_t friendly = 0;
+    if (const Gang* gang = gw::HeroGang()) {
+        const auto& relations = gang->m_selfGangInfo.m_info.socialRelations;
+        friendly = static_cast<size_t>(
+            std::count_if(relations.begin(), relations.end(), [](const auto& entry) { return entry.second != kUnionHostile; }));
     }
-    default: break;
-    }
+    plaf::SetText(friendCountLabel,
+                  std::to_string(friendly) + "/" + std::to_string(DataManager::GetGlobalValueValue(global_value_Id::GuildUnions)));
 }
 
 void WarAllianceListUnionView::RefreshFactionGrid(const Gang::GangMap* guilds) {
     if (guilds) gw::FillGuildRows(*guilds, mRows, m_factionGrid.Get(), false);
 }
 
-void WarAllianceListUnionView::RefreshAllSlots() {
-    if (CodeShare::UIItemGrid* grid = m_factionGrid.Get())
-        for (CodeShare::UIItemSlot* slot : grid->getComponentsInChildren(false)) slot->Dirty(true);
-}
+void WarAllianceListUnionView::RefreshAllSlots() { gw::RedrawRows(m_factionGrid.Get()); }
 
 void WarAllianceListUnionView::OnSelectItem(CodeShare::UIItemSlot* slot) {
     const auto guild = slot ? slot->GetItemData<GangInformation>() : nullptr;
