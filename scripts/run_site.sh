@@ -687,6 +687,19 @@ json.dump([{"Id": i, "rankIcon": [], "rankAward": [], "rankAwardNum": [], "rankA
 extend("db_texts.json", [{"stringID": (1025 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
                          for i, t in enumerate(titles, 1)])
 DBCAMPS
+# The guild window (step "guild window"): the guild's capacity of 50 and the seats of the posts
+# (global value 86), the post names, the edit caption and the online texts.
+$PY - "$RUN" <<'DBGUILD'
+import json, os, sys
+run = sys.argv[1]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_globals.json", [{"Id": 86, "value": 50, "u32Vals": [1, 2, 10, 40]}])
+texts = {1800: "Leader", 1801: "Deputy", 1802: "Member", 1803: "Novice", 3807: "Edit", 864: "Save", 825: "Online",
+         826: "Offline ", 6080: " days", 6081: " hours"}
+extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
+DBGUILD
 # The souls (list "souls"): the soul smith (prototype 9303, neutral, near the hero) has an
 # open-window function (row 9313) whose branch 9331 opens "EleIntensifyWindow". The hero's bag
 # holds the fire soul 5101 (one stage at level 3) and the amulet 5102 with two holes; stage 1's

@@ -72,6 +72,7 @@ SOULS_STEP = "ui script: step souls\n"
 RANKINGS_STEP = "ui script: step rankings\n"
 RECHARGE_STEP = "ui script: step recharge\n"
 PARTY_STEP = "ui script: step party\n"
+GUILD_WINDOW_STEP = "ui script: step guild window\n"
 
 
 class MainJob(unittest.TestCase):
@@ -732,6 +733,18 @@ class MainJob(unittest.TestCase):
                          "each ranked row with its title's name, rank 4 on with the fourth title")
         asked = [r["decoded"]["camp"] for r in self.received() if r["opcode"] == 436]
         self.assertEqual(asked, [1], "the hero's camp")
+
+    def test_the_guild_button_shows_the_roads_guild_and_its_members(self):
+        info, members = self.step_dumps(GUILD_WINDOW_STEP)
+        window = self.window(info, "WarAllianceForm")
+        self.assertRegex(window, r'WarAllianceInfoView\n(?:[^\n]*\n)*?\s+name \[Label "Five Guild"\]\n\s+members \[Label "3/',
+                         "the information tab: the guild and its member count")
+        self.assertIn("disband", window, "the road's hero is the master")
+        listed = re.findall(r'\n\s+name \[Label "(\w+)"\]\n\s+post \[Label', self.window(members, "WarAllianceForm"))
+        self.assertEqual(listed, ["Ann", "Bo", "Cy"], "the member tab's three members in the server's order")
+        asked = [r["opcode"] for r in self.received() if r["opcode"] in (265, 267) and r["decoded"]["guild_id"] == 7]
+        self.assertGreaterEqual(asked.count(265), 2, "the world entry's and the window's")
+        self.assertGreaterEqual(asked.count(267), 3, "and the member tab's")
 
     def test_the_activity_button_shows_the_map_and_the_hall_claims_a_box(self):
         shown_map, hall = self.step_dumps(ACTIVITY_HALL_STEP)

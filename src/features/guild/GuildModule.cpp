@@ -12,6 +12,7 @@
 #include "features/guild/camp/FamilyRankForm.h"
 #include "features/guild/camp/FamilyRankItemSlot.h"
 #include "features/guild/camp/FamilyWindow.h"
+#include "features/guild/guild/GuildWindows.h"
 #include "features/guild/guild/wupa_FactionStoreTitleSlot.h"
 #include "features/guild/siege/SiegeHooks.h"
 #include "features/guild/siege/SiegeWarDefenseForm.h"
@@ -182,6 +183,8 @@ void Install() {
     FamilyForm::Register(plaf::ComponentFactory::Instance());
     FamilyRankForm::Register(plaf::ComponentFactory::Instance());
     FamilyRankItemSlot::Register(plaf::ComponentFactory::Instance());
+    // The guild windows: founding, the guild window and its tabs, the guild list, the flag cell.
+    GuildWindows::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "app/SceneHooks.h"
+#include "buffer/NetBuffer.h"
 #include "data/ServerDataCache.h"
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/MailHandler.h"
 #include "features/social/Social.h"
 #include "features/social/ChatHooks.h"
+#include "features/social/ChatMessageThings.h"
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatClasses.h"
 #include "features/social/chat/wupa_ChatForm.h"
@@ -47,6 +49,10 @@ void FillChat() {
         return nullptr;
     });
     gFills.Fill(ChatPort::Get().ChatFormExists, [] { return wupa_ChatForm::Exists(); });
+    // The outgoing links of the lines that lower folders send (the guild's world invitation).
+    gFills.Fill(ChatPort::Get().ArrangeChatMessage4S, [](std::string& chatMsg, const std::vector<NetBuffer>& chatArgList) {
+        return ChatMessageThings::ArrangeChatMessage4S(chatMsg, chatArgList);
+    });
     gFills.Fill(ChatPort::Get().SetChatFormLink, [](ObjGUID guid, const std::string& name) {
         wupa_ChatForm& window = wupa_ChatForm::Instance();
         window.mLinkGUID = guid;

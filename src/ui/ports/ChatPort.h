@@ -15,6 +15,7 @@
 #include "platform/Math.h"
 
 class LookupItem;
+class NetBuffer;
 
 namespace ChatDef {
 
@@ -81,5 +82,8 @@ struct ChatPort : plaf::HookGroupOf<ChatPort> {
     // The chatArgList of the first line of the local chat cache sent by `fromName`; null
     // when there is none.
     HOOK_SLOT(FindLocalChatLine, const ChatThingList*(const std::string& fromName));
+    // ChatMessageThings::ArrangeChatMessage4S: renumbers the links of an outgoing line to the
+    // records it names and gives their bytes; null when the text holds no link.
+    HOOK_SLOT(ArrangeChatMessage4S, std::unique_ptr<NetBuffer>(std::string& chatMsg, const std::vector<NetBuffer>& chatArgList));
 };
 HOOK_GROUP_EXTERN(ChatPort);

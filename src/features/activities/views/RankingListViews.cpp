@@ -260,12 +260,6 @@ void GradListForm::OnSelectItem(CodeShare::UIItemSlot* cell) {
 }
 
 void GradListForm::ShowGuildFlag(const RankGuildData& guild) {
-    mFlagCells.clear();
-    for (uint8_t index : guild.flag) {
-        auto cell = std::make_shared<SignItemSlotData>();
-        // A byte past the colour table gives a cell without colour.
-        if (index < WarAllianceDef::CellColors.size()) cell->colorStr = WarAllianceDef::CellColors[index];
-        mFlagCells.push_back(std::move(cell));
-    }
+    WarAllianceDef::FillFlagRecords(guild.flag, mFlagCells);
     if (CodeShare::UIItemGrid* grid = m_flogGrid.Get()) grid->DataProvider(&mFlagCells);
 }

@@ -15,12 +15,14 @@
 #include "features/activities/views/RankingListForm.h"
 #include "features/activities/views/RankingListItemSlot.h"
 #include "features/activities/views/RankingListViews.h"
+#include "features/guild/guild/WarAllianceSignItemSlot.h"
 #include "features/items/Item.h"
 #include "features/items/ItemsModule.h"
 #include "features/pets/attributes/AttributeWindows.h"
 #include "features/pets/attributes/RankPackCharacterInfos.h"
 #include "features/pets/attributes/RankPlayerAttributeForm.h"
 #include "handlers/GameSessionHandler.h"
+#include "platform/ComponentFactory.h"
 #include "ui/ports/PresentationPort.h"
 #include "ui/widgets/UICharacter3DModel.h"
 
@@ -30,6 +32,11 @@ namespace {
 
 class RankingWindow : public InstancePanel {
 protected:
+    void SetUp() override {
+        InstancePanel::SetUp();
+        // The guild list's flag cells.
+        WarAllianceSignItemSlot::Register(plaf::ComponentFactory::Instance());
+    }
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
         InstancePanel::AddTables(layouts, tables, texts);
         layouts.push_back("creatures.layout");  // the gender of a ranked career
