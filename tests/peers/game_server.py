@@ -2235,14 +2235,17 @@ def _decode_market_search(payload):
 
 
 def _decode_market_new(payload):
-    body, sn = payload[:-8], struct.unpack("<Q", payload[-8:])[0]
-    r = Reader(body)
+    sn = None
+    if (len(payload) - 20) % 12 == 8:
+        payload, sn = payload[:-8], struct.unpack("<Q", payload[-8:])[0]
+    r = Reader(payload)
     fields = {"bundle_num": r.read("u32"), "soul_gem": r.read("u32"), "bless_gem": r.read("u32"), "price": r.read("u64")}
     entries = []
     while r.remaining() >= 12:
         entries.append([r.read("u32"), r.read("u32"), r.read("u32")])
     fields["entries"] = entries
-    fields["sn"] = sn
+    if sn is not None:
+        fields["sn"] = sn
     return fields
 
 
@@ -2251,7 +2254,7 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the market requests)
         return decode_query(payload, MARKET_QUERIES[opcode])
     if opcode == 509:
         return _decode_market_search(payload)
-    if opcode == 504 and len(payload) >= 28:
+    if opcode == 504 and len(payload) >= 20:
         return _decode_market_new(payload)
     return _decode_known_before_market(opcode, payload)
 
