@@ -347,6 +347,10 @@ void TradeBackBuyView::OnClickConfirmBuyItem() {
     const plaf::Ref<TradeBackBuyView> self(this);
     session->SendTradeBackBuyItem(selectItemData->BaseData().Id, [self](NetBuffer& reply, int32_t err, bool) {
         if (err != 0) return;
+        if (reply.ReadableSize() < static_cast<int>(sizeof(uint32_t))) {
+            plaf::Log::Error("market purchase reply too short");
+            return;
+        }
         reply.Read<uint32_t>();
         if (TradeBackBuyView* view = self.Get()) view->Requery();
     });
