@@ -5,16 +5,23 @@
 
 #include "net/NetMessage.h"
 
+// The filter and page of an offer list: type-table type and sub type, quality and phase (all
+// bits set: any), sell type (0: any), price order (1 ascending) and the page from 1.
+struct AuctionListFilter : NetMessage {
+#define AUCTIONLISTFILTER_FIELDS(F) \
+    F(type, u32)                    \
+    F(subType, u32)                 \
+    F(quality, u32)                 \
+    F(level, u32)                   \
+    F(bundle, u8)                   \
+    F(isAscSort, u8)                \
+    F(pageNum, u32)
+    NET_RECORD(AuctionListFilter, AUCTIONLISTFILTER_FIELDS)
+};
+
 // 501: one page of the offers under a filter; the reply is u32 total, u32 n and n entries.
 struct CMsgGetAuctionList : NetMessage {
-#define CMSGGETAUCTIONLIST_FIELDS(F) \
-    F(type, u32)                     \
-    F(subType, u32)                  \
-    F(quality, u32)                  \
-    F(level, u32)                    \
-    F(bundle, u8)                    \
-    F(isAscSort, u8)                 \
-    F(pageNum, u32)
+#define CMSGGETAUCTIONLIST_FIELDS(F) F(filter, AuctionListFilter)
     NET_MESSAGE(CMsgGetAuctionList, CMSG_GET_AUCTION_LIST, CMSGGETAUCTIONLIST_FIELDS)
 };
 
@@ -22,13 +29,7 @@ struct CMsgGetAuctionList : NetMessage {
 // laid out as 501's.
 struct CMsgFindAuctionProp : NetMessage {
 #define CMSGFINDAUCTIONPROP_FIELDS(F) \
-    F(type, u32)                      \
-    F(subType, u32)                   \
-    F(quality, u32)                   \
-    F(level, u32)                     \
-    F(bundle, u8)                     \
-    F(isAscSort, u8)                  \
-    F(pageNum, u32)                   \
+    F(filter, AuctionListFilter)      \
     F(itemName, string)               \
     F(qualityList, list<u32, u8>)
     NET_MESSAGE(CMsgFindAuctionProp, CMSG_FIND_AUCTION_PROP, CMSGFINDAUCTIONPROP_FIELDS)
@@ -80,5 +81,5 @@ struct CMsgGetAuctionHistoryList : NetMessage {
 };
 
 // Every message above, for the checks that run over all declared messages.
-using AuctionMessageTypes = netmsg::TypeList<CMsgGetAuctionList, CMsgFindAuctionProp, CMsgAuctionBuy, CMsgGetAuctionSellList,
+using AuctionMessageTypes = netmsg::TypeList<AuctionListFilter, CMsgGetAuctionList, CMsgFindAuctionProp, CMsgAuctionBuy, CMsgGetAuctionSellList,
                                              AuctionNewEntry, CMsgAuctionNew, CMsgAuctionCancel, CMsgGetAuctionHistoryList>;

@@ -3,16 +3,27 @@
 #include "net/AuctionMessages.h"
 #include "net/GameSession.h"
 
+namespace {
+
+AuctionListFilter Filter(uint32_t type, uint32_t subType, uint32_t quality, uint32_t level, uint8_t bundle, uint8_t isAscSort,
+                         uint32_t pageNum) {
+    AuctionListFilter filter;
+    filter.type = type;
+    filter.subType = subType;
+    filter.quality = quality;
+    filter.level = level;
+    filter.bundle = bundle;
+    filter.isAscSort = isAscSort;
+    filter.pageNum = pageNum;
+    return filter;
+}
+
+} // namespace
+
 void GameSession::SendGetTradeBackItemList(uint32_t type, uint32_t subType, uint32_t quality, uint32_t level, uint8_t bundle,
                                            uint8_t isAscSort, uint32_t pageNum, AuctionAnswer onReply) {
     CMsgGetAuctionList request;
-    request.type = type;
-    request.subType = subType;
-    request.quality = quality;
-    request.level = level;
-    request.bundle = bundle;
-    request.isAscSort = isAscSort;
-    request.pageNum = pageNum;
+    request.filter = Filter(type, subType, quality, level, bundle, isAscSort, pageNum);
     AsyncRPCInvoke(PackMessage(request), std::move(onReply));
 }
 
@@ -21,13 +32,7 @@ void GameSession::SendSearchTradeBackItemList(uint32_t type, uint32_t subType, u
                                               const std::string& itemName, const std::vector<uint32_t>& qualityList,
                                               AuctionAnswer onReply) {
     CMsgFindAuctionProp request;
-    request.type = type;
-    request.subType = subType;
-    request.quality = quality;
-    request.level = level;
-    request.bundle = bundle;
-    request.isAscSort = isAscSort;
-    request.pageNum = pageNum;
+    request.filter = Filter(type, subType, quality, level, bundle, isAscSort, pageNum);
     request.itemName = itemName;
     request.qualityList.assign(qualityList.begin(), qualityList.end());
     AsyncRPCInvoke(PackMessage(request), std::move(onReply));
