@@ -168,15 +168,23 @@ TEST_F(AuctionBuyTest, SubTypeChoicePagesFiltersAndPurchases) {
 TEST_F(AuctionBuyTest, SearchSendsTheChosenQualitiesAndSearchModeRepeatsIt) {
     ASSERT_TRUE(Connect(json::array({
         Expect(501), Reply(ListReply(0, {})),
-        Expect(509, {{"name", "Ring"}, {"qualities", {5}}, {"page", 1}}), Reply(ListReply(12, {Offer(80, {OfferItem(kRing, 1)})})),
-        Expect(501, {{"page", 2}}), Reply(ListReply(12, {})),
-        Expect(509, {{"page", 2}, {"bundle", 2}, {"qualities", json::array()}}), Reply(ListReply(12, {})),
+        Expect(509, {{"name", "Ring"}, {"qualities", {5}}, {"page", 0}}), Reply(ListReply(12, {Offer(80, {OfferItem(kRing, 1)})})),
+        Expect(501, {{"page", 1}}), Reply(ListReply(12, {})),
+        Expect(509, {{"page", 1}, {"bundle", 2}, {"qualities", json::array()}}), Reply(ListReply(12, {})),
     })));
     Open();
     ChooseFirstSubType();
     ASSERT_TRUE(PumpRequests(501, 1)) << peer->Output();
     ASSERT_TRUE(Pump([&] { return Page() == "1/0"; }));
     TradeBackBuyView& view = *Buy();
+    // No page: the next-page button sends nothing and leaves page 0 for the next request.
+    Click("next");
+    Click("previous");
+    EXPECT_EQ(view.currPageNum, 1u) << "the previous-page button on page 0 sends nothing either";
+    Click("next");
+    EXPECT_EQ(view.currPageNum, 0u);
+    Run("wait 0.2\n");
+    EXPECT_EQ(link->Received(501), 1);
 
     Click("filters/search");
     Click("searchPanel/search");
@@ -195,7 +203,7 @@ TEST_F(AuctionBuyTest, SearchSendsTheChosenQualitiesAndSearchModeRepeatsIt) {
     Click("searchPanel/search");
     ASSERT_TRUE(PumpRequests(509, 1)) << peer->Output();
     ASSERT_TRUE(Pump([&] { return view.isSearch; }));
-    EXPECT_EQ(Page(), "1/2");
+    EXPECT_EQ(Page(), "0/2");
 
     Click("next");
     ASSERT_TRUE(PumpRequests(501, 2)) << "the page buttons ask the plain list " << peer->Output();
