@@ -617,6 +617,34 @@ json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "s
           + [{"stringID": (1019 << 32) | 3001, "stringEN": "Potions", "stringCN": "Potions", "stringVN": "Potions"}],
           open(path, "w"))
 DBSTORE
+# The market (step "market"): the type table's two big types (1 with sub types 1 and 2, 2 with
+# sub type 1) and their names (text types 1030 and 1031), the tradable HP potion and sword, the
+# market's global values (gem rates 82, price limits 83, bundle size 84, tax 85, currencies 88,
+# 10 offers a page 90) and the buying view's texts.
+$PY - tests/fixtures/layouts/auction_shop.layout "$RUN" <<'DBMARKET'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+layout, run = sys.argv[1], sys.argv[2]
+row = LayoutRows(layout).row
+json.dump([row("AuctionTab", {"Id": i, "Big_Type": big, "Small_Type": small})
+           for i, (big, small) in enumerate([(1, 1), (1, 2), (2, 1)], start=1)],
+          open(os.path.join(run, "db_auction_tabs.json"), "w"))
+json.dump([row("Auction_Goods_Prototype", {"Item_ID": 101, "Goods_Type": 2, "Goods_Subtype": 1}),
+           row("Auction_Goods_Prototype", {"Item_ID": 2001, "Goods_Type": 1, "Goods_Subtype": 1})],
+          open(os.path.join(run, "db_auction_goods.json"), "w"))
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_globals.json", [{"Id": 82, "u32Vals": [100, 1000]}, {"Id": 83, "value": 10, "u32Vals": [500, 500, 1000000]},
+                           {"Id": 84, "value": 5}, {"Id": 85, "u32Vals": [5]}, {"Id": 88, "u32Vals": [11, 12, 4002, 4003]},
+                           {"Id": 90, "value": 10}])
+texts = {(1 << 32) | 13101: "One item", (1 << 32) | 13100: "Bundle", (1 << 32) | 13105: "Quality",
+         (1 << 32) | 13104: "Phase", (1 << 32) | 13103: "Sale", (1 << 32) | 5823: "Price",
+         (1030 << 32) | 1001: "Arms", (1030 << 32) | 2001: "Supplies", (1031 << 32) | 1001: "Swords",
+         (1031 << 32) | 1002: "Blades", (1031 << 32) | 2001: "Potions"}
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())])
+DBMARKET
 # The NPC services (list "npc_services"): the ferryman 9301 (its head icon 93010; reached from
 # anywhere near) with a chat (row 9311, button 1) and a coachman (row 9312, button 2) whose group 9 holds the
 # teleport row 9000 to point 56 for every career from level 1; both show branch 9321's text.
@@ -816,6 +844,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "vipservice:$(rows_in "$RUN/db_vipservices.json")" --values "vipservice:$RUN/db_vipservices.json" \
     --table "shop_prototype:$(rows_in "$RUN/db_shop.json")" --values "shop_prototype:$RUN/db_shop.json" \
     --table "Store_Type_Label:$(rows_in "$RUN/db_store_labels.json")" --values "Store_Type_Label:$RUN/db_store_labels.json" \
+    --table "AuctionTab:$(rows_in "$RUN/db_auction_tabs.json")" --values "AuctionTab:$RUN/db_auction_tabs.json" \
+    --table "Auction_Goods_Prototype:$(rows_in "$RUN/db_auction_goods.json")" --values "Auction_Goods_Prototype:$RUN/db_auction_goods.json" \
     --table "npc_function:$(rows_in "$RUN/db_npc_functions.json")" --values "npc_function:$RUN/db_npc_functions.json" \
     --table "npc_function_branch:$(rows_in "$RUN/db_npc_branches.json")" --values "npc_function_branch:$RUN/db_npc_branches.json" \
     --table "limitless_transmit:$(rows_in "$RUN/db_transmits.json")" --values "limitless_transmit:$RUN/db_transmits.json" \

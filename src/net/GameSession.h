@@ -119,6 +119,26 @@ public:
     void SendVipStorageBuyVipBag(uint32_t vipLevel, std::function<void()> onBought);
     // 607, a request: whether the own VIP level shows; `onReply` runs on any reply.
     void SendChangeSelfVipShow(bool show, std::function<void()> onReply);
+    // The market's requests, each an RPC whose reply (or error code) goes to `onReply` on the
+    // main thread: 501 one page of offers, 509 the same with an item name and the qualities in
+    // the order given, 506 buying an offer, 503 the own shelf, 504 a new offer of the bag
+    // entries in order (slot, count, quality each), 505 taking an own offer down, 508 the own
+    // trade history.
+    using AuctionAnswer = std::function<void(NetBuffer& reply, int32_t err, bool eof)>;
+    void SendGetTradeBackItemList(uint32_t type, uint32_t subType, uint32_t quality, uint32_t level, uint8_t bundle,
+                                  uint8_t isAscSort, uint32_t pageNum, AuctionAnswer onReply);
+    void SendSearchTradeBackItemList(uint32_t type, uint32_t subType, uint32_t quality, uint32_t level, uint8_t bundle,
+                                     uint8_t isAscSort, uint32_t pageNum, const std::string& itemName,
+                                     const std::vector<uint32_t>& qualityList, AuctionAnswer onReply);
+    void SendTradeBackBuyItem(uint32_t id, AuctionAnswer onReply);
+    void SendGetTradeBackSelfSellData(AuctionAnswer onReply);
+    struct TradeBackSellEntry {
+        uint32_t slot = 0, count = 0, quality = 0;
+    };
+    void SendTradeBackSellItem(uint32_t bundleNum, uint32_t soulGemNum, uint32_t blessingGemNum, uint64_t price,
+                               const std::vector<TradeBackSellEntry>& itemList, AuctionAnswer onReply);
+    void SendTradeBackOffShelf(uint32_t id, AuctionAnswer onReply);
+    void SendGetTradeBackSelfHistoryData(AuctionAnswer onReply);
     // 271, 265 and 267, one-way, each with the guild id.
     void SendGetGangApplyMember(uint32_t gangId);
     void SendGetSelfGangInfo(uint32_t gangId);

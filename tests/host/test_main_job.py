@@ -27,7 +27,8 @@ slots put it on the combat panel's cell 1; the hero's extension bag opens from t
 one button and takes the potions through their tip's store button (72 from kind 1 to kind 3); the last dump's "presentation" section lists the effect
 of the effect object the road placed beside the hero and the road's walker dressed in its chest piece
 and sword over its career's default parts; the NPC talk ends with the accepted-quest banner, listed
-among the windows no stack holds, with its effect; and nothing printed holds a peer's secret.
+among the windows no stack holds, with its effect; the market's first sub type lists the server's
+two offers (501) and buys the first (506, then 501 again); and nothing printed holds a peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
 window dumps in files of the run folder, named in the log, and only the last one printed; the
 masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
@@ -73,6 +74,7 @@ RANKINGS_STEP = "ui script: step rankings\n"
 RECHARGE_STEP = "ui script: step recharge\n"
 PARTY_STEP = "ui script: step party\n"
 GUILD_WINDOW_STEP = "ui script: step guild window\n"
+MARKET_STEP = "ui script: step market\n"
 
 
 class MainJob(unittest.TestCase):
@@ -803,6 +805,19 @@ class MainJob(unittest.TestCase):
                          r"(?:[^\n]*\n)*?\s+name \[Label \"2 Ann\"\]", "the leader Bo, then the hero")
         pulls = [r["opcode"] for r in self.received() if r["opcode"] in (342, 343, 344, 345, 346, 358)]
         self.assertEqual(pulls[:6], [342, 343, 344, 345, 346, 358], "the pulls after the create message")
+
+    def test_the_market_lists_the_offers_of_the_first_sub_type_and_buys_the_first(self):
+        (shown,) = self.step_dumps(MARKET_STEP)
+        window = self.window(shown, "TradeBackForm")
+        self.assertRegex(window, r"offers\n(?:[^\n]*\n)*?\s+sellType \[Label \"\[448EDB\]One item\[-\]\"\]\n"
+                                 r"(?:[^\n]*\n)*?\s+sellType \[Label \"\[9A59D9\]Bundle\[-\]\"\]",
+                         "the single sale, then the bundle, in reply order")
+        self.assertIn('page [Label "1/1"]', window, "two offers at ten a page")
+        lists = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 501]
+        first = {"type": 1, "sub_type": 1, "quality": 0xFFFFFFFF, "level": 0xFFFFFFFF, "bundle": 0, "is_asc_sort": 1, "page": 1}
+        self.assertEqual(lists, [first, first], "the sub type's list, then again after the purchase")
+        buys = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 506]
+        self.assertEqual(buys, [{"id": 5101}], "the first offer")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -2149,6 +2149,116 @@ def encode_field(kind, value):  # noqa: F811 (adds the team records: team_info, 
     return _encode_field_before_team(kind, value)
 
 
+# ---------------------------------------------------------------- the market
+# Field types "auction" and "history_auction": one market entry (an Auction or HistoryAuction
+# record) in the row codec of the tables: u32 and u64 little-endian, bool one byte, strings as
+# a 7-bit byte count and UTF-8, lists as a 7-bit count and their elements. A missing field is
+# 0, "" or an empty list. Its "items" (a list of item heads, see packed_item) fill the four
+# per-item lists and itemProps, unless the mapping gives them itself; an itemProps entry may be
+# a packed text as it stands.
+_AUCTION_FIELDS = [("Id", "<I"), ("playerId", "<I"), ("playerName", "str"), ("buyerId", "<I"), ("bundleNum", "<I"),
+                   ("soulGemNum", "<I"), ("blessingGemNum", "<I"), ("price", "<Q")]
+_HISTORY_AUCTION_FIELDS = [("Id", "<I"), ("playerId", "<I"), ("tradPersonName", "str"), ("bundleNum", "<I"),
+                           ("soulGemNum", "<I"), ("blessingGemNum", "<I"), ("price", "<Q"), ("isBuy", "bool")]
+_AUCTION_ITEM_LISTS = ["itemQualitys", "itemLevels", "itemTypeIDs", "itemCounts"]
+
+
+def _market_entry(fields, head, tail, kind):
+    known = {name for name, _ in head} | set(_AUCTION_ITEM_LISTS) | {"itemProps", "items"} | {name for name, _ in tail}
+    unknown = set(fields) - known
+    if unknown:
+        raise ScriptFailure(f"{kind} record: unknown fields {sorted(unknown)}")
+    items = fields.get("items") or []
+    derived = {"itemQualitys": [i.get("quality", 0) for i in items], "itemLevels": [i.get("level", 0) for i in items],
+               "itemTypeIDs": [i.get("itemTypeID", 0) for i in items], "itemCounts": [i.get("itemCount", 0) for i in items],
+               "itemProps": [packed_item({k: v for k, v in i.items() if k not in ("quality", "level")}) for i in items]}
+    out = b""
+    for name, fmt in head:
+        value = fields.get(name)
+        if fmt == "str":
+            out += hero_block.row_bytes((value or "").encode("utf-8"))
+        elif fmt == "bool":
+            out += b"\x01" if value else b"\x00"
+        else:
+            out += struct.pack(fmt, value or 0)
+    for name in _AUCTION_ITEM_LISTS:
+        out += hero_block._u32_list(fields.get(name, derived[name]))
+    props = [packed_item(v) for v in fields.get("itemProps", derived["itemProps"])]
+    out += hero_block.count7(len(props)) + b"".join(hero_block.row_bytes(v.encode("utf-8")) for v in props)
+    for name, fmt in tail:
+        out += struct.pack(fmt, fields.get(name, 0))
+    return out
+
+
+def encode_auction(fields):
+    return _market_entry(fields, _AUCTION_FIELDS, [], "auction")
+
+
+def encode_history_auction(fields):
+    return _market_entry(fields, _HISTORY_AUCTION_FIELDS, [("createTime", "<q")], "history_auction")
+
+
+_encode_field_before_market = encode_field
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the market entries)
+    if kind == "auction":
+        return encode_auction(value)
+    if kind == "history_auction":
+        return encode_history_auction(value)
+    return _encode_field_before_market(kind, value)
+
+
+# The market requests, all RPC (decoded with the u64 sn as "sn"): 501 CMSG_GET_AUCTION_LIST
+# {u32 type, sub_type, quality, level, u8 bundle, u8 is_asc_sort, u32 page}; 509
+# CMSG_FIND_AUCTION_PROP, the same then {string name, u8 n, n x u32 qualities}; 506
+# CMSG_AUCTION_BUY and 505 CMSG_AUCTION_CANCEL {u32 id}; 503 CMSG_GET_AUCTION_SELL_LIST and 508
+# CMSG_GET_AUCTION_HISTORY_LIST (empty); 504 CMSG_AUCTION_NEW {u32 bundle_num, soul_gem,
+# bless_gem, u64 price, then [slot, count, quality] entries up to the sn}. The replies a script
+# writes with reply_rpc: u32 total, u32 n and n "auction" fields for 501 and 509, "auction"
+# fields up to the end for 503, "history_auction" fields for 508, a u32 for 506; the push 502
+# is a send of opcode 502 with an empty payload.
+_AUCTION_FILTER = [("type", "u32"), ("sub_type", "u32"), ("quality", "u32"), ("level", "u32"), ("bundle", "u8"),
+                   ("is_asc_sort", "u8"), ("page", "u32")]
+MARKET_QUERIES = {501: _AUCTION_FILTER, 503: [], 505: [("id", "u32")], 506: [("id", "u32")], 508: []}
+_decode_known_before_market = decode_known
+
+
+def _decode_market_search(payload):
+    r = Reader(payload)
+    fields = {name: r.read(kind) for name, kind in _AUCTION_FILTER}
+    fields["name"] = r.read("string")
+    fields["qualities"] = [r.read("u32") for _ in range(r.read("u8"))]
+    if r.remaining() == 8:
+        fields["sn"] = r.read("u64")
+    return fields
+
+
+def _decode_market_new(payload):
+    sn = None
+    if (len(payload) - 20) % 12 == 8:
+        payload, sn = payload[:-8], struct.unpack("<Q", payload[-8:])[0]
+    r = Reader(payload)
+    fields = {"bundle_num": r.read("u32"), "soul_gem": r.read("u32"), "bless_gem": r.read("u32"), "price": r.read("u64")}
+    entries = []
+    while r.remaining() >= 12:
+        entries.append([r.read("u32"), r.read("u32"), r.read("u32")])
+    fields["entries"] = entries
+    if sn is not None:
+        fields["sn"] = sn
+    return fields
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the market requests)
+    if opcode in MARKET_QUERIES:
+        return decode_query(payload, MARKET_QUERIES[opcode])
+    if opcode == 509:
+        return _decode_market_search(payload)
+    if opcode == 504 and len(payload) >= 20:
+        return _decode_market_new(payload)
+    return _decode_known_before_market(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

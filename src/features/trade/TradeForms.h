@@ -3,8 +3,7 @@
 // 842, take out 843, up for sale 846) in order.
 //   "RoleTradeForm" (the partner's PlayerController), "RoleDuelForm" (the partner's
 //   PlayerController, the request's RPCReqMetaInfo or nothing, the partner's ObjGUID), and
-//   the placeholders "PlayerShopForm", "PlayerShopBuyView", "TradeBackSellView" and
-//   "PlayerShopSellView".
+//   the placeholders "PlayerShopForm", "PlayerShopBuyView" and "PlayerShopSellView".
 #pragma once
 
 #include <vector>
