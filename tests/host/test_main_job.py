@@ -72,6 +72,7 @@ SOULS_STEP = "ui script: step souls\n"
 RANKINGS_STEP = "ui script: step rankings\n"
 RECHARGE_STEP = "ui script: step recharge\n"
 PARTY_STEP = "ui script: step party\n"
+AMULET_TIPS_STEP = "ui script: step amulet tips\n"
 
 
 class MainJob(unittest.TestCase):
@@ -790,6 +791,21 @@ class MainJob(unittest.TestCase):
                          r"(?:[^\n]*\n)*?\s+name \[Label \"2 Ann\"\]", "the leader Bo, then the hero")
         pulls = [r["opcode"] for r in self.received() if r["opcode"] in (342, 343, 344, 345, 346, 358)]
         self.assertEqual(pulls[:6], [342, 343, 344, 345, 346, 358], "the pulls after the create message")
+
+    def test_the_amulet_shows_its_tips_from_the_bag_and_is_equipped(self):
+        _, shown = self.step_dumps(AMULET_TIPS_STEP)
+        tips = self.window(shown, "AmuletTips")
+        self.assertIn("AmuletTips kind=1018", shown, "the amulet's cell opened its tips")
+        self.assertIn('name [Label "Fire Amulet"]', tips)
+        self.assertIn('trades [Label "Trades left: 3"]', tips, "the prototype's three trades, none used")
+        self.assertIn('holeCount [Label "Holes: 2"]', tips)
+        self.assertRegex(tips, r'holes \[Label "Hole of defence\n\[78a9f1\]Fire SoulⅠ\[-\]\nHole of blood\n'
+                               r'\[78a9f1\]No soul inlaid\n\[-\]"\]', "hole 1 with its one-stage soul, hole 2 empty")
+        self.assertRegex(tips, r"buttons\n\s+equip [^\n]*\n\s+caption \[Label \"Equip\"\]\n\s+forge ",
+                         "from the bag: equip and forge only")
+        equipped = [{k: v for k, v in r["decoded"].items()} for r in self.received()
+                    if r["opcode"] == 76 and r["decoded"].get("slot") == 7]
+        self.assertEqual(equipped, [{"slot": 7, "tgt_slot": 4294967295}], "the equip request for bag slot 7")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -22,7 +22,11 @@ plaf::HookFills gFills;
 void Install() {
     auto b = plaf::ComponentFactory::Instance().Register<itemSlot>("itemSlot");
     CodeShare::ItemSlotFields(b);
-    b.Field("icon", &itemSlot::icon);
+    b.Field("num", &itemSlot::num)
+        .Field("icon", &itemSlot::icon)
+        .Field("quality", &itemSlot::quality)
+        .Field("itemShow", &itemSlot::itemShow)
+        .Field("level", &itemSlot::level);
     // The hero's attribute windows, potential panel, rebirth, consume cells and small widgets.
     AttributeWindows::Register();
 
