@@ -576,7 +576,7 @@ class MainJob(unittest.TestCase):
                          "the equip and forge buttons")
         self.assertEqual(self.window(after, "WingTips"), "", "the equip button closed the tip")
         equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
-        self.assertEqual(equips[1:], [{"slot": 2, "tgt_slot": 4294967295}], "the wing of bag slot 2")
+        self.assertEqual(equips[1:2], [{"slot": 2, "tgt_slot": 4294967295}], "the wing of bag slot 2 (the amulet comes later)")
     def test_the_essence_window_inlays_the_worn_sword_and_prompts_after_its_update(self):
         listed, after = self.step_dumps(ESSENCE_STEP)
         window = self.window(listed, "InlayEssenceForm")

@@ -4,6 +4,7 @@
 #include "features/pets/PetStorage.h"
 #include "features/pets/PetWindows.h"
 #include "features/pets/attributes/AttributeWindows.h"
+#include "features/pets/attributes/WardrobeHooks.h"
 #include "features/pets/eidolons/EidolonData.h"
 #include "features/pets/eidolons/EidolonWindows.h"
 #include "features/pets/eidolons/zov_PetCultivateView.h"
@@ -45,6 +46,6 @@ void Uninstall() {
     gFills.ClearAll();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&EidolonData::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&EidolonData::Get(), &WardrobeHooks::Get()}; }
 
 } // namespace PetsModule

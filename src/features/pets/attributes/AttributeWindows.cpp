@@ -14,6 +14,7 @@
 #include "features/pets/attributes/RoleAttributeForm.h"
 #include "features/pets/attributes/TurnBornForm.h"
 #include "features/pets/attributes/yurk_ConsumeItemSlot.h"
+#include "features/pets/attributes/wupa_AllFashionView.h"
 #include "features/pets/attributes/yurk_GradeUpView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
@@ -54,7 +55,8 @@ template <class P> void RegisterPage(plaf::ComponentFactory& factory, const char
 constexpr const char* kClasses[] = {"RoleAttrItemSlot", "RoleAttributeForm", "RoleAttributeCommonlyView", "RoleAttributeAttView",
                                     "RoleAttributeSkillIntensifyView", "RoleAttributeMasterView", "RoleAttributeAdd",
                                     "yurk_ConsumeItemSlot", "ConsumeInfo", "TurnBornForm", "yurk_GradeUpView", "wupa_FightNumslot",
-                                    "RankingPlayerAttrItemSlot", "RankPlayerAttributeForm", "OtherPlayerView"};
+                                    "RankingPlayerAttrItemSlot", "RankPlayerAttributeForm", "OtherPlayerView",
+                                    "wupa_AllFashionView", "wupa_FashionColorItemSlot"};
 
 // The two labels of a row of another player's potential list, "m_roleInfo.m_potenialList.<row>".
 void OtherPotentialFields(plaf::ComponentFactory::Builder<OtherPlayerView>& b, const std::string& name,
@@ -111,8 +113,34 @@ void RegisterRankPlayerView(plaf::ComponentFactory& factory) {
     for (const auto& [name, label] : values) Nested(b, std::string("m_potenialList.") + name, &V::m_potenialList, label);
 }
 
+void RegisterWardrobe(plaf::ComponentFactory& factory) {
+    {
+        using V = wupa_AllFashionView;
+        auto b = factory.Register<V>("wupa_AllFashionView");
+        CodeShare::TableFormFields(b);
+        b.Field("m_sprRideMount", &V::m_sprRideMount)
+            .Field("m_sprRideMountDown", &V::m_sprRideMountDown)
+            .Field("m_clothes", &V::m_clothes)
+            .Field("m_weapon", &V::m_weapon)
+            .Field("m_sfx", &V::m_sfx)
+            .Field("m_bubble", &V::m_bubble)
+            .Field("m_head", &V::m_head)
+            .Field("m_gbChatPreview", &V::m_gbChatPreview)
+            .Field("m_sprBubble", &V::m_sprBubble)
+            .Field("m_lblBubble", &V::m_lblBubble)
+            .Field("m_sprHead", &V::m_sprHead);
+    }
+    {
+        using C = wupa_FashionColorItemSlot;
+        auto b = factory.Register<C>("wupa_FashionColorItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_sprTex", &C::m_sprTex).Field("m_goLock", &C::m_goLock).Field("m_goEquip", &C::m_goEquip).Field("m_goLook", &C::m_goLook);
+    }
+}
+
 void RegisterAttributeWindow(plaf::ComponentFactory& factory) {
     RegisterOtherPlayerView(factory);
+    RegisterWardrobe(factory);
     RegisterRankPlayerView(factory);
     {
         auto b = factory.Register<RankingPlayerAttrItemSlot>("RankingPlayerAttrItemSlot");
