@@ -15,6 +15,9 @@
 #include "features/items/WindowTestScene.h"
 #include "features/items/windows/BagSourceClasses.h"
 #include "features/guild/records/Gang.h"
+#include "data/DataManager.h"
+#include "features/items/windows/HMPItemData.h"
+#include "features/pets/ItemSlot.h"
 #include "features/pets/attributes/AttributeScene.h"
 #include "features/pets/attributes/OtherPlayerView.h"
 #include "features/pets/attributes/RankPackCharacterInfos.h"
@@ -40,6 +43,7 @@ using EquipMap = OtherEquipment::EquipMap;
 using PP = ObjectProperties;
 
 constexpr uint32_t kAmulet = 4400;  // class 2
+constexpr uint32_t kElementSoul = 4401, kSoulElement = 4;  // class 18, sub class 2, element 4
 constexpr uint32_t kHolyTeacher = 7;
 constexpr uint64_t kViewedGuid = (uint64_t{10} << 48) | 77;
 
@@ -54,7 +58,10 @@ protected:
     std::vector<fixtures::TableValues> FixtureTables() const override {
         std::vector<fixtures::TableValues> tables = AttributeScene::FixtureTables();
         for (fixtures::TableValues& table : tables) {
-            if (table.cls == "ItemPrototype") table.rows.push_back(itemtest::Proto(kAmulet, 2, 0, 2, 0, {{"itemStack", 0}}));
+            if (table.cls == "ItemPrototype") {
+                table.rows.push_back(itemtest::Proto(kAmulet, 2, 0, 2, 0, {{"itemStack", 0}}));
+                table.rows.push_back(itemtest::Proto(kElementSoul, 18, 2, 3, 0, {{"itemStack", 0}, {"itemElemType", kSoulElement}}));
+            }
             if (table.cls == "HeroCreateInfo")
                 table.rows.push_back({{"Career", kHolyTeacher}, {"disAttrID", {1, 2, 3, 4, 5}}, {"disAttrValue", {10, 20, 30, 40, 50}}});
             if (table.cls == "string_text_list")
@@ -185,6 +192,39 @@ TEST_F(OtherPlayerViewsTest, TheContactActionAsksTheEquipmentOfAPlayerInTheWorld
     EXPECT_TRUE(Prompts().empty());
     game->m_Dir.clear();
     Finish();
+}
+
+TEST_F(OtherPlayerViewsTest, TheItemCellShowsTheStagesAndTheLastStagesLevelOfItsItem) {
+    plaf::GameObject* cell = plaf::GameObject::Create("cell");
+    auto* slot = cell->AddComponent<itemSlot>();
+    plaf::GameObject* shown = plaf::GameObject::Create("item", cell);
+    slot->itemShow = shown;
+    slot->icon = shown->AddComponent<plaf::Sprite>();
+    slot->quality = plaf::GameObject::Create("quality", shown)->AddComponent<plaf::Sprite>();
+    slot->num = plaf::GameObject::Create("num", shown)->AddComponent<plaf::Label>();
+    slot->level = plaf::GameObject::Create("level", shown)->AddComponent<plaf::Label>();
+    const auto draw = [&](std::shared_ptr<HMPItemData> record) {
+        slot->SetItemData(record);
+        slot->OnReset();
+    };
+    draw(nullptr);
+    EXPECT_FALSE(shown->ActiveSelf()) << "no record";
+
+    auto record = std::make_shared<HMPItemData>();
+    record->itemId = kElementSoul;
+    draw(record);
+    EXPECT_TRUE(shown->ActiveSelf());
+    EXPECT_EQ(slot->num->Text(), "0") << "a record without its item";
+
+    itemwire::ItemFields soul = itemwire::Plain(kElementSoul, 1);
+    soul.itemStatus |= itemwire::Bit(4);
+    soul.itemErtl = {{3, 0}, {5, 0}};
+    record->_item = Loaded(soul);
+    ASSERT_NE(record->_item, nullptr);
+    draw(record);
+    EXPECT_EQ(slot->num->Text(), "Ⅱ") << "two stages";
+    EXPECT_EQ(slot->level->Text(), "+5") << "the last stage's level";
+    EXPECT_EQ(slot->quality->spriteName, DataManager::GetQualitySpriteName(kSoulElement)) << "an element soul's frame by its element";
 }
 
 class RankViewTest : public OtherPlayerViewsTest {

@@ -5,7 +5,6 @@
 // and the trade limit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
@@ -73,25 +72,10 @@ protected:
         json texts = json::array();
         for (uint32_t id : {2700u, 10511u, 13003u, 13004u, 13005u, 13006u, 13007u, 13008u}) texts.push_back(uitest::TextRow(uitest::ClientText(id), T(id)));
         texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::BASE_TEXT, 1000000u + 18 * 10000 + 2 * 100 + kSoulKind), "Fire"));
-        for (fixtures::TableValues& table : tables) {
-            if (table.cls != "string_text_list") continue;
-            json kept = json::array();
-            for (const json& row : table.rows)
-                if (std::none_of(texts.begin(), texts.end(), [&](const json& mine) { return mine["stringID"] == row["stringID"]; }))
-                    kept.push_back(row);
-            table.rows = std::move(kept);
-        }
-        soultest::AddRows(tables, "string_text_list", texts);
+        soultest::ReplaceTexts(tables, texts);
         return tables;
     }
 
-    void LoadBag(storagetest::Entries bag) {
-        storagetest::Block block;
-        block.bagCapacity = 10;
-        block.bag = std::move(bag);
-        Load(block);
-    }
-    static std::shared_ptr<Item> BagItem(uint32_t slot) { return Hero::Instance().GetItemStorage()->GetBagItem(slot); }
     static itemwire::ItemFields Forged(uint32_t type, uint32_t guid, uint32_t forge) {
         itemwire::ItemFields f = soultest::Amulet(guid, {});
         f.itemTypeID = type;

@@ -4,6 +4,8 @@
 
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
+#include "features/items/ItemStorage.h"
+#include "world/Hero.h"
 #include "data/DataManager.h"
 #include "data/TextKey.h"
 #include "data/ports/PromptPort.h"
@@ -53,6 +55,18 @@ void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls,
             return;
         }
     tables.push_back({cls, rows});
+}
+
+void ReplaceTexts(std::vector<fixtures::TableValues>& tables, const json& texts) {
+    for (fixtures::TableValues& table : tables) {
+        if (table.cls != "string_text_list") continue;
+        json kept = json::array();
+        for (const json& row : table.rows)
+            if (std::none_of(texts.begin(), texts.end(), [&](const json& mine) { return mine["stringID"] == row["stringID"]; }))
+                kept.push_back(row);
+        table.rows = std::move(kept);
+    }
+    AddRows(tables, "string_text_list", texts);
 }
 
 namespace {
@@ -112,15 +126,7 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
         texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::ITEM_NAME, type), name));
     texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::SPELL_DESC, kSpellId), "burns the foes"));
     // The scene's texts replace the items fixture's rows of the same key.
-    for (fixtures::TableValues& table : tables) {
-        if (table.cls != "string_text_list") continue;
-        json kept = json::array();
-        for (const json& row : table.rows)
-            if (std::none_of(texts.begin(), texts.end(), [&](const json& mine) { return mine["stringID"] == row["stringID"]; }))
-                kept.push_back(row);
-        table.rows = std::move(kept);
-    }
-    AddRows(tables, "string_text_list", texts);
+    ReplaceTexts(tables, texts);
     return tables;
 }
 
@@ -158,6 +164,15 @@ void SoulWindowTest::TearDown() {
     UiModule::Uninstall();
     StoragePeerTest::TearDown();
 }
+
+void SoulWindowTest::LoadBag(storagetest::Entries bag) {
+    storagetest::Block block;
+    block.bagCapacity = 10;
+    block.bag = std::move(bag);
+    Load(block);
+}
+
+std::shared_ptr<Item> SoulWindowTest::BagItem(uint32_t slot) { return Hero::Instance().GetItemStorage()->GetBagItem(slot); }
 
 CodeShare::Form* SoulWindowTest::Open(const std::string& window) {
     CodeShare::Form* form = CodeShare::UIMainLayer::Instance()->PushForm(window, std::make_shared<CodeShare::FormParamter>());
