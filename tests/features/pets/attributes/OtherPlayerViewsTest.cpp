@@ -153,6 +153,14 @@ TEST_F(OtherPlayerViewsTest, TheBasePageShowsTheFirstOpeningAndAShownPagesButton
     view->m_roleInfo.levelLbl->SetText("drawn before");
     Play("click qir_OtherPlayerAttributeForm/tabs/base\nwait 0.1\n");
     EXPECT_EQ(view->m_roleInfo.levelLbl->Text(), "drawn before") << "the page shown is not drawn again";
+    // What the base-information reply (620) raises for the viewed player leaves the view as it is.
+    MPEventManager::Instance()->AddNewEvent(MPETypes::GetPlayerAttributeData, kViewedGuid,
+                                            {std::any(uint32_t{9}), std::any(uint32_t{8}), std::any(uint64_t{7}),
+                                             std::any(std::map<uint32_t, double>{{1, 500.0}})});
+    Play("wait 0.1\n");
+    EXPECT_EQ(view->m_roleInfo.potentialPoint->Text(), "0");
+    EXPECT_EQ(view->m_roleInfo.levelLbl->Text(), "drawn before");
+    EXPECT_TRUE(view->m_attr.empty());
 
     Play("click qir_OtherPlayerAttributeForm/tabs/normal\nwait 0.1\n");
     EXPECT_TRUE(view->m_attrDataObj->ActiveSelf());
