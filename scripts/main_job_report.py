@@ -120,6 +120,8 @@ CHECKS = {
                ("dump", "main", "TradeBackForm kind=1076"), ("dump", "main", 'page [Label "1/1"]'),
                ("dump", "main", 'sellType [Label "[448EDB]One item[-]"]'),
                ("dump", "main", 'sellType [Label "[9A59D9]Bundle[-]"]')],
+    "amulet tips": [("received", 76, 1, {"slot": 7, "tgt_slot": 4294967295}), ("dump", "main", "AmuletTips kind=1018"),
+                    ("dump", "main", "No soul inlaid"), ("dump", "main", "Fire Amulet")],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

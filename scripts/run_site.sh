@@ -765,6 +765,24 @@ held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.js
 extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                          for k, t in sorted(texts.items()) if k not in held])
 DBSOULS
+# The amulet tips (step "amulet tips"): the fire amulet 5102's prototype row (attack 12, three
+# trades) and the texts of its tips.
+$PY - tests/fixtures/layouts/item_kinds.layout "$RUN" <<'DBAMULET'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+row = LayoutRows(sys.argv[1]).row
+run = sys.argv[2]
+json.dump([row("ItemAmuletPrototype", {"itemID": 5102, "attTypes": [1001], "attValues": [12.0], "holeMin": 1, "holeMax": 5,
+                                       "transactionNum": 3, "Durability": 100})],
+          open(os.path.join(run, "db_amulets.json"), "w"))
+texts = {13003: "Trades left: ", 13004: "Wear level: ", 13005: "Holes: ", 13006: "Hole of defence",
+         13007: "Hole of blood", 2700: "No soul inlaid"}
+path = os.path.join(run, "db_texts.json")
+held = {row["stringID"] for row in json.load(open(path))}
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+                                   for i, t in sorted(texts.items()) if (1 << 32) | i not in held], open(path, "w"))
+DBAMULET
 # The rankings: the level list's hint with the hero's place.
 $PY - "$RUN" <<'DBRANKINGS'
 import json, os, sys
@@ -851,6 +869,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "limitless_transmit:$(rows_in "$RUN/db_transmits.json")" --values "limitless_transmit:$RUN/db_transmits.json" \
     --table "TeleportPoint:$(rows_in "$RUN/db_teleport_points.json")" --values "TeleportPoint:$RUN/db_teleport_points.json" \
     --table "ErtlAttr:$(rows_in "$RUN/db_ertl_attr.json")" --values "ErtlAttr:$RUN/db_ertl_attr.json" \
+    --table "ItemAmuletPrototype:$(rows_in "$RUN/db_amulets.json")" --values "ItemAmuletPrototype:$RUN/db_amulets.json" \
     --table "FamilyRankType:$(rows_in "$RUN/db_family_ranks.json")" --values "FamilyRankType:$RUN/db_family_ranks.json" \
     --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \

@@ -13,6 +13,7 @@
 #include "control/AutoWayFills.h"
 #include "control/CutSceneFills.h"
 #include "control/EidolonFills.h"
+#include "control/WardrobeFills.h"
 #include "control/AutoPlayerController.h"
 #include "control/EffectScriptFills.h"
 #include "control/GameState.h"
@@ -187,6 +188,7 @@ void Install() {
     AppearanceFills::Install(gFills);
     // The eidolon data for the eidolon pages.
     EidolonFills::Install(gFills);
+    WardrobeFills::Install(gFills);
     // The local player's controller for the core, the windows and the scene set-up.
     LocalPlayerFills::Install(gFills);
     // The targets and the basic attack's follow-up strike.

@@ -65,6 +65,8 @@ public:
     // --- the data object ---
     Locatable* locatable() const { return m_locatable.get(); }
     template <class T> T* GetLocatable() const { return dynamic_cast<T*>(m_locatable.get()); }
+    // The data object shared, for a window that shows it after the controller may be gone.
+    template <class T> std::shared_ptr<T> GetLocatableShared() const { return std::dynamic_pointer_cast<T>(m_locatable); }
 
     // --- transform ---
     plaf::Vector3 PositionReal() const;

@@ -75,6 +75,7 @@ RECHARGE_STEP = "ui script: step recharge\n"
 PARTY_STEP = "ui script: step party\n"
 GUILD_WINDOW_STEP = "ui script: step guild window\n"
 MARKET_STEP = "ui script: step market\n"
+AMULET_TIPS_STEP = "ui script: step amulet tips\n"
 
 
 class MainJob(unittest.TestCase):
@@ -578,7 +579,7 @@ class MainJob(unittest.TestCase):
                          "the equip and forge buttons")
         self.assertEqual(self.window(after, "WingTips"), "", "the equip button closed the tip")
         equips = [r["decoded"] for r in self.received() if r["opcode"] == 76]
-        self.assertEqual(equips[1:], [{"slot": 2, "tgt_slot": 4294967295}], "the wing of bag slot 2")
+        self.assertEqual(equips[1:2], [{"slot": 2, "tgt_slot": 4294967295}], "the wing of bag slot 2 (the amulet comes later)")
     def test_the_essence_window_inlays_the_worn_sword_and_prompts_after_its_update(self):
         listed, after = self.step_dumps(ESSENCE_STEP)
         window = self.window(listed, "InlayEssenceForm")
@@ -818,6 +819,21 @@ class MainJob(unittest.TestCase):
         self.assertEqual(lists, [first, first], "the sub type's list, then again after the purchase")
         buys = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 506]
         self.assertEqual(buys, [{"id": 5101}], "the first offer")
+
+    def test_the_amulet_shows_its_tips_from_the_bag_and_is_equipped(self):
+        _, shown = self.step_dumps(AMULET_TIPS_STEP)
+        tips = self.window(shown, "AmuletTips")
+        self.assertIn("AmuletTips kind=1018", shown, "the amulet's cell opened its tips")
+        self.assertIn('name [Label "Fire Amulet"]', tips)
+        self.assertIn('trades [Label "Trades left: 3"]', tips, "the prototype's three trades, none used")
+        self.assertIn('holeCount [Label "Holes: 2"]', tips)
+        self.assertRegex(tips, r'holes \[Label "Hole of defence\n\[78a9f1\]Fire SoulⅠ\[-\]\nHole of blood\n'
+                               r'\[78a9f1\]No soul inlaid\n\[-\]"\]', "hole 1 with its one-stage soul, hole 2 empty")
+        self.assertRegex(tips, r"buttons\n\s+equip [^\n]*\n\s+caption \[Label \"Equip\"\]\n\s+forge ",
+                         "from the bag: equip and forge only")
+        equipped = [{k: v for k, v in r["decoded"].items()} for r in self.received()
+                    if r["opcode"] == 76 and r["decoded"].get("slot") == 7]
+        self.assertEqual(equipped, [{"slot": 7, "tgt_slot": 4294967295}], "the equip request for bag slot 7")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -2066,6 +2066,20 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the ranking, arena and ac
     return _decode_known_before_rankings(opcode, payload)
 
 
+# ---------------------------------------------------------------- another player's equipment
+# Request (RPC, the u64 sn after the body): 632 CMSG_GET_OTHER_PLAYER_EQUIP_ITEM {u64 target}; a
+# script answers with reply_rpc: a u16 the client does not use, then per worn item a u32
+# equipment slot and the item record (field type "item").
+OTHER_PLAYER_QUERIES = {632: [("target", "u64")]}
+_decode_known_before_other_player = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the other player's equipment request)
+    if opcode in OTHER_PLAYER_QUERIES:
+        return decode_query(payload, OTHER_PLAYER_QUERIES[opcode])
+    return _decode_known_before_other_player(opcode, payload)
+
+
 # ---------------------------------------------------------------- the team
 # Team requests, each with the u64 sn after its body when sent as a request ("sn"): 197 the open
 # teams {u32 goal} (a script answers with reply_rpc: u32 unused, u32 n, n open-team records,

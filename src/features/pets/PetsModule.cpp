@@ -4,6 +4,7 @@
 #include "features/pets/PetStorage.h"
 #include "features/pets/PetWindows.h"
 #include "features/pets/attributes/AttributeWindows.h"
+#include "features/pets/attributes/WardrobeHooks.h"
 #include "features/pets/eidolons/EidolonData.h"
 #include "features/pets/eidolons/EidolonWindows.h"
 #include "features/pets/eidolons/zov_PetCultivateView.h"
@@ -22,7 +23,11 @@ plaf::HookFills gFills;
 void Install() {
     auto b = plaf::ComponentFactory::Instance().Register<itemSlot>("itemSlot");
     CodeShare::ItemSlotFields(b);
-    b.Field("icon", &itemSlot::icon);
+    b.Field("num", &itemSlot::num)
+        .Field("icon", &itemSlot::icon)
+        .Field("quality", &itemSlot::quality)
+        .Field("itemShow", &itemSlot::itemShow)
+        .Field("level", &itemSlot::level);
     // The hero's attribute windows, potential panel, rebirth, consume cells and small widgets.
     AttributeWindows::Register();
 
@@ -41,6 +46,6 @@ void Uninstall() {
     gFills.ClearAll();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&EidolonData::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&EidolonData::Get(), &WardrobeHooks::Get()}; }
 
 } // namespace PetsModule

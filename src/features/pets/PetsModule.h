@@ -8,6 +8,6 @@ namespace plaf { class HookGroup; }
 namespace PetsModule {
 void Install();
 void Uninstall();
-// EidolonData (filled by player control).
+// EidolonData (filled by player control) and WardrobeHooks (player control and quests).
 std::vector<plaf::HookGroup*> SlotGroups();
 } // namespace PetsModule

@@ -4,6 +4,7 @@
 #include "data/ports/QuestNpcPort.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/ActivityTrackerHooks.h"
+#include "features/pets/attributes/WardrobeHooks.h"
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestActivityPort.h"
 #include "features/quests/QuestEventHooks.h"
@@ -97,6 +98,13 @@ void FillNpcBubbles() {
     });
     gFills.Fill(SceneHooks::Get().ClearNpcBubbles, [] {
         if (NpcBubblingManager* bubbles = NpcBubblingManager::Instance()) bubbles->ClearForm();
+    });
+    // The wardrobe hides the bubbles while it is open.
+    gFills.Fill(WardrobeHooks::Get().PauseBubbles, [] {
+        if (NpcBubblingManager* bubbles = NpcBubblingManager::Instance()) bubbles->Pause();
+    });
+    gFills.Fill(WardrobeHooks::Get().ResumeBubbles, [] {
+        if (NpcBubblingManager* bubbles = NpcBubblingManager::Instance()) bubbles->Resume();
     });
 }
 

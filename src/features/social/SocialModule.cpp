@@ -8,6 +8,7 @@
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/MailHandler.h"
 #include "features/social/Social.h"
+#include "features/social/wupa_ContactPopup.h"
 #include "features/social/ChatHooks.h"
 #include "features/social/ChatMessageThings.h"
 #include "features/social/chat/ChatCache.h"
@@ -17,7 +18,9 @@
 #include "features/social/mail/MailClasses.h"
 #include "hud/HudHooks.h"
 #include "net/GameSessionHooks.h"
+#include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
+#include "ui/UiClassFields.h"
 #include "ui/MessageManagerHooks.h"
 #include "ui/ports/ChatPort.h"
 #include "world/HeroHooks.h"
@@ -82,6 +85,10 @@ void Install() {
     MailClasses::Register();
     ChatClasses::Register();
     FriendClasses::Register();
+    {
+        auto b = plaf::ComponentFactory::Instance().Register<wupa_ContactPopup>("wupa_ContactPopup");
+        CodeShare::AnimationFormFields(b);
+    }
     gFills.Fill(GameSessionHooks::Get().ResetNewMailCount, [] {
         if (MailHandler* mail = MailHandler::Instance()) mail->mailNewCount = 0;
     });

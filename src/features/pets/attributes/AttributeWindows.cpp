@@ -4,6 +4,7 @@
 
 #include "features/pets/attributes/AttributeWidgets.h"
 #include "features/pets/attributes/ConsumeInfo.h"
+#include "features/pets/attributes/OtherPlayerView.h"
 #include "features/pets/attributes/PlayerAttrInfoShowPair.h"
 #include "features/pets/attributes/RankPackCharacterInfos.h"
 #include "features/pets/attributes/RankPlayerAttributeForm.h"
@@ -13,6 +14,7 @@
 #include "features/pets/attributes/RoleAttributeForm.h"
 #include "features/pets/attributes/TurnBornForm.h"
 #include "features/pets/attributes/yurk_ConsumeItemSlot.h"
+#include "features/pets/attributes/wupa_AllFashionView.h"
 #include "features/pets/attributes/yurk_GradeUpView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
@@ -53,10 +55,93 @@ template <class P> void RegisterPage(plaf::ComponentFactory& factory, const char
 constexpr const char* kClasses[] = {"RoleAttrItemSlot", "RoleAttributeForm", "RoleAttributeCommonlyView", "RoleAttributeAttView",
                                     "RoleAttributeSkillIntensifyView", "RoleAttributeMasterView", "RoleAttributeAdd",
                                     "yurk_ConsumeItemSlot", "ConsumeInfo", "TurnBornForm", "yurk_GradeUpView", "wupa_FightNumslot",
-                                    "RankingPlayerAttrItemSlot", "RankPlayerAttributeForm"};
+                                    "RankingPlayerAttrItemSlot", "RankPlayerAttributeForm", "OtherPlayerView",
+                                    "wupa_AllFashionView", "wupa_FashionColorItemSlot"};
+
+// The two labels of a row of another player's potential list, "m_roleInfo.m_potenialList.<row>".
+void OtherPotentialFields(plaf::ComponentFactory::Builder<OtherPlayerView>& b, const std::string& name,
+                          PlayerAttrInfoShowPair PotentialRows::*row) {
+    using V = OtherPlayerView;
+    using L = plaf::Ref<plaf::Label>;
+    const std::string prefix = "m_roleInfo.m_potenialList." + name;
+    b.template Property<L>(
+        prefix + ".m_typeName", [row](const V& v) { return (v.m_roleInfo.m_potenialList.*row).m_typeName; },
+        [row](V& v, const L& l) { (v.m_roleInfo.m_potenialList.*row).m_typeName = l; });
+    b.template Property<L>(
+        prefix + ".m_typeValue", [row](const V& v) { return (v.m_roleInfo.m_potenialList.*row).m_typeValue; },
+        [row](V& v, const L& l) { (v.m_roleInfo.m_potenialList.*row).m_typeValue = l; });
+}
+
+void RegisterOtherPlayerView(plaf::ComponentFactory& factory) {
+    using V = OtherPlayerView;
+    auto b = factory.Register<V>("OtherPlayerView");
+    CodeShare::FormFields(b);
+    b.Field("m_equipGrid", &V::m_equipGrid)
+        .Field("m_baseDataObj", &V::m_baseDataObj)
+        .Field("m_attrDataObj", &V::m_attrDataObj)
+        .Field("m_attrGrid", &V::m_attrGrid);
+    using R = V::RoleInfo;
+    const std::pair<const char*, plaf::Ref<plaf::Label> R::*> labels[] = {
+        {"clsName", &R::clsName},         {"levelLbl", &R::levelLbl},           {"factionName", &R::factionName},
+        {"redName", &R::redName},         {"potentialPoint", &R::potentialPoint}, {"fruitUseAddNum", &R::fruitUseAddNum},
+        {"fruitCutLbl", &R::fruitCutLbl}};
+    for (const auto& [name, label] : labels) Nested(b, std::string("m_roleInfo.") + name, &V::m_roleInfo, label);
+    const std::pair<const char*, PlayerAttrInfoShowPair PotentialRows::*> rows[] = {
+        {"m_strength", &PotentialRows::m_strength}, {"m_dexterity", &PotentialRows::m_dexterity},
+        {"m_intelligence", &PotentialRows::m_intelligence}, {"m_constitution", &PotentialRows::m_constitution},
+        {"m_control", &PotentialRows::m_control}};
+    for (const auto& [name, row] : rows) OtherPotentialFields(b, name, row);
+}
+
+void RegisterRankPlayerView(plaf::ComponentFactory& factory) {
+    using V = RankPlayerAttributeForm;
+    auto b = factory.Register<V>("RankPlayerAttributeForm");
+    CodeShare::TableFormFields(b);
+    b.Field("m_attrTypeGrid", &V::m_attrTypeGrid)
+        .Field("m_equipGrid", &V::m_equipGrid)
+        .Field("m_propertyPanel", &V::m_propertyPanel)
+        .Field("m_commonlyPanel", &V::m_commonlyPanel)
+        .Field("m_controlObj", &V::m_controlObj);
+    using R = V::RoleInfo;
+    const std::pair<const char*, plaf::Ref<plaf::Label> R::*> labels[] = {
+        {"clsName", &R::clsName}, {"levelLbl", &R::levelLbl}, {"factionName", &R::factionName}, {"campName", &R::campName}};
+    for (const auto& [name, label] : labels) Nested(b, std::string("m_roleInfo.") + name, &V::m_roleInfo, label);
+    using P = V::PotenialList;
+    const std::pair<const char*, plaf::Ref<plaf::Label> P::*> values[] = {
+        {"m_strength", &P::m_strength}, {"m_dexterity", &P::m_dexterity}, {"m_intelligence", &P::m_intelligence},
+        {"m_constitution", &P::m_constitution}, {"m_control", &P::m_control}};
+    for (const auto& [name, label] : values) Nested(b, std::string("m_potenialList.") + name, &V::m_potenialList, label);
+}
+
+void RegisterWardrobe(plaf::ComponentFactory& factory) {
+    {
+        using V = wupa_AllFashionView;
+        auto b = factory.Register<V>("wupa_AllFashionView");
+        CodeShare::TableFormFields(b);
+        b.Field("m_sprRideMount", &V::m_sprRideMount)
+            .Field("m_sprRideMountDown", &V::m_sprRideMountDown)
+            .Field("m_clothes", &V::m_clothes)
+            .Field("m_weapon", &V::m_weapon)
+            .Field("m_sfx", &V::m_sfx)
+            .Field("m_bubble", &V::m_bubble)
+            .Field("m_head", &V::m_head)
+            .Field("m_gbChatPreview", &V::m_gbChatPreview)
+            .Field("m_sprBubble", &V::m_sprBubble)
+            .Field("m_lblBubble", &V::m_lblBubble)
+            .Field("m_sprHead", &V::m_sprHead);
+    }
+    {
+        using C = wupa_FashionColorItemSlot;
+        auto b = factory.Register<C>("wupa_FashionColorItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_sprTex", &C::m_sprTex).Field("m_goLock", &C::m_goLock).Field("m_goEquip", &C::m_goEquip).Field("m_goLook", &C::m_goLook);
+    }
+}
 
 void RegisterAttributeWindow(plaf::ComponentFactory& factory) {
-    RegisterPage<RankPlayerAttributeForm>(factory, "RankPlayerAttributeForm");
+    RegisterOtherPlayerView(factory);
+    RegisterWardrobe(factory);
+    RegisterRankPlayerView(factory);
     {
         auto b = factory.Register<RankingPlayerAttrItemSlot>("RankingPlayerAttrItemSlot");
         CodeShare::ItemSlotFields(b);

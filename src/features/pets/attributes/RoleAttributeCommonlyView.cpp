@@ -12,6 +12,7 @@
 #include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
 #include "data/rows/AttributeRows.h"
+#include "features/pets/attributes/AttrDisplayRows.h"
 #include "features/pets/attributes/AttributeRequests.h"
 #include "features/pets/attributes/RoleAttrItemSlot.h"
 #include "net/GameSession.h"
@@ -30,32 +31,9 @@ uint32_t HeroCareer() { return static_cast<uint32_t>(Hero::Instance().Career());
 
 } // namespace
 
-bool IsPresent(const PlayerAttrInfoShowPair& row) { return row.m_typeName || row.m_typeValue; }
-
-void RoleAttributeCommonlyView::PotenialList::Init() {
-    const std::pair<PlayerAttrInfoShowPair*, PotentialType> rows[] = {
-        {&m_strength, PotentialType::Strength}, {&m_dexterity, PotentialType::Dexterity},
-        {&m_intelligence, PotentialType::Intelligence}, {&m_constitution, PotentialType::Constitution},
-        {&m_control, PotentialType::Control}};
-    for (const auto& [row, type] : rows)
-        if (IsPresent(*row)) row->Init(type);
-}
-
 void RoleAttributeCommonlyView::PotenialList::RefreshAll() {
     const Hero& hero = Hero::Instance();
-    for (PlayerAttrInfoShowPair* row : {&m_strength, &m_dexterity, &m_intelligence, &m_constitution, &m_control})
-        if (IsPresent(*row)) row->Reset(hero, hero.heroAtributes(), false);
-}
-
-PlayerAttrInfoShowPair* RoleAttributeCommonlyView::PotenialList::GetPotenialPairByType(PotentialType type) {
-    switch (type) {
-    case PotentialType::Strength: return &m_strength;
-    case PotentialType::Dexterity: return &m_dexterity;
-    case PotentialType::Intelligence: return &m_intelligence;
-    case PotentialType::Constitution: return &m_constitution;
-    case PotentialType::Control: return &m_control;
-    default: return nullptr;
-    }
+    RefreshAll(hero, hero.heroAtributes());
 }
 
 void RoleAttributeCommonlyView::OnOpen() {
@@ -77,12 +55,8 @@ void RoleAttributeCommonlyView::RefreshAttrGridData() {
     mAttrList.clear();
     const Hero& hero = Hero::Instance();
     const uint32_t career = HeroCareer();
-    const auto& rows = DBMgr::Instance().tblAttrDisplay->GetSortTable();
-    for (size_t pos = rows.LowerBound(uint64_t{curSelectShowPage} * 1000000 + uint64_t{career} * 10000); pos < rows.size(); ++pos) {
-        const AttrDisplay& row = rows.At(pos);
-        if (row.Career != career || row.type != curSelectShowPage) break;
-        mAttrList.push_back(std::make_shared<RoleAttrItemData>(&hero, &hero.heroAtributes(), row.arrtID, true));
-    }
+    for (const AttrDisplay* row : AttrDisplayRows::Rows(curSelectShowPage, career))
+        mAttrList.push_back(std::make_shared<RoleAttrItemData>(&hero, &hero.heroAtributes(), row->arrtID, true));
     if (CodeShare::UIItemGrid* grid = m_attrTypeGrid.Get()) grid->DataProvider(&mAttrList);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "features/pets/attributes/PlayerAttrInfoShowPair.h"
+#include "features/pets/attributes/PotentialRows.h"
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "ui/TableForm.h"
@@ -28,13 +28,10 @@ public:
         plaf::Ref<plaf::Label> clsName, levelLbl, factionName, serverName, moveSpeed, rebornNum, potentialPoint,
             fruitUseCountLbl, fruitUseAddNum, fruitCutLbl, fruitCutAddNum;
     };
-    struct PotenialList {
-        PlayerAttrInfoShowPair m_strength, m_dexterity, m_intelligence, m_constitution, m_control;
-
-        void Init();
+    // The rows redraw from the local hero.
+    struct PotenialList : PotentialRows {
+        using PotentialRows::RefreshAll;
         void RefreshAll();
-        // The row of that type; null for any other value.
-        PlayerAttrInfoShowPair* GetPotenialPairByType(PotentialType type);
     };
 
     RoleAttributeCommonlyView() { m_bReceiveHeroAttrChange = true; }
@@ -65,5 +62,3 @@ private:
     CodeShare::UIItemDataList mAttrList;
 };
 
-// A row is present when the template bound one of its labels.
-bool IsPresent(const PlayerAttrInfoShowPair& row);

@@ -1,5 +1,6 @@
 #include "features/pets/souls/SoulWindows.h"
 
+#include "features/pets/souls/AmuletTips.h"
 #include "features/pets/souls/EleEvolutionWindow.h"
 #include "features/pets/souls/EleIntensifyWindow.h"
 #include "features/pets/souls/ElementSlot.h"
@@ -9,6 +10,8 @@
 #include "features/pets/souls/SoulForm.h"
 #include "features/pets/souls/SoulHoleCells.h"
 #include "platform/ComponentFactory.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Table.h"
 #include "ui/UiClassFields.h"
 
 namespace SoulWindows {
@@ -17,7 +20,7 @@ namespace {
 
 constexpr const char* kClasses[] = {"ElementSlot", "elementIntensifySlot", "EleIntensifyWindow", "EvolutionSlot", "EleEvolutionWindow",
                                   "EvlutionStoneExchangeSlot", "EvolutionExchangeView", "ElementSelect", "SoulBookSlot",
-                                  "SoulForm", "SoulBookForm", "ertlTips", "ertlTips1"};
+                                  "SoulForm", "SoulBookForm", "ertlTips", "ertlTips1", "amuletTips"};
 
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
@@ -195,6 +198,30 @@ template <class W> void RegisterTips(plaf::ComponentFactory& factory, const char
         .Field("DecBtn", &W::DecBtn);
 }
 
+void RegisterAmuletTips(plaf::ComponentFactory& factory) {
+    using W = amuletTips;
+    auto b = factory.Register<W>("amuletTips");
+    CodeShare::TableFormFields(b);
+    b.Field("lbl_Name", &W::lbl_Name)
+        .Field("lbl_type", &W::lbl_type)
+        .Field("lbl_hole", &W::lbl_hole)
+        .Field("lbl_jiaoyi", &W::lbl_jiaoyi)
+        .Field("lbl_level", &W::lbl_level)
+        .Field("lbl_shuxing", &W::lbl_shuxing)
+        .Field("lbl_ertlHole", &W::lbl_ertlHole)
+        .Field("lbl_bookCount", &W::lbl_bookCount)
+        .Field("sellBtn", &W::sellBtn)
+        .Field("equipBtn", &W::equipBtn)
+        .Field("unloadBtn", &W::unloadBtn)
+        .Field("forgeBtn", &W::forgeBtn)
+        .Field("upTradeBackBtn", &W::upTradeBackBtn)
+        .Field("tradePutBtn", &W::tradePutBtn)
+        .Field("tradeOutBtn", &W::tradeOutBtn)
+        .Field("callBackBtn", &W::callBackBtn)
+        .Field("btnGrid", &W::btnGrid)
+        .Field("table", &W::table);
+}
+
 } // namespace
 
 void Register() {
@@ -206,6 +233,7 @@ void Register() {
     RegisterHoles(factory);
     RegisterTips<ertlTips>(factory, "ertlTips");
     RegisterTips<ertlTips1>(factory, "ertlTips1");
+    RegisterAmuletTips(factory);
 }
 
 void Unregister() {

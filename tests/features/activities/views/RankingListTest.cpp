@@ -18,11 +18,13 @@
 #include "features/guild/guild/WarAllianceSignItemSlot.h"
 #include "features/items/Item.h"
 #include "features/items/ItemsModule.h"
+#include "features/items/windows/BagSourceClasses.h"
 #include "features/pets/attributes/AttributeWindows.h"
 #include "features/pets/attributes/RankPackCharacterInfos.h"
 #include "features/pets/attributes/RankPlayerAttributeForm.h"
 #include "handlers/GameSessionHandler.h"
 #include "platform/ComponentFactory.h"
+#include "presentation/window_models/WindowModels.h"
 #include "ui/ports/PresentationPort.h"
 #include "ui/widgets/UICharacter3DModel.h"
 
@@ -139,6 +141,9 @@ TEST_F(RankingWindow, ListsShowTheirOwnRepliesWithMedalsHintsAndDetails) {
     GameSessionHandler handler;
     handler.InitPacketHandlerTable();
     AttributeWindows::Register();
+    // The ranked player's window shows the equipment in equipment cells with item models.
+    BagSourceClasses::Register();
+    WindowModels::Register();
     const std::string own = PlayerRow(1, "Me", 0);
     const std::string rows = PlayerRow(11, "Ann", 5) + ", " + PlayerRow(12, "Bob", 5) + ", " + PlayerRow(13, "Cid", 5) +
                              ", " + PlayerRow(14, "Dan", 5);

@@ -37,13 +37,6 @@ std::string AttrLine() { return Lines(AttrToStringTools::FormatStrNameAndValueBy
 
 class ErtlTipsTest : public SoulWindowTest {
 protected:
-    void LoadBag(storagetest::Entries bag) {
-        storagetest::Block block;
-        block.bagCapacity = 10;
-        block.bag = std::move(bag);
-        Load(block);
-    }
-    static std::shared_ptr<Item> BagItem(uint32_t slot) { return Hero::Instance().GetItemStorage()->GetBagItem(slot); }
     template <class W> W* Top() {
         StepFrames();
         return dynamic_cast<W*>(CodeShare::UIMainLayer::Instance()->TopForm());

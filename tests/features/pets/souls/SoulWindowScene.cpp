@@ -4,6 +4,8 @@
 
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
+#include "features/items/ItemStorage.h"
+#include "world/Hero.h"
 #include "data/DataManager.h"
 #include "data/TextKey.h"
 #include "data/ports/PromptPort.h"
@@ -46,9 +48,7 @@ itemwire::ItemFields Amulet(uint32_t guid, std::vector<itemwire::Hole> holes) {
     return f;
 }
 
-namespace {
-
-void Add(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
+void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
     for (fixtures::TableValues& table : tables)
         if (table.cls == cls) {
             for (const json& row : rows) table.rows.push_back(row);
@@ -56,6 +56,20 @@ void Add(std::vector<fixtures::TableValues>& tables, const std::string& cls, con
         }
     tables.push_back({cls, rows});
 }
+
+void ReplaceTexts(std::vector<fixtures::TableValues>& tables, const json& texts) {
+    for (fixtures::TableValues& table : tables) {
+        if (table.cls != "string_text_list") continue;
+        json kept = json::array();
+        for (const json& row : table.rows)
+            if (std::none_of(texts.begin(), texts.end(), [&](const json& mine) { return mine["stringID"] == row["stringID"]; }))
+                kept.push_back(row);
+        table.rows = std::move(kept);
+    }
+    AddRows(tables, "string_text_list", texts);
+}
+
+namespace {
 
 json Attr(uint32_t type, uint32_t stage, uint32_t level, uint32_t matA, uint32_t money) {
     return {{"ID", uint64_t{type} * 10000 + stage * 100 + level}, {"consumeItems", {kMatA, kMatB, kMoney}},
@@ -69,7 +83,7 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
     using itemtest::Proto;
     std::vector<fixtures::TableValues> tables = StoragePeerTest::FixtureTables();
     const json single = {{"itemStack", 0}}, stack = {{"itemStack", 99}};
-    Add(tables, "ItemPrototype",
+    AddRows(tables, "ItemPrototype",
         json::array({Proto(kSoul, 18, 2, 3, 0, single), Proto(kOtherSoul, 18, 2, 2, 0, single), Proto(kBook, 18, 1, 2, 0, stack),
                      Proto(kMatA, 4, 0, 1, 0, stack), Proto(kMatB, 4, 0, 1, 0, stack), Proto(kLucky, 4, 0, 1, 0, stack),
                      Proto(kProtect, 4, 0, 1, 0, stack),
@@ -85,17 +99,17 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
     spellRow["attrIds"] = {kSpellId};
     spellRow["attrValues"] = {-1.0};
     attrs.push_back(spellRow);
-    Add(tables, "ErtlAttr", attrs);
+    AddRows(tables, "ErtlAttr", attrs);
     json chances = json::array();
     for (int i = 0; i <= 10; ++i) chances.push_back(kBaseChance);
-    Add(tables, "GlobalValue", json::array({{{"Id", 71}, {"u32Vals", chances}}, {{"Id", 118}, {"key", kCap}},
+    AddRows(tables, "GlobalValue", json::array({{{"Id", 71}, {"u32Vals", chances}}, {{"Id", 118}, {"key", kCap}},
                                             {{"Id", 226}, {"u32Vals", {0, kRemoveCost}}}}));
     // The evolution-stone shop, in an order of its own: rows 3, 1, 2 and one above 2^31.
     const auto shopRow = [](uint32_t id, uint32_t need, uint32_t count, uint32_t get) {
         return json{{"ID", id}, {"needItem", {{{"id", need}, {"num", count}, {"flags", 0}}}},
                     {"getItem", {{{"id", get}, {"num", 1}, {"flags", 0}}}}};
     };
-    Add(tables, "EvolutionStoneShop",
+    AddRows(tables, "EvolutionStoneShop",
         json::array({shopRow(3, kMatA, 2, kOtherSoul), shopRow(1, kMatB, 50, kSoul), shopRow(2, kMatA, 1, kSoul),
                      shopRow(kBigShopId, kMatA, 1, kOtherSoul)}));
     json texts = json::array();
@@ -112,15 +126,7 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
         texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::ITEM_NAME, type), name));
     texts.push_back(uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::SPELL_DESC, kSpellId), "burns the foes"));
     // The scene's texts replace the items fixture's rows of the same key.
-    for (fixtures::TableValues& table : tables) {
-        if (table.cls != "string_text_list") continue;
-        json kept = json::array();
-        for (const json& row : table.rows)
-            if (std::none_of(texts.begin(), texts.end(), [&](const json& mine) { return mine["stringID"] == row["stringID"]; }))
-                kept.push_back(row);
-        table.rows = std::move(kept);
-    }
-    Add(tables, "string_text_list", texts);
+    ReplaceTexts(tables, texts);
     return tables;
 }
 
@@ -158,6 +164,15 @@ void SoulWindowTest::TearDown() {
     UiModule::Uninstall();
     StoragePeerTest::TearDown();
 }
+
+void SoulWindowTest::LoadBag(storagetest::Entries bag) {
+    storagetest::Block block;
+    block.bagCapacity = 10;
+    block.bag = std::move(bag);
+    Load(block);
+}
+
+std::shared_ptr<Item> SoulWindowTest::BagItem(uint32_t slot) { return Hero::Instance().GetItemStorage()->GetBagItem(slot); }
 
 CodeShare::Form* SoulWindowTest::Open(const std::string& window) {
     CodeShare::Form* form = CodeShare::UIMainLayer::Instance()->PushForm(window, std::make_shared<CodeShare::FormParamter>());

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 
+class Item;
 namespace CodeShare {
 class Form;
 }
@@ -35,6 +36,12 @@ constexpr uint32_t kBigShopId = 0x80000005u;                   // an exchange id
 // "text <id>" for a client text id.
 std::string T(uint32_t id);
 
+// Appends the rows to the table of that class (a new table when there is none).
+void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls, const nlohmann::json& rows);
+
+// The text rows replace the tables' rows of the same keys.
+void ReplaceTexts(std::vector<fixtures::TableValues>& tables, const nlohmann::json& texts);
+
 // An element item with those stages (level, attribute index).
 itemwire::ItemFields Soul(uint32_t type, uint32_t guid, std::vector<itemwire::Stage> stages);
 
@@ -47,6 +54,9 @@ protected:
     void TearDown() override;
     std::vector<fixtures::TableValues> FixtureTables() const override;
 
+    // The hero's bag of 10 cells holding those entries.
+    void LoadBag(storagetest::Entries bag);
+    static std::shared_ptr<Item> BagItem(uint32_t slot);
     // Pushes the window on the main stack.
     CodeShare::Form* Open(const std::string& window);
     void StepFrames(int count = 1);

@@ -1,0 +1,3 @@
+#include "features/pets/attributes/WardrobeHooks.h"
+
+HOOK_GROUP_INSTANCE(WardrobeHooks);
