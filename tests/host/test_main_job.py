@@ -199,7 +199,8 @@ class MainJob(unittest.TestCase):
         self.assertIn('level [Label "Lv:30"]', main)
         for bar, text in (("hp", "800 / 1000"), ("mp", "300 / 400"), ("ag", "50 / 100"), ("sd", "20 / 40")):
             self.assertRegex(main, r"%s \[Slider [0-9.]+\]\n\s+value \[Label \"%s\"\]" % (bar, text))
-        self.assertIn("[6091f6]", main, "the chat strip's map line")
+        self.assertRegex(main, r"\n\s+lines \[TextList \"[^\n]*Hello, Five!\[-\]\"\]",
+                         "the chat strip's redraw shows the router's lines in place of its opening map line")
 
     def test_the_zone_safe_flag_opens_the_button_menu_until_the_hero_leaves_the_zone(self):
         dumps = [self.window(d, "MainWindow") for d in self.world_dumps()]
