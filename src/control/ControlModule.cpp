@@ -86,6 +86,12 @@ void Install() {
     gFills.Fill(ChatHooks::Get().GetChannelTimeByChannelType,
                 [](ChatDef::ChannelType channel) { return GameState::GetChannelTimeByChannelType(channel); });
     gFills.Fill(ChatHooks::Get().RefreshSendMessageTime, [] { State().RefreshSendMessageTime(); });
+    // The chat router's commands: the interval since the last send, the hero's model.
+    gFills.Fill(ChatHooks::Get().CanSendMessage, [] { return State().CanSendMessageAndPromptError(); });
+    gFills.Fill(ChatHooks::Get().HeroControllerObject, []() -> plaf::GameObject* {
+        HeroController* hero = Hero::Instance().Controller();
+        return hero ? hero->GetGameObject() : nullptr;
+    });
     // The local player's bars changed: its item storage's automatic potions.
     gFills.Fill(PlayerControllerHooks::Get().AutoUseMedicine, [](Hero& hero) {
         if (ItemStorage* storage = hero.GetItemStorage()) storage->AutoUseMedicine();

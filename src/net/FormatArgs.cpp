@@ -75,40 +75,69 @@ template <class T> T Take(NetBuffer& args) {
     return args.Read<T>();
 }
 
+// The unread bytes of a packet.
+class PacketValues : public FormatArgs::ValueSource {
+public:
+    explicit PacketValues(NetBuffer& args) : mArgs(args) {}
+    uint64_t Unsigned(int width) override {
+        switch (width) {
+        case 1: return Take<uint8_t>(mArgs);
+        case 2: return Take<uint16_t>(mArgs);
+        case 4: return Take<uint32_t>(mArgs);
+        default: return Take<uint64_t>(mArgs);
+        }
+    }
+    int64_t Signed(int width) override {
+        switch (width) {
+        case 1: return Take<int8_t>(mArgs);
+        case 2: return Take<int16_t>(mArgs);
+        case 4: return Take<int32_t>(mArgs);
+        default: return Take<int64_t>(mArgs);
+        }
+    }
+    double Real(int width) override { return width == 8 ? Take<double>(mArgs) : Take<float>(mArgs); }
+    std::string Text() override {
+        if (mArgs.ReadableSize() < 2) throw NetFormatError("the packet holds no string for a placeholder");
+        std::string text;
+        try {
+            mArgs.Read(text);
+        } catch (const std::exception& e) {
+            throw NetFormatError(std::string("a string placeholder does not read: ") + e.what());
+        }
+        return text;
+    }
+
+private:
+    NetBuffer& mArgs;
+};
+
 std::string Number(double v) {
     char text[64];
     std::snprintf(text, sizeof text, "%.7g", v);
     return text;
 }
 
-std::string ReadValue(const std::string& type, NetBuffer& args) {
+std::string ReadValue(const std::string& type, FormatArgs::ValueSource& args) {
     auto& hooks = FormatArgsHooks::Get();
-    if (type == "u8") return std::to_string(Take<uint8_t>(args));
-    if (type == "s8") return std::to_string(Take<int8_t>(args));
-    if (type == "u16") return std::to_string(Take<uint16_t>(args));
-    if (type == "s16") return std::to_string(Take<int16_t>(args));
-    if (type == "u32") return std::to_string(Take<uint32_t>(args));
-    if (type == "s32") return std::to_string(Take<int32_t>(args));
-    if (type == "u64") return std::to_string(Take<uint64_t>(args));
-    if (type == "s64") return std::to_string(Take<int64_t>(args));
-    if (type == "f32") return Number(Take<float>(args));
-    if (type == "f64") return Number(Take<double>(args));
-    if (type == "pos_f") return Number(static_cast<double>(Take<float>(args)) * 10);
-    if (type == "ns") return AskHook<std::string>(hooks.Text, std::string(), uint64_t{Take<uint32_t>(args)});
-    if (type == "ns64") return AskHook<std::string>(hooks.Text, std::string(), Take<uint64_t>(args));
+    if (type == "u8") return std::to_string(args.Unsigned(1));
+    if (type == "s8") return std::to_string(args.Signed(1));
+    if (type == "u16") return std::to_string(args.Unsigned(2));
+    if (type == "s16") return std::to_string(args.Signed(2));
+    if (type == "u32") return std::to_string(args.Unsigned(4));
+    if (type == "s32") return std::to_string(args.Signed(4));
+    if (type == "u64") return std::to_string(args.Unsigned(8));
+    if (type == "s64") return std::to_string(args.Signed(8));
+    if (type == "f32") return Number(args.Real(4));
+    if (type == "f64") return Number(args.Real(8));
+    if (type == "pos_f") return Number(args.Real(4) * 10);
+    if (type == "ns") return AskHook<std::string>(hooks.Text, std::string(), uint64_t{static_cast<uint32_t>(args.Unsigned(4))});
+    if (type == "ns64") return AskHook<std::string>(hooks.Text, std::string(), args.Unsigned(8));
     if (type == "ls") {
-        int32_t textType = Take<int32_t>(args);
-        return AskHook<std::string>(hooks.TypedText, std::string(), textType, Take<uint32_t>(args));
+        const auto textType = static_cast<int32_t>(args.Signed(4));
+        return AskHook<std::string>(hooks.TypedText, std::string(), textType, static_cast<uint32_t>(args.Unsigned(4)));
     }
     // "s"
-    if (args.ReadableSize() < 2) throw NetFormatError("the packet holds no string for a placeholder");
-    std::string text;
-    try {
-        args.Read(text);
-    } catch (const std::exception& e) {
-        throw NetFormatError(std::string("a string placeholder does not read: ") + e.what());
-    }
-    return FormatArgs::StripMarkup(text);
+    return FormatArgs::StripMarkup(args.Text());
 }
 
 } // namespace
@@ -134,6 +163,11 @@ std::string FormatArgs::StripMarkup(std::string_view text) {
 }
 
 std::string FormatArgs::NetPacket_Format(std::string_view format, NetBuffer& args) {
+    PacketValues values(args);
+    return Format(format, values);
+}
+
+std::string FormatArgs::Format(std::string_view format, ValueSource& args) {
     std::vector<Placeholder> placeholders = FindPlaceholders(format);
     std::map<int, std::string> types;
     for (const Placeholder& p : placeholders) {

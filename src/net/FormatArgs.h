@@ -34,9 +34,34 @@ public:
 
 class FormatArgs {
 public:
+    // Where a template's values come from, one read per typed placeholder (widths in bytes);
+    // a reader throws NetFormatError for a value it does not hold.
+    class ValueSource {
+    public:
+        virtual ~ValueSource() = default;
+        virtual uint64_t Unsigned(int width) = 0;
+        virtual int64_t Signed(int width) = 0;
+        virtual double Real(int width) = 0;
+        virtual std::string Text() = 0;
+    };
+
     // The base text (text type 0) of a text id.
     static std::string I18N_StrID(uint32_t textId);
+    static std::string Format(std::string_view format, ValueSource& values);
     static std::string NetPacket_Format(std::string_view format, NetBuffer& args);
+    // The same over the values of a packed text: `unpacker` is a TextUnpacker (data/), read
+    // value by value; a value it lacks is 0 or "" (the unpacker never fails).
+    template <class Unpacker> static std::string TextUnpacker_Format(std::string_view format, Unpacker& unpacker) {
+        struct Source : ValueSource {
+            explicit Source(Unpacker& u) : values(u) {}
+            uint64_t Unsigned(int width) override { return width == 8 ? values.UnpackUInt64() : values.UnpackUInt32(); }
+            int64_t Signed(int width) override { return width == 8 ? values.UnpackInt64() : values.UnpackInt32(); }
+            double Real(int width) override { return width == 8 ? values.UnpackDouble() : values.UnpackFloat(); }
+            std::string Text() override { return values.UnpackString(); }
+            Unpacker& values;
+        } source(unpacker);
+        return Format(format, source);
+    }
     // One pass over the unread bytes: false when none remain or the template does not fill
     // (then `text` stays as it was and an error naming `what` is logged).
     static bool FormatOrKeep(std::string& text, NetBuffer& args, std::string_view what);

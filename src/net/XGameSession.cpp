@@ -24,6 +24,7 @@ void XGameSession::SendFinishFish() {
 void XGameSession::InitHandlers() {
     if (!m_SpellHandler)
         m_SpellHandler = AskHook<std::shared_ptr<SpellHandler>>(XGameSessionHooks::Get().MakeSpellHandler, nullptr, *this);
+    m_ChatSocialHandler = AskHook<ChatSocialHandler*>(XGameSessionHooks::Get().ChatRouter, nullptr);
 }
 
 HOOK_GROUP_INSTANCE(XGameSessionHooks);

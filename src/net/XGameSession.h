@@ -23,6 +23,8 @@ struct XGameSessionHooks : plaf::HookGroupOf<XGameSessionHooks> {
     HOOK_SLOT(FinishFish, void());      // Hero::FishStartTime = 0
     // A spell handler for the session (the spell model makes it).
     HOOK_SLOT(MakeSpellHandler, std::shared_ptr<SpellHandler>(XGameSession& session));
+    // The chat router that runs the hero's whisper-channel commands (the social module owns it).
+    HOOK_SLOT(ChatRouter, ChatSocialHandler*());
 };
 HOOK_GROUP_EXTERN(XGameSessionHooks);
 
@@ -45,7 +47,8 @@ public:
     // stopped; nothing is sent.
     void SendFinishFish();
 
-    // Makes the handlers its subsystems add and keeps them (the spell handler, once).
+    // Makes the handlers its subsystems add and keeps them (the spell handler, once), and
+    // points at the chat router of the hero's whisper-channel commands.
     void InitHandlers();
 
     // The display name of the chosen game server.
@@ -53,8 +56,8 @@ public:
     // The local player, bound by Hero::GameServerSession.
     Hero* MyHero = nullptr;
     // The account's characters on the current server (made with this session when it
-    // becomes the hero's, Hero::GameServerSession), and the chat handler (its set of
-    // identifiers with unread messages); made by their subsystems.
+    // becomes the hero's, Hero::GameServerSession), and the chat router of the hero's
+    // whisper-channel commands (owned by the social module); made by their subsystems.
     std::shared_ptr<CharacterHandler> m_CharacterHandler;
     ChatSocialHandler* m_ChatSocialHandler = nullptr;
     std::shared_ptr<SpellHandler> m_SpellHandler;

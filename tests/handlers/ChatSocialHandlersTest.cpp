@@ -87,29 +87,29 @@ TEST_F(ChatSocialHandlersTest, ChatLinesAndServerMessagesReachTheStore) {
         Send(58, json::array({F("u32", 262), F("u32", 0), F("string", "as six")})),
         {{"step", "wait_close"}}};
     ScriptSession session(*this, json{{"steps", steps}});
-    ASSERT_TRUE(session.client.PumpUntil([] { return Chat().m_lines.size() == 5; })) << session.peer.Output();
+    ASSERT_TRUE(session.client.PumpUntil([] { return CachedLines().size() == 3 && CachedServerLines().size() == 2; }))
+        << session.peer.Output();
     session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
 
-    const auto& lines = Chat().m_lines;
-    EXPECT_EQ(lines[0].channel, ChannelType::tSpeak);
-    EXPECT_EQ(lines[0].sender.guid, kHero);
-    EXPECT_EQ(lines[0].sender.lastVipLevel, 2u);
-    EXPECT_EQ(lines[0].msg, "hi there");
-    EXPECT_EQ(lines[0].things, nullptr) << "no bytes after the text: no link list";
-    EXPECT_EQ(lines[1].msg, "[url=1][FFFF00][Here][-][/url] and [url=3]y[/url]");
-    ASSERT_NE(lines[1].things, nullptr);
-    EXPECT_EQ(lines[1].things->size(), 2u);
-    EXPECT_EQ(lines[2].channel, ChannelType::tWhisper);
+    const auto& lines = CachedLines();
+    EXPECT_EQ(lines[0]->guid, kHero);
+    EXPECT_EQ(lines[0]->vipLevel, 2u);
+    EXPECT_EQ(lines[0]->chat, Cached(ChannelType::tSpeak, "hi there"));
+    EXPECT_EQ(lines[0]->chatArgList, nullptr) << "no bytes after the text: no link list";
+    EXPECT_EQ(lines[1]->chat, Cached(ChannelType::tWorld, "[url=1][FFFF00][Here][-][/url] and [url=3]y[/url]"));
+    ASSERT_NE(lines[1]->chatArgList, nullptr);
+    EXPECT_EQ(lines[1]->chatArgList->size(), 2u);
+    EXPECT_EQ(lines[2]->chat, Cached(ChannelType::tWhisper, "psst"));
     EXPECT_TRUE(Called("RefreshChatList"));
     EXPECT_EQ(Count(MPETypes::ADD_NEW_WHISPER), 1u);
-    for (size_t i : {3u, 4u}) {
-        EXPECT_EQ(lines[i].channel, ChannelType::tServer);
-        EXPECT_TRUE(lines[i].sender.name.empty());
-        EXPECT_TRUE(lines[i].sender.guid.IsNull());
+    const auto& system = CachedServerLines();
+    for (const auto& line : system) {
+        EXPECT_TRUE(line->fromName.empty());
+        EXPECT_TRUE(line->guid.IsNull());
     }
-    EXPECT_EQ(lines[3].msg, "Server says hello");
-    EXPECT_EQ(lines[4].msg, "as six") << "262's low byte is the server channel";
+    EXPECT_EQ(system[0]->chat, Cached(ChannelType::tServer, "Server says hello"));
+    EXPECT_EQ(system[1]->chat, Cached(ChannelType::tServer, "as six")) << "262's low byte is the server channel";
     EXPECT_TRUE(prompts.empty()) << "flags 0: only the chat store";
 
     ASSERT_EQ(bubbles->manager->m_npcGUID, std::set<ObjGUID>{kHero}) << "only the nearby line";
@@ -147,10 +147,10 @@ TEST_F(ChatSocialHandlersTest, LinksShowTheirRecordsRichTextOnlyWhereOneFits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tWorld, kBob, "Bob", c.text, c.things)), 0);
-        ASSERT_FALSE(Chat().m_lines.empty());
-        EXPECT_EQ(Chat().m_lines.back().msg, c.shown);
-        ASSERT_NE(Chat().m_lines.back().things, nullptr);
-        EXPECT_EQ(Chat().m_lines.back().things->size(), c.records);
+        ASSERT_FALSE(CachedLines().empty());
+        EXPECT_EQ(CachedLines().back()->chat, Cached(ChannelType::tWorld, c.shown));
+        ASSERT_NE(CachedLines().back()->chatArgList, nullptr);
+        EXPECT_EQ(CachedLines().back()->chatArgList->size(), c.records);
     }
 }
 
@@ -158,10 +158,10 @@ TEST_F(ChatSocialHandlersTest, IgnoredSendersAreDroppedBeforeTheirLinksAndAbsent
     HeroSocial().m_ignoreList[kBob] = std::make_shared<IgnoreInfo>();
     const json links = Join(Position(), Thing(16, 12));
     EXPECT_EQ(RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tSpeak, kBob, "Bob", "spam", links)), Size(links));
-    EXPECT_TRUE(Chat().m_lines.empty());
+    EXPECT_TRUE(CachedLines().empty());
 
     RunFields(Op::SMSG_CHAT_MESSAGE, Line(ChannelType::tSpeak, kCat, "Cat", "far away"));
-    EXPECT_EQ(Chat().m_lines.size(), 1u);
+    EXPECT_EQ(CachedLines().size(), 1u);
     EXPECT_TRUE(bubbles->manager->m_npcGUID.empty()) << "a speaker out of sight";
 
     playertest::CastingPlayer* dan = Other(5);
@@ -261,11 +261,12 @@ TEST_F(ChatSocialHandlersTest, FriendMailAndRenamePushesReachTheirModels) {
 
     RunFields(Op::SMSG_MAIL, json::array({F("i32", 0), F("u32", 3)}));
     RunFields(Op::SMSG_MAIL, json::array({F("i32", 2), F("u32", 81)}));
-    EXPECT_EQ(RunFields(Op::SMSG_MAIL, json::array({F("i32", 1), F("u32", 9), F("string", "a mail")})), 0);
-    EXPECT_TRUE(MailHandler::Instance()->maillist.empty()) << "a cut mail record changes nothing";
+    EXPECT_THROW(RunFields(Op::SMSG_MAIL, json::array({F("i32", 1), F("u32", 9), F("string", "a mail")})), NetBufferOutOfRange)
+        << "a cut mail record ends the message";
+    EXPECT_TRUE(MailHandler::Instance()->maillist.empty());
     EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATELIST), 0u);
     EXPECT_EQ(RunFields(Op::SMSG_MAIL, json::array({F("i32", 1)})), 0);
-    EXPECT_EQ(Count(MPETypes::MAIL_SEND_SUC), 4u);
+    EXPECT_EQ(Count(MPETypes::MAIL_SEND_SUC), 3u) << "not after the cut list";
     EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATEHASBEENOPENED), 1u);
     EXPECT_EQ(Count(MPETypes::MAIL_REQ_UPDATELIST), 1u);
     EXPECT_EQ(Count(MPETypes::MAIL_RECEIVE), 1u);

@@ -108,7 +108,7 @@ TEST_F(ItemRecordPeer, HandlersReadTheServersRecordsWhole) {
                         {{"step", "wait_close"}}};
     ScriptSession session(*this, json{{"steps", steps}});
     session.client.bus->AddEventHandlerOfObj(&args, [this](const MPEventArgs& e) { args.push_back(e); });
-    ASSERT_TRUE(session.client.PumpUntil([] { return Chat().m_lines.size() == 1; })) << session.peer.Output();
+    ASSERT_TRUE(session.client.PumpUntil([] { return CachedLines().size() == 1; })) << session.peer.Output();
     session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
     session.client.bus->RemoveAllMPEventHandlerOfObj(&args);
@@ -144,10 +144,11 @@ TEST_F(ItemRecordPeer, HandlersReadTheServersRecordsWhole) {
         EXPECT_EQ(*record.itemWingLuckyAttrIdxs, std::vector<uint8_t>{7}) << "the whole record";
     }
 
-    const auto& line = Chat().m_lines[0];
-    ASSERT_NE(line.things, nullptr);
-    EXPECT_EQ(line.things->size(), 2u);
-    EXPECT_EQ(line.msg, "[url=1]i[/url] [url=2][FFFF00][Here][-][/url]") << "the link after the item still reads";
+    const auto& line = *CachedLines()[0];
+    ASSERT_NE(line.chatArgList, nullptr);
+    EXPECT_EQ(line.chatArgList->size(), 2u);
+    EXPECT_EQ(line.chat, Cached(ChannelType::tWorld, "[url=1]i[/url] [url=2][FFFF00][Here][-][/url]"))
+        << "the link after the item still reads";
 }
 
 } // namespace

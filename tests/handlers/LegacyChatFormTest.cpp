@@ -6,6 +6,7 @@
 #include "features/social/chat/ChatContactData.h"
 #include "features/social/chat/ChatForm.h"
 #include "features/social/chat/ChatPanels.h"
+#include "features/social/chat/WhisperChatForm.h"
 #include "handlers/TeamSocialFixture.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
@@ -92,7 +93,7 @@ TEST_F(LegacyChatFormTest, ClosingAContactCellHidesItAndKeepsItsLines) {
     Click("ChatForm/whisperPanel/contacts/1000/close");
     EXPECT_FALSE(bob->m_bShow);
     EXPECT_EQ(bob->m_content.size(), 1u) << "its lines stay";
-    EXPECT_TRUE(WhisperChatForm::Instance()->m_contactList.empty()) << "redrawn at once";
+    EXPECT_TRUE(WhisperChatForm::Instance()->m_list_contact.empty()) << "redrawn at once";
 
     // Whispering to Bob from the online-friends panel shows the contact again, with its lines.
     Click("ChatForm/btnOnlineFriend");
@@ -102,7 +103,7 @@ TEST_F(LegacyChatFormTest, ClosingAContactCellHidesItAndKeepsItsLines) {
     EXPECT_TRUE(bob->m_bShow);
     EXPECT_EQ(ServerDataCache::Instance()._chatContact.size(), 1u);
     Step();
-    EXPECT_EQ(WhisperChatForm::Instance()->m_contactList.size(), 1u);
+    EXPECT_EQ(WhisperChatForm::Instance()->m_list_contact.size(), 1u);
 }
 
 } // namespace

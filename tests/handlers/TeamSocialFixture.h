@@ -20,6 +20,8 @@
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/Social.h"
 #include "features/social/SocialModule.h"
+#include "features/social/chat/ChatCache.h"
+#include "data/DataManager.h"
 #include "handlers/ChatSocialHandlers.h"
 #include "handlers/SocialHandlersFixture.h"
 #include "handlers/TeamHandlers.h"
@@ -89,6 +91,13 @@ protected:
     }
 
     static ChatSocialHandler& Chat() { return *ChatSocialHandler::Instance(); }
+    // The chat caches the received lines reach: every channel but the server's, and the server's.
+    static const ChatCache::LineList& CachedLines() { return ChatCache::Instance()->_localChatCache; }
+    static const ChatCache::LineList& CachedServerLines() { return ChatCache::Instance()->_localChatCacheServerMsg; }
+    // The cached form of a line's text on its channel.
+    static std::string Cached(ChatDef::ChannelType channel, const std::string& text) {
+        return DataManager::GetColorChat(static_cast<int32_t>(channel)) + text + "[-]";
+    }
     static Social& HeroSocial() { return *Hero::Instance().social(); }
 
     std::vector<MPETypes> seen;

@@ -38,8 +38,6 @@ const StillEmptyList kStillEmpty = {
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
     {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
     {"WorldHooks.IsInQianyue", "activities"},
-    {"HeroHooks.ClearUnreadChatGuids", "chat"},
-    {"HeroStateHooks.SendChatMessage", "chat"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},
 };

@@ -12,7 +12,8 @@ then shows the hero's position, after the joystick's syncs (40) and its stop (41
 joystick window; a pinch brings the camera closer; in the world the hero's cooldown,
 modifier and buff messages, a system message, an excellent equipment gain (its prompt with the
 excellence text) and a game master's notice are handled without an
-error, the hero's nearby chat line is stored after the routed system message, the ticker shows both
+error, the chat router puts the hero's nearby line on the main window's strip and Bo's whisper only
+among the whisper partners (which pulls the recent chats, 345), the ticker shows both
 texts in turn and the cast bar fills during a chant and is idle after its stop; the last dump's main
 window shows the hero's name, level and four bars as the server sent them and the button menu that
 the zone-safe flag opened, and its mount button sends one ride request (752); the hero's strike on a
@@ -202,7 +203,8 @@ class MainJob(unittest.TestCase):
         self.assertIn('level [Label "Lv:30"]', main)
         for bar, text in (("hp", "800 / 1000"), ("mp", "300 / 400"), ("ag", "50 / 100"), ("sd", "20 / 40")):
             self.assertRegex(main, r"%s \[Slider [0-9.]+\]\n\s+value \[Label \"%s\"\]" % (bar, text))
-        self.assertIn("[6091f6]", main, "the chat strip's map line")
+        self.assertRegex(main, r"\n\s+lines \[TextList \"[^\n]*Hello, Five!\[-\]\"\]",
+                         "the chat strip's redraw shows the router's lines in place of its opening map line")
 
     def test_the_zone_safe_flag_opens_the_button_menu_until_the_hero_leaves_the_zone(self):
         dumps = [self.window(d, "MainWindow") for d in self.world_dumps()]
@@ -330,11 +332,15 @@ class MainJob(unittest.TestCase):
         self.assertIn("[info] prompt: You get 1 x [40c475ff]Excellent Dragon Blade[-]", after,
                       "the excellent equipment gain (96): quality 5 with the excellence text")
 
-    def test_the_heros_nearby_line_is_stored_after_the_routed_system_message(self):
-        after = self.client_log[self.client_log.index("in the world: map"):]
-        routed = after.index("[info] prompt: Welcome to Five, Ann!")
-        stored = after.index("[info] chat line: channel 1, Ann: Hello, Five!")
-        self.assertLess(routed, stored, "the system message (57) comes before the chat line (56)")
+    def test_the_router_shows_the_nearby_line_on_the_strip_and_keeps_the_whisper_for_its_partner(self):
+        main = self.window(self.last_map_five_dump(), "MainWindow")
+        strip = re.search(r"\n\s+lines \[TextList[^\n]*", main)
+        self.assertTrue(strip, main)
+        self.assertIn("Hello, Five![-]", strip.group(0), "the road's nearby line (56) on the strip")
+        self.assertNotIn("A word for you, Five.", strip.group(0), "Bo's whisper never reaches the strip")
+        received = [r["opcode"] for r in self.received()]
+        create_pulls = received.index(358)
+        self.assertIn(345, received[create_pulls + 1:], "the whisper pulls the recent chats again")
 
     def test_the_ticker_shows_the_system_message_then_the_game_masters_notice(self):
         tickers = [self.window(d, "ScrollingNewsForm") for d in self.world_dumps()]

@@ -77,6 +77,7 @@ and finally "DONE" (exit 0) or "FAIL <reason>" (exit 1).
 
 import argparse
 import json
+import math
 import queue
 import random
 import runpy
@@ -439,6 +440,18 @@ class StreamEncoder:
 
 # ---------------------------------------------------------------- one connection
 
+def json_safe(value):
+    """`value` with every non-finite float as its text ("inf", "nan"): a decoded fuzzed body may
+    hold one, and JSON has no literal for it."""
+    if isinstance(value, float) and not math.isfinite(value):
+        return repr(value)
+    if isinstance(value, dict):
+        return {k: json_safe(v) for k, v in value.items()}
+    if isinstance(value, (list, tuple)):
+        return [json_safe(v) for v in value]
+    return value
+
+
 class Recorder:
     def __init__(self):
         self.lock = threading.Lock()
@@ -453,7 +466,7 @@ class Recorder:
     def write(self, record):
         with self.lock:
             if self.file:
-                self.file.write(json.dumps(record) + "\n")
+                self.file.write(json.dumps(json_safe(record), allow_nan=False) + "\n")
                 self.file.flush()
 
 

@@ -1,13 +1,21 @@
-// What the chat window needs of player control: the per-channel send interval and its
-// refusal, the interval of a channel and the record of the last send. An empty slot lets a
-// line through and gives an interval of 0.
+// What the chat window and the chat router need of player control and of the main screen:
+// the send intervals and their refusal, the interval of a channel, the record of the last
+// send, the hero controller's object and the main window's chat strip. An empty slot lets a
+// line through, gives an interval of 0 and no object, and shows nothing.
 #pragma once
 
 #include <cstdint>
 #include <map>
 
+#include <string>
+
+#include "app/ObjGUID.h"
 #include "net/ChatDef.h"
 #include "platform/HookSlot.h"
+
+namespace plaf {
+class GameObject;
+}
 
 struct ChatHooks : plaf::HookGroupOf<ChatHooks> {
     ChatHooks() : HookGroupOf("ChatHooks") {}
@@ -20,5 +28,13 @@ struct ChatHooks : plaf::HookGroupOf<ChatHooks> {
     HOOK_SLOT(GetChannelTimeByChannelType, uint32_t(ChatDef::ChannelType channel));
     // GameState::RefreshSendMessageTime.
     HOOK_SLOT(RefreshSendMessageTime, void());
+    // GameState::CanSendMessageAndPromptError(): the interval since the last send (it prompts
+    // the seconds left when it refuses); default true.
+    HOOK_SLOT(CanSendMessage, bool());
+    // The hero controller's engine object; default null (no controller).
+    HOOK_SLOT(HeroControllerObject, plaf::GameObject*());
+    // MainWindow::ShowChatMessage while the main window exists.
+    HOOK_SLOT(ShowMainWindowChat, void(int32_t channel, const std::string& senderName, ObjGUID senderId,
+                                       const std::string& text, uint32_t vipLevel, uint32_t senderFaction));
 };
 HOOK_GROUP_EXTERN(ChatHooks);

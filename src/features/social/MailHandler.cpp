@@ -1,7 +1,6 @@
 #include "features/social/MailHandler.h"
 
 #include <any>
-#include <exception>
 #include <string>
 
 #include "app/AppGame.h"
@@ -35,6 +34,8 @@ void MailHandler::HandleMail(NetBuffer& pck) {
         heroevents::Raise(MPETypes::MAIL_REQ_UPDATEHASBEENOPENED, 0, std::move(params));
         break;
     }
+    case MAIL_RQST_TYPE::VIEW_DETAIL:  // the mail window asks for the list itself
+        break;
     case MAIL_RQST_TYPE::WRITE_ORDER:
     case MAIL_RQST_TYPE::DELETE_ORDER:
         SendRqstMailList();
@@ -46,28 +47,18 @@ void MailHandler::HandleMail(NetBuffer& pck) {
 }
 
 void MailHandler::HandleRqstMailList(NetBuffer& pck) {
-    CodeShare::UIItemDataList mails;
-    try {
-        while (pck.ReadableSize() > 0) {
-            auto mail = std::make_shared<MailDef::MailListInfo>();
-            mail->mailProp.LoadFromBuffer(pck);
-            mail->senderName = pck.ReadString();
-            mails.push_back(std::move(mail));
-        }
-    } catch (const std::exception& e) {
-        plaf::Log::Error(std::string("mail: the mail list is cut after ") + std::to_string(mails.size()) +
-                         " mails; the box keeps its mails: " + e.what());
-        return;
-    }
-    maillist.clear();
     mailNewCount = 0;
-    for (auto& entry : mails) {
-        const auto& mail = static_cast<const MailDef::MailListInfo&>(*entry);
-        if (!mail.ischecked() || mail.HaveRewardNotReceive()) {
-            if (++mailNewCount == 1) heroevents::Raise(MPETypes::NEW_MAIL_TIPS);
-            if (AppGame* app = AppGame::Instance()) app->PlayAudio(kNewMailSound, PlayAudioType::UI, false);
-        }
-        maillist.push_back(std::move(entry));
+    maillist.clear();
+    // A record cut short throws out of here: the mails read so far stay, no event is raised.
+    while (pck.ReadableSize() > 0) {
+        auto mail = std::make_shared<MailDef::MailListInfo>();
+        mail->mailProp.LoadFromBuffer(pck);
+        mail->senderName = pck.ReadString();
+        maillist.push_back(mail);
+        if (mail->ischecked() && !mail->HaveRewardNotReceive()) continue;
+        ++mailNewCount;
+        if (AppGame* app = AppGame::Instance()) app->PlayAudio(kNewMailSound, PlayAudioType::UI, false);
+        if (mailNewCount == 1) heroevents::Raise(MPETypes::NEW_MAIL_TIPS);
     }
     heroevents::Raise(MPETypes::MAIL_REQ_UPDATELIST);
     heroevents::Raise(MPETypes::MAIL_RECEIVE);

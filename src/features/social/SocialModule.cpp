@@ -18,12 +18,14 @@
 #include "features/social/mail/MailClasses.h"
 #include "hud/HudHooks.h"
 #include "net/GameSessionHooks.h"
+#include "net/XGameSession.h"
 #include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
 #include "ui/UiClassFields.h"
 #include "ui/MessageManagerHooks.h"
 #include "ui/ports/ChatPort.h"
 #include "world/HeroHooks.h"
+#include "world/HeroStateHooks.h"
 
 namespace SocialModule {
 
@@ -68,6 +70,29 @@ void FillChat() {
     });
 }
 
+// --- the chat routers ---
+// The second router: the hero's whisper-channel commands (the legacy session points at it).
+std::unique_ptr<ChatSocialHandler> gCommandRouter;
+
+void FillChatRouters() {
+    gCommandRouter = std::make_unique<ChatSocialHandler>();
+    gFills.Fill(XGameSessionHooks::Get().ChatRouter, [] { return gCommandRouter.get(); });
+    gFills.Fill(HeroStateHooks::Get().SendChatMessage, [](ChatDef::ChannelType channel, ObjGUID guid, const std::string& content) {
+        if (gCommandRouter) gCommandRouter->SendChatMessage(channel, guid, content, false, 0);
+    });
+    // The players with new whispers are those the receiving router noted, whatever the session.
+    gFills.Fill(HeroHooks::Get().ClearUnreadChatGuids, [](XGameSession&) {
+        if (ChatSocialHandler* router = ChatSocialHandler::Instance()) router->m_NewMsgGuid.clear();
+    });
+}
+
+void ForgetChatRouters() {
+    if (XGameSession* session = XGameSession::Instance(); session && session->m_ChatSocialHandler == gCommandRouter.get())
+        session->m_ChatSocialHandler = nullptr;
+    gCommandRouter.reset();
+}
+// --- end of the chat routers ---
+
 } // namespace
 
 void Install() {
@@ -82,6 +107,7 @@ void Install() {
     gFills.Fill(HeroHooks::Get().RefreshAllList, [](Social& social) { social.RefreshAllList(); });
     gFills.Fill(HeroHooks::Get().RefreshFriendApplyList, [](Social& social) { social.RefreshFriendApplyList(); });
     FillChat();
+    FillChatRouters();
     MailClasses::Register();
     ChatClasses::Register();
     FriendClasses::Register();
@@ -96,6 +122,7 @@ void Install() {
 
 void Uninstall() {
     gFills.ClearAll();
+    ForgetChatRouters();
     ServerDataCache& cache = ServerDataCache::Instance();
     cache._chatCache.reset();
     cache._chatContact.clear();

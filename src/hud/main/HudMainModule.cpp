@@ -6,6 +6,7 @@
 #include "combat/input/SkillGroupCtrl.h"
 #include "control/GameState.h"
 #include "features/guild/siege/SiegeHooks.h"
+#include "features/social/ChatHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "hud/main/HudWidgets.h"
 #include "hud/main/InteractiveSearch.h"
@@ -171,6 +172,12 @@ void Install() {
     gFills.Fill(FrameHooks::Get().RefreshLocatableInteractiveBtn, &InteractiveSearch::Run);
     gFills.Fill(HudPort::Get().MainWindowShowChatPanel, [] {
         if (MainWindow* window = MainWindow::Instance()) window->ShowChatPanel();
+    });
+    // The chat router's lines of every channel but the whispers.
+    gFills.Fill(ChatHooks::Get().ShowMainWindowChat, [](int32_t channel, const std::string& senderName, ObjGUID senderId,
+                                                        const std::string& text, uint32_t vipLevel, uint32_t faction) {
+        if (MainWindow* window = MainWindow::Instance())
+            window->ShowChatMessage(channel, senderName, senderId, text, vipLevel, faction);
     });
     gFills.Fill(HudPort::Get().HideMailNotice, [] {
         if (MainWindow* window = MainWindow::Instance())

@@ -280,7 +280,7 @@ void MainWindow::ShowChatMessage(int32_t channelNum, const std::string& senderna
     if (channelNum == kServerChannel && text == "Can't Find Player!") text = DataManager::GetTextById(kCantFindPlayerText);
     std::string sender;
     // The sender's name as plain text inside the line's link: its brackets cannot open mark-up.
-    const std::string name = ChatCache::EscapeMarkup(sendername);
+    const std::string name = EscapeMarkup(sendername);
     if (!sendername.empty()) {
         if (!gm && viplevel != 0)
             sender = StringBuilderManager::FormatArgs(" {0}[url={1}]{3}{2}[-][/url]",

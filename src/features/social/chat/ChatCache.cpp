@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "world/Hero.h"
 #include "world/HeroEvents.h"
+#include "ui/text/MarkupEscape.h"
 
 namespace {
 
@@ -39,15 +40,6 @@ bool IsIgnored(ObjGUID sender) {
 } // namespace
 
 ChatCache* ChatCache::Instance() { return ServerDataCache::Instance()._chatCache.get(); }
-
-std::string ChatCache::EscapeMarkup(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '[') out += "[[]";
-        else out += c;
-    }
-    return out;
-}
 
 std::string ChatCache::DropCommandLinks(const std::string& text) {
     static const std::string kOpen = "[url=", kClose = "[/url]";
@@ -117,7 +109,7 @@ void ChatCache::AddChatCache(ChannelType channelType, ChatDef::ChatSender& sende
     auto line = std::make_shared<ChatInfoStruct>();
     const std::string plainName = sender.name;
     if (fromOther) chatMsg = DropCommandLinks(chatMsg);
-    sender.name = NameMarkup(fromOther ? EscapeMarkup(plainName) : plainName, sender.guid, sender.lastVipLevel, colour);
+    sender.name = NameMarkup(fromOther ? ::EscapeMarkup(plainName) : plainName, sender.guid, sender.lastVipLevel, colour);
     line->name = sender.name;
     line->fromName = plainName;
     line->guid = sender.guid;

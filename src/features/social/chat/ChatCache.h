@@ -62,8 +62,6 @@ public:
 
     // The sender-name mark-up of a line: empty name, "GM" names, VIP senders, plain.
     static std::string NameMarkup(const std::string& name, ObjGUID guid, uint32_t vipLevel, const std::string& colour);
-    // A text shown as it stands inside mark-up: each "[" becomes "[[]".
-    static std::string EscapeMarkup(const std::string& text);
     // Every "[url=X]text[/url]" whose X is not a decimal number becomes its text.
     static std::string DropCommandLinks(const std::string& text);
 

@@ -3,6 +3,7 @@
 #include "features/social/chat/ChatForm.h"
 #include "features/social/chat/ChatFormItemSlot.h"
 #include "features/social/chat/ChatPanels.h"
+#include "features/social/chat/WhisperChatForm.h"
 #include "features/social/chat/wupa_ChatForm.h"
 #include "features/social/mail/wupa_MailView.h"
 #include "platform/ComponentFactory.h"
@@ -96,7 +97,8 @@ void Register() {
     {
         auto b = factory.Register<WhisperChatForm>("WhisperChatForm");
         CodeShare::FormFields(b);
-        b.Field("m_contactGrid", &WhisperChatForm::m_contactGrid);
+        b.Field("m_grid_contact", &WhisperChatForm::m_grid_contact)
+            .Field("m_tl_chatcontent", &WhisperChatForm::m_tl_chatcontent);
     }
     {
         auto b = factory.Register<OnlineFriendForm>("OnlineFriendForm");

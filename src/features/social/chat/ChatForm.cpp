@@ -6,6 +6,7 @@
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatFormShared.h"
 #include "features/social/chat/ChatPanels.h"
+#include "features/social/chat/WhisperChatForm.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
@@ -157,12 +158,11 @@ void ChatForm::OnClickWhispertoTarget() {
 }
 
 void ChatForm::OnClickQuickWhisper() {
-    WhisperChatForm* panel = WhisperChatForm::Instance();
     if (Shown(m_whisperChat)) {
-        if (panel) panel->PrepareContactsData();
+        if (WhisperChatForm* panel = WhisperChatForm::Instance()) panel->PrepareContactsData();
     } else {
-        plaf::SetActive(m_whisperChat, true);
-        if (panel) panel->Open();
+        plaf::SetActive(m_whisperChat, true);  // its first showing makes the panel
+        if (WhisperChatForm* panel = WhisperChatForm::Instance()) panel->Open();
     }
     plaf::SetActive(m_onlineFriend, false);
     plaf::SetActive(m_showPlayerOper, false);

@@ -3,32 +3,14 @@
 #include "data/ServerDataCache.h"
 #include "features/social/chat/ChatContactData.h"
 #include "features/social/chat/ChatForm.h"
+#include "features/social/chat/WhisperChatForm.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RefSetters.h"
 #include "ui/UIItemGrid.h"
 
 namespace {
-WhisperChatForm* gWhisperPanel = nullptr;
 OnlineFriendForm* gOnlineFriends = nullptr;
 } // namespace
-
-WhisperChatForm::~WhisperChatForm() {
-    if (gWhisperPanel == this) gWhisperPanel = nullptr;
-}
-
-void WhisperChatForm::Awake() {
-    Form::Awake();
-    gWhisperPanel = this;
-}
-
-WhisperChatForm* WhisperChatForm::Instance() { return gWhisperPanel; }
-
-void WhisperChatForm::PrepareContactsData() {
-    m_contactList.clear();
-    for (const auto& contact : ServerDataCache::Instance()._chatContact)
-        if (contact && contact->m_bShow) m_contactList.push_back(contact);
-    if (CodeShare::UIItemGrid* grid = m_contactGrid.Get()) grid->DataProvider(&m_contactList);
-}
 
 OnlineFriendForm::~OnlineFriendForm() {
     if (gOnlineFriends == this) gOnlineFriends = nullptr;

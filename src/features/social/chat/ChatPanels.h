@@ -1,7 +1,6 @@
-// The two companion panels of the legacy chat window and the whisper panel's contact cell.
-// WhisperChatForm and OnlineFriendForm are stand-ins until the whisper panel and the social
-// lists land: each registers itself while it exists; the whisper panel lists the shown whisper
-// contacts, and choosing a friend in the online-friends panel whispers to it.
+// The online-friends panel of the legacy chat window (a stand-in until the social lists land:
+// it registers itself while it exists, and choosing a friend whispers to it) and the whisper
+// panel's partner cell. The whisper panel itself is WhisperChatForm.h.
 #pragma once
 
 #include <memory>
@@ -23,21 +22,6 @@ class UIItemGrid;
 namespace plaf {
 class Label;
 }
-
-class WhisperChatForm : public CodeShare::Form {
-public:
-    plaf::Ref<CodeShare::UIItemGrid> m_contactGrid;  // ChatContactItemSlot cells
-    CodeShare::UIItemDataList m_contactList;
-
-    ~WhisperChatForm() override;
-    static WhisperChatForm* Instance();
-    // The shown contacts of the server data cache, oldest first.
-    void PrepareContactsData();
-    void OnReset() override { PrepareContactsData(); }
-
-protected:
-    void Awake() override;
-};
 
 class OnlineFriendForm : public CodeShare::Form {
 public:

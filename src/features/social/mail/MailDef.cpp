@@ -1,7 +1,8 @@
 #include "features/social/mail/MailDef.h"
 
-#include <stdexcept>
+#include <exception>
 
+#include "buffer/NetBuffer.h"
 #include "data/DataManager.h"
 #include "data/TextUnpacker.h"
 #include "net/FormatArgs.h"
@@ -9,68 +10,60 @@
 
 namespace MailDef {
 
-namespace {
-
-// One value of a typed placeholder, read from the packed text.
-std::string Unpack(TextUnpacker& values, const std::string& type) {
-    if (type == "s") return FormatArgs::StripMarkup(values.UnpackString());
-    if (type == "ns") return FormatArgs::I18N_StrID(values.UnpackUInt32());
-    if (type == "f32" || type == "f64") return std::to_string(values.UnpackDouble());
-    if (type == "pos_f") return std::to_string(values.UnpackFloat() * 10.0f);
-    if (type == "u64" || type == "ns64") {
-        const uint64_t v = values.UnpackUInt64();
-        return type == "ns64" ? DataManager::GetTextById(v) : std::to_string(v);
-    }
-    if (type == "s8" || type == "s16" || type == "s32" || type == "s64") return std::to_string(values.UnpackInt64());
-    if (type == "u8" || type == "u16" || type == "u32") return std::to_string(values.UnpackUInt32());
-    throw std::runtime_error("unknown placeholder type " + type);
-}
-
-// The template with each "{index(type)}" or "{index:type}" replaced by the next packed value.
-std::string Fill(const std::string& format, TextUnpacker& values) {
-    std::string out;
-    size_t from = 0;
-    while (true) {
-        const size_t open = format.find('{', from);
-        if (open == std::string::npos) break;
-        size_t pos = open + 1;
-        while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9') ++pos;
-        const bool typed = pos > open + 1 && pos < format.size() && (format[pos] == '(' || format[pos] == ':');
-        const size_t end = typed ? format.find(format[pos] == '(' ? ")}" : "}", pos) : std::string::npos;
-        if (!typed || end == std::string::npos) {
-            out.append(format, from, open + 1 - from);
-            from = open + 1;
-            continue;
-        }
-        out.append(format, from, open - from);
-        out += Unpack(values, format.substr(pos + 1, end - pos - 1));
-        from = end + (format[pos] == '(' ? 2 : 1);
-    }
-    out.append(format, from, std::string::npos);
-    return out;
-}
-
-} // namespace
-
 std::string FormatFlagArgs(const std::string& text) {
     TextUnpacker values(text);
-    std::string format;
+    const std::string format = FormatArgs::I18N_StrID(values.UnpackUInt32());
+    if (values.IsEmpty()) return format;
     try {
-        format = FormatArgs::I18N_StrID(values.UnpackUInt32());
-        if (values.IsEmpty()) return format;
-        return Fill(format, values);
+        return FormatArgs::TextUnpacker_Format(format, values);
     } catch (const std::exception& e) {
         plaf::Log::Warning(std::string("mail: the packed text does not fill its template: ") + e.what());
-        return format.empty() ? text : format;
+        return format;
     }
+}
+
+void MailContent::get(NetBuffer& packet) {
+    id = packet.Read<int32_t>();
+    type = packet.Read<int32_t>();
+    flags = packet.Read<int32_t>();
+    can_return = packet.Read<int32_t>();
+    sender_guid = packet.Read<uint64_t>();
+    receiver_guid = packet.Read<uint64_t>();
+    subject = packet.Read<std::string>();
+    body = packet.Read<std::string>();
+    has_items = packet.Read<int32_t>();
+    expire_time = packet.Read<uint32_t>();
+    deliver_time = packet.Read<uint32_t>();
+    for (int32_t* field : {&money, &money_id, &money1, &money_id1, &money2, &money_id2, &ischecked})
+        *field = packet.Read<int32_t>();
+    bool anyItem = false;
+    for (size_t i = 0; i < MAX_ATTACH_NUM; ++i) {
+        attach[i] = packet.Read<uint64_t>();
+        attach_slot[i] = packet.Read<int32_t>();
+        attach_type[i] = packet.Read<int32_t>();
+        attach_num[i] = packet.Read<int32_t>();
+        attach_flags[i] = packet.Read<int32_t>();
+        const bool knownKind = attach_type[i] >= 0 && attach_type[i] <= static_cast<int32_t>(MAIL_ATTACH_TYPE::MAT_PARTNER);
+        if (knownKind && attach[i] != 0 && attach_num[i] != 0) anyItem = true;
+    }
+    hint = packet.Read<uint32_t>();
+    if (!anyItem) has_items = 0;
+}
+
+std::string MailContent::sMailTitle() const {
+    return (flags & MailFlag_SubjectArgs) ? FormatFlagArgs(subject) : DataManager::BuildStringFromJson(subject);
+}
+
+std::string MailContent::sMailBody() const {
+    return (flags & MailFlag_BodyArgs) ? FormatFlagArgs(body) : DataManager::BuildStringFromJson(body);
 }
 
 std::string MailListInfo::MailSubject() const {
-    return (mailProp.mailFlags & 1u) ? FormatFlagArgs(mailProp.mailSubject) : mailProp.mailSubject;
+    return (mailProp.mailFlags & MailFlag_SubjectArgs) ? FormatFlagArgs(mailProp.mailSubject) : mailProp.mailSubject;
 }
 
 std::string MailListInfo::MailBody() const {
-    return (mailProp.mailFlags & 2u) ? FormatFlagArgs(mailProp.mailBody) : mailProp.mailBody;
+    return (mailProp.mailFlags & MailFlag_BodyArgs) ? FormatFlagArgs(mailProp.mailBody) : mailProp.mailBody;
 }
 
 std::string MailListInfo::SenderName() const {
