@@ -72,6 +72,7 @@ SOULS_STEP = "ui script: step souls\n"
 RANKINGS_STEP = "ui script: step rankings\n"
 RECHARGE_STEP = "ui script: step recharge\n"
 PARTY_STEP = "ui script: step party\n"
+WELFARE_STEP = "ui script: step welfare\n"
 
 
 class MainJob(unittest.TestCase):
@@ -790,6 +791,25 @@ class MainJob(unittest.TestCase):
                          r"(?:[^\n]*\n)*?\s+name \[Label \"2 Ann\"\]", "the leader Bo, then the hero")
         pulls = [r["opcode"] for r in self.received() if r["opcode"] in (342, 343, 344, 345, 346, 358)]
         self.assertEqual(pulls[:6], [342, 343, 344, 345, 346, 358], "the pulls after the create message")
+
+    def test_the_welfare_window_shows_the_cards_and_the_wheel_draws_once(self):
+        # The welfare button opens "WelfareForm" on its card page (832 answered); the wheel's
+        # one-draw button sends 836 with kind 0, the halo stops on prize 3's cell 2 and the prize
+        # prompt follows; the records are asked again (838, 837).
+        cards, wheel = self.step_dumps(WELFARE_STEP)
+        self.assertIn("WelfareForm kind=1098", cards)
+        self.assertIn("WeekMonthCardView", self.window(cards, "WelfareForm"))
+        shown = self.window(wheel, "WelfareForm")
+        self.assertRegex(shown, r"cell2 \[Sprite rotary_cell[^\n]*\n\s+select \[Sprite rotary_select", "the prize's cell lit")
+        self.assertEqual(len(re.findall(r"select \[Sprite rotary_select ", shown)), 1, "one cell lit")
+        self.assertRegex(shown, r"tokens\n\s+count \[Label \"3\"\]")
+        draws = [r["decoded"]["kind"] for r in self.received() if r["opcode"] == 836]
+        self.assertEqual(draws, [0])
+        opcodes = [r["opcode"] for r in self.received()]
+        self.assertIn(832, opcodes)
+        self.assertIn(837, opcodes)
+        step_log = self.log[self.log.index(WELFARE_STEP):].split(STEP_START, 1)[0]
+        self.assertRegex(step_log, r"prompt: You won \[[0-9a-f]{6}\]HP potion\[-\] x2")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
