@@ -7,6 +7,7 @@
 
 #include "app/AppTime.h"
 #include "buffer/NetBuffer.h"
+#include "features/commerce/welfare/BenefitPages.h"
 #include "features/commerce/welfare/WelfareForm.h"
 #include "features/commerce/welfare/wupa_ActivationCodeView.h"
 #include "features/commerce/welfare/wupa_BenefitView.h"
@@ -192,6 +193,40 @@ TEST_F(WelfareWindowsTest, TheHallsMoneyTextTabsAndSignInGrouping) {
     EXPECT_TRUE(hall->OnClickTab("OnClickFightGiftbag", At("wupa_BenefitView/tabs/fight")));
     Step(0);
     EXPECT_EQ(hall->CurrentTable(), "wupa_ActivationCodeView");
+}
+
+TEST_F(WelfareWindowsTest, TheFirstPayButtonFollowsTheFirstChargeState) {
+    Hero& hero = Hero::Instance();
+    hero.m_firstChargeBenefits = 1;
+    CodeShare::PushMainForm("wupa_FirstPayGiftbagView", nullptr);
+    Step(0);
+    auto* page = Component<wupa_FirstPayGiftbagView>("wupa_FirstPayGiftbagView");
+    ASSERT_NE(page, nullptr) << Dump();
+    EXPECT_TRUE(Active("wupa_FirstPayGiftbagView/get"));
+    EXPECT_EQ(LabelText("wupa_FirstPayGiftbagView/get/caption"), "Claim it");
+    EXPECT_FALSE(Active("wupa_FirstPayGiftbagView/hasGet"));
+    EXPECT_TRUE(Active("wupa_FirstPayGiftbagView/get/sfx"));
+    plaf::GameObject* effect = At("wupa_FirstPayGiftbagView/get/sfx");
+    auto* marker = plaf::GameObject::Create("loaded", effect);  // as a loaded effect would be
+    for (int i = 0; i < 3; ++i) page->FreshBtnIcon();
+    EXPECT_EQ(effect->ChildCount(), 1u) << "the effect is loaded once over repeated redraws";
+    EXPECT_EQ(effect->Child(0), marker);
+
+    hero.m_firstChargeBenefits = 2;
+    page->FreshBtnIcon();
+    EXPECT_FALSE(Active("wupa_FirstPayGiftbagView/get"));
+    EXPECT_TRUE(Active("wupa_FirstPayGiftbagView/hasGet"));
+    EXPECT_EQ(effect->ChildCount(), 0u) << "switched off, the effect goes";
+    hero.m_firstChargeBenefits = 0;
+    page->FreshBtnIcon();
+    EXPECT_EQ(LabelText("wupa_FirstPayGiftbagView/get/caption"), "Pay first");
+    EXPECT_FALSE(effect->ActiveSelf());
+}
+
+TEST_F(WelfareWindowsTest, TheSevenDayCellsDayTexts) {
+    for (const auto& [day, text] : std::vector<std::pair<uint32_t, std::string>>{
+             {1, "Day one"}, {10, "Day ten"}, {11, "Day ten+one"}, {20, "Day twenty+zero"}})
+        EXPECT_EQ(wupa_SevenDaysItemSlot::DayText(day), text) << day;
 }
 
 class GiftCodeTest : public WelfareTest {

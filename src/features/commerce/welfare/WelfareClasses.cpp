@@ -1,5 +1,6 @@
 #include "features/commerce/welfare/WelfareClasses.h"
 
+#include "features/commerce/welfare/BenefitPages.h"
 #include "features/commerce/welfare/RotaryCells.h"
 #include "features/commerce/welfare/RotaryTableView.h"
 #include "features/commerce/welfare/WelfareForm.h"
@@ -96,6 +97,44 @@ void RegisterHall(plaf::ComponentFactory& factory) {
             .Field("ActivationCode", &V::ActivationCode)
             .Field("FightToggle", &V::FightToggle)
             .Field("SigninToggle", &V::SigninToggle);
+    }
+    {
+        using V = wupa_FirstPayGiftbagView;
+        auto b = factory.Register<V>("wupa_FirstPayGiftbagView");
+        CodeShare::TableFormFields(b);
+        b.Field("ItemsGird", &V::ItemsGird)
+            .Field("btnFirstPayGet", &V::btnFirstPayGet)
+            .Field("lblHasGet", &V::lblHasGet)
+            .Field("_benefit_get", &V::_benefit_get);
+    }
+    {
+        auto b = factory.Register<wupa_NewPlayerGiftView>("wupa_NewPlayerGiftView");
+        CodeShare::TableFormFields(b);
+        b.Field("NewPlayerGiftRewardGird", &wupa_NewPlayerGiftView::NewPlayerGiftRewardGird);
+    }
+    {
+        using S = wupa_SevenDaysItemSlot;
+        auto b = factory.Register<S>("wupa_SevenDaysItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mIcon", &S::mIcon)
+            .Field("mQuality", &S::mQuality)
+            .Field("mDay", &S::mDay)
+            .Field("mItemName", &S::mItemName)
+            .Field("mHadGet", &S::mHadGet)
+            .Field("mSfx", &S::mSfx);
+    }
+    {
+        using S = wupa_BenefitPointActivitySlot;
+        auto b = factory.Register<S>("wupa_BenefitPointActivitySlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("icon", &S::icon)
+            .Field("iconQuality", &S::iconQuality)
+            .Field("_valuable", &S::_valuable)
+            .Field("_fragmentLabel", &S::_fragmentLabel)
+            .Field("lblName", &S::lblName)
+            .Field("lblNum", &S::lblNum)
+            .Field("HasExchange", &S::HasExchange)
+            .Field("ExchangeBtn", &S::ExchangeBtn);
     }
     {
         auto b = factory.Register<wupa_ActivationCodeView>("wupa_ActivationCodeView");
