@@ -780,6 +780,12 @@ held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.js
 extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                          for k, t in sorted(texts.items()) if k not in held])
 DBWELFARE
+# The pictures of the welfare window's card page and of the wheel.
+for picture in weekbg rotary_bg; do
+    $PY tests/fixtures/gen_bundle.py bundle "$RUN/$picture.plaf3d" \
+        '{"assets": [{"name": "'$picture'", "kind": "texture", "doc": {"width": 440, "height": 560}}]}'
+    LOOKS+=(--file "Texture/$picture.plaf3d=$RUN/$picture.plaf3d")
+done
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

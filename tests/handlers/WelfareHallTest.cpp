@@ -8,6 +8,8 @@
 #include "app/AppTime.h"
 #include "buffer/NetBuffer.h"
 #include "features/commerce/welfare/BenefitPages.h"
+#include "features/commerce/welfare/BenefitRecords.h"
+#include "features/commerce/welfare/BuyActivityView.h"
 #include "features/commerce/welfare/WelfareForm.h"
 #include "features/commerce/welfare/wupa_ActivationCodeView.h"
 #include "features/commerce/welfare/wupa_BenefitView.h"
@@ -221,6 +223,55 @@ TEST_F(WelfareWindowsTest, TheFirstPayButtonFollowsTheFirstChargeState) {
     page->FreshBtnIcon();
     EXPECT_EQ(LabelText("wupa_FirstPayGiftbagView/get/caption"), "Pay first");
     EXPECT_FALSE(effect->ActiveSelf());
+}
+
+TEST_F(WelfareWindowsTest, AGiftBagCellBySaleDatesAndPurchases) {
+    CodeShare::PushMainForm("wupa_BuyActivityView", nullptr);
+    Step(0);
+    auto* grid = Component<CodeShare::UIItemGrid>("wupa_BuyActivityView/gifts");
+    ASSERT_NE(grid, nullptr) << Dump();
+    const DateTime now(2026, 12, 30, 10, 0, 0);
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* end;
+        int bought;  // -1: no purchase count
+        bool enabled;
+        const char* caption;  // null: the caption stays
+        const char* endText;
+        const char* count;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"starts tomorrow", "2026-12-31 10:00:00", "2027-01-09 10:00:00", -1, false, "Soon", "2 days", "0/3"},
+             {"over", "2026-12-01 10:00:00", "2026-12-30 09:59:00", 1, false, "Ended", "Closed", "0/3"},
+             {"running, bought twice: the caption stays", "2026-12-01 10:00:00", "2027-01-02 10:00:00", 2, true, nullptr, "4 days", "2/3"},
+             {"running, bought out", "2026-12-01 10:00:00", "2027-01-02 10:00:00", 3, false, "Buy", "4 days", "3/3"},
+             {"running, no count", "2026/12/01 10:00:00", "2027/01/02 10:00:00", -1, false, "Not on sale", "Not on sale", "0/3"},
+             {"unreadable dates", "soon", "later", -1, false, "Ended", "Closed", "0/3"}}) {
+        auto bag = std::make_shared<BenefitActivityDef::SubActivityDefInfo>();
+        bag->id = 77;
+        bag->activityname = "Bag";
+        bag->paymenttype = 4;
+        bag->buycount = 3;
+        bag->start_time = c.start;
+        bag->end_time = c.end;
+        Hero::Instance().m_benefitactivitys.clear();
+        if (c.bought >= 0) Hero::Instance().m_benefitactivitys[77] = static_cast<uint32_t>(c.bought);
+        CodeShare::UIItemDataList list{bag};
+        grid->DataProvider(&list);
+        auto* cell = Component<wupa_BuyActivityGiftItemslot>("wupa_BuyActivityView/gifts/1000");
+        ASSERT_NE(cell, nullptr) << Dump();
+        const std::string before = LabelText("wupa_BuyActivityView/gifts/1000/buy/caption");
+        cell->Redraw(now);
+        EXPECT_EQ(Component<plaf::Button>("wupa_BuyActivityView/gifts/1000/buy")->isEnabled, c.enabled) << c.name;
+        EXPECT_EQ(LabelText("wupa_BuyActivityView/gifts/1000/buy/caption"), c.caption ? c.caption : before) << c.name;
+        EXPECT_EQ(Component<plaf::Label>("wupa_BuyActivityView/gifts/1000/buy/caption")->fontSize, 22) << c.name;
+        EXPECT_EQ(LabelText("wupa_BuyActivityView/gifts/1000/end"), c.endText) << c.name;
+        EXPECT_EQ(LabelText("wupa_BuyActivityView/gifts/1000/name"), std::string("[F8DC3E]Bag[-]    [B0CBE5]") + c.count + "[-]")
+            << c.name;
+        EXPECT_EQ(Component<plaf::Sprite>("wupa_BuyActivityView/gifts/1000/priceIcon")->spriteName, "30553_huobi_zhuanshi");
+        grid->DataProvider(nullptr);
+    }
 }
 
 TEST_F(WelfareWindowsTest, TheSevenDayCellsDayTexts) {

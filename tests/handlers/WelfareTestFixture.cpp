@@ -35,6 +35,7 @@ void WelfareTest::AddTables(std::vector<std::string>& layouts, std::vector<fixtu
                                       {{"id", 31}, {"type", 4}}}});
     texts.push_back(ctrltest::ControllerTest::Text(400100347, "Only letters and digits"));
     texts.push_back(ctrltest::ControllerTest::Text(400004541, "{0}0K"));
+    texts.push_back(ctrltest::ControllerTest::Text(34, "Buy"));
     texts.push_back(ctrltest::ControllerTest::Text(400200194, "Day {0}"));
     texts.push_back(ctrltest::ControllerTest::Text(400200195, "Day {0}+{1}"));
     for (const auto& [n, word] : std::vector<std::pair<uint32_t, std::string>>{
@@ -46,7 +47,8 @@ std::map<uint32_t, std::string> WelfareTest::Texts() const {
     std::map<uint32_t, std::string> texts = VipTest::Texts();
     texts.insert({{16945, "Won {0} x{1}"}, {16911, "Draws end in"}, {8064, "Closing"}, {16944, "Over"},
                   {6526, "A draw takes {0} tokens"}, {2226, "Buy"}, {2225, "Later"}, {4602, "Gift claimed"},
-                  {16943, "{0} won {1} x{2}"}, {20005, "Pay first"}, {20002, "Claim it"}});
+                  {16943, "{0} won {1} x{2}"}, {20005, "Pay first"}, {20002, "Claim it"}, {20010, "Soon"}, {20011, "{0}/{1}"},
+                  {20012, "{0} days"}, {20013, "Ended"}, {20014, "Closed"}, {20015, "Not on sale"}});
     return texts;
 }
 

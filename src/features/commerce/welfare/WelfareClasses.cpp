@@ -1,6 +1,7 @@
 #include "features/commerce/welfare/WelfareClasses.h"
 
 #include "features/commerce/welfare/BenefitPages.h"
+#include "features/commerce/welfare/BuyActivityView.h"
 #include "features/commerce/welfare/RotaryCells.h"
 #include "features/commerce/welfare/RotaryTableView.h"
 #include "features/commerce/welfare/WelfareForm.h"
@@ -135,6 +136,32 @@ void RegisterHall(plaf::ComponentFactory& factory) {
             .Field("lblNum", &S::lblNum)
             .Field("HasExchange", &S::HasExchange)
             .Field("ExchangeBtn", &S::ExchangeBtn);
+    }
+    {
+        auto b = factory.Register<wupa_BuyActivityView>("wupa_BuyActivityView");
+        CodeShare::TableFormFields(b);
+        b.Field("ActivityGrid", &wupa_BuyActivityView::ActivityGrid).Field("SubActivityGrid", &wupa_BuyActivityView::SubActivityGrid);
+    }
+    {
+        using S = wupa_BuyActivityItemslot;
+        auto b = factory.Register<S>("wupa_BuyActivityItemslot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("ActivityName", &S::ActivityName).Field("ActivityInfo", &S::ActivityInfo).Field("ActivityDot", &S::ActivityDot);
+    }
+    {
+        using S = wupa_BuyActivityGiftItemslot;
+        auto b = factory.Register<S>("wupa_BuyActivityGiftItemslot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("GiftBagName", &S::GiftBagName)
+            .Field("StartTime", &S::StartTime)
+            .Field("EndTime", &S::EndTime)
+            .Field("OriginalPrice", &S::OriginalPrice)
+            .Field("Price", &S::Price)
+            .Field("OriginalPriceIcon", &S::OriginalPriceIcon)
+            .Field("PriceIcon", &S::PriceIcon)
+            .Field("AlreadyGetSprite", &S::AlreadyGetSprite)
+            .Field("btnBuy", &S::btnBuy)
+            .Field("ItemGrid", &S::ItemGrid);
     }
     {
         auto b = factory.Register<wupa_ActivationCodeView>("wupa_ActivationCodeView");
