@@ -10,6 +10,7 @@
 #include "features/commerce/welfare/BenefitPages.h"
 #include "features/commerce/welfare/BenefitRecords.h"
 #include "features/commerce/welfare/BuyActivityView.h"
+#include "features/commerce/welfare/PointsExchangeViews.h"
 #include "features/commerce/welfare/WelfareForm.h"
 #include "features/commerce/welfare/wupa_ActivationCodeView.h"
 #include "features/commerce/welfare/wupa_BenefitView.h"
@@ -272,6 +273,27 @@ TEST_F(WelfareWindowsTest, AGiftBagCellBySaleDatesAndPurchases) {
         EXPECT_EQ(Component<plaf::Sprite>("wupa_BuyActivityView/gifts/1000/priceIcon")->spriteName, "30553_huobi_zhuanshi");
         grid->DataProvider(nullptr);
     }
+}
+
+TEST_F(WelfareWindowsTest, ThePointsPagesShowTheActivityPointsAndRedrawOnTheirAttribute) {
+    using PP = ObjectProperties::PLAYER_PROPERTIES;
+    const auto points = static_cast<uint32_t>(PP::PLAYER_FIELD_ACTIVITY_POINTS);
+    Hero::Instance().SetS32Value(points, -5);
+    for (const char* page : {"wupa_SiJiFaCaiView", "wupa_LiuLiuDaShunView"}) {
+        CodeShare::PushMainForm(page, nullptr);
+        Step(0);
+        EXPECT_EQ(LabelText(std::string(page) + "/points"), "-5") << page << Dump();
+    }
+    auto* view = Component<wupa_SiJiFaCaiView>("wupa_SiJiFaCaiView");
+    ASSERT_NE(view, nullptr);
+    Hero::Instance().SetS32Value(points, 42);
+    view->myOnAttrDataChanged(points);
+    EXPECT_EQ(LabelText("wupa_SiJiFaCaiView/points"), "-5") << "the redraw comes with the next frame";
+    Step(0);
+    EXPECT_EQ(LabelText("wupa_SiJiFaCaiView/points"), "42");
+    auto* lldu = Component<wupa_LiuLiuDaShunView>("wupa_LiuLiuDaShunView");
+    ASSERT_NE(lldu, nullptr);
+    EXPECT_EQ(lldu->_FinalReward.Get(), nullptr) << "no cell: the effect is not placed";
 }
 
 TEST_F(WelfareWindowsTest, TheSevenDayCellsDayTexts) {

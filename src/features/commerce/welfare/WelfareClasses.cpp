@@ -2,6 +2,7 @@
 
 #include "features/commerce/welfare/BenefitPages.h"
 #include "features/commerce/welfare/BuyActivityView.h"
+#include "features/commerce/welfare/PointsExchangeViews.h"
 #include "features/commerce/welfare/RotaryCells.h"
 #include "features/commerce/welfare/RotaryTableView.h"
 #include "features/commerce/welfare/WelfareForm.h"
@@ -162,6 +163,23 @@ void RegisterHall(plaf::ComponentFactory& factory) {
             .Field("AlreadyGetSprite", &S::AlreadyGetSprite)
             .Field("btnBuy", &S::btnBuy)
             .Field("ItemGrid", &S::ItemGrid);
+    }
+    {
+        using V = wupa_SiJiFaCaiView;
+        auto b = factory.Register<V>("wupa_SiJiFaCaiView");
+        CodeShare::TableFormFields(b);
+        b.Field("RewardList", &V::RewardList).Field("LeftTime", &V::LeftTime).Field("Points", &V::Points);
+    }
+    {
+        using V = wupa_LiuLiuDaShunView;
+        auto b = factory.Register<V>("wupa_LiuLiuDaShunView");
+        CodeShare::TableFormFields(b);
+        b.Field("RewardList", &V::RewardList)
+            .Field("LeftTime", &V::LeftTime)
+            .Field("Points", &V::Points)
+            .Field("_sfx_parent", &V::_sfx_parent)
+            .Field("_dajiang_parent", &V::_dajiang_parent)
+            .Field("_sfx_dajiang", &V::_sfx_dajiang);
     }
     {
         auto b = factory.Register<wupa_ActivationCodeView>("wupa_ActivationCodeView");
