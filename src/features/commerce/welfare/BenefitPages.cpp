@@ -9,6 +9,7 @@
 #include "data/DataRules.h"
 #include "data/rows/ItemRows.h"
 #include "features/commerce/welfare/BenefitRecords.h"
+#include "features/commerce/welfare/WelfareWidgets.h"
 #include "features/items/records/ItemDef.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
@@ -28,19 +29,8 @@ void SetCaption(plaf::Button& button, const std::string& caption) {
     if (plaf::Label* label = button.GetGameObject()->GetComponentInChildren<plaf::Label>(true)) label->SetText(caption);
 }
 
-template <class W> void Show(const plaf::Ref<W>& ref, bool shown) {
-    if (W* w = ref.Get()) w->GetGameObject()->SetActive(shown);
-}
-
 void SetIcon(const plaf::Ref<plaf::Sprite>& ref, uint32_t iconId) {
     if (plaf::Sprite* sprite = ref.Get()) DataManager::GetIconPath(iconId, sprite, true);
-}
-
-void SetSprite(const plaf::Ref<plaf::Sprite>& ref, const std::string& name) {
-    if (plaf::Sprite* sprite = ref.Get()) {
-        sprite->spriteName = name;
-        sprite->MarkAsChanged();
-    }
 }
 
 } // namespace
@@ -75,7 +65,7 @@ void wupa_FirstPayGiftbagView::FreshBtnIcon() {
             SetCaption(*button, DataManager::GetText4UI(state == FirstPayState::FIRST_NO_PAY ? kPayText : kClaimText));
         }
     }
-    Show(lblHasGet, !claimable);
+    welfareui::Show(lblHasGet, !claimable);
     PlaySfx(state == FirstPayState::FIRST_PAY_NO_GET_REWARD);
 }
 
@@ -147,7 +137,7 @@ void wupa_SevenDaysItemSlot::OnReset() {
     if (!proto) return;
     plaf::SetText(mItemName, DataManager::GetItemName(data->mShowId));
     SetIcon(mIcon, proto->itemIconId);
-    SetSprite(mQuality, ItemDef::GetSpriteNameByQuality(proto->itemQuality));
+    welfareui::SetSprite(mQuality, ItemDef::GetSpriteNameByQuality(proto->itemQuality));
 }
 
 // --- the points reward cell ---
@@ -166,15 +156,15 @@ void wupa_BenefitPointActivitySlot::OnReset() {
     using S = BenefitActivityDef::FINALREWARD_STATE;
     switch (data->HasGet) {
     case S::CAN_GET:
-        Show(ExchangeBtn, true);
+        welfareui::Show(ExchangeBtn, true);
         if (plaf::Button* button = ExchangeBtn.Get())
             SetCaption(*button, DataManager::GetText4UI(kExchangeText, {FormatArg(data->ItemPoint)}));
-        Show(HasExchange, false);
+        welfareui::Show(HasExchange, false);
         break;
     case S::HAS_GET:
     case S::INSUFFICIENT_CONDITIONS:
-        Show(ExchangeBtn, false);
-        Show(HasExchange, true);
+        welfareui::Show(ExchangeBtn, false);
+        welfareui::Show(HasExchange, true);
         plaf::SetText(HasExchange, DataManager::GetText4UI(data->HasGet == S::HAS_GET ? kExchangedText : kShortText));
         break;
     }

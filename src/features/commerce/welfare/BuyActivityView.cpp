@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "data/LookupEnums.h"
 #include "features/commerce/welfare/BenefitRecords.h"
+#include "features/commerce/welfare/WelfareWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
@@ -28,13 +29,6 @@ void Tint(const plaf::Ref<plaf::Label>& ref, const plaf::UiColor& color) {
     if (plaf::Label* label = ref.Get()) {
         label->color = color;
         label->MarkAsChanged();
-    }
-}
-
-void SetSprite(const plaf::Ref<plaf::Sprite>& ref, const char* name) {
-    if (plaf::Sprite* sprite = ref.Get()) {
-        sprite->spriteName = name;
-        sprite->MarkAsChanged();
     }
 }
 
@@ -140,11 +134,11 @@ void wupa_BuyActivityGiftItemslot::Redraw(const DateTime& now) {
     const double toEnd = static_cast<double>(end.Ticks() - now.Ticks()) / DateTime::kTicksPerDay;
     ActivityID = data->id;
     if (data->paymenttype == kDiamonds) {
-        SetSprite(OriginalPriceIcon, "30553_huobi_zhuanshi");
-        SetSprite(PriceIcon, "30553_huobi_zhuanshi");
+        welfareui::SetSprite(OriginalPriceIcon, "30553_huobi_zhuanshi");
+        welfareui::SetSprite(PriceIcon, "30553_huobi_zhuanshi");
     } else if (data->paymenttype == kMoney) {
-        SetSprite(OriginalPriceIcon, "30551_huobi_qian");
-        SetSprite(PriceIcon, "30551_huobi_qian");
+        welfareui::SetSprite(OriginalPriceIcon, "30551_huobi_qian");
+        welfareui::SetSprite(PriceIcon, "30551_huobi_qian");
     }
     plaf::SetText(OriginalPrice, std::to_string(data->originalprice));
     plaf::SetText(Price, std::to_string(data->price));

@@ -1,4 +1,5 @@
 #include "features/commerce/welfare/RotaryCells.h"
+#include "features/commerce/welfare/WelfareWidgets.h"
 
 #include <string>
 
@@ -27,17 +28,6 @@ void ShowAll(const std::vector<plaf::Ref<plaf::Sprite>>& sprites, bool on) {
         if (plaf::Sprite* s = sprite.Get()) s->GetGameObject()->SetActive(on);
 }
 
-void SetSprite(const plaf::Ref<plaf::Sprite>& ref, const std::string& name) {
-    if (plaf::Sprite* sprite = ref.Get()) {
-        sprite->spriteName = name;
-        sprite->MarkAsChanged();
-    }
-}
-
-template <class W> void Show(const plaf::Ref<W>& ref, bool shown) {
-    if (W* w = ref.Get()) w->GetGameObject()->SetActive(shown);
-}
-
 } // namespace
 
 void RotaryCell::ShowEff(EffType type, bool on) {
@@ -55,7 +45,7 @@ void RotaryItemSlot::SetIconAndQuality() {
     if (!proto) return;
     wupa_PracticePrizeSlot::ShowModelOrIcon(model.Get(), icon.Get(), *shown, *proto);
     const uint32_t grade = shown->GetItemClass() == kItemClassEquip ? shown->GetQuality() : proto->itemQuality;
-    SetSprite(quality, DataManager::GetQualitySpriteName(grade));
+    welfareui::SetSprite(quality, DataManager::GetQualitySpriteName(grade));
     plaf::SetText(itemName, DataManager::GetItemQualityStringColor(shown->ItemName(), proto->itemQuality));
 }
 
@@ -101,10 +91,10 @@ void RightRankSlot::OnReset() {
     plaf::SetText(PlayerName, EscapeMarkup(data->playername));
     plaf::SetText(IntegralNum, std::to_string(data->integralnum));
     const bool medal = data->ranknum >= 1 && data->ranknum <= 3;
-    Show(NumIcon, medal);
-    Show(RankNum, !medal);
-    if (medal) SetSprite(NumIcon, "ranking_" + std::to_string(data->ranknum));
-    SetSprite(_BG, data->ranknum == 1 ? "txtSelectBg" : "txtBg");
+    welfareui::Show(NumIcon, medal);
+    welfareui::Show(RankNum, !medal);
+    if (medal) welfareui::SetSprite(NumIcon, "ranking_" + std::to_string(data->ranknum));
+    welfareui::SetSprite(_BG, data->ranknum == 1 ? "txtSelectBg" : "txtBg");
 }
 
 void RotaryLogSlot::OnReset() {
