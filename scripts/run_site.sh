@@ -812,6 +812,39 @@ extend("db_globals.json", [{"Id": 126, "value": 11}])
 texts = {14902: "Buy this offer?", 800: "Cancel"}
 extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
 DBRECHARGE
+# The lucky-draw wheel (step "welfare"): its eight prizes (LotteryProps 1 to 8, prize 3 two HP
+# potions), the draw season (global values 190 to 192: 24 hours of draws, 12 of closing, every
+# 7 days), the three prize tiers (195 to 197) and the token "Lucky token" (item 5301, global value
+# 198: 3 tokens a draw, 30 for ten), of which the road hero's bag holds 3; the wheel's texts.
+$PY - "$RUN" <<'DBWELFARE'
+import json, os, sys
+run = sys.argv[1]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+prizes = [(1, 3101, 1), (2, 2201, 2), (3, 101, 2), (4, 3101, 3), (5, 2201, 5), (6, 101, 5), (7, 5301, 1), (8, 4001, 1)]
+json.dump([{"Id": i, "itemTypeID": t, "itemNum": n, "Weight": 10, "WeightIncrement": 0, "isGrandPrize": i == 8,
+            "isLamp": False} for i, t, n in prizes], open(os.path.join(run, "db_lottery.json"), "w"))
+extend("db_globals.json", [{"Id": 190, "value": 24}, {"Id": 191, "value": 12}, {"Id": 192, "value": 7},
+                           {"Id": 195, "u32Vals": [4001, 1]}, {"Id": 196, "u32Vals": [2201, 2]},
+                           {"Id": 197, "u32Vals": [101, 3]}, {"Id": 198, "value": 5301, "u32Vals": [3, 0, 30]}])
+items = json.load(open(os.path.join(run, "db_items.json")))
+potion = next(i for i in items if i["itemTypeID"] == 101)
+extend("db_items.json", [dict(potion, itemTypeID=5301, itemClass=15, itemSubClass=0, itemStack=99)])
+texts = {(1 << 32) | 16945: "You won {0} x{1}", (1 << 32) | 16911: "Draws end in", (1 << 32) | 8064: "Closing",
+         (1 << 32) | 16944: "The draws are over", (1 << 32) | 6526: "A draw takes {0} tokens.",
+         (1 << 32) | 2226: "Buy tokens", (1 << 32) | 2225: "Cancel", (1 << 32) | 16943: "{0} won {1} x{2}",
+         (20 << 32) | 5301: "Lucky token"}
+held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for k, t in sorted(texts.items()) if k not in held])
+DBWELFARE
+# The pictures of the welfare window's card page and of the wheel.
+for picture in weekbg rotary_bg; do
+    $PY tests/fixtures/gen_bundle.py bundle "$RUN/$picture.plaf3d" \
+        '{"assets": [{"name": "'$picture'", "kind": "texture", "doc": {"width": 440, "height": 560}}]}'
+    LOOKS+=(--file "Texture/$picture.plaf3d=$RUN/$picture.plaf3d")
+done
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -871,6 +904,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "ErtlAttr:$(rows_in "$RUN/db_ertl_attr.json")" --values "ErtlAttr:$RUN/db_ertl_attr.json" \
     --table "ItemAmuletPrototype:$(rows_in "$RUN/db_amulets.json")" --values "ItemAmuletPrototype:$RUN/db_amulets.json" \
     --table "FamilyRankType:$(rows_in "$RUN/db_family_ranks.json")" --values "FamilyRankType:$RUN/db_family_ranks.json" \
+    --table "LotteryProps:$(rows_in "$RUN/db_lottery.json")" --values "LotteryProps:$RUN/db_lottery.json" \
     --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \

@@ -19,5 +19,7 @@ struct AppUiHooks : plaf::HookGroupOf<AppUiHooks> {
     HOOK_SLOT(IsLoadingFinished, bool());                           // LoadingForm::IsLoadingFinished; default true
     // A two-button message box: the table text `textId`, OK (eOK) runs `onOk`, Cancel (eCancel).
     HOOK_SLOT(PopTwoButtonBox, void(uint64_t textId, std::function<void()> onOk));
+    // IconSet::AtlasContains: the loaded atlas of that name holds the sprite; default false.
+    HOOK_SLOT(AtlasHasSprite, bool(const std::string& atlasName, const std::string& spriteName));
 };
 HOOK_GROUP_EXTERN(AppUiHooks);

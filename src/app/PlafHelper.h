@@ -9,11 +9,19 @@
 #include "app/DateTime.h"
 
 namespace plaf {
+class Button;
 class GameObject;
 }
 
 class PlafHelper {
 public:
+    // Shows and enables the button with its collider, or greys it out and disables them. A
+    // background sprite the button's atlas holds replaces its sprite, else "buton_nomal" or
+    // "buton_nomal_hui" when the atlas holds it, else white or grey tints it; the caption label
+    // turns white or grey, takes a caption that is not empty and the font size. No button: nothing.
+    static void ShowOrHideBtn(plaf::Button* button, bool show, const std::string& caption, const std::string& bgSprite,
+                              int fontSize);
+
     // Depth-first search of root's descendants by name, in child order; null when root is null or
     // nothing matches. With isContainNotActive false an inactive match yields null.
     static plaf::GameObject* Find(plaf::GameObject* root, std::string_view name, bool isContainNotActive = true);

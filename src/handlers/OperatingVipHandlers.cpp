@@ -7,7 +7,7 @@
 #include "control/GameState.h"
 #include "features/commerce/OperatingData.h"
 #include "features/commerce/vip/VipManager.h"
-#include "features/commerce/wupa_WelfareDataModel.h"
+#include "features/commerce/welfare/wupa_WelfareDataModel.h"
 #include "handlers/HandlerPrompts.h"
 #include "handlers/HandlerSupport.h"
 #include "net/GameSession.h"

@@ -1,6 +1,6 @@
 // The operating-event, exchange, recharge, card and VIP requests: an activity's detail and its
 // red dot, the item exchange information, a new recharge order, the cards' status, purchase
-// and benefit, the VIP gift box and the show-VIP switch.
+// and benefit, the VIP gift box and the show-VIP switch; the gift code and the welfare claims.
 #pragma once
 
 #include "net/NetMessage.h"
@@ -78,8 +78,33 @@ struct CMsgChangeSelfVipShow : NetMessage {
     NET_MESSAGE(CMsgChangeSelfVipShow, CMSG_CHANGE_SELF_VIP_SHOW, CMSGCHANGESELFVIPSHOW_FIELDS)
 };
 
+// 479, a request: uses a gift code, sent exactly as typed; the reply is ExchangeCodeReply.
+struct CMsgActivationCodeUse : NetMessage {
+#define CMSGACTIVATIONCODEUSE_FIELDS(F) F(code, string)
+    NET_MESSAGE(CMsgActivationCodeUse, CMSG_ACTIVATION_CODE_USE, CMSGACTIVATIONCODEUSE_FIELDS)
+};
+
+// The reply to 479: 0 when the code was accepted.
+struct ExchangeCodeReply : NetMessage {
+#define EXCHANGECODEREPLY_FIELDS(F) F(result, u32)
+    NET_RECORD(ExchangeCodeReply, EXCHANGECODEREPLY_FIELDS)
+};
+
+// 487, a request: claims the sign-in reward of a day.
+struct CMsgWealGetSignInReward : NetMessage {
+#define CMSGWEALGETSIGNINREWARD_FIELDS(F) F(type, u32) F(day, u32)
+    NET_MESSAGE(CMsgWealGetSignInReward, CMSG_WEAL_GET_SIGNINREWARD, CMSGWEALGETSIGNINREWARD_FIELDS)
+};
+
+// 488, a request: claims the welfare reward of a FuLiWelfare id.
+struct CMsgWealGetRewardForType : NetMessage {
+#define CMSGWEALGETREWARDFORTYPE_FIELDS(F) F(id, u32)
+    NET_MESSAGE(CMsgWealGetRewardForType, CMSG_WEAL_GETREWARD_FORTYPE, CMSGWEALGETREWARDFORTYPE_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using CommerceMessageTypes =
     netmsg::TypeList<CMsgOperatingGetDetail, CMsgOperatingQueryShortHot, CMsgGetExchangeItemInfo, CMsgOrderNew,
                      OrderNewReply, CMsgBuyCard, CMsgReceiveCardBenefit, CMsgGetAllCardStatus, CardStatus,
-                     CardStatusReply, CMsgVipStorageBuyVipBag, CMsgChangeSelfVipShow>;
+                     CardStatusReply, CMsgVipStorageBuyVipBag, CMsgChangeSelfVipShow, CMsgActivationCodeUse,
+                     ExchangeCodeReply, CMsgWealGetSignInReward, CMsgWealGetRewardForType>;

@@ -139,6 +139,12 @@ public:
                                const std::vector<TradeBackSellEntry>& itemList, AuctionAnswer onReply);
     void SendTradeBackOffShelf(uint32_t id, AuctionAnswer onReply);
     void SendGetTradeBackSelfHistoryData(AuctionAnswer onReply);
+    // 479, a request with the gift code as typed. `onReply` always runs: with the error code
+    // (0, or the time-out's or disconnect's) and, on success, the reply's result.
+    void SendExchangeCode(const std::string& code, std::function<void(int32_t err, uint32_t result)> onReply);
+    // 487 and 488, requests: a day's sign-in reward; a welfare reward by id. Replies are ignored.
+    void SendGetSignInReward(uint32_t type, uint32_t day);
+    void SendGetRewardByType(uint32_t id);
     // 271, 265 and 267, one-way, each with the guild id.
     void SendGetGangApplyMember(uint32_t gangId);
     void SendGetSelfGangInfo(uint32_t gangId);

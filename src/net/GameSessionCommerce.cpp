@@ -64,3 +64,26 @@ void GameSession::SendChangeSelfVipShow(bool show, std::function<void()> onReply
         if (onReply) onReply();
     });
 }
+
+void GameSession::SendExchangeCode(const std::string& code, std::function<void(int32_t, uint32_t)> onReply) {
+    CMsgActivationCodeUse request;
+    request.code = code;
+    AsyncRPCInvoke(PackMessage(request), [onReply = std::move(onReply)](NetBuffer& body, int32_t err, bool) {
+        ExchangeCodeReply reply;
+        if (err == 0) netmsg::Decode(reply, body, "(the reply to request 479)");
+        if (onReply) onReply(err, reply.result);
+    });
+}
+
+void GameSession::SendGetSignInReward(uint32_t type, uint32_t day) {
+    CMsgWealGetSignInReward request;
+    request.type = type;
+    request.day = day;
+    AsyncRPCInvoke(PackMessage(request), [](NetBuffer&, bool) {});
+}
+
+void GameSession::SendGetRewardByType(uint32_t id) {
+    CMsgWealGetRewardForType request;
+    request.id = id;
+    AsyncRPCInvoke(PackMessage(request), [](NetBuffer&, bool) {});
+}

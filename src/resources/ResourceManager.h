@@ -40,6 +40,11 @@ public:
     void LoadGameObjectBundle(plaf::GameObject* parent, const std::string& bundlePath, const std::string& assetName,
                               LoadFinishedProcessor::LoadFinishedCallback success,
                               LoadFinishedProcessor::LoadEventCallback failure, bool effectLayer);
+    // A UI effect from the bundle `bundlePath` (its asset named after the file) under `container`:
+    // the instance and the container's objects go on "GUILayer" (with `bOnlyParticle` only the
+    // active particle systems, each clipped by the panel when `bClip`), then the render-queue
+    // keepers of the container and above it refresh (ResourceManagerUISfx.cpp).
+    void CreateUISfxFromBundle(plaf::GameObject* container, const std::string& bundlePath, bool bOnlyParticle, bool bClip);
     std::shared_ptr<plaf::Asset> GetLoadedObjectBundle(const std::string& bundlePath, const std::string& assetName);
     std::shared_ptr<plaf::AssetBundle> GetLoadedAssetBundle(const std::string& bundlePath) const;
     bool IsHasAssetbundle(const std::string& bundlePath) const { return m_ObjectBundle.count(bundlePath) != 0; }

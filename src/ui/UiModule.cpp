@@ -71,6 +71,9 @@ void Install() {
         if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
             main->PushForm(name, std::make_shared<CodeShare::FormParamter>(std::move(arg)));
     });
+    gFills.Fill(ui.AtlasHasSprite, [](const std::string& atlas, const std::string& sprite) {
+        return IconSet::Instance().AtlasContains(atlas, sprite);
+    });
     gFills.Fill(ui.PopTwoButtonBox, [](uint64_t textId, std::function<void()> onOk) {
         MessageManager::Instance().PopMsgBox(
             DataManager::GetTextById(textId), DataManager::GetCommandName(CommandName::eOK),

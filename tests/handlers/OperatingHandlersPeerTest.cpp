@@ -8,7 +8,7 @@
 #include "control/MainViewFills.h"
 #include "features/commerce/CommerceModule.h"
 #include "features/commerce/vip/VipManager.h"
-#include "features/commerce/wupa_WelfareDataModel.h"
+#include "features/commerce/welfare/wupa_WelfareDataModel.h"
 #include "handlers/CommercePeerSupport.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "platform/HookSlot.h"
@@ -229,7 +229,7 @@ TEST_F(OperatingPeerTest, TheVipSyncTheBlessingAndTheWelfarePush) {
     const auto vip = [&hero]() -> VipManager& { return *hero.m_VipManager; };
     wupa_WelfareDataModel& welfare = wupa_WelfareDataModel::getInstance();
     int callbacks = 0;
-    welfare.callback = [&](const wupa_WelfareDataModel&) { ++callbacks; };
+    welfare.setNotifyUICallback([&](wupa_WelfareDataModel::DataModel) { ++callbacks; });
     Play({
         {"every block",
          {{365, Body().Put(int32_t{7}).Put(uint16_t{1}).Put(uint32_t{11}).Put(uint32_t{2}).Put(uint16_t{2}).Put(uint32_t{3})
@@ -261,12 +261,14 @@ TEST_F(OperatingPeerTest, TheVipSyncTheBlessingAndTheWelfarePush) {
                     .Put(uint32_t{21}).Put(uint32_t{0})}},
          {}, [&] { callbacks = 0; },
          [&] {
-             EXPECT_EQ(welfare.signInMonth, 0u) << "a month above 12";
-             EXPECT_EQ(welfare.totalSignInDays, 4u);
-             EXPECT_EQ(welfare.signIns, (std::map<uint32_t, uint32_t>{{2, 1}}));
-             EXPECT_EQ(welfare.onlineTime, 1800u);
-             EXPECT_EQ(welfare.onlineRewards, (std::map<uint32_t, uint32_t>{{11, 1}}));
-             EXPECT_EQ(welfare.levelRewards, (std::map<uint32_t, uint32_t>{{21, 0}}));
+             using W = wupa_WelfareDataModel;
+             const W::DataModel& m = welfare.dModel;
+             EXPECT_EQ(m.curSignInMonth, 0u) << "a month above 12";
+             EXPECT_EQ(m.totalSignInDay, 4u);
+             EXPECT_EQ(*m.welfareSignInfoDic, (W::SignInfoDic{{2, {2, 1}}}));
+             EXPECT_EQ(m.dailyOnlineTime, 1800u);
+             EXPECT_EQ(*m.welfareOnlineInfoDic, (W::CommonInfoDic{{11, {11, 1}}}));
+             EXPECT_EQ(*m.welfareLevelAndFightDic, (W::CommonInfoDic{{21, {21, 0}}}));
              EXPECT_EQ(hero.m_OnlineTime, 1800u);
              EXPECT_EQ(callbacks, 1);
          }},

@@ -25,7 +25,7 @@ namespace {
 // filled by its module.
 const std::set<std::string> kSubsystemsToCome = {
     "items", "effects", "model assembly", "quests", "NPC dialogs", "chat",
-    "activities", "pets", "stores", "VIP", "welfare", "audio",
+    "activities", "pets", "stores", "VIP", "audio",
 };
 
 // "Group.Slot" -> the subsystem that will fill it.
@@ -36,7 +36,6 @@ const StillEmptyList kStillEmpty = {
     {"MainViewHooks.ChatStrip", "chat"},
     {"HudPort.MainViewShowChatGangPanel", "chat"},
     {"MainWindowNeighbours.RefineTowerStage", "activities"},
-    {"WelfareVipPort.BenefitRDEbufInit", "welfare"},
     {"WorldHooks.IsInQianyue", "activities"},
     {"NpcClickHooks.HasAltarBattleView", "activities"},
     {"NpcClickHooks.AltarLeftCount", "activities"},
@@ -118,13 +117,14 @@ TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
 TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
     InstallClientModules();
     StillEmptyList list = kStillEmpty;
-    ASSERT_EQ(list.count("WelfareVipPort.BenefitRDEbufInit"), 1u);
-    list["WelfareVipPort.BenefitRDEbufInit"] = "world";
+    ASSERT_FALSE(list.empty());
+    const std::string slot = list.begin()->first;
+    list[slot] = "world";
     const std::vector<std::string> before = WiringProblems();
     std::vector<std::string> added;
     for (const std::string& problem : WiringProblems(list))
         if (std::find(before.begin(), before.end(), problem) == before.end()) added.push_back(problem);
-    EXPECT_EQ(added, std::vector<std::string>{"WelfareVipPort.BenefitRDEbufInit waits for \"world\", which is no subsystem still to "
+    EXPECT_EQ(added, std::vector<std::string>{slot + " waits for \"world\", which is no subsystem still to "
                                               "come: its owner fills it, or it goes"});
 }
 

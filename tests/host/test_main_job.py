@@ -77,6 +77,7 @@ PARTY_STEP = "ui script: step party\n"
 GUILD_WINDOW_STEP = "ui script: step guild window\n"
 MARKET_STEP = "ui script: step market\n"
 AMULET_TIPS_STEP = "ui script: step amulet tips\n"
+WELFARE_STEP = "ui script: step welfare\n"
 
 
 class MainJob(unittest.TestCase):
@@ -840,6 +841,25 @@ class MainJob(unittest.TestCase):
         equipped = [{k: v for k, v in r["decoded"].items()} for r in self.received()
                     if r["opcode"] == 76 and r["decoded"].get("slot") == 7]
         self.assertEqual(equipped, [{"slot": 7, "tgt_slot": 4294967295}], "the equip request for bag slot 7")
+
+    def test_the_welfare_window_shows_the_cards_and_the_wheel_draws_once(self):
+        # The welfare button opens "WelfareForm" on its card page (832 answered); the wheel's
+        # one-draw button sends 836 with kind 0, the halo stops on prize 3's cell 2 and the prize
+        # prompt follows; the records are asked again (838, 837).
+        cards, wheel = self.step_dumps(WELFARE_STEP)
+        self.assertIn("WelfareForm kind=1098", cards)
+        self.assertIn("WeekMonthCardView", self.window(cards, "WelfareForm"))
+        shown = self.window(wheel, "WelfareForm")
+        self.assertRegex(shown, r"cell2 \[Sprite rotary_cell[^\n]*\n\s+select \[Sprite rotary_select", "the prize's cell lit")
+        self.assertEqual(len(re.findall(r"select \[Sprite rotary_select ", shown)), 1, "one cell lit")
+        self.assertRegex(shown, r"tokens\n\s+count \[Label \"3\"\]")
+        draws = [r["decoded"]["kind"] for r in self.received() if r["opcode"] == 836]
+        self.assertEqual(draws, [0])
+        opcodes = [r["opcode"] for r in self.received()]
+        self.assertIn(832, opcodes)
+        self.assertIn(837, opcodes)
+        step_log = self.log[self.log.index(WELFARE_STEP):].split(STEP_START, 1)[0]
+        self.assertRegex(step_log, r"prompt: You won \[[0-9a-f]{6}\]HP potion\[-\] x2")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -2286,6 +2286,57 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the market requests)
     return _decode_known_before_market(opcode, payload)
 
 
+# ---------------------------------------------------------------- welfare, gift code and the wheel
+# Requests (RPC, the u64 sn after the body): 836 CMSG_START_LUCKY_ROLL {u32 kind: 0 one draw,
+# 1 ten}, 837, 838 and 839 (empty), 487 CMSG_WEAL_GET_SIGNINREWARD {u32 type, u32 day}, 488
+# CMSG_WEAL_GETREWARD_FORTYPE {u32 id} and 479 CMSG_ACTIVATION_CODE_USE {string code}. A script
+# answers them with reply_rpc: 836 an i32 result and, for 0, u32 prize ids; 837 u16 n
+# {lucky_roll_log, string name}, then u16 m of the same; 838 u16 n {lucky_roll_log}; 839 u32 own
+# rank, u32 own score, then {u64 guid, string name, u32 score}; 479 a u32 result. The field type
+# "lucky_roll_log" writes one record {playerId, rollRst, rollTime, isGrandPrize} in the row codec
+# (u32, u32, i64, bool), a missing field 0. The welfare push 486 is a plain "send".
+WELFARE_QUERIES = {836: [("kind", "u32")], 837: [], 838: [], 839: [], 487: [("type", "u32"), ("day", "u32")],
+                   488: [("id", "u32")]}
+_decode_known_before_welfare = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the welfare, wheel and gift-code requests)
+    if opcode in WELFARE_QUERIES:
+        return decode_query(payload, WELFARE_QUERIES[opcode])
+    if opcode == 479:
+        if len(payload) < 2:
+            raise ProtocolError("gift code request 479 is shorter than its length")
+        size = struct.unpack("<H", payload[:2])[0]
+        if len(payload) < 2 + size:
+            raise ProtocolError("gift code request 479 is cut inside its code")
+        fields = {"code": payload[2:2 + size].decode("utf-8")}
+        rest = payload[2 + size:]
+        if len(rest) == 8:
+            fields["sn"] = struct.unpack("<Q", rest)[0]
+        elif rest:
+            raise ProtocolError(f"gift code request 479 has {len(rest)} bytes after its code")
+        return fields
+    return _decode_known_before_welfare(opcode, payload)
+
+
+def lucky_roll_log(value):
+    value = value or {}
+    unknown = set(value) - {"playerId", "rollRst", "rollTime", "isGrandPrize"}
+    if unknown:
+        raise ScriptFailure(f"lucky_roll_log record: unknown fields {sorted(unknown)}")
+    return struct.pack("<IIqB", value.get("playerId", 0), value.get("rollRst", 0), value.get("rollTime", 0),
+                       1 if value.get("isGrandPrize") else 0)
+
+
+_encode_field_before_welfare = encode_field
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the wheel's draw record)
+    if kind == "lucky_roll_log":
+        return lucky_roll_log(value)
+    return _encode_field_before_welfare(kind, value)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

@@ -6,7 +6,9 @@
 #include "features/commerce/vip/VipManager.h"
 #include "features/commerce/vip/VipWindows.h"
 #include "features/commerce/vip/yurk_VipTableForm.h"
-#include "features/commerce/wupa_WelfareDataModel.h"
+#include "features/commerce/welfare/WelfareClasses.h"
+#include "features/commerce/welfare/wupa_BenefitView.h"
+#include "features/commerce/welfare/wupa_WelfareDataModel.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -35,12 +37,15 @@ void Install() {
     gFills.Fill(UnitIconHooks::Get().VipManagerLevel, [](const VipManager& vip) { return vip.m_vipLevel; });
     gFills.Fill(GameSessionHooks::Get().PurchasePayment, &OrderFlow::PaymentOf);
     gFills.Fill(WelfareVipPort::Get().IsShowREDDOTBuyVip, &yurk_VipTableForm::IsShowREDDOTBuyVip);
+    // --- welfare: the model, the welfare window and hall, the wheel and the gift code ---
+    WelfareClasses::Register();
+    gFills.Fill(WelfareVipPort::Get().BenefitRDEbufInit, &wupa_BenefitView::RDEbufInit);
 }
 
 void Uninstall() {
     gFills.ClearAll();
-    wupa_WelfareDataModel::getInstance().Clear();
-    wupa_WelfareDataModel::getInstance().callback = nullptr;
+    wupa_WelfareDataModel::getInstance().ResetForTests();
+    wupa_BenefitView::rde_signinTableNotInit = true;
 }
 
 } // namespace CommerceModule

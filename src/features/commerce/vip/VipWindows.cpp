@@ -131,7 +131,7 @@ void Register() {
     }
     {
         auto b = factory.Register<WeekMonthCardView>("WeekMonthCardView");
-        CodeShare::FormFields(b);
+        CodeShare::TableFormFields(b);
         CardPanelFields(b, &WeekMonthCardView::left, "Left");
         CardPanelFields(b, &WeekMonthCardView::right, "Right");
         b.Field("gbTextureObj_1", &WeekMonthCardView::gbTextureObj_1)

@@ -41,7 +41,7 @@ void Show(const plaf::Ref<plaf::Sprite>& ref, bool shown) {
 } // namespace
 
 void WeekMonthCardView::OnOpen() {
-    Form::OnOpen();
+    TableForm::OnOpen();
     GetStatus();
     GetData();
     SetData();
@@ -142,7 +142,7 @@ void WeekMonthCardView::GetItemData() {
 }
 
 void WeekMonthCardView::OnFrame() {
-    Form::OnFrame();
+    TableForm::OnFrame();
     RefreshTime();
 }
 

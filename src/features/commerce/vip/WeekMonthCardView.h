@@ -9,7 +9,7 @@
 
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
-#include "ui/Form.h"
+#include "ui/TableForm.h"
 #include "ui/UIItemData.h"
 #include "ui/UIItemSlot.h"
 
@@ -36,7 +36,7 @@ struct WeekMonthCardPanel {
     CodeShare::UIItemDataList items;
 };
 
-class WeekMonthCardView : public CodeShare::Form, public plaf::UiMessageReceiver {
+class WeekMonthCardView : public CodeShare::TableForm, public plaf::UiMessageReceiver {
 public:
     static constexpr uint32_t weekCardType = 1, mouthCardType = 2;
 

@@ -1,0 +1,24 @@
+// Small setters the welfare pages and cells share over their template widgets; a missing
+// widget is skipped.
+#pragma once
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ObjectRef.h"
+#include "platform/ui/Widget.h"
+
+namespace welfareui {
+
+template <class W> void Show(const plaf::Ref<W>& ref, bool shown) {
+    if (W* w = ref.Get()) w->GetGameObject()->SetActive(shown);
+}
+
+inline void SetSprite(const plaf::Ref<plaf::Sprite>& ref, const std::string& name) {
+    if (plaf::Sprite* sprite = ref.Get()) {
+        sprite->spriteName = name;
+        sprite->MarkAsChanged();
+    }
+}
+
+} // namespace welfareui
