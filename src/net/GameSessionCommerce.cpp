@@ -14,6 +14,43 @@ void GameSession::SendOperatingGetQueryShort(uint64_t key) {
     SendMessage(request);
 }
 
+void GameSession::SendOperatingGetGroup() { SendMessage(CMsgOperatingGetGroup{}); }
+
+void GameSession::SendOperatingGetShortHot(uint64_t key) {
+    CMsgOperatingGetShortHot request;
+    request.key = key;
+    SendMessage(request);
+}
+
+void GameSession::SendOperatingGetQueryDeail(uint64_t key) {
+    CMsgOperatingQueryDetail request;
+    request.key = key;
+    SendMessage(request);
+}
+
+void GameSession::SendOperatingBuy(uint64_t key, uint32_t index) {
+    RunHook(GameSessionHooks::Get().StoreOperatingRewardIndex, index);
+    CMsgOperatingBuy request;
+    request.key = key;
+    request.index = index;
+    SendMessage(request);
+}
+
+void GameSession::SendOperatingGetReward(uint64_t key, uint32_t index) {
+    RunHook(GameSessionHooks::Get().StoreOperatingRewardIndex, index);
+    CMsgOperatingGetReward request;
+    request.key = key;
+    request.index = index;
+    SendMessage(request);
+}
+
+void GameSession::SendGetExchangeItemReward(uint32_t cfgId, uint32_t index) {
+    CMsgGetExchangeItemReward request;
+    request.cfgId = cfgId;
+    request.index = index;
+    SendMessage(request);
+}
+
 void GameSession::SendGetExchangeItemInfo() { SendMessage(CMsgGetExchangeItemInfo{}); }
 
 void GameSession::SendNewOrderAndPurchase(uint32_t purchaseId) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "features/commerce/operating/OperatingClasses.h"
+#include "features/commerce/operating/OperatingStateHooks.h"
 #include "features/commerce/vip/OrderFlow.h"
 #include "features/commerce/vip/VipManager.h"
 #include "features/commerce/vip/VipWindows.h"
@@ -35,12 +37,17 @@ void Install() {
     gFills.Fill(UnitIconHooks::Get().VipManagerLevel, [](const VipManager& vip) { return vip.m_vipLevel; });
     gFills.Fill(GameSessionHooks::Get().PurchasePayment, &OrderFlow::PaymentOf);
     gFills.Fill(WelfareVipPort::Get().IsShowREDDOTBuyVip, &yurk_VipTableForm::IsShowREDDOTBuyVip);
+    // The operating activities' hubs, pages and cells.
+    OperatingClasses::Register();
 }
 
 void Uninstall() {
     gFills.ClearAll();
     wupa_WelfareDataModel::getInstance().Clear();
     wupa_WelfareDataModel::getInstance().callback = nullptr;
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&OperatingStateHooks::Get()}; }
 
 } // namespace CommerceModule

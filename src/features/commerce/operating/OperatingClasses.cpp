@@ -1,0 +1,7 @@
+#include "features/commerce/operating/OperatingClasses.h"
+
+namespace OperatingClasses {
+
+void Register() {}
+
+} // namespace OperatingClasses
