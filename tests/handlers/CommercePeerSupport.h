@@ -27,6 +27,8 @@ struct PeerCase {
     std::vector<nlohmann::json> expects = {};
     std::function<void()> before = nullptr;
     std::function<void()> check = nullptr;
+    // Messages written by the peer's field writers, sent before `sends`: {opcode, fields}.
+    std::vector<std::pair<uint16_t, nlohmann::json>> fieldSends = {};
 };
 
 class CommercePeerTest : public socialtest::SocialHandlersTest {

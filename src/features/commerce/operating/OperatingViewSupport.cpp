@@ -1,0 +1,90 @@
+#include "features/commerce/operating/OperatingViewSupport.h"
+
+#include <memory>
+#include <set>
+
+#include "app/PlafHelper.h"
+#include "data/DataManager.h"
+#include "features/commerce/operating/OperatingData.h"
+#include "features/items/ItemStorage.h"
+#include "hud/PromptBoxMgr.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Widget.h"
+#include "resources/SafeRelativePath.h"
+#include "resources/SfxUILoader.h"
+#include "resources/web/UIItemTexture.h"
+#include "world/Hero.h"
+
+namespace OperatingView {
+
+namespace {
+constexpr uint32_t kBagFullText = 8073;  // OperateActivity_Text74
+}
+
+std::vector<std::string> ClientParams(const OperatingData& activity) {
+    return PlafHelper::ParseParams(activity.Proto().strClientParams);
+}
+
+std::string ParamAt(const std::vector<std::string>& params, size_t i) { return i < params.size() ? params[i] : std::string(); }
+
+bool SafeAssetName(const std::string& name) {
+    if (name.empty()) return false;
+    // Asset names become paths below the persistent folder (downloaded bundles).
+    std::string reason;
+    if (SafeRelativePath(name, &reason)) return true;
+    static std::set<std::string> refused;
+    if (refused.insert(name).second)
+        plaf::Log::Error("operating activity: asset name \"" + name + "\" refused (" + reason + ")");
+    return false;
+}
+
+void LoadPicture(const plaf::Ref<UIItemTexture>& texture, const std::string& name) {
+    UIItemTexture* target = texture.Get();
+    if (target && SafeAssetName(name)) target->LoadOperateActivityBoundUI(name);
+}
+
+void LoadEffect(const plaf::Ref<SfxUILoader>& ref, const std::string& name) {
+    SfxUILoader* loader = ref.Get();
+    if (loader && SafeAssetName(name)) loader->SetSfxName(name);
+}
+
+void ShowSprite(const plaf::Ref<plaf::Sprite>& ref, const std::string& name, bool pixelPerfect) {
+    plaf::Sprite* sprite = ref.Get();
+    if (!sprite) return;
+    sprite->spriteName = name;
+    sprite->MarkAsChanged();
+    if (pixelPerfect) sprite->MakePixelPerfect();
+}
+
+void ShowIconByFont(const plaf::Ref<plaf::Sprite>& icon, const plaf::Ref<plaf::Sprite>& fontIcon, const std::string& name) {
+    plaf::Sprite* plain = icon.Get();
+    plaf::Sprite* font = fontIcon.Get();
+    if (plain) plain->GetGameObject()->SetActive(false);
+    if (font) font->GetGameObject()->SetActive(false);
+    const bool isFont = name.find("font") != std::string::npos;
+    plaf::Sprite* shown = isFont ? font : plain;
+    if (!shown) return;
+    shown->GetGameObject()->SetActive(true);
+    ShowSprite(plaf::Ref<plaf::Sprite>(shown), name);
+}
+
+CodeShare::FormParamterPtr KeyArg(uint64_t key) { return std::make_shared<CodeShare::FormParamter>(std::any(key)); }
+
+uint64_t KeyOf(const CodeShare::FormParamterPtr& arg) {
+    const uint64_t* key = arg ? CodeShare::ArgAs<uint64_t>(arg->mArg0) : nullptr;
+    return key ? *key : 0;
+}
+
+void Prompt(uint32_t textId) { PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(textId), true); }
+
+bool BagHasRoomFor(size_t entries) {
+    const ItemStorage* storage = Hero::Instance().GetItemStorage();
+    const uint64_t capacity = storage ? storage->GetBagCapacity() : 0;
+    const uint64_t used = storage ? storage->GetBagItemCount() : 0;
+    if (capacity >= used + entries) return true;
+    Prompt(kBagFullText);
+    return false;
+}
+
+} // namespace OperatingView

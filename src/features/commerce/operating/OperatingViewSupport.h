@@ -1,0 +1,53 @@
+// What the operating windows share: the split client parameters of an activity, the checked
+// loading of the pictures and effects those parameters name, sprites by name, the key
+// argument of the activity windows and the bag-room test before a claim.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ObjectRef.h"
+#include "ui/FormParamter.h"
+
+class OperatingData;
+class SfxUILoader;
+class UIItemTexture;
+namespace plaf {
+class GameObject;
+class Sprite;
+}
+
+namespace OperatingView {
+
+// The activity's client parameters split at "," (empty fields kept).
+std::vector<std::string> ClientParams(const OperatingData& activity);
+// Field `i`, or "" past the end.
+std::string ParamAt(const std::vector<std::string>& params, size_t i);
+
+// Whether a server-given asset name may reach the asset loaders: a clean relative path
+// (no absolute path, no "..", no backslash). A refused name is logged once; "" is refused
+// without a log line.
+bool SafeAssetName(const std::string& name);
+// Picture "operate_activity/" + name on the texture; nothing for a refused name.
+void LoadPicture(const plaf::Ref<UIItemTexture>& texture, const std::string& name);
+// The effect `name` on the loader; nothing for a refused name.
+void LoadEffect(const plaf::Ref<SfxUILoader>& loader, const std::string& name);
+// Shows `name` on the sprite (sized to its picture when asked).
+void ShowSprite(const plaf::Ref<plaf::Sprite>& sprite, const std::string& name, bool pixelPerfect = false);
+// Hides both icons, then shows `name` on `fontIcon` when it contains "font", else on `icon`.
+void ShowIconByFont(const plaf::Ref<plaf::Sprite>& icon, const plaf::Ref<plaf::Sprite>& fontIcon,
+                    const std::string& name);
+
+// The activity windows' argument: the key (u64) in mArg0.
+CodeShare::FormParamterPtr KeyArg(uint64_t key);
+// The u64 key in mArg0, or 0.
+uint64_t KeyOf(const CodeShare::FormParamterPtr& arg);
+
+// A floating prompt of client text `textId`, repeats dropped.
+void Prompt(uint32_t textId);
+// The bag holds `entries` more items; otherwise prompts text 8073.
+bool BagHasRoomFor(size_t entries);
+
+} // namespace OperatingView
