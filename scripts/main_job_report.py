@@ -113,6 +113,8 @@ CHECKS = {
                  ("dump", "main", 'price [Label "$6"]')],
     "party": [("received", 342), ("received", 343), ("received", 344), ("received", 345), ("received", 346),
               ("received", 358), ("dump", "main", 'name [Label "1 Bo"]'), ("dump", "main", 'name [Label "2 Ann"]')],
+    "operating events": [("dump", "main", "zov_WonderfulActivitieForm kind=1001"),
+                         ("dump", "main", 'name [Label "Level ranking"]'), ("dump", "main", 'state [Label "Running"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

@@ -753,6 +753,15 @@ extend("db_globals.json", [{"Id": 126, "value": 11}])
 texts = {14902: "Buy this offer?", 800: "Cancel"}
 extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
 DBRECHARGE
+# The operating events (step "operating events"): the event hub's state text of a running,
+# hot activity.
+$PY - "$RUN" <<'DBOPERATING'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+text = "Running"
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 8020, "stringEN": text, "stringCN": text, "stringVN": text}],
+          open(path, "w"))
+DBOPERATING
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

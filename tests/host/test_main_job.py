@@ -72,6 +72,7 @@ SOULS_STEP = "ui script: step souls\n"
 RANKINGS_STEP = "ui script: step rankings\n"
 RECHARGE_STEP = "ui script: step recharge\n"
 PARTY_STEP = "ui script: step party\n"
+OPERATING_STEP = "ui script: step operating events\n"
 
 
 class MainJob(unittest.TestCase):
@@ -790,6 +791,15 @@ class MainJob(unittest.TestCase):
                          r"(?:[^\n]*\n)*?\s+name \[Label \"2 Ann\"\]", "the leader Bo, then the hero")
         pulls = [r["opcode"] for r in self.received() if r["opcode"] in (342, 343, 344, 345, 346, 358)]
         self.assertEqual(pulls[:6], [342, 343, 344, 345, 346, 358], "the pulls after the create message")
+
+    def test_the_event_hub_lists_the_road_s_ranking_activity_with_its_state_mark(self):
+        (shown,) = self.step_dumps(OPERATING_STEP)
+        hub = self.window(shown, "zov_WonderfulActivitieForm")
+        self.assertRegex(hub, r"zov_WonderfulActivitieMainView\n(?:[^\n]*\n)*?\s+name \[Label \"Level ranking\"\]",
+                         "the group-3 activity of the list answer")
+        self.assertIn("[Sprite mark_red", hub, "running and hot")
+        self.assertIn('state [Label "Running"]', hub)
+        self.assertNotIn("Daily offer", hub, "the group-1 activity is not the event hub's")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

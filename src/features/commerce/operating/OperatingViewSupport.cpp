@@ -4,22 +4,34 @@
 #include <set>
 
 #include "app/PlafHelper.h"
+#include "app/StringBuilderManager.h"
+#include "data/CTableCache.h"
+#include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/rows/ItemSourceRows.h"
+#include "data/rows/VipWelfareRows.h"
 #include "features/commerce/operating/OperatingData.h"
+#include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "hud/PromptBoxMgr.h"
+#include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Widget.h"
 #include "resources/SafeRelativePath.h"
 #include "resources/SfxUILoader.h"
 #include "resources/web/UIItemTexture.h"
+#include "ui/UIGameItemData.h"
+#include "ui/UIItemGrid.h"
 #include "world/Hero.h"
 
 namespace OperatingView {
 
 namespace {
-constexpr uint32_t kBagFullText = 8073;  // OperateActivity_Text74
+constexpr uint32_t kBagFullText = 8073;     // OperateActivity_Text74
+constexpr uint32_t kRealMoneyText = 8009;   // OperateActivity_Text10
+constexpr uint32_t kTooPoorText = 8032;     // OperateActivity_Text33
+constexpr uint8_t kRealMoney = 99;
 }
 
 std::vector<std::string> ClientParams(const OperatingData& activity) {
@@ -85,6 +97,46 @@ bool BagHasRoomFor(size_t entries) {
     if (capacity >= used + entries) return true;
     Prompt(kBagFullText);
     return false;
+}
+
+void ShowItems(const std::vector<FItemInfo>& entries, CodeShare::UIItemDataList& list,
+               const plaf::Ref<CodeShare::UIItemGrid>& grid) {
+    list.clear();
+    for (const FItemInfo& entry : entries)
+        if (auto item = Item::CreateGameItemData(entry.id, entry.num, true, true, static_cast<uint32_t>(-1)))
+            list.push_back(item);
+    if (CodeShare::UIItemGrid* g = grid.Get()) g->DataProvider(&list);
+}
+
+void ShowPrice(const ChequeInfo& price, const plaf::Ref<plaf::Sprite>& moneyIcon, const plaf::Ref<plaf::Label>& moneyLbl,
+               const plaf::Ref<plaf::Label>& rmbLbl) {
+    const bool realMoney = price.type == kRealMoney;
+    if (plaf::Sprite* icon = moneyIcon.Get()) icon->GetGameObject()->SetActive(!realMoney);
+    if (plaf::Label* label = moneyLbl.Get()) label->GetGameObject()->SetActive(!realMoney);
+    if (plaf::Label* label = rmbLbl.Get()) label->GetGameObject()->SetActive(realMoney);
+    if (!realMoney) {
+        ShowSprite(moneyIcon, DataManager::GetChequeIconName(price.type));
+        if (plaf::Label* label = moneyLbl.Get()) label->SetText(std::to_string(price.value));
+        return;
+    }
+    const Purchase* row = price.value <= UINT32_MAX ? DBMgr::Instance().tblPurchase->GetEntry(static_cast<uint32_t>(price.value))
+                                                     : nullptr;
+    if (row)
+        if (plaf::Label* label = rmbLbl.Get()) label->SetText(DataManager::GetText4UI(kRealMoneyText, {FormatArg(row->buyPrice / 100)}));
+}
+
+void Pay(const ChequeInfo& price, const std::function<void()>& send) {
+    GameSession* session = GameSession::Instance();
+    if (price.type == kRealMoney) {
+        if (session) session->SendNewOrderAndPurchase(static_cast<uint32_t>(price.value));
+        return;
+    }
+    const int64_t balance = Hero::Instance().GetCheque(static_cast<uint32_t>(price.type));
+    if (balance < 0 || static_cast<uint64_t>(balance) < price.value) {
+        Prompt(kTooPoorText);
+        return;
+    }
+    if (send) send();
 }
 
 } // namespace OperatingView

@@ -5,18 +5,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ObjectRef.h"
 #include "ui/FormParamter.h"
+#include "ui/UIItemData.h"
 
+class ChequeInfo;
+class FItemInfo;
 class OperatingData;
 class SfxUILoader;
 class UIItemTexture;
 namespace plaf {
 class GameObject;
+class Label;
 class Sprite;
+}
+namespace CodeShare {
+class UIItemGrid;
 }
 
 namespace OperatingView {
@@ -49,5 +57,18 @@ uint64_t KeyOf(const CodeShare::FormParamterPtr& arg);
 void Prompt(uint32_t textId);
 // The bag holds `entries` more items; otherwise prompts text 8073.
 bool BagHasRoomFor(size_t entries);
+
+// One shown item per entry (reward and name flags set, no bag cell); entries without an item
+// datum are left out. Given to `grid` when there is one.
+void ShowItems(const std::vector<FItemInfo>& entries, CodeShare::UIItemDataList& list,
+               const plaf::Ref<CodeShare::UIItemGrid>& grid);
+
+// The price of a row: a currency kind shows its icon and amount; kind 99 (real money) shows
+// text 8009 with the Purchase row's buyPrice / 100 (the label kept without a row).
+void ShowPrice(const ChequeInfo& price, const plaf::Ref<plaf::Sprite>& moneyIcon, const plaf::Ref<plaf::Label>& moneyLbl,
+               const plaf::Ref<plaf::Label>& rmbLbl);
+// Pays `price`: kind 99 starts the order flow of its Purchase row; otherwise `send` runs when
+// the hero's balance of the kind covers the amount, else text 8032 is prompted.
+void Pay(const ChequeInfo& price, const std::function<void()>& send);
 
 } // namespace OperatingView

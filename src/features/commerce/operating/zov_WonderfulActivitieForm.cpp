@@ -107,7 +107,7 @@ void zov_WonderfulActivitieMainView::RefreshActivityData() {
 }
 
 void zov_WonderfulActivitieMainView::BuildList(bool query) {
-    itemList.clear();
+    mBuilt.clear();
     OperatingActivityDic* dic = OperatingState::Activities();
     if (!dic) return;
     const int64_t now = AppTime::RealServerTime();
@@ -123,11 +123,12 @@ void zov_WonderfulActivitieMainView::BuildList(bool query) {
         shown.push_back(activity);
     }
     std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return SortList(*a, *b) < 0; });
-    itemList.assign(shown.begin(), shown.end());
+    mBuilt.assign(shown.begin(), shown.end());
 }
 
 void zov_WonderfulActivitieMainView::ShowList() {
     CoroutineMgr::StopCoroutine(this, kAnswerWaitName);
+    itemList = mBuilt;
     if (CodeShare::UIItemGrid* grid = nGrid.Get()) grid->DataProvider(&itemList);
 }
 

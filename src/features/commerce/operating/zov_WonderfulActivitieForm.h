@@ -66,6 +66,8 @@ private:
     // types 7 and 8 when `query`.
     void BuildList(bool query);
     void ShowList();
+
+    CodeShare::UIItemDataList mBuilt;  // the last build, shown once its answers are counted
 };
 
 class zov_WonderfulActivitieMainItemSlot : public CodeShare::UIItemSlot {
