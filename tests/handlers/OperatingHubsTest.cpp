@@ -9,12 +9,15 @@
 #include <any>
 #include <memory>
 
+#include "control/GameState.h"
+#include "features/commerce/operating/zov_DailyPreferentialView.h"
 #include "features/commerce/operating/zov_GiftBagSetMealForm.h"
 #include "features/commerce/operating/zov_SuperValueGiftBagView.h"
 #include "features/commerce/operating/zov_WonderfulActivitieForm.h"
 #include "features/commerce/vip/VipManager.h"
 #include "handlers/OperatingTestFixture.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Widget.h"
 #include "ui/DumpReader.h"
 #include "ui/FormParamter.h"
 #include "ui/PlaceholderForm.h"
@@ -155,6 +158,53 @@ TEST_F(OperatingHubsTest, TheGiftBagHubStartsOnTheAskedTabAndOnEntryZeroAfterIts
          },
          {{297, flagged}}},
     });
+}
+
+TEST_F(OperatingHubsTest, TheMainScreenCellShowsItsActivityAndOpensItsOwnWindow) {
+    plaf::GameObject* root = plaf::GameObject::Create("cell");
+    const auto sprite = [&](const char* name) {
+        return plaf::Ref<plaf::Sprite>(plaf::GameObject::Create(name, root)->AddComponent<plaf::Sprite>());
+    };
+    auto* cell = root->AddComponent<zov_OperateActivityItemSlot>();
+    cell->nIcon = sprite("icon");
+    cell->nFontIcon = sprite("fontIcon");
+    cell->nRedDot = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("redDot", root));
+    cell->nNameLbl = plaf::Ref<plaf::Label>(plaf::GameObject::Create("name", root)->AddComponent<plaf::Label>());
+    const auto show = [&](uint64_t key) {
+        cell->SetItemData(GameState::Instance().m_OperatingActivityDic.find(key)->second);
+        cell->OnReset();
+    };
+    json rebate = Base(71, 3, 1, "rebate", "act_icon,fx_spin");
+    rebate[1]["hasShortHot"] = true;
+    Play({
+        {"the list", {}, {}, nullptr,
+         [&] {
+             show(71);
+             EXPECT_TRUE(cell->nIcon->GetGameObject()->ActiveSelf());
+             EXPECT_EQ(cell->nIcon->spriteName, "act_icon");
+             EXPECT_FALSE(cell->nFontIcon->GetGameObject()->ActiveSelf());
+             EXPECT_TRUE(cell->nRedDot->ActiveSelf());
+             EXPECT_EQ(cell->nNameLbl->Text(), "rebate");
+             const int open = Main().GetFormStackNum();
+             cell->OnClickOpenForm();
+             EXPECT_EQ(Main().GetFormStackNum(), open) << "a type-3 activity opens nothing";
+             show(72);
+             EXPECT_TRUE(cell->nFontIcon->GetGameObject()->ActiveSelf()) << "a name with \"font\"";
+             EXPECT_FALSE(cell->nIcon->GetGameObject()->ActiveSelf());
+             EXPECT_FALSE(cell->nRedDot->ActiveSelf());
+             cell->OnClickOpenForm();
+             Step();
+         },
+         {{297, List({rebate, Base(72, 4, 1, "offers", "offer_font")})}}},
+        {"the daily offers open stand-alone with the key and ask its detail", {}, {}, nullptr,
+         [&] {
+             auto* window = dynamic_cast<zov_DailyPreferentialView*>(Window("zov_DailyPreferentialForm"));
+             ASSERT_NE(window, nullptr);
+             EXPECT_EQ(window->uniqueKey, 72u);
+         },
+         {}, {Expect(298, {{"key", 72}})}},
+    });
+    plaf::GameObject::Destroy(root);
 }
 
 } // namespace
