@@ -132,6 +132,7 @@ TEST_F(OperatingPagesTest, GiftBagsByPeriodWithTheirLimitsPricesAndTheChest) {
              view->OnClickGetDailyReward();
          },
          {}, {Expect(478), Expect(306, {{"key", kBags}, {"index", 2}}), Expect(309, {{"key", kBags}, {"index", 63}})}},
+        {"the claimed chest sent nothing", {}, {}, nullptr, nullptr},
     });
 }
 
@@ -254,6 +255,7 @@ TEST_F(OperatingPagesTest, FinancialProductsListAfterEveryFirstDetailSortedWithT
          },
          {detail(62, {{"type", 6}, {"params", days}, {"isJoin", true}, {"saveData", {2, kNow - 9 * kDay, 7}}})},
          {Expect(306, {{"key", 63}, {"index", 1}})}},
+        {"no cycle left: nothing sent", {}, {}, nullptr, nullptr},
     });
 }
 

@@ -28,10 +28,10 @@
 namespace OperatingView {
 
 namespace {
-constexpr uint32_t kBagFullText = 8073;     // OperateActivity_Text74
-constexpr uint32_t kRealMoneyText = 8009;   // OperateActivity_Text10
-constexpr uint32_t kTooPoorText = 8032;     // OperateActivity_Text33
-constexpr uint8_t kRealMoney = 99;
+constexpr uint32_t kOperatingBagFullText = 8073;     // OperateActivity_Text74
+constexpr uint32_t kOperatingRealMoneyText = 8009;   // OperateActivity_Text10
+constexpr uint32_t kOperatingTooPoorText = 8032;     // OperateActivity_Text33
+constexpr uint8_t kOperatingRealMoney = 99;
 }
 
 std::vector<std::string> ClientParams(const OperatingData& activity) {
@@ -95,7 +95,7 @@ bool BagHasRoomFor(size_t entries) {
     const uint64_t capacity = storage ? storage->GetBagCapacity() : 0;
     const uint64_t used = storage ? storage->GetBagItemCount() : 0;
     if (capacity >= used + entries) return true;
-    Prompt(kBagFullText);
+    Prompt(kOperatingBagFullText);
     return false;
 }
 
@@ -110,7 +110,7 @@ void ShowItems(const std::vector<FItemInfo>& entries, CodeShare::UIItemDataList&
 
 void ShowPrice(const ChequeInfo& price, const plaf::Ref<plaf::Sprite>& moneyIcon, const plaf::Ref<plaf::Label>& moneyLbl,
                const plaf::Ref<plaf::Label>& rmbLbl) {
-    const bool realMoney = price.type == kRealMoney;
+    const bool realMoney = price.type == kOperatingRealMoney;
     if (plaf::Sprite* icon = moneyIcon.Get()) icon->GetGameObject()->SetActive(!realMoney);
     if (plaf::Label* label = moneyLbl.Get()) label->GetGameObject()->SetActive(!realMoney);
     if (plaf::Label* label = rmbLbl.Get()) label->GetGameObject()->SetActive(realMoney);
@@ -122,18 +122,18 @@ void ShowPrice(const ChequeInfo& price, const plaf::Ref<plaf::Sprite>& moneyIcon
     const Purchase* row = price.value <= UINT32_MAX ? DBMgr::Instance().tblPurchase->GetEntry(static_cast<uint32_t>(price.value))
                                                      : nullptr;
     if (row)
-        if (plaf::Label* label = rmbLbl.Get()) label->SetText(DataManager::GetText4UI(kRealMoneyText, {FormatArg(row->buyPrice / 100)}));
+        if (plaf::Label* label = rmbLbl.Get()) label->SetText(DataManager::GetText4UI(kOperatingRealMoneyText, {FormatArg(row->buyPrice / 100)}));
 }
 
 void Pay(const ChequeInfo& price, const std::function<void()>& send) {
     GameSession* session = GameSession::Instance();
-    if (price.type == kRealMoney) {
+    if (price.type == kOperatingRealMoney) {
         if (session) session->SendNewOrderAndPurchase(static_cast<uint32_t>(price.value));
         return;
     }
     const int64_t balance = Hero::Instance().GetCheque(static_cast<uint32_t>(price.type));
     if (balance < 0 || static_cast<uint64_t>(balance) < price.value) {
-        Prompt(kTooPoorText);
+        Prompt(kOperatingTooPoorText);
         return;
     }
     if (send) send();

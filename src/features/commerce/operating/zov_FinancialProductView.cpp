@@ -25,10 +25,10 @@ namespace {
 
 constexpr uint32_t kProductGroup = 4;
 constexpr uint8_t kRealMoneyKind = 99;
-constexpr uint32_t kPriceRealText = 8041, kPriceText = 8040, kCyclesText = 8068, kNoCycleText = 8069;
-constexpr uint32_t kAnyThresholdText = 8042;
-constexpr const char* kDetailWaitName = "first details";
-using Condition = OperatingFinancialProduct::ConditionType;
+constexpr uint32_t kProductRealPriceText = 8041, kProductPriceText = 8040, kProductCyclesText = 8068, kProductNoCycleText = 8069;
+constexpr uint32_t kProductAnyThresholdText = 8042;
+constexpr const char* kProductDetailWaitName = "first details";
+using FinancialCondition = OperatingFinancialProduct::ConditionType;
 
 uint64_t SortNumber(const OperatingData& product) {
     return CodeShare::ParseDecimal<uint64_t>(OperatingView::ParamAt(OperatingView::ClientParams(product), 0)).value_or(0);
@@ -59,8 +59,8 @@ void zov_FinancialProductView::OnOpen() {
     nCount = 0;
     GetFinanciaActivitys();
     // A product whose detail answer raises no event would hold the list back for ever.
-    CoroutineMgr::StopCoroutine(this, kDetailWaitName);
-    CoroutineMgr::Invoke(this, kDetailWaitName, [this] {
+    CoroutineMgr::StopCoroutine(this, kProductDetailWaitName);
+    CoroutineMgr::Invoke(this, kProductDetailWaitName, [this] {
         if (isInit) return;
         isInit = true;
         GetActData();
@@ -68,7 +68,7 @@ void zov_FinancialProductView::OnOpen() {
 }
 
 void zov_FinancialProductView::OnClose() {
-    CoroutineMgr::StopCoroutine(this, kDetailWaitName);
+    CoroutineMgr::StopCoroutine(this, kProductDetailWaitName);
     TableForm::OnClose();
 }
 
@@ -105,7 +105,7 @@ void zov_FinancialProductView::OnMPEventHandler(const MPEventArgs& args) {
 bool zov_FinancialProductView::SortList(const OperatingData& a, const OperatingData& b) { return SortNumber(a) < SortNumber(b); }
 
 void zov_FinancialProductView::GetActData() {
-    CoroutineMgr::StopCoroutine(this, kDetailWaitName);
+    CoroutineMgr::StopCoroutine(this, kProductDetailWaitName);
     std::vector<std::shared_ptr<OperatingData>> products;
     for (const auto& [key, product] : financialActivityDic)
         if (product) products.push_back(product);
@@ -141,7 +141,7 @@ void zov_FinancialProductItemSlot::OnReset() {
     CheckRedDot();
     const int64_t bought = product->isJoin ? product->SaveDataAt(0) : 0;
     const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(m_actvtParams->cycleMax) - bought);
-    plaf::SetText(surplusLbl, DataManager::GetText4UI(kCyclesText, {FormatArg(left)}));
+    plaf::SetText(surplusLbl, DataManager::GetText4UI(kProductCyclesText, {FormatArg(left)}));
 }
 
 void zov_FinancialProductItemSlot::InitActUI() {
@@ -152,10 +152,10 @@ void zov_FinancialProductItemSlot::InitActUI() {
 }
 
 std::string zov_FinancialProductItemSlot::GetConditionDes(uint8_t conditionType) {
-    switch (static_cast<Condition>(conditionType)) {
-    case Condition::ByLevel: return DataManager::GetText4UI(8037u);
-    case Condition::ByFight: return DataManager::GetText4UI(8038u);
-    case Condition::ByRich: return DataManager::GetText4UI(8039u);
+    switch (static_cast<FinancialCondition>(conditionType)) {
+    case FinancialCondition::ByLevel: return DataManager::GetText4UI(8037u);
+    case FinancialCondition::ByFight: return DataManager::GetText4UI(8038u);
+    case FinancialCondition::ByRich: return DataManager::GetText4UI(8039u);
     default: return DataManager::GetText4UI(8036u);
     }
 }
@@ -164,12 +164,12 @@ void zov_FinancialProductItemSlot::GetInvestmentData() {
     const ChequeInfo& price = m_actvtParams->chequeInfo;
     if (price.type != kRealMoneyKind) {
         plaf::SetText(investmentLbl,
-                      DataManager::GetText4UI(kPriceText, {price.value, DataManager::GetChequeTypeName(price.type)}));
+                      DataManager::GetText4UI(kProductPriceText, {price.value, DataManager::GetChequeTypeName(price.type)}));
         return;
     }
     const Purchase* row = price.value <= UINT32_MAX ? DBMgr::Instance().tblPurchase->GetEntry(static_cast<uint32_t>(price.value))
                                                      : nullptr;
-    if (row) plaf::SetText(investmentLbl, DataManager::GetText4UI(kPriceRealText, {FormatArg(row->buyPrice / 100)}));
+    if (row) plaf::SetText(investmentLbl, DataManager::GetText4UI(kProductRealPriceText, {FormatArg(row->buyPrice / 100)}));
 }
 
 OpratingRewardState zov_FinancialProductItemSlot::CheckRewardState(uint32_t i, uint64_t threshold) const {
@@ -178,11 +178,11 @@ OpratingRewardState zov_FinancialProductItemSlot::CheckRewardState(uint32_t i, u
     if (product->SaveDataBit(2, i)) return OpratingRewardState::Received;
     const Hero& hero = Hero::Instance();
     int64_t value = 0;
-    switch (static_cast<Condition>(m_actvtParams->conditionType)) {
-    case Condition::ByDayNum: value = PlafHelper::CheckSpendDays(product->SaveDataAt(1)); break;
-    case Condition::ByLevel: value = hero.GetLevel(); break;
-    case Condition::ByFight: value = static_cast<int64_t>(hero.m_Fighting()); break;
-    case Condition::ByRich: value = static_cast<int64_t>(hero.GetRichValue()); break;
+    switch (static_cast<FinancialCondition>(m_actvtParams->conditionType)) {
+    case FinancialCondition::ByDayNum: value = PlafHelper::CheckSpendDays(product->SaveDataAt(1)); break;
+    case FinancialCondition::ByLevel: value = hero.GetLevel(); break;
+    case FinancialCondition::ByFight: value = static_cast<int64_t>(hero.m_Fighting()); break;
+    case FinancialCondition::ByRich: value = static_cast<int64_t>(hero.GetRichValue()); break;
     default: return OpratingRewardState::None;
     }
     return value >= 0 && static_cast<uint64_t>(value) >= threshold ? OpratingRewardState::Available : OpratingRewardState::None;
@@ -246,7 +246,7 @@ void zov_FinancialProductItemSlot::OnClickBuy() {
     auto product = Record();
     if (!product || !m_actvtParams) return;
     if (product->isJoin && product->SaveDataAt(0) >= static_cast<int64_t>(m_actvtParams->cycleMax)) {
-        OperatingView::Prompt(kNoCycleText);
+        OperatingView::Prompt(kProductNoCycleText);
         return;
     }
     const uint64_t key = product->uniqueKey;
@@ -271,7 +271,7 @@ void zov_FinancialProductRewardItemSlot::OnReset() {
     if (!reward) return;
     plaf::SetText(des, reward->conditionReq != 0
                            ? StringBuilderManager::FormatArgsOrKeep(reward->des, {FormatArg(reward->conditionReq)}, "financial condition")
-                           : DataManager::GetText4UI(kAnyThresholdText));
+                           : DataManager::GetText4UI(kProductAnyThresholdText));
     CheckState();
     OperatingView::ShowItems(reward->rewardItems, itemList, nGrid);
 }

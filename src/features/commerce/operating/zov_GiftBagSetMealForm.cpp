@@ -21,13 +21,13 @@
 namespace {
 
 constexpr uint32_t kGiftBagGroup = 2, kFinancialGroup = 4;
-constexpr uint32_t kCardText = 8057, kRechargeText = 8056;
+constexpr uint32_t kCardEntryText = 8057, kRechargeEntryText = 8056;
 constexpr size_t kSideIconParam = 3, kCellIconParam = 0, kCellEffectParam = 1;
 
 const char* const kGiftBagViews[] = {"zov_DailyPreferentialView", "zov_SuperValueGiftBagView", "zov_FinancialProductView",
                                    "zov_MonthlyCardView", "zov_RechargeView"};
 
-std::shared_ptr<OperatingData> FixedEntry(uint32_t type, uint32_t nameText, const char* params) {
+std::shared_ptr<OperatingData> GiftBagFixedEntry(uint32_t type, uint32_t nameText, const char* params) {
     auto entry = std::make_shared<OperatingData>();
     OperatingActivity& proto = entry->MutableProto();
     proto.nType = type;
@@ -81,8 +81,8 @@ void zov_GiftBagSetMealForm::GetActData() {
             if (activity && activity->Proto().nShowEndTime >= now && activity->Proto().nGroup == kGiftBagGroup)
                 itemList.push_back(activity);
     }
-    itemList.push_back(FixedEntry(kCardEntry, kCardText, "0,0,0,yueka_font"));
-    itemList.push_back(FixedEntry(kRechargeEntry, kRechargeText, "0,0,0,chongzhi_font"));
+    itemList.push_back(GiftBagFixedEntry(kCardEntry, kCardEntryText, "0,0,0,yueka_font"));
+    itemList.push_back(GiftBagFixedEntry(kRechargeEntry, kRechargeEntryText, "0,0,0,chongzhi_font"));
     CodeShare::UIItemGrid* grid = nGrid.Get();
     if (!grid) return;
     const int count = static_cast<int>(itemList.size());

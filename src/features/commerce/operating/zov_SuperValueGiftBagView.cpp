@@ -23,11 +23,11 @@
 namespace {
 
 constexpr uint32_t kChestIndex = 63;
-constexpr uint32_t kContentsText = 8015, kChanceContentsText = 8016, kTimesText = 8017, kCountDownText = 8018;
-constexpr uint32_t kSoldOutText = 8033;
+constexpr uint32_t kGiftBagContentsText = 8015, kGiftBagChanceText = 8016, kGiftBagTimesText = 8017, kGiftBagCountDownText = 8018;
+constexpr uint32_t kGiftBagSoldOutText = 8033;
 constexpr const char* kChestClosed = "baoxiang_libao_1";
 constexpr const char* kChestOpened = "baoxiang_libao_2";
-constexpr const char* kCountDownName = "count down";
+constexpr const char* kGiftBagCountDownName = "count down";
 
 } // namespace
 
@@ -153,7 +153,7 @@ void zov_SuperValueGiftBagView::GetItemData() {
         row->chequeInfo = bag.chequeInfo;
         row->mustItems = bag.mustItems;
         row->extraItems = bag.extraItems;
-        row->rewardDes = DataManager::GetText4UI(bag.extraWeights.empty() ? kContentsText : kChanceContentsText);
+        row->rewardDes = DataManager::GetText4UI(bag.extraWeights.empty() ? kGiftBagContentsText : kGiftBagChanceText);
         row->bgName = OperatingView::ParamAt(strParams, 5 + 2 * k);
         row->titleName = OperatingView::ParamAt(strParams, 6 + 2 * k);
         row->surplusCount = bag.joinCount;
@@ -208,16 +208,16 @@ void zov_SuperValueGiftBagItemSlot::OnReset() {
     OperatingView::LoadPicture(bgTex, row->bgName);
     plaf::SetText(titleName, row->titleName);
     plaf::SetText(rewardDes, row->rewardDes);
-    plaf::SetText(times, DataManager::GetText4UI(kTimesText, {FormatArg(row->surplusCount)}));
+    plaf::SetText(times, DataManager::GetText4UI(kGiftBagTimesText, {FormatArg(row->surplusCount)}));
     GetEndTimes();
     OperatingView::ShowItems(row->extraItems, extraList, extraGrid);
     OperatingView::ShowItems(row->mustItems, itemList, nGrid);
     OperatingView::ShowPrice(row->chequeInfo, moneyIcon, moneyLbl, rmbLbl);
     CheckState();
-    CoroutineMgr::StopCoroutine(this, kCountDownName);
+    CoroutineMgr::StopCoroutine(this, kGiftBagCountDownName);
     RefreshCountDown();
     if (endTime >= AppTime::RealServerTime())
-        CoroutineMgr::InvokeRepeating(this, kCountDownName, [this] { RefreshCountDown(); }, 1.0f);
+        CoroutineMgr::InvokeRepeating(this, kGiftBagCountDownName, [this] { RefreshCountDown(); }, 1.0f);
 }
 
 void zov_SuperValueGiftBagItemSlot::GetEndTimes() {
@@ -244,17 +244,17 @@ void zov_SuperValueGiftBagItemSlot::RefreshCountDown() {
     const int64_t now = AppTime::RealServerTime();
     if (endTime < now) {
         plaf::SetText(countDown, "");
-        CoroutineMgr::StopCoroutine(this, kCountDownName);
+        CoroutineMgr::StopCoroutine(this, kGiftBagCountDownName);
         return;
     }
-    plaf::SetText(countDown, DataManager::GetText4UI(kCountDownText, {FormatArg(GameTools::GetRemainTimeByTimeStamp(endTime - now, 1))}));
+    plaf::SetText(countDown, DataManager::GetText4UI(kGiftBagCountDownText, {FormatArg(GameTools::GetRemainTimeByTimeStamp(endTime - now, 1))}));
 }
 
 void zov_SuperValueGiftBagItemSlot::OnClickBuy() {
     auto row = GetItemData<SuperValueGiftBagData>();
     if (!row) return;
     if (row->surplusCount == 0) {
-        OperatingView::Prompt(kSoldOutText);
+        OperatingView::Prompt(kGiftBagSoldOutText);
         return;
     }
     OperatingView::Pay(row->chequeInfo, [key = row->uniqueKey, index = row->rewardIndex] {

@@ -19,16 +19,16 @@
 namespace {
 
 constexpr uint32_t kEventGroup = 3;
-constexpr size_t kPictureParam = 3, kHotParam = 4;
-constexpr uint32_t kRunningText = 8020, kComingText = 8021, kEndedText = 8023;
+constexpr size_t kEventPictureParam = 3, kEventHotParam = 4;
+constexpr uint32_t kEventRunningText = 8020, kEventComingText = 8021, kEventEndedText = 8023;
 constexpr const char* kAnswerWaitName = "short hot answers";
 
 const char* const kEventViews[] = {zov_WonderfulActivitieForm::kMainView, "zov_ExchangeItemView", "zov_DiscountBuyView",
                                    "zov_FinishConditionView", "zov_RankingListView", "zov_RebateCostView",
                                    "zov_CumulativeChargeView"};
 
-bool IsHot(const OperatingData& activity) {
-    return OperatingView::ParamAt(OperatingView::ClientParams(activity), kHotParam) == "1";
+bool IsHotEvent(const OperatingData& activity) {
+    return OperatingView::ParamAt(OperatingView::ClientParams(activity), kEventHotParam) == "1";
 }
 
 // The child view of an activity, or "" for none.
@@ -134,7 +134,7 @@ void zov_WonderfulActivitieMainView::ShowList() {
 
 int32_t zov_WonderfulActivitieMainView::StateRank(const OperatingData& activity, int64_t now) {
     const OperatingActivity& p = activity.Proto();
-    if (p.nPlayStartTime <= now && now < p.nPlayEndTime) return IsHot(activity) ? 0 : 1;
+    if (p.nPlayStartTime <= now && now < p.nPlayEndTime) return IsHotEvent(activity) ? 0 : 1;
     if (p.nShowStartTime <= now && now < p.nPlayStartTime) return 2;
     if (p.nPlayEndTime <= now) return 3;
     return 4;
@@ -184,7 +184,7 @@ void zov_WonderfulActivitieMainItemSlot::OnReset() {
     auto activity = GetItemData<OperatingData>();
     if (!activity) return;
     strParams = OperatingView::ClientParams(*activity);
-    OperatingView::LoadPicture(iconTex, OperatingView::ParamAt(strParams, kPictureParam));
+    OperatingView::LoadPicture(iconTex, OperatingView::ParamAt(strParams, kEventPictureParam));
     plaf::SetActive(redDot, activity->hasShortHot);
     plaf::SetText(nameLbl, activity->Proto().strName);
     CheckState();
@@ -199,13 +199,13 @@ void zov_WonderfulActivitieMainItemSlot::CheckState() {
     uint32_t text = 0;
     if (p.nShowStartTime < now && now < p.nPlayStartTime) {
         sprite = "mark_green";
-        text = kComingText;
-    } else if (p.nPlayStartTime < now && now < p.nPlayEndTime && OperatingView::ParamAt(strParams, kHotParam) == "1") {
+        text = kEventComingText;
+    } else if (p.nPlayStartTime < now && now < p.nPlayEndTime && OperatingView::ParamAt(strParams, kEventHotParam) == "1") {
         sprite = "mark_red";
-        text = kRunningText;
+        text = kEventRunningText;
     } else if (p.nPlayEndTime < now) {
         sprite = "mark_grey";
-        text = kEndedText;
+        text = kEventEndedText;
     }
     if (plaf::Sprite* mark = markIcon.Get()) mark->GetGameObject()->SetActive(text != 0);
     if (text != 0) OperatingView::ShowSprite(markIcon, sprite);
