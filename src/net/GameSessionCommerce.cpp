@@ -16,32 +16,30 @@ void GameSession::SendOperatingGetQueryShort(uint64_t key) {
 
 void GameSession::SendOperatingGetGroup() { SendMessage(CMsgOperatingGetGroup{}); }
 
-void GameSession::SendOperatingGetShortHot(uint64_t key) {
-    CMsgOperatingGetShortHot request;
+namespace {
+// An operating request of one activity key.
+template <class Request> Request OperatingKeyed(uint64_t key) {
+    Request request;
     request.key = key;
-    SendMessage(request);
+    return request;
 }
-
-void GameSession::SendOperatingGetQueryDeail(uint64_t key) {
-    CMsgOperatingQueryDetail request;
-    request.key = key;
-    SendMessage(request);
-}
-
-void GameSession::SendOperatingBuy(uint64_t key, uint32_t index) {
+// A buy or claim request; its index is stored first, for the reward window to read back.
+template <class Request> Request OperatingIndexed(uint64_t key, uint32_t index) {
     RunHook(GameSessionHooks::Get().StoreOperatingRewardIndex, index);
-    CMsgOperatingBuy request;
-    request.key = key;
+    Request request = OperatingKeyed<Request>(key);
     request.index = index;
-    SendMessage(request);
+    return request;
 }
+} // namespace
+
+void GameSession::SendOperatingGetShortHot(uint64_t key) { SendMessage(OperatingKeyed<CMsgOperatingGetShortHot>(key)); }
+
+void GameSession::SendOperatingGetQueryDeail(uint64_t key) { SendMessage(OperatingKeyed<CMsgOperatingQueryDetail>(key)); }
+
+void GameSession::SendOperatingBuy(uint64_t key, uint32_t index) { SendMessage(OperatingIndexed<CMsgOperatingBuy>(key, index)); }
 
 void GameSession::SendOperatingGetReward(uint64_t key, uint32_t index) {
-    RunHook(GameSessionHooks::Get().StoreOperatingRewardIndex, index);
-    CMsgOperatingGetReward request;
-    request.key = key;
-    request.index = index;
-    SendMessage(request);
+    SendMessage(OperatingIndexed<CMsgOperatingGetReward>(key, index));
 }
 
 void GameSession::SendGetExchangeItemReward(uint32_t cfgId, uint32_t index) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "features/commerce/operating/OperatingData.h"
@@ -31,4 +32,5 @@ namespace OperatingState {
 OperatingActivityDic* Activities();
 // The listed activity of `key`, or null.
 OperatingData* Find(uint64_t key);
+std::shared_ptr<OperatingData> Shared(uint64_t key);
 } // namespace OperatingState

@@ -11,6 +11,7 @@
 #include "data/rows/ItemSourceRows.h"
 #include "data/rows/VipWelfareRows.h"
 #include "features/commerce/operating/OperatingData.h"
+#include "features/commerce/operating/OperatingStateHooks.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "hud/PromptBoxMgr.h"
@@ -137,6 +138,26 @@ void Pay(const ChequeInfo& price, const std::function<void()>& send) {
         return;
     }
     if (send) send();
+}
+
+bool OpenActivity(const CodeShare::FormParamterPtr& arg, uint64_t& key, std::vector<std::string>& params) {
+    key = KeyOf(arg);
+    const OperatingData* activity = OperatingState::Find(key);
+    if (!activity) return false;
+    params = ClientParams(*activity);
+    return true;
+}
+
+void BuyEntry(const ChequeInfo& price, uint64_t key, uint32_t index) {
+    Pay(price, [key, index] {
+        if (GameSession* session = GameSession::Instance()) session->SendOperatingBuy(key, index);
+    });
+}
+
+bool ClaimEntry(uint64_t key, uint32_t index, size_t entries) {
+    if (!BagHasRoomFor(entries)) return false;
+    if (GameSession* session = GameSession::Instance()) session->SendOperatingGetReward(key, index);
+    return true;
 }
 
 } // namespace OperatingView

@@ -71,4 +71,13 @@ void ShowPrice(const ChequeInfo& price, const plaf::Ref<plaf::Sprite>& moneyIcon
 // the hero's balance of the kind covers the amount, else text 8032 is prompted.
 void Pay(const ChequeInfo& price, const std::function<void()>& send);
 
+// An activity window's opening: `key` from mArg0 and, when the dictionary holds it, the
+// activity's split client parameters into `params`; false when it does not.
+bool OpenActivity(const CodeShare::FormParamterPtr& arg, uint64_t& key, std::vector<std::string>& params);
+// Buys entry `index` of activity `key` at `price` (306 after the payment rule of Pay).
+void BuyEntry(const ChequeInfo& price, uint64_t key, uint32_t index);
+// Claims entry `index` of activity `key` (309) when the bag holds `entries` more items;
+// false (text 8073) when it does not.
+bool ClaimEntry(uint64_t key, uint32_t index, size_t entries);
+
 } // namespace OperatingView

@@ -15,10 +15,7 @@
 
 void zov_DailyPreferentialView::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
-    uniqueKey = OperatingView::KeyOf(p);
-    const OperatingData* activity = OperatingState::Find(uniqueKey);
-    if (!activity) return;
-    strParams = OperatingView::ClientParams(*activity);
+    if (!OperatingView::OpenActivity(p, uniqueKey, strParams)) return;
     InitViewData();
     if (GameSession* session = GameSession::Instance()) session->SendOperatingGetDetail(uniqueKey);
 }
@@ -40,9 +37,7 @@ void zov_DailyPreferentialView::OnMPEventHandler(const MPEventArgs& args) {
 }
 
 void zov_DailyPreferentialView::GetAcivityData() {
-    OperatingActivityDic* dic = OperatingState::Activities();
-    auto it = dic ? dic->find(uniqueKey) : OperatingActivityDic::iterator{};
-    operatingData = dic && it != dic->end() ? it->second : nullptr;
+    operatingData = OperatingState::Shared(uniqueKey);
     m_actvtParams = operatingData ? operatingData->Params<OperatingDailyPreferential>() : nullptr;
 }
 
@@ -137,15 +132,12 @@ void zov_DailyPreferentialItemSlot::CheckState() {
 void zov_DailyPreferentialItemSlot::OnClickBuy() {
     auto row = GetItemData<DailyPreferentialData>();
     if (!row) return;
-    OperatingView::Pay(row->chequeInfo, [key = row->uniqueKey, index = row->rewardIndex] {
-        if (GameSession* session = GameSession::Instance()) session->SendOperatingBuy(key, index);
-    });
+    OperatingView::BuyEntry(row->chequeInfo, row->uniqueKey, row->rewardIndex);
 }
 
 void zov_DailyPreferentialItemSlot::OnClickGetReward() {
     auto row = GetItemData<DailyPreferentialData>();
-    if (!row || !OperatingView::BagHasRoomFor(row->rewardItems.size())) return;
-    if (GameSession* session = GameSession::Instance()) session->SendOperatingGetReward(row->uniqueKey, row->rewardIndex);
+    if (row) OperatingView::ClaimEntry(row->uniqueKey, row->rewardIndex, row->rewardItems.size());
 }
 
 bool zov_DailyPreferentialItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

@@ -40,11 +40,7 @@ uint64_t SortNumber(const OperatingData& product) {
 
 void zov_FinancialProductView::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
-    uniqueKey = OperatingView::KeyOf(p);
-    const OperatingData* entry = OperatingState::Find(uniqueKey);
-    if (!entry) return;
-    strParams = OperatingView::ClientParams(*entry);
-    InitViewData();
+    if (OperatingView::OpenActivity(p, uniqueKey, strParams)) InitViewData();
 }
 
 void zov_FinancialProductView::InitViewData() {
@@ -91,9 +87,7 @@ void zov_FinancialProductView::OnMPEventHandler(const MPEventArgs& args) {
     if (!key) return;
     uniqueKey = *key;
     if (!financialActivityDic.count(uniqueKey)) return;
-    OperatingActivityDic* dic = OperatingState::Activities();
-    auto it = dic ? dic->find(uniqueKey) : OperatingActivityDic::iterator{};
-    if (dic && it != dic->end()) financialActivityDic[uniqueKey] = it->second;
+    if (auto product = OperatingState::Shared(uniqueKey)) financialActivityDic[uniqueKey] = product;
     if (!isInit) {
         ++nCount;
         if (nCount != financialActivityDic.size()) return;
@@ -249,11 +243,7 @@ void zov_FinancialProductItemSlot::OnClickBuy() {
         OperatingView::Prompt(kProductNoCycleText);
         return;
     }
-    const uint64_t key = product->uniqueKey;
-    const auto index = static_cast<uint32_t>(std::max(nIndex, 0));
-    OperatingView::Pay(m_actvtParams->chequeInfo, [key, index] {
-        if (GameSession* session = GameSession::Instance()) session->SendOperatingBuy(key, index);
-    });
+    OperatingView::BuyEntry(m_actvtParams->chequeInfo, product->uniqueKey, static_cast<uint32_t>(std::max(nIndex, 0)));
 }
 
 bool zov_FinancialProductItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
@@ -284,8 +274,7 @@ void zov_FinancialProductRewardItemSlot::CheckState() {
 
 void zov_FinancialProductRewardItemSlot::OnClickGetReward() {
     auto reward = GetItemData<FinancialProductRewardData>();
-    if (!reward || !OperatingView::BagHasRoomFor(reward->rewardItems.size())) return;
-    if (GameSession* session = GameSession::Instance()) session->SendOperatingGetReward(reward->uniqueKey, reward->rewardIndex);
+    if (!reward || !OperatingView::ClaimEntry(reward->uniqueKey, reward->rewardIndex, reward->rewardItems.size())) return;
     plaf::SetActive(getBtn, false);
     plaf::SetActive(got, true);
 }

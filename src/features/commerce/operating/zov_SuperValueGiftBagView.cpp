@@ -44,10 +44,7 @@ void zov_SuperValueGiftBagView::Awake() {
 
 void zov_SuperValueGiftBagView::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
-    uniqueKey = OperatingView::KeyOf(p);
-    const OperatingData* activity = OperatingState::Find(uniqueKey);
-    if (!activity) return;
-    strParams = OperatingView::ClientParams(*activity);
+    if (!OperatingView::OpenActivity(p, uniqueKey, strParams)) return;
     InitViewData();
     if (GameSession* session = GameSession::Instance()) session->SendOperatingGetDetail(uniqueKey);
 }
@@ -67,9 +64,7 @@ void zov_SuperValueGiftBagView::OnMPEventHandler(const MPEventArgs& args) {
 }
 
 void zov_SuperValueGiftBagView::GetAcivityData() {
-    OperatingActivityDic* dic = OperatingState::Activities();
-    auto it = dic ? dic->find(uniqueKey) : OperatingActivityDic::iterator{};
-    operatingData = dic && it != dic->end() ? it->second : nullptr;
+    operatingData = OperatingState::Shared(uniqueKey);
     m_actvtParams = operatingData ? operatingData->Params<OperatingSuperValueGiftBag>() : nullptr;
 }
 
@@ -257,15 +252,12 @@ void zov_SuperValueGiftBagItemSlot::OnClickBuy() {
         OperatingView::Prompt(kGiftBagSoldOutText);
         return;
     }
-    OperatingView::Pay(row->chequeInfo, [key = row->uniqueKey, index = row->rewardIndex] {
-        if (GameSession* session = GameSession::Instance()) session->SendOperatingBuy(key, index);
-    });
+    OperatingView::BuyEntry(row->chequeInfo, row->uniqueKey, row->rewardIndex);
 }
 
 void zov_SuperValueGiftBagItemSlot::OnClickGetReward() {
     auto row = GetItemData<SuperValueGiftBagData>();
-    if (!row || !OperatingView::BagHasRoomFor(row->mustItems.size() + row->extraItems.size())) return;
-    if (GameSession* session = GameSession::Instance()) session->SendOperatingGetReward(row->uniqueKey, row->rewardIndex);
+    if (row) OperatingView::ClaimEntry(row->uniqueKey, row->rewardIndex, row->mustItems.size() + row->extraItems.size());
 }
 
 bool zov_SuperValueGiftBagItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
