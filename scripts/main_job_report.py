@@ -125,6 +125,8 @@ CHECKS = {
     "welfare": [("received", 832), ("received", 836, 1, {"kind": 0}), ("received", 837),
                 ("dump", "main", "WelfareForm kind=1098"), ("dump", "main", "select [Sprite rotary_select"),
                 ("log", "prompt: You won ")],
+    "operating events": [("dump", "main", "zov_WonderfulActivitieForm kind=1001"),
+                         ("dump", "main", 'name [Label "Level ranking"]'), ("dump", "main", 'state [Label "Running"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

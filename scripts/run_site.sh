@@ -845,6 +845,15 @@ for picture in weekbg rotary_bg; do
         '{"assets": [{"name": "'$picture'", "kind": "texture", "doc": {"width": 440, "height": 560}}]}'
     LOOKS+=(--file "Texture/$picture.plaf3d=$RUN/$picture.plaf3d")
 done
+# The operating events (step "operating events"): the event hub's state text of a running,
+# hot activity.
+$PY - "$RUN" <<'DBOPERATING'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+text = "Running"
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 8020, "stringEN": text, "stringCN": text, "stringVN": text}],
+          open(path, "w"))
+DBOPERATING
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

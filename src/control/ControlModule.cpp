@@ -21,6 +21,7 @@
 #include "control/LocalPlayerFills.h"
 #include "control/MainViewFills.h"
 #include "control/MoveProver.h"
+#include "control/OperatingFills.h"
 #include "control/MovementComponent.h"
 #include "control/ScriptCommands.h"
 #include "control/input/Joystick.h"
@@ -182,6 +183,8 @@ void Install() {
     EffectScriptFills::Install(gFills);
     // The main view's map, hero and toggle questions, the menu fold and the map-entry redraw.
     MainViewFills::Install(gFills);
+    // The operating windows' reads of the operating caches and the stored request index.
+    OperatingFills::Install(gFills);
     // The UI script's joystick and in-world wait.
     ControlScriptCommands::Register();
     CodeShare::WindowDump::SetSection("joystick", [] {

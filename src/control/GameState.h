@@ -19,7 +19,7 @@
 #include "features/pets/eidolons/Actor.h"
 #include "data/rows/QuestRows.h"
 #include "data/rows/QuestEnums.h"
-#include "features/commerce/OperatingData.h"
+#include "features/commerce/operating/OperatingData.h"
 #include "net/ChatDef.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "control/GameState.h"
-#include "features/commerce/OperatingData.h"
+#include "features/commerce/operating/OperatingData.h"
 #include "features/commerce/vip/VipManager.h"
 #include "features/commerce/welfare/wupa_WelfareDataModel.h"
 #include "handlers/HandlerPrompts.h"

@@ -82,7 +82,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/pets/souls", &PetSoulsModule::Install, &PetSoulsModule::Uninstall, nullptr},
     {"features/quests", &QuestsModule::Install, &QuestsModule::Uninstall, &QuestsModule::SlotGroups},
     {"features/social", &SocialModule::Install, &SocialModule::Uninstall, &SocialModule::SlotGroups},
-    {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, nullptr},
+    {"features/commerce", &CommerceModule::Install, &CommerceModule::Uninstall, &CommerceModule::SlotGroups},
     {"control", &ControlModule::Install, &ControlModule::Uninstall, &ControlModule::SlotGroups},
     {"hud/main", &HudMainModule::Install, &HudMainModule::Uninstall, &HudMainModule::SlotGroups},
     {"features/activities/views", &ActivityViewsModule::Install, &ActivityViewsModule::Uninstall, nullptr},

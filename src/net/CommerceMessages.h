@@ -17,6 +17,47 @@ struct CMsgOperatingQueryShortHot : NetMessage {
     NET_MESSAGE(CMsgOperatingQueryShortHot, CMSG_OPERATING_QUERY_SHORT_HOT, CMSGOPERATINGQUERYSHORTHOT_FIELDS)
 };
 
+// 294: the operating groups (answered by 295, which the client does not read).
+struct CMsgOperatingGetGroup : NetMessage {
+#define CMSGOPERATINGGETGROUP_FIELDS(F)
+    NET_MESSAGE(CMsgOperatingGetGroup, CMSG_OPERATING_GET_GROUP, CMSGOPERATINGGETGROUP_FIELDS)
+};
+
+// 300: an operating activity's red dot (answered by 301).
+struct CMsgOperatingGetShortHot : NetMessage {
+#define CMSGOPERATINGGETSHORTHOT_FIELDS(F) F(key, u64)
+    NET_MESSAGE(CMsgOperatingGetShortHot, CMSG_OPERATING_GET_SHORT_HOT, CMSGOPERATINGGETSHORTHOT_FIELDS)
+};
+
+// 304: the progress of a goal or ranking activity (answered by 305).
+struct CMsgOperatingQueryDetail : NetMessage {
+#define CMSGOPERATINGQUERYDETAIL_FIELDS(F) F(key, u64)
+    NET_MESSAGE(CMsgOperatingQueryDetail, CMSG_OPERATING_QUERY_DETAIL, CMSGOPERATINGQUERYDETAIL_FIELDS)
+};
+
+// 306 and 309: buys an activity's entry; claims a reward. The index holds the entry's
+// position in bits 0 to 15 and the chosen item in bits 16 to 31; 63 is the daily extra reward.
+struct CMsgOperatingBuy : NetMessage {
+#define CMSGOPERATINGBUY_FIELDS(F) \
+    F(key, u64)                    \
+    F(index, u32)
+    NET_MESSAGE(CMsgOperatingBuy, CMSG_OPERATING_BUY, CMSGOPERATINGBUY_FIELDS)
+};
+struct CMsgOperatingGetReward : NetMessage {
+#define CMSGOPERATINGGETREWARD_FIELDS(F) \
+    F(key, u64)                          \
+    F(index, u32)
+    NET_MESSAGE(CMsgOperatingGetReward, CMSG_OPERATING_GET_REWARD, CMSGOPERATINGGETREWARD_FIELDS)
+};
+
+// 630: the reward of an NPC exchange, with the chosen entry.
+struct CMsgGetExchangeItemReward : NetMessage {
+#define CMSGGETEXCHANGEITEMREWARD_FIELDS(F) \
+    F(cfgId, u32)                           \
+    F(index, u32)
+    NET_MESSAGE(CMsgGetExchangeItemReward, CMSG_GET_EXCHANGE_ITEM_REWARD, CMSGGETEXCHANGEITEMREWARD_FIELDS)
+};
+
 // 628: the item exchange information (answered by 629).
 struct CMsgGetExchangeItemInfo : NetMessage {
 #define CMSGGETEXCHANGEITEMINFO_FIELDS(F)
@@ -104,7 +145,9 @@ struct CMsgWealGetRewardForType : NetMessage {
 
 // Every message above, for the checks that run over all declared messages.
 using CommerceMessageTypes =
-    netmsg::TypeList<CMsgOperatingGetDetail, CMsgOperatingQueryShortHot, CMsgGetExchangeItemInfo, CMsgOrderNew,
+    netmsg::TypeList<CMsgOperatingGetDetail, CMsgOperatingQueryShortHot, CMsgOperatingGetGroup,
+                     CMsgOperatingGetShortHot, CMsgOperatingQueryDetail, CMsgOperatingBuy, CMsgOperatingGetReward,
+                     CMsgGetExchangeItemReward, CMsgGetExchangeItemInfo, CMsgOrderNew,
                      OrderNewReply, CMsgBuyCard, CMsgReceiveCardBenefit, CMsgGetAllCardStatus, CardStatus,
                      CardStatusReply, CMsgVipStorageBuyVipBag, CMsgChangeSelfVipShow, CMsgActivationCodeUse,
                      ExchangeCodeReply, CMsgWealGetSignInReward, CMsgWealGetRewardForType>;

@@ -102,6 +102,16 @@ public:
     // 298 and 302, one-way: an operating activity's detail and its red dot.
     void SendOperatingGetDetail(uint64_t key);
     void SendOperatingGetQueryShort(uint64_t key);
+    // 294, 300 and 304, one-way: the groups, a red dot, a goal or ranking's progress.
+    void SendOperatingGetGroup();
+    void SendOperatingGetShortHot(uint64_t key);
+    void SendOperatingGetQueryDeail(uint64_t key);
+    // 306 and 309, one-way: a buy and a claim. The index is stored first
+    // (GameSessionHooks::StoreOperatingRewardIndex), for the reward window to read back.
+    void SendOperatingBuy(uint64_t key, uint32_t index);
+    void SendOperatingGetReward(uint64_t key, uint32_t index);
+    // 630, one-way: the reward of an NPC exchange.
+    void SendGetExchangeItemReward(uint32_t cfgId, uint32_t index);
     // 628, one-way, empty: the item exchange information.
     void SendGetExchangeItemInfo();
     // The order flow of the Purchase row `purchaseId`: no row (GameSessionHooks.PurchasePayment)

@@ -14,6 +14,41 @@ void GameSession::SendOperatingGetQueryShort(uint64_t key) {
     SendMessage(request);
 }
 
+void GameSession::SendOperatingGetGroup() { SendMessage(CMsgOperatingGetGroup{}); }
+
+namespace {
+// An operating request of one activity key.
+template <class Request> Request OperatingKeyed(uint64_t key) {
+    Request request;
+    request.key = key;
+    return request;
+}
+// A buy or claim request; its index is stored first, for the reward window to read back.
+template <class Request> Request OperatingIndexed(uint64_t key, uint32_t index) {
+    RunHook(GameSessionHooks::Get().StoreOperatingRewardIndex, index);
+    Request request = OperatingKeyed<Request>(key);
+    request.index = index;
+    return request;
+}
+} // namespace
+
+void GameSession::SendOperatingGetShortHot(uint64_t key) { SendMessage(OperatingKeyed<CMsgOperatingGetShortHot>(key)); }
+
+void GameSession::SendOperatingGetQueryDeail(uint64_t key) { SendMessage(OperatingKeyed<CMsgOperatingQueryDetail>(key)); }
+
+void GameSession::SendOperatingBuy(uint64_t key, uint32_t index) { SendMessage(OperatingIndexed<CMsgOperatingBuy>(key, index)); }
+
+void GameSession::SendOperatingGetReward(uint64_t key, uint32_t index) {
+    SendMessage(OperatingIndexed<CMsgOperatingGetReward>(key, index));
+}
+
+void GameSession::SendGetExchangeItemReward(uint32_t cfgId, uint32_t index) {
+    CMsgGetExchangeItemReward request;
+    request.cfgId = cfgId;
+    request.index = index;
+    SendMessage(request);
+}
+
 void GameSession::SendGetExchangeItemInfo() { SendMessage(CMsgGetExchangeItemInfo{}); }
 
 void GameSession::SendNewOrderAndPurchase(uint32_t purchaseId) {

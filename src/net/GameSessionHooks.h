@@ -39,5 +39,7 @@ struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
     // platform (CenterServer::SendPayCommand with the row's buyPrice and gotoURL); an empty
     // call when there is no such row (the default).
     HOOK_SLOT(PurchasePayment, std::function<void(const std::string& order)>(uint32_t purchaseId));
+    // GameState::m_OperatingGetRewardIndex = index, before an operating buy or claim leaves.
+    HOOK_SLOT(StoreOperatingRewardIndex, void(uint32_t index));
 };
 HOOK_GROUP_EXTERN(GameSessionHooks);

@@ -10,6 +10,7 @@
 
 #include "platform/ObjectRef.h"
 #include "ui/Form.h"
+#include "ui/TableForm.h"
 
 namespace plaf {
 class Label;
@@ -25,6 +26,18 @@ public:
     int32_t formType = 0;
     plaf::Ref<plaf::Label> argsLabel;  // optional
     FormParamterPtr lastArg;           // the arguments of the last opening that had some
+};
+
+// The same for a child view of a tabbed window (a TableForm), whose real class is still to
+// come: the tabbed window adds it by name and switches to it with its arguments.
+class PlaceholderView : public TableForm {
+public:
+    FormType GetFormType() const override { return static_cast<FormType>(formType); }
+    void SetupArg(const FormParamterPtr& p) override;
+
+    int32_t formType = 0;
+    plaf::Ref<plaf::Label> argsLabel;  // optional
+    FormParamterPtr lastArg;
 };
 
 } // namespace CodeShare

@@ -12,7 +12,13 @@ constexpr uint32_t kMarkerBase = 900000;
 void CommercePeerTest::Play(const std::vector<PeerCase>& cases) {
     nlohmann::json steps = nlohmann::json::array({{{"step", "expect"}, {"opcode", 9}}});
     for (size_t i = 0; i < cases.size(); ++i) {
+        for (nlohmann::json expect : cases[i].expectsBefore) {
+            expect["step"] = "expect";
+            steps.push_back(expect);
+        }
         steps.push_back({{"step", "expect"}, {"opcode", 18}});
+        for (const auto& [opcode, fields] : cases[i].fieldSends)
+            steps.push_back({{"step", "send"}, {"opcode", opcode}, {"fields", fields}});
         for (const auto& [opcode, body] : cases[i].sends)
             steps.push_back({{"step", "send"}, {"opcode", opcode}, {"payload_hex", body.Hex()}});
         for (nlohmann::json expect : cases[i].expects) {

@@ -27,6 +27,10 @@ struct PeerCase {
     std::vector<nlohmann::json> expects = {};
     std::function<void()> before = nullptr;
     std::function<void()> check = nullptr;
+    // Messages written by the peer's field writers, sent before `sends`: {opcode, fields}.
+    std::vector<std::pair<uint16_t, nlohmann::json>> fieldSends = {};
+    // The requests that `before` sends, expected ahead of the case's character list request.
+    std::vector<nlohmann::json> expectsBefore = {};
 };
 
 class CommercePeerTest : public socialtest::SocialHandlersTest {

@@ -5,6 +5,7 @@
 
 #include "control/GameState.h"
 #include "data/Fixtures.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "handlers/AuctionShopHandlers.h"
 #include "handlers/BattlefieldHandlers.h"
 #include "handlers/HandlerTestPackets.h"
@@ -30,6 +31,7 @@ protected:
     MainScreenHandlersTest() {
         HudModule::Install();
         ActivityViewClasses::Register();  // the main view's activity reminder
+        OperatingClasses::Register();  // the main view's operating cells
         NpcClasses::Register();  // the main view's NPC action button
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();

@@ -15,6 +15,7 @@
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "features/quests/QuestEventHooks.h"
 #include "features/quests/QuestFeed.h"
 #include "features/quests/QuestStorage.h"
@@ -71,6 +72,7 @@ protected:
         HudModule::Install();
         uiRoot->AddComponent<PromptBoxMgr>();
         ActivityViewClasses::Register();  // the main view's activity reminder
+        OperatingClasses::Register();  // the main view's operating cells
         QuestsModule::Install();
         Hero::ResetInstanceForTests();  // the hero made again, with its quest storage
         GameState::NewInstance();

@@ -21,6 +21,7 @@
 #include "control/ScriptCommands.h"
 #include "data/rows/MapRows.h"
 #include "data/ports/MainLayerPort.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "frontend/ReconnectDialog.h"
 #include "handlers/LoginSupport.h"
 #include "handlers/MapEntryHandlers.h"
@@ -104,6 +105,7 @@ protected:
         GuildModule::Install();  // the main window's player-kill switch
         ChatClasses::Register();      // the chat panel
         ActivityViewsModule::Install();  // the activity tips cell
+        OperatingClasses::Register();  // the main view's operating cells
         ActivitiesModule::Install();  // the activity counters and state asked after the hero's create block
         if (!Hero::Instance().GetItemStorage()) Hero::Instance().m_ItemStorage = std::make_shared<ItemStorage>(&Hero::Instance());
         // And its quests (the records of quests without table rows here are dropped).

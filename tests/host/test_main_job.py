@@ -78,6 +78,7 @@ GUILD_WINDOW_STEP = "ui script: step guild window\n"
 MARKET_STEP = "ui script: step market\n"
 AMULET_TIPS_STEP = "ui script: step amulet tips\n"
 WELFARE_STEP = "ui script: step welfare\n"
+OPERATING_STEP = "ui script: step operating events\n"
 
 
 class MainJob(unittest.TestCase):
@@ -860,6 +861,15 @@ class MainJob(unittest.TestCase):
         self.assertIn(837, opcodes)
         step_log = self.log[self.log.index(WELFARE_STEP):].split(STEP_START, 1)[0]
         self.assertRegex(step_log, r"prompt: You won \[[0-9a-f]{6}\]HP potion\[-\] x2")
+
+    def test_the_event_hub_lists_the_road_s_ranking_activity_with_its_state_mark(self):
+        (shown,) = self.step_dumps(OPERATING_STEP)
+        hub = self.window(shown, "zov_WonderfulActivitieForm")
+        self.assertRegex(hub, r"zov_WonderfulActivitieMainView\n(?:[^\n]*\n)*?\s+name \[Label \"Level ranking\"\]",
+                         "the group-3 activity of the list answer")
+        self.assertIn("[Sprite mark_red", hub, "running and hot")
+        self.assertIn('state [Label "Running"]', hub)
+        self.assertNotIn("Daily offer", hub, "the group-1 activity is not the event hub's")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

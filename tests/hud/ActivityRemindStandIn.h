@@ -1,10 +1,12 @@
 // The main view's template carries the activity reminder, whose class the activity views
-// register; the HUD's own tests link no activity views, so they bind its fields to this
-// stand-in of the same name, which draws nothing.
+// register, and the operating activities' cell, whose class the commerce module registers;
+// the HUD's own tests link neither, so they bind their fields to these stand-ins of the same
+// names, which draw nothing.
 #pragma once
 
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Widget.h"
+#include "resources/SfxUILoader.h"
 
 namespace hudtest {
 
@@ -24,7 +26,23 @@ public:
     plaf::Ref<plaf::Label> vauleLbl;
 };
 
+// The main screen's cell of a group-1 operating activity.
+class OperateActivityItemSlotStandIn : public plaf::Component {
+public:
+    plaf::Ref<plaf::Sprite> nIcon, nFontIcon;
+    plaf::Ref<plaf::GameObject> nRedDot;
+    plaf::Ref<plaf::Label> nNameLbl;
+    plaf::Ref<SfxUILoader> sfxLoader;
+};
+
 inline void RegisterActivityRemindStandIn() {
+    plaf::ComponentFactory::Instance()
+        .Register<OperateActivityItemSlotStandIn>("zov_OperateActivityItemSlot")
+        .Field("nIcon", &OperateActivityItemSlotStandIn::nIcon)
+        .Field("nFontIcon", &OperateActivityItemSlotStandIn::nFontIcon)
+        .Field("nRedDot", &OperateActivityItemSlotStandIn::nRedDot)
+        .Field("nNameLbl", &OperateActivityItemSlotStandIn::nNameLbl)
+        .Field("sfxLoader", &OperateActivityItemSlotStandIn::sfxLoader);
     plaf::ComponentFactory::Instance()
         .Register<AchievementTipsStandIn>("zov_AchievementTipsView")
         .Field("nameLbl", &AchievementTipsStandIn::nameLbl)

@@ -2337,6 +2337,112 @@ def encode_field(kind, value):  # noqa: F811 (adds the wheel's draw record)
     return _encode_field_before_welfare(kind, value)
 
 
+# ---------------------------------------------------------------- the operating activities
+# Field types "operating_base" (one base record of the list answer 297) and "operating_detail"
+# (the detail record of 299 after its key and result): a dict of the record's fields, a
+# missing one 0, false or empty. The detail's "params" is the parameter record of its "type"
+# (1 to 9) in the row codec: fixed-width little-endian scalars, bools one byte, lists a 7-bit
+# count (0 for an absent list) and their elements, nested records in place; no "params" or
+# another type writes none. Then bool isJoin and, when set, u16 n, n i64 "saveData" and the
+# string "userData".
+# The requests 294 (empty), 300 and 304 {u64 key}, 306 and 309 {u64 key, u32 index} and 630
+# {u32 cfgId, u32 index} are decoded.
+_OPERATING_BASE = [("uniqueKey", "u64"), ("hasShortHot", "bool"), ("nType", "u32"), ("nUIType", "u32"),
+                   ("nGroup", "u32"), ("strName", "string"), ("nPlayReqVipLevel", "u32"), ("nPlayReqLevel", "u32"),
+                   ("nShowStartTime", "i64"), ("nShowEndTime", "i64"), ("nPlayStartTime", "i64"),
+                   ("nPlayEndTime", "i64"), ("nDailyStartTime", "i32"), ("nDailyEndTime", "i32"),
+                   ("strClientParams", "string")]
+_FITEM = [("id", "u32"), ("num", "u32"), ("flags", "u32")]
+_CHEQUE = [("type", "u8"), ("value", "u64")]
+_ITEMS = ("list", _FITEM)
+_OPERATING_PARAMS = {
+    1: [("isAccumulatible", "bool"), ("rmbReq", "u32"),
+        ("rewardDataList", ("list", [("dayReq", "u32"), ("rewardItems", _ITEMS)]))],
+    2: [("rewardDataList", ("list", [("isAll", "bool"), ("rmbReq", "u32"), ("rewardItems", _ITEMS)]))],
+    3: [("rewardDataList", ("list", [("isAll", "bool"), ("typeReq", ("list", "u8")), ("valueReq", "u64"),
+                                     ("rewardItems", _ITEMS)]))],
+    4: [("payId", "u32"), ("dayNum", "u32"), ("extraItems", _ITEMS),
+        ("rewardDataList", ("list", [("chequeInfo", _CHEQUE), ("rewardItems", _ITEMS)]))],
+    5: [("freeItems", _ITEMS),
+        ("rewardDataList", ("list", [("cycleType", "u8"), ("joinCount", "u32"), ("chequeInfo", _CHEQUE),
+                                     ("mustItems", _ITEMS), ("extraItems", _ITEMS), ("extraWeights", ("list", "u32"))]))],
+    6: [("cycleMax", "u32"), ("chequeInfo", _CHEQUE), ("conditionType", "u8"),
+        ("rewardDataList", ("list", [("conditionReq", "u64"), ("rewardItems", _ITEMS)]))],
+    7: [("rewardDataList", ("list", [("vipLvReq", "u32"), ("dayNum", "u32"), ("totalNum", "u32"),
+                                     ("sourceItems", _ITEMS), ("rewardItems", _ITEMS)]))],
+    8: [("rewardDataList", ("list", [("conditionType", "u16"), ("conditionReq", "u64"),
+                                     ("conditionParams", ("list", "u32")), ("isAll", "bool"), ("isDaily", "bool"),
+                                     ("rewardItems", _ITEMS)]))],
+    9: [("rankingType", "u8"), ("rankingParam", "u32"),
+        ("rewardDataList", ("list", [("rankingReq", "u32"), ("rewardReq", "u64"), ("rewardItems", _ITEMS)]))],
+}
+
+
+def _row_value(kind, value):
+    if isinstance(kind, tuple):  # ("list", element)
+        values = value or []
+        return hero_block.count7(len(values)) + b"".join(_row_value(kind[1], v) for v in values)
+    if isinstance(kind, list):  # a nested record
+        return _row_record(kind, value or {})
+    if kind == "bool":
+        return b"\x01" if value else b"\x00"
+    return struct.pack(_SCALARS[kind], value or 0)
+
+
+def _row_record(layout, fields):
+    unknown = set(fields) - {name for name, _ in layout}
+    if unknown:
+        raise ScriptFailure(f"operating record: unknown fields {sorted(unknown)}")
+    return b"".join(_row_value(kind, fields.get(name)) for name, kind in layout)
+
+
+def operating_base(fields):
+    unknown = set(fields) - {name for name, _ in _OPERATING_BASE}
+    if unknown:
+        raise ScriptFailure(f"operating_base: unknown fields {sorted(unknown)}")
+    return b"".join(_encode_field_before_operating(kind, fields.get(name, "" if kind == "string" else 0))
+                    for name, kind in _OPERATING_BASE)
+
+
+def operating_detail(fields):
+    unknown = set(fields) - {"type", "hasShortHot", "strDesc", "params", "isJoin", "saveData", "userData"}
+    if unknown:
+        raise ScriptFailure(f"operating_detail: unknown fields {sorted(unknown)}")
+    out = _encode_field_before_operating("bool", fields.get("hasShortHot", False))
+    out += _encode_field_before_operating("string", fields.get("strDesc", ""))
+    layout = _OPERATING_PARAMS.get(fields.get("type", 0))
+    if layout is not None and "params" in fields:
+        out += _row_record(layout, fields["params"])
+    out += _encode_field_before_operating("bool", fields.get("isJoin", False))
+    if fields.get("isJoin", False):
+        values = fields.get("saveData", [])
+        out += struct.pack("<H", len(values)) + b"".join(struct.pack("<q", v) for v in values)
+        out += _encode_field_before_operating("string", fields.get("userData", ""))
+    return out
+
+
+_encode_field_before_operating = encode_field
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the operating records: operating_base, operating_detail)
+    if kind == "operating_base":
+        return operating_base(value)
+    if kind == "operating_detail":
+        return operating_detail(value)
+    return _encode_field_before_operating(kind, value)
+
+
+OPERATING_REQUESTS = {294: [], 300: [("key", "u64")], 304: [("key", "u64")], 306: [("key", "u64"), ("index", "u32")],
+                      309: [("key", "u64"), ("index", "u32")], 630: [("cfgId", "u32"), ("index", "u32")]}
+_decode_known_before_operating = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the operating buy, claim and query requests)
+    if opcode in OPERATING_REQUESTS:
+        return decode_layout(payload, OPERATING_REQUESTS[opcode])
+    return _decode_known_before_operating(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "features/commerce/operating/OperatingClasses.h"
+#include "features/commerce/operating/OperatingStateHooks.h"
 #include "features/commerce/vip/OrderFlow.h"
 #include "features/commerce/vip/VipManager.h"
 #include "features/commerce/vip/VipWindows.h"
@@ -40,12 +42,17 @@ void Install() {
     // --- welfare: the model, the welfare window and hall, the wheel and the gift code ---
     WelfareClasses::Register();
     gFills.Fill(WelfareVipPort::Get().BenefitRDEbufInit, &wupa_BenefitView::RDEbufInit);
+    // The operating activities' hubs, pages and cells.
+    OperatingClasses::Register();
 }
 
 void Uninstall() {
     gFills.ClearAll();
     wupa_WelfareDataModel::getInstance().ResetForTests();
     wupa_BenefitView::rde_signinTableNotInit = true;
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&OperatingStateHooks::Get()}; }
 
 } // namespace CommerceModule

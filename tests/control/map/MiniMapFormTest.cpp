@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "control/map/SafeAreaFit.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "features/quests/QuestWindowClasses.h"
 #include "features/guild/GuildModule.h"
 #include "features/activities/MazeManager.h"
@@ -110,6 +111,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
     ChatClasses::Register();      // the chat panel
     QuestWindowClasses::Register();  // the quest tracker
     ActivityViewsModule::Install();  // the activity tips cell
+    OperatingClasses::Register();  // the main view's operating cells
     CombatModule::Install();     // the main window's target frame and its buff cells
     HudTargetModule::Install();
     PlaceHero(kLocked, {100, 0, 50});

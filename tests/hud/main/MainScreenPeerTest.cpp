@@ -17,6 +17,7 @@
 #include "data/ObjectProperties.h"
 #include "data/RegistryScope.h"
 #include "data/TextKey.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "hud/HudHooks.h"
 #include "hud/HudModule.h"
 #include "hud/TeamBoxes.h"
@@ -77,6 +78,7 @@ protected:
         ChatClasses::Register();      // the chat panel
         QuestWindowClasses::Register();  // the quest tracker
         ActivityViewsModule::Install();  // the activity tips cell
+        OperatingClasses::Register();  // the main view's operating cells
         NpcClasses::Register();  // the main view's NPC action button
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame

@@ -13,6 +13,7 @@
 #include "data/TextKey.h"
 #include "data/ServerDataCache.h"
 #include "data/rows/MapRows.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "features/quests/QuestWindowClasses.h"
 #include "features/guild/GuildModule.h"
 #include "features/guild/SiegeWarMgr.h"
@@ -78,6 +79,7 @@ protected:
         ChatClasses::Register();      // the chat panel
         QuestWindowClasses::Register();  // the quest tracker
         ActivityViewsModule::Install();  // the activity tips cell
+        OperatingClasses::Register();  // the main view's operating cells
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
         morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout", "siege.layout"},

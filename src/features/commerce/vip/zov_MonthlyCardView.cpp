@@ -67,7 +67,7 @@ void ShowOwnership(const zov_MonthlyCardView::CardItemData& card, bool owned, bo
 } // namespace
 
 void zov_MonthlyCardView::Awake() {
-    Form::Awake();
+    TableForm::Awake();
     GetCardId();
 }
 
@@ -81,7 +81,7 @@ void zov_MonthlyCardView::GetCardId() {
 }
 
 void zov_MonthlyCardView::OnReset() {
-    Form::OnReset();
+    TableForm::OnReset();
     GetMonthlyCardData1();
     GetMonthlyCardData2();
     GetLifeLongCardData();
@@ -137,7 +137,7 @@ void zov_MonthlyCardView::GetPrivilegeCardData() {
 }
 
 void zov_MonthlyCardView::OnMPEventHandler(const MPEventArgs& args) {
-    Form::OnMPEventHandler(args);
+    TableForm::OnMPEventHandler(args);
     if (args.Type == MPETypes::VIP_CARD_REFRESH) Dirty(false);
 }
 

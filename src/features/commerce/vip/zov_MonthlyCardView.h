@@ -8,14 +8,14 @@
 
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
-#include "ui/Form.h"
+#include "ui/TableForm.h"
 #include "ui/UIItemData.h"
 
 namespace CodeShare {
 class UIItemGrid;
 }
 
-class zov_MonthlyCardView : public CodeShare::Form, public plaf::UiMessageReceiver {
+class zov_MonthlyCardView : public CodeShare::TableForm, public plaf::UiMessageReceiver {
 public:
     // The widgets of one card (the template's `<card>_<widget>` fields).
     struct CardItemData {

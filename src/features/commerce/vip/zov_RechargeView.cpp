@@ -11,12 +11,12 @@
 #include "world/Hero.h"
 
 void zov_RechargeView::Awake() {
-    Form::Awake();
+    TableForm::Awake();
     m_bReceiveHeroAttrChange = true;
 }
 
 void zov_RechargeView::OnReset() {
-    Form::OnReset();
+    TableForm::OnReset();
     PrepData();
     PrepVipInfo();
 }

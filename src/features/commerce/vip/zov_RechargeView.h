@@ -8,7 +8,7 @@
 
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
-#include "ui/Form.h"
+#include "ui/TableForm.h"
 #include "ui/UIItemData.h"
 
 namespace CodeShare {
@@ -18,7 +18,7 @@ namespace plaf {
 class ProgressBar;
 }
 
-class zov_RechargeView : public CodeShare::Form, public plaf::UiMessageReceiver {
+class zov_RechargeView : public CodeShare::TableForm, public plaf::UiMessageReceiver {
 public:
     static constexpr uint32_t kMoreText = 2059;  // VIP_RechargeMore
 

@@ -27,6 +27,7 @@
 #include "data/ports/PromptPort.h"
 #include "data/rows/ActivityHallRows.h"
 #include "data/rows/MapRows.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemTestTables.h"
 #include "features/items/StorageTestSupport.h"
@@ -139,6 +140,7 @@ protected:
         CodeShare::RegisterUiClasses();
         UiModule::Uninstall();
         ActivityViewsModule::Install();
+        OperatingClasses::Register();  // the main view's operating cells
         NpcServiceClasses::Register();  // the not-enough window's class
         CTimeZoneMgr::SetGameTimeLoader([this](uint32_t id) -> std::optional<CTimeZoneMgr::GameTimeRow> {
             const GameTime* row = db.tblGameTime->GetEntry(id);

@@ -27,6 +27,7 @@
 #include "features/activities/views/ActivityTips.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/activities/views/InstanceCells.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/ItemTestTables.h"
 #include "features/items/ItemsModule.h"
@@ -122,6 +123,7 @@ protected:
         CodeShare::RegisterUiClasses();
         UiModule::Uninstall();
         ActivityViewsModule::Install();
+        OperatingClasses::Register();  // the main view's operating cells
         ItemsModule::Install();
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { bubbles.push_back(text); };
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);

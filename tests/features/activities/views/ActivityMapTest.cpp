@@ -17,6 +17,7 @@
 #include "features/activities/views/ActivityMapView.h"
 #include "features/activities/views/ActivityViewsModule.h"
 #include "features/activities/views/InstanceCells.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "features/items/ItemsModule.h"
 #include "net/PeerHarness.h"
 #include "platform/BuiltInArchive.h"
@@ -95,6 +96,7 @@ protected:
         CodeShare::RegisterUiClasses();
         UiModule::Uninstall();
         ActivityViewsModule::Install();
+        OperatingClasses::Register();  // the main view's operating cells
         ItemsModule::Install();  // the reward cells
         CTimeZoneMgr::SetGameTimeLoader([this](uint32_t id) -> std::optional<CTimeZoneMgr::GameTimeRow> {
             const GameTime* row = db.tblGameTime->GetEntry(id);

@@ -25,6 +25,7 @@
 #include "features/activities/views/FortressPanels.h"
 #include "features/activities/views/SpiderHatachView.h"
 #include "features/activities/views/GameCopyInfoView.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "features/guild/Team.h"
 #include "net/PeerHarness.h"
 #include "platform/Audio.h"
@@ -123,6 +124,7 @@ protected:
         CodeShare::RegisterUiClasses();
         UiModule::Uninstall();
         ActivityViewsModule::Install();
+        OperatingClasses::Register();  // the main view's operating cells
         HeroControllerPort::Get().RunMoveToCreature = [this](uint32_t type) { walks.push_back(type); };
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         CodeShare::FormManager::SetTemplateSource([](const std::string& name) -> CodeShare::FormTemplate {

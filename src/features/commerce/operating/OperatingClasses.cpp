@@ -1,0 +1,142 @@
+#include "features/commerce/operating/OperatingClasses.h"
+
+#include "features/commerce/operating/zov_DailyPreferentialView.h"
+#include "features/commerce/operating/zov_FinancialProductView.h"
+#include "features/commerce/operating/zov_GiftBagSetMealForm.h"
+#include "features/commerce/operating/zov_SuperValueGiftBagView.h"
+#include "features/commerce/operating/zov_WonderfulActivitieForm.h"
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Widget.h"
+#include "resources/SfxUILoader.h"
+#include "resources/web/UIItemTexture.h"
+#include "ui/UIItemGrid.h"
+#include "ui/UiClassFields.h"
+
+namespace OperatingClasses {
+
+namespace {
+
+void RegisterHubs(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<zov_WonderfulActivitieForm>("zov_WonderfulActivitieForm");
+        CodeShare::TableFormFields(b);
+    }
+    {
+        auto b = factory.Register<zov_WonderfulActivitieMainView>("zov_WonderfulActivitieMainView");
+        CodeShare::TableFormFields(b);
+        b.Field("nGrid", &zov_WonderfulActivitieMainView::nGrid);
+    }
+    {
+        auto b = factory.Register<zov_WonderfulActivitieMainItemSlot>("zov_WonderfulActivitieMainItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("iconTex", &zov_WonderfulActivitieMainItemSlot::iconTex)
+            .Field("markIcon", &zov_WonderfulActivitieMainItemSlot::markIcon)
+            .Field("stateLbl", &zov_WonderfulActivitieMainItemSlot::stateLbl)
+            .Field("redDot", &zov_WonderfulActivitieMainItemSlot::redDot)
+            .Field("nameLbl", &zov_WonderfulActivitieMainItemSlot::nameLbl);
+    }
+    {
+        auto b = factory.Register<zov_GiftBagSetMealForm>("zov_GiftBagSetMealForm");
+        CodeShare::TableFormFields(b);
+        b.Field("nGrid", &zov_GiftBagSetMealForm::nGrid);
+    }
+    {
+        auto b = factory.Register<zov_GiftBagSetMealItemSlot>("zov_GiftBagSetMealItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("icon", &zov_GiftBagSetMealItemSlot::icon)
+            .Field("iconFont", &zov_GiftBagSetMealItemSlot::iconFont)
+            .Field("nameLbl", &zov_GiftBagSetMealItemSlot::nameLbl)
+            .Field("redDot", &zov_GiftBagSetMealItemSlot::redDot);
+    }
+    {
+        auto b = factory.Register<zov_OperateActivityItemSlot>("zov_OperateActivityItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("nIcon", &zov_OperateActivityItemSlot::nIcon)
+            .Field("nFontIcon", &zov_OperateActivityItemSlot::nFontIcon)
+            .Field("nRedDot", &zov_OperateActivityItemSlot::nRedDot)
+            .Field("nNameLbl", &zov_OperateActivityItemSlot::nNameLbl)
+            .Field("sfxLoader", &zov_OperateActivityItemSlot::sfxLoader);
+    }
+}
+
+void RegisterGiftBagPages(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<zov_SuperValueGiftBagView>("zov_SuperValueGiftBagView");
+        CodeShare::TableFormFields(b);
+        b.Field("bgTex", &zov_SuperValueGiftBagView::bgTex)
+            .Field("nTypeGrid", &zov_SuperValueGiftBagView::nTypeGrid)
+            .Field("nGrid", &zov_SuperValueGiftBagView::nGrid)
+            .Field("rewardIcon", &zov_SuperValueGiftBagView::rewardIcon)
+            .Field("rewardTween", &zov_SuperValueGiftBagView::rewardTween)
+            .Field("rewardRedDot", &zov_SuperValueGiftBagView::rewardRedDot);
+    }
+    {
+        auto b = factory.Register<zov_SuperValueGiftBagItemSlot>("zov_SuperValueGiftBagItemSlot");
+        CodeShare::ItemSlotFields(b);
+        using S = zov_SuperValueGiftBagItemSlot;
+        b.Field("buyBtn", &S::buyBtn).Field("getBtn", &S::getBtn).Field("got", &S::got).Field("extraGrid", &S::extraGrid)
+            .Field("nGrid", &S::nGrid).Field("rewardDes", &S::rewardDes).Field("moneyIcon", &S::moneyIcon)
+            .Field("moneyLbl", &S::moneyLbl).Field("rmbLbl", &S::rmbLbl).Field("countDown", &S::countDown)
+            .Field("times", &S::times).Field("bgTex", &S::bgTex).Field("titleName", &S::titleName);
+    }
+    {
+        auto b = factory.Register<zov_SuperValueGiftBagTypeItemSlot>("zov_SuperValueGiftBagTypeItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("nameLbl", &zov_SuperValueGiftBagTypeItemSlot::nameLbl).Field("redDot", &zov_SuperValueGiftBagTypeItemSlot::redDot);
+    }
+    {
+        auto b = factory.Register<zov_DailyPreferentialView>("zov_DailyPreferentialView");
+        CodeShare::TableFormFields(b);
+        using V = zov_DailyPreferentialView;
+        b.Field("bgTex", &V::bgTex).Field("titleTex", &V::titleTex).Field("roleTex", &V::roleTex)
+            .Field("discountIcon", &V::discountIcon).Field("btnDes", &V::btnDes).Field("des", &V::des)
+            .Field("nGrid", &V::nGrid).Field("extraGrid", &V::extraGrid).Field("getBtn", &V::getBtn)
+            .Field("itemdes", &V::itemdes).Field("gotSpr", &V::gotSpr);
+    }
+    {
+        auto b = factory.Register<zov_DailyPreferentialItemSlot>("zov_DailyPreferentialItemSlot");
+        CodeShare::ItemSlotFields(b);
+        using S = zov_DailyPreferentialItemSlot;
+        b.Field("bgTex", &S::bgTex).Field("titleIcon", &S::titleIcon).Field("nGrid", &S::nGrid)
+            .Field("moneyIcon", &S::moneyIcon).Field("moneyLbl", &S::moneyLbl).Field("rmbLbl", &S::rmbLbl)
+            .Field("buyBtn", &S::buyBtn).Field("getBtn", &S::getBtn).Field("gotSpr", &S::gotSpr);
+    }
+}
+
+void RegisterFinancialProducts(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<zov_FinancialProductView>("zov_FinancialProductView");
+        CodeShare::TableFormFields(b);
+        using V = zov_FinancialProductView;
+        b.Field("bgTex", &V::bgTex).Field("titleTex", &V::titleTex).Field("nGrid", &V::nGrid)
+            .Field("detailsView", &V::detailsView);
+    }
+    {
+        auto b = factory.Register<zov_FinancialProductItemSlot>("zov_FinancialProductItemSlot");
+        CodeShare::ItemSlotFields(b);
+        using S = zov_FinancialProductItemSlot;
+        b.Field("bgTex", &S::bgTex).Field("nameIcon", &S::nameIcon).Field("icon", &S::icon)
+            .Field("multipleIcon", &S::multipleIcon).Field("titleLbl", &S::titleLbl).Field("buyBtn", &S::buyBtn)
+            .Field("mark", &S::mark).Field("redDot", &S::redDot).Field("investmentLbl", &S::investmentLbl)
+            .Field("surplusLbl", &S::surplusLbl).Field("detailsView", &S::detailsView).Field("rewardGrid", &S::rewardGrid);
+    }
+    {
+        auto b = factory.Register<zov_FinancialProductRewardItemSlot>("zov_FinancialProductRewardItemSlot");
+        CodeShare::ItemSlotFields(b);
+        using S = zov_FinancialProductRewardItemSlot;
+        b.Field("des", &S::des).Field("nGrid", &S::nGrid).Field("getBtn", &S::getBtn).Field("got", &S::got);
+    }
+}
+
+} // namespace
+
+void Register() {
+    auto& factory = plaf::ComponentFactory::Instance();
+    RegisterHubs(factory);
+    RegisterGiftBagPages(factory);
+    RegisterFinancialProducts(factory);
+}
+
+} // namespace OperatingClasses
