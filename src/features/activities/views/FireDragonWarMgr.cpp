@@ -172,16 +172,15 @@ void FireDragonWarMgr::AddFireDragon2Scene(bool isSFX) {
     flight->SetMoveData(forward, start, m_flySpeed, m_flyTime);
     const std::vector<uint32_t>* types = CurrentMapTypes();
     if (!types || types->empty()) return;
-    uint32_t model = 0;
-    if (std::find(types->begin(), types->end(), m_glodDragonID.first) != types->end()) {
-        model = m_glodDragonID.second;
-    } else if (const auto red = m_redDragonDic.find(types->front()); red != m_redDragonDic.end()) {
-        model = red->second;
-    } else {
-        plaf::Log::Warning("dragon invasion: sub-type " + std::to_string(types->front()) + " has no dragon model");
-        return;
-    }
-    flight->ReloadModel(model);
+    if (const uint32_t model = DragonModel(*types)) flight->ReloadModel(model);
+}
+
+uint32_t FireDragonWarMgr::DragonModel(const std::vector<uint32_t>& types) const {
+    if (types.empty()) return 0;
+    if (std::find(types.begin(), types.end(), m_glodDragonID.first) != types.end()) return m_glodDragonID.second;
+    if (const auto red = m_redDragonDic.find(types.front()); red != m_redDragonDic.end()) return red->second;
+    plaf::Log::Warning("dragon invasion: sub-type " + std::to_string(types.front()) + " has no dragon model");
+    return 0;
 }
 
 ClientShow_FireDragonFly* FireDragonWarMgr::GetNewActiveFireDragon() {

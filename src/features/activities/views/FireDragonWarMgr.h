@@ -50,6 +50,9 @@ public:
     void CreateNewSfx();
     void AddFireDragon2Scene(bool isSFX);
     ClientShow_FireDragonFly* GetNewActiveFireDragon();
+    // The model of a map's sub-types: the gold dragon's when listed, else the first's red
+    // dragon; 0 (with a warning) when there is none.
+    uint32_t DragonModel(const std::vector<uint32_t>& types) const;
     // Whether the current map is listed with at least one sub-type.
     bool IsRunningMap() const;
 
