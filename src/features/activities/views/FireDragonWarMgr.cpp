@@ -47,10 +47,9 @@ FireDragonWarMgr::FireDragonWarMgr() {
     m_dragonRotateMatrix = plaf::Matrix4x4::TRS({0, 0, 0}, plaf::Euler(0, -100, 0), {1, 1, 1});
 }
 
-FireDragonWarMgr::~FireDragonWarMgr() {
-    CoroutineMgr::StopCoroutine(this, kDragonTask);
-    CoroutineMgr::StopCoroutine(this, kFireTask);
-}
+// The repeating calls are stopped by StopAll (Reset runs it): at the program's end the
+// task manager may be gone before this.
+FireDragonWarMgr::~FireDragonWarMgr() = default;
 
 std::pair<uint32_t, FireDragonWarMgr::MapList> FireDragonWarMgr::ReadMapList(NetBuffer& packet) {
     const auto kind = packet.Read<uint32_t>();

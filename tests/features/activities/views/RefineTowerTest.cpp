@@ -8,7 +8,9 @@
 #include "features/items/Item.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/quests/RoleTaskWindow.h"
+#include "control/HeroController.h"
 #include "platform/Transform.h"
+#include "platform/Time.h"
 #include "ui/MessageBox.h"
 #include "world/Hero.h"
 
@@ -66,13 +68,25 @@ TEST_F(RefineTower, StagePushesMakeTheRecordFromTheInfoReplyAndTheFinalStageFall
     EXPECT_EQ(tower.data->closeFutureTime, 2290u);
     EXPECT_EQ(tower.m_actvtStatus, Status::Playing);
 
-    // The final stage: 50 ms before the fall (no wait), 2 s of fall.
+    // The final stage: 50 ms before the fall (no wait), 2 s of fall: the hero sinks 5 units
+    // and turns 12 degrees a second, then stands unturned.
+    plaf::GameObject* body = plaf::GameObject::Create("hero");
+    Hero::Instance().Controller(body->AddComponent<HeroController>());
     const double pushed = plaf::Time::RealtimeSinceStartup();
     tower.OnRefineTowerStageChanged(4, 2000, 10, 300);
-    ASSERT_TRUE(Pump([&] { return fallEnd > 0; })) << peer.Output();
+    float turned = 0;
+    ASSERT_TRUE(Pump([&] {
+        turned = std::max(turned, body->GetTransform().LocalEulerAngles().z);
+        return fallEnd > 0;
+    })) << peer.Output();
     const double took = plaf::Time::RealtimeSinceStartup() - pushed;
     EXPECT_NEAR(took, 2.05, 0.1);
+    EXPECT_NEAR(body->GetTransform().LocalPosition().y, -10, 0.5);
+    EXPECT_NEAR(turned, 24, 1.5);
+    EXPECT_EQ(body->GetTransform().LocalRotation(), plaf::Quaternion{});
     EXPECT_TRUE(peer.Finish()) << peer.Output();
+    Hero::Instance().Controller(nullptr);
+    plaf::GameObject::DestroyImmediate(body);
 }
 
 TEST_F(RefineTower, KillsBossAndPlayersWriteTheCellAndTheEndShowsTheTracker) {
