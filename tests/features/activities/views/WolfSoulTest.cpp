@@ -22,7 +22,7 @@ WolfSoulAltarItemData Altar(uint32_t id, uint32_t hp, uint32_t maxHp, uint32_t l
     return altar;
 }
 
-class WolfSoul : public TimedEvents {
+class WolfFortress : public TimedEvents {
 protected:
     void Info(uint32_t wave, std::vector<WolfSoulAltarItemData> altars, uint32_t bossHp = 0, uint32_t bossMax = 0) {
         Post(MPETypes::UpdateWolfSoulInfo, {uint64_t{2000}, uint64_t{3000}, wave, uint32_t{4}, uint32_t{9}, std::move(altars), bossHp, bossMax});
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(WolfSoul, TheInfoEventDrawsWavesAltarsAndTheTotalBar) {
+TEST_F(WolfFortress, TheInfoEventDrawsWavesAltarsAndTheTotalBar) {
     wolfsoultest::OpenWolfSoulPanel panel;
     plaf::GameObject* object = panel->GetGameObject();
     panel->m_waveLbl = Child<plaf::Label>(object, "wave");
@@ -66,7 +66,7 @@ TEST_F(WolfSoul, TheInfoEventDrawsWavesAltarsAndTheTotalBar) {
     EXPECT_EQ(NpcClickHooks::Get().AltarLeftCount(9), std::nullopt);
 }
 
-TEST_F(WolfSoul, AnAltarCellShowsItsCountColourAndEffect) {
+TEST_F(WolfFortress, AnAltarCellShowsItsCountColourAndEffect) {
     plaf::GameObject* object = plaf::GameObject::Create("altar");
     auto* cell = object->AddComponent<WolfSoulAltarSlot>();
     cell->m_leftCount = Child<plaf::Label>(object, "count");
@@ -90,7 +90,7 @@ TEST_F(WolfSoul, AnAltarCellShowsItsCountColourAndEffect) {
     plaf::GameObject::DestroyImmediate(object);
 }
 
-TEST_F(WolfSoul, RewardBandsIncludeTheirBoundsAndTheSettlementShowsTheRank) {
+TEST_F(WolfFortress, RewardBandsIncludeTheirBoundsAndTheSettlementShowsTheRank) {
     wolfsoultest::OpenWolfSoulPanel panel;
     panel->m_pointLbl = Child<plaf::Label>(panel->GetGameObject(), "points");
     auto met = [&](uint32_t points) {
@@ -124,7 +124,7 @@ TEST_F(WolfSoul, RewardBandsIncludeTheirBoundsAndTheSettlementShowsTheRank) {
     }
 }
 
-TEST_F(WolfSoul, TheBossPanelShowsHealthAndHidesWithoutABoss) {
+TEST_F(WolfFortress, TheBossPanelShowsHealthAndHidesWithoutABoss) {
     plaf::GameObject* object = plaf::GameObject::Create("boss");
     auto* boss = object->AddComponent<WolfSoulBossInfo>();
     boss->m_hpLbl = Child<plaf::Label>(object, "hp");
