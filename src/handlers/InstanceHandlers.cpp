@@ -6,10 +6,10 @@
 
 #include "control/PlayerController.h"
 #include "features/activities/DemonSquareSettlement.h"
-#include "features/activities/MazeManager.h"
-#include "features/activities/RefineTowerMgr.h"
+#include "features/activities/views/MazeManager.h"
+#include "features/activities/views/RefineTowerMgr.h"
 #include "features/activities/WolfSoulAltarItemData.h"
-#include "features/activities/WolfSoulBattleView.h"
+#include "features/activities/views/WolfSoulBattleView.h"
 #include "handlers/HandlerSupport.h"
 #include "platform/GameObject.h"
 #include "platform/LegacyAnimation.h"

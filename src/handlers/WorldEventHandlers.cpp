@@ -4,7 +4,7 @@
 #include "data/DataRules.h"
 #include "data/rows/GlobalValueId.h"
 #include "features/activities/ActivityMgr.h"
-#include "features/activities/FireDragonWarMgr.h"
+#include "features/activities/views/FireDragonWarMgr.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "handlers/HandlerSupport.h"
 
@@ -59,16 +59,9 @@ SessionHandleStatus WorldEventHandlers::HandleReducePkLevelPrompt(NetPacketPtr&)
 }
 
 SessionHandleStatus WorldEventHandlers::HandleWorldBossInfo(NetPacketPtr& pck) {
-    const auto bossType = pck->Read<uint32_t>();
-    pck->Read<uint8_t>();
-    FireDragonWarMgr::MapList maps;
-    while (!pck->IsReadableEmpty()) {
-        const auto mapId = pck->Read<uint8_t>();
-        const auto subType = pck->Read<uint32_t>();
-        maps[mapId].push_back(subType);
-    }
+    auto [bossType, maps] = FireDragonWarMgr::ReadMapList(*pck);
     if (!IsDragonInvasion(bossType)) return kHandled;
-    FireDragonWarMgr& dragons = FireDragonWarMgr::Instance();
+    FireDragonWarMgr& dragons = FireDragonWarMgr::instance();
     dragons.SetDragonFireMapList(std::move(maps));
     dragons.ResetDragonFireRunState();
     return kHandled;
@@ -78,7 +71,7 @@ SessionHandleStatus WorldEventHandlers::HandleWorldBossFinish(NetPacketPtr& pck)
     const auto mapId = pck->Read<uint32_t>();
     const auto bossType = pck->Read<uint32_t>();
     const auto subType = pck->Read<uint32_t>();
-    if (IsDragonInvasion(bossType)) FireDragonWarMgr::Instance().OnDragonFireEnd(mapId, subType);
+    if (IsDragonInvasion(bossType)) FireDragonWarMgr::instance().OnDragonFireEnd(mapId, subType);
     return kHandled;
 }
 

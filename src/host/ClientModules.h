@@ -70,7 +70,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"features/social/records", &SocialRecordsModule::Install, &SocialRecordsModule::Uninstall, nullptr},
     {"features/guild/records", &GuildRecordsModule::Install, &GuildRecordsModule::Uninstall, nullptr},
     {"features/items/records", &ItemRecordsModule::Install, &ItemRecordsModule::Uninstall, &ItemRecordsModule::SlotGroups},
-    {"features/activities", &ActivitiesModule::Install, &ActivitiesModule::Uninstall, &ActivitiesModule::SlotGroups},
+    {"features/activities", &ActivitiesModule::Install, &ActivitiesModule::Uninstall, nullptr},
     {"world", &WorldModule::Install, &WorldModule::Uninstall, &WorldModule::SlotGroups},
     {"presentation", &PresentationModule::Install, &PresentationModule::Uninstall, &PresentationModule::SlotGroups},
     {"combat", &CombatModule::Install, &CombatModule::Uninstall, &CombatModule::SlotGroups},

@@ -39,6 +39,11 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
     return {r[0], r[1], r[2]};
 }
 
+Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
 Matrix4x4 Matrix4x4::Inverse() const {
     // Gauss-Jordan elimination with partial pivoting.
     double a[4][8];

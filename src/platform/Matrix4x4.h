@@ -16,6 +16,8 @@ struct Matrix4x4 {
     Matrix4x4 Inverse() const;
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector3 MultiplyPoint(const Vector3& p) const;
+    // A direction (w = 0): turned and scaled, not moved.
+    Vector3 MultiplyVector(const Vector3& v) const;
     bool IsIdentity() const { return *this == Matrix4x4{}; }
     friend bool operator==(const Matrix4x4&, const Matrix4x4&) = default;
 };

@@ -9,6 +9,7 @@
 
 #include "app/SettingsHooks.h"
 #include "features/activities/views/ActivityViewClasses.h"
+#include "features/commerce/operating/OperatingClasses.h"
 #include "features/quests/npc/NpcClasses.h"
 #include "features/social/ChatHooks.h"
 #include "frontend/settings/GameSetting.h"
@@ -47,6 +48,7 @@ protected:
         TeamSocialTest::SetUp();
         HudModule::Install();
         ActivityViewClasses::Register();
+        OperatingClasses::Register();  // the main view's operating cells
         NpcClasses::Register();
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();

@@ -4,8 +4,8 @@
 // the maze and tower messages reaching their managers.
 #include <gtest/gtest.h>
 
-#include "features/activities/MazeManager.h"
-#include "features/activities/RefineTowerMgr.h"
+#include "features/activities/views/MazeManager.h"
+#include "features/activities/views/RefineTowerMgr.h"
 #include "handlers/InstancePeerSupport.h"
 #include "platform/LegacyAnimation.h"
 #include "world/Hero.h"
@@ -29,6 +29,9 @@ protected:
         AddPlaceholderTemplate("PhantomtempleSettlementForm", 1049);
         AddPlaceholderTemplate("SoulSquareFinshWindow", 1051);
         AddPlaceholderTemplate("FakeDemonSquareFinishWindow", 1042);
+        AddPlaceholderTemplate("WolfSoulFinishView", 1077);
+        AddPlaceholderTemplate("MazeOverPanel", 1082);
+        AddPlaceholderTemplate("RefineTowerFinishView", 1084);
     }
     void TearDown() override { Hero::ResetInstanceForTests(); }
 };
@@ -151,24 +154,23 @@ TEST_F(InstanceHandlersPeerTest, PhaseBarriersAndTheBridge) {
     EXPECT_TRUE(animation->IsPlaying("Lay"));
 }
 
-// The maze and tower messages reach their managers with the values read from each message; the
-// managers' own windows open in the dump.
+// The maze and tower messages reach their managers with the values read from each message;
+// without the maze and tower tables the data-driven ones change nothing (the activity views'
+// tests drive them over their tables); the result windows open in the dump.
 TEST_F(InstanceHandlersPeerTest, MazeAndTowerMessagesReachTheirManagers) {
     std::vector<Case> cases = {
-        {"760", 760, Body().Put<uint32_t>(3), {"66 uid 0"}, ""},
-        {"761 halves the position", 761, Body().Put<uint32_t>(7), {"67 uid 0"}, ""},
-        {"762", 762, Body().Put<int8_t>(2), {}, ""},
+        {"760 of a layout without a row", 760, Body().Put<uint32_t>(3), {}, ""},
+        {"761 without rooms", 761, Body().Put<uint32_t>(7), {}, ""},
+        {"762 of a task without a row", 762, Body().Put<int8_t>(2), {}, ""},
         {"763", 763, Body().Put<uint64_t>(123456), {}, ""},
         {"764", 764, Body().Put<uint32_t>(9), {}, ""},
         {"765", 765, Body().Put<uint32_t>(400), {}, ""},
-        {"766", 766, Body().Put<int8_t>(2), {"68 uid 0: u32 2, bool true"}, ""},
-        {"767 another quest", 767, Body().Put<int8_t>(5), {}, ""},
+        {"766 without a live task", 766, Body().Put<int8_t>(2), {}, ""},
         {"759", 759, Body().Put<uint64_t>(1700000000).Put<uint32_t>(12).Put<uint32_t>(3400), {},
-         "MazeOverPanel: u32 3, u32 3400, u32 12, u64 1700000000"},
+         "MazeOverPanel: u32 0, u32 3400, u32 12, u64 1700000000"},
         {"759 zero kills", 759, Body().Put<uint64_t>(1700000000).Put<uint32_t>(0).Put<uint32_t>(3400), {}, ""},
         {"777", 777, Body().Put<uint32_t>(501), {}, ""},
-        {"778", 778, Body().Put<uint32_t>(502), {}, ""},
-        {"779", 779, Body().Put<uint32_t>(4).Put<uint64_t>(1700000100).Put<uint32_t>(10).Put<uint32_t>(300),
+        {"779 passed", 779, Body().Put<uint32_t>(5).Put<uint64_t>(1700000100).Put<uint32_t>(10).Put<uint32_t>(300),
          {"69 uid 0"}, ""},
         {"782", 782, Body().Put<uint32_t>(17), {}, ""},
         {"783", 783, Body().Put<uint32_t>(5), {}, ""},
@@ -176,18 +178,21 @@ TEST_F(InstanceHandlersPeerTest, MazeAndTowerMessagesReachTheirManagers) {
         {"780", 780, Body(), {"70 uid 0: bool true"}, "RefineTowerFinishView: bool true"},
         {"781", 781, Body(), {"70 uid 0: bool false"}, "RefineTowerFinishView: bool false"},
     };
+    RefineTowerMgr tower;
+    bool mazeEmpty = false;
+    beforeCase = [&](const Case& c) {
+        if (c.name != "782") return;
+        tower = RefineTowerMgr::Instance();
+        mazeEmpty = MazeManager::Instance().m_mazeDataList.empty() && !MazeManager::Instance().m_curQuestData;
+    };
     Play(cases);
-    EXPECT_EQ(MazeManager::Instance().calls,
-              (std::vector<std::string>{"EnterMazeMap 3", "UpdatePlayerPosition 3", "OnExcuteTask 2",
-                                        "OnMazeQuestTimer 123456", "OnKillNumChanged 9", "OnHurtValue 400",
-                                        "OnMazeQuestFinished 2 true", "OnMazeQuestFinished 5 false",
-                                        "MazeFinish 1700000000 12 3400", "MazeFinish 1700000000 0 3400"}));
-    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Error! Current quest is not Correct!"), 1u);
-    EXPECT_EQ(RefineTowerMgr::Instance().calls,
-              (std::vector<std::string>{"OnRefineTowerUnequip 501", "OnRefineTowerEquipDamaged 502",
-                                        "OnRefineTowerStageChanged 4 1700000100 10 300", "OnRefineTowerKillNum 17",
-                                        "OnRefineTowenPlayerNum 5", "OnBossDie", "OnRefineTowerFinished true",
-                                        "OnRefineTowerFinished false"}));
+    EXPECT_TRUE(mazeEmpty);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "Error! Current quest is not exist!"), 1u);
+    EXPECT_EQ(tower.m_curStage, RefineTowerMgr::RefineTowerStage::Pass);
+    EXPECT_EQ(tower.m_stageStartTime, 1700000100u);
+    EXPECT_EQ(tower.m_stagePrepareTime, 10u);
+    EXPECT_EQ(tower.m_stageTotalTime, 300u);
+    EXPECT_EQ(tower.data, nullptr) << "no record above the final stage";
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include "control/PlayerControllerFixture.h"
 #include "features/activities/WolfSoulAltarItemData.h"
-#include "features/activities/WolfSoulBattleView.h"
+#include "features/activities/views/WolfSoulTestSupport.h"
 #include "handlers/HandlerTestPackets.h"
 #include "handlers/InstanceHandlers.h"
 #include "presentation/appearance/FashionComponet.h"
@@ -77,7 +77,8 @@ TEST_F(WolfSoulHandlersTest, StatusMarksSignedAltarsOnceAndSignFinishUndoesIt) {
     ASSERT_TRUE(creaturetest::SpawnCreature(*app, Id(9, 3), kAltarProto, {3, 0, 4}));
     ASSERT_TRUE(creaturetest::SpawnCreature(*app, Id(9, 4), kAltarProto, {8, 0, 9}));
     ASSERT_TRUE(other && hero && other->Fashion() && hero->Fashion());
-    WolfSoulBattleView view;
+    wolfsoultest::OpenWolfSoulPanel panel;
+    WolfSoulBattleView& view = *panel;
     view.qianyue[1] = Id(10, 77);  // cleared by the status
 
     Message first = Status({{703, Id(10, 2)}, {704, ObjGUID()}, {705, kHero}});
@@ -143,7 +144,7 @@ TEST_F(WolfSoulHandlersTest, UnknownSignerStillMarksTheAltar) {
     HeroController* hero = SpawnHero();
     ASSERT_TRUE(creaturetest::SpawnCreature(*app, Id(9, 3), kAltarProto, {1, 0, 2}));
     ASSERT_TRUE(hero && hero->Fashion());
-    WolfSoulBattleView view;
+    wolfsoultest::OpenWolfSoulPanel panel;
     Message status = Status({{703, Id(10, 404)}});
     ShowMount(*hero->Fashion());
     Run(status);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/activities/ActivityMgr.h"
-#include "features/activities/FireDragonWarMgr.h"
+#include "features/activities/views/FireDragonWarMgr.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "handlers/InstancePeerSupport.h"
 
@@ -19,7 +19,7 @@ class WorldEventHandlersPeerTest : public instancetest::PeerCaseTest {
 protected:
     void SetUp() override {
         ActivityMgr::Instance() = {};
-        FireDragonWarMgr::Instance() = {};
+        FireDragonWarMgr::Reset();
         SiegeWarMgr::Instance().Reset();
     }
 };
@@ -81,8 +81,9 @@ TEST_F(WorldEventHandlersPeerTest, ActivityPromptsSkipSwitchedOffActivities) {
 }
 
 // The map list goes to the dragon manager only for the dragon type; the end message edits it.
+// Off the listed maps nothing flies.
 TEST_F(WorldEventHandlersPeerTest, WorldBossMapListAndEnd) {
-    FireDragonWarMgr& dragons = FireDragonWarMgr::Instance();
+    FireDragonWarMgr& dragons = FireDragonWarMgr::instance();
     auto info = [](uint32_t bossType) {
         Body b;
         b.Put<uint32_t>(bossType).Put<uint8_t>(0);
@@ -100,13 +101,12 @@ TEST_F(WorldEventHandlersPeerTest, WorldBossMapListAndEnd) {
         {"835 sub-type 0", 835, end(99, kDragonType, 0), {}, ""},
         {"833 dragon without entries", 833, Body().Put<uint32_t>(kDragonType).Put<uint8_t>(0), {}, ""},
     };
-    std::vector<std::pair<Maps, int>> seen;
-    beforeCase = [&](const Case&) { seen.emplace_back(dragons.dragonFireMaps, dragons.runStateResets); };
+    std::vector<Maps> seen;
+    beforeCase = [&](const Case&) { seen.push_back(dragons.m_worldBossDic); };
     Play(cases);
-    seen.emplace_back(dragons.dragonFireMaps, dragons.runStateResets);
+    seen.push_back(dragons.m_worldBossDic);
     const Maps full = {{5, {1, 2}}, {8, {4}}};
-    const std::vector<std::pair<Maps, int>> expected = {
-        {{}, 0}, {{}, 0}, {full, 1}, {full, 1}, {{{5, {2}}, {8, {4}}}, 2}, {{}, 3}, {{}, 4}};
+    const std::vector<Maps> expected = {{}, {}, full, full, {{5, {2}}, {8, {4}}}, {}, {}};
     EXPECT_EQ(seen, expected);
 }
 

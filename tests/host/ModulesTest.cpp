@@ -25,7 +25,7 @@ namespace {
 // filled by its module.
 const std::set<std::string> kSubsystemsToCome = {
     "items", "effects", "model assembly", "quests", "NPC dialogs", "chat",
-    "activities", "pets", "stores", "VIP", "audio",
+    "pets", "stores", "VIP", "audio",
 };
 
 // "Group.Slot" -> the subsystem that will fill it.
@@ -35,10 +35,6 @@ using StillEmptyList = std::map<std::string, std::string>;
 const StillEmptyList kStillEmpty = {
     {"MainViewHooks.ChatStrip", "chat"},
     {"HudPort.MainViewShowChatGangPanel", "chat"},
-    {"MainWindowNeighbours.RefineTowerStage", "activities"},
-    {"WorldHooks.IsInQianyue", "activities"},
-    {"NpcClickHooks.HasAltarBattleView", "activities"},
-    {"NpcClickHooks.AltarLeftCount", "activities"},
 };
 
 // Every slot of every group the modules declare, by "Group.Slot".

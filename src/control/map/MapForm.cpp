@@ -18,7 +18,7 @@
 #include "data/rows/SpawnRows.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/SystemRows.h"
-#include "features/activities/MazeManager.h"
+#include "features/activities/views/MazeManager.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/Team.h"
 #include "platform/BundleTree.h"

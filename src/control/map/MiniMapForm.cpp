@@ -16,7 +16,7 @@
 #include "data/rows/MapRows.h"
 #include "data/rows/GlobalValueId.h"
 #include "data/rows/SystemRows.h"
-#include "features/activities/MazeManager.h"
+#include "features/activities/views/MazeManager.h"
 #include "features/guild/Team.h"
 #include "hud/main/MainWindow.h"
 #include "platform/GameObject.h"
@@ -138,7 +138,7 @@ void MiniMapForm::RefreshPlayerPosInGrid() {
     if (!grid) return;
     for (CodeShare::UIItemSlot* slot : grid->getComponentsInChildren(true)) {
         auto cell = slot->GetItemData<MazeData>();
-        if (!cell || !cell->m_isPlayerIn()) continue;
+        if (!cell || !cell->m_isPlayerIn) continue;
         plaf::Transform& transform = grid->GetGameObject()->GetTransform();
         const plaf::Vector3 offset = slot->GetGameObject()->GetTransform().LocalPosition() * -1.0f;
         transform.SetLocalPosition(plaf::Rotate(transform.Rotation(), offset));

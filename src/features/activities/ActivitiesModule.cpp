@@ -9,15 +9,10 @@
 #include "data/DataHooks.h"
 #include "data/rows/SystemRows.h"
 #include "features/activities/ActivityMgr.h"
-#include "features/activities/ActivityTrackerHooks.h"
 #include "features/activities/DemonSquareSettlement.h"
-#include "features/activities/FireDragonWarMgr.h"
-#include "features/activities/MazeManager.h"
-#include "features/activities/RefineTowerMgr.h"
 #include "frontend/settings/GameSettingHooks.h"
 #include "hud/HudHooks.h"
 #include "platform/HookSlot.h"
-#include "scene/SceneSetUpHooks.h"
 #include "ui/FormArgText.h"
 
 namespace ActivitiesModule {
@@ -52,8 +47,6 @@ std::optional<CTimeZoneMgr::GameTimeRow> LoadGameTimeRow(uint32_t id) {
 } // namespace
 
 void Install() {
-    gFills.Fill(SceneSetUpHooks::Get().SendGetFireDragonOpenStatus,
-                [] { FireDragonWarMgr::Instance().SendGetFireDragonOpenStatus(); });
     CodeShare::RegisterFormArgText(std::type_index(typeid(DemonSquareSettlementList)), [](const std::any& value) {
         return DemonSquareSettlementText(std::any_cast<const DemonSquareSettlementList&>(value));
     });
@@ -67,12 +60,7 @@ void Uninstall() {
     if (gBus && gBus == MPEventManager::Instance()) gBus->RemoveAllMPEventHandlerOfObj(&kEntryOwner);
     gBus = nullptr;
     CodeShare::RegisterFormArgText(std::type_index(typeid(DemonSquareSettlementList)), nullptr);
-    FireDragonWarMgr::Instance() = {};
     ActivityMgr::Instance() = {};
-    MazeManager::Instance() = {};
-    RefineTowerMgr::Instance() = {};
 }
-
-std::vector<plaf::HookGroup*> SlotGroups() { return {&ActivityTrackerHooks::Get()}; }
 
 } // namespace ActivitiesModule

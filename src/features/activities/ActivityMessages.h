@@ -151,6 +151,39 @@ struct CMsgGetAchievementAwards : NetMessage {
     NET_MESSAGE(CMsgGetAchievementAwards, CMSG_GET_ACHIEVEMENT_AWARDS, CMSGGETACHIEVEMENTAWARDS_FIELDS)
 };
 
+// The maze: 757 joins this layer (1-based); 758 (RPC, result checked) asks whether the
+// player is over the layer's entries, answered by a bool.
+#define CMSGMAZELAYER_FIELDS(F) F(layer, u32)
+struct CMsgMazeJoin : NetMessage {
+    NET_MESSAGE(CMsgMazeJoin, CMSG_MAZE_JOIN, CMSGMAZELAYER_FIELDS)
+};
+struct CMsgMazeGetPlayerCount : NetMessage {
+    NET_MESSAGE(CMsgMazeGetPlayerCount, CMSG_MAZE_GET_PLAYER_COUNT, CMSGMAZELAYER_FIELDS)
+};
+
+// The refine tower: 774 joins at this NPC; 775 (RPC, empty) the tower's state, answered by
+// u32 players, u32 status, u32 stage, u64 pass time; 776 (empty) on to the next stage.
+struct CMsgRefineTowerJoin : NetMessage {
+    NET_MESSAGE(CMsgRefineTowerJoin, CMSG_REFINE_TOWER_JOIN, CMSGINSTANCEJOIN_FIELDS)
+};
+struct CMsgGetRefineTowerInfo : NetMessage {
+    NET_MESSAGE(CMsgGetRefineTowerInfo, CMSG_GET_REFINE_TOWER_INFO, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+struct CMsgRefineTeleportToNext : NetMessage {
+    NET_MESSAGE(CMsgRefineTeleportToNext, CMSG_REFINE_TELEPORT_TO_NEXT, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+
+// The Wolf Spirit Fortress kill points (732, RPC, empty): a u32, or an empty reply for 0.
+struct CMsgWolfSpirtSortressGetPoint : NetMessage {
+    NET_MESSAGE(CMsgWolfSpirtSortressGetPoint, CMSG_WOLFSPIRTSORTRESS_GETPOINT, CMSGEMPTY_ACTIVITY_FIELDS)
+};
+
+// 834 (RPC): the maps of the world boss event of this kind; answered like 833.
+struct CMsgGetWorldBossInfo : NetMessage {
+#define CMSGGETWORLDBOSSINFO_FIELDS(F) F(kind, u32)
+    NET_MESSAGE(CMsgGetWorldBossInfo, CMSG_GET_WORLD_BOSS_INFO, CMSGGETWORLDBOSSINFO_FIELDS)
+};
+
 using ActivityMessageTypes =
     netmsg::TypeList<VipServiceInfo, CMsgVipServiceGetAll, CMsgActivityGetAll, CMsgVipServiceGetOne, CMsgActivityGetOne,
                      CMsgActivityWipeOut, CMsgVipServiceBuy, CMsgActivityReceiveLivenessPrize,
@@ -160,4 +193,6 @@ using ActivityMessageTypes =
                      CMsgRankGetGuildList, CMsgGetOtherPlayerInfo, CMsgArenaRefreshOpponents,
                      CMsgArenaQueryOpponents, CMsgArenaRevengeOpponent, CMsgArenaChallengeOpponent,
                      CMsgArenaQueryBattleLogs, CMsgArenaQueryGlories, CMsgArenaDrawStatus, CMsgArenaDrawDayAwards,
-                     CMsgArenaDrawWeekAwards, CMsgGetAchievementAwards>;
+                     CMsgArenaDrawWeekAwards, CMsgGetAchievementAwards, CMsgMazeJoin, CMsgMazeGetPlayerCount,
+                     CMsgRefineTowerJoin, CMsgGetRefineTowerInfo, CMsgRefineTeleportToNext,
+                     CMsgWolfSpirtSortressGetPoint, CMsgGetWorldBossInfo>;

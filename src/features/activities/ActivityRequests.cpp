@@ -144,4 +144,35 @@ void SendGetAchievementAwards(uint32_t achievementId, Reply cb) {
     Invoke(message, std::move(cb));
 }
 
+void SendMazeJoin(uint32_t layer) {
+    CMsgMazeJoin message;
+    message.layer = layer;
+    Send(message);
+}
+
+void SendMazeGetPlayerCount(uint32_t layer, Body cb) {
+    CMsgMazeGetPlayerCount message;
+    message.layer = layer;
+    if (GameSession* session = GameSession::Instance())
+        session->AsyncRPCInvokeAndCheck(RPCSession::PackMessage(message), std::move(cb));
+}
+
+void SendRefineTowerJoin(uint64_t npcGuid) { Join<CMsgRefineTowerJoin>(npcGuid); }
+
+void SendGetRefineTowerInfo(Body cb) {
+    if (GameSession* session = GameSession::Instance())
+        session->AsyncRPCInvoke(RPCSession::PackMessage(CMsgGetRefineTowerInfo{}), std::move(cb));
+}
+
+void SendRefineTeleportToNext() { Send(CMsgRefineTeleportToNext{}); }
+
+void SendWolfSoulGetPoint(Reply cb) { Invoke(CMsgWolfSpirtSortressGetPoint{}, std::move(cb)); }
+
+void SendGetWorldBossInfo(uint32_t kind, Body cb) {
+    CMsgGetWorldBossInfo message;
+    message.kind = kind;
+    if (GameSession* session = GameSession::Instance())
+        session->AsyncRPCInvoke(RPCSession::PackMessage(message), std::move(cb));
+}
+
 } // namespace ActivityRequests

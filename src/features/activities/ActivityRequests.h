@@ -56,4 +56,15 @@ void SendGetArenaWeekAwards(Reply cb);
 // 586: claims an achievement's reward; the reply holds an i32 result.
 void SendGetAchievementAwards(uint32_t achievementId, Reply cb);
 
+// The maze, the refine tower, the Wolf Spirit Fortress points and the world boss maps.
+// `Body` callbacks run only on success (a failure is only logged by the session).
+using Body = std::function<void(NetBuffer& reply, bool eof)>;
+void SendMazeJoin(uint32_t layer);                        // 757
+void SendMazeGetPlayerCount(uint32_t layer, Body cb);     // 758, the reply's i32 result checked
+void SendRefineTowerJoin(uint64_t npcGuid);               // 774
+void SendGetRefineTowerInfo(Body cb);                     // 775
+void SendRefineTeleportToNext();                          // 776
+void SendWolfSoulGetPoint(Reply cb);                      // 732
+void SendGetWorldBossInfo(uint32_t kind, Body cb);        // 834
+
 } // namespace ActivityRequests

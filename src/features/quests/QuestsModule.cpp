@@ -3,7 +3,6 @@
 #include "app/SceneHooks.h"
 #include "data/ports/QuestNpcPort.h"
 #include "features/activities/ActivityMgr.h"
-#include "features/activities/ActivityTrackerHooks.h"
 #include "features/pets/attributes/WardrobeHooks.h"
 #include "features/quests/QuestActionHooks.h"
 #include "features/quests/QuestActivityPort.h"
@@ -11,7 +10,6 @@
 #include "features/quests/QuestPrompt.h"
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestWindowClasses.h"
-#include "features/quests/RoleTaskWindow.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/quests/npc/NpcClasses.h"
 #include "features/quests/npc/NpcServices.h"
@@ -118,9 +116,6 @@ void FillQuestWindows() {
     gFills.Fill(activity.activeValue, [] { return ActivityMgr::Instance().activeValue(); });
     gFills.Fill(activity.m_livenessReceives, [] { return ActivityMgr::Instance().m_livenessReceives; });
     gFills.Fill(activity.m_finishedDailyActive, [] { return ActivityMgr::Instance().m_finishedDailyActive; });
-    gFills.Fill(ActivityTrackerHooks::Get().ActivateQuestTracker, [] {
-        if (RoleTaskWindow* tracker = RoleTaskWindow::Instance()) tracker->GetGameObject()->SetActive(true);
-    });
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "data/ObjectProperties.h"
 #include "data/rows/CreatureRows.h"
 #include "data/rows/SpellRows.h"
-#include "features/activities/WolfSoulBattleView.h"
+#include "features/activities/views/WolfSoulBattleView.h"
 #include "features/guild/records/Gang.h"
 #include "features/social/records/SocialCharacterInfo.h"
 #include "hud/target/SecondHeadData.h"

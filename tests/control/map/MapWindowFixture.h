@@ -29,6 +29,7 @@
 #include "data/RegistryScope.h"
 #include "data/TextKey.h"
 #include "data/rows/MapRows.h"
+#include "features/activities/views/TimedEventClasses.h"
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/Team.h"
 #include "platform/Storage.h"
@@ -109,6 +110,7 @@ protected:
         AppModule::Install();
         RegisterWebTextureClasses();
         MapModule::Install();
+        TimedEventClasses::Register();  // the maze grid's room cells
         appRoot = plaf::GameObject::Create("AppRoot");
         appRoot->AddComponent<AppGame>();
         appRoot->AddComponent<ResourceManager>();

@@ -9,7 +9,7 @@
 #include "features/commerce/operating/OperatingClasses.h"
 #include "features/quests/QuestWindowClasses.h"
 #include "features/guild/GuildModule.h"
-#include "features/activities/MazeManager.h"
+#include "features/activities/views/MazeManager.h"
 #include "hud/HudModule.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
@@ -80,9 +80,8 @@ TEST_F(MiniMapFormTest, TheHeroStaysAtTheCentreAndTheDumpShowsItsPositionAndTurn
 
 TEST_F(MiniMapFormTest, AMazeMapShowsItsGridCentredOnTheHerosCell) {
     MazeManager& maze = MazeManager::Instance();
-    maze.calls.clear();
-    maze.cellCount = 4;
-    maze.playerCell = 2;
+    for (int i = 0; i < 4; ++i) maze.m_mazeDataList.push_back(std::make_shared<MazeData>());
+    maze.MoveToMaze(2);
     PlaceHero(kMaze, {0, 0, 0});
     MiniMapForm* w = OpenMiniMap(kMaze);
     ASSERT_TRUE(w);
@@ -91,16 +90,13 @@ TEST_F(MiniMapFormTest, AMazeMapShowsItsGridCentredOnTheHerosCell) {
     EXPECT_TRUE(w->m_mapGrid->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(w->_texture) << "no picture is loaded";
     EXPECT_TRUE(Children(w->npcObj).empty());
-    ASSERT_FALSE(maze.calls.empty());
-    EXPECT_EQ(maze.calls.back(), "SetMazeMapGrid");
     Step();
     Post(MPETypes::OnMazePlayerMoved);
     std::vector<CodeShare::UIItemSlot*> cells = w->m_mapGrid->getComponentsInChildren(true);
     ASSERT_EQ(cells.size(), 4u);
     const Vec cell = cells[2]->GetGameObject()->GetTransform().LocalPosition();
     ExpectNear(w->m_mapGrid->GetGameObject()->GetTransform().LocalPosition(), cell * -1.0f);
-    maze.cellCount = 0;
-    maze.mazeCells.clear();
+    maze = {};
 }
 
 TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap) {

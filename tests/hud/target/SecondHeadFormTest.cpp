@@ -11,7 +11,7 @@
 #include "control/TargetingFixture.h"
 #include "data/rows/CreatureRows.h"
 #include "data/rows/SpellRows.h"
-#include "features/activities/WolfSoulBattleView.h"
+#include "features/activities/views/WolfSoulTestSupport.h"
 #include "features/guild/records/Gang.h"
 #include "features/social/records/SocialCharacterInfo.h"
 #include "hud/TargetFrameHooks.h"
@@ -248,8 +248,8 @@ TEST_F(SecondHeadFormTest, NamelessMapsWolfSoulLockAndTheFadeOnlyOnChange) {
 
     frame->SetInteractiveGO(boss, false);
     {
-        WolfSoulBattleView battle;
-        battle.bossInfo = std::make_shared<WolfSoulBossInfo>();
+        wolfsoultest::OpenWolfSoulPanel battle;
+        battle->bossInfo = true;
         frame->SetInteractiveGO(other, false);
         EXPECT_EQ(frame->GetLocatableController(), boss) << "the wolf-soul battle keeps the target";
     }

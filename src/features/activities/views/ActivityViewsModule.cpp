@@ -1,11 +1,20 @@
 #include "features/activities/views/ActivityViewsModule.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <typeindex>
 
 #include "data/rows/NpcFunctionRows.h"
 #include "features/activities/views/AchievementView.h"
+#include "features/activities/views/FireDragonWarMgr.h"
+#include "features/activities/views/MazeManager.h"
+#include "features/activities/views/TimedEventClasses.h"
+#include "features/activities/views/RefineTowerMgr.h"
+#include "features/activities/views/WolfSoulBattleView.h"
+#include "hud/main/MainWindowNeighbours.h"
+#include "scene/SceneSetUpHooks.h"
+#include "world/WorldHooks.h"
 #include "features/activities/views/ActivityHallClasses.h"
 #include "features/activities/views/ActivityManager.h"
 #include "features/activities/views/ActivityViewClasses.h"
@@ -50,6 +59,29 @@ void RegisterArgTexts(bool on) {
                         on ? [](const std::any&) { return std::string("creature"); } : CodeShare::FormArgDescriber());
 }
 
+// What the world, the NPC click and the main screen ask of the timed events.
+void FillTimedEvents() {
+    gFills.Fill(SceneSetUpHooks::Get().SendGetFireDragonOpenStatus,
+                [] { FireDragonWarMgr::instance().SendGetFireDragonOpenStatus(); });
+    gFills.Fill(MainWindowNeighbours::Get().RefineTowerStage,
+                [] { return static_cast<int32_t>(RefineTowerMgr::Instance().m_curStage); });
+    gFills.Fill(WorldHooks::Get().IsInQianyue, [](ObjGUID guid) {
+        const WolfSoulBattleView* battle = WolfSoulBattleView::Instance();
+        if (!battle) return false;
+        for (const auto& [altar, signer] : battle->qianyue)
+            if (signer == guid) return true;
+        return false;
+    });
+    gFills.Fill(NpcClickHooks::Get().HasAltarBattleView, [] { return WolfSoulBattleView::Instance() != nullptr; });
+    gFills.Fill(NpcClickHooks::Get().AltarLeftCount, [](uint32_t spawnId) -> std::optional<int32_t> {
+        const WolfSoulBattleView* battle = WolfSoulBattleView::Instance();
+        if (!battle) return std::nullopt;
+        const auto found = battle->altarDic.find(spawnId);
+        if (found == battle->altarDic.end() || !found->second) return std::nullopt;
+        return static_cast<int32_t>(found->second->m_altarLeftCount);
+    });
+}
+
 } // namespace
 
 void Install() {
@@ -64,6 +96,9 @@ void Install() {
     // The activity map and the hall.
     ActivityHallClasses::Register();
     gFills.Fill(NpcClickHooks::Get().ShowActivityForm, &ActivityManager::ShowActivityForm);
+    // The maze, the refine tower, the Wolf Spirit Fortress and the dragon invasion.
+    TimedEventClasses::Register();
+    FillTimedEvents();
     // The achievement progress reply (585) into the game state's stores.
     gFills.Fill(GameSessionHooks::Get().ReadAchievementInfo, [](NetBuffer& reply) {
         try {
@@ -77,6 +112,9 @@ void Install() {
 void Uninstall() {
     gFills.ClearAll();
     RegisterArgTexts(false);
+    FireDragonWarMgr::Reset();
+    MazeManager::Instance() = {};
+    RefineTowerMgr::Instance() = {};
 }
 
 } // namespace ActivityViewsModule

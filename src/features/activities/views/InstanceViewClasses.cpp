@@ -7,6 +7,7 @@
 #include "features/activities/views/FakeDemonSquareForms.h"
 #include "features/activities/views/FortressPanels.h"
 #include "features/activities/views/GameCopyInfoView.h"
+#include "features/activities/views/InstancePanelFields.h"
 #include "features/activities/views/PhantomTempleMainView.h"
 #include "features/activities/views/PhantomtempleSettlementForm.h"
 #include "features/activities/views/SoulSquareCells.h"
@@ -18,19 +19,6 @@
 #include "ui/UiClassFields.h"
 
 namespace InstanceViewClasses {
-
-namespace {
-
-// The fields every instance panel shares.
-template <class T> void PanelFields(plaf::ComponentFactory::Builder<T>& b) {
-    CodeShare::TableFormFields(b);
-    b.template Field<plaf::Ref<plaf::GameObject>>("task", &InstancePanel::task)
-        .template Field<plaf::Ref<plaf::GameObject>>("team", &InstancePanel::team)
-        .template Field<plaf::Ref<plaf::Toggle>>("m_toggle", &InstancePanel::m_toggle)
-        .template Field<plaf::Ref<plaf::Toggle>>("m_teamToggle", &InstancePanel::m_teamToggle);
-}
-
-} // namespace
 
 void Register() {
     auto& factory = plaf::ComponentFactory::Instance();

@@ -13,7 +13,6 @@
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
 #include "data/ObjectDef.h"
-#include "features/activities/RefineTowerMgr.h"
 #include "features/quests/QuestFeed.h"
 #include "features/quests/QuestLog.h"
 #include "features/quests/QuestTestTables.h"
@@ -205,10 +204,6 @@ TEST_F(QuestTrackerTest, ClicksOutsideTheWorldOnlyLogAndTeamEventsSwitchTheToggl
     EXPECT_TRUE(tracker.task->ActiveSelf());
     EXPECT_FALSE(tracker.team->ActiveSelf());
     Hero::Instance().m_Team = nullptr;
-
-    tracker.GetGameObject()->SetActive(false);
-    RefineTowerMgr::Instance().OnRefineTowerFinished(true);
-    EXPECT_TRUE(tracker.GetGameObject()->ActiveSelf()) << "the end of a refine-tower run shows the tracker again";
 }
 
 TEST_F(QuestTrackerTest, AFailedQuestIsCancelledAndASitSpellInterruptedBeforeAutoQuesting) {
