@@ -2,6 +2,7 @@
 
 #include "app/MPEventArgs.h"
 #include "app/MPEventManager.h"
+#include "features/activities/hosting/HangUpViews.h"
 #include "features/activities/hosting/HostingTable.h"
 #include "hud/mainview/MainView.h"
 #include "hud/mainview/MainViewHooks.h"
@@ -39,7 +40,11 @@ void HostingAuto() {
 } // namespace
 
 void Install() {
-    HostingTable::Register(plaf::ComponentFactory::Instance());
+    plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    HostingTable::Register(factory);
+    yurk_HangUpView::Register(factory);
+    yurk_HangUpCardView::Register(factory);
+    yurk_HangUpCardItemSlot::Register(factory);
     gFills.Fill(MainViewHooks::Get().HostingAuto, &HostingAuto);
     // The shared state starts anew for each character: a stale running hosting would send
     // stop requests to the next one, stale durations and item ids would price its offers.

@@ -2,6 +2,7 @@
 
 #include "features/activities/hosting/HostingMessages.h"
 #include "net/GameSession.h"
+#include "features/trade/store/StoreMessages.h"
 #include "net/RPCSession.h"
 
 namespace HostingRequests {
@@ -21,3 +22,14 @@ void SendHostingOnlineStop() {
 }
 
 } // namespace HostingRequests
+
+void HostingRequests::SendBuyFixedShopItem(uint32_t goodsId, uint32_t count, std::function<void()> onBought) {
+    GameSession* session = GameSession::Instance();
+    if (!session) return;
+    CMsgBuyFixedShopItem request;
+    request.goodsId = goodsId;
+    request.count = count;
+    session->AsyncRPCInvokeAndCheck(RPCSession::PackMessage(request), [onBought = std::move(onBought)](NetBuffer&, bool) {
+        if (onBought) onBought();
+    });
+}
