@@ -113,6 +113,8 @@ CHECKS = {
                  ("dump", "main", 'price [Label "$6"]')],
     "party": [("received", 342), ("received", 343), ("received", 344), ("received", 345), ("received", 346),
               ("received", 358), ("dump", "main", 'name [Label "1 Bo"]'), ("dump", "main", 'name [Label "2 Ann"]')],
+    "hosting": [("received", 583), ("dump", "main", "zov_HostingTableView kind=0"),
+                ("dump", "main", 'offlineTime [Label "1h 0min 0s "]'), ("dump", "main", 'explbl [Label "2500 Experience"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

@@ -72,6 +72,7 @@ SOULS_STEP = "ui script: step souls\n"
 RANKINGS_STEP = "ui script: step rankings\n"
 RECHARGE_STEP = "ui script: step recharge\n"
 PARTY_STEP = "ui script: step party\n"
+HOSTING_STEP = "ui script: step hosting\n"
 
 
 class MainJob(unittest.TestCase):
@@ -790,6 +791,16 @@ class MainJob(unittest.TestCase):
                          r"(?:[^\n]*\n)*?\s+name \[Label \"2 Ann\"\]", "the leader Bo, then the hero")
         pulls = [r["opcode"] for r in self.received() if r["opcode"] in (342, 343, 344, 345, 346, 358)]
         self.assertEqual(pulls[:6], [342, 343, 344, 345, 346, 358], "the pulls after the create message")
+
+    def test_the_offline_summary_opens_the_hosting_window_and_its_claim_reaches_the_server(self):
+        (shown,) = self.step_dumps(HOSTING_STEP)
+        window = self.window(shown, "zov_HostingTableView")
+        self.assertRegex(window, r"offlineTime \[Label \"1h 0min 0s \"\]\n\s+validTime \[Label \"1h 0min 0s \"\]\n"
+                                 r"\s+exp \[Label \"5000 Experience\"\]", "the summary's offline and valid time and experience")
+        self.assertRegex(window, r"row0\n(?:[^\n]*\n)*?\s+timeuselbl \[Label \"0\.5 h\"\]\n\s+timeleftlbl \[Label \"0\.5 h\"\]\n"
+                                 r"\s+explbl \[Label \"2500 Experience\"\]", "the item row's hours and experience")
+        claims = [r for r in self.received() if r["opcode"] == 583]
+        self.assertEqual(len(claims), 1, "one claim, from the summary's button")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

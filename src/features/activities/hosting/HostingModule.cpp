@@ -4,6 +4,7 @@
 #include "app/MPEventManager.h"
 #include "features/activities/hosting/HangUpViews.h"
 #include "features/activities/hosting/HostingTable.h"
+#include "features/activities/hosting/zov_RewardShowView.h"
 #include "hud/mainview/MainView.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "platform/ComponentFactory.h"
@@ -45,6 +46,7 @@ void Install() {
     yurk_HangUpView::Register(factory);
     yurk_HangUpCardView::Register(factory);
     yurk_HangUpCardItemSlot::Register(factory);
+    zov_RewardShowView::Register(factory);
     gFills.Fill(MainViewHooks::Get().HostingAuto, &HostingAuto);
     // The shared state starts anew for each character: a stale running hosting would send
     // stop requests to the next one, stale durations and item ids would price its offers.
