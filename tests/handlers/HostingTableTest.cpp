@@ -24,6 +24,8 @@
 #include "features/activities/hosting/HangUpViews.h"
 #include "features/activities/hosting/HostingModule.h"
 #include "features/activities/hosting/HostingTable.h"
+#include "features/activities/hosting/SpecialMapPanels.h"
+#include "features/guild/Team.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/trade/store/SellMap.h"
@@ -318,6 +320,8 @@ protected:
                                           std::pair{10184, std::vector<uint32_t>{150, 100}}})
                     t.rows.push_back({{"Id", id}, {"u32Vals", values}});
         for (auto& t : tables)
+            if (t.cls == "GlobalValue") t.rows.push_back({{"Id", 10249}, {"value", 600}});  // the fairyland's opening period
+        for (auto& t : tables)
             if (t.cls == "ItemPrototype") {
                 t.rows[0]["itemReqLevel"] = 5;
                 nlohmann::json flags;  // every flag of the record, the item usable
@@ -393,7 +397,7 @@ TEST_F(HostingWindowsTest, TheOfflinePanelShowsTheSummaryWithItsRowAndTheLevelPr
 
     const std::string shown = Shown();
     ASSERT_TRUE(dumpreader::Listed(shown, "offline")) << shown;
-    EXPECT_FALSE(dumpreader::Listed(shown, "remain"));
+    EXPECT_FALSE(dumpreader::Listed(shown, "remain")) << shown;
     const std::string totals = dumpreader::Block(shown, "TimeInfo");
     EXPECT_EQ(dumpreader::LabelText(totals, "offlineTime"), "1h 0m 0s ");
     EXPECT_EQ(dumpreader::LabelText(totals, "validTime"), "0h 30m 0s ");
@@ -606,6 +610,63 @@ TEST_F(HostingWindowsTest, TheHangUpResultWindowRoundsTimesShortensAmountsAndLay
     view->Dirty(true);
     EXPECT_TRUE(view->EmptyLootLabel->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(view->LootListBg->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(HostingWindowsTest, TheFairylandPanelCountsItsOpeningThenItsCloseAndPracticeTime) {
+    nettest::ScriptedPeer peer(R"({"ignore": [1, 36, 37], "steps": [{"step": "expect", "opcode": 9},
+      {"step": "expect", "opcode": 576, "rpc": true},
+      {"step": "expect", "opcode": 583, "rpc": true},
+      {"step": "wait_close"}]})");
+    nettest::Client client;
+    Connect(client, peer);
+    plaf::GameObject* root = plaf::GameObject::Create("FairylandTable");
+    auto* view = root->AddComponent<zov_FairyLandTableView>();
+    auto child = [&](const char* name) { return plaf::Ref<plaf::GameObject>(plaf::GameObject::Create(name, root)); };
+    auto label = [&](const char* name) { return plaf::Ref<plaf::Label>(plaf::GameObject::Create(name, root)->AddComponent<plaf::Label>()); };
+    view->Beginview = child("begin");
+    view->Nextview = child("next");
+    view->m_Time2Desc = label("practice");
+    EXPECT_EQ(zov_FairyLandTableView::instance, view);
+    const int64_t now = kStart;
+    view->m_CreateTime = static_cast<uint64_t>(now - 599);
+    view->m_UseTime = 100;
+    view->m_AllTime = 3;
+    // The first request at creation (mended: none again in every frame, only 5 s later once answered).
+    client.PumpUntil([] { return false; }, 0.2);
+    Tick(0);
+    dumpreader::RunScript("wait 0.1\n");
+    EXPECT_TRUE(view->Beginview->ActiveSelf()) << "599 s after the creation: the opening part";
+    EXPECT_FALSE(view->Nextview->ActiveSelf());
+
+    Tick(1000);
+    dumpreader::RunScript("wait 0.1\n");
+    EXPECT_FALSE(view->Beginview->ActiveSelf()) << "at 600 s the later part";
+    EXPECT_TRUE(view->Nextview->ActiveSelf());
+    EXPECT_EQ(view->m_CopyCloseTime, static_cast<uint64_t>(now - 599 + 100 + 600));
+    dumpreader::RunScript("wait 1.05\n");
+    EXPECT_EQ(view->m_AllTime, 2u) << "one practice second per second of frame time";
+    plaf::GameObject::DestroyImmediate(root);
+    EXPECT_EQ(zov_FairyLandTableView::instance, nullptr);
+    HostingTable::RPC_GetReward();  // the end marker
+    Finish(client, peer);
+}
+
+TEST_F(HostingWindowsTest, TheJuYiHallCountsTenMinutesFromEntryAndALeaderStartsAt599) {
+    Team team;
+    team.m_leaderGuid = Hero::Instance().Guid();
+    Hero::Instance().m_Team = &team;
+    zov_JuYiTingTableView::g_time = kStart - 100;
+    plaf::GameObject* root = plaf::GameObject::Create("JuyiTingTable");
+    auto* view = root->AddComponent<zov_JuYiTingTableView>();
+    EXPECT_EQ(view->time, kStart + 599) << "the leader's countdown";
+    Hero::Instance().m_Team = nullptr;
+    view->SetOneTime();
+    EXPECT_EQ(view->time, kStart + 500) << "a member's from the hall's start";
+    view->SetTwoTime(7);
+    EXPECT_TRUE(view->IsTimeTwoGo);
+    EXPECT_EQ(view->time2, kStart + 600);
+    plaf::GameObject::DestroyImmediate(root);
+    zov_JuYiTingTableView::g_time = 0;
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "app/MPEventManager.h"
 #include "features/activities/hosting/HangUpViews.h"
 #include "features/activities/hosting/HostingTable.h"
+#include "features/activities/hosting/SpecialMapPanels.h"
 #include "features/activities/hosting/zov_RewardShowView.h"
 #include "hud/mainview/MainView.h"
 #include "hud/mainview/MainViewHooks.h"
@@ -47,6 +48,8 @@ void Install() {
     yurk_HangUpCardView::Register(factory);
     yurk_HangUpCardItemSlot::Register(factory);
     zov_RewardShowView::Register(factory);
+    zov_FairyLandTableView::Register(factory);
+    zov_JuYiTingTableView::Register(factory);
     gFills.Fill(MainViewHooks::Get().HostingAuto, &HostingAuto);
     // The shared state starts anew for each character: a stale running hosting would send
     // stop requests to the next one, stale durations and item ids would price its offers.

@@ -8,12 +8,15 @@
 namespace HostingRequests {
 
 namespace {
-template <class Message> void Invoke(Reply cb) {
-    if (GameSession* session = GameSession::Instance()) session->AsyncRPCInvoke(RPCSession::PackMessage(Message{}), std::move(cb));
+template <class Message> bool Invoke(Reply cb) {
+    GameSession* session = GameSession::Instance();
+    if (!session) return false;
+    session->AsyncRPCInvoke(RPCSession::PackMessage(Message{}), std::move(cb));
+    return true;
 }
 } // namespace
 
-void SendGetHostingTimeInfo(Reply cb) { Invoke<CMsgGetHostingTimeInfo>(std::move(cb)); }
+bool SendGetHostingTimeInfo(Reply cb) { return Invoke<CMsgGetHostingTimeInfo>(std::move(cb)); }
 void SendHostingOnlineStart(Reply cb) { Invoke<CMsgHostingOnlineStart>(std::move(cb)); }
 void SendHostingOfflineReward(Reply cb) { Invoke<CMsgHostingOfflineReward>(std::move(cb)); }
 

@@ -12,7 +12,8 @@ namespace HostingRequests {
 
 using Reply = std::function<void(NetBuffer& reply, int32_t err, bool eof)>;
 
-void SendGetHostingTimeInfo(Reply cb);    // 576
+// false when there is no session (nothing is sent).
+bool SendGetHostingTimeInfo(Reply cb);    // 576
 void SendHostingOnlineStart(Reply cb);    // 578
 void SendHostingOnlineStop();             // 579, one-way
 void SendHostingOfflineReward(Reply cb);  // 583

@@ -21,6 +21,7 @@
 #include "features/trade/store/stShopItem.h"
 #include "features/trade/store/zov_StoreMgr.h"
 #include "hud/PromptBoxMgr.h"
+#include "hud/mainview/MainView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -349,6 +350,13 @@ void HostingTable::Awake() {
     RequestStoreLists();
     ResetPanelOffline();
     LoadText2UI();
+}
+
+void HostingTable::OnFrame() {
+    CodeShare::TableForm::OnFrame();
+    if (MainView::Instance() || !isAwake()) return;
+    CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
+    if (main && main->TopForm() == this) AutoOpen();
 }
 
 void HostingTable::OnEnabled() {

@@ -161,6 +161,10 @@ public:
 
     static void Register(plaf::ComponentFactory& factory);
 
+protected:
+    // The offline window on top runs its own decision when no main view runs it.
+    void OnFrame() override;
+
 private:
     void UseItemInvoke(ITEMUSENEED need);
     static void RequestStoreLists();
