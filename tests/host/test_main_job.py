@@ -686,7 +686,8 @@ class MainJob(unittest.TestCase):
                                                               r"\s+name \[Label \"Potions\"\]", "store 3's sub type by its label")
         self.assertRegex(self.window(bought, "qir_StoreView"), potion % 7, "one bought")
         asked = [r["decoded"]["store_type"] for r in self.received() if r["opcode"] == 290]
-        self.assertEqual(asked, [3, 5, 8], "one sell list per configured store type")
+        self.assertEqual(asked[:3], [3, 5, 8], "one sell list per configured store type")
+        self.assertEqual(asked[3:], [3, 5, 8] * (len(asked[3:]) // 3), "later only whole rounds (the hosting window's)")
         buys = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 292]
         self.assertEqual(buys, [{"goods_id": 30001, "count": 1}])
 
@@ -801,6 +802,8 @@ class MainJob(unittest.TestCase):
                                  r"\s+explbl \[Label \"2500 Experience\"\]", "the item row's hours and experience")
         claims = [r for r in self.received() if r["opcode"] == 583]
         self.assertEqual(len(claims), 1, "one claim, from the summary's button")
+        asked = [r["decoded"]["store_type"] for r in self.received() if r["opcode"] == 290]
+        self.assertGreater(len(asked), 3, "the window asks the store's sell lists for its item rows")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
