@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "hud/HostingPanelStandIns.h"
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
@@ -71,6 +72,7 @@ protected:
         HudModule::Install();
         uiRoot->AddComponent<PromptBoxMgr>();
         ActivityViewClasses::Register();  // the main view's activity reminder
+        hudtest::RegisterHostingPanelStandIns();  // the main view's hosting and special-map tables
         QuestsModule::Install();
         Hero::ResetInstanceForTests();  // the hero made again, with its quest storage
         GameState::NewInstance();
