@@ -127,6 +127,8 @@ CHECKS = {
                 ("log", "prompt: You won ")],
     "operating events": [("dump", "main", "zov_WonderfulActivitieForm kind=1001"),
                          ("dump", "main", 'name [Label "Level ranking"]'), ("dump", "main", 'state [Label "Running"]')],
+    "hosting": [("received", 583), ("dump", "main", "zov_HostingTableView kind=0"),
+                ("dump", "main", 'offlineTime [Label "1h 0min 0s "]'), ("dump", "main", 'explbl [Label "2500 Experience"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

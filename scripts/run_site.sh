@@ -203,6 +203,8 @@ texts.update({2019: "Success rate {0}%", 13700: "Choose what to enhance.", 13717
 texts.update({10420: "Append: ", 13714: "Choose what to append.", 13718: "Nothing to append.",
               13722: "Appended as far as it goes.", 13724: "Put in the item to append first.",
               6304: "The append failed.", 6301: "Appended as far as it goes.", 10400: "Not enough materials to append."})
+# the offline hosting window: the duration units, its title and its claim button
+texts.update({817: "h", 818: "min", 819: "s", 2159: "Offline hosting", 2160: "Claim"})
 # text 6299 is the success prompt of both the essence inlay and the append
 rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 # the server's system message in the world (a text of the server's own type 0)
@@ -230,6 +232,8 @@ rows += [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
 rows.append({"stringID": (20 << 32) | 2201, "stringEN": "Forge stone", "stringCN": "Forge stone", "stringVN": "Forge stone"})
 # the name of currency 1 (cheque type 11), for the currency gain
 rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
+# the name of the experience (cheque type 1), for the offline hosting window
+rows.append({"stringID": 4000001, "stringEN": "Experience", "stringCN": "Experience", "stringVN": "Experience"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
 credits = [(1, "Client", "Lead programmer", "Ann", "credits/credits_1.png", [0, 1.5]),
            (2, "Client", "Programmer", "Bob", "credits/credits_1.png", [1.5, 3]),

@@ -8,7 +8,7 @@
 #include "data/DBMgr.h"
 #include "data/rows/AchievementRows.h"
 #include "features/activities/hosting/HostingTable.h"
-#include "features/activities/zov_FairyLandTableView.h"
+#include "features/activities/hosting/SpecialMapPanels.h"
 #include "features/items/ItemStorage.h"
 #include "handlers/HandlerSupport.h"
 #include "hud/mainview/MainView.h"

@@ -29,7 +29,7 @@ void CommercePeerTest::Play(const std::vector<PeerCase>& cases) {
                          {"fields", nlohmann::json::array({{"u32", kMarkerBase + i}})}});
     }
     steps.push_back({{"step", "wait_close"}});
-    nettest::ScriptedPeer peer(nlohmann::json{{"steps", steps}}.dump());
+    nettest::ScriptedPeer peer(nlohmann::json{{"ignore", ignored}, {"steps", steps}}.dump());
     nettest::Client client;
     GameSessionHandler handler;
     handler.InitPacketHandlerTable();

@@ -38,6 +38,8 @@ protected:
     // Plays the cases in order against one peer: each case's `before`, its messages, then its
     // `check` with `events` holding what the case posted.
     void Play(const std::vector<PeerCase>& cases);
+    // Opcodes the peer skips while it waits (the pings by default).
+    std::vector<uint16_t> ignored = {1};
     // The delivered events of that type in the current case.
     size_t CountOf(MPETypes type) const;
     const MPEventArgs* LastOf(MPETypes type) const;

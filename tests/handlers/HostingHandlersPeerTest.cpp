@@ -11,7 +11,8 @@
 
 #include "data/Fixtures.h"
 #include "features/activities/hosting/HostingTable.h"
-#include "features/activities/zov_FairyLandTableView.h"
+#include "features/activities/hosting/SpecialMapPanels.h"
+#include "platform/GameObject.h"
 #include "features/items/ItemStorage.h"
 #include "handlers/BattlefieldHandlers.h"
 #include "handlers/CommercePeerSupport.h"
@@ -110,7 +111,9 @@ TEST_F(HostingPeerTest, AnAchievementIsRemindedOncePerPlayerOnTheDevice) {
 }
 
 TEST_F(HostingPeerTest, HostingCountersAndTheOpenHangUpView) {
-    std::unique_ptr<zov_FairyLandTableView> view;
+    ignored = {1, 576};  // the panel's own hosting-info requests
+    zov_FairyLandTableView* view = nullptr;
+    plaf::GameObject* panel = nullptr;
     const auto times = [](std::initializer_list<uint64_t> values) {
         Body body;
         for (uint64_t v : values) body.Put(v);
@@ -123,31 +126,30 @@ TEST_F(HostingPeerTest, HostingCountersAndTheOpenHangUpView) {
          [&] {
              HostingTable::opt_expOnlineShowSum = true;
              HostingTable::expOnline = 1;
-             view = std::make_unique<zov_FairyLandTableView>();
+             panel = plaf::GameObject::Create("FairylandTable");
+             view = panel->AddComponent<zov_FairyLandTableView>();
          },
          [&] {
              EXPECT_EQ(HostingTable::expOnline, 12u);
-             EXPECT_EQ(view->hangUpExp, 11u);
-             EXPECT_TRUE(view->dirty);
+             EXPECT_EQ(view->HostingEXP, 11u);
          }},
         {"only the valid time sets it and adds nothing", {{577, times({3600})}}, {},
          [&] {
-             view->dirty = false;
-             view->hostingTime = 40;
+             view->HostingTime = 40;
          },
          [&] {
-             EXPECT_EQ(view->validHostingTime, 3600u);
-             EXPECT_EQ(view->hostingTime, 40u);
-             EXPECT_TRUE(view->dirty);
+             EXPECT_EQ(view->ValidHostingTime, 3600u);
+             EXPECT_EQ(view->HostingTime, 40u);
          }},
         {"further times are added", {{577, times({7200, 10, 20})}}, {}, nullptr,
          [&] {
-             EXPECT_EQ(view->validHostingTime, 7200u);
-             EXPECT_EQ(view->hostingTime, 70u);
+             EXPECT_EQ(view->ValidHostingTime, 7200u);
+             EXPECT_EQ(view->HostingTime, 70u);
          }},
         {"stop empties the counter; a closed view gets nothing", {{580, Body()}, {581, times({9})}}, {},
          [&] {
-             view.reset();
+             plaf::GameObject::DestroyImmediate(panel);
+             view = nullptr;
              HostingTable::opt_expOnlineShowSum = false;
          },
          [] {

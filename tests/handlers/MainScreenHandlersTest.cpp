@@ -3,6 +3,7 @@
 // of a first reminder (587), on the built-in MainView window.
 #include <gtest/gtest.h>
 
+#include "hud/HostingPanelStandIns.h"
 #include "control/GameState.h"
 #include "data/Fixtures.h"
 #include "features/commerce/operating/OperatingClasses.h"
@@ -32,6 +33,7 @@ protected:
         HudModule::Install();
         ActivityViewClasses::Register();  // the main view's activity reminder
         OperatingClasses::Register();  // the main view's operating cells
+        hudtest::RegisterHostingPanelStandIns();  // the main view's hosting and special-map tables
         NpcClasses::Register();  // the main view's NPC action button
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();

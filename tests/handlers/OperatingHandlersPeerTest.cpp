@@ -9,10 +9,14 @@
 #include "features/commerce/CommerceModule.h"
 #include "features/commerce/vip/VipManager.h"
 #include "features/commerce/welfare/wupa_WelfareDataModel.h"
+#include "features/activities/hosting/zov_RewardShowView.h"
+#include "features/items/Item.h"
+#include "features/items/rewards/RewardCells.h"
+#include "platform/ComponentFactory.h"
+#include "ui/UIGameItemData.h"
 #include "handlers/CommercePeerSupport.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "platform/HookSlot.h"
-#include "ui/PlaceholderForm.h"
 #include "world/Hero.h"
 
 namespace {
@@ -59,6 +63,8 @@ protected:
     void SetUp() override {
         CommercePeerTest::SetUp();
         CommerceModule::Install();
+        zov_RewardShowView::Register(plaf::ComponentFactory::Instance());
+        RewardCells::Register();
         ASSERT_TRUE(SpawnHero());
     }
     void TearDown() override {
@@ -76,8 +82,8 @@ protected:
     }
     // The key the reward window was opened with, or 0 without the window.
     static uint64_t RewardWindowKey() {
-        auto* window = dynamic_cast<CodeShare::PlaceholderForm*>(Window("zov_RewardShowView"));
-        return window && window->lastArg ? std::any_cast<uint64_t>(window->lastArg->mArg0) : 0;
+        auto* window = dynamic_cast<zov_RewardShowView*>(Window("zov_RewardShowView"));
+        return window ? window->actUniqueKey : 0;
     }
     void ExpectOnly(std::vector<std::string> wantPrompts, uint64_t windowKey) {
         EXPECT_EQ(prompts, wantPrompts);
@@ -221,6 +227,75 @@ TEST_F(OperatingPeerTest, PurchaseAndRewardResultsPromptAndOpenTheRewardWindow) 
         {"a reward of group 1, an error, an unknown key", {{311, Head(kGoals)}, {311, Head(kRanking, 2)}, {311, Head(99)}}, {},
          nullptr, [&] { ExpectOnly({}, 0); }},
     });
+}
+
+class RewardShowTest : public OperatingPeerTest {
+protected:
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        OperatingPeerTest::AddTables(layouts, tables, texts);
+        layouts.push_back("items.layout");
+        auto items = nlohmann::json::array();
+        for (uint32_t id : {kItem1, kItem2, kItem3}) items.push_back({{"itemTypeID", id}, {"itemClass", 2}, {"itemQuality", 1}});
+        tables.push_back({"ItemPrototype", items});
+    }
+    static FItemInfo Info(uint32_t id, uint32_t num) {
+        FItemInfo info;
+        info.id = id;
+        info.num = num;
+        return info;
+    }
+    template <class Params> static void Give(uint64_t key, bool isAll) {
+        auto params = std::make_unique<Params>();
+        params->rewardDataList.resize(2);
+        if constexpr (requires { params->rewardDataList[1].isAll; }) params->rewardDataList[1].isAll = isAll;
+        params->rewardDataList[1].rewardItems = {Info(kItem1, 1), Info(kItem2, 2), Info(kItem3, 3)};
+        Activities().find(key)->second->m_actvtParams = std::move(params);
+    }
+    // The item type ids the window shows, or {99} without the window.
+    static std::vector<uint32_t> Shown() {
+        auto* window = dynamic_cast<zov_RewardShowView*>(Window("zov_RewardShowView"));
+        if (!window) return {99};
+        std::vector<uint32_t> ids;
+        for (const auto& record : window->itemList)
+            if (auto item = std::dynamic_pointer_cast<CodeShare::UIGameItemData>(record)) ids.push_back(item->pItem->GetItemTypeID());
+        return ids;
+    }
+    static constexpr uint32_t kItem1 = 101, kItem2 = 102, kItem3 = 103;
+    static constexpr uint64_t kRebate = 7, kUnset = 8;
+};
+
+TEST_F(RewardShowTest, TheWindowShowsTheEntryOfTheIndexAndTheChoiceUnlessTheEntryGivesAll) {
+    const Body list = List({{kRebate, Type::RebateCost, 1, 3, false}, {kExchange, Type::ExchangeItem, 1, 3, false},
+                            {kGoals, Type::FinishCondition, 1, 1, false}, {kUnset, Type::RebateCost, 1, 3, false}});
+    // The claim of (entry, choice) for an event, and the items the window then shows.
+    struct Claim {
+        const char* name;
+        uint64_t key;
+        uint32_t entry, choice;
+        std::vector<uint32_t> shown;
+    };
+    const std::vector<Claim> claims = {
+        {"a rebate entry without all its items: only the chosen one", kRebate, 1, 2, {kItem3}},
+        {"an exchange entry: all, whatever the choice", kExchange, 1, 2, {kItem1, kItem2, kItem3}},
+        {"an entry beyond the list", kRebate, 2, 0, {}},
+        {"a choice beyond the items", kRebate, 1, 3, {}},
+        {"an event without its record", kUnset, 1, 0, {}},
+        {"group 1 opens nothing", kGoals, 1, 0, {99}},
+    };
+    std::vector<PeerCase> cases = {{"list", {{297, list}}, {}, nullptr, [] {
+                                        Give<OperatingRebateCost>(kRebate, false);
+                                        Give<OperatingExchangeItem>(kExchange, false);
+                                        Give<OperatingFinishCondition>(kGoals, true);
+                                    }}};
+    for (const Claim& c : claims)
+        cases.push_back({c.name, {{311, Head(c.key)}}, {},
+                         [c] { GameState::Instance().m_OperatingGetRewardIndex = (c.choice << 16) | c.entry; },
+                         [this, c] {
+                             EXPECT_EQ(Shown(), c.shown) << c.name;
+                             Main().ClearForms();
+                         }});
+    Play(cases);
 }
 
 TEST_F(OperatingPeerTest, TheVipSyncTheBlessingAndTheWelfarePush) {

@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "hud/HostingPanelStandIns.h"
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
@@ -73,6 +74,7 @@ protected:
         uiRoot->AddComponent<PromptBoxMgr>();
         ActivityViewClasses::Register();  // the main view's activity reminder
         OperatingClasses::Register();  // the main view's operating cells
+        hudtest::RegisterHostingPanelStandIns();  // the main view's hosting and special-map tables
         QuestsModule::Install();
         Hero::ResetInstanceForTests();  // the hero made again, with its quest storage
         GameState::NewInstance();

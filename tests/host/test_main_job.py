@@ -79,6 +79,7 @@ MARKET_STEP = "ui script: step market\n"
 AMULET_TIPS_STEP = "ui script: step amulet tips\n"
 WELFARE_STEP = "ui script: step welfare\n"
 OPERATING_STEP = "ui script: step operating events\n"
+HOSTING_STEP = "ui script: step hosting\n"
 
 
 class MainJob(unittest.TestCase):
@@ -697,7 +698,8 @@ class MainJob(unittest.TestCase):
                                                               r"\s+name \[Label \"Potions\"\]", "store 3's sub type by its label")
         self.assertRegex(self.window(bought, "qir_StoreView"), potion % 7, "one bought")
         asked = [r["decoded"]["store_type"] for r in self.received() if r["opcode"] == 290]
-        self.assertEqual(asked, [3, 5, 8], "one sell list per configured store type")
+        self.assertEqual(asked[:3], [3, 5, 8], "one sell list per configured store type")
+        self.assertEqual(asked[3:], [3, 5, 8] * (len(asked[3:]) // 3), "later only whole rounds (the hosting window's)")
         buys = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 292]
         self.assertEqual(buys, [{"goods_id": 30001, "count": 1}])
 
@@ -870,6 +872,18 @@ class MainJob(unittest.TestCase):
         self.assertIn("[Sprite mark_red", hub, "running and hot")
         self.assertIn('state [Label "Running"]', hub)
         self.assertNotIn("Daily offer", hub, "the group-1 activity is not the event hub's")
+
+    def test_the_offline_summary_opens_the_hosting_window_and_its_claim_reaches_the_server(self):
+        (shown,) = self.step_dumps(HOSTING_STEP)
+        window = self.window(shown, "zov_HostingTableView")
+        self.assertRegex(window, r"offlineTime \[Label \"1h 0min 0s \"\]\n\s+validTime \[Label \"1h 0min 0s \"\]\n"
+                                 r"\s+exp \[Label \"5000 Experience\"\]", "the summary's offline and valid time and experience")
+        self.assertRegex(window, r"row0\n(?:[^\n]*\n)*?\s+timeuselbl \[Label \"0\.5 h\"\]\n\s+timeleftlbl \[Label \"0\.5 h\"\]\n"
+                                 r"\s+explbl \[Label \"2500 Experience\"\]", "the item row's hours and experience")
+        claims = [r for r in self.received() if r["opcode"] == 583]
+        self.assertEqual(len(claims), 1, "one claim, from the summary's button")
+        asked = [r["decoded"]["store_type"] for r in self.received() if r["opcode"] == 290]
+        self.assertGreater(len(asked), 3, "the window asks the store's sell lists for its item rows")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "hud/HostingPanelStandIns.h"
 #include "data/DBMgr.h"
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
@@ -50,6 +51,7 @@ protected:
     MainViewActionsTest() {
         HudModule::Install();
         hudtest::RegisterActivityRemindStandIn();
+        hudtest::RegisterHostingPanelStandIns();  // the main view's hosting and special-map tables
         hudtest::RegisterNpcBubbleFormStandIn();
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();

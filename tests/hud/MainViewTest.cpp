@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HostingPanelStandIns.h"
 #include "app/AppGame.h"
 #include "app/AppTime.h"
 #include "data/DBMgr.h"
@@ -75,6 +76,7 @@ protected:
     MainViewTest() {
         HudModule::Install();
         hudtest::RegisterActivityRemindStandIn();
+        hudtest::RegisterHostingPanelStandIns();  // the main view's hosting and special-map tables
         hudtest::RegisterNpcBubbleFormStandIn();
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hud/HostingPanelStandIns.h"
 #include "app/MPEventManager.h"
 #include "control/GameState.h"
 #include "data/DBMgr.h"
@@ -76,6 +77,7 @@ protected:
         GuildModule::Install();  // the main window's player-kill switch
         SiegeWarMgr::Instance();  // made (its first query sent) before any session
         ChatClasses::Register();      // the chat panel
+        hudtest::RegisterHostingPanelStandIns();  // the main view's hosting and special-map tables
         QuestWindowClasses::Register();  // the quest tracker
         ActivityViewsModule::Install();  // the activity tips cell
         OperatingClasses::Register();  // the main view's operating cells

@@ -2,7 +2,10 @@
 
 #include "app/MPEventArgs.h"
 #include "app/MPEventManager.h"
+#include "features/activities/hosting/HangUpViews.h"
 #include "features/activities/hosting/HostingTable.h"
+#include "features/activities/hosting/SpecialMapPanels.h"
+#include "features/activities/hosting/zov_RewardShowView.h"
 #include "hud/mainview/MainView.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "platform/ComponentFactory.h"
@@ -39,7 +42,14 @@ void HostingAuto() {
 } // namespace
 
 void Install() {
-    HostingTable::Register(plaf::ComponentFactory::Instance());
+    plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    HostingTable::Register(factory);
+    yurk_HangUpView::Register(factory);
+    yurk_HangUpCardView::Register(factory);
+    yurk_HangUpCardItemSlot::Register(factory);
+    zov_RewardShowView::Register(factory);
+    zov_FairyLandTableView::Register(factory);
+    zov_JuYiTingTableView::Register(factory);
     gFills.Fill(MainViewHooks::Get().HostingAuto, &HostingAuto);
     // The shared state starts anew for each character: a stale running hosting would send
     // stop requests to the next one, stale durations and item ids would price its offers.

@@ -2,17 +2,21 @@
 
 #include "features/activities/hosting/HostingMessages.h"
 #include "net/GameSession.h"
+#include "features/trade/store/StoreMessages.h"
 #include "net/RPCSession.h"
 
 namespace HostingRequests {
 
 namespace {
-template <class Message> void Invoke(Reply cb) {
-    if (GameSession* session = GameSession::Instance()) session->AsyncRPCInvoke(RPCSession::PackMessage(Message{}), std::move(cb));
+template <class Message> bool Invoke(Reply cb) {
+    GameSession* session = GameSession::Instance();
+    if (!session) return false;
+    session->AsyncRPCInvoke(RPCSession::PackMessage(Message{}), std::move(cb));
+    return true;
 }
 } // namespace
 
-void SendGetHostingTimeInfo(Reply cb) { Invoke<CMsgGetHostingTimeInfo>(std::move(cb)); }
+bool SendGetHostingTimeInfo(Reply cb) { return Invoke<CMsgGetHostingTimeInfo>(std::move(cb)); }
 void SendHostingOnlineStart(Reply cb) { Invoke<CMsgHostingOnlineStart>(std::move(cb)); }
 void SendHostingOfflineReward(Reply cb) { Invoke<CMsgHostingOfflineReward>(std::move(cb)); }
 
@@ -21,3 +25,14 @@ void SendHostingOnlineStop() {
 }
 
 } // namespace HostingRequests
+
+void HostingRequests::SendBuyFixedShopItem(uint32_t goodsId, uint32_t count, std::function<void()> onBought) {
+    GameSession* session = GameSession::Instance();
+    if (!session) return;
+    CMsgBuyFixedShopItem request;
+    request.goodsId = goodsId;
+    request.count = count;
+    session->AsyncRPCInvokeAndCheck(RPCSession::PackMessage(request), [onBought = std::move(onBought)](NetBuffer&, bool) {
+        if (onBought) onBought();
+    });
+}

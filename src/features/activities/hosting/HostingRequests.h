@@ -12,9 +12,12 @@ namespace HostingRequests {
 
 using Reply = std::function<void(NetBuffer& reply, int32_t err, bool eof)>;
 
-void SendGetHostingTimeInfo(Reply cb);    // 576
+// false when there is no session (nothing is sent).
+bool SendGetHostingTimeInfo(Reply cb);    // 576
 void SendHostingOnlineStart(Reply cb);    // 578
 void SendHostingOnlineStop();             // 579, one-way
 void SendHostingOfflineReward(Reply cb);  // 583
+// 292 {u32 goods id, u32 count} with the result check: `onBought` runs only on result 0.
+void SendBuyFixedShopItem(uint32_t goodsId, uint32_t count, std::function<void()> onBought);
 
 } // namespace HostingRequests

@@ -18,8 +18,10 @@
 #include "features/activities/hosting/HostingRequests.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
+#include "features/trade/store/stShopItem.h"
 #include "features/trade/store/zov_StoreMgr.h"
 #include "hud/PromptBoxMgr.h"
+#include "hud/mainview/MainView.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -201,17 +203,21 @@ void HostingTable::MSG_HostingRunning(uint64_t getExp) { expOnline = opt_expOnli
 void HostingTable::MSG_SetInfoOffline(NetBuffer* packet) {
     if (!packet) return;
     TimeStampSet0();
+    ResetPanelOffline();
     tableFlip = WINDTYPE::NONE;
     tim_offlineLogout = Seconds(U64OrZero(*packet));
     U64OrZero(*packet);  // not used
     tim_offlineValid = Seconds(U64OrZero(*packet));
     const uint64_t experience = U64OrZero(*packet);
-    const size_t rows = isAwake() ? std::min({m_offline.lblUse.size(), m_offline.lblRem.size(), m_offline.lblExp.size()}) : 3;
+    SetOfflineTotals(experience);
+    const size_t rows = m_offline.panel.Get() ? std::min({m_offline.lblUse.size(), m_offline.lblRem.size(), m_offline.lblExp.size()}) : 3;
     std::vector<TimeSpan> left;
     for (size_t k = rows; k-- > 0;) {
-        U64OrZero(*packet);  // the seconds used
-        left.push_back(Seconds(U64OrZero(*packet)));
-        U64OrZero(*packet);  // the experience of the row
+        const uint64_t used = U64OrZero(*packet);
+        const uint64_t remaining = U64OrZero(*packet);
+        const uint64_t rowExp = U64OrZero(*packet);
+        SetOfflineRow(k, used, remaining, rowExp);
+        left.push_back(Seconds(remaining));
     }
     std::reverse(left.begin(), left.end());
     tim_itemHave = std::move(left);
@@ -274,24 +280,24 @@ void HostingTable::MSG_AddItemTime(NetBuffer& packet) {
 void HostingTable::ResetItemIDOnly() {
     if (!ID_itemHost.empty()) return;
     const std::vector<uint32_t> ids = DataRules::GetGlobalValueU32Vals(global_value_Id::ItemAddGoodsID);
-    if (ids.size() != itemRows) return;
+    const size_t rows = ItemRows();
+    if (ids.size() != rows) return;
+    std::vector<uint32_t> collected;
+    WalkNormalGoods([&](const stShopItemPtr& entry) {
+        for (uint32_t id : ids)
+            if (id == entry->m_itemId) collected.push_back(id);
+        return collected.size() >= rows;
+    });
+    if (!collected.empty()) ID_itemHost = std::move(collected);
+}
+
+void HostingTable::WalkNormalGoods(const std::function<bool(const stShopItemPtr&)>& visit) {
     zov_StoreMgr* store = Hero::Instance().store();
     if (!store) return;
-    std::vector<uint32_t> collected;
-    for (const auto& [type, table] : store->m_fixedStore.m_selfNormalSellData) {
-        for (const auto& [subType, goods] : table.Entries()) {
-            for (const stShopItemPtr& entry : goods) {
-                if (!entry) continue;
-                for (uint32_t id : ids)
-                    if (id == entry->m_itemId) collected.push_back(id);
-                if (collected.size() >= itemRows) {
-                    ID_itemHost = collected;
-                    return;
-                }
-            }
-        }
-    }
-    if (!collected.empty()) ID_itemHost = std::move(collected);
+    for (const auto& [type, table] : store->m_fixedStore.m_selfNormalSellData)
+        for (const auto& [subType, goods] : table.Entries())
+            for (const stShopItemPtr& entry : goods)
+                if (entry && visit(entry)) return;
 }
 
 void HostingTable::RequestStoreLists() {
@@ -326,20 +332,6 @@ void HostingTable::ItemForceBuy() {
     main->PushForm("zov_GiftBagSetMealForm", std::make_shared<CodeShare::FormParamter>(kGiftPackArg));
 }
 
-// ---- the panels
-
-void HostingTable::ReOpen(WINDTYPE type) {
-    auto show = [](const plaf::Ref<plaf::GameObject>& panel, bool shown) {
-        if (plaf::GameObject* o = panel.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
-    };
-    show(m_hosting, type == WINDTYPE::HOSTING);
-    show(m_offlineRoot, type == WINDTYPE::OFFLINE);
-    show(m_remain, type == WINDTYPE::REMAIN);
-    show(btn_1ButtonHosting, true);
-}
-
-void HostingTable::RefreshOnlineInfo() { needRefreshOnlineInfo = false; }
-
 // ---- the buttons and the window's life
 
 void HostingTable::OnClick_HostingEnd() {
@@ -356,6 +348,15 @@ void HostingTable::Awake() {
     CodeShare::TableForm::Awake();
     tableFlip = WINDTYPE::NONE;
     RequestStoreLists();
+    ResetPanelOffline();
+    LoadText2UI();
+}
+
+void HostingTable::OnFrame() {
+    CodeShare::TableForm::OnFrame();
+    if (MainView::Instance() || !isAwake()) return;
+    CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
+    if (main && main->TopForm() == this) AutoOpen();
 }
 
 void HostingTable::OnEnabled() {
@@ -370,7 +371,7 @@ void HostingTable::SetupArg(const CodeShare::FormParamterPtr& p) {
 }
 
 void HostingTable::OnMPEventHandler(const MPEventArgs& args) {
-    if (args.Type == MPETypes::RefreshNormalSellList) ResetItemIDOnly();
+    if (args.Type == MPETypes::RefreshNormalSellList) ResetRemainArr();
     CodeShare::TableForm::OnMPEventHandler(args);
 }
 
@@ -386,10 +387,45 @@ bool HostingTable::ReceiveUiMessage(std::string_view message, plaf::GameObject*)
 }
 
 void HostingTable::Register(plaf::ComponentFactory& factory) {
+    using LabelRefs = std::vector<plaf::Ref<plaf::Label>>;
+    using ObjectRefs = std::vector<plaf::Ref<plaf::GameObject>>;
+    using ObjectRef = plaf::Ref<plaf::GameObject>;
+    using LabelRef = plaf::Ref<plaf::Label>;
     auto b = factory.Register<HostingTable>("HostingTable");
     CodeShare::TableFormFields(b);
+    // A nested reference of a panel record, as "<panel>.<field>" in the template.
+#define HOSTING_PANEL_FIELD(Type, panel, field) \
+    b.Property<Type>(#panel "." #field, [](const HostingTable& t) { return t.panel.field; }, \
+                     [](HostingTable& t, Type v) { t.panel.field = std::move(v); })
+    HOSTING_PANEL_FIELD(ObjectRef, m_left, panel);
+    HOSTING_PANEL_FIELD(LabelRefs, m_left, lblTime);
+    HOSTING_PANEL_FIELD(LabelRef, m_left, lblExp);
+    HOSTING_PANEL_FIELD(ObjectRef, m_offline, panel);
+    HOSTING_PANEL_FIELD(LabelRefs, m_offline, lblTotalInfo);
+    HOSTING_PANEL_FIELD(LabelRefs, m_offline, lblTotalChange);
+    HOSTING_PANEL_FIELD(ObjectRef, m_remain, panel);
+    HOSTING_PANEL_FIELD(LabelRefs, m_remain, lblTop);
+    HOSTING_PANEL_FIELD(LabelRef, m_remain, lblText);
+    HOSTING_PANEL_FIELD(LabelRef, m_remain, lblDesc);
+#undef HOSTING_PANEL_FIELD
+    b.Property<ObjectRefs>("m_offline.template", [](const HostingTable& t) { return t.m_offline.templates; },
+                           [](HostingTable& t, ObjectRefs v) { t.m_offline.templates = std::move(v); });
+    // The purchase rows: one template object each.
+    b.Property<ObjectRefs>(
+        "m_remain.arrPair",
+        [](const HostingTable& t) {
+            ObjectRefs rows;
+            for (const auto& row : t.m_remain.arrPair) rows.push_back(row->templete);
+            return rows;
+        },
+        [](HostingTable& t, ObjectRefs v) {
+            t.m_remain.arrPair.clear();
+            for (auto& templete : v) {
+                t.m_remain.arrPair.push_back(std::make_unique<HostingTable_RemainPair>());
+                t.m_remain.arrPair.back()->templete = std::move(templete);
+            }
+        });
     b.Field("m_hosting", &HostingTable::m_hosting)
-        .Field("m_offlineRoot", &HostingTable::m_offlineRoot)
-        .Field("m_remain", &HostingTable::m_remain)
+        .Field("m_background", &HostingTable::m_background)
         .Field("btn_1ButtonHosting", &HostingTable::btn_1ButtonHosting);
 }

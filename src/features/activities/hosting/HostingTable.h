@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +17,11 @@
 #include "app/TimeSpan.h"
 #include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
+#include "features/activities/hosting/HostingRemainPair.h"
 #include "ui/TableForm.h"
 
 class NetBuffer;
+class stShopItem;
 
 namespace plaf {
 class ComponentFactory;
@@ -68,18 +72,33 @@ public:
     DateTime tim_hostingOnlineStop;
     bool lock_getInfoOnline = false;
 
-    // The panels (their templates bind them): the online panel's time labels, one per value
-    // of the hosting info; the offline panel's row labels.
-    struct LeftPanel {
+    // --- the panels, bound by the window's template (any of them may be missing) ---
+    // The online hosting side panel: label 0 of lblTime the valid hosting time, label i >= 1
+    // the time left of hosting item i - 1.
+    struct PanelLeft {
+        plaf::Ref<plaf::GameObject> panel;
         std::vector<plaf::Ref<plaf::Label>> lblTime;
+        plaf::Ref<plaf::Label> lblExp;
     } m_left;
-    struct OfflinePanel {
+    plaf::Ref<plaf::GameObject> m_hosting;  // the online panel's title, text and button
+    // The offline summary: totals [0] offline, [1] valid time, [last] experience; changes [0]
+    // level before, [1] progress before, [2] level after, [3] progress after; one template
+    // object per item row, whose labels ResetPanelOffline finds.
+    struct PanelHostOffline {
+        plaf::Ref<plaf::GameObject> panel;
+        std::vector<plaf::Ref<plaf::Label>> lblTotalInfo, lblTotalChange;
+        std::vector<plaf::Ref<plaf::GameObject>> templates;  // `template`
         std::vector<plaf::Ref<plaf::Label>> lblUse, lblRem, lblExp;
     } m_offline;
-    plaf::Ref<plaf::GameObject> m_hosting, m_offlineRoot, m_remain;
+    // The purchase panel: [0] hero level, [1] gold, [2] bound gold; one row per hosting item.
+    struct PanelHostRemain {
+        plaf::Ref<plaf::GameObject> panel;
+        std::vector<plaf::Ref<plaf::Label>> lblTop;
+        std::vector<std::unique_ptr<HostingTable_RemainPair>> arrPair;
+        plaf::Ref<plaf::Label> lblText, lblDesc;
+    } m_remain;
+    plaf::Ref<plaf::GameObject> m_background;
     plaf::Ref<plaf::GameObject> btn_1ButtonHosting;
-    // The number of item rows of the purchase panel (global value 10188 has one id per row).
-    size_t itemRows = 0;
 
     // The per-frame decision; true when a panel is open.
     bool AutoOpen();
@@ -107,8 +126,20 @@ public:
     void ResetItemIDOnly();
     // Shows the panels of a type (none for NONE) and the one-button hosting button.
     void ReOpen(WINDTYPE type);
-    // Clears the redraw mark (the online panel's labels come with its template).
+    // The fixed texts, by the names of the template's children.
+    void LoadText2UI();
+    // The offline panel's row labels, found under each row template (once).
+    void ResetPanelOffline();
+    // The online panel's labels; the redraw mark stays while a hosting item id is unknown.
     void RefreshOnlineInfo();
+    // Binds the item rows from the first sell list that covers them all.
+    void ResetRemainArr();
+    // Fills the purchase panel for the time to cover.
+    void ResetRemain();
+    // Sends 292 for a row; on success its purchase callback gets what to use.
+    static void MSG_BuyItme(HostingTable_RemainPair& row);
+    // "{0}{1} " of the whole hours, minutes and seconds with texts 817, 818, 819.
+    static std::string DurationText(TimeSpan span);
     // After a purchase: uses the bought items 0.1 s later (a null record does nothing).
     void UseItemAfterBuy(const std::shared_ptr<ITEMUSENEED>& obj);
     // The money was short: the gift-pack window, unless a recharge window is on top.
@@ -130,7 +161,17 @@ public:
 
     static void Register(plaf::ComponentFactory& factory);
 
+protected:
+    // The offline window on top runs its own decision when no main view runs it.
+    void OnFrame() override;
+
 private:
     void UseItemInvoke(ITEMUSENEED need);
     static void RequestStoreLists();
+    // The offline summary's totals and level progress, and one row's labels.
+    void SetOfflineTotals(uint64_t experience);
+    void SetOfflineRow(size_t k, uint64_t used, uint64_t left, uint64_t experience);
+    size_t ItemRows() const { return m_remain.arrPair.size(); }
+    // The hero's fixed-store normal goods in their stored order, until `visit` says stop.
+    static void WalkNormalGoods(const std::function<bool(const std::shared_ptr<stShopItem>&)>& visit);
 };
