@@ -12,6 +12,7 @@
 #include "features/commerce/operating/OperatingClasses.h"
 #include "features/quests/npc/NpcClasses.h"
 #include "features/social/ChatHooks.h"
+#include "hud/HostingPanelStandIns.h"
 #include "frontend/settings/GameSetting.h"
 #include "handlers/TeamSocialFixture.h"
 #include "hud/HudModule.h"
@@ -49,6 +50,7 @@ protected:
         HudModule::Install();
         ActivityViewClasses::Register();
         OperatingClasses::Register();  // the main view's operating cells
+        hudtest::RegisterHostingPanelStandIns();  // the main view's hosting and special-map tables
         NpcClasses::Register();
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();

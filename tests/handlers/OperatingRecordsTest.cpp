@@ -5,16 +5,14 @@
 // that the server's client parameters carry.
 #include <gtest/gtest.h>
 
-#include <any>
-
 #include "control/GameState.h"
+#include "features/activities/hosting/zov_RewardShowView.h"
 #include "features/commerce/operating/OperatingViewSupport.h"
 #include "handlers/OperatingTestFixture.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "resources/web/UIItemTexture.h"
-#include "ui/PlaceholderForm.h"
 
 namespace operatingtest {
 
@@ -94,9 +92,11 @@ TEST_F(OperatingRecordsTest, TheNewRequestsAndTheStoredIndexThatTheRewardWindowR
              EXPECT_EQ(state.m_OperatingGetRewardIndex, 63u) << "stored before the claim leaves";
          },
          [&] {
-             auto* window = dynamic_cast<CodeShare::PlaceholderForm*>(Window("zov_RewardShowView"));
+             auto* window = dynamic_cast<zov_RewardShowView*>(Window("zov_RewardShowView"));
              ASSERT_NE(window, nullptr) << "311 of a group-3 activity opens the reward show";
-             EXPECT_EQ(std::any_cast<uint64_t>(window->lastArg->mArg0), kEvent);
+             EXPECT_EQ(window->actUniqueKey, kEvent);
+             EXPECT_EQ(window->rewardIndex, 63u) << "the entry: the low half of the stored index";
+             EXPECT_EQ(window->selectIndex, 0u) << "the choice: the high half";
              indexAtWindow = state.m_OperatingGetRewardIndex;
          },
          {{297, List({Base(kEvent, 9, 3, "Ranking")})}},

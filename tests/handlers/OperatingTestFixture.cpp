@@ -4,10 +4,13 @@
 
 #include "app/AppTime.h"
 #include "control/OperatingFills.h"
+#include "features/activities/hosting/zov_RewardShowView.h"
 #include "features/commerce/CommerceModule.h"
 #include "features/commerce/vip/VipManager.h"
 #include "features/items/cells/ItemCells.h"
+#include "features/items/rewards/RewardCells.h"
 #include "resources/SfxUILoader.h"
+#include "platform/ComponentFactory.h"
 #include "resources/web/WebTextureClasses.h"
 #include "world/Hero.h"
 
@@ -40,6 +43,9 @@ void OperatingTest::SetUp() {
     RegisterWebTextureClasses();
     SfxUILoader::RegisterClass();
     ItemCells::Register();
+    // the reward show that 308 and 311 open
+    zov_RewardShowView::Register(plaf::ComponentFactory::Instance());
+    RewardCells::Register();
     ASSERT_TRUE(SpawnHero());
     Hero::Instance().m_VipManager = std::make_shared<VipManager>();
     AppTime::SetRealServerTime(kNow * 1000);
