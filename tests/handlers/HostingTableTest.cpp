@@ -229,6 +229,13 @@ TEST_F(HostingTableTest, TheSummaryReadsItsRowsFromTheLastAndChoosesThePanel) {
     EXPECT_EQ(table->tableFlip, Wind::NONE);
     EXPECT_NE(HostingTable::lastActTime(), DateTime());
     EXPECT_FALSE(table->AutoOpen());
+
+    // Durations past a hundred years count as a hundred years: their ticks never overflow.
+    const uint64_t huge = 0xA5FF'FFFF'FFFF'FF00ull;
+    table->MSG_SetInfoOffline(Summary({huge, 0, huge, 0, 5, huge, 50, 6, huge, 60}).get());
+    const TimeSpan century = std::chrono::seconds(100ll * 365 * 24 * 3600);
+    EXPECT_EQ(HostingTable::tim_itemHave, (std::vector<TimeSpan>{century, century}));
+    EXPECT_EQ(HostingTable::TimeToCover(), century);
 }
 
 TEST_F(HostingTableTest, AddedItemTimeClaimsWithinTheTimeToCoverElsePromptsWhatGoesBeyond) {

@@ -41,7 +41,12 @@ constexpr float kUseDelaySeconds = 0.1f;
 constexpr uint32_t kGiftPackArg = 1003;
 
 DateTime Now() { return CTimeZoneMgr::curTime(); }
-TimeSpan Seconds(uint64_t seconds) { return std::chrono::seconds(static_cast<int64_t>(seconds)); }
+// A server's duration as a time span. Past a hundred years it counts as a hundred years: the
+// spans are added and compared in 100-ns ticks, which a larger count would overflow.
+TimeSpan Seconds(uint64_t seconds) {
+    constexpr uint64_t kLongest = 100ull * 365 * 24 * 3600;
+    return std::chrono::seconds(static_cast<int64_t>(std::min(seconds, kLongest)));
+}
 // The next u64 of the buffer, or 0 when fewer than eight bytes are left.
 uint64_t U64OrZero(NetBuffer& buffer) { return buffer.ReadableSize() >= 8 ? buffer.Read<uint64_t>() : 0; }
 
