@@ -19,6 +19,14 @@ namespace WelfareClasses {
 
 namespace {
 
+// The fields of the points-exchange views (the second derives the first).
+template <class T> void PointsViewFields(plaf::ComponentFactory::Builder<T>& b) {
+    CodeShare::TableFormFields(b);
+    b.template Field<plaf::Ref<CodeShare::UIItemGrid>>("RewardList", &wupa_SiJiFaCaiView::RewardList)
+        .template Field<plaf::Ref<plaf::Label>>("LeftTime", &wupa_SiJiFaCaiView::LeftTime)
+        .template Field<plaf::Ref<plaf::Label>>("Points", &wupa_SiJiFaCaiView::Points);
+}
+
 template <class T> void RotaryItemSlotFields(plaf::ComponentFactory::Builder<T>& b) {
     CodeShare::ItemSlotFields(b);
     b.template Field<plaf::Ref<plaf::Sprite>>("icon", &RotaryItemSlot::icon)
@@ -165,19 +173,14 @@ void RegisterHall(plaf::ComponentFactory& factory) {
             .Field("ItemGrid", &S::ItemGrid);
     }
     {
-        using V = wupa_SiJiFaCaiView;
-        auto b = factory.Register<V>("wupa_SiJiFaCaiView");
-        CodeShare::TableFormFields(b);
-        b.Field("RewardList", &V::RewardList).Field("LeftTime", &V::LeftTime).Field("Points", &V::Points);
+        auto b = factory.Register<wupa_SiJiFaCaiView>("wupa_SiJiFaCaiView");
+        PointsViewFields(b);
     }
     {
         using V = wupa_LiuLiuDaShunView;
         auto b = factory.Register<V>("wupa_LiuLiuDaShunView");
-        CodeShare::TableFormFields(b);
-        b.Field("RewardList", &V::RewardList)
-            .Field("LeftTime", &V::LeftTime)
-            .Field("Points", &V::Points)
-            .Field("_sfx_parent", &V::_sfx_parent)
+        PointsViewFields(b);
+        b.Field("_sfx_parent", &V::_sfx_parent)
             .Field("_dajiang_parent", &V::_dajiang_parent)
             .Field("_sfx_dajiang", &V::_sfx_dajiang);
     }
