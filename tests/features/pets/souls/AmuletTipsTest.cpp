@@ -1,18 +1,17 @@
-// The amulet tips "AmuletTips" from the built-in template: the trades left, the wear level
-// and attributes at the forge level (the forge rows around it, rows of another type missing),
-// the holes with their souls and stage numerals, the suit groups with their requirement
-// colours, the buttons by open mode, the sale (338 to the scripted game server on 127.0.0.1)
-// and the trade limit.
+// The amulet tips "AmuletTips" from the built-in template, read from the window dump a UI
+// script writes on the stepped clock: the trades left, the wear level and attributes at the
+// forge level (the forge rows around it, rows of another type missing), the holes with their
+// souls and stage numerals, the suit groups with their requirement colours, the buttons by
+// open mode, the sale (338 to the scripted game server on 127.0.0.1) and the trade limit.
 #include <gtest/gtest.h>
-
 
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/pets/souls/AmuletTips.h"
-#include "features/pets/souls/SoulViewTools.h"
 #include "features/pets/souls/SoulWindowScene.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "ui/DumpReader.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiTables.h"
@@ -26,7 +25,6 @@ namespace amulettipstest {
 using nlohmann::json;
 using CodeShare::TipsOpenType;
 using soultest::T;
-using SoulViewTools::Shown;
 
 // Amulet types (class 2): forge rows at levels 0 and 10 of wear levels 100 and 120 with
 // attack 10 and 30; of wear levels 100 and 105; of wear levels 100 and 90 (a lower upper row);
@@ -87,7 +85,31 @@ protected:
         StepFrames();
         return dynamic_cast<amuletTips*>(CodeShare::UIMainLayer::Instance()->TopForm());
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return label ? label->Text() : "<no label>"; }
+    // The tips' entry in the dump after opening them on the item; "" when they did not open.
+    std::string Tips(const std::shared_ptr<Item>& item, TipsOpenType mode = TipsOpenType::None) {
+        if (!Show(item, mode)) return "";
+        return Dumped("wait 0.1\ndump\n");
+    }
+    // The tips' entry in the dump the script's last "dump" line wrote.
+    std::string Dumped(const std::string& script) {
+        dumps.clear();
+        EXPECT_TRUE(Play(script));
+        return dumps.empty() ? "" : dumpreader::Window(dumps.back(), "AmuletTips");
+    }
+    void CloseTips() { EXPECT_EQ(Dumped("click AmuletTips/close\nwait 0.1\ndump\n"), ""); }
+    // The label `name` of the window shows exactly `text` (which may run over several lines).
+    static ::testing::AssertionResult Shows(const std::string& window, const std::string& name, const std::string& text) {
+        if (window.find(name + " [Label \"" + text + "\"]") != std::string::npos) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << name << " does not show \"" << text << "\" in\n" << window;
+    }
+    // The buttons listed under "buttons", in the template's order.
+    static std::vector<std::string> Buttons(const std::string& window) {
+        const std::string block = dumpreader::Block(window, "buttons");
+        std::vector<std::string> shown;
+        for (const char* name : {"sell", "equip", "unload", "forge", "upTradeBack", "tradePut", "tradeOut", "callBack"})
+            if (dumpreader::Listed(block, name)) shown.push_back(name);
+        return shown;
+    }
 };
 
 TEST_F(AmuletTipsTest, TheWearLevelAndAttributesFollowTheForgeRowsAroundTheForgeLevel) {
@@ -107,13 +129,12 @@ TEST_F(AmuletTipsTest, TheWearLevelAndAttributesFollowTheForgeRowsAroundTheForge
     for (uint32_t i = 0; i < cases.size(); ++i) bag.push_back({i, Forged(cases[i].type, 20 + i, cases[i].forge)});
     LoadBag(bag);
     for (uint32_t i = 0; i < cases.size(); ++i) {
-        amuletTips* tips = Show(BagItem(i));
-        ASSERT_NE(tips, nullptr);
+        const std::string tips = Tips(BagItem(i));
+        ASSERT_FALSE(tips.empty()) << cases[i].what;
         const std::string level = cases[i].forge == 0 ? std::to_string(BagItem(i)->GetItemProto()->itemReqLevel) : cases[i].level;
-        EXPECT_EQ(Text(tips->lbl_level), T(13004) + level) << cases[i].what;
-        EXPECT_EQ(Text(tips->lbl_shuxing), cases[i].lines) << cases[i].what;
-        tips->OnClickClose();
-        StepFrames();
+        EXPECT_EQ(dumpreader::LabelText(tips, "level"), T(13004) + level) << cases[i].what;
+        EXPECT_TRUE(Shows(tips, "attributes", cases[i].lines)) << cases[i].what;
+        CloseTips();
     }
 }
 
@@ -126,18 +147,16 @@ TEST_F(AmuletTipsTest, TradesLeftNeverWrapAndHolesShowTheirSoulsWithNumerals) {
     over.itemStatus |= itemwire::Bit(2);
     LoadBag({{0, traded}, {1, over}});
 
-    amuletTips* tips = Show(BagItem(0));
-    ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(Text(tips->lbl_jiaoyi), T(13003) + "2");
-    EXPECT_EQ(Text(tips->lbl_bookCount), T(13005) + "2");
-    EXPECT_EQ(Text(tips->lbl_ertlHole), T(13006) + "\n[78a9f1]Fire SoulⅡ[-]\n" + T(13007) + "\n[78a9f1]" + T(2700) + "\n[-]");
-    tips->OnClickClose();
-    StepFrames();
+    std::string tips = Tips(BagItem(0));
+    EXPECT_EQ(dumpreader::LabelText(tips, "trades"), T(13003) + "2") << tips;
+    EXPECT_EQ(dumpreader::LabelText(tips, "holeCount"), T(13005) + "2");
+    EXPECT_TRUE(Shows(tips, "holes", T(13006) + "\n[78a9f1]Fire SoulⅡ[-]\n" + T(13007) + "\n[78a9f1]" + T(2700) + "\n[-]"))
+        << "hole 1 with its soul and numeral, hole 2 empty";
+    CloseTips();
 
-    tips = Show(BagItem(1));
-    ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(Text(tips->lbl_jiaoyi), T(13003) + "0") << "a count past the prototype's leaves no trade";
-    EXPECT_EQ(Text(tips->lbl_ertlHole), T(13006) + "\n[78a9f1]Fire Soul[-]\n") << "seven stages have no numeral";
+    tips = Tips(BagItem(1));
+    EXPECT_EQ(dumpreader::LabelText(tips, "trades"), T(13003) + "0") << "a count past the prototype's leaves no trade";
+    EXPECT_TRUE(Shows(tips, "holes", T(13006) + "\n[78a9f1]Fire Soul[-]\n")) << "seven stages have no numeral";
     EXPECT_EQ(amuletTips::SetRomanLv(0), "〇");
     EXPECT_EQ(amuletTips::SetRomanLv(6), "Ⅵ");
     EXPECT_EQ(amuletTips::SetRomanLv(-1), "");
@@ -150,16 +169,10 @@ TEST_F(AmuletTipsTest, SuitGroupsShowTheLastUnbrokenSerialAndTheRequirementColou
     const std::string group2 = AttrToStringTools::FormatStrNameAndValueByString("[eebf16]{0} {1}\n[-]", kAttack, 4.0);
     const std::string need = "需要Fire 2等级 5级\n[-]";
 
-    amuletTips* tips = Show(BagItem(0));
-    ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(Text(tips->lbl_hole), "\n\n" + group1 + group2 + "[a9a9a9]" + need + "[-]\n")
+    EXPECT_TRUE(Shows(Tips(BagItem(0)), "suits", "\n\n" + group1 + group2 + "[a9a9a9]" + need + "[-]\n"))
         << "group 1 shows serial 3; hole 1's last stage is at level 0: not met";
-    tips->OnClickClose();
-    StepFrames();
-
-    tips = Show(BagItem(1));
-    ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(Text(tips->lbl_hole), "\n\n" + group1 + group2 + "[ffffff]" + need + "[-]\n")
+    CloseTips();
+    EXPECT_TRUE(Shows(Tips(BagItem(1)), "suits", "\n\n" + group1 + group2 + "[ffffff]" + need + "[-]\n"))
         << "the first hole in the map's order (number 4) counts as hole 1; its last stage is at level 2";
 }
 
@@ -176,18 +189,10 @@ TEST_F(AmuletTipsTest, TheButtonsFollowTheOpenMode) {
         {TipsOpenType::RoleTradeOut, {"tradeOut"}},       {TipsOpenType::WareHouse, {}},
     };
     for (const Case& c : cases) {
-        amuletTips* tips = Show(BagItem(0), c.mode);
-        ASSERT_NE(tips, nullptr);
-        const std::vector<std::pair<std::string, plaf::Ref<plaf::GameObject>*>> buttons = {
-            {"sell", &tips->sellBtn},        {"equip", &tips->equipBtn},       {"unload", &tips->unloadBtn},
-            {"forge", &tips->forgeBtn},      {"upTradeBack", &tips->upTradeBackBtn}, {"tradePut", &tips->tradePutBtn},
-            {"tradeOut", &tips->tradeOutBtn}, {"callBack", &tips->callBackBtn}};
-        std::vector<std::string> shown;
-        for (const auto& [name, button] : buttons)
-            if (Shown(*button)) shown.push_back(name);
-        EXPECT_EQ(shown, c.shown) << "mode " << static_cast<int>(c.mode);
-        tips->OnClickClose();
-        StepFrames();
+        const std::string tips = Tips(BagItem(0), c.mode);
+        ASSERT_FALSE(tips.empty()) << "mode " << static_cast<int>(c.mode);
+        EXPECT_EQ(Buttons(tips), c.shown) << "mode " << static_cast<int>(c.mode) << "\n" << tips;
+        CloseTips();
     }
 }
 
@@ -198,15 +203,16 @@ TEST_F(AmuletTipsTest, ACallersButtonBelongsToItsOpeningOnly) {
     StepFrames();
     auto* tips = dynamic_cast<amuletTips*>(CodeShare::UIMainLayer::Instance()->TopForm());
     ASSERT_NE(tips, nullptr);
-    ASSERT_TRUE(Shown(tips->callBackBtn));
-    EXPECT_EQ(tips->callBackBtn->GetComponentInChildren<plaf::Label>(true)->Text(), "Put in");
-    ASSERT_TRUE(Play("click AmuletTips/buttons/callBack\nwait 0.1\n"));
+    const std::string shown = Dumped("wait 0.1\ndump\n");
+    EXPECT_EQ(Buttons(shown), std::vector<std::string>{"callBack"}) << shown;
+    EXPECT_EQ(dumpreader::LabelText(dumpreader::Block(shown, "callBack"), "caption"), "Put in");
+    EXPECT_EQ(Dumped("click AmuletTips/buttons/callBack\nwait 0.1\ndump\n"), "") << "the action closes the tips";
     EXPECT_EQ(called, 1);
     EXPECT_EQ(tips->openType, TipsOpenType::None) << "a button resets the mode";
 
-    tips = Show(BagItem(0), TipsOpenType::WareHouse);
-    ASSERT_NE(tips, nullptr);
-    EXPECT_FALSE(Shown(tips->callBackBtn)) << "the warehouse opening brought no action";
+    const std::string warehouse = Tips(BagItem(0), TipsOpenType::WareHouse);
+    ASSERT_FALSE(warehouse.empty());
+    EXPECT_TRUE(Buttons(warehouse).empty()) << "the warehouse opening brought no action\n" << warehouse;
 }
 
 TEST_F(AmuletTipsTest, SellSendsTheSlotAndCountAndATradePutAtTheLimitPrompts) {
@@ -216,16 +222,15 @@ TEST_F(AmuletTipsTest, SellSendsTheSlotAndCountAndATradePutAtTheLimitPrompts) {
     spent.itemStatus |= itemwire::Bit(2);
     LoadBag({{2, soultest::Amulet(70, {})}, {3, spent}});
 
-    ASSERT_NE(Show(BagItem(2), TipsOpenType::NPCShopSell), nullptr);
-    ASSERT_TRUE(Play("click AmuletTips/buttons/sell\nwait 0.5\n"));
-    EXPECT_EQ(dynamic_cast<amuletTips*>(CodeShare::UIMainLayer::Instance()->TopForm()), nullptr) << "the sale closes the tips";
+    EXPECT_EQ(Buttons(Tips(BagItem(2), TipsOpenType::NPCShopSell)), std::vector<std::string>{"sell"});
+    EXPECT_EQ(Dumped("click AmuletTips/buttons/sell\nwait 0.5\ndump\n"), "") << "the sale closes the tips";
 
-    ASSERT_NE(Show(BagItem(3), TipsOpenType::RoleTradePut), nullptr);
+    EXPECT_EQ(Buttons(Tips(BagItem(3), TipsOpenType::RoleTradePut)), std::vector<std::string>{"tradePut"});
     prompts.clear();
     ASSERT_TRUE(Play("click AmuletTips/buttons/tradePut\nwait 0.1\n"));
     EXPECT_EQ(prompts, std::vector<std::string>{T(10511)}) << "traded as often as the prototype allows";
     prompts.clear();
-    ASSERT_NE(Show(BagItem(2), TipsOpenType::RoleTradePut), nullptr);
+    EXPECT_FALSE(Tips(BagItem(2), TipsOpenType::RoleTradePut).empty());
     ASSERT_TRUE(Play("click AmuletTips/buttons/tradePut\nwait 0.1\n"));
     EXPECT_TRUE(prompts.empty()) << "below the limit the trade window gets the item";
     Finish();
