@@ -1,7 +1,8 @@
 // The views of other players from the built-in templates: "qir_OtherPlayerAttributeForm" (the
 // 14 equipment cells, the view-only tips of the chosen cell's own item, the base page and the
 // attribute pages), the contact pop-up's information action (632 to the scripted game server
-// on 127.0.0.1, or prompt 1134 for a player the world does not hold) and
+// on 127.0.0.1, or prompt 1134 for a player the world does not hold), the base information (620)
+// of the viewed player from that server leaving the view's dump as it was, and
 // "qir_RankPlayerAttributeForm" (the common page with the control row, the attribute rows with
 // their ranges, the value arrays, the camp).
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@
 #include "features/pets/attributes/RankPlayerAttributeForm.h"
 #include "features/social/SocialModule.h"
 #include "features/social/wupa_ContactPopup.h"
+#include "handlers/MountPetTitleHandlers.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
@@ -32,6 +36,7 @@
 #include "ui/UiScript.h"
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
+#include "ui/DumpReader.h"
 #include "world/LocatableController.h"
 #include "world/Player.h"
 
@@ -168,6 +173,35 @@ TEST_F(OtherPlayerViewsTest, TheBasePageShowsTheFirstOpeningAndAShownPagesButton
     EXPECT_EQ(view->m_attrGrid->DataProvider()->size(), 3u) << "career 3's three display rows of page 1";
     Play("click qir_OtherPlayerAttributeForm/tabs/element\nwait 0.1\n");
     EXPECT_TRUE(view->m_attrGrid->DataProvider()->empty()) << "career 3 has no element rows";
+}
+
+TEST_F(OtherPlayerViewsTest, TheBaseInformationOfTheViewedPlayerFromTheServerChangesNothingInTheView) {
+    // Once the client asks anything (here the hero's attributes, 323), the server sends the
+    // viewed player's base information: unspent points, red name, a value and every attribute.
+    json fields = json::array({json::array({"u64", kViewedGuid}), json::array({"u32", 9}), json::array({"u32", 8}),
+                               json::array({"u64", 7})});
+    for (int i = 0; i < 24 + 87; ++i) fields.push_back(json::array({"f64", 500.0 + i}));
+    ASSERT_TRUE(Serve(json::array({{{"step", "expect"}, {"opcode", 323}}, {{"step", "send"}, {"opcode", 620}, {"fields", fields}}})));
+    MountPetTitleHandlers characterHandlers;
+    characterHandlers.Register(client->session->Handlers());
+    int received = 0;
+    MPEventManager::Instance()->AddEventHandlerOfObj(&received, MPETypes::GetPlayerAttributeData, [&](const MPEventArgs& args) {
+        if (args.UID == kViewedGuid) ++received;
+    });
+
+    std::shared_ptr<Player> viewed = Viewed(3, 42, "");
+    viewed->SetGuid(ObjGUID(kViewedGuid));
+    OpenView(std::make_shared<CodeShare::FormParamter>(viewed, EquipMap{}));
+    ASSERT_NE(View(), nullptr);
+    const std::string before = dumpreader::Window(Play("dump\n"), "qir_OtherPlayerAttributeForm");
+    ASSERT_EQ(dumpreader::LabelText(before, "potentialPoint"), "0") << before;
+    client->session->SendGetHeroAttributes();
+    ASSERT_TRUE(Until([&] { return received == 1; })) << Frames();
+    const std::string after = dumpreader::Window(Play("wait 0.1\ndump\n"), "qir_OtherPlayerAttributeForm");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(View()->m_attr.empty()) << "the attribute map stays unfilled";
+    MPEventManager::Instance()->RemoveAllMPEventHandlerOfObj(&received);
+    Finish();
 }
 
 TEST_F(OtherPlayerViewsTest, TheContactActionAsksTheEquipmentOfAPlayerInTheWorldAndPromptsForOneOutside) {

@@ -2,18 +2,22 @@
 // and the speech bubbles recorded behind the wardrobe's slots, a real follow camera, head
 // plates and model assembly: what opening sets up (actions stopped, touch rotate-only, idle,
 // near view without the world layers, plates and bubbles hidden, the mount look even when
-// riding), what closing restores, the mount button and the red points.
+// riding), what closing restores (the camera by the 3D setting), the mount button with the
+// camera's height, the red points and the notched screen's adaptation callback.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "features/items/WindowTestScene.h"
 #include "features/pets/attributes/AttributeScene.h"
 #include "features/pets/attributes/WardrobeHooks.h"
 #include "features/pets/attributes/wupa_AllFashionView.h"
+#include "frontend/settings/GameSetting.h"
 #include "platform/Camera.h"
+#include "platform/DeviceInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Widget.h"
@@ -53,6 +57,8 @@ protected:
     }
     void TearDown() override {
         wupa_AllFashionView::m_CanActivateDatas.clear();
+        GameSetting::Instance().m_bIs3DCamera_save = false;
+        plaf::DeviceInfo::ResetToDefaults();
         AttributeScene::TearDown();
     }
     wupa_AllFashionView* OpenWardrobe() {
@@ -86,6 +92,8 @@ TEST_F(WardrobeTest, OpeningSetsThePreviewUpAndClosingRestoresIt) {
     EXPECT_TRUE(wardrobe->m_isRideMount);
     EXPECT_TRUE(Shown(wardrobe->m_sprRideMount)) << "the mount look, also when riding";
     EXPECT_FALSE(Shown(wardrobe->m_sprRideMountDown));
+    EXPECT_FLOAT_EQ(camera->m_xAngle, 10) << "the near view in front of the hero";
+    EXPECT_FLOAT_EQ(camera->m_CameraTargetDistance, 12) << "distance 6, held at the camera's nearest";
     fashion->m_loadcomplete = [] {};
     fashion->m_loadfail = [] {};
 
@@ -99,6 +107,56 @@ TEST_F(WardrobeTest, OpeningSetsThePreviewUpAndClosingRestoresIt) {
     EXPECT_TRUE(plates->IsFormShow());
     EXPECT_FALSE(fashion->m_loadcomplete);
     EXPECT_FALSE(fashion->m_loadfail);
+    EXPECT_FLOAT_EQ(camera->m_xAngle, 20) << "the 2D setting's camera angle again";
+}
+
+TEST_F(WardrobeTest, ClosingPutsTheCameraBackByThe3DSetting) {
+    struct Case {
+        bool is3D;
+        float angle;
+    };
+    for (const Case& c : {Case{false, camera->s_ManualXAngle}, Case{true, CameraController::s_xAngle3DInit}}) {
+        GameSetting::Instance().m_bIs3DCamera_save = c.is3D;
+        ASSERT_NE(OpenWardrobe(), nullptr);
+        camera->m_CameraTargetDistance = 1;  // so that a reset shows
+        Play("click wupa_AllFashionView/close\nwait 0.1\n");
+        ASSERT_EQ(itemwindowtest::Window<wupa_AllFashionView>("wupa_AllFashionView"), nullptr);
+        EXPECT_FLOAT_EQ(camera->m_xAngle, c.angle) << c.is3D;
+        if (c.is3D) {
+            EXPECT_FLOAT_EQ(camera->m_CameraTargetDistance, CameraController::s_3DDist);
+        }
+        EXPECT_FALSE(PlayersCulled()) << c.is3D;
+    }
+}
+
+TEST_F(WardrobeTest, OnANotchedScreenTheAdaptationFollowsTheOrientationOnlyWhileOpen) {
+    plaf::DeviceInfo::Current().hasNotch = true;
+    plaf::DeviceInfo::Current().orientation = plaf::ScreenOrientation::LandscapeLeft;
+    plaf::GameObject* root = plaf::GameObject::Create("AppRoot");
+    AppGame* game = root->AddComponent<AppGame>();
+    ASSERT_TRUE(game->mIsIphoneX);
+    wupa_AllFashionView* wardrobe = OpenWardrobe();
+    ASSERT_NE(wardrobe, nullptr);
+    // An object the wardrobe moves 30 units on the right-hand side of the notch.
+    plaf::GameObject* moved = plaf::GameObject::Create("moved", wardrobe->GetGameObject());
+    moved->GetTransform().SetLocalPosition({10, 0, 0});
+    wardrobe->iphonexAdaptList.push_back({moved, 1, {30, 0, 0}, {}, {}});
+    game->InitAdaptInfo(wardrobe->iphonexAdaptList);
+
+    plaf::DeviceInfo::Current().orientation = plaf::ScreenOrientation::LandscapeRight;
+    Play("wait 0.1\n");
+    EXPECT_EQ(moved->GetTransform().LocalPosition(), (plaf::Vector3{40, 0, 0})) << "the callback added at the opening ran";
+    plaf::DeviceInfo::Current().orientation = plaf::ScreenOrientation::LandscapeLeft;
+    Play("wait 0.1\n");
+    EXPECT_EQ(moved->GetTransform().LocalPosition(), (plaf::Vector3{10, 0, 0}));
+
+    wardrobe->SafeClose();
+    Play("wait 0.1\n");
+    ASSERT_TRUE(wardrobe->IsClosed());
+    plaf::DeviceInfo::Current().orientation = plaf::ScreenOrientation::LandscapeRight;
+    Play("wait 0.1\n");
+    EXPECT_EQ(moved->GetTransform().LocalPosition(), (plaf::Vector3{10, 0, 0})) << "the callback removed at the close";
+    plaf::GameObject::DestroyImmediate(root);
 }
 
 TEST_F(WardrobeTest, TheMountButtonRemovesAndReaddsThePreviewedMount) {
@@ -109,6 +167,7 @@ TEST_F(WardrobeTest, TheMountButtonRemovesAndReaddsThePreviewedMount) {
     EXPECT_EQ(fashion->GetLoadId(Part::E_FP_Mount), 0u) << "the mount taken off";
     EXPECT_FALSE(wardrobe->m_isRideMount);
     EXPECT_TRUE(Shown(wardrobe->m_sprRideMount));
+    EXPECT_FLOAT_EQ(camera->m_HeightOffset, CameraController::s_cameraAddHeight) << "the camera lowered with the mount";
 
     wardrobe->m_tempMountId = 12;  // as a page previews a mount
     Play("wait 0.6\nclick wupa_AllFashionView/rideMount\nwait 0.1\n");
@@ -116,6 +175,7 @@ TEST_F(WardrobeTest, TheMountButtonRemovesAndReaddsThePreviewedMount) {
     EXPECT_TRUE(wardrobe->m_isRideMount);
     EXPECT_TRUE(Shown(wardrobe->m_sprRideMountDown));
     EXPECT_FALSE(Shown(wardrobe->m_sprRideMount));
+    EXPECT_FLOAT_EQ(camera->m_HeightOffset, CameraController::s_cameraAddMountHeight) << "and raised with it";
 }
 
 TEST_F(WardrobeTest, RedPointsFollowTheActivatablePagesOnlyWhileTheWardrobeIsActive) {
