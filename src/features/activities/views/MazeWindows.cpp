@@ -107,6 +107,9 @@ void MazeSelectView::OnDestroyed() {
 void MazeSelectView::OnReset() {
     TableForm::OnReset();
     playerOverLayer.clear();
+    // The flags are asked afresh: until its reply no layer counts as over, also in a window
+    // the pool hands out again with the mark of its last opening.
+    JudgeOverLayer();
     std::vector<uint32_t> layers;
     for (const auto& [layer, row] : DBMgr::Instance().tblMazeReward->GetHashTable()) layers.push_back(row.layers);
     std::sort(layers.begin(), layers.end());
