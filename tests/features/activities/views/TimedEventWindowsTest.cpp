@@ -13,6 +13,7 @@
 #include "features/activities/views/RefineTowerWindows.h"
 #include "features/activities/views/WolfSoulBattleView.h"
 #include "features/quests/RoleTaskWindow.h"
+#include "data/ports/PromptPort.h"
 #include "handlers/GameSessionHandler.h"
 #include "features/items/Item.h"
 #include "features/items/records/inst_item_prop.h"
@@ -220,12 +221,14 @@ TEST_F(MazeSelectWindows, EnterOnAnOverLayerAsksFirstAndEachConfirmationPressJoi
         EXPECT_EQ(WindowShown("MazeTips", "click MazeTips/body/close\nwait 0.1\ndump\n"), "");
     }
 
-    MazeSelectView* view = OpenSelect();
+    // Opened again, enter on layer 4 before its flag has come joins at once.
+    auto* view = dynamic_cast<MazeSelectView*>(Open("MazeSelectView", nullptr));
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(dumpreader::Listed(WindowShown("MazeSelectView"), "over"));
+    EXPECT_FALSE(dumpreader::Listed(WindowShown("MazeSelectView"), "over")) << "no flag yet: the last opening's mark is gone";
     plaf::Transform& scroll = view->m_scroll->GetGameObject()->GetTransform();
     scroll.SetLocalPosition({scroll.LocalPosition().x, view->m_startY + 3 * view->LineHeight(), scroll.LocalPosition().z});
-    EXPECT_EQ(WindowShown("MazeTips", "click MazeSelectView/body/enter\nwait 0.1\ndump\n"), "") << "not over: joined at once";
+    ASSERT_TRUE(view->playerOverLayer.empty());
+    EXPECT_EQ(WindowShown("MazeTips", "click MazeSelectView/body/enter\ndump\n"), "") << "not answered: joined at once";
     EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
 
@@ -413,6 +416,37 @@ TEST_F(WolfSoulWindows, ThePanelShowsWavesAltarsTheBarAndTheBossFromTheServer) {
     EXPECT_FLOAT_EQ(WolfSoulBattleView::Instance()->m_totalHp->Value(), 1.0f) << "no maximum: a full bar";
     EXPECT_FALSE(dumpreader::Listed(dumpreader::Block(panel, "boss"), "body")) << "the boss gone";
     EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+TEST_F(WolfSoulWindows, SigningAnAltarBelowTheLevelPromptsAndSendsNothingAndAtTheLevelSends) {
+    std::vector<std::string> prompts;
+    PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };
+    SidePanel("WolfSoulBattleView");
+    // The altar of spawn id 701 (the NPC of uid 1) with one sign left; nothing may come
+    // between the hero-attribute request and the sign request.
+    json sign = Expect(726);
+    sign["layout"] = json::array({json::array({"npc", "u64"})});
+    sign["checks"] = {{"npc", Id(9, 1).value}};
+    Serve(json::array({Info(1, {{701, 50, 100}}), Expect(323), sign}));
+    ASSERT_TRUE(Until([&] { return WolfSoulBattleView::Instance()->altarDic.count(701) == 1; }));
+    CreatureController* altar = creaturetest::SpawnCreature(*app, Id(9, 1), kTowerNpc, {5, 0, 5});
+    ASSERT_NE(altar, nullptr);
+
+    HeroAt(29);  // global value 93 asks level 30
+    altar->OnClickStateReply(0);
+    Step(0);
+    ASSERT_NE(WindowShown("MessageBox"), "") << "the altar's confirmation";
+    dumpreader::RunScript("click MessageBox/ButtonPanel/btn_confirm\nwait 0.1\n");
+    EXPECT_EQ(prompts, std::vector<std::string>{"level 30"});
+    client.session->SendGetHeroAttributes();
+
+    HeroAt(30);
+    altar->OnClickStateReply(0);
+    Step(0);
+    dumpreader::RunScript("click MessageBox/ButtonPanel/btn_confirm\nwait 0.1\n");
+    EXPECT_EQ(prompts.size(), 1u);
+    EXPECT_TRUE(peer->Finish()) << "the sign request after the attribute request only";
+    PromptPort::Get().PopPromptBubblingBox = nullptr;
 }
 
 TEST_F(WolfSoulWindows, TheSettlementShowsTheRankAndItsExperienceAndANullHeroOpensNothing) {
