@@ -1,7 +1,8 @@
 // The dragon invasion over generated global rows: the red and gold dragons of its
-// configuration, the model a map's sub-types choose, the map list from the status reply of
-// the scripted server (another kind dropped), the end message, and the pooled flights on a
-// listed map with a seeded random source.
+// configuration (a single pair is the gold one), the model a map's sub-types choose, the map
+// list from the status reply of the scripted server (asked as a map entry asks; another kind
+// dropped), the end message, and the pooled flights on a listed map with a seeded random
+// source.
 #include "TimedEventsFixture.h"
 
 #include "control/GameState.h"
@@ -9,12 +10,33 @@
 #include "platform/Matrix4x4.h"
 #include "platform/Random.h"
 #include "presentation/shows/ClientShow_FireDragonFly.h"
+#include "scene/SceneSetUpHooks.h"
 #include "world/Hero.h"
 
 namespace timedeventtest {
 namespace {
 
 class FireDragon : public TimedEvents {};
+
+// Global value 205 with a single pair.
+class FireDragonOnePair : public TimedEvents {
+protected:
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
+        TimedEvents::AddTables(layouts, tables, texts);
+        for (auto& table : tables)
+            if (table.cls == "GlobalValue")
+                for (auto& row : table.rows)
+                    if (row["Id"] == 205) row["u32Vals"] = {9, 109};
+    }
+};
+
+TEST_F(FireDragonOnePair, ASinglePairIsTheGoldDragonAndNoRedOne) {
+    FireDragonWarMgr& dragons = FireDragonWarMgr::instance();
+    EXPECT_TRUE(dragons.m_redDragonDic.empty());
+    EXPECT_EQ(dragons.m_glodDragonID, (std::pair<uint32_t, uint32_t>{9, 109}));
+    EXPECT_EQ(dragons.DragonModel({9}), 109u);
+    EXPECT_EQ(dragons.DragonModel({1}), 0u) << "no red dragon listed";
+}
 
 TEST_F(FireDragon, TheConfigurationsLastPairIsTheGoldDragonAndAMapsListChoosesTheModel) {
     FireDragonWarMgr& dragons = FireDragonWarMgr::instance();
@@ -44,7 +66,7 @@ TEST_F(FireDragon, TheStatusReplyOfTheEventsKindReplacesTheMapsAndTheEndEditsThe
         {"step": "close"}]})");
     Connect(peer);
     FireDragonWarMgr& dragons = FireDragonWarMgr::instance();
-    dragons.SendGetFireDragonOpenStatus();
+    RunHook(SceneSetUpHooks::Get().SendGetFireDragonOpenStatus);  // what every map entry runs
     dragons.SendGetFireDragonOpenStatus();
     ASSERT_TRUE(Pump([&] { return !dragons.m_worldBossDic.empty(); })) << peer.Output();
     EXPECT_EQ(dragons.m_worldBossDic, (FireDragonWarMgr::MapList{{7, {1, 9}}, {8, {2}}})) << "the other kind's reply changed nothing";
