@@ -150,7 +150,9 @@ TEST_F(TimedEventWindows, TheMazeResultOpensOnlyWithEveryValueAndShowsTheLayersF
     maze.curLayer = 2;
     Serve(json::array({Send(760, {F("u32", kMazeLayout)}), Send(759, {F("u64", 1700000000), F("u32", 0), F("u32", 500)}),
                        Send(761, {F("u32", 7)}), Expect(323), Send(759, {F("u64", 1700000000), F("u32", 12), F("u32", 500)})}));
-    ASSERT_TRUE(Until([&] { return maze.m_curInMaze && maze.m_curInMaze->m_mazeID == 103; }));
+    ASSERT_TRUE(Until([&] { return maze.m_curInMaze && maze.m_curInMaze->m_mazeID == 103; })) << "761 of 7 names room 3";
+    EXPECT_TRUE(maze.Room(0)->m_isPlayerPassed && !maze.Room(0)->m_isPlayerIn) << "the start room left, passed";
+    EXPECT_TRUE(maze.Room(3)->m_isPlayerPassed && maze.Room(3)->m_isPlayerIn);
     EXPECT_EQ(WindowShown("MazeOverPanel"), "") << "no kills: nothing opens";
     EXPECT_EQ(maze.m_mazeDataList.size(), 20u) << "the rooms stay";
 
@@ -461,9 +463,13 @@ TEST_F(WolfSoulWindows, TheSettlementShowsTheRankAndItsExperienceAndANullHeroOpe
         steps.push_back(Send(731, {F("bool", true), F("u32", c.rank)}));
     }
     Hero::Instance().SetGuid(ObjGUID());
-    int& refreshed = Count(MPETypes::MainWindowRefreshTask);
+    std::vector<uint32_t> refreshed;  // the panels of 61
+    client.bus->AddEventHandlerOfObj(&refreshed, MPETypes::MainWindowRefreshTask,
+                                     [&](const MPEventArgs& args) { refreshed.push_back(args.Param<uint32_t>(0)); });
     Serve(steps);
-    ASSERT_TRUE(Until([&] { return refreshed == 1; }));
+    ASSERT_TRUE(Until([&] { return refreshed.size() == 1; }));
+    EXPECT_EQ(refreshed, std::vector<uint32_t>{0}) << "the map's own panel";
+    client.bus->RemoveAllMPEventHandlerOfObj(&refreshed);
     EXPECT_EQ(WindowShown("WolfSoulFinishView", "wait 0.1\ndump\n"), "") << "no hero: nothing opens";
 
     Hero::Instance().SetGuid(Id(4, 1));
