@@ -9,15 +9,15 @@
 #include <fstream>
 #include <memory>
 
+#include "data/ports/PromptPort.h"
+#include "data/rows/NpcFunctionRows.h"
 #include "features/activities/views/MazeWindows.h"
 #include "features/activities/views/RefineTowerWindows.h"
 #include "features/activities/views/WolfSoulBattleView.h"
-#include "features/quests/RoleTaskWindow.h"
-#include "data/ports/PromptPort.h"
-#include "handlers/GameSessionHandler.h"
 #include "features/items/Item.h"
 #include "features/items/records/inst_item_prop.h"
-#include "data/rows/NpcFunctionRows.h"
+#include "features/quests/RoleTaskWindow.h"
+#include "handlers/GameSessionHandler.h"
 #include "platform/BundleAssets.h"
 #include "platform/BundleTree.h"
 #include "platform/ui/ScrollView.h"
@@ -58,7 +58,7 @@ json F(const char* type, json value) { return json::array({type, std::move(value
     return ::testing::AssertionFailure() << name << " does not show \"" << shown << "\" in\n" << text;
 }
 
-class TimedEventWindows : public TimedEvents {
+class PanelScene : public TimedEvents {
 protected:
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
         TimedEvents::AddTables(layouts, tables, texts);
@@ -127,7 +127,9 @@ protected:
 
 // --- the maze ---
 
-TEST_F(TimedEventWindows, TheMazeTaskPanelCountsAThirtySecondTimeTaskDownAndStopsAtZero) {
+class MazeWindows : public PanelScene {};
+
+TEST_F(MazeWindows, TheMazeTaskPanelCountsAThirtySecondTimeTaskDownAndStopsAtZero) {
     SidePanel("mazeTaskWindow");
     At(5000);
     Serve(json::array({Send(760, {F("u32", kMazeLayout)}), Send(762, {F("i8", kTimeTask)}), Send(763, {F("u64", 5000)})}));
@@ -146,7 +148,7 @@ TEST_F(TimedEventWindows, TheMazeTaskPanelCountsAThirtySecondTimeTaskDownAndStop
     EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
 
-TEST_F(TimedEventWindows, TheMazeResultOpensOnlyWithEveryValueAndShowsTheLayersFigures) {
+TEST_F(MazeWindows, TheMazeResultOpensOnlyWithEveryValueAndShowsTheLayersFigures) {
     maze.curLayer = 2;
     Serve(json::array({Send(760, {F("u32", kMazeLayout)}), Send(759, {F("u64", 1700000000), F("u32", 0), F("u32", 500)}),
                        Send(761, {F("u32", 7)}), Expect(323), Send(759, {F("u64", 1700000000), F("u32", 12), F("u32", 500)})}));
@@ -168,7 +170,7 @@ TEST_F(TimedEventWindows, TheMazeResultOpensOnlyWithEveryValueAndShowsTheLayersF
     EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
 
-class MazeSelectWindows : public TimedEventWindows {
+class MazeSelectWindows : public PanelScene {
 protected:
     // The over flags of the five layers as the server answers each redraw's 758.
     static void Flags(json& steps, bool firstTwoOver) {
@@ -252,7 +254,7 @@ TEST_F(MazeSelectWindows, TheBottomButtonAtLevelOneMovesThreeLinesAndDownAtTheLa
 
 // --- the Refine Tower ---
 
-class TowerWindows : public TimedEventWindows {
+class TowerWindows : public PanelScene {
 protected:
     static json Info(uint32_t players, Status status, TowerStage stage, uint64_t pass = 0) {
         return Reply({F("u32", players), F("u32", static_cast<uint32_t>(status)), F("u32", static_cast<uint32_t>(stage)), F("u64", pass)});
@@ -371,7 +373,7 @@ TEST_F(TowerWindows, TheJoinChecksRefuseInTheirOrderOnTheFormAndInBoxes) {
 
 // --- Wolf Soul ---
 
-class WolfSoulWindows : public TimedEventWindows {
+class FortressWindows : public PanelScene {
 protected:
     // 730: the battle's end and preparation, wave, monsters, the boss's health and maximum,
     // then the altars (id, count left, signer, health, maximum).
@@ -386,7 +388,7 @@ protected:
     static std::string Battle(const std::string& script = "wait 0.1\ndump\n") { return Panel("WolfSoulBattleView", script); }
 };
 
-TEST_F(WolfSoulWindows, ThePanelShowsWavesAltarsTheBarAndTheBossFromTheServer) {
+TEST_F(FortressWindows, ThePanelShowsWavesAltarsTheBarAndTheBossFromTheServer) {
     SidePanel("WolfSoulBattleView");
     ASSERT_NE(WolfSoulBattleView::Instance(), nullptr);
     Serve(json::array({Info(0, {{1, 50, 100}, {2, 30, 100}}), Expect(323), Info(3, {{1, 50, 100}, {2, 10, 100}}, 300, 1000),
@@ -420,7 +422,7 @@ TEST_F(WolfSoulWindows, ThePanelShowsWavesAltarsTheBarAndTheBossFromTheServer) {
     EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
 
-TEST_F(WolfSoulWindows, SigningAnAltarBelowTheLevelPromptsAndSendsNothingAndAtTheLevelSends) {
+TEST_F(FortressWindows, SigningAnAltarBelowTheLevelPromptsAndSendsNothingAndAtTheLevelSends) {
     std::vector<std::string> prompts;
     PromptPort::Get().PopPromptBubblingBox = [&](const std::string& text, bool) { prompts.push_back(text); };
     SidePanel("WolfSoulBattleView");
@@ -451,7 +453,7 @@ TEST_F(WolfSoulWindows, SigningAnAltarBelowTheLevelPromptsAndSendsNothingAndAtTh
     PromptPort::Get().PopPromptBubblingBox = nullptr;
 }
 
-TEST_F(WolfSoulWindows, TheSettlementShowsTheRankAndItsExperienceAndANullHeroOpensNothing) {
+TEST_F(FortressWindows, TheSettlementShowsTheRankAndItsExperienceAndANullHeroOpensNothing) {
     struct Case {
         uint32_t rank;
         std::string rankText, expText;
