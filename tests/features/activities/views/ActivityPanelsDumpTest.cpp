@@ -1,9 +1,10 @@
 // The timed events' windows and side panels read from the window dump a UI script writes on
 // the stepped clock, fed by the scripted game server on 127.0.0.1 through the client's own
-// handlers: the maze task panel's countdown, the maze result window, the layer select window
-// with its confirmation, the Refine Tower task panel and finish window, the tower join form
-// opened by a tower NPC's click, the Wolf Soul side panel with its altars and boss panel, and
-// the Wolf Soul settlement. The side panels are MainWindow.json's own branches.
+// handlers: the maze task panel's countdown and the task messages it ignores, the maze result
+// window, the layer select window with its confirmation, the Refine Tower task panel, finish
+// window and damage box, the tower join form opened by a tower NPC's click with its checks,
+// its effect and its delayed join, the Wolf Soul side panel with its altars and boss panel,
+// and the Wolf Soul settlement. The side panels are MainWindow.json's own branches.
 #include "TimedEventsFixture.h"
 
 #include <fstream>
@@ -19,9 +20,13 @@
 #include "features/quests/RoleTaskWindow.h"
 #include "handlers/GameSessionHandler.h"
 #include "platform/BundleAssets.h"
+#include "platform/Time.h"
+#include "presentation/EffectPoolSupport.h"
+#include "presentation/effects/EffectProxy.h"
 #include "platform/BundleTree.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/DumpReader.h"
+#include "ui/MessageBox.h"
 #include "world/Creature.h"
 #include "world/CreatureController.h"
 #include "world/NpcClickHooks.h"
@@ -167,6 +172,30 @@ TEST_F(MazeWindows, TheMazeResultOpensOnlyWithEveryValueAndShowsTheLayersFigures
     EXPECT_TRUE(Shows(over, "kills", "[FFBA00]kills\n\n[FFFFFF]12"));
     EXPECT_NE(over.find("[FFFFFF]20points\n[FFFFFF]"), std::string::npos) << over;
     EXPECT_EQ(WindowShown("MazeOverPanel", "click MazeOverPanel/body/close\nwait 0.1\ndump\n"), "");
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+TEST_F(MazeWindows, ATaskMessageOfZeroOrOfATaskWithoutItsRowChangesNothing) {
+    SidePanel("mazeTaskWindow");
+    At(5000);
+    // 761 after them shows that both arrived.
+    Serve(json::array({Send(760, {F("u32", kMazeLayout)}), Send(762, {F("i8", kTimeTask)}), Send(763, {F("u64", 5000)}), Expect(323),
+                       Send(762, {F("i8", 0)}), Send(762, {F("i8", 9)}), Send(761, {F("u32", 7)})}));
+    ASSERT_TRUE(Until([&] { return maze.m_curQuestData && maze.m_curQuestData->m_leftSeconds() == 30; }));
+    const auto task = maze.m_curQuestData;
+    const size_t kept = maze.endPointQuestList.size();
+    At(5001);
+    const std::string before = Panel("mazeTaskWindow", "wait 0.1\ndump\n");
+    ASSERT_EQ(dumpreader::LabelText(before, "num"), "29/30") << before;
+
+    client.session->SendGetHeroAttributes();  // the server sends the two tasks once it reads this
+    ASSERT_TRUE(Until([&] { return maze.m_curInMaze && maze.m_curInMaze->m_mazeID == 103; }));
+    EXPECT_EQ(maze.m_curQuestData, task) << "the live task stays";
+    EXPECT_EQ(maze.endPointQuestList.size(), kept);
+    At(5001);
+    EXPECT_EQ(Panel("mazeTaskWindow", "wait 0.1\ndump\n"), before);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "maze: no task row 9"), 1u);
+    EXPECT_EQ(log.CountContaining(plaf::LogLevel::Warning, "maze: no task row 0"), 0u) << "0 is no task at all";
     EXPECT_TRUE(peer->Finish()) << peer->Output();
 }
 
@@ -369,6 +398,68 @@ TEST_F(TowerWindows, TheJoinChecksRefuseInTheirOrderOnTheFormAndInBoxes) {
         while (CodeShare::UIMainLayer::Instance()->TopForm() != form) CodeShare::UIMainLayer::Instance()->PopForm();
         Step(0);
     }
+}
+
+TEST_F(TowerWindows, TheDamageOfAnotherItemShowsNothingAndOfTheTowerItemItsBox) {
+    // The stage push after the first damage shows that it arrived.
+    Serve(json::array({Send(778, {F("u32", kTowerItem + 1)}), Send(779, {F("u32", 5), F("u64", 1000), F("u32", 10), F("u32", 300)}),
+                       Expect(323), Send(778, {F("u32", kTowerItem)})}));
+    ASSERT_TRUE(Until([&] { return tower.m_curStage == TowerStage::Pass; }));
+    const std::string quiet = dumpreader::RunScript("wait 0.1\ndump\n");
+    EXPECT_EQ(dumpreader::Window(quiet, "MessageBox"), "") << "another item shows nothing\n" << quiet;
+
+    client.session->SendGetHeroAttributes();  // the server sends the tower item's damage once it reads this
+    ASSERT_TRUE(Until([&] { return dynamic_cast<MessageBox*>(CodeShare::UIMainLayer::Instance()->TopForm()) != nullptr; }));
+    const std::string box = WindowShown("MessageBox", "wait 0.1\ndump\n");
+    EXPECT_NE(box.find("[Label \"damaged\"]"), std::string::npos) << box;
+    EXPECT_NE(box.find("[Label \"confirm\"]"), std::string::npos) << "the box's button\n" << box;
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
+// Two joins from the tower NPC's click with the tower item and a wing: each plays the join
+// effect over the NPC and puts it in the chat state; the first sends 774 after global value
+// 135's 1.5 s, the second sends nothing, its NPC having left during the wait.
+TEST_F(TowerWindows, AJoinFromTheNpcPlaysTheEffectAndSendsAfterTheDelayOnlyWhileTheNpcStays) {
+    effecttest::AddEffectPool(*restest::ResourceTest::root);
+    effecttest::WriteEffects({"sfx_ktlyz_04"});
+    const json info = Info(14, Status::Initing, TowerStage::LeftHand);
+    json join = Expect(774);
+    join["layout"] = json::array({json::array({"npc", "u64"})});
+    join["checks"] = {{"npc", Id(9, 1).value}};
+    // The stage push after 774 marks when the server read it; 323 after the second wait
+    // fails the script if a 774 came before it (the keep-alive 1 may come during the wait).
+    json last = Expect(323);
+    last["ignore"] = {9, 1};
+    Serve(json::array({Expect(775, true), info, Expect(775, true), info, join,
+                       Send(779, {F("u32", 5), F("u64", 1000), F("u32", 10), F("u32", 300)}),
+                       Expect(775, true), info, Expect(775, true), info, last}));
+    for (uint32_t round = 1; round <= 2; ++round) {
+        const ObjGUID npc = Id(9, round);
+        RefineTowerJoinForm* form = ClickTowerNpc(npc);
+        ASSERT_NE(form, nullptr) << "the tower NPC's click opens the join form";
+        ASSERT_TRUE(Until([&] { return tower.m_curPlayerCount == 14; }));
+        form->playerEquips.emplace(kTowerItem, Worn(kTowerItem));
+        form->playerEquips.emplace(kWingItem, Worn(kWingItem));
+        moves.clear();
+        const double joined = plaf::Time::RealtimeSinceStartup();
+        EXPECT_EQ(WindowShown("RefineTowerJoinForm", "click RefineTowerJoinForm/body/join\nwait 0.1\ndump\n"), "") << "the join closes it";
+        ASSERT_TRUE(Until([&] { return effecttest::LiveCount("sfx_ktlyz_04") == round; }));
+        const plaf::Vector3 at = effecttest::LastLive("sfx_ktlyz_04")->GetTransform().Position();
+        EXPECT_EQ(at, (plaf::Vector3{3.5f, 2.5f, 5.0f})) << "over the NPC at (5, 0, 5)";
+        EXPECT_NE(std::find(moves.begin(), moves.end(), "state 12"), moves.end()) << "the NPC chats";
+        if (round == 1) {
+            ASSERT_TRUE(Until([&] { return tower.m_curStage == TowerStage::Pass; }));
+            EXPECT_GE(plaf::Time::RealtimeSinceStartup() - joined, 1.5) << "not before the delay";
+            EXPECT_LT(plaf::Time::RealtimeSinceStartup() - joined, 2.0);
+        } else {
+            app->RemoveGameObject(npc);  // the NPC leaves during the delay
+            const double until = joined + 2.0;
+            Pump([&] { return plaf::Time::RealtimeSinceStartup() > until; });
+            client.session->SendGetHeroAttributes();
+        }
+        tower.m_curPlayerCount = 0;  // the next opening waits for its own reply
+    }
+    EXPECT_TRUE(peer->Finish()) << "no join request for the NPC that left\n" << peer->Output();
 }
 
 // --- Wolf Soul ---

@@ -28,7 +28,10 @@
 #include "handlers/MountPetTitleHandlers.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "presentation/window_models/Icon3DModel.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Transform.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
@@ -96,6 +99,15 @@ protected:
     }
     static std::shared_ptr<Item> Shown(uint32_t type) { return Item::FakeFromItemTypeID(type, 1); }
     static OtherPlayerView* View() { return itemwindowtest::Window<OtherPlayerView>("qir_OtherPlayerAttributeForm"); }
+    static Icon3DModel* CellModel(int cell) {
+        return itemwindowtest::Window<Icon3DModel>("qir_OtherPlayerAttributeForm/equip/grid/" + std::to_string(cell) + "/item/model");
+    }
+    // Whether the cell's model holder turns over `seconds` of frames.
+    bool TurnsOver(Icon3DModel& model, const std::string& seconds) {
+        const plaf::Quaternion before = model.m_parentObj->GetTransform().Rotation();
+        Play("wait " + seconds + "\n");
+        return !(model.m_parentObj->GetTransform().Rotation() == before);
+    }
     void OpenView(CodeShare::FormParamterPtr arg) {
         CodeShare::UIMainLayer::Instance()->PushForm("qir_OtherPlayerAttributeForm", std::move(arg));
         Play("wait 0.1\n");
@@ -122,20 +134,42 @@ TEST_F(OtherPlayerViewsTest, TheGridHasFourteenSlotsAndACellOpensItsOwnItemsTips
     ASSERT_EQ(cells.size(), 14u);
     EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](const auto& item) { return !item; })) << "slots 20 and 30 are not shown";
 
-    const std::shared_ptr<Item> amulet = Shown(kAmulet), ring = Shown(itemtest::kRing), twin = Shown(itemtest::kRing);
+    const std::shared_ptr<Item> amulet = Shown(kAmulet), ring = Shown(itemtest::kRing), twin = Shown(itemtest::kRing),
+                                sword = Shown(itemtest::kSword);
     view->SafeClose();
     Play("wait 0.1\n");
-    OpenView(std::make_shared<CodeShare::FormParamter>(Viewed(3, 30, "Five"), EquipMap{{1, amulet}, {2, ring}, {3, twin}}));
+    OpenView(std::make_shared<CodeShare::FormParamter>(Viewed(3, 30, "Five"), EquipMap{{1, amulet}, {2, ring}, {3, twin}, {4, sword}}));
     ASSERT_NE(View(), nullptr);
     Play("click qir_OtherPlayerAttributeForm/equip/grid/1001\nwait 0.1\n");
     EXPECT_EQ(itemwindowtest::OpenedWith("AmuletTips"), CodeShare::TipsOpenType::None) << "view-only mode";
     EXPECT_EQ(TipsItem("AmuletTips"), amulet);
     itemwindowtest::Window<uitest::TestForm>("AmuletTips")->SafeClose();
-    Play("click qir_OtherPlayerAttributeForm/equip/grid/1001\nwait 0.1\n");
-    EXPECT_EQ(itemwindowtest::OpenedWith("AmuletTips"), CodeShare::TipsOpenType::None) << "the same cell again opens its tips again";
+    Play("wait 0.1\n");
+    EXPECT_EQ(dumpreader::Window(Play("dump\n"), "AmuletTips"), "");
+    const std::string again = Play("click qir_OtherPlayerAttributeForm/equip/grid/1001\nwait 0.1\ndump\n");
+    EXPECT_NE(dumpreader::Window(again, "AmuletTips"), "") << "the same cell again opens its tips again\n" << again;
+    EXPECT_EQ(itemwindowtest::OpenedWith("AmuletTips"), CodeShare::TipsOpenType::None);
     itemwindowtest::Window<uitest::TestForm>("AmuletTips")->SafeClose();
+
+    // The sword's cell shows its model: chosen, it turns; chosen again, it keeps turning and
+    // its tips open again.
+    Icon3DModel* swordModel = CellModel(1004);
+    ASSERT_NE(swordModel, nullptr);
+    ASSERT_TRUE(swordModel->m_parentObj) << "the sword's model is loaded into its cell";
+    EXPECT_FALSE(TurnsOver(*swordModel, "0.1"));
+    for (int press = 1; press <= 2; ++press) {
+        const std::string dump = Play("click qir_OtherPlayerAttributeForm/equip/grid/1004\nwait 0.1\ndump\n");
+        EXPECT_NE(dumpreader::Window(dump, "EquipTips"), "") << press << "\n" << dump;
+        EXPECT_EQ(TipsItem("EquipTips"), sword) << press;
+        EXPECT_TRUE(swordModel->mRotate) << press;
+        EXPECT_TRUE(TurnsOver(*swordModel, "0.2")) << "the holder turns frame by frame: " << press;
+        itemwindowtest::Window<uitest::TestForm>("EquipTips")->SafeClose();
+        Play("wait 0.1\n");
+    }
     Play("click qir_OtherPlayerAttributeForm/equip/grid/1003\nwait 0.1\n");
     EXPECT_EQ(TipsItem("EquipTips"), twin) << "of two identical rings the chosen one";
+    EXPECT_FALSE(swordModel->mRotate) << "the cell left stops";
+    EXPECT_FALSE(TurnsOver(*swordModel, "0.2"));
     itemwindowtest::Window<uitest::TestForm>("EquipTips")->SafeClose();
     Play("wait 0.1\n");
 
