@@ -349,7 +349,7 @@ TEST_F(TeamViewsTest, TheInvitationFormListsOnlineFriendsOutsideTheTeamAndLocksI
 
 TEST_F(TeamViewsTest, PublishingSendsTheLineWithItsJoinLinkBeforeTheTeamInfoAndKeepsTheTextOnAFailedReply) {
     const json steps = json::array(
-        {Expect(9), Expect(55, {{"channel", 6}}),
+        {Expect(9), Expect(55, {{"channel", 6}, {"records_hex", "1005000000"}}),  // one link: byte 16, team 5
          {{"step", "expect"}, {"opcode", 200}, {"rpc", true}, {"timeout", 20}, {"ignore", "all"}, {"checks", {{"goal", 11}, {"fields", 2}}}},
          {{"step", "reply_rpc"}, {"err", 1}, {"fields", json::array()}}, {{"step", "wait_close"}}});
     ScriptSession session(*this, json{{"steps", steps}});
