@@ -13,6 +13,7 @@
 #include "data/ServerDataCache.h"
 #include "data/rows/SocialMailRows.h"
 #include "features/guild/TeamHandler.h"
+#include "features/guild/team/TeamRecords.h"
 #include "features/guild/team/TeamTargetCells.h"
 #include "features/guild/team/TeamViewSupport.h"
 #include "features/guild/team/stTeamListInfo.h"
