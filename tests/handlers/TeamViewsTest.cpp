@@ -13,6 +13,7 @@
 #include "data/ObjectDef.h"
 #include "data/ServerDataCache.h"
 #include "features/guild/Team.h"
+#include "features/guild/team/TeamRecords.h"
 #include "features/social/FriendInfo.h"
 #include "features/social/Social.h"
 #include "features/guild/team/TeamTargetRecords.h"
@@ -24,6 +25,7 @@
 #include "ui/FormType.h"
 #include "ui/ports/HeroControllerPort.h"
 #include "world/Hero.h"
+#include "world/HeroEvents.h"
 
 namespace teamviewstest {
 
@@ -312,6 +314,21 @@ TEST_F(TeamViewsTest, TheJoinRequestsRefuseAllAcceptOnlyAsLeaderAndDropTheOutOfD
     EXPECT_EQ(prompts, std::vector<std::string>{"only the leader accepts"});
     EXPECT_EQ(ServerDataCache::Instance()._teamRequestJoinInfoDic.count(kCy), 1u);
     Finish(session);
+}
+
+TEST_F(TeamViewsTest, TheExpBonusGrowsWithTheCountedMembers) {
+    MakeTeam(kHero, {{kHero, "Me"}});
+    Open();
+    Team& team = *Hero::Instance().m_Team;
+    for (const auto& [n, bonus] : std::vector<std::pair<int, std::string>>{{0, "0%"}, {1, "10%"}, {2, "15%"}, {4, "25%"}}) {
+        team.m_members.clear();
+        for (int i = 0; i < n; ++i) team.m_members[ObjGUID::MakeGuid(1, 10, 20 + i)] = Character_Info{};
+        heroevents::Raise(MPETypes::TEAM_WANT_BE_IN_TEAM_STATUS_CHANGE);
+        Step();
+        const std::string block = dumpreader::Block(Shown("wait 0.1\ndump\n"), "memberObjP");
+        EXPECT_EQ(dumpreader::LabelText(block, "exp2"), bonus) << n << " counted\n" << block;
+        EXPECT_EQ(dumpreader::LabelText(block, "exp1"), "EXP +" + bonus) << n << " counted";
+    }
 }
 
 TEST_F(TeamViewsTest, TheInvitationFormListsOnlineFriendsOutsideTheTeamAndLocksItsButtonForTenRealSeconds) {
