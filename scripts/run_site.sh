@@ -858,6 +858,24 @@ text = "Running"
 json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 8020, "stringEN": text, "stringCN": text, "stringVN": text}],
           open(path, "w"))
 DBOPERATING
+# The team view (step "team view"): the tab ids of its my-team and team-list tabs and of the
+# join requests view, two team goals at the hero's level in two categories, and the view's texts.
+$PY - "$RUN" <<'DBTEAMVIEW'
+import json, os, sys
+run = sys.argv[1]
+path = os.path.join(run, "db_table_forms.json")
+json.dump(json.load(open(path)) + [{"formid": 3041, "formname": "wupa_myTeamView", "iconname": ""},
+                                   {"formid": 3042, "formname": "wupa_TeamListView", "iconname": ""},
+                                   {"formid": 3043, "formname": "ApplylistPanel", "iconname": ""}], open(path, "w"))
+json.dump([{"id": 1, "category": 1, "level_limit": 1, "Guild_limit": 0},
+           {"id": 2, "category": 2, "level_limit": 1, "Guild_limit": 0}], open(os.path.join(run, "db_team_goals.json"), "w"))
+texts = {(93 << 32) | 1: "Dungeon run", (93 << 32) | 2: "Boss hunt", (94 << 32) | 1: "Dungeons", (94 << 32) | 2: "Bosses",
+         (1 << 32) | 833: " ago", (1 << 32) | 1904: "Create a team", (1 << 32) | 1905: "Your team", (1 << 32) | 6143: "No school"}
+path = os.path.join(run, "db_texts.json")
+held = {row["stringID"] for row in json.load(open(path))}
+json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+                                   for k, t in sorted(texts.items()) if k not in held], open(path, "w"))
+DBTEAMVIEW
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -871,10 +889,11 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/auction_shop.layout \
     --layout tests/fixtures/layouts/vip_welfare.layout \
     --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout \
-    --layout tests/fixtures/layouts/martial_family.layout db --configure \
+    --layout tests/fixtures/layouts/martial_family.layout --layout tests/fixtures/layouts/social_mail.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
-    --table "TableFormConfig:1" --values "TableFormConfig:$RUN/db_table_forms.json" \
+    --table "TableFormConfig:$(rows_in "$RUN/db_table_forms.json")" --values "TableFormConfig:$RUN/db_table_forms.json" \
+    --table "team_target_flag:$(rows_in "$RUN/db_team_goals.json")" --values "team_target_flag:$RUN/db_team_goals.json" \
     --table "GlobalValue:$(rows_in "$RUN/db_globals.json")" --values "GlobalValue:$RUN/db_globals.json" \
     --table "DevTeamIntroduce:$(rows_in "$RUN/db_credits.json")" --values "DevTeamIntroduce:$RUN/db_credits.json" \
     --table "MapInfo:$(rows_in "$RUN/db_maps.json")" --values "MapInfo:$RUN/db_maps.json" \

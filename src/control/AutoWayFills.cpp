@@ -55,6 +55,10 @@ void Install(plaf::HookFills& fills) {
         if (HeroController* hero = Hero::Instance().Controller()) hero->EndFollowTeamMember();
     });
     fills.Fill(team.SetInteamAndFollowState, [](bool on) { GameState::Instance().InteamAndFollowState(on); });
+    // The my-team view's back-to-team button.
+    fills.Fill(team.StartFollowLeader, [] {
+        if (HeroController* hero = Hero::Instance().Controller()) hero->StartFollowLeader();
+    });
 }
 
 } // namespace AutoWayFills

@@ -80,6 +80,7 @@ AMULET_TIPS_STEP = "ui script: step amulet tips\n"
 WELFARE_STEP = "ui script: step welfare\n"
 OPERATING_STEP = "ui script: step operating events\n"
 HOSTING_STEP = "ui script: step hosting\n"
+TEAM_VIEW_STEP = "ui script: step team view\n"
 
 
 class MainJob(unittest.TestCase):
@@ -884,6 +885,21 @@ class MainJob(unittest.TestCase):
         self.assertEqual(len(claims), 1, "one claim, from the summary's button")
         asked = [r["decoded"]["store_type"] for r in self.received() if r["opcode"] == 290]
         self.assertGreater(len(asked), 3, "the window asks the store's sell lists for its item rows")
+
+    def test_the_team_view_shows_the_party_and_the_road_s_two_teams_with_their_ages(self):
+        mine, listed = self.step_dumps(TEAM_VIEW_STEP)
+        my_team = self.window(mine, "wupa_TeamView")
+        self.assertIn("wupa_myTeamView", my_team)
+        self.assertEqual(re.findall(r'name \[Label "([^"]*)"\]', my_team), ["Bo", "Ann"], "the leader's cell first")
+        self.assertEqual(len(re.findall(r"invite \[Sprite team_invite", my_team)), 4, "four empty cells")
+        teams = self.window(listed, "wupa_TeamView")
+        self.assertIn("wupa_TeamListView", teams)
+        self.assertRegex(teams, r'goal \[Label "Dungeon run Daily run"\]\n\s+age \[Label "00:01:(3\d|4\d) ago"\]\n'
+                                r'\s+members\n\s+1000\n\s+name \[Label "Cy"\]', "made 90 s ago, its leader first")
+        self.assertRegex(teams, r'goal \[Label "Boss hunt Boss at noon"\]\n\s+age \[Label "02:00:[01]\d ago"\]')
+        goals = [r["decoded"]["goal"] for r in self.received() if r["opcode"] == 197]
+        self.assertEqual(goals[0], 0, "every goal's teams on opening")
+        self.assertIn(1, goals[1:], "then the first goal's")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -2153,11 +2153,13 @@ def team_member_sync(m):
 
 
 def team_list_record(t):
-    """One open team of the 197 reply: team, goal, text, created, leader, then its members
-    (guid, career, gender, level, name)."""
+    """One open team of the 197 reply: team, goal, text, created (or created_ago), leader, then
+    its members (guid, career, gender, level, name)."""
     members = t.get("members", [])
+    # "created_ago": made that many seconds before the reply is written.
+    created = t["created"] if "created" in t else (int(time.time()) - t["created_ago"] if "created_ago" in t else 0)
     return (struct.pack("<II", t["team"], t.get("goal", 0)) + _team_string(t.get("text", "")) +
-            struct.pack("<qQB", t.get("created", 0), t["leader"], len(members)) +
+            struct.pack("<qQB", created, t["leader"], len(members)) +
             b"".join(struct.pack("<QBBI", m["guid"], m.get("career", 1), m.get("gender", 0), m.get("level", 30)) +
                      _team_string(m["name"]) for m in members))
 
@@ -2441,6 +2443,40 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the operating buy, claim 
     if opcode in OPERATING_REQUESTS:
         return decode_layout(payload, OPERATING_REQUESTS[opcode])
     return _decode_known_before_operating(opcode, payload)
+
+
+# ---------------------------------------------------------------- the team view's requests
+# With a reply (decoded with or without the u64 sn after the body): 197 CMSG_TEAM_TEAMLIST {u32
+# goal}; 200 CMSG_TEAM_UPDATE_TEAMINFO {u32 goal, string text}, from the team window with two
+# more u32 (level_min, level_max). One-way: 201 CMSG_TEAM_INVITE {u64 guid}, 205
+# CMSG_TEAM_APPLY {u32 team}, 207 CMSG_TEAM_APPLY_RESP {u64 guid, bool accept}, 209
+# CMSG_TEAM_LEAVE (empty), 213 CMSG_TEAM_TRANSFER {u64 guid}. The scripts answer 197 and 200
+# with reply_rpc or auto_rpc.
+TEAM_VIEW_REQUESTS = {201: [("guid", "u64")], 205: [("team", "u32")], 207: [("guid", "u64"), ("accept", "bool")],
+                      209: [], 213: [("guid", "u64")]}
+_decode_known_before_team_view = decode_known
+
+
+def decode_team_info_update(payload):
+    r = Reader(payload)
+    fields = {"goal": r.read("u32"), "text": r.read("string")}
+    if r.remaining() in (8, 16):
+        if r.remaining() == 16:
+            fields["level_min"] = r.read("u32")
+            fields["level_max"] = r.read("u32")
+        fields["sn"] = r.read("u64")
+    fields["fields"] = 2 if "level_min" not in fields else 4
+    return fields
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the team view's requests)
+    if opcode == 197:
+        return decode_query(payload, [("goal", "u32")])
+    if opcode == 200:
+        return decode_team_info_update(payload)
+    if opcode in TEAM_VIEW_REQUESTS:
+        return decode_layout(payload, TEAM_VIEW_REQUESTS[opcode])
+    return _decode_known_before_team_view(opcode, payload)
 
 
 # ---------------------------------------------------------------- the server

@@ -34,6 +34,7 @@
 #include "features/guild/team/TeamHooks.h"
 #include "features/guild/team/TeamRecords.h"
 #include "features/guild/team/TeamWindow.h"
+#include "features/guild/team/wupa_TeamView.h"
 #include "hud/HudHooks.h"
 #include "hud/TeamBoxes.h"
 #include "ui/ports/TeamGuildPort.h"
@@ -185,6 +186,9 @@ void Install() {
     FamilyRankItemSlot::Register(plaf::ComponentFactory::Instance());
     // The guild windows: founding, the guild window and its tabs, the guild list, the flag cell.
     GuildWindows::Register(plaf::ComponentFactory::Instance());
+    // --- the team view window: my team, the team list and their child views ---
+    TeamViewClasses::Register(plaf::ComponentFactory::Instance());
+    // --- end of the team view window ---
 }
 
 void Uninstall() {

@@ -7,8 +7,10 @@
 #include "data/ServerDataCache.h"
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/MailHandler.h"
+#include "features/social/FriendInfo.h"
 #include "features/social/Social.h"
 #include "features/social/wupa_ContactPopup.h"
+#include "features/guild/team/TeamHooks.h"
 #include "features/social/ChatHooks.h"
 #include "features/social/ChatMessageThings.h"
 #include "features/social/chat/ChatCache.h"
@@ -24,6 +26,7 @@
 #include "ui/UiClassFields.h"
 #include "ui/MessageManagerHooks.h"
 #include "ui/ports/ChatPort.h"
+#include "world/Hero.h"
 #include "world/HeroHooks.h"
 #include "world/HeroStateHooks.h"
 
@@ -118,6 +121,20 @@ void Install() {
     gFills.Fill(GameSessionHooks::Get().ResetNewMailCount, [] {
         if (MailHandler* mail = MailHandler::Instance()) mail->mailNewCount = 0;
     });
+    // --- the team view's invitation form: the hero's friends ---
+    gFills.Fill(TeamHooks::Get().FriendList, [] {
+        std::vector<std::shared_ptr<SocialCharacterInfo>> friends;
+        if (Social* social = Hero::Instance().social())
+            for (const auto& [guid, info] : social->m_friendList) {
+                (void)guid;
+                friends.push_back(info);
+            }
+        return friends;
+    });
+    gFills.Fill(TeamHooks::Get().RefreshFriendList, [] {
+        if (Social* social = Hero::Instance().social()) social->RefreshFriendList(nullptr);
+    });
+    // --- end of the team view's fills ---
 }
 
 void Uninstall() {

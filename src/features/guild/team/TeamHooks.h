@@ -1,10 +1,16 @@
-// What the team's following needs of player control, which comes later in the build order.
-// An empty slot does nothing.
+// What the team's following needs of player control, and what the team view needs of player
+// control and of the hero's friends, which come later in the build order. An empty slot does
+// nothing.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "app/InstGUID.h"
 #include "platform/HookSlot.h"
 #include "platform/Math.h"
+
+class SocialCharacterInfo;
 
 struct TeamHooks : plaf::HookGroupOf<TeamHooks> {
     TeamHooks() : HookGroupOf("TeamHooks") {}
@@ -16,5 +22,11 @@ struct TeamHooks : plaf::HookGroupOf<TeamHooks> {
     HOOK_SLOT(EndFollowTeamMember, void());
     // GameState::InteamAndFollowState = on.
     HOOK_SLOT(SetInteamAndFollowState, void(bool on));
+    // PlayerController::StartFollowLeader of the hero's controller.
+    HOOK_SLOT(StartFollowLeader, void());
+    // The hero's friends (the values of Social::m_friendList, in its order); none by default.
+    HOOK_SLOT(FriendList, std::vector<std::shared_ptr<SocialCharacterInfo>>());
+    // Social::RefreshFriendList without a callback.
+    HOOK_SLOT(RefreshFriendList, void());
 };
 HOOK_GROUP_EXTERN(TeamHooks);
