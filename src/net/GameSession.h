@@ -288,6 +288,19 @@ public:
     void SendAcceptAnswer(uint64_t sn, bool accept);
     // The trade request's answer (the same message).
     void SendReplyTrade(uint64_t sn, bool accept);
+    // The own half of a face-to-face trade: one offered bag stack (slot, count, container).
+    struct TradeStack {
+        uint32_t slot = 0;
+        uint64_t count = 0;
+        uint32_t containerType = 0;
+    };
+    // 642, one-way: the own half changed (the counts go as u64).
+    void SendTradeItemRefresh(int64_t gold, const std::vector<TradeStack>& stacks);
+    // 644, one-way: the own half locked (the counts go as u32).
+    void SendLockingTrade(int64_t gold, const std::vector<TradeStack>& stacks);
+    // 646 and 648, one-way: the own half unlocked; the own confirmation.
+    void SendCancelLockingTrade();
+    void SendDetermineTrade();
 
     // --- the guild requests (GameSessionGuild.cpp), one-way unless said; `guildId` is the own
     // guild's where the request is about it ---

@@ -34,6 +34,36 @@ void GameSession::SendAcceptAnswer(uint64_t sn, bool accept) {
 
 void GameSession::SendReplyTrade(uint64_t sn, bool accept) { SendAcceptAnswer(sn, accept); }
 
+void GameSession::SendTradeItemRefresh(int64_t gold, const std::vector<TradeStack>& stacks) {
+    CMsgTransactionItemRefresh request;
+    request.gold = gold;
+    for (const TradeStack& stack : stacks) {
+        TradeOfferEntry entry;
+        entry.slot = stack.slot;
+        entry.count = stack.count;
+        entry.containerType = stack.containerType;
+        request.entries.push_back(entry);
+    }
+    SendMessage(request);
+}
+
+void GameSession::SendLockingTrade(int64_t gold, const std::vector<TradeStack>& stacks) {
+    CMsgLockingTransaction request;
+    request.gold = gold;
+    for (const TradeStack& stack : stacks) {
+        TradeLockEntry entry;
+        entry.slot = stack.slot;
+        entry.count = static_cast<uint32_t>(stack.count);
+        entry.containerType = stack.containerType;
+        request.entries.push_back(entry);
+    }
+    SendMessage(request);
+}
+
+void GameSession::SendCancelLockingTrade() { SendMessage(CMsgCancelLockingTransaction{}); }
+
+void GameSession::SendDetermineTrade() { SendMessage(CMsgDetermineTransaction{}); }
+
 // ---- the guild requests
 
 void GameSession::SendCreateGang(ObjGUID npcGuid, const std::string& name, const std::vector<uint8_t>& flag) {

@@ -36,6 +36,56 @@ struct RPCAcceptAnswer : NetMessage {
     NET_RECORD(RPCAcceptAnswer, RPCACCEPTANSWER_FIELDS)
 };
 
+// --- the face-to-face trade's own half ---
+
+// One offered bag stack in the trade's change report: the bag slot, the count, the container.
+struct TradeOfferEntry : NetMessage {
+#define TRADEOFFERENTRY_FIELDS(F) \
+    F(slot, u32)                  \
+    F(count, u64)                 \
+    F(containerType, u32)
+    NET_RECORD(TradeOfferEntry, TRADEOFFERENTRY_FIELDS)
+};
+
+// The same stack in the lock report, whose count is 32 bits wide.
+struct TradeLockEntry : NetMessage {
+#define TRADELOCKENTRY_FIELDS(F) \
+    F(slot, u32)                 \
+    F(count, u32)                \
+    F(containerType, u32)
+    NET_RECORD(TradeLockEntry, TRADELOCKENTRY_FIELDS)
+};
+
+// 642, one-way: the own half changed (gold, then the offered stacks).
+struct CMsgTransactionItemRefresh : NetMessage {
+#define CMSGTRANSACTIONITEMREFRESH_FIELDS(F) \
+    F(gold, i64)                             \
+    F(entries, list<TradeOfferEntry, i32>)
+    NET_MESSAGE(CMsgTransactionItemRefresh, CMSG_TRANSACTION_ITEM_REFRESH, CMSGTRANSACTIONITEMREFRESH_FIELDS)
+};
+
+// 644, one-way: the own half locked as it stands.
+struct CMsgLockingTransaction : NetMessage {
+#define CMSGLOCKINGTRANSACTION_FIELDS(F) \
+    F(gold, i64)                         \
+    F(entries, list<TradeLockEntry, i32>)
+    NET_MESSAGE(CMsgLockingTransaction, CMSG_LOCKING_TRANSACTION, CMSGLOCKINGTRANSACTION_FIELDS)
+};
+
+// 646, one-way: the own half unlocked.
+struct CMsgCancelLockingTransaction : NetMessage {
+#define CMSGCANCELLOCKINGTRANSACTION_FIELDS(F)
+    NET_MESSAGE(CMsgCancelLockingTransaction, CMSG_CANCEL_LOCKING_TRANSACTION, CMSGCANCELLOCKINGTRANSACTION_FIELDS)
+};
+
+// 648, one-way: the own confirmation of the exchange.
+struct CMsgDetermineTransaction : NetMessage {
+#define CMSGDETERMINETRANSACTION_FIELDS(F)
+    NET_MESSAGE(CMsgDetermineTransaction, CMSG_DETERMINE_TRANSACTION, CMSGDETERMINETRANSACTION_FIELDS)
+};
+
 // Every message above, for the checks that run over all declared messages.
 using GuildTradeMessageTypes =
-    netmsg::TypeList<CMsgGuildInviteResp, CMsgGuildUnionResp, CMsgSiegeWarGuildGetName, RPCAcceptAnswer>;
+    netmsg::TypeList<CMsgGuildInviteResp, CMsgGuildUnionResp, CMsgSiegeWarGuildGetName, RPCAcceptAnswer,
+                     TradeOfferEntry, TradeLockEntry, CMsgTransactionItemRefresh, CMsgLockingTransaction,
+                     CMsgCancelLockingTransaction, CMsgDetermineTransaction>;

@@ -2443,6 +2443,34 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the operating buy, claim 
     return _decode_known_before_operating(opcode, payload)
 
 
+# ---------------------------------------------------------------- the trade and stake halves
+# The own half of a face-to-face trade and of a duel stake: 642 {i64 gold, i32 n, n x (u32 slot,
+# u64 count, u32 container)}, 644 the same with u32 counts; 865 {u64 opponent, u64 gold, i32 n,
+# n x (u32 slot, u64 count, u32 container)}, 867 {u64 gold, i32 n, n x (u32 slot, u32 count,
+# u32 container)}; 646, 648, 650, 869, 871 and 873 are empty. The entries decode as "items"
+# ([slot, count, container] each).
+def decode_trade_half(payload, opcode):
+    r = Reader(payload)
+    fields = {}
+    if opcode == 865:
+        fields["opponent"] = r.read("u64")
+    fields["gold"] = r.read("u64" if opcode in (865, 867) else "i64")
+    count_kind = "u64" if opcode in (642, 865) else "u32"
+    fields["items"] = [[r.read("u32"), r.read(count_kind), r.read("u32")] for _ in range(r.read("i32"))]
+    if r.remaining():
+        raise ProtocolError(f"request {opcode} has {r.remaining()} bytes after its last field")
+    return fields
+
+
+_decode_known_before_trade_halves = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the trade and stake halves)
+    if opcode in (642, 644, 865, 867):
+        return decode_trade_half(payload, opcode)
+    return _decode_known_before_trade_halves(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

@@ -4,6 +4,7 @@
 
 #include "features/trade/TradeForms.h"
 #include "features/trade/auction/AuctionForms.h"
+#include "features/trade/exchange/ExchangeClasses.h"
 #include "features/trade/store/StoreForms.h"
 #include "features/trade/store/zov_StoreMgr.h"
 #include "platform/HookSlot.h"
@@ -17,6 +18,7 @@ plaf::HookFills gFills;
 
 void Install() {
     TradeForms::Register();
+    ExchangeClasses::Register();
     StoreForms::Register();
     AuctionForms::Register();
     gFills.Fill(HeroHooks::Get().MakeStoreMgr, [](Hero&) { return std::make_shared<zov_StoreMgr>(); });
