@@ -1,5 +1,7 @@
 #include "features/trade/DuelManager.h"
 
+#include <utility>
+
 #include "features/items/Item.h"
 #include "features/items/ItemDataInfo.h"
 #include "features/trade/exchange/DuelMessages.h"
@@ -35,6 +37,15 @@ DuelManager& DuelManager::Instance() {
 
 void DuelManager::ExitDuel() {
     if (GameSession* session = GameSession::Instance()) session->SendApplyDuelQuit();
+}
+
+void DuelManager::ApplyDuel(ObjGUID target, std::function<void(bool)> onOutcome) {
+    GameSession* session = GameSession::Instance();
+    if (!session) {
+        if (onOutcome) onOutcome(false);
+        return;
+    }
+    session->SendApplyDuelField(target, std::move(onOutcome));
 }
 
 void DuelManager::RefreshDuelItem(ObjGUID targetid, uint64_t moneyCount, const std::vector<std::shared_ptr<ItemDataInfo>>& itemDataInfos) {

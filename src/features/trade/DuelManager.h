@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,9 @@ class DuelManager {
 public:
     static DuelManager& Instance();
 
+    // Challenges the player on the duel field (823); `onOutcome` gets true exactly when the
+    // server took the challenge.
+    static void ApplyDuel(ObjGUID target, std::function<void(bool)> onOutcome);
     // Sends the one-way duel quit (827).
     static void ExitDuel();
 

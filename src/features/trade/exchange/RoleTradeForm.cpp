@@ -8,7 +8,6 @@
 #include "features/items/model/ItemSlotType.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
-#include "net/NetPacket.h"
 #include "platform/ui/RefSetters.h"
 #include "ui/MessageManager.h"
 
@@ -25,8 +24,7 @@ std::vector<GameSession::TradeStack> TradeStacksOf(const std::vector<std::shared
 }
 
 void TradeSendCancel() {
-    // TEMP-B123: until the contact pop-up's 650 lands.
-    if (GameSession* session = GameSession::Instance()) session->SendPacket(*NetPacket::New(GAME_OPCODE::CMSG_CANCEL_TRANSACTION));
+    if (GameSession* session = GameSession::Instance()) session->SendCancleTrade();
 }
 
 } // namespace
