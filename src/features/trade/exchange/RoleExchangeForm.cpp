@@ -315,7 +315,9 @@ void RoleExchangeForm::OnClickCloseItemCountPanel() {
     plaf::SetActive(selectItemCountPanel, false);
 }
 
-void RoleExchangeForm::PutItem(const std::shared_ptr<ItemDataInfo>& record) {
+void RoleExchangeForm::PutItem(const std::shared_ptr<ItemDataInfo>& chosen) {
+    // Held here: re-binding a grid may choose another cell, which replaces the chosen record.
+    const std::shared_ptr<ItemDataInfo> record = chosen;
     if (!record || !record->item) return;
     const Item& item = *record->item;
     const auto own = ExchangeFindPlace(myItemList, item);
@@ -331,7 +333,8 @@ void RoleExchangeForm::PutItem(const std::shared_ptr<ItemDataInfo>& record) {
     SendTradeItemRefresh();
 }
 
-void RoleExchangeForm::OutItem(const std::shared_ptr<ItemDataInfo>& record) {
+void RoleExchangeForm::OutItem(const std::shared_ptr<ItemDataInfo>& chosen) {
+    const std::shared_ptr<ItemDataInfo> record = chosen;
     if (!record || !record->item) return;
     const Item& item = *record->item;
     const uint32_t moved = record->itemCount;
@@ -412,7 +415,7 @@ void RoleExchangeForm::OnClickOpenExpandBag() {
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->ShowExpandBagForm();
 }
 
-void RoleExchangeForm::CloseWindow() { SafeClose(); }
+void RoleExchangeForm::CloseWindow() { CloseSelf(true); }
 
 // --- events and the distance ---
 
