@@ -7,6 +7,7 @@
 #include "features/trade/exchange/ExchangeClasses.h"
 #include "features/trade/store/StoreForms.h"
 #include "features/trade/store/zov_StoreMgr.h"
+#include "features/trade/TradeHooks.h"
 #include "features/trade/TradeTableDataMgr.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
@@ -43,6 +44,11 @@ void Install() {
     gFills.Fill(HeroHooks::Get().MakeStoreMgr, [](Hero&) { return std::make_shared<zov_StoreMgr>(); });
 }
 
-void Uninstall() { gFills.ClearAll(); }
+void Uninstall() {
+    gFills.ClearAll();
+    for (plaf::HookGroup* group : SlotGroups()) group->Clear();
+}
+
+std::vector<plaf::HookGroup*> SlotGroups() { return {&TradeHooks::Get()}; }
 
 } // namespace TradeModule

@@ -13,6 +13,8 @@
 #include "features/items/Item.h"
 #include "features/items/ItemDataInfo.h"
 #include "features/trade/AuctionTestSupport.h"
+#include "features/trade/TradeHooks.h"
+#include "features/trade/exchange/DuleViewTaskWindow.h"
 #include "features/trade/exchange/ExchangeClasses.h"
 #include "features/trade/exchange/RoleDuelForm.h"
 #include "features/trade/exchange/RoleTradeForm.h"
@@ -337,6 +339,39 @@ TEST_F(TradeWindowTest, TheStakeWindowLimitsTheStakesLocksAtOnceAndCallsTheBetOf
     EXPECT_TRUE(form.IsClosed());
     ASSERT_TRUE(PumpRequests(873, 1)) << "the bet is called off as the close button does";
     bus.RemoveAllMPEventHandlerOfObj(this);
+}
+
+TEST_F(TradeWindowTest, TheScorePanelNamesBothSidesAsTypedAndFollowsTheDuelInfo) {
+    Hero::Instance().SetName("Ann");
+    auto opponent = std::make_shared<Player>();
+    opponent->SetName("[url=x]Cy");
+    TradeHooks::Get().DuelPlayer = [opponent] { return opponent; };
+    plaf::GameObject* root = plaf::GameObject::Create("DuelScore");
+    auto label = [root](const char* name) {
+        return plaf::Ref<plaf::Label>(plaf::GameObject::Create(name, root)->AddComponent<plaf::Label>());
+    };
+    auto* panel = root->AddComponent<DuleViewTaskWindow>();
+    panel->MyName = label("my");
+    panel->OtherName = label("other");
+    panel->MyScore = label("myScore");
+    panel->OtherScore = label("otherScore");
+    panel->SetPlayerInfo();
+    EXPECT_EQ(DuleViewTaskWindow::Instance(), panel);
+    EXPECT_EQ(panel->MyName->Text(), "[-][FF0000]Ann[-]");
+    EXPECT_EQ(panel->OtherName->Text(), "[-][008EBF][[]url=x]Cy[-]") << "the opponent's name shows as typed";
+    EXPECT_EQ(panel->MyScore->Text(), "0");
+
+    const std::pair<std::vector<std::any>, std::pair<const char*, const char*>> groups[] = {
+        {{std::string("Ann"), uint32_t{3}, std::string("[url=x]Cy"), uint32_t{1}}, {"3", "1"}},
+        {{std::string("[url=x]Cy"), uint32_t{4}, std::string("Ann"), uint32_t{2}}, {"2", "4"}},
+    };
+    for (const auto& [params, scores] : groups) {
+        panel->OnMPEventHandler(MPEventArgs(MPETypes::DuelPlayerInfo, 0, params));
+        EXPECT_EQ(panel->MyScore->Text(), scores.first);
+        EXPECT_EQ(panel->OtherScore->Text(), scores.second);
+    }
+    TradeHooks::Get().DuelPlayer = nullptr;
+    plaf::GameObject::DestroyImmediate(root);
 }
 
 } // namespace

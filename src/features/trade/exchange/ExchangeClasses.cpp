@@ -1,5 +1,6 @@
 #include "features/trade/exchange/ExchangeClasses.h"
 
+#include "features/trade/exchange/DuleViewTaskWindow.h"
 #include "features/trade/exchange/RoleDuelForm.h"
 #include "features/trade/exchange/RoleTradeForm.h"
 #include "platform/ComponentFactory.h"
@@ -48,5 +49,17 @@ void ExchangeClasses::Register() {
     {
         auto b = factory.Register<RoleDuelForm>("RoleDuelForm");
         ExchangeFields(b);
+    }
+    {
+        auto b = factory.Register<DuleViewTaskWindow>("DuleViewTaskWindow");
+        CodeShare::FormFields(b);
+        using D = DuleViewTaskWindow;
+        b.Field("MyName", &D::MyName)
+            .Field("OtherName", &D::OtherName)
+            .Field("MyScore", &D::MyScore)
+            .Field("OtherScore", &D::OtherScore)
+            .Field("task", &D::task)
+            .Field("team", &D::team)
+            .Field("m_toggle", &D::m_toggle);
     }
 }

@@ -1,4 +1,4 @@
-// The face-to-face trade and duel stake windows, registered with the component factory under
+// The face-to-face trade and duel stake windows and the duel field's score panel, registered with the component factory under
 // their template names.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include "app/AppGame.h"
 #include "app/MPEventArgs.h"
+#include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "data/DataRules.h"
 #include "data/rows/GlobalValueId.h"
