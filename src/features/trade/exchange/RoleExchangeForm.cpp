@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <cmath>
 
 #include "app/AppGame.h"
 #include "app/MPEventArgs.h"
@@ -100,19 +99,11 @@ std::string TradeGoldText(int64_t gold) {
 
 void RoleExchangeForm::Awake() {
     TableForm::Awake();
+    ItemPageGrid::OnSelect(myItemGrid.Get(), *this, &RoleExchangeForm::OnSelectMyItem);
+    ItemPageGrid::OnSelect(bagItemGrid.Get(), *this, &RoleExchangeForm::OnSelectBagItem);
+    ItemPageGrid::OnSelect(otherItemGrid.Get(), *this, &RoleExchangeForm::OnSelectOtherItem);
+    ItemPageGrid::OnDragFinished(bagItemGrid.Get(), *this, [this] { onDragFinished(); });
     const plaf::Ref<RoleExchangeForm> self(this);
-    auto wire = [self](const plaf::Ref<CodeShare::UIItemGrid>& grid, void (RoleExchangeForm::*select)(CodeShare::UIItemSlot*)) {
-        if (CodeShare::UIItemGrid* g = grid.Get())
-            g->_OnSelect = [self, select](CodeShare::UIItemSlot* cell) {
-                if (RoleExchangeForm* form = self.Get()) (form->*select)(cell);
-            };
-    };
-    wire(myItemGrid, &RoleExchangeForm::OnSelectMyItem);
-    wire(bagItemGrid, &RoleExchangeForm::OnSelectBagItem);
-    wire(otherItemGrid, &RoleExchangeForm::OnSelectOtherItem);
-    ItemPageGrid::OnDragFinished(bagItemGrid.Get(), *this, [self] {
-        if (RoleExchangeForm* form = self.Get()) form->onDragFinished();
-    });
     if (plaf::InputField* field = moneyInput.Get())
         field->onChange.push_back([self](const std::string&) {
             if (RoleExchangeForm* form = self.Get()) form->OnClickMoneyCountChange();
@@ -199,14 +190,8 @@ void RoleExchangeForm::GetBagItemData() {
     }
     std::stable_sort(bagItemList.begin(), bagItemList.end(), &RoleExchangeForm::SortItemList);
     while (bagItemList.size() < capacity) bagItemList.push_back(std::make_shared<ItemDataInfo>());
-    CodeShare::UIItemGrid* grid = bagItemGrid.Get();
-    const int perPage = grid ? grid->SinglePageCount() : 0;
-    maxPage = perPage > 0 ? static_cast<int32_t>(std::ceil(static_cast<double>(bagItemList.size()) / perPage)) : 0;
-    if (grid) {
-        grid->AutoFillNullObj = perPage * maxPage;
-        grid->DataProvider(&bagItemList);
-        grid->ResetScrollViewPosition();
-    }
+    maxPage = ItemPageGrid::BindPages(bagItemGrid.Get(), bagItemList);
+    if (CodeShare::UIItemGrid* grid = bagItemGrid.Get()) grid->ResetScrollViewPosition();
     currentPageIndex = 0;
     ItemPageGrid::BindMarkers(selectItemGrid.Get(), maxPage, currentPageIndex);
 }
