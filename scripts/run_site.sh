@@ -876,6 +876,25 @@ held = {row["stringID"] for row in json.load(open(path))}
 json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                                    for k, t in sorted(texts.items()) if k not in held], open(path, "w"))
 DBTEAMVIEW
+# The face-to-face trade (step "trade"): the trade distance (global value 89, entry 0), the
+# potion (101) that may change hands, and the trade's texts.
+$PY - "$RUN" <<'DBTRADE'
+import json, os, sys
+run = sys.argv[1]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_globals.json", [{"Id": 89, "u32Vals": [300]}])
+items_path = os.path.join(run, "db_items.json")
+items = json.load(open(items_path))
+next(i for i in items if i["itemTypeID"] == 101)["itemFlags"]["canSell"] = True
+json.dump(items, open(items_path, "w"))
+texts = {9709: "{0} asks to trade with you.", 3018: "Accept", 5714: "Refuse", 10510: "Level {0}",
+         9718: "Both sides are locked. Trade now?", 9719: "Offer something first.",
+         9712: "The trade is done.", 9713: "The other player ended the trade.", 9714: "You ended the trade.",
+         13117: "You are too far apart to trade.", 13119: "Your offer is locked."}
+extend("db_texts.json", [{"stringID": (1 << 32) | k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())])
+DBTRADE
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

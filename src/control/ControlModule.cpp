@@ -40,6 +40,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/social/ChatHooks.h"
+#include "features/trade/TradeHooks.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
@@ -115,6 +116,8 @@ void Install() {
     gFills.Fill(HeroHooks::Get().LoadAllUnlockFunctions,
                 [](const std::set<uint32_t>& ids) { State().allUnlockFunctions = ids; });
     gFills.Fill(HeroRuleHooks::Get().DuelTargetGuid, [] { return State().GetDuelTargetGuid(); });
+    // The duel field's score panel names the opponent the in-world state holds.
+    gFills.Fill(TradeHooks::Get().DuelPlayer, [] { return State().GetDuelPlayer(); });
     gFills.Fill(HeroRuleHooks::Get().InstanceUID, [] { return State().UID(); });
     gFills.Fill(HeroRuleHooks::Get().MapPkModeLimit, []() -> std::optional<int8_t> {
         if (const MapInfo* map = State().MapInfo) return map->pkModeLimit;

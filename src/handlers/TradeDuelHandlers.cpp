@@ -42,6 +42,9 @@ constexpr const char* kDuelLostSfx = "sfx_ui_ganbaixiafeng";
 
 PlayerController* TradeDuelHandlersPlayerOf(ObjGUID guid) { return handlers::ControllerOf<PlayerController>(guid); }
 
+// The trade and stake windows take their partner as a world object.
+LocatableController* Partner(PlayerController* controller) { return controller; }
+
 std::string NameOf(const PlayerController* controller) {
     const Player* player = controller ? controller->player() : nullptr;
     return player ? player->Name() : std::string();
@@ -154,7 +157,7 @@ SessionHandleStatus TradeDuelHandlers::HandleApplyTransaction(NetPacketPtr& pck,
         text,
         [answer, partnerRef] {
             answer->Send(true);
-            TradeDuelHandlersOpenWindow("RoleTradeForm", std::make_shared<CodeShare::FormParamter>(std::any(partnerRef.Get())));
+            TradeDuelHandlersOpenWindow("RoleTradeForm", std::make_shared<CodeShare::FormParamter>(std::any(Partner(partnerRef.Get()))));
         },
         [answer] { answer->Send(false); }, false);
     return kHandled;
@@ -170,7 +173,7 @@ SessionHandleStatus TradeDuelHandlers::HandleReplyTransactionResp(NetPacketPtr& 
     }
     const ObjGUID target = TradeTableDataMgr::Instance().target;
     if (target != ObjGUID::ObjGUID_NULL)
-        TradeDuelHandlersOpenWindow("RoleTradeForm", std::make_shared<CodeShare::FormParamter>(std::any(TradeDuelHandlersPlayerOf(target))));
+        TradeDuelHandlersOpenWindow("RoleTradeForm", std::make_shared<CodeShare::FormParamter>(std::any(Partner(TradeDuelHandlersPlayerOf(target)))));
     return kHandled;
 }
 
@@ -276,7 +279,7 @@ SessionHandleStatus TradeDuelHandlers::HandleApplyDuelField(NetPacketPtr& pck, c
             answer->Send(true);
             RPCReqMetaInfo request;
             request.sn = answer->Sn();
-            TradeDuelHandlersOpenWindow("RoleDuelForm", std::make_shared<CodeShare::FormParamter>(std::any(challengerRef.Get()),
+            TradeDuelHandlersOpenWindow("RoleDuelForm", std::make_shared<CodeShare::FormParamter>(std::any(Partner(challengerRef.Get())),
                                                                                  std::any(request), std::any(challengerId)));
         },
         [answer] { answer->Send(false); }, false);
@@ -291,7 +294,7 @@ SessionHandleStatus TradeDuelHandlers::HandleReplyDuelFieldResp(NetPacketPtr& pc
     PlayerController* controller = TradeDuelHandlersPlayerOf(other);
     if (accepted)
         TradeDuelHandlersOpenWindow("RoleDuelForm",
-                   std::make_shared<CodeShare::FormParamter>(std::any(controller), std::any(), std::any(other)));
+                   std::make_shared<CodeShare::FormParamter>(std::any(Partner(controller)), std::any(), std::any(other)));
     return kHandled;
 }
 

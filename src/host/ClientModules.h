@@ -76,7 +76,7 @@ inline constexpr ClientModule kClientModules[] = {
     {"combat", &CombatModule::Install, &CombatModule::Uninstall, &CombatModule::SlotGroups},
     {"features/items", &ItemsModule::Install, &ItemsModule::Uninstall, nullptr},
     {"features/guild", &GuildModule::Install, &GuildModule::Uninstall, &GuildModule::SlotGroups},
-    {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, nullptr},
+    {"features/trade", &TradeModule::Install, &TradeModule::Uninstall, &TradeModule::SlotGroups},
     {"features/pets", &PetsModule::Install, &PetsModule::Uninstall, &PetsModule::SlotGroups},
     {"features/growth", &GrowthModule::Install, &GrowthModule::Uninstall, &GrowthModule::SlotGroups},
     {"features/pets/souls", &PetSoulsModule::Install, &PetSoulsModule::Uninstall, nullptr},

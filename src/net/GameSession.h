@@ -288,6 +288,30 @@ public:
     void SendAcceptAnswer(uint64_t sn, bool accept);
     // The trade request's answer (the same message).
     void SendReplyTrade(uint64_t sn, bool accept);
+    // The own half of a face-to-face trade: one offered bag stack (slot, count, container).
+    struct TradeStack {
+        uint32_t slot = 0;
+        uint64_t count = 0;
+        uint32_t containerType = 0;
+    };
+    // 642, one-way: the own half changed (the counts go as u64).
+    void SendTradeItemRefresh(int64_t gold, const std::vector<TradeStack>& stacks);
+    // 644, one-way: the own half locked (the counts go as u32).
+    void SendLockingTrade(int64_t gold, const std::vector<TradeStack>& stacks);
+    // 646 and 648, one-way: the own half unlocked; the own confirmation.
+    void SendCancelLockingTrade();
+    void SendDetermineTrade();
+    // 639 (RPC) {ObjGUID}: asks the player to trade. The i32 result goes to
+    // GameSessionHooks::AnswerTradeApply; a failed or cut reply is only logged.
+    void SendApplyTrade(ObjGUID target);
+    // 650, one-way, empty: withdraws the trade request.
+    void SendCancleTrade();
+    // 652 and 654, one-way {ObjGUID}: challenges the player to a duel, withdraws the challenge.
+    void SendSoloPK(ObjGUID target);
+    void SendCancelSoloPK(ObjGUID target);
+    // 823 (RPC) {ObjGUID}: the duel-field challenge; `onOutcome` gets true exactly when the
+    // u32 result is 0, false on any failure (the RPC's, or a reply without its result).
+    void SendApplyDuelField(ObjGUID target, std::function<void(bool)> onOutcome);
 
     // --- the guild requests (GameSessionGuild.cpp), one-way unless said; `guildId` is the own
     // guild's where the request is about it ---

@@ -71,7 +71,8 @@ void BackGroundWindow::OnMPEventHandler(const MPEventArgs& args) {
     if (args.Type != MPETypes::Duel_Money_Num || !HeroExists()) return;
     plaf::Label* label = goldLbl.Get();
     if (!label || args.m_Params.empty()) return;
-    const int32_t* stake = std::any_cast<int32_t>(&args.m_Params[0]);
+    // The stake is carried as 64 bits: a stake past 2^31 - 1 gold still shows what is left.
+    const int64_t* stake = std::any_cast<int64_t>(&args.m_Params[0]);
     if (!stake) return;
     const int64_t gold = AskHook(HeroPort::Get().GetCheque, int64_t{0}, static_cast<uint32_t>(ChequeType::Gold));
     label->SetText(StringBuilderManager::Format("[ed1616ff]{0}[-]", gold - *stake));

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/items/cells/ItemCells.h"
+#include "features/trade/exchange/ExchangeClasses.h"
+#include "presentation/window_models/WindowModels.h"
+
 namespace socialtest {
 
 CodeShare::FormType KindForm::GetFormType() const { return static_cast<CodeShare::FormType>(kind); }
@@ -13,6 +17,10 @@ void SocialHandlersTest::SetUp() {
         registered = true;
         CodeShare::RegisterUiClasses();
         TradeForms::Register();
+        // The trade and stake windows with their cells and turning item models.
+        ExchangeClasses::Register();
+        ItemCells::Register();
+        WindowModels::Register();
         auto b = plaf::ComponentFactory::Instance().Register<KindForm>("SocialKindForm");
         CodeShare::FormFields(b);
     }

@@ -11,7 +11,8 @@
 #include "control/GameState.h"
 #include "features/items/ItemDataInfo.h"
 #include "features/items/records/ItemRecordWriter.h"
-#include "features/trade/TradeForms.h"
+#include "features/trade/exchange/RoleDuelForm.h"
+#include "features/trade/exchange/RoleTradeForm.h"
 #include "features/trade/TradeTableDataMgr.h"
 #include "handlers/GameSessionHandler.h"
 #include "handlers/SocialHandlersFixture.h"
@@ -87,7 +88,7 @@ TEST_F(TradeDuelHandlersTest, ServerRequestsAreAnsweredOnceByTheButtonsOnly) {
     ASSERT_TRUE(Press("btn_confirm"));
     CodeShare::Form* trade = Window("RoleTradeForm");
     ASSERT_NE(trade, nullptr) << Dump();
-    EXPECT_EQ(Arg<PlayerController*>(static_cast<RoleTradeForm*>(trade)->lastArg->mArg0), ann);
+    EXPECT_EQ(static_cast<RoleTradeForm*>(trade)->otherPlayer.Get(), static_cast<LocatableController*>(ann));
     trade->SafeClose();
 
     ASSERT_TRUE(client.PumpUntil(BoxShown)) << peer.Output();
@@ -115,9 +116,10 @@ TEST_F(TradeDuelHandlersTest, ServerRequestsAreAnsweredOnceByTheButtonsOnly) {
     ASSERT_TRUE(Press("btn_confirm"));
     auto* duel = dynamic_cast<RoleDuelForm*>(Window("RoleDuelForm"));
     ASSERT_NE(duel, nullptr) << Dump();
-    EXPECT_EQ(Arg<PlayerController*>(duel->lastArg->mArg0), ann);
-    EXPECT_EQ(Arg<RPCReqMetaInfo>(duel->lastArg->mArg1).sn, 17u);
-    EXPECT_EQ(Arg<ObjGUID>(duel->lastArg->mArg2), Id(10, 2));
+    EXPECT_EQ(duel->otherPlayer.Get(), static_cast<LocatableController*>(ann));
+    EXPECT_TRUE(duel->hasInfo);
+    EXPECT_EQ(duel->info.sn, 17u);
+    EXPECT_EQ(duel->targetid, Id(10, 2));
 
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
@@ -140,7 +142,7 @@ TEST_F(TradeDuelHandlersTest, TheAnswerToTheOwnTradeRequestOpensTheWindowOnlyFor
             EXPECT_EQ(trade, nullptr);
         } else {
             ASSERT_NE(trade, nullptr);
-            EXPECT_EQ(Arg<PlayerController*>(trade->lastArg->mArg0), ann);
+            EXPECT_EQ(trade->otherPlayer.Get(), static_cast<LocatableController*>(ann));
         }
     }
     Message refused(Op::SMSG_REPLY_TRANSACTION_RESP);
@@ -220,9 +222,9 @@ TEST_F(TradeDuelHandlersTest, TheDuelFieldAnswerOpensTheWindowForTheOtherPlayerO
     Run(accepted);
     auto* duel = dynamic_cast<RoleDuelForm*>(Window("RoleDuelForm"));
     ASSERT_NE(duel, nullptr);
-    EXPECT_EQ(Arg<PlayerController*>(duel->lastArg->mArg0), ann);
-    EXPECT_FALSE(duel->lastArg->mArg1.has_value()) << "no request information";
-    EXPECT_EQ(Arg<ObjGUID>(duel->lastArg->mArg2), Id(10, 2));
+    EXPECT_EQ(duel->otherPlayer.Get(), static_cast<LocatableController*>(ann));
+    EXPECT_FALSE(duel->hasInfo) << "no request information";
+    EXPECT_EQ(duel->targetid, Id(10, 2));
 }
 
 TEST_F(TradeDuelHandlersTest, OffersKeepTheirMoneyTypeAndLeaveOutItemsWithoutPrototype) {

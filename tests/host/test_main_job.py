@@ -81,6 +81,7 @@ WELFARE_STEP = "ui script: step welfare\n"
 OPERATING_STEP = "ui script: step operating events\n"
 HOSTING_STEP = "ui script: step hosting\n"
 TEAM_VIEW_STEP = "ui script: step team view\n"
+TRADE_STEP = "ui script: step trade\n"
 
 
 class MainJob(unittest.TestCase):
@@ -900,6 +901,24 @@ class MainJob(unittest.TestCase):
         goals = [r["decoded"]["goal"] for r in self.received() if r["opcode"] == 197]
         self.assertEqual(goals[0], 0, "every goal's teams on opening")
         self.assertIn(1, goals[1:], "then the first goal's")
+
+    def test_bo_asks_to_trade_and_the_potion_stack_changes_hands(self):
+        filled, ended = self.step_dumps(TRADE_STEP)
+        window = self.window(filled, "RoleTradeForm")
+        self.assertRegex(window, r"other\n(?:[^\n]*\n)*?\s+name \[Label \"Bo\"\]", "the partner's name")
+        self.assertIn('money [Label "300"]', window, "Bo's gold")
+        self.assertIn("Both sides are locked. Trade now?", filled, "the confirmation box")
+        self.assertNotIn("RoleTradeForm kind=1075", ended, "the server's end closed the window")
+        received = self.received()
+        answers = [r for r in received if r["opcode"] == 28 and r["decoded"].get("sn") == 41]
+        self.assertEqual([a["decoded"].get("answer") for a in answers], [True], "one accepting answer")
+        offers = [r["decoded"] for r in received if r["opcode"] == 642]
+        self.assertEqual(len(offers), 1, "one report: the potions put on")
+        self.assertEqual(len(offers[0]["items"]), 1)
+        self.assertEqual([r["decoded"]["items"] for r in received if r["opcode"] == 644], [offers[0]["items"]],
+                         "the lock carries the same half")
+        self.assertEqual(len([r for r in received if r["opcode"] == 648]), 1, "one confirmation")
+        self.assertIn("prompt: The trade is done.", self.client_log)
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

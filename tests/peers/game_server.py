@@ -2479,6 +2479,50 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the team view's requests)
     return _decode_known_before_team_view(opcode, payload)
 
 
+# ---------------------------------------------------------------- the contact menu's trade and duel
+# Requests: 639 the trade request {u64 target} and 823 the duel-field challenge {u64 target},
+# both with the u64 sn after the body ("sn"; a script answers with reply_rpc: an i32 result for
+# 639, a u32 result for 823); one-way 650 the trade's withdrawal (empty body), 652 the duel
+# challenge and 654 its withdrawal {u64 target}.
+CONTACT_MENU_REQUESTS = {639: [("target", "u64")], 823: [("target", "u64")], 650: [],
+                         652: [("target", "u64")], 654: [("target", "u64")]}
+_decode_known_before_contact_menu = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the contact menu's trade and duel requests)
+    if opcode in CONTACT_MENU_REQUESTS:
+        return decode_query(payload, CONTACT_MENU_REQUESTS[opcode])
+    return _decode_known_before_contact_menu(opcode, payload)
+
+
+# ---------------------------------------------------------------- the trade and stake halves
+# The own half of a face-to-face trade and of a duel stake: 642 {i64 gold, i32 n, n x (u32 slot,
+# u64 count, u32 container)}, 644 the same with u32 counts; 865 {u64 opponent, u64 gold, i32 n,
+# n x (u32 slot, u64 count, u32 container)}, 867 {u64 gold, i32 n, n x (u32 slot, u32 count,
+# u32 container)}; 646, 648, 650, 869, 871 and 873 are empty. The entries decode as "items"
+# ([slot, count, container] each).
+def decode_trade_half(payload, opcode):
+    r = Reader(payload)
+    fields = {}
+    if opcode == 865:
+        fields["opponent"] = r.read("u64")
+    fields["gold"] = r.read("u64" if opcode in (865, 867) else "i64")
+    count_kind = "u64" if opcode in (642, 865) else "u32"
+    fields["items"] = [[r.read("u32"), r.read(count_kind), r.read("u32")] for _ in range(r.read("i32"))]
+    if r.remaining():
+        raise ProtocolError(f"request {opcode} has {r.remaining()} bytes after its last field")
+    return fields
+
+
+_decode_known_before_trade_halves = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the trade and stake halves)
+    if opcode in (642, 644, 865, 867):
+        return decode_trade_half(payload, opcode)
+    return _decode_known_before_trade_halves(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

@@ -119,9 +119,13 @@ TEST_F(WindowPiecesTest, GoldAndBoundGoldChangesRefreshTheMoneyAndTheDuelShowsTh
     EXPECT_EQ(Label(shop, "bgAnchor/bgAnchor/money/gold")->Text(), "[ffd700]1500[-]");
 
     money[11] = 1000;
-    bus->AddNewEventSafe(MPEventArgs(MPETypes::Duel_Money_Num, 0, {std::any(int32_t{300})}));
+    bus->AddNewEventSafe(MPEventArgs(MPETypes::Duel_Money_Num, 0, {std::any(int64_t{300})}));
     Step();
     EXPECT_EQ(Label(shop, "bgAnchor/bgAnchor/money/gold")->Text(), "[ed1616ff]700[-]");
+    money[11] = 5000000000;
+    bus->AddNewEventSafe(MPEventArgs(MPETypes::Duel_Money_Num, 0, {std::any(int64_t{4294967296})}));
+    Step();
+    EXPECT_EQ(Label(shop, "bgAnchor/bgAnchor/money/gold")->Text(), "[ed1616ff]705032704[-]") << "a stake past 32 bits";
 }
 
 TEST_F(WindowPiecesTest, TheCloseButtonClosesTheServedWindow) {

@@ -14,14 +14,6 @@ void TradeWindowStandIn::OnMPEventHandler(const MPEventArgs& args) {
 void TradeForms::Register() {
     auto& factory = plaf::ComponentFactory::Instance();
     {
-        auto b = factory.Register<RoleTradeForm>("RoleTradeForm");
-        CodeShare::FormFields(b);
-    }
-    {
-        auto b = factory.Register<RoleDuelForm>("RoleDuelForm");
-        CodeShare::FormFields(b);
-    }
-    {
         auto b = factory.Register<TradeWindowStandIn>("TradeWindowStandIn");
         CodeShare::FormFields(b);
     }

@@ -1,5 +1,5 @@
-// The trade state the trade windows share; for now the player the local player asked to
-// trade with (set when the request is sent, the null id otherwise).
+// What the face-to-face trade remembers between its windows: the player the hero last asked
+// to trade (set when the request goes out and confirmed by its reply; the null id at first).
 #pragma once
 
 #include "app/ObjGUID.h"

@@ -109,6 +109,13 @@ void OnDragFinished(CodeShare::UIItemGrid* grid, plaf::Component& owner, std::fu
     });
 }
 
+void OnSelect(CodeShare::UIItemGrid* grid, plaf::Component& owner, std::function<void(CodeShare::UIItemSlot*)> action) {
+    if (!grid) return;
+    grid->_OnSelect = [ref = plaf::Ref<plaf::Component>(&owner), action = std::move(action)](CodeShare::UIItemSlot* cell) {
+        if (ref.Get()) action(cell);
+    };
+}
+
 bool PickForTip(plaf::Component& owner, CodeShare::UIItemSlot* select, CodeShare::UIItemSlot* unselect,
                 std::shared_ptr<Item>& item, bool& pending, const std::string& name, std::function<void()> showTip) {
     Spin(select, true);

@@ -67,6 +67,13 @@ bool SnapAfterDrag(CodeShare::UIItemGrid* grid, int32_t& page, int32_t pages);
 // Calls `action` at the end of every drag of the grid's scroll view (none without one).
 void OnDragFinished(CodeShare::UIItemGrid* grid, plaf::Component& owner, std::function<void()> action);
 
+// Calls `action` with every cell the grid selects while `owner` lives (nothing without a grid).
+void OnSelect(CodeShare::UIItemGrid* grid, plaf::Component& owner, std::function<void(CodeShare::UIItemSlot*)> action);
+// The same with a member of the owner's class.
+template <class W> void OnSelect(CodeShare::UIItemGrid* grid, W& owner, void (W::*select)(CodeShare::UIItemSlot*)) {
+    OnSelect(grid, owner, [&owner, select](CodeShare::UIItemSlot* cell) { (owner.*select)(cell); });
+}
+
 // A bag item cell's model turns (or stops); any other cell is left alone.
 void Spin(CodeShare::UIItemSlot* cell, bool on);
 

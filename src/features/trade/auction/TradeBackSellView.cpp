@@ -96,15 +96,9 @@ void TradeBackSellView::Awake() {
     TableForm::Awake();
     m_bReceiveHeroAttrChange = true;
     const plaf::Ref<TradeBackSellView> self(this);
-    auto wire = [self](const plaf::Ref<CodeShare::UIItemGrid>& grid, void (TradeBackSellView::*select)(CodeShare::UIItemSlot*)) {
-        if (CodeShare::UIItemGrid* g = grid.Get())
-            g->_OnSelect = [self, select](CodeShare::UIItemSlot* cell) {
-                if (TradeBackSellView* view = self.Get()) (view->*select)(cell);
-            };
-    };
-    wire(bagItemGrid, &TradeBackSellView::OnSelectItem);
-    wire(upItemGrid, &TradeBackSellView::OnSelectUpItem);
-    wire(sellItemGrid, &TradeBackSellView::OnSelectSellItem);
+    ItemPageGrid::OnSelect(bagItemGrid.Get(), *this, &TradeBackSellView::OnSelectItem);
+    ItemPageGrid::OnSelect(upItemGrid.Get(), *this, &TradeBackSellView::OnSelectUpItem);
+    ItemPageGrid::OnSelect(sellItemGrid.Get(), *this, &TradeBackSellView::OnSelectSellItem);
     ItemPageGrid::OnDragFinished(bagItemGrid.Get(), *this, [self] {
         if (TradeBackSellView* view = self.Get()) view->onDragFinished();
     });

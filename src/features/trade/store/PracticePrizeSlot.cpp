@@ -22,11 +22,11 @@ namespace {
 
 constexpr uint32_t kMaxChequeType = 22;
 
-template <class W> void Show(const plaf::Ref<W>& widget, bool shown) {
+template <class W> void PrizeShow(const plaf::Ref<W>& widget, bool shown) {
     if (W* w = widget.Get()) w->GetGameObject()->SetActive(shown);
 }
 
-void Show(const plaf::Ref<plaf::GameObject>& object, bool shown) {
+void PrizeShow(const plaf::Ref<plaf::GameObject>& object, bool shown) {
     if (plaf::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
@@ -40,13 +40,13 @@ void wupa_PracticePrizeSlot::OnReset() {
 
 void wupa_PracticePrizeSlot::UpdateData() {
     if (!m_data) {
-        Show(m_selected, false);
-        Show(m_prizeIcon, false);
+        PrizeShow(m_selected, false);
+        PrizeShow(m_prizeIcon, false);
         return;
     }
     const std::shared_ptr<Item> item = Item::FakeFromItemTypeID(m_data->m_id, 0);
     if (!item) return;
-    Show(m_LockIcon, m_data->m_Count == 1);
+    PrizeShow(m_LockIcon, m_data->m_Count == 1);
     const ItemPrototype* proto = item->GetItemProto();
     if (!proto) return;
     if (mIcon3DModel) SetItemModel(*item, *proto);
@@ -63,10 +63,10 @@ void wupa_PracticePrizeSlot::UpdateData() {
         quality->spriteName = DataManager::GetQualitySpriteName(proto->itemQuality);
         quality->MakePixelPerfect();
     }
-    Show(m_disableBg, Hero::Instance().GetLevel() < static_cast<int32_t>(proto->itemReqLevel));
+    PrizeShow(m_disableBg, Hero::Instance().GetLevel() < static_cast<int32_t>(proto->itemReqLevel));
     if (m_selected) {
         const ItemStorage* storage = Hero::Instance().GetItemStorage();
-        Show(m_selected, storage && !storage->GetItemsByTypeId(ItemSlotType::ItemSlotEquipType, m_data->m_id).empty());
+        PrizeShow(m_selected, storage && !storage->GetItemsByTypeId(ItemSlotType::ItemSlotEquipType, m_data->m_id).empty());
     }
     if (m_data->m_isFashion && m_content) {
         SetFashionTime();
@@ -116,14 +116,14 @@ void wupa_PracticePrizeSlot::SetFashionTime() {
         if (!cell) return;
         for (const FashionActiveRecord& record : reply.records) {
             if (record.itemTypeId != itemId) {
-                Show(cell->m_time, false);
-                Show(cell->m_timeout, true);
+                PrizeShow(cell->m_time, false);
+                PrizeShow(cell->m_timeout, true);
                 continue;
             }
             const DateTime expiry = CTimeZoneMgr::GetDateTimeByStamp(record.expiry);
             if (expiry < CTimeZoneMgr::curTime()) continue;
-            Show(cell->m_time, true);
-            Show(cell->m_timeout, false);
+            PrizeShow(cell->m_time, true);
+            PrizeShow(cell->m_timeout, false);
             if (plaf::Label* time = cell->m_time.Get())
                 time->SetText(DataManager::GetText4UI(5931u) + ":" + expiry.ToString());
             return;

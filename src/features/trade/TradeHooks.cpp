@@ -1,0 +1,3 @@
+#include "features/trade/TradeHooks.h"
+
+HOOK_GROUP_INSTANCE(TradeHooks);
