@@ -10,7 +10,9 @@
 #include "features/guild/TeamHandler.h"
 #include "features/guild/team/TeamHooks.h"
 #include "features/guild/team/TeamRecords.h"
+#include "features/guild/team/TeamHooks.h"
 #include "features/guild/team/TeamWindow.h"
+#include "platform/HookSlot.h"
 #include "features/guild/team/stTeamListInfo.h"
 #include "handlers/TeamSocialFixture.h"
 #include "platform/Clock.h"
@@ -267,7 +269,9 @@ TEST_F(TeamFlowTest, JoinRequestsAreAnsweredByALeadersFlagsElseHeldRenewedAndDro
 
     // As a member the request is held, with the notice and the red dots.
     RunFields(Op::SMSG_TEAM_INFO, TeamInfo(5, kAnn, {Member(kHero, "Me"), Member(kAnn, "Ann")}));
-    const int dots = TeamWindow::Instance().redDotRefreshes;
+    std::vector<bool> mainDots;
+    plaf::HookFills fills;
+    fills.Fill(TeamHooks::Get().ShowMainTeamRedDot, [&](bool shown) { mainDots.push_back(shown); });
     RunFields(Op::SMSG_TEAM_APPLY, request);
     ASSERT_EQ(cache._teamRequestJoinInfoDic.count(kBo), 1u);
     const stTeamRequestJoinInfo& held = cache._teamRequestJoinInfoDic[kBo];
@@ -275,7 +279,9 @@ TEST_F(TeamFlowTest, JoinRequestsAreAnsweredByALeadersFlagsElseHeldRenewedAndDro
     EXPECT_EQ(held.level, 33u);
     EXPECT_NEAR(held.lastTime, 100.0f, 0.5);
     EXPECT_GE(Count(MPETypes::TEAM_JOIN_REQUEST_UPDATE), 1u);
-    EXPECT_EQ(TeamWindow::Instance().redDotRefreshes, dots + 1);
+    ASSERT_FALSE(mainDots.empty()) << "the team window, made hidden, shows the main window's dot";
+    EXPECT_TRUE(mainDots.back());
+    fills.ClearAll();
     plaf::Clock::Advance(20);
     RunFields(Op::SMSG_TEAM_APPLY, request);
     EXPECT_EQ(cache._teamRequestJoinInfoDic.size(), 1u);

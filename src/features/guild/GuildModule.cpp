@@ -33,7 +33,9 @@
 #include "features/guild/TeamInviteInfo.h"
 #include "features/guild/team/TeamHooks.h"
 #include "features/guild/team/TeamRecords.h"
+#include "features/guild/team/TeamTable.h"
 #include "features/guild/team/TeamWindow.h"
+#include "features/guild/team/TeamWindowCells.h"
 #include "hud/HudHooks.h"
 #include "hud/TeamBoxes.h"
 #include "ui/ports/TeamGuildPort.h"
@@ -185,6 +187,13 @@ void Install() {
     FamilyRankItemSlot::Register(plaf::ComponentFactory::Instance());
     // The guild windows: founding, the guild window and its tabs, the guild list, the flag cell.
     GuildWindows::Register(plaf::ComponentFactory::Instance());
+    // The team window with its list cells, and the main screen's team panel with its cells.
+    TeamWindow::Register(plaf::ComponentFactory::Instance());
+    TeamDataSlot::Register(plaf::ComponentFactory::Instance());
+    NearTeamDataSlot::Register(plaf::ComponentFactory::Instance());
+    TeamMemberDataSlot::Register(plaf::ComponentFactory::Instance());
+    TeamTable::Register(plaf::ComponentFactory::Instance());
+    TeamMemberSlot::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {

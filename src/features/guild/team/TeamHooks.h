@@ -1,10 +1,15 @@
-// What the team's following needs of player control, which comes later in the build order.
-// An empty slot does nothing.
+// What the team's following needs of player control, and the team windows of the main
+// window and the friends window, which come later in the build order. An empty slot does
+// nothing.
 #pragma once
+
+#include <memory>
 
 #include "app/InstGUID.h"
 #include "platform/HookSlot.h"
 #include "platform/Math.h"
+
+class SocialCharacterInfo;
 
 struct TeamHooks : plaf::HookGroupOf<TeamHooks> {
     TeamHooks() : HookGroupOf("TeamHooks") {}
@@ -16,5 +21,10 @@ struct TeamHooks : plaf::HookGroupOf<TeamHooks> {
     HOOK_SLOT(EndFollowTeamMember, void());
     // GameState::InteamAndFollowState = on.
     HOOK_SLOT(SetInteamAndFollowState, void(bool on));
+    // MainWindow::teamRedDot shown or hidden (the main window's join-request dot).
+    HOOK_SLOT(ShowMainTeamRedDot, void(bool shown));
+    // Opens the friends window on its "wupa_Friend" view with that player as the view's
+    // first argument.
+    HOOK_SLOT(OpenFriendChat, void(std::shared_ptr<SocialCharacterInfo> player));
 };
 HOOK_GROUP_EXTERN(TeamHooks);
