@@ -1,5 +1,6 @@
 // The main view's template carries the hosting, Fairyland and JuYi Hall child tables, whose
-// classes the hosting module registers, and the team panel, which the guild module registers;
+// classes the hosting module registers, and the team panel and its member cell, which the
+// guild module registers;
 // tests that open the main view without those modules bind them to these stand-ins of the
 // same names: plain tables that keep no field.
 #pragma once
@@ -11,6 +12,7 @@
 #include "platform/ComponentFactory.h"
 #include "platform/ObjectRef.h"
 #include "ui/TableForm.h"
+#include "ui/UIItemSlot.h"
 #include "ui/UiClassFields.h"
 
 namespace hudtest {
@@ -19,6 +21,7 @@ class HostingPanelStandIn : public CodeShare::TableForm {};
 class FairyLandPanelStandIn : public CodeShare::TableForm {};
 class JuYiPanelStandIn : public CodeShare::TableForm {};
 class TeamPanelStandIn : public CodeShare::TableForm {};
+class TeamMemberCellStandIn : public CodeShare::UIItemSlot {};
 
 template <class T>
 void RegisterPanelStandIn(const std::string& name, std::vector<std::string> refs, std::vector<std::string> refLists = {},
@@ -51,6 +54,13 @@ inline void RegisterHostingPanelStandIns() {
          "minlevelMapEffectGroupGrid", "minlevelNearEffectGroupGrid", "maxlevelMapEffectGroupGrid", "maxlevelNearEffectGroupGrid",
          "minFarDesc", "minNearDesc", "maxFarDesc", "maxNearDesc", "detailTipsTb", "mDetailsBg", "mDragBg"},
         {}, {"farMapSkillIds", "nearMapSkillIds"});
+    auto cell = plaf::ComponentFactory::Instance().Register<TeamMemberCellStandIn>("TeamMemberSlot");
+    CodeShare::ItemSlotFields(cell);
+    using ObjectRef = plaf::Ref<plaf::GameObject>;
+    for (const char* field : {"HeadIcon", "GenderIcon", "Hp", "Mp", "Name", "MapName", "SectName", "LV", "leader", "check", "HPLbl",
+                              "MPLbl", "m_GuidName", "m_Qiankun", "m_InviteMember", "m_FollowBg"})
+        cell.Property<ObjectRef>(field, [](const TeamMemberCellStandIn&) { return ObjectRef(); },
+                                 [](TeamMemberCellStandIn&, ObjectRef) {});
 }
 
 } // namespace hudtest
