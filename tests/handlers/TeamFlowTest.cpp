@@ -77,17 +77,6 @@ protected:
     static void SendMarker(nettest::Client& client) {
         client.session->SendChatMsg(ChatDef::ChannelType::tWorld, ObjGUID::ObjGUID_NULL, "marker");
     }
-    // Pumps until the session is connected and the peer has taken its first message.
-    static void Connect(ScriptSession& session) {
-        ASSERT_TRUE(session.client.PumpUntil([&] { return session.client.connects > 0; })) << session.peer.Output();
-        session.client.PumpUntil([] { return false; }, 0.2);
-    }
-    // Pumps until the peer has seen everything, then closes.
-    static void Finish(ScriptSession& session) {
-        session.client.PumpUntil([] { return false; }, 0.3);
-        session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
-    }
 };
 
 TEST_F(TeamFlowTest, ASecondTeamInfoReplacesTheListInTheSameTeamAndClearsTheCaches) {

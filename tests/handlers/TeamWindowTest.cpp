@@ -103,15 +103,6 @@ protected:
         if (rpc) step["rpc"] = true;
         return step;
     }
-    static void Connect(ScriptSession& session) {
-        ASSERT_TRUE(session.client.PumpUntil([&] { return session.client.connects > 0; })) << session.peer.Output();
-        session.client.PumpUntil([] { return false; }, 0.2);
-    }
-    static void Finish(ScriptSession& session) {
-        session.client.PumpUntil([] { return false; }, 0.3);
-        session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
-    }
 
     plaf::HookFills fills;
     bool mainDot = false;

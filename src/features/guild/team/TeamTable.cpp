@@ -308,12 +308,7 @@ void TeamTable::myOnAttrDataChanged(uint32_t attrId) {
 void TeamTable::OnSelectedTeamMember(CodeShare::UIItemSlot* selected) {
     const auto member = selected ? selected->GetItemData<wupa_TeamMemberData>() : nullptr;
     if (!member || member->objGUID == ObjGUID()) return;
-    SocialCharacterInfo record;
-    record.m_guid = member->objGUID;
-    record.m_level = member->level;
-    record.m_CharacterName = member->name;
-    record.m_Career = member->career;
-    record.m_Gender = member->gender;
+    SocialCharacterInfo record = teamview::SocialRecordOf(*member);
     record.m_gangId = member->guidId;
     if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance())
         main->PushForm("qir_ContactPopup",

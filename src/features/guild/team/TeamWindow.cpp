@@ -469,12 +469,7 @@ void TeamWindow::OnCheckInfo() {
 void TeamWindow::SendMsg() {
     const auto member = m_Item ? m_Item->memberData : nullptr;
     if (member) {
-        auto record = std::make_shared<SocialCharacterInfo>();
-        record->m_guid = member->objGUID;
-        record->m_CharacterName = member->name;
-        record->m_level = member->level;
-        record->m_Career = member->career;
-        record->m_Gender = member->gender;
+        auto record = std::make_shared<SocialCharacterInfo>(teamview::SocialRecordOf(*member));
         record->m_bIsOnline = member->isOnline;
         m_Item->m_socialInfo = record;
         RunHook(TeamHooks::Get().OpenFriendChat, record);
