@@ -10,12 +10,10 @@
 #include "features/guild/TeamHandler.h"
 #include "features/guild/team/TeamHooks.h"
 #include "features/guild/team/TeamRecords.h"
-#include "features/guild/team/TeamHooks.h"
-#include "features/guild/team/TeamWindow.h"
-#include "platform/HookSlot.h"
 #include "features/guild/team/stTeamListInfo.h"
 #include "handlers/TeamSocialFixture.h"
 #include "platform/Clock.h"
+#include "platform/HookSlot.h"
 #include "world/Hero.h"
 
 namespace teamflowtest {
@@ -268,8 +266,7 @@ TEST_F(TeamFlowTest, JoinRequestsAreAnsweredByALeadersFlagsElseHeldRenewedAndDro
     EXPECT_EQ(held.level, 33u);
     EXPECT_NEAR(held.lastTime, 100.0f, 0.5);
     EXPECT_GE(Count(MPETypes::TEAM_JOIN_REQUEST_UPDATE), 1u);
-    ASSERT_FALSE(mainDots.empty()) << "the team window, made hidden, shows the main window's dot";
-    EXPECT_TRUE(mainDots.back());
+    EXPECT_TRUE(!mainDots.empty() && mainDots.back()) << "the team window, made hidden, shows the main window's dot";
     fills.ClearAll();
     plaf::Clock::Advance(20);
     RunFields(Op::SMSG_TEAM_APPLY, request);
