@@ -895,6 +895,16 @@ texts = {9709: "{0} asks to trade with you.", 3018: "Accept", 5714: "Refuse", 10
          13117: "You are too far apart to trade.", 13119: "Your offer is locked."}
 extend("db_texts.json", [{"stringID": (1 << 32) | k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())])
 DBTRADE
+# The team window (step "team window"): its member count, the members' online state and the
+# empty-list notices of its four tabs.
+$PY - "$RUN" <<'DBTEAMWINDOW'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+texts = {10610: "Members: {0}", 10643: "Online", 10644: "Offline", 10616: "No target", 13725: "No team",
+         13726: "No teams nearby", 13727: "No players nearby", 13728: "No requests"}
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+                                   for i, t in sorted(texts.items())], open(path, "w"))
+DBTEAMWINDOW
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

@@ -10,10 +10,10 @@
 #include "features/guild/TeamHandler.h"
 #include "features/guild/team/TeamHooks.h"
 #include "features/guild/team/TeamRecords.h"
-#include "features/guild/team/TeamWindow.h"
 #include "features/guild/team/stTeamListInfo.h"
 #include "handlers/TeamSocialFixture.h"
 #include "platform/Clock.h"
+#include "platform/HookSlot.h"
 #include "world/Hero.h"
 
 namespace teamflowtest {
@@ -74,17 +74,6 @@ protected:
     static json Marker() { return {{"step", "expect"}, {"opcode", 55}}; }
     static void SendMarker(nettest::Client& client) {
         client.session->SendChatMsg(ChatDef::ChannelType::tWorld, ObjGUID::ObjGUID_NULL, "marker");
-    }
-    // Pumps until the session is connected and the peer has taken its first message.
-    static void Connect(ScriptSession& session) {
-        ASSERT_TRUE(session.client.PumpUntil([&] { return session.client.connects > 0; })) << session.peer.Output();
-        session.client.PumpUntil([] { return false; }, 0.2);
-    }
-    // Pumps until the peer has seen everything, then closes.
-    static void Finish(ScriptSession& session) {
-        session.client.PumpUntil([] { return false; }, 0.3);
-        session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
     }
 };
 
@@ -267,7 +256,9 @@ TEST_F(TeamFlowTest, JoinRequestsAreAnsweredByALeadersFlagsElseHeldRenewedAndDro
 
     // As a member the request is held, with the notice and the red dots.
     RunFields(Op::SMSG_TEAM_INFO, TeamInfo(5, kAnn, {Member(kHero, "Me"), Member(kAnn, "Ann")}));
-    const int dots = TeamWindow::Instance().redDotRefreshes;
+    std::vector<bool> mainDots;
+    plaf::HookFills fills;
+    fills.Fill(TeamHooks::Get().ShowMainTeamRedDot, [&](bool shown) { mainDots.push_back(shown); });
     RunFields(Op::SMSG_TEAM_APPLY, request);
     ASSERT_EQ(cache._teamRequestJoinInfoDic.count(kBo), 1u);
     const stTeamRequestJoinInfo& held = cache._teamRequestJoinInfoDic[kBo];
@@ -275,7 +266,8 @@ TEST_F(TeamFlowTest, JoinRequestsAreAnsweredByALeadersFlagsElseHeldRenewedAndDro
     EXPECT_EQ(held.level, 33u);
     EXPECT_NEAR(held.lastTime, 100.0f, 0.5);
     EXPECT_GE(Count(MPETypes::TEAM_JOIN_REQUEST_UPDATE), 1u);
-    EXPECT_EQ(TeamWindow::Instance().redDotRefreshes, dots + 1);
+    EXPECT_TRUE(!mainDots.empty() && mainDots.back()) << "the team window, made hidden, shows the main window's dot";
+    fills.ClearAll();
     plaf::Clock::Advance(20);
     RunFields(Op::SMSG_TEAM_APPLY, request);
     EXPECT_EQ(cache._teamRequestJoinInfoDic.size(), 1u);

@@ -1,5 +1,7 @@
 #include "handlers/TeamSocialFixture.h"
 
+#include <gtest/gtest.h>
+
 namespace socialtest {
 
 void TeamSocialTest::SetUp() {
@@ -93,6 +95,17 @@ TeamSocialTest::ScriptSession::ScriptSession(TeamSocialTest& test, const json& s
     test.Listen(*client.bus);
     handler.InitPacketHandlerTable();
     client.session->ConnectServer("127.0.0.1", peer.Port());
+}
+
+void TeamSocialTest::Connect(ScriptSession& session) {
+    ASSERT_TRUE(session.client.PumpUntil([&] { return session.client.connects > 0; })) << session.peer.Output();
+    session.client.PumpUntil([] { return false; }, 0.2);
+}
+
+void TeamSocialTest::Finish(ScriptSession& session) {
+    session.client.PumpUntil([] { return false; }, 0.3);
+    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
 }
 
 } // namespace socialtest

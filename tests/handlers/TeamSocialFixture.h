@@ -82,6 +82,10 @@ protected:
         nettest::Client client;
         GameSessionHandler handler;
     };
+    // Pumps until the session is connected and the peer has taken its first message.
+    static void Connect(ScriptSession& session);
+    // Pumps until the peer has seen everything, then closes.
+    static void Finish(ScriptSession& session);
 
     // The log lines captured so far, one a line.
     std::string Logged() const {

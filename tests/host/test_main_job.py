@@ -61,6 +61,7 @@ APPEND_STEP = "ui script: step equipment append\n"
 GEM_INLAY_STEP = "ui script: step gem inlay\n"
 # The last step: the hero leaves map 5 (and its walker and placed effect) for Red Fortress.
 RED_FORTRESS_STEP = "ui script: step red fortress\n"
+TEAM_WINDOW_STEP = "ui script: step team window\n"
 CHAT_STEP = "ui script: step chat\n"
 NPC_TALK_STEP = "ui script: step npc talk\n"
 STORE_STEP = "ui script: step store\n"
@@ -249,6 +250,16 @@ class MainJob(unittest.TestCase):
         self.assertIn(' skeleton=yes parts="","Equip/head_b","Equip/chest_b","Equip/hand_b","Equip/leg_b","Equip/foot_b" ',
                       walker[0])
         self.assertIn(" weapon0=sword_b@BW_01 weapon1=- wing=- mount=-", walker[0])
+
+    def test_the_team_window_shows_the_party_with_its_leader_first(self):
+        # The team button opens the team window on its my-team tab: Bo, the leader (his icon
+        # opaque), first, then Ann, under the member count; opening asked for the open teams.
+        log = self.client_log[self.client_log.index(TEAM_WINDOW_STEP):self.client_log.index(RED_FORTRESS_STEP)]
+        window = log[log.index("TeamWindow kind=1035"):]
+        self.assertRegex(window, r'name \[Label "Bo"\](?:\n[^\n]*)*?\n\s+name \[Label "Ann"\]')
+        self.assertRegex(window, r'leaderIcon \[Sprite team_leader a=1\.00\](?:\n[^\n]*)*?\n\s+name \[Label "Bo"\]')
+        self.assertIn('count [Label "Members: 2"]', window)
+        self.assertIn(197, [r["opcode"] for r in self.received()])
 
     def test_red_fortress_counts_its_preparation_down_and_shows_the_finish(self):
         # A walk from the full map has the server enter the hero into Red Fortress (map 6): its

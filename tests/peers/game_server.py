@@ -2121,6 +2121,28 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the team requests)
     return _decode_known_before_team(opcode, payload)
 
 
+# The team window's settings requests: 200 the team info {u32 goal, string text, then the
+# window's u32 lowest and u32 highest level} (an RPC: expect it with "rpc", which takes the sn
+# off; the team info view sends the first two fields only), 875 the automatic agreement
+# {bool agree}.
+TEAM_REQUESTS[875] = [("agree", "bool")]
+_decode_known_before_team_info = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the team info request)
+    if opcode != 200:
+        return _decode_known_before_team_info(opcode, payload)
+    fields = decode_layout(payload, [("goal", "u32"), ("text", "string")])
+    rest = bytes.fromhex(fields.pop("rest_hex", ""))
+    if len(rest) in (8, 16):
+        fields["lowest"], fields["highest"] = struct.unpack("<II", rest[:8])
+    if len(rest) == 16:
+        fields["sn"] = struct.unpack("<Q", rest[8:])[0]
+    elif len(rest) not in (0, 8):
+        raise ProtocolError(f"team info request has {len(rest)} bytes after its text")
+    return fields
+
+
 def _team_string(text):
     data = text.encode("utf-8")
     return struct.pack("<H", len(data)) + data

@@ -33,8 +33,10 @@
 #include "features/guild/TeamInviteInfo.h"
 #include "features/guild/team/TeamHooks.h"
 #include "features/guild/team/TeamRecords.h"
+#include "features/guild/team/TeamTable.h"
 #include "features/guild/team/TeamWindow.h"
 #include "features/guild/team/wupa_TeamView.h"
+#include "features/guild/team/TeamWindowCells.h"
 #include "hud/HudHooks.h"
 #include "hud/TeamBoxes.h"
 #include "ui/ports/TeamGuildPort.h"
@@ -189,6 +191,13 @@ void Install() {
     // --- the team view window: my team, the team list and their child views ---
     TeamViewClasses::Register(plaf::ComponentFactory::Instance());
     // --- end of the team view window ---
+    // The team window with its list cells, and the main screen's team panel with its cells.
+    TeamWindow::Register(plaf::ComponentFactory::Instance());
+    TeamDataSlot::Register(plaf::ComponentFactory::Instance());
+    NearTeamDataSlot::Register(plaf::ComponentFactory::Instance());
+    TeamMemberDataSlot::Register(plaf::ComponentFactory::Instance());
+    TeamTable::Register(plaf::ComponentFactory::Instance());
+    TeamMemberSlot::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {

@@ -36,10 +36,6 @@ constexpr float kFollowQuestionSeconds = 8;
 
 void Prompt(const std::string& text) { PromptBoxMgr::PopPromtpBubblingBox(text, true); }
 
-bool MapListed(global_value_Id row, uint32_t mapId) {
-    const std::vector<uint32_t> maps = DataManager::GetGlobalValueU32Vals(row);
-    return std::find(maps.begin(), maps.end(), mapId) != maps.end();
-}
 
 void EndFollowTeamMember() { RunHook(TeamHooks::Get().EndFollowTeamMember); }
 
@@ -51,6 +47,11 @@ bool AutoPlayOn() {
 }
 
 } // namespace
+
+bool Team::MapListed(global_value_Id row, uint32_t mapId) {
+    const std::vector<uint32_t> maps = DataManager::GetGlobalValueU32Vals(row);
+    return std::find(maps.begin(), maps.end(), mapId) != maps.end();
+}
 
 bool Team::IsTeamLeader() const { return IsTeamLeader(Hero::Instance().Guid()); }
 

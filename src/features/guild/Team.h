@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ObjGUID.h"
+#include "data/rows/GlobalValueId.h"
 #include "features/guild/team/TeamRecords.h"
 #include "features/guild/team/wupa_TeamMemberData.h"
 
@@ -43,6 +44,8 @@ public:
     bool IsTeamLeader(ObjGUID guid) const { return guid == m_leaderGuid; }
     // The hero leads the team.
     bool IsTeamLeader() const;
+    // The map is in that configuration row's list of maps (the following refusals).
+    static bool MapListed(global_value_Id row, uint32_t mapId);
     // The member record, or null.
     std::shared_ptr<wupa_TeamMemberData> FindMember(ObjGUID guid) const;
     std::shared_ptr<wupa_TeamMemberData> GetMemberInfo(ObjGUID guid) const { return FindMember(guid); }

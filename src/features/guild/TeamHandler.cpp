@@ -98,7 +98,7 @@ void TeamHandler::HandleTeamJoin(NetBuffer& pck) {
         cache._teamRequestJoinInfoDic[request.requesterGuid] = request;
     }
     Raise(MPETypes::TEAM_JOIN_REQUEST_UPDATE);
-    TeamWindow::Instance().InitRedDot();
+    if (TeamWindow* window = TeamWindow::Instance()) window->InitRedDot();
 }
 
 void TeamHandler::HandleTeamCreate(NetBuffer& pck) {

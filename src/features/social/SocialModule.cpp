@@ -1,5 +1,6 @@
 #include "features/social/SocialModule.h"
 
+#include <any>
 #include <memory>
 
 #include "app/SceneHooks.h"
@@ -18,11 +19,15 @@
 #include "features/social/chat/wupa_ChatForm.h"
 #include "features/social/lists/FriendClasses.h"
 #include "features/social/mail/MailClasses.h"
+#include "features/guild/team/TeamHooks.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "hud/HudHooks.h"
 #include "net/GameSessionHooks.h"
 #include "net/XGameSession.h"
 #include "platform/ComponentFactory.h"
 #include "platform/HookSlot.h"
+#include "ui/TableForm.h"
+#include "ui/UIMainLayer.h"
 #include "ui/UiClassFields.h"
 #include "ui/MessageManagerHooks.h"
 #include "ui/ports/ChatPort.h"
@@ -135,6 +140,12 @@ void Install() {
         if (Social* social = Hero::Instance().social()) social->RefreshFriendList(nullptr);
     });
     // --- end of the team view's fills ---
+    // The team window's chat with a member: the friends window on the friends-and-chat view.
+    gFills.Fill(TeamHooks::Get().OpenFriendChat, [](std::shared_ptr<SocialCharacterInfo> player) {
+        CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
+        auto* window = main ? dynamic_cast<CodeShare::TableForm*>(main->PushForm("QIR_FriendsTableForm", nullptr)) : nullptr;
+        if (window) window->SetNextTable("wupa_Friend", std::make_shared<CodeShare::FormParamter>(std::any(player)));
+    });
 }
 
 void Uninstall() {

@@ -6,6 +6,7 @@
 #include "combat/input/SkillGroupCtrl.h"
 #include "control/GameState.h"
 #include "features/guild/siege/SiegeHooks.h"
+#include "features/guild/team/TeamHooks.h"
 #include "features/social/ChatHooks.h"
 #include "features/quests/QuestStorage.h"
 #include "hud/main/HudWidgets.h"
@@ -18,6 +19,7 @@
 #include "hud/mainview/MainView.h"
 #include "platform/GameObject.h"
 #include "platform/ComponentFactory.h"
+#include "platform/ui/RefSetters.h"
 #include "ui/UiClassFields.h"
 #include "ui/ports/HudPort.h"
 #include "world/Hero.h"
@@ -211,6 +213,10 @@ void Install() {
         if (!panel || panel->ActiveSelf()) return;
         panel->SetActive(true);
         panel->SetActive(false);
+    });
+    // The team window's join-request dot on the main window.
+    gFills.Fill(TeamHooks::Get().ShowMainTeamRedDot, [](bool shown) {
+        if (MainWindow* window = MainWindow::Instance()) plaf::SetActive(window->teamRedDot, shown);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "features/guild/siege/zov_pkModeView.h"
 #include "features/guild/Team.h"
 #include "features/guild/team/TeamItemData.h"
+#include "features/guild/team/TeamWindow.h"
 #include "features/social/Social.h"
 #include "data/ObjectProperties.h"
 #include "data/rows/GlobalValueId.h"
@@ -112,6 +113,8 @@ void MainWindow::OnOpen() {
     InitChatData();
     RefreshPKMode();
     LoadMyTeamGridData();
+    // Makes the team window (hidden) when there is none yet; it shows the team dots.
+    if (TeamWindow* team = TeamWindow::Instance()) team->InitRedDot();
     ResetCurrMapTaskBar(0);
     RefreshAutoCombatSprite();
     Show(npcDisable, false);

@@ -155,7 +155,9 @@ protected:
 };
 
 TEST_F(MainScreenPeerTest, InvitationRunsOutMountWaitsForItsCoolDownAndVipAsksForTheActivities) {
+    // The team window, made hidden when the main window opens, asks for the open teams (197).
     json script = {{"record", "frames.jsonl"},
+                   {"ignore", {1, 197}},
                    {"steps",
                     {{{"step", "expect"}, {"opcode", 9}, {"timeout", 30}},
                      Expect(203, Layout({{"team", "u32"}, {"agree", "bool"}}), {{"team", 7}, {"agree", false}}),
@@ -173,7 +175,7 @@ TEST_F(MainScreenPeerTest, InvitationRunsOutMountWaitsForItsCoolDownAndVipAsksFo
     bus->AddNewEvent(MPEventArgs(MPETypes::TEAM_INVITATION));
     Run(9.5);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(Received(peer), (std::vector<uint16_t>{9})) << "no answer before the count-down ends";
+    EXPECT_EQ(Received(peer), (std::vector<uint16_t>{9, 197})) << "no answer before the count-down ends";
     std::string stack = CodeShare::WindowDump::Dump();
     EXPECT_NE(stack.find("Bob invites you"), std::string::npos) << stack;
     Run(1.0);
@@ -197,7 +199,7 @@ TEST_F(MainScreenPeerTest, InvitationRunsOutMountWaitsForItsCoolDownAndVipAsksFo
     Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL), 3);
     Hero::Instance().BoardCastAttrDataChanged(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL));
     ASSERT_TRUE(WaitFor(peer, 296)) << peer.Output();
-    EXPECT_EQ(Received(peer), (std::vector<uint16_t>{9, 203, 752, 296})) << "one ride request, no second one";
+    EXPECT_EQ(Received(peer), (std::vector<uint16_t>{9, 197, 203, 752, 296})) << "one ride request, no second one";
 
     window->OnClickExitDuel();
     ASSERT_TRUE(WaitFor(peer, 827)) << peer.Output();

@@ -1,5 +1,6 @@
-// What the team's following needs of player control, and what the team view needs of player
-// control and of the hero's friends, which come later in the build order. An empty slot does
+// What the team's following needs of player control, what the team view needs of player
+// control and of the hero's friends, and what the team window needs of the main window and the
+// friends window, which come later in the build order. An empty slot does
 // nothing.
 #pragma once
 
@@ -28,5 +29,10 @@ struct TeamHooks : plaf::HookGroupOf<TeamHooks> {
     HOOK_SLOT(FriendList, std::vector<std::shared_ptr<SocialCharacterInfo>>());
     // Social::RefreshFriendList without a callback.
     HOOK_SLOT(RefreshFriendList, void());
+    // MainWindow::teamRedDot shown or hidden (the main window's join-request dot).
+    HOOK_SLOT(ShowMainTeamRedDot, void(bool shown));
+    // Opens the friends window on its "wupa_Friend" view with that player as the view's
+    // first argument.
+    HOOK_SLOT(OpenFriendChat, void(std::shared_ptr<SocialCharacterInfo> player));
 };
 HOOK_GROUP_EXTERN(TeamHooks);

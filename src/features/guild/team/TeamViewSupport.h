@@ -1,16 +1,19 @@
-// Small helpers the team view's pages share: showing a bound control, the floating prompt,
-// the texts, and the hero's team.
+// Small helpers the team view's pages, the team window and the main screen's team panel share:
+// showing and enabling a bound control, the floating prompt, the texts, the hero's team, and a
+// member as a social record.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <type_traits>
-
 #include <vector>
 
+#include "features/guild/team/wupa_TeamMemberData.h"
+#include "features/social/records/SocialCharacterInfo.h"
 #include "net/ChatDef.h"
 #include "platform/GameObject.h"
 #include "platform/ObjectRef.h"
+#include "platform/ui/Button.h"
 
 class NetBuffer;
 class Team;
@@ -52,5 +55,21 @@ void SendRecruitLine(ChatDef::ChannelType channel, const std::string& text, uint
                      std::vector<NetBuffer>& chatArgList, int32_t& chatArgSN);
 // Closes the team view window (type 184) with its close sound.
 void CloseTeamView();
+
+// Enables or disables a bound button; an unbound one is left alone.
+inline void Enable(const plaf::Ref<plaf::Button>& button, bool enabled) {
+    if (plaf::Button* b = button.Get()) b->isEnabled = enabled;
+}
+
+// A member as a social record: identity, name, level, career and gender.
+inline SocialCharacterInfo SocialRecordOf(const wupa_TeamMemberData& member) {
+    SocialCharacterInfo record;
+    record.m_guid = member.objGUID;
+    record.m_CharacterName = member.name;
+    record.m_level = member.level;
+    record.m_Career = member.career;
+    record.m_Gender = member.gender;
+    return record;
+}
 
 } // namespace teamview
