@@ -15,6 +15,7 @@
 #include "features/social/chat/ChatClasses.h"
 #include "features/social/chat/wupa_ChatForm.h"
 #include "features/social/lists/FriendClasses.h"
+#include "features/social/lists/FriendViewClasses.h"
 #include "features/social/mail/MailClasses.h"
 #include "hud/HudHooks.h"
 #include "net/GameSessionHooks.h"
@@ -111,6 +112,7 @@ void Install() {
     MailClasses::Register();
     ChatClasses::Register();
     FriendClasses::Register();
+    FriendViewClasses::Register();
     {
         auto b = plaf::ComponentFactory::Instance().Register<wupa_ContactPopup>("wupa_ContactPopup");
         CodeShare::AnimationFormFields(b);

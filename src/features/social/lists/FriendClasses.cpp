@@ -1,7 +1,6 @@
 #include "features/social/lists/FriendClasses.h"
 
 #include "features/social/wupa_ContactsView.h"
-#include "features/social/yurk_Friend.h"
 #include "features/social/lists/ApplicationFriendsForm.h"
 #include "features/social/lists/NearFriendView.h"
 #include "features/social/lists/wupa_FriendsTableForm.h"
@@ -17,10 +16,6 @@ void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
     {
         auto b = factory.Register<wupa_FriendsTableForm>("wupa_FriendsTableForm");
-        CodeShare::TableFormFields(b);
-    }
-    {
-        auto b = factory.Register<yurk_Friend>("yurk_Friend");
         CodeShare::TableFormFields(b);
     }
     {
