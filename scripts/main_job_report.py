@@ -129,6 +129,8 @@ CHECKS = {
                          ("dump", "main", 'name [Label "Level ranking"]'), ("dump", "main", 'state [Label "Running"]')],
     "hosting": [("received", 583), ("dump", "main", "zov_HostingTableView kind=0"),
                 ("dump", "main", 'offlineTime [Label "1h 0min 0s "]'), ("dump", "main", 'explbl [Label "2500 Experience"]')],
+    "friends chat": [("received", 55, 1, {"channel": 0, "target": 281517926383628, "text": "hi"}),
+                     ("dump", "main", "QIR_FriendsTableForm kind=188"), ("dump", "main", 'name [Label "Friends (1/1)"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

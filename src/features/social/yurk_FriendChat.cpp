@@ -128,7 +128,7 @@ void yurk_Friend::RefreshItemGrid() {
     if (const ItemStorage* storage = Hero::Instance().GetItemStorage()) {
         auto add = [&](ItemSlotType type, uint32_t slots) {
             for (uint32_t slot = 0; slot < slots; ++slot)
-                if (auto item = storage->GetItem(type, slot)) mItemRecords.push_back(std::move(item));
+                if (auto item = storage->Find(type, slot)) mItemRecords.push_back(std::move(item));
         };
         add(ItemSlotType::ItemSlotEquipType, kEquipmentSlots);
         add(ItemSlotType::ItemSlotBagType, storage->GetBagCapacity());
