@@ -1,7 +1,7 @@
 // What the chat window and the chat router need of player control and of the main screen:
 // the send intervals and their refusal, the interval of a channel, the record of the last
-// send, the hero controller's object, the main window's chat strip and its friend dot. An empty slot lets a
-// line through, gives an interval of 0 and no object, and shows nothing.
+// send, the hero controller's object, the main window's chat strip and its friend dot. An
+// empty slot lets a line through, gives an interval of 0 and no object, and shows nothing.
 #pragma once
 
 #include <cstdint>

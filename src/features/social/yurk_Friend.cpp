@@ -2,7 +2,7 @@
 // and red dots, the search and the management buttons.
 #include "features/social/yurk_Friend.h"
 
-#include <charconv>
+#include <algorithm>
 #include <limits>
 #include <unordered_set>
 
@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "features/social/ChatHooks.h"
 #include "features/social/Social.h"
+#include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatFormShared.h"
 #include "features/social/lists/FriendCellText.h"
 #include "features/social/lists/wupa_FriendsTableForm.h"
@@ -125,7 +126,12 @@ void yurk_Friend::Wire() {
         grid->_OnSelect = [self](CodeShare::UIItemSlot* cell) {
             if (yurk_Friend* view = self.Get()) view->OnSelectFace(cell);
         };
-    if (CodeShare::UIItemGrid* grid = m_contactGrid.Get()) grid->AutoSelect(true);
+    if (CodeShare::UIItemGrid* grid = m_contactGrid.Get()) {
+        grid->AutoSelect(true);
+        grid->_OnSelect = [self](CodeShare::UIItemSlot* cell) {
+            if (yurk_Friend* view = self.Get()) view->OnClickContact(cell);
+        };
+    }
     if (CodeShare::UIItemGrid* grid = m_itemGrid.Get())
         grid->_OnSelectChange = [self](CodeShare::UIItemSlot* cell, CodeShare::UIItemSlot* previous) {
             if (yurk_Friend* view = self.Get(); view && view->mSubscribed) view->OnSelectItem(cell, previous);
@@ -295,7 +301,17 @@ void yurk_Friend::OnClickSearchResult(CodeShare::UIItemSlot* cell) {
     plaf::SetActive(rightObj, true);
 }
 
-void yurk_Friend::OnClickContact(CodeShare::UIItemSlot* cell) { OnClickSearchResult(cell); }
+void yurk_Friend::OnClickContact(CodeShare::UIItemSlot* cell) {
+    OnClickSearchResult(cell);
+    ChatCache* cache = ChatCache::Instance();
+    if (!cell || !mSelectData || !cache) return;
+    auto& unread = cache->newWhisperMsg;
+    const auto found = std::find(unread.begin(), unread.end(), mSelectData->m_guid);
+    if (found == unread.end()) return;
+    unread.erase(found);
+    cell->Dirty(false);
+    heroevents::Raise(MPETypes::RD_REFRESH_FRIEND);
+}
 
 void yurk_Friend::OnClickSearch() {
     const plaf::InputField* input = m_searchInput.Get();

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,8 +78,8 @@ public:
     plaf::Ref<plaf::GameObject> mApplicationRedDot;
 
     // --- state ---
-    std::unordered_map<ObjGUID, uint64_t> tempLookChat;  // received lines per partner
-    std::unordered_map<ObjGUID, uint64_t> havaNeedChat;  // unread partners, with their count
+    std::map<ObjGUID, uint64_t> tempLookChat;  // received lines per partner
+    std::map<ObjGUID, uint64_t> havaNeedChat;  // unread partners, with their count
     std::unordered_map<ObjGUID, std::shared_ptr<SocialCharacterInfo>> othersPlayer;  // strangers
     bool m_bTalkPress = false;
     bool m_bDragOut = false;
@@ -176,6 +178,5 @@ private:
     plaf::Task ResetScrollAfterTwoFrames();
     void EndTalk();
     CodeShare::UIItemDataList mSectionRecords, mSearchRecords, mFaceRecords, mItemRecords;
-    std::vector<std::function<void(const std::string&)>*> mSubscriptions;
     bool mSubscribed = false;
 };
