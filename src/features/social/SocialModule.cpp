@@ -14,6 +14,7 @@
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatClasses.h"
 #include "features/social/chat/wupa_ChatForm.h"
+#include "features/social/lists/ContactClasses.h"
 #include "features/social/lists/FriendClasses.h"
 #include "features/social/mail/MailClasses.h"
 #include "hud/HudHooks.h"
@@ -111,6 +112,7 @@ void Install() {
     MailClasses::Register();
     ChatClasses::Register();
     FriendClasses::Register();
+    ContactClasses::Register();
     {
         auto b = plaf::ComponentFactory::Instance().Register<wupa_ContactPopup>("wupa_ContactPopup");
         CodeShare::AnimationFormFields(b);

@@ -7,6 +7,7 @@
 #include "features/social/lists/wupa_FriendsTableForm.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
@@ -22,6 +23,7 @@ void Register() {
     {
         auto b = factory.Register<yurk_Friend>("yurk_Friend");
         CodeShare::TableFormFields(b);
+        b.Field("m_table", &yurk_Friend::m_table);
     }
     {
         auto b = factory.Register<wupa_ContactsView>("wupa_ContactsView");
