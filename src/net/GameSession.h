@@ -288,6 +288,17 @@ public:
     void SendAcceptAnswer(uint64_t sn, bool accept);
     // The trade request's answer (the same message).
     void SendReplyTrade(uint64_t sn, bool accept);
+    // 639 (RPC) {ObjGUID}: asks the player to trade. The i32 result goes to
+    // GameSessionHooks::AnswerTradeApply; a failed or cut reply is only logged.
+    void SendApplyTrade(ObjGUID target);
+    // 650, one-way, empty: withdraws the trade request.
+    void SendCancleTrade();
+    // 652 and 654, one-way {ObjGUID}: challenges the player to a duel, withdraws the challenge.
+    void SendSoloPK(ObjGUID target);
+    void SendCancelSoloPK(ObjGUID target);
+    // 823 (RPC) {ObjGUID}: the duel-field challenge; `onOutcome` gets true exactly when the
+    // u32 result is 0, false on any failure (the RPC's, or a reply without its result).
+    void SendApplyDuelField(ObjGUID target, std::function<void(bool)> onOutcome);
 
     // --- the guild requests (GameSessionGuild.cpp), one-way unless said; `guildId` is the own
     // guild's where the request is about it ---

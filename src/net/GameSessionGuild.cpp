@@ -1,8 +1,12 @@
 // The guild requests and the guild, siege-war and trade answers of the local player.
 #include "net/GameSession.h"
+
+#include <string>
+
 #include "net/GameSessionHooks.h"
 #include "net/GuildMessages.h"
 #include "net/GuildTradeMessages.h"
+#include "platform/Log.h"
 
 void GameSession::SendRespInviteGang(uint32_t playerId, uint32_t gangId, bool agreed) {
     CMsgGuildInviteResp request;
@@ -33,6 +37,44 @@ void GameSession::SendAcceptAnswer(uint64_t sn, bool accept) {
 }
 
 void GameSession::SendReplyTrade(uint64_t sn, bool accept) { SendAcceptAnswer(sn, accept); }
+
+// ---- the trade and duel requests
+
+void GameSession::SendApplyTrade(ObjGUID target) {
+    CMsgApplyTransaction request;
+    request.target = target;
+    AsyncRPCInvoke(PackMessage(request), [target](NetBuffer& body, bool) {
+        if (body.ReadableSize() < static_cast<int>(sizeof(int32_t))) {
+            plaf::Log::Error("RPC reply of opcode[" + std::to_string(static_cast<int>(CMsgApplyTransaction::kOpcode)) + "] has no result.");
+            return;
+        }
+        const int32_t result = body.Read<int32_t>();
+        GameSessionHooks::Get().AnswerTradeApply(target, result);
+    });
+}
+
+void GameSession::SendCancleTrade() { SendMessage(CMsgCancelTransaction{}); }
+
+void GameSession::SendSoloPK(ObjGUID target) {
+    CMsgDuelRequest request;
+    request.target = target;
+    SendMessage(request);
+}
+
+void GameSession::SendCancelSoloPK(ObjGUID target) {
+    CMsgDuelCancel request;
+    request.target = target;
+    SendMessage(request);
+}
+
+void GameSession::SendApplyDuelField(ObjGUID target, std::function<void(bool)> onOutcome) {
+    CMsgApplyDuelField request;
+    request.target = target;
+    AsyncRPCInvoke(PackMessage(request), [onOutcome = std::move(onOutcome)](NetBuffer& body, int32_t err, bool) {
+        const bool sent = err == 0 && body.ReadableSize() >= static_cast<int>(sizeof(uint32_t)) && body.Read<uint32_t>() == 0;
+        if (onOutcome) onOutcome(sent);
+    });
+}
 
 // ---- the guild requests
 

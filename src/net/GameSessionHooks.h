@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/ObjGUID.h"
 #include "platform/HookSlot.h"
 
 class NetBuffer;
@@ -39,6 +40,10 @@ struct GameSessionHooks : plaf::HookGroupOf<GameSessionHooks> {
     // platform (CenterServer::SendPayCommand with the row's buyPrice and gotoURL); an empty
     // call when there is no such row (the default).
     HOOK_SLOT(PurchasePayment, std::function<void(const std::string& order)>(uint32_t purchaseId));
+    // The i32 result of the trade request (639) for `target`: non-zero closes the open message
+    // box (form type 621) and the trade window (1075); zero keeps the target as the pending
+    // trade partner (TradeTableDataMgr::target).
+    HOOK_SLOT(AnswerTradeApply, void(ObjGUID target, int32_t result));
     // GameState::m_OperatingGetRewardIndex = index, before an operating buy or claim leaves.
     HOOK_SLOT(StoreOperatingRewardIndex, void(uint32_t index));
 };

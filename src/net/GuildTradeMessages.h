@@ -1,5 +1,5 @@
 // The guild, siege-war and trade answers of the local player: the invitation and alliance
-// answers, the siege guild-name request, and the one-bool body of the answers to the
+// answers, the siege guild-name request, the trade and duel requests, and the one-bool body of the answers to the
 // server's trade and duel requests (sent as 28 with the request's sn).
 #pragma once
 
@@ -30,6 +30,33 @@ struct CMsgSiegeWarGuildGetName : NetMessage {
     NET_MESSAGE(CMsgSiegeWarGuildGetName, CMSG_SIEGEWAR_GUILD_GET_NAME, CMSGSIEGEWARGUILDGETNAME_FIELDS)
 };
 
+// 639 (RPC): asks that player to trade; the reply is an i32 result, 0 when the request went out.
+struct CMsgApplyTransaction : NetMessage {
+#define CMSGAPPLYTRANSACTION_FIELDS(F) F(target, objguid)
+    NET_MESSAGE(CMsgApplyTransaction, CMSG_APPLY_TRANSACTION, CMSGAPPLYTRANSACTION_FIELDS)
+};
+
+// 650, one-way: withdraws the local player's trade request or leaves the trade.
+struct CMsgCancelTransaction : NetMessage {
+#define CMSGCANCELTRANSACTION_FIELDS(F)
+    NET_MESSAGE(CMsgCancelTransaction, CMSG_CANCEL_TRANSACTION, CMSGCANCELTRANSACTION_FIELDS)
+};
+
+// 652 and 654, one-way: challenges that player to a duel, withdraws the challenge.
+#define CMSGDUELTARGET_FIELDS(F) F(target, objguid)
+struct CMsgDuelRequest : NetMessage {
+    NET_MESSAGE(CMsgDuelRequest, CMSG_DUEL_REQUEST, CMSGDUELTARGET_FIELDS)
+};
+struct CMsgDuelCancel : NetMessage {
+    NET_MESSAGE(CMsgDuelCancel, CMSG_DUEL_CANCEL, CMSGDUELTARGET_FIELDS)
+};
+
+// 823 (RPC): asks that player to a duel on the duel field; the reply is a u32 result, 0 when
+// the challenge went out.
+struct CMsgApplyDuelField : NetMessage {
+    NET_MESSAGE(CMsgApplyDuelField, CMSG_APPLY_DUEL_FIELD, CMSGDUELTARGET_FIELDS)
+};
+
 // The body of the answer to a trade, duel or duel-field request: accept or refuse.
 struct RPCAcceptAnswer : NetMessage {
 #define RPCACCEPTANSWER_FIELDS(F) F(accept, bool)
@@ -38,4 +65,5 @@ struct RPCAcceptAnswer : NetMessage {
 
 // Every message above, for the checks that run over all declared messages.
 using GuildTradeMessageTypes =
-    netmsg::TypeList<CMsgGuildInviteResp, CMsgGuildUnionResp, CMsgSiegeWarGuildGetName, RPCAcceptAnswer>;
+    netmsg::TypeList<CMsgGuildInviteResp, CMsgGuildUnionResp, CMsgSiegeWarGuildGetName, CMsgApplyTransaction,
+                     CMsgCancelTransaction, CMsgDuelRequest, CMsgDuelCancel, CMsgApplyDuelField, RPCAcceptAnswer>;

@@ -27,7 +27,7 @@ TEST(GameOpcode, NamesAndNumbersAtBothEndsAndTheCount) {
     EXPECT_EQ(static_cast<int>(GAME_OPCODE::CSMSG_COUNT), 881);
     int named = 0;
     for (int op = 0; op <= 0xFFFF; ++op) named += GameOpcodeName(static_cast<uint16_t>(op)) != nullptr;
-    EXPECT_EQ(named, 686);  // with the project's own CMSG_CHARACTER_LOGOUT (22), the title claim (482), the
+    EXPECT_EQ(named, 687);  // with the project's own CMSG_CHARACTER_LOGOUT (22), the title claim (482), the
                             // siege guild-name request (798), the duel quit (827), the teleport
                             // favourites (755, 756), the automatic repair (851), the two offline
                             // hang-up requests (857, 858), the quest navigation query (120), the
@@ -46,6 +46,7 @@ TEST(GameOpcode, NamesAndNumbersAtBothEndsAndTheCount) {
                             // and the other player's equipment request (632)
                             // and the lucky-draw wheel's requests (836 to 839)
                             // and the maze (757, 758, 768) and refine tower (774 to 776) requests
+                            // and the duel-field challenge (823)
     EXPECT_EQ(GameOpcodeName(4), nullptr) << "a gap in the numbers";
     EXPECT_STREQ(GameOpcodeName(22), "CMSG_CHARACTER_LOGOUT");
     EXPECT_EQ(GameOpcodeName(881), nullptr) << "the count has no name";

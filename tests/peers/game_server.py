@@ -2443,6 +2443,22 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the operating buy, claim 
     return _decode_known_before_operating(opcode, payload)
 
 
+# ---------------------------------------------------------------- the contact menu's trade and duel
+# Requests: 639 the trade request {u64 target} and 823 the duel-field challenge {u64 target},
+# both with the u64 sn after the body ("sn"; a script answers with reply_rpc: an i32 result for
+# 639, a u32 result for 823); one-way 650 the trade's withdrawal (empty body), 652 the duel
+# challenge and 654 its withdrawal {u64 target}.
+CONTACT_MENU_REQUESTS = {639: [("target", "u64")], 823: [("target", "u64")], 650: [],
+                         652: [("target", "u64")], 654: [("target", "u64")]}
+_decode_known_before_contact_menu = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the contact menu's trade and duel requests)
+    if opcode in CONTACT_MENU_REQUESTS:
+        return decode_query(payload, CONTACT_MENU_REQUESTS[opcode])
+    return _decode_known_before_contact_menu(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

@@ -14,6 +14,7 @@
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatClasses.h"
 #include "features/social/chat/wupa_ChatForm.h"
+#include "features/social/lists/ContactClasses.h"
 #include "features/social/lists/FriendClasses.h"
 #include "features/social/lists/FriendViewClasses.h"
 #include "features/social/mail/MailClasses.h"
@@ -113,6 +114,7 @@ void Install() {
     ChatClasses::Register();
     FriendClasses::Register();
     FriendViewClasses::Register();
+    ContactClasses::Register();
     {
         auto b = plaf::ComponentFactory::Instance().Register<wupa_ContactPopup>("wupa_ContactPopup");
         CodeShare::AnimationFormFields(b);

@@ -273,7 +273,7 @@ void yurk_Friend::OnClickTable(CodeShare::UITableItemGrid* selected, CodeShare::
 }
 
 void yurk_Friend::OnClickFriend(const std::shared_ptr<yurk_FriendTableData>& record) {
-    ShowConversation(false);
+    ResetLineHeights();
     mSelectData = record ? record->mdata : nullptr;
     if (!mSelectData) return OnClickFriend(ObjGUID::ObjGUID_NULL, false);
     OnClickFriend(mSelectData->m_guid, false);
@@ -293,7 +293,7 @@ void yurk_Friend::OnClickFriend(const std::shared_ptr<yurk_FriendTableData>& rec
 
 void yurk_Friend::OnClickSearchResult(CodeShare::UIItemSlot* cell) {
     const auto record = cell ? cell->GetItemData<yurk_FriendTableData>() : nullptr;
-    ShowConversation(false);
+    ResetLineHeights();
     mSelectData = record ? record->mdata : nullptr;
     OnClickFriend(mSelectData ? mSelectData->m_guid : ObjGUID::ObjGUID_NULL, false);
     if (!mSelectData) return;

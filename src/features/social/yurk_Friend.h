@@ -171,7 +171,8 @@ protected:
 
 private:
     void Wire();
-    void ShowConversation(bool shown);
+    // The line views' shared height total starts over.
+    void ResetLineHeights();
     void AppendToInput(const std::string& text);
     void StartRepositionTask();
     plaf::Task RepositionAfterFrame();

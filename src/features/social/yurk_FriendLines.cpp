@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/social/Social.h"
+#include "features/social/chat/wupa_ContactChatSlot.h"
 #include "features/social/yurk_Friend.h"
 #include "platform/BundleTree.h"
 #include "platform/GameObject.h"
@@ -12,13 +13,15 @@
 #include "world/Hero.h"
 
 namespace {
-// The line view of a line object.
-void InitLine(plaf::GameObject&, ObjGUID, ObjGUID, const std::shared_ptr<ChatListInfo>&, bool) {}
-void DecreaseLineHeight(plaf::GameObject&) {}
-void ResetLineHeights() {}
+void InitLine(plaf::GameObject& line, ObjGUID from, ObjGUID to, const std::shared_ptr<ChatListInfo>& info, bool updatePos) {
+    if (auto* row = line.GetComponent<wupa_ContactChatSlot>()) row->Initialize(from, to, info, updatePos);
+}
+void DecreaseLineHeight(plaf::GameObject& line) {
+    if (auto* row = line.GetComponent<wupa_ContactChatSlot>()) row->DecreaseHeight();
+}
 } // namespace
 
-void yurk_Friend::ShowConversation(bool) { ResetLineHeights(); }
+void yurk_Friend::ResetLineHeights() { wupa_ContactChatSlot::ChatItem::ResetHeight(); }
 
 void yurk_Friend::OnClickFriend(ObjGUID player, bool force) {
     if (player.IsNull()) {

@@ -6,19 +6,38 @@
 #include "features/trade/auction/AuctionForms.h"
 #include "features/trade/store/StoreForms.h"
 #include "features/trade/store/zov_StoreMgr.h"
+#include "features/trade/TradeTableDataMgr.h"
+#include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
+#include "ui/Form.h"
+#include "ui/FormType.h"
+#include "ui/UIMainLayer.h"
 #include "world/HeroHooks.h"
 
 namespace TradeModule {
 
 namespace {
 plaf::HookFills gFills;
+
+// The server's answer to the hero's trade request: a refusal closes the waiting box and any
+// trade window; an accepted request keeps its player as the pending partner.
+void AnswerTradeApply(ObjGUID target, int32_t result) {
+    if (result == 0) {
+        TradeTableDataMgr::Instance().target = target;
+        return;
+    }
+    CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
+    if (!main) return;
+    for (auto type : {CodeShare::FormType::FORM_TYPE_MEESAGEBOX, CodeShare::FormType::FORM_TYPE_ROLE_TRADE})
+        if (CodeShare::Form* form = main->GetFormFromStack(type)) form->SafeClose();
 }
+} // namespace
 
 void Install() {
     TradeForms::Register();
     StoreForms::Register();
     AuctionForms::Register();
+    gFills.Fill(GameSessionHooks::Get().AnswerTradeApply, AnswerTradeApply);
     gFills.Fill(HeroHooks::Get().MakeStoreMgr, [](Hero&) { return std::make_shared<zov_StoreMgr>(); });
 }
 

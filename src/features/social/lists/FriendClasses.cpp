@@ -6,6 +6,7 @@
 #include "features/social/lists/wupa_FriendsTableForm.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"

@@ -16,9 +16,9 @@
 yurk_FriendMgrView* yurk_FriendMgrView::instance = nullptr;
 
 namespace {
-constexpr uint32_t kLevelText = 811;      // Common_Level
-constexpr uint32_t kIntimacyText = 1107;  // FriendForm_Intimacy
-constexpr uint32_t kIntimacyScale = 100;
+constexpr uint32_t kMgrLevelText = 811;      // Common_Level
+constexpr uint32_t kMgrIntimacyText = 1107;  // FriendForm_Intimacy
+constexpr uint32_t kMgrIntimacyScale = 100;
 
 std::vector<yurk_FriendMgrSlot*> MgrCells(const CodeShare::UIItemGrid* grid) {
     std::vector<yurk_FriendMgrSlot*> cells;
@@ -43,11 +43,11 @@ void yurk_FriendMgrSlot::OnReset() {
     if (!data) return;
     if (plaf::Sprite* icon = m_icon.Get()) DataManager::SetPlayerHeadIcon(icon, data->m_Career, data->m_Gender);
     plaf::SetText(m_name, data->m_CharacterName);
-    const std::string level = DataManager::GetText4UI(kLevelText);
+    const std::string level = DataManager::GetText4UI(kMgrLevelText);
     plaf::SetText(m_level, std::to_string(data->m_level) + level);
-    plaf::SetText(m_intimacyLevel, StringBuilderManager::Format("{0}{1}{2}", DataManager::GetText4UI(kIntimacyText),
+    plaf::SetText(m_intimacyLevel, StringBuilderManager::Format("{0}{1}{2}", DataManager::GetText4UI(kMgrIntimacyText),
                                                                 data->m_intimacyLevel, level));
-    plaf::SetText(m_intimacy, StringBuilderManager::Format("({0}/{1})", data->m_intimacy, kIntimacyScale));
+    plaf::SetText(m_intimacy, StringBuilderManager::Format("({0}/{1})", data->m_intimacy, kMgrIntimacyScale));
 }
 
 yurk_FriendMgrView::~yurk_FriendMgrView() {
