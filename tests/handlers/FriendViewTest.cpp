@@ -59,6 +59,9 @@ protected:
                    nlohmann::json& texts) override {
         TeamSocialTest::AddTables(layouts, tables, texts);
         tables.push_back({"TableFormConfig", {{{"formid", 2422}, {"formname", "wupa_Friend"}, {"iconname", ""}}}});
+        texts.push_back(Text(400004485, "still talking"));
+        texts.push_back(Text(400100070, "choose a friend"));
+        texts.push_back(Text(400004401, "speak now"));
     }
     void SetUp() override {
         TeamSocialTest::SetUp();
@@ -330,6 +333,42 @@ TEST_F(FriendViewTest, AnItemLinkBeyondTheInputsLimitIsNotInsertedButUsesItsNumb
     view->m_input->SetValue("");
     view->OnSelectItem(cell, nullptr);
     EXPECT_NE(view->m_input->Value().find("[url=2]"), std::string::npos) << view->m_input->Value();
+}
+
+TEST_F(FriendViewTest, TheSearchListsMatchingFriendsAndHoldToTalkOnlyPrompts) {
+    AddFriend(kBo, "Bo", true);
+    AddFriend(kCat, "Cat", true);
+    yurk_Friend::RecountRedDots();
+    yurk_Friend* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    view->OnClickSearch();
+    view->OnPressTalk();  // no conversation shown
+    EXPECT_EQ(prompts, (std::vector<std::string>{"type a name", "choose a friend"}));
+    EXPECT_FALSE(view->m_bTalkPress);
+
+    view->m_searchInput->SetValue("Ca");
+    EXPECT_TRUE(view->m_deleteSearchValueBtn->ActiveSelf());
+    view->OnClickSearch();
+    ASSERT_EQ(view->m_searchGrid->DataProvider()->size(), 1u);
+    EXPECT_TRUE(view->m_searchGrid->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(view->m_friendTable->GetGameObject()->ActiveSelf());
+    view->OnClickSearchResult(view->m_searchGrid->getComponentsInChildren(false).at(0));
+    EXPECT_EQ(view->mSelectGUID, kCat);
+    view->OnClickDeleteSearchValue();
+    EXPECT_TRUE(view->m_friendTable->GetGameObject()->ActiveSelf()) << "back to the sections";
+
+    prompts.clear();
+    view->OnPressTalk();
+    EXPECT_TRUE(view->m_bTalkPress);
+    EXPECT_EQ(view->m_labelVoiceText->Text(), "speak now");
+    view->OnPressTalk();
+    EXPECT_EQ(prompts, std::vector<std::string>{"still talking"});
+    view->OnOutTalk();
+    EXPECT_TRUE(view->m_bDragOut);
+    view->OnReleaseTalk();
+    EXPECT_FALSE(view->m_bTalkPress);
+    EXPECT_FALSE(view->m_bDragOut);
+    EXPECT_EQ(view->m_fTalkExpireTimer, -1);
 }
 
 TEST_F(FriendViewTest, TheHornViewShowsTheInputLayoutWithTheCountAndCancelSwitchesTheHornOff) {

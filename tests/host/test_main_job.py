@@ -255,6 +255,8 @@ class MainJob(unittest.TestCase):
         (shown,) = self.step_dumps(FRIENDS_CHAT_STEP)
         friends = self.window(shown, "QIR_FriendsTableForm")
         self.assertIn('name [Label "Friends (1/1)"]', friends, "one friend, online")
+        self.assertRegex(friends, r'name \[Label "Friends \(1/1\)"\]\n(?:[^\n]*\n)*?\s+name \[Label "Bo"\]',
+                         "Bo's cell in the opened section")
         self.assertIn('name [Label "Black list (0/0)"]', friends)
         self.assertIn('name [Label "Strangers (0/0)"]', friends)
         records = self.received()
