@@ -18,6 +18,9 @@
 #include "features/social/chat/wupa_ChatForm.h"
 #include "features/social/chat/zov_SmallHornView.h"
 #include "features/social/lists/FriendListCells.h"
+#include "features/social/lists/OnlineFriendForm.h"
+#include "features/social/chat/ChatContactData.h"
+#include "data/ServerDataCache.h"
 #include "features/social/lists/yurk_FriendMgrView.h"
 #include "features/social/lists/yurk_FriendTableData.h"
 #include "features/social/yurk_Friend.h"
@@ -457,6 +460,27 @@ TEST_F(FriendViewTest, TheFriendCellsShowTheOnlineStateAndHideAFriendAmongTheTea
     AddFriend(kCat, "Cat", true);  // became a friend
     mate->Dirty(true);
     EXPECT_FALSE(mateObject->ActiveSelf()) << "hidden at the next redraw";
+}
+
+TEST_F(FriendViewTest, AFriendChosenOnTheOnlineFriendsPanelBecomesAShownWhisperContact) {
+    plaf::GameObject* panelObject = plaf::GameObject::Create("onlineFriends");
+    auto* panel = panelObject->AddComponent<OnlineFriendForm>();
+    EXPECT_EQ(OnlineFriendForm::Instance(), panel);
+    EXPECT_TRUE(panel->mFriendList.empty());
+    plaf::GameObject* cellObject = plaf::GameObject::Create("friend");
+    auto* cell = cellObject->AddComponent<CodeShare::UIItemSlot>();
+    auto record = std::make_shared<SocialItemData>();
+    record->m_socialGuid = kBo;
+    record->m_strName = "Bo";
+    cell->SetItemData(record);
+    panel->OnSelectItem(nullptr);  // nothing
+    EXPECT_TRUE(ServerDataCache::Instance()._chatContact.empty());
+    panel->OnSelectItem(cell);
+    const auto& contacts = ServerDataCache::Instance()._chatContact;
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts[0]->m_socialGuid, kBo);
+    EXPECT_EQ(contacts[0]->m_strName, "Bo");
+    EXPECT_TRUE(contacts[0]->m_bShow);
 }
 
 } // namespace

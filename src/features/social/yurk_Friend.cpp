@@ -159,6 +159,7 @@ void yurk_Friend::SetupArg(const CodeShare::FormParamterPtr& p) {
     TableForm::SetupArg(p);
     if (!p) return;
     if (const auto* player = std::any_cast<std::shared_ptr<SocialCharacterInfo>>(&p->mArg0)) mSelectData = *player;
+    else if (const auto* copy = std::any_cast<SocialCharacterInfo>(&p->mArg0)) mSelectData = std::make_shared<SocialCharacterInfo>(*copy);
 }
 
 void yurk_Friend::OnOpen() {
