@@ -44,10 +44,6 @@ constexpr ObjGUID kBo = ObjGUID::MakeGuid(1, 10, 3);
 constexpr ObjGUID kCat = ObjGUID::MakeGuid(1, 10, 4);
 constexpr ObjGUID kDan = ObjGUID::MakeGuid(1, 10, 5);
 
-json Expect(int opcode, json checks = json::object()) {
-    return {{"step", "expect"}, {"opcode", opcode}, {"ignore", "all"}, {"checks", std::move(checks)}};
-}
-
 class FriendViewTest : public socialtest::TeamSocialTest {
 protected:
     std::map<uint32_t, std::string> Texts() const override {
@@ -130,21 +126,6 @@ protected:
         record->m_CategoryOfTable = section;
         return record;
     }
-    bool Until(ScriptSession& s, const std::function<bool()>& done) {
-        return s.client.PumpUntil([&] {
-            Step();
-            return done();
-        });
-    }
-    void Finish(ScriptSession& s) {
-        s.client.PumpUntil([this] {
-            Step();
-            return false;
-        }, 0.5);
-        s.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        EXPECT_TRUE(s.peer.Finish()) << s.peer.Output();
-    }
-
     std::string folder;
     bool mainDot = false;
     std::vector<std::string> sounds;
@@ -270,12 +251,12 @@ TEST_F(FriendViewTest, SendingCutsALongLineAfterItsLastLinkAndAnEmptyLineSendsNo
     const std::string link = DataManager::GetItemString(item.get(), links, number);  // "[url=1]...[/url]"
     const std::string head(130, 'a');
     // The item record: kind 1, then the place: bag slot 3 plus bag type 1 times 16,777,216.
-    const json steps = {Expect(9),
-                        Expect(55, {{"channel", 0}, {"target", kBo.value}, {"text", head + link}, {"records_hex", "0103000001"}}),
-                        Expect(345),
+    const json steps = {ExpectStep(9),
+                        ExpectStep(55, {{"channel", 0}, {"target", kBo.value}, {"text", head + link}, {"records_hex", "0103000001"}}),
+                        ExpectStep(345),
                         {{"step", "wait_close"}}};
     ScriptSession session(*this, json{{"steps", steps}});
-    ASSERT_TRUE(Until(session, [&] { return session.client.connects > 0; }));
+    ASSERT_TRUE(StepUntil(session, [&] { return session.client.connects > 0; }));
     yurk_Friend::RecountRedDots();
     yurk_Friend* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -292,7 +273,7 @@ TEST_F(FriendViewTest, SendingCutsALongLineAfterItsLastLinkAndAnEmptyLineSendsNo
     view->m_input->SetValue(head + link + "|" + std::string(60, 'x'));
     view->OnClickSend();
     EXPECT_EQ(view->m_input->Value(), "");
-    Finish(session);
+    FinishScript(session);
 }
 
 // The link rule of the input line: each row is the text accepted before, the edited text and
@@ -401,9 +382,9 @@ TEST_F(FriendViewTest, ManagementCountsTicksSearchesAndRemovesTheTickedFriends) 
     AddFriend(kBo, "Bo", true);
     AddFriend(kCat, "Cat", true);
     AddFriend(kDan, "Dan", false);
-    const json steps = {Expect(9), Expect(353), Expect(353), {{"step", "wait_close"}}};
+    const json steps = {ExpectStep(9), ExpectStep(353), ExpectStep(353), {{"step", "wait_close"}}};
     ScriptSession session(*this, json{{"steps", steps}});
-    ASSERT_TRUE(Until(session, [&] { return session.client.connects > 0; }));
+    ASSERT_TRUE(StepUntil(session, [&] { return session.client.connects > 0; }));
     yurk_Friend::RecountRedDots();
     yurk_Friend* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -435,7 +416,7 @@ TEST_F(FriendViewTest, ManagementCountsTicksSearchesAndRemovesTheTickedFriends) 
     dynamic_cast<yurk_FriendMgrSlot*>(again[0])->m_toggle->SetValue(true);
     dynamic_cast<yurk_FriendMgrSlot*>(again[1])->m_toggle->SetValue(true);
     mgr->OnClickDelete();
-    Finish(session);
+    FinishScript(session);
 }
 
 TEST_F(FriendViewTest, TheFriendCellsShowTheOnlineStateAndHideAFriendAmongTheTeammates) {

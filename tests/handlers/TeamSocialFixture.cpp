@@ -95,4 +95,20 @@ TeamSocialTest::ScriptSession::ScriptSession(TeamSocialTest& test, const json& s
     client.session->ConnectServer("127.0.0.1", peer.Port());
 }
 
+bool TeamSocialTest::StepUntil(ScriptSession& s, const std::function<bool()>& done) {
+    return s.client.PumpUntil([&] {
+        Step();
+        return done();
+    });
+}
+
+void TeamSocialTest::FinishScript(ScriptSession& s) {
+    s.client.PumpUntil([this] {
+        Step();
+        return false;
+    }, 0.5);
+    s.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(s.peer.Finish()) << s.peer.Output();
+}
+
 } // namespace socialtest
