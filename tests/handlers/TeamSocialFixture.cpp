@@ -1,11 +1,14 @@
 #include "handlers/TeamSocialFixture.h"
 
+#include "features/items/windows/BagSourceClasses.h"
+
 namespace socialtest {
 
 void TeamSocialTest::SetUp() {
     SocialHandlersTest::SetUp();
     GuildModule::Install();
     SocialModule::Install();
+    BagSourceClasses::Register();  // the item cells of the friends view's insert panel
     TeamHandlers::Register(table);
     ChatSocialHandlers::Register(table);
     bubbles = std::make_unique<npcbubbletest::NpcBubbleStage>();
