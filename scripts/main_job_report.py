@@ -138,6 +138,8 @@ CHECKS = {
     "team window": [("received", 197, 1, {"goal": 0}), ("dump", "main", "TeamWindow kind=1035"),
                     ("dump", "main", 'name [Label "Bo"]'), ("dump", "main", 'name [Label "Ann"]'),
                     ("dump", "main", 'count [Label "Members: 2"]')],
+    "friends chat": [("received", 55, 1, {"channel": 0, "target": 281517926383628, "text": "hi"}),
+                     ("dump", "main", "QIR_FriendsTableForm kind=188"), ("dump", "main", 'name [Label "Friends (1/1)"]')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

@@ -905,6 +905,17 @@ texts = {10610: "Members: {0}", 10643: "Online", 10644: "Offline", 10616: "No ta
 json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
                                    for i, t in sorted(texts.items())], open(path, "w"))
 DBTEAMWINDOW
+# The friends chat (step "friends chat"): the section names of the friends view.
+$PY - "$RUN" <<'DBFRIENDVIEW'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+rows = json.load(open(path))
+held = {row["stringID"] for row in rows}
+texts = {1900: "Friends", 10309: "Black list", 10310: "Strangers"}
+rows += [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+         for i, t in sorted(texts.items()) if (1 << 32) | i not in held]
+json.dump(rows, open(path, "w"))
+DBFRIENDVIEW
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

@@ -207,7 +207,7 @@ TEST_F(FriendWindowsTest, TheFriendsWindowSwitchesItsTabs) {
     EXPECT_EQ(window->CurrentTable(), "wupa_ContactsView") << "not at once";
     Step();
     EXPECT_EQ(window->CurrentTable(), "wupa_Friend");
-    Click("QIR_FriendsTableForm/wupa_Friend/btnAddFriend");
+    Click("QIR_FriendsTableForm/wupa_Friend/root/btnAddFriend");
     Step();
     EXPECT_NE(At<NearFriendView>("AddFriendsForm"), nullptr) << Dump();
 }

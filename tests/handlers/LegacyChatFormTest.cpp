@@ -6,6 +6,7 @@
 #include "features/social/chat/ChatContactData.h"
 #include "features/social/chat/ChatForm.h"
 #include "features/social/chat/ChatPanels.h"
+#include "features/social/lists/OnlineFriendForm.h"
 #include "features/social/chat/WhisperChatForm.h"
 #include "handlers/TeamSocialFixture.h"
 #include "platform/GameObject.h"

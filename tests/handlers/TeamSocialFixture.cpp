@@ -1,6 +1,7 @@
 #include "handlers/TeamSocialFixture.h"
 
 #include <gtest/gtest.h>
+#include "features/items/windows/BagSourceClasses.h"
 
 namespace socialtest {
 
@@ -8,6 +9,7 @@ void TeamSocialTest::SetUp() {
     SocialHandlersTest::SetUp();
     GuildModule::Install();
     SocialModule::Install();
+    BagSourceClasses::Register();  // the item cells of the friends view's insert panel
     TeamHandlers::Register(table);
     ChatSocialHandlers::Register(table);
     bubbles = std::make_unique<npcbubbletest::NpcBubbleStage>();
@@ -106,6 +108,20 @@ void TeamSocialTest::Finish(ScriptSession& session) {
     session.client.PumpUntil([] { return false; }, 0.3);
     session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+bool TeamSocialTest::StepUntil(ScriptSession& s, const std::function<bool()>& done) {
+    return s.client.PumpUntil([&] {
+        Step();
+        return done();
+    });
+}
+
+void TeamSocialTest::FinishScript(ScriptSession& s) {
+    s.client.PumpUntil([this] {
+        Step();
+        return false;
+    }, 0.5);
+    s.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(s.peer.Finish()) << s.peer.Output();
 }
 
 } // namespace socialtest

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,6 +87,15 @@ protected:
     static void Connect(ScriptSession& session);
     // Pumps until the peer has seen everything, then closes.
     static void Finish(ScriptSession& session);
+
+    // An `expect` step of a script for a request of that opcode, every other one let by.
+    static json ExpectStep(int opcode, json checks = json::object()) {
+        return {{"step", "expect"}, {"opcode", opcode}, {"ignore", "all"}, {"checks", std::move(checks)}};
+    }
+    // Frames (with the session pumped) until `done` holds; false at the pump's time-out.
+    bool StepUntil(ScriptSession& s, const std::function<bool()>& done);
+    // Half a second more of frames, the session shut down, and the script played to its end.
+    void FinishScript(ScriptSession& s);
 
     // The log lines captured so far, one a line.
     std::string Logged() const {

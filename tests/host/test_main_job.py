@@ -60,6 +60,7 @@ FORGE_STEP = "ui script: step equipment forge\n"
 APPEND_STEP = "ui script: step equipment append\n"
 GEM_INLAY_STEP = "ui script: step gem inlay\n"
 # The last step: the hero leaves map 5 (and its walker and placed effect) for Red Fortress.
+FRIENDS_CHAT_STEP = "ui script: step friends chat\n"
 RED_FORTRESS_STEP = "ui script: step red fortress\n"
 TEAM_WINDOW_STEP = "ui script: step team window\n"
 CHAT_STEP = "ui script: step chat\n"
@@ -260,6 +261,22 @@ class MainJob(unittest.TestCase):
         self.assertRegex(window, r'leaderIcon \[Sprite team_leader a=1\.00\](?:\n[^\n]*)*?\n\s+name \[Label "Bo"\]')
         self.assertIn('count [Label "Members: 2"]', window)
         self.assertIn(197, [r["opcode"] for r in self.received()])
+
+    def test_the_friends_view_lists_bo_online_and_whispers_hi_to_him(self):
+        # The friends button opens the friends view with its sections and their counts; Bo is
+        # tapped, "hi" is sent as a whisper to him and the chat lines are asked again.
+        (shown,) = self.step_dumps(FRIENDS_CHAT_STEP)
+        friends = self.window(shown, "QIR_FriendsTableForm")
+        self.assertIn('name [Label "Friends (1/1)"]', friends, "one friend, online")
+        self.assertRegex(friends, r'name \[Label "Friends \(1/1\)"\]\n(?:[^\n]*\n)*?\s+name \[Label "Bo"\]',
+                         "Bo's cell in the opened section")
+        self.assertIn('name [Label "Black list (0/0)"]', friends)
+        self.assertIn('name [Label "Strangers (0/0)"]', friends)
+        records = self.received()
+        whispers = [i for i, r in enumerate(records) if r["opcode"] == 55 and r["decoded"]["channel"] == 0]
+        self.assertEqual([records[i]["decoded"] for i in whispers],
+                         [{"channel": 0, "target": 281517926383628, "text": "hi", "records_hex": ""}])
+        self.assertIn(345, [r["opcode"] for r in records[whispers[0]:]], "the chat lines asked again")
 
     def test_red_fortress_counts_its_preparation_down_and_shows_the_finish(self):
         # A walk from the full map has the server enter the hero into Red Fortress (map 6): its
@@ -681,7 +698,7 @@ class MainJob(unittest.TestCase):
         main = self.window(shown, "MainWindow")
         self.assertRegex(main, r"chatPanel\n(?:[^\n]*\n)*?\s+text \[Label \"[^\n]*Hello, Five!\[-\]\"\]",
                          "the nearby line in the panel's log")
-        lines = [r["decoded"] for r in self.received() if r["opcode"] == 55]
+        lines = [r["decoded"] for r in self.received() if r["opcode"] == 55 and r["decoded"]["channel"] == 5]
         self.assertEqual(lines, [{"channel": 5, "target": 0, "text": "Hello from Five!", "records_hex": ""}])
 
     def test_the_npc_talk_ends_with_the_accepted_quest_banner_above_the_windows(self):

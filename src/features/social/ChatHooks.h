@@ -1,7 +1,7 @@
 // What the chat window and the chat router need of player control and of the main screen:
 // the send intervals and their refusal, the interval of a channel, the record of the last
-// send, the hero controller's object and the main window's chat strip. An empty slot lets a
-// line through, gives an interval of 0 and no object, and shows nothing.
+// send, the hero controller's object, the main window's chat strip and its friend dot. An
+// empty slot lets a line through, gives an interval of 0 and no object, and shows nothing.
 #pragma once
 
 #include <cstdint>
@@ -36,5 +36,7 @@ struct ChatHooks : plaf::HookGroupOf<ChatHooks> {
     // MainWindow::ShowChatMessage while the main window exists.
     HOOK_SLOT(ShowMainWindowChat, void(int32_t channel, const std::string& senderName, ObjGUID senderId,
                                        const std::string& text, uint32_t vipLevel, uint32_t senderFaction));
+    // The main window's friend button: its red dot and frame shown or hidden (friends view).
+    HOOK_SLOT(ShowMainWindowFriendDot, void(bool shown));
 };
 HOOK_GROUP_EXTERN(ChatHooks);

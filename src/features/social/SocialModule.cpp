@@ -17,7 +17,9 @@
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatClasses.h"
 #include "features/social/chat/wupa_ChatForm.h"
+#include "features/social/lists/ContactClasses.h"
 #include "features/social/lists/FriendClasses.h"
+#include "features/social/lists/FriendViewClasses.h"
 #include "features/social/mail/MailClasses.h"
 #include "features/guild/team/TeamHooks.h"
 #include "features/social/records/SocialCharacterInfo.h"
@@ -119,6 +121,8 @@ void Install() {
     MailClasses::Register();
     ChatClasses::Register();
     FriendClasses::Register();
+    FriendViewClasses::Register();
+    ContactClasses::Register();
     {
         auto b = plaf::ComponentFactory::Instance().Register<wupa_ContactPopup>("wupa_ContactPopup");
         CodeShare::AnimationFormFields(b);

@@ -181,6 +181,13 @@ void Install() {
         if (MainWindow* window = MainWindow::Instance())
             window->ShowChatMessage(channel, senderName, senderId, text, vipLevel, faction);
     });
+    // The friends view's unread conversations and applications.
+    gFills.Fill(ChatHooks::Get().ShowMainWindowFriendDot, [](bool shown) {
+        if (MainWindow* window = MainWindow::Instance()) {
+            if (plaf::GameObject* dot = window->friednRedDot.Get()) dot->SetActive(shown);
+            if (plaf::GameObject* frame = window->friednframe.Get()) frame->SetActive(shown);
+        }
+    });
     gFills.Fill(HudPort::Get().HideMailNotice, [] {
         if (MainWindow* window = MainWindow::Instance())
             if (plaf::GameObject* notice = window->emailFrame.Get()) notice->SetActive(false);

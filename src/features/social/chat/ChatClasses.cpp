@@ -101,10 +101,6 @@ void Register() {
             .Field("m_tl_chatcontent", &WhisperChatForm::m_tl_chatcontent);
     }
     {
-        auto b = factory.Register<OnlineFriendForm>("OnlineFriendForm");
-        CodeShare::FormFields(b);
-    }
-    {
         auto b = factory.Register<ChatContactItemSlot>("ChatContactItemSlot");
         CodeShare::ItemSlotFields(b);
         b.Field("lbl_contact_name", &ChatContactItemSlot::lbl_contact_name);

@@ -7,6 +7,7 @@
 #include "features/social/chat/ChatFormShared.h"
 #include "features/social/chat/ChatPanels.h"
 #include "features/social/chat/WhisperChatForm.h"
+#include "features/social/lists/OnlineFriendForm.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
@@ -224,7 +225,7 @@ void ChatForm::PushMessage(const std::string& text) {
 void ChatForm::OnSelectFaceExpression(CodeShare::UIItemSlot* slot) {
     const auto face = slot ? slot->GetItemData<FaceExpressionItemData>() : nullptr;
     if (!face) return;
-    const CodeShare::UIFaceExpression* atlas = face->faceExpression.Get();
+    const CodeShare::UIFaceExpression* atlas = face->uiFaceExpression.Get();
     const auto symbol = atlas ? atlas->GetFaceExpressionSymbolStringFromSpriteName(face->spriteName) : std::nullopt;
     if (plaf::InputField* input = m_input_chat.Get(); input && symbol) input->SetValue(input->Value() + *symbol);
     plaf::SetActive(m_FacePanel, false);

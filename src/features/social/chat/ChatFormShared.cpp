@@ -4,7 +4,10 @@
 
 #include "features/guild/records/Gang.h"
 #include "features/social/chat/wupa_ChatForm.h"
+#include "platform/GameObject.h"
 #include "platform/TextureData.h"
+#include "presentation/window_models/Icon3DModel.h"
+#include "ui/UIItemSlot.h"
 #include "ui/text/FaceExpression.h"
 #include "world/Hero.h"
 
@@ -25,6 +28,15 @@ void FillFaceList(const plaf::Ref<CodeShare::UIFaceExpression>& face, std::strin
     if (!atlas) return;
     for (const std::string& sprite : atlas->spriteNames)
         if (sprite.rfind(prefix, 0) == 0) list.push_back(std::make_shared<FaceExpressionItemData>(face, sprite));
+}
+
+void TurnItemIcons(CodeShare::UIItemSlot* chosen, CodeShare::UIItemSlot* left) {
+    auto turn = [](CodeShare::UIItemSlot* slot, bool on) {
+        if (!slot || !slot->GetGameObject()) return;
+        if (auto* model = slot->GetGameObject()->GetComponentInChildren<Icon3DModel>(true)) model->AntoRotate(on);
+    };
+    turn(left, false);
+    turn(chosen, true);
 }
 
 } // namespace chatshared

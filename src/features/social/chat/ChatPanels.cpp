@@ -8,27 +8,6 @@
 #include "platform/ui/RefSetters.h"
 #include "ui/UIItemGrid.h"
 
-namespace {
-OnlineFriendForm* gOnlineFriends = nullptr;
-} // namespace
-
-OnlineFriendForm::~OnlineFriendForm() {
-    if (gOnlineFriends == this) gOnlineFriends = nullptr;
-}
-
-void OnlineFriendForm::Awake() {
-    Form::Awake();
-    gOnlineFriends = this;
-}
-
-OnlineFriendForm* OnlineFriendForm::Instance() { return gOnlineFriends; }
-
-void OnlineFriendForm::ChooseFriend(ObjGUID guid, const std::string& name) {
-    if (ChatForm* legacy = ChatForm::Instance()) legacy->SetWhisper(guid, name);
-    chatpanels::ShowContact(guid, name);
-    chatpanels::OpenWhisperPanel();
-}
-
 void ChatContactItemSlot::OnReset() {
     UIItemSlot::OnReset();
     cc_data = GetItemData<ChatDef::ChatContactData>();

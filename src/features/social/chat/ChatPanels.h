@@ -1,6 +1,5 @@
-// The online-friends panel of the legacy chat window (a stand-in until the social lists land:
-// it registers itself while it exists, and choosing a friend whispers to it) and the whisper
-// panel's partner cell. The whisper panel itself is WhisperChatForm.h.
+// The whisper panel's partner cell and the steps the panels share. The whisper panel itself
+// is WhisperChatForm.h, the online-friends panel lists/OnlineFriendForm.h.
 #pragma once
 
 #include <memory>
@@ -22,18 +21,6 @@ class UIItemGrid;
 namespace plaf {
 class Label;
 }
-
-class OnlineFriendForm : public CodeShare::Form {
-public:
-    ~OnlineFriendForm() override;
-    static OnlineFriendForm* Instance();
-    // The legacy window's whisper target when it exists; then the partner's contact shown (or
-    // made) and the whisper panel opened.
-    void ChooseFriend(ObjGUID guid, const std::string& name);
-
-protected:
-    void Awake() override;
-};
 
 // The whisper contact's name and its close button.
 class ChatContactItemSlot : public CodeShare::UIItemSlot {

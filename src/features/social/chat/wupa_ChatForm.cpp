@@ -22,7 +22,6 @@
 #include "platform/Camera.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ui/Widget.h"
-#include "presentation/window_models/Icon3DModel.h"
 #include "ui/FormManager.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIItemSlot.h"
@@ -150,12 +149,7 @@ void wupa_ChatForm::OnSelectFaceExpression(CodeShare::UIItemSlot* slot) {
 }
 
 void wupa_ChatForm::OnSelectItem(CodeShare::UIItemSlot* selectItem, CodeShare::UIItemSlot* unselectItem) {
-    auto rotate = [](CodeShare::UIItemSlot* slot, bool on) {
-        if (!slot || !slot->GetGameObject()) return;
-        if (auto* model = slot->GetGameObject()->GetComponentInChildren<Icon3DModel>(true)) model->AntoRotate(on);
-    };
-    rotate(unselectItem, false);
-    rotate(selectItem, true);
+    chatshared::TurnItemIcons(selectItem, unselectItem);
     if (!selectItem) return;
     if (const auto item = selectItem->GetItemData<Item>())
         AppendToInput(DataManager::GetItemString(item.get(), m_chatArgList, m_chatArgSN));

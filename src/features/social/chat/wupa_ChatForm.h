@@ -16,6 +16,7 @@
 #include "platform/ObjectRef.h"
 #include "ui/Form.h"
 #include "ui/UIItemData.h"
+#include "features/social/chat/ChatItemCells.h"
 #include "platform/ui/Button.h"
 
 class wupa_MailView;
@@ -36,15 +37,6 @@ class TextList;
 class Toggle;
 class UIAtlasData;
 }
-
-// One emoticon of the picker: the atlas component and the sprite's name.
-class FaceExpressionItemData : public CodeShare::UIItemData {
-public:
-    FaceExpressionItemData(plaf::Ref<CodeShare::UIFaceExpression> face, std::string sprite)
-        : faceExpression(std::move(face)), spriteName(std::move(sprite)) {}
-    plaf::Ref<CodeShare::UIFaceExpression> faceExpression;
-    std::string spriteName;
-};
 
 class wupa_ChatForm : public CodeShare::Form, public plaf::UiMessageReceiver {
 public:

@@ -1,12 +1,12 @@
 #include "features/social/lists/FriendClasses.h"
 
 #include "features/social/wupa_ContactsView.h"
-#include "features/social/yurk_Friend.h"
 #include "features/social/lists/ApplicationFriendsForm.h"
 #include "features/social/lists/NearFriendView.h"
 #include "features/social/lists/wupa_FriendsTableForm.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
@@ -17,10 +17,6 @@ void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
     {
         auto b = factory.Register<wupa_FriendsTableForm>("wupa_FriendsTableForm");
-        CodeShare::TableFormFields(b);
-    }
-    {
-        auto b = factory.Register<yurk_Friend>("yurk_Friend");
         CodeShare::TableFormFields(b);
     }
     {

@@ -1,0 +1,97 @@
+#include "features/social/lists/ContactClasses.h"
+
+#include "features/social/chat/wupa_ChatBubbles.h"
+#include "features/social/chat/wupa_ContactChatSlot.h"
+#include "features/social/lists/ContactNewsCells.h"
+#include "features/social/lists/wupa_ContactSlot.h"
+#include "features/social/yurk_Friend.h"
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ScrollView.h"
+#include "ui/UiClassFields.h"
+
+namespace ContactClasses {
+
+namespace {
+
+template <class T> void ChatItemFields(plaf::ComponentFactory::Builder<T>& b) {
+    using Item = wupa_ContactChatSlot::ChatItem;
+    b.template Field<plaf::Ref<plaf::Sprite>>("m_LabelBg", &Item::m_LabelBg)
+        .template Field<plaf::Ref<plaf::Sprite>>("m_Avatar", &Item::m_Avatar)
+        .template Field<plaf::Ref<plaf::Sprite>>("m_HeadBg", &Item::m_HeadBg);
+}
+
+template <class T> void RegisterBubble(plaf::ComponentFactory& factory, const char* name) {
+    auto b = factory.Register<T>(name);
+    ChatItemFields(b);
+    b.template Field<plaf::Ref<plaf::Label>>("m_content", &wupa_ChatBubble::m_content)
+        .template Field<plaf::Ref<plaf::Label>>("m_name", &wupa_ChatBubble::m_name);
+}
+
+void RegisterCells(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<wupa_ContactSlot>("wupa_ContactSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_name", &wupa_ContactSlot::m_name)
+            .Field("m_level", &wupa_ContactSlot::m_level)
+            .Field("m_hasNew", &wupa_ContactSlot::m_hasNew)
+            .Field("m_class", &wupa_ContactSlot::m_class)
+            .Field("m_sectIcon", &wupa_ContactSlot::m_sectIcon)
+            .Field("Title", &wupa_ContactSlot::Title)
+            .Field("m_Online", &wupa_ContactSlot::m_Online)
+            .Field("m_offLine", &wupa_ContactSlot::m_offLine)
+            .Field("m_treasure", &wupa_ContactSlot::m_treasure)
+            .Field("m_intimacyLevel", &wupa_ContactSlot::m_intimacyLevel)
+            .Field("m_intimacy", &wupa_ContactSlot::m_intimacy)
+            .Field("onLine", &wupa_ContactSlot::onLine)
+            .Field("unLine", &wupa_ContactSlot::unLine)
+            .Field("m_friengMainPage", &wupa_ContactSlot::m_friengMainPage)
+            .Field("m_deleteChatListBtn", &wupa_ContactSlot::m_deleteChatListBtn)
+            .Field("operate", &wupa_ContactSlot::operate)
+            .Field("onlineLab", &wupa_ContactSlot::onlineLab)
+            .Field("addIgone", &wupa_ContactSlot::addIgone)
+            .Field("zudui", &wupa_ContactSlot::zudui)
+            .Field("deleteFriend", &wupa_ContactSlot::deleteFriend)
+            .Field("deleteIgone", &wupa_ContactSlot::deleteIgone)
+            .Field("addFriend", &wupa_ContactSlot::addFriend)
+            .Field("sendEmail", &wupa_ContactSlot::sendEmail)
+            .Field("redDot", &wupa_ContactSlot::redDot)
+            .Field("isShow", &wupa_ContactSlot::isShow);
+    }
+    {
+        auto b = factory.Register<TalkFriendSlot>("TalkFriendSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("m_name", &TalkFriendSlot::m_name).Field("m_level", &TalkFriendSlot::m_level);
+    }
+    {
+        auto b = factory.Register<NewMsgItemSlot>("NewMsgItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("lbl_title", &NewMsgItemSlot::lbl_title);
+    }
+}
+
+void RegisterChatRows(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<wupa_ContactChatSlot>("wupa_ContactChatSlot");
+        b.Field("m_mineItem", &wupa_ContactChatSlot::m_mineItem)
+            .Field("m_otherItem", &wupa_ContactChatSlot::m_otherItem)
+            .Field("m_timeItem", &wupa_ContactChatSlot::m_timeItem);
+    }
+    {
+        auto b = factory.Register<wupa_TimeItem>("wupa_TimeItem");
+        ChatItemFields(b);
+        b.Field("m_time", &wupa_TimeItem::m_time);
+    }
+    RegisterBubble<wupa_MineItem>(factory, "wupa_MineItem");
+    RegisterBubble<wupa_OthersItem>(factory, "wupa_OthersItem");
+}
+
+} // namespace
+
+void Register() {
+    plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    RegisterCells(factory);
+    RegisterChatRows(factory);
+}
+
+} // namespace ContactClasses
