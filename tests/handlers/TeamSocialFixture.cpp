@@ -108,6 +108,8 @@ void TeamSocialTest::Finish(ScriptSession& session) {
     session.client.PumpUntil([] { return false; }, 0.3);
     session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+}
+
 bool TeamSocialTest::StepUntil(ScriptSession& s, const std::function<bool()>& done) {
     return s.client.PumpUntil([&] {
         Step();
