@@ -9,6 +9,7 @@
 #include "data/ports/GameStatePort.h"
 #include "data/rows/MapRows.h"
 #include "features/guild/Team.h"
+#include "features/guild/TeamHandler.h"
 #include "features/guild/team/TeamHooks.h"
 #include "features/guild/team/TeamItemData.h"
 #include "features/guild/team/TeamWindow.h"
