@@ -129,6 +129,8 @@ CHECKS = {
                          ("dump", "main", 'name [Label "Level ranking"]'), ("dump", "main", 'state [Label "Running"]')],
     "hosting": [("received", 583), ("dump", "main", "zov_HostingTableView kind=0"),
                 ("dump", "main", 'offlineTime [Label "1h 0min 0s "]'), ("dump", "main", 'explbl [Label "2500 Experience"]')],
+    "chat strip": [("dump", "main", "MainView kind=508"), ("dump", "main", "Hello, Five![-]"),
+                   ("dump", "main", "icon [Sprite item_101")],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

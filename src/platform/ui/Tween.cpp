@@ -1,6 +1,7 @@
 #include "platform/ui/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -105,6 +106,34 @@ TweenAlpha* TweenAlpha::Begin(GameObject* object, float duration, float alpha) {
     return BeginOn<TweenAlpha>(object, duration, [&](TweenAlpha& t) {
         t.from = CurrentAlpha(*object);
         t.to = alpha;
+    });
+}
+
+namespace {
+int SizeAt(int from, int to, float f) { return f >= 1 ? to : from + static_cast<int>(std::lround((to - from) * f)); }
+}  // namespace
+
+void TweenWidth::Apply(float f) {
+    if (auto* w = GetGameObject()->GetComponent<Widget>()) w->width = SizeAt(from, to, f);
+}
+
+TweenWidth* TweenWidth::Begin(GameObject* object, float duration, int width) {
+    return BeginOn<TweenWidth>(object, duration, [&](TweenWidth& t) {
+        const Widget* w = object->GetComponent<Widget>();
+        t.from = w ? w->width : width;
+        t.to = width;
+    });
+}
+
+void TweenHeight::Apply(float f) {
+    if (auto* w = GetGameObject()->GetComponent<Widget>()) w->height = SizeAt(from, to, f);
+}
+
+TweenHeight* TweenHeight::Begin(GameObject* object, float duration, int height) {
+    return BeginOn<TweenHeight>(object, duration, [&](TweenHeight& t) {
+        const Widget* w = object->GetComponent<Widget>();
+        t.from = w ? w->height : height;
+        t.to = height;
     });
 }
 

@@ -100,6 +100,31 @@ protected:
     void Apply(float value) override;
 };
 
+// Animates the width (TweenWidth) or the height (TweenHeight) of the widget on its object.
+class TweenWidth : public Tweener {
+public:
+    int from = 100;
+    int to = 100;
+
+    // Sizes the widget from its current width to `width` in `duration` seconds.
+    static TweenWidth* Begin(GameObject* object, float duration, int width);
+
+protected:
+    void Apply(float value) override;
+};
+
+class TweenHeight : public Tweener {
+public:
+    int from = 100;
+    int to = 100;
+
+    // Sizes the widget from its current height to `height` in `duration` seconds.
+    static TweenHeight* Begin(GameObject* object, float duration, int height);
+
+protected:
+    void Apply(float value) override;
+};
+
 // A plain value, read by its owner (`value`, 0 before the first tween; exactly `to` at the end).
 class TweenValue : public Tweener {
 public:
