@@ -109,32 +109,17 @@ TweenAlpha* TweenAlpha::Begin(GameObject* object, float duration, float alpha) {
     });
 }
 
-namespace {
-int SizeAt(int from, int to, float f) { return f >= 1 ? to : from + static_cast<int>(std::lround((to - from) * f)); }
-}  // namespace
-
-void TweenWidth::Apply(float f) {
-    if (auto* w = GetGameObject()->GetComponent<Widget>()) w->width = SizeAt(from, to, f);
+void TweenSize::Apply(float f) {
+    auto* w = GetGameObject()->GetComponent<Widget>();
+    if (!w) return;
+    const int size = f >= 1 ? to : from + static_cast<int>(std::lround((to - from) * f));
+    (mAxis == Axis::Width ? w->width : w->height) = size;
 }
 
-TweenWidth* TweenWidth::Begin(GameObject* object, float duration, int width) {
-    return BeginOn<TweenWidth>(object, duration, [&](TweenWidth& t) {
-        const Widget* w = object->GetComponent<Widget>();
-        t.from = w ? w->width : width;
-        t.to = width;
-    });
-}
-
-void TweenHeight::Apply(float f) {
-    if (auto* w = GetGameObject()->GetComponent<Widget>()) w->height = SizeAt(from, to, f);
-}
-
-TweenHeight* TweenHeight::Begin(GameObject* object, float duration, int height) {
-    return BeginOn<TweenHeight>(object, duration, [&](TweenHeight& t) {
-        const Widget* w = object->GetComponent<Widget>();
-        t.from = w ? w->height : height;
-        t.to = height;
-    });
+void TweenSize::Start(int size) {
+    const Widget* w = GetGameObject()->GetComponent<Widget>();
+    from = w ? (mAxis == Axis::Width ? w->width : w->height) : size;
+    to = size;
 }
 
 TweenValue* TweenValue::Begin(GameObject* object, float duration, float target) {

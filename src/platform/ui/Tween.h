@@ -100,29 +100,37 @@ protected:
     void Apply(float value) override;
 };
 
-// Animates the width (TweenWidth) or the height (TweenHeight) of the widget on its object.
-class TweenWidth : public Tweener {
+// Animates one size of the widget on its object: its width (TweenWidth) or its height
+// (TweenHeight).
+class TweenSize : public Tweener {
 public:
     int from = 100;
     int to = 100;
 
-    // Sizes the widget from its current width to `width` in `duration` seconds.
-    static TweenWidth* Begin(GameObject* object, float duration, int width);
-
 protected:
+    enum class Axis { Width, Height };
+    explicit TweenSize(Axis axis) : mAxis(axis) {}
     void Apply(float value) override;
+    // Sizes the widget from its current size to `size` in `duration` seconds.
+    template <class T> static T* BeginSize(GameObject* object, float duration, int size) {
+        return BeginOn<T>(object, duration, [&](T& t) { t.Start(size); });
+    }
+
+private:
+    void Start(int size);
+    Axis mAxis;
 };
 
-class TweenHeight : public Tweener {
+class TweenWidth : public TweenSize {
 public:
-    int from = 100;
-    int to = 100;
+    TweenWidth() : TweenSize(Axis::Width) {}
+    static TweenWidth* Begin(GameObject* object, float duration, int width) { return BeginSize<TweenWidth>(object, duration, width); }
+};
 
-    // Sizes the widget from its current height to `height` in `duration` seconds.
-    static TweenHeight* Begin(GameObject* object, float duration, int height);
-
-protected:
-    void Apply(float value) override;
+class TweenHeight : public TweenSize {
+public:
+    TweenHeight() : TweenSize(Axis::Height) {}
+    static TweenHeight* Begin(GameObject* object, float duration, int height) { return BeginSize<TweenHeight>(object, duration, height); }
 };
 
 // A plain value, read by its owner (`value`, 0 before the first tween; exactly `to` at the end).
