@@ -27,7 +27,9 @@
 #include "features/items/windows/ItemWindows.h"
 #include "features/quests/npc/NpcClasses.h"
 #include "features/social/ChatHooks.h"
+#include "features/social/Social.h"
 #include "features/social/SocialModule.h"
+#include "features/social/lists/SocialListRecords.h"
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatFormItemSlot.h"
 #include "features/social/chat/ChatMiniForm.h"
@@ -182,6 +184,14 @@ TEST_F(ChatStripTest, SenderFormsChannelSixAndIgnoredSenders) {
     strip.ShowChatMessage(6, "", bob, "Can't Find Player!", 0, 0);
     ASSERT_EQ(strip.m_chatCache.size(), 1u);
     EXPECT_EQ(strip.m_chatCache[0].find("Can't Find Player!"), std::string::npos) << "replaced by text 400000405";
+
+    strip.m_chatCache.clear();
+    Social* social = Hero::Instance().social();
+    ASSERT_NE(social, nullptr);
+    social->m_ignoreList[bob] = std::make_shared<IgnoreInfo>();
+    strip.ShowChatMessage(1, "Bob", bob, "hidden", 0, 0);
+    EXPECT_TRUE(strip.m_chatCache.empty()) << "an ignored sender shows nothing";
+    social->m_ignoreList.clear();
 }
 
 TEST_F(ChatStripTest, ShieldsLockForTwoSecondsAndAVoiceHoldEndsByItself) {
@@ -291,6 +301,14 @@ TEST_F(ChatStripTest, BarEditsStoreTheEntryAndMoveTheEditMarkToTheFirstEmptyOne)
     EXPECT_EQ(strip.iSelectUseItemIndex, -1);
     EXPECT_FALSE(strip.m_selectedChangeUse.Get()->ActiveSelf());
     EXPECT_EQ(prompts, (std::vector<std::string>{"Unlocked", "Locked"}));
+}
+
+TEST_F(ChatStripTest, TheLevelBenefitButtonWaitsForLevelTwenty) {
+    ChatMiniForm& strip = OpenStrip();
+    ASSERT_LT(Hero::Instance().GetLevel(), 20);
+    MPEventManager::Instance()->AddNewEvent(MPETypes::BENEFIT_LEVELAVAILABLE);
+    Step();
+    EXPECT_FALSE(strip.GBLevelBenefit.Get()->ActiveSelf());
 }
 
 TEST(CultivationBeadTest, PlaceholdersAreCounted) {
