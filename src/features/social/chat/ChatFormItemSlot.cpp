@@ -23,8 +23,7 @@ void SetLabel(const plaf::Ref<plaf::Label>& ref, const std::string& text) {
 }
 
 std::string MarkPlayed(std::string text) {
-    for (size_t at = text.find(kVoiceMark); at != std::string::npos; at = text.find(kVoiceMark, at + kPlayedVoiceMark.size()))
-        text.replace(at, kVoiceMark.size(), kPlayedVoiceMark);
+    ChatMiniForm::ReplaceAll(text, kVoiceMark, kPlayedVoiceMark);
     return text;
 }
 

@@ -53,14 +53,14 @@ std::string ParamText(const MPEventArgs& args, size_t index) {
     return "";
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-}
-
 } // namespace
 
 ChatMiniForm* ChatMiniForm::Instance() { return gChatStrip; }
+
+void ChatMiniForm::ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+}
 
 ChatMiniForm::~ChatMiniForm() {
     if (gChatStrip == this) gChatStrip = nullptr;

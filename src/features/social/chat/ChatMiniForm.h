@@ -127,6 +127,8 @@ public:
     void UpdateHornChatCache();
     void FadeTextList();
     void OnVoicePlayed(const std::string& msg, const std::string& newmsg);
+    // Every occurrence of `from` in `text` replaced by `to`, left to right.
+    static void ReplaceAll(std::string& text, const std::string& from, const std::string& to);
     void OnClickExtent();
     void OnClickNoShiled();
     void OnClickHalfShiled();
