@@ -140,6 +140,8 @@ CHECKS = {
                     ("dump", "main", 'count [Label "Members: 2"]')],
     "friends chat": [("received", 55, 1, {"channel": 0, "target": 281517926383628, "text": "hi"}),
                      ("dump", "main", "QIR_FriendsTableForm kind=188"), ("dump", "main", 'name [Label "Friends (1/1)"]')],
+    "chat strip": [("dump", "main", "MainView kind=508"), ("dump", "main", "Hello, Five![-]"),
+                   ("dump", "main", "icon [Sprite item_101")],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

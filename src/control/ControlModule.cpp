@@ -1,6 +1,7 @@
 #include "control/ControlModule.h"
 
 #include <optional>
+#include <vector>
 
 #include "app/SceneHooks.h"
 #include "combat/buffs/BuffViewHooks.h"
@@ -94,6 +95,12 @@ void Install() {
         HeroController* hero = Hero::Instance().Controller();
         return hero ? hero->GetGameObject() : nullptr;
     });
+    // The chat strip's quick-use bar.
+    gFills.Fill(ChatHooks::Get().QuickUseEntries, [] {
+        const auto& entries = State().UseItemDatas();
+        return std::vector<int32_t>(entries.begin(), entries.end());
+    });
+    gFills.Fill(ChatHooks::Get().SetQuickUseEntry, [](int32_t index, int32_t itemId) { State().UpdateUseItemList(index, itemId); });
     // The local player's bars changed: its item storage's automatic potions.
     gFills.Fill(PlayerControllerHooks::Get().AutoUseMedicine, [](Hero& hero) {
         if (ItemStorage* storage = hero.GetItemStorage()) storage->AutoUseMedicine();

@@ -13,6 +13,7 @@
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatContactData.h"
 #include "features/social/chat/ChatMiniForm.h"
+#include "platform/GameObject.h"
 #include "hud/HudHooks.h"
 #include "handlers/TeamSocialFixture.h"
 
@@ -169,8 +170,9 @@ TEST_F(ChatCacheTest, IgnoredPlayersSystemLinesAndNotices) {
 }
 
 TEST_F(ChatCacheTest, WhispersMarkThePartnerOnceAndTheHerosLinesCountNothing) {
-    ChatMiniForm strip;
-    strip.Close();
+    plaf::GameObject* stripObject = plaf::GameObject::Create("ChatMiniForm");
+    ChatMiniForm& strip = *stripObject->AddComponent<ChatMiniForm>();
+    stripObject->SetActive(false);
     Add(ChannelType::tSpeak, kHero, "Hero", "my line");
     Step();
     ASSERT_EQ(Cache()._localChatCacheWorld.size(), 1u);

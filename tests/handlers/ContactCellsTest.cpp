@@ -15,6 +15,7 @@
 #include "features/social/records/SocialRecords.h"
 #include "handlers/TeamSocialFixture.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/TextList.h"
 #include "ui/FormPool.h"
 
 namespace contactcelltest {
@@ -248,7 +249,11 @@ TEST_F(ContactCellsTest, BubbleWidthsCaptionsAndThePlayedVoice) {
     Step();
     EXPECT_EQ(row->m_otherItem->m_name->Text().rfind("Bo  ", 0), 0u) << "the partner's caption starts with the name";
 
-    ChatMiniForm strip;
+    // The main view's strip shows the same lines: the played voice is marked there too.
+    plaf::GameObject* stripObject = plaf::GameObject::Create("ChatMiniForm");
+    ChatMiniForm& strip = *stripObject->AddComponent<ChatMiniForm>();
+    plaf::TextList* stripLines = stripObject->AddComponent<plaf::TextList>();
+    strip.TextList = plaf::Ref<plaf::TextList>(stripLines);
     const std::string voice = "say [url=es:__voice/1]play[/url] and es:__voice";
     row->Initialize(hero, kBo, Line(voice), true);
     Step();
@@ -256,12 +261,15 @@ TEST_F(ContactCellsTest, BubbleWidthsCaptionsAndThePlayedVoice) {
     EXPECT_EQ(text.Text(), "say [url=es:__playedvoice/1]play[/url] and es:__playedvoice");
     EXPECT_FALSE(wupa_ContactChatSlot::ChatItem::s_repostion);
     const std::string reversed = "a [/url] then [url=es:__voice]";
+    stripLines->Add("Bo: [url=es:__voice/1]play[/url]");
+    stripLines->Add(reversed);
     row->Initialize(hero, kBo, Line(reversed), true);
     Step();
     mine->ReceiveUiMessage("OnClickVoice", nullptr);
-    using Pair = std::pair<std::string, std::string>;
-    EXPECT_EQ(strip.playedVoices, (std::vector<Pair>{{"[url=es:__voice/1]play", "[url=es:__playedvoice/1]play"},
-                                                     {reversed, "a [/url] then [url=es:__playedvoice]"}}));
+    EXPECT_EQ(stripLines->Lines(), (std::vector<std::string>{"Bo: [url=es:__playedvoice/1]play[/url]",
+                                                             "a [/url] then [url=es:__playedvoice]"}))
+        << "the segment between the first \"[url=\" and \"[/url]\", or the whole text when \"[/url]\" comes first";
+    plaf::GameObject::Destroy(stripObject);
 }
 
 } // namespace contactcelltest

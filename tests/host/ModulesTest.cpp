@@ -33,7 +33,6 @@ using StillEmptyList = std::map<std::string, std::string>;
 
 // The slots no module fills yet. A subsystem that fills one takes its line off the list.
 const StillEmptyList kStillEmpty = {
-    {"MainViewHooks.ChatStrip", "chat"},
     {"HudPort.MainViewShowChatGangPanel", "chat"},
 };
 

@@ -84,6 +84,7 @@ OPERATING_STEP = "ui script: step operating events\n"
 HOSTING_STEP = "ui script: step hosting\n"
 TEAM_VIEW_STEP = "ui script: step team view\n"
 TRADE_STEP = "ui script: step trade\n"
+CHAT_STRIP_STEP = "ui script: step chat strip\n"
 
 
 class MainJob(unittest.TestCase):
@@ -947,6 +948,17 @@ class MainJob(unittest.TestCase):
                          "the lock carries the same half")
         self.assertEqual(len([r for r in received if r["opcode"] == 648]), 1, "one confirmation")
         self.assertIn("prompt: The trade is done.", self.client_log)
+
+    def test_the_main_views_chat_strip_shows_the_cached_lines_and_the_restored_bar(self):
+        # The main view opened by name: its strip appends the last two lines of the chat cache
+        # (the hero's own line and Bo's whisper), and the first entry of the quick-use bar holds
+        # the potion (item 81) the server's 439 put there; the other cells are empty.
+        (shown,) = self.step_dumps(CHAT_STRIP_STEP)
+        view = self.window(shown, "MainView")
+        self.assertRegex(view, r'ChatMiniForm\n(?:[^\n]*\n)*?\s+lines \[TextList "[^"\n]*Hello, Five!\[-\]" '
+                               r'"[^"\n]*Bo:\[-\]\[/url\]\[fbb4d8\]A word for you, Five\.\[-\]"\]')
+        self.assertRegex(view, r'quickUse \[Sprite[^\n]*\n\s+grid\n\s+1000 [^\n]*\n\s+icon \[Sprite item_101 [^\n]*\n'
+                               r'(?:[^\n]*\n)*?\s+1001 [^\n]*\n\s+num \[Label ""\]')
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

@@ -1,8 +1,8 @@
-// The main view's template carries the hosting, Fairyland and JuYi Hall child tables, whose
-// classes the hosting module registers, and the team panel and its member cell, which the
-// guild module registers;
-// tests that open the main view without those modules bind them to these stand-ins of the
-// same names: plain tables that keep no field.
+// The main view's template carries the hosting, Fairyland, JuYi Hall and guild-city child tables,
+// the team panel with its member cell and the chat strip with its item cells, whose classes the
+// hosting, guild, social and items modules register; tests that open the main view without those
+// modules bind them to these stand-ins of the same names: plain tables, windows and cells that
+// keep no field.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "platform/ComponentFactory.h"
 #include "platform/ObjectRef.h"
+#include "ui/Form.h"
 #include "ui/TableForm.h"
 #include "ui/UIItemSlot.h"
 #include "ui/UiClassFields.h"
@@ -22,12 +23,13 @@ class FairyLandPanelStandIn : public CodeShare::TableForm {};
 class JuYiPanelStandIn : public CodeShare::TableForm {};
 class TeamPanelStandIn : public CodeShare::TableForm {};
 class TeamMemberCellStandIn : public CodeShare::UIItemSlot {};
+class GrabCityPanelStandIn : public CodeShare::TableForm {};
+class ChatStripStandIn : public CodeShare::Form {};
 
-template <class T>
-void RegisterPanelStandIn(const std::string& name, std::vector<std::string> refs, std::vector<std::string> refLists = {},
-                          std::vector<std::string> idLists = {}) {
-    auto b = plaf::ComponentFactory::Instance().Register<T>(name);
-    CodeShare::TableFormFields(b);
+// Every field named is taken and dropped.
+template <class T, class Builder>
+void DropFields(Builder& b, const std::vector<std::string>& refs, const std::vector<std::string>& refLists,
+                const std::vector<std::string>& idLists = {}) {
     using ObjectRef = plaf::Ref<plaf::GameObject>;
     for (const std::string& field : refs)
         b.template Property<ObjectRef>(field, [](const T&) { return ObjectRef(); }, [](T&, ObjectRef) {});
@@ -37,6 +39,14 @@ void RegisterPanelStandIn(const std::string& name, std::vector<std::string> refs
     for (const std::string& field : idLists)
         b.template Property<std::vector<uint32_t>>(field, [](const T&) { return std::vector<uint32_t>(); },
                                                    [](T&, std::vector<uint32_t>) {});
+}
+
+template <class T>
+void RegisterPanelStandIn(const std::string& name, std::vector<std::string> refs, std::vector<std::string> refLists = {},
+                          std::vector<std::string> idLists = {}) {
+    auto b = plaf::ComponentFactory::Instance().Register<T>(name);
+    CodeShare::TableFormFields(b);
+    DropFields<T>(b, refs, refLists, idLists);
 }
 
 inline void RegisterHostingPanelStandIns() {
@@ -56,11 +66,29 @@ inline void RegisterHostingPanelStandIns() {
         {}, {"farMapSkillIds", "nearMapSkillIds"});
     auto cell = plaf::ComponentFactory::Instance().Register<TeamMemberCellStandIn>("TeamMemberSlot");
     CodeShare::ItemSlotFields(cell);
-    using ObjectRef = plaf::Ref<plaf::GameObject>;
-    for (const char* field : {"HeadIcon", "GenderIcon", "Hp", "Mp", "Name", "MapName", "SectName", "LV", "leader", "check", "HPLbl",
-                              "MPLbl", "m_GuidName", "m_Qiankun", "m_InviteMember", "m_FollowBg"})
-        cell.Property<ObjectRef>(field, [](const TeamMemberCellStandIn&) { return ObjectRef(); },
-                                 [](TeamMemberCellStandIn&, ObjectRef) {});
+    DropFields<TeamMemberCellStandIn>(cell, {"HeadIcon", "GenderIcon", "Hp", "Mp", "Name", "MapName", "SectName", "LV", "leader", "check",
+                                             "HPLbl", "MPLbl", "m_GuidName", "m_Qiankun", "m_InviteMember", "m_FollowBg"},
+                                      {});
+    if (!plaf::ComponentFactory::Instance().Find("GrabCityTable"))
+        RegisterPanelStandIn<GrabCityPanelStandIn>("GrabCityTable", {"gangName", "stateLbl", "m_GateHp", "m_FlagHp"}, {"sliders"});
+    // The strip's quick-use and prompt cells.
+    for (const char* cell : {"UseItemSlot", "yurk_RewardItemSlot"}) {
+        if (plaf::ComponentFactory::Instance().Find(cell)) continue;  // the items module's own
+        auto b = plaf::ComponentFactory::Instance().Register<CodeShare::UIItemSlot>(cell);
+        CodeShare::ItemSlotFields(b);
+        DropFields<CodeShare::UIItemSlot>(b, {"mIcon", "mQuality", "mNum", "quality_set", "sprIcon", "lblNum"}, {});
+    }
+    if (plaf::ComponentFactory::Instance().Find("ChatMiniForm")) return;  // the social module's own
+    // The chat strip under the view.
+    auto strip = plaf::ComponentFactory::Instance().Register<ChatStripStandIn>("ChatMiniForm");
+    CodeShare::FormFields(strip);
+    DropFields<ChatStripStandIn>(
+        strip,
+        {"TextList", "fadeTextTween", "m_HornTextlbl", "m_FadeHornTw", "m_HornSfx", "m_spLeftLine", "m_spBg", "mUseItemGrid",
+         "mUseItemGrid2", "mUseItemPanelGrid", "mUseItemPanelGrid2", "mUseItemPanel", "mUseItemPanel2", "m_selectedChangeUse",
+         "m_selectedChangeUse2", "mSprLock", "mSprLock2", "mNewEquipItemSlot", "lblNewEquipBtnText", "mShortCutUseItemSlot",
+         "mShortcutRenewSlot", "mQuickBuyItemSlot", "GBLevelBenefit", "GBPractice", "m_practiceAlpha"},
+        {});
 }
 
 } // namespace hudtest

@@ -27,6 +27,8 @@
 #include "features/guild/siege/zov_pkModeItemSlot.h"
 #include "features/guild/siege/zov_pkModeView.h"
 #include "hud/mainview/MainViewHooks.h"
+#include "features/guild/guild/GrabCityTable.h"
+#include "features/guild/team/yurk_FactionLeagueTable.h"
 #include "features/guild/records/Gang.h"
 #include "features/guild/Team.h"
 #include "features/guild/TeamHandler.h"
@@ -198,6 +200,9 @@ void Install() {
     TeamMemberDataSlot::Register(plaf::ComponentFactory::Instance());
     TeamTable::Register(plaf::ComponentFactory::Instance());
     TeamMemberSlot::Register(plaf::ComponentFactory::Instance());
+    // The main view's guild-city and guild-league panels.
+    GrabCityTable::Register(plaf::ComponentFactory::Instance());
+    yurk_FactionLeagueTable::Register(plaf::ComponentFactory::Instance());
 }
 
 void Uninstall() {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include <string>
+#include <vector>
 
 #include "app/ObjGUID.h"
 #include "net/ChatDef.h"
@@ -38,5 +39,11 @@ struct ChatHooks : plaf::HookGroupOf<ChatHooks> {
                                        const std::string& text, uint32_t vipLevel, uint32_t senderFaction));
     // The main window's friend button: its red dot and frame shown or hidden (friends view).
     HOOK_SLOT(ShowMainWindowFriendDot, void(bool shown));
+    // The quick-use bar's 14 entries (GameState::UseItemDatas: bag item ids, -1 empty);
+    // default none.
+    HOOK_SLOT(QuickUseEntries, std::vector<int32_t>());
+    // GameState::UpdateUseItemList(index, id): one entry stored, the bar saved (438) when it
+    // changed.
+    HOOK_SLOT(SetQuickUseEntry, void(int32_t index, int32_t itemId));
 };
 HOOK_GROUP_EXTERN(ChatHooks);

@@ -16,6 +16,8 @@
 #include "features/social/ChatMessageThings.h"
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatClasses.h"
+#include "features/social/chat/ChatMiniForm.h"
+#include "hud/mainview/MainViewHooks.h"
 #include "features/social/chat/wupa_ChatForm.h"
 #include "features/social/lists/ContactClasses.h"
 #include "features/social/lists/FriendClasses.h"
@@ -42,6 +44,21 @@ namespace SocialModule {
 namespace {
 
 plaf::HookFills gFills;
+
+// The chat strip under the main view.
+void FillChatStrip() {
+    gFills.Fill(MainViewHooks::Get().ChatStrip, [](ChatStripStep step) {
+        ChatMiniForm* strip = ChatMiniForm::Instance();
+        if (!strip) return;
+        switch (step) {
+        case ChatStripStep::Open: strip->Open(); break;
+        case ChatStripStep::MarkDirty: strip->Dirty(false); break;
+        case ChatStripStep::HideSlots: strip->HideMenuSlots(); break;
+        case ChatStripStep::PlaceFirstQuickUse: strip->RePostionFirstQuickItemUseView(); break;
+        case ChatStripStep::PlaceSecondQuickUse: strip->RePostionSecondQuickItemUseView(); break;
+        }
+    });
+}
 
 void FillChat() {
     gFills.Fill(MessageManagerHooks::Get().ShowServerChatMessage, [](const std::string& text) {
@@ -117,6 +134,7 @@ void Install() {
     gFills.Fill(HeroHooks::Get().RefreshAllList, [](Social& social) { social.RefreshAllList(); });
     gFills.Fill(HeroHooks::Get().RefreshFriendApplyList, [](Social& social) { social.RefreshFriendApplyList(); });
     FillChat();
+    FillChatStrip();
     FillChatRouters();
     MailClasses::Register();
     ChatClasses::Register();

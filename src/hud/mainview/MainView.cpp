@@ -60,7 +60,7 @@ const std::vector<std::string>& MainView::SideTables() {
         "UnfetteredValleyTable", "WhiteTigerHallTable", "RebelCopyTable",
         "FairylandTable",    "JuyiTingTable",    "TreasureCaveTable",
         "WulinLeaderWarSituationTable", "zov_FunnyArenaSnowBattleForm", "ChengChongTable",
-        "zov_GangWarAttr"};
+        "zov_GangWarAttr", "GrabCityTable"};
     return tables;
 }
 

@@ -20,6 +20,10 @@ public:
         if (paragraphHistory > 0 && mLines.size() > static_cast<size_t>(paragraphHistory)) mLines.erase(mLines.begin());
     }
     const std::vector<std::string>& Lines() const { return mLines; }
+    // Replaces the line at `index` (an index past the end changes nothing).
+    void SetLine(size_t index, const std::string& text) {
+        if (index < mLines.size()) mLines[index] = text;
+    }
 
     std::string DumpTag() const override {
         std::string tag = "[TextList";

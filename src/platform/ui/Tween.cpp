@@ -1,6 +1,7 @@
 #include "platform/ui/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -106,6 +107,19 @@ TweenAlpha* TweenAlpha::Begin(GameObject* object, float duration, float alpha) {
         t.from = CurrentAlpha(*object);
         t.to = alpha;
     });
+}
+
+void TweenSize::Apply(float f) {
+    auto* w = GetGameObject()->GetComponent<Widget>();
+    if (!w) return;
+    const int size = f >= 1 ? to : from + static_cast<int>(std::lround((to - from) * f));
+    (mAxis == Axis::Width ? w->width : w->height) = size;
+}
+
+void TweenSize::Start(int size) {
+    const Widget* w = GetGameObject()->GetComponent<Widget>();
+    from = w ? (mAxis == Axis::Width ? w->width : w->height) : size;
+    to = size;
 }
 
 TweenValue* TweenValue::Begin(GameObject* object, float duration, float target) {

@@ -100,6 +100,39 @@ protected:
     void Apply(float value) override;
 };
 
+// Animates one size of the widget on its object: its width (TweenWidth) or its height
+// (TweenHeight).
+class TweenSize : public Tweener {
+public:
+    int from = 100;
+    int to = 100;
+
+protected:
+    enum class Axis { Width, Height };
+    explicit TweenSize(Axis axis) : mAxis(axis) {}
+    void Apply(float value) override;
+    // Sizes the widget from its current size to `size` in `duration` seconds.
+    template <class T> static T* BeginSize(GameObject* object, float duration, int size) {
+        return BeginOn<T>(object, duration, [&](T& t) { t.Start(size); });
+    }
+
+private:
+    void Start(int size);
+    Axis mAxis;
+};
+
+class TweenWidth : public TweenSize {
+public:
+    TweenWidth() : TweenSize(Axis::Width) {}
+    static TweenWidth* Begin(GameObject* object, float duration, int width) { return BeginSize<TweenWidth>(object, duration, width); }
+};
+
+class TweenHeight : public TweenSize {
+public:
+    TweenHeight() : TweenSize(Axis::Height) {}
+    static TweenHeight* Begin(GameObject* object, float duration, int height) { return BeginSize<TweenHeight>(object, duration, height); }
+};
+
 // A plain value, read by its owner (`value`, 0 before the first tween; exactly `to` at the end).
 class TweenValue : public Tweener {
 public:

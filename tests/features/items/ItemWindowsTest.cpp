@@ -107,9 +107,9 @@ TEST_F(ItemWindowsTest, TheBatchUseCountIsHeldToOneUpToTheStack) {
 }
 
 // The quick-use cell: with an item its count and the level mark (the hero is of level 50,
-// kHp60 asks for 60) and a click selects it in its grid; without one no count, no icon, and a
-// click does nothing.
-TEST_F(ItemWindowsTest, AQuickUseCellWithoutAnItemShowsNoCountAndIgnoresClicks) {
+// kHp60 asks for 60); without one no count and no icon. A click selects it in its grid either
+// way: the bar chooses an empty cell to edit.
+TEST_F(ItemWindowsTest, AQuickUseCellWithoutAnItemShowsNoCountAndIsStillSelectable) {
     Block block;
     block.bag = {{0, Stack(kHp10, 4)}, {1, Stack(kHp60, 2)}};
     Load(block);
@@ -128,7 +128,7 @@ TEST_F(ItemWindowsTest, AQuickUseCellWithoutAnItemShowsNoCountAndIgnoresClicks) 
     };
     const Case cases[] = {{"a potion the hero may use", 0, "4", false, true},
                           {"a potion above the hero's level", 1, "2", true, true},
-                          {"no item", 99, "", false, false}};
+                          {"no item", 99, "", false, true}};
     for (const Case& c : cases) {
         grid->mSelect = {};
         cell->SetItemData(c.slot == 99 ? nullptr : Storage().GetBagItem(c.slot));

@@ -33,6 +33,4 @@ void UseItemSlot::OnReset() {
     if (plaf::GameObject* set = quality_set.Get()) set->SetActive(val != nullptr);
 }
 
-void UseItemSlot::OnClickItem() {
-    if (val) UIItemSlot::OnClickItem();
-}
+void UseItemSlot::OnClickItem() { UIItemSlot::OnClickItem(); }

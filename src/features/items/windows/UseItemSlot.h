@@ -1,5 +1,6 @@
-// The cell of the mini chat's quick-use bar: a bag item's icon, quality frame and count, a
-// mark while the hero's level is below the item's; a click on an empty cell does nothing.
+// The cell of the chat strip's quick-use bar: a bag item's icon, quality frame and count, a
+// mark while the hero's level is below the item's; a click selects the cell, empty or not
+// (the bar decides: an empty cell is chosen for editing, or does nothing while locked).
 #pragma once
 
 #include <memory>

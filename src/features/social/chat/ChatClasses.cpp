@@ -2,6 +2,9 @@
 
 #include "features/social/chat/ChatForm.h"
 #include "features/social/chat/ChatFormItemSlot.h"
+#include "features/social/chat/ChatMiniForm.h"
+#include "features/items/rewards/yurk_RewardItemSlot.h"
+#include "platform/ui/Tween.h"
 #include "features/social/chat/ChatPanels.h"
 #include "features/social/chat/WhisperChatForm.h"
 #include "features/social/chat/wupa_ChatForm.h"
@@ -108,7 +111,46 @@ void Register() {
     {
         auto b = factory.Register<ChatFormItemSlot>("ChatFormItemSlot");
         CodeShare::ItemSlotFields(b);
-        b.Field("m_lblContent", &ChatFormItemSlot::m_lblContent);
+        b.Field("m_lblName", &ChatFormItemSlot::m_lblName)
+            .Field("m_lblContent", &ChatFormItemSlot::m_lblContent)
+            .Field("m_myName", &ChatFormItemSlot::m_myName)
+            .Field("m_selfContent", &ChatFormItemSlot::m_selfContent)
+            .Field("m_lblTime", &ChatFormItemSlot::m_lblTime)
+            .Field("m_lblSystemContent", &ChatFormItemSlot::m_lblSystemContent)
+            .Field("theirlabel", &ChatFormItemSlot::theirlabel)
+            .Field("mylabel", &ChatFormItemSlot::mylabel)
+            .Field("m_BtnInfo", &ChatFormItemSlot::m_BtnInfo)
+            .Field("m_objNormalChat", &ChatFormItemSlot::m_objNormalChat)
+            .Field("m_objSystemChat", &ChatFormItemSlot::m_objSystemChat);
+    }
+    {
+        auto b = factory.Register<ChatMiniForm>("ChatMiniForm");
+        CodeShare::FormFields(b);
+        b.Field("TextList", &ChatMiniForm::TextList)
+            .Field("m_HornTextlbl", &ChatMiniForm::m_HornTextlbl)
+            .Field("m_FadeHornTw", &ChatMiniForm::m_FadeHornTw)
+            .Field("fadeTextTween", &ChatMiniForm::fadeTextTween)
+            .Field("m_HornSfx", &ChatMiniForm::m_HornSfx)
+            .Field("m_spLeftLine", &ChatMiniForm::m_spLeftLine)
+            .Field("m_spBg", &ChatMiniForm::m_spBg)
+            .Field("mUseItemGrid", &ChatMiniForm::mUseItemGrid)
+            .Field("mUseItemGrid2", &ChatMiniForm::mUseItemGrid2)
+            .Field("mUseItemPanelGrid", &ChatMiniForm::mUseItemPanelGrid)
+            .Field("mUseItemPanelGrid2", &ChatMiniForm::mUseItemPanelGrid2)
+            .Field("mUseItemPanel", &ChatMiniForm::mUseItemPanel)
+            .Field("mUseItemPanel2", &ChatMiniForm::mUseItemPanel2)
+            .Field("m_selectedChangeUse", &ChatMiniForm::m_selectedChangeUse)
+            .Field("m_selectedChangeUse2", &ChatMiniForm::m_selectedChangeUse2)
+            .Field("mSprLock", &ChatMiniForm::mSprLock)
+            .Field("mSprLock2", &ChatMiniForm::mSprLock2)
+            .Field("mNewEquipItemSlot", &ChatMiniForm::mNewEquipItemSlot)
+            .Field("mShortCutUseItemSlot", &ChatMiniForm::mShortCutUseItemSlot)
+            .Field("mShortcutRenewSlot", &ChatMiniForm::mShortcutRenewSlot)
+            .Field("mQuickBuyItemSlot", &ChatMiniForm::mQuickBuyItemSlot)
+            .Field("lblNewEquipBtnText", &ChatMiniForm::lblNewEquipBtnText)
+            .Field("GBLevelBenefit", &ChatMiniForm::GBLevelBenefit)
+            .Field("GBPractice", &ChatMiniForm::GBPractice)
+            .Field("m_practiceAlpha", &ChatMiniForm::m_practiceAlpha);
     }
 }
 
