@@ -5,6 +5,10 @@
 // model's placeholders; the guild-city panel and the guild-league teammate cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "app/AppGame.h"
 #include "app/MPEventManager.h"
 #include "app/MPETypes.h"
+#include "control/ControlModule.h"
 #include "control/GameState.h"
 #include "data/DBMgr.h"
 #include "data/Fixtures.h"
@@ -24,6 +29,7 @@
 #include "features/guild/guild/GrabCityTable.h"
 #include "features/guild/team/yurk_FactionLeagueTable.h"
 #include "features/items/rewards/RewardCells.h"
+#include "features/items/rewards/yurk_RewardItemSlot.h"
 #include "features/items/windows/ItemWindows.h"
 #include "features/quests/npc/NpcClasses.h"
 #include "features/social/ChatHooks.h"
@@ -34,6 +40,15 @@
 #include "features/social/chat/ChatFormItemSlot.h"
 #include "features/social/chat/ChatMiniForm.h"
 #include "features/social/chat/zov_CultivationBeadDataModel.h"
+#include "features/items/ItemStorage.h"
+#include "features/items/ItemTestTables.h"
+#include "features/items/StorageTestSupport.h"
+#include "handlers/GameSessionHandler.h"
+#include "handlers/MapEntryHandlers.h"
+#include "net/GameSession.h"
+#include "net/PeerHarness.h"
+#include "net/ReconnectManager.h"
+#include "net/TestByteWriter.h"
 #include "hud/HostingPanelStandIns.h"
 #include "hud/HudModule.h"
 #include "hud/mainview/MainView.h"
@@ -47,12 +62,26 @@
 #include "ui/UiTestSupport.h"
 #include "ui/text/TextClasses.h"
 #include "world/Hero.h"
+#include "world/HeroHooks.h"
+#include "world/Player.h"
 
 namespace chatstriptest {
 
 namespace {
 
 using nlohmann::json;
+
+constexpr uint32_t kPotion = 2001, kBead = 1000970, kOldSword = 3001, kNewSword = 3002, kHighScroll = 4001, kLowScroll = 4002;
+constexpr uint64_t kLevelTooLowText = 400000233;
+
+// An item prototype of the items fixture: class, usable, the equipment slot it attaches to,
+// the level it needs and the shortcut flag.
+json Proto(uint32_t type, uint32_t itemClass, bool canUse, uint32_t attach = 0, uint32_t reqLevel = 0, bool shortcut = false) {
+    json row = itemtest::Proto(type, itemClass, 0, 1, attach, {{"itemReqLevel", reqLevel}});
+    row["itemFlags"]["canUse"] = canUse;
+    row["itemFlags"]["isShortcutUse"] = shortcut;
+    return row;
+}
 
 json Text(uint32_t id, const std::string& text) {
     const uint64_t key = textkey::Make(STRING_TEXT_TYPE::CLIENT_TEXT, id);
@@ -75,10 +104,17 @@ protected:
         SfxUILoader::RegisterClass();
         CodeShare::RegisterTextClasses();
         db = std::make_unique<DBMgr>();
-        morerows::LoadGenerated(*db, {"system_tables.layout"},
+        json levelText = Text(0, "Needs level {0}");
+        levelText["stringID"] = kLevelTooLowText;
+        morerows::LoadGenerated(*db, {"system_tables.layout", "items.layout"},
                                 {{"string_text_list",
                                   {Text(6251, "No shield"), Text(6252, "Wait a moment"), Text(6253, "Half shield"),
-                                   Text(6255, "Full shield"), Text(406, "Unlocked"), Text(407, "Locked")}}});
+                                   Text(6255, "Full shield"), Text(406, "Unlocked"), Text(407, "Locked"),
+                                   Text(6250, "Equip"), levelText}},
+                                 {"ItemPrototype",
+                                  {Proto(kPotion, 2, true), Proto(kBead, 2, true), Proto(kOldSword, 1, false, 17),
+                                   Proto(kNewSword, 1, false, 17), Proto(kHighScroll, 2, true, 0, 30, true),
+                                   Proto(kLowScroll, 2, true, 0, 0, true)}}});
         GameState::NewInstance();
         plaf::Storage::SetPersistentDataPath(fixtures::TempDir());
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
@@ -87,6 +123,9 @@ protected:
         ChatHooks::Get().SetQuickUseEntry = [this](int32_t index, int32_t id) { stored.push_back({index, id}); };
     }
     ~ChatStripTest() override {
+        Hero::Instance().m_ItemStorage.reset();
+        Hero::Instance().Controller(nullptr);
+        HeroHooks::Get().ControllerUnit = nullptr;
         ChatHooks::Get().QuickUseEntries = nullptr;
         ChatHooks::Get().SetQuickUseEntry = nullptr;
         GameStatePort::Get().IsFunctionUnlocked = nullptr;
@@ -122,7 +161,24 @@ protected:
         for (int i = 0; i < count; ++i) StepSeconds(dt);
     }
 
+    // A fresh bag holding these entries (slot, record).
+    void Bag(const storagetest::Entries& bag) {
+        Hero& hero = Hero::Instance();
+        hero.m_ItemStorage = std::make_shared<ItemStorage>(&hero);
+        NetBuffer packet = storagetest::Packet(storagetest::Bytes(storagetest::Block{60, 80, {}, bag, {}, {}}));
+        hero.m_ItemStorage->LoadFromCreatePacket(packet);
+        EXPECT_TRUE(packet.IsReadableEmpty());
+    }
+    // The hero's level, read through its controller's unit.
+    void SetLevel(int32_t level) {
+        heroUnit.SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), level);
+        static int controllerStandIn;
+        Hero::Instance().Controller(reinterpret_cast<HeroController*>(&controllerStandIn));
+        HeroHooks::Get().ControllerUnit = [this](const HeroController&) -> const Unit* { return &heroUnit; };
+    }
+
     std::unique_ptr<DBMgr> db;
+    Player heroUnit;
     std::vector<std::string> prompts;
     std::vector<int32_t> entries = std::vector<int32_t>(14, -1);
     std::vector<std::pair<int32_t, int32_t>> stored;
@@ -305,10 +361,186 @@ TEST_F(ChatStripTest, BarEditsStoreTheEntryAndMoveTheEditMarkToTheFirstEmptyOne)
 
 TEST_F(ChatStripTest, TheLevelBenefitButtonWaitsForLevelTwenty) {
     ChatMiniForm& strip = OpenStrip();
-    ASSERT_LT(Hero::Instance().GetLevel(), 20);
+    Hero::Instance().m_showLevelBenefit = true;
+    SetLevel(19);
     MPEventManager::Instance()->AddNewEvent(MPETypes::BENEFIT_LEVELAVAILABLE);
     Step();
-    EXPECT_FALSE(strip.GBLevelBenefit.Get()->ActiveSelf());
+    EXPECT_FALSE(strip.GBLevelBenefit.Get()->ActiveSelf()) << "level 19";
+    SetLevel(20);
+    MPEventManager::Instance()->AddNewEvent(MPETypes::BENEFIT_LEVELAVAILABLE);
+    Step();
+    EXPECT_TRUE(strip.GBLevelBenefit.Get()->ActiveSelf()) << "level 20";
+}
+
+// Two bag pieces for the same empty slot: the later one is offered, and the button counts the
+// five seconds down each half second.
+TEST_F(ChatStripTest, TheNewEquipmentPromptOffersTheLaterPieceAndCountsDown) {
+    Bag({{2, storagetest::Stack(kOldSword, 1, 0, 11)}, {5, storagetest::Stack(kNewSword, 1, 0, 12)}});
+    ChatMiniForm& strip = OpenStrip();
+    ASSERT_NE(strip.m_EquipCurItem, nullptr);
+    EXPECT_EQ(strip.m_EquipCurItem->GetItemTypeID(), kNewSword);
+    EXPECT_TRUE(strip.mNewEquipItemSlot.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(strip.lblNewEquipBtnText.Get()->Text(), "Equip(5)");
+    // Frames of a tenth of a second for seven seconds: the text changes at most each half
+    // second, through every whole second left, and stays once the time is up.
+    std::vector<std::string> shown{strip.lblNewEquipBtnText.Get()->Text()};
+    double lastChange = 0, shortestGap = 10;
+    for (int frame = 1; frame <= 70; ++frame) {
+        StepSeconds(0.1);
+        const std::string text = strip.lblNewEquipBtnText.Get()->Text();
+        if (text == shown.back()) continue;
+        shortestGap = std::min(shortestGap, frame * 0.1 - lastChange);
+        lastChange = frame * 0.1;
+        shown.push_back(text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Equip(5)", "Equip(4)", "Equip(3)", "Equip(2)", "Equip(1)", "Equip(0)"}));
+    EXPECT_GE(shortestGap, 0.45);
+    EXPECT_LE(lastChange, 5.1) << "nothing changes after the end";
+}
+
+// The shortcut item needs level 30 at level 10: the prompt names the level, nothing is used and
+// the next suggested item takes its place.
+TEST_F(ChatStripTest, AShortcutItemAboveTheHerosLevelPromptsAndMovesOn) {
+    Bag({{0, storagetest::Stack(kLowScroll, 1, 0, 21)}, {1, storagetest::Stack(kHighScroll, 1, 0, 22)}});
+    ItemStorage* storage = Hero::Instance().GetItemStorage();
+    SetLevel(50);
+    Hero::Instance().AddDisplayItem(storage->GetBagItemByGuid(21).get());
+    Hero::Instance().AddDisplayItem(storage->GetBagItemByGuid(22).get());
+    ASSERT_EQ(Hero::Instance().GetDisplayItem(), kHighScroll);
+    SetLevel(10);
+    ChatMiniForm& strip = OpenStrip();
+    StepSeconds(1);
+    ASSERT_EQ(strip.ShortCutItemID, kHighScroll);
+    EXPECT_TRUE(strip.mShortCutUseItemSlot.Get()->GetGameObject()->ActiveSelf());
+    strip.onClickUseShortCutItem();
+    EXPECT_EQ(prompts, std::vector<std::string>{"Needs level 30"});
+    EXPECT_EQ(strip.ShortCutItemID, kLowScroll);
+    EXPECT_EQ(Hero::Instance().GetDisplayItem(), kLowScroll);
+    EXPECT_EQ(Loads("tazo_ItemBatchUse"), 0);
+}
+
+class SaveBytes : public wire::ByteWriter<SaveBytes> {};
+
+json Field(const char* kind, json value) { return json::array({kind, std::move(value)}); }
+
+// The server's bar (439): one entry, key 0, the ids as text.
+json SyncBar(const std::string& ids) {
+    return {{"step", "send"}, {"opcode", 439}, {"fields", json::array({Field("u8", 1), Field("u8", 0), Field("string", ids)})}};
+}
+
+// The client's save of the whole bar (438): key 0, then the 14 entries as "N,".
+json ExpectSave(const std::vector<int32_t>& bar) {
+    std::string text;
+    for (int32_t id : bar) text += std::to_string(id) + ",";
+    return {{"step", "expect"}, {"opcode", 438}, {"checks", {{"payload_hex", SaveBytes().U8(0).Str(text).Hex()}}}};
+}
+
+// The bar against the scripted game server on 127.0.0.1: its entries come from 439 through the
+// session's handler table into the game state, which the control module links to the strip,
+// and an edit leaves as 438.
+class ChatStripPeerTest : public ChatStripTest {
+protected:
+    ChatStripPeerTest() {
+        ControlModule::Install();  // the bar's entries in the game state
+        MapEntryHandlers::Install();
+        handler.InitPacketHandlerTable();
+        session->loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
+        AddPlaceholderTemplate("zov_CultivationBeads", 2);
+    }
+    ~ChatStripPeerTest() override {
+        session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        MapEntryHandlers::Uninstall();
+        ControlModule::Uninstall();
+    }
+    void Connect(nettest::ScriptedPeer& peer) {
+        session->ConnectServer("127.0.0.1", peer.Port());
+        ASSERT_TRUE(PumpUntil([&] { return session->IsRunning(); })) << peer.Output();
+    }
+    bool PumpUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            session->Update();
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    static json Script(std::vector<json> steps) {
+        json all = json::array({{{"step", "expect"}, {"opcode", 9}},
+                                {{"step", "login_reply"}, {"kind", "login"}, {"err", 0}},
+                                {{"step", "expect"}, {"opcode", 18}}});
+        for (auto& step : steps) all.push_back(std::move(step));
+        all.push_back({{"step", "wait_close"}});
+        return {{"steps", all}};
+    }
+    // The bar's shown cell at that index, the candidate list's first cell.
+    static CodeShare::UIItemSlot* BarCell(ChatMiniForm& strip, int index) { return strip.mUseItemGrid.Get()->GetUIItemSlot(index); }
+    static CodeShare::UIItemSlot* FirstCandidate(ChatMiniForm& strip) { return strip.mUseItemPanelGrid.Get()->GetUIItemSlot(0); }
+
+    std::unique_ptr<GameSession> session = std::make_unique<GameSession>();
+    std::unique_ptr<ReconnectManager> reconnect = std::make_unique<ReconnectManager>();
+    GameSessionHandler handler;
+};
+
+// Potions with guids 101..115 in bag slots 0..14, the bead (guid 120) in slot 20.
+storagetest::Entries PotionsAndBead() {
+    storagetest::Entries bag;
+    for (uint32_t i = 0; i < 15; ++i) bag.push_back({i, storagetest::Stack(kPotion, 1, 0, 101 + i)});
+    bag.push_back({20, storagetest::Stack(kBead, 1, 0, 120)});
+    return bag;
+}
+
+TEST_F(ChatStripPeerTest, TheServersBarIsEditedAndSavedWithTheBeadOpeningItsWindow) {
+    std::vector<int32_t> firstSave(14, -1);
+    firstSave[0] = 5001;
+    firstSave[1] = 5002;
+    firstSave[2] = 120;
+    firstSave[3] = 101;  // the first candidate: the potion in bag slot 0
+    std::vector<int32_t> full;
+    for (int32_t id = 101; id <= 114; ++id) full.push_back(id);
+    std::string fullButSix;
+    for (int32_t id : full) fullButSix += std::to_string(id == 106 ? 9999 : id) + ",";
+    nettest::ScriptedPeer peer(Script({SyncBar("5001,5002,120,"), ExpectSave(firstSave), SyncBar(fullButSix), ExpectSave(full)}).dump());
+    GameState& state = GameState::Instance();
+    Bag(PotionsAndBead());
+    Connect(peer);
+    ASSERT_TRUE(PumpUntil([&] { return state.UseItemDatas()[2] == 120; })) << peer.Output();
+
+    ChatMiniForm& strip = OpenStrip();
+    ASSERT_TRUE(strip.mIsLock);
+    EXPECT_EQ(strip.mUseItemList[0], nullptr) << "ids no longer in the bag show empty cells";
+    EXPECT_EQ(strip.mUseItemList[1], nullptr);
+    EXPECT_EQ(BarCell(strip, 0)->GetItemData<Item>(), nullptr);
+    ASSERT_NE(BarCell(strip, 2)->GetItemData<Item>(), nullptr);
+
+    // Locked: the bead opens its window and nothing is used (a use request would break the
+    // server's next expected message).
+    strip.OnSelectUseItemSlot(BarCell(strip, 2));
+    EXPECT_EQ(Loads("zov_CultivationBeads"), 1);
+    Step();
+
+    strip.OnClickExpectedBtn();
+    ASSERT_FALSE(strip.mIsLock);
+    strip.OnSelectUseItemSlot(BarCell(strip, 3));
+    ASSERT_EQ(strip.iSelectUseItemIndex, 3);
+    ASSERT_NE(FirstCandidate(strip), nullptr);
+    strip.OnSelectUseItemPanelSlot(FirstCandidate(strip));
+    EXPECT_EQ(state.UseItemDatas()[3], 101);
+    EXPECT_EQ(strip.iSelectUseItemIndex, 0) << "the edit moves to the first empty entry";
+    ASSERT_TRUE(PumpUntil([&] { return state.UseItemDatas()[5] == 9999; })) << peer.Output();
+
+    // Every entry but one in the bag: filling it leaves the edit where it was.
+    strip.Open();
+    strip.OnSelectUseItemSlot(BarCell(strip, 5));
+    ASSERT_EQ(strip.iSelectUseItemIndex, 5);
+    ASSERT_NE(FirstCandidate(strip), nullptr);
+    EXPECT_EQ(FirstCandidate(strip)->GetItemData<Item>()->GetItemGuid(), 106u) << "not on the bar, first in the bag";
+    strip.OnSelectUseItemPanelSlot(FirstCandidate(strip));
+    EXPECT_EQ(strip.iSelectUseItemIndex, 5) << "no empty entry left";
+    PumpUntil([] { return false; }, 0.3);
+    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
 TEST(CultivationBeadTest, PlaceholdersAreCounted) {
