@@ -59,6 +59,7 @@
 #include "platform/ui/Widget.h"
 #include "resources/SfxUILoader.h"
 #include "ui/UIItemGrid.h"
+#include "ui/DumpReader.h"
 #include "ui/UiTestSupport.h"
 #include "ui/text/TextClasses.h"
 #include "world/Hero.h"
@@ -176,6 +177,9 @@ protected:
         Hero::Instance().Controller(reinterpret_cast<HeroController*>(&controllerStandIn));
         HeroHooks::Get().ControllerUnit = [this](const HeroController&) -> const Unit* { return &heroUnit; };
     }
+
+    // The main view's entry in the window dump.
+    static std::string MainViewDump() { return dumpreader::Window(dumpreader::DumpNow(), "MainView"); }
 
     std::unique_ptr<DBMgr> db;
     Player heroUnit;
@@ -365,11 +369,12 @@ TEST_F(ChatStripTest, TheLevelBenefitButtonWaitsForLevelTwenty) {
     SetLevel(19);
     MPEventManager::Instance()->AddNewEvent(MPETypes::BENEFIT_LEVELAVAILABLE);
     Step();
-    EXPECT_FALSE(strip.GBLevelBenefit.Get()->ActiveSelf()) << "level 19";
+    EXPECT_FALSE(dumpreader::Listed(MainViewDump(), "levelBenefit")) << "level 19";
     SetLevel(20);
     MPEventManager::Instance()->AddNewEvent(MPETypes::BENEFIT_LEVELAVAILABLE);
     Step();
-    EXPECT_TRUE(strip.GBLevelBenefit.Get()->ActiveSelf()) << "level 20";
+    EXPECT_TRUE(dumpreader::Listed(MainViewDump(), "levelBenefit")) << "level 20";
+    EXPECT_TRUE(strip.GBLevelBenefit.Get()->ActiveSelf());
 }
 
 // Two bag pieces for the same empty slot: the later one is offered, and the button counts the
@@ -379,8 +384,7 @@ TEST_F(ChatStripTest, TheNewEquipmentPromptOffersTheLaterPieceAndCountsDown) {
     ChatMiniForm& strip = OpenStrip();
     ASSERT_NE(strip.m_EquipCurItem, nullptr);
     EXPECT_EQ(strip.m_EquipCurItem->GetItemTypeID(), kNewSword);
-    EXPECT_TRUE(strip.mNewEquipItemSlot.Get()->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(strip.lblNewEquipBtnText.Get()->Text(), "Equip(5)");
+    EXPECT_EQ(dumpreader::LabelText(dumpreader::Block(MainViewDump(), "newEquip"), "text"), "Equip(5)") << MainViewDump();
     // Frames of a tenth of a second for seven seconds: the text changes at most each half
     // second, through every whole second left, and stays once the time is up.
     std::vector<std::string> shown{strip.lblNewEquipBtnText.Get()->Text()};
@@ -411,7 +415,7 @@ TEST_F(ChatStripTest, AShortcutItemAboveTheHerosLevelPromptsAndMovesOn) {
     ChatMiniForm& strip = OpenStrip();
     StepSeconds(1);
     ASSERT_EQ(strip.ShortCutItemID, kHighScroll);
-    EXPECT_TRUE(strip.mShortCutUseItemSlot.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(dumpreader::Listed(MainViewDump(), "shortcut"));
     strip.onClickUseShortCutItem();
     EXPECT_EQ(prompts, std::vector<std::string>{"Needs level 30"});
     EXPECT_EQ(strip.ShortCutItemID, kLowScroll);
@@ -519,6 +523,7 @@ TEST_F(ChatStripPeerTest, TheServersBarIsEditedAndSavedWithTheBeadOpeningItsWind
     strip.OnSelectUseItemSlot(BarCell(strip, 2));
     EXPECT_EQ(Loads("zov_CultivationBeads"), 1);
     Step();
+    EXPECT_NE(dumpreader::Window(dumpreader::DumpNow(), "zov_CultivationBeads"), "");
 
     strip.OnClickExpectedBtn();
     ASSERT_FALSE(strip.mIsLock);
