@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +45,6 @@
 #include "handlers/MapEntryHandlers.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "net/ReconnectManager.h"
 #include "net/TestByteWriter.h"
 #include "hud/HostingPanelStandIns.h"
 #include "hud/HudModule.h"
@@ -448,27 +445,23 @@ protected:
         ControlModule::Install();  // the bar's entries in the game state
         MapEntryHandlers::Install();
         handler.InitPacketHandlerTable();
-        session->loginIdentity = [] { return LoginIdentity{1, 5, 77, "acct-token"}; };
         AddPlaceholderTemplate("zov_CultivationBeads", 2);
     }
     ~ChatStripPeerTest() override {
-        session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         MapEntryHandlers::Uninstall();
         ControlModule::Uninstall();
     }
     void Connect(nettest::ScriptedPeer& peer) {
-        session->ConnectServer("127.0.0.1", peer.Port());
-        ASSERT_TRUE(PumpUntil([&] { return session->IsRunning(); })) << peer.Output();
+        client.session->ConnectServer("127.0.0.1", peer.Port());
+        ASSERT_TRUE(PumpUntil([&] { return client.session->IsRunning(); })) << peer.Output();
     }
+    // The session's frames with the window frames, until `done` holds.
     bool PumpUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            session->Update();
+        return client.PumpUntil([&] {
             Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+            return done();
+        }, seconds);
     }
     static json Script(std::vector<json> steps) {
         json all = json::array({{{"step", "expect"}, {"opcode", 9}},
@@ -482,8 +475,7 @@ protected:
     static CodeShare::UIItemSlot* BarCell(ChatMiniForm& strip, int index) { return strip.mUseItemGrid.Get()->GetUIItemSlot(index); }
     static CodeShare::UIItemSlot* FirstCandidate(ChatMiniForm& strip) { return strip.mUseItemPanelGrid.Get()->GetUIItemSlot(0); }
 
-    std::unique_ptr<GameSession> session = std::make_unique<GameSession>();
-    std::unique_ptr<ReconnectManager> reconnect = std::make_unique<ReconnectManager>();
+    nettest::Client client;
     GameSessionHandler handler;
 };
 
@@ -544,7 +536,7 @@ TEST_F(ChatStripPeerTest, TheServersBarIsEditedAndSavedWithTheBeadOpeningItsWind
     strip.OnSelectUseItemPanelSlot(FirstCandidate(strip));
     EXPECT_EQ(strip.iSelectUseItemIndex, 5) << "no empty entry left";
     PumpUntil([] { return false; }, 0.3);
-    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(peer.Finish()) << peer.Output();
 }
 
