@@ -20,6 +20,7 @@
 #include "features/guild/guild/WarAllianceDiplomaticView.h"
 #include "features/guild/guild/WarAllianceInfoView.h"
 #include "features/guild/guild/WarAllianceSignItemSlot.h"
+#include "features/guild/records/Gang.h"
 #include "features/guild/records/GangConfig.h"
 #include "features/guild/records/WarAllianceDef.h"
 #include "features/social/ChatMessageThings.h"
