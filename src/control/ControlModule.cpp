@@ -40,6 +40,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/social/ChatHooks.h"
+#include "features/social/ContactMenuHooks.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
@@ -115,6 +116,9 @@ void Install() {
     gFills.Fill(HeroHooks::Get().LoadAllUnlockFunctions,
                 [](const std::set<uint32_t>& ids) { State().allUnlockFunctions = ids; });
     gFills.Fill(HeroRuleHooks::Get().DuelTargetGuid, [] { return State().GetDuelTargetGuid(); });
+    // The contact menu's duel: the player asked and the hero's present opponent.
+    gFills.Fill(ContactMenuHooks::Get().SetDuelPlayer, [](std::shared_ptr<Player> player) { State().SetDuelPlayer(std::move(player)); });
+    gFills.Fill(ContactMenuHooks::Get().DuelTargetGuid, [] { return State().GetDuelTargetGuid(); });
     gFills.Fill(HeroRuleHooks::Get().InstanceUID, [] { return State().UID(); });
     gFills.Fill(HeroRuleHooks::Get().MapPkModeLimit, []() -> std::optional<int8_t> {
         if (const MapInfo* map = State().MapInfo) return map->pkModeLimit;

@@ -8,12 +8,12 @@
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/MailHandler.h"
 #include "features/social/Social.h"
-#include "features/social/wupa_ContactPopup.h"
 #include "features/social/ChatHooks.h"
 #include "features/social/ChatMessageThings.h"
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatClasses.h"
 #include "features/social/chat/wupa_ChatForm.h"
+#include "features/social/ContactMenuHooks.h"
 #include "features/social/lists/ContactClasses.h"
 #include "features/social/lists/FriendClasses.h"
 #include "features/social/mail/MailClasses.h"
@@ -113,10 +113,6 @@ void Install() {
     ChatClasses::Register();
     FriendClasses::Register();
     ContactClasses::Register();
-    {
-        auto b = plaf::ComponentFactory::Instance().Register<wupa_ContactPopup>("wupa_ContactPopup");
-        CodeShare::AnimationFormFields(b);
-    }
     gFills.Fill(GameSessionHooks::Get().ResetNewMailCount, [] {
         if (MailHandler* mail = MailHandler::Instance()) mail->mailNewCount = 0;
     });
@@ -132,6 +128,6 @@ void Uninstall() {
     cache._MailHandler.reset();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&ChatHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&ChatHooks::Get(), &ContactMenuHooks::Get()}; }
 
 } // namespace SocialModule

@@ -3,10 +3,12 @@
 #include "features/social/chat/wupa_ChatBubbles.h"
 #include "features/social/chat/wupa_ContactChatSlot.h"
 #include "features/social/lists/ContactNewsCells.h"
+#include "features/social/lists/wupa_ContactPopup.h"
 #include "features/social/lists/wupa_ContactSlot.h"
 #include "features/social/yurk_Friend.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/UiClassFields.h"
 
@@ -86,10 +88,25 @@ void RegisterChatRows(plaf::ComponentFactory& factory) {
     RegisterBubble<wupa_OthersItem>(factory, "wupa_OthersItem");
 }
 
+void RegisterMenu(plaf::ComponentFactory& factory) {
+    auto b = factory.Register<wupa_ContactPopup>("wupa_ContactPopup");
+    CodeShare::AnimationFormFields(b);
+    b.Field("mAvatar", &wupa_ContactPopup::mAvatar)
+        .Field("m_sectIcon", &wupa_ContactPopup::m_sectIcon)
+        .Field("mName", &wupa_ContactPopup::mName)
+        .Field("mLevel", &wupa_ContactPopup::mLevel)
+        .Field("mgang", &wupa_ContactPopup::mgang)
+        .Field("mID", &wupa_ContactPopup::mID)
+        .Field("mGrid", &wupa_ContactPopup::mGrid)
+        .Field("mBG", &wupa_ContactPopup::mBG)
+        .Field("Btns", &wupa_ContactPopup::Btns);
+}
+
 } // namespace
 
 void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    RegisterMenu(factory);
     RegisterCells(factory);
     RegisterChatRows(factory);
 }
