@@ -858,6 +858,19 @@ text = "Running"
 json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 8020, "stringEN": text, "stringCN": text, "stringVN": text}],
           open(path, "w"))
 DBOPERATING
+# The contact menu (step "contact menu"): its slot captions, the guild placeholder and the id
+# prefix.
+$PY - "$RUN" <<'DBCONTACTMENU'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+slots = ["Chat", "Get info", "Add friend", "Invite to team", "Battle", "Invite to guild", "Follow", "Delete friend",
+         "Revenge", "Delete enemy", "Black list", "Off the black list", "Kick", "Make leader", "Trade", "Leave team",
+         "Join team", "Shop", "Duel"]
+texts = {1150 + i: t for i, t in enumerate(slots)}
+texts.update({1136: "No guild", 6092: "ID "})
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+                                   for i, t in sorted(texts.items())], open(path, "w"))
+DBCONTACTMENU
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

@@ -3,6 +3,8 @@
 #include "features/social/chat/wupa_ChatBubbles.h"
 #include "features/social/chat/wupa_ContactChatSlot.h"
 #include "features/social/lists/ContactNewsCells.h"
+#include "features/social/lists/FriendForm.h"
+#include "features/social/lists/LegacySocialViews.h"
 #include "features/social/lists/wupa_ContactPopup.h"
 #include "features/social/lists/wupa_ContactSlot.h"
 #include "features/social/yurk_Friend.h"
@@ -102,6 +104,77 @@ void RegisterMenu(plaf::ComponentFactory& factory) {
         .Field("Btns", &wupa_ContactPopup::Btns);
 }
 
+void RegisterLegacyWindows(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<FriendForm>("FriendForm");
+        CodeShare::TableFormFields(b);
+        b.Field("mGrid", &FriendForm::mGrid)
+            .Field("inputName", &FriendForm::inputName)
+            .Field("istrue", &FriendForm::istrue)
+            .Field("friendGrid", &FriendForm::friendGrid)
+            .Field("bgSelect", &FriendForm::bgSelect)
+            .Field("caozuo", &FriendForm::caozuo)
+            .Field("AddFriendView", &FriendForm::AddFriendView)
+            .Field("friendListView", &FriendForm::friendListView)
+            .Field("blackView", &FriendForm::blackView)
+            .Field("needFriend", &FriendForm::needFriend)
+            .Field("emailView", &FriendForm::emailView);
+    }
+    {
+        auto b = factory.Register<BlackView>("BlackView");
+        CodeShare::TableFormFields(b);
+        b.Field("blackFriends", &BlackView::blackFriends);
+    }
+    {
+        auto b = factory.Register<BlackSlot>("BlackSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("friendName", &BlackSlot::friendName)
+            .Field("friendOccupation", &BlackSlot::friendOccupation)
+            .Field("friendLevel", &BlackSlot::friendLevel)
+            .Field("friendCombatForce", &BlackSlot::friendCombatForce)
+            .Field("friendOnlineState", &BlackSlot::friendOnlineState)
+            .Field("parentObject", &BlackSlot::parentObject);
+    }
+    {
+        auto b = factory.Register<FriendSlot>("FriendSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("friendName", &FriendSlot::friendName);
+    }
+    {
+        auto b = factory.Register<wupa_IgnoreView>("wupa_IgnoreView");
+        CodeShare::TableFormFields(b);
+        b.Field("mInput", &wupa_IgnoreView::mInput).Field("mGrid", &wupa_IgnoreView::mGrid);
+    }
+    {
+        auto b = factory.Register<wupa_IgnoreSlot>("wupa_IgnoreSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mName", &wupa_IgnoreSlot::mName).Field("mLevel", &wupa_IgnoreSlot::mLevel).Field("mClass", &wupa_IgnoreSlot::mClass);
+    }
+    {
+        auto b = factory.Register<wupa_SearchFriend>("wupa_SearchFriend");
+        CodeShare::TableFormFields(b);
+        b.Field("toggle", &wupa_SearchFriend::toggle)
+            .Field("mMyID", &wupa_SearchFriend::mMyID)
+            .Field("mInput", &wupa_SearchFriend::mInput)
+            .Field("mGrid", &wupa_SearchFriend::mGrid)
+            .Field("mLeftGrid", &wupa_SearchFriend::mLeftGrid);
+    }
+    {
+        auto b = factory.Register<wupa_AddFriendSlot>("wupa_AddFriendSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mName", &wupa_AddFriendSlot::mName)
+            .Field("mLevel", &wupa_AddFriendSlot::mLevel)
+            .Field("m_treasure", &wupa_AddFriendSlot::m_treasure)
+            .Field("m_objAddedLbl", &wupa_AddFriendSlot::m_objAddedLbl)
+            .Field("mHeadIcon", &wupa_AddFriendSlot::mHeadIcon)
+            .Field("m_spAddBtn", &wupa_AddFriendSlot::m_spAddBtn)
+            .Field("m_sectIcon", &wupa_AddFriendSlot::m_sectIcon)
+            .Field("m_objAddBtn", &wupa_AddFriendSlot::m_objAddBtn)
+            .Field("m_objReject", &wupa_AddFriendSlot::m_objReject)
+            .Field("m_HasApply", &wupa_AddFriendSlot::m_HasApply);
+    }
+}
+
 } // namespace
 
 void Register() {
@@ -109,6 +182,7 @@ void Register() {
     RegisterMenu(factory);
     RegisterCells(factory);
     RegisterChatRows(factory);
+    RegisterLegacyWindows(factory);
 }
 
 } // namespace ContactClasses
