@@ -272,4 +272,27 @@ TEST_F(ContactCellsTest, BubbleWidthsCaptionsAndThePlayedVoice) {
     plaf::GameObject::Destroy(stripObject);
 }
 
+TEST_F(ContactCellsTest, NewsCellsKeepTheirStateWithoutTheStripAndFollowItsMarks) {
+    plaf::GameObject* root = plaf::GameObject::Create("news");
+    made.push_back(root);
+    auto* cell = root->AddComponent<NewMsgItemSlot>();
+    cell->lbl_title = plaf::GameObject::Create("title", root)->AddComponent<plaf::Label>();
+    cell->nIndex = 1;  // mail
+    root->SetActive(false);
+    cell->Dirty(true);
+    EXPECT_FALSE(root->ActiveSelf()) << "no strip: unchanged";
+    {
+        ChatMiniForm strip;
+        strip.m_haveMail = true;
+        cell->Dirty(true);
+        EXPECT_TRUE(root->ActiveSelf());
+        cell->OnSelected();
+        EXPECT_FALSE(root->ActiveSelf());
+        EXPECT_FALSE(strip.m_haveMail) << "the tap clears the strip's mark";
+    }
+    root->SetActive(true);
+    cell->Dirty(true);
+    EXPECT_TRUE(root->ActiveSelf()) << "no strip: unchanged";
+}
+
 } // namespace contactcelltest

@@ -85,6 +85,7 @@ HOSTING_STEP = "ui script: step hosting\n"
 TEAM_VIEW_STEP = "ui script: step team view\n"
 TRADE_STEP = "ui script: step trade\n"
 CHAT_STRIP_STEP = "ui script: step chat strip\n"
+CONTACT_MENU_STEP = "ui script: step contact menu\n"
 
 
 class MainJob(unittest.TestCase):
@@ -959,6 +960,19 @@ class MainJob(unittest.TestCase):
                                r'"[^"\n]*Bo:\[-\]\[/url\]\[fbb4d8\]A word for you, Five\.\[-\]"\]')
         self.assertRegex(view, r'quickUse \[Sprite[^\n]*\n\s+grid\n\s+1000 [^\n]*\n\s+icon \[Sprite item_101 [^\n]*\n'
                                r'(?:[^\n]*\n)*?\s+1001 [^\n]*\n\s+num \[Label ""\]')
+
+    def test_the_target_frames_head_opens_the_contact_menu_and_get_info_reaches_the_server(self):
+        menu_dump, view_dump = self.step_dumps(CONTACT_MENU_STEP)
+        menu = self.window(menu_dump, "qir_ContactPopup")
+        self.assertRegex(menu, r"name \[Label \"Bo\"\]\n\s+level \[Label \"35\"\]\n(?:[^\n]*\n)*?\s+id \[Label \"ID 12\"\]",
+                         "Bo's record of the friend list: name, level and id")
+        self.assertIn('caption [Label "Get info"]', menu)
+        self.assertIn('caption [Label "Delete friend"]', menu, "Bo is a friend")
+        self.assertNotIn('caption [Label "Add friend"]', menu)
+        self.assertNotIn('caption [Label "Battle"]', menu, "never shown")
+        self.assertIn("qir_OtherPlayerAttributeForm", view_dump)
+        asked = [r for r in self.received() if r["opcode"] == 632]
+        self.assertEqual([r["decoded"]["target"] for r in asked], [281517926383628], "one get-info request, for Bo")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
