@@ -1,8 +1,11 @@
 #include "features/commerce/operating/OperatingClasses.h"
 
+#include "features/commerce/operating/zov_CumulativeChargeView.h"
 #include "features/commerce/operating/zov_DailyPreferentialView.h"
 #include "features/commerce/operating/zov_FinancialProductView.h"
 #include "features/commerce/operating/zov_GiftBagSetMealForm.h"
+#include "features/commerce/operating/zov_RankingListView.h"
+#include "features/commerce/operating/zov_RebateCostView.h"
 #include "features/commerce/operating/zov_SuperValueGiftBagView.h"
 #include "features/commerce/operating/zov_WonderfulActivitieForm.h"
 #include "platform/ComponentFactory.h"
@@ -130,6 +133,68 @@ void RegisterFinancialProducts(plaf::ComponentFactory& factory) {
     }
 }
 
+// The header and list of the event hub's activity views.
+template <class B> void EventViewFields(B& b) {
+    CodeShare::TableFormFields(b);
+    b.Field("banneTex", &OperatingEventView::banneTex)
+        .Field("actDes", &OperatingEventView::actDes)
+        .Field("actTime", &OperatingEventView::actTime)
+        .Field("limitLbl", &OperatingEventView::limitLbl)
+        .Field("nGrid", &OperatingEventView::nGrid);
+}
+
+// The widgets of a reward tier row.
+template <class B> void TierSlotFields(B& b) {
+    CodeShare::ItemSlotFields(b);
+    b.Field("conditionLbl", &OperatingTierSlot::conditionLbl)
+        .Field("progressLbl", &OperatingTierSlot::progressLbl)
+        .Field("allGrid", &OperatingTierSlot::allGrid)
+        .Field("oneGrid", &OperatingTierSlot::oneGrid)
+        .Field("markGrid", &OperatingTierSlot::markGrid)
+        .Field("tempObj", &OperatingTierSlot::tempObj)
+        .Field("getBtn", &OperatingTierSlot::getBtn)
+        .Field("got", &OperatingTierSlot::got);
+}
+
+void RegisterEventViews(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<zov_CumulativeChargeView>("zov_CumulativeChargeView");
+        EventViewFields(b);
+    }
+    {
+        auto b = factory.Register<zov_CumulativeChargeItemSlot>("zov_CumulativeChargeItemSlot");
+        TierSlotFields(b);
+    }
+    {
+        auto b = factory.Register<zov_RebateCostView>("zov_RebateCostView");
+        EventViewFields(b);
+    }
+    {
+        auto b = factory.Register<zov_RebateCostItemSlot>("zov_RebateCostItemSlot");
+        TierSlotFields(b);
+    }
+    {
+        auto b = factory.Register<zov_RankingListView>("zov_RankingListView");
+        EventViewFields(b);
+        using V = zov_RankingListView;
+        b.Field("countDown", &V::countDown).Field("myRank", &V::myRank).Field("myVaule", &V::myVaule)
+            .Field("valueDes", &V::valueDes).Field("myRankNum", &V::myRankNum).Field("myRankVaule", &V::myRankVaule)
+            .Field("rankView", &V::rankView).Field("rankGrid", &V::rankGrid);
+    }
+    {
+        auto b = factory.Register<zov_RankingListItemSlot>("zov_RankingListItemSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("des", &zov_RankingListItemSlot::des).Field("nGrid", &zov_RankingListItemSlot::nGrid);
+    }
+    {
+        auto b = factory.Register<zov_RankingListRankSlotItem>("zov_RankingListRankSlotItem");
+        CodeShare::ItemSlotFields(b);
+        using S = zov_RankingListRankSlotItem;
+        b.Field("rankIcon", &S::rankIcon).Field("rankNum", &S::rankNum).Field("playerName", &S::playerName)
+            .Field("rankValue", &S::rankValue);
+    }
+}
+
 } // namespace
 
 void Register() {
@@ -137,6 +202,7 @@ void Register() {
     RegisterHubs(factory);
     RegisterGiftBagPages(factory);
     RegisterFinancialProducts(factory);
+    RegisterEventViews(factory);
 }
 
 } // namespace OperatingClasses

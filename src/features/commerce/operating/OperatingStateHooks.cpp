@@ -17,4 +17,12 @@ std::shared_ptr<OperatingData> Shared(uint64_t key) {
     return it == dic->end() ? nullptr : it->second;
 }
 
+const std::vector<OperatingRankItem>& RankList() {
+    static const std::vector<OperatingRankItem> kNone;
+    const auto* list = AskHook<const std::vector<OperatingRankItem>*>(OperatingStateHooks::Get().RankList, nullptr);
+    return list ? *list : kNone;
+}
+
+uint32_t SelfRankVal() { return AskHook<uint32_t>(OperatingStateHooks::Get().SelfRankVal, 0u); }
+
 } // namespace OperatingState

@@ -33,4 +33,7 @@ OperatingActivityDic* Activities();
 // The listed activity of `key`, or null.
 OperatingData* Find(uint64_t key);
 std::shared_ptr<OperatingData> Shared(uint64_t key);
+// The last queried ranking (own entry first), empty while the slot is empty; the own rank.
+const std::vector<OperatingRankItem>& RankList();
+uint32_t SelfRankVal();
 } // namespace OperatingState

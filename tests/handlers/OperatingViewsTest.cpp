@@ -1,0 +1,264 @@
+// The event hub's activity views against the scripted game server on 127.0.0.1: the shared
+// header, the detail and progress requests and the redraw on their answers; the ranking view
+// (bands, hidden values, rank icons, the own rank and value, the count-down to the end of
+// play); the cumulative-charge view's VIP gates, states and order; the spending view's user
+// data; the tier cells' reward display.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/AppTime.h"
+#include "app/CoroutineMgr.h"
+#include "app/PlafHelper.h"
+#include "data/DataManager.h"
+#include "data/ObjectProperties.h"
+#include "features/items/ItemStorage.h"
+#include "features/commerce/operating/OperatingViewSupport.h"
+#include "features/commerce/operating/zov_CumulativeChargeView.h"
+#include "features/commerce/operating/zov_RankingListView.h"
+#include "features/commerce/operating/zov_RebateCostView.h"
+#include "features/commerce/operating/zov_WonderfulActivitieForm.h"
+#include "handlers/OperatingTestFixture.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Widget.h"
+#include "ui/UIItemGrid.h"
+#include "world/Hero.h"
+
+namespace operatingtest {
+
+namespace {
+
+using PP = ObjectProperties::PLAYER_PROPERTIES;
+constexpr uint64_t kRanking = 51, kCharge = 52, kCost = 53;
+constexpr uint32_t kSword = 701, kShield = 702, kHerb = 703;
+
+template <class T> std::vector<T*> RowsOf(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
+    std::vector<T*> cells;
+    if (!grid) return cells;
+    for (CodeShare::UIItemSlot* slot : grid->getComponentsInChildren(false))
+        if (auto* cell = dynamic_cast<T*>(slot); cell && cell->GetGameObject()->ActiveSelf()) cells.push_back(cell);
+    return cells;
+}
+bool IsOn(const plaf::GameObject* object) { return object && object->ActiveSelf(); }
+template <class W> bool IsOn(const plaf::Ref<W>& widget) {
+    if constexpr (std::is_same_v<W, plaf::GameObject>) return IsOn(widget.Get());
+    else return widget && IsOn(widget->GetGameObject());
+}
+template <class W> std::string LabelOf(const plaf::Ref<W>& label) { return label ? label->Text() : "<none>"; }
+
+json Items(std::initializer_list<uint32_t> ids) {
+    json items = json::array();
+    for (uint32_t id : ids) items.push_back({{"id", id}, {"num", 1}});
+    return items;
+}
+
+class OperatingViewsTest : public OperatingTest {
+protected:
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override {
+        OperatingTest::AddTables(layouts, tables, texts);
+        layouts.push_back("items.layout");
+        json items = json::array();
+        for (uint32_t id : {kSword, kShield, kHerb}) items.push_back({{"itemTypeID", id}, {"itemClass", 1}, {"itemQuality", 1}});
+        tables.push_back({"ItemPrototype", items});
+    }
+    std::map<uint32_t, std::string> Texts() const override {
+        auto texts = OperatingTest::Texts();
+        texts.insert({{5402, "{0} wan"}, {8009, "{0} dollars"}, {8025, "Level {0}"}, {8026, "VIP {0}"},
+                      {8027, "VIP {0} level {1}"}, {8050, "yuan"}, {8052, "Play {0}"}, {8059, "Spend {1} of {0}"},
+                      {8060, "none"}, {8062, "Rank {0}"}, {8063, "Lv {0}"}, {8066, "{0}/{1}"}, {8077, "Charge {0}"},
+                      {8500, "Charged {0} {1}"}, {8600, "Charge"}});
+        return texts;
+    }
+    static CodeShare::TableForm* Hub() { return dynamic_cast<CodeShare::TableForm*>(Window("zov_WonderfulActivitieForm")); }
+    template <class V> static V* View(const char* name) { return Hub() ? dynamic_cast<V*>(Hub()->GetTable(name)) : nullptr; }
+    // Opens the hub on the view of `key`, as its list's cell does.
+    void OpenView(const char* name, uint64_t key) {
+        if (!Hub()) {
+            CodeShare::PushMainForm("zov_WonderfulActivitieForm", nullptr);
+            Step();
+        }
+        Hub()->SetNextTable(name, OperatingView::KeyArg(key));
+        Step();
+    }
+};
+
+TEST_F(OperatingViewsTest, TheRankingShowsBandsHiddenValuesTheOwnRankAndCountsDownToTheEnd) {
+    json base = Base(kRanking, 9, 3, "ranking", ",,,,,banner,Band A,0,Band B,1,Band C,0");
+    base[1]["nPlayReqLevel"] = 30;
+    base[1]["nPlayReqVipLevel"] = 2;
+    const json bands = {{"rankingType", 0}, {"rankingParam", 99},
+                        {"rewardDataList", {{{"rankingReq", 1}, {"rewardItems", Items({kSword})}},
+                                            {{"rankingReq", 2}, {"rewardItems", Items({kSword})}},
+                                            {{"rankingReq", 3}, {"rewardItems", Items({kSword})}}}}};
+    // the own entry, then five players best first
+    json ranking = json::array({{"u64", kRanking}, {"u32", 0}, {"u32", 0}, {"u32", 1}, {"string", "Me"}, {"u64", 123456}});
+    const std::vector<std::string> names = {"A", "B", "C [b]", "D", "E"};
+    for (size_t i = 0; i < names.size(); ++i)
+        for (json field : {json{"u32", 10 + i}, json{"string", names[i]}, json{"u64", 50000 - 100 * i}}) ranking.push_back(field);
+    zov_RankingListView* view = nullptr;
+    Play({
+        {"the list", {}, {}, nullptr, nullptr, {{297, List({base})}}},
+        {"the view draws its header and asks the detail; the answer asks the ranking", {}, {Expect(304, {{"key", kRanking}})},
+         [&] { OpenView("zov_RankingListView", kRanking); },
+         [&] {
+             Step();
+             view = View<zov_RankingListView>("zov_RankingListView");
+             ASSERT_NE(view, nullptr);
+             const std::string start = std::to_string(PlafHelper::ConvertIntDatetime(kNow - 3600).Year());
+             EXPECT_EQ(LabelOf(view->actTime).rfind("Play " + start + ".", 0), 0u) << LabelOf(view->actTime);
+             EXPECT_EQ(LabelOf(view->limitLbl), "VIP 2 level 30") << "the VIP level first";
+             EXPECT_EQ(LabelOf(view->actDes), "Rank up");
+             std::vector<std::string> bandTexts;
+             for (auto* cell : RowsOf<zov_RankingListItemSlot>(view->nGrid)) bandTexts.push_back(LabelOf(cell->des));
+             EXPECT_EQ(bandTexts, (std::vector<std::string>{"Band A", "Band B", "Band C"}));
+             EXPECT_EQ(view->showParamList, (std::vector<uint32_t>{0, 1, 0}));
+             EXPECT_TRUE(CoroutineMgr::IsInvoking(view, "ranking count down"));
+         },
+         {{299, Detail(kRanking, {{"type", 9}, {"strDesc", "Rank up"}, {"params", bands}})}},
+         {Expect(298, {{"key", kRanking}})}},
+        {"the ranking answer fills the panel without the own entry", {}, {}, nullptr,
+         [&] {
+             EXPECT_FALSE(IsOn(view->rankView));
+             view->OnClickOpenRankView();
+             EXPECT_TRUE(IsOn(view->rankView));
+             Step();
+             const auto rows = RowsOf<zov_RankingListRankSlotItem>(view->rankGrid);
+             ASSERT_EQ(rows.size(), 5u);
+             EXPECT_EQ(LabelOf(rows[0]->playerName), "A");
+             EXPECT_EQ(LabelOf(rows[0]->rankValue), "500 dollars") << "hundredths shown divided by 100";
+             EXPECT_EQ(LabelOf(rows[1]->rankValue), "******") << "band 1's flag hides rank 2's value";
+             EXPECT_EQ(LabelOf(rows[2]->rankValue), "498 dollars");
+             EXPECT_EQ(LabelOf(rows[2]->playerName), "C [[]b]") << "a name is shown literally";
+             EXPECT_EQ(LabelOf(rows[4]->rankValue), "496 dollars") << "past the bands: shown";
+             for (int p = 0; p < 3; ++p) {
+                 EXPECT_TRUE(IsOn(rows[p]->rankIcon));
+                 EXPECT_EQ(rows[p]->rankIcon->spriteName, "tubiao_paiming_" + std::to_string(p + 1));
+                 EXPECT_FALSE(IsOn(rows[p]->rankNum));
+             }
+             EXPECT_FALSE(IsOn(rows[3]->rankIcon));
+             EXPECT_EQ(LabelOf(rows[3]->rankNum), "4");
+             EXPECT_EQ(LabelOf(view->myVaule), "Charged 1234 yuan");
+             EXPECT_EQ(LabelOf(view->myRankVaule), "1234 dollars");
+             EXPECT_EQ(LabelOf(view->valueDes), "Charge");
+             EXPECT_EQ(LabelOf(view->myRank), "Rank none") << "own rank 0";
+             EXPECT_EQ(LabelOf(view->myRankNum), "Rank none");
+         },
+         {{305, ranking}}},
+        {"the end of play switches the count-down to its text and stops it", {}, {}, nullptr,
+         [&] {
+             EXPECT_NE(LabelOf(view->countDown), "Ended") << "a day of play left";
+             AppTime::SetRealServerTime((kNow + kDay - 2) * 1000);
+             for (int frame = 0; frame < 105; ++frame) Step();  // 3.5 s
+             EXPECT_EQ(LabelOf(view->countDown), "Ended");
+             EXPECT_FALSE(CoroutineMgr::IsInvoking(view, "ranking count down"));
+         }},
+    });
+}
+
+TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortByState) {
+    // gates 0, 3, 3, 5 for tiers 0 to 3; the player at VIP 2
+    Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL), 2);
+    const json tiers = {{"rewardDataList",
+                         {{{"isAll", true}, {"rmbReq", 1000}, {"rewardItems", Items({kSword})}},
+                          {{"isAll", false}, {"rmbReq", 2000}, {"rewardItems", Items({kSword, kShield, kHerb})}},
+                          {{"isAll", true}, {"rmbReq", 2500000}, {"rewardItems", Items({kSword})}},
+                          {{"isAll", true}, {"rmbReq", 5000}, {"rewardItems", Items({kSword})}}}}};
+    // 25 recharged, tier 0 claimed
+    const json detail = {{"type", 2}, {"params", tiers}, {"isJoin", true}, {"saveData", {2500, 1}}};
+    zov_CumulativeChargeView* view = nullptr;
+    Play({
+        {"the list (a charge activity asks its detail at once)", {}, {Expect(298, {{"key", kCharge}})}, nullptr, nullptr,
+         {{297, List({Base(kCharge, 2, 3, "charge", ",,,,,banner,0,3,3,5"), Base(kCost, 3, 3, "cost")})}}},
+        {"tiers up to the gate, Available first and Received last", {}, {}, [&] { OpenView("zov_CumulativeChargeView", kCharge); },
+         [&] {
+             Step();
+             view = View<zov_CumulativeChargeView>("zov_CumulativeChargeView");
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->vipLimit, 3u);
+             EXPECT_EQ(view->displayIndexList, (std::vector<uint32_t>{0, 1, 2}));
+             const auto rows = RowsOf<zov_CumulativeChargeItemSlot>(view->nGrid);
+             ASSERT_EQ(rows.size(), 3u) << "tier 3 waits behind VIP 5";
+             std::vector<uint32_t> order;
+             for (auto* row : rows) order.push_back(row->CodeShare::UIItemSlot::GetItemData<RebateChargeData>()->rewardIndex);
+             EXPECT_EQ(order, (std::vector<uint32_t>{1, 2, 0}));
+             EXPECT_TRUE(IsOn(rows[0]->getBtn));
+             EXPECT_TRUE(IsOn(rows[0]->tempObj)) << "one of three to pick";
+             EXPECT_FALSE(IsOn(rows[0]->allGrid));
+             EXPECT_EQ(rows[0]->markList.size(), rows[0]->itemList.size() - 1);
+             EXPECT_EQ(rows[0]->itemList.size(), 3u);
+             EXPECT_EQ(LabelOf(rows[1]->conditionLbl), "Charge 2.0 wan") << "25000 units: the whole ten-thousands";
+             EXPECT_EQ(LabelOf(rows[1]->progressLbl), "25/25000");
+             EXPECT_TRUE(IsOn(rows[1]->progressLbl));
+             EXPECT_TRUE(IsOn(rows[2]->got));
+             EXPECT_EQ(LabelOf(rows[2]->conditionLbl), "Charge 10");
+         },
+         {{299, Detail(kCharge, detail)}}, {Expect(298, {{"key", kCharge}})}},
+        {"a detail of another activity redraws the view from its own key; VIP 3 lifts the gate to 5", {}, {},
+         [&] { Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL), 3); },
+         [&] {
+             Step();
+             EXPECT_EQ(view->uniqueKey, kCharge);
+             EXPECT_EQ(view->vipLimit, 5u);
+             EXPECT_EQ(RowsOf<zov_CumulativeChargeItemSlot>(view->nGrid).size(), 4u);
+         },
+         {{299, Detail(kCost, {{"type", 3}, {"params", {{"rewardDataList", json::array()}}}})}}},
+    });
+}
+
+TEST_F(OperatingViewsTest, SpendingTiersFollowTheUserDataAndAClaimWithoutSpendingShowsNone) {
+    const json tiers = {{"rewardDataList",
+                         {{{"isAll", true}, {"typeReq", {3, 5}}, {"valueReq", 300}, {"rewardItems", Items({kSword})}},
+                          {{"isAll", true}, {"typeReq", {3}}, {"valueReq", 100}, {"rewardItems", Items({kSword})}},
+                          {{"isAll", true}, {"typeReq", {3}}, {"valueReq", 200}, {"rewardItems", Items({kSword})}}}}};
+    // 500 spent for tier 0, 250 for tier 2 (claimed); tier 1 claimed without a spending entry
+    const json detail = {{"type", 3}, {"params", tiers}, {"isJoin", true}, {"saveData", {6}}, {"userData", "0,500,2,250,"}};
+    Play({
+        {"the list", {}, {}, nullptr, nullptr, {{297, List({Base(kCost, 3, 3, "cost")})}}},
+        {"the rows", {}, {}, [&] { OpenView("zov_RebateCostView", kCost); },
+         [&] {
+             Step();
+             auto* view = View<zov_RebateCostView>("zov_RebateCostView");
+             ASSERT_NE(view, nullptr);
+             EXPECT_EQ(view->userData.costValues, (std::map<uint8_t, uint64_t>{{0, 500}, {2, 250}}));
+             const auto rows = RowsOf<zov_RebateCostItemSlot>(view->nGrid);
+             ASSERT_EQ(rows.size(), 3u);
+             std::vector<std::pair<uint32_t, OpratingRewardState>> states;
+             for (auto* row : rows) {
+                 auto data = row->CodeShare::UIItemSlot::GetItemData<RebateCostData>();
+                 states.emplace_back(data->rewardIndex, data->state);
+             }
+             EXPECT_EQ(states, (std::vector<std::pair<uint32_t, OpratingRewardState>>{
+                                   {0, OpratingRewardState::Available}, {1, OpratingRewardState::None},
+                                   {2, OpratingRewardState::Received}}));
+             const std::string names = DataManager::GetChequeTypeName(3u) + "、" + DataManager::GetChequeTypeName(5u);
+             EXPECT_EQ(rows[0]->m_des, names);
+             EXPECT_EQ(LabelOf(rows[1]->progressLbl), "0/100");
+             EXPECT_EQ(LabelOf(rows[0]->conditionLbl), "Spend 300 of " + names);
+         },
+         {{299, Detail(kCost, detail)}}, {Expect(298, {{"key", kCost}})}},
+        {"the claim of an all-rewards tier", {}, {},
+         [&] {
+             auto* view = View<zov_RebateCostView>("zov_RebateCostView");
+             ASSERT_NE(view, nullptr);
+             auto* claimable = RowsOf<zov_RebateCostItemSlot>(view->nGrid).at(0);
+             auto storage = std::make_shared<ItemStorage>(&Hero::Instance());
+             Hero::Instance().m_ItemStorage = storage;
+             storage->SetBagCapacity(0);
+             prompts.clear();
+             claimable->OnClickGetReward();
+             EXPECT_EQ(prompts, std::vector<std::string>{"Bag full"}) << "nothing is sent";
+             storage->SetBagCapacity(10);
+             claimable->OnClickGetReward();
+         },
+         nullptr, {}, {Expect(309, {{"key", kCost}, {"index", 0}})}},
+    });
+}
+
+} // namespace
+
+} // namespace operatingtest
