@@ -19,6 +19,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/commerce/operating/OperatingViewSupport.h"
 #include "features/commerce/operating/zov_CumulativeChargeView.h"
+#include "features/commerce/operating/zov_FinishConditionView.h"
 #include "features/commerce/operating/zov_RankingListView.h"
 #include "features/commerce/operating/zov_RebateCostView.h"
 #include "features/commerce/operating/zov_WonderfulActivitieForm.h"
@@ -33,7 +34,7 @@ namespace operatingtest {
 namespace {
 
 using PP = ObjectProperties::PLAYER_PROPERTIES;
-constexpr uint64_t kRanking = 51, kCharge = 52, kCost = 53;
+constexpr uint64_t kRanking = 51, kCharge = 52, kCost = 53, kGoals = 54;
 constexpr uint32_t kSword = 701, kShield = 702, kHerb = 703;
 
 template <class T> std::vector<T*> RowsOf(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
@@ -71,7 +72,7 @@ protected:
         texts.insert({{5402, "{0} wan"}, {8009, "{0} dollars"}, {8025, "Level {0}"}, {8026, "VIP {0}"},
                       {8027, "VIP {0} level {1}"}, {8050, "yuan"}, {8052, "Play {0}"}, {8059, "Spend {1} of {0}"},
                       {8060, "none"}, {8062, "Rank {0}"}, {8063, "Lv {0}"}, {8066, "{0}/{1}"}, {8077, "Charge {0}"},
-                      {8500, "Charged {0} {1}"}, {8600, "Charge"}});
+                      {8700, "Charge {0} {1}"}, {8701, "Spend {0} {1}"}, {8702, "Level {0}"}, {8708, "Online {0} min"}, {8710, "Quests {0} {1}"}, {8500, "Charged {0} {1}"}, {8600, "Charge"}});
         return texts;
     }
     static CodeShare::TableForm* Hub() { return dynamic_cast<CodeShare::TableForm*>(Window("zov_WonderfulActivitieForm")); }
@@ -256,6 +257,57 @@ TEST_F(OperatingViewsTest, SpendingTiersFollowTheUserDataAndAClaimWithoutSpendin
              claimable->OnClickGetReward();
          },
          nullptr, {}, {Expect(309, {{"key", kCost}, {"index", 0}})}},
+    });
+}
+
+TEST_F(OperatingViewsTest, GoalRowsWaitForTheQueryAnswerAndConvertTheirUnits) {
+    auto tier = [](uint16_t type, uint64_t req, std::vector<uint32_t> params) {
+        return json{{"conditionType", type}, {"conditionReq", req}, {"conditionParams", params}, {"isAll", true},
+                    {"rewardItems", Items({kSword})}};
+    };
+    const json tiers = {{"rewardDataList",
+                         {tier(0, 600, {99}), tier(1, 30000, {13}), tier(8, 3600, {}), tier(2, 40, {}), tier(10, 5, {0, 7})}}};
+    // stored progress: 345 hundredths charged, 1800 s online, level 99 (the query's level wins); tier 3 claimed
+    const json detail = {{"type", 8}, {"params", tiers}, {"isJoin", true}, {"saveData", {8, 0, kNow - 900}},
+                         {"userData", "0,345,2,1800,3,99,"}};
+    zov_FinishConditionView* view = nullptr;
+    auto condition = [&](uint32_t index) -> zov_FinishConditionItemSlot* {
+        for (auto* row : RowsOf<zov_FinishConditionItemSlot>(view->nGrid))
+            if (row->CodeShare::UIItemSlot::GetItemData<FinishConditionData>()->rewardIndex == index) return row;
+        return nullptr;
+    };
+    Play({
+        {"the list", {}, {}, nullptr, nullptr, {{297, List({Base(kGoals, 8, 3, "goals")})}}},
+        {"the detail asks the progress values and builds no rows yet", {}, {Expect(304, {{"key", kGoals}})},
+         [&] { OpenView("zov_FinishConditionView", kGoals); },
+         [&] {
+             Step();
+             view = View<zov_FinishConditionView>("zov_FinishConditionView");
+             ASSERT_NE(view, nullptr);
+             EXPECT_TRUE(RowsOf<zov_FinishConditionItemSlot>(view->nGrid).empty());
+             EXPECT_EQ(view->userData.finishValues.size(), 3u);
+         },
+         {{299, Detail(kGoals, detail)}}, {Expect(302, {{"key", kGoals}}), Expect(298, {{"key", kGoals}})}},
+        {"the query answer builds the rows", {{305, Body().Put(kGoals).Put(uint32_t{0}).Put(uint16_t{7}).Put(uint32_t{2})}}, {},
+         [&] { Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectProperties::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), 30); },
+         [&] {
+             Step();
+             ASSERT_EQ(RowsOf<zov_FinishConditionItemSlot>(view->nGrid).size(), 5u);
+             auto* charge = condition(0);
+             ASSERT_NE(charge, nullptr);
+             EXPECT_EQ(LabelOf(charge->conditionLbl), "Charge 6 yuan") << "hundredths: 600 needs 6";
+             EXPECT_EQ(LabelOf(charge->progressLbl), "3/6");
+             auto* cost = condition(1);
+             EXPECT_EQ(LabelOf(cost->conditionLbl), "Spend 3.0 wan " + DataManager::GetMoneyStringByChequeType(13));
+             auto* online = condition(2);
+             EXPECT_EQ(LabelOf(online->progressLbl), "45/60") << "30 stored minutes and 15 since the online mark";
+             auto* level = condition(3);
+             EXPECT_EQ(level->CodeShare::UIItemSlot::GetItemData<FinishConditionData>()->currValue, 30u)
+                 << "the query's level, not the stored 99";
+             EXPECT_EQ(level->CodeShare::UIItemSlot::GetItemData<FinishConditionData>()->state, OpratingRewardState::None)
+                 << "claimed but below the requirement";
+             EXPECT_EQ(LabelOf(condition(4)->conditionLbl), "Quests 5 ") << "sub-class 7 has no name";
+         }},
     });
 }
 

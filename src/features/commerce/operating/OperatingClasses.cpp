@@ -3,6 +3,7 @@
 #include "features/commerce/operating/zov_CumulativeChargeView.h"
 #include "features/commerce/operating/zov_DailyPreferentialView.h"
 #include "features/commerce/operating/zov_FinancialProductView.h"
+#include "features/commerce/operating/zov_FinishConditionView.h"
 #include "features/commerce/operating/zov_GiftBagSetMealForm.h"
 #include "features/commerce/operating/zov_RankingListView.h"
 #include "features/commerce/operating/zov_RebateCostView.h"
@@ -163,6 +164,14 @@ void RegisterEventViews(plaf::ComponentFactory& factory) {
     }
     {
         auto b = factory.Register<zov_CumulativeChargeItemSlot>("zov_CumulativeChargeItemSlot");
+        TierSlotFields(b);
+    }
+    {
+        auto b = factory.Register<zov_FinishConditionView>("zov_FinishConditionView");
+        EventViewFields(b);
+    }
+    {
+        auto b = factory.Register<zov_FinishConditionItemSlot>("zov_FinishConditionItemSlot");
         TierSlotFields(b);
     }
     {

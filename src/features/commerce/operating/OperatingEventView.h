@@ -30,6 +30,12 @@ class Label;
 
 class OperatingEventView : public CodeShare::TableForm, public plaf::UiMessageReceiver {
 public:
+    // A currency parameter 99: an amount kept in hundredths, shown with the unit text 8050.
+    static constexpr uint32_t kHundredthsParam = 99;
+    static constexpr uint32_t kMoneyUnitText = 8050;
+    // A tier's progress: (current, required).
+    static constexpr uint32_t kProgressText = 8066;
+
     plaf::Ref<UIItemTexture> banneTex;
     plaf::Ref<plaf::Label> actDes, actTime, limitLbl;
     plaf::Ref<CodeShare::UIItemGrid> nGrid;

@@ -23,6 +23,12 @@ const std::vector<OperatingRankItem>& RankList() {
     return list ? *list : kNone;
 }
 
+const std::map<uint16_t, uint32_t>& FinishConditions() {
+    static const std::map<uint16_t, uint32_t> kNone;
+    const auto* values = AskHook<const std::map<uint16_t, uint32_t>*>(OperatingStateHooks::Get().FinishConditions, nullptr);
+    return values ? *values : kNone;
+}
+
 uint32_t SelfRankVal() { return AskHook<uint32_t>(OperatingStateHooks::Get().SelfRankVal, 0u); }
 
 } // namespace OperatingState

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr size_t kFirstGateParam = 6;
-constexpr uint32_t kProgressText = 8066, kChargeConditionText = 8077;
+constexpr uint32_t kChargeConditionText = 8077;
 } // namespace
 
 void zov_CumulativeChargeView::OnMPEventHandler(const MPEventArgs& args) {
@@ -69,6 +69,6 @@ void zov_CumulativeChargeItemSlot::GetConditionDes() {
     if (!row) return;
     conditionValueStr = OperatingEventView::AmountText(row->rmbReq);
     if (row->state == OpratingRewardState::None)
-        plaf::SetText(progressLbl, DataManager::GetText4UI(kProgressText, {FormatArg(row->payMoney), FormatArg(row->rmbReq)}));
+        plaf::SetText(progressLbl, DataManager::GetText4UI(OperatingEventView::kProgressText, {FormatArg(row->payMoney), FormatArg(row->rmbReq)}));
     plaf::SetText(conditionLbl, DataManager::GetText4UI(kChargeConditionText, {conditionValueStr}));
 }

@@ -24,8 +24,7 @@ namespace {
 using RankingType = OperatingRankingList::RankingType;
 
 constexpr size_t kBandDesParam = 6, kBandFlagParam = 7;
-constexpr uint32_t kHundredthsParam = 99;
-constexpr uint32_t kRealMoneyText = 8009, kEndedText = 8023, kMoneyUnitText = 8050;
+constexpr uint32_t kRealMoneyText = 8009, kEndedText = 8023;
 constexpr uint32_t kNotRankedText = 8060, kMyRankText = 8062, kLevelValueText = 8063;
 constexpr uint32_t kMyValueText = 8500, kValueHeadingText = 8600;
 constexpr const char* kCountDownName = "ranking count down";
@@ -45,7 +44,7 @@ bool CountsMoney(uint8_t type) {
 // A money value of a ranking row or of the panel's own line: hundredths with text 8009, else
 // the digits followed by the currency name.
 std::string MoneyValue(uint64_t value, uint32_t param) {
-    if (param == kHundredthsParam) return DataManager::GetText4UI(kRealMoneyText, {value / 100});
+    if (param == OperatingEventView::kHundredthsParam) return DataManager::GetText4UI(kRealMoneyText, {value / 100});
     return std::to_string(value) + DataManager::GetChequeTypeName(param);
 }
 
@@ -135,8 +134,8 @@ void zov_RankingListView::SetMyRankData() {
     switch (static_cast<RankingType>(type)) {
     case RankingType::ByCharge:
     case RankingType::ByCost:
-        if (param == kHundredthsParam)
-            plaf::SetText(myVaule, DataManager::GetText4UI(ownText, {own / 100, DataManager::GetText4UI(kMoneyUnitText)}));
+        if (param == OperatingEventView::kHundredthsParam)
+            plaf::SetText(myVaule, DataManager::GetText4UI(ownText, {own / 100, DataManager::GetText4UI(OperatingEventView::kMoneyUnitText)}));
         else
             plaf::SetText(myVaule, DataManager::GetText4UI(ownText, {own, DataManager::GetChequeTypeName(param)}));
         plaf::SetText(myRankVaule, MoneyValue(own, param));

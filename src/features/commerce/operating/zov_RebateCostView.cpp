@@ -9,7 +9,7 @@
 #include "platform/ui/Widget.h"
 
 namespace {
-constexpr uint32_t kProgressText = 8066, kCostConditionText = 8059;
+constexpr uint32_t kCostConditionText = 8059;
 constexpr const char* kNameSeparator = "、";
 } // namespace
 
@@ -68,7 +68,7 @@ void zov_RebateCostItemSlot::GetConditionDes() {
     if (!row) return;
     conditionValueStr = OperatingEventView::AmountText(row->valueReq);
     if (row->state == OpratingRewardState::None)
-        plaf::SetText(progressLbl, DataManager::GetText4UI(kProgressText, {FormatArg(row->costMoney), conditionValueStr}));
+        plaf::SetText(progressLbl, DataManager::GetText4UI(OperatingEventView::kProgressText, {FormatArg(row->costMoney), conditionValueStr}));
     m_des.clear();
     for (size_t i = 0; i < row->typeReq.size(); ++i) {
         if (i > 0) m_des += kNameSeparator;
