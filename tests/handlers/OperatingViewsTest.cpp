@@ -15,10 +15,12 @@
 #include "app/CoroutineMgr.h"
 #include "app/PlafHelper.h"
 #include "data/DataManager.h"
+#include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
 #include "features/items/ItemStorage.h"
 #include "features/commerce/operating/OperatingViewSupport.h"
 #include "features/commerce/operating/zov_CumulativeChargeView.h"
+#include "features/commerce/operating/zov_ExchangeItemView.h"
 #include "features/commerce/operating/zov_FinishConditionView.h"
 #include "features/commerce/operating/zov_RankingListView.h"
 #include "features/commerce/operating/zov_RebateCostView.h"
@@ -34,7 +36,7 @@ namespace operatingtest {
 namespace {
 
 using PP = ObjectProperties::PLAYER_PROPERTIES;
-constexpr uint64_t kRanking = 51, kCharge = 52, kCost = 53, kGoals = 54;
+constexpr uint64_t kRanking = 51, kCharge = 52, kCost = 53, kGoals = 54, kExchange = 55, kDiscount = 56;
 constexpr uint32_t kSword = 701, kShield = 702, kHerb = 703;
 
 template <class T> std::vector<T*> RowsOf(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
@@ -72,7 +74,10 @@ protected:
         texts.insert({{5402, "{0} wan"}, {8009, "{0} dollars"}, {8025, "Level {0}"}, {8026, "VIP {0}"},
                       {8027, "VIP {0} level {1}"}, {8050, "yuan"}, {8052, "Play {0}"}, {8059, "Spend {1} of {0}"},
                       {8060, "none"}, {8062, "Rank {0}"}, {8063, "Lv {0}"}, {8066, "{0}/{1}"}, {8077, "Charge {0}"},
-                      {8700, "Charge {0} {1}"}, {8701, "Spend {0} {1}"}, {8702, "Level {0}"}, {8708, "Online {0} min"}, {8710, "Quests {0} {1}"}, {8500, "Charged {0} {1}"}, {8600, "Charge"}});
+                      {8028, "{0} today"}, {8029, "{0} in all"}, {8030, "{0} today, {1} in all"},
+                      {8034, "Done today"}, {8035, "All gone"}, {8046, "Level too low"}, {8047, "VIP too low"},
+                      {8048, "Buy from VIP {0}"}, {8049, "Trade from VIP {0}"}, {8070, "Items short"}, {8081, "Short of {0}"},
+                      {8043, "Was {0}"}, {8044, "Now {0}"}, {8045, "{0} off"}, {8700, "Charge {0} {1}"}, {8701, "Spend {0} {1}"}, {8702, "Level {0}"}, {8708, "Online {0} min"}, {8710, "Quests {0} {1}"}, {8500, "Charged {0} {1}"}, {8600, "Charge"}});
         return texts;
     }
     static CodeShare::TableForm* Hub() { return dynamic_cast<CodeShare::TableForm*>(Window("zov_WonderfulActivitieForm")); }
@@ -308,6 +313,89 @@ TEST_F(OperatingViewsTest, GoalRowsWaitForTheQueryAnswerAndConvertTheirUnits) {
                  << "claimed but below the requirement";
              EXPECT_EQ(LabelOf(condition(4)->conditionLbl), "Quests 5 ") << "sub-class 7 has no name";
          }},
+    });
+}
+
+TEST_F(OperatingViewsTest, OffersShowWhatIsLeftAndCheckTheirLimitsBeforeTheyBuy) {
+    Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL), 3);
+    auto offer = [](uint32_t day, uint32_t total, uint32_t vip, json sources, json rewards) {
+        return json{{"vipLvReq", vip}, {"dayNum", day}, {"totalNum", total}, {"sourceItems", sources}, {"rewardItems", rewards}};
+    };
+    const json one = Items({kSword});
+    const json exchange = {{"rewardDataList",
+                            {offer(3, 0, 0, one, one), offer(2, 5, 0, one, one), offer(0, 0, 4, one, one),
+                             offer(0, 0, 0, {{{"id", kSword}, {"num", 0}}, {{"id", kHerb}, {"num", 1}}}, one)}}};
+    // bought: offer 0 twice today, offer 1 once today and five times in all
+    const json exchangeDetail = {{"type", 7}, {"params", exchange}, {"isJoin", true}, {"saveData", {0}},
+                                 {"userData", "0,2,2,1,1,5,"}};
+    const json price = {{{"id", 3}, {"num", 80}}};
+    const json discount = {{"rewardDataList",
+                            {offer(1, 0, 0, price, Items({kShield, kSword})), offer(0, 0, 4, {{{"id", 3}, {"num", 10}}}, one),
+                             offer(0, 0, 0, {{{"id", 3}, {"num", 10}}}, one)}}};
+    // joined without saved values: the discount view still reads the counts (offer 0 bought today)
+    const json discountDetail = {{"type", 7}, {"params", discount}, {"isJoin", true}, {"userData", "0,1,1,"}};
+    json discountBase = Base(kDiscount, 7, 3, "sale", ",,,,,banner,100,0");
+    discountBase[1]["nUIType"] = 2;
+    zov_ExchangeItemView* trade = nullptr;
+    Play({
+        {"the list", {}, {}, nullptr, nullptr, {{297, List({Base(kExchange, 7, 3, "exchange"), discountBase})}}},
+        {"the exchange offers", {}, {},
+         [&] { OpenView("zov_ExchangeItemView", kExchange); },
+         [&] {
+             Step();
+             trade = View<zov_ExchangeItemView>("zov_ExchangeItemView");
+             ASSERT_NE(trade, nullptr);
+             const auto rows = RowsOf<zov_ExchangeItemItemSlot>(trade->nGrid);
+             ASSERT_EQ(rows.size(), 4u);
+             EXPECT_EQ(LabelOf(rows[0]->limit), "1 today") << "a day limit only";
+             EXPECT_EQ(LabelOf(rows[1]->limit), "1 today, 0 in all");
+             EXPECT_EQ(LabelOf(rows[3]->limit), "");
+             EXPECT_FALSE(IsOn(rows[2]->getBtn)) << "VIP 4 for a VIP 3 player";
+             EXPECT_TRUE(IsOn(rows[2]->vipLimit));
+             EXPECT_EQ(LabelOf(rows[2]->vipLimit), "Trade from VIP 4");
+             EXPECT_EQ(rows[0]->sourceList.size(), 1u);
+             prompts.clear();
+             rows[1]->OnClickExchange();
+             rows[3]->OnClickExchange();
+             EXPECT_EQ(prompts, (std::vector<std::string>{"All gone", "Items short"}))
+                 << "nothing left in total; the second source short after the first passed";
+         },
+         {{299, Detail(kExchange, exchangeDetail)}},
+         {Expect(302, {{"key", kExchange}}), Expect(302, {{"key", kDiscount}}), Expect(298, {{"key", kExchange}})}},
+        {"the third purchase of the day refreshes to none left", {}, {}, nullptr,
+         [&] {
+             Step();
+             prompts.clear();
+             RowsOf<zov_ExchangeItemItemSlot>(trade->nGrid).at(0)->OnClickExchange();
+             EXPECT_EQ(prompts, std::vector<std::string>{"Done today"});
+         },
+         {{299, Detail(kExchange, {{"type", 7}, {"params", exchange}, {"isJoin", true}, {"saveData", {0}},
+                                   {"userData", "0,3,3,"}})}}},
+        {"the sale shows the first reward against the old price", {}, {},
+         [&] { OpenView("zov_DiscountBuyView", kDiscount); },
+         [&] {
+             Step();
+             auto* sale = View<zov_DiscountBuyView>("zov_DiscountBuyView");
+             ASSERT_NE(sale, nullptr);
+             const auto rows = RowsOf<zov_DiscountBuyItemSlot>(sale->nGrid);
+             ASSERT_EQ(rows.size(), 3u);
+             EXPECT_EQ(rows[0]->rewardList.size(), 1u) << "only the first of two rewards";
+             EXPECT_EQ(LabelOf(rows[0]->discount), "8.0 off") << "80 of an old 100";
+             EXPECT_EQ(LabelOf(rows[0]->oldPrice), "Was 100");
+             EXPECT_EQ(LabelOf(rows[0]->buyPrice), "Now 80");
+             EXPECT_EQ(rows[0]->moneyIcon1->spriteName, DataManager::GetChequeIconName(3u));
+             EXPECT_EQ(LabelOf(rows[0]->limit), "0 today");
+             EXPECT_EQ(LabelOf(rows[1]->discount), "") << "an old price of 0 shows no discount";
+             EXPECT_EQ(LabelOf(rows[1]->vipLimit), "Buy from VIP 4");
+             prompts.clear();
+             rows[0]->OnClickExchange();
+             rows[2]->OnClickExchange();
+             EXPECT_EQ(prompts, (std::vector<std::string>{"Done today", "Short of " + DataManager::GetChequeTypeName(3u)}));
+             Hero::Instance().SetS64Value(ObjectDef::S64CURRENCY(ObjectDef::CHEQUE2CURRENCY(static_cast<ChequeType>(3))), 100);
+             rows[2]->OnClickExchange();
+         },
+         {{299, Detail(kDiscount, discountDetail)}}, {Expect(298, {{"key", kDiscount}})}},
+        {"the buy sends the offer's position", {}, {}, nullptr, nullptr, {}, {Expect(306, {{"key", kDiscount}, {"index", 2}})}},
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/commerce/operating/zov_CumulativeChargeView.h"
 #include "features/commerce/operating/zov_DailyPreferentialView.h"
+#include "features/commerce/operating/zov_ExchangeItemView.h"
 #include "features/commerce/operating/zov_FinancialProductView.h"
 #include "features/commerce/operating/zov_FinishConditionView.h"
 #include "features/commerce/operating/zov_GiftBagSetMealForm.h"
@@ -157,6 +158,15 @@ template <class B> void TierSlotFields(B& b) {
         .Field("got", &OperatingTierSlot::got);
 }
 
+// The widgets of an exchange or discount offer row.
+template <class B> void OfferSlotFields(B& b) {
+    CodeShare::ItemSlotFields(b);
+    b.Field("rewardGrid", &OperatingOfferSlot::rewardGrid)
+        .Field("limit", &OperatingOfferSlot::limit)
+        .Field("vipLimit", &OperatingOfferSlot::vipLimit)
+        .Field("getBtn", &OperatingOfferSlot::getBtn);
+}
+
 void RegisterEventViews(plaf::ComponentFactory& factory) {
     {
         auto b = factory.Register<zov_CumulativeChargeView>("zov_CumulativeChargeView");
@@ -165,6 +175,26 @@ void RegisterEventViews(plaf::ComponentFactory& factory) {
     {
         auto b = factory.Register<zov_CumulativeChargeItemSlot>("zov_CumulativeChargeItemSlot");
         TierSlotFields(b);
+    }
+    {
+        auto b = factory.Register<zov_ExchangeItemView>("zov_ExchangeItemView");
+        EventViewFields(b);
+    }
+    {
+        auto b = factory.Register<zov_ExchangeItemItemSlot>("zov_ExchangeItemItemSlot");
+        OfferSlotFields(b);
+        b.Field("sourceGrid", &zov_ExchangeItemItemSlot::sourceGrid);
+    }
+    {
+        auto b = factory.Register<zov_DiscountBuyView>("zov_DiscountBuyView");
+        EventViewFields(b);
+    }
+    {
+        auto b = factory.Register<zov_DiscountBuyItemSlot>("zov_DiscountBuyItemSlot");
+        OfferSlotFields(b);
+        using S = zov_DiscountBuyItemSlot;
+        b.Field("discount", &S::discount).Field("oldPrice", &S::oldPrice).Field("buyPrice", &S::buyPrice)
+            .Field("moneyIcon1", &S::moneyIcon1).Field("moneyIcon2", &S::moneyIcon2);
     }
     {
         auto b = factory.Register<zov_FinishConditionView>("zov_FinishConditionView");
