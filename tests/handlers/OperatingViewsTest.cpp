@@ -5,6 +5,7 @@
 // data; the tier cells' reward display.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "data/ObjectProperties.h"
 #include "features/items/ItemStorage.h"
 #include "features/commerce/operating/OperatingViewSupport.h"
+#include "features/commerce/operating/zov_ChooseOneItemView.h"
 #include "features/commerce/operating/zov_CumulativeChargeView.h"
 #include "features/commerce/operating/zov_ExchangeItemView.h"
 #include "features/commerce/operating/zov_FinishConditionView.h"
@@ -28,7 +30,9 @@
 #include "handlers/OperatingTestFixture.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
+#include "ui/UIMainLayer.h"
 #include "world/Hero.h"
 
 namespace operatingtest {
@@ -177,6 +181,8 @@ TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortBySta
     // 25 recharged, tier 0 claimed
     const json detail = {{"type", 2}, {"params", tiers}, {"isJoin", true}, {"saveData", {2500, 1}}};
     zov_CumulativeChargeView* view = nullptr;
+    zov_ChooseOneItemView* choose = nullptr;
+    std::shared_ptr<ItemStorage> storage;
     Play({
         {"the list (a charge activity asks its detail at once)", {}, {Expect(298, {{"key", kCharge}})}, nullptr, nullptr,
          {{297, List({Base(kCharge, 2, 3, "charge", ",,,,,banner,0,3,3,5"), Base(kCost, 3, 3, "cost")})}}},
@@ -213,6 +219,60 @@ TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortBySta
              EXPECT_EQ(RowsOf<zov_CumulativeChargeItemSlot>(view->nGrid).size(), 4u);
          },
          {{299, Detail(kCost, {{"type", 3}, {"params", {{"rewardDataList", json::array()}}}})}}},
+        {"a pick-one tier opens the choose-one window; a full bag keeps it open with its selection", {}, {},
+         [&] {
+             storage = std::make_shared<ItemStorage>(&Hero::Instance());
+             Hero::Instance().m_ItemStorage = storage;
+             storage->SetBagCapacity(0);
+             auto* pickOne = RowsOf<zov_CumulativeChargeItemSlot>(view->nGrid).at(0);
+             pickOne->OnClickGetReward();
+             Step();
+             choose = dynamic_cast<zov_ChooseOneItemView*>(Window("zov_ChooseOneItemView"));
+             ASSERT_NE(choose, nullptr);
+             EXPECT_EQ(choose->uniqueKey, kCharge);
+             EXPECT_EQ(choose->rewardIndex, 1);
+             ASSERT_EQ(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).size(), 3u);
+             choose->OnClickGetReward();  // nothing chosen: nothing happens
+             choose->OnClickSelectItem(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(2));
+             prompts.clear();
+             choose->OnClickGetReward();
+             EXPECT_EQ(prompts, std::vector<std::string>{"Bag full"});
+             EXPECT_FALSE(choose->IsClosed());
+             EXPECT_EQ(choose->selectIndex, 2);
+             storage->SetBagCapacity(1);  // exactly one free slot
+             choose->OnClickGetReward();
+             Step();
+             EXPECT_EQ(Window("zov_ChooseOneItemView"), nullptr);
+         },
+         nullptr, {}, {Expect(309, {{"key", kCharge}, {"index", 1 + 2 * 65536}})}},
+        {"key 0 sends nothing and closes; the NPC exchange sends 630; closing sends nothing", {}, {},
+         [&] {
+             CodeShare::UIItemDataList entries = RowsOf<zov_CumulativeChargeItemSlot>(view->nGrid).at(0)->itemList;
+             auto open = [&](uint64_t key) {
+                 CodeShare::PushMainForm("zov_ChooseOneItemView", std::make_shared<CodeShare::FormParamter>(
+                                                                      std::any(key), std::any(int32_t{0}), std::any(entries)));
+                 Step();
+                 choose = dynamic_cast<zov_ChooseOneItemView*>(Window("zov_ChooseOneItemView"));
+             };
+             open(0);
+             ASSERT_NE(choose, nullptr);
+             choose->OnClickSelectItem(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(0));
+             choose->OnClickGetReward();
+             Step();
+             EXPECT_EQ(Window("zov_ChooseOneItemView"), nullptr);
+             open(0);
+             ASSERT_NE(choose, nullptr);
+             choose->SetNPCExchangeItemArg(4, entries);
+             choose->OnClickSelectItem(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(1));
+             choose->OnClickGetReward();
+             Step();
+             open(kCharge);
+             ASSERT_NE(choose, nullptr);
+             choose->OnClickSelectItem(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(1));
+             choose->OnClickClose();
+             EXPECT_EQ(choose->selectIndex, -1);
+         },
+         nullptr, {}, {Expect(630, {{"cfgId", 4}, {"index", 1}})}},
     });
 }
 

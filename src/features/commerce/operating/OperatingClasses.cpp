@@ -1,5 +1,6 @@
 #include "features/commerce/operating/OperatingClasses.h"
 
+#include "features/commerce/operating/zov_ChooseOneItemView.h"
 #include "features/commerce/operating/zov_CumulativeChargeView.h"
 #include "features/commerce/operating/zov_DailyPreferentialView.h"
 #include "features/commerce/operating/zov_ExchangeItemView.h"
@@ -168,6 +169,18 @@ template <class B> void OfferSlotFields(B& b) {
 }
 
 void RegisterEventViews(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<zov_ChooseOneItemView>("zov_ChooseOneItemView");
+        CodeShare::TableFormFields(b);
+        b.Field("itemGrid", &zov_ChooseOneItemView::itemGrid);
+    }
+    {
+        auto b = factory.Register<zov_ChooseOneItemItemSlot>("zov_ChooseOneItemItemSlot");
+        CodeShare::ItemSlotFields(b);
+        using S = zov_ChooseOneItemItemSlot;
+        b.Field("itemQuality", &S::itemQuality).Field("itemIcon", &S::itemIcon).Field("itemNum", &S::itemNum)
+            .Field("itemName", &S::itemName);
+    }
     {
         auto b = factory.Register<zov_CumulativeChargeView>("zov_CumulativeChargeView");
         EventViewFields(b);
