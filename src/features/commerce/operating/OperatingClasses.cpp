@@ -6,6 +6,7 @@
 #include "features/commerce/operating/zov_ExchangeItemView.h"
 #include "features/commerce/operating/zov_FinancialProductView.h"
 #include "features/commerce/operating/zov_FinishConditionView.h"
+#include "features/commerce/operating/zov_FirstChargeForm.h"
 #include "features/commerce/operating/zov_GiftBagSetMealForm.h"
 #include "features/commerce/operating/zov_RankingListView.h"
 #include "features/commerce/operating/zov_RebateCostView.h"
@@ -168,6 +169,39 @@ template <class B> void OfferSlotFields(B& b) {
         .Field("getBtn", &OperatingOfferSlot::getBtn);
 }
 
+void RegisterChargeWindows(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<zov_FirstChargeForm>("zov_FirstChargeForm");
+        CodeShare::TableFormFields(b);
+        using V = zov_FirstChargeForm;
+        b.Field("typeGrid", &V::typeGrid).Field("nGrid", &V::nGrid).Field("getBtnObj", &V::getBtnObj)
+            .Field("goBtnObj", &V::goBtnObj).Field("gotObj", &V::gotObj).Field("countDown", &V::countDown)
+            .Field("titleSpr", &V::titleSpr).Field("desSpr", &V::desSpr);
+    }
+    {
+        auto b = factory.Register<zov_FirstChargeTypeItemSlot>("zov_FirstChargeTypeItemSlot");
+        CodeShare::ItemSlotFields(b);
+        using S = zov_FirstChargeTypeItemSlot;
+        b.Field("nameLbl", &S::nameLbl).Field("got", &S::got).Field("redDot", &S::redDot);
+    }
+    {
+        auto b = factory.Register<zov_RebateChargeForm>("zov_RebateChargeForm");
+        CodeShare::TableFormFields(b);
+        using V = zov_RebateChargeForm;
+        b.Field("nGrid", &V::nGrid).Field("rechargeNum", &V::rechargeNum).Field("bgTex", &V::bgTex)
+            .Field("desTex", &V::desTex).Field("roleTex", &V::roleTex).Field("titleIcon", &V::titleIcon)
+            .Field("closeBtnIcon", &V::closeBtnIcon);
+    }
+    {
+        auto b = factory.Register<zov_RebateChargeItemSlot>("zov_RebateChargeItemSlot");
+        CodeShare::ItemSlotFields(b);
+        using S = zov_RebateChargeItemSlot;
+        b.Field("des1", &S::des1).Field("des2", &S::des2).Field("allGrid", &S::allGrid).Field("oneGrid", &S::oneGrid)
+            .Field("markGrid", &S::markGrid).Field("tempObj", &S::tempObj).Field("goBtn", &S::goBtn)
+            .Field("getBtn", &S::getBtn).Field("gotObj", &S::gotObj).Field("bgTex", &S::bgTex);
+    }
+}
+
 void RegisterEventViews(plaf::ComponentFactory& factory) {
     {
         auto b = factory.Register<zov_ChooseOneItemView>("zov_ChooseOneItemView");
@@ -255,6 +289,7 @@ void Register() {
     RegisterGiftBagPages(factory);
     RegisterFinancialProducts(factory);
     RegisterEventViews(factory);
+    RegisterChargeWindows(factory);
 }
 
 } // namespace OperatingClasses

@@ -125,6 +125,31 @@ void Sort(CodeShare::UIItemDataList& rows) {
     });
 }
 
+void ShowRewards(const OperatingTierData& tier, const RewardGrids& grids, CodeShare::UIItemDataList& shown,
+                 CodeShare::UIItemDataList& marks) {
+    if (CodeShare::UIItemGrid* grid = grids.allGrid.Get()) grid->GetGameObject()->SetActive(tier.isAll);
+    plaf::SetActive(grids.tempObj, !tier.isAll);
+    if (tier.isAll) {
+        OperatingView::ShowItems(tier.rewardItems, shown, grids.allGrid);
+        return;
+    }
+    OperatingView::ShowItems(tier.rewardItems, shown, grids.oneGrid);
+    marks.clear();
+    for (size_t i = 1; i < shown.size(); ++i) marks.push_back(std::make_shared<CodeShare::UIItemData>());
+    if (CodeShare::UIItemGrid* grid = grids.markGrid.Get()) grid->DataProvider(&marks);
+}
+
+void Claim(const OperatingTierData& tier, const CodeShare::UIItemDataList& shown) {
+    if (tier.isAll) {
+        OperatingView::ClaimEntry(tier.uniqueKey, tier.rewardIndex, tier.rewardItems.size());
+        return;
+    }
+    CodeShare::PushMainForm(kChooseOneWindow,
+                            std::make_shared<CodeShare::FormParamter>(std::any(tier.uniqueKey),
+                                                                      std::any(static_cast<int32_t>(tier.rewardIndex)),
+                                                                      std::any(shown)));
+}
+
 } // namespace OperatingTiers
 
 void OperatingTierSlot::OnReset() {
@@ -139,31 +164,11 @@ void OperatingTierSlot::OnReset() {
 }
 
 void OperatingTierSlot::GetItemData() {
-    auto tier = Tier();
-    if (!tier) return;
-    if (CodeShare::UIItemGrid* grid = allGrid.Get()) grid->GetGameObject()->SetActive(tier->isAll);
-    plaf::SetActive(tempObj, !tier->isAll);
-    if (tier->isAll) {
-        OperatingView::ShowItems(tier->rewardItems, itemList, allGrid);
-        return;
-    }
-    OperatingView::ShowItems(tier->rewardItems, itemList, oneGrid);
-    markList.clear();
-    for (size_t i = 1; i < itemList.size(); ++i) markList.push_back(std::make_shared<CodeShare::UIItemData>());
-    if (CodeShare::UIItemGrid* marks = markGrid.Get()) marks->DataProvider(&markList);
+    if (auto tier = Tier()) OperatingTiers::ShowRewards(*tier, {allGrid, oneGrid, markGrid, tempObj}, itemList, markList);
 }
 
 void OperatingTierSlot::OnClickGetReward() {
-    auto tier = Tier();
-    if (!tier) return;
-    if (tier->isAll) {
-        OperatingView::ClaimEntry(tier->uniqueKey, tier->rewardIndex, tier->rewardItems.size());
-        return;
-    }
-    CodeShare::PushMainForm(kChooseOneWindow,
-                            std::make_shared<CodeShare::FormParamter>(std::any(tier->uniqueKey),
-                                                                      std::any(static_cast<int32_t>(tier->rewardIndex)),
-                                                                      std::any(itemList)));
+    if (auto tier = Tier()) OperatingTiers::Claim(*tier, itemList);
 }
 
 bool OperatingTierSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

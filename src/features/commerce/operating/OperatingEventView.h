@@ -92,6 +92,20 @@ namespace OperatingTiers {
 int32_t SortList(const CodeShare::UIItemData& a, const CodeShare::UIItemData& b);
 // Sorts `rows` of tier records by SortList (stable).
 void Sort(CodeShare::UIItemDataList& rows);
+
+// The reward grids of a tier row: all entries, or one to pick with separators between them.
+struct RewardGrids {
+    const plaf::Ref<CodeShare::UIItemGrid>& allGrid;
+    const plaf::Ref<CodeShare::UIItemGrid>& oneGrid;
+    const plaf::Ref<CodeShare::UIItemGrid>& markGrid;
+    const plaf::Ref<plaf::GameObject>& tempObj;
+};
+// Shows the tier's entries in `grids`, filling the row's shown entries and separators.
+void ShowRewards(const OperatingTierData& tier, const RewardGrids& grids, CodeShare::UIItemDataList& shown,
+                 CodeShare::UIItemDataList& marks);
+// The claim of a tier: the bag test and 309 for an all-entries tier, else the choose-one
+// window with the key, the tier and the row's shown entries.
+void Claim(const OperatingTierData& tier, const CodeShare::UIItemDataList& shown);
 } // namespace OperatingTiers
 
 // A reward tier row: condition and progress texts, the rewards (all, or one to pick with
