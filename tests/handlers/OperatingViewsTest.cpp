@@ -331,7 +331,8 @@ TEST_F(OperatingViewsTest, GoalRowsWaitForTheQueryAnswerAndConvertTheirUnits) {
                     {"rewardItems", Items({kSword})}};
     };
     const json tiers = {{"rewardDataList",
-                         {tier(0, 600, {99}), tier(1, 30000, {13}), tier(8, 3600, {}), tier(2, 40, {}), tier(10, 5, {0, 7})}}};
+                         {tier(0, 600, {99}), tier(1, 30000, {13}), tier(8, 3600, {}), tier(2, 40, {}), tier(10, 5, {0, 7}),
+                          tier(1, 10, {})}}};
     // stored progress: 345 hundredths charged, 1800 s online, level 99 (the query's level wins); tier 3 claimed
     const json detail = {{"type", 8}, {"params", tiers}, {"isJoin", true}, {"saveData", {8, 0, kNow - 900}},
                          {"userData", "0,345,2,1800,3,99,"}};
@@ -357,7 +358,7 @@ TEST_F(OperatingViewsTest, GoalRowsWaitForTheQueryAnswerAndConvertTheirUnits) {
          [&] { Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectProperties::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), 30); },
          [&] {
              Step();
-             ASSERT_EQ(RowsOf<zov_FinishConditionItemSlot>(view->nGrid).size(), 5u);
+             ASSERT_EQ(RowsOf<zov_FinishConditionItemSlot>(view->nGrid).size(), 6u);
              auto* charge = condition(0);
              ASSERT_NE(charge, nullptr);
              EXPECT_EQ(LabelOf(charge->conditionLbl), "Charge 6 yuan") << "hundredths: 600 needs 6";
@@ -372,6 +373,7 @@ TEST_F(OperatingViewsTest, GoalRowsWaitForTheQueryAnswerAndConvertTheirUnits) {
              EXPECT_EQ(level->CodeShare::UIItemSlot::GetItemData<FinishConditionData>()->state, OpratingRewardState::None)
                  << "claimed but below the requirement";
              EXPECT_EQ(LabelOf(condition(4)->conditionLbl), "Quests 5 ") << "sub-class 7 has no name";
+             EXPECT_EQ(LabelOf(condition(5)->conditionLbl), "Spend 10 ") << "no currency parameter: no unit";
          }},
     });
 }

@@ -110,17 +110,22 @@ void zov_FinishConditionItemSlot::GetConditionDes() {
     if (row->state == OpratingRewardState::None)
         plaf::SetText(progressLbl, DataManager::GetText4UI(OperatingEventView::kProgressText, {FormatArg(row->currValue), conditionValueStr}));
     const uint32_t text = kConditionText + row->conditionType;
-    const uint32_t param0 = ParamOf(row->conditionParams, 0);
+    const auto& params = row->conditionParams;
+    const uint32_t param0 = ParamOf(params, 0);
+    // A parameter the tier does not hold shows an empty unit or name.
     std::vector<FormatArg> args = {conditionValueStr};
     switch (static_cast<OperatingPlayType>(row->conditionType)) {
     case OperatingPlayType::Charge:
     case OperatingPlayType::Cost:
-        args.emplace_back(param0 == OperatingEventView::kHundredthsParam ? DataManager::GetText4UI(OperatingEventView::kMoneyUnitText)
-                                                     : DataManager::GetMoneyStringByChequeType(param0));
+        args.emplace_back(params.empty()                                      ? std::string()
+                          : param0 == OperatingEventView::kHundredthsParam ? DataManager::GetText4UI(OperatingEventView::kMoneyUnitText)
+                                                                           : DataManager::GetMoneyStringByChequeType(param0));
         break;
-    case OperatingPlayType::ConsumeItem: args.emplace_back(DataManager::GetItemName(param0)); break;
+    case OperatingPlayType::ConsumeItem:
+        args.emplace_back(params.empty() ? std::string() : DataManager::GetItemName(param0));
+        break;
     case OperatingPlayType::FinishQuest:
-        args.emplace_back(DataManager::GetQuestSubTypeName(ParamOf(row->conditionParams, 1)));
+        args.emplace_back(params.size() < 2 ? std::string() : DataManager::GetQuestSubTypeName(params[1]));
         break;
     default: break;
     }
