@@ -29,37 +29,15 @@ namespace operatingtest {
 namespace {
 
 constexpr uint64_t kFirstDays = 71, kRebateTiers = 72;
-constexpr uint32_t kGem = 711, kRing = 712, kBow = 713;
 
-template <class T> std::vector<T*> ChargeCells(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
-    std::vector<T*> cells;
-    if (!grid) return cells;
-    for (CodeShare::UIItemSlot* slot : grid->getComponentsInChildren(false))
-        if (auto* cell = dynamic_cast<T*>(slot); cell && cell->GetGameObject()->ActiveSelf()) cells.push_back(cell);
-    return cells;
-}
 bool ObjectOn(const plaf::Ref<plaf::GameObject>& object) { return object && object->ActiveSelf(); }
 bool LabelOn(const plaf::Ref<plaf::Label>& label) { return label && label->GetGameObject()->ActiveSelf(); }
 std::string TextIn(const plaf::Ref<plaf::Label>& label) { return label ? label->Text() : "<none>"; }
 
-json Rewards(std::initializer_list<uint32_t> ids) {
-    json items = json::array();
-    for (uint32_t id : ids) items.push_back({{"id", id}, {"num", 1}});
-    return items;
-}
-
-class OperatingChargeWindowsTest : public OperatingTest {
+class OperatingChargeWindowsTest : public OperatingItemsTest {
 protected:
-    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
-                   nlohmann::json& texts) override {
-        OperatingTest::AddTables(layouts, tables, texts);
-        layouts.push_back("items.layout");
-        json items = json::array();
-        for (uint32_t id : {kGem, kRing, kBow}) items.push_back({{"itemTypeID", id}, {"itemClass", 1}, {"itemQuality", 1}});
-        tables.push_back({"ItemPrototype", items});
-    }
     std::map<uint32_t, std::string> Texts() const override {
-        auto texts = OperatingTest::Texts();
+        auto texts = OperatingItemsTest::Texts();
         texts.insert({{8000, "Day 1"}, {8001, "Day 2"}, {8002, "Day 3"}, {8071, "Wait {0}"}, {8005, "Charged {0}"},
                       {8003, "Need {0}"}, {8004, "Missing {0}"}, {8008, "Reached"}});
         return texts;
@@ -67,11 +45,11 @@ protected:
 };
 
 TEST_F(OperatingChargeWindowsTest, FirstChargeDaysCountFromTheFirstRechargeAndTheLastOneCountsDown) {
-    const json days = {{"rewardDataList", {{{"dayReq", 1}, {"rewardItems", Rewards({kGem})}},
-                                           {{"dayReq", 2}, {"rewardItems", Rewards({kRing})}},
-                                           {{"dayReq", 3}, {"rewardItems", Rewards({kBow})}}}}};
+    const json days = {{"rewardDataList", {{{"dayReq", 1}, {"rewardItems", Entries({kSword})}},
+                                           {{"dayReq", 2}, {"rewardItems", Entries({kShield})}},
+                                           {{"dayReq", 3}, {"rewardItems", Entries({kHerb})}}}}};
     zov_FirstChargeForm* form = nullptr;
-    auto tabs = [&] { return ChargeCells<zov_FirstChargeTypeItemSlot>(form->typeGrid); };
+    auto tabs = [&] { return ShownCells<zov_FirstChargeTypeItemSlot>(form->typeGrid); };
     std::shared_ptr<ItemStorage> storage;
     Play({
         {"the list asks the detail of a first-charge activity", {}, {Expect(298, {{"key", kFirstDays}})}, nullptr, nullptr,
@@ -128,9 +106,9 @@ TEST_F(OperatingChargeWindowsTest, FirstChargeDaysCountFromTheFirstRechargeAndTh
 }
 
 TEST_F(OperatingChargeWindowsTest, RebateTiersInWholeUnitsClaimableFirstClaimedLast) {
-    const json tiers = {{"rewardDataList", {{{"isAll", true}, {"rmbReq", 6800}, {"rewardItems", Rewards({kGem})}},
-                                            {{"isAll", true}, {"rmbReq", 1000}, {"rewardItems", Rewards({kGem})}},
-                                            {{"isAll", false}, {"rmbReq", 2000}, {"rewardItems", Rewards({kGem, kRing, kBow})}}}}};
+    const json tiers = {{"rewardDataList", {{{"isAll", true}, {"rmbReq", 6800}, {"rewardItems", Entries({kSword})}},
+                                            {{"isAll", true}, {"rmbReq", 1000}, {"rewardItems", Entries({kSword})}},
+                                            {{"isAll", false}, {"rmbReq", 2000}, {"rewardItems", Entries({kSword, kShield, kHerb})}}}}};
     // 50 recharged; tier 1 claimed
     const json detail = {{"type", 2}, {"params", tiers}, {"isJoin", true}, {"saveData", {5000, 2}}};
     zov_RebateChargeForm* form = nullptr;
@@ -147,7 +125,7 @@ TEST_F(OperatingChargeWindowsTest, RebateTiersInWholeUnitsClaimableFirstClaimedL
              form = dynamic_cast<zov_RebateChargeForm*>(Window("zov_RebateChargeForm"));
              ASSERT_NE(form, nullptr);
              EXPECT_EQ(TextIn(form->rechargeNum), "Charged 50");
-             const auto rows = ChargeCells<zov_RebateChargeItemSlot>(form->nGrid);
+             const auto rows = ShownCells<zov_RebateChargeItemSlot>(form->nGrid);
              ASSERT_EQ(rows.size(), 3u);
              std::vector<uint32_t> order;
              for (auto* row : rows) order.push_back(row->CodeShare::UIItemSlot::GetItemData<RebateChargeData>()->rewardIndex);

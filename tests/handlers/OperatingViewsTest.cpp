@@ -41,15 +41,7 @@ namespace {
 
 using PP = ObjectProperties::PLAYER_PROPERTIES;
 constexpr uint64_t kRanking = 51, kCharge = 52, kCost = 53, kGoals = 54, kExchange = 55, kDiscount = 56;
-constexpr uint32_t kSword = 701, kShield = 702, kHerb = 703;
 
-template <class T> std::vector<T*> RowsOf(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
-    std::vector<T*> cells;
-    if (!grid) return cells;
-    for (CodeShare::UIItemSlot* slot : grid->getComponentsInChildren(false))
-        if (auto* cell = dynamic_cast<T*>(slot); cell && cell->GetGameObject()->ActiveSelf()) cells.push_back(cell);
-    return cells;
-}
 bool IsOn(const plaf::GameObject* object) { return object && object->ActiveSelf(); }
 template <class W> bool IsOn(const plaf::Ref<W>& widget) {
     if constexpr (std::is_same_v<W, plaf::GameObject>) return IsOn(widget.Get());
@@ -57,24 +49,10 @@ template <class W> bool IsOn(const plaf::Ref<W>& widget) {
 }
 template <class W> std::string LabelOf(const plaf::Ref<W>& label) { return label ? label->Text() : "<none>"; }
 
-json Items(std::initializer_list<uint32_t> ids) {
-    json items = json::array();
-    for (uint32_t id : ids) items.push_back({{"id", id}, {"num", 1}});
-    return items;
-}
-
-class OperatingViewsTest : public OperatingTest {
+class OperatingViewsTest : public OperatingItemsTest {
 protected:
-    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
-                   nlohmann::json& texts) override {
-        OperatingTest::AddTables(layouts, tables, texts);
-        layouts.push_back("items.layout");
-        json items = json::array();
-        for (uint32_t id : {kSword, kShield, kHerb}) items.push_back({{"itemTypeID", id}, {"itemClass", 1}, {"itemQuality", 1}});
-        tables.push_back({"ItemPrototype", items});
-    }
     std::map<uint32_t, std::string> Texts() const override {
-        auto texts = OperatingTest::Texts();
+        auto texts = OperatingItemsTest::Texts();
         texts.insert({{5402, "{0} wan"}, {8009, "{0} dollars"}, {8025, "Level {0}"}, {8026, "VIP {0}"},
                       {8027, "VIP {0} level {1}"}, {8050, "yuan"}, {8052, "Play {0}"}, {8059, "Spend {1} of {0}"},
                       {8060, "none"}, {8062, "Rank {0}"}, {8063, "Lv {0}"}, {8066, "{0}/{1}"}, {8077, "Charge {0}"},
@@ -102,9 +80,9 @@ TEST_F(OperatingViewsTest, TheRankingShowsBandsHiddenValuesTheOwnRankAndCountsDo
     base[1]["nPlayReqLevel"] = 30;
     base[1]["nPlayReqVipLevel"] = 2;
     const json bands = {{"rankingType", 0}, {"rankingParam", 99},
-                        {"rewardDataList", {{{"rankingReq", 1}, {"rewardItems", Items({kSword})}},
-                                            {{"rankingReq", 2}, {"rewardItems", Items({kSword})}},
-                                            {{"rankingReq", 3}, {"rewardItems", Items({kSword})}}}}};
+                        {"rewardDataList", {{{"rankingReq", 1}, {"rewardItems", Entries({kSword})}},
+                                            {{"rankingReq", 2}, {"rewardItems", Entries({kSword})}},
+                                            {{"rankingReq", 3}, {"rewardItems", Entries({kSword})}}}}};
     // the own entry, then five players best first
     json ranking = json::array({{"u64", kRanking}, {"u32", 0}, {"u32", 0}, {"u32", 1}, {"string", "Me"}, {"u64", 123456}});
     const std::vector<std::string> names = {"A", "B", "C [b]", "D", "E"};
@@ -124,7 +102,7 @@ TEST_F(OperatingViewsTest, TheRankingShowsBandsHiddenValuesTheOwnRankAndCountsDo
              EXPECT_EQ(LabelOf(view->limitLbl), "VIP 2 level 30") << "the VIP level first";
              EXPECT_EQ(LabelOf(view->actDes), "Rank up");
              std::vector<std::string> bandTexts;
-             for (auto* cell : RowsOf<zov_RankingListItemSlot>(view->nGrid)) bandTexts.push_back(LabelOf(cell->des));
+             for (auto* cell : ShownCells<zov_RankingListItemSlot>(view->nGrid)) bandTexts.push_back(LabelOf(cell->des));
              EXPECT_EQ(bandTexts, (std::vector<std::string>{"Band A", "Band B", "Band C"}));
              EXPECT_EQ(view->showParamList, (std::vector<uint32_t>{0, 1, 0}));
              EXPECT_TRUE(CoroutineMgr::IsInvoking(view, "ranking count down"));
@@ -137,7 +115,7 @@ TEST_F(OperatingViewsTest, TheRankingShowsBandsHiddenValuesTheOwnRankAndCountsDo
              view->OnClickOpenRankView();
              EXPECT_TRUE(IsOn(view->rankView));
              Step();
-             const auto rows = RowsOf<zov_RankingListRankSlotItem>(view->rankGrid);
+             const auto rows = ShownCells<zov_RankingListRankSlotItem>(view->rankGrid);
              ASSERT_EQ(rows.size(), 5u);
              EXPECT_EQ(LabelOf(rows[0]->playerName), "A");
              EXPECT_EQ(LabelOf(rows[0]->rankValue), "500 dollars") << "hundredths shown divided by 100";
@@ -174,10 +152,10 @@ TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortBySta
     // gates 0, 3, 3, 5 for tiers 0 to 3; the player at VIP 2
     Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL), 2);
     const json tiers = {{"rewardDataList",
-                         {{{"isAll", true}, {"rmbReq", 1000}, {"rewardItems", Items({kSword})}},
-                          {{"isAll", false}, {"rmbReq", 2000}, {"rewardItems", Items({kSword, kShield, kHerb})}},
-                          {{"isAll", true}, {"rmbReq", 2500000}, {"rewardItems", Items({kSword})}},
-                          {{"isAll", true}, {"rmbReq", 5000}, {"rewardItems", Items({kSword})}}}}};
+                         {{{"isAll", true}, {"rmbReq", 1000}, {"rewardItems", Entries({kSword})}},
+                          {{"isAll", false}, {"rmbReq", 2000}, {"rewardItems", Entries({kSword, kShield, kHerb})}},
+                          {{"isAll", true}, {"rmbReq", 2500000}, {"rewardItems", Entries({kSword})}},
+                          {{"isAll", true}, {"rmbReq", 5000}, {"rewardItems", Entries({kSword})}}}}};
     // 25 recharged, tier 0 claimed
     const json detail = {{"type", 2}, {"params", tiers}, {"isJoin", true}, {"saveData", {2500, 1}}};
     zov_CumulativeChargeView* view = nullptr;
@@ -193,7 +171,7 @@ TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortBySta
              ASSERT_NE(view, nullptr);
              EXPECT_EQ(view->vipLimit, 3u);
              EXPECT_EQ(view->displayIndexList, (std::vector<uint32_t>{0, 1, 2}));
-             const auto rows = RowsOf<zov_CumulativeChargeItemSlot>(view->nGrid);
+             const auto rows = ShownCells<zov_CumulativeChargeItemSlot>(view->nGrid);
              ASSERT_EQ(rows.size(), 3u) << "tier 3 waits behind VIP 5";
              std::vector<uint32_t> order;
              for (auto* row : rows) order.push_back(row->CodeShare::UIItemSlot::GetItemData<RebateChargeData>()->rewardIndex);
@@ -216,7 +194,7 @@ TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortBySta
              Step();
              EXPECT_EQ(view->uniqueKey, kCharge);
              EXPECT_EQ(view->vipLimit, 5u);
-             EXPECT_EQ(RowsOf<zov_CumulativeChargeItemSlot>(view->nGrid).size(), 4u);
+             EXPECT_EQ(ShownCells<zov_CumulativeChargeItemSlot>(view->nGrid).size(), 4u);
          },
          {{299, Detail(kCost, {{"type", 3}, {"params", {{"rewardDataList", json::array()}}}})}}},
         {"a pick-one tier opens the choose-one window; a full bag keeps it open with its selection", {}, {},
@@ -224,16 +202,16 @@ TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortBySta
              storage = std::make_shared<ItemStorage>(&Hero::Instance());
              Hero::Instance().m_ItemStorage = storage;
              storage->SetBagCapacity(0);
-             auto* pickOne = RowsOf<zov_CumulativeChargeItemSlot>(view->nGrid).at(0);
+             auto* pickOne = ShownCells<zov_CumulativeChargeItemSlot>(view->nGrid).at(0);
              pickOne->OnClickGetReward();
              Step();
              choose = dynamic_cast<zov_ChooseOneItemView*>(Window("zov_ChooseOneItemView"));
              ASSERT_NE(choose, nullptr);
              EXPECT_EQ(choose->uniqueKey, kCharge);
              EXPECT_EQ(choose->rewardIndex, 1);
-             ASSERT_EQ(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).size(), 3u);
+             ASSERT_EQ(ShownCells<zov_ChooseOneItemItemSlot>(choose->itemGrid).size(), 3u);
              choose->OnClickGetReward();  // nothing chosen: nothing happens
-             choose->OnClickSelectItem(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(2));
+             choose->OnClickSelectItem(ShownCells<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(2));
              prompts.clear();
              choose->OnClickGetReward();
              EXPECT_EQ(prompts, std::vector<std::string>{"Bag full"});
@@ -247,7 +225,7 @@ TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortBySta
          nullptr, {}, {Expect(309, {{"key", kCharge}, {"index", 1 + 2 * 65536}})}},
         {"key 0 sends nothing and closes; the NPC exchange sends 630; closing sends nothing", {}, {},
          [&] {
-             CodeShare::UIItemDataList entries = RowsOf<zov_CumulativeChargeItemSlot>(view->nGrid).at(0)->itemList;
+             CodeShare::UIItemDataList entries = ShownCells<zov_CumulativeChargeItemSlot>(view->nGrid).at(0)->itemList;
              auto open = [&](uint64_t key) {
                  CodeShare::PushMainForm("zov_ChooseOneItemView", std::make_shared<CodeShare::FormParamter>(
                                                                       std::any(key), std::any(int32_t{0}), std::any(entries)));
@@ -256,19 +234,19 @@ TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortBySta
              };
              open(0);
              ASSERT_NE(choose, nullptr);
-             choose->OnClickSelectItem(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(0));
+             choose->OnClickSelectItem(ShownCells<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(0));
              choose->OnClickGetReward();
              Step();
              EXPECT_EQ(Window("zov_ChooseOneItemView"), nullptr);
              open(0);
              ASSERT_NE(choose, nullptr);
              choose->SetNPCExchangeItemArg(4, entries);
-             choose->OnClickSelectItem(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(1));
+             choose->OnClickSelectItem(ShownCells<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(1));
              choose->OnClickGetReward();
              Step();
              open(kCharge);
              ASSERT_NE(choose, nullptr);
-             choose->OnClickSelectItem(RowsOf<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(1));
+             choose->OnClickSelectItem(ShownCells<zov_ChooseOneItemItemSlot>(choose->itemGrid).at(1));
              choose->OnClickClose();
              EXPECT_EQ(choose->selectIndex, -1);
          },
@@ -278,9 +256,9 @@ TEST_F(OperatingViewsTest, CumulativeChargeTiersStopAtTheNextVipGateAndSortBySta
 
 TEST_F(OperatingViewsTest, SpendingTiersFollowTheUserDataAndAClaimWithoutSpendingShowsNone) {
     const json tiers = {{"rewardDataList",
-                         {{{"isAll", true}, {"typeReq", {3, 5}}, {"valueReq", 300}, {"rewardItems", Items({kSword})}},
-                          {{"isAll", true}, {"typeReq", {3}}, {"valueReq", 100}, {"rewardItems", Items({kSword})}},
-                          {{"isAll", true}, {"typeReq", {3}}, {"valueReq", 200}, {"rewardItems", Items({kSword})}}}}};
+                         {{{"isAll", true}, {"typeReq", {3, 5}}, {"valueReq", 300}, {"rewardItems", Entries({kSword})}},
+                          {{"isAll", true}, {"typeReq", {3}}, {"valueReq", 100}, {"rewardItems", Entries({kSword})}},
+                          {{"isAll", true}, {"typeReq", {3}}, {"valueReq", 200}, {"rewardItems", Entries({kSword})}}}}};
     // 500 spent for tier 0, 250 for tier 2 (claimed); tier 1 claimed without a spending entry
     const json detail = {{"type", 3}, {"params", tiers}, {"isJoin", true}, {"saveData", {6}}, {"userData", "0,500,2,250,"}};
     Play({
@@ -291,7 +269,7 @@ TEST_F(OperatingViewsTest, SpendingTiersFollowTheUserDataAndAClaimWithoutSpendin
              auto* view = View<zov_RebateCostView>("zov_RebateCostView");
              ASSERT_NE(view, nullptr);
              EXPECT_EQ(view->userData.costValues, (std::map<uint8_t, uint64_t>{{0, 500}, {2, 250}}));
-             const auto rows = RowsOf<zov_RebateCostItemSlot>(view->nGrid);
+             const auto rows = ShownCells<zov_RebateCostItemSlot>(view->nGrid);
              ASSERT_EQ(rows.size(), 3u);
              std::vector<std::pair<uint32_t, OpratingRewardState>> states;
              for (auto* row : rows) {
@@ -311,7 +289,7 @@ TEST_F(OperatingViewsTest, SpendingTiersFollowTheUserDataAndAClaimWithoutSpendin
          [&] {
              auto* view = View<zov_RebateCostView>("zov_RebateCostView");
              ASSERT_NE(view, nullptr);
-             auto* claimable = RowsOf<zov_RebateCostItemSlot>(view->nGrid).at(0);
+             auto* claimable = ShownCells<zov_RebateCostItemSlot>(view->nGrid).at(0);
              auto storage = std::make_shared<ItemStorage>(&Hero::Instance());
              Hero::Instance().m_ItemStorage = storage;
              storage->SetBagCapacity(0);
@@ -328,7 +306,7 @@ TEST_F(OperatingViewsTest, SpendingTiersFollowTheUserDataAndAClaimWithoutSpendin
 TEST_F(OperatingViewsTest, GoalRowsWaitForTheQueryAnswerAndConvertTheirUnits) {
     auto tier = [](uint16_t type, uint64_t req, std::vector<uint32_t> params) {
         return json{{"conditionType", type}, {"conditionReq", req}, {"conditionParams", params}, {"isAll", true},
-                    {"rewardItems", Items({kSword})}};
+                    {"rewardItems", Entries({kSword})}};
     };
     const json tiers = {{"rewardDataList",
                          {tier(0, 600, {99}), tier(1, 30000, {13}), tier(8, 3600, {}), tier(2, 40, {}), tier(10, 5, {0, 7}),
@@ -338,7 +316,7 @@ TEST_F(OperatingViewsTest, GoalRowsWaitForTheQueryAnswerAndConvertTheirUnits) {
                          {"userData", "0,345,2,1800,3,99,"}};
     zov_FinishConditionView* view = nullptr;
     auto condition = [&](uint32_t index) -> zov_FinishConditionItemSlot* {
-        for (auto* row : RowsOf<zov_FinishConditionItemSlot>(view->nGrid))
+        for (auto* row : ShownCells<zov_FinishConditionItemSlot>(view->nGrid))
             if (row->CodeShare::UIItemSlot::GetItemData<FinishConditionData>()->rewardIndex == index) return row;
         return nullptr;
     };
@@ -350,7 +328,7 @@ TEST_F(OperatingViewsTest, GoalRowsWaitForTheQueryAnswerAndConvertTheirUnits) {
              Step();
              view = View<zov_FinishConditionView>("zov_FinishConditionView");
              ASSERT_NE(view, nullptr);
-             EXPECT_TRUE(RowsOf<zov_FinishConditionItemSlot>(view->nGrid).empty());
+             EXPECT_TRUE(ShownCells<zov_FinishConditionItemSlot>(view->nGrid).empty());
              EXPECT_EQ(view->userData.finishValues.size(), 3u);
          },
          {{299, Detail(kGoals, detail)}}, {Expect(302, {{"key", kGoals}}), Expect(298, {{"key", kGoals}})}},
@@ -358,7 +336,7 @@ TEST_F(OperatingViewsTest, GoalRowsWaitForTheQueryAnswerAndConvertTheirUnits) {
          [&] { Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectProperties::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), 30); },
          [&] {
              Step();
-             ASSERT_EQ(RowsOf<zov_FinishConditionItemSlot>(view->nGrid).size(), 6u);
+             ASSERT_EQ(ShownCells<zov_FinishConditionItemSlot>(view->nGrid).size(), 6u);
              auto* charge = condition(0);
              ASSERT_NE(charge, nullptr);
              EXPECT_EQ(LabelOf(charge->conditionLbl), "Charge 6 yuan") << "hundredths: 600 needs 6";
@@ -383,7 +361,7 @@ TEST_F(OperatingViewsTest, OffersShowWhatIsLeftAndCheckTheirLimitsBeforeTheyBuy)
     auto offer = [](uint32_t day, uint32_t total, uint32_t vip, json sources, json rewards) {
         return json{{"vipLvReq", vip}, {"dayNum", day}, {"totalNum", total}, {"sourceItems", sources}, {"rewardItems", rewards}};
     };
-    const json one = Items({kSword});
+    const json one = Entries({kSword});
     const json exchange = {{"rewardDataList",
                             {offer(3, 0, 0, one, one), offer(2, 5, 0, one, one), offer(0, 0, 4, one, one),
                              offer(0, 0, 0, {{{"id", kSword}, {"num", 0}}, {{"id", kHerb}, {"num", 1}}}, one)}}};
@@ -392,7 +370,7 @@ TEST_F(OperatingViewsTest, OffersShowWhatIsLeftAndCheckTheirLimitsBeforeTheyBuy)
                                  {"userData", "0,2,2,1,1,5,"}};
     const json price = {{{"id", 3}, {"num", 80}}};
     const json discount = {{"rewardDataList",
-                            {offer(1, 0, 0, price, Items({kShield, kSword})), offer(0, 0, 4, {{{"id", 3}, {"num", 10}}}, one),
+                            {offer(1, 0, 0, price, Entries({kShield, kSword})), offer(0, 0, 4, {{{"id", 3}, {"num", 10}}}, one),
                              offer(0, 0, 0, {{{"id", 3}, {"num", 10}}}, one)}}};
     // joined without saved values: the discount view still reads the counts (offer 0 bought today)
     const json discountDetail = {{"type", 7}, {"params", discount}, {"isJoin", true}, {"userData", "0,1,1,"}};
@@ -407,7 +385,7 @@ TEST_F(OperatingViewsTest, OffersShowWhatIsLeftAndCheckTheirLimitsBeforeTheyBuy)
              Step();
              trade = View<zov_ExchangeItemView>("zov_ExchangeItemView");
              ASSERT_NE(trade, nullptr);
-             const auto rows = RowsOf<zov_ExchangeItemItemSlot>(trade->nGrid);
+             const auto rows = ShownCells<zov_ExchangeItemItemSlot>(trade->nGrid);
              ASSERT_EQ(rows.size(), 4u);
              EXPECT_EQ(LabelOf(rows[0]->limit), "1 today") << "a day limit only";
              EXPECT_EQ(LabelOf(rows[1]->limit), "1 today, 0 in all");
@@ -428,7 +406,7 @@ TEST_F(OperatingViewsTest, OffersShowWhatIsLeftAndCheckTheirLimitsBeforeTheyBuy)
          [&] {
              Step();
              prompts.clear();
-             RowsOf<zov_ExchangeItemItemSlot>(trade->nGrid).at(0)->OnClickExchange();
+             ShownCells<zov_ExchangeItemItemSlot>(trade->nGrid).at(0)->OnClickExchange();
              EXPECT_EQ(prompts, std::vector<std::string>{"Done today"});
          },
          {{299, Detail(kExchange, {{"type", 7}, {"params", exchange}, {"isJoin", true}, {"saveData", {0}},
@@ -439,7 +417,7 @@ TEST_F(OperatingViewsTest, OffersShowWhatIsLeftAndCheckTheirLimitsBeforeTheyBuy)
              Step();
              auto* sale = View<zov_DiscountBuyView>("zov_DiscountBuyView");
              ASSERT_NE(sale, nullptr);
-             const auto rows = RowsOf<zov_DiscountBuyItemSlot>(sale->nGrid);
+             const auto rows = ShownCells<zov_DiscountBuyItemSlot>(sale->nGrid);
              ASSERT_EQ(rows.size(), 3u);
              EXPECT_EQ(rows[0]->rewardList.size(), 1u) << "only the first of two rewards";
              EXPECT_EQ(LabelOf(rows[0]->discount), "8.0 off") << "80 of an old 100";

@@ -112,6 +112,22 @@ void OperatingEventView::ShowRows(bool sort) {
 
 namespace OperatingTiers {
 
+std::shared_ptr<RebateChargeData> ChargeTier(const OperatingData& activity, uint64_t key, size_t index,
+                                             const OperatingRebateCharge::RewardData& tier) {
+    auto row = std::make_shared<RebateChargeData>();
+    row->uniqueKey = key;
+    row->rewardIndex = static_cast<uint32_t>(index);
+    row->isAll = tier.isAll;
+    row->rewardItems = tier.rewardItems;
+    row->rmbReq = tier.rmbReq / 100;
+    row->payMoney = activity.isJoin ? activity.SaveDataAt(0) / 100 : 0;
+    if (activity.isJoin && activity.SaveDataBit(1, static_cast<uint32_t>(index % 64)))
+        row->state = OpratingRewardState::Received;
+    else if (activity.isJoin && row->payMoney >= static_cast<int64_t>(row->rmbReq))
+        row->state = OpratingRewardState::Available;
+    return row;
+}
+
 int32_t SortList(const CodeShare::UIItemData& a, const CodeShare::UIItemData& b) {
     const auto* ta = dynamic_cast<const OperatingTierData*>(&a);
     const auto* tb = dynamic_cast<const OperatingTierData*>(&b);

@@ -88,6 +88,10 @@ public:
 };
 
 namespace OperatingTiers {
+// Tier `index` of a charge activity: the requirement and the recharged total in whole units
+// (the hundredths dropped), claimed by bit `index` of saved value 1.
+std::shared_ptr<RebateChargeData> ChargeTier(const OperatingData& activity, uint64_t key, size_t index,
+                                             const OperatingRebateCharge::RewardData& tier);
 // The order of the sorting views: Available, then None, then Received; same states equal.
 int32_t SortList(const CodeShare::UIItemData& a, const CodeShare::UIItemData& b);
 // Sorts `rows` of tier records by SortList (stable).

@@ -48,18 +48,7 @@ void zov_CumulativeChargeView::GetRewardData() {
     const auto& tiers = m_actvtParams->rewardDataList;
     for (size_t i = 0; i < tiers.size(); ++i) {
         if (vipLimit != 0 && std::find(displayIndexList.begin(), displayIndexList.end(), i) == displayIndexList.end()) continue;
-        auto row = std::make_shared<RebateChargeData>();
-        row->uniqueKey = uniqueKey;
-        row->rewardIndex = static_cast<uint32_t>(i);
-        row->isAll = tiers[i].isAll;
-        row->rewardItems = tiers[i].rewardItems;
-        row->rmbReq = tiers[i].rmbReq / 100;
-        row->payMoney = activity.isJoin ? activity.SaveDataAt(0) / 100 : 0;
-        if (activity.isJoin && activity.SaveDataBit(1, static_cast<uint32_t>(i % 64)))
-            row->state = OpratingRewardState::Received;
-        else if (activity.isJoin && row->payMoney >= static_cast<int64_t>(row->rmbReq))
-            row->state = OpratingRewardState::Available;
-        itemList.push_back(row);
+        itemList.push_back(OperatingTiers::ChargeTier(activity, uniqueKey, i, tiers[i]));
     }
     ShowRows(true);
 }

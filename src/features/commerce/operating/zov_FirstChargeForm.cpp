@@ -239,18 +239,8 @@ void zov_RebateChargeForm::GetRewardData() {
     const OperatingData& activity = *operatingData;
     const auto& tiers = m_actvtParams->rewardDataList;
     for (size_t i = 0; i < tiers.size(); ++i) {
-        auto row = std::make_shared<RebateChargeData>();
-        row->uniqueKey = uniqueKey;
-        row->rewardIndex = static_cast<uint32_t>(i);
-        row->isAll = tiers[i].isAll;
-        row->rewardItems = tiers[i].rewardItems;
-        row->rmbReq = tiers[i].rmbReq / 100;
-        row->payMoney = activity.isJoin ? activity.SaveDataAt(0) / 100 : 0;
+        auto row = OperatingTiers::ChargeTier(activity, uniqueKey, i, tiers[i]);
         row->bgName = OperatingView::ParamAt(strParams, kRebateRowBgParam);
-        if (activity.isJoin && activity.SaveDataBit(1, static_cast<uint32_t>(i % 64)))
-            row->state = OpratingRewardState::Received;
-        else if (activity.isJoin && row->payMoney >= static_cast<int64_t>(row->rmbReq))
-            row->state = OpratingRewardState::Available;
         itemList.push_back(row);
     }
     OperatingTiers::Sort(itemList);
