@@ -937,6 +937,14 @@ json.dump(create, open(create_path, "w"))
 textures_path = os.path.join(sys.argv[1], "db_textures.json")
 json.dump(json.load(open(textures_path)) + [{"Id": 7401, "strFile": "Icon/sect_icon_4"}], open(textures_path, "w"))
 DBCONTACTMENU
+# The ranking view's texts: the play period, the own rank and value, the value heading.
+$PY - "$RUN" <<'DBRANKINGLIST'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+texts = {8052: "Play {0}", 8062: "Rank {0}", 8063: "Lv {0}", 8502: "My level {0}", 8602: "Level"}
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | k, "stringEN": v, "stringCN": v, "stringVN": v}
+                                   for k, v in texts.items()], open(path, "w"))
+DBRANKINGLIST
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

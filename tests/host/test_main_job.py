@@ -86,6 +86,7 @@ TEAM_VIEW_STEP = "ui script: step team view\n"
 TRADE_STEP = "ui script: step trade\n"
 CHAT_STRIP_STEP = "ui script: step chat strip\n"
 CONTACT_MENU_STEP = "ui script: step contact menu\n"
+LEVEL_RANKING_STEP = "ui script: step level ranking\n"
 
 
 class MainJob(unittest.TestCase):
@@ -973,6 +974,20 @@ class MainJob(unittest.TestCase):
         self.assertIn("qir_OtherPlayerAttributeForm", view_dump)
         asked = [r for r in self.received() if r["opcode"] == 632]
         self.assertEqual([r["decoded"]["target"] for r in asked], [281517926383628], "one get-info request, for Bo")
+
+    def test_the_ranking_view_shows_the_bands_the_own_rank_and_the_count_down(self):
+        (shown,) = self.step_dumps(LEVEL_RANKING_STEP)
+        hub = self.window(shown, "zov_WonderfulActivitieForm")
+        self.assertIn("zov_RankingListView", hub)
+        self.assertEqual(re.findall(r"des \[Label \"(Top \d)\"\]", hub), ["Top 1", "Top 2", "Top 3"],
+                         "the three bands of the detail answer, described by the client parameters")
+        self.assertRegex(hub, r"name \[Label \"Dora\"\]\n\s+value \[Label \"Lv 45\"\]", "rank 1 shows its level")
+        self.assertRegex(hub, r"name \[Label \"Cy\"\]\n\s+value \[Label \"\*{6}\"\]", "band 2 hides its value")
+        self.assertNotIn('name [Label "Five"]', hub, "the own entry leaves the panel")
+        self.assertIn('myRank [Label "Rank 3"]', hub)
+        self.assertRegex(hub, r'countDown \[Label "\d{2,}:\d{2}:\d{2}"\]', "hours, minutes and seconds to the end of play")
+        asked = [r["opcode"] for r in self.received() if r["opcode"] in (298, 304)]
+        self.assertEqual(asked, [298, 304], "the detail, then the ranking")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:
