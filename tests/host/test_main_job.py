@@ -147,7 +147,7 @@ class MainJob(unittest.TestCase):
             dumps = [line for line in f if line.strip() == "dump"]
         names = ["dump-%02d.txt" % i for i in range(1, len(dumps) + 1)]
         self.assertEqual([os.path.basename(p) for p in self.dump_files], names, "one file a dump line, in order")
-        self.assertEqual(sorted(os.listdir(os.path.join(self.run_dir, "dumps"))), names)
+        self.assertEqual(sorted(os.listdir(os.path.join(self.run_dir, "dumps"))), sorted(names), "no other file")
         self.assertNotIn("== main ==", self.log, "no dump inside the log")
         self.assertEqual(self.output.count("== main =="), 1, "one dump printed")
         with open(self.dump_files[-1], encoding="utf-8") as f:
