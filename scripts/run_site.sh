@@ -916,6 +916,35 @@ rows += [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t
          for i, t in sorted(texts.items()) if (1 << 32) | i not in held]
 json.dump(rows, open(path, "w"))
 DBFRIENDVIEW
+# The contact menu (step "contact menu"): its slot captions, the guild placeholder and the id
+# prefix, and the sect icon of the career the target frame shows.
+$PY - "$RUN" <<'DBCONTACTMENU'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+slots = ["Chat", "Get info", "Add friend", "Invite to team", "Battle", "Invite to guild", "Follow", "Delete friend",
+         "Revenge", "Delete enemy", "Black list", "Off the black list", "Kick", "Make leader", "Trade", "Leave team",
+         "Join team", "Shop", "Duel"]
+texts = {1150 + i: t for i, t in enumerate(slots)}
+texts.update({1136: "No guild", 6092: "ID "})
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+                                   for i, t in sorted(texts.items())], open(path, "w"))
+# The sect icon of Bo's career (4), which the target frame's head shows.
+create_path = os.path.join(sys.argv[1], "db_create.json")
+create = json.load(open(create_path))
+for row in create:
+    row.setdefault("professionalAvatar", 7401)
+json.dump(create, open(create_path, "w"))
+textures_path = os.path.join(sys.argv[1], "db_textures.json")
+json.dump(json.load(open(textures_path)) + [{"Id": 7401, "strFile": "Icon/sect_icon_4"}], open(textures_path, "w"))
+DBCONTACTMENU
+# The ranking view's texts: the play period, the own rank and value, the value heading.
+$PY - "$RUN" <<'DBRANKINGLIST'
+import json, os, sys
+path = os.path.join(sys.argv[1], "db_texts.json")
+texts = {8052: "Play {0}", 8062: "Rank {0}", 8063: "Lv {0}", 8502: "My level {0}", 8602: "Level"}
+json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | k, "stringEN": v, "stringCN": v, "stringVN": v}
+                                   for k, v in texts.items()], open(path, "w"))
+DBRANKINGLIST
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

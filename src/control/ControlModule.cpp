@@ -42,6 +42,7 @@
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/social/ChatHooks.h"
 #include "features/trade/TradeHooks.h"
+#include "features/social/ContactMenuHooks.h"
 #include "frontend/FrontendHooks.h"
 #include "hud/HudHooks.h"
 #include "hud/PromptBoxMgr.h"
@@ -125,6 +126,9 @@ void Install() {
     gFills.Fill(HeroRuleHooks::Get().DuelTargetGuid, [] { return State().GetDuelTargetGuid(); });
     // The duel field's score panel names the opponent the in-world state holds.
     gFills.Fill(TradeHooks::Get().DuelPlayer, [] { return State().GetDuelPlayer(); });
+    // The contact menu's duel: the player asked and the hero's present opponent.
+    gFills.Fill(ContactMenuHooks::Get().SetDuelPlayer, [](std::shared_ptr<Player> player) { State().SetDuelPlayer(std::move(player)); });
+    gFills.Fill(ContactMenuHooks::Get().DuelTargetGuid, [] { return State().GetDuelTargetGuid(); });
     gFills.Fill(HeroRuleHooks::Get().InstanceUID, [] { return State().UID(); });
     gFills.Fill(HeroRuleHooks::Get().MapPkModeLimit, []() -> std::optional<int8_t> {
         if (const MapInfo* map = State().MapInfo) return map->pkModeLimit;

@@ -8,6 +8,7 @@
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "control/NearestObject.h"
 #include "control/TouchInput.h"
 #include "data/rows/MapRows.h"
 #include "platform/DeviceInfo.h"
@@ -94,28 +95,42 @@ void AutoCombat(const UiScript::CommandCall& call) {
         plaf::Log::Info("auto combat: off");
     }
 }
-// A tap on the creature of id GUID (waited for up to SECONDS, default 10) as a tap that hit its
-// body: the hero walks to it when it is out of reach, else clicks it. The headless world draws
-// no creature bodies to aim a screen tap at.
-void TapCreature(const UiScript::CommandCall& call) {
-    if (call.args.empty() || call.args.size() > 2) throw std::runtime_error("usage: tap-creature GUID [SECONDS]");
+// The controller of kind T of the id in the command's first argument, waited for up to the
+// seconds of its second (default 10); `usage` names the command in its errors.
+template <class T> T* WaitController(const UiScript::CommandCall& call, const char* usage, const char* kind) {
+    if (call.args.empty() || call.args.size() > 2) throw std::runtime_error(usage);
     const double number = UiScript::Number(call.args[0]);
-    if (number < 0) throw std::runtime_error("not a creature id: " + call.args[0]);
+    if (number < 0) throw std::runtime_error(std::string("not a ") + kind + " id: " + call.args[0]);
     const ObjGUID guid(static_cast<uint64_t>(number));
     const double end = call.now() + (call.args.size() == 2 ? UiScript::Number(call.args[1]) : 10.0);
     const auto find = [guid] {
         AppGame* app = AppGame::Instance();
-        return app ? app->GetController<CreatureController>(guid) : nullptr;
+        return app ? app->GetController<T>(guid) : nullptr;
     };
-    CreatureController* creature = find();
-    while (!creature && call.now() < end) {
+    T* controller = find();
+    while (!controller && call.now() < end) {
         call.frame();
-        creature = find();
+        controller = find();
     }
-    if (!creature) throw std::runtime_error("no creature " + call.args[0]);
+    if (!controller) throw std::runtime_error(std::string("no ") + kind + " " + call.args[0]);
+    return controller;
+}
+// A tap on the creature of id GUID (waited for up to SECONDS, default 10) as a tap that hit its
+// body: the hero walks to it when it is out of reach, else clicks it. The headless world draws
+// no creature bodies to aim a screen tap at.
+void TapCreature(const UiScript::CommandCall& call) {
+    CreatureController* creature = WaitController<CreatureController>(call, "usage: tap-creature GUID [SECONDS]", "creature");
     HeroController* hero = HeroControllerNow();
     if (!hero) throw std::runtime_error("no hero to tap with");
     hero->TapCreature(*creature);
+    call.frame();
+}
+// A tap on the other player of id GUID (waited for up to SECONDS, default 10) as a tap that hit
+// his body: he is clicked, and so chosen as the target.
+void TapPlayer(const UiScript::CommandCall& call) {
+    PlayerController* player = WaitController<PlayerController>(call, "usage: tap-player GUID [SECONDS]", "player");
+    if (player->IsLocalPlayer()) throw std::runtime_error("tap-player: the hero is no other player");
+    ClickLocatable(player);
     call.frame();
 }
 } // namespace
@@ -127,6 +142,7 @@ void Register() {
     UiScript::RegisterCommand("wait-state", &WaitState);
     UiScript::RegisterCommand("auto-combat", &AutoCombat);
     UiScript::RegisterCommand("tap-creature", &TapCreature);
+    UiScript::RegisterCommand("tap-player", &TapPlayer);
 }
 
 void Unregister() {
@@ -134,6 +150,7 @@ void Unregister() {
     UiScript::UnregisterCommand("wait-state");
     UiScript::UnregisterCommand("auto-combat");
     UiScript::UnregisterCommand("tap-creature");
+    UiScript::UnregisterCommand("tap-player");
 }
 
 } // namespace ControlScriptCommands

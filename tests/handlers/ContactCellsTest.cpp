@@ -254,6 +254,7 @@ TEST_F(ContactCellsTest, BubbleWidthsCaptionsAndThePlayedVoice) {
     ChatMiniForm& strip = *stripObject->AddComponent<ChatMiniForm>();
     plaf::TextList* stripLines = stripObject->AddComponent<plaf::TextList>();
     strip.TextList = plaf::Ref<plaf::TextList>(stripLines);
+    stripLines->Add("Bo: [url=es:__voice/1]play[/url]");
     const std::string voice = "say [url=es:__voice/1]play[/url] and es:__voice";
     row->Initialize(hero, kBo, Line(voice), true);
     Step();
@@ -261,7 +262,6 @@ TEST_F(ContactCellsTest, BubbleWidthsCaptionsAndThePlayedVoice) {
     EXPECT_EQ(text.Text(), "say [url=es:__playedvoice/1]play[/url] and es:__playedvoice");
     EXPECT_FALSE(wupa_ContactChatSlot::ChatItem::s_repostion);
     const std::string reversed = "a [/url] then [url=es:__voice]";
-    stripLines->Add("Bo: [url=es:__voice/1]play[/url]");
     stripLines->Add(reversed);
     row->Initialize(hero, kBo, Line(reversed), true);
     Step();
@@ -269,7 +269,32 @@ TEST_F(ContactCellsTest, BubbleWidthsCaptionsAndThePlayedVoice) {
     EXPECT_EQ(stripLines->Lines(), (std::vector<std::string>{"Bo: [url=es:__playedvoice/1]play[/url]",
                                                              "a [/url] then [url=es:__playedvoice]"}))
         << "the segment between the first \"[url=\" and \"[/url]\", or the whole text when \"[/url]\" comes first";
-    plaf::GameObject::Destroy(stripObject);
+    plaf::GameObject::DestroyImmediate(stripObject);
+}
+
+TEST_F(ContactCellsTest, NewsCellsKeepTheirStateWithoutTheStripAndFollowItsMarks) {
+    plaf::GameObject* root = plaf::GameObject::Create("news");
+    made.push_back(root);
+    auto* cell = root->AddComponent<NewMsgItemSlot>();
+    cell->lbl_title = plaf::GameObject::Create("title", root)->AddComponent<plaf::Label>();
+    cell->nIndex = 1;  // mail
+    root->SetActive(false);
+    cell->Dirty(true);
+    EXPECT_FALSE(root->ActiveSelf()) << "no strip: unchanged";
+    {
+        plaf::GameObject* stripObject = plaf::GameObject::Create("ChatMiniForm");
+        ChatMiniForm& strip = *stripObject->AddComponent<ChatMiniForm>();
+        strip.m_haveMail = true;
+        cell->Dirty(true);
+        EXPECT_TRUE(root->ActiveSelf());
+        cell->OnSelected();
+        EXPECT_FALSE(root->ActiveSelf());
+        EXPECT_FALSE(strip.m_haveMail) << "the tap clears the strip's mark";
+        plaf::GameObject::DestroyImmediate(stripObject);
+    }
+    root->SetActive(true);
+    cell->Dirty(true);
+    EXPECT_TRUE(root->ActiveSelf()) << "no strip: unchanged";
 }
 
 } // namespace contactcelltest

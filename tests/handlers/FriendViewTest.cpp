@@ -17,6 +17,7 @@
 #include "features/social/Social.h"
 #include "features/social/chat/wupa_ChatForm.h"
 #include "features/social/chat/zov_SmallHornView.h"
+#include "features/social/lists/FriendForm.h"
 #include "features/social/lists/FriendListCells.h"
 #include "features/social/lists/OnlineFriendForm.h"
 #include "features/social/chat/ChatContactData.h"
@@ -441,6 +442,38 @@ TEST_F(FriendViewTest, TheFriendCellsShowTheOnlineStateAndHideAFriendAmongTheTea
     AddFriend(kCat, "Cat", true);  // became a friend
     mate->Dirty(true);
     EXPECT_FALSE(mateObject->ActiveSelf()) << "hidden at the next redraw";
+}
+
+TEST_F(FriendViewTest, AFriendCellClickedBecomesTheFriendListsCurrentCellWithItsHighlight) {
+    plaf::GameObject* formObject = plaf::GameObject::Create("FriendForm");
+    auto* form = formObject->AddComponent<FriendForm>();
+    ASSERT_EQ(FriendForm::GetInstance(), form);
+    struct Cell {
+        friendDataSlot* slot;
+        plaf::GameObject* highlight;
+    };
+    auto makeCell = [](const char* name) {
+        plaf::GameObject* object = plaf::GameObject::Create(name);
+        Cell cell{object->AddComponent<friendDataSlot>(), plaf::GameObject::Create("bgSelect")};
+        cell.highlight->SetActive(false);
+        cell.slot->bgSelect = plaf::Ref<plaf::GameObject>(cell.highlight);
+        cell.slot->data = std::make_shared<yurk_FriendTableData>();
+        return cell;
+    };
+    Cell first = makeCell("first"), second = makeCell("second");
+    first.slot->OnClickC();
+    EXPECT_EQ(form->currObj.Get(), first.slot->GetGameObject());
+    EXPECT_EQ(form->currFriends, first.slot->data);
+    EXPECT_TRUE(first.highlight->ActiveSelf());
+    second.slot->OnClickC();
+    EXPECT_EQ(form->currObj.Get(), second.slot->GetGameObject());
+    EXPECT_EQ(form->currFriends, second.slot->data);
+    EXPECT_FALSE(first.highlight->ActiveSelf()) << "the previous cell's highlight goes";
+    EXPECT_TRUE(second.highlight->ActiveSelf());
+    form->currFriends = nullptr;
+    second.slot->OnClickC();
+    EXPECT_EQ(form->currFriends, nullptr) << "a click on the current cell changes nothing";
+    plaf::GameObject::Destroy(formObject);
 }
 
 TEST_F(FriendViewTest, AFriendChosenOnTheOnlineFriendsPanelBecomesAShownWhisperContact) {

@@ -33,6 +33,21 @@ json Detail(uint64_t key, const json& record) {
     return json::array({{"u64", key}, {"u32", 0}, {"operating_detail", record}});
 }
 
+json Entries(std::initializer_list<uint32_t> ids) {
+    json items = json::array();
+    for (uint32_t id : ids) items.push_back({{"id", id}, {"num", 1}});
+    return items;
+}
+
+void OperatingItemsTest::AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                                   nlohmann::json& texts) {
+    OperatingTest::AddTables(layouts, tables, texts);
+    layouts.push_back("items.layout");
+    json items = json::array();
+    for (uint32_t id : {kSword, kShield, kHerb}) items.push_back({{"itemTypeID", id}, {"itemClass", 1}, {"itemQuality", 1}});
+    tables.push_back({"ItemPrototype", items});
+}
+
 json Expect(uint16_t opcode, json checks) { return {{"opcode", opcode}, {"checks", std::move(checks)}}; }
 
 void OperatingTest::SetUp() {

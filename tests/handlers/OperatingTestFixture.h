@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "handlers/CommercePeerSupport.h"
+#include "platform/GameObject.h"
 #include "platform/HookSlot.h"
+#include "ui/UIItemGrid.h"
 
 namespace operatingtest {
 
@@ -33,6 +36,19 @@ json Detail(uint64_t key, const json& record);
 // An expected client request.
 json Expect(uint16_t opcode, json checks = json::object());
 
+// Item types of the item table of OperatingItemsTest, for rewards and exchange sources.
+constexpr uint32_t kSword = 701, kShield = 702, kHerb = 703;
+// One entry of each item type, one of each.
+json Entries(std::initializer_list<uint32_t> ids);
+// The shown cells of type T of a grid, in order.
+template <class T> std::vector<T*> ShownCells(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
+    std::vector<T*> cells;
+    if (!grid) return cells;
+    for (CodeShare::UIItemSlot* slot : grid->getComponentsInChildren(false))
+        if (auto* cell = dynamic_cast<T*>(slot); cell && cell->GetGameObject()->ActiveSelf()) cells.push_back(cell);
+    return cells;
+}
+
 class OperatingTest : public commercetest::CommercePeerTest {
 protected:
     void SetUp() override;
@@ -42,6 +58,13 @@ protected:
     std::map<uint32_t, std::string> Texts() const override;
 
     plaf::HookFills fills;
+};
+
+// The operating tests whose rewards are items: the item table holds kSword, kShield, kHerb.
+class OperatingItemsTest : public OperatingTest {
+protected:
+    void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
+                   nlohmann::json& texts) override;
 };
 
 } // namespace operatingtest

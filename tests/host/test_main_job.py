@@ -85,6 +85,8 @@ HOSTING_STEP = "ui script: step hosting\n"
 TEAM_VIEW_STEP = "ui script: step team view\n"
 TRADE_STEP = "ui script: step trade\n"
 CHAT_STRIP_STEP = "ui script: step chat strip\n"
+CONTACT_MENU_STEP = "ui script: step contact menu\n"
+LEVEL_RANKING_STEP = "ui script: step level ranking\n"
 
 
 class MainJob(unittest.TestCase):
@@ -145,7 +147,7 @@ class MainJob(unittest.TestCase):
             dumps = [line for line in f if line.strip() == "dump"]
         names = ["dump-%02d.txt" % i for i in range(1, len(dumps) + 1)]
         self.assertEqual([os.path.basename(p) for p in self.dump_files], names, "one file a dump line, in order")
-        self.assertEqual(sorted(os.listdir(os.path.join(self.run_dir, "dumps"))), names)
+        self.assertEqual(sorted(os.listdir(os.path.join(self.run_dir, "dumps"))), sorted(names), "no other file")
         self.assertNotIn("== main ==", self.log, "no dump inside the log")
         self.assertEqual(self.output.count("== main =="), 1, "one dump printed")
         with open(self.dump_files[-1], encoding="utf-8") as f:
@@ -959,6 +961,33 @@ class MainJob(unittest.TestCase):
                                r'"[^"\n]*Bo:\[-\]\[/url\]\[fbb4d8\]A word for you, Five\.\[-\]"\]')
         self.assertRegex(view, r'quickUse \[Sprite[^\n]*\n\s+grid\n\s+1000 [^\n]*\n\s+icon \[Sprite item_101 [^\n]*\n'
                                r'(?:[^\n]*\n)*?\s+1001 [^\n]*\n\s+num \[Label ""\]')
+
+    def test_the_target_frames_head_opens_the_contact_menu_and_get_info_reaches_the_server(self):
+        menu_dump, view_dump = self.step_dumps(CONTACT_MENU_STEP)
+        menu = self.window(menu_dump, "qir_ContactPopup")
+        self.assertRegex(menu, r"name \[Label \"Bo\"\]\n\s+level \[Label \"35\"\]\n(?:[^\n]*\n)*?\s+id \[Label \"ID 12\"\]",
+                         "Bo's record of the friend list: name, level and id")
+        self.assertIn('caption [Label "Get info"]', menu)
+        self.assertIn('caption [Label "Delete friend"]', menu, "Bo is a friend")
+        self.assertNotIn('caption [Label "Add friend"]', menu)
+        self.assertNotIn('caption [Label "Battle"]', menu, "never shown")
+        self.assertIn("qir_OtherPlayerAttributeForm", view_dump)
+        asked = [r for r in self.received() if r["opcode"] == 632]
+        self.assertEqual([r["decoded"]["target"] for r in asked], [281517926383628], "one get-info request, for Bo")
+
+    def test_the_ranking_view_shows_the_bands_the_own_rank_and_the_count_down(self):
+        (shown,) = self.step_dumps(LEVEL_RANKING_STEP)
+        hub = self.window(shown, "zov_WonderfulActivitieForm")
+        self.assertIn("zov_RankingListView", hub)
+        self.assertEqual(re.findall(r"des \[Label \"(Top \d)\"\]", hub), ["Top 1", "Top 2", "Top 3"],
+                         "the three bands of the detail answer, described by the client parameters")
+        self.assertRegex(hub, r"name \[Label \"Dora\"\]\n\s+value \[Label \"Lv 45\"\]", "rank 1 shows its level")
+        self.assertRegex(hub, r"name \[Label \"Cy\"\]\n\s+value \[Label \"\*{6}\"\]", "band 2 hides its value")
+        self.assertNotIn('name [Label "Five"]', hub, "the own entry leaves the panel")
+        self.assertIn('myRank [Label "Rank 3"]', hub)
+        self.assertRegex(hub, r'countDown \[Label "\d{2,}:\d{2}:\d{2}"\]', "hours, minutes and seconds to the end of play")
+        asked = [r["opcode"] for r in self.received() if r["opcode"] in (298, 304)]
+        self.assertEqual(asked, [298, 304], "the detail, then the ranking")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

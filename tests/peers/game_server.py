@@ -2140,6 +2140,7 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the team info request)
         fields["sn"] = struct.unpack("<Q", rest[8:])[0]
     elif len(rest) not in (0, 8):
         raise ProtocolError(f"team info request has {len(rest)} bytes after its text")
+    fields["fields"] = 4 if "lowest" in fields else 2
     return fields
 
 
@@ -2469,8 +2470,8 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the operating buy, claim 
 
 # ---------------------------------------------------------------- the team view's requests
 # With a reply (decoded with or without the u64 sn after the body): 197 CMSG_TEAM_TEAMLIST {u32
-# goal}; 200 CMSG_TEAM_UPDATE_TEAMINFO {u32 goal, string text}, from the team window with two
-# more u32 (level_min, level_max). One-way: 201 CMSG_TEAM_INVITE {u64 guid}, 205
+# goal}; 200 CMSG_TEAM_UPDATE_TEAMINFO is decoded with the team window's requests above ("fields"
+# counts 2 from the team info view, 4 from the team window). One-way: 201 CMSG_TEAM_INVITE {u64 guid}, 205
 # CMSG_TEAM_APPLY {u32 team}, 207 CMSG_TEAM_APPLY_RESP {u64 guid, bool accept}, 209
 # CMSG_TEAM_LEAVE (empty), 213 CMSG_TEAM_TRANSFER {u64 guid}. The scripts answer 197 and 200
 # with reply_rpc or auto_rpc.
@@ -2479,23 +2480,9 @@ TEAM_VIEW_REQUESTS = {201: [("guid", "u64")], 205: [("team", "u32")], 207: [("gu
 _decode_known_before_team_view = decode_known
 
 
-def decode_team_info_update(payload):
-    r = Reader(payload)
-    fields = {"goal": r.read("u32"), "text": r.read("string")}
-    if r.remaining() in (8, 16):
-        if r.remaining() == 16:
-            fields["level_min"] = r.read("u32")
-            fields["level_max"] = r.read("u32")
-        fields["sn"] = r.read("u64")
-    fields["fields"] = 2 if "level_min" not in fields else 4
-    return fields
-
-
 def decode_known(opcode, payload):  # noqa: F811 (adds the team view's requests)
     if opcode == 197:
         return decode_query(payload, [("goal", "u32")])
-    if opcode == 200:
-        return decode_team_info_update(payload)
     if opcode in TEAM_VIEW_REQUESTS:
         return decode_layout(payload, TEAM_VIEW_REQUESTS[opcode])
     return _decode_known_before_team_view(opcode, payload)

@@ -14,6 +14,7 @@
 #include "platform/HookSlot.h"
 #include "platform/Log.h"
 #include "platform/Task.h"
+#include "platform/ui/Widget.h"
 #include "world/Hero.h"
 #include "world/UnitController.h"
 #include "world/WorldHooks.h"

@@ -10,8 +10,6 @@
 #include "features/social/MailHandler.h"
 #include "features/social/FriendInfo.h"
 #include "features/social/Social.h"
-#include "features/social/wupa_ContactPopup.h"
-#include "features/guild/team/TeamHooks.h"
 #include "features/social/ChatHooks.h"
 #include "features/social/ChatMessageThings.h"
 #include "features/social/chat/ChatCache.h"
@@ -19,6 +17,7 @@
 #include "features/social/chat/ChatMiniForm.h"
 #include "hud/mainview/MainViewHooks.h"
 #include "features/social/chat/wupa_ChatForm.h"
+#include "features/social/ContactMenuHooks.h"
 #include "features/social/lists/ContactClasses.h"
 #include "features/social/lists/FriendClasses.h"
 #include "features/social/lists/FriendViewClasses.h"
@@ -141,10 +140,6 @@ void Install() {
     FriendClasses::Register();
     FriendViewClasses::Register();
     ContactClasses::Register();
-    {
-        auto b = plaf::ComponentFactory::Instance().Register<wupa_ContactPopup>("wupa_ContactPopup");
-        CodeShare::AnimationFormFields(b);
-    }
     gFills.Fill(GameSessionHooks::Get().ResetNewMailCount, [] {
         if (MailHandler* mail = MailHandler::Instance()) mail->mailNewCount = 0;
     });
@@ -180,6 +175,6 @@ void Uninstall() {
     cache._MailHandler.reset();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&ChatHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() { return {&ChatHooks::Get(), &ContactMenuHooks::Get()}; }
 
 } // namespace SocialModule

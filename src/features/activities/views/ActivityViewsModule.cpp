@@ -12,6 +12,7 @@
 #include "features/activities/views/TimedEventClasses.h"
 #include "features/activities/views/RefineTowerMgr.h"
 #include "features/activities/views/WolfSoulBattleView.h"
+#include "features/social/ContactMenuHooks.h"
 #include "hud/main/MainWindowNeighbours.h"
 #include "scene/SceneSetUpHooks.h"
 #include "world/WorldHooks.h"
@@ -73,6 +74,7 @@ void FillTimedEvents() {
         return false;
     });
     gFills.Fill(NpcClickHooks::Get().HasAltarBattleView, [] { return WolfSoulBattleView::Instance() != nullptr; });
+    gFills.Fill(ContactMenuHooks::Get().HasWolfSoulBattleView, [] { return WolfSoulBattleView::Instance() != nullptr; });
     gFills.Fill(NpcClickHooks::Get().AltarLeftCount, [](uint32_t spawnId) -> std::optional<int32_t> {
         const WolfSoulBattleView* battle = WolfSoulBattleView::Instance();
         if (!battle) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/MPEventArgs.h"
+#include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"

@@ -33,4 +33,9 @@ OperatingActivityDic* Activities();
 // The listed activity of `key`, or null.
 OperatingData* Find(uint64_t key);
 std::shared_ptr<OperatingData> Shared(uint64_t key);
+// The last queried ranking (own entry first), empty while the slot is empty; the own rank.
+const std::vector<OperatingRankItem>& RankList();
+uint32_t SelfRankVal();
+// The last queried goal values by condition type, empty while the slot is empty.
+const std::map<uint16_t, uint32_t>& FinishConditions();
 } // namespace OperatingState

@@ -89,7 +89,9 @@ uint64_t KeyOf(const CodeShare::FormParamterPtr& arg) {
     return key ? *key : 0;
 }
 
-void Prompt(uint32_t textId) { PromptBoxMgr::PopPromtpBubblingBox(DataManager::GetText4UI(textId), true); }
+void Prompt(uint32_t textId) { PromptText(DataManager::GetText4UI(textId)); }
+
+void PromptText(const std::string& text) { PromptBoxMgr::PopPromtpBubblingBox(text, true); }
 
 bool BagHasRoomFor(size_t entries) {
     const ItemStorage* storage = Hero::Instance().GetItemStorage();

@@ -55,6 +55,8 @@ uint64_t KeyOf(const CodeShare::FormParamterPtr& arg);
 
 // A floating prompt of client text `textId`, repeats dropped.
 void Prompt(uint32_t textId);
+// A floating prompt of `text`, repeats dropped.
+void PromptText(const std::string& text);
 // The bag holds `entries` more items; otherwise prompts text 8073.
 bool BagHasRoomFor(size_t entries);
 

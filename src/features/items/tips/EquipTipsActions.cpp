@@ -4,6 +4,7 @@
 
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
+#include "app/StringBuilderManager.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"

@@ -5,6 +5,7 @@
 #include "features/items/ItemStorage.h"
 #include "features/social/chat/ChatCache.h"
 #include "features/social/chat/ChatFormShared.h"
+#include "features/social/chat/ChatItemCells.h"
 #include "features/social/chat/ChatPanels.h"
 #include "features/social/chat/WhisperChatForm.h"
 #include "features/social/lists/OnlineFriendForm.h"

@@ -3,10 +3,14 @@
 #include "features/social/chat/wupa_ChatBubbles.h"
 #include "features/social/chat/wupa_ContactChatSlot.h"
 #include "features/social/lists/ContactNewsCells.h"
+#include "features/social/lists/FriendForm.h"
+#include "features/social/lists/LegacySocialViews.h"
+#include "features/social/lists/wupa_ContactPopup.h"
 #include "features/social/lists/wupa_ContactSlot.h"
 #include "features/social/yurk_Friend.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/UiClassFields.h"
 
@@ -86,12 +90,99 @@ void RegisterChatRows(plaf::ComponentFactory& factory) {
     RegisterBubble<wupa_OthersItem>(factory, "wupa_OthersItem");
 }
 
+void RegisterMenu(plaf::ComponentFactory& factory) {
+    auto b = factory.Register<wupa_ContactPopup>("wupa_ContactPopup");
+    CodeShare::AnimationFormFields(b);
+    b.Field("mAvatar", &wupa_ContactPopup::mAvatar)
+        .Field("m_sectIcon", &wupa_ContactPopup::m_sectIcon)
+        .Field("mName", &wupa_ContactPopup::mName)
+        .Field("mLevel", &wupa_ContactPopup::mLevel)
+        .Field("mgang", &wupa_ContactPopup::mgang)
+        .Field("mID", &wupa_ContactPopup::mID)
+        .Field("mGrid", &wupa_ContactPopup::mGrid)
+        .Field("mBG", &wupa_ContactPopup::mBG)
+        .Field("Btns", &wupa_ContactPopup::Btns);
+}
+
+void RegisterLegacyWindows(plaf::ComponentFactory& factory) {
+    {
+        auto b = factory.Register<FriendForm>("FriendForm");
+        CodeShare::TableFormFields(b);
+        b.Field("mGrid", &FriendForm::mGrid)
+            .Field("inputName", &FriendForm::inputName)
+            .Field("istrue", &FriendForm::istrue)
+            .Field("friendGrid", &FriendForm::friendGrid)
+            .Field("bgSelect", &FriendForm::bgSelect)
+            .Field("caozuo", &FriendForm::caozuo)
+            .Field("AddFriendView", &FriendForm::AddFriendView)
+            .Field("friendListView", &FriendForm::friendListView)
+            .Field("blackView", &FriendForm::blackView)
+            .Field("needFriend", &FriendForm::needFriend)
+            .Field("emailView", &FriendForm::emailView);
+    }
+    {
+        auto b = factory.Register<BlackView>("BlackView");
+        CodeShare::TableFormFields(b);
+        b.Field("blackFriends", &BlackView::blackFriends);
+    }
+    {
+        auto b = factory.Register<BlackSlot>("BlackSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("friendName", &BlackSlot::friendName)
+            .Field("friendOccupation", &BlackSlot::friendOccupation)
+            .Field("friendLevel", &BlackSlot::friendLevel)
+            .Field("friendCombatForce", &BlackSlot::friendCombatForce)
+            .Field("friendOnlineState", &BlackSlot::friendOnlineState)
+            .Field("parentObject", &BlackSlot::parentObject);
+    }
+    {
+        auto b = factory.Register<FriendSlot>("FriendSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("friendName", &FriendSlot::friendName);
+    }
+    {
+        auto b = factory.Register<wupa_IgnoreView>("wupa_IgnoreView");
+        CodeShare::TableFormFields(b);
+        b.Field("mInput", &wupa_IgnoreView::mInput).Field("mGrid", &wupa_IgnoreView::mGrid);
+    }
+    {
+        auto b = factory.Register<wupa_IgnoreSlot>("wupa_IgnoreSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mName", &wupa_IgnoreSlot::mName).Field("mLevel", &wupa_IgnoreSlot::mLevel).Field("mClass", &wupa_IgnoreSlot::mClass);
+    }
+    {
+        auto b = factory.Register<wupa_SearchFriend>("wupa_SearchFriend");
+        CodeShare::TableFormFields(b);
+        b.Field("toggle", &wupa_SearchFriend::toggle)
+            .Field("mMyID", &wupa_SearchFriend::mMyID)
+            .Field("mInput", &wupa_SearchFriend::mInput)
+            .Field("mGrid", &wupa_SearchFriend::mGrid)
+            .Field("mLeftGrid", &wupa_SearchFriend::mLeftGrid);
+    }
+    {
+        auto b = factory.Register<wupa_AddFriendSlot>("wupa_AddFriendSlot");
+        CodeShare::ItemSlotFields(b);
+        b.Field("mName", &wupa_AddFriendSlot::mName)
+            .Field("mLevel", &wupa_AddFriendSlot::mLevel)
+            .Field("m_treasure", &wupa_AddFriendSlot::m_treasure)
+            .Field("m_objAddedLbl", &wupa_AddFriendSlot::m_objAddedLbl)
+            .Field("mHeadIcon", &wupa_AddFriendSlot::mHeadIcon)
+            .Field("m_spAddBtn", &wupa_AddFriendSlot::m_spAddBtn)
+            .Field("m_sectIcon", &wupa_AddFriendSlot::m_sectIcon)
+            .Field("m_objAddBtn", &wupa_AddFriendSlot::m_objAddBtn)
+            .Field("m_objReject", &wupa_AddFriendSlot::m_objReject)
+            .Field("m_HasApply", &wupa_AddFriendSlot::m_HasApply);
+    }
+}
+
 } // namespace
 
 void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
+    RegisterMenu(factory);
     RegisterCells(factory);
     RegisterChatRows(factory);
+    RegisterLegacyWindows(factory);
 }
 
 } // namespace ContactClasses

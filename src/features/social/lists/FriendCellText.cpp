@@ -1,11 +1,13 @@
 #include "features/social/lists/FriendCellText.h"
 
+#include <cstdio>
 #include <string>
 
 #include "app/StringBuilderManager.h"
 #include "data/DataNames.h"
 #include "features/social/records/SocialCharacterInfo.h"
 #include "hud/PromptBoxMgr.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/RefSetters.h"
 
 namespace friendcells {
@@ -18,5 +20,13 @@ void ShowPlayer(const SocialCharacterInfo& player, const plaf::Ref<plaf::Label>&
 }
 
 void Bubble(uint32_t text) { PromptBoxMgr::PopPromtBubblingBoxByText4UI(text, true); }
+
+std::string InputText(const plaf::Ref<plaf::InputField>& input) { return input.Get() ? input->Value() : std::string(); }
+
+std::string OneDecimal(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
 
 } // namespace friendcells

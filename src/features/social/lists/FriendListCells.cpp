@@ -7,6 +7,7 @@
 #include "features/guild/team/TeamRecords.h"
 #include "features/social/ContactData.h"
 #include "features/social/Social.h"
+#include "features/social/lists/FriendForm.h"
 #include "features/social/lists/yurk_FriendTableData.h"
 #include "features/social/records/SocialCharacterInfo.h"
 #include "platform/GameObject.h"
@@ -83,4 +84,13 @@ bool wupa_leftAddFriendSlot::ReceiveUiMessage(std::string_view message, plaf::Ga
     return true;
 }
 
-void friendDataSlot::OnClickC() {}
+void friendDataSlot::OnClickC() {
+    FriendForm* form = FriendForm::GetInstance();
+    if (!form || form->currObj.Get() == GetGameObject()) return;
+    form->currFriends = data;
+    // Another current cell loses its highlight; this cell becomes current and shows its own.
+    plaf::SetActive(form->bgSelect, false);
+    form->currObj = plaf::Ref<plaf::GameObject>(GetGameObject());
+    form->bgSelect = bgSelect;
+    plaf::SetActive(bgSelect, true);
+}

@@ -1,13 +1,13 @@
 #include "features/social/lists/wupa_ContactSlot.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "data/DataManager.h"
 #include "features/social/Social.h"
 #include "features/social/chat/ChatCache.h"
 #include "features/social/lists/ContactActions.h"
+#include "features/social/lists/FriendCellText.h"
 #include "features/social/lists/yurk_FriendTableData.h"
 #include "features/social/records/SocialRecords.h"
 #include "features/social/yurk_Friend.h"
@@ -23,13 +23,7 @@ namespace {
 constexpr uint32_t kOnlineText = 5710, kOfflineText = 5709, kLevelText = 811;
 constexpr uint32_t kConfirmDeleteText = 1131, kConfirmText = 802, kCancelText = 800;
 
-std::string OneDecimal(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
-Social* HeroSocial() { return Hero::Instance().social(); }
+Social* ContactSocial() { return Hero::Instance().social(); }
 } // namespace
 
 void wupa_ContactSlot::OnReset() {
@@ -53,7 +47,7 @@ void wupa_ContactSlot::OnReset() {
 
     plaf::SetText(m_name, player.m_CharacterName);
     plaf::SetText(m_level, std::to_string(player.m_level));
-    plaf::SetText(m_treasure, OneDecimal(player.m_treasure));
+    plaf::SetText(m_treasure, friendcells::OneDecimal(player.m_treasure));
     plaf::SetText(m_intimacyLevel, std::to_string(player.m_intimacyLevel) + DataManager::GetText4UI(kLevelText));
     plaf::SetText(m_intimacy,
                   "(" + std::to_string(player.m_intimacy) + "/" + std::to_string(player.m_intimacyToNextLevel) + ")");
@@ -79,7 +73,7 @@ void wupa_ContactSlot::ResetRedDot() {
 void wupa_ContactSlot::SwitchBut() {
     for (const auto* button : {&addIgone, &zudui, &deleteFriend, &deleteIgone, &addFriend, &sendEmail})
         plaf::SetActive(*button, false);
-    Social* social = HeroSocial();
+    Social* social = ContactSocial();
     if (!cData || !social) return;
     if (social->IsFriend(cData->m_guid)) {
         for (const auto* button : {&addIgone, &zudui, &deleteFriend, &sendEmail}) plaf::SetActive(*button, true);
@@ -101,19 +95,19 @@ void wupa_ContactSlot::OnClickSelect() {
 }
 
 void wupa_ContactSlot::OnClickRemoveFriend() {
-    if (Social* social = HeroSocial(); social && cData) social->SendRemoveFriend(cData->m_guid);
+    if (Social* social = ContactSocial(); social && cData) social->SendRemoveFriend(cData->m_guid);
 }
 
 void wupa_ContactSlot::OnClickAddIgnore() {
-    if (Social* social = HeroSocial(); social && cData) social->AddIgnoreList(cData->m_guid, cData->m_CharacterName);
+    if (Social* social = ContactSocial(); social && cData) social->AddIgnoreList(cData->m_guid, cData->m_CharacterName);
 }
 
 void wupa_ContactSlot::OnClickRemoveIgnore() {
-    if (Social* social = HeroSocial(); social && cData) social->SendRemoveIgnore(cData->m_guid);
+    if (Social* social = ContactSocial(); social && cData) social->SendRemoveIgnore(cData->m_guid);
 }
 
 void wupa_ContactSlot::OnClickAddFriend() {
-    if (Social* social = HeroSocial(); social && cData) social->AddFriendList(cData->m_guid, cData->m_CharacterName);
+    if (Social* social = ContactSocial(); social && cData) social->AddFriendList(cData->m_guid, cData->m_CharacterName);
 }
 
 void wupa_ContactSlot::OnClickPinvite() {
@@ -136,7 +130,7 @@ void wupa_ContactSlot::OnClickDeleteChatList() {
 }
 
 void wupa_ContactSlot::DeleteChatListResponse(MessageBox*) {
-    if (Social* social = HeroSocial(); social && cData) social->SendDeleteChatList(cData->m_guid);
+    if (Social* social = ContactSocial(); social && cData) social->SendDeleteChatList(cData->m_guid);
 }
 
 void wupa_ContactSlot::OnClickOperate() {

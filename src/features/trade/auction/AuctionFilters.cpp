@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/StringBuilderManager.h"
 #include "data/DataManager.h"
 #include "data/rows/ItemEnums.h"
 #include "features/items/Item.h"

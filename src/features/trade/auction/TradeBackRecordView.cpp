@@ -4,6 +4,7 @@
 
 #include "app/AppTime.h"
 #include "app/DateTime.h"
+#include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/DataManager.h"
 #include "features/items/Item.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/MPEventArgs.h"
+#include "app/StringBuilderManager.h"
 #include "buffer/NetBuffer.h"
 #include "data/ChequeType.h"
 #include "data/CTableCache.h"

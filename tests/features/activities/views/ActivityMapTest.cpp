@@ -23,6 +23,7 @@
 #include "platform/BuiltInArchive.h"
 #include "platform/Clock.h"
 #include "platform/Layers.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/DumpReader.h"
 #include "ui/FormManager.h"

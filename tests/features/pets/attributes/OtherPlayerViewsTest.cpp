@@ -24,7 +24,7 @@
 #include "features/pets/attributes/RankPackCharacterInfos.h"
 #include "features/pets/attributes/RankPlayerAttributeForm.h"
 #include "features/social/SocialModule.h"
-#include "features/social/wupa_ContactPopup.h"
+#include "features/social/lists/wupa_ContactPopup.h"
 #include "handlers/MountPetTitleHandlers.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
@@ -241,7 +241,7 @@ TEST_F(OtherPlayerViewsTest, TheBaseInformationOfTheViewedPlayerFromTheServerCha
 TEST_F(OtherPlayerViewsTest, TheContactActionAsksTheEquipmentOfAPlayerInTheWorldAndPromptsForOneOutside) {
     itemwire::ItemFields worn = itemwire::Plain(itemtest::kRing, 1);
     worn.itemGuid = 501;
-    ASSERT_TRUE(Serve(json::array({{{"step", "expect"}, {"opcode", 632}, {"rpc", true}, {"checks", {{"target", kViewedGuid}}}},
+    ASSERT_TRUE(Serve(json::array({{{"step", "expect"}, {"opcode", 632}, {"rpc", true}, {"ignore", {342, 343}}, {"checks", {{"target", kViewedGuid}}}},
                                    {{"step", "reply_rpc"},
                                     {"fields", json::array({json::array({"u16", 0}), json::array({"u32", 4}),
                                                             json::array({"item", {{"itemGuid", 501}, {"itemTypeID", itemtest::kRing}, {"itemCount", 1}}})})}}})));
