@@ -561,6 +561,18 @@ TEST_F(ChatStripTest, TheCityPanelWithoutBuildingsShowsEmptyBarsAndKeepsItsLabel
     EXPECT_EQ(panel->m_GateHp.Get()->Text(), "gate");
 }
 
+TEST_F(ChatStripTest, TheMainViewCarriesTheLeaguePanelHiddenWithItsLabelsBound) {
+    OpenStrip();
+    ASSERT_NE(MainView::Instance(), nullptr);
+    auto* league = MainView::Instance()->GetGameObject()->GetComponentInChildren<yurk_FactionLeagueTable>(true);
+    ASSERT_NE(league, nullptr) << "made from the main view's template";
+    EXPECT_FALSE(league->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NE(league->lblTeammateCount.Get(), nullptr);
+    EXPECT_NE(league->lblEnemyCount.Get(), nullptr);
+    EXPECT_NE(league->lblCountDownHint.Get(), nullptr);
+    EXPECT_NE(league->m_DesObj.Get(), nullptr);
+}
+
 TEST_F(ChatStripTest, ALeagueTeammateShowsItsRecordThenZeroOutOfSight) {
     plaf::GameObject* object = plaf::GameObject::Create("teammate");
     auto* pct = plaf::GameObject::Create("pct", object)->AddComponent<plaf::Label>();

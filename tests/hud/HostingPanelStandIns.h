@@ -1,6 +1,6 @@
 // The main view's template carries the hosting, Fairyland, JuYi Hall and guild-city child tables,
-// the team panel with its member cell and the chat strip with its item cells, whose classes the
-// hosting, guild, social and items modules register; tests that open the main view without those
+// the guild-league panel, the team panel with its member cell and the chat strip with its item
+// cells, whose classes the hosting, guild, social and items modules register; tests that open the main view without those
 // modules bind them to these stand-ins of the same names: plain tables, windows and cells that
 // keep no field.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ObjectRef.h"
 #include "ui/Form.h"
@@ -25,6 +26,7 @@ class TeamPanelStandIn : public CodeShare::TableForm {};
 class TeamMemberCellStandIn : public CodeShare::UIItemSlot {};
 class GrabCityPanelStandIn : public CodeShare::TableForm {};
 class ChatStripStandIn : public CodeShare::Form {};
+class LeagueTableStandIn : public plaf::Component {};
 
 // Every field named is taken and dropped.
 template <class T, class Builder>
@@ -71,6 +73,10 @@ inline void RegisterHostingPanelStandIns() {
                                       {});
     if (!plaf::ComponentFactory::Instance().Find("GrabCityTable"))
         RegisterPanelStandIn<GrabCityPanelStandIn>("GrabCityTable", {"gangName", "stateLbl", "m_GateHp", "m_FlagHp"}, {"sliders"});
+    if (!plaf::ComponentFactory::Instance().Find("yurk_FactionLeagueTable")) {
+        auto league = plaf::ComponentFactory::Instance().Register<LeagueTableStandIn>("yurk_FactionLeagueTable");
+        DropFields<LeagueTableStandIn>(league, {"lblTeammateCount", "lblEnemyCount", "lblCountDownHint", "gbTeammatePanel", "m_DesObj"}, {});
+    }
     // The strip's quick-use and prompt cells.
     for (const char* cell : {"UseItemSlot", "yurk_RewardItemSlot"}) {
         if (plaf::ComponentFactory::Instance().Find(cell)) continue;  // the items module's own
