@@ -152,6 +152,18 @@ TEST_F(ChatCacheTest, EveryListIsTrimmedToTheGlobalLimitPlusTheArrival) {
     EXPECT_EQ(Cache()._localChatCache.front(), Cache()._localChatCacheServer.front()) << "one shared line object";
 }
 
+// A limit below 0 in the tables keeps the newest line of each list, as 0 does, from the first.
+TEST_F(ChatCacheTest, ALimitBelowZeroKeepsOneLine) {
+    Cache().MaxChatCacheCount = -1;
+    Cache().isInitChatCacheCount = true;
+    for (int i = 1; i <= 3; ++i) {
+        Add(ChannelType::tWorld, kBob, "Bob", "line " + std::to_string(i));
+        ASSERT_EQ(Cache()._localChatCacheServer.size(), 1u) << i;
+    }
+    EXPECT_EQ(Cache()._localChatCache.back()->chat, "[ffba00]line 3[-]");
+    EXPECT_TRUE(Cache()._localChatCacheTeam.empty());
+}
+
 TEST_F(ChatCacheTest, IgnoredPlayersSystemLinesAndNotices) {
     HeroSocial().m_ignoreList[kBob] = std::make_shared<IgnoreInfo>();
     Add(ChannelType::tWorld, kBob, "Bob", "spam");
