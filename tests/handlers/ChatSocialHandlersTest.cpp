@@ -8,11 +8,13 @@
 
 #include <set>
 
+#include "data/ServerDataCache.h"
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
 #include "features/quests/npc/NPCBubblingBox.h"
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/social/MailHandler.h"
+#include "features/social/chat/ChatContactData.h"
 #include "hud/HudHooks.h"
 #include "hud/HudModule.h"
 #include "hud/notices/ScrollingNewsForm.h"
@@ -120,6 +122,48 @@ TEST_F(ChatSocialHandlersTest, ChatLinesAndServerMessagesReachTheStore) {
     EXPECT_FLOAT_EQ(bubble->m_time, bubbles->manager->mPlayerPopChatRemainTime);
     EXPECT_FLOAT_EQ(bubble->m_height, 2.7f);
     EXPECT_FLOAT_EQ(bubble->OffsetY, 0.0f);
+}
+
+// A long session's chat: nearby, world and whispered lines well past every limit keep the
+// chat store, the whisper partner, the refresh record and the bubbles bounded, with the
+// newest line shown.
+TEST_F(ChatSocialHandlersTest, ALongRunOfLinesKeepsEveryHolderBounded) {
+    ASSERT_NE(SpawnHero(), nullptr);
+    constexpr int kLines = 150;
+    json steps = {{{"step", "expect"}, {"opcode", 9}}};
+    for (int i = 0; i < kLines; ++i) {
+        const std::string text = "line " + std::to_string(i);
+        if (i % 3 == 2) {
+            steps.push_back(Send(56, Line(ChannelType::tWhisper, kBob, "Bob", text)));
+            steps.push_back(Expect(345));
+        } else {
+            steps.push_back(Send(56, i % 2 ? Line(ChannelType::tWorld, kBob, "Bob", text)
+                                           : Line(ChannelType::tSpeak, kHero, "Me", text)));
+        }
+    }
+    steps.push_back(Send(56, Line(ChannelType::tWorld, kBob, "Bob", "the end")));
+    steps.push_back({{"step", "wait_close"}});
+    ScriptSession session(*this, json{{"steps", steps}});
+    const std::string last = Cached(ChannelType::tWorld, "the end");
+    ASSERT_TRUE(session.client.PumpUntil([&] { return !CachedLines().empty() && CachedLines().back()->chat == last; }))
+        << session.peer.Output();
+    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+
+    const ChatCache& cache = *ChatCache::Instance();
+    const size_t limit = static_cast<size_t>(cache.MaxChatCacheCount) + 1;
+    EXPECT_EQ(CachedLines().size(), limit);
+    EXPECT_LE(cache._localChatCacheWorld.size(), limit);
+    EXPECT_LE(cache._localChatCacheServer.size(), limit);
+    EXPECT_LE(cache._localChatCacheWhipser.size(), limit);
+    const auto& contacts = ServerDataCache::Instance()._chatContact;
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_LE(contacts[0]->m_content.size(), ChatDef::ChatContactData::kMaxLines + 1);
+    EXPECT_EQ(HeroSocial().calls.size(), Social::kCallRecordSize);
+    EXPECT_EQ(HeroSocial().calls.back(), "RefreshChatList");
+    EXPECT_LE(bubbles->manager->mList.size(), NpcBubblingManager::kMaxBubbles);
+    EXPECT_EQ(bubbles->manager->m_npcGUID, std::set<ObjGUID>{kHero});
+    EXPECT_EQ(bubbles->ShownText(kHero), "line 148") << "the hero's newest nearby line";
 }
 
 TEST_F(ChatSocialHandlersTest, LinksShowTheirRecordsRichTextOnlyWhereOneFits) {

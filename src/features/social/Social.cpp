@@ -94,6 +94,11 @@ uint64_t Social::SortKey(const SocialCharacterInfo& record) {
            record.m_intimacy;
 }
 
+void Social::NoteCall(std::string name) {
+    if (calls.size() >= kCallRecordSize) calls.erase(calls.begin());
+    calls.push_back(std::move(name));
+}
+
 void Social::UpdateFriendList(NetBuffer& pck) {
     // Read whole first: a cut list throws and the friends held stay.
     RecordMap<FriendInfo> friends;
@@ -108,13 +113,13 @@ void Social::UpdateFriendList(NetBuffer& pck) {
 }
 
 void Social::RefreshFriendApplyList() {
-    calls.push_back("RefreshFriendApplyList");
+    NoteCall("RefreshFriendApplyList");
     const auto setting = GameSetting::Instance().m_PlayerSetting();
     if (setting && setting->m_bHideFriendApply_save) m_applyList.clear();
 }
 
 void Social::RefreshFriendList(std::function<void()> callback) {
-    calls.push_back("RefreshFriendList");
+    NoteCall("RefreshFriendList");
     Pull<FriendInfo>(*this, &GameSession::SendGetFriendList, "friend list",
                      [callback = std::move(callback)](Social& social, std::vector<std::shared_ptr<FriendInfo>>& records) {
                          social.m_friendList = ByGuid(records);
@@ -124,7 +129,7 @@ void Social::RefreshFriendList(std::function<void()> callback) {
 }
 
 void Social::RefreshIgnoreList() {
-    calls.push_back("RefreshIgnoreList");
+    NoteCall("RefreshIgnoreList");
     Pull<IgnoreInfo>(*this, &GameSession::SendGetIgnoreList, "ignore list", [](Social& social, auto& records) {
         social.m_ignoreList = ByGuid(records);
         heroevents::Raise(MPETypes::RefreshSocialData);
@@ -132,7 +137,7 @@ void Social::RefreshIgnoreList() {
 }
 
 void Social::RefreshFoeList() {
-    calls.push_back("RefreshFoeList");
+    NoteCall("RefreshFoeList");
     Pull<FoeInfo>(*this, &GameSession::SendGetFoeList, "foe list", [](Social& social, auto& records) {
         social.m_foeList = ByGuid(records);
         heroevents::Raise(MPETypes::RefreshSocialData);
@@ -140,7 +145,7 @@ void Social::RefreshFoeList() {
 }
 
 void Social::RefreshChatList() {
-    calls.push_back("RefreshChatList");
+    NoteCall("RefreshChatList");
     Pull<ChatListInfo>(*this, &GameSession::SendGetChatList, "chat list", [](Social& social, ChatLines& records) {
         const bool hideStrangers = HidesStrangers();
         social.m_chatList.clear();
@@ -153,7 +158,7 @@ void Social::RefreshChatList() {
 }
 
 void Social::RefreshApplicationList() {
-    calls.push_back("RefreshApplicationList");
+    NoteCall("RefreshApplicationList");
     Pull<ApplyInfo>(*this, &GameSession::SendGetApplicationList, "application list", [](Social& social, auto& records) {
         social.m_applicationList.clear();
         for (auto& record : records) {
@@ -168,7 +173,7 @@ void Social::RefreshApplicationList() {
 }
 
 void Social::SendGetRecommendList() {
-    calls.push_back("SendGetRecommendList");
+    NoteCall("SendGetRecommendList");
     GameSession* session = GameSession::Instance();
     if (!session) return;
     session->SendGetRecommendList([self = weak_from_this()](NetBuffer& body, bool) {
@@ -195,7 +200,7 @@ void Social::RefreshRecomendList() {
 }
 
 void Social::RefreshAllList() {
-    calls.push_back("RefreshAllList");
+    NoteCall("RefreshAllList");
     RefreshFriendApplyList();
     RefreshFriendList(nullptr);
     RefreshIgnoreList();
