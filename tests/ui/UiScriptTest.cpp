@@ -170,5 +170,34 @@ TEST_F(UiScriptTest, ANamedCommandGetsItsWordsAndTheScriptsFramesAndFailsWithIts
     EXPECT_EQ(script.Error(), "line 1: unknown command: hold");
 }
 
+// A stop asked for ends the run at its next frame, also inside a named command that wraps
+// what its frames throw; the next run starts afresh.
+TEST_F(UiScriptTest, AStopEndsTheRunAtItsNextFrameWhereverTheLineIs) {
+    using CodeShare::UiScript;
+    UiScript::RegisterCommand("wrapping", [](const UiScript::CommandCall& call) {
+        try {
+            call.wait(10);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string("wrapped: ") + e.what());
+        }
+    });
+    UiScript script(UiScript::SteppedClock());
+    int frames = 0;
+    script.stopRequested = [&] { return ++frames > 5; };
+    for (const std::string text : {"wait 0.01\nwait 10\nclick Login/ok\n", "wait 0.01\nwrapping\n"}) {
+        frames = 0;
+        EXPECT_FALSE(script.RunText(text));
+        EXPECT_TRUE(script.Stopped());
+        EXPECT_EQ(script.Error(), "line 2: stopped before its end");
+        EXPECT_EQ(frames, 6) << "the frame asked about after the fifth";
+    }
+    EXPECT_EQ(login->GetGameObject()->FindChild("status")->GetComponent<plaf::Label>()->Text(), "welcome")
+        << "no line after the stop ran";
+    script.stopRequested = nullptr;
+    EXPECT_TRUE(script.RunText("wait 0.1\n")) << script.Error();
+    EXPECT_FALSE(script.Stopped());
+    UiScript::UnregisterCommand("wrapping");
+}
+
 } // namespace
 } // namespace uitest
