@@ -6,7 +6,9 @@
 //   client [--data DIR] [--frames N] [--seconds S] [--ui-script FILE] [--dump-dir DIR]
 //          [--package FILE] [--set KEY=VALUE]... | --help
 // The usage text (PrintUsage) says what each option takes. Exit codes: 0 a clean stop (or
-// --help), 1 a failure (an unusable data folder, a failed UI script), 2 a usage error.
+// --help), 1 a failure (an unusable data folder, a failed UI script), 2 a usage error,
+// 128 + the signal's number for a UI script run that SIGINT or SIGTERM stopped cleanly before
+// its end (130, 143).
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -38,8 +40,13 @@
 
 namespace {
 
+// The first SIGINT or SIGTERM asks for a clean stop at the next frame; a second one ends
+// the process at once (the default action is back).
 volatile std::sig_atomic_t gQuitSignal = 0;
-void OnQuitSignal(int) { gQuitSignal = 1; }
+void OnQuitSignal(int signal) {
+    gQuitSignal = signal;
+    std::signal(signal, SIG_DFL);
+}
 
 constexpr int kUsageError = 2;
 
@@ -69,7 +76,8 @@ void PrintUsage(std::ostream& out) {
            "  --set KEY=VALUE     a start-up setting, repeatable: ResUpdateSite, PatchFileName, PatchPublicKey,"
            " HttpCaFile, NetWorkOk, NetWorkWifi, MaxDownloadBytes\n"
            "  -h, --help          print this text and exit\n"
-           "Without --frames, --seconds or --ui-script it runs until SIGINT or SIGTERM.\n"
+           "Without --frames, --seconds or --ui-script it runs until SIGINT or SIGTERM; either also stops a\n"
+           "UI script run at its next frame (exit 128 + the signal's number).\n"
            "The window templates and built-in assets are read from <program folder>/"
         << CLIENT_BUILTIN_NAME << " (" << BuiltInArchivePath() << ").\n";
 }
@@ -238,16 +246,20 @@ int main(int argc, char** argv) {
 
             if (options.uiScript) {
                 CodeShare::UiScript script(CodeShare::UiScript::RealClock());
+                script.stopRequested = [] { return gQuitSignal != 0; };
                 std::optional<DumpFolder> dumps;
                 if (options.dumpDir) {
                     dumps.emplace(*options.dumpDir);
                     script.output = [&dumps](const std::string& text) { dumps->Write(text); };
                 }
                 bool ok = script.Run(*options.uiScript);  // a failing line is logged there, once
-                if (!ok) DumpFailedScript(script);
-                plaf::Log::Info(ok ? "ui script passed" : "ui script failed");
+                const int stoppedBy = script.Stopped() ? static_cast<int>(gQuitSignal) : 0;
+                if (stoppedBy) plaf::Log::Info("ui script stopped by signal " + std::to_string(stoppedBy));
+                else if (!ok) DumpFailedScript(script);
+                if (!stoppedBy) plaf::Log::Info(ok ? "ui script passed" : "ui script failed");
                 if (AppGame* game = AppGame::Instance()) game->IsApplicationQuit = true;
                 UninstallClientModules();
+                if (stoppedBy) return 128 + stoppedBy;
                 return ok ? 0 : 1;
             }
 

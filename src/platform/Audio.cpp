@@ -4,6 +4,18 @@
 
 namespace plaf {
 
+namespace {
+
+// Appends to a record that keeps its newest Audio::kMaxRecords entries.
+template <class T> void Record(std::deque<T>& record, T entry) {
+    if (record.size() >= Audio::kMaxRecords) record.pop_front();
+    record.push_back(std::move(entry));
+}
+
+template <class T> std::vector<T> Copy(const std::deque<T>& record) { return {record.begin(), record.end()}; }
+
+} // namespace
+
 Audio& Audio::Instance() {
     static Audio audio;
     return audio;
@@ -25,23 +37,23 @@ void Audio::Reset() {
 
 void Audio::StopAll(float fadeTime) {
     std::lock_guard lock(mMutex);
-    mStopAlls.push_back(fadeTime);
+    Record(mStopAlls, fadeTime);
     mCurrentMusic.clear();
 }
 
 std::vector<float> Audio::StopAlls() const {
     std::lock_guard lock(mMutex);
-    return mStopAlls;
+    return Copy(mStopAlls);
 }
 
 void Audio::UnloadClip(const std::string& name) {
     std::lock_guard lock(mMutex);
-    mUnloadedClips.push_back(name);
+    Record(mUnloadedClips, name);
 }
 
 std::vector<std::string> Audio::UnloadedClips() const {
     std::lock_guard lock(mMutex);
-    return mUnloadedClips;
+    return Copy(mUnloadedClips);
 }
 
 void Audio::ClearClipCache() {
@@ -78,18 +90,34 @@ float Audio::CategoryVolume(const std::string& category) const {
 void Audio::Play(const std::string& name, const std::string& category, float volume,
                  std::optional<Vector3> position, const std::string& parent) {
     std::lock_guard lock(mMutex);
-    mPlays.push_back({name, category, volume, position, parent});
+    Record(mPlays, AudioPlay{name, category, volume, position, parent});
 }
 
 void Audio::Play(const std::string& name, const std::string& category, float volume, std::optional<Vector3> position,
                  const std::string& parent, const StartedCallback& onStarted) {
     auto sound = std::make_shared<AudioObject>(name);
+    std::vector<std::shared_ptr<AudioObject>> ended;
     {
         std::lock_guard lock(mMutex);
-        mPlays.push_back({name, category, volume, position, parent});
+        Record(mPlays, AudioPlay{name, category, volume, position, parent});
+        if (mPlaying.size() >= kMaxVoices) {
+            ended.push_back(mPlaying.front());
+            EndLocked(mPlaying.begin());
+        }
         mPlaying.push_back(sound);
     }
+    RunCompleted(ended);
     if (onStarted) onStarted(sound);
+}
+
+void Audio::EndLocked(std::vector<std::shared_ptr<AudioObject>>::iterator playing) {
+    (*playing)->mPlaying = false;
+    mPlaying.erase(playing);
+}
+
+void Audio::RunCompleted(const std::vector<std::shared_ptr<AudioObject>>& ended) {
+    for (const auto& sound : ended)
+        if (sound->completelyPlayedDelegate) sound->completelyPlayedDelegate(*sound);
 }
 
 std::vector<std::shared_ptr<AudioObject>> Audio::PlayingObjects() const {
@@ -109,15 +137,14 @@ void Audio::CompletePlay(const std::shared_ptr<AudioObject>& sound) {
         std::lock_guard lock(mMutex);
         auto it = std::find(mPlaying.begin(), mPlaying.end(), sound);
         if (it == mPlaying.end()) return;
-        mPlaying.erase(it);
-        sound->mPlaying = false;
+        EndLocked(it);
     }
-    if (sound->completelyPlayedDelegate) sound->completelyPlayedDelegate(*sound);
+    RunCompleted({sound});
 }
 
 std::vector<AudioPlay> Audio::Plays() const {
     std::lock_guard lock(mMutex);
-    return mPlays;
+    return Copy(mPlays);
 }
 
 void Audio::ClearPlays() {
@@ -127,12 +154,12 @@ void Audio::ClearPlays() {
 
 void Audio::Stop(const std::string& name) {
     std::lock_guard lock(mMutex);
-    mStops.push_back(name);
+    Record(mStops, name);
 }
 
 std::vector<std::string> Audio::Stops() const {
     std::lock_guard lock(mMutex);
-    return mStops;
+    return Copy(mStops);
 }
 
 std::shared_ptr<AudioSource> Audio::CreateSceneSource(const std::string& name, float originalVolume) {
@@ -155,7 +182,7 @@ void Audio::PlayMusic(const std::string& clipName) { PlayMusic(clipName, 1.0f); 
 
 void Audio::PlayMusic(const std::string& clipName, float volume, float delay, float startTime) {
     std::lock_guard lock(mMutex);
-    mPlays.push_back({clipName, "Musics", volume, std::nullopt, {}, delay, startTime});
+    Record(mPlays, AudioPlay{clipName, "Musics", volume, std::nullopt, {}, delay, startTime});
     mCurrentMusic = clipName;
 }
 

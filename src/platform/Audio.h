@@ -1,9 +1,13 @@
-// Headless stand-in for the audio toolkit: it plays nothing and records every request,
-// so tests can read what the game asked for.
+// Headless stand-in for the audio toolkit: it plays nothing and records the requests, so
+// tests can read what the game asked for. Each record keeps its newest kMaxRecords entries
+// and at most kMaxVoices sounds play at once (the oldest gives way), so a long run does not
+// grow without bound.
 #pragma once
 
 #include "platform/Math.h"
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +63,13 @@ private:
 
 class Audio {
 public:
+    // The entries each record (plays, stops, stop-alls, unloaded clips) keeps, newest last.
+    static constexpr size_t kMaxRecords = 8192;
+    // The sounds started with an audio object that play at once, as a mixer's voices: a new
+    // one past that ends the oldest as running out does (its completely-played notification
+    // runs).
+    static constexpr size_t kMaxVoices = 32;
+
     using StartedCallback = std::function<void(const std::shared_ptr<AudioObject>& started)>;
 
     static Audio& Instance();
@@ -113,17 +124,21 @@ public:
     std::vector<std::shared_ptr<AudioSource>> SceneSources() const;
 
 private:
+    // Ends a playing sound; the caller runs its notification once the lock is released.
+    void EndLocked(std::vector<std::shared_ptr<AudioObject>>::iterator playing);
+    void RunCompleted(const std::vector<std::shared_ptr<AudioObject>>& ended);
+
     mutable std::mutex mMutex;
     bool mGameMode = false;
     std::map<std::string, float> mCategoryVolumes;
-    std::vector<AudioPlay> mPlays;
+    std::deque<AudioPlay> mPlays;
     std::vector<std::shared_ptr<AudioObject>> mPlaying;
     std::string mCurrentMusic;
-    std::vector<std::string> mStops;
+    std::deque<std::string> mStops;
     std::vector<std::weak_ptr<AudioSource>> mSceneSources;
     int mClipCacheClears = 0;
-    std::vector<float> mStopAlls;
-    std::vector<std::string> mUnloadedClips;
+    std::deque<float> mStopAlls;
+    std::deque<std::string> mUnloadedClips;
 };
 
 } // namespace plaf

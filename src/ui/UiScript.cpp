@@ -34,6 +34,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Thrown by the frame step once a stop is asked for: the run ends at the line in progress.
+class ScriptStopped : public std::runtime_error {
+public:
+    ScriptStopped() : std::runtime_error("stopped") {}
+};
+
 std::map<std::string, UiScript::Command>& Commands() {
     static std::map<std::string, UiScript::Command> commands;
     return commands;
@@ -161,17 +167,25 @@ plaf::GameObject* UiScript::Resolve(const std::string& path) {
     return rest.empty() ? root : root->FindByPath(rest);
 }
 
+void UiScript::Frame() {
+    if (stopRequested && stopRequested()) {
+        mStopped = true;
+        throw ScriptStopped();
+    }
+    mClock.advanceFrame();
+}
+
 void UiScript::Wait(double seconds) {
     double end = mClock.now() + seconds - 1e-9;
     do {
-        mClock.advanceFrame();
+        Frame();
     } while (mClock.now() < end);
 }
 
 void UiScript::Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames) {
     for (const auto& touches : frames) {
         plaf::Input::SetTouches(touches);
-        mClock.advanceFrame();
+        Frame();
     }
     plaf::Input::SetTouches({});
 }
@@ -207,7 +221,7 @@ void UiScript::RunLine(const std::string& line) {
                 at.y += static_cast<float>(ParseNumber(w[3])) * scale.y;
                 plaf::UiInput::ClickAt(o, at);
             }
-            mClock.advanceFrame();
+            Frame();
         } else if (cmd == "press") {
             NeedArgs(w, 3, 3, "press PATH SECONDS");
             double seconds = ParseNumber(w[2]);
@@ -216,7 +230,7 @@ void UiScript::RunLine(const std::string& line) {
             plaf::UiInput::BeginPress(o);
             if (seconds > 0) Wait(seconds);
             if (ref) plaf::UiInput::EndPress(ref.Get(), static_cast<float>(seconds));
-            mClock.advanceFrame();
+            Frame();
         } else if (cmd == "drag") {
             NeedArgs(w, 4, 5, "drag PATH DX DY [OVER]");
             plaf::GameObject* o = Need(w[1]);
@@ -224,7 +238,7 @@ void UiScript::RunLine(const std::string& line) {
             // A drag-and-drop item may be released over another object (OVER).
             if (w.size() == 5) plaf::UiInput::DragDrop(o, dx, dy, Need(w[4]));
             else plaf::UiInput::Drag(o, dx, dy);
-            mClock.advanceFrame();
+            Frame();
         } else if (cmd == "tap") {
             NeedArgs(w, 3, 3, "tap X Y");
             const plaf::Vector3 at{static_cast<float>(ParseNumber(w[1])), static_cast<float>(ParseNumber(w[2])), 0};
@@ -242,7 +256,7 @@ void UiScript::RunLine(const std::string& line) {
         } else if (cmd == "type") {
             NeedArgs(w, 3, 3, "type PATH \"TEXT\"");
             plaf::UiInput::Type(Need(w[1]), w[2]);
-            mClock.advanceFrame();
+            Frame();
         } else if (cmd == "wait") {
             NeedArgs(w, 2, 2, "wait SECONDS");
             Wait(ParseNumber(w[1]));
@@ -252,7 +266,7 @@ void UiScript::RunLine(const std::string& line) {
             double end = mClock.now() + limit;
             while (!IsWindowOpen(w[1])) {
                 if (mClock.now() >= end) throw ScriptError("window " + w[1] + " is not open");
-                mClock.advanceFrame();
+                Frame();
             }
         } else if (cmd == "expect") {
             NeedArgs(w, 3, 3, "expect PATH \"TEXT\"");
@@ -274,13 +288,13 @@ void UiScript::RunLine(const std::string& line) {
             NeedArgs(w, 2, 2, "open NAME");
             UIMainLayer* main = UIMainLayer::Instance();
             if (!main || !main->PushForm(w[1], nullptr)) throw ScriptError("window " + w[1] + " cannot be opened");
-            mClock.advanceFrame();
+            Frame();
         } else if (cmd == "dump") {
             NeedArgs(w, 1, 1, "dump");
             output(WindowDump::Dump());
         } else if (auto it = Commands().find(cmd); it != Commands().end()) {
             const std::vector<std::string> args(w.begin() + 1, w.end());
-            it->second(CommandCall{args, [this](double seconds) { Wait(seconds); }, mClock.advanceFrame, mClock.now});
+            it->second(CommandCall{args, [this](double seconds) { Wait(seconds); }, [this] { Frame(); }, mClock.now});
         } else {
             throw ScriptError("unknown command: " + cmd);
         }
@@ -301,6 +315,7 @@ void UiScript::EndStep(bool passed) {
 bool UiScript::RunText(const std::string& text) {
     mError.clear();
     mInStep = false;
+    mStopped = false;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -309,8 +324,14 @@ bool UiScript::RunText(const std::string& text) {
         try {
             RunLine(line);
         } catch (const std::exception& e) {
-            mError = "line " + std::to_string(number) + ": " + e.what();
-            plaf::Log::Error("ui script: " + mError);
+            // A command may wrap what its frames threw: the stop is known by its flag.
+            if (mStopped) {
+                mError = "line " + std::to_string(number) + ": stopped before its end";
+                plaf::Log::Info("ui script: " + mError);
+            } else {
+                mError = "line " + std::to_string(number) + ": " + e.what();
+                plaf::Log::Error("ui script: " + mError);
+            }
             EndStep(false);
             return false;
         }

@@ -13,6 +13,8 @@
 // lines fails.
 // A PATH is "<window or root object>/<child>/..."; windows are searched on the main, hint
 // and waiting stacks from the top. A failing line stops the run with "line N: <cause>".
+// Once `stopRequested` answers true, the next frame step ends the run: it fails with
+// "line N: stopped before its end" and Stopped() is true.
 #pragma once
 
 #include <functional>
@@ -40,6 +42,8 @@ public:
     static Clock RealClock();
 
     explicit UiScript(Clock clock);
+    UiScript(const UiScript&) = delete;
+    UiScript& operator=(const UiScript&) = delete;
 
     // What a named command gets: the words after its name, and the script's own frame
     // stepping. A command fails by throwing std::runtime_error with its cause.
@@ -58,11 +62,15 @@ public:
 
     // Where "dump" writes (default: standard output).
     std::function<void(const std::string&)> output;
+    // Asked before every frame the script runs (null: never stop); the host's quit signal.
+    std::function<bool()> stopRequested;
 
     // True when every line passed; otherwise Error() holds "line N: <cause>".
     bool Run(const std::string& file);
     bool RunText(const std::string& text);
     const std::string& Error() const { return mError; }
+    // Whether the last run ended because a stop was asked for.
+    bool Stopped() const { return mStopped; }
 
     // The object a script path names; null when there is none.
     static plaf::GameObject* Resolve(const std::string& path);
@@ -71,12 +79,15 @@ private:
     void RunLine(const std::string& line);
     // Logs the end of the step in progress, if any.
     void EndStep(bool passed);
+    // One frame of the clock; throws once a stop is asked for.
+    void Frame();
     void Wait(double seconds);
     // Each entry is one frame's device touches; none are left afterwards.
     void Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames);
     Clock mClock;
     std::string mError;
     bool mInStep = false;
+    bool mStopped = false;
     std::string mStep;
     double mStepStart = 0;
 };

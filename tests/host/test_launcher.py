@@ -2,16 +2,20 @@
 """The launcher as a user meets it: its help, its refusals of bad command lines, an unusable
 data folder, and a client copied away from its build folder that still opens its windows
 (with the hot-fix object's status and question in the window dump, and a failing UI-script
-line reported once); window dumps written to files of a dump folder.
+line reported once); window dumps written to files of a dump folder; SIGTERM and SIGINT
+stopping a run cleanly within a second, also in the middle of a UI script.
 
   test_launcher.py CLIENT
 """
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 
 CLIENT = None
@@ -151,6 +155,76 @@ class MovedClient(unittest.TestCase):
         self.assertEqual(result.returncode, 1, result.stdout[-3000:])
         self.assertIn("[error] ui script: line 2: cannot write the window dump " + os.path.join(blocker, "dump-01.txt"),
                       result.stdout)
+
+
+class Signals(unittest.TestCase):
+    """A real client told to stop by a signal: at start-up, in a script's wait, in a wait for a
+    window that never opens, and in a run without a script."""
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="client_signals.")
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def stop(self, sig, after, *args):
+        """Starts the client, sends `sig` once its log shows `after`, and gives the exit status,
+        the seconds from the signal to the exit and the log."""
+        proc = subprocess.Popen([CLIENT, "--data", os.path.join(self.tmp, "data"),
+                                 "--set", "ResUpdateSite=http://127.0.0.1:1", *args],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        lines, seen = [], threading.Event()
+
+        def read():
+            for line in proc.stdout:
+                lines.append(line)
+                if after in line:
+                    seen.set()
+
+        reader = threading.Thread(target=read, daemon=True)
+        reader.start()
+        try:
+            self.assertTrue(seen.wait(60), "never logged %r:\n%s" % (after, "".join(lines[-50:])))
+            time.sleep(0.3)
+            sent = time.monotonic()
+            proc.send_signal(sig)
+            rc = proc.wait(timeout=10)
+            took = time.monotonic() - sent
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+        reader.join(5)
+        proc.stdout.close()
+        return rc, took, "".join(lines)
+
+    def script(self, text):
+        path = os.path.join(self.tmp, "long.uiscript")
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def test_a_scripted_run_stops_within_a_second_at_any_point(self):
+        cases = [
+            ("start-up", signal.SIGTERM, "client starting", "wait 60\n"),
+            ("wait", signal.SIGTERM, "ui script: wait 60", "wait 0.2\nwait 60\n"),
+            ("wait", signal.SIGINT, "ui script: wait 60", "wait 0.2\nwait 60\n"),
+            ("wait-window", signal.SIGTERM, "ui script: wait-window", 'step "never"\nwait-window NoSuchForm 60\n'),
+        ]
+        for where, sig, after, text in cases:
+            with self.subTest(where=where, signal=sig.name):
+                rc, took, log = self.stop(sig, after, "--ui-script", self.script(text))
+                self.assertEqual(rc, 128 + sig, log[-3000:])
+                self.assertLess(took, 1.0, log[-3000:])
+                self.assertIn("ui script stopped by signal %d" % sig, log)
+                self.assertNotIn("ui script passed", log)
+                self.assertNotIn("ui script failed", log)
+
+    def test_a_run_without_a_script_stops_with_status_0(self):
+        rc, took, log = self.stop(signal.SIGTERM, ", fps ", "--seconds", "120")
+        self.assertEqual(rc, 0, log[-3000:])
+        self.assertLess(took, 1.0, log[-3000:])
+        self.assertIn("client stopped", log)
 
 
 if __name__ == "__main__":

@@ -55,3 +55,50 @@ TEST_F(AudioTest, SceneSourcesKeepOriginalVolumeAndVanishWithTheirScene) {
     EXPECT_FLOAT_EQ(alive[0]->Volume(), 0.3f);
     EXPECT_FLOAT_EQ(alive[0]->OriginalVolume(), 0.6f);
 }
+
+// A long run keeps the newest requests of each record and no more voices than the mixer has.
+TEST_F(AudioTest, RecordsKeepTheirNewestEntriesAndTheOldestVoiceGivesWay) {
+    const size_t extra = 100, total = plaf::Audio::kMaxRecords + extra;
+    for (size_t i = 0; i < total; ++i) {
+        const std::string name = "sfx_" + std::to_string(i);
+        audio.Play(name, "Sounds");
+        audio.Stop(name);
+        audio.StopAll(static_cast<float>(i));
+        audio.UnloadClip(name);
+    }
+    audio.PlayMusic("bgm_last");
+    const auto plays = audio.Plays();
+    ASSERT_EQ(plays.size(), plaf::Audio::kMaxRecords);
+    EXPECT_EQ(plays.front().name, "sfx_" + std::to_string(extra + 1));
+    EXPECT_EQ(plays.back().name, "bgm_last");
+    EXPECT_EQ(plays.back().category, "Musics");
+    const auto stops = audio.Stops();
+    ASSERT_EQ(stops.size(), plaf::Audio::kMaxRecords);
+    EXPECT_EQ(stops.front(), "sfx_" + std::to_string(extra));
+    EXPECT_EQ(stops.back(), "sfx_" + std::to_string(total - 1));
+    ASSERT_EQ(audio.StopAlls().size(), plaf::Audio::kMaxRecords);
+    EXPECT_FLOAT_EQ(audio.StopAlls().back(), static_cast<float>(total - 1));
+    EXPECT_EQ(audio.UnloadedClips().size(), plaf::Audio::kMaxRecords);
+
+    std::vector<std::shared_ptr<plaf::AudioObject>> started;
+    std::vector<std::string> completed;
+    const size_t sounds = plaf::Audio::kMaxVoices + 5;
+    for (size_t i = 0; i < sounds; ++i)
+        audio.Play("voice_" + std::to_string(i), "Sounds", 1.0f, std::nullopt, {},
+                   [&](const std::shared_ptr<plaf::AudioObject>& sound) {
+                       sound->completelyPlayedDelegate = [&](plaf::AudioObject& done) {
+                           completed.push_back(done.AudioId());
+                       };
+                       started.push_back(sound);
+                   });
+    ASSERT_EQ(started.size(), sounds);
+    const auto playing = audio.PlayingObjects();
+    ASSERT_EQ(playing.size(), plaf::Audio::kMaxVoices);
+    EXPECT_EQ(playing.front(), started[5]);
+    EXPECT_EQ(playing.back(), started.back());
+    EXPECT_EQ(completed, (std::vector<std::string>{"voice_0", "voice_1", "voice_2", "voice_3", "voice_4"}));
+    EXPECT_FALSE(started[0]->IsPlaying());
+    EXPECT_TRUE(started.back()->IsPlaying());
+    EXPECT_FALSE(audio.IsPlaying("voice_4"));
+    EXPECT_TRUE(audio.IsPlaying("voice_5"));
+}

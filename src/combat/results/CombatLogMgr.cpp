@@ -21,7 +21,7 @@ void CombatLogMgr::FreeCombatLog(const std::shared_ptr<CombatLog>& log) {
     if (!log) return;
     mTaken.erase(log.get());
     log->ClearData();
-    mCombatLogs.push_back(log);
+    if (mCombatLogs.size() < kMaxFreeRecords) mCombatLogs.push_back(log);
 }
 
 void CombatLogMgr::Reset() {

@@ -187,6 +187,29 @@ TEST_F(CombatLogTest, PoolStartsWithFiftyHandsOutTheOldestAndTakesAnyRecordBack)
     (void)second;
 }
 
+// Heals and shield results are shown on records made outside the pool and then given back:
+// the pool keeps no more free records than its bound, and still serves the same records.
+TEST_F(CombatLogTest, PoolStaysBoundedUnderRecordsMadeOutsideIt) {
+    CombatLogMgr& pool = CombatLogMgr::Instance();
+    pool.InitCombatLogQueue();
+    std::vector<std::shared_ptr<CombatLog>> outside;
+    for (size_t i = 0; i < 3 * CombatLogMgr::kMaxFreeRecords; ++i) {
+        outside.push_back(std::make_shared<CombatLog>(AttackResult_C::Health, 40, kHero, kHero));
+        pool.FreeCombatLog(outside.back());
+        EXPECT_LE(pool.PoolSize(), CombatLogMgr::kMaxFreeRecords);
+    }
+    EXPECT_EQ(pool.PoolSize(), CombatLogMgr::kMaxFreeRecords);
+    EXPECT_EQ(outside.back()->m_damage, 0) << "a record let go is still cleared";
+
+    std::shared_ptr<CombatLog> taken = pool.GetCombatLog();
+    EXPECT_EQ(pool.Taken(), 1u);
+    pool.FreeCombatLog(taken);
+    EXPECT_EQ(pool.Taken(), 0u);
+    EXPECT_EQ(pool.PoolSize(), CombatLogMgr::kMaxFreeRecords) << "a record of the pool comes back";
+    for (size_t i = 1; i < CombatLogMgr::kMaxFreeRecords; ++i) pool.GetCombatLog();
+    EXPECT_EQ(pool.GetCombatLog(), taken) << "first in, first out";
+}
+
 // The peer's script: after the login, each message as its fields, then the end.
 std::string Script(const std::vector<std::pair<int, std::string>>& messages) {
     std::ostringstream out;

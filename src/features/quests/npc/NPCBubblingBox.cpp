@@ -53,6 +53,7 @@ void NPCBubblingBox::ShowBox(ObjGUID guid, const std::string& text, plaf::GameOb
         }
     }
     targetGB = plaf::Ref<plaf::GameObject>(target);
+    m_hasTarget = target != nullptr;
     if (plaf::Sprite* bg = tipsBG.Get(); bg && label) {
         bg->height = label->height + 200;
         bg->width = label->width + 21;
@@ -67,6 +68,10 @@ void NPCBubblingBox::ShowBox(ObjGUID guid, const std::string& text, plaf::GameOb
 void NPCBubblingBox::OnFrame() {
     Form::OnFrame();
     if (!GetGameObject()->ActiveInHierarchy()) return;
+    if (m_hasTarget && !targetGB) {
+        CloseBox();
+        return;
+    }
     if (m_time > 0) {
         const AppGame* game = AppGame::Instance();
         m_time -= game ? game->RealDeltaTime(false) : 0;

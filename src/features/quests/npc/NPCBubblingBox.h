@@ -1,5 +1,6 @@
 // One speech bubble of NpcBubblingManager (kind 87): a text over a world object that counts
-// its time down on the frame step, fades for half a second and closes.
+// its time down on the frame step, fades for half a second and closes. It follows its object
+// by a weak reference and closes once that object is gone (a speaker removed from the world).
 #pragma once
 
 #include <string>
@@ -25,6 +26,7 @@ public:
     plaf::Ref<plaf::Label> tipsLabel;
     plaf::Ref<plaf::Sprite> tipsBG;
     plaf::Ref<plaf::GameObject> targetGB;
+    bool m_hasTarget = false;  // filled over an object (targetGB then null only once it is gone)
     float m_height = 2.7f;
     float m_time = 5;
     plaf::Ref<plaf::Panel> m_panel;

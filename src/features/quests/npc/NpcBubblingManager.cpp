@@ -1,5 +1,7 @@
 #include "features/quests/npc/NpcBubblingManager.h"
 
+#include <algorithm>
+
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/rows/SystemRows.h"
@@ -35,13 +37,24 @@ void NpcBubblingManager::OnOpen() {
     Form::OnOpen();
     if (NPCBubblingBox* bubble = mTemplate.Get()) {
         bubble->GetGameObject()->SetActive(false);
-        mList.emplace_back(bubble);
+        // Opened again at every scene set-up: the template joins the pool once.
+        if (std::none_of(mList.begin(), mList.end(), [bubble](const auto& ref) { return ref.Get() == bubble; }))
+            mList.emplace_back(bubble);
     }
 }
 
 NPCBubblingBox* NpcBubblingManager::CloneTemplate() {
     NPCBubblingBox* original = mTemplate.Get();
     if (!original) return nullptr;
+    std::erase_if(mList, [](const auto& ref) { return !ref.Get(); });
+    if (mList.size() >= kMaxBubbles) {
+        NPCBubblingBox* oldest = nullptr;
+        for (const auto& ref : mList)
+            if (NPCBubblingBox* bubble = ref.Get(); !bubble->m_onCloseCallBack && (!oldest || bubble->m_time < oldest->m_time))
+                oldest = bubble;
+        if (oldest) m_npcGUID.erase(oldest->m_guid);
+        return oldest;
+    }
     plaf::GameObject* copy = plaf::Instantiate(*original->GetGameObject(), GetGameObject());
     NPCBubblingBox* bubble = copy ? copy->GetComponent<NPCBubblingBox>() : nullptr;
     if (bubble) mList.emplace_back(bubble);

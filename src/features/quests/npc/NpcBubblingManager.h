@@ -1,7 +1,10 @@
 // The speech bubbles over world objects (kind 509): at most one bubble per object
-// identifier, taken from a pool that only grows, each placed over its object every frame.
+// identifier, taken from a pool of at most kMaxBubbles, each placed over its object every
+// frame. With every bubble of a full pool showing, a new one takes over the bubble nearest
+// its end that has no close callback (none such: the new text is not shown).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -19,6 +22,8 @@ class GameObject;
 class NpcBubblingManager : public CodeShare::Form {
 public:
     static constexpr uint32_t kChatPopRemindTime = 10334;  // global value: a chat bubble's seconds
+    // Bubbles at once: more than a crowded street's speakers can be read over their heads.
+    static constexpr size_t kMaxBubbles = 32;
 
     // The manager once its window has been created; null before and after.
     static NpcBubblingManager* Instance();
@@ -50,5 +55,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // A new bubble of the pool; past kMaxBubbles the showing bubble nearest its end without a
+    // close callback, its identifier forgotten; null when there is none.
     NPCBubblingBox* CloneTemplate();
 };

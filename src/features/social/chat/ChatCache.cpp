@@ -131,7 +131,7 @@ void ChatCache::AddChatCache(ChannelType channelType, ChatDef::ChatSender& sende
     line->chatArgList = std::move(chatArgList);
 
     for (LineList* list : AllLists())
-        if (static_cast<int64_t>(list->size()) > MaxChatCacheCount) list->erase(list->begin());
+        if (!list->empty() && static_cast<int64_t>(list->size()) > MaxChatCacheCount) list->erase(list->begin());
 
     if (channelType != ChannelType::tServer) {
         if (IsIgnored(sender.guid)) return;

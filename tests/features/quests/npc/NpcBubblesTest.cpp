@@ -160,5 +160,41 @@ TEST_F(NpcBubblesTest, ASceneChangeClosesEveryBubbleAndADeathFadesOne) {
     EXPECT_LT(bubble->BubblePanel().alpha, 0.01f) << "faded out";
 }
 
+// A crowd of speakers: the pool stays at its bound, the newest lines show, a conversation's
+// bubble (with its close callback) is never taken over, reopening the manager adds nothing,
+// and a speaker removed from the world takes its bubble with it.
+TEST_F(NpcBubblesTest, ACrowdOfSpeakersKeepsThePoolBoundedAndRemovedSpeakersLoseTheirBubbles) {
+    int calls = 0;
+    Pop(kNpc, "conversation", 30, [&] { ++calls; });
+    std::vector<plaf::GameObject*> speakers;
+    const size_t crowd = 3 * NpcBubblingManager::kMaxBubbles;
+    for (size_t i = 0; i < crowd; ++i) {
+        speakers.push_back(plaf::GameObject::Create("speaker" + std::to_string(i)));
+        const ObjGUID guid = ObjGUID::MakeGuid(10, 1, static_cast<uint32_t>(100 + i));
+        Bubbles().PopMsgBox(guid, "line " + std::to_string(i), speakers.back(), 5, 2.7f, 0, nullptr);
+        driver.Step(kFrame);
+        ASSERT_LE(Bubbles().mList.size(), NpcBubblingManager::kMaxBubbles);
+        EXPECT_EQ(stage->ShownText(guid), "line " + std::to_string(i)) << "the newest line shows";
+    }
+    EXPECT_EQ(Bubbles().mList.size(), NpcBubblingManager::kMaxBubbles);
+    EXPECT_LE(Bubbles().m_npcGUID.size(), NpcBubblingManager::kMaxBubbles);
+    EXPECT_EQ(stage->ShownText(kNpc), "conversation") << "kept: it has a close callback";
+    EXPECT_EQ(stage->ShownText(ObjGUID::MakeGuid(10, 1, 100)), "") << "the oldest line gave way";
+    EXPECT_EQ(calls, 0);
+
+    Bubbles().Close();
+    Bubbles().Open();
+    EXPECT_EQ(Bubbles().mList.size(), NpcBubblingManager::kMaxBubbles) << "the template joins the pool once";
+
+    const ObjGUID last = ObjGUID::MakeGuid(10, 1, static_cast<uint32_t>(100 + crowd - 1));
+    Bubbles().PopMsgBox(last, "still here", speakers.back(), 5, 2.7f, 0, nullptr);
+    ASSERT_NE(stage->Shown(last), nullptr);
+    plaf::GameObject::Destroy(speakers.back());
+    driver.Step(kFrame);
+    driver.Step(kFrame);
+    EXPECT_EQ(stage->Shown(last), nullptr) << "the speaker left the world";
+    EXPECT_FALSE(Bubbles().m_npcGUID.count(last));
+}
+
 } // namespace
 } // namespace questtest::npcbubbles
