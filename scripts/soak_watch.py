@@ -12,7 +12,9 @@ the growth per 10 minutes of each measure after the first --warm-up minutes (a l
 line through those samples), the error and warning lines of the soak by text, the client's
 lines after the SIGTERM and a verdict: the soak passes when the client ran to the end, ended
 within a second of the SIGTERM with exit status 0 or 143, its resident memory grew by less
-than 1 % per 10 minutes, and its threads and open files ended no higher than after the
+than 1 % per 10 minutes (the larger of the growth of VmRSS and of RssAnon, as a share of
+VmRSS after the warm-up: file pages that the system drops must not hide a growing heap), and
+its threads and open files ended no higher than after the
 warm-up. Exit status 0 when it passes, 1 otherwise, 2 on a usage error.
 """
 
@@ -243,7 +245,12 @@ def report(samples, warm_up, problems):
         unit = " kB" if key in ("rss", "anon") else ""
         share = f" ({100 * per10 / first[key]:+.2f} % of {first[key]} kB)" if unit and first[key] else ""
         print(f"  {name:24s} {per10:+10.1f}{unit} per 10 min{share}; {first[key]} -> {last[key]}")
-    rss_share = 100 * slope_per_10min([(s["t"], s["rss"]) for s in steady]) / max(1, first["rss"])
+    # The file pages in VmRSS come and go with the system's page cache, which can hide a growing
+    # heap: the growth is the larger of the resident and the private pages', as a share of VmRSS.
+    growth = max(slope_per_10min([(s["t"], s[key]) for s in steady]) for key in ("rss", "anon"))
+    rss_share = 100 * growth / max(1, first["rss"])
+    print(f"  resident growth          {growth:+10.1f} kB per 10 min ({rss_share:+.2f} % of {first['rss']} kB;"
+          " the larger of the two above)")
     if rss_share >= RSS_GOAL_PERCENT:
         problems.append(f"resident memory grows by {rss_share:.2f} % per 10 minutes (goal under {RSS_GOAL_PERCENT:g} %)")
     for key, name in (("threads", "threads"), ("fds", "open files")):
