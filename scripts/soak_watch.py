@@ -213,6 +213,10 @@ def main(argv=None):
         print(f"== the client's lines after the SIGTERM ({len(after)}; from line {lines_before_stop + 1}):")
         for line in after[-40:]:
             print("  " + line)
+    # The game server sees the client leave at its next tick and says how many rounds it sent.
+    deadline = time.monotonic() + 3
+    while time.monotonic() < deadline and not any(l.startswith(("SOAKED", "FAIL")) for l in tail(server_out, 3)):
+        time.sleep(0.2)
     for line in tail(server_out, 3):
         print("== game server: " + line)
     if problem:
