@@ -64,7 +64,8 @@
 #
 # The client and the sample patch are the files of the build targets in
 # scripts/main_job.targets (what ./run.sh builds), found through <build>/main_job_files.txt.
-# BUILD_DIR (default build) and RUN_DIR (default <build>/run) may be set.
+# BUILD_DIR (default build) and RUN_DIR (default <build>/run) may be set; GAME_SCENARIO,
+# GAME_SWITCH and SITE_SETUP_ONLY serve the soak (scripts/soak.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 STARTED=$(date +%s.%N)
@@ -1058,8 +1059,12 @@ start_peer() {
 
 start_peer PORT "$RUN/peer.out" $PY tests/peers/update_site.py "$RUN/site" --log "$RUN/requests.log"
 echo "== update site on port $PORT"
-start_peer GS_PORT "$RUN/game_server.out" $PY tests/peers/game_server.py tests/peers/world_road.json \
-    --switch in_world --record "$RUN/game_server.jsonl"
+# The game server's scenario: the road's, unless GAME_SCENARIO (and GAME_SWITCH) say another
+# (the soak, scripts/soak.sh).
+GAME_SCENARIO=${GAME_SCENARIO:-tests/peers/world_road.json}
+GAME_SWITCH=${GAME_SWITCH-in_world}
+start_peer GS_PORT "$RUN/game_server.out" $PY tests/peers/game_server.py "$GAME_SCENARIO" \
+    ${GAME_SWITCH:+--switch "$GAME_SWITCH"} --record "$RUN/game_server.jsonl"
 echo "== game server on port $GS_PORT"
 # The account service's scenario: the SDK identity u1 / t1, one server at the game server's
 # address (also the account's last server) and one character there.
@@ -1081,15 +1086,19 @@ echo "== account service on port $ACCOUNT_PORT"
 mkdir -p "$RUN/data/GameData/QIR"
 printf 'WebSite=127.0.0.1:%s\n' "$ACCOUNT_PORT" > "$RUN/data/GameData/QIR/config.ini"
 
+CLIENT_ARGS=(--data "$RUN/data" --package "$RUN/client.apk" \
+    --set "ResUpdateSite=http://127.0.0.1:$PORT" \
+    --set PatchFileName=hotfix_patch.so --set "PatchPublicKey=$PATCH_KEY" \
+    --set "HttpCaFile=$CA/ca.pem" --set "SdkLoginReply=u1,SdkTok-7f3a91" \
+    --set "SdkPurchaseReply=The payment was cancelled.")
+# A caller that sources this file for the site and the peers only (SITE_SETUP_ONLY=1, the
+# soak) runs the client itself, with $CLIENT and CLIENT_ARGS.
+if [ -n "${SITE_SETUP_ONLY:-}" ]; then return 0; fi
 # The client, given $LIMIT s of real time (SIGTERM, then SIGKILL 5 s later); its log goes to
 # client.log and its window dumps to dumps/.
 echo "== running the client (at most $LIMIT s; its log: $RUN/client.log)"
 CLIENT_RC=0
-timeout -k 5 "$LIMIT" "$CLIENT" --data "$RUN/data" --package "$RUN/client.apk" \
-    --set "ResUpdateSite=http://127.0.0.1:$PORT" \
-    --set PatchFileName=hotfix_patch.so --set "PatchPublicKey=$PATCH_KEY" \
-    --set "HttpCaFile=$CA/ca.pem" --set "SdkLoginReply=u1,SdkTok-7f3a91" \
-    --set "SdkPurchaseReply=The payment was cancelled." \
+timeout -k 5 "$LIMIT" "$CLIENT" "${CLIENT_ARGS[@]}" \
     --ui-script scripts/run.uiscript --dump-dir "$RUN/dumps" "$@" > "$RUN/client.log" 2>&1 || CLIENT_RC=$?
 $PY scripts/main_job_report.py "$RUN" --script scripts/run.uiscript --client-rc "$CLIENT_RC" \
     --limit "$LIMIT" --started "$STARTED"

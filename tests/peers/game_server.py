@@ -1964,6 +1964,225 @@ def step_activity_tips(conn, step, script):
 STEPS["activity_tips"] = step_activity_tips
 
 
+# ---------------------------------------------------------------- the soak's traffic
+# {"step": "soak", "hero": GUID, "instance": GUID, "centre": [x, y, z], "period": 2,
+#  "seconds": 0, "live": 12, "kinds": ["player", "creature", ...], "appearance": [...]}
+# Plays the in-world traffic of a long session, one round every `period` seconds until the
+# client closes the connection (or `seconds` pass, when above 0): per round four creates (the
+# next four of `kinds`: a walking player dressed in `appearance`, a walking creature or an
+# effect object, each with a new id, placed round `centre`) and, once more than `live` objects
+# stand, the removes (63) of the oldest (a creature dies first, 150, killed by the hero); the
+# hero's properties (65, 64), cooldown (174) and a buff added and the last one removed (177);
+# combat (the hero strikes a creature and is struck, 153; a hit effect 152, a loss 155, the
+# heals, mana gain, shield and resist results 156 kinds 0 to 2, 157, 855 and 158, a chant
+# 169 stopped 173 half a round later and a creature's channel 170 at the hero); chat (a
+# player's nearby line, which gets a speech bubble, the hero's own, and the world, guild,
+# team and whisper channels, 56); a system message (57), a game master's notice (673), the
+# gain prompts (99, 98 and every fifth round 96); and in four ticks the movement relays of
+# every standing object (players 40, stopping 41 at the round's end; creatures 190 to 196).
+# Every message is one the road sends, with the road's layouts. The client's own messages
+# are read and dropped. It prints "SOAKING" at its first round and "SOAKED <rounds>" at its
+# end.
+SOAK_TYPES = {"player": 0x000a, "creature": 0x0009, "effect": 0x0003}
+SOAK_FIRST_ID = 0x10000  # far above the road's own ids
+SOAK_TICKS = 4
+
+
+def _soak_guid(kind, number):
+    return (1 << 48) | (SOAK_TYPES[kind] << 32) | (SOAK_FIRST_ID + number)
+
+
+class SoakWorld:
+    """The objects the soak has placed, oldest first, and the messages that move them."""
+
+    def __init__(self, step):
+        self.hero = step["hero"]
+        self.instance = step.get("instance", 0)
+        self.centre = step.get("centre", [10.0, 0.0, 20.0])
+        self.live = max(4, step.get("live", 12))
+        self.kinds = step.get("kinds", ["player", "creature", "player", "creature",
+                                        "player", "creature", "player", "effect"])
+        self.appearance = step.get("appearance", [[1, 2101, 0, False], [6, 2001, 0, False]])
+        self.objects = []  # [kind, guid, x, z, name]
+        self.made = 0
+
+    def spot(self, number):
+        # Twelve places on a ring of 6 m round the centre.
+        angle = (number % 12) * math.pi / 6
+        return self.centre[0] + 6 * math.cos(angle), self.centre[2] + 6 * math.sin(angle)
+
+    def create(self, conn):
+        kind = self.kinds[self.made % len(self.kinds)]
+        guid, (x, z) = _soak_guid(kind, self.made), self.spot(self.made)
+        self.made += 1
+        y, name = self.centre[1], f"Soak{self.made}"
+        place = {"guid": guid, "position": [x, y, z], "instance": self.instance}
+        if kind == "player":
+            walk = {"target": [x, y, z + 3], "keep": 0.0, "index": 0, "points": [[x, y, z], [x, y, z + 3]]}
+            place.update(name=name, cells32={"31": 4}, appearance=self.appearance, walk=walk)
+            conn.send_packet(62, player_create_payload(place), flush=False)
+        elif kind == "creature":
+            place["walk"] = {"face": list(hero_block.NO_FACE_POINT), "target": [x, y, z + 3], "keep": 0.0,
+                             "index": 0, "points": [[x, y, z], [x, y, z + 3]]}
+            conn.send_packet(62, creature_create_payload(place), flush=False)
+        else:
+            conn.send_packet(62, hero_block.effect_object_create_payload(
+                guid, "soak|sfx_road_glow|NoRotation", (x, y, z), (0.0, 0.0, 1.0), self.instance), flush=False)
+        self.objects.append([kind, guid, x, z, name])
+
+    def remove_oldest(self, conn):
+        kind, guid = self.objects.pop(0)[:2]
+        if kind == "creature":
+            conn.send_packet(150, encode_fields([["u64", guid], ["u64", self.hero], ["string", "Ann"]]), flush=False)
+        conn.send_packet(63, struct.pack("<Q", guid), flush=False)
+
+    def of_kind(self, kind):
+        return [o for o in self.objects if o[0] == kind]
+
+
+def _soak_send(conn, opcode, fields):
+    conn.send_packet(opcode, encode_fields(fields), flush=False)
+
+
+def _soak_cast(guid, position, spell, cast, target, flags=33):
+    # The head of a chant, channel or stop (169, 170, 173): caster, position, direction, cast
+    # id, spell and level, target, target point, target direction, and the spell's flags.
+    return [["u64", guid], ["f32", position[0]], ["f32", 0.0], ["f32", position[1]], ["f32", 0.0], ["f32", 0.0],
+            ["f32", 1.0], ["u64", cast], ["u32", spell], ["u32", 1], ["u64", target], ["f32", 0], ["f32", 0],
+            ["f32", 0], ["f32", 0], ["f32", 0], ["f32", 1], ["u32", flags], ["i32", 0]]
+
+
+def _soak_world_round(conn, world, rnd):
+    hero, cx, cz = world.hero, world.centre[0], world.centre[2]
+    for _ in range(4):
+        world.create(conn)
+    while len(world.objects) > world.live:
+        world.remove_oldest(conn)
+    # The hero's properties: HP (of 1000), MP, AG and SD, then the level.
+    _soak_send(conn, 65, [["u64", hero], ["raw", "f807000000"], ["i64", 600 + rnd * 37 % 400], ["i64", 1000],
+                          ["i64", 300], ["i64", 400], ["i64", 50], ["i64", 100], ["i64", 20], ["i64", 40]])
+    _soak_send(conn, 64, [["u64", hero], ["raw", "100000000200"], ["i32", 30], ["i32", 8]])
+    _soak_send(conn, 174, [["u64", hero], ["u32", 0], ["u32", 7001], ["u64", 5000], ["u32", 0], ["i64", 1000],
+                           ["i32", 0], ["f32", 0], ["f32", 0], ["f32", 0]])
+    _soak_send(conn, 177, [["u64", hero], ["bool", True], ["u32", 1000 + rnd], ["u64", hero], ["u64", 0], ["u32", 6001],
+                           ["u32", 1], ["u32", 0], ["bool", False], ["u64", 30000], ["u64", 0], ["string", ""]])
+    if rnd:
+        _soak_send(conn, 177, [["u64", hero], ["bool", False], ["u32", 1000 + rnd - 1]])
+    # Combat round the hero.
+    creatures, players = world.of_kind("creature"), world.of_kind("player")
+    if creatures:
+        foe = creatures[-1][1]
+        _soak_send(conn, 153, [["u64", hero], ["u64", foe], ["u64", 0], ["u32", 7001], ["u32", 1], ["u16", 0],
+                               ["u64", 500 + rnd % 100], ["u64", 0], ["u64", 0], ["i32", 1], ["i32", 2], ["i32", 0], ["i32", 0]])
+        _soak_send(conn, 153, [["u64", foe], ["u64", hero], ["u64", 0], ["u32", 7001], ["u32", 1], ["u16", 0],
+                               ["u64", 40], ["u64", 0], ["u64", 0], ["i32", 1], ["i32", 2], ["i32", 0], ["i32", 0]])
+        _soak_send(conn, 152, [["u64", hero], ["u64", foe], ["u64", 0], ["u32", 7001], ["u32", 1], ["u16", 0]])
+        _soak_send(conn, 155, [["u64", foe], ["u64", hero], ["i64", 30], ["i64", 0], ["i64", 0], ["i32", 0], ["i32", 0]])
+        oldest = creatures[0]
+        _soak_send(conn, 170, _soak_cast(oldest[1], (oldest[2], oldest[3]), 7301, 902, hero, 35) + [["u32", 1000]])
+    for kind in (0, 1, 2):  # HP, AG, SD
+        _soak_send(conn, 156, [["u64", hero], ["u64", hero], ["i64", 120], ["u32", kind]])
+    _soak_send(conn, 157, [["u64", hero], ["u64", hero], ["i64", 60]])
+    _soak_send(conn, 855, [["u64", hero], ["f64", 25.0]])
+    _soak_send(conn, 158, [["u64", hero], ["u64", creatures[-1][1] if creatures else hero], ["bool", True], ["u64", 0],
+                           ["u32", 7001], ["u32", 1], ["u16", 0]])
+    _soak_send(conn, 169, _soak_cast(hero, (cx, cz), 7001, 900, 0) + [["u32", 6000], ["f32", 1]])
+    # Chat: a player's nearby line (a speech bubble over the speaker), the hero's, the channels.
+    speaker = players[-1] if players else None
+    sender = ([["u64", speaker[1]], ["string", speaker[4]]] if speaker
+              else [["u64", hero], ["string", "Ann"]])
+    line = [["u32", 35], ["u32", 0], ["bool", False], ["u8", 4], ["u8", 0]]
+    _soak_send(conn, 56, [["i8", 1]] + sender + line + [["string", f"Nearby line {rnd}"]])
+    _soak_send(conn, 56, [["i8", 1], ["u64", hero], ["string", "Ann"], ["u32", 30], ["u32", 0], ["bool", False],
+                          ["u8", 1], ["u8", 0], ["string", f"My line {rnd}"]])
+    for channel in (5, 3, 2, 0):  # world, guild, team, whisper
+        _soak_send(conn, 56, [["i8", channel]] + sender + line + [["string", f"Channel {channel} line {rnd}"]])
+    _soak_send(conn, 57, [["i8", 1], ["u32", 9], ["u32", 9001], ["string", "Ann"]])
+    _soak_send(conn, 673, [["string", f"The game master's notice {rnd}."]])
+    _soak_send(conn, 99, [["u64", 1500]])
+    _soak_send(conn, 98, [["u8", 1], ["u64", 200]])
+    if rnd % 5 == 0:
+        _soak_send(conn, 96, [["item", {"itemGuid": 9000 + rnd, "itemTypeID": 2001, "itemCount": 1, "itemStatus": 8,
+                                        "itemEquipForgeLevel": 3, "itemEquipExcellentAttrIdxs": [1, 2]}]])
+    conn.flush()
+
+
+def _soak_movement_tick(conn, world, tick, rnd):
+    last = tick == SOAK_TICKS - 1
+    hero, cx, cz = world.hero, world.centre[0], world.centre[2]
+    step = 0.5 * (tick + 1)
+    for kind, guid, x, z, _ in world.objects:
+        if kind == "player":
+            if last:
+                _soak_send(conn, 41, [["u64", guid], ["u32", 0], ["f32", x], ["f32", 0.0], ["f32", z + step],
+                                      ["f32", x], ["f32", 0.0], ["f32", z + step], ["f32", 90.0], ["bool", True]])
+            else:
+                _soak_send(conn, 40, [["u64", guid], ["u32", 0], ["f32", x], ["f32", 0.0], ["f32", z + step - 0.5],
+                                      ["f32", x], ["f32", 0.0], ["f32", z + step], ["f32", 0.0], ["f32", 0.0], ["f32", 0.0],
+                                      ["f32", 2.0], ["f32", 0.0], ["i32", 0], ["i32", 0], ["bool", True], ["bool", False],
+                                      ["i32", 0], ["bool", True]])
+        elif kind == "creature":
+            here = [["f32", x], ["f32", 0.0], ["f32", z + step]]
+            ahead = [["f32", 0.0], ["f32", 0.0], ["f32", 1.0]]
+            if tick == 0:
+                _soak_send(conn, 190, [["u64", guid]] + here + ahead + [["f32", 0.0], ["f32", 3.4028235e+38], ["f32", 0.0],
+                                                                        ["f32", x], ["f32", 0.0], ["f32", z + 3], ["f32", 1.0],
+                                                                        ["u32", 0], ["u32", 2], ["f32", x], ["f32", 0.0],
+                                                                        ["f32", z], ["f32", x], ["f32", 0.0], ["f32", z + 3]])
+                _soak_send(conn, 193, [["u64", guid], ["i32", 0], ["f32", 2.5]])
+            elif not last:
+                _soak_send(conn, 191, [["u64", guid]] + here + ahead + [["u32", 1]])
+            else:
+                _soak_send(conn, 192, [["u64", guid]] + here + ahead)
+                _soak_send(conn, 194, [["u64", guid]] + here + ahead + [["f32", 1.0], ["f32", 0.0], ["f32", 0.0]])
+                _soak_send(conn, 195, [["u64", guid]] + here + [["f32", 0.6], ["f32", 0.0], ["f32", 0.8]])
+                _soak_send(conn, 196, [["u64", guid]] + here + [["f32", 1.0], ["f32", 0.0], ["f32", 0.0]])
+    if tick == SOAK_TICKS // 2:
+        _soak_send(conn, 173, _soak_cast(hero, (cx, cz), 7001, 900, 0) + [["bool", True], ["i32", 2]])
+    conn.flush()
+
+
+def _soak_client_left(conn):
+    """Drops what the client sent; True once it has closed the connection."""
+    while True:
+        try:
+            kind, _ = conn.inbox.get_nowait()
+        except queue.Empty:
+            return False
+        if kind == "eof":
+            return True
+        if kind == "error":
+            raise ScriptFailure("client sent bad data during the soak")
+
+
+def step_soak(conn, step, script):
+    world = SoakWorld(step)
+    period = step.get("period", 2.0)
+    seconds = step.get("seconds", 0)
+    started = time.monotonic()
+    rnd = 0
+    say("SOAKING")
+    try:
+        while not seconds or time.monotonic() - started < seconds:
+            round_start = started + rnd * period
+            for tick in range(SOAK_TICKS):
+                time.sleep(max(0.0, round_start + tick * period / SOAK_TICKS - time.monotonic()))
+                if _soak_client_left(conn):
+                    say(f"SOAKED {rnd}")
+                    return
+                if tick == 0:
+                    _soak_world_round(conn, world, rnd)
+                _soak_movement_tick(conn, world, tick, rnd)
+            rnd += 1
+    except OSError:
+        # The client went while a round was being sent.
+        pass
+    say(f"SOAKED {rnd}")
+
+
+STEPS["soak"] = step_soak
+
+
 # ---------------------------------------------------------------- the friend lists and windows
 # Requests, each with the u64 sn after its body ("sn"; an `expect` with rpc has taken it off
 # already): 342 to 346 the friend, ignore, foe, recent-chat and application lists (empty
