@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
+#include "platform/FrameHooks.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
@@ -176,39 +178,92 @@ struct FieldEntry {
     nlohmann::json get(const Component& component, TreeRefs& refs) const;
 };
 
+namespace fieldcodec {
+
+// A data member pointer kept as bytes, with a plain function that applies it: the code that
+// reads and writes a field's value is then compiled once per value type, not once per class
+// and field (a window's registration sets some ten fields of the same few types).
+struct MemberBytes {
+    unsigned char bytes[sizeof(int Component::*)];
+};
+
+template <class M> void StoreMember(M member, MemberBytes& out) {
+    static_assert(sizeof(M) == sizeof(out.bytes) && std::is_trivially_copyable_v<M>);
+    std::memcpy(out.bytes, &member, sizeof(M));
+}
+
+template <class M> M LoadMember(const MemberBytes& in) {
+    M member;
+    std::memcpy(&member, in.bytes, sizeof(M));
+    return member;
+}
+
+// The field of `c` that a member of the component class B names.
+template <class B, class V> V& BaseMember(Component& c, const MemberBytes& m) {
+    return static_cast<B&>(c).*LoadMember<V B::*>(m);
+}
+
+// The same for a member of a base B that is no component, reached through the class T.
+template <class T, class B, class V> V& ClassMember(Component& c, const MemberBytes& m) {
+    return static_cast<B&>(static_cast<T&>(c)).*LoadMember<V B::*>(m);
+}
+
+template <class V> struct MemberAccess {
+    V& (*field)(Component&, const MemberBytes&);
+    MemberBytes member;
+};
+
+} // namespace fieldcodec
+
 struct ComponentClass {
     std::string name;
     std::function<Component*(GameObject&)> add;
     std::function<std::unique_ptr<Component>()> create;  // a detached scratch instance (checks)
     std::function<bool(const Component&)> isInstance;   // exactly this class
     std::map<std::string, FieldEntry, std::less<>> fields;
+
+    // Adds or replaces the field `name`.
+    void SetField(std::string_view name, FieldEntry entry);
 };
+
+namespace fieldcodec {
+
+// The field `name` of `cls` through `a`; compiled once per value type in a file.
+template <class V> void AddMemberField(ComponentClass& cls, std::string_view name, MemberAccess<V> a) {
+    // Writing only reads the field: the access is shared with the setter.
+    cls.SetField(name, FieldEntry{[a](Component& c, const nlohmann::json& j, const TreeRefs& r) { a.field(c, a.member) = Codec<V>::Read(j, r); },
+                                  [a](const Component& c, TreeRefs& r, nlohmann::json& out) {
+                                      Codec<V>::Write(a.field(const_cast<Component&>(c), a.member), r, out);
+                                  },
+                                  typeid(V)});
+}
+
+} // namespace fieldcodec
 
 class ComponentFactory {
 public:
     template <class T> class Builder {
     public:
         explicit Builder(ComponentClass& cls) : mClass(cls) {}
-        template <class V, class B> Builder& Field(std::string name, V B::*member) {
+        template <class V, class B> Builder& Field(std::string_view name, V B::*member) {
             static_assert(std::is_base_of_v<B, T>);
-            using C = fieldcodec::Codec<std::remove_cv_t<V>>;
-            mClass.fields[std::move(name)] = FieldEntry{
-                [member](Component& c, const nlohmann::json& j, const TreeRefs& r) {
-                    static_cast<T&>(c).*member = C::Read(j, r);
-                },
-                [member](const Component& c, TreeRefs& r, nlohmann::json& out) {
-                    C::Write(static_cast<const T&>(c).*member, r, out);
-                },
-                typeid(std::remove_cv_t<V>)};
+            fieldcodec::MemberBytes bytes;
+            fieldcodec::StoreMember(member, bytes);
+            // A field of a component base class is reached from the component without naming T,
+            // so its code is shared by every class that derives from that base.
+            if constexpr (std::is_base_of_v<Component, B>)
+                fieldcodec::AddMemberField<V>(mClass, name, {&fieldcodec::BaseMember<B, V>, bytes});
+            else
+                fieldcodec::AddMemberField<V>(mClass, name, {&fieldcodec::ClassMember<T, B, V>, bytes});
             return *this;
         }
         // A field through accessors: `get(const T&)` returns the value, `set(T&, value)` stores it.
-        template <class V, class Get, class Set> Builder& Property(std::string name, Get get, Set set) {
+        template <class V, class Get, class Set> Builder& Property(std::string_view name, Get get, Set set) {
             using C = fieldcodec::Codec<V>;
-            mClass.fields[std::move(name)] = FieldEntry{
+            mClass.SetField(name, FieldEntry{
                 [set](Component& c, const nlohmann::json& j, const TreeRefs& r) { set(static_cast<T&>(c), C::Read(j, r)); },
                 [get](const Component& c, TreeRefs& r, nlohmann::json& out) { C::Write(get(static_cast<const T&>(c)), r, out); },
-                typeid(V)};
+                typeid(V)});
             return *this;
         }
 
@@ -221,14 +276,8 @@ public:
     // Registers (or replaces) a class. T must be default-constructible.
     template <class T> Builder<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
-        ComponentClass& cls = mClasses[name];
-        cls = ComponentClass{};
-        cls.name = name;
-        cls.add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
-        cls.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        cls.isInstance = [](const Component& c) { return typeid(c) == typeid(T); };
-        mByType[std::type_index(typeid(T))] = name;
-        return Builder<T>(cls);
+        constexpr auto hooks = static_cast<uint8_t>(FrameHooksOf<T>() | FixedFrameHookOf<T>() | RenderHookOf<T>());
+        return Builder<T>(NewClass(std::move(name), typeid(T), &Create<T>, hooks));
     }
     void Unregister(std::string_view name);
 
@@ -238,6 +287,10 @@ public:
 
 private:
     ComponentFactory();
+    template <class T> static std::unique_ptr<Component> Create() { return std::make_unique<T>(); }
+    // A class `name` of the C++ type `type` with no fields yet, replacing one of that name.
+    // Only `create` is compiled for each class; adding to an object goes through it.
+    ComponentClass& NewClass(std::string name, std::type_index type, std::unique_ptr<Component> (*create)(), uint8_t frameHooks);
     std::map<std::string, ComponentClass, std::less<>> mClasses;
     std::map<std::type_index, std::string> mByType;
 };

@@ -128,6 +128,7 @@ private:
     }
     friend class FrameDriver;
     friend class Component;
+    friend class ComponentFactory;  // adds the components that templates name
     GameObject(std::string name, FrameDriver& driver);
 
     Component* Attach(std::unique_ptr<Component> component, uint8_t frameHooks);
