@@ -1,4 +1,5 @@
 // PlayerShopManager's offline shop stalls: placing, pooling, showing and hiding them.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/HookSlot.h"
 #include "platform/Layers.h"
 #include "platform/Transform.h"
+#include "platform/QuotedText.h"
 #include "presentation/shows/OfflinePlayerShopShow.h"
 #include "resources/ResourceManager.h"
 #include "resources/SceneWalk.h"
@@ -140,4 +142,18 @@ void PlayerShopManager::ResetOfflineShopVisible(uint32_t visibleNum) {
         shown->SetIsVisible(show, !show);  // a hidden stall goes off the drawn layers even while it loads
         ++counted;
     }
+}
+
+std::string PlayerShopManager::DumpLines() const {
+    std::string out;
+    for (const auto& [owner, ref] : m_activeOfflineShop) {
+        const OfflinePlayerShopShow* stall = ref.Get();
+        if (!stall) continue;
+        const plaf::Vector3& at = stall->Pos();
+        char where[96];
+        std::snprintf(where, sizeof where, " at (%.1f, %.1f, %.1f) ", at.x, at.y, at.z);
+        out += stall->GetGameObject()->Name() + " " + plaf::QuotedText(stall->shopName()) + " owner " +
+               plaf::QuotedText(stall->OfflinePlayerName()) + where + (stall->m_isVisible ? "shown" : "hidden") + "\n";
+    }
+    return out;
 }

@@ -66,6 +66,9 @@ public:
     // Of the active stalls within 9.0 of the hero, in table order, the first `visibleNum` are
     // shown; the others and those farther away are hidden. Nothing without the hero.
     void ResetOfflineShopVisible(uint32_t visibleNum);
+    // One line per standing stall, in table order, for the window dump's "offline shops":
+    // offline_shop_<owner> "<shop name>" owner "<name>" at (x, y, z) shown|hidden.
+    std::string DumpLines() const;
 
     std::map<uint32_t, Stall> m_activeOfflineShop;  // by the owner's unique id
     std::deque<Stall> m_inactiveOfflineShop;        // retired stalls, first in first out
