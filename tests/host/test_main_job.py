@@ -29,7 +29,9 @@ one button and takes the potions through their tip's store button (72 from kind 
 of the effect object the road placed beside the hero and the road's walker dressed in its chest piece
 and sword over its career's default parts; the NPC talk ends with the accepted-quest banner, listed
 among the windows no stack holds, with its effect; the market's first sub type lists the server's
-two offers (501) and buys the first (506, then 501 again); and nothing printed holds a peer's secret.
+two offers (501) and buys the first (506, then 501 again); the offline shop the server announces on
+map 5 (817) stands as a stall, listed by the dump's "offline shops" section; and nothing printed holds a
+peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
 window dumps in files of the run folder, named in the log, and only the last one printed; the
 masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
