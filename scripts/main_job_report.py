@@ -149,6 +149,7 @@ CHECKS = {
     "level ranking": [("received", 298, 1, {"key": 7002}), ("received", 304, 1, {"key": 7002}),
                       ("dump", "main", 'des [Label "Top 3"]'), ("dump", "main", 'name [Label "Dora"]'),
                       ("dump", "main", 'myRank [Label "Rank 3"]'), ("dump", "main", 'countDown [Label "')],
+    "offline shops": [("dump", "offline shops", 'offline_shop_4242 "Dora\'s Herbs" owner "Dora" at (12.0, 0.0, 21.0)')],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

@@ -1,10 +1,13 @@
 // The root's player-visibility check over players made by the registry: the display budget
 // goes to the players within 900 of the hero, the chosen target first, then the nearest;
 // hidden other players show only in maps of type 5; a player that comes into view is queued
-// for its model.
+// for its model; the offline shop stalls within 9.0 take what the players leave of the budget.
 #include "control/PlayerControllerFixture.h"
 #include "control/PlayerVisibility.h"
+#include "features/trade/playershop/PlayerShopManager.h"
 #include "frontend/settings/GameSetting.h"
+#include "presentation/shows/OfflinePlayerShopShow.h"
+#include "world/OfflinePlayerShopData.h"
 
 namespace playertest {
 namespace {
@@ -66,6 +69,70 @@ TEST_F(PlayerVisibilityTest, APlayerComingIntoViewIsQueuedForItsModel) {
     for (int i = 0; i < 10; ++i) Step(0.1f);
     EXPECT_EQ(reloads, (std::vector<ObjGUID>{Id(10, 2), Id(10, 3), Id(10, 4)})) << "not the one out of view";
     AppWorldHooks::Get().ReloadPrototype = nullptr;
+}
+
+class PlayerStallVisibilityTest : public PlayerVisibilityTest {
+protected:
+    void SetUp() override {
+        PlayerVisibilityTest::SetUp();
+        hero = me;  // distances are taken from the hero's real position
+        PlayerShopManager::Instance() = {};
+        // Two stalls at exactly 3.0 from the hero and one at 12.0.
+        const std::pair<uint32_t, plaf::Vector3> at[] = {{31, {3, 0, 0}}, {32, {0, 0, 3}}, {33, {12, 0, 0}}};
+        for (const auto& [owner, pos] : at) {
+            OfflinePlayerShopData data;
+            data.m_playerUID = owner;
+            data.m_mapID = kStallMap;
+            data.m_pos = pos;
+            PlayerShopManager::Instance().ShowOfflineShop(data, kStallMap);
+        }
+    }
+    void TearDown() override {
+        PlayerShopManager::Instance() = {};
+        PlayerVisibilityTest::TearDown();
+    }
+    static std::vector<bool> StallsShown() {
+        std::vector<bool> out;
+        for (const auto& [owner, stall] : PlayerShopManager::Instance().m_activeOfflineShop) out.push_back(stall->m_isVisible);
+        return out;
+    }
+    static constexpr uint16_t kStallMap = 5;
+};
+
+TEST_F(PlayerStallVisibilityTest, StallsWithin9TakeTheBudgetInTableOrder) {
+    auto& shops = PlayerShopManager::Instance();
+    ASSERT_EQ(shops.m_activeOfflineShop.size(), 3u);
+    EXPECT_EQ(shops.m_activeOfflineShop.at(31)->GetGameObject()->Parent(), app->_UnitRoot);
+    shops.ResetOfflineShopVisible(1);
+    EXPECT_EQ(shops.PosDic.size(), 3u) << "two stalls at one distance are both held";
+    EXPECT_EQ(StallsShown(), (std::vector<bool>{true, false, false}));
+    const int hidden = plaf::LayerMask::NameToLayer("UnActiveGUILayer");
+    EXPECT_EQ(shops.m_activeOfflineShop.at(32)->GetGameObject()->Layer(), hidden);
+    EXPECT_EQ(shops.m_activeOfflineShop.at(31)->GetGameObject()->Layer(), plaf::LayerMask::NameToLayer("PlayerLayer"));
+    shops.ResetOfflineShopVisible(5);
+    EXPECT_EQ(StallsShown(), (std::vector<bool>{true, true, false})) << "12.0 is hidden whatever the budget";
+    shops.ResetOfflineShopVisible(0);
+    EXPECT_EQ(StallsShown(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(shops.m_activeOfflineShop.at(31)->GetGameObject()->Layer(), hidden);
+}
+
+TEST_F(PlayerStallVisibilityTest, ThePlayerPassHandsTheStallsWhatThePlayersLeave) {
+    GameSetting& settings = GameSetting::Instance();
+    settings.m_limitDisplayPlayer_save = true;
+    const std::pair<uint32_t, std::vector<bool>> cases[] = {
+        {4, {true, false, false}},   // three players within 900 leave one
+        {3, {false, false, false}},  // they leave nothing
+        {2, {false, false, false}},  // a budget they overrun leaves nothing, never less
+        {9, {true, true, false}},
+    };
+    for (const auto& [budget, stalls] : cases) {
+        settings.m_displayplayercount_save = budget;
+        PlayerVisibility::Check();
+        EXPECT_EQ(StallsShown(), stalls) << "budget " << budget;
+    }
+    settings.m_bHideOtherPlayer(true);
+    PlayerVisibility::Check();
+    EXPECT_EQ(StallsShown(), (std::vector<bool>{false, false, false})) << "other players hidden: no budget";
 }
 
 } // namespace

@@ -29,7 +29,9 @@ one button and takes the potions through their tip's store button (72 from kind 
 of the effect object the road placed beside the hero and the road's walker dressed in its chest piece
 and sword over its career's default parts; the NPC talk ends with the accepted-quest banner, listed
 among the windows no stack holds, with its effect; the market's first sub type lists the server's
-two offers (501) and buys the first (506, then 501 again); and nothing printed holds a peer's secret.
+two offers (501) and buys the first (506, then 501 again); the offline shop the server announces on
+map 5 (817) stands as a stall, listed by the dump's "offline shops" section; and nothing printed holds a
+peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
 window dumps in files of the run folder, named in the log, and only the last one printed; the
 masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
@@ -87,6 +89,7 @@ TRADE_STEP = "ui script: step trade\n"
 CHAT_STRIP_STEP = "ui script: step chat strip\n"
 CONTACT_MENU_STEP = "ui script: step contact menu\n"
 LEVEL_RANKING_STEP = "ui script: step level ranking\n"
+OFFLINE_SHOPS_STEP = "ui script: step offline shops\n"
 
 
 class MainJob(unittest.TestCase):
@@ -988,6 +991,12 @@ class MainJob(unittest.TestCase):
         self.assertRegex(hub, r'countDown \[Label "\d{2,}:\d{2}:\d{2}"\]', "hours, minutes and seconds to the end of play")
         asked = [r["opcode"] for r in self.received() if r["opcode"] in (298, 304)]
         self.assertEqual(asked, [298, 304], "the detail, then the ranking")
+
+    def test_the_offline_shop_stands_as_a_listed_stall(self):
+        (shown,) = self.step_dumps(OFFLINE_SHOPS_STEP)
+        section = shown.split("== offline shops ==\n", 1)[1].split("\n== ", 1)[0]
+        self.assertRegex(section, r'^offline_shop_4242 "Dora\'s Herbs" owner "Dora" at \(12\.0, 0\.0, 21\.0\) (shown|hidden)$',
+                         "the one shop of map 5 the server announced (817), as its stall")
 
     def test_no_secret_is_printed(self):
         with open(os.path.join(self.run_dir, "account_scenario.json"), encoding="utf-8") as f:

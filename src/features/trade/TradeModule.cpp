@@ -9,11 +9,13 @@
 #include "features/trade/store/zov_StoreMgr.h"
 #include "features/trade/TradeHooks.h"
 #include "features/trade/TradeTableDataMgr.h"
+#include "features/trade/playershop/PlayerShopManager.h"
 #include "net/GameSessionHooks.h"
 #include "platform/HookSlot.h"
 #include "ui/Form.h"
 #include "ui/FormType.h"
 #include "ui/UIMainLayer.h"
+#include "ui/WindowDump.h"
 #include "world/HeroHooks.h"
 
 namespace TradeModule {
@@ -42,10 +44,12 @@ void Install() {
     AuctionForms::Register();
     gFills.Fill(GameSessionHooks::Get().AnswerTradeApply, AnswerTradeApply);
     gFills.Fill(HeroHooks::Get().MakeStoreMgr, [](Hero&) { return std::make_shared<zov_StoreMgr>(); });
+    CodeShare::WindowDump::SetSection("offline shops", [] { return PlayerShopManager::Instance().DumpLines(); });
 }
 
 void Uninstall() {
     gFills.ClearAll();
+    CodeShare::WindowDump::SetSection("offline shops", nullptr);
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
