@@ -8,6 +8,7 @@
 #include "app/AppGame.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "features/trade/playershop/PlayerShopManager.h"
 #include "frontend/settings/GameSetting.h"
 #include "platform/HookSlot.h"
 #include "ui/ports/TeamGuildPort.h"
@@ -48,7 +49,8 @@ void SortByDistance(std::vector<Candidate>& candidates) {
                      [](const Candidate& a, const Candidate& b) { return a.sqrDistance < b.sqrDistance; });
 }
 
-void ShowModels(AppGame& game, const HeroController& hero) {
+// Shows the players the budget allows; gives what they left of it.
+int32_t ShowModels(AppGame& game, const HeroController& hero) {
     std::vector<Candidate> players;
     Collect(game.m_PlayersDir, hero.PositionReal(), players);
     SortByDistance(players);
@@ -62,6 +64,7 @@ void ShowModels(AppGame& game, const HeroController& hero) {
         player.controller->VisibleByPlayer(shown);
         if (shown && !wasShown) game.AddWaitLoad(player.guid);
     }
+    return budget;
 }
 
 void GivePlates(const AppGame& game, HeroController& hero) {
@@ -85,8 +88,9 @@ void Check() {
     AppGame* game = AppGame::Instance();
     HeroController* hero = Hero::Instance().Controller();
     if (!game || !hero) return;
-    ShowModels(*game, *hero);
+    const int32_t left = ShowModels(*game, *hero);
     GivePlates(*game, *hero);
+    PlayerShopManager::Instance().ResetOfflineShopVisible(static_cast<uint32_t>(std::max(left, 0)));
 }
 
 } // namespace PlayerVisibility

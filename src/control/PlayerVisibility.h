@@ -7,7 +7,8 @@
 // hero take it up, the chosen target first, then the nearest; the others are hidden. A
 // player that becomes visible is queued for its model load. The plates go to the first 150
 // players and image players, members of the hero's team first, then the nearest, and to the
-// hero. Nothing happens without the hero's controller.
+// hero. What the players left of the budget goes to the offline shop stalls
+// (PlayerShopManager::ResetOfflineShopVisible). Nothing happens without the hero's controller.
 #pragma once
 
 namespace PlayerVisibility {

@@ -5,7 +5,7 @@
 #include "control/GameState.h"
 #include "features/guild/FactionWarehouseInfo.h"
 #include "features/guild/records/Gang.h"
-#include "features/trade/PlayerShopManager.h"
+#include "features/trade/playershop/PlayerShopManager.h"
 #include "handlers/HandlerSupport.h"
 #include "hud/mainview/MainView.h"
 #include "net/GameSession.h"

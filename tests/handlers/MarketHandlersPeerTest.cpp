@@ -1,5 +1,5 @@
 // The auction, exchange and shop handlers against the scripted game server on 127.0.0.1:
-// the offline shops of the current map shown, kept, pooled and reloaded; the NPC bank in the
+// the offline shop stalls of the current map standing, kept, pooled and reused; the NPC bank in the
 // hero's guild warehouse record; the exchange reward answer asking again exactly once; the
 // shop names of players in the registry, of the hero and of unknown owners; and the events.
 // Two shop refreshes in one frame are merged (called directly: one frame is not a peer's).
@@ -8,11 +8,15 @@
 #include "data/rows/ItemRows.h"
 #include "features/guild/FactionWarehouseInfo.h"
 #include "features/guild/records/Gang.h"
-#include "features/trade/PlayerShopManager.h"
+#include "features/trade/playershop/PlayerShopManager.h"
 #include "handlers/AuctionShopHandlers.h"
 #include "handlers/CommercePeerSupport.h"
 #include "handlers/FamilyTestSupport.h"
 #include "world/Hero.h"
+#include "world/BarePlates.h"
+#include "app/AppGame.h"
+#include "platform/GameObject.h"
+#include "presentation/shows/OfflinePlayerShopShow.h"
 
 namespace markethandlerspeertest {
 
@@ -45,6 +49,10 @@ protected:
         ASSERT_TRUE(SpawnHero());
         GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(1, kMap, 1);
         PlayerShopManager::Instance() = {};
+        plates = platetest::BarePlates::Make();
+        plaf::GameObject* plate = plaf::GameObject::Create("plate template", plates->GetGameObject());
+        plate->AddComponent<UnitIcon2D>();
+        plates->m_Template = plate;
     }
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables,
                    nlohmann::json& texts) override {
@@ -52,52 +60,80 @@ protected:
         layouts.push_back("items.layout");
         tables.push_back({"ItemPrototype", {{{"itemTypeID", kSword}}}});
     }
-    static std::vector<uint32_t> Shown() {
+    static OfflinePlayerShopShow* Stall(uint32_t owner) {
+        const auto& active = PlayerShopManager::Instance().m_activeOfflineShop;
+        auto it = active.find(owner);
+        return it == active.end() ? nullptr : it->second.Get();
+    }
+    // The owners of the standing stalls, each active under the unit root and named after its owner.
+    static std::vector<uint32_t> Standing() {
         std::vector<uint32_t> owners;
-        for (const auto& [owner, shop] : PlayerShopManager::Instance().m_OfflineShops) {
-            EXPECT_TRUE(shop->shown);
+        for (const auto& [owner, stall] : PlayerShopManager::Instance().m_activeOfflineShop) {
+            EXPECT_TRUE(stall) << owner;
+            if (!stall) continue;
+            plaf::GameObject* object = stall->GetGameObject();
+            EXPECT_EQ(object->Name(), "offline_shop_" + std::to_string(owner));
+            EXPECT_TRUE(object->ActiveSelf());
+            EXPECT_EQ(object->Parent(), UnitRoot());
             owners.push_back(owner);
         }
         return owners;
     }
-    static std::vector<uint32_t> Icons() {
-        const auto& icons = PlayerShopManager::Instance().m_HeadIcons;
-        return {icons.begin(), icons.end()};
+    static plaf::GameObject* UnitRoot() {
+        AppGame* game = AppGame::Instance();
+        return game ? game->_UnitRoot : nullptr;
     }
+    // The owners whose stall carries a plate.
+    std::vector<uint32_t> Plated() const {
+        std::vector<uint32_t> owners;
+        for (const auto& [owner, stall] : PlayerShopManager::Instance().m_activeOfflineShop)
+            if (stall && plates->m_offlineShopIcons.count(stall->shop)) owners.push_back(owner);
+        return owners;
+    }
+    platetest::BarePlates* plates = nullptr;
 };
 
-TEST_F(MarketPeerTest, OfflineShopsOfTheCurrentMapAreShownKeptAndPooled) {
+TEST_F(MarketPeerTest, OfflineShopsOfTheCurrentMapStandAsStallsThatArePooledAndReused) {
     auto& shops = PlayerShopManager::Instance();
+    OfflinePlayerShopShow* retired = nullptr;
     Play({
         {"two shops here, one elsewhere", {{817, Shops({{21, "Swords", kMap}, {22, "Herbs", kMap}, {23, "Far", kOtherMap}})}}, {},
          nullptr,
          [&] {
-             EXPECT_EQ(Shown(), (std::vector<uint32_t>{21, 22}));
-             EXPECT_EQ(Icons(), (std::vector<uint32_t>{21, 22}));
-             EXPECT_EQ(shops.m_OfflineShops.at(21)->data.m_shopName, "Swords");
-             EXPECT_EQ(shops.m_OfflineShops.at(21)->data.m_career, 2);
+             EXPECT_EQ(Standing(), (std::vector<uint32_t>{21, 22}));
+             EXPECT_EQ(Plated(), (std::vector<uint32_t>{21, 22}));
+             ASSERT_TRUE(Stall(21));
+             EXPECT_EQ(Stall(21)->shopName(), "Swords");
+             EXPECT_EQ(plates->m_offlineShopIcons.at(Stall(21)->shop)->GetGameObject()->Name(), "PlayerShop : Swords");
          }},
-        {"a record of another map keeps its owner's shop", {{817, Shops({{21, "Moved", kOtherMap}})}}, {}, nullptr,
+        {"a record of another map keeps its owner's stall; the unnamed one retires",
+         {{817, Shops({{21, "Moved", kOtherMap}})}}, {}, [&] { retired = Stall(22); },
          [&] {
-             EXPECT_EQ(Shown(), std::vector<uint32_t>{21});
-             EXPECT_EQ(shops.m_OfflineShops.at(21)->data.m_shopName, "Swords") << "not reloaded from another map";
-             EXPECT_EQ(shops.m_Pool.size(), 1u);
-             EXPECT_EQ(Icons(), std::vector<uint32_t>{21});
+             EXPECT_EQ(Standing(), std::vector<uint32_t>{21});
+             EXPECT_EQ(Stall(21)->shopName(), "Swords") << "not reloaded from another map";
+             ASSERT_EQ(shops.m_inactiveOfflineShop.size(), 1u);
+             EXPECT_EQ(shops.m_inactiveOfflineShop.front().Get(), retired);
+             EXPECT_FALSE(retired->GetGameObject()->ActiveSelf());
+             AppGame* game = AppGame::Instance();
+             EXPECT_EQ(retired->GetGameObject()->Parent(), game ? game->_CacheRoot : nullptr);
+             EXPECT_EQ(plates->m_offlineShopIcons.count(retired->shop), 0u) << "its plate removed";
+             EXPECT_EQ(Plated(), std::vector<uint32_t>{21});
          }},
-        {"a shown shop is reloaded and a pooled object reused", {{817, Shops({{21, "Blades", kMap}, {24, "New", kMap}})}}, {},
-         [&] { shops.m_ResetIcons.clear(); },
+        {"a standing stall is reloaded and the pooled one reused for a new owner",
+         {{817, Shops({{21, "Blades", kMap}, {24, "New", kMap}})}}, {}, nullptr,
          [&] {
-             EXPECT_EQ(Shown(), (std::vector<uint32_t>{21, 24}));
-             EXPECT_EQ(shops.m_OfflineShops.at(21)->data.m_shopName, "Blades");
-             EXPECT_EQ(shops.m_ResetIcons, std::vector<uint32_t>{21});
-             EXPECT_TRUE(shops.m_Pool.empty());
+             EXPECT_EQ(Standing(), (std::vector<uint32_t>{21, 24}));
+             EXPECT_EQ(Stall(21)->shopName(), "Blades");
+             EXPECT_EQ(Stall(24), retired) << "renamed offline_shop_24";
+             EXPECT_TRUE(shops.m_inactiveOfflineShop.empty());
+             EXPECT_EQ(Plated(), (std::vector<uint32_t>{21, 24}));
          }},
-        {"n = 0 removes every shown shop", {{817, Shops({})}}, {}, nullptr,
+        {"n = 0 retires every stall", {{817, Shops({})}}, {}, nullptr,
          [&] {
-             EXPECT_TRUE(Shown().empty());
-             EXPECT_TRUE(Icons().empty());
-             EXPECT_EQ(shops.m_Pool.size(), 2u);
-             for (const auto& shop : shops.m_Pool) EXPECT_FALSE(shop->shown);
+             EXPECT_TRUE(Standing().empty());
+             EXPECT_TRUE(plates->m_offlineShopIcons.empty());
+             EXPECT_EQ(shops.m_inactiveOfflineShop.size(), 2u);
+             for (const auto& stall : shops.m_inactiveOfflineShop) EXPECT_FALSE(stall->GetGameObject()->ActiveSelf());
          }},
     });
 }
@@ -194,7 +230,7 @@ TEST_F(MarketHandlersTest, AShortShopRecordFailsTheReadAndKeepsTheShownShops) {
     handlertest::Message cut(Op::SMSG_PERSONAL_SHOP_GETOFFLINEPLAYER);
     cut.W(uint32_t{3}, uint32_t{22});
     EXPECT_ANY_THROW(table.HandlePacket(cut.Packet()));
-    EXPECT_EQ(PlayerShopManager::Instance().m_OfflineShops.count(21), 1u);
+    EXPECT_EQ(PlayerShopManager::Instance().m_activeOfflineShop.count(21), 1u);
 }
 
 } // namespace

@@ -2532,6 +2532,85 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the trade and stake halve
     return _decode_known_before_trade_halves(opcode, payload)
 
 
+# ---------------------------------------------------------------- the player shops
+# Field type "person_shop": one shop offer (a PersonShop record) in the row codec, as the market
+# entries are written: Id, playerId, playerName, buyerId, bundleNum, soulGemNum, blessingGemNum,
+# u64 diamondsNum, u64 price, the four per-item lists, itemProps, i64 createTime; its "items"
+# (item heads, see packed_item) fill the lists and itemProps. A reply to 811 is "person_shop"
+# fields up to the end. Field type "offline_shop": one record of the push 817 {u32 uid, string
+# shop_name, u16 map, string owner, 3 f32 pos, f32 (unused), 3 f32 dir, u8 career, u8 gender,
+# string look}; the push is a send of opcode 817 with a u32 count and that many records.
+_PERSON_SHOP_FIELDS = [("Id", "<I"), ("playerId", "<I"), ("playerName", "str"), ("buyerId", "<I"),
+                       ("bundleNum", "<I"), ("soulGemNum", "<I"), ("blessingGemNum", "<I"), ("diamondsNum", "<Q"),
+                       ("price", "<Q")]
+
+
+def encode_person_shop(fields):
+    return _market_entry(fields, _PERSON_SHOP_FIELDS, [("createTime", "<q")], "person_shop")
+
+
+def encode_offline_shop(f):
+    unknown = set(f) - {"uid", "shop_name", "map", "owner", "pos", "dir", "career", "gender", "look"}
+    if unknown:
+        raise ScriptFailure(f"offline_shop record: unknown fields {sorted(unknown)}")
+    pos, direction = f.get("pos", [0, 0, 0]), f.get("dir", [0, 0, 0])
+    return (struct.pack("<I", f.get("uid", 0)) + encode_field("string", f.get("shop_name", ""))
+            + struct.pack("<H", f.get("map", 0)) + encode_field("string", f.get("owner", ""))
+            + struct.pack("<4f", *pos, 0.0) + struct.pack("<3f", *direction)
+            + struct.pack("<BB", f.get("career", 0), f.get("gender", 0)) + encode_field("string", f.get("look", "")))
+
+
+_encode_field_before_player_shops = encode_field
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the player shop records)
+    if kind == "person_shop":
+        return encode_person_shop(value)
+    if kind == "offline_shop":
+        return encode_offline_shop(value)
+    return _encode_field_before_player_shops(kind, value)
+
+
+# The player-shop requests: 809 {string shop_name} and 813 {} one-way; RPC (the u64 sn after
+# the body as "sn"): 810 {u32 n, soul_gem, bless_gem, u64 gold, diamond, then n entries
+# [slot, count, quality]}, 811 {u32 uid}, 812 {u32 id, u64 seller}, 814 {string shop_name},
+# 816 {u32 id}. 810, 812, 814 and 816 take a u32 result (a reply_rpc with one "u32" field).
+PLAYER_SHOP_QUERIES = {811: [("uid", "u32")], 812: [("id", "u32"), ("seller", "u64")], 813: [], 816: [("id", "u32")]}
+
+
+def _decode_shop_name(payload):
+    r = Reader(payload)
+    fields = {"shop_name": r.read("string")}
+    if r.remaining() == 8:
+        fields["sn"] = r.read("u64")
+    return fields
+
+
+def _decode_shop_set(payload):
+    r = Reader(payload)
+    fields = {"n": r.read("u32"), "soul_gem": r.read("u32"), "bless_gem": r.read("u32"), "gold": r.read("u64"),
+              "diamond": r.read("u64")}
+    fields["entries"] = [[r.read("u32"), r.read("u32"), r.read("u32")] for _ in range(fields["n"])]
+    if r.remaining() == 8:
+        fields["sn"] = r.read("u64")
+    if r.remaining():
+        raise ProtocolError(f"request 810 has {r.remaining()} bytes after its last field")
+    return fields
+
+
+_decode_known_before_player_shops = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the player-shop requests)
+    if opcode in (809, 814):
+        return _decode_shop_name(payload)
+    if opcode == 810:
+        return _decode_shop_set(payload)
+    if opcode in PLAYER_SHOP_QUERIES:
+        return decode_query(payload, PLAYER_SHOP_QUERIES[opcode])
+    return _decode_known_before_player_shops(opcode, payload)
+
+
 # ---------------------------------------------------------------- the server
 
 def load_script(path, switch=None):

@@ -20,4 +20,11 @@ void Read(const std::string& text, std::map<uint32_t, std::shared_ptr<Item>>& it
     }
 }
 
+std::shared_ptr<Item> MakeItem(const std::string& text) {
+    auto prop = std::make_shared<inst_item_prop>();
+    TextUnpacker unpacker(text);
+    prop->Load(unpacker);
+    return Item::FakeFromItemProp(prop);
+}
+
 } // namespace PackedItems

@@ -12,4 +12,7 @@ class Item;
 namespace PackedItems {
 // Adds each entry's item under its key; an entry that cannot be read ends the text.
 void Read(const std::string& text, std::map<uint32_t, std::shared_ptr<Item>>& items);
+// The display item of one packed item record (a text holding the record alone); null when
+// its type has no prototype.
+std::shared_ptr<Item> MakeItem(const std::string& text);
 }

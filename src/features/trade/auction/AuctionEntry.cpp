@@ -9,9 +9,8 @@
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
-#include "data/TextUnpacker.h"
 #include "features/items/Item.h"
-#include "features/items/records/inst_item_prop.h"
+#include "features/items/PackedItems.h"
 #include "platform/Log.h"
 
 namespace AuctionEntry {
@@ -25,10 +24,7 @@ constexpr const char* kNoItemError = "ERROR ! Get item data from pck failed !";
 // that makes no item.
 bool MakeItems(const std::vector<std::string>& props, std::vector<std::shared_ptr<Item>>& items) {
     for (const std::string& text : props) {
-        auto prop = std::make_shared<inst_item_prop>();
-        TextUnpacker unpacker(text);
-        prop->Load(unpacker);
-        std::shared_ptr<Item> item = Item::FakeFromItemProp(prop);
+        std::shared_ptr<Item> item = PackedItems::MakeItem(text);
         if (!item) {
             plaf::Log::Error(kNoItemError);
             return false;
