@@ -161,6 +161,8 @@ TEST_F(PlayerShopWindowsTest, TheWindowShowsTheSellingViewForTheHerosOwnIdElseTh
     ASSERT_NE(buy, nullptr);
     EXPECT_TRUE(buy->GetGameObject()->ActiveSelf());
     EXPECT_EQ(buy->objGUID, ObjGUID::GetGuidFromLowGuid4Player(kOwnerUid)) << "the owner's id reaches the view";
+    Run("click PlayerShopForm/content/PlayerShopBuyView/close\nwait 0.5\n");
+    EXPECT_TRUE(form->IsClosed()) << "the view's close button closes the window";
 }
 
 TEST_F(PlayerShopWindowsTest, ComposingAnOfferTakesFromTheBagAndSingleModeHoldsOneItem) {
@@ -226,6 +228,13 @@ TEST_F(PlayerShopWindowsTest, AnEmptyShopIsClosedOnOpeningAndOnEachReportedChang
     PlayerShopSellView& view = *OpenOwnShop();
     ASSERT_TRUE(PumpRequests(813, 1)) << peer->Output();
     EXPECT_TRUE(view.m_haventSellHint->ActiveSelf());
+    EXPECT_TRUE(view.m_openSellObj->ActiveSelf());
+    EXPECT_FALSE(view.m_closeSellObj->ActiveSelf());
+    Hero::Instance().SetS32Value(kShopProperty, 1);
+    view.myOnAttrDataChanged(kShopProperty);
+    EXPECT_FALSE(view.m_openSellObj->ActiveSelf()) << "the buttons follow the hero's property 43";
+    EXPECT_TRUE(view.m_closeSellObj->ActiveSelf());
+    Hero::Instance().SetS32Value(kShopProperty, 0);
     bus.AddNewEvent(MPETypes::PLAYER_SHOP_REFLASH);
     ASSERT_TRUE(PumpRequests(813, 2)) << peer->Output();
 

@@ -130,7 +130,12 @@ void PlayerShopBuyView::OnClickCloseBuyPanel() {
     plaf::SetActive(BuyPanel, false);
 }
 
-void PlayerShopBuyView::OnClickCloseBuyView() { CloseSelf(true); }
+void PlayerShopBuyView::OnClickCloseBuyView() {
+    // Inside the shop window the whole window closes.
+    CodeShare::TableForm* root = this;
+    while (CodeShare::TableForm* parent = root->GetParentTable()) root = parent;
+    root->CloseSelf(true);
+}
 
 bool PlayerShopBuyView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnClickConfirmBuy") OnClickConfirmBuy();
