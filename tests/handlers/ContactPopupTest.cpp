@@ -11,6 +11,7 @@
 #include "features/social/FriendInfo.h"
 #include "features/social/lists/wupa_ContactPopup.h"
 #include "features/trade/TradeTableDataMgr.h"
+#include "features/trade/playershop/PlayerShopBuyView.h"
 #include "handlers/TeamSocialFixture.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/UiTools.h"
@@ -274,6 +275,45 @@ TEST_F(ContactPopupTest, TradeDuelGuildAndDeleteActionsAgainstThePeer) {
         Step();
         return false;
     }, 0.3);
+    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+}
+
+// The shop entry opens the buying view of that player's shop, which asks for his offers (811)
+// and buys from him (812) however the view was opened before.
+TEST_F(ContactPopupTest, TheShopEntryOpensThatPlayersShopAndBuysFromHim) {
+    const uint64_t bo = BoGuid().value;
+    const json steps = {Expect(9),
+                        Expect(811, {{"uid", bo & 0xFFFFFFFFull}}, true),
+                        {{"step", "reply_rpc"}, {"fields", json::array()}},
+                        Expect(812, {{"id", 0}, {"seller", bo}}, true),
+                        {{"step", "reply_rpc"}, {"fields", json::array({F("u32", 2)})}},
+                        Expect(811, {{"uid", bo & 0xFFFFFFFFull}}, true),
+                        {{"step", "reply_rpc"}, {"fields", json::array()}},
+                        {{"step", "wait_close"}}};
+    ScriptSession session(*this, json{{"steps", steps}});
+    ASSERT_TRUE(session.client.PumpUntil([&] {
+        Step();
+        return session.client.connects > 0;
+    }));
+    wupa_ContactPopup* menu = Open(BoGuid());
+    ASSERT_NE(menu, nullptr);
+    menu->OnClickPlayerShop();
+    Step();
+    PlayerShopBuyView* view = nullptr;
+    for (CodeShare::Form* form : Main().Entries())
+        if (form && !form->IsClosed() && form->GetGameObject()->Name() == "PlayerShopBuyView") view = dynamic_cast<PlayerShopBuyView*>(form);
+    ASSERT_NE(view, nullptr) << Dump();
+    EXPECT_EQ(view->player.get(), &Bo());
+    session.client.PumpUntil([&] {
+        Step();
+        return false;
+    }, 0.3);
+    view->OnClickConfirmBuy();
+    session.client.PumpUntil([&] {
+        Step();
+        return false;
+    }, 0.5);
     session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
 }

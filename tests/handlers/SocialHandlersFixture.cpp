@@ -4,6 +4,7 @@
 
 #include "features/items/cells/ItemCells.h"
 #include "features/trade/exchange/ExchangeClasses.h"
+#include "features/trade/playershop/PlayerShopClasses.h"
 #include "presentation/window_models/WindowModels.h"
 
 namespace socialtest {
@@ -16,7 +17,7 @@ void SocialHandlersTest::SetUp() {
     if (!registered) {
         registered = true;
         CodeShare::RegisterUiClasses();
-        TradeForms::Register();
+        PlayerShopClasses::Register();
         // The trade and stake windows with their cells and turning item models.
         ExchangeClasses::Register();
         ItemCells::Register();

@@ -11,7 +11,6 @@
 
 #include "control/PlayerControllerFixture.h"
 #include "data/ports/PromptPort.h"
-#include "features/trade/TradeForms.h"
 #include "handlers/GameSessionHandler.h"
 #include "handlers/HandlerTestPackets.h"
 #include "net/PeerHarness.h"

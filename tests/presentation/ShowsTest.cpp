@@ -17,12 +17,15 @@
 #include "data/RegistryScope.h"
 #include "data/ports/ItemPort.h"
 #include "data/rows/ItemRows.h"
-#include "features/trade/TradeForms.h"
+#include "features/items/cells/ItemCells.h"
+#include "features/trade/playershop/PlayerShopBuyView.h"
+#include "features/trade/playershop/PlayerShopClasses.h"
 #include "fixtures/RunGenerator.h"
 #include "platform/Colliders.h"
 #include "platform/Layers.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/Messages.h"
+#include "platform/ui/Widget.h"
 #include "presentation/EffectPoolSupport.h"
 #include "presentation/animation/AnimationComponent.h"
 #include "presentation/appearance/FashionComponet.h"
@@ -30,6 +33,7 @@
 #include "presentation/effects/EffectProxy.h"
 #include "presentation/shows/ClientShow_FireDragonFly.h"
 #include "presentation/shows/OfflinePlayerShopShow.h"
+#include "presentation/window_models/WindowModels.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/ResourcePath.h"
 #include "ui/FormParamter.h"
@@ -80,7 +84,10 @@ private:
 class ShowsTest : public uitest::UiTest {
 protected:
     ShowsTest() {
-        TradeForms::Register();  // the buy window's placeholder
+        // The buy window with its cells and turning item models.
+        PlayerShopClasses::Register();
+        ItemCells::Register();
+        WindowModels::Register();
         json heroRow = {{"Career", kCls}, {"HeadName", "head_c"}, {"ChestName", "chest_c"}, {"HandName", "hand_c"},
                         {"LegName", "leg_c"}, {"FootName", "foot_c"}, {"Hair", 0}};
         morerows::LoadGenerated(
@@ -382,17 +389,14 @@ TEST_F(ShowsTest, ATapOpensTheBuyViewWithTheOwnersIdAndTheShopName) {
     stall->LoadFromShopData(Record("Bazaar"));
     plaf::SendMessage(object, "OnClick", {});
     Step(1);
-    TradeWindowStandIn* view = nullptr;
+    PlayerShopBuyView* view = nullptr;
     for (CodeShare::Form* form : Main().Entries())
         if (form && !form->IsClosed() && form->GetGameObject()->Name() == OfflinePlayerShopShow::kBuyView)
-            view = dynamic_cast<TradeWindowStandIn*>(form);
+            view = dynamic_cast<PlayerShopBuyView*>(form);
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(view->lastArg, nullptr);
-    const ObjGUID* owner = CodeShare::ArgAs<ObjGUID>(view->lastArg->mArg0);
-    const std::string* name = CodeShare::ArgAs<std::string>(view->lastArg->mArg1);
-    ASSERT_TRUE(owner && name);
-    EXPECT_EQ(*owner, ObjGUID::GetGuidFromLowGuid4Player(kOwner));
-    EXPECT_EQ(*name, "Bazaar");
+    EXPECT_EQ(view->objGUID, ObjGUID::GetGuidFromLowGuid4Player(kOwner));
+    EXPECT_EQ(view->player, nullptr);
+    EXPECT_EQ(view->ShopName->Text(), "Bazaar");
 }
 
 } // namespace

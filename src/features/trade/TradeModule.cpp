@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "features/trade/TradeForms.h"
 #include "features/trade/auction/AuctionForms.h"
 #include "features/trade/exchange/ExchangeClasses.h"
+#include "features/trade/playershop/PlayerShopClasses.h"
 #include "features/trade/store/StoreForms.h"
 #include "features/trade/store/zov_StoreMgr.h"
 #include "features/trade/TradeHooks.h"
@@ -38,8 +38,8 @@ void AnswerTradeApply(ObjGUID target, int32_t result) {
 } // namespace
 
 void Install() {
-    TradeForms::Register();
     ExchangeClasses::Register();
+    PlayerShopClasses::Register();
     StoreForms::Register();
     AuctionForms::Register();
     gFills.Fill(GameSessionHooks::Get().AnswerTradeApply, AnswerTradeApply);

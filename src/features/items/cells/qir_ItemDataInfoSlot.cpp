@@ -14,6 +14,7 @@
 #include "features/items/records/inst_item_prop.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIMainLayer.h"
 
 WearCheck& qir_ItemDataInfoSlot::Wear() {
@@ -25,6 +26,16 @@ WearCheck& qir_ItemDataInfoSlot::Wear() {
     wear.stone_bk = stone_bk;
     wear.Stone = Stone;
     return wear;
+}
+
+void qir_ItemDataInfoSlot::TurnChosen(CodeShare::UIItemSlot* cell, plaf::Ref<CodeShare::UIItemSlot>& last) {
+    auto turn = [](CodeShare::UIItemSlot* slot, bool on) {
+        if (auto* info = dynamic_cast<qir_ItemDataInfoSlot*>(slot); info && info->mIcon3DModel) info->mIcon3DModel->AntoRotate(on);
+    };
+    CodeShare::UIItemSlot* before = last.Get();
+    if (before && before != cell) turn(before, false);
+    turn(cell, true);
+    last = plaf::Ref<CodeShare::UIItemSlot>(cell);
 }
 
 void qir_ItemDataInfoSlot::OnReset() {

@@ -46,6 +46,9 @@ public:
     WearCheck wear{WearRules::qir_ItemDataInfoSlot};  // attLimitGroup, inst_Item
 
     void OnReset() override;
+    // A list's newly chosen cell: its item model turns, the one of the cell chosen before (if
+    // another) stops, and `last` becomes the cell. Cells of another kind are left alone.
+    static void TurnChosen(CodeShare::UIItemSlot* cell, plaf::Ref<CodeShare::UIItemSlot>& last);
     void OnClickItemTips();
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 

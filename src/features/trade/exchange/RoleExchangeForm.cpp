@@ -20,7 +20,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
-#include "presentation/window_models/Icon3DModel.h"
 #include "ui/DecimalParse.h"
 #include "ui/FormParamter.h"
 #include "ui/UIItemGrid.h"
@@ -71,10 +70,6 @@ void ExchangeTakeFrom(CodeShare::UIItemDataList& list, const Item& item, uint32_
 
 void ExchangeBind(const plaf::Ref<CodeShare::UIItemGrid>& grid, CodeShare::UIItemDataList& list) {
     if (CodeShare::UIItemGrid* g = grid.Get()) g->DataProvider(&list);
-}
-
-void ExchangeSpin(CodeShare::UIItemSlot* cell, bool on) {
-    if (auto* slot = dynamic_cast<qir_ItemDataInfoSlot*>(cell); slot && slot->mIcon3DModel) slot->mIcon3DModel->AntoRotate(on);
 }
 
 void ExchangeShowTips(const std::shared_ptr<Item>& item, CodeShare::TipsOpenType openType) {
@@ -223,15 +218,8 @@ void RoleExchangeForm::ShowOtherHalf(std::vector<std::shared_ptr<ItemDataInfo>> 
 
 // --- choosing cells ---
 
-void RoleExchangeForm::ChooseCell(CodeShare::UIItemSlot* cell, plaf::Ref<CodeShare::UIItemSlot>& last) {
-    CodeShare::UIItemSlot* before = last.Get();
-    if (before && before != cell) ExchangeSpin(before, false);
-    ExchangeSpin(cell, true);
-    last = plaf::Ref<CodeShare::UIItemSlot>(cell);
-}
-
 void RoleExchangeForm::OnSelectBagItem(CodeShare::UIItemSlot* cell) {
-    ChooseCell(cell, mLastBagCell);
+    qir_ItemDataInfoSlot::TurnChosen(cell, mLastBagCell);
     selectBagItem = cell ? ExchangeRecordOf(cell->GetItemData<CodeShare::UIItemData>()) : nullptr;
     if (!selectBagItem) return;
     if (CodeShare::UIItemCountInput* input = itemCountInput.Get()) input->maxValue(selectBagItem->itemCount);
@@ -239,7 +227,7 @@ void RoleExchangeForm::OnSelectBagItem(CodeShare::UIItemSlot* cell) {
 }
 
 void RoleExchangeForm::OnSelectMyItem(CodeShare::UIItemSlot* cell) {
-    ChooseCell(cell, mLastMyCell);
+    qir_ItemDataInfoSlot::TurnChosen(cell, mLastMyCell);
     selectItem = cell ? ExchangeRecordOf(cell->GetItemData<CodeShare::UIItemData>()) : nullptr;
     if (!selectItem) return;
     if (CodeShare::UIItemCountInput* input = itemCountInput.Get()) input->maxValue(selectItem->itemCount);
@@ -247,7 +235,7 @@ void RoleExchangeForm::OnSelectMyItem(CodeShare::UIItemSlot* cell) {
 }
 
 void RoleExchangeForm::OnSelectOtherItem(CodeShare::UIItemSlot* cell) {
-    ChooseCell(cell, mLastOtherCell);
+    qir_ItemDataInfoSlot::TurnChosen(cell, mLastOtherCell);
     const auto record = cell ? ExchangeRecordOf(cell->GetItemData<CodeShare::UIItemData>()) : nullptr;
     otherItem = record ? record->item : nullptr;
     if (otherItem) ExchangeShowTips(otherItem, CodeShare::TipsOpenType::None);

@@ -156,7 +156,6 @@ protected:
 
 private:
     void CheckDistance();
-    void ChooseCell(CodeShare::UIItemSlot* cell, plaf::Ref<CodeShare::UIItemSlot>& last);
     void CheckMove(const std::shared_ptr<ItemDataInfo>& chosen, int32_t moveStep);
 
     plaf::Ref<CodeShare::UIItemSlot> mLastBagCell, mLastMyCell, mLastOtherCell;
