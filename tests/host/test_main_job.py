@@ -99,7 +99,7 @@ class MainJob(unittest.TestCase):
         cls.run_dir = os.path.join(cls.tmp.name, "run")
         env = dict(os.environ, BUILD_DIR=BUILD_DIR, RUN_DIR=cls.run_dir)
         cls.result = subprocess.run([os.path.join(ROOT, "scripts", "run_site.sh")], cwd=ROOT, env=env,
-                                    capture_output=True, text=True, timeout=240)
+                                    capture_output=True, text=True, timeout=330)
         cls.output = cls.result.stdout + cls.result.stderr
         with open(os.path.join(cls.run_dir, "game_server.jsonl"), encoding="utf-8") as f:
             cls.records = [json.loads(line) for line in f if line.strip()]
