@@ -9,6 +9,7 @@
 // allocator), and in BM_WorldFrameGrowth the ratio of the time at 500 objects to the time at 50.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -158,7 +159,9 @@ void BM_WorldFrame(benchmark::State& state) {
     for (auto _ : state) client.Step();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(state.iterations());
-    SecondsPerFrame()[n] = seconds / frames;
+    // The best of the repetitions: the machine's other load only ever adds time.
+    auto [best, first] = SecondsPerFrame().try_emplace(n, seconds / frames);
+    if (!first) best->second = std::min(best->second, seconds / frames);
     state.counters["objects"] = ObjectsInWorld(n);
     const std::vector<plaf::Vector3> after = Positions(n);
     int moved = 0;

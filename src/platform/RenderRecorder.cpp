@@ -8,8 +8,13 @@ namespace plaf {
 namespace {
 
 struct Record {
-    std::deque<RenderEvent> events;
+    std::vector<RenderEvent> events;  // up to kMaxEvents; once full a ring from `oldest`
+    size_t oldest = 0;
     int framesWithTemporariesLeft = 0;
+
+    template <class F> void ForEachInOrder(F&& f) const {
+        for (size_t i = 0; i < events.size(); ++i) f(events[(oldest + i) % events.size()]);
+    }
 };
 
 Record& RenderRecorderState() {
@@ -19,23 +24,34 @@ Record& RenderRecorderState() {
 
 } // namespace
 
-void RenderRecorder::Record(RenderEvent event) {
-    auto& events = RenderRecorderState().events;
-    if (events.size() >= kMaxEvents) events.pop_front();
-    events.push_back(std::move(event));
+void RenderRecorder::Record(const RenderEvent& event) {
+    struct Record& record = RenderRecorderState();
+    if (record.events.size() < kMaxEvents) {
+        if (record.events.capacity() < kMaxEvents) record.events.reserve(kMaxEvents);
+        record.events.push_back(event);
+        return;
+    }
+    record.events[record.oldest] = event;  // the slot's texts keep their storage
+    record.oldest = (record.oldest + 1) % kMaxEvents;
 }
 
-const std::deque<RenderEvent>& RenderRecorder::Events() { return RenderRecorderState().events; }
+std::vector<RenderEvent> RenderRecorder::Events() {
+    std::vector<RenderEvent> out;
+    RenderRecorderState().ForEachInOrder([&out](const RenderEvent& e) { out.push_back(e); });
+    return out;
+}
 
 std::vector<RenderEvent> RenderRecorder::Of(RenderEventKind kind) {
     std::vector<RenderEvent> out;
-    for (const RenderEvent& e : RenderRecorderState().events)
+    RenderRecorderState().ForEachInOrder([&](const RenderEvent& e) {
         if (e.kind == kind) out.push_back(e);
+    });
     return out;
 }
 
 void RenderRecorder::Clear() {
     RenderRecorderState().events.clear();
+    RenderRecorderState().oldest = 0;
     RenderRecorderState().framesWithTemporariesLeft = 0;
 }
 

@@ -96,7 +96,7 @@ void UnitController::OnFrame() {
     float dt = FrameDeltaTime();
     if (m_pBuffData) m_pBuffData->Update(dt);
     // The application root runs the hero's own step.
-    if (!dynamic_cast<Hero*>(unit)) unit->Update(dt);
+    if (!GetLocatable<Hero>()) unit->Update(dt);
 }
 
 void UnitController::RunMovementSteps(Unit& unit) {
