@@ -1,5 +1,7 @@
 #include "platform/RenderRecorder.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/RenderTexture.h"
 
@@ -7,13 +9,19 @@ namespace plaf {
 
 namespace {
 
+// The texts of a slot get this much storage when the record is first used, so the usual
+// names and targets are copied in without allocating.
+constexpr size_t kSlotText = 32;
+
 struct Record {
-    std::vector<RenderEvent> events;  // up to kMaxEvents; once full a ring from `oldest`
-    size_t oldest = 0;
+    std::vector<RenderEvent> slots;  // kMaxEvents once used: a ring
+    size_t next = 0;                 // the slot the next event goes to
+    size_t count = 0;                // the events kept, up to kMaxEvents
     int framesWithTemporariesLeft = 0;
 
     template <class F> void ForEachInOrder(F&& f) const {
-        for (size_t i = 0; i < events.size(); ++i) f(events[(oldest + i) % events.size()]);
+        const size_t first = (next + RenderRecorder::kMaxEvents - count) % RenderRecorder::kMaxEvents;
+        for (size_t i = 0; i < count; ++i) f(slots[(first + i) % RenderRecorder::kMaxEvents]);
     }
 };
 
@@ -26,13 +34,16 @@ Record& RenderRecorderState() {
 
 void RenderRecorder::Record(const RenderEvent& event) {
     struct Record& record = RenderRecorderState();
-    if (record.events.size() < kMaxEvents) {
-        if (record.events.capacity() < kMaxEvents) record.events.reserve(kMaxEvents);
-        record.events.push_back(event);
-        return;
+    if (record.slots.empty()) {
+        record.slots.resize(kMaxEvents);
+        for (RenderEvent& slot : record.slots) {
+            slot.name.reserve(kSlotText);
+            slot.target.reserve(kSlotText);
+        }
     }
-    record.events[record.oldest] = event;  // the slot's texts keep their storage
-    record.oldest = (record.oldest + 1) % kMaxEvents;
+    record.slots[record.next] = event;  // the slot's texts keep their storage
+    record.next = (record.next + 1) % kMaxEvents;
+    record.count = std::min(record.count + 1, kMaxEvents);
 }
 
 std::vector<RenderEvent> RenderRecorder::Events() {
@@ -50,8 +61,8 @@ std::vector<RenderEvent> RenderRecorder::Of(RenderEventKind kind) {
 }
 
 void RenderRecorder::Clear() {
-    RenderRecorderState().events.clear();
-    RenderRecorderState().oldest = 0;
+    RenderRecorderState().next = 0;
+    RenderRecorderState().count = 0;
     RenderRecorderState().framesWithTemporariesLeft = 0;
 }
 

@@ -1,8 +1,8 @@
 // What the headless renderer did: camera renders, blits, temporary targets, shader globals
 // and keywords, in order. The engine draws nothing; tests read the record. It keeps the
-// newest kMaxEvents events, so a long run does not grow without bound: once full, each new
-// event is copied over the oldest one, whose texts keep their storage (a steady frame records
-// without allocating). Main thread only.
+// newest kMaxEvents events, so a long run does not grow without bound: its slots are made
+// at its first use (with room for the usual texts) and each event is copied over the oldest
+// one, so a steady frame records without allocating. Main thread only.
 #pragma once
 
 #include <cstddef>
