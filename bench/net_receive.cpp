@@ -6,30 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <lz4frame.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "net/Framing.h"
 #include "net/GameSession.h"
 #include "net/Lz4Stream.h"
 #include "net/ReceivePipeline.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc and free underneath, which
-// GCC's pairing check cannot see through).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -81,14 +64,14 @@ void BM_ReceivePath(benchmark::State& state) {
     int64_t allocations = 0;
     for (auto _ : state) {
         ReceivePipeline rx;  // one LZ4 frame per connection, as the plain decompression below
-        int64_t before = gAllocations.load(std::memory_order_relaxed);
+        int64_t before = benchalloc::Count();
         for (size_t at = 0; at < stream.wire.size(); at += kSocketRead) {
             size_t n = std::min(kSocketRead, stream.wire.size() - at);
             rx.Feed(stream.wire.data() + at, n, batch);
             if (!batch.Empty()) connection.onPackets(batch);
         }
         session.Update();  // the frame's drain: the whole burst
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += benchalloc::Count() - before;
     }
     if (handled != static_cast<int64_t>(state.iterations()) * kPackets * state.range(0))
         state.SkipWithError("not every packet reached its handler");

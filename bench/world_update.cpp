@@ -3,34 +3,12 @@
 // allocations made per update through a counting global operator new: it must stay 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "buffer/NetBuffer.h"
 #include "world/ObjectProperty.h"
-
-namespace {
-
-std::atomic<int64_t> gAllocations{0};
-
-} // namespace
-
-// The replaced operators pair malloc with free; GCC cannot see that through the inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -63,13 +41,13 @@ template <bool Wide> void RunUpdates(benchmark::State& state) {
     Subscribed s;
     const uint32_t count = Wide ? s.store.GetValuesCount64() : s.store.GetValuesCount32();
     NetBuffer body = Wide ? UpdateBody<int64_t>(count, cells) : UpdateBody<int32_t>(count, cells);
-    const int64_t before = gAllocations.load();
+    const int64_t before = benchalloc::Count();
     for (auto _ : state) {
         body.SetReadPosition(0);
         if constexpr (Wide) s.store.LoadUpdateValue64FromPacket(body);
         else s.store.LoadUpdateValue32FromPacket(body);
     }
-    const int64_t allocations = gAllocations.load() - before;
+    const int64_t allocations = benchalloc::Count() - before;
     benchmark::DoNotOptimize(s.seen);
     state.SetItemsProcessed(state.iterations());
     state.counters["allocs_per_update"] =

@@ -205,11 +205,20 @@ void Camera::OnEnabled() { LiveCameras().push_back(this); }
 void Camera::OnDisabled() { std::erase(LiveCameras(), this); }
 
 void Camera::RenderFrame() {
-    std::vector<Ref<Camera>> cameras(LiveCameras().begin(), LiveCameras().end());
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Ref<Camera>& a, const Ref<Camera>& b) { return a.Get()->depth < b.Get()->depth; });
+    // The frame's camera list keeps its storage from frame to frame (a render that runs a
+    // frame's render again takes a list of its own).
+    static std::vector<Ref<Camera>> spare;
+    std::vector<Ref<Camera>> cameras = std::move(spare);
+    cameras.assign(LiveCameras().begin(), LiveCameras().end());
+    // By depth, ties in the order made; an insertion sort, as std::stable_sort takes a buffer
+    // from the heap and the cameras are few.
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j].Get()->depth < cameras[j - 1].Get()->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     for (const Ref<Camera>& ref : cameras)
         if (Camera* camera = ref.Get(); camera && camera->IsActiveAndEnabled()) camera->RenderForFrame();
+    cameras.clear();
+    spare = std::move(cameras);
     RenderRecorder::EndFrame();
 }
 

@@ -445,16 +445,23 @@ bool FrameDriver::HasInvoke(const Component& owner, const std::string_view* name
 }
 
 void FrameDriver::RunDueInvokes() {
-    std::vector<InvokeState*> due;
+    // The list of the due calls keeps its storage from frame to frame (a frame run from
+    // inside a call takes a list of its own).
+    static std::vector<InvokeState*> spare;
+    std::vector<InvokeState*> due = std::move(spare);
+    due.clear();
     for (auto& invoke : mInvokes)
         if (!invoke->cancelled && invoke->frame < mFrameCount && mTime + kTimeEpsilon >= invoke->due)
             due.push_back(invoke.get());
-    std::stable_sort(due.begin(), due.end(), [](const InvokeState* a, const InvokeState* b) {
+    // `order` is unique, so the plain sort is stable (std::stable_sort would take a buffer
+    // from the heap every frame).
+    std::sort(due.begin(), due.end(), [](const InvokeState* a, const InvokeState* b) {
         return a->due != b->due ? a->due < b->due : a->order < b->order;
     });
     for (InvokeState* invoke : due) {
         if (invoke->cancelled) continue;
-        std::function<void()> action = invoke->action;  // the call may cancel (and so replace) it
+        // A call may cancel itself or others: the states live until the frame's compaction.
+        const std::function<void()>& action = invoke->action;
         if (invoke->repeating) {
             invoke->due += invoke->interval;
             invoke->frame = mFrameCount;
@@ -468,6 +475,7 @@ void FrameDriver::RunDueInvokes() {
             LogCurrentException("delayed call \"" + invoke->name + "\"");
         }
     }
+    spare = std::move(due);
 }
 
 void FrameDriver::Compact() {

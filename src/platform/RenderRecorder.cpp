@@ -1,5 +1,7 @@
 #include "platform/RenderRecorder.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/RenderTexture.h"
 
@@ -7,9 +9,20 @@ namespace plaf {
 
 namespace {
 
+// The texts of a slot get this much storage when the record is first used, so the usual
+// names and targets are copied in without allocating.
+constexpr size_t kSlotText = 32;
+
 struct Record {
-    std::deque<RenderEvent> events;
+    std::vector<RenderEvent> slots;  // kMaxEvents once used: a ring
+    size_t next = 0;                 // the slot the next event goes to
+    size_t count = 0;                // the events kept, up to kMaxEvents
     int framesWithTemporariesLeft = 0;
+
+    template <class F> void ForEachInOrder(F&& f) const {
+        const size_t first = (next + RenderRecorder::kMaxEvents - count) % RenderRecorder::kMaxEvents;
+        for (size_t i = 0; i < count; ++i) f(slots[(first + i) % RenderRecorder::kMaxEvents]);
+    }
 };
 
 Record& RenderRecorderState() {
@@ -19,23 +32,37 @@ Record& RenderRecorderState() {
 
 } // namespace
 
-void RenderRecorder::Record(RenderEvent event) {
-    auto& events = RenderRecorderState().events;
-    if (events.size() >= kMaxEvents) events.pop_front();
-    events.push_back(std::move(event));
+void RenderRecorder::Record(const RenderEvent& event) {
+    struct Record& record = RenderRecorderState();
+    if (record.slots.empty()) {
+        record.slots.resize(kMaxEvents);
+        for (RenderEvent& slot : record.slots) {
+            slot.name.reserve(kSlotText);
+            slot.target.reserve(kSlotText);
+        }
+    }
+    record.slots[record.next] = event;  // the slot's texts keep their storage
+    record.next = (record.next + 1) % kMaxEvents;
+    record.count = std::min(record.count + 1, kMaxEvents);
 }
 
-const std::deque<RenderEvent>& RenderRecorder::Events() { return RenderRecorderState().events; }
+std::vector<RenderEvent> RenderRecorder::Events() {
+    std::vector<RenderEvent> out;
+    RenderRecorderState().ForEachInOrder([&out](const RenderEvent& e) { out.push_back(e); });
+    return out;
+}
 
 std::vector<RenderEvent> RenderRecorder::Of(RenderEventKind kind) {
     std::vector<RenderEvent> out;
-    for (const RenderEvent& e : RenderRecorderState().events)
+    RenderRecorderState().ForEachInOrder([&](const RenderEvent& e) {
         if (e.kind == kind) out.push_back(e);
+    });
     return out;
 }
 
 void RenderRecorder::Clear() {
-    RenderRecorderState().events.clear();
+    RenderRecorderState().next = 0;
+    RenderRecorderState().count = 0;
     RenderRecorderState().framesWithTemporariesLeft = 0;
 }
 

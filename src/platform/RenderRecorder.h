@@ -1,10 +1,11 @@
 // What the headless renderer did: camera renders, blits, temporary targets, shader globals
 // and keywords, in order. The engine draws nothing; tests read the record. It keeps the
-// newest kMaxEvents events, so a long run does not grow without bound. Main thread only.
+// newest kMaxEvents events, so a long run does not grow without bound: its slots are made
+// at its first use (with room for the usual texts) and each event is copied over the oldest
+// one, so a steady frame records without allocating. Main thread only.
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ class RenderRecorder {
 public:
     static constexpr size_t kMaxEvents = 8192;
 
-    static void Record(RenderEvent event);
-    static const std::deque<RenderEvent>& Events();
+    static void Record(const RenderEvent& event);
+    // The events kept, oldest first.
+    static std::vector<RenderEvent> Events();
     // The events of one kind, in order.
     static std::vector<RenderEvent> Of(RenderEventKind kind);
     static void Clear();

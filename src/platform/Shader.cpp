@@ -51,20 +51,27 @@ Globals& GlobalValues() {
     return globals;
 }
 
+// The one event every global and keyword is written into before the record copies it: its
+// texts keep their storage, so a frame that sets the same globals allocates nothing.
+RenderEvent& EventOf(RenderEventKind kind, const std::string& name) {
+    static RenderEvent event;
+    event.kind = kind;
+    event.name.assign(name);
+    event.target.clear();
+    event.on = false;
+    return event;
+}
+
 void RecordGlobal(const std::string& name, const std::string& value) {
-    RenderEvent event;
-    event.kind = RenderEventKind::SetGlobal;
-    event.name = name;
-    event.target = value;
-    RenderRecorder::Record(std::move(event));
+    RenderEvent& event = EventOf(RenderEventKind::SetGlobal, name);
+    event.target.assign(value);
+    RenderRecorder::Record(event);
 }
 
 void RecordKeyword(const std::string& keyword, bool on) {
-    RenderEvent event;
-    event.kind = RenderEventKind::Keyword;
-    event.name = keyword;
+    RenderEvent& event = EventOf(RenderEventKind::Keyword, keyword);
     event.on = on;
-    RenderRecorder::Record(std::move(event));
+    RenderRecorder::Record(event);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "world/LocatableController.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "app/AppWorldHooks.h"
 #include "app/AudioHooks.h"
@@ -14,6 +15,8 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "world/ControllerHooks.h"
+#include "world/Creature.h"
+#include "world/Hero.h"
 #include "world/Locatable.h"
 #include "world/Player.h"
 #include "world/UnitController.h"
@@ -201,6 +204,19 @@ void LocatableController::LoadFormPacket(NetBuffer& recvPacket) {
 }
 
 std::shared_ptr<Locatable> LocatableController::NewDataObject() const { return nullptr; }
+
+const LocatableController::LocatableViews& LocatableController::Views() const {
+    Locatable* now = m_locatable.get();
+    const void* type = now ? &typeid(*now) : nullptr;
+    if (now == m_views.of && type == m_views.type) return m_views;
+    m_views.of = now;
+    m_views.type = type;
+    m_views.unit = dynamic_cast<Unit*>(now);
+    m_views.player = dynamic_cast<Player*>(now);
+    m_views.creature = dynamic_cast<Creature*>(now);
+    m_views.hero = dynamic_cast<Hero*>(now);
+    return m_views;
+}
 
 void LocatableController::Discard() {
     mDiscarded = true;

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -33,8 +34,12 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 
+class Creature;
+class Hero;
 class Locatable;
 class LoadFinishedProcessor;
+class Player;
+class Unit;
 class NetBuffer;
 class SpriteRendererComponentBase;
 struct LoadedObject;
@@ -64,7 +69,17 @@ public:
 
     // --- the data object ---
     Locatable* locatable() const { return m_locatable.get(); }
-    template <class T> T* GetLocatable() const { return dynamic_cast<T*>(m_locatable.get()); }
+    // The data object when it is a T, else none. The common classes (Unit, Player, Creature,
+    // Hero) come from views found once per data object: the frame's steps ask for them many
+    // times, and a dynamic_cast walks the class tree each time.
+    template <class T> T* GetLocatable() const {
+        if constexpr (std::is_same_v<T, Locatable>) return m_locatable.get();
+        else if constexpr (std::is_same_v<T, Unit>) return Views().unit;
+        else if constexpr (std::is_same_v<T, Player>) return Views().player;
+        else if constexpr (std::is_same_v<T, Creature>) return Views().creature;
+        else if constexpr (std::is_same_v<T, Hero>) return Views().hero;
+        else return dynamic_cast<T*>(m_locatable.get());
+    }
     // The data object shared, for a window that shows it after the controller may be gone.
     template <class T> std::shared_ptr<T> GetLocatableShared() const { return std::dynamic_pointer_cast<T>(m_locatable); }
 
@@ -221,6 +236,19 @@ protected:
     plaf::Quaternion m_realQuat{};
 
 private:
+    // The data object seen as its common classes; found again when the data object (or its
+    // class) is no longer the one they were found for.
+    struct LocatableViews {
+        const Locatable* of = nullptr;
+        const void* type = nullptr;  // the std::type_info of `of`
+        Unit* unit = nullptr;
+        Player* player = nullptr;
+        Creature* creature = nullptr;
+        Hero* hero = nullptr;
+    };
+    const LocatableViews& Views() const;
+    mutable LocatableViews m_views;
+
     // Turns the holder, when there is one, to AmendQuat x m_realQuat.
     void TurnMeshObject();
     // The load that a completion answers must still be the current one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <typeinfo>
 
 #include "app/AppGame.h"
 #include "app/MathUtils.h"
@@ -188,7 +189,14 @@ bool PathMoveComponent::JumpToNextSubPathPosition() {
 // --- walking ---
 
 float PathMoveComponent::Speed() const {
-    if (auto* controller = m_pOwner.GetController<MoveableController>()) return controller->GetRealSpeed();
+    LocatableController* owner = m_pOwner.controller();
+    const void* type = owner ? &typeid(*owner) : nullptr;
+    if (owner != m_speedOf || type != m_speedOfType) {
+        m_speedOf = owner;
+        m_speedOfType = type;
+        m_speedController = dynamic_cast<MoveableController*>(owner);
+    }
+    if (m_speedController) return m_speedController->GetRealSpeed();
     return m_pOwner.GetMoveSpeed();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 
+class MoveableController;
 class NetBuffer;
 class Unit;
 namespace plaf {
@@ -196,4 +197,9 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     plaf::Vector3 m_netPos;
     plaf::Vector3 m_netDir;
+    // The owner's controller as Speed last found it (its address and class, and the cast),
+    // so the walk of each frame does not cast it again.
+    mutable const void* m_speedOf = nullptr;
+    mutable const void* m_speedOfType = nullptr;
+    mutable MoveableController* m_speedController = nullptr;
 };

@@ -96,7 +96,7 @@ void UnitController::OnFrame() {
     float dt = FrameDeltaTime();
     if (m_pBuffData) m_pBuffData->Update(dt);
     // The application root runs the hero's own step.
-    if (!dynamic_cast<Hero*>(unit)) unit->Update(dt);
+    if (!GetLocatable<Hero>()) unit->Update(dt);
 }
 
 void UnitController::RunMovementSteps(Unit& unit) {
@@ -115,9 +115,12 @@ void UnitController::RunMovementSteps(Unit& unit) {
 
 void UnitController::ApplyNetTransform(Unit& unit) {
     plaf::Vector3 ground = unit.GetNetPosition4Ground();
-    plaf::Vector3 delta = ground - PositionReal();
+    // A creature faces the way it went; the others face the server's direction (the scene
+    // position is read only when it is needed: it is worked out through the parents).
+    const bool creature = unit.IsType(ObjectDef::OBJECT_TYPE::TYPE_CREATURE);
+    const plaf::Vector3 delta = creature ? ground - PositionReal() : plaf::Vector3{};
     SetPositionReal(ground);
-    SetDirectionReal(unit.IsType(ObjectDef::OBJECT_TYPE::TYPE_CREATURE) ? delta : unit.GetNetDirection());
+    SetDirectionReal(creature ? delta : unit.GetNetDirection());
     unit.SetMoveDirty(false);
 }
 

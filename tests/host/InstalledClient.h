@@ -70,6 +70,8 @@ protected:
 
     // One frame of the client, then a short real-time pause.
     void Frame();
+    // The client's frame driver (a frame without the pause: Driver().RunFrame()).
+    plaf::FrameDriver& Driver() { return *mDriver; }
     // Frames until `done` holds or `seconds` of real time pass; returns `done()`.
     bool PumpUntil(const std::function<bool()>& done, double seconds = 30);
     // Clicks the object of a UI script path ("Window/child/..."); false when it is not there.

@@ -147,4 +147,26 @@ TEST_F(RenderRecorderTest, MatricesFollowTheEngineConvention) {
     EXPECT_EQ(plaf::Camera::Main(), camera);
 }
 
+// A long run keeps the newest events, oldest first, and the cameras of one frame render by
+// depth, those of equal depth in the order they were made.
+TEST_F(RenderRecorderTest, AFullRecordDropsItsOldestEventsAndCamerasRenderByDepth) {
+    const size_t over = 5;
+    for (size_t i = 0; i < plaf::RenderRecorder::kMaxEvents + over; ++i)
+        plaf::Shader::EnableKeyword("a keyword longer than a short text " + std::to_string(i));
+    const std::vector<plaf::RenderEvent> kept = plaf::RenderRecorder::Events();
+    ASSERT_EQ(kept.size(), plaf::RenderRecorder::kMaxEvents);
+    EXPECT_EQ(kept.front().name, "a keyword longer than a short text " + std::to_string(over));
+    EXPECT_EQ(kept.back().name, "a keyword longer than a short text " + std::to_string(plaf::RenderRecorder::kMaxEvents + over - 1));
+    EXPECT_EQ(plaf::RenderRecorder::Of(RenderEventKind::Keyword).front().name, kept.front().name);
+
+    plaf::RenderRecorder::Clear();
+    camera->depth = 2;
+    plaf::GameObject::Create("Low")->AddComponent<plaf::Camera>()->depth = -1;
+    plaf::GameObject::Create("Tie")->AddComponent<plaf::Camera>()->depth = 2;
+    Step();
+    std::vector<std::string> order;
+    for (const plaf::RenderEvent& e : plaf::RenderRecorder::Of(RenderEventKind::CameraRender)) order.push_back(e.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Low", "Cam", "Tie"}));
+}
+
 } // namespace

@@ -35,7 +35,7 @@ template <class List> bool Contains(const List& list, const SceneLoader& loader)
 }
 
 void PictureQualityKeywords(int quality) {
-    static const char* const kKeywords[] = {"PICMODE_LOW", "PICMODE_MIDDLE", "PICMODE_HIGH"};
+    static const std::string kKeywords[] = {"PICMODE_LOW", "PICMODE_MIDDLE", "PICMODE_HIGH"};
     if (quality < 1 || quality > 3) return;
     for (int i = 0; i < 3; ++i) {
         if (i == quality - 1)
@@ -124,20 +124,24 @@ void SceneProxyManager::FinishedScene(SceneLoader& loader) {
 }
 
 void SceneProxyManager::SetGlobalParam() {
-    plaf::Shader::SetGlobalVector("_FogInfo", fogInfo);
-    plaf::Shader::SetGlobalVector("_FogColor1", fogColor1);
-    plaf::Shader::SetGlobalVector("_FogColor2", fogColor2);
-    plaf::Shader::SetGlobalVector("_FogColor3", fogColor3);
+    // Made once: the names are set every frame.
+    static const std::string kFogInfo = "_FogInfo", kFogColor1 = "_FogColor1", kFogColor2 = "_FogColor2",
+                             kFogColor3 = "_FogColor3", kSecondLightColor = "_SecondLightColor",
+                             kSecondLightDir = "_SecondLightDir", kLinearColor = kLinearColorKeyword;
+    plaf::Shader::SetGlobalVector(kFogInfo, fogInfo);
+    plaf::Shader::SetGlobalVector(kFogColor1, fogColor1);
+    plaf::Shader::SetGlobalVector(kFogColor2, fogColor2);
+    plaf::Shader::SetGlobalVector(kFogColor3, fogColor3);
     if (const SceneLightManager* lights = SceneLightManager::Instance()) {
         if (const plaf::Light* second = lights->SecondLight()) {
             const plaf::Vector4& c = second->color;
             const float i = second->intensity;
-            plaf::Shader::SetGlobalVector("_SecondLightColor", {c.x * i, c.y * i, c.z * i, c.w * i});
+            plaf::Shader::SetGlobalVector(kSecondLightColor, {c.x * i, c.y * i, c.z * i, c.w * i});
             const plaf::Vector3 dir = second->GetGameObject()->GetTransform().Forward() * -1;
-            plaf::Shader::SetGlobalVector("_SecondLightDir", {dir.x, dir.y, dir.z, 0});
+            plaf::Shader::SetGlobalVector(kSecondLightDir, {dir.x, dir.y, dir.z, 0});
         }
     }
-    plaf::Shader::EnableKeyword(kLinearColorKeyword);
+    plaf::Shader::EnableKeyword(kLinearColor);
     PictureQualityKeywords(mIsLoginScene ? 3 : AskHook<int>(SceneStreamingHooks::Get().PictureQuality, 0));
 }
 
