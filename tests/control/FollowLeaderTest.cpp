@@ -14,6 +14,7 @@
 #include "features/guild/Team.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "platform/JsonParse.h"
 #include "platform/NavMesh.h"
 
 namespace targettest {
@@ -98,7 +99,7 @@ protected:
     std::vector<nlohmann::json> Frames(int opcode) {
         std::vector<nlohmann::json> out;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
-            nlohmann::json frame = nlohmann::json::parse(line, nullptr, false);
+            nlohmann::json frame = plaf::ParseJson(line);
             if (frame.is_object() && frame.value("opcode", 0) == opcode) out.push_back(frame.value("decoded", nlohmann::json()));
         }
         return out;

@@ -13,6 +13,7 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include <nlohmann/json.hpp>
+#include "platform/JsonParse.h"
 #include "platform/Layers.h"
 #include "platform/Physics.h"
 #include "presentation/EffectPoolSupport.h"
@@ -77,7 +78,7 @@ protected:
         Pump(0.15);
         std::vector<nlohmann::json> out;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
-            nlohmann::json frame = nlohmann::json::parse(line, nullptr, false);
+            nlohmann::json frame = plaf::ParseJson(line);
             if (frame.is_object() && frame.value("opcode", 0) == opcode) out.push_back(frame);
         }
         return out;

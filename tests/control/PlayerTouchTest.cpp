@@ -21,6 +21,7 @@
 #include "platform/Camera.h"
 #include "platform/Colliders.h"
 #include "platform/Input.h"
+#include "platform/JsonParse.h"
 #include "platform/Messages.h"
 #include "platform/NavMesh.h"
 #include "platform/Screen.h"
@@ -344,7 +345,7 @@ TEST_F(PlayerTouchTest, ATapOnLootSendsItsPickUpToTheServer) {
     session.ConnectServer("127.0.0.1", peer.Port());
     auto received = [&](int opcode) {
         for (const std::string& line : peer.ReadLines("frames.jsonl"))
-            if (nlohmann::json::parse(line, nullptr, false).value("opcode", 0) == opcode) return true;
+            if (plaf::ParseJson(line).value("opcode", 0) == opcode) return true;
         return false;
     };
     auto pumpUntil = [&](int opcode) {

@@ -26,6 +26,7 @@
 #include "features/social/ChatMessageThings.h"
 #include "handlers/SocialHandlersFixture.h"
 #include "platform/GameObject.h"
+#include "platform/JsonParse.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 #include "ui/DumpReader.h"
@@ -125,7 +126,7 @@ protected:
     std::vector<Sent> Requests() const {
         std::vector<Sent> sent;
         for (const std::string& line : session->peer.ReadLines("frames.jsonl")) {
-            const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+            const nlohmann::json record = plaf::ParseJson(line);
             if (!record.is_object() || !record.contains("opcode")) continue;
             const int opcode = record["opcode"].get<int>();
             if (opcode == 1 || opcode == 9) continue;

@@ -14,6 +14,7 @@
 #include "handlers/MovementHandlers.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "platform/JsonParse.h"
 #include "scene/MapState.h"
 #include "world/CreatureController.h"
 #include "world/PathMoveComponent.h"
@@ -202,7 +203,7 @@ TEST_F(MovementHandlersTest, UnitRelaysFromTheServerReachThePathMover) {
 // rename of the creature closes the scene.
 TEST_F(MovementHandlersTest, TheRoadsWalkersReachTheirMovers) {
     ControllerClasses::Register(9, ControllerClassOf<CreatureController>("CreatureController"));
-    const nlohmann::json road = nlohmann::json::parse(nettest::ReadPeerScript("world_road.json"));
+    const nlohmann::json road = plaf::ParseJson(nettest::ReadPeerScript("world_road.json"));
     const ObjGUID bo = Id(10, 12), beast = Id(9, 31);
     nlohmann::json steps = nlohmann::json::array({{{"step", "expect"}, {"opcode", 9}}, "walkers"});
     steps.push_back({{"step", "send"}, {"opcode", 52}, {"fields", nlohmann::json::array({nlohmann::json::array({"u64", beast.value}),

@@ -39,6 +39,7 @@ namespace operatingtest {
 
 namespace {
 
+using commercetest::Body;
 using PP = ObjectProperties::PLAYER_PROPERTIES;
 constexpr uint64_t kRanking = 51, kCharge = 52, kCost = 53, kGoals = 54, kExchange = 55, kDiscount = 56;
 

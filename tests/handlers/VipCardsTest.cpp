@@ -13,6 +13,7 @@
 #include "features/items/cells/ItemCells.h"
 #include "handlers/VipTestFixture.h"
 #include "platform/Clock.h"
+#include "platform/JsonParse.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiScript.h"
@@ -84,7 +85,7 @@ protected:
     static size_t Count(const nettest::ScriptedPeer& peer, int opcode) {
         size_t n = 0;
         for (const std::string& line : peer.ReadLines("frames.jsonl"))
-            if (json::parse(line).value("opcode", 0) == opcode) ++n;
+            if (plaf::ParseJson(line).value("opcode", 0) == opcode) ++n;
         return n;
     }
     // The reply to 832: result 0, then the cards.

@@ -17,6 +17,7 @@
 #include "features/commerce/vip/PayShopView.h"
 #include "features/commerce/vip/VipChildViews.h"
 #include "features/trade/store/zov_StoreMgr.h"
+#include "platform/JsonParse.h"
 #include "world/HeroHooks.h"
 #include "features/commerce/vip/yurk_VipTableForm.h"
 #include "platform/Clock.h"
@@ -113,7 +114,7 @@ protected:
     static size_t Orders(const nettest::ScriptedPeer& peer, int opcode = 478) {
         size_t n = 0;
         for (const std::string& line : peer.ReadLines("frames.jsonl"))
-            if (nlohmann::json::parse(line).value("opcode", 0) == opcode) ++n;
+            if (plaf::ParseJson(line).value("opcode", 0) == opcode) ++n;
         return n;
     }
 };
@@ -380,7 +381,7 @@ TEST_F(VipWindowsTest, TheVipServiceGoodsAreTheFixedStoresAndBuyOneAtATime) {
     s.client.PumpUntil([] { return false; }, 0.3);
     std::vector<int> sent;
     for (const std::string& line : s.peer.ReadLines("frames.jsonl")) {
-        const int opcode = nlohmann::json::parse(line).value("opcode", 0);
+        const int opcode = plaf::ParseJson(line).value("opcode", 0);
         if (opcode == 290 || opcode == 292) sent.push_back(opcode);
     }
     EXPECT_EQ(sent, (std::vector<int>{290, 290, 292, 290, 290})) << "one purchase, then every store type's sell list";

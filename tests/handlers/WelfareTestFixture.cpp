@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hud/guides/GuideClasses.h"
+#include "platform/JsonParse.h"
 #include "presentation/window_models/WindowModels.h"
 
 namespace welfaretest {
@@ -62,7 +63,7 @@ bool WelfareTest::Click(const std::string& path) {
 std::vector<json> WelfareTest::Received(const nettest::ScriptedPeer& peer, int opcode) {
     std::vector<json> out;
     for (const std::string& line : peer.ReadLines("frames.jsonl")) {
-        json record = json::parse(line);
+        json record = plaf::ParseJson(line);
         if (record.value("opcode", -1) == opcode && record.contains("decoded")) out.push_back(record["decoded"]);
     }
     return out;

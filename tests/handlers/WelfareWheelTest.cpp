@@ -10,6 +10,7 @@
 #include "features/commerce/welfare/RotaryCells.h"
 #include "features/commerce/welfare/RotaryTableView.h"
 #include "handlers/WelfareTestFixture.h"
+#include "platform/JsonParse.h"
 #include "ui/UIMainLayer.h"
 
 namespace welfarewheeltest {
@@ -197,7 +198,7 @@ TEST_F(WheelTest, DrawsAgainstTheServerTokensRefusalsRecordsAndRanking) {
     // the own records on open; the draw refused, then prize 3; after the jump the own records and
     // all records (five of the first list, one of the second); the ranking: rank 4, score 120,
     // entries of 150, 99 and 100
-    const json steps = json::parse(R"([
+    const json steps = plaf::ParseJson(R"([
         {"step": "expect", "opcode": 9},
         {"step": "expect", "opcode": 838, "rpc": true}, {"step": "reply_rpc", "fields": [["u16", 0]]},
         {"step": "expect", "opcode": 836, "rpc": true, "checks": {"kind": 0}}, {"step": "reply_rpc", "fields": [["i32", 4013]]},

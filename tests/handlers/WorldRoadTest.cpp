@@ -27,6 +27,7 @@
 #include "handlers/MapEntryHandlers.h"
 #include "net/NetModule.h"
 #include "net/PeerHarness.h"
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/NavMesh.h"
 #include "platform/AtomicFile.h"
@@ -75,7 +76,7 @@ constexpr uint64_t kOther = kRoadHero + 1;               // the short create mes
 // The world road with `variant` (a switch of the scenario, or none), recording what it
 // receives and answering pings.
 json Road(const std::string& variant) {
-    json script = json::parse(nettest::ReadPeerScript("world_road.json"));
+    json script = plaf::ParseJson(nettest::ReadPeerScript("world_road.json"));
     script["record"] = "frames.jsonl";
     script["auto_pong"] = true;
     if (!variant.empty()) script["switch"] = variant;
@@ -183,7 +184,7 @@ protected:
     }
     static std::vector<json> Records(nettest::ScriptedPeer& peer) {
         std::vector<json> records;
-        for (const std::string& line : peer.ReadLines("frames.jsonl")) records.push_back(json::parse(line, nullptr, false));
+        for (const std::string& line : peer.ReadLines("frames.jsonl")) records.push_back(plaf::ParseJson(line));
         return records;
     }
     static bool Has(const std::vector<int>& opcodes, int opcode) {

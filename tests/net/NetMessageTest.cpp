@@ -1,37 +1,11 @@
-// The declared messages: every one round-trips and refuses its truncations; the dump is one
-// line and shows no secret; the request builders' records give the bytes of the protocol.
-#include <gtest/gtest.h>
-
-#include "MessageSamples.h"
+// The message declarations themselves, on the RPC trailers and the tests' own messages: every
+// one round-trips and refuses its truncations (DeclaredMessageTest.h, and one file per message
+// family beside this one); a hand-written read follows its branches; huge counts are refused;
+// the dump is one line and shows no secret.
+#include "DeclaredMessageTest.h"
 #include "TestMessages.h"
-#include "net/AuctionMessages.h"
-#include "net/ChatMessages.h"
 #include "net/ConnectionMessages.h"
-#include "net/MailMessages.h"
-#include "net/MainScreenMessages.h"
-#include "net/GuildTradeMessages.h"
-#include "net/GuildMessages.h"
-#include "net/CommerceMessages.h"
-#include "net/GrowthMessages.h"
-#include "net/ItemMessages.h"
-#include "net/ReviveMessages.h"
-#include "net/MapEntryMessages.h"
-#include "net/MapMessages.h"
-#include "net/MoveSpeedMessages.h"
 #include "net/RPCUtils.h"
-#include "net/RequestMessages.h"
-#include "net/WorldEntryMessages.h"
-#include "net/WorldObjectMessages.h"
-#include "net/TeamMessages.h"
-
-namespace {
-
-using nettest::CheckCodec;
-using nettest::Encode;
-using nettest::Sample;
-using RawBytes = std::vector<uint8_t>;
-
-} // namespace
 
 // The branching message needs a sample that follows one of its branches.
 template <> nettest::SMsgTestBranch nettest::Sample<nettest::SMsgTestBranch>() {
@@ -41,32 +15,17 @@ template <> nettest::SMsgTestBranch nettest::Sample<nettest::SMsgTestBranch>() {
     return m;
 }
 
-namespace {
+namespace netmessagetest {
 
-template <class... Lists> struct Join;
-template <class... A, class... B, class... More>
-struct Join<netmsg::TypeList<A...>, netmsg::TypeList<B...>, More...> : Join<netmsg::TypeList<A..., B...>, More...> {};
-template <class... A> struct Join<netmsg::TypeList<A...>> {
-    using Types = ::testing::Types<A...>;
-};
+using nettest::CheckCodec;
+using nettest::Encode;
+using nettest::Sample;
+using RawBytes = std::vector<uint8_t>;
 
-// Every declared message and record of the client, and the tests' own.
-using AllDeclared =
-    Join<ConnectionMessageTypes, WorldEntryMessageTypes, RequestMessageTypes, WorldObjectMessageTypes,
-         ChatMessageTypes, GuildTradeMessageTypes, CommerceMessageTypes, MoveSpeedMessageTypes, MapEntryMessageTypes, MapMessageTypes, MainScreenMessageTypes, ReviveMessageTypes, ItemMessageTypes, GrowthMessageTypes, MailMessageTypes, GuildMessageTypes, TeamMessageTypes, AuctionMessageTypes, netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo>,
-         netmsg::TypeList<nettest::SMsgTestRows, nettest::SMsgTestEverything, nettest::SMsgTestEverything::Entry,
-                          nettest::SMsgTestBranch, nettest::SMsgTestQuery, nettest::TestAnswer>>::Types;
-
-template <class M> class DeclaredMessage : public ::testing::Test {};
-TYPED_TEST_SUITE(DeclaredMessage, AllDeclared);
-
-TYPED_TEST(DeclaredMessage, SampleRoundTripsAndEveryTruncationIsRefused) {
-    CheckCodec(Sample<TypeParam>());
-    CheckCodec(TypeParam{});
-    std::string dump = Sample<TypeParam>().Dump();
-    EXPECT_EQ(dump.find('\n'), std::string::npos) << dump;
-    EXPECT_EQ(dump.rfind(TypeParam::kName, 0), 0u) << dump;
-}
+using ProtocolTypes = netmsg::TypeList<RPCReqMetaInfo, RPCRespMetaInfo, nettest::SMsgTestRows, nettest::SMsgTestEverything,
+                                       nettest::SMsgTestEverything::Entry, nettest::SMsgTestBranch,
+                                       nettest::SMsgTestQuery, nettest::TestAnswer>;
+DECLARED_MESSAGE_TESTS(Protocol, ProtocolTypes)
 
 TEST(NetMessage, BranchingMessageReadByHandFollowsEachBranch) {
     nettest::SMsgTestBranch counted;
@@ -126,35 +85,4 @@ TEST(NetMessage, DumpIsOneLineAndMasksSecrets) {
     EXPECT_EQ(rows.Dump(), R"(SMsgTestRows{rows=[{id=7 name="a"}, {id=8 name="b"}]})");
 }
 
-TEST(NetMessage, ConnectionMessagesHaveTheProtocolsBytes) {
-    CMsgMmorpgLogin login;
-    login.deviceModel = "D";
-    login.operatingSystem = "";
-    login.graphicsDeviceName = "G";
-    login.graphicsDeviceVersion = "1";
-    login.language = 1;
-    login.gsID = 5;
-    login.acct = 77;
-    login.token = std::string("tk");
-    login.tokenWasSent = true;
-    EXPECT_EQ(Encode(login), (RawBytes{1, 0, 'D', 0, 0, 1, 0, 'G', 1, 0, '1', 1, 0, 0, 0, 5, 0, 0, 0, 77, 0, 0, 0, 2, 0,
-                                    't', 'k', 1}));
-    EXPECT_TRUE(Encode(CMsgCharacterList{}).empty());
-    CMsgCharacterLogin character;
-    character.playerID = 0x01020304;
-    EXPECT_EQ(Encode(character), (RawBytes{4, 3, 2, 1}));
-    RPCRespMetaInfo trailer;
-    trailer.sn = 2;
-    trailer.err = -1;
-    trailer.eof = true;
-    EXPECT_EQ(Encode(trailer), (RawBytes{2, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1}));
-}
-
-TEST(NetMessage, TheGuildApplicationHasTheProtocolsBytes) {
-    CMsgGuildApply apply;
-    apply.gangId = 0x0A0B0C0D;
-    EXPECT_EQ(Encode(apply), (RawBytes{0x0D, 0x0C, 0x0B, 0x0A}));
-    EXPECT_EQ(static_cast<int>(CMsgGuildApply::kOpcode), 239);
-}
-
-} // namespace
+} // namespace netmessagetest

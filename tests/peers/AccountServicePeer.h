@@ -22,6 +22,7 @@
 
 #include "peers/PeerProcess.h"
 #include "peers/UpdateSitePeer.h"
+#include "platform/JsonParse.h"
 
 namespace peertest {
 
@@ -80,7 +81,7 @@ public:
         std::vector<AccountServiceRequest> out;
         std::ifstream in(mLog);
         for (std::string line; std::getline(in, line);) {
-            auto j = nlohmann::json::parse(line, nullptr, false);
+            auto j = plaf::ParseJson(line);
             if (j.is_discarded()) continue;
             AccountServiceRequest r;
             r.method = j.value("method", "");

@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "peers/PeerProcess.h"
+#include "platform/JsonParse.h"
 
 namespace peertest {
 
@@ -140,7 +141,7 @@ public:
         std::vector<Request> out;
         std::ifstream in(mLog);
         for (std::string line; std::getline(in, line);) {
-            auto j = nlohmann::json::parse(line, nullptr, false);
+            auto j = plaf::ParseJson(line);
             if (j.is_discarded()) continue;  // a line still being written
             Request r;
             r.method = j.value("method", "");

@@ -11,6 +11,7 @@
 #include "data/ports/PromptPort.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "platform/JsonParse.h"
 
 namespace maptest {
 
@@ -53,7 +54,7 @@ protected:
     std::vector<json> Frames(int opcode) const {
         std::vector<json> out;
         for (const std::string& line : peer->ReadLines("frames.jsonl")) {
-            json frame = json::parse(line, nullptr, false);
+            json frame = plaf::ParseJson(line);
             if (frame.is_object() && frame.value("opcode", 0) == opcode) out.push_back(frame.value("decoded", json()));
         }
         return out;

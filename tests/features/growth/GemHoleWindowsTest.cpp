@@ -30,6 +30,7 @@
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"
+#include "platform/JsonParse.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
@@ -199,7 +200,7 @@ protected:
     std::vector<json> Received(int opcode) const {
         std::vector<json> out;
         for (const std::string& line : peer->ReadLines("frames.jsonl")) {
-            const json record = json::parse(line);
+            const json record = plaf::ParseJson(line);
             if (record.value("opcode", 0) == opcode) out.push_back(record.value("decoded", json::object()));
         }
         return out;

@@ -3,11 +3,11 @@
 // ring after it in the same pooled window, a highest-grade item, the sell price, the buttons
 // for each open type and item, and the requests of its buttons as the scripted game server
 // (127.0.0.1) receives them.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -327,7 +327,7 @@ TEST_F(EquipTipsTest, AForgedSuitWeaponShowsEverySectionAndARingAfterItNothingOf
     EXPECT_NE(main.find("[c61e00]Agility 47[-]\n[c61e00]need 2 more Agility[-]\n"), std::string::npos) << main;
     EXPECT_EQ(main.find("more Strength"), std::string::npos) << "30 strength meets 37 - 12.5\n" << main;
     EXPECT_NE(main.find("[00FF00]Fixed7"), std::string::npos) << "cut toward zero: " << main;
-    EXPECT_TRUE(std::regex_search(main, std::regex("Durability \\d+/\\d+\n"))) << main;
+    EXPECT_THAT(main, ::testing::ContainsRegex("Durability [0-9]+/[0-9]+\n"));
     EXPECT_EQ(Text(tips->careerLimitLbl).rfind("Career ", 0), 0u);
     EXPECT_NE(Text(tips->careerLimitLbl).find("[c61e00]Career "), std::string::npos) << "career 3 needs 2 transfers";
     EXPECT_EQ(Text(tips->regenerateLbl), "Regen12");

@@ -3,10 +3,10 @@
 // the unsellable mark, the ticket and red fortress groups, the special-use rows (map limits,
 // ForbidPut, an unknown operation name), the split input, the source click; and the requests
 // of its buttons as the scripted game server (127.0.0.1) receives them.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -309,7 +309,7 @@ TEST_F(ItemTipsTest, TextsPriceAndTheUnsellableMark) {
     // The expiry line, found by its name: the local date and time.
     tips = Open(16, TipsOpenType::RoleBag);
     const std::string expiry = Text(tips->m_itemDuration);
-    EXPECT_TRUE(std::regex_match(expiry, std::regex("Valid until:\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))) << expiry;
+    EXPECT_THAT(expiry, ::testing::MatchesRegex("Valid until:\n[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     EXPECT_EQ(expiry.substr(13), CTimeZoneMgr::GetDateTimeByStamp(1767225600).ToString());
     tips->OnClickClose();
     // A bound stack sells for nothing.

@@ -3,11 +3,11 @@
 // a forge level without its forge row, the sell price and its upper bound, the buttons for each
 // open type and wing, a template without the optional labels, and the requests of the buttons
 // as the scripted game server (127.0.0.1) receives them.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -263,8 +263,8 @@ TEST_F(WingTipsTest, APlainWingShowsEverySectionAndAForgedOneItsForgeRow) {
     EXPECT_EQ(Text(tips->inlayEssenceLbl), "Flame: burns");
     EXPECT_TRUE(tips->inlayEssenceLbl.Get()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(tips->m_itemDuration.Get()->GetGameObject()->Name(), "itemLeftTimeLbl") << "found by name";
-    EXPECT_TRUE(std::regex_match(Text(tips->m_itemDuration), std::regex("Expires:\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")))
-        << Text(tips->m_itemDuration);
+    EXPECT_THAT(Text(tips->m_itemDuration),
+                ::testing::MatchesRegex("Expires:\n[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     EXPECT_EQ(Text(tips->moneyLbl), "150") << "100 x 1.5";
     const std::string dump = Script("dump");
     EXPECT_NE(dump.find("Durability 100/100"), std::string::npos) << dump;

@@ -36,6 +36,7 @@
 #include "hud/mainview/MainView.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "platform/JsonParse.h"
 #include "ui/MessageBox.h"
 #include "data/ports/PromptPort.h"
 #include "ui/WindowDump.h"
@@ -126,7 +127,7 @@ protected:
     std::vector<uint16_t> Received(const nettest::ScriptedPeer& peer) const {
         std::vector<uint16_t> opcodes;
         for (const std::string& line : peer.ReadLines("frames.jsonl")) {
-            const json frame = json::parse(line, nullptr, false);
+            const json frame = plaf::ParseJson(line);
             if (frame.contains("opcode") && frame["opcode"] != 1) opcodes.push_back(frame["opcode"]);
         }
         return opcodes;

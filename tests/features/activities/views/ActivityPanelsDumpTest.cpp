@@ -7,9 +7,9 @@
 // and the Wolf Soul settlement. The side panels are MainWindow.json's own branches.
 #include "TimedEventsFixture.h"
 
-#include <fstream>
 #include <memory>
 
+#include "data/Fixtures.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/NpcFunctionRows.h"
 #include "features/activities/views/MazeWindows.h"
@@ -24,6 +24,7 @@
 #include "presentation/EffectPoolSupport.h"
 #include "presentation/effects/EffectProxy.h"
 #include "platform/BundleTree.h"
+#include "platform/JsonParse.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/DumpReader.h"
 #include "ui/MessageBox.h"
@@ -88,8 +89,7 @@ protected:
     // MainWindow.json's side panel `name` ("side/smallTable/<name>") alone under a root named
     // "MainWindow", shown as the main screen shows it on its map.
     void SidePanel(const std::string& name) {
-        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/src/ui/builtin/Game/MainWindow.json");
-        const json main = json::parse(in);
+        const json main = plaf::ParseJson(fixtures::ReadText(std::string(CLIENT_SOURCE_DIR) + "/src/ui/builtin/Game/MainWindow.json"));
         json side = ChildNamed(main, "side"), small = ChildNamed(side, "smallTable"), panel = ChildNamed(small, name);
         ASSERT_FALSE(panel.empty()) << name;
         panel["active"] = true;
