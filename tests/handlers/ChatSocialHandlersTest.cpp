@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "data/ServerDataCache.h"
 #include "data/StringTextType.h"
@@ -69,6 +70,17 @@ protected:
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::PUBLIC_NOTICE_PLYAER_TEXT, 30), "player {0:s}"));
     }
     static json Expect(int opcode) { return {{"step", "expect"}, {"opcode", opcode}, {"rpc", true}}; }
+    // Plays `steps` (after the sign-in) and a last world line, until that line is stored.
+    void PlayLongRun(json steps) {
+        steps.push_back(Send(56, Line(ChannelType::tWorld, kBob, "Bob", "the end")));
+        steps.push_back({{"step", "wait_close"}});
+        ScriptSession session(*this, json{{"steps", steps}});
+        const std::string last = Cached(ChannelType::tWorld, "the end");
+        ASSERT_TRUE(session.client.PumpUntil([&] { return !CachedLines().empty() && CachedLines().back()->chat == last; }))
+            << session.peer.Output();
+        session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+    }
     bool Called(const std::string& name) const {
         const auto& calls = Hero::Instance().social()->calls;
         return std::find(calls.begin(), calls.end(), name) != calls.end();
@@ -141,14 +153,7 @@ TEST_F(ChatSocialHandlersTest, ALongRunOfLinesKeepsEveryHolderBounded) {
                                            : Line(ChannelType::tSpeak, kHero, "Me", text)));
         }
     }
-    steps.push_back(Send(56, Line(ChannelType::tWorld, kBob, "Bob", "the end")));
-    steps.push_back({{"step", "wait_close"}});
-    ScriptSession session(*this, json{{"steps", steps}});
-    const std::string last = Cached(ChannelType::tWorld, "the end");
-    ASSERT_TRUE(session.client.PumpUntil([&] { return !CachedLines().empty() && CachedLines().back()->chat == last; }))
-        << session.peer.Output();
-    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+    ASSERT_NO_FATAL_FAILURE(PlayLongRun(std::move(steps)));
 
     const ChatCache& cache = *ChatCache::Instance();
     const size_t limit = static_cast<size_t>(cache.MaxChatCacheCount) + 1;
@@ -178,14 +183,7 @@ TEST_F(ChatSocialHandlersTest, LinesFromEverNewSpeakersKeepNothingPerSpeaker) {
         for (ChannelType channel : {ChannelType::tSpeak, ChannelType::tWorld, ChannelType::tGuild, ChannelType::tTeam})
             steps.push_back(Send(56, Line(channel, speaker, name, "round " + std::to_string(i))));
     }
-    steps.push_back(Send(56, Line(ChannelType::tWorld, kBob, "Bob", "the end")));
-    steps.push_back({{"step", "wait_close"}});
-    ScriptSession session(*this, json{{"steps", steps}});
-    const std::string last = Cached(ChannelType::tWorld, "the end");
-    ASSERT_TRUE(session.client.PumpUntil([&] { return !CachedLines().empty() && CachedLines().back()->chat == last; }))
-        << session.peer.Output();
-    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+    ASSERT_NO_FATAL_FAILURE(PlayLongRun(std::move(steps)));
 
     const ChatCache& cache = *ChatCache::Instance();
     const size_t limit = static_cast<size_t>(cache.MaxChatCacheCount) + 1;
