@@ -186,13 +186,15 @@ public:
     void BreakQuestAutoAction();
     // --- quest runs (HeroQuestRun.cpp) ---
     // To the quest's next step (its publisher, its verifier or its next unfinished condition):
-    // a move-to action for the log and its prototype; every run is noted in questRuns.
+    // a move-to action for the log and its prototype; the run is noted in questRuns.
     void RunMoveToQuest(QuestLog& log);
     struct QuestRun {
         uint32_t questGuid = 0;
         uint32_t questTypeId = 0;
     };
+    // The latest runs, the newest last (at most kQuestRunRecordSize).
     std::vector<QuestRun> questRuns;
+    static constexpr size_t kQuestRunRecordSize = 32;
     // What starting a move-to action ends: a quest's run ends a team-member follow and the
     // auto combat; any other run ends auto questing.
     void OnMoveToTaskStart(const MoveToAction& action);

@@ -7,6 +7,7 @@
 #include "ui/ports/MoveToAction.h"
 
 void HeroController::RunMoveToQuest(QuestLog& log) {
+    if (questRuns.size() >= kQuestRunRecordSize) questRuns.erase(questRuns.begin());
     questRuns.push_back({log.GetQuestGuid(), log.GetQuestTypeID()});
     auto action = std::make_shared<MoveToAction>();
     action->ServeQuest(log);

@@ -32,6 +32,8 @@ using ActionState = AnimationComponent::ActionState;
 
 bool PlayerController::PlaysMusic(uint32_t clipId) {
     const std::string clip = DataIcons::GetAudioClipById(clipId);
+    // No clip row for the id: nothing to play, and what plays goes on.
+    if (clip.empty()) return false;
     const std::string current = plaf::Audio::Instance().CurrentMusic();
     if (!current.empty() && current.find(clip) != std::string::npos) return false;
     plaf::Audio::Instance().PlayMusic(clip);

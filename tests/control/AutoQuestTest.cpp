@@ -124,6 +124,19 @@ TEST_F(AutoQuest, AnAcceptRunsOnOnlyForTheQuestOrATypeItLeadsTo) {
     EXPECT_TRUE(State().IsAutoQuest()) << "runs to the quest's own steps keep auto questing on";
 }
 
+TEST_F(AutoQuest, TheRunRecordKeepsTheLatestRuns) {
+    QuestLog& log = Accept(1, kMain);
+    me->questRuns.clear();
+    const size_t limit = HeroController::kQuestRunRecordSize;
+    for (size_t i = 0; i < limit + 10; ++i) me->RunMoveToQuest(log);
+    EXPECT_EQ(me->questRuns.size(), limit);
+    QuestLog& other = Accept(2, kMid);
+    me->RunMoveToQuest(other);
+    ASSERT_EQ(me->questRuns.size(), limit);
+    EXPECT_EQ(me->questRuns.back().questGuid, 2u) << "the newest last";
+    EXPECT_EQ(me->questRuns.front().questGuid, 1u);
+}
+
 TEST_F(AutoQuest, AtTheGiverOnlyTheAcceptOfThatQuestSetsTheKeyAndRuns) {
     State().StartAutoQuesting(0, kDeep);
     EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 0u) << "a quest not accepted yet";

@@ -76,7 +76,8 @@ void PlayerControllerTest::AddTables(std::vector<std::string>& layouts, std::vec
                                             {"viceTriggervalue", nlohmann::json::array()}}}});
     tables.push_back({"HeroCreateInfo", {{{"Career", 1}, {"walkSpeed", 2.0}, {"runSpeed", 6.0}, {"Controlled", kControlledSound}},
                                          {{"Career", 2}, {"walkSpeed", 3.0}, {"runSpeed", 7.0}, {"Controlled", 0}}}});
-    tables.push_back({"ResourceSound", {{{"Id", kControlledSound}, {"strFile", "voice_controlled"}}}});
+    tables.push_back({"ResourceSound", {{{"Id", kControlledSound}, {"strFile", "voice_controlled"}},
+                                        {{"Id", kMusicMap}, {"strFile", "music_town"}}}});
     tables.push_back({"MountPrototype", {{{"Id", kMount}, {"attTypes", {1202}}, {"attValues", {4.0}}}}});
 }
 

@@ -59,6 +59,7 @@ protected:
     static constexpr ObjGUID kHero = ObjGUID::MakeGuid(1, 10, 1);
     static constexpr uint32_t kSwimMap = 11;
     static constexpr uint32_t kControlledSound = 70;
+    static constexpr uint32_t kMusicMap = 71;  // a map whose id names a music clip
     static constexpr uint32_t kMount = 5;
     static constexpr uint32_t kLevelGuideRow = 900;
     // The effects the players play in these tests.

@@ -175,7 +175,9 @@ TEST_F(PlayerControllerTest, MapMusicIsThrottledAndAPlayOnceMapIsNotRestarted) {
     HeroController* hero = SpawnHero();
     ASSERT_TRUE(hero);
     plaf::Audio& audio = plaf::Audio::Instance();
+    GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(1, kMusicMap, 1);
     hero->UpdateMusicChange(true);
+    EXPECT_EQ(audio.CurrentMusic(), "music_town");
     const size_t first = audio.Plays().size();
     EXPECT_GE(first, 1u);
     audio.StopMusic();
@@ -187,6 +189,21 @@ TEST_F(PlayerControllerTest, MapMusicIsThrottledAndAPlayOnceMapIsNotRestarted) {
     audio.StopMusic();
     hero->UpdateMusicChange(true);
     EXPECT_EQ(audio.Plays().size(), first + 1);
+}
+
+TEST_F(PlayerControllerTest, AMusicIdWithoutAClipPlaysNothingAtAnyCheck) {
+    HeroController* hero = SpawnHero();
+    ASSERT_TRUE(hero);
+    plaf::Audio& audio = plaf::Audio::Instance();
+    hero->m_nCurCombatMusicId = 4000000000u;  // no clip row
+    for (bool playing : {false, true}) {
+        audio.StopMusic();
+        if (playing) audio.PlayMusic("Music/town");
+        const size_t before = audio.Plays().size();
+        for (int check = 0; check < 5; ++check) hero->UpdateMusicChange(true);
+        EXPECT_EQ(audio.Plays().size(), before) << "playing " << playing;
+        EXPECT_EQ(audio.CurrentMusic(), playing ? "Music/town" : "") << "what plays goes on";
+    }
 }
 
 TEST_F(PlayerControllerTest, CutScenesDriveTheMovementShellInOrder) {

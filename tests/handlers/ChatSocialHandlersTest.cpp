@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "data/ServerDataCache.h"
 #include "data/StringTextType.h"
@@ -69,6 +70,17 @@ protected:
         texts.push_back(Text(textkey::Make(STRING_TEXT_TYPE::PUBLIC_NOTICE_PLYAER_TEXT, 30), "player {0:s}"));
     }
     static json Expect(int opcode) { return {{"step", "expect"}, {"opcode", opcode}, {"rpc", true}}; }
+    // Plays `steps` (after the sign-in) and a last world line, until that line is stored.
+    void PlayLongRun(json steps) {
+        steps.push_back(Send(56, Line(ChannelType::tWorld, kBob, "Bob", "the end")));
+        steps.push_back({{"step", "wait_close"}});
+        ScriptSession session(*this, json{{"steps", steps}});
+        const std::string last = Cached(ChannelType::tWorld, "the end");
+        ASSERT_TRUE(session.client.PumpUntil([&] { return !CachedLines().empty() && CachedLines().back()->chat == last; }))
+            << session.peer.Output();
+        session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
+        EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+    }
     bool Called(const std::string& name) const {
         const auto& calls = Hero::Instance().social()->calls;
         return std::find(calls.begin(), calls.end(), name) != calls.end();
@@ -141,14 +153,7 @@ TEST_F(ChatSocialHandlersTest, ALongRunOfLinesKeepsEveryHolderBounded) {
                                            : Line(ChannelType::tSpeak, kHero, "Me", text)));
         }
     }
-    steps.push_back(Send(56, Line(ChannelType::tWorld, kBob, "Bob", "the end")));
-    steps.push_back({{"step", "wait_close"}});
-    ScriptSession session(*this, json{{"steps", steps}});
-    const std::string last = Cached(ChannelType::tWorld, "the end");
-    ASSERT_TRUE(session.client.PumpUntil([&] { return !CachedLines().empty() && CachedLines().back()->chat == last; }))
-        << session.peer.Output();
-    session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
+    ASSERT_NO_FATAL_FAILURE(PlayLongRun(std::move(steps)));
 
     const ChatCache& cache = *ChatCache::Instance();
     const size_t limit = static_cast<size_t>(cache.MaxChatCacheCount) + 1;
@@ -164,6 +169,34 @@ TEST_F(ChatSocialHandlersTest, ALongRunOfLinesKeepsEveryHolderBounded) {
     EXPECT_LE(bubbles->manager->mList.size(), NpcBubblingManager::kMaxBubbles);
     EXPECT_EQ(bubbles->manager->m_npcGUID, std::set<ObjGUID>{kHero});
     EXPECT_EQ(bubbles->ShownText(kHero), "line 148") << "the hero's newest nearby line";
+}
+
+// A crowd where every round's lines come from a new player, on every channel but the whisper:
+// nothing is kept per speaker, and no whisper partner is made.
+TEST_F(ChatSocialHandlersTest, LinesFromEverNewSpeakersKeepNothingPerSpeaker) {
+    ASSERT_NE(SpawnHero(), nullptr);
+    constexpr uint32_t kRounds = 60;
+    json steps = {{{"step", "expect"}, {"opcode", 9}}};
+    for (uint32_t i = 0; i < kRounds; ++i) {
+        const ObjGUID speaker = ObjGUID::MakeGuid(1, 10, 100 + i);
+        const std::string name = "P" + std::to_string(i);
+        for (ChannelType channel : {ChannelType::tSpeak, ChannelType::tWorld, ChannelType::tGuild, ChannelType::tTeam})
+            steps.push_back(Send(56, Line(channel, speaker, name, "round " + std::to_string(i))));
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayLongRun(std::move(steps)));
+
+    const ChatCache& cache = *ChatCache::Instance();
+    const size_t limit = static_cast<size_t>(cache.MaxChatCacheCount) + 1;
+    EXPECT_EQ(CachedLines().size(), limit);
+    for (const auto* list : {&cache._localChatCacheWorld, &cache._localChatCacheServer, &cache._localChatCacheGang,
+                             &cache._localChatCacheTeam})
+        EXPECT_LE(list->size(), limit);
+    EXPECT_TRUE(cache.newWhisperMsg.empty());
+    EXPECT_TRUE(ServerDataCache::Instance()._chatContact.empty());
+    ASSERT_NE(ChatSocialHandler::Instance(), nullptr);
+    EXPECT_TRUE(ChatSocialHandler::Instance()->m_NewMsgGuid.empty());
+    EXPECT_LE(bubbles->manager->mList.size(), NpcBubblingManager::kMaxBubbles);
+    EXPECT_LE(bubbles->manager->m_npcGUID.size(), NpcBubblingManager::kMaxBubbles);
 }
 
 TEST_F(ChatSocialHandlersTest, LinksShowTheirRecordsRichTextOnlyWhereOneFits) {

@@ -1,5 +1,7 @@
 // The news strip with its built-in window on the stepped clock: the strip colour, a game
-// master's text three times, a notice due later holding back what follows, and stale notices.
+// master's text three times, a notice due later holding back what follows, stale notices, and
+// the bounded backlog.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,48 @@ TEST_F(NewsStripTest, ANoticeDueLaterHoldsBackEverythingAndStaleOnesAreDropped) 
     StepSeconds(3);
     EXPECT_FALSE(Scrolling()) << "waited 11 s of a 10 s standby";
     EXPECT_TRUE(news->m_Noticelist.empty());
+}
+
+TEST_F(NewsStripTest, AGameMastersStreamKeepsABoundedBacklogAndTheNewestTextsWin) {
+    ASSERT_NE(news, nullptr);
+    // One game master's text and one plain text every 2 s for ten minutes: far more than the
+    // strip can scroll.
+    for (int n = 0; n < 300; ++n) {
+        news->AddGMNoticeData("gm " + std::to_string(n));
+        news->PushMessage("plain " + std::to_string(n));
+        StepSeconds(2);
+        ASSERT_LE(news->m_Noticelist.size(), ScrollingNewsForm::kMaxWaitingNotices);
+        ASSERT_LE(news->m_ScrollNewsQueue.size(), ScrollingNewsForm::kMaxWaitingTexts);
+    }
+    ASSERT_FALSE(news->m_Noticelist.empty());
+    const std::string newest = "gm 299";
+    EXPECT_EQ(news->m_Noticelist.back().Content, newest);
+    EXPECT_EQ(std::count_if(news->m_Noticelist.begin(), news->m_Noticelist.end(),
+                            [&](const NoticeData& n) { return n.Content == newest; }),
+              3) << "the newest text still scrolls three times";
+
+    // A less urgent notice due as long as the oldest waiting one goes first; the others keep
+    // their order.
+    news->m_Noticelist.clear();
+    const int64_t now = AppTime::RealServerTime();
+    for (size_t i = 0; i + 1 < ScrollingNewsForm::kMaxWaitingNotices; ++i)
+        news->AddNoticeData(NoticeData::Of(0, 100, now + 1 + static_cast<int64_t>(i), "urgent " + std::to_string(i)));
+    news->AddNoticeData(NoticeData::Of(5, 100, now, "least urgent"));
+    news->AddNoticeData(NoticeData::Of(0, 100, now, "first due"));
+    ASSERT_EQ(news->m_Noticelist.size(), ScrollingNewsForm::kMaxWaitingNotices);
+    EXPECT_EQ(news->m_Noticelist.back().Content, "first due");
+    EXPECT_EQ(news->m_Noticelist.front().Content, "urgent 0");
+    news->AddNoticeData(NoticeData::Of(0, 100, now + 100, "newest"));
+    EXPECT_EQ(news->m_Noticelist.back().Content, "newest");
+    EXPECT_TRUE(std::none_of(news->m_Noticelist.begin(), news->m_Noticelist.end(),
+                             [](const NoticeData& n) { return n.Content == "first due"; }));
+
+    // Plain texts: the oldest go.
+    news->m_ScrollNewsQueue.clear();
+    for (size_t i = 0; i < ScrollingNewsForm::kMaxWaitingTexts + 5; ++i) news->PushMessage("text " + std::to_string(i));
+    ASSERT_EQ(news->m_ScrollNewsQueue.size(), ScrollingNewsForm::kMaxWaitingTexts);
+    EXPECT_EQ(news->m_ScrollNewsQueue.front(), "text 5");
+    EXPECT_EQ(news->m_ScrollNewsQueue.back(), "text " + std::to_string(ScrollingNewsForm::kMaxWaitingTexts + 4));
 }
 
 } // namespace

@@ -39,6 +39,21 @@ void ScrollingNewsForm::OnDestroyed() {
 
 void ScrollingNewsForm::FadeTo(float alpha) { plaf::TweenAlpha::Begin(GetGameObject(), 0.2f, alpha); }
 
+void ScrollingNewsForm::PushMessage(const std::string& text) {
+    m_ScrollNewsQueue.push_back(text);
+    while (m_ScrollNewsQueue.size() > kMaxWaitingTexts) m_ScrollNewsQueue.pop_front();
+}
+
+void ScrollingNewsForm::AddNoticeData(NoticeData data) {
+    InsertByPriority(m_Noticelist, std::move(data));
+    while (m_Noticelist.size() > kMaxWaitingNotices) {
+        auto oldest = m_Noticelist.begin();
+        for (auto it = m_Noticelist.begin(); it != m_Noticelist.end(); ++it)
+            if (it->triggerTime <= oldest->triggerTime) oldest = it;
+        m_Noticelist.erase(oldest);
+    }
+}
+
 void ScrollingNewsForm::AddGMNoticeData(const std::string& text) {
     if (text.empty()) return;
     for (int i = 0; i < 3; ++i) AddNoticeData(NoticeData::Of(0, 4294967295u, AppTime::RealServerTime(), text));

@@ -5,6 +5,7 @@
 // show an effect.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -35,8 +36,14 @@ public:
     std::vector<NoticeData> m_Noticelist;
     float nextTime = 0;
 
-    void PushMessage(const std::string& text) { m_ScrollNewsQueue.push_back(text); }
-    void AddNoticeData(NoticeData data) { InsertByPriority(m_Noticelist, std::move(data)); }
+    // The strip shows one text per scroll, so what waits is bounded and the newest texts win:
+    // past kMaxWaitingTexts plain texts the oldest one goes, and past kMaxWaitingNotices notices
+    // the one due the longest (of those, the least urgent).
+    static constexpr size_t kMaxWaitingTexts = 30;
+    static constexpr size_t kMaxWaitingNotices = 30;
+
+    void PushMessage(const std::string& text);
+    void AddNoticeData(NoticeData data);
     // A game master's text: three entries of priority 0 that never go stale, due now.
     void AddGMNoticeData(const std::string& text);
 
