@@ -124,6 +124,18 @@ Form* FindOpenWindow(const std::string& name) {
 
 bool IsWindowOpen(const std::string& name) { return FindOpenWindow(name) != nullptr; }
 
+// The text a label or an input field of `o` holds (`secret` set for a password input);
+// throws when it has neither.
+std::string ShownText(plaf::GameObject* o, const std::string& path, bool* secret) {
+    *secret = false;
+    if (auto* label = o->GetComponent<plaf::Label>()) return label->Text();
+    if (auto* input = o->GetComponent<plaf::InputField>()) {
+        *secret = input->isPassword;
+        return input->Value();
+    }
+    throw ScriptError("no label or input: " + path);
+}
+
 bool IsPasswordInput(plaf::GameObject* o) {
     auto* input = o ? o->GetComponent<plaf::InputField>() : nullptr;
     return input && input->isPassword;
@@ -199,6 +211,7 @@ void UiScript::RunLine(const std::string& line) {
     try {
         if (cmd == "type" && w.size() == 3 && IsPasswordInput(Resolve(w[1]))) shown = "type " + w[1] + " \"***\"";
         if (cmd == "expect" && w.size() == 3 && IsPasswordInput(Resolve(w[1]))) shown = "expect " + w[1] + " \"***\"";
+        if (cmd == "wait-text" && w.size() >= 3 && IsPasswordInput(Resolve(w[1]))) shown = "wait-text " + w[1] + " \"***\"";
         if (cmd == "step") {
             if (w.size() != 2 || w[1].empty()) throw ScriptError("usage: step NAME");
             EndStep(true);
@@ -268,19 +281,33 @@ void UiScript::RunLine(const std::string& line) {
                 if (mClock.now() >= end) throw ScriptError("window " + w[1] + " is not open");
                 Frame();
             }
+        } else if (cmd == "wait-closed") {
+            NeedArgs(w, 2, 3, "wait-closed NAME [SECONDS]");
+            double limit = w.size() == 3 ? ParseNumber(w[2]) : 10.0;
+            double end = mClock.now() + limit;
+            while (IsWindowOpen(w[1])) {
+                if (mClock.now() >= end) throw ScriptError("window " + w[1] + " is still open");
+                Frame();
+            }
+        } else if (cmd == "wait-text") {
+            NeedArgs(w, 3, 4, "wait-text PATH \"TEXT\" [SECONDS]");
+            double limit = w.size() == 4 ? ParseNumber(w[3]) : 10.0;
+            double end = mClock.now() + limit;
+            bool secret = false;
+            auto shows = [&] {
+                plaf::GameObject* o = Resolve(w[1]);
+                return o && ShownText(o, w[1], &secret).find(w[2]) != std::string::npos;
+            };
+            while (!shows()) {
+                if (mClock.now() >= end)
+                    throw ScriptError(secret ? "unexpected text in " + w[1]
+                                             : "\"" + w[2] + "\" is not shown in " + w[1]);
+                Frame();
+            }
         } else if (cmd == "expect") {
             NeedArgs(w, 3, 3, "expect PATH \"TEXT\"");
-            plaf::GameObject* o = Need(w[1]);
-            std::string found;
             bool secret = false;
-            if (auto* label = o->GetComponent<plaf::Label>()) {
-                found = label->Text();
-            } else if (auto* input = o->GetComponent<plaf::InputField>()) {
-                found = input->Value();
-                secret = input->isPassword;
-            } else {
-                throw ScriptError("no label or input: " + w[1]);
-            }
+            const std::string found = ShownText(Need(w[1]), w[1], &secret);
             if (found != w[2])
                 throw ScriptError(secret ? "unexpected text in " + w[1]
                                          : "expected \"" + w[2] + "\" but found \"" + found + "\" in " + w[1]);
