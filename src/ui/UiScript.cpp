@@ -165,16 +165,44 @@ void UiScript::UnregisterCommand(const std::string& name) { Commands().erase(nam
 
 double UiScript::Number(const std::string& word) { return ParseNumber(word); }
 
-plaf::GameObject* UiScript::Resolve(const std::string& path) {
-    size_t slash = path.find('/');
-    std::string head = path.substr(0, slash);
-    std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+namespace {
+// The open window or root object named by the first part of a path; null when none.
+plaf::GameObject* PathRoot(const std::string& head) {
     Form* window = FindOpenWindow(head);
     plaf::GameObject* root = window ? window->GetGameObject() : nullptr;
     if (!root)
         if (plaf::FrameDriver* driver = plaf::FrameDriver::Instance())
             for (size_t i = 0; i < driver->RootCount() && !root; ++i)
                 if (driver->Root(i)->Name() == head) root = driver->Root(i);
+    return root;
+}
+
+// Whether an active object at `rest` below `o` (any of same-named children at each level)
+// holds `text` in its label or input; `secret` set when one of them is a password input.
+bool ShowsText(plaf::GameObject* o, std::string_view rest, const std::string& path, const std::string& text,
+               bool* secret) {
+    if (rest.empty()) {
+        if (!o->ActiveInHierarchy()) return false;
+        bool isSecret = false;
+        const bool found = ShownText(o, path, &isSecret).find(text) != std::string::npos;
+        *secret = *secret || isSecret;
+        return found;
+    }
+    const size_t slash = rest.find('/');
+    const std::string_view name = rest.substr(0, slash);
+    const std::string_view next = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    for (size_t i = 0; i < o->ChildCount(); ++i)
+        if (plaf::GameObject* child = o->Child(i); child->Name() == name && ShowsText(child, next, path, text, secret))
+            return true;
+    return false;
+}
+} // namespace
+
+plaf::GameObject* UiScript::Resolve(const std::string& path) {
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    plaf::GameObject* root = PathRoot(head);
     if (!root) return nullptr;
     return rest.empty() ? root : root->FindByPath(rest);
 }
@@ -293,10 +321,14 @@ void UiScript::RunLine(const std::string& line) {
             NeedArgs(w, 3, 4, "wait-text PATH \"TEXT\" [SECONDS]");
             double limit = w.size() == 4 ? ParseNumber(w[3]) : 10.0;
             double end = mClock.now() + limit;
+            // A window may keep hidden copies of a label beside the shown one: any shown
+            // object at the path counts.
+            const size_t slash = w[1].find('/');
+            const std::string rest = slash == std::string::npos ? std::string() : w[1].substr(slash + 1);
             bool secret = false;
             auto shows = [&] {
-                plaf::GameObject* o = Resolve(w[1]);
-                return o && ShownText(o, w[1], &secret).find(w[2]) != std::string::npos;
+                plaf::GameObject* root = PathRoot(w[1].substr(0, slash));
+                return root && ShowsText(root, rest, w[1], w[2], &secret);
             };
             while (!shows()) {
                 if (mClock.now() >= end)

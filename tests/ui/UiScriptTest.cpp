@@ -183,6 +183,12 @@ TEST_F(UiScriptTest, ConditionWaitsEndWhenTheConditionHoldsOrFailAtTheirLimit) {
     UiScript::RegisterCommand("later", [&](const UiScript::CommandCall& call) {
         frames = static_cast<int>(UiScript::Number(call.args.at(0)));
     });
+    // A hidden copy of a label before the shown one (as a pool's template is).
+    for (const char* text : {"hidden copy", "shown copy"}) {
+        plaf::GameObject* note = plaf::GameObject::Create("note", login->GetGameObject());
+        note->AddComponent<plaf::Label>()->SetText(text);
+        if (std::string(text) == "hidden copy") note->SetActive(false);
+    }
     UiScript script(UiScript::SteppedClock());
     double at = 0;
     script.stopRequested = [&] {
@@ -201,6 +207,8 @@ TEST_F(UiScriptTest, ConditionWaitsEndWhenTheConditionHoldsOrFailAtTheirLimit) {
         {"wait-text Login/status \"bye\" 0.5\n", [] {}, -1, "line 1: \"bye\" is not shown in Login/status"},
         {"wait-text Login/ok \"x\" 0.5\n", [] {}, -1, "line 1: no label or input: Login/ok"},
         {"wait-text Login/nothing \"x\" 0.2\n", [] {}, -1, "line 1: \"x\" is not shown in Login/nothing"},
+        {"wait-text Login/note \"shown\"\n", [] {}, 0, ""},
+        {"wait-text Login/note \"hidden\" 0.2\n", [] {}, -1, "line 1: \"hidden\" is not shown in Login/note"},
         {"wait-text Login/password \"x\" 0.2\n", [] {}, -1, "line 1: unexpected text in Login/password"},
         {"wait-closed Login 0.5\n", [] {}, -1, "line 1: window Login is still open"},
         {"later 9\nwait-closed Login 1\n", [&] { login->Close(); }, 0.3, ""},
