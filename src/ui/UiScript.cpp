@@ -222,6 +222,14 @@ void UiScript::Wait(double seconds) {
     } while (mClock.now() < end);
 }
 
+void UiScript::WaitUntil(double seconds, const std::function<bool()>& done, const std::function<std::string()>& failure) {
+    const double end = mClock.now() + seconds;
+    while (!done()) {
+        if (mClock.now() >= end) throw ScriptError(failure());
+        Frame();
+    }
+}
+
 void UiScript::Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames) {
     for (const auto& touches : frames) {
         plaf::Input::SetTouches(touches);
@@ -303,24 +311,14 @@ void UiScript::RunLine(const std::string& line) {
             Wait(ParseNumber(w[1]));
         } else if (cmd == "wait-window") {
             NeedArgs(w, 2, 3, "wait-window NAME [SECONDS]");
-            double limit = w.size() == 3 ? ParseNumber(w[2]) : 10.0;
-            double end = mClock.now() + limit;
-            while (!IsWindowOpen(w[1])) {
-                if (mClock.now() >= end) throw ScriptError("window " + w[1] + " is not open");
-                Frame();
-            }
+            WaitUntil(w.size() == 3 ? ParseNumber(w[2]) : 10.0, [&] { return IsWindowOpen(w[1]); },
+                      [&] { return "window " + w[1] + " is not open"; });
         } else if (cmd == "wait-closed") {
             NeedArgs(w, 2, 3, "wait-closed NAME [SECONDS]");
-            double limit = w.size() == 3 ? ParseNumber(w[2]) : 10.0;
-            double end = mClock.now() + limit;
-            while (IsWindowOpen(w[1])) {
-                if (mClock.now() >= end) throw ScriptError("window " + w[1] + " is still open");
-                Frame();
-            }
+            WaitUntil(w.size() == 3 ? ParseNumber(w[2]) : 10.0, [&] { return !IsWindowOpen(w[1]); },
+                      [&] { return "window " + w[1] + " is still open"; });
         } else if (cmd == "wait-text") {
             NeedArgs(w, 3, 4, "wait-text PATH \"TEXT\" [SECONDS]");
-            double limit = w.size() == 4 ? ParseNumber(w[3]) : 10.0;
-            double end = mClock.now() + limit;
             // A window may keep hidden copies of a label beside the shown one: any shown
             // object at the path counts.
             const size_t slash = w[1].find('/');
@@ -330,12 +328,9 @@ void UiScript::RunLine(const std::string& line) {
                 plaf::GameObject* root = PathRoot(w[1].substr(0, slash));
                 return root && ShowsText(root, rest, w[1], w[2], &secret);
             };
-            while (!shows()) {
-                if (mClock.now() >= end)
-                    throw ScriptError(secret ? "unexpected text in " + w[1]
-                                             : "\"" + w[2] + "\" is not shown in " + w[1]);
-                Frame();
-            }
+            WaitUntil(w.size() == 4 ? ParseNumber(w[3]) : 10.0, shows, [&] {
+                return secret ? "unexpected text in " + w[1] : "\"" + w[2] + "\" is not shown in " + w[1];
+            });
         } else if (cmd == "expect") {
             NeedArgs(w, 3, 3, "expect PATH \"TEXT\"");
             bool secret = false;

@@ -85,6 +85,8 @@ private:
     // One frame of the clock; throws once a stop is asked for.
     void Frame();
     void Wait(double seconds);
+    // Runs frames until `done` answers true; fails with `failure()` once `seconds` have passed.
+    void WaitUntil(double seconds, const std::function<bool()>& done, const std::function<std::string()>& failure);
     // Each entry is one frame's device touches; none are left afterwards.
     void Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames);
     Clock mClock;
