@@ -124,6 +124,18 @@ Form* FindOpenWindow(const std::string& name) {
 
 bool IsWindowOpen(const std::string& name) { return FindOpenWindow(name) != nullptr; }
 
+// The text a label or an input field of `o` holds (`secret` set for a password input);
+// throws when it has neither.
+std::string ShownText(plaf::GameObject* o, const std::string& path, bool* secret) {
+    *secret = false;
+    if (auto* label = o->GetComponent<plaf::Label>()) return label->Text();
+    if (auto* input = o->GetComponent<plaf::InputField>()) {
+        *secret = input->isPassword;
+        return input->Value();
+    }
+    throw ScriptError("no label or input: " + path);
+}
+
 bool IsPasswordInput(plaf::GameObject* o) {
     auto* input = o ? o->GetComponent<plaf::InputField>() : nullptr;
     return input && input->isPassword;
@@ -153,16 +165,44 @@ void UiScript::UnregisterCommand(const std::string& name) { Commands().erase(nam
 
 double UiScript::Number(const std::string& word) { return ParseNumber(word); }
 
-plaf::GameObject* UiScript::Resolve(const std::string& path) {
-    size_t slash = path.find('/');
-    std::string head = path.substr(0, slash);
-    std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+namespace {
+// The open window or root object named by the first part of a path; null when none.
+plaf::GameObject* PathRoot(const std::string& head) {
     Form* window = FindOpenWindow(head);
     plaf::GameObject* root = window ? window->GetGameObject() : nullptr;
     if (!root)
         if (plaf::FrameDriver* driver = plaf::FrameDriver::Instance())
             for (size_t i = 0; i < driver->RootCount() && !root; ++i)
                 if (driver->Root(i)->Name() == head) root = driver->Root(i);
+    return root;
+}
+
+// Whether an active object at `rest` below `o` (any of same-named children at each level)
+// holds `text` in its label or input; `secret` set when one of them is a password input.
+bool ShowsText(plaf::GameObject* o, std::string_view rest, const std::string& path, const std::string& text,
+               bool* secret) {
+    if (rest.empty()) {
+        if (!o->ActiveInHierarchy()) return false;
+        bool isSecret = false;
+        const bool found = ShownText(o, path, &isSecret).find(text) != std::string::npos;
+        *secret = *secret || isSecret;
+        return found;
+    }
+    const size_t slash = rest.find('/');
+    const std::string_view name = rest.substr(0, slash);
+    const std::string_view next = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    for (size_t i = 0; i < o->ChildCount(); ++i)
+        if (plaf::GameObject* child = o->Child(i); child->Name() == name && ShowsText(child, next, path, text, secret))
+            return true;
+    return false;
+}
+} // namespace
+
+plaf::GameObject* UiScript::Resolve(const std::string& path) {
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    plaf::GameObject* root = PathRoot(head);
     if (!root) return nullptr;
     return rest.empty() ? root : root->FindByPath(rest);
 }
@@ -182,6 +222,14 @@ void UiScript::Wait(double seconds) {
     } while (mClock.now() < end);
 }
 
+void UiScript::WaitUntil(double seconds, const std::function<bool()>& done, const std::function<std::string()>& failure) {
+    const double end = mClock.now() + seconds;
+    while (!done()) {
+        if (mClock.now() >= end) throw ScriptError(failure());
+        Frame();
+    }
+}
+
 void UiScript::Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames) {
     for (const auto& touches : frames) {
         plaf::Input::SetTouches(touches);
@@ -199,6 +247,7 @@ void UiScript::RunLine(const std::string& line) {
     try {
         if (cmd == "type" && w.size() == 3 && IsPasswordInput(Resolve(w[1]))) shown = "type " + w[1] + " \"***\"";
         if (cmd == "expect" && w.size() == 3 && IsPasswordInput(Resolve(w[1]))) shown = "expect " + w[1] + " \"***\"";
+        if (cmd == "wait-text" && w.size() >= 3 && IsPasswordInput(Resolve(w[1]))) shown = "wait-text " + w[1] + " \"***\"";
         if (cmd == "step") {
             if (w.size() != 2 || w[1].empty()) throw ScriptError("usage: step NAME");
             EndStep(true);
@@ -262,25 +311,30 @@ void UiScript::RunLine(const std::string& line) {
             Wait(ParseNumber(w[1]));
         } else if (cmd == "wait-window") {
             NeedArgs(w, 2, 3, "wait-window NAME [SECONDS]");
-            double limit = w.size() == 3 ? ParseNumber(w[2]) : 10.0;
-            double end = mClock.now() + limit;
-            while (!IsWindowOpen(w[1])) {
-                if (mClock.now() >= end) throw ScriptError("window " + w[1] + " is not open");
-                Frame();
-            }
+            WaitUntil(w.size() == 3 ? ParseNumber(w[2]) : 10.0, [&] { return IsWindowOpen(w[1]); },
+                      [&] { return "window " + w[1] + " is not open"; });
+        } else if (cmd == "wait-closed") {
+            NeedArgs(w, 2, 3, "wait-closed NAME [SECONDS]");
+            WaitUntil(w.size() == 3 ? ParseNumber(w[2]) : 10.0, [&] { return !IsWindowOpen(w[1]); },
+                      [&] { return "window " + w[1] + " is still open"; });
+        } else if (cmd == "wait-text") {
+            NeedArgs(w, 3, 4, "wait-text PATH \"TEXT\" [SECONDS]");
+            // A window may keep hidden copies of a label beside the shown one: any shown
+            // object at the path counts.
+            const size_t slash = w[1].find('/');
+            const std::string rest = slash == std::string::npos ? std::string() : w[1].substr(slash + 1);
+            bool secret = false;
+            auto shows = [&] {
+                plaf::GameObject* root = PathRoot(w[1].substr(0, slash));
+                return root && ShowsText(root, rest, w[1], w[2], &secret);
+            };
+            WaitUntil(w.size() == 4 ? ParseNumber(w[3]) : 10.0, shows, [&] {
+                return secret ? "unexpected text in " + w[1] : "\"" + w[2] + "\" is not shown in " + w[1];
+            });
         } else if (cmd == "expect") {
             NeedArgs(w, 3, 3, "expect PATH \"TEXT\"");
-            plaf::GameObject* o = Need(w[1]);
-            std::string found;
             bool secret = false;
-            if (auto* label = o->GetComponent<plaf::Label>()) {
-                found = label->Text();
-            } else if (auto* input = o->GetComponent<plaf::InputField>()) {
-                found = input->Value();
-                secret = input->isPassword;
-            } else {
-                throw ScriptError("no label or input: " + w[1]);
-            }
+            const std::string found = ShownText(Need(w[1]), w[1], &secret);
             if (found != w[2])
                 throw ScriptError(secret ? "unexpected text in " + w[1]
                                          : "expected \"" + w[2] + "\" but found \"" + found + "\" in " + w[1]);

@@ -1,13 +1,16 @@
 // Replays a UI script against the open windows, one command a line ("#" starts a comment):
 //   click PATH [X Y] | press PATH SECONDS | drag PATH DX DY | type PATH "TEXT" | wait SECONDS
-//   wait-window NAME [SECONDS] | expect PATH "TEXT" | open NAME | dump | tap X Y | pinch DX
-//   step NAME
+//   wait-window NAME [SECONDS] | wait-closed NAME [SECONDS] | wait-text PATH "TEXT" [SECONDS]
+//   expect PATH "TEXT" | open NAME | dump | tap X Y | pinch DX | step NAME
 // and the named commands later folders add at start-up (RegisterCommand), such as
 //   joystick DX DZ SECONDS | wait-state in-world [SECONDS] | tap-creature GUID [SECONDS]
 // "tap X Y" is a device touch at screen pixel X, Y, down one frame and up the next; "pinch DX"
 // spreads two fingers (DX pixels in all; negative closes them) on the right of the screen.
 // "click PATH X Y" touches the point X, Y (in the object's own units) from its position;
-// "open" pushes the window of that template onto the main stack. "step NAME" starts a step:
+// "open" pushes the window of that template onto the main stack. The waits run frames until
+// their condition holds, at most SECONDS (10 by default), and fail after that: "wait-window"
+// until the window is open, "wait-closed" until no window of that name is, "wait-text" until
+// the label or input at PATH holds TEXT (a part of its text). "step NAME" starts a step:
 // the lines up to the next step line or the end. Its end is logged with its time, as
 // "ui script: step \"NAME\" passed in 2.5 s (at 10.1 s)", or "failed after" when one of its
 // lines fails.
@@ -82,6 +85,8 @@ private:
     // One frame of the clock; throws once a stop is asked for.
     void Frame();
     void Wait(double seconds);
+    // Runs frames until `done` answers true; fails with `failure()` once `seconds` have passed.
+    void WaitUntil(double seconds, const std::function<bool()>& done, const std::function<std::string()>& failure);
     // Each entry is one frame's device touches; none are left afterwards.
     void Touches(const std::vector<std::vector<plaf::Input::Touch>>& frames);
     Clock mClock;

@@ -1,10 +1,12 @@
 // The UI script: a sign-in replayed against a test window, its dump against a stored
 // text, and the lines that must stop a run.
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "platform/FrameDriver.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/UiInput.h"
@@ -168,6 +170,66 @@ TEST_F(UiScriptTest, ANamedCommandGetsItsWordsAndTheScriptsFramesAndFailsWithIts
     for (const char* name : {"hold", "refuse", "click"}) UiScript::UnregisterCommand(name);
     EXPECT_FALSE(script.RunText("hold x 0\n"));
     EXPECT_EQ(script.Error(), "line 1: unknown command: hold");
+}
+
+// The condition waits return on the frame their condition holds, and fail with their cause
+// once their time is up.
+TEST_F(UiScriptTest, ConditionWaitsEndWhenTheConditionHoldsOrFailAtTheirLimit) {
+    using CodeShare::UiScript;
+    auto* status = login->GetGameObject()->FindChild("status")->GetComponent<plaf::Label>();
+    int frames = 0;
+    // A named command that changes the window a number of frames later.
+    std::function<void()> later;
+    UiScript::RegisterCommand("later", [&](const UiScript::CommandCall& call) {
+        frames = static_cast<int>(UiScript::Number(call.args.at(0)));
+    });
+    // A hidden copy of a label before the shown one (as a pool's template is).
+    for (const char* text : {"hidden copy", "shown copy"}) {
+        plaf::GameObject* note = plaf::GameObject::Create("note", login->GetGameObject());
+        note->AddComponent<plaf::Label>()->SetText(text);
+        if (std::string(text) == "hidden copy") note->SetActive(false);
+    }
+    UiScript script(UiScript::SteppedClock());
+    double at = 0;
+    script.stopRequested = [&] {
+        if (frames > 0 && --frames == 0) later();
+        return false;
+    };
+    struct Case {
+        const char* text;
+        std::function<void()> change;
+        double seconds;  // how long the wait ran; < 0: it fails
+        const char* error;
+    };
+    const Case cases[] = {
+        {"later 6\nwait-text Login/status \"in as A\" 1\n", [&] { status->SetText("signed in as Ann"); }, 0.2, ""},
+        {"wait-text Login/status \"Ann\"\n", [] {}, 0, ""},
+        {"wait-text Login/status \"bye\" 0.5\n", [] {}, -1, "line 1: \"bye\" is not shown in Login/status"},
+        {"wait-text Login/ok \"x\" 0.5\n", [] {}, -1, "line 1: no label or input: Login/ok"},
+        {"wait-text Login/nothing \"x\" 0.2\n", [] {}, -1, "line 1: \"x\" is not shown in Login/nothing"},
+        {"wait-text Login/note \"shown\"\n", [] {}, 0, ""},
+        {"wait-text Login/note \"hidden\" 0.2\n", [] {}, -1, "line 1: \"hidden\" is not shown in Login/note"},
+        {"wait-text Login/password \"x\" 0.2\n", [] {}, -1, "line 1: unexpected text in Login/password"},
+        {"wait-closed Login 0.5\n", [] {}, -1, "line 1: window Login is still open"},
+        {"later 9\nwait-closed Login 1\n", [&] { login->Close(); }, 0.3, ""},
+        {"wait-closed Other\n", [] {}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        later = c.change;
+        const double start = plaf::FrameDriver::Instance()->UnscaledTime();
+        const bool passed = script.RunText(c.text);
+        at = plaf::FrameDriver::Instance()->UnscaledTime() - start;
+        if (c.seconds < 0) {
+            EXPECT_FALSE(passed) << c.text;
+            EXPECT_EQ(script.Error(), c.error) << c.text;
+        } else {
+            EXPECT_TRUE(passed) << c.text << script.Error();
+            EXPECT_NEAR(at, c.seconds, 1.5 / 30) << c.text;
+        }
+    }
+    EXPECT_EQ(login->GetGameObject()->FindChild("password")->GetComponent<plaf::InputField>()->Value(), "")
+        << "a wait on a password input shows nothing of it";
+    UiScript::UnregisterCommand("later");
 }
 
 // A stop asked for ends the run at its next frame, also inside a named command that wraps
