@@ -7,6 +7,7 @@
 #include "frontend/LoginTestSupport.h"
 #include "frontend/PlafPlugin.h"
 #include "platform/SdkHost.h"
+#include "data/ports/PromptPort.h"
 
 namespace logintest {
 namespace {

@@ -9,6 +9,8 @@
 #include "frontend/LoginTestSupport.h"
 #include "platform/Bundle.h"
 #include "ui/UiScript.h"
+#include "data/DBMgr.h"
+#include "data/MoreRowChecks.h"
 
 namespace logintest {
 namespace {

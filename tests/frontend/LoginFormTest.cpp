@@ -28,6 +28,10 @@
 #include "ui/UiScript.h"
 #include "update/GlobalRes.h"
 #include "ui/WindowDump.h"
+#include "data/ServerDataCache.h"
+#include "frontend/GameUIServerSelector.h"
+#include "frontend/LoginServer.h"
+#include "net/GameSession.h"
 
 namespace logintest {
 namespace {

@@ -6,6 +6,9 @@
 #include "frontend/GlobalSession.h"
 #include "frontend/LoginTestSupport.h"
 #include "frontend/ServerItem.h"
+#include "data/ServerDataCache.h"
+#include "frontend/LoginServer.h"
+#include "frontend/settings/GameSetting.h"
 
 namespace logintest {
 namespace {

@@ -1,6 +1,15 @@
 #include "frontend/LoginTestSupport.h"
 
 #include "hud/WaitingBox.h"
+#include "data/DBMgr.h"
+#include "data/MoreRowChecks.h"
+#include "data/ServerDataCache.h"
+#include "data/ports/PromptPort.h"
+#include "frontend/GameUIServerSelector.h"
+#include "frontend/LoginServer.h"
+#include "frontend/settings/GameSetting.h"
+#include "net/GameSession.h"
+#include "net/XGameSession.h"
 
 namespace logintest {
 
@@ -48,6 +57,10 @@ plaf::GameObject* MakeWaitingBoxTemplate() {
     waiting->tipsLabel = plaf::Ref<plaf::Label>(plaf::GameObject::Create("tips", box)->AddComponent<plaf::Label>());
     return box;
 }
+
+// Out of line, so that the tests need the session and table types only where they use them.
+LoginTest::LoginTest() = default;
+LoginTest::~LoginTest() = default;
 
 void LoginTest::SetUpTestSuite() { ca = std::make_unique<peertest::TestCa>(); }
 void LoginTest::TearDownTestSuite() { ca.reset(); }

@@ -13,21 +13,16 @@
 
 #include "app/AppStart.h"
 #include "app/AppState.h"
-#include "data/DBMgr.h"
-#include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
-#include "data/ServerDataCache.h"
-#include "data/ports/PromptPort.h"
 #include "frontend/FrontendHooks.h"
 #include "frontend/FrontendModule.h"
-#include "frontend/GameUIServerSelector.h"
-#include "frontend/LoginServer.h"
-#include "frontend/settings/GameSetting.h"
-#include "net/GameSession.h"
-#include "net/XGameSession.h"
 #include "peers/AccountServicePeer.h"
 #include "platform/Bundle.h"
 #include "update/UpdateTestSupport.h"
+
+class DBMgr;
+class GameSession;
+class XGameSession;
 
 namespace logintest {
 
@@ -54,6 +49,9 @@ inline const std::string kPassword = "a&b=c+d e\xC3\xA9";  // "&", "=", "+", a b
 
 class LoginTest : public updtest::UpdateTest {
 protected:
+    LoginTest();
+    ~LoginTest() override;
+
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;

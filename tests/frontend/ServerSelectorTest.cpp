@@ -9,6 +9,11 @@
 #include "platform/Bundle.h"
 #include "ui/UiScript.h"
 #include "ui/WindowDump.h"
+#include "data/ServerDataCache.h"
+#include "frontend/GameUIServerSelector.h"
+#include "frontend/LoginServer.h"
+#include "frontend/settings/GameSetting.h"
+#include "net/XGameSession.h"
 
 namespace logintest {
 namespace {

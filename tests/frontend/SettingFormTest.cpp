@@ -28,6 +28,9 @@
 #include "resources/ResourcesModule.h"
 #include "resources/ResourcePath.h"
 #include "ui/UiScript.h"
+#include "data/DBMgr.h"
+#include "data/MoreRowChecks.h"
+#include "net/GameSession.h"
 
 namespace logintest {
 namespace {

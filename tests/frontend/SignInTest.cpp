@@ -19,6 +19,7 @@
 #include "platform/Settings.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "frontend/LoginServer.h"
 
 namespace {
 

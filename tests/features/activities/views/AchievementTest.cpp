@@ -19,6 +19,7 @@
 #include "platform/Storage.h"
 #include "ui/UIItemGrid.h"
 #include "ui/lists/UIItemTable.h"
+#include "data/TextKey.h"
 
 namespace instancepaneltest {
 

@@ -31,6 +31,8 @@
 #include "world/Creature.h"
 #include "world/CreatureController.h"
 #include "world/NpcClickHooks.h"
+#include "data/TextKey.h"
+#include <algorithm>
 
 namespace timedeventtest {
 namespace {

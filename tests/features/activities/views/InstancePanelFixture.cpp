@@ -1,6 +1,20 @@
 // The instance panels' scene (InstancePanelFixture.h): its tables, the UI root with the
 // activity views' module, the panel as the HUD builds it, the peer connection.
 #include "InstancePanelFixture.h"
+#include "features/activities/views/ActivityViewsModule.h"
+#include "features/commerce/operating/OperatingClasses.h"
+#include "app/TextHooks.h"
+#include "data/TextKey.h"
+#include "platform/Audio.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/Layers.h"
+#include "platform/ui/Panel.h"
+#include "ui/UiClasses.h"
+#include "ui/UiModule.h"
+#include "ui/ports/HeroControllerPort.h"
+#include "world/HeroHooks.h"
+#include "data/DataManager.h"
+#include "features/items/ItemTestTables.h"
 
 namespace instancepaneltest {
 

@@ -4,48 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/AppTime.h"
-#include "app/TextHooks.h"
 #include "control/GameState.h"
-#include "data/DataManager.h"
-#include "data/TextKey.h"
-#include "data/StringTextType.h"
 #include "data/rows/MapRows.h"
-#include "features/activities/views/ActivityViewsModule.h"
-#include "features/activities/views/CastleResultForms.h"
-#include "features/activities/views/DemonSquareMainForm.h"
-#include "features/activities/views/DemonSquareSettlementForm.h"
-#include "features/activities/views/FortressPanels.h"
-#include "features/activities/views/SpiderHatachView.h"
 #include "features/activities/views/GameCopyInfoView.h"
-#include "features/commerce/operating/OperatingClasses.h"
-#include "features/guild/Team.h"
 #include "net/PeerHarness.h"
-#include "platform/Audio.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/Clock.h"
-#include "platform/Layers.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
-#include "ui/UiClasses.h"
-#include "ui/UiModule.h"
-#include "ui/ports/HeroControllerPort.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
-#include "world/HeroHooks.h"
 #include "data/ObjectProperties.h"
-#include "features/items/ItemTestTables.h"
 
 namespace instancepaneltest {
 

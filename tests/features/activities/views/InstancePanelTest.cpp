@@ -4,6 +4,14 @@
 // lost while the panel is inactive, the tabs and the leader rule; and the two result windows
 // from their built-in templates, the Red Fortress exit reaching the scripted game server.
 #include "InstancePanelFixture.h"
+#include "features/activities/views/CastleResultForms.h"
+#include "features/activities/views/DemonSquareMainForm.h"
+#include "features/activities/views/DemonSquareSettlementForm.h"
+#include "features/activities/views/FortressPanels.h"
+#include "features/activities/views/SpiderHatachView.h"
+#include "features/guild/Team.h"
+#include "world/HeroHooks.h"
+#include <algorithm>
 
 namespace instancepaneltest {
 

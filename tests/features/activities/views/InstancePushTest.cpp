@@ -9,6 +9,7 @@
 #include "features/activities/views/SoulSquareMainForm.h"
 #include "features/items/cells/ItemCells.h"
 #include "handlers/GameSessionHandler.h"
+#include <functional>
 
 namespace instancepaneltest {
 

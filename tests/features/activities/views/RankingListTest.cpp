@@ -27,6 +27,7 @@
 #include "presentation/window_models/WindowModels.h"
 #include "ui/ports/PresentationPort.h"
 #include "ui/widgets/UICharacter3DModel.h"
+#include "data/TextKey.h"
 
 namespace instancepaneltest {
 

@@ -1,6 +1,8 @@
 // The timed events' test scene (TimedEventsFixture.h): the maze, refine tower and Wolf Spirit
 // Fortress tables and texts, and the modules' state reset around each test.
 #include "TimedEventsFixture.h"
+#include "data/TextKey.h"
+#include "features/items/ItemTestTables.h"
 
 namespace timedeventtest {
 
