@@ -32,6 +32,7 @@
 #include "features/trade/store/stShopItem.h"
 #include "features/trade/store/zov_StoreMgr.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormParamter.h"
 #include "ui/UIGameItemData.h"

@@ -3,6 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "features/items/cells/ItemCells.h"
+#include "data/ports/PromptPort.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/ComponentFactory.h"
+#include "platform/ui/Panel.h"
+#include "ui/FormManager.h"
+#include "ui/MessageManager.h"
+#include "ui/UiClassFields.h"
+#include "ui/UiClasses.h"
+#include "ui/UiModule.h"
+#include "ui/UiScript.h"
 #include "features/trade/exchange/ExchangeClasses.h"
 #include "features/trade/playershop/PlayerShopClasses.h"
 #include "presentation/window_models/WindowModels.h"

@@ -10,21 +10,12 @@
 #include <vector>
 
 #include "control/PlayerControllerFixture.h"
-#include "data/ports/PromptPort.h"
 #include "handlers/GameSessionHandler.h"
 #include "handlers/HandlerTestPackets.h"
 #include "net/PeerHarness.h"
-#include "platform/BuiltInArchive.h"
-#include "platform/ComponentFactory.h"
-#include "platform/ui/Panel.h"
 #include "ui/Form.h"
-#include "ui/FormManager.h"
-#include "ui/MessageManager.h"
+#include "ui/MessageBox.h"
 #include "ui/UIMainLayer.h"
-#include "ui/UiClassFields.h"
-#include "ui/UiClasses.h"
-#include "ui/UiModule.h"
-#include "ui/UiScript.h"
 #include "ui/WindowDump.h"
 
 namespace socialtest {

@@ -11,6 +11,7 @@
 #include "control/AutoCombatFills.h"
 #include "control/AutoWayFills.h"
 #include "data/ServerDataCache.h"
+#include "features/guild/Team.h"
 #include "features/guild/TeamHandler.h"
 #include "features/guild/TeamInviteInfo.h"
 #include "frontend/settings/GameSetting.h"

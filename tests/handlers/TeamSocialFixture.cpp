@@ -1,4 +1,9 @@
 #include "handlers/TeamSocialFixture.h"
+#include "features/guild/GuildModule.h"
+#include "features/guild/Team.h"
+#include "features/social/SocialModule.h"
+#include "handlers/ChatSocialHandlers.h"
+#include "handlers/TeamHandlers.h"
 
 #include <gtest/gtest.h>
 #include "features/items/windows/BagSourceClasses.h"

@@ -15,17 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "features/guild/GuildModule.h"
-#include "features/guild/Team.h"
 #include "features/quests/npc/NpcBubbleStage.h"
 #include "features/social/ChatSocialHandler.h"
 #include "features/social/Social.h"
-#include "features/social/SocialModule.h"
 #include "features/social/chat/ChatCache.h"
+#include "ui/FormManager.h"
 #include "data/DataManager.h"
-#include "handlers/ChatSocialHandlers.h"
 #include "handlers/SocialHandlersFixture.h"
-#include "handlers/TeamHandlers.h"
 #include "net/ChatDef.h"
 
 namespace socialtest {

@@ -16,6 +16,7 @@
 #include "features/trade/TradeTableDataMgr.h"
 #include "handlers/GameSessionHandler.h"
 #include "handlers/SocialHandlersFixture.h"
+#include "ui/MessageManager.h"
 #include "handlers/TradeDuelHandlers.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
