@@ -21,6 +21,7 @@
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
 #include "data/rows/MapRows.h"
+#include "data/rows/SpellRows.h"
 #include "features/guild/Team.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/ItemRecordWriter.h"

@@ -10,6 +10,7 @@
 
 #include "control/GameState.h"
 #include "control/HeroOnPeer.h"
+#include "control/MovementComponent.h"
 #include "data/rows/QuestRows.h"
 #include "features/guild/Team.h"
 #include "features/quests/QuestFeed.h"

@@ -5,6 +5,7 @@
 
 #include "control/HeroOnPeer.h"
 #include "control/input/TouchInputHooks.h"
+#include "control/MovementComponent.h"
 #include "scene/TransportManager.h"
 #include "scene/cutscene/CutSceneHooks.h"
 

@@ -12,6 +12,7 @@
 #include "app/CoroutineMgr.h"
 #include "app/MPETypes.h"
 #include "app/MPEventArgs.h"
+#include "control/GameState.h"
 #include "control/HeroOnPeer.h"
 #include "control/hangup/AutoCombatSettingForm.h"
 #include "control/hangup/AutoCombatSkillWindow.h"

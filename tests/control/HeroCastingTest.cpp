@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
 #include "control/HeroOnPeer.h"
 #include "data/ObjectProperties.h"

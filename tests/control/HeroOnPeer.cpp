@@ -1,5 +1,16 @@
 #include "control/HeroOnPeer.h"
 
+#include <chrono>
+#include <thread>
+
+#include "combat/SpellRowFlags.h"
+#include "combat/model/SpellMgr.h"
+#include "control/ControlModule.h"
+#include "control/HeroController.h"
+#include "control/HeroInWorld.h"
+#include "control/MoveProver.h"
+#include "scene/MapState.h"
+#include "world/HeroTestSupport.h"
 #include "world/StaticObjectController.h"
 #include "world/WorldBodyWriter.h"
 #include "world/WorldTestSupport.h"
@@ -17,7 +28,7 @@ void HeroOnPeerTest::AddTables(std::vector<std::string>& layouts, std::vector<fi
 
 HeroOnPeerTest::Json HeroOnPeerTest::SpellRow(uint32_t id, const std::vector<std::string>& flags, uint32_t showType,
                                               std::vector<uint32_t> stageTimes) {
-    return {{"spellID", id}, {"spellFlags", targettest::SpellFlags(flags)}, {"spellShowType", showType},
+    return {{"spellID", id}, {"spellFlags", combattest::SpellFlags(flags)}, {"spellShowType", showType},
             {"spellStageTime", stageTimes}};
 }
 

@@ -4,24 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "control/ControlModule.h"
 #include "control/HeroController.h"
-#include "control/HeroInWorld.h"
-#include "combat/model/SpellMgr.h"
-#include "control/MoveProver.h"
-#include "control/TargetingFixture.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
-#include "scene/MapState.h"
 #include "world/HeroTestSupport.h"
 #include "world/UnitControllerTestSupport.h"
 

@@ -27,6 +27,7 @@
 #include "platform/Screen.h"
 #include "presentation/shows/OfflinePlayerShopShow.h"
 #include "scene/camera/CameraController.h"
+#include "world/Creature.h"
 #include "world/PathMoveComponent.h"
 #include "world/StaticObjectController.h"
 #include "world/WorldBodyWriter.h"

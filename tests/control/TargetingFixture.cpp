@@ -2,6 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "control/TargetingFills.h"
+#include "data/ports/PromptPort.h"
+#include "data/rows/SpellRows.h"
+#include "frontend/settings/PlayerSetting.h"
+#include "hud/PromptBoxMgr.h"
+#include "hud/TargetFrameHooks.h"
+#include "platform/BuiltInArchive.h"
+#include "presentation/PresentationModule.h"
+#include "world/ControllerHooks.h"
+#include "world/Creature.h"
+#include "world/CreatureTestSupport.h"
+#include "world/UnitControllerHooks.h"
+
 namespace targettest {
 
 void ChantingAnimation::EnterState(STATE_ID s) {

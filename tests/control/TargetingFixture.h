@@ -12,21 +12,11 @@
 #include "combat/model/SpellMgr.h"
 #include "combat/records/SpellPropInfo.h"
 #include "control/PlayerControllerFixture.h"
-#include "control/TargetingFills.h"
-#include "data/ports/PromptPort.h"
-#include "data/rows/SpellRows.h"
-#include "frontend/settings/PlayerSetting.h"
-#include "hud/PromptBoxMgr.h"
-#include "hud/TargetFrameHooks.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/Transform.h"
 #include "presentation/appearance/ChoosedRingSFX.h"
-#include "presentation/PresentationModule.h"
-#include "world/ControllerHooks.h"
-#include "world/Creature.h"
 #include "world/CreatureController.h"
-#include "world/CreatureTestSupport.h"
-#include "world/UnitControllerHooks.h"
+
+class PlayerSetting;
 
 namespace targettest {
 

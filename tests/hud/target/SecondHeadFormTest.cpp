@@ -27,6 +27,7 @@
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 #include "ui/UiClasses.h"
+#include "world/CreatureTestSupport.h"
 #include "world/Player.h"
 #include "world/Unit.h"
 
