@@ -112,6 +112,8 @@ TEST_F(GuildWindowsTest, TheGuildWindowFollowsThePostAndTheNoticeEditsOnlyAChang
     EXPECT_EQ(dumpreader::LabelText(master, "members"), "3/5");
     EXPECT_EQ(dumpreader::LabelText(master, "hostile"), "1") << "relations 0, 1 and 2";
     ASSERT_TRUE(WaitFor(267)) << session->peer.Output();
+    // The peer records each request as it reads it: the tab's request may come after 267.
+    ASSERT_TRUE(WaitFor(265, 2)) << session->peer.Output();
     EXPECT_EQ(Of(265).size(), 2u) << "the window and its information tab";
     EXPECT_EQ(Of(265)[0].fields["guild_id"], kOwnGuild);
 
