@@ -14,6 +14,7 @@
 #include "platform/ui/Panel.h"
 #include "ui/FormManager.h"
 #include "ui/UiClasses.h"
+#include "ui/UiRootSetUp.h"
 #include "world/Hero.h"
 
 namespace playertest {
@@ -45,11 +46,7 @@ protected:
         }
         HudModule::Install();
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>();
-        CodeShare::FormManager::Instance()->Init();
+        uitest::MakeUiRoot();
         plaf::GameObject* form = plaf::GameObject::Create("HoldForm", CodeShare::FormManager::Instance()->GetRoot());
         plaf::GameObject::Create("ok", form);
 

@@ -8,6 +8,7 @@
 #include "data/rows/MapRows.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
+#include "ui/UiRootSetUp.h"
 #include "update/DownLoadManager.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/ComponentFactory.h"
@@ -82,11 +83,7 @@ protected:
             auto it = windows.find(name);
             return CodeShare::FormTemplate{nullptr, it == windows.end() ? nullptr : it->second.Get()};
         });
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>();
-        CodeShare::FormManager::Instance()->Init();
+        uitest::MakeUiRoot();
     }
     void TearDown() override {
         CodeShare::FormManager::SetTemplateSource(nullptr);

@@ -12,6 +12,7 @@
 #include "ui/UiClassFields.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiScript.h"
 #include "features/trade/exchange/ExchangeClasses.h"
 #include "features/trade/playershop/PlayerShopClasses.h"
@@ -51,11 +52,7 @@ void SocialHandlersTest::SetUp() {
         return CodeShare::FormTemplate{
             plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
     });
-    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    uiRoot->AddComponent<plaf::UiRoot>();
-    uiRoot->AddComponent<CodeShare::FormManager>();
-    CodeShare::FormManager::Instance()->Init();
+    uitest::MakeUiRoot();
     PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
 }
 

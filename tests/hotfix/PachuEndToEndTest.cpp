@@ -13,6 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "ui/FormManager.h"
 #include "ui/UIMainLayer.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/WindowDump.h"
 
 using namespace hftest;
@@ -46,11 +47,7 @@ protected:
                 std::make_shared<plaf::Prefab>(name, plaf::ParseTemplateTree(nlohmann::json::parse(kTemplate), name)),
                 nullptr};
         });
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>();
-        CodeShare::FormManager::Instance()->Init();
+        uitest::MakeUiRoot();
     }
     ~PachuEndToEndTest() override {
         CodeShare::FormManager::SetTemplateSource(nullptr);

@@ -10,6 +10,7 @@
 #include "ui/FormManager.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 
 using namespace Pachu::Extender;
 
@@ -31,11 +32,7 @@ PachuUiTest::PachuUiTest() {
         return CodeShare::FormTemplate{
             plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
     });
-    uiRoot = plaf::GameObject::Create("UIRoot");
-    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    uiRoot->AddComponent<plaf::UiRoot>();
-    uiRoot->AddComponent<CodeShare::FormManager>();
-    CodeShare::FormManager::Instance()->Init();
+    uiRoot = uitest::MakeUiRoot();
 }
 
 PachuUiTest::~PachuUiTest() {

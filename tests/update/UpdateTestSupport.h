@@ -49,6 +49,7 @@
 #include "ui/MessageBox.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
+#include "ui/UiRootSetUp.h"
 #include "update/DownLoadManager.h"
 #include "update/UpdateHooks.h"
 #include "update/UpdateModule.h"
@@ -160,11 +161,7 @@ protected:
         driver = std::make_unique<plaf::FrameDriver>();
         CodeShare::FormManager::SetTemplateSource(
             [this](const std::string& name) { return LoadTemplate(name); });
-        uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>();
-        CodeShare::FormManager::Instance()->Init();
+        uiRoot = uitest::MakeUiRoot();
         appRoot = plaf::GameObject::Create("AppRoot");
         app = appRoot->AddComponent<AppGame>();
     }

@@ -33,6 +33,7 @@
 #include "ui/UiClassFields.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "world/Creature.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
@@ -120,11 +121,7 @@ protected:
             root->AddComponent<RecordingForm>();
             windowTemplates[name] = plaf::Ref<plaf::GameObject>(root);
         }
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>();
-        CodeShare::FormManager::Instance()->Init();
+        uitest::MakeUiRoot();
 
         client.bus->AddEventHandlerOfObj(this, [this](const MPEventArgs& e) {
             if (e.Type == MPETypes::NPCDISABLE) events.push_back("npc disabled");

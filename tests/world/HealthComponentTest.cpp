@@ -31,6 +31,7 @@
 #include "ui/UiClassFields.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/WindowDump.h"
 #include "world/CombatLog.h"
 #include "world/ControllerHooks.h"
@@ -233,11 +234,7 @@ protected:
             auto it = windowTemplates.find(name);
             return CodeShare::FormTemplate{nullptr, it == windowTemplates.end() ? nullptr : it->second.Get()};
         });
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>();
-        CodeShare::FormManager::Instance()->Init();
+        uitest::MakeUiRoot();
         AddWindowTemplate("wupa_AllFashionView", 814);
     }
     void AddWindowTemplate(const std::string& name, int kind) {

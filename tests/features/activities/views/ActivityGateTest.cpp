@@ -55,6 +55,7 @@
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/WindowDump.h"
 #include "frontend/settings/GameSetting.h"
 #include "app/AppWorldHooks.h"
@@ -153,11 +154,7 @@ protected:
             return CodeShare::FormTemplate{
                 plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
         });
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>();
-        CodeShare::FormManager::Instance()->Init();
+        uitest::MakeUiRoot();
         npc = Spawn(7, kNpc);
         SetHero(400, 1);
     }

@@ -45,6 +45,7 @@
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/text/ColorTools.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Hero.h"
@@ -128,15 +129,8 @@ protected:
         ItemsModule::Install();
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { bubbles.push_back(text); };
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-        CodeShare::FormManager::SetTemplateSource([](const std::string& name) -> CodeShare::FormTemplate {
-            return CodeShare::FormTemplate{
-                plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>();
-        CodeShare::FormManager::Instance()->Init();
+        uitest::UseBuiltInTemplates();
+        uitest::MakeUiRoot();
         SetLevel(30);
         // Activity 7 runs now; 8 and 9 have a window later today.
         RunsNow(7, true);

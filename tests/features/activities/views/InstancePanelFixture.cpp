@@ -11,6 +11,7 @@
 #include "platform/ui/Panel.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/ports/HeroControllerPort.h"
 #include "world/HeroHooks.h"
 #include "data/DataManager.h"
@@ -81,15 +82,8 @@ void InstancePanel::SetUp() {
     OperatingClasses::Register();  // the main view's operating cells
     HeroControllerPort::Get().RunMoveToCreature = [this](uint32_t type) { walks.push_back(type); };
     plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-    CodeShare::FormManager::SetTemplateSource([](const std::string& name) -> CodeShare::FormTemplate {
-        return CodeShare::FormTemplate{
-            plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-    });
-    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    uiRoot->AddComponent<plaf::UiRoot>();
-    uiRoot->AddComponent<CodeShare::FormManager>();
-    CodeShare::FormManager::Instance()->Init();
+    uitest::UseBuiltInTemplates();
+    uitest::MakeUiRoot();
     client.bus->AddEventHandlerOfObj(&phases, MPETypes::GAME_COPY_PHASE_REFRESH,
                                      [this](const MPEventArgs& args) { phases.push_back(args.Param<int32_t>(0)); });
     plaf::Audio::Instance().ClearPlays();

@@ -49,6 +49,7 @@
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/WindowDump.h"
 #include "world/Creature.h"
 #include "world/CreatureTestSupport.h"
@@ -157,11 +158,7 @@ protected:
             return CodeShare::FormTemplate{
                 plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
         });
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>();
-        CodeShare::FormManager::Instance()->Init();
+        uitest::MakeUiRoot();
         npc = Spawn(7, kNpc);
         npc->m_Creature->SetS32Value(31, 1);  // neutral race
         SetHero(40, 2);
