@@ -1,19 +1,11 @@
 // The creature tests' prototype rows, spawn and fixture (CreatureTestSupport.h).
 #include "world/CreatureTestSupport.h"
 
+#include "world/CharFlagsFixture.h"
+
 namespace creaturetest {
 
-nlohmann::json Flags(std::initializer_list<const char*> on) {
-    nlohmann::json flags = nlohmann::json::object();
-    for (const char* name : {"isUndead", "isJoinCombat", "isFastTurn", "isKeepDir", "isActivity", "isDeadEffect",
-                             "isClientInvisible", "isIgnoreInvisible", "isOutCombatRevive", "isShowUIAlways",
-                             "isShowMinimap", "isSenseCreature", "isSensePlayer", "isTeamLoot", "isNoLootExp",
-                             "is2DModel", "isHideName", "isHideHPBar", "isCantSelected", "IsWorldBoss",
-                             "showHeadInfoUI", "IsBoss", "IsPetAutoPickUp", "CanDeformEgg"})
-        flags[name] = false;
-    for (const char* name : on) flags[name] = true;
-    return flags;
-}
+nlohmann::json Flags(std::initializer_list<const char*> on) { return unittest::CharFlagsOn(on); }
 
 nlohmann::json Proto(uint32_t id, uint32_t elite, uint32_t model, nlohmann::json extra) {
     nlohmann::json row = {{"charTypeId", id}, {"charElite", elite}, {"modelId", model}, {"modelScale", 1}, {"charFlags", Flags()}};

@@ -13,6 +13,7 @@
 #include "features/guild/records/Gang.h"
 #include "frontend/settings/GameSetting.h"
 #include "ui/text/ColorTools.h"
+#include "world/CharFlagsFixture.h"
 #include "world/Companion.h"
 #include "world/Creature.h"
 #include "world/HealthHooks.h"
@@ -53,17 +54,7 @@ constexpr uint32_t kSuit = 77;
 uint64_t Key(uint32_t type, uint32_t id) { return (uint64_t{type} << 32) | id; }
 
 // The creature prototype's flags: every one off but those named.
-json Flags(std::initializer_list<const char*> on = {}) {
-    json flags = json::object();
-    for (const char* name : {"isUndead", "isJoinCombat", "isFastTurn", "isKeepDir", "isActivity", "isDeadEffect",
-                             "isClientInvisible", "isIgnoreInvisible", "isOutCombatRevive", "isShowUIAlways",
-                             "isShowMinimap", "isSenseCreature", "isSensePlayer", "isTeamLoot", "isNoLootExp",
-                             "is2DModel", "isHideName", "isHideHPBar", "isCantSelected", "IsWorldBoss",
-                             "showHeadInfoUI", "IsBoss", "IsPetAutoPickUp", "CanDeformEgg"})
-        flags[name] = false;
-    for (const char* name : on) flags[name] = true;
-    return flags;
-}
+json Flags(std::initializer_list<const char*> on = {}) { return unittest::CharFlagsOn(on); }
 
 // An item of the table, for the equipment slots.
 class RowItem : public WorldItem {
