@@ -6,6 +6,7 @@
 #include "net/ReconnectManager.h"
 #include "platform/Log.h"
 #include "ui/MessageManager.h"
+#include "ui/UIMainLayer.h"
 
 namespace ReconnectDialog {
 
@@ -15,8 +16,10 @@ const int gOwner = 0;
 } // namespace
 
 void Show() {
-    plaf::Log::Info("Reconnect dialog shown.");
-    MessageManager::Instance().PopMsgBox(
+    // A waiting box on top keeps every other window out: the wait it stands for (a character
+    // login, entering the game) ended with the connection, so it goes first.
+    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->CloseWaitingForm();
+    MessageBox* box = MessageManager::Instance().PopMsgBox(
         DataNames::GetText4UI(kTextCannotConnect), DataNames::GetText4UI(kTextTryAgain),
         [](MessageBox*) {
             if (ReconnectManager* reconnect = ReconnectManager::Instance()) reconnect->Retry();
@@ -25,6 +28,8 @@ void Show() {
         [](MessageBox*) {
             if (AppGame* app = AppGame::Instance()) app->LoginOut();
         });
+    if (box) plaf::Log::Info("Reconnect dialog shown.");
+    else plaf::Log::Error("Reconnect dialog could not be shown.");
 }
 
 void Install() {

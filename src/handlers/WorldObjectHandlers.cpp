@@ -1,8 +1,11 @@
 #include "handlers/WorldObjectHandlers.h"
 
+#include "control/HeroController.h"
 #include "control/PlayerController.h"
 #include "data/ObjectDef.h"
 #include "handlers/HandlerSupport.h"
+#include "net/GameSession.h"
+#include "platform/QuotedText.h"
 #include "world/CreatureController.h"
 #include "world/Eagle.h"
 #include "world/Hero.h"
@@ -127,9 +130,28 @@ SessionHandleStatus WorldObjectHandlers::HandleNewPlayer(NetPacketPtr& /*pck*/) 
     return kHandled;
 }
 
+// A create message that cannot be read costs one object, except the hero's: the world is
+// not entered without its hero, so the session is closed as a broken one and the reconnect
+// takes over. (A player registered under the hero's identifier before the hero's own
+// controller came is another object: its cut body is the drain's refusal, as for any.)
 SessionHandleStatus WorldObjectHandlers::HandleCreateObject(NetPacketPtr& pck) {
     const auto guid = pck->Read<ObjGUID>();
-    if (AppGame* app = AppGame::Instance()) app->SpawnGameObject(guid, *pck);
+    AppGame* app = AppGame::Instance();
+    if (!app) return kHandled;
+    const bool heroCreate =
+        handlers::IsHero(guid) && (!app->GetLocatableController(guid) || app->GetController<HeroController>(guid));
+    if (!heroCreate) {
+        app->SpawnGameObject(guid, *pck);
+        return kHandled;
+    }
+    try {
+        app->SpawnGameObject(guid, *pck);
+    } catch (const std::exception& e) {
+        plaf::Log::Error("The hero's create message cannot be read (" + plaf::OneLineText(e.what()) +
+                         "): the connection is closed as broken.");
+        if (GameSession* session = GameSession::Instance())
+            session->ShutdownSession(KConnection::CloseConnectionBy::ProtocolError);
+    }
     return kHandled;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/UILayerStack.h"
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiTools.h"
 #include "ui/Form.h"
@@ -49,7 +50,12 @@ Form* UILayerStack::Reuse(Form* found, const FormParamterPtr& arg, bool viaBag) 
 }
 
 Form* UILayerStack::Push(const std::string& formName, const FormParamterPtr& arg, bool viaBag) {
-    if (IsRefused()) return nullptr;
+    if (IsRefused()) {
+        // The stack's rule, not a fault of its own: a caller whose window must show says so.
+        plaf::Log::Info("window stack " + GetGameObject()->Name() + " refused the window " + formName + ": " +
+                           TopForm()->GetGameObject()->Name() + " is open on top");
+        return nullptr;
+    }
     if (Form* found = GetFormFromStack(formName)) return Reuse(found, arg, viaBag);
     FormManager* m = FormManager::Instance();
     Form* f = m ? m->GetFreeInCache(formName) : nullptr;

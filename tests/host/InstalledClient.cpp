@@ -195,6 +195,9 @@ void InstalledClient::Start(const json& gameScript, const std::vector<fixtures::
 }
 
 void InstalledClient::StartClient() {
+    // The program starts without a hero: one that an earlier test of this process made
+    // before the modules were in (without its containers) is not taken over.
+    Hero::ResetInstanceForTests();
     mObjects = std::make_unique<ClientObjects>();
     auto& device = plaf::DeviceInfo::Current();
     device.networkReachable = true;
@@ -226,7 +229,7 @@ void InstalledClient::StopClient() {
     ResourcePath::ResetForTests();
 }
 
-void InstalledClient::EnterWorld() {
+void InstalledClient::EnterWithCharacter() {
     // The server page shows the account's character once the server list is in.
     const std::string character = "LoginForm/Views/GameUIServerSelector/CharacterPanel/Scroll/CharacterGrid/1000";
     ASSERT_TRUE(PumpUntil([&] {
@@ -238,6 +241,10 @@ void InstalledClient::EnterWorld() {
     ASSERT_TRUE(PumpUntil([&] { return IsOpen("RoleSelectorForm"); })) << LogText();
     Frame();
     ASSERT_TRUE(Click("RoleSelectorForm/btnEnter"));
+}
+
+void InstalledClient::EnterWorld() {
+    ASSERT_NO_FATAL_FAILURE(EnterWithCharacter());
     ASSERT_TRUE(PumpUntil(&ControlScriptCommands::IsHeroInWorld)) << LogText();
 }
 

@@ -67,6 +67,8 @@ protected:
     void Start(const nlohmann::json& gameScript, const std::vector<fixtures::TableValues>& tables = {});
     // From the login window into the world with the road's character.
     void EnterWorld();
+    // EnterWorld's clicks up to the character window's enter button, without the wait.
+    void EnterWithCharacter();
 
     // One frame of the client, then a short real-time pause.
     void Frame();

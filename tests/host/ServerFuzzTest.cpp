@@ -37,8 +37,10 @@ TEST_F(ServerFuzzTest, MutatedBodiesOfEveryServerOpcodeLeaveTheClientConnectedAn
     // Left out: the server messages whose accepted forms end the session or send the client
     // back to its login screen, which it then obeys: the kick (8), the character login reply
     // (21: its entering wait logs out when no world entry follows), the character logout
-    // reply (23) and the offline escrow reply (859: a log-out 5 s later).
-    json fuzz = {{"step", "fuzz"}, {"seed", kSeed}, {"count", kMessages}, {"exclude", {8, 21, 23, 859}}, {"log", "fuzz.jsonl"}};
+    // reply (23) and the offline escrow reply (859: a log-out 5 s later); of the create
+    // messages (62) those of the hero, whose unreadable forms close the session.
+    json fuzz = {{"step", "fuzz"},          {"seed", kSeed},     {"count", kMessages}, {"exclude", {8, 21, 23, 859}},
+                 {"spare_hero_create", true}, {"log", "fuzz.jsonl"}};
     ASSERT_NO_FATAL_FAILURE(Start(InTheWorldThen(json::array({fuzz}))));
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     log.Clear();

@@ -45,7 +45,8 @@ script's "switch") appends its steps to the first connection and its connections
                 {bag_capacity, bank_capacity, equipment, bag, bank: [[slot, item], ...], bag_ex:
                 [[capacity, [[slot, item], ...]], ...]} (items as for field type item; without
                 it every list is empty), quests {records: [quest record, ...], watched: [[quest
-                type, status], ...], main_line} (records as for field type quest)
+                type, status], ...], main_line} (records as for field type quest); cut, or
+                cut_to (keep only the first `cut_to` bytes of the payload, the guid included)
   player_create another player's create message 62 (hero_block.py): guid, name, position,
                 direction, instance, prototype, walk {target, keep, index, points} (walking
                 that path), cells32 / cells64, appearance [[slot, item type id, forge level,
@@ -1797,7 +1798,7 @@ def hero_create_payload(step):
 
 
 def step_hero_create(conn, step, script):
-    conn.send_packet(62, hero_create_payload(step))
+    _send_create(conn, step, hero_create_payload(step))
 
 
 STEPS["hero_create"] = step_hero_create
@@ -1822,6 +1823,8 @@ def creature_create_payload(step):
 
 def _send_create(conn, step, payload):
     cut = step.get("cut", 0)
+    if "cut_to" in step:
+        payload = payload[:step["cut_to"]]
     conn.send_packet(62, payload[:len(payload) - cut] if cut > 0 else payload)
 
 
@@ -1846,7 +1849,7 @@ STEPS["effect_object_create"] = step_effect_object_create
 
 # ---------------------------------------------------------------- the fuzzing step
 # {"step": "fuzz", "seed": 1, "count": 3000, "exclude": [8], "burst": 16, "log": FILE,
-#  "max_ping_gap": 10, "ping_timeout": 15, "opcode_file": PATH}
+#  "max_ping_gap": 10, "ping_timeout": 15, "opcode_file": PATH, "spare_hero_create": false}
 # Sends `count` mutated bodies of the server opcodes (fuzz_bodies.py; the opcodes of the
 # client's declaration, default ../../src/net/GameOpcode.h from here, less `exclude`) in
 # bursts of `burst` messages, seeded by the bodies this script sends for an opcode anywhere
@@ -1855,6 +1858,8 @@ STEPS["effect_object_create"] = step_effect_object_create
 # waits up to `ping_timeout` seconds for the client's next ping. It fails when the client
 # closes the connection or sends no ping for `max_ping_gap` seconds. "log" gets one JSON
 # line per message (index, opcode, mutation, fragment chunk, body hex) for replaying a find.
+# "spare_hero_create": the create messages (62) that name the hero are left out (the client
+# closes a session whose hero cannot be read).
 FUZZ_MARKER = (12345, 1234567890)  # time sync: i32 zone offset seconds, i64 start seconds
 
 
@@ -1923,9 +1928,13 @@ def step_fuzz(conn, step, script):
     watch = PingWatch(conn, step.get("max_ping_gap", 10))
     log = open(step["log"], "w", encoding="utf-8") if step.get("log") else None
     burst = max(1, step.get("burst", 16))
+    spare_hero = step.get("spare_hero_create", False)
     try:
         made = fuzz_bodies.messages(step.get("seed", 1), step.get("count", 3000), opcodes, seeds, hero)
+        hero_id = struct.pack("<Q", hero)
         for index, (opcode, kind, body, chunk) in enumerate(made):
+            if spare_hero and opcode == 62 and body[:8] == hero_id:
+                continue  # a hero that cannot be read ends the session by design
             if log:
                 log.write(json.dumps({"index": index, "opcode": opcode, "kind": kind, "chunk": chunk,
                                       "body_hex": body.hex()}) + "\n")

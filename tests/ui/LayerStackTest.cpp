@@ -25,9 +25,13 @@ TEST_F(LayerStackTest, AnOpenWaitingBoxOnTopRefusesEveryPush) {
         SCOPED_TRACE(blocker);
         Form* w = Push(blocker);
         ASSERT_NE(w, nullptr);
+        log.Clear();
         EXPECT_EQ(Push("A"), nullptr);
         EXPECT_EQ(Main().PushForm(std::make_shared<FormParamter>()), nullptr);
         EXPECT_EQ(Main().GetFormStackNum(), 1);
+        // Every refusal says which window was kept out and by what.
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Info, std::string("refused the window A: ") + blocker), 1u);
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Info, "refused the window "), 2u);
         w->Close();  // a closed entry no longer refuses
         EXPECT_EQ(Main().GetFormStackNum(), 1);
         EXPECT_NE(Push("A"), nullptr);
