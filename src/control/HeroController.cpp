@@ -2,6 +2,7 @@
 
 #include "app/AppGame.h"
 #include "app/MPETypes.h"
+#include "app/MPEventManager.h"
 #include "control/GameState.h"
 #include "control/MovementMessages.h"
 #include "control/TouchInput.h"
@@ -32,7 +33,10 @@ void HeroController::LoadFormPacket(NetBuffer& recvPacket) {
     m_locatable = std::shared_ptr<Locatable>(&hero, [](Locatable*) {});  // the singleton outlives us
     hero.SetHeroController(this);
     MyHero(&hero);
+    hero.Reset();
     hero.ReadFromCreatePacket(recvPacket);
+    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::BENEFIT_UPDATE);
+    hero.SetNetPosition(hero.GetNetPosition4Ground());
     hero.OnLoadPacketFinished();
     hero.MapThreadCount(0);
     CheckDeadRevive();

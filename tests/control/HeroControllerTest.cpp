@@ -71,6 +71,27 @@ TEST_F(HeroControllerTest, FirstCreateSetsUpOnceLaterCreatesReset) {
     EXPECT_EQ(hero->m_nPressedCastSpellId, 0u);
 }
 
+// Every create of the hero reads into a reset hero and ends with the benefit update (247)
+// that the welfare and benefit pages wait for.
+TEST_F(HeroControllerTest, EachCreateResetsTheHeroBeforeItsReadAndRaisesTheBenefitUpdate) {
+    int benefitUpdates = 0;
+    bus.AddEventHandlerOfObj(this, MPETypes::BENEFIT_UPDATE, [&](const MPEventArgs&) { ++benefitUpdates; });
+    Hero& hero = Hero::Instance();
+    for (int create = 1; create <= 2; ++create) {
+        SCOPED_TRACE(create);
+        hero.waitMailProcessItem = 3;  // a mail's item and money still waiting
+        hero.waitMailProcessMoney = 4;
+        NetBuffer packet = worldtest::Packet(herotest::HeroBlock());
+        app->SpawnGameObject(kHero, packet);
+        ASSERT_NE(app->GetController<HeroController>(kHero), nullptr);
+        EXPECT_EQ(hero.waitMailProcessItem, -1);
+        EXPECT_EQ(hero.waitMailProcessMoney, -1);
+        bus.Update();
+        EXPECT_EQ(benefitUpdates, create);
+    }
+    bus.RemoveAllMPEventHandlerOfObj(this);
+}
+
 TEST_F(HeroControllerTest, FirstCreateMakesTheHiddenSwimHoldersAndListensForRedDots) {
     RedDotManager::ResetInstance();
     std::vector<const void*> listeners;
