@@ -53,10 +53,14 @@ bool StoredPatchHasMd5(const std::string& path, const std::string& md5) {
 } // namespace
 
 plaf::Task Pachu_Manager::CheckIsNeedDownloadPachuFile(std::function<void(bool)> onCheckFinishCB) {
-    auto name = patchFileName();
-    if (!name || !PatchSignature::KeyFromSettings()) {
+    auto name = patchFileName();  // a missing or unsafe name is logged there
+    if (!name) {
+        onCheckFinishCB(false);
+        co_return;
+    }
+    if (!PatchSignature::KeyFromSettings()) {
         plaf::Log::Error("Hot fix: the patch check is skipped: no patch is fetched or loaded without a valid " +
-                         std::string(kPatchFileNameSetting) + " and " + PatchSignature::kKeySetting);
+                         std::string(PatchSignature::kKeySetting));
         onCheckFinishCB(false);
         co_return;
     }
@@ -109,11 +113,15 @@ plaf::Task Pachu_Manager::CheckIsNeedDownloadPachuFile(std::function<void(bool)>
 
 plaf::Task Pachu_Manager::DownloadPachuFile(std::string targetMD5, std::function<void(float)> onDownloadingCB,
                                             std::function<void(bool)> onDownloadFinishCB) {
-    auto name = patchFileName();
-    auto key = name ? PatchSignature::KeyFromSettings() : std::nullopt;
-    if (!name || !key) {
-        plaf::Log::Error("Hot fix: the patch is not downloaded without a valid " + std::string(kPatchFileNameSetting) +
-                         " and " + PatchSignature::kKeySetting);
+    auto name = patchFileName();  // a missing or unsafe name is logged there
+    if (!name) {
+        onDownloadFinishCB(false);
+        co_return;
+    }
+    auto key = PatchSignature::KeyFromSettings();
+    if (!key) {
+        plaf::Log::Error("Hot fix: the patch is not downloaded without a valid " +
+                         std::string(PatchSignature::kKeySetting));
         onDownloadFinishCB(false);
         co_return;
     }

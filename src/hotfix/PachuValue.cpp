@@ -1,23 +1,12 @@
 #include "hotfix/PachuValue.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/TypeName.h"
 
 namespace Pachu::Extender {
 
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string text = status == 0 && name ? name : type.name();
-    std::free(name);
-    return text;
-}
-
-std::string HeldTypeName(const std::any& value) { return value.has_value() ? TypeName(value.type()) : "null"; }
+std::string HeldTypeName(const std::any& value) { return value.has_value() ? plaf::TypeName(value.type()) : "null"; }
 
 namespace detail {
 
@@ -31,7 +20,7 @@ plaf::Object* HeldObject(const std::any& value, bool& isReference) {
 }
 
 void ThrowTypeError(const std::any& value, const std::type_info& wanted) {
-    throw PachuTypeError("wrong value type: " + HeldTypeName(value) + " where " + TypeName(wanted) + " is wanted");
+    throw PachuTypeError("wrong value type: " + HeldTypeName(value) + " where " + plaf::TypeName(wanted) + " is wanted");
 }
 
 } // namespace detail

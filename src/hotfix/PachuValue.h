@@ -38,8 +38,6 @@ public:
     using PachuError::PachuError;
 };
 
-// A readable name of a type (demangled).
-std::string TypeName(const std::type_info& type);
 // "null" or the type name of what `value` holds.
 std::string HeldTypeName(const std::any& value);
 

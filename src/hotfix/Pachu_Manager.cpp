@@ -176,11 +176,18 @@ std::string Pachu_Manager::downloadResURL() {
 
 std::optional<std::string> Pachu_Manager::patchFileName() {
     std::string name = plaf::Settings::Get(kPatchFileNameSetting);
+    if (name.empty()) {
+        // The setting is optional: a client without patches leaves it unset.
+        if (!mUnsetNameNoted)
+            plaf::Log::Info(std::string("Hot fix: the setting ") + kPatchFileNameSetting +
+                            " is not set; no patch is fetched or loaded");
+        mUnsetNameNoted = true;
+        return std::nullopt;
+    }
     auto safe = SafeRelativePath(name);
     if (!safe)
-        plaf::Log::Error(std::string("Hot fix: the setting ") + kPatchFileNameSetting +
-                         (name.empty() ? " is not set" : " is not a safe file name: " + name) +
-                         "; no patch is fetched or loaded");
+        plaf::Log::Error(std::string("Hot fix: the setting ") + kPatchFileNameSetting + " is not a safe file name: " +
+                         name + "; no patch is fetched or loaded");
     return safe;
 }
 

@@ -93,8 +93,9 @@ public:
     // "{site}/qir_hotfix/" with the update site of the start-up component (or its setting).
     static std::string downloadResURL();
     static std::string patchResDir() { return "PACHU_Hotfix_Patch/Android/"; }
-    // The patch file name of the setting, checked; nothing (logged) when missing or unsafe.
-    static std::optional<std::string> patchFileName();
+    // The patch file name of the setting, checked; nothing when missing (a note, once) or
+    // unsafe (an error).
+    std::optional<std::string> patchFileName();
     static std::string patchLocalPath(const std::string& fileName);
 
     // The version file's "version,md5,size"; nothing for fewer than three fields or a
@@ -119,4 +120,5 @@ private:
     bool RunTask(const char* name, plaf::Task task);
 
     HotFixEngine mEngine;
+    bool mUnsetNameNoted = false;
 };

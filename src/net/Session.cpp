@@ -9,6 +9,7 @@
 #include "app/MPEventManager.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
+#include "platform/TypeName.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ bool Session::DispatchPackets(Report& report, int& packets) {
             // The exception's text may quote the server's: it stays on the report's one line.
             plaf::Log::Error("Handle session opcode[" + std::to_string(opcode) + "] exception occurred, " +
                              plaf::OneLineText(e.what()) + ".");
-            plaf::Log::Error(std::string("  at ") + typeid(e).name());  // the stack line
+            plaf::Log::Error(std::string("  at ") + plaf::TypeName(typeid(e)));  // the stack line
             return false;
         }
     }

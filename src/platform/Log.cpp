@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <typeinfo>
 
+#include "platform/TypeName.h"
+
 namespace plaf {
 
 namespace {
@@ -56,7 +58,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::Exception(const std::exception& e) {
     Error(e.what());
-    Error(std::string("  at ") + typeid(e).name());
+    Error(std::string("  at ") + TypeName(typeid(e)));
 }
 
 Log::Sink Log::SetSink(Sink sink) {

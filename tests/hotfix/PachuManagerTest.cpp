@@ -366,6 +366,18 @@ TEST_F(HotFixFlowTest, NoKeyMeansNoRequest) {
     EXPECT_EQ(Statuses(), (std::vector<std::string>{"CheckVersion", "Start Load", "Finish"}));
 }
 
+// The patch name is optional: left unset, it is one note of the whole start, no error.
+TEST_F(HotFixFlowTest, AnUnsetPatchNameIsOneNoteAndNoRequest) {
+    Publish(PatchA());
+    StartSite();
+    plaf::Settings::Set("PatchFileName", "");
+    RunStartUp();
+    ASSERT_TRUE(StepUntil([&] { return Finished(); }));
+    EXPECT_TRUE(peer->Requests().empty());
+    EXPECT_EQ(Logged(plaf::LogLevel::Info, "PatchFileName is not set"), 1u);
+    EXPECT_EQ(Logged(plaf::LogLevel::Warning, "Hot fix") + Logged(plaf::LogLevel::Error, "Hot fix"), 0u);
+}
+
 TEST_F(HotFixFlowTest, UnknownCertificateAuthorityIsANetworkError) {
     PublishVersionText("0,,0");
     StartSite(/*trustedCertificate=*/false);

@@ -211,6 +211,7 @@ TEST(SessionTraffic, DrainActsOnHandlerResultsAndStopsTheFrameAtAThrow) {
     EXPECT_EQ(lines[4].text, "Handle session opcode[602] exception occurred, boom.");
     EXPECT_EQ(lines[4].level, plaf::LogLevel::Error);
     EXPECT_EQ(lines[5].level, plaf::LogLevel::Error);  // the stack line
+    EXPECT_EQ(lines[5].text, "  at std::runtime_error");
     log.Clear();
     client.Frame();
     EXPECT_EQ(handled, (std::vector<int>{600, 601, 602, 603, 604})) << "605 came after the session was removed";

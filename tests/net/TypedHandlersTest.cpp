@@ -38,6 +38,7 @@ TEST(TypedHandlers, DecodeFailureStopsTheFrameAndTheNextMessageFollows) {
     // One report, naming the message, with its stack line.
     EXPECT_TRUE(log.Contains("Handle session opcode[63] exception occurred, SMsgTestBranch: out of range: rpos=1,wpos=2,size=4."));
     EXPECT_EQ(log.Count(plaf::LogLevel::Error), 2u);
+    EXPECT_EQ(log.Entries().back().text, "  at NetMessageDecodeError");
     client.Frame();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].kind, 2);
