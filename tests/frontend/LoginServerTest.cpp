@@ -2,6 +2,7 @@
 // test CA: what each request sends, the sign-in's values, the failure table, unreadable
 // bodies, the server pages, the GM permission check and a stopped request.
 #include <algorithm>
+#include <functional>
 
 #include "frontend/GlobalSession.h"
 #include "frontend/LoginTestSupport.h"
@@ -185,6 +186,42 @@ TEST_F(LoginServerTest, CertificateForAnotherHostIsANetworkFailure) {
     EXPECT_TRUE(prompts.empty());
     EXPECT_TRUE(other.Requests().empty());  // the transfer ended at the handshake
     EXPECT_EQ(Login().AccountId, 0u);
+}
+
+// A network failure keeps the failure table's time-out line and adds the request's own
+// error, so that a refused certificate or a closed port does not read as a time-out.
+TEST_F(LoginServerTest, ANetworkFailureLogsTheRequestsOwnErrorBesideTheTimeOutLine) {
+    peertest::AccountServicePeer other(BaseScenario(), ca->OtherHostCert(), ca->OtherHostKey());
+    struct Case {
+        const char* operation;
+        std::function<plaf::Task()> start;
+        std::string site;
+        const char* cause;  // in the request's error
+    };
+    const std::vector<Case> cases = {
+        {"StartLogin", [] { return Login().StartLogin("ann", kPassword, 2); }, other.Site(), "certificate"},
+        {"StartSdkLogin", [] { return Login().StartSdkLogin(2); }, other.Site(), "certificate"},
+        {"StartCreateAccount", [] { return Login().StartCreateAccount("newbie", kPassword, 2); }, other.Site(),
+         "certificate"},
+        {"StartGetServerList", [] { return Login().StartGetServerList(2); }, other.Site(), "certificate"},
+        {"StartGetAccountCharaters", [] { return Login().StartGetAccountCharaters(2); }, other.Site(), "certificate"},
+        {"StartLogin", [] { return Login().StartLogin("ann", kPassword, 2); }, ClosedSite(), "connect"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " at " + c.site);
+        log.Clear();
+        start->WebSite = c.site;
+        ASSERT_TRUE(Run(c.start()));
+        EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, std::string(c.operation) + " time out"), 1u);
+        const std::string cause = std::string(c.operation) + ": the request failed: ";
+        std::vector<std::string> causes;
+        for (const plaf::LogEntry& entry : log.Entries())
+            if (entry.level == plaf::LogLevel::Error && entry.text.rfind(cause, 0) == 0) causes.push_back(entry.text);
+        ASSERT_EQ(causes.size(), 1u);
+        EXPECT_NE(causes[0].find(c.cause), std::string::npos) << causes[0];
+        EXPECT_TRUE(prompts.empty());
+    }
+    EXPECT_TRUE(other.Requests().empty());
 }
 
 TEST_F(LoginServerTest, UnreadableBodiesChangeNothing) {
