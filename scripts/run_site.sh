@@ -23,7 +23,8 @@
 # career's default parts, on the shared skeleton; the dump's "presentation" section lists its
 # model), moves by three syncs (40) half a second apart and stops (41), and a creature
 # is created walking, then walks, changes its keep distance, stops and turns (190 to 196).
-# Last (list "fight") a monster appears, the hero strikes it (153) and is healed (156), the
+# Last (list "fight") a monster appears, the hero strikes it (153: its head plate shows the
+# wolf's name and health bar) and is healed (156), the
 # monster channels an arc line at the hero (170, spell 7301: its special-script effect
 # "sfx_road_arc" is listed in the dump's "presentation" section), then the monster kills the hero (150): the revive dialog opens (map 5 allows the safe revives 1 and
 # 3; global value 115 puts the automatic revive 60 s away), the script taps its safe-revive
@@ -163,6 +164,19 @@ $PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_ui_jqcg_001.plaf3d" \
     '{"assets": [{"name": "sfx_ui_jqcg_001", "kind": "template", "doc": {"name": "sfx_ui_jqcg_001",
       "children": [{"name": "burst", "components": [{"class": "ParticleSystem",
                     "fields": {"materials": ["jqcg"], "shaders": ["Particles/Additive"]}}]}]}}]}'
+# The auto-combat ring under the hero (the bundle "SFX/sfx_guaiji01", played by the main
+# window's auto-combat button): a looping template with one particle system.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/sfx_guaiji01.plaf3d" \
+    '{"assets": [{"name": "sfx_guaiji01", "kind": "template", "doc": {"name": "sfx_guaiji01",
+      "components": [{"class": "EffectInstance", "fields": {"m_bLoop": true}}],
+      "children": [{"name": "ring", "components": [{"class": "ParticleSystem",
+                    "fields": {"materials": ["guaiji"], "shaders": ["Particles/Additive"]}}]}]}}]}'
+# The login window's background effect (the bundle "SFX/ui_login_bg", loaded by its effect
+# loader): one particle system.
+$PY tests/fixtures/gen_bundle.py bundle "$RUN/ui_login_bg.plaf3d" \
+    '{"assets": [{"name": "ui_login_bg", "kind": "template", "doc": {"name": "ui_login_bg",
+      "children": [{"name": "glow", "components": [{"class": "ParticleSystem",
+                    "fields": {"materials": ["login_bg"], "shaders": ["Particles/Additive"]}}]}]}}]}'
 # The credits: three pictures (texture bundles "Texture/<name>") and their table rows.
 for pic in credits_1 credits_2; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$pic.plaf3d" \
@@ -701,6 +715,19 @@ path = os.path.join(run, "db_texts.json")
 json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9302, "stringEN": "Guide", "stringCN": "Guide", "stringVN": "Guide"}],
           open(path, "w"))
 DBQUESTWALK
+# The fight's monster (list "fight"): the wolf 9304 of the hostile race, whose head plate
+# shows its name and health bar once the hero strikes it.
+$PY - tests/fixtures/layouts/creatures.layout "$RUN" <<'DBFIGHTWOLF'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+creatures, run = LayoutRows(sys.argv[1]).row, sys.argv[2]
+path = os.path.join(run, "db_eidolons.json")
+json.dump(json.load(open(path)) + [creatures("CharPrototype", {"charTypeId": 9304, "charRace": 2})], open(path, "w"))
+path = os.path.join(run, "db_texts.json")
+json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9304, "stringEN": "Wolf", "stringCN": "Wolf", "stringVN": "Wolf"}],
+          open(path, "w"))
+DBFIGHTWOLF
 # The camp ranking: ten ranks in the list's first three rank titles (global value 65: 3 listed,
 # bounds 1, 2, 3 and 10), one score title (66); the window's rank and row texts; the five
 # titles' rows (no icons, no rewards) and their names (text type 1025).
@@ -1015,6 +1042,7 @@ $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.
     --file "SFX/sfx_road_glow.plaf3d=$RUN/sfx_road_glow.plaf3d" --file "Role/skeleton.plaf3d=$RUN/skeleton.plaf3d" \
     --file "SFX/sfx_road_arc.plaf3d=$RUN/sfx_road_arc.plaf3d" --file "SFX/sfx_road_forge.plaf3d=$RUN/sfx_road_forge.plaf3d" \
     --file "SFX/sfx_ui_jqcg_001.plaf3d=$RUN/sfx_ui_jqcg_001.plaf3d" \
+    --file "SFX/sfx_guaiji01.plaf3d=$RUN/sfx_guaiji01.plaf3d" --file "SFX/ui_login_bg.plaf3d=$RUN/ui_login_bg.plaf3d" \
     "${LOOKS[@]}"
 
 # A key for the hot-fix check, and the sample patch signed with it and announced in

@@ -1,16 +1,13 @@
-// A window whose real class has not been written yet: the built-in templates of the HUD's
-// windows ("MainWindow", "MiniMapForm", ...) and of the activities' settlement windows
-// carry it with the form type of the real window, so the windows open, stack and dump under
-// their names. A template with an arguments label shows there the arguments of the last
-// opening (FormArgText.h), so the dump shows them too. The window's own issue replaces its
-// template.
+// A window without a class of its own: the built-in template of a window that is opened by
+// name only ("zov_ActivityEndTipsView") carries it with the window's form type, so the window
+// opens, stacks and dumps under its name. A template with an arguments label shows there the
+// arguments of the last opening (FormArgText.h), so the dump shows them too.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/ObjectRef.h"
 #include "ui/Form.h"
-#include "ui/TableForm.h"
 
 namespace plaf {
 class Label;
@@ -26,18 +23,6 @@ public:
     int32_t formType = 0;
     plaf::Ref<plaf::Label> argsLabel;  // optional
     FormParamterPtr lastArg;           // the arguments of the last opening that had some
-};
-
-// The same for a child view of a tabbed window (a TableForm), whose real class is still to
-// come: the tabbed window adds it by name and switches to it with its arguments.
-class PlaceholderView : public TableForm {
-public:
-    FormType GetFormType() const override { return static_cast<FormType>(formType); }
-    void SetupArg(const FormParamterPtr& p) override;
-
-    int32_t formType = 0;
-    plaf::Ref<plaf::Label> argsLabel;  // optional
-    FormParamterPtr lastArg;
 };
 
 } // namespace CodeShare

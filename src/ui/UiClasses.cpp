@@ -33,11 +33,6 @@ void RegisterUiClasses() {
     f.Register<PlaceholderForm>("PlaceholderForm")
         .Field("formType", &PlaceholderForm::formType)
         .Field("argsLabel", &PlaceholderForm::argsLabel);
-    {
-        auto b = f.Register<PlaceholderView>("PlaceholderView");
-        TableFormFields(b);
-        b.Field("formType", &PlaceholderView::formType).Field("argsLabel", &PlaceholderView::argsLabel);
-    }
     f.Register<MessageButton>("MessageButton").Field("Description", &MessageButton::Description);
     {
         auto b = f.Register<TableForm>("TableForm");

@@ -11,9 +11,12 @@
 #include "data/ports/IconSetPort.h"
 #include "data/ports/MainLayerPort.h"
 #include "net/FormatArgs.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/BundleAssets.h"
 #include "platform/ComponentFactory.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/Log.h"
 #include "platform/ui/Panel.h"
 #include "ui/CharacterVideoForm.h"
 #include "ui/Form.h"
@@ -41,20 +44,32 @@ namespace UiModule {
 
 namespace {
 plaf::HookFills gFills;
+
+// The start scene's UI root: the built-in "UIRoot" (UI root, window manager, camera
+// adaptation and the "UICamera"); without it, one made here without a UI camera (logged).
+plaf::GameObject* MakeUiRoot() {
+    if (auto prefab = plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/UIRoot", plaf::AssetKind::Template))
+        if (plaf::GameObject* root = prefab->Instantiate()) return root;
+    plaf::Log::Error("the built-in UIRoot is missing: the windows have no UI camera");
+    plaf::GameObject* root = plaf::GameObject::Create("UIRoot");
+    root->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
+    root->AddComponent<plaf::UiRoot>();
+    root->AddComponent<CodeShare::FormManager>();
+    root->AddComponent<UICameraAdaptation>();
+    return root;
 }
+} // namespace
 
 void Install() {
     CodeShare::RegisterUiClasses();
     auto& gameStart = GameStartHooks::Get();
-    // The UI root with the window manager and its three stacks, initialised at once so that
-    // the resource update window can open before the first frame.
+    // The UI root of the start scene's built-in template (the window manager with its three
+    // stacks, and the UI camera), initialised at once so that the resource update window can
+    // open before the first frame.
     gFills.Fill(gameStart.InitWindowManager, [] {
         if (CodeShare::FormManager::Instance()) return;
-        plaf::GameObject* root = plaf::GameObject::Create("UIRoot");
-        root->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        root->AddComponent<plaf::UiRoot>();
-        root->AddComponent<CodeShare::FormManager>()->Init();
-        root->AddComponent<UICameraAdaptation>();
+        plaf::GameObject* root = MakeUiRoot();
+        if (CodeShare::FormManager* manager = CodeShare::FormManager::Instance()) manager->Init();
         // The root also carries the HUD's prompt manager, by class name as a template would.
         if (const plaf::ComponentClass* prompts = plaf::ComponentFactory::Instance().Find("PromptBoxMgr")) {
             prompts->add(*root);

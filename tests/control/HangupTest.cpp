@@ -25,9 +25,12 @@
 #include "data/ObjectProperties.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/MapRows.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/BundleAssets.h"
 #include "frontend/settings/GameSetting.h"
 #include "frontend/settings/PlayerSetting.h"
 #include "resources/ResourcePath.h"
+#include "ui/UiClasses.h"
 #include "world/Hero.h"
 #include "world/Unit.h"
 
@@ -175,17 +178,30 @@ TEST_F(HangupTest, TheServersConsentShowsItsTextAndLogsOutFiveSecondsLater) {
     EXPECT_TRUE(CoroutineMgr::IsInvoking(&mgr, "OffLineOnHookLoginOut")) << "the log-out waits its 5 s";
 }
 
-// A view on a bare object with its labels, opened as the window stack would.
+// The program's own window (the built-in template) with every part bound, opened as the
+// window stack would; null (a failure) when the template lacks one.
 class HangupViewTest : public HangupTest {
 protected:
     OffLineOnHookView* MakeView(const CodeShare::FormParamterPtr& arg) {
-        plaf::GameObject* root = plaf::GameObject::Create("OffLineOnHookView");
-        auto* view = root->AddComponent<OffLineOnHookView>();
-        for (auto* field : {&view->titleLab, &view->hintLab, &view->timeLab, &view->coinLab, &view->hpBottleLab,
-                            &view->mpBottleLab})
-            *field = plaf::Ref<plaf::Label>(plaf::GameObject::Create("label", root)->AddComponent<plaf::Label>());
-        view->falseViewObj = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("falseViewObj", root));
-        view->trueViewObj = plaf::Ref<plaf::GameObject>(plaf::GameObject::Create("trueViewObj", root));
+        CodeShare::RegisterUiClasses();
+        plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+        auto prefab = plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/OffLineOnHookView", plaf::AssetKind::Template);
+        plaf::GameObject* root = prefab ? prefab->Instantiate() : nullptr;
+        auto* view = root ? root->GetComponent<OffLineOnHookView>() : nullptr;
+        if (!view) {
+            ADD_FAILURE() << "the built-in OffLineOnHookView carries its class";
+            return nullptr;
+        }
+        for (const auto* label : {&view->titleLab, &view->hintLab, &view->timeLab, &view->expLab, &view->coinLab,
+                                  &view->hpBottleLab, &view->mpBottleLab})
+            if (!*label) {
+                ADD_FAILURE() << "a label of the built-in OffLineOnHookView is not bound";
+                return nullptr;
+            }
+        if (!view->falseViewObj || !view->trueViewObj) {
+            ADD_FAILURE() << "a panel of the built-in OffLineOnHookView is not bound";
+            return nullptr;
+        }
         view->SetupArg(arg);
         view->OnOpen();
         return view;
@@ -197,6 +213,7 @@ TEST_F(HangupViewTest, TheRewardViewShowsTimeCoinsAndBothListsAndTheStartViewNam
                                                            std::vector<uint32_t>{101, 3, 102, 0, 103, 2},
                                                            std::vector<uint32_t>{});
     OffLineOnHookView* reward = MakeView(std::make_shared<CodeShare::FormParamter>(true, gains));
+    ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->titleLab->Text(), Client(17604));
     EXPECT_TRUE(reward->trueViewObj->ActiveSelf());
     EXPECT_FALSE(reward->falseViewObj->ActiveSelf());
@@ -207,12 +224,14 @@ TEST_F(HangupViewTest, TheRewardViewShowsTimeCoinsAndBothListsAndTheStartViewNam
 
     OffLineOnHookMgr::Instance().SendSwitchMap(8, "Point 8", nullptr, 0, 0);
     OffLineOnHookView* start = MakeView(std::make_shared<CodeShare::FormParamter>(false));
+    ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->titleLab->Text(), Client(17603));
     EXPECT_EQ(start->hintLab->Text(), Client(17602) + " Point 8");
     EXPECT_TRUE(start->falseViewObj->ActiveSelf());
     EXPECT_FALSE(start->trueViewObj->ActiveSelf());
 
     OffLineOnHookView* empty = MakeView(std::make_shared<CodeShare::FormParamter>(true));
+    ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->timeLab->Text(), "");
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "没有奖励"), 1u);
 }

@@ -1,5 +1,6 @@
 // The auction, exchange and shop handlers against the scripted game server on 127.0.0.1:
-// the offline shop stalls of the current map standing, kept, pooled and reused; the NPC bank in the
+// the offline shop stalls of the current map standing, kept, pooled and reused, each as the
+// built-in figure of its owner's class; the NPC bank in the
 // hero's guild warehouse record; the exchange reward answer asking again exactly once; the
 // shop names of players in the registry, of the hero and of unknown owners; and the events.
 // Two shop refreshes in one frame are merged (called directly: one frame is not a peer's).
@@ -15,7 +16,10 @@
 #include "world/Hero.h"
 #include "world/BarePlates.h"
 #include "app/AppGame.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/Colliders.h"
 #include "platform/GameObject.h"
+#include "platform/Layers.h"
 #include "presentation/shows/OfflinePlayerShopShow.h"
 
 namespace markethandlerspeertest {
@@ -29,10 +33,10 @@ using Op = GAME_OPCODE;
 constexpr uint16_t kMap = 5, kOtherMap = 6;
 constexpr uint32_t kSword = 7001, kNoPrototype = 7999;
 
-// One offline shop record.
-Body& Shop(Body& body, uint32_t owner, const std::string& name, uint16_t map) {
+// One offline shop record (of an owner of career 2 unless given).
+Body& Shop(Body& body, uint32_t owner, const std::string& name, uint16_t map, uint8_t career = 2) {
     return body.Put(owner).Str(name).Put(map).Str("owner" + std::to_string(owner)).Vec3(1, 0, 2).Put(0.5f).Vec3(0, 0, 1)
-        .Put(uint8_t{2}).Put(uint8_t{1}).Str("");
+        .Put(career).Put(uint8_t{1}).Str("");
 }
 
 Body Shops(std::initializer_list<std::tuple<uint32_t, const char*, uint16_t>> shops) {
@@ -136,6 +140,31 @@ TEST_F(MarketPeerTest, OfflineShopsOfTheCurrentMapStandAsStallsThatArePooledAndR
              for (const auto& stall : shops.m_inactiveOfflineShop) EXPECT_FALSE(stall->GetGameObject()->ActiveSelf());
          }},
     });
+}
+
+// A stall stands as the built-in figure of its owner's class (career 0 the first, any other
+// the second), on the players' layer, whose collider a tap finds with the stall above it.
+TEST_F(MarketPeerTest, AStallStandsAsTheBuiltInFigureOfItsOwnersClass) {
+    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+    Body shops;
+    shops.Put(uint32_t{3});
+    Shop(shops, 31, "None", kMap, 0);
+    Shop(shops, 32, "Two", kMap, 2);
+    Shop(shops, 33, "Five", kMap, 5);
+    const std::pair<uint32_t, const char*> figures[] = {
+        {31, "35000_player_huashan"}, {32, "35003_player_tangmen"}, {33, "35003_player_tangmen"}};
+    Play({{"three classes", {{817, shops}}, {}, nullptr, [&] {
+               for (const auto& [owner, figure] : figures) {
+                   OfflinePlayerShopShow* stall = Stall(owner);
+                   ASSERT_TRUE(stall) << owner;
+                   plaf::GameObject* model = stall->GetGameObject()->FindChild(figure);
+                   ASSERT_TRUE(model) << owner << " stands as " << figure;
+                   EXPECT_EQ(model->Layer(), plaf::LayerMask::NameToLayer("PlayerLayer")) << owner;
+                   auto* body = model->GetComponent<plaf::CapsuleCollider>();
+                   ASSERT_TRUE(body) << owner;
+                   EXPECT_EQ(body->GetGameObject()->Parent()->GetComponent<OfflinePlayerShopShow>(), stall) << owner;
+               }
+           }}});
 }
 
 TEST_F(MarketPeerTest, TheNpcBankFillsTheGuildWarehouseRecord) {

@@ -21,6 +21,8 @@ protected:
         ActivityMgr::Instance() = {};
         FireDragonWarMgr::Reset();
         SiegeWarMgr::Instance().Reset();
+        // The hang-up module's reward window: here its arguments show in the dump.
+        AddPlaceholderTemplate("OffLineOnHookView", 0);
     }
 };
 

@@ -153,7 +153,8 @@ json InstalledClient::InTheWorldThen(const json& steps) {
 void InstalledClient::MakeSite(const std::vector<fixtures::TableValues>& tables) {
     const std::string gen = mDir + "/gen";
     fs::create_directories(gen);
-    ASSERT_NO_FATAL_FAILURE(fixtures::Generate({"system_tables.layout", "maps.layout", "resources.layout", "spells.layout"},
+    ASSERT_NO_FATAL_FAILURE(fixtures::Generate({"system_tables.layout", "maps.layout", "resources.layout", "spells.layout",
+                                                "creatures.layout"},
                                                fixtures::DatabaseArgs(gen, Merged(RoadTables(), tables)) + " --configure"));
     ASSERT_NO_FATAL_FAILURE(RunCommand(Python("gen_bundle.py") + " gui '" + gen + "/gui.plaf3d'"));
     ASSERT_NO_FATAL_FAILURE(RunCommand(Python("gen_bundle.py") + " login_scene '" + gen + "/xuanjue.plaf3d'"));

@@ -30,8 +30,8 @@ of the effect object the road placed beside the hero and the road's walker dress
 and sword over its career's default parts; the NPC talk ends with the accepted-quest banner, listed
 among the windows no stack holds, with its effect; the market's first sub type lists the server's
 two offers (501) and buys the first (506, then 501 again); the offline shop the server announces on
-map 5 (817) stands as a stall, listed by the dump's "offline shops" section; and nothing printed holds a
-peer's secret.
+map 5 (817) stands as a stall, listed by the dump's "offline shops" section; the whole run logs no
+warning; and nothing printed holds a peer's secret.
 What it prints: one heading per step of the script's road, each passed with its time; the
 window dumps in files of the run folder, named in the log, and only the last one printed; the
 masked fields as "<hidden>"; and a summary of every step, the run's files and the verdict.
@@ -360,6 +360,10 @@ class MainJob(unittest.TestCase):
         self.assertIn("[info] operating activities: 2 listed", self.client_log)
         self.assertIn("[info] welfare data read: month 3, 5 days signed in, 2 sign-ins, online 1800 s, "
                       "1 online rewards, 1 level rewards", self.client_log)
+
+    def test_the_whole_run_logs_no_warning(self):
+        self.assertEqual([line for line in self.log.splitlines() if line.startswith("[warning]")], [],
+                         "every bundle the road plays is served")
 
     def test_the_world_messages_are_handled_without_errors(self):
         after = self.client_log[self.client_log.index("in the world: map"):]

@@ -1,12 +1,16 @@
 // The head-plate manager with the window "UnitIcon2DView" from the generated bundle: panels
 // of ten and Clean, the pool's order, the objects that get no plate, the map of type 5,
-// re-binding, shop plates, queued redraws, the player set and the placement formula.
+// re-binding, shop plates, queued redraws, the player set and the placement formula; the
+// built-in window is the generated one.
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/InstGUID.h"
 #include "data/ObjectDef.h"
+#include "platform/BuiltInArchive.h"
+#include "platform/BundleTree.h"
 #include "world/ClientShow_OfflinePlayerShop.h"
 #include "world/Companion.h"
 #include "world/ControllerHooks.h"
@@ -237,6 +241,33 @@ TEST_F(UnitIconManagerTest, PlacementProjectsFromTheGameCameraOntoTheUiCamera) {
     at = shopPlate->GetTransform().Position();
     EXPECT_NEAR(at.x, (shopX - 960) * 0.002, 1e-4);
     EXPECT_NEAR(at.y, (shopY - 540) * 0.002 + k + d, 1e-4) << "a shop plate's offset is 0";
+}
+
+// Two template trees alike: names, states, places, components with their fields, children.
+void ExpectSameTree(const plaf::TemplateNode& a, const plaf::TemplateNode& b, const std::string& path) {
+    EXPECT_EQ(a.name, b.name) << path;
+    EXPECT_EQ(a.active, b.active) << path;
+    EXPECT_EQ(a.layer, b.layer) << path;
+    EXPECT_EQ(a.position, b.position) << path;
+    ASSERT_EQ(a.components.size(), b.components.size()) << path;
+    for (size_t i = 0; i < a.components.size(); ++i) {
+        EXPECT_EQ(a.components[i].cls, b.components[i].cls) << path << " component " << i;
+        EXPECT_EQ(static_cast<const json&>(a.components[i].fields), static_cast<const json&>(b.components[i].fields))
+            << path << " component " << i;
+    }
+    ASSERT_EQ(a.children.size(), b.children.size()) << path;
+    for (size_t i = 0; i < a.children.size(); ++i) ExpectSameTree(a.children[i], b.children[i], path + "/" + a.children[i].name);
+}
+
+// The program's own plate window (the built-in template, used while the site serves none) is
+// the one the site's window bundle holds.
+TEST_F(UnitIconManagerTest, TheBuiltInPlateWindowIsTheOneTheSiteServes) {
+    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
+    auto builtIn = plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/UnitIcon2DView", plaf::AssetKind::Template);
+    ASSERT_NE(builtIn, nullptr);
+    auto served = std::dynamic_pointer_cast<plaf::Prefab>(plates->LoadAsset("UnitIcon2DView"));
+    ASSERT_NE(served, nullptr);
+    ExpectSameTree(builtIn->Root(), served->Root(), "UnitIcon2DView");
 }
 
 } // namespace
