@@ -145,9 +145,26 @@ void LoginForm::AnnouncementTextContent(const std::vector<ServerAlliances>& list
     m_announcementContent = list;
     SetShown(announcementBtn, true);
     if (m_gotAnnouncement) return;
+    // The list often arrives while the server list's waiting box is up, which refuses every
+    // window: the announcements then open once it has gone, still once per run.
+    if (!OpenAnnouncements()) StartTask("announcements", OpenAnnouncementsWhenFree());
+}
+
+bool LoginForm::OpenAnnouncements() {
+    auto* main = CodeShare::UIMainLayer::Instance();
+    if (!main || !main->PushForm(kAnnouncementWindow, std::make_shared<CodeShare::FormParamter>(m_announcementContent)))
+        return false;
     m_gotAnnouncement = true;
-    if (auto* main = CodeShare::UIMainLayer::Instance())
-        main->PushForm(kAnnouncementWindow, std::make_shared<CodeShare::FormParamter>(m_announcementContent));
+    return true;
+}
+
+plaf::Task LoginForm::OpenAnnouncementsWhenFree() {
+    plaf::WaitUntil free{[] {
+        auto* main = CodeShare::UIMainLayer::Instance();
+        return m_gotAnnouncement || (main && !main->IsRefused());
+    }};
+    co_await free;
+    if (!m_gotAnnouncement) OpenAnnouncements();
 }
 
 void LoginForm::OnMPEventHandler(const MPEventArgs& args) {
@@ -205,9 +222,7 @@ void LoginForm::OnClickDevTeamInfo() {
 }
 
 void LoginForm::OnClickOpenAnnouncementPanel() {
-    if (m_announcementContent.empty()) return;
-    if (auto* main = CodeShare::UIMainLayer::Instance())
-        main->PushForm(kAnnouncementWindow, std::make_shared<CodeShare::FormParamter>(m_announcementContent));
+    if (!m_announcementContent.empty()) OpenAnnouncements();
 }
 
 void LoginForm::OnClickEnterGame() {

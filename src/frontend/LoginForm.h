@@ -10,6 +10,7 @@
 
 #include "frontend/LoginRecords.h"
 #include "platform/ObjectRef.h"
+#include "platform/Task.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
@@ -56,6 +57,10 @@ public:
     void ToSelectServer();
     void GetVersionNum();
     void AnnouncementTextContent(const std::vector<ServerAlliances>& list);
+    // Opens the announcement window with the list held; false when the main stack refused it.
+    bool OpenAnnouncements();
+    // The announcements that arrived under a waiting box open as soon as it has gone.
+    plaf::Task OpenAnnouncementsWhenFree();
 
     void OnClicLogin();
     void OnClickEnterRegister();

@@ -40,6 +40,8 @@ public:
 
     // The entries from the bottom (index 0) to the top.
     std::vector<Form*> Entries() const;
+    // Whether a push is refused now: a loading window or a waiting box is on top.
+    bool IsRefused() const;
 
 protected:
     void PushPrepared(Form* f);
@@ -47,7 +49,6 @@ protected:
     void SetLayer(bool isPush);
 
 private:
-    bool IsRefused() const;
     // Opens `formName` with `arg`: reopens its entry, or prepares and pushes a new copy.
     Form* Push(const std::string& formName, const FormParamterPtr& arg, bool viaBag);
     // Reopens an entry that is already on the stack.

@@ -73,6 +73,13 @@ protected:
     }
     CodeShare::FormTemplate LoadTemplate(const std::string& name) override {
         if (name == "WaitingBox") return CodeShare::FormTemplate{nullptr, box};
+        if (name == "AnnouncementFrom") {
+            plaf::GameObject* window = plaf::GameObject::Create("AnnouncementFrom");
+            window->SetActive(false);
+            window->AddComponent<plaf::Panel>();
+            window->AddComponent<StandInMainWindow>();
+            return CodeShare::FormTemplate{nullptr, window};
+        }
         if (name == "MainWindow") {
             plaf::GameObject* main = plaf::GameObject::Create("MainWindow");
             main->SetActive(false);
@@ -193,6 +200,33 @@ TEST_F(LoginFormTest, TheSdkSignInFillsTheServerPage) {
     EXPECT_NE(dump.find("[Input \"***\"]"), std::string::npos) << "the password input never shows its text";
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Info, "t1"), 0u);
     EXPECT_TRUE(prompts.empty());
+}
+
+TEST_F(LoginFormTest, AnnouncementsThatArriveUnderAWaitingBoxOpenOnceItHasGone) {
+    Scenario(Server(3, {{"LogicID", 103}}), json::array({Character(3, 9, 100)}));
+    OpenAndSignIn();
+    auto* main = CodeShare::UIMainLayer::Instance();
+    if (auto* shown = main->GetFormFromStack("AnnouncementFrom")) shown->SafeClose();
+    Step();
+    LoginForm::m_gotAnnouncement = false;
+
+    CodeShare::Form* box = main->PushForm("WaitingBox", nullptr);
+    ASSERT_NE(box, nullptr);
+    form->AnnouncementTextContent({ServerAlliances{7, "Maintenance at noon"}});
+    Step();
+    EXPECT_FALSE(main->IsTopmostFormByName("AnnouncementFrom")) << "the box refuses every window";
+    EXPECT_FALSE(LoginForm::m_gotAnnouncement) << "not shown yet";
+    EXPECT_TRUE(form->announcementBtn->ActiveSelf());
+
+    box->SafeClose();
+    Step();
+    Step();
+    EXPECT_TRUE(main->IsTopmostFormByName("AnnouncementFrom"));
+    EXPECT_TRUE(LoginForm::m_gotAnnouncement);
+    form->AnnouncementTextContent({ServerAlliances{8, "Later news"}});
+    Step();
+    EXPECT_EQ(form->m_announcementContent.size(), 1u);
+    EXPECT_EQ(form->m_announcementContent[0].id, 8u);
 }
 
 TEST_F(LoginFormTest, ARefusedSdkSignInKeepsTheFirstPage) {
