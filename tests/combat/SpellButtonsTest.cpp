@@ -21,6 +21,7 @@
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
 #include "combat/records/CooldownRecord.h"
+#include "data/BagCountStub.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
@@ -357,10 +358,7 @@ SpellForm* PanelOfTheMainWindowTemplate() {
 // The arc layout spreads the inner ring of cells around the base attack.
 TEST_F(SpellButtonsTest, TheTemplatesPotionCellFollowsTheBagAndItsArcLayoutTheInnerCells) {
     uint32_t potions = 0;
-    // The bag's count, with the stop mark: nothing is counted against a mark of 0.
-    ItemPort::Get().GetItemAmount = [&potions](uint32_t type, uint32_t flags, int32_t hints) {
-        return type == MedicineSpellCell::kPotionItemId && flags == 0 && hints != 0 ? potions : 0u;
-    };
+    bagcounttest::FillBagCount([&potions](uint32_t type) { return type == MedicineSpellCell::kPotionItemId ? potions : 0u; });
     SpellForm* panel = PanelOfTheMainWindowTemplate();
     ASSERT_NE(panel, nullptr);
     Step();
