@@ -15,6 +15,7 @@
 #include "host/ClientModules.h"
 #include "net/NetModule.h"
 #include "net/ReconnectManager.h"
+#include "world/Hero.h"
 
 namespace {
 
@@ -50,7 +51,12 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 struct ModulesTest : ::testing::Test {
     ModulesTest() { UninstallClientModules(); }
-    ~ModulesTest() override { UninstallClientModules(); }
+    // A hero made while the modules were in or going leaves with them: a later client of this
+    // process makes its own, with every container its factories fill.
+    ~ModulesTest() override {
+        UninstallClientModules();
+        Hero::ResetInstanceForTests();
+    }
 };
 
 } // namespace
