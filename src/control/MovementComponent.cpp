@@ -65,13 +65,7 @@ void MovementComponent::NavPathDest::Clear() {
 
 // --- configuration and life ---
 
-void MovementComponent::Record(std::string call) {
-    if (calls.size() >= kCallRecordSize) calls.erase(calls.begin());
-    calls.push_back(std::move(call));
-}
-
 void MovementComponent::ConfigComponent(MoveableController& controller) {
-    Record("ConfigComponent");
     m_Controller = &controller;
     m_PlayerController = dynamic_cast<PlayerController*>(&controller);
     m_Animation = controller.GetAnimationComponent();
@@ -79,7 +73,6 @@ void MovementComponent::ConfigComponent(MoveableController& controller) {
 }
 
 void MovementComponent::SetMoveGo(plaf::GameObject* moveObject) {
-    Record("SetMoveGo");
     if (!moveObject) return;
     auto* probe = moveObject->GetComponent<plaf::CharacterController>();
     if (!probe) probe = moveObject->AddComponent<plaf::CharacterController>();
@@ -88,7 +81,6 @@ void MovementComponent::SetMoveGo(plaf::GameObject* moveObject) {
 }
 
 void MovementComponent::SetEnabled(bool enabled) {
-    Record(enabled ? "enable" : "disable");
     plaf::Component::SetEnabled(enabled);
 }
 
@@ -140,7 +132,6 @@ void MovementComponent::EnterAnimation(int32_t state) {
 // --- movement input and queries ---
 
 void MovementComponent::SetMoveDis(const Vector3& vec, bool enterState) {
-    Record(enterState ? "SetMoveDis enter" : "SetMoveDis");
     m_moveDis = vec;
     if (!IsZero(vec)) {
         if (enterState && m_FlyState == PlayerFlyState::OnGround)
@@ -294,7 +285,6 @@ void MovementComponent::_UpdateMove(Vector3 step) {
 // --- upload ---
 
 void MovementComponent::NetSendInfo() {
-    Record("NetSendInfo");
     SendInfo();
 }
 
@@ -423,7 +413,6 @@ bool MovementComponent::CheckPathWithCollision(const Vector3& startPos, std::vec
 }
 
 bool MovementComponent::AutoFindWay(const MoveToAction& moveToAction) {
-    Record("AutoFindWay");
     // A run to a world object names no stage, only where the object stands and how near.
     const bool staged = moveToAction.hasStage;
     const Vector3 dest = staged ? moveToAction.questNavData.tgtPos : moveToAction.destPosition;
@@ -454,7 +443,6 @@ plaf::Task MovementComponent::WaitNextFrame(Vector3 dest, float remainDistance) 
 }
 
 void MovementComponent::StopFindWay() {
-    Record("StopFindWay");
     if (m_eMoveMethod != MOVE_MEHTOD::CHAR_NAV) return;
     m_NavPathDest.Clear();
     SwitchMoveMethod(MOVE_MEHTOD::CHAR_CONTROL);
@@ -566,7 +554,6 @@ void MovementComponent::SetFlyState(PlayerFlyState state, PlayerFlySubState subS
 }
 
 void MovementComponent::OnEnterWater() {
-    Record("OnEnterWater");
     if (!flying) return;
     EndFlying();
     if (m_PlayerController) m_PlayerController->SetPosition(GetTransform().Position(), true);

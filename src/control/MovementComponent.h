@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "app/CRSpline.h"
@@ -126,9 +125,6 @@ public:
 
     // --- fields ---
     Hero* MyHero = nullptr;
-    // The entry points called from outside, the latest last (at most kCallRecordSize).
-    std::vector<std::string> calls;
-    static constexpr size_t kCallRecordSize = 32;
     bool flying = false;  // IsFlying
     plaf::Vector4 m_MoveData{};
     float m_lastSendTime = 0;
@@ -162,7 +158,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void Record(std::string call);
     void UpdateMove();
     void UpdateWalk();
     void WalkPath();

@@ -20,6 +20,7 @@
 #include "hud/prompts/BubblingBoxManager.h"
 #include "hud/prompts/PromptClasses.h"
 #include "hud/prompts/ExpPromptBox.h"
+#include "hud/prompts/ExpPromptHooks.h"
 #include "hud/prompts/ExpPromptMgr.h"
 #include "platform/ComponentFactory.h"
 #include "ui/UiClassFields.h"
@@ -117,6 +118,8 @@ void Uninstall() {
     for (plaf::HookGroup* group : SlotGroups()) group->Clear();
 }
 
-std::vector<plaf::HookGroup*> SlotGroups() { return {&HudHooks::Get(), &MainViewHooks::Get(), &TargetFrameHooks::Get()}; }
+std::vector<plaf::HookGroup*> SlotGroups() {
+    return {&HudHooks::Get(), &MainViewHooks::Get(), &TargetFrameHooks::Get(), &ExpPromptHooks::Get()};
+}
 
 } // namespace HudModule

@@ -1,7 +1,8 @@
 // The combat button panel: casts from its cells and special buttons with their refusals,
 // the cooldown display of a cell on the stepped clock, the appear and toggle effects, and
-// the arc layout of the cells.
+// the arc layout of the cells; the main window template's potion cell and arc layout.
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 
 #include "app/AppGame.h"
 #include "combat/CombatModule.h"
+#include "app/MPEventArgs.h"
+#include "combat/input/MedicineSpellCell.h"
 #include "combat/input/SpellButtonHooks.h"
 #include "combat/input/SpellCellPosSetter.h"
 #include "combat/input/SpellForm.h"
@@ -18,6 +21,7 @@
 #include "combat/model/SpellMgr.h"
 #include "combat/model/SpellPrototype.h"
 #include "combat/records/CooldownRecord.h"
+#include "data/BagCountStub.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
@@ -26,6 +30,9 @@
 #include "data/ports/PromptPort.h"
 #include "data/rows/SpellRows.h"
 #include "features/guild/Team.h"
+#include "data/rows/ItemRows.h"
+#include "platform/BundleAssets.h"
+#include "platform/BundleTree.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
@@ -60,8 +67,13 @@ public:
         json spells = json::array(), texts = json::array();
         for (uint32_t i = 0; i < 11; ++i) spells.push_back(SpellRow(kFirstSpell + i));
         for (uint32_t id : kPromptIds) texts.push_back(uitest::TextRow(id, "text " + std::to_string(id)));
-        morerows::LoadGenerated(db, {"system_tables.layout", "spells.layout"},
-                                {{"SpellInfo", spells}, {"string_text_list", texts}});
+        // The potion cell's item and its icon.
+        const json potion = {{"itemTypeID", MedicineSpellCell::kPotionItemId}, {"itemIconId", 77}};
+        morerows::LoadGenerated(db, {"system_tables.layout", "spells.layout", "items.layout", "resources.layout"},
+                                {{"SpellInfo", spells},
+                                 {"string_text_list", texts},
+                                 {"ItemPrototype", json::array({potion})},
+                                 {"ResourceTexture", json::array({{{"Id", 77}, {"strFile", "Icon/potion_red"}}})}});
 
         app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
         app->GetGameObject()->AddComponent<CoolDownMgr>();
@@ -326,6 +338,71 @@ TEST_F(SpellButtonsTest, SwitchedOnCombatSpellsLightTheCellBeforeThem) {
     form->ResetAllSfx();
     EXPECT_FALSE(Cell(1).ToggleSfx()->GetGameObject()->ActiveSelf());
     map.SwitchOffSpellStatus(77);
+}
+
+// The spell panel as MainWindow.json's "spells" branch builds it, under a root named
+// "MainWindow" so that the template's paths stay as the main window's.
+SpellForm* PanelOfTheMainWindowTemplate() {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/src/ui/builtin/Game/MainWindow.json");
+    const json window = json::parse(in);
+    json branch = {{"name", "MainWindow"}, {"layer", 8}, {"components", json::array()}, {"children", json::array()}};
+    for (const json& child : window["children"])
+        if (child["name"] == "spells") branch["children"].push_back(child);
+    plaf::Prefab prefab("MainWindow", plaf::ParseTemplateTree(branch, "MainWindow.json"));
+    plaf::GameObject* spells = prefab.Instantiate()->FindByPath("spells");
+    return spells ? spells->GetComponent<SpellForm>() : nullptr;
+}
+
+// The template's potion cell shows the potion the bag holds (icon and count) or the add mark,
+// redrawn with its panel on the item events; its cover stays empty and its countdown hidden.
+// The arc layout spreads the inner ring of cells around the base attack.
+TEST_F(SpellButtonsTest, TheTemplatesPotionCellFollowsTheBagAndItsArcLayoutTheInnerCells) {
+    uint32_t potions = 0;
+    bagcounttest::FillBagCount([&potions](uint32_t type) { return type == MedicineSpellCell::kPotionItemId ? potions : 0u; });
+    SpellForm* panel = PanelOfTheMainWindowTemplate();
+    ASSERT_NE(panel, nullptr);
+    Step();
+    auto* potion = panel->GetGameObject()->GetComponentInChildren<MedicineSpellCell>(true);
+    ASSERT_NE(potion, nullptr) << "the template carries the potion cell";
+    ASSERT_TRUE(potion->m_icon && potion->m_cover && potion->m_add && potion->m_countdown && potion->m_number);
+    auto shown = [](const auto& ref) { return ref.Get()->GetGameObject()->ActiveSelf(); };
+    EXPECT_EQ(potion->Item(), nullptr);
+    EXPECT_TRUE(shown(potion->m_add));
+    EXPECT_FALSE(shown(potion->m_icon));
+    EXPECT_FALSE(shown(potion->m_number));
+
+    potions = 7;
+    panel->OnMPEventHandler(MPEventArgs(MPETypes::ITEM_ADD));
+    Step();
+    ASSERT_NE(potion->Item(), nullptr) << "the panel's redraw redraws its potion cell";
+    EXPECT_EQ(potion->Item()->itemTypeID, MedicineSpellCell::kPotionItemId);
+    EXPECT_TRUE(shown(potion->m_icon));
+    EXPECT_EQ(potion->m_icon->spriteName, "potion_red");
+    EXPECT_TRUE(shown(potion->m_number));
+    EXPECT_EQ(potion->m_number->Text(), "7");
+    EXPECT_FALSE(shown(potion->m_add));
+    potion->m_cover->SetFillAmount(0.5f);
+    potion->m_countdown->GetGameObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(potion->m_cover->FillAmount(), 0.0f);
+    EXPECT_FALSE(shown(potion->m_countdown));
+
+    potions = 0;
+    panel->OnMPEventHandler(MPEventArgs(MPETypes::ITEM_REMOVE));
+    Step();
+    EXPECT_EQ(potion->Item(), nullptr);
+    EXPECT_TRUE(shown(potion->m_add));
+    EXPECT_FALSE(shown(potion->m_icon));
+
+    auto* arc = panel->GetGameObject()->GetComponentInChildren<SpellCellPosSetter>(true);
+    ASSERT_NE(arc, nullptr) << "the template carries the arc layout";
+    ASSERT_EQ(arc->m_spellCells.size(), 5u);
+    EXPECT_EQ(arc->m_spellCells.front().Get(), panel->m_SpellCells[1]->GetGameObject());
+    EXPECT_EQ(arc->m_spellCells.back().Get(), panel->m_SpellCells[5]->GetGameObject());
+    arc->CalcPos();
+    const plaf::Vector3 first = arc->m_spellCells.front()->GetTransform().LocalPosition();
+    EXPECT_NEAR(first.x, -215 * std::cos(-35 * 3.14159265f / 180), 0.01f);
+    EXPECT_NEAR(first.y, 215 * std::sin(-35 * 3.14159265f / 180), 0.01f);
 }
 
 TEST(SpellCellPosSetterTest, ArcLayouts) {

@@ -114,10 +114,10 @@ protected:
     nettest::ScriptedPeer peer{R"({"record": "frames.jsonl", "connections": [[
         {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})"};
     GameSession session;
-    bool Turned() const {
-        const std::vector<std::string>& calls = me->Movement()->calls;
-        return std::find(calls.begin(), calls.end(), "SetMoveDis") != calls.end();
-    }
+    // The combo's turn stops the movement where the hero stands: a move was set since the
+    // last NotTurnedYet.
+    void NotTurnedYet() const { me->Movement()->AlreadyMove(false); }
+    bool Turned() const { return me->Movement()->AlreadyMove() && me->Movement()->CurStop(); }
     ChantingAnimation* animation = nullptr;
 };
 
@@ -184,7 +184,7 @@ TEST_F(PlayerCasting, APressDuringACastOnlySteersTheCombo) {
         Hero::Instance().SetIsCastSpell(false, 0, 1);
         Hero::Instance().SetIsCastSpell(true, row.current, 1);
         me->GetSpellSync()->m_bHasSpellCombo = true;
-        me->Movement()->calls.clear();
+        NotTurnedYet();
         me->CastSpellByPress(row.pressed, V{});
         const std::string label = std::to_string(row.current) + " then " + std::to_string(row.pressed);
         EXPECT_EQ(Turned(), row.turns) << label;
@@ -196,7 +196,7 @@ TEST_F(PlayerCasting, APressDuringACastOnlySteersTheCombo) {
     Hero::Instance().SetIsCastSpell(false, 0, 1);
     Hero::Instance().SetIsCastSpell(true, kCombo, 1);
     me->GetTouchInput()->m_bCanMove = true;
-    me->Movement()->calls.clear();
+    NotTurnedYet();
     me->CastSpellByPress(kCombo, V{});
     EXPECT_FALSE(Turned());
 }

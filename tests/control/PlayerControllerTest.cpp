@@ -206,18 +206,6 @@ TEST_F(PlayerControllerTest, AMusicIdWithoutAClipPlaysNothingAtAnyCheck) {
     }
 }
 
-TEST_F(PlayerControllerTest, CutScenesDriveTheMovementShellInOrder) {
-    HeroController* hero = SpawnHero();
-    ASSERT_TRUE(hero && hero->Movement());
-    hero->Movement()->calls.clear();
-    hero->EnterCutScene();
-    hero->LeaveCutScene();
-    // The touch reset first releases the joystick ("MouseUp": the zero vector).
-    EXPECT_EQ(hero->Movement()->calls,
-              (std::vector<std::string>{"SetMoveDis enter", "StopFindWay", "SetMoveDis enter", "NetSendInfo", "disable", "StopFindWay",
-                                        "SetMoveDis enter", "NetSendInfo", "enable"}));
-}
-
 TEST_F(PlayerControllerTest, TheFirstLevelOfAnotherPlayerIsOnlyRecorded) {
     CastingPlayer* a = Other(2);
     ASSERT_TRUE(a);

@@ -183,12 +183,11 @@ TEST_F(PlayerTargeting, SelectingTwiceMakesTheChosenTargetTheAttackTarget) {
     EXPECT_EQ(me->OldLocatableController(), wolf);
     EXPECT_EQ(Count("ShowUnitIconByOp " + wolf->GetGameObject()->Name()), 1);
 
-    me->Movement()->calls.clear();
+    me->Movement()->SwitchMoveMethod(MovementComponent::MOVE_MEHTOD::CHAR_NAV);  // on a find-way
     me->SelectedTarget(wolf, true, false);
     EXPECT_EQ(me->TargetGuidNew(), G(wolf));
     EXPECT_TRUE(me->m_bAttack2Die);
-    EXPECT_NE(std::find(me->Movement()->calls.begin(), me->Movement()->calls.end(), "StopFindWay"),
-              me->Movement()->calls.end());
+    EXPECT_EQ(me->Movement()->MoveMethod(), MovementComponent::MOVE_MEHTOD::CHAR_CONTROL) << "the find-way ends";
 
     // An unforced hide of a unit whose ring hangs under its model does nothing.
     me->SelectedTarget(wolf, false, false);

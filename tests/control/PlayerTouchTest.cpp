@@ -185,18 +185,20 @@ TEST_F(PlayerTouchTest, ADragCancelsAChantAndOnlyAimsACastMovableSpell) {
 
     animation->chant = true;
     unit.SetIsCastSpell(true, kChant, 1);
-    movement->calls.clear();
+    movement->SwitchMoveMethod(MovementComponent::MOVE_MEHTOD::CHAR_NAV);  // on a find-way
+    movement->AlreadyMove(false);
     me->MouseMove({0, 100, 0});
     EXPECT_FALSE(unit.IsCastSpell()) << "moving cancels the chant";
-    EXPECT_EQ(movement->calls, (std::vector<std::string>{"StopFindWay", "SetMoveDis enter"})) << "and walks";
+    EXPECT_EQ(movement->MoveMethod(), MovementComponent::MOVE_MEHTOD::CHAR_CONTROL) << "ends the find-way";
+    EXPECT_TRUE(movement->AlreadyMove()) << "and walks";
 
     animation->chant = false;
     animation->spellAnim = true;
     unit.SetIsCastSpell(true, kMovable, 1);
-    movement->calls.clear();
+    movement->AlreadyMove(false);
     me->MouseMove({100, 0, 0});
     EXPECT_TRUE(unit.IsCastSpell());
-    EXPECT_TRUE(movement->calls.empty()) << "no walk of its own";
+    EXPECT_FALSE(movement->AlreadyMove()) << "no walk of its own";
     EXPECT_NEAR(me->GetJoyStickDir().Magnitude(), 1, 1e-4) << "the joystick direction is set";
     me->MouseUp({});
     EXPECT_EQ(me->GetJoyStickDir().SqrMagnitude(), 0);
@@ -223,12 +225,10 @@ TEST_F(PlayerTouchTest, ADragDuringOtherCastsByTheSpellsKind) {
     };
     for (const Case& c : cases) {
         unit.SetIsCastSpell(true, c.spell, 1);
-        movement->calls.clear();
+        movement->AlreadyMove(false);
         me->MouseMove({0, 100, 0});
         EXPECT_EQ(unit.IsCastSpell(), c.castGoesOn) << c.name;
-        const bool walked = std::find(movement->calls.begin(), movement->calls.end(), "SetMoveDis enter") !=
-                            movement->calls.end();
-        EXPECT_EQ(walked, c.walks) << c.name;
+        EXPECT_EQ(movement->AlreadyMove(), c.walks) << c.name;
         unit.SetIsCastSpell(false, 0, 1);
     }
 }

@@ -1,9 +1,9 @@
 // The chat, mail and social handlers: chat lines from the scripted game server on 127.0.0.1
 // (the hero's nearby line with its bubble, a line whose links are rewritten, a whisper that
 // re-requests the recent chats, system messages on the server channel) and friend applications
-// answered through the box's buttons (350 and its friend record); the direct calls for the link
-// rewrite's cases, the ignore list, the bubble over other speakers, a notice through both
-// tables, and the friend, mail and rename pushes.
+// answered through the box's buttons (350 and its friend record), a new friend's push pulling
+// the friend list; the direct calls for the link rewrite's cases, the ignore list, the bubble
+// over other speakers, a notice through both tables, and the friend, mail and rename pushes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,6 +16,8 @@
 #include "features/quests/npc/NpcBubblingManager.h"
 #include "features/social/MailHandler.h"
 #include "features/social/chat/ChatContactData.h"
+#include "frontend/settings/GameSetting.h"
+#include "frontend/settings/PlayerSetting.h"
 #include "hud/HudHooks.h"
 #include "hud/HudModule.h"
 #include "hud/notices/ScrollingNewsForm.h"
@@ -81,9 +83,12 @@ protected:
         session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
     }
-    bool Called(const std::string& name) const {
-        const auto& calls = Hero::Instance().social()->calls;
-        return std::find(calls.begin(), calls.end(), name) != calls.end();
+    // The frames of that opcode the peer received (a script with "record": "frames.jsonl").
+    static size_t Received(ScriptSession& session, int opcode) {
+        size_t count = 0;
+        for (const std::string& line : session.peer.ReadLines("frames.jsonl"))
+            count += nlohmann::json::parse(line).value("opcode", -1) == opcode;
+        return count;
     }
 };
 
@@ -115,7 +120,6 @@ TEST_F(ChatSocialHandlersTest, ChatLinesAndServerMessagesReachTheStore) {
     ASSERT_NE(lines[1]->chatArgList, nullptr);
     EXPECT_EQ(lines[1]->chatArgList->size(), 2u);
     EXPECT_EQ(lines[2]->chat, Cached(ChannelType::tWhisper, "psst"));
-    EXPECT_TRUE(Called("RefreshChatList"));
     EXPECT_EQ(Count(MPETypes::ADD_NEW_WHISPER), 1u);
     const auto& system = CachedServerLines();
     for (const auto& line : system) {
@@ -137,8 +141,8 @@ TEST_F(ChatSocialHandlersTest, ChatLinesAndServerMessagesReachTheStore) {
 }
 
 // A long session's chat: nearby, world and whispered lines well past every limit keep the
-// chat store, the whisper partner, the refresh record and the bubbles bounded, with the
-// newest line shown.
+// chat store, the whisper partner and the bubbles bounded, with the newest line shown; every
+// whisper pulls the recent chats again (345).
 TEST_F(ChatSocialHandlersTest, ALongRunOfLinesKeepsEveryHolderBounded) {
     ASSERT_NE(SpawnHero(), nullptr);
     constexpr int kLines = 150;
@@ -164,8 +168,6 @@ TEST_F(ChatSocialHandlersTest, ALongRunOfLinesKeepsEveryHolderBounded) {
     const auto& contacts = ServerDataCache::Instance()._chatContact;
     ASSERT_EQ(contacts.size(), 1u);
     EXPECT_LE(contacts[0]->m_content.size(), ChatDef::ChatContactData::kMaxLines + 1);
-    EXPECT_EQ(HeroSocial().calls.size(), Social::kCallRecordSize);
-    EXPECT_EQ(HeroSocial().calls.back(), "RefreshChatList");
     EXPECT_LE(bubbles->manager->mList.size(), NpcBubblingManager::kMaxBubbles);
     EXPECT_EQ(bubbles->manager->m_npcGUID, std::set<ObjGUID>{kHero});
     EXPECT_EQ(bubbles->ShownText(kHero), "line 148") << "the hero's newest nearby line";
@@ -266,14 +268,16 @@ TEST_F(ChatSocialHandlersTest, FriendApplicationsAreAnsweredThroughTheBox) {
          {"checks", {{"applicant", kDan.value}, {"accept", false}}}},
         {{"step", "reply_rpc"}, {"fields", json::array()}},
         Send(351, json::array({F("u64", kDan.value), F("bool", false), F("string", "Dan")})),
-        Expect(342), Expect(343), Expect(344), Expect(345), Expect(346),
+        Expect(342), Expect(343), Expect(344), Expect(345), Expect(346), Expect(358),
+        Send(362, json::array()),  // a new friend: the friend list again
+        Expect(342),
         {{"step", "wait_close"}}};
-    ScriptSession session(*this, json{{"steps", steps}});
+    ScriptSession session(*this, json{{"record", "frames.jsonl"}, {"steps", steps}});
     nettest::Client& client = session.client;
 
     ASSERT_TRUE(client.PumpUntil(BoxShown)) << session.peer.Output();
     EXPECT_EQ(HeroSocial().m_friendList.size(), 1u) << "Bob, already a friend, got no box";
-    EXPECT_EQ(HeroSocial().calls, (std::vector<std::string>{"RefreshApplicationList", "RefreshApplicationList"}));
+    EXPECT_TRUE(client.PumpUntil([&] { return Received(session, 346) == 2; })) << "each application pulls the list again";
     const std::string box = Dump();
     EXPECT_NE(box.find("Cat wants to be friends"), std::string::npos) << box;
     EXPECT_NE(box.find("Agree"), std::string::npos) << box;
@@ -288,10 +292,11 @@ TEST_F(ChatSocialHandlersTest, FriendApplicationsAreAnsweredThroughTheBox) {
     ASSERT_TRUE(client.PumpUntil([] { return BoxShown() && Dump().find("Dan wants") != std::string::npos; }))
         << session.peer.Output();
     ASSERT_TRUE(Press("btn_cancel"));
-    ASSERT_TRUE(client.PumpUntil([this] { return Called("RefreshAllList"); })) << session.peer.Output();
+    // 351 refreshes every list: the last of its pulls is the fourth application list.
+    ASSERT_TRUE(client.PumpUntil([&] { return Received(session, 346) == 4; })) << session.peer.Output();
     EXPECT_FALSE(BoxShown()) << "351 with added false shows no box";
     EXPECT_EQ(HeroSocial().m_friendList.size(), 2u);
-    client.PumpUntil([] { return false; }, 0.5);  // the refreshes reach the server
+    ASSERT_TRUE(client.PumpUntil([&] { return Received(session, 342) == 3; })) << "after 362\n" << session.peer.Output();
     client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
 }
@@ -330,11 +335,16 @@ TEST_F(ChatSocialHandlersTest, FriendMailAndRenamePushesReachTheirModels) {
     EXPECT_NE(Dump().find("Bob is your friend now"), std::string::npos) << Dump();
     EXPECT_NE(Dump().find("Fine"), std::string::npos) << Dump();
     EXPECT_TRUE(Box()->CanClose);
-    HeroSocial().calls.clear();
-    RunFields(Op::SMSG_SOCIAL_GET_APPLY_MSG, json::array());
-    RunFields(Op::SMSG_SOCIAL_GET_NEW_FRIEND, json::array());
-    EXPECT_EQ(HeroSocial().calls,
-              (std::vector<std::string>{"RefreshFriendApplyList", "RefreshFriendApplyList", "RefreshFriendList"}));
+    // Both pushes refresh the older path's applications: hidden by the setting, they go.
+    const auto setting = GameSetting::Instance().m_PlayerSetting();
+    ASSERT_TRUE(setting);
+    setting->m_bHideFriendApply_save = true;
+    for (Op push : {Op::SMSG_SOCIAL_GET_APPLY_MSG, Op::SMSG_SOCIAL_GET_NEW_FRIEND}) {
+        HeroSocial().m_applyList[kCat] = std::make_shared<ApplyInfo>();
+        RunFields(push, json::array());
+        EXPECT_TRUE(HeroSocial().m_applyList.empty()) << static_cast<int>(push);
+    }
+    setting->m_bHideFriendApply_save = false;
 
     RunFields(Op::SMSG_MAIL, json::array({F("i32", 0), F("u32", 3)}));
     RunFields(Op::SMSG_MAIL, json::array({F("i32", 2), F("u32", 81)}));

@@ -308,8 +308,8 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     hero.AddAttrEventHandlerOfObj(this, [&](uint32_t index) { notified.push_back(index); });
     MovementComponent* movement = heroController->Movement();
     ASSERT_NE(movement, nullptr);
-    movement->SetMoveDis({1, 0, 0}, false);  // walking when it dies
-    movement->calls.clear();
+    movement->SetMoveDis({1, 0, 0}, false);  // walking when it dies, on a find-way
+    movement->SwitchMoveMethod(MovementComponent::MOVE_MEHTOD::CHAR_NAV);
     GameState& state = GameState::Instance();
     state.autoCombatState = GameState::AutoCombat;
     state.AutoCombatTargetInst = QuestObjInst{};
@@ -320,11 +320,8 @@ TEST_F(UnitStateHandlersTest, TheHerosDeathWithOnlyItsIdentifier) {
     Message dead(Op::SMSG_UNIT_DEAD);
     dead.W(kHero);
     Run(dead);
-    EXPECT_EQ(movement->GetMoveDis(), (plaf::Vector3{0, 0, 0}));
-    const std::vector<std::string> stop = {"SetMoveDis", "StopFindWay"};
-    EXPECT_NE(std::search(movement->calls.begin(), movement->calls.end(), stop.begin(), stop.end()),
-              movement->calls.end())
-        << "the movement stops, then its find-way";
+    EXPECT_EQ(movement->GetMoveDis(), (plaf::Vector3{0, 0, 0})) << "the movement stops";
+    EXPECT_EQ(movement->MoveMethod(), MovementComponent::MOVE_MEHTOD::CHAR_CONTROL) << "and its find-way";
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Type, MPETypes::UNIT_DEAD);
     EXPECT_EQ(events[0].UID, kHero.value);

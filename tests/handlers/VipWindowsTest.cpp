@@ -273,6 +273,18 @@ TEST_F(VipWindowsTest, TheVipWindowBuysAGiftBoxOnceAndSwitchesTheVipMark) {
     EXPECT_FALSE(form->toggle.Get()->Value()) << "the switch waits for the reply";
     ASSERT_TRUE(pumpUntil([&] { return form->toggle.Get()->Value(); })) << s.peer.Output();
     EXPECT_EQ(Orders(s.peer, 607), 1u);
+
+    // The privilege button shows the panel with its list built (empty: its background is the
+    // margin alone) and the level menu rebuilt.
+    form->bG.Get()->height = 400;
+    const CodeShare::UIItemDataPtr firstLevel = form->vipMenuGrid->DataProvider()->front();
+    ASSERT_TRUE(Click("Zov_VipTableForm/openBenefit"));
+    EXPECT_TRUE(form->benefitView->ActiveSelf());
+    EXPECT_TRUE(form->benefitDataGrid->DataProvider() && form->benefitDataGrid->DataProvider()->empty());
+    EXPECT_EQ(form->bG.Get()->height, 70);
+    ASSERT_FALSE(form->vipMenuGrid->DataProvider()->empty());
+    EXPECT_NE(form->vipMenuGrid->DataProvider()->front(), firstLevel) << "new level records";
+    EXPECT_EQ(form->vipMenuGrid->DataProvider()->size(), 3u);
 }
 
 TEST_F(VipWindowsTest, TheVipRedDotsLeaveOutTheHighestLevelsGiftBox) {
@@ -376,6 +388,9 @@ TEST_F(VipWindowsTest, TheVipServiceGoodsAreTheFixedStoresAndBuyOneAtATime) {
     ASSERT_TRUE(s.client.PumpUntil([&] { Step(); return listed(); })) << s.peer.Output() << Dump();
     EXPECT_EQ(CodeShare::UiScript::Resolve("Zov_VipTableForm/goods/grid/1001"), nullptr)
         << "5002 is sold only by an unconfigured store type\n" << Dump();
+    auto* form = dynamic_cast<yurk_VipTableForm*>(Main().GetFormFromStack("Zov_VipTableForm"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->buyBg.Get()->height, 90 + 100) << "the one goods cell's height and the margin";
     ASSERT_TRUE(Click("Zov_VipTableForm/goods/grid/1000"));
     EXPECT_TRUE(s.client.PumpUntil([&] { return Orders(s.peer, 290) == 4; })) << s.peer.Output();
     s.client.PumpUntil([] { return false; }, 0.3);

@@ -2,7 +2,8 @@
 // the hero's slots: a creature killed by the hero flies out away from the hero's controller,
 // the hero finds its way to a ground point of the map's mesh (Hero::DoAutoWay) and walks it
 // while the game server sees the walk, and an energy transfer runs the cast bar's emptying
-// bar, as the window dump shows it.
+// bar, as the window dump shows it; a guild chat link opens the chat panel on the guild
+// channel.
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -16,8 +17,14 @@
 #include "buffer/NetBuffer.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "features/social/chat/wupa_ChatForm.h"
+#include "hud/main/MainWindow.h"
 #include "host/InstalledClient.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Controls.h"
 #include "ui/WindowDump.h"
+#include "ui/text/HyperlinkHelper.h"
+#include "ui/widgets/UIPositionTweener.h"
 #include "world/Hero.h"
 #include "world/Unit.h"
 
@@ -165,6 +172,31 @@ TEST_F(InstalledWorldTest, AnEnergyTransferRunsTheCastBarsEmptyingBar) {
     EXPECT_TRUE(PumpUntil([] { return !InvertBarValue(CodeShare::WindowDump::Dump()); }, 8)) << "the bar ends with its time";
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_GT(took, 2.5) << "the channel's 3 s";
+}
+
+// The guild chat link opens the main window's chat panel, never shown before, on the guild
+// channel: the panel slides in from its parked place.
+TEST_F(InstalledWorldTest, AGuildChatLinkOpensTheChatPanelOnTheGuildChannel) {
+    ASSERT_NO_FATAL_FAILURE(Start(InTheWorldThen()));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_TRUE(PumpUntil([] { return MainWindow::Instance() != nullptr; }, 5)) << CodeShare::WindowDump::Dump();
+    CodeShare::UIPositionTweener* slide = MainWindow::Instance()->mUIPositionTweener.Get();
+    ASSERT_NE(slide, nullptr);
+    plaf::GameObject* panel = slide->GetGameObject();
+    ASSERT_FALSE(panel->ActiveSelf()) << "hidden before the link";
+    ASSERT_FALSE(wupa_ChatForm::Exists());
+
+    EXPECT_TRUE(CodeShare::HyperlinkHelper::ProcessUrl(std::optional<std::string>("[url=gangchat:]our guild[/url]")));
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    ASSERT_TRUE(wupa_ChatForm::Exists());
+    wupa_ChatForm& chat = wupa_ChatForm::Instance();
+    EXPECT_EQ(chat.GetGameObject(), panel);
+    EXPECT_EQ(chat.mShowMsgType, ChatDef::ChannelType::tGuild);
+    ASSERT_NE(chat.m_gangToggle.Get(), nullptr);
+    EXPECT_TRUE(chat.m_gangToggle.Get()->Value()) << "the guild tab is the one on";
+    EXPECT_TRUE(PumpUntil([&] { return std::abs(panel->GetTransform().LocalPosition().x) < 0.5f; }, 2))
+        << "the panel stopped at x " << panel->GetTransform().LocalPosition().x;
+    EXPECT_TRUE(IsOpen("MainWindow"));
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 // The modules of the client: one per folder in layer order, and after installing them all
-// every hook slot and port is filled exactly once, or empty and listed here with the
-// subsystem that will fill it, which must be one still to come.
+// every hook slot and port of every group is filled exactly once.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,24 +15,9 @@
 #include "host/ClientModules.h"
 #include "net/NetModule.h"
 #include "net/ReconnectManager.h"
+#include "world/Hero.h"
 
 namespace {
-
-// The subsystems still to come. A slot may stay empty only for one of them; the issue that
-// builds one takes its name off this list, and from then on every slot with that label is
-// filled by its module.
-const std::set<std::string> kSubsystemsToCome = {
-    "items", "effects", "model assembly", "quests", "NPC dialogs", "chat",
-    "pets", "stores", "VIP", "audio",
-};
-
-// "Group.Slot" -> the subsystem that will fill it.
-using StillEmptyList = std::map<std::string, std::string>;
-
-// The slots no module fills yet. A subsystem that fills one takes its line off the list.
-const StillEmptyList kStillEmpty = {
-    {"HudPort.MainViewShowChatGangPanel", "chat"},
-};
 
 // Every slot of every group the modules declare, by "Group.Slot".
 std::map<std::string, const plaf::HookSlotBase*> AllSlots() {
@@ -48,24 +31,14 @@ std::map<std::string, const plaf::HookSlotBase*> AllSlots() {
     return slots;
 }
 
-// What is wrong with the slots as they stand against a list of those still empty.
-std::vector<std::string> WiringProblems(const StillEmptyList& stillEmpty = kStillEmpty) {
+// What is wrong with the slots as they stand: one line per slot filled twice or left empty.
+std::vector<std::string> WiringProblems() {
     std::vector<std::string> problems;
-    const auto slots = AllSlots();
-    for (const auto& [name, slot] : slots) {
-        const bool listed = stillEmpty.count(name) > 0;
+    for (const auto& [name, slot] : AllSlots()) {
         if (slot->Fills() > 1)
             problems.push_back(name + " is filled " + std::to_string(slot->Fills()) + " times");
-        else if (!slot->Filled() && !listed)
-            problems.push_back(name + " is empty and not on the list");
-        else if (slot->Filled() && listed)
-            problems.push_back(name + " is filled: take it off the list");
-    }
-    for (const auto& [name, subsystem] : stillEmpty) {
-        if (!slots.count(name)) problems.push_back(name + " is on the list but no module declares it");
-        if (!kSubsystemsToCome.count(subsystem))
-            problems.push_back(name + " waits for \"" + subsystem +
-                               "\", which is no subsystem still to come: its owner fills it, or it goes");
+        else if (!slot->Filled())
+            problems.push_back(name + " is empty");
     }
     return problems;
 }
@@ -78,7 +51,12 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 struct ModulesTest : ::testing::Test {
     ModulesTest() { UninstallClientModules(); }
-    ~ModulesTest() override { UninstallClientModules(); }
+    // A hero made while the modules were in or going leaves with them: a later client of this
+    // process makes its own, with every container its factories fill.
+    ~ModulesTest() override {
+        UninstallClientModules();
+        Hero::ResetInstanceForTests();
+    }
 };
 
 } // namespace
@@ -97,7 +75,7 @@ TEST_F(ModulesTest, OneModulePerFolderInBuildOrder) {
     EXPECT_EQ(modules, folders);
 }
 
-TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
+TEST_F(ModulesTest, InstalledModulesFillEverySlotOfEveryGroupOnce) {
     InstallClientModules();
     std::vector<std::string> problems = WiringProblems();
     EXPECT_TRUE(problems.empty()) << Lines(problems);
@@ -109,18 +87,26 @@ TEST_F(ModulesTest, InstalledModulesLeaveOnlyTheListedSlotsEmpty) {
     }
 }
 
-TEST_F(ModulesTest, AnEmptySlotWaitingForALandedSubsystemIsReported) {
-    InstallClientModules();
-    StillEmptyList list = kStillEmpty;
-    ASSERT_FALSE(list.empty());
-    const std::string slot = list.begin()->first;
-    list[slot] = "world";
-    const std::vector<std::string> before = WiringProblems();
-    std::vector<std::string> added;
-    for (const std::string& problem : WiringProblems(list))
-        if (std::find(before.begin(), before.end(), problem) == before.end()) added.push_back(problem);
-    EXPECT_EQ(added, std::vector<std::string>{slot + " waits for \"world\", which is no subsystem still to "
-                                              "come: its owner fills it, or it goes"});
+// A group that no module lists would escape the check above: every group instance made in
+// the sources is one of the modules' slot groups.
+TEST_F(ModulesTest, EveryGroupOfTheSourcesIsListedByItsModule) {
+    static const std::regex instance(R"(HOOK_GROUP_INSTANCE\s*\(\s*(\w+)\s*\))");
+    std::set<std::string> made;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(CLIENT_SOURCE_DIR) + "/src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), instance); it != std::sregex_iterator(); ++it)
+            made.insert((*it)[1]);
+    }
+    std::set<std::string> listed;
+    for (const ClientModule& module : kClientModules)
+        if (module.slotGroups)
+            for (const plaf::HookGroup* group : module.slotGroups()) listed.insert(group->Name());
+    EXPECT_GT(made.size(), 50u);
+    EXPECT_EQ(made, listed);
 }
 
 TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {
@@ -136,7 +122,7 @@ TEST_F(ModulesTest, ASlotFilledTwiceOrLeftEmptyIsReported) {
     NetModule::Install();
     EXPECT_TRUE(WiringProblems().empty()) << "an uninstall empties the slots and their counts";
     FrameHooks::Get().SessionUpdate = nullptr;
-    EXPECT_EQ(WiringProblems(), std::vector<std::string>{"FrameHooks.SessionUpdate is empty and not on the list"});
+    EXPECT_EQ(WiringProblems(), std::vector<std::string>{"FrameHooks.SessionUpdate is empty"});
 }
 
 TEST_F(ModulesTest, TheNetModuleOwnsTheRunsReconnectManager) {

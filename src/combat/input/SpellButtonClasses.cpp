@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "combat/input/MedicineSpellCell.h"
 #include "combat/input/SpellCell.h"
+#include "combat/input/SpellCellPosSetter.h"
 #include "combat/input/SpellDirForm.h"
 #include "combat/input/SpellForm.h"
 #include "combat/input/SpellIcon.h"
@@ -73,6 +75,17 @@ void Register() {
         .Field("m_bControlBtnMessage", &SpellCell::m_bControlBtnMessage)
         .Field("slotType", &SpellCell::slotType)
         .Field("slotid", &SpellCell::slotid);
+    factory.Register<SpellCellPosSetter>("SpellCellPosSetter")
+        .Field("m_spellCells", &SpellCellPosSetter::m_spellCells)
+        .Field("m_radius", &SpellCellPosSetter::m_radius)
+        .Field("m_start", &SpellCellPosSetter::m_start)
+        .Field("m_end", &SpellCellPosSetter::m_end);
+    factory.Register<MedicineSpellCell>("MedicineSpellCell")
+        .Field("m_icon", &MedicineSpellCell::m_icon)
+        .Field("m_cover", &MedicineSpellCell::m_cover)
+        .Field("m_add", &MedicineSpellCell::m_add)
+        .Field("m_countdown", &MedicineSpellCell::m_countdown)
+        .Field("m_number", &MedicineSpellCell::m_number);
 }
 
 void BindMainCells(SpellForm& form) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/MPEventArgs.h"
+#include "combat/input/MedicineSpellCell.h"
 #include "combat/input/SpellButtonChecks.h"
 #include "combat/input/SpellButtonHooks.h"
 #include "combat/model/SpellMgr.h"
@@ -107,6 +108,8 @@ void SpellForm::OnDisabled() {
 
 void SpellForm::OnReset() {
     AnimationForm::OnReset();
+    // The potion cells redraw when their panel does (the panel's item events included).
+    for (MedicineSpellCell* potion : GetGameObject()->GetComponentsInChildren<MedicineSpellCell>(true)) potion->Dirty(false);
     SetAngerValue();
     if (AskHook<const MapInfo*>(GameStatePort::Get().CurrentMapInfo, nullptr)) {
         FillSpecialBuffData();

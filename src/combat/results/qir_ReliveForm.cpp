@@ -61,8 +61,7 @@ void SetGrey(plaf::Button& button, bool grey) {
 GameSession* Game() { return GameSession::Instance(); }
 
 bool CanPay(uint32_t type, uint32_t count) {
-    if (type > kHighestChequeType)
-        return AskHook<uint32_t>(ItemPort::Get().GetItemAmount, 0u, type, 0u, 0) >= count;
+    if (type > kHighestChequeType) return AskHook<bool>(ItemPort::Get().IsItemEnough, false, type, count, 0u);
     return Hero::Instance().IsChequeEnough(static_cast<ChequeType>(type), count);
 }
 

@@ -87,8 +87,6 @@ void wupa_ReliveOtherSlot::OnFrame() {
 
 void wupa_ReliveOtherSlot::OnReset() {
     CodeShare::UIItemSlot::OnReset();
-    ++mRedraws;
-    mRedrawThread = std::this_thread::get_id();
     auto dead = GetItemData<wupa_ReliveOtherForm::DeadTeammer>();
     if (!dead) return;
     if (plaf::Label* tips = m_tips.Get()) {

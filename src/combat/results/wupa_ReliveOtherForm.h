@@ -71,9 +71,6 @@ public:
 
     void OnClose();
     void OnClickRelieveNow();
-    // Redraws so far (the tests read them with the thread they ran on).
-    int Redraws() const { return mRedraws; }
-    std::thread::id RedrawThread() const { return mRedrawThread; }
 
 protected:
     void Awake() override;
@@ -84,6 +81,4 @@ protected:
 private:
     std::shared_ptr<std::atomic<bool>> mTicked = std::make_shared<std::atomic<bool>>(false);
     uint64_t mTimerHandler = 0;
-    int mRedraws = 0;
-    std::thread::id mRedrawThread;
 };

@@ -144,8 +144,8 @@ void yurk_SkillTips::OnReset() {
     StartTask(kRepositionTask, RepositionAtEndOfFrame(this));
 }
 
-// The sub-spell rows are not built yet: the table gets an empty list, so m_subSkillObj stays
-// hidden while the table's parent may show.
+// The tip hands the sub-skill table no records: m_subSkillObj stays hidden while the table's
+// parent may show.
 void yurk_SkillTips::FillSubSkills() {
     const SpellPropInfo* learned = Hero::Instance().GetSpellPropInfo(_SkillId);
     mSubSkillMainLevel = learned ? static_cast<int32_t>(learned->spellLevel) : m_ShowLevel;

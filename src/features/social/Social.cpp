@@ -94,11 +94,6 @@ uint64_t Social::SortKey(const SocialCharacterInfo& record) {
            record.m_intimacy;
 }
 
-void Social::NoteCall(std::string name) {
-    if (calls.size() >= kCallRecordSize) calls.erase(calls.begin());
-    calls.push_back(std::move(name));
-}
-
 void Social::UpdateFriendList(NetBuffer& pck) {
     // Read whole first: a cut list throws and the friends held stay.
     RecordMap<FriendInfo> friends;
@@ -113,13 +108,11 @@ void Social::UpdateFriendList(NetBuffer& pck) {
 }
 
 void Social::RefreshFriendApplyList() {
-    NoteCall("RefreshFriendApplyList");
     const auto setting = GameSetting::Instance().m_PlayerSetting();
     if (setting && setting->m_bHideFriendApply_save) m_applyList.clear();
 }
 
 void Social::RefreshFriendList(std::function<void()> callback) {
-    NoteCall("RefreshFriendList");
     Pull<FriendInfo>(*this, &GameSession::SendGetFriendList, "friend list",
                      [callback = std::move(callback)](Social& social, std::vector<std::shared_ptr<FriendInfo>>& records) {
                          social.m_friendList = ByGuid(records);
@@ -129,7 +122,6 @@ void Social::RefreshFriendList(std::function<void()> callback) {
 }
 
 void Social::RefreshIgnoreList() {
-    NoteCall("RefreshIgnoreList");
     Pull<IgnoreInfo>(*this, &GameSession::SendGetIgnoreList, "ignore list", [](Social& social, auto& records) {
         social.m_ignoreList = ByGuid(records);
         heroevents::Raise(MPETypes::RefreshSocialData);
@@ -137,7 +129,6 @@ void Social::RefreshIgnoreList() {
 }
 
 void Social::RefreshFoeList() {
-    NoteCall("RefreshFoeList");
     Pull<FoeInfo>(*this, &GameSession::SendGetFoeList, "foe list", [](Social& social, auto& records) {
         social.m_foeList = ByGuid(records);
         heroevents::Raise(MPETypes::RefreshSocialData);
@@ -145,7 +136,6 @@ void Social::RefreshFoeList() {
 }
 
 void Social::RefreshChatList() {
-    NoteCall("RefreshChatList");
     Pull<ChatListInfo>(*this, &GameSession::SendGetChatList, "chat list", [](Social& social, ChatLines& records) {
         const bool hideStrangers = HidesStrangers();
         social.m_chatList.clear();
@@ -158,7 +148,6 @@ void Social::RefreshChatList() {
 }
 
 void Social::RefreshApplicationList() {
-    NoteCall("RefreshApplicationList");
     Pull<ApplyInfo>(*this, &GameSession::SendGetApplicationList, "application list", [](Social& social, auto& records) {
         social.m_applicationList.clear();
         for (auto& record : records) {
@@ -173,7 +162,6 @@ void Social::RefreshApplicationList() {
 }
 
 void Social::SendGetRecommendList() {
-    NoteCall("SendGetRecommendList");
     GameSession* session = GameSession::Instance();
     if (!session) return;
     session->SendGetRecommendList([self = weak_from_this()](NetBuffer& body, bool) {
@@ -200,7 +188,6 @@ void Social::RefreshRecomendList() {
 }
 
 void Social::RefreshAllList() {
-    NoteCall("RefreshAllList");
     RefreshFriendApplyList();
     RefreshFriendList(nullptr);
     RefreshIgnoreList();

@@ -3,11 +3,9 @@
 // recommended players; the requests that pull and change them, the searches, the sorted and
 // grouped views the windows take, each change announced by an event. Each pull replaces its
 // list only from a reply read to its end: a failed, timed-out or cut reply keeps what is held.
-// Each refresh is noted in `calls`, in order (the newest kCallRecordSize).
 #pragma once
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,8 +40,6 @@ public:
     std::vector<std::shared_ptr<ApplyInfo>> m_applicationList;
     ChatLines m_chatList;  // every partner's lines, in reply order
     std::vector<std::shared_ptr<SocialCharacterInfo>> m_recommendList;  // minus friends and the hero
-    std::vector<std::string> calls;  // the refreshes asked, by name, the latest last
-    static constexpr size_t kCallRecordSize = 32;
 
     bool IsFriend(ObjGUID guid) const { return m_friendList.count(guid) > 0; }
     bool IsIgnore(ObjGUID guid) const { return m_ignoreList.count(guid) > 0; }
@@ -135,5 +131,4 @@ public:
 
 private:
     void SendAddFriend(ObjGUID guid, const std::string& name, bool askedFirst);
-    void NoteCall(std::string name);
 };

@@ -175,6 +175,9 @@ void Install() {
     gFills.Fill(HudPort::Get().MainWindowShowChatPanel, [] {
         if (MainWindow* window = MainWindow::Instance()) window->ShowChatPanel();
     });
+    gFills.Fill(HudPort::Get().MainViewShowChatGangPanel, [] {
+        if (MainWindow* window = MainWindow::Instance()) window->ShowChatGangPanel();
+    });
     // The chat router's lines of every channel but the whispers.
     gFills.Fill(ChatHooks::Get().ShowMainWindowChat, [](int32_t channel, const std::string& senderName, ObjGUID senderId,
                                                         const std::string& text, uint32_t vipLevel, uint32_t faction) {

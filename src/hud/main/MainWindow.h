@@ -134,6 +134,8 @@ public:
     void OnClickTaskOpen();
     void OnClickTaskClose();
     void ShowChatPanel();
+    // The guild chat link: the chat panel shown on the guild channel and slid by its tweener.
+    void ShowChatGangPanel();
     void ShowChatPanelByItem(plaf::GameObject* go);
     void HideChatPanel(plaf::GameObject* go);
     // The chat panel's mail page, its compose page addressed to `recipientName`.

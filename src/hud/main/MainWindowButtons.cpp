@@ -264,6 +264,17 @@ void MainWindow::ShowChatPanel() {
     if (CodeShare::UIPositionTweener* tweener = mUIPositionTweener.Get()) tweener->ItemOpenView();
 }
 
+void MainWindow::ShowChatGangPanel() {
+    CodeShare::UIPositionTweener* tweener = mUIPositionTweener.Get();
+    if (!tweener) return;
+    plaf::GameObject* panel = tweener->GetGameObject();
+    panel->SetActive(true);  // a panel never shown makes its chat form now
+    // The slide in starts with the panel's opening message, which shows the world channel:
+    // the guild channel is chosen after it.
+    tweener->OnClickChange();
+    if (auto* chat = panel->GetComponent<wupa_ChatForm>()) chat->SetChatType(static_cast<uint32_t>(ChatDef::ChannelType::tGuild));
+}
+
 void MainWindow::ShowChatPanelByItem(plaf::GameObject* go) {
     if (go) go->SetActive(true);
     wupa_ChatForm::Instance().ShoWorldChatLog(true);

@@ -25,6 +25,11 @@ UiBounds UiTools::RelativeWidgetBounds(const GameObject& relativeTo, const GameO
     return b;
 }
 
+int UiTools::ContentHeight(const GameObject& object) {
+    const UiBounds bounds = RelativeWidgetBounds(object, object);
+    return bounds.valid ? static_cast<int>(bounds.Size().y) : 0;
+}
+
 void UiTools::SetLayerRecursively(GameObject& object, int layer) {
     object.SetLayer(layer);
     for (size_t i = 0; i < object.ChildCount(); ++i) SetLayerRecursively(*object.Child(i), layer);

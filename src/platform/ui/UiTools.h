@@ -30,6 +30,8 @@ public:
     // The union of the active, enabled widgets at and below `content`, in the space of
     // `relativeTo` (`content` itself or one of its ancestors); invalid when there are none.
     static UiBounds RelativeWidgetBounds(const GameObject& relativeTo, const GameObject& content);
+    // The height of those widgets at and below `object` in its own space, truncated; 0 without any.
+    static int ContentHeight(const GameObject& object);
 
     // Sets the engine layer of `object` and of every object below it.
     static void SetLayerRecursively(GameObject& object, int layer);

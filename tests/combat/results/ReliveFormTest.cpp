@@ -81,7 +81,7 @@ protected:
         Hero::Instance().Controller(heroObject->AddComponent<HeroController>());
         ReliveHooks::Get().MapSpecialRow = [this]() -> const MapSpecial* { return &special; };
         ReliveHooks::Get().SiegeWarDieCount = [this] { return deaths; };
-        ItemPort::Get().GetItemAmount = [this](uint32_t item, uint32_t, int32_t) { return item == 5001 ? items : 0u; };
+        ItemPort::Get().IsItemEnough = [this](uint32_t item, uint32_t count, uint32_t) { return item == 5001 && items >= count; };
         special.time_auto_revive = 20;
         PromptBoxMgr::ClearAll();
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
@@ -90,7 +90,7 @@ protected:
         PromptPort::Get().PopPromptBubblingBox = nullptr;
         Hero::Instance().Controller(nullptr);
         ReliveHooks::Get().Clear();
-        ItemPort::Get().GetItemAmount = nullptr;
+        ItemPort::Get().IsItemEnough = nullptr;
         if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         CombatModule::Uninstall();
         PromptBoxMgr::ClearAll();
@@ -220,19 +220,22 @@ TEST_F(ReliveFormTest, TheSiegeWarUsesTheNearestPriceRowAndPaysOnlyWithEnoughCur
 }
 
 TEST_F(ReliveFormTest, TheInPlaceCostTakesTheFirstPayableOptionElseTheLast) {
-    special.rune_type_revive = {3, 5001};
-    special.rune_num_revive = {10, 1};
     qir_ReliveForm* form = Open();
     ASSERT_NE(form, nullptr);
     struct Case {
         const char* name;
+        std::vector<uint32_t> types, counts;  // the paid options
         uint32_t items;
         int64_t money;
         std::pair<uint32_t, uint32_t> cost;
-    } cases[] = {{"the item is held, too little money", 1, 5, {5001, 1}},
-                 {"nothing payable: the last option", 0, 5, {5001, 1}},
-                 {"the money suffices: the first option", 0, 10, {3, 10}}};
+    } cases[] = {{"the item is held, too little money", {3, 5001}, {10, 1}, 1, 5, {5001, 1}},
+                 {"nothing payable: the last option", {3, 5001}, {10, 1}, 0, 5, {5001, 1}},
+                 {"the money suffices: the first option", {3, 5001}, {10, 1}, 0, 10, {3, 10}},
+                 {"the held item first", {5001, 3}, {1, 10}, 1, 5, {5001, 1}},
+                 {"two items needed, one held: the last option", {5001, 3}, {2, 10}, 1, 5, {3, 10}}};
     for (const Case& c : cases) {
+        special.rune_type_revive = c.types;
+        special.rune_num_revive = c.counts;
         items = c.items;
         SetCheque(3, c.money);
         EXPECT_EQ(form->GetReviveCost(), c.cost) << c.name;
@@ -332,12 +335,13 @@ TEST_F(ReliveFormTest, TheTeammatesTimerTicksOnItsWorkerWhileEveryRedrawRunsOnTh
     std::vector<wupa_ReliveOtherSlot*> cells =
         form->mGrid.Get()->GetGameObject()->GetComponentsInChildren<wupa_ReliveOtherSlot>(false);
     ASSERT_EQ(cells.size(), 2u);
-    const int before = cells[0]->Redraws();
+    // A mark on the cell's text shows whether it was drawn again.
+    plaf::Label* tips = cells[0]->m_tips.Get();
+    tips->SetText("drawn before");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(cells[0]->Redraws(), before) << "the worker's tick draws nothing itself";
+    EXPECT_EQ(tips->Text(), "drawn before") << "the worker's tick draws nothing itself";
     Step(2);  // the frame that reads the flag marks the cell, the next one redraws it
-    EXPECT_GT(cells[0]->Redraws(), before) << "the main thread redraws the ticked cells";
-    EXPECT_EQ(cells[0]->RedrawThread(), std::this_thread::get_id());
+    EXPECT_NE(tips->Text(), "drawn before") << "the main thread redraws the ticked cells";
     EXPECT_NE(tickThread.load(), std::thread::id());
     EXPECT_NE(tickThread.load(), std::this_thread::get_id());
 

@@ -9,12 +9,15 @@
 #include "combat/skillbook/SkillBookPeer.h"
 #include "combat/model/SpellMgr.h"
 #include "combat/skillbook/JiNengWindow.h"
+#include "combat/skillbook/SkillBookRules.h"
 #include "combat/skillbook/wupa_SkillView.h"
 #include "combat/skillbook/SkillBookTables.h"
+#include "data/BagCountStub.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
 #include "data/ports/ItemPort.h"
+#include "data/rows/SpellRows.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -187,6 +190,19 @@ TEST_F(SkillBookTest, EagleActionsAndTheSpecialTabByCareer) {
         Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_CAREER), c.career);
         host->OnOpen();
         EXPECT_EQ(host->specialSkillTog.Get()->GetGameObject()->ActiveSelf(), c.special) << c.career;
+    }
+}
+
+// The book check counts the bag's books: one held lets the learn go on, none prompts.
+TEST_F(SkillBookTest, TheBookCheckCountsTheBooksInTheBag) {
+    Spell_Learn row;
+    row.spellid = 2005;
+    row.costItemId = 7001;
+    for (uint32_t books : {0u, 1u, 3u}) {
+        bagcounttest::FillBagCount([books](uint32_t type) { return type == 7001 ? books : 0u; });
+        prompts.clear();
+        EXPECT_EQ(SkillBookRules::JudgeBook(row), books > 0) << books;
+        EXPECT_EQ(prompts, books > 0 ? std::vector<std::string>{} : std::vector<std::string>{"no book"}) << books;
     }
 }
 

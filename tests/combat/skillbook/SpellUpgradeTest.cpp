@@ -15,6 +15,7 @@
 #include "combat/skillbook/yurk_SpellUpgradeTemplate.h"
 #include "combat/skillbook/yurk_SpellUpgradeView.h"
 #include "combat/skillbook/SkillBookTables.h"
+#include "data/BagCountStub.h"
 #include "data/DataManager.h"
 #include "data/LookupEnums.h"
 #include "data/MoreRowChecks.h"
@@ -78,7 +79,7 @@ protected:
         Hero& hero = Hero::Instance();
         hero.m_allCombatSpells = {900, 20305, 512, 0, 30107};
         hero.m_InitialtiveSpellProperties = {{2, 0, 0}, {0, 7, 0}, {5, 15, 0}};
-        ItemPort::Get().GetItemAmount = [](uint32_t type, uint32_t, int32_t) { return type == kPill ? 2u : 0u; };
+        bagcounttest::FillBagCount([](uint32_t type) { return type == kPill ? 2u : 0u; });
         MPEventManager::Instance()->AddEventHandlerOfObj(this, MPETypes::RefreshSpellPoint,
                                                          [this](const MPEventArgs&) { ++spellPointEvents; });
     }

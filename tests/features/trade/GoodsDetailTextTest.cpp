@@ -1,7 +1,7 @@
 // The goods detail text of both buying windows as one table over the item classes: an
 // equipment's class lines with their two colour rules and its forge requirement table, a
-// mount's block, a pet's percentage attribute, a potion's remaining uses; the NPC shop's
-// skill, lucky and excellent lines.
+// mount's block, a pet's percentage attribute, a potion's remaining uses, an eagle's
+// attributes; the NPC shop's skill, lucky and excellent lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
+#include "data/PotentialType.h"
 #include "data/StringTextType.h"
 #include "data/TextKey.h"
 #include "features/trade/StoreTestTables.h"
@@ -17,6 +19,7 @@
 #include "features/trade/store/stShopItem.h"
 #include "features/items/ItemTestTables.h"
 #include "features/items/records/inst_item_prop.h"
+#include "ui/text/AttrToStringTools.h"
 #include "world/Hero.h"
 
 namespace goodsdetailtest {
@@ -25,7 +28,7 @@ namespace {
 using namespace storetest;
 using Window = GoodsDetailText::Window;
 
-constexpr uint32_t kArmour = 5201, kMount = 5202, kPet = 5203, kPercentAtt = 1045;
+constexpr uint32_t kArmour = 5201, kMount = 5202, kPet = 5203, kEagle = 5204, kPercentAtt = 1045;
 
 json Text(uint64_t key, const std::string& text) { return {{"stringID", key}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}}; }
 json BaseText(uint32_t id, const std::string& text) { return Text(textkey::Make(STRING_TEXT_TYPE::BASE_TEXT, id), text); }
@@ -47,6 +50,7 @@ protected:
                 t.rows.push_back(itemtest::Proto(kArmour, 1, 1, 2, 2, {{"itemLevel", 35}, {"itemStack", 0}}));
                 t.rows.push_back(itemtest::Proto(kMount, 5, 0, 3, 0, {{"itemParams", {7}}}));
                 t.rows.push_back(itemtest::Proto(kPet, 6, 1, 1, 0, {{"itemLevel", 12}}));
+                t.rows.push_back(itemtest::Proto(kEagle, 23, 0, 1, 0));
             }
             if (t.cls == "ItemEquipPrototype")
                 t.rows.push_back(itemtest::EquipRow(kArmour, {{"attTypes", {10}}, {"attValues", {30}},
@@ -74,6 +78,14 @@ protected:
             return json{{"id", kArmour * 100 + level}, {"itemTypeID", kArmour}, {"level", level}, {"reqAttValues", {value}}};
         };
         tables.push_back({"EquipForgeAtt", json::array({forge(5, 100), forge(10, 150)})});
+        // The eagle's first level: whole and fractional values inside and outside the
+        // control-bonus types.
+        tables.push_back({"DarkravenPrototype",
+                          json::array({{{"level", 1}, {"costexp", 100}, {"dresslevel", 0}, {"dresspoint", 10},
+                                        {"attTypes", {1, 1000, 1001, 1006, 2000, 3001}},
+                                        {"attValues", {5, 20.4, 10.4, 10, 7.9, 10.5}},
+                                        {"itemModel", 0}, {"spellIds", json::array()}, {"attDisplay", json::array()},
+                                        {"Durability", 100}}})});
         return tables;
     }
     void SetUp() override {
@@ -117,6 +129,26 @@ TEST_F(GoodsDetailTextTest, EachWindowBuildsItsLinesByItemClass) {
         }
     }
     EXPECT_EQ(Detail(Window::NpcShop, kMount), "A swift horse");
+}
+
+// An eagle's attribute takes its share of the hero's Control potential and is rounded down only
+// in the control-bonus types (1001 to 1999, not a whole thousand): the buy view's eagle lines
+// keep every other value as it is.
+TEST_F(GoodsDetailTextTest, OnlyTheControlBonusTypesOfAnEagleAreRoundedDown) {
+    Hero::Instance().SetS32Value(ObjectDef::S32POTENTIAL(PotentialType::Control), 100);
+    struct Case {
+        uint32_t type;
+        double value, shown;
+        const char* line;  // as the buy view shows it
+    } cases[] = {{1000, 20.4, 20.4, " 20.4\n"}, {1001, 10.4, 12, " 12\n"}, {1006, 10, 22, " 22\n"},
+                 {2000, 7.9, 7.9, " 7.9\n"},   {3001, 10.5, 10.5, " 10.5\n"}};
+    const std::string detail = Detail(Window::BuyView, kEagle);
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(GoodsDetailText::SpecialBaseAtt(c.type, c.value), c.shown) << c.type;
+        const std::string line = AttrToStringTools::GetAttrTypeNameById(c.type) + c.line;
+        EXPECT_NE(detail.find(line), std::string::npos) << c.type << "\n" << detail;
+    }
+    Hero::Instance().SetS32Value(ObjectDef::S32POTENTIAL(PotentialType::Control), 0);
 }
 
 // The NPC shop's equipment lines after the classes, from an item record with skill, lucky and

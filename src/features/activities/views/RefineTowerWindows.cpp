@@ -154,6 +154,7 @@ void RefineTowerJoinForm::RefreshTowerStateText(uint32_t playerCount, Status sta
     const Stage stage = RefineTowerMgr::Instance().m_curStage;
     const auto green = [this](const std::string& text) { SetText(m_towerOpenInfo, "[00FF00]" + text); };
     const auto white = [this](const std::string& text) { SetText(m_curTowerInfo, "[FFFFFF]" + text); };
+    const auto noCurrentInfo = [this] { SetText(m_curTowerInfo, ""); };
     switch (status) {
     case Status::Failed:
         green(Text(kTowerFailedOpen, {time}));
@@ -166,7 +167,7 @@ void RefineTowerJoinForm::RefreshTowerStateText(uint32_t playerCount, Status sta
             white(Text(kTowerPlayingNow, {playerCount, JudgeCurStage()}));
         } else {
             green(Text(kTowerPassed, {time}));
-            white("");
+            noCurrentInfo();
             ShowRequirement(false);
         }
         break;
@@ -177,7 +178,7 @@ void RefineTowerJoinForm::RefreshTowerStateText(uint32_t playerCount, Status sta
             ShowRequirement(true, kTowerClosedReq);
         } else if (stage == Stage::Pass) {
             green(Text(kTowerPassed, {time}));
-            white("");
+            noCurrentInfo();
             ShowRequirement(false);
         } else if (InTowerHandStages(stage)) {
             green(Text(kTowerIniting, {JudgeCurStage(), playerCount}));

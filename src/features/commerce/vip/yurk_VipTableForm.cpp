@@ -29,6 +29,7 @@
 #include "platform/HookSlot.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RefSetters.h"
+#include "platform/ui/UiTools.h"
 #include "platform/ui/Widget.h"
 #include "ui/MessageManager.h"
 #include "ui/UIGameItemData.h"
@@ -68,6 +69,18 @@ void RefreshSellLists() {
     if (zov_StoreMgr* store = Hero::Instance().store()) store->RefreshStoreItem();
 }
 
+// After each layout of the grid, the background is the grid's content height and `margin` high.
+void FitToGrid(const plaf::Ref<CodeShare::UIItemGrid>& grid, const plaf::Ref<plaf::Sprite>& bg, int margin) {
+    if (CodeShare::UIItemGrid* g = grid.Get())
+        g->onReposition = [grid, bg, margin] {
+            CodeShare::UIItemGrid* laid = grid.Get();
+            plaf::Sprite* back = bg.Get();
+            if (!laid || !back) return;
+            back->height = plaf::UiTools::ContentHeight(*laid->GetGameObject()) + margin;
+            back->MarkAsChanged();
+        };
+}
+
 } // namespace
 
 void yurk_VipTableForm::Awake() {
@@ -81,7 +94,21 @@ void yurk_VipTableForm::Awake() {
         grid->_OnSelect = [this](CodeShare::UIItemSlot* cell) { OnSelectPack(cell); };
     if (CodeShare::UIItemGrid* grid = buyBenefitGrid.Get())
         grid->_OnSelect = [this](CodeShare::UIItemSlot* cell) { OnClickBuyBenefit(cell); };
-    CanGetPrivilegeCount = 0;  // the privilege list has no source: it is built empty
+    FitToGrid(benefitDataGrid, bG, kBenefitBgMargin);
+    FitToGrid(buyBenefitGrid, buyBg, kBuyBgMargin);
+    GetPrivilegeData();
+}
+
+void yurk_VipTableForm::GetPrivilegeData() {
+    mPrivileges.clear();
+    if (CodeShare::UIItemGrid* grid = benefitDataGrid.Get()) grid->DataProvider(&mPrivileges);
+    CanGetPrivilegeCount = 0;
+}
+
+void yurk_VipTableForm::OnClickOPenBenefitView() {
+    plaf::SetActive(benefitView, true);
+    GetPrivilegeData();
+    BuildMenu();
 }
 
 void yurk_VipTableForm::OnReset() {
@@ -95,7 +122,7 @@ void yurk_VipTableForm::OnReset() {
     ShowProgress(level);
     plaf::SetActive(buyBenefitView, false);
     plaf::SetActive(benefitView, false);
-    CanGetPrivilegeCount = 0;
+    GetPrivilegeData();
     if (plaf::Toggle* sw = toggle.Get())
         sw->SetValue(Hero::Instance().HasFlag(static_cast<uint32_t>(ObjectProperties::PLAYER_PROPERTIES::PLAYER_FIELD_FLAGS),
                                               kShowVipFlag));
@@ -265,7 +292,7 @@ void yurk_VipTableForm::OnMPEventHandler(const MPEventArgs& args) {
     if (args.Type == MPETypes::RED_DOT_UPDATE) {
         TableForm::RefreshRedDot();
     } else if (args.Type == MPETypes::RefreshSpecialSellList) {
-        CanGetPrivilegeCount = 0;
+        GetPrivilegeData();
         LoadBenefitGridData();
         if (CodeShare::UIItemGrid* grid = vipMenuGrid.Get())
             for (CodeShare::UIItemSlot* cell : grid->getComponentsInChildren(false)) cell->RefreshRedDot();
@@ -283,7 +310,7 @@ bool yurk_VipTableForm::ReceiveUiMessage(std::string_view message, plaf::GameObj
     if (message == "OnClickBuyVip") OnClickBuyVip();
     else if (message == "OnClickChange") OnClickChange();
     else if (message == "OnClickToRecharge") OnClickToRecharge();
-    else if (message == "OnClickOPenBenefitView") plaf::SetActive(benefitView, true);
+    else if (message == "OnClickOPenBenefitView") OnClickOPenBenefitView();
     else if (message == "OnClickCloseBenefitView") plaf::SetActive(benefitView, false);
     else if (message == "OnClickOpenBenefitBuyView") plaf::SetActive(buyBenefitView, true);
     else if (message == "OnClickCloseBenefitBuyView") plaf::SetActive(buyBenefitView, false);

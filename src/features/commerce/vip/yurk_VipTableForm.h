@@ -27,16 +27,19 @@ class yurk_VipTableForm : public CodeShare::TableForm, public plaf::UiMessageRec
 public:
     enum class PrivilegeType : uint32_t { NONE = 0, GetReward = 1, Buy = 2, Process = 3 };
     static constexpr uint32_t kNextLevelShownBelow = 12;
+    // The panels' backgrounds: their list's content height and these margins.
+    static constexpr int kBenefitBgMargin = 70, kBuyBgMargin = 100;
 
     // Process-wide: the level picked in the menu (0 none) and the privileges waiting.
     static uint32_t curSelectVipLv;
     static uint32_t CanGetPrivilegeCount;
 
     plaf::Ref<plaf::Sprite> sprVipLevel, viplevel_bak, sprVipNextLevel, viplevel_bak2;
-    plaf::Ref<CodeShare::UIItemGrid> vipMenuGrid, vipBenefitPackGrid, buyBenefitGrid;
+    plaf::Ref<CodeShare::UIItemGrid> vipMenuGrid, vipBenefitPackGrid, buyBenefitGrid, benefitDataGrid;
     plaf::Ref<plaf::Label> vipBenefitlbl, vipBenefitPacklbl, vipRechargeNum, packOriginalPrice, packDiscountPrice,
         packConcessionPrice, packDiscountDes, vipExp;
     plaf::Ref<plaf::Slider> vipExpSld;
+    plaf::Ref<plaf::Sprite> bG, buyBg;  // the privilege and service goods panels' backgrounds
     plaf::Ref<plaf::GameObject> nextLvObj, benefitView, buyBenefitView;
     plaf::Ref<plaf::Button> btnBuy;
     plaf::Ref<plaf::Toggle> toggle;
@@ -55,6 +58,8 @@ public:
     void OnClickChange();
     void OnClickToRecharge();
     void OnClickBuyBenefit(CodeShare::UIItemSlot* cell);
+    // Shows the privilege panel with its list built again and the level menu rebuilt.
+    void OnClickOPenBenefitView();
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
     // The red-dot tests.
@@ -77,8 +82,11 @@ private:
     void ChangeVipText(const vipbenefit& row);
     void ResetBtn(uint32_t level);
     void LoadBenefitGridData();
+    // The privilege list (empty: nothing in the tables feeds it) bound to its grid; nothing
+    // waits to be claimed.
+    void GetPrivilegeData();
     uint32_t GiftBoxPrice() const;
     static void RaiseVipRedDots();
 
-    CodeShare::UIItemDataList mMenu, mPack, mServiceGoods;
+    CodeShare::UIItemDataList mMenu, mPack, mServiceGoods, mPrivileges;
 };

@@ -75,10 +75,6 @@ void OnDragEnd(CodeShare::UIItemGrid* grid, std::function<void()> action) {
     if (plaf::ScrollView* view = ScrollViewOf(grid)) view->onDragFinished.push_back(std::move(action));
 }
 
-void ClearSelection(CodeShare::UIItemGrid* grid) {
-    if (grid) grid->SelectIndex(-1);
-}
-
 void HideCell(CodeShare::UIItemSlot* cell) {
     if (!cell) return;
     cell->nIndex = -1;

@@ -52,9 +52,6 @@ void OnDragEnd(CodeShare::UIItemGrid* grid, std::function<void()> action);
 // The scroll view of the grid (null without one).
 plaf::ScrollView* ScrollViewOf(CodeShare::UIItemGrid* grid);
 
-// Clears the grid's selection (select index -1).
-void ClearSelection(CodeShare::UIItemGrid* grid);
-
 // A current cell hidden (index -1, redrawn at once).
 void HideCell(CodeShare::UIItemSlot* cell);
 // A current cell showing `record` (index 0, shown and redrawn at once).

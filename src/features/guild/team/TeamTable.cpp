@@ -60,11 +60,7 @@ std::shared_ptr<BuffDataInfo> LastBuff(const Unit::BuffGroup& group) {
 }
 
 // The content height of an object's widgets, truncated.
-int ContentHeight(const plaf::GameObject* object) {
-    if (!object) return 0;
-    const plaf::UiBounds bounds = plaf::UiTools::RelativeWidgetBounds(*object, *object);
-    return bounds.valid ? static_cast<int>(bounds.Size().y) : 0;
-}
+int ContentHeight(const plaf::GameObject* object) { return object ? plaf::UiTools::ContentHeight(*object) : 0; }
 
 void SetHeight(plaf::Widget* widget, int height) {
     if (!widget) return;

@@ -19,6 +19,7 @@
 #include "data/rows/ItemRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
+#include "features/items/model/EagleAttributes.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/windows/ItemTipsBase.h"
 #include "features/items/windows/JumpSourceItemData.h"
@@ -163,16 +164,8 @@ void EagleTips::GetBaseAtt() {
 }
 
 void EagleTips::SpecialBaseAtt(uint32_t attType, double attValues) {
-    const uint32_t m = attType % 1000;
-    if (attType >= 1000 && attType <= 1999 && m != 0) {
-        double p = static_cast<double>(ControlPotential());
-        if (m == 1) p /= 50;
-        else if (m == 7) p *= 0.25;
-        else if (m == 6) p *= 0.125;
-        attValues = std::floor(p + attValues);
-    }
     m_mainAttStr += StringBuilderManager::Format("{0} {1}", AttrToStringTools::GetAttrTypeNameById(attType),
-                                                 ItemTipsBase::DecimalText(attValues));
+                                                 ItemTipsBase::DecimalText(EagleAttributes::ShownValue(attType, attValues)));
     m_mainAttStr += "\n";
 }
 

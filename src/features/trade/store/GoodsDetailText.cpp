@@ -21,6 +21,7 @@
 #include "data/rows/SpellRows.h"
 #include "data/rows/SystemRows.h"
 #include "features/items/Item.h"
+#include "features/items/model/EagleAttributes.h"
 #include "features/items/records/inst_item_prop.h"
 #include "features/items/tips/TipsShared.h"
 #include "features/trade/store/stShopItem.h"
@@ -352,19 +353,7 @@ std::string GoodsDetailText::GetMountInfo(uint32_t itemId) const {
     return out + GetCareerLimitData() + DataManager::GetItemDesc(itemId);
 }
 
-double GoodsDetailText::SpecialBaseAtt(uint32_t type, double value) {
-    double p = 0;
-    if (type >= 1000 && type <= 1999 && type % 1000 != 0) {
-        const double control = HeroPotential(static_cast<uint32_t>(PotentialType::Control));
-        switch (type % 1000) {
-        case 1: p = control / 50; break;
-        case 7: p = control * 0.25; break;
-        case 6: p = control * 0.125; break;
-        default: p = control; break;
-        }
-    }
-    return std::floor(value + p);
-}
+double GoodsDetailText::SpecialBaseAtt(uint32_t type, double value) { return EagleAttributes::ShownValue(type, value); }
 
 std::string GoodsDetailText::GetEagleInfo(uint32_t itemId) const {
     const DarkravenPrototype* row = DBMgr::Instance().tblDarkravenPrototype->GetEntry(1);

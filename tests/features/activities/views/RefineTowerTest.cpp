@@ -161,11 +161,22 @@ TEST_F(RefineTower, TheCellShowsThePreparationTextsUntilItsEnd) {
 TEST_F(RefineTower, TheJoinFormsStateTexts) {
     RefineTowerJoinForm* form = OpenJoin(Id(9, 1));
     ASSERT_NE(form, nullptr);
-    tower.m_curStage = Stage::SubHand;
-    form->RefreshTowerStateText(6, Status::Initing, "0:0:0");
-    EXPECT_EQ(form->m_towerOpenInfo->Text(), "[00FF00]stage sub hand players 6");
-    EXPECT_EQ(form->m_curTowerInfo->Text(), "[FFFFFF]free 9");
-    EXPECT_FALSE(form->m_joinTowerReq->GetGameObject()->ActiveSelf());
+    struct Case {
+        RefineTowerMgr::RefineTowerStage stage;
+        Status status;
+        std::string open, now;  // the state rows; an empty row holds no colour either
+        bool requirement;
+    };
+    for (const Case& c : {Case{Stage::Pass, Status::Initing, "[00FF00]passed 0:0:0", "", false},
+                          Case{Stage::Pass, Status::Playing, "[00FF00]passed 0:0:0", "", false},
+                          Case{Stage::SubHand, Status::Initing, "[00FF00]stage sub hand players 6", "[FFFFFF]free 9", false}}) {
+        tower.m_curStage = c.stage;
+        form->m_curTowerInfo->SetText("earlier");
+        form->RefreshTowerStateText(6, c.status, "0:0:0");
+        EXPECT_EQ(form->m_towerOpenInfo->Text(), c.open) << static_cast<int>(c.status);
+        EXPECT_EQ(form->m_curTowerInfo->Text(), c.now) << static_cast<int>(c.status);
+        EXPECT_EQ(form->m_joinTowerReq->GetGameObject()->ActiveSelf(), c.requirement) << static_cast<int>(c.status);
+    }
 
     // Failed at 10:00:00 (server time zone), seen at 10:05:00.
     At(10 * 3600 + 5 * 60);

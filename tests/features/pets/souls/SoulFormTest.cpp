@@ -1,7 +1,7 @@
 // The amulet-hole window "SoulForm" and the book list "SoulBookForm" from the built-in
 // templates: the hole cells and buttons, the preview by hole number (gaps in the numbers
 // too), a soul in bag slot 0, the protective option, and the requests 683 to 685 with their
-// replies as the scripted game server on 127.0.0.1 sends them.
+// replies as the scripted game server on 127.0.0.1 sends them; the count cell against the bag.
 #include <gtest/gtest.h>
 
 #include "features/items/Item.h"
@@ -13,6 +13,7 @@
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIItemSlot.h"
 
@@ -207,6 +208,30 @@ TEST_F(SoulFormTest, TheBookListShowsTheBagsHoleOpeningBooksInSlotOrder) {
     std::vector<uint32_t> guids;
     for (const auto& record : w->booksData) guids.push_back(std::static_pointer_cast<Item>(record)->GetGuid());
     EXPECT_EQ(guids, (std::vector<uint32_t>{32, 31}));
+}
+
+// A count cell against the bag: owned and needed, the owned count in red and the add mark
+// while the bag holds fewer than the record's stack.
+TEST_F(SoulFormTest, TheCountCellCountsTheBagsBooksAgainstTheNeededStack) {
+    auto* w = dynamic_cast<SoulBookForm*>(Open("SoulBookForm"));
+    ASSERT_NE(w, nullptr);
+    auto need = std::make_shared<CodeShare::UIGameItemData>();
+    need->pItem = Item::FakeFromItemTypeID(kSlotBook, 3);
+    w->needsItem = {need};
+    struct Case {
+        uint32_t held;
+        std::string text;
+        bool addMark;
+    };
+    for (const Case& c : {Case{1, "[c61e00]1[-]/3", true}, Case{3, "3[-]/3", false}, Case{5, "5[-]/3", false}}) {
+        LoadBag({{2, storagetest::Stack(kSlotBook, c.held, 0, 40)}});
+        w->needItem->DataProvider(&w->needsItem);
+        StepFrames();
+        auto* cell = dynamic_cast<SoulBookSlot*>(CellOf(*w->needItem.Get(), need));
+        ASSERT_NE(cell, nullptr) << c.held;
+        EXPECT_EQ(cell->numLbl->Text(), c.text) << c.held;
+        EXPECT_EQ(cell->mAdd->ActiveSelf(), c.addMark) << c.held;
+    }
 }
 
 } // namespace

@@ -443,6 +443,34 @@ TEST_F(NpcServices, TheTeleportChecksCareerAndLevelAndStaysOpen) {
     ASSERT_TRUE(peer.Finish()) << peer.Output();
 }
 
+// A text taller than 150 moves every object below it by the same step: to the first one's
+// row as it was, d = the text's height - 150 lower, and the background grows by d.
+TEST_F(NpcServices, TheCoachmansLongTextMovesEveryObjectBelowItByTheSameStep) {
+    npc_function row;
+    row.funcType = static_cast<uint32_t>(CharFuncType::Coachman);
+    row.funcVParams1 = {kLong};
+    const ::Creature* creature = npc->m_Creature.Get();
+    auto* window = dynamic_cast<NpcTeleportChatForm*>(Push(
+        "NpcTeleportChatForm", std::make_shared<CodeShare::FormParamter>(std::any(creature), std::any(static_cast<const npc_function*>(&row)), std::any(false))));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->objs.size(), 1u);
+    plaf::GameObject* confirm = window->objs[0].Get();
+    ASSERT_NE(confirm, nullptr);
+    const int d = window->contentLbl->height - 150;
+    ASSERT_GT(d, 0);
+    EXPECT_EQ(window->bgSpr->height, 400 + d);
+    EXPECT_EQ(confirm->GetTransform().LocalPosition(), (plaf::Vector3{0, -130.0f - static_cast<float>(d), 0}));
+
+    // With two objects on the first one's row, each moves by d.
+    plaf::GameObject* second = plaf::GameObject::Create("second", confirm->Parent());
+    window->objs.emplace_back(second);
+    for (plaf::GameObject* object : {confirm, second}) object->GetTransform().SetLocalPosition({0, -130, 0});
+    window->OnOpen();
+    for (plaf::GameObject* object : {confirm, second})
+        EXPECT_EQ(object->GetTransform().LocalPosition(), (plaf::Vector3{0, -130.0f - static_cast<float>(d), 0})) << object->Name();
+    CloseAll();
+}
+
 TEST_F(NpcServices, NotEnoughBarracksAndQueryWindowsShowTheirTexts) {
     npc_function activity;
     activity.funcVParams1 = {kHello, kShopBtn, kStore};
