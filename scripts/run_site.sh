@@ -1013,7 +1013,7 @@ texts.update({9002: "{0:s}, the barracks muster at dawn.",
               # the join window's next opening and bands, the instance results, the tower, the maze
               10438: "Next opening ", 10431: "Band {0}", 5916: "Lv {0}", 303: "Experience +{0}", 13519: "Stage {0} cleared",
               504: "Cleared", 10439: "Zuvuz Uvavor is over", 10802: "Dazade Vidavi is over", 10805: "Score {0}",
-              14402: "The temple is lost", 15412: "{0} is open: {1} inside", 15413: "{0} places free", 15415: "Left Hand",
+              14402: "The temple is lost", 14000: "The fake square's reward: {0} experience", 15412: "{0} is open: {1} inside", 15413: "{0} places free", 15415: "Left Hand",
               15416: "Right Hand", 15417: "Sub Hand", 15418: "Final Stage", 15431: "The tower is shut.",
               15402: "Wear the tower's blade.", 15403: "Wear a wing or a mount.", 14600: "The maze",
               14607: "Layer {0} is spent today", 14608: "Enter all the same?", 14609: "Enter", 14504: "Close",
