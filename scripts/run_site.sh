@@ -973,6 +973,82 @@ texts = {8052: "Play {0}", 8062: "Rank {0}", 8063: "Lv {0}", 8502: "My level {0}
 json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | k, "stringEN": v, "stringCN": v, "stringVN": v}
                                    for k, v in texts.items()], open(path, "w"))
 DBRANKINGLIST
+# The quest, instance and social windows after the rankings (steps "item submission" to "small
+# horn", the lists of the same names in tests/peers/world_road.json). NPCs near the hero, each
+# reached from anywhere near: the quartermaster 9304 takes quest 905's two essence dust (a
+# submit condition, its publisher); the recruiter 9305 runs Varcas Barracks (function 22); the
+# gatekeeper 9306 the Soul Square (function 10: global values 78 and 79 give one band per
+# career, from levels 1 and 40; its time row 6 prepares all hour long); the tower warden 9307
+# the refine tower (function 16: the worn Dragon Blade is the tower's item, global value 129;
+# its join plays 0.3 s, 135); the maze keeper 9308 links the maze's layer window (function 4,
+# branch 9356 "MazeSelectView"; two layers, the requirement item of global value 122); the
+# wolf altar 9309. The windows' texts, the wolf fortress's reward bands and the mail limits.
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout \
+    tests/fixtures/layouts/quests.layout tests/fixtures/layouts/system_tables.layout \
+    tests/fixtures/layouts/dungeons.layout tests/fixtures/layouts/boss_fortress.layout "$RUN" <<'DBQUESTSOCIAL'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+functions, creatures, quests, system, dungeons, fortress = (LayoutRows(path).row for path in sys.argv[1:7])
+run = sys.argv[7]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+names = {9304: "Quartermaster", 9305: "Recruiter", 9306: "Gatekeeper", 9307: "Tower Warden", 9308: "Maze Keeper",
+         9309: "Wolf Altar"}
+extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
+                            for p in names])
+extend("db_npc_functions.json", [
+    functions("npc_function", {"Id": 9341, "protoIDs": [9305], "buttonSort": 1, "funcType": 22}),
+    functions("npc_function", {"Id": 9342, "protoIDs": [9306], "buttonSort": 1, "funcType": 10,
+                               "funcVParams1": [9351, 9352, 9353, 9354]}),
+    functions("npc_function", {"Id": 9343, "protoIDs": [9307], "buttonSort": 1, "funcType": 16}),
+    functions("npc_function", {"Id": 9344, "protoIDs": [9308], "buttonSort": 1, "funcType": 4, "funcVParams1": [9355, 9356]})])
+extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": i}) for i in range(9351, 9356)] +
+       [functions("npc_function_branch", {"Id": 9356, "funcParams": "MazeSelectView"})])
+path = os.path.join(run, "db_quests.json")
+json.dump(json.load(open(path)) + [quests("QuestPrototype", {
+    "questTypeID": 905, "questClass": 2, "questBeforeDialogues": [0] * 5, "questAfterDialogues": [0] * 5,
+    "questPublisher": quests("QuestObjInst", {"objType": 4, "objID": 9304}),
+    "questConditions": [quests("QuestCondition", {"conditionType": 7, "conditionIds": [3101], "conditionNum": 2})]})],
+    open(path, "w"))
+extend("db_globals.json", [system("GlobalValue", row) for row in (
+    {"Id": 78, "value": 1}, {"Id": 79, "u32Vals": [1, 40]}, {"Id": 129, "value": 2001},
+    {"Id": 135, "value": 9307, "u32Vals": [300]}, {"Id": 122, "value": 5301}, {"Id": 93, "u32Vals": [0, 1]},
+    {"Id": 155, "key": 30, "value": 200}, {"Id": 156, "value": 10})])
+json.dump([system("GameTime", {"Id": 6, "strTimes": "0,0,3600,3600"})], open(os.path.join(run, "db_game_time.json"), "w"))
+json.dump([dungeons("MazeReward", {"layers": layer, "integral": 50 * layer, "rewardBox": [101]}) for layer in (1, 2)],
+          open(os.path.join(run, "db_maze_rewards.json"), "w"))
+json.dump([fortress("WolfFortressExp", {"Score": score, "KillPoint": [low, high], "ExpValue": 1000 * score})
+           for score, low, high in ((1, 0, 99), (5, 100, 999))], open(os.path.join(run, "db_wolf_exp.json"), "w"))
+texts = {(8 << 32) | p: n for p, n in names.items()}
+texts.update({(1015 << 32) | 9351: "Come back when you have grown.", (1015 << 32) | 9352: "The square is shut now.",
+              (1015 << 32) | 9353: "Bring a soul stone.", (1015 << 32) | 9354: "The Soul Square opens on the hour.",
+              (1015 << 32) | 9355: "The maze shifts every night.", (1015 << 32) | 9356: "Enter the maze"})
+# the barracks window, the play prompt of its join, the wolf fortress's panel and altar
+texts.update({(1 << 32) | i: t for i, t in {
+    17900: "Varcas Barracks", 17901: "Recruits train here day and night.", 17902: "Join to hold the gates.",
+    17903: "The best are rewarded at dusk.", 13400: "Wave {0}", 13401: "Monsters {0}/{1}", 13402: "Time left",
+    13403: "Preparing", 13808: "The battle begins", 13809: "Points: ", 13409: "The altar takes {0} more pledges.",
+    13410: "Guard it with your life.", 13412: "Not now.", 13413: "Reach level {0} first.",
+    # the friends' search, requests and black list, the mail compose form, the small horn
+    1128: "Type a name first.", 1129: "You cannot add yourself.", 1125: "Already asked.", 1140: "The request is sent.",
+    1138: "{0} is on your black list now.", 1143: "{0} is your friend already.", 6441: "Nobody of that name.",
+    15908: "The mail is sent.", 15909: "Write a subject and a text.", 15910: "Choose a recipient.",
+    1059: "Small horns: {0}"}.items()})
+texts.update({9002: "{0:s}, the barracks muster at dawn.",
+              # the join window's next opening and bands, the instance results, the tower, the maze
+              10438: "Next opening ", 10431: "Band {0}", 5916: "Lv {0}", 303: "Experience +{0}", 13519: "Stage {0} cleared",
+              504: "Cleared", 10439: "Zuvuz Uvavor is over", 10802: "Dazade Vidavi is over", 10805: "Score {0}",
+              14402: "The temple is lost", 14000: "The fake square's reward: {0} experience", 15412: "{0} is open: {1} inside", 15413: "{0} places free", 15415: "Left Hand",
+              15416: "Right Hand", 15417: "Sub Hand", 15418: "Final Stage", 15431: "The tower is shut.",
+              15402: "Wear the tower's blade.", 15403: "Wear a wing or a mount.", 14600: "The maze",
+              14607: "Layer {0} is spent today", 14608: "Enter all the same?", 14609: "Enter", 14504: "Close",
+              14610: "Layer {0} cleared", 14611: "Experience", 14612: "Kills", 17404: "Points"})
+held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for k, t in sorted(texts.items()) if k not in held])
+DBQUESTSOCIAL
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -986,7 +1062,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/auction_shop.layout \
     --layout tests/fixtures/layouts/vip_welfare.layout \
     --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout \
-    --layout tests/fixtures/layouts/martial_family.layout --layout tests/fixtures/layouts/social_mail.layout db --configure \
+    --layout tests/fixtures/layouts/martial_family.layout --layout tests/fixtures/layouts/social_mail.layout \
+    --layout tests/fixtures/layouts/dungeons.layout --layout tests/fixtures/layouts/boss_fortress.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "TableFormConfig:$(rows_in "$RUN/db_table_forms.json")" --values "TableFormConfig:$RUN/db_table_forms.json" \
@@ -1034,7 +1111,10 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "ItemAmuletPrototype:$(rows_in "$RUN/db_amulets.json")" --values "ItemAmuletPrototype:$RUN/db_amulets.json" \
     --table "FamilyRankType:$(rows_in "$RUN/db_family_ranks.json")" --values "FamilyRankType:$RUN/db_family_ranks.json" \
     --table "LotteryProps:$(rows_in "$RUN/db_lottery.json")" --values "LotteryProps:$RUN/db_lottery.json" \
-    --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json"
+    --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json" \
+    --table "GameTime:$(rows_in "$RUN/db_game_time.json")" --values "GameTime:$RUN/db_game_time.json" \
+    --table "MazeReward:$(rows_in "$RUN/db_maze_rewards.json")" --values "MazeReward:$RUN/db_maze_rewards.json" \
+    --table "WolfFortressExp:$(rows_in "$RUN/db_wolf_exp.json")" --values "WolfFortressExp:$RUN/db_wolf_exp.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \

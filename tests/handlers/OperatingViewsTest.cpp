@@ -26,7 +26,9 @@
 #include "features/commerce/operating/zov_FinishConditionView.h"
 #include "features/commerce/operating/zov_RankingListView.h"
 #include "features/commerce/operating/zov_RebateCostView.h"
+#include "features/activities/hosting/zov_RewardShowView.h"
 #include "features/commerce/operating/zov_WonderfulActivitieForm.h"
+#include "features/items/cells/qir_GameItemSlot.h"
 #include "handlers/OperatingTestFixture.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
@@ -437,6 +439,26 @@ TEST_F(OperatingViewsTest, OffersShowWhatIsLeftAndCheckTheirLimitsBeforeTheyBuy)
          },
          {{299, Detail(kDiscount, discountDetail)}}, {Expect(298, {{"key", kDiscount}})}},
         {"the buy sends the offer's position", {}, {}, nullptr, nullptr, {}, {Expect(306, {{"key", kDiscount}, {"index", 2}})}},
+    });
+}
+
+// The claim answer of a ranking's reward opens the reward show on the entry's items: each drawn
+// with its count by the window's item cell.
+TEST_F(OperatingViewsTest, TheRewardShowDrawsTheClaimedEntrysItemsWithTheirCounts) {
+    const json bands = {{"rankingType", 0}, {"rankingParam", 0},
+                        {"rewardDataList", {{{"rankingReq", 1}, {"rewardItems", {{{"id", kSword}, {"num", 3}}, {{"id", kHerb}, {"num", 2}}}}}}}};
+    Play({
+        {"the list and the detail", {}, {}, nullptr, nullptr,
+         {{297, List({Base(kRanking, 9, 3, "ranking")})}, {299, Detail(kRanking, {{"type", 9}, {"params", bands}})}}},
+        {"the claim's answer", {{311, Body().Put(kRanking).Put(uint32_t{0})}}, {}, nullptr,
+         [&] {
+             Step();
+             auto* window = dynamic_cast<zov_RewardShowView*>(Window("zov_RewardShowView"));
+             ASSERT_NE(window, nullptr);
+             std::vector<std::string> counts;
+             for (auto* cell : ShownCells<qir_GameItemSlot>(window->nGrid)) counts.push_back(LabelOf(cell->numLbl));
+             EXPECT_EQ(counts, (std::vector<std::string>{"3", "2"}));
+         }},
     });
 }
 

@@ -39,6 +39,7 @@ script's "switch") appends its steps to the first connection and its connections
   wait_close    timeout: the client must close the connection
   sleep         seconds
   record        file: start recording received frames
+  auto_rpc      opcode, body_len, fields | body_hex: replaces that auto_rpc answer from now on
   hero_create   the local player's create message 62 (hero_block.py): guid, name, position,
                 direction, instance, prototype, cells32 / cells64 {index: value}, guild_id,
                 guild_name, guild_post (the hero's guild; none without them), containers
@@ -66,6 +67,7 @@ records guild_record, guild_member, member_short, member_full and guild_entry (m
 encode_guild_record).
 item (an item record from a mapping of its field names, see encode_item), special_shop (a store's
 special goods record from a mapping of its field names, see encode_special_shop).
+social_character (a player of the social lists, see encode_field of the social records).
 
 With "full_backlog": true the peer accepts nobody: its listen queue (backlog 0) is filled by one
 connection of its own, so a client's connect gets no answer at all (its SYN is dropped) until
@@ -2837,6 +2839,60 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the player-shop requests)
     if opcode in PLAYER_SHOP_QUERIES:
         return decode_query(payload, PLAYER_SHOP_QUERIES[opcode])
     return _decode_known_before_player_shops(opcode, payload)
+
+
+# ---------------------------------------------------------------- the maze, the refine tower and the wolf soul
+# One-way: 757 CMSG_MAZE_JOIN {u32 layer}, 774 CMSG_REFINE_TOWER_JOIN and 726
+# CMSG_WOLFSPIRTSORTRESS_SIGN_ALTAR {u64 npc}. Requests with a reply (decoded with or without
+# the u64 sn after the body; a script answers with reply_rpc): 758 CMSG_MAZE_GET_PLAYER_COUNT
+# {u32 layer} (i32 result, bool over), 775 CMSG_GET_REFINE_TOWER_INFO (empty; u32 players, u32
+# status, u32 stage, u64 pass time), 732 CMSG_WOLFSPIRTSORTRESS_GETPOINT (empty; u32 points)
+# and 733 CMSG_WOLFSPIRTSORTRESS_GETSTATE (empty; u8 state, asked at every creature click).
+TIMED_INSTANCE_REQUESTS = {757: [("layer", "u32")], 774: [("npc", "u64")], 726: [("npc", "u64")]}
+TIMED_INSTANCE_QUERIES = {758: [("layer", "u32")], 775: [], 732: [], 733: []}
+_decode_known_before_timed_instances = decode_known
+
+
+def decode_known(opcode, payload):  # noqa: F811 (adds the maze, tower and wolf-soul requests)
+    if opcode in TIMED_INSTANCE_REQUESTS:
+        return decode_layout(payload, TIMED_INSTANCE_REQUESTS[opcode])
+    if opcode in TIMED_INSTANCE_QUERIES:
+        return decode_query(payload, TIMED_INSTANCE_QUERIES[opcode])
+    return _decode_known_before_timed_instances(opcode, payload)
+
+
+# ---------------------------------------------------------------- social records and changed auto answers
+# Field type "social_character": one player of the social lists and searches {guid, name,
+# level, career, gender, online, last_online, gang_id, gang_name, vip, show_vip} (u64, string,
+# u32, u8, u8, bool, u64, u32, string, u32, bool; a missing field 0, "" or false); the lists'
+# own tails (a friend's i64 created, u64 intimacy, bool online; an ignored player's or an
+# application's i64 created) follow as plain fields.
+_SOCIAL_CHARACTER = [("guid", "u64"), ("name", "string"), ("level", "u32"), ("career", "u8"), ("gender", "u8"),
+                     ("online", "bool"), ("last_online", "u64"), ("gang_id", "u32"), ("gang_name", "string"),
+                     ("vip", "u32"), ("show_vip", "bool")]
+_encode_field_before_social = encode_field
+
+
+def encode_field(kind, value):  # noqa: F811 (adds the social record)
+    if kind == "social_character":
+        unknown = set(value) - {name for name, _ in _SOCIAL_CHARACTER}
+        if unknown:
+            raise ScriptFailure(f"social_character: unknown fields {sorted(unknown)}")
+        return b"".join(_encode_field_before_social(t, value.get(n, "" if t == "string" else 0))
+                        for n, t in _SOCIAL_CHARACTER)
+    return _encode_field_before_social(kind, value)
+
+
+# Step "auto_rpc": {"opcode": n, "body_len": m, "fields" | "body_hex"} replaces the script's
+# auto_rpc answer of that opcode and body length from now on (the server's lists changed: a
+# player ignored, an application arrived); a later step may put the old answer back.
+def step_auto_rpc(conn, step, script):
+    rule = {key: step[key] for key in ("opcode", "body_len", "fields", "body_hex") if key in step}
+    conn.auto_rpc = [r for r in conn.auto_rpc
+                     if (r["opcode"], r["body_len"]) != (rule["opcode"], rule["body_len"])] + [rule]
+
+
+STEPS["auto_rpc"] = step_auto_rpc
 
 
 # ---------------------------------------------------------------- the server

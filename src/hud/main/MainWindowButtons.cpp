@@ -261,7 +261,12 @@ void MainWindow::ShowChatPanel() {
         Refuse(kCopyChatText);
         return;
     }
-    if (CodeShare::UIPositionTweener* tweener = mUIPositionTweener.Get()) tweener->ItemOpenView();
+    CodeShare::UIPositionTweener* tweener = mUIPositionTweener.Get();
+    if (!tweener) return;
+    // The chat window's own close button hides it where it stands, at the slide's start: the
+    // slide then counts as out, so that this opening slides it in again instead of out.
+    if (tweener->isActive && !tweener->GetGameObject()->ActiveInHierarchy()) tweener->isActive = false;
+    tweener->ItemOpenView();
 }
 
 void MainWindow::ShowChatGangPanel() {

@@ -565,6 +565,23 @@ TEST_F(MainWindowTest, TheTemplateCarriesTheSkillBarRefilledByTheSpellEvents) {
 // A side of the quick-potion view without a potion in the bag opens the store of its potions
 // instead of an empty list: "qir_StoreView" asked for the key and value of the side's global
 // list as its cell indices and for the list's type ids.
+// The chat button slides the chat panel in every time, also after the panel's own close
+// button has hidden it.
+TEST_F(MainWindowTest, TheChatButtonOpensThePanelAgainAfterItsCloseButton) {
+    ASSERT_NE(Open(), nullptr);
+    auto panelShown = [] {
+        plaf::GameObject* panel = CodeShare::UiScript::Resolve("MainWindow/chatPanel");
+        return panel && panel->ActiveInHierarchy();
+    };
+    for (int round = 0; round < 2; ++round) {
+        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+        ASSERT_TRUE(script.RunText("click MainWindow/actions/chatPanel\nwait 0.3\n")) << script.Error();
+        EXPECT_TRUE(panelShown()) << "round " << round;
+        ASSERT_TRUE(script.RunText("click MainWindow/chatPanel/close\nwait 0.3\n")) << script.Error();
+        EXPECT_FALSE(panelShown()) << "round " << round;
+    }
+}
+
 TEST_F(MainWindowTest, AnEmptyQuickPotionSideOpensTheStoreOfItsPotions) {
     StoreForms::Register();  // the store's buy view
     wupa_FactionStoreTitleSlot::Register(plaf::ComponentFactory::Instance());  // its store-type cell

@@ -546,6 +546,22 @@ TEST_F(FortressWindows, SigningAnAltarBelowTheLevelPromptsAndSendsNothingAndAtTh
     PromptPort::Get().PopPromptBubblingBox = nullptr;
 }
 
+// The panel's reward button as the main window's template binds it: it asks the hero's points
+// (732) and shows the reward bands with the met one marked; the panel's close hides them.
+TEST_F(FortressWindows, TheRewardButtonAsksThePointsAndTheCloseButtonHidesTheBands) {
+    SidePanel("WolfSoulBattleView");
+    Serve(json::array({Expect(732, true), Reply({F("u32", 150)})}));
+    const std::string task = "MainWindow/side/smallTable/WolfSoulBattleView/TopLeft/";
+    dumpreader::RunScript("click " + task + "task/showReward\n");
+    ASSERT_TRUE(Until([&] { return dumpreader::Listed(Battle(), "reward"); })) << "the bands are shown";
+    const std::string bands = dumpreader::Block(Battle(), "reward");
+    EXPECT_EQ(dumpreader::LabelText(bands, "points"), "points: 150") << bands;
+    EXPECT_NE(bands.find("[00c64f]100~199"), std::string::npos) << "the met band\n" << bands;
+    dumpreader::RunScript("click " + task + "reward/close\n");
+    EXPECT_FALSE(dumpreader::Listed(Battle(), "reward"));
+    EXPECT_TRUE(peer->Finish()) << peer->Output();
+}
+
 TEST_F(FortressWindows, TheSettlementShowsTheRankAndItsExperienceAndANullHeroOpensNothing) {
     struct Case {
         uint32_t rank;
