@@ -19,6 +19,18 @@ constexpr int kMaxPrecision = 99;
 
 [[noreturn]] void Fail(const char* message) { throw FormatError(message); }
 
+// A text quoted in a log line, its line breaks written as escapes: the texts formatted here
+// come from the server and the tables, and one report stays one line.
+std::string QuotedForLog(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out + "\"";
+}
+
 // A decimal number: 0.digits x 10^exp, the sign apart. `digits` has no leading or trailing
 // zeros; empty digits is zero.
 struct Decimal {
@@ -338,7 +350,7 @@ std::string StringBuilderManager::FormatArgsOrKeep(std::string_view format, cons
     try {
         return FormatArgs(format, args);
     } catch (const FormatError& e) {
-        plaf::Log::Warning(std::string(what) + " \"" + std::string(format) + "\": " + e.what());
+        plaf::Log::Warning(std::string(what) + " " + QuotedForLog(format) + ": " + e.what());
         return std::string(format);
     }
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/StringBuilderManager.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -112,6 +113,17 @@ TEST(Format, MalformedFormatsAndMissingArgumentsThrow) {
     } catch (const FormatError& e) {
         EXPECT_STREQ(e.what(), "Input string was not in a correct format.");
     }
+}
+
+// A malformed text (a server's, a table's) is kept as it stands and reported on one line.
+TEST(Format, AKeptMalformedTextIsReportedOnOneLine) {
+    plaf::LogCapture log;
+    EXPECT_EQ(StringBuilderManager::FormatArgsOrKeep("Left {0\r\nbye", {7}, "prompt box text"), "Left {0\r\nbye");
+    const auto entries = log.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].level, plaf::LogLevel::Warning);
+    EXPECT_EQ(entries[0].text,
+              "prompt box text \"Left {0\\r\\nbye\": Input string was not in a correct format.");
 }
 
 TEST(Format, ConcatAndPooledBuilders) {
