@@ -715,7 +715,7 @@ path = os.path.join(run, "db_texts.json")
 json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9302, "stringEN": "Guide", "stringCN": "Guide", "stringVN": "Guide"}],
           open(path, "w"))
 DBQUESTWALK
-# The fight's monster (list "fight"): the wolf 9304 of the hostile race, whose head plate
+# The fight's monster (list "fight"): the wolf 9290 of the hostile race, whose head plate
 # shows its name and health bar once the hero strikes it.
 $PY - tests/fixtures/layouts/creatures.layout "$RUN" <<'DBFIGHTWOLF'
 import json, os, sys
@@ -723,9 +723,9 @@ sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
 creatures, run = LayoutRows(sys.argv[1]).row, sys.argv[2]
 path = os.path.join(run, "db_eidolons.json")
-json.dump(json.load(open(path)) + [creatures("CharPrototype", {"charTypeId": 9304, "charRace": 2})], open(path, "w"))
+json.dump(json.load(open(path)) + [creatures("CharPrototype", {"charTypeId": 9290, "charRace": 2})], open(path, "w"))
 path = os.path.join(run, "db_texts.json")
-json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9304, "stringEN": "Wolf", "stringCN": "Wolf", "stringVN": "Wolf"}],
+json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9290, "stringEN": "Wolf", "stringCN": "Wolf", "stringVN": "Wolf"}],
           open(path, "w"))
 DBFIGHTWOLF
 # The camp ranking: ten ranks in the list's first three rank titles (global value 65: 3 listed,
