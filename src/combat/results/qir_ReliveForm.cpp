@@ -62,7 +62,7 @@ GameSession* Game() { return GameSession::Instance(); }
 
 bool CanPay(uint32_t type, uint32_t count) {
     if (type > kHighestChequeType)
-        return AskHook<uint32_t>(ItemPort::Get().GetItemAmount, 0u, type, 0u, 0) >= count;
+        return ItemPort::BagCount(type) >= count;
     return Hero::Instance().IsChequeEnough(static_cast<ChequeType>(type), count);
 }
 

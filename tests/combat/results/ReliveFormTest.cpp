@@ -4,6 +4,7 @@
 // siege-war revives, the price rows and the in-place cost, and the count-down's steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -81,7 +82,10 @@ protected:
         Hero::Instance().Controller(heroObject->AddComponent<HeroController>());
         ReliveHooks::Get().MapSpecialRow = [this]() -> const MapSpecial* { return &special; };
         ReliveHooks::Get().SiegeWarDieCount = [this] { return deaths; };
-        ItemPort::Get().GetItemAmount = [this](uint32_t item, uint32_t, int32_t) { return item == 5001 ? items : 0u; };
+        // Counting stops at the caller's stop mark.
+        ItemPort::Get().GetItemAmount = [this](uint32_t item, uint32_t, int32_t stop) {
+            return std::min(item == 5001 ? items : 0u, static_cast<uint32_t>(stop));
+        };
         special.time_auto_revive = 20;
         PromptBoxMgr::ClearAll();
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };

@@ -4,6 +4,8 @@
 // or refused ones change nothing), and the use request 66 of the exchange button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
@@ -78,7 +80,10 @@ protected:
         Hero& hero = Hero::Instance();
         hero.m_allCombatSpells = {900, 20305, 512, 0, 30107};
         hero.m_InitialtiveSpellProperties = {{2, 0, 0}, {0, 7, 0}, {5, 15, 0}};
-        ItemPort::Get().GetItemAmount = [](uint32_t type, uint32_t, int32_t) { return type == kPill ? 2u : 0u; };
+        // Counting stops at the caller's stop mark.
+        ItemPort::Get().GetItemAmount = [](uint32_t type, uint32_t, int32_t stop) {
+            return std::min(type == kPill ? 2u : 0u, static_cast<uint32_t>(stop));
+        };
         MPEventManager::Instance()->AddEventHandlerOfObj(this, MPETypes::RefreshSpellPoint,
                                                          [this](const MPEventArgs&) { ++spellPointEvents; });
     }

@@ -51,7 +51,7 @@ void SoulBookSlot::GetData() {
     if (!synDatas || !item) return;
     if (plaf::Label* label = numLbl.Get()) {
         const ItemStorage* storage = Hero::Instance().GetItemStorage();
-        const uint32_t owned = storage ? storage->GetItemAmount(item->GetItemTypeID(), 0, 0) : 0;
+        const uint32_t owned = storage ? storage->GetItemAmount(item->GetItemTypeID(), 0, 0xFFFFFFFFu) : 0;
         const uint32_t needed = item->GetOverlap();
         const std::string counts = std::to_string(owned) + "[-]/" + std::to_string(needed);
         label->SetText(owned < needed ? "[c61e00]" + counts : counts);
