@@ -883,12 +883,15 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the movement requests)
 
 
 # ---------------------------------------------------------------- the spell requests
-# 426 (equip a spell; a request: the body, then the u64 sn, decoded without it), and an answer
-# (28) whose body is one f32 also as "distance" (the light-skill query's answer).
+# 425 (learn a spell) and 426 (equip a spell; requests: the body, then the u64 sn, decoded
+# without it), and an answer (28) whose body is one f32 also as "distance" (the light-skill
+# query's answer).
 _decode_known_before_spells = decode_known
 
 
 def decode_known(opcode, payload):  # noqa: F811 (adds the spell requests)
+    if opcode == 425 and len(payload) == 12:
+        return decode_layout(payload[:-8], [("spell_id", "u32")])
     if opcode == 426 and len(payload) >= 14:
         return decode_layout(payload[:-8], [("spell_id", "u32"), ("slot", "u8"), ("is_pc", "bool")])
     fields = _decode_known_before_spells(opcode, payload)
