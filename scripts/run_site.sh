@@ -973,7 +973,7 @@ create_path = os.path.join(run, "db_create.json")
 create = json.load(open(create_path))
 for row in create:
     if row["Career"] == 4:
-        row.update({"Type": 1, "disAttrID": [1, 20], "disAttrValue": [800.0, 50.0]})
+        row.update({"Type": 1, "createCondition": [], "disAttrID": [1, 20], "disAttrValue": [800.0, 50.0], "soundName": ""})
 json.dump(create, open(create_path, "w"))
 json.dump([system("randomname", {"INT": i + 1, "STRING": name, "INT1": kind})
            for i, (name, kind) in enumerate([("Dee", 1), ("Kai", 1), ("ra", 2), ("mo", 2),
