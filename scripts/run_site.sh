@@ -946,6 +946,8 @@ texts = {8052: "Play {0}", 8062: "Rank {0}", 8063: "Lv {0}", 8502: "My level {0}
 json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | k, "stringEN": v, "stringCN": v, "stringVN": v}
                                    for k, v in texts.items()], open(path, "w"))
 DBRANKINGLIST
+# The number of rows of a table file.
+rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 # ---- The front end, guides, maps and shows (steps "quality selector" to "cutscene dialog").
 # The character create window: career 4 (the Ranger) is offered (type 1) with two shown
 # attributes, its model bundle "Role/create_role_4", and the random names (two of each pool, so
@@ -963,12 +965,9 @@ $PY - tests/fixtures/layouts/system_tables.layout tests/fixtures/layouts/spawns.
     tests/fixtures/layouts/spells.layout "$RUN" <<'DBFRONTSHOWS'
 import json, os, sys
 sys.path.insert(0, "scripts")
-from layout_rows import LayoutRows
+from layout_rows import LayoutRows, extend_rows
 system, spawns, spells = (LayoutRows(path).row for path in sys.argv[1:4])
 run = sys.argv[4]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
 create_path = os.path.join(run, "db_create.json")
 create = json.load(open(create_path))
 for row in create:
@@ -1000,9 +999,9 @@ json.dump([spells("Spell_Learn", {"spellid": 8001, "costItemId": 2201}), spells(
 # learning 6001 costs) for career 2, from level 20
 items = json.load(open(os.path.join(run, "db_items.json")))
 potion = next(i for i in items if i["itemTypeID"] == 101)
-extend("db_items.json", [dict(potion, itemTypeID=3201, itemClass=13, itemSubClass=0, itemRemark="6001", itemReqLevel=20,
+extend_rows(run, "db_items.json", [dict(potion, itemTypeID=3201, itemClass=13, itemSubClass=0, itemRemark="6001", itemReqLevel=20,
                               itemReqCareer=1 << 2, itemFlags=dict(potion["itemFlags"], canDiscard=True))])
-extend("db_globals.json", [{"Id": 47, "u32Vals": [100, 200, 300]}, {"Id": 121, "value": 5}, {"Id": 266, "value": 200}])
+extend_rows(run, "db_globals.json", [{"Id": 47, "u32Vals": [100, 200, 300]}, {"Id": 121, "value": 5}, {"Id": 266, "value": 200}])
 texts = {3000004: "Ranger", 3100104: "Rangers strike from afar.",
          (1 << 32) | 17508: "Thank you, the message was sent.", (1 << 32) | 17509: "Choose what the message is about.",
          (1 << 32) | 13603: "You are on that map.", (1 << 32) | 10079: "Your level is too low to go there.",
@@ -1014,16 +1013,14 @@ texts = {3000004: "Ranger", 3100104: "Rangers strike from afar.",
          (1026 << 32) | 101: "Tap Red Fortress to travel there.",
          (1026 << 32) | 201: "Tell us what the message is about."}
 held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
-extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+extend_rows(run, "db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                          for k, t in sorted(texts.items()) if k not in held])
 DBFRONTSHOWS
 for table in randomname:db_random_names MapTransmit:db_map_transmits tutorial_trigger:db_tutorial_triggers \
              tutorial_proto:db_tutorial_steps Spell_Learn:db_spell_learn; do
-    R1_TABLES+=(--table "${table%%:*}:$($PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$RUN/${table#*:}.json")"
+    R1_TABLES+=(--table "${table%%:*}:$(rows_in "$RUN/${table#*:}.json")"
                 --values "${table%%:*}:$RUN/${table#*:}.json")
 done
-# The number of rows of a table file.
-rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
