@@ -23,7 +23,8 @@ import time
 
 # What the road must show beyond a step's script lines: ("received", opcode[, times[, fields]])
 # the game server received that opcode (at least that many times, and with those decoded field
-# values when given), ("page", path) the account service was asked for that page, ("log", text)
+# values when given), ("page", path[, fields]) the account service was asked for that page (with
+# those form or query field values when given: a secret field as whether it matched), ("log", text)
 # a line of the client's log holds the text, ("dump", section, text) a line of the section
 # "== <section> ==" of one of the step's window dumps holds the text.
 CHECKS = {
@@ -32,7 +33,15 @@ CHECKS = {
     "sign-in": [("page", "/SDK/VN/VerifyAccount.html"), ("page", "/GetServerList.html"),
                 ("page", "/GetAccountCharaters.html"), ("page", "//GetAlliances.html"),
                 ("dump", "main", 'content [Label "Welcome to the loopback server."]')],
+    "quality selector": [("dump", "main", "wupa_QualitySelectorForm kind=183")],
+    "registration": [("page", "/RegisterAccount.html", {"account": "Dee", "password": True}),
+                     ("log", "prompt: Account created."), ("dump", "main", "SignInView kind=602"),
+                     ("page", "/SDK/VN/VerifyAccount.html", {"uid": "u1", "token": True}, 2)],
     "character select": [("received", 9), ("received", 18)],
+    "character create": [("received", 25), ("received", 14, 1, {"name": "Dee", "career": 4}), ("received", 18, 2),
+                         ("dump", "main", "RoleCreatorForm kind=3"), ("dump", "main", 'careerName [Label "Ranger"]'),
+                         ("dump", "main", 'miaosu [Label "Rangers strike from afar."]'), ("dump", "main", "Deera"),
+                         ("dump", "main", 'name [Label "Dee"]')],
     "enter the world": [("received", 20), ("received", 33), ("received", 45), ("log", "in the world: map "),
                         ("dump", "main", ' Name [Label "Ann"]')],
     "joystick walk": [("received", 40), ("received", 41)],
@@ -52,6 +61,34 @@ CHECKS = {
     "full map walk": [("received", 35, 2)],
     "auto-fight settings and rewards": [("received", 857)],
     "skill book": [("received", 425), ("received", 426), ("received", 165)],
+    "settings and complaint": [("received", 857, 2),
+                               ("page", "/admin/SendComplaint", {"cType": "1", "cFrom": "3", "playerName": "Ann",
+                                                                 "content": "Gate 5 & bridge = stuck"}),
+                               ("log", "prompt: Thank you, the message was sent."),
+                               ("dump", "main", "SettingForm kind=1085"),
+                               ("dump", "main", "m_highQuality [Sprite toggle_bg a=1.00] [Toggle on]"),
+                               ("dump", "main", "zov_WeakGuide kind=888"),
+                               ("dump", "main", 'text [Label "Tell us what the message is about."]')],
+    "teleport list": [("received", 755), ("received", 756, 1, {"count": 2, "ids": [1, 2]}),
+                      ("received", 132, 1, {"transmit_id": 1, "by_quest": False}),
+                      ("dump", "main", "MapTeleportView kind=0"), ("dump", "main", 'mapName [Label "Red Fortress"]')],
+    "world map and forced guide": [("received", 132, 1, {"transmit_id": 2, "by_quest": False}),
+                                   ("dump", "main", "WorldMapForm kind=1010"), ("dump", "main", "wupa_Guider kind="),
+                                   ("dump", "main", 'text [Label "Tap Red Fortress to travel there."]')],
+    "auto-combat skills": [("received", 160, 4), ("log", "prompt: The auto skills are saved."),
+                           ("dump", "main", "AutoCombatSkillWindow kind=1078"), ("dump", "main", 'mlblName [Label "Siege ram"]')],
+    "experience lines": [("dump", "unstacked", "PromptExpBox kind=0"), ("dump", "unstacked", "Fighting power+2500")],
+    "skill book tips": [("received", 425, 1, {"spell_id": 6001}), ("dump", "main", "SkillBookTips kind=1016"),
+                        ("dump", "main", 'name [Label "War cry book"]'), ("dump", "main", 'name [Label "War cry"]'), ("dump", "main", 'level [Label "Level:20'),
+                        ("dump", "main", 'use [Label "Career: Swordsman'), ("dump", "main", "JiNengWindow kind=1102")],
+    "spell upgrade": [("log", "prompt: No spell in this slot."), ("dump", "main", "yurk_SpellUpgradeView kind=0"),
+                      ("dump", "main", 'name [Label "War cry"]')],
+    "shows and hints": [("dump", "main", "yurk_SkillUnlockView kind=668"), ("dump", "main", "tazo_ShowFunction kind=220"),
+                        ("dump", "main", "wupa_CombatGuideView kind=513")],
+    "award window": [("received", 836, 1, {"kind": 1}), ("received", 837, 2), ("received", 832, 3), ("dump", "main", "AwardWindow kind=0"),
+                     ("dump", "main", "1009 [Sprite item_frame"), ("log", "Lucky token[-] x1")],
+    "cutscene dialog": [("dump", "cutscene dialog", "yurk_CutsceneDialogForm kind=207"),
+                        ("dump", "cutscene dialog", "The fortress wakes.")],
     "pk mode": [("received", 139, 1, {"mode": 2}), ("log", "prompt: The mode is changed."),
                 ("dump", "main", 'text [Label "Team"]')],
     "hp potion": [("received", 66)],
@@ -308,8 +345,14 @@ def check_problem(check, received, pages, log, dumps=()):
             kind = "%d%s" % (what, " with %s" % json.dumps(fields, sort_keys=True) if fields else "")
             return "the game server received %s" % ("no " + kind if got == 0 else "%s only %d times" % (kind, got))
     elif kind == "page":
-        if what not in pages:
-            return "the account service was not asked for %s" % what
+        fields = check[2] if len(check) > 2 else {}
+        times = check[3] if len(check) > 3 else 1
+        got = sum(1 for r in pages if r.get("path", "").split("?", 1)[0] == what
+                  and all(dict(r.get("fields", []) + r.get("query", [])).get(k) == v for k, v in fields.items()))
+        if got < times:
+            asked = "%s%s" % (what, " with %s" % json.dumps(fields, sort_keys=True) if fields else "")
+            return "the account service was %s" % ("not asked for " + asked if got == 0 else
+                                                   "asked for %s only %d times" % (asked, got))
     elif kind == "dump":
         if not dump_section_has(dumps, what, check[2]):
             return 'no window dump of the step has "%s" in its %s section' % (check[2], what)
@@ -424,7 +467,7 @@ def main():
     log = read_lines(os.path.join(args.run, "client.log"))
     before = split_log(log, steps)
     received = read_records(os.path.join(args.run, "game_server.jsonl"))
-    pages = [r.get("path", "").split("?", 1)[0] for r in read_records(os.path.join(args.run, "account_service.log"))]
+    pages = read_records(os.path.join(args.run, "account_service.log"))
     judge(steps, args.client_rc, args.limit, received, pages, log, args.run)
 
     for line in before:

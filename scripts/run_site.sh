@@ -1051,6 +1051,79 @@ extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN
 DBQUESTSOCIAL
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
+# ---- The front end, guides, maps and shows (steps "quality selector" to "cutscene dialog").
+# The character create window: career 4 (the Ranger) is offered (type 1) with two shown
+# attributes, its model bundle "Role/create_role_4", and the random names (two of each pool, so
+# the first of each is drawn). The teleport list and the world map: two teleports (1 to map 5
+# where the hero stands, 2 to Red Fortress), at most 5 favourites (global value 121), the
+# slaughter bound (47); the complaint's length (266). The guides: a forced guide when the world
+# map opens (trigger 1: window kind 1010, step 101 on its Red Fortress cell) and a weak one when
+# the complaint form opens (trigger 2: kind 1104, step 201 on its bug toggle). The auto skill
+# window's candidate: the siege ram 8001, learnable with a book (so only once it is learned); the
+# buff 6001 learnable with its book 3201, which the skill book tips use.
+R1_TABLES=()
+$PY tests/fixtures/gen_bundle.py create_role "$RUN/create_role_4.plaf3d" 4
+LOOKS+=(--file "Role/create_role_4.plaf3d=$RUN/create_role_4.plaf3d")
+$PY - tests/fixtures/layouts/system_tables.layout tests/fixtures/layouts/spawns.layout \
+    tests/fixtures/layouts/spells.layout "$RUN" <<'DBFRONTSHOWS'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows, extend_rows
+system, spawns, spells = (LayoutRows(path).row for path in sys.argv[1:4])
+run = sys.argv[4]
+create_path = os.path.join(run, "db_create.json")
+create = json.load(open(create_path))
+for row in create:
+    if row["Career"] == 4:
+        row.update({"Type": 1, "createCondition": [], "disAttrID": [1, 20], "disAttrValue": [800.0, 50.0], "soundName": ""})
+json.dump(create, open(create_path, "w"))
+json.dump([system("randomname", {"INT": i + 1, "STRING": name, "INT1": kind})
+           for i, (name, kind) in enumerate([("Dee", 1), ("Kai", 1), ("ra", 2), ("mo", 2),
+                                             ("Eva", 3), ("Ivy", 3), ("la", 4), ("na", 4)])],
+          open(os.path.join(run, "db_random_names.json"), "w"))
+json.dump([spawns("MapTransmit", {"Id": 1, "uiPosX": -200.0, "uiPosY": 50.0, "toMapType": 1, "toMapId": 5,
+                                  "vocation": [1, 2], "levelReq": [10, 10], "monyeNum": 100}),
+           spawns("MapTransmit", {"Id": 2, "uiPosX": 150.0, "uiPosY": -80.0, "toMapType": 5, "toMapId": 6,
+                                  "vocation": [1, 2], "levelReq": [20, 20], "monyeNum": 500})],
+          open(os.path.join(run, "db_map_transmits.json"), "w"))
+json.dump([system("tutorial_trigger", {"id": 1, "tutorialType": 0, "triggerType": 10, "triggerValue": 1010,
+                                       "tutorialId": 101, "active": 1}),
+           system("tutorial_trigger", {"id": 2, "tutorialType": 1, "triggerType": 10, "triggerValue": 1104,
+                                       "tutorialId": 201, "active": 1})],
+          open(os.path.join(run, "db_tutorial_triggers.json"), "w"))
+json.dump([system("tutorial_proto", {"id": 101, "command": "click|WorldMapForm/world/grid/1001",
+                                     "hint": "wupa_Guider|Bottom_Right", "offsetX": 40, "offsetY": 40}),
+           system("tutorial_proto", {"id": 201, "command": "click|CustomerServiceForm/Kinds/Bug",
+                                     "hint": "zov_WeakGuide|Right_Top", "offsetX": 30, "offsetY": 30})],
+          open(os.path.join(run, "db_tutorial_steps.json"), "w"))
+json.dump([spells("Spell_Learn", {"spellid": 8001, "costItemId": 2201}), spells("Spell_Learn", {"spellid": 6001, "costItemId": 3201})],
+          open(os.path.join(run, "db_spell_learn.json"), "w"))
+# the war cry's book (3201, class 13, naming the spell 6001 in its remark: the book is what
+# learning 6001 costs) for career 2, from level 20
+items = json.load(open(os.path.join(run, "db_items.json")))
+potion = next(i for i in items if i["itemTypeID"] == 101)
+extend_rows(run, "db_items.json", [dict(potion, itemTypeID=3201, itemClass=13, itemSubClass=0, itemRemark="6001", itemReqLevel=20,
+                              itemReqCareer=1 << 2, itemFlags=dict(potion["itemFlags"], canDiscard=True))])
+extend_rows(run, "db_globals.json", [{"Id": 47, "u32Vals": [100, 200, 300]}, {"Id": 121, "value": 5}, {"Id": 266, "value": 200}])
+texts = {3000004: "Ranger", 3100104: "Rangers strike from afar.",
+         (1 << 32) | 17508: "Thank you, the message was sent.", (1 << 32) | 17509: "Choose what the message is about.",
+         (1 << 32) | 13603: "You are on that map.", (1 << 32) | 10079: "Your level is too low to go there.",
+         (1 << 32) | 14210: "The favourites are full.", (1 << 32) | 14207: "Needs {0}",
+         (1 << 32) | 10409: "Lv {0}", (1 << 32) | 13812: " gold", (1 << 32) | 13200: "The auto skills are saved.",
+         (1 << 32) | 4200: "Fighting power", 400001095: "No spell in this slot.",
+         (20 << 32) | 3201: "War cry book", (22 << 32) | 6001: "War cry", (1 << 32) | 5936: "Level", 3000002: "Swordsman",
+         (1016 << 32) | 1: "Five", (1016 << 32) | 2: "Red Fortress", (3 << 32) | 6: "Red Fortress",
+         (1026 << 32) | 101: "Tap Red Fortress to travel there.",
+         (1026 << 32) | 201: "Tell us what the message is about."}
+held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
+extend_rows(run, "db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for k, t in sorted(texts.items()) if k not in held])
+DBFRONTSHOWS
+for table in randomname:db_random_names MapTransmit:db_map_transmits tutorial_trigger:db_tutorial_triggers \
+             tutorial_proto:db_tutorial_steps Spell_Learn:db_spell_learn; do
+    R1_TABLES+=(--table "${table%%:*}:$(rows_in "$RUN/${table#*:}.json")"
+                --values "${table%%:*}:$RUN/${table#*:}.json")
+done
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
     --layout tests/fixtures/layouts/maps.layout --layout tests/fixtures/layouts/resources.layout \
     --layout tests/fixtures/layouts/spells.layout --layout tests/fixtures/layouts/items.layout \
@@ -1114,7 +1187,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json" \
     --table "GameTime:$(rows_in "$RUN/db_game_time.json")" --values "GameTime:$RUN/db_game_time.json" \
     --table "MazeReward:$(rows_in "$RUN/db_maze_rewards.json")" --values "MazeReward:$RUN/db_maze_rewards.json" \
-    --table "WolfFortressExp:$(rows_in "$RUN/db_wolf_exp.json")" --values "WolfFortressExp:$RUN/db_wolf_exp.json"
+    --table "WolfFortressExp:$(rows_in "$RUN/db_wolf_exp.json")" --values "WolfFortressExp:$RUN/db_wolf_exp.json" \
+    "${R1_TABLES[@]}"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
@@ -1199,6 +1273,19 @@ CLIENT_ARGS=(--data "$RUN/data" --package "$RUN/client.apk" \
     --set PatchFileName=hotfix_patch.so --set "PatchPublicKey=$PATCH_KEY" \
     --set "HttpCaFile=$CA/ca.pem" --set "SdkLoginReply=u1,SdkTok-7f3a91" \
     --set "SdkPurchaseReply=The payment was cancelled.")
+# The registration (step "registration"): the password the account service expects of it. The
+# customer-service site of the complaint form: the account service's plain-HTTP port.
+$PY - "$RUN/account_scenario.json" <<'SCENARIOREGISTER'
+import json, sys
+scenario = json.load(open(sys.argv[1]))
+scenario["register_password"] = "Road5pass"
+json.dump(scenario, open(sys.argv[1], "w"))
+SCENARIOREGISTER
+for _ in $(seq 50); do
+    grep -q '^HTTP_PORT ' "$RUN/account_service.out" 2>/dev/null && break
+    sleep 0.1
+done
+CLIENT_ARGS+=(--set "CSWebSite=127.0.0.1:$(sed -n 's/^HTTP_PORT //p' "$RUN/account_service.out")")
 # A caller that sources this file for the site and the peers only (SITE_SETUP_ONLY=1, the
 # soak) runs the client itself, with $CLIENT and CLIENT_ARGS.
 if [ -n "${SITE_SETUP_ONLY:-}" ]; then return 0; fi

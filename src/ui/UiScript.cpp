@@ -343,6 +343,13 @@ void UiScript::RunLine(const std::string& line) {
             UIMainLayer* main = UIMainLayer::Instance();
             if (!main || !main->PushForm(w[1], nullptr)) throw ScriptError("window " + w[1] + " cannot be opened");
             Frame();
+        } else if (cmd == "close") {
+            NeedArgs(w, 2, 2, "close NAME");
+            UIMainLayer* main = UIMainLayer::Instance();
+            Form* top = main ? main->TopForm() : nullptr;
+            if (!top || !main->IsTopmostFormByName(w[1])) throw ScriptError("window " + w[1] + " is not the top window");
+            top->CloseSelf(true);
+            Frame();
         } else if (cmd == "dump") {
             NeedArgs(w, 1, 1, "dump");
             output(WindowDump::Dump());

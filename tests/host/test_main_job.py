@@ -53,6 +53,7 @@ POTION_STEP = "ui script: step hp potion\n"
 BAG_STEP = "ui script: step bag and item tip\n"
 # The attribute window's step, between the skill book and the potion step.
 ATTRIBUTES_STEP = "ui script: step attributes\n"
+SETTINGS_STEP = "ui script: step settings and complaint\n"
 EXBAG_STEP = "ui script: step extension bag\n"
 STEP_START = "[info] ui script: step "
 EQUIP_TIP_STEP = "ui script: step equipment tip\n"
@@ -312,10 +313,10 @@ class MainJob(unittest.TestCase):
         return log[log.rindex("== main =="):]
 
     def world_dumps(self):
-        """The window dumps after the joystick walk up to the attribute (or else the potion) step,
-        each as its text up to the next script line."""
+        """The window dumps after the joystick walk up to the skill book's end (the settings, the
+        attribute or else the potion step), each as its text up to the next script line."""
         log = self.client_log[self.client_log.index("ui script: joystick"):].split(POTION_STEP, 1)[0]
-        log = log.split(ATTRIBUTES_STEP, 1)[0]
+        log = log.split(ATTRIBUTES_STEP, 1)[0].split(SETTINGS_STEP, 1)[0]
         return [part.split("[info] ui script:", 1)[0] for part in log.split(DUMP_WRITTEN)[1:]]
 
     def potion_dumps(self):
@@ -491,7 +492,8 @@ class MainJob(unittest.TestCase):
         for slot in range(1, 5):
             self.assertIn('Des [Label "Skill %d"]' % slot, form, "the four auto skill slots")
         self.assertIn('time_OffLineOnHook [Label "01:30:00"]', form, "the time the server gave (857)")
-        self.assertEqual(len([r for r in self.received() if r["opcode"] == 857]), 1)
+        opcodes = [r["opcode"] for r in self.received()]
+        self.assertEqual(opcodes[:opcodes.index(425)].count(857), 1, "asked once before the skill book")
 
     def test_the_hang_up_rewards_window_shows_what_the_server_sent(self):
         dumps = [d for d in self.world_dumps() if self.window(d, "OffLineOnHookView")]
@@ -512,7 +514,7 @@ class MainJob(unittest.TestCase):
         self.assertGreaterEqual(after[:after.index(425)].count(160), 2, "both tabs asked for the learned list")
         self.assertIn(160, after[after.index(425):after.index(426)], "the learn asked for the list again")
         learns = [r["payload_hex"][:8] for r in self.received() if r["opcode"] == 425]
-        self.assertEqual(learns, ["411f0000"], "one learn of 8001")
+        self.assertEqual(learns, ["411f0000", "71170000"], "one learn of 8001, then the war cry's (6001) from its book")
         equips = [r["decoded"] for r in self.received() if r["opcode"] == 426]
         self.assertEqual(equips, [{"is_pc": True, "slot": 0, "spell_id": 8001}], "8001 into slot 0 for the hero")
         dumps = self.world_dumps()
@@ -897,7 +899,7 @@ class MainJob(unittest.TestCase):
         self.assertEqual(len(re.findall(r"select \[Sprite rotary_select ", shown)), 1, "one cell lit")
         self.assertRegex(shown, r"tokens\n\s+count \[Label \"3\"\]")
         draws = [r["decoded"]["kind"] for r in self.received() if r["opcode"] == 836]
-        self.assertEqual(draws, [0])
+        self.assertEqual(draws, [1, 0], "the award window's ten draws, then this one")
         opcodes = [r["opcode"] for r in self.received()]
         self.assertIn(832, opcodes)
         self.assertIn(837, opcodes)

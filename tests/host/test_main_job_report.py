@@ -57,7 +57,8 @@ class RunFolder:
                     decoded = check[3] if len(check) > 3 else {}
                     self.opcodes += [(check[1], decoded)] * (check[2] if len(check) > 2 else 1)
                 elif check[0] == "page":
-                    self.pages.append(check[1])
+                    fields = check[2] if len(check) > 2 else {}
+                    self.pages += [(check[1], fields)] * (check[3] if len(check) > 3 else 1)
                 elif check[0] == "log":
                     self.log.append("[info] " + check[1] + "seen")
             self.dump("== main ==\nstep %d's windows\n" % number + main + sections)
@@ -83,8 +84,9 @@ class RunFolder:
                 f.write(json.dumps({"conn": 1, "opcode": op, "len": 0, "decoded": decoded}) + "\n")
             f.write('{"conn": 1, "opco')  # cut short by the end of the run
         with open(os.path.join(self.path, "account_service.log"), "w") as f:
-            for page in self.pages:
-                f.write(json.dumps({"method": "POST", "path": page, "fields": [["session", True], ["gsid", "0"]]}) + "\n")
+            for page, fields in self.pages:
+                f.write(json.dumps({"method": "POST", "path": page,
+                                    "fields": [["session", True], ["gsid", "0"]] + [list(f) for f in fields.items()]}) + "\n")
 
 
 class Report(unittest.TestCase):

@@ -19,6 +19,7 @@
 #include "platform/Colliders.h"
 #include "platform/Layers.h"
 #include "platform/Time.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/UiInput.h"
 #include "ui/FormRegister.h"
 #include "ui/UiTestSupport.h"
@@ -62,6 +63,7 @@ protected:
         plaf::GameObject* ok = bag->FindByPath("body/ok");
         ok->AddComponent<plaf::BoxCollider>()->size = {100, 40, 1};
         ok->AddComponent<ClickRecorder>();
+        ok->AddComponent<plaf::Toggle>();  // a tap switches it on
         db = std::make_unique<DBMgr>();
         std::vector<json> triggers = {
             // the walk: a plain row, rows of kinds that never act, rows with extra conditions
@@ -101,6 +103,7 @@ protected:
     }
 
     wupa_Guider* Guider() const { return tutorial->m_TutorialHintObject.Get(); }
+    bool OkTapped() const { return OkButton().GetGameObject()->GetComponent<plaf::Toggle>()->Value(); }
     ClickRecorder& OkButton() const {
         return *CodeShare::FormManager::Instance()->GetRoot()->FindByPath("BagForm/body/ok")->GetComponent<ClickRecorder>();
     }
@@ -165,6 +168,7 @@ TEST_F(GuidesTest, AClickOnTheGuidedControlPassesItOnAndStartsTheNextStep) {
     plaf::UiInput::Click(Guider()->m_ClickArea.Get()->GetGameObject());
     Step(2);
     EXPECT_EQ(OkButton().messages, std::vector<std::string>{"OnClick"});
+    EXPECT_TRUE(OkTapped()) << "the control acts as if tapped";
     EXPECT_EQ(tutorial->mGuiderData.id, 101u) << "the next step started";
     EXPECT_FALSE(tutorial->IsInTutorial()) << "its control is missing: the guide ended";
 }
@@ -206,6 +210,19 @@ TEST_F(GuidesTest, AWeakGuidePointsAtItsControlAndCountsOnlyShownTime) {
     EXPECT_FALSE(hint->IsClosed()) << "5 s shown";
     StepSeconds(2.2);
     EXPECT_TRUE(hint->IsClosed()) << "about 6 s shown";
+}
+
+TEST_F(GuidesTest, ATapOnAWeakGuidePassesItToItsControlAndClosesIt) {
+    ASSERT_NE(Push("BagForm"), nullptr);
+    ASSERT_TRUE(tutorial->TriggerTutorial(TTT::TTT_LEVELUP, 4, false));
+    Step(2);
+    auto* hint = dynamic_cast<zov_WeakGuide*>(Main().TopForm());
+    ASSERT_NE(hint, nullptr);
+    plaf::UiInput::Click(hint->m_ClickArea->GetGameObject());
+    Step(2);
+    EXPECT_TRUE(OkTapped()) << "the control acts as if tapped";
+    EXPECT_EQ(OkButton().messages, std::vector<std::string>{"OnClick"});
+    EXPECT_TRUE(hint->IsClosed());
 }
 
 TEST_F(GuidesTest, AStepTakesItsPathHintsAndWindowKindFromItsRow) {

@@ -38,6 +38,9 @@ script's "switch") appends its steps to the first connection and its connections
   close         rst (reset instead of an orderly close)
   wait_close    timeout: the client must close the connection
   sleep         seconds
+  when          opcode, then [step, ...] (or a list's name), timeout: the next message (pings
+                skipped as for expect) decides: one of that opcode runs the steps of `then` after
+                it; any other stays for the step after this one
   record        file: start recording received frames
   auto_rpc      opcode, body_len, fields | body_hex: replaces that auto_rpc answer from now on
   hero_create   the local player's create message 62 (hero_block.py): guid, name, position,
@@ -489,6 +492,7 @@ class Connection:
         self.send_lock = threading.Lock()
         self.pending = bytearray()
         self.inbox = queue.Queue()
+        self.held = []  # messages a step looked at and left for the next one
         self.last_sn = None
         self.closed = False
         self.reader = threading.Thread(target=self._read_loop, daemon=True)
@@ -526,6 +530,8 @@ class Connection:
         self.inbox.put(("packet", (opcode, payload, fragmented)))
 
     def _take(self, timeout):
+        if self.held:
+            return "packet", self.held.pop()
         kind, value = self.inbox.get(timeout=timeout)
         if kind != "packet":
             self.inbox.put((kind, value))  # the end of the stream stays visible to later waits
@@ -548,6 +554,10 @@ class Connection:
             if value[0] in ignore:
                 continue
             return value
+
+    def put_back(self, value):
+        """A message taken by next_packet goes back to be the next one taken."""
+        self.held.append(value)
 
     # --- sending
     def queue_bytes(self, plain):
@@ -764,6 +774,16 @@ def step_sleep(conn, step, script):
     time.sleep(step.get("seconds", 0))
 
 
+def step_when(conn, step, script):
+    opcode, payload, fragmented = conn.next_packet(step.get("timeout", script.get("timeout", DEFAULT_TIMEOUT)),
+                                                   conn.ignore)
+    if opcode != step["opcode"]:
+        conn.put_back((opcode, payload, fragmented))
+        return
+    for inner in step["then"]:
+        STEPS[inner["step"]](conn, inner, script)
+
+
 def step_record(conn, step, script):
     conn.recorder.open(step["file"])
 
@@ -772,6 +792,7 @@ STEPS = {
     "expect": step_expect, "send": step_send, "send_fragmented": step_send_fragmented,
     "send_raw": step_send_raw, "reply_rpc": step_reply_rpc, "pong": step_pong, "fault": step_fault,
     "close": step_close, "wait_close": step_wait_close, "sleep": step_sleep, "record": step_record,
+    "when": step_when,
 }
 
 
@@ -886,12 +907,15 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the movement requests)
 
 
 # ---------------------------------------------------------------- the spell requests
-# 426 (equip a spell; a request: the body, then the u64 sn, decoded without it), and an answer
-# (28) whose body is one f32 also as "distance" (the light-skill query's answer).
+# 425 (learn a spell) and 426 (equip a spell; requests: the body, then the u64 sn, decoded
+# without it), and an answer (28) whose body is one f32 also as "distance" (the light-skill
+# query's answer).
 _decode_known_before_spells = decode_known
 
 
 def decode_known(opcode, payload):  # noqa: F811 (adds the spell requests)
+    if opcode == 425 and len(payload) == 12:
+        return decode_layout(payload[:-8], [("spell_id", "u32")])
     if opcode == 426 and len(payload) >= 14:
         return decode_layout(payload[:-8], [("spell_id", "u32"), ("slot", "u8"), ("is_pc", "bool")])
     fields = _decode_known_before_spells(opcode, payload)
@@ -2925,14 +2949,24 @@ def load_script(path, switch=None):
             steps = lists[steps]
         out = []
         for step in steps:
-            out += expand(step, depth + 1) if isinstance(step, str) else [step]
+            if isinstance(step, str):
+                out += expand(step, depth + 1)
+            elif step.get("step") == "when":
+                out.append(dict(step, then=expand(step.get("then", []), depth + 1)))
+            else:
+                out.append(step)
         return out
 
-    script["connections"] = [expand(steps) for steps in script["connections"]]
-    for steps in script["connections"]:
+    def check(steps):
         for step in steps:
             if step.get("step") not in STEPS:
                 raise ScriptFailure(f"unknown step {step!r}")
+            if step["step"] == "when":
+                check(step["then"])
+
+    script["connections"] = [expand(steps) for steps in script["connections"]]
+    for steps in script["connections"]:
+        check(steps)
     return script
 
 

@@ -204,6 +204,20 @@ class SessionTest(PeerTest):
         second.close()
         self.assertDone(peer)
 
+    def test_when_runs_its_steps_only_for_its_opcode_and_leaves_another_message_for_the_next_step(self):
+        script = {"steps": [{"step": "when", "opcode": 25, "then": [{"step": "send", "opcode": 26, "payload_hex": "04"}]},
+                            {"step": "expect", "opcode": 20},
+                            {"step": "send", "opcode": 21, "payload_hex": "00000000"}]}
+        for sent, replies in (([25, 20], [26, 21]), ([20], [21])):
+            with self.subTest(sent=sent):
+                peer = self.start(script)
+                client = self.connect(peer)
+                for opcode in sent:
+                    client.send(opcode, struct.pack("<I", 9) if opcode == 20 else b"")
+                self.assertEqual([client.read_frame()[1] for _ in replies], replies)
+                client.close()
+                self.assertDone(peer)
+
     def test_expectation_not_met_fails_the_script(self):
         # A Python script module instead of JSON.
         peer = self.start('SCRIPT = {"steps": [{"step": "expect", "opcode": 9}]}\n', suffix=".py")

@@ -83,6 +83,7 @@ TEST_F(UiScriptTest, AFailingLineStopsTheRunWithItsNumber) {
         {"fly Login\n", "line 1: unknown command: fly"},
         {"step\n", "line 1: usage: step NAME"},
         {"step \"\"\n", "line 1: usage: step NAME"},
+        {"close Other\n", "line 1: window Other is not the top window"},
     };
     Manager().LockButtonMessage(true);
     for (const Case& c : cases) {
@@ -92,6 +93,13 @@ TEST_F(UiScriptTest, AFailingLineStopsTheRunWithItsNumber) {
     }
     EXPECT_EQ(login->GetGameObject()->FindChild("status")->GetComponent<plaf::Label>()->Text(), "welcome")
         << "nothing after a failing line runs";
+}
+
+TEST_F(UiScriptTest, CloseTakesTheTopWindowOffTheMainStack) {
+    CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+    ASSERT_TRUE(script.RunText("close Login\nwait-closed Login 1\n")) << script.Error();
+    EXPECT_TRUE(login->IsClosed());
+    EXPECT_EQ(Main().TopForm(), nullptr);
 }
 
 TEST_F(UiScriptTest, EachStepLogsItsOutcomeAndTimeAtItsEnd) {

@@ -82,7 +82,7 @@ std::vector<SkillBookEntry> BuildSpecialList() {
 
 bool JudgeBook(const Spell_Learn& row) {
     if (row.costItemId == 0) return true;
-    if (AskHook<uint32_t>(ItemPort::Get().GetItemAmount, 0u, row.costItemId, 0u, 1) >= 1) return true;
+    if (ItemPort::BagCount(row.costItemId) >= 1) return true;
     PromptBoxMgr::PopPromtBubblingBoxByText4UI(kTextLackBook, false);
     return false;
 }

@@ -66,7 +66,7 @@ void yurk_AdditionSpellSlot::OnUseNumReply(NetBuffer& reply) {
 void yurk_AdditionSpellSlot::ResetShow() {
     const yurk_AdditionSpellData& data = *m_itemData;
     if (plaf::Sprite* icon = m_Icon.Get(); icon && data.item) DataManager::GetIconPath(data.item->itemIconId, icon, true);
-    SetText(m_Count, std::to_string(AskHook<uint32_t>(ItemPort::Get().GetItemAmount, 0u, data.itemId, 0u, -1)));
+    SetText(m_Count, std::to_string(ItemPort::BagCount(data.itemId)));
     SetText(m_name, DataManager::GetItemName(data.itemId));
     std::string description = data.des;
     if (data.specialCostItem)

@@ -12,4 +12,6 @@ uint32_t LookupItem::GetSubClass() const {
     return proto ? proto->itemSubClass : 0;
 }
 
+uint32_t ItemPort::BagCount(uint32_t itemTypeID) { return AskHook<uint32_t>(Get().GetItemAmount, 0u, itemTypeID, 0u, -1); }
+
 HOOK_GROUP_INSTANCE(ItemPort);

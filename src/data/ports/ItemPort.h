@@ -59,8 +59,12 @@ public:
 struct ItemPort : plaf::HookGroupOf<ItemPort> {
     ItemPort() : HookGroupOf("ItemPort") {}
 
-    // ItemStorage::GetItemAmount(itemTypeID, flags, hints) of the hero.
+    // ItemStorage::GetItemAmount(itemTypeID, flags, hints) of the hero; counting stops once it
+    // reaches `hints` (so 0 always answers 0; -1 sets no stop).
     HOOK_SLOT(GetItemAmount, uint32_t(uint32_t itemTypeID, uint32_t flags, int32_t hints));
+    // The hero's whole count of an item type in the bag (GetItemAmount with flags 0 and no
+    // stop); 0 while the slot is empty.
+    static uint32_t BagCount(uint32_t itemTypeID);
     // ItemStorage::IsEquipAttrInPrecent.
     HOOK_SLOT(IsEquipAttrInPrecent, bool(uint32_t attrType));
     // ItemDef::GetSpriteNameByQuality.

@@ -6,6 +6,7 @@
 #include "hud/guides/TutorialComponent.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ui/UiInput.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void wupa_Guider::SetFree(bool bFree) {
 void wupa_Guider::OnClick() {
     TutorialComponent* tutorial = TutorialComponent::Local();
     if (tutorial) tutorial->CloseGuider();
-    plaf::SendUiMessage(targetGO.Get(), "OnClick", nullptr);
+    plaf::UiInput::SendClickMessage(targetGO.Get());
     if (tutorial) tutorial->OnTutorialClick(true);
 }
 

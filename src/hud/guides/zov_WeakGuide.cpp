@@ -7,6 +7,7 @@
 #include "platform/Layers.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/UiInput.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void zov_WeakGuide::BeginHint(plaf::GameObject* targetObj, const GuiderData& tut
 }
 
 void zov_WeakGuide::OnClick() {
-    plaf::SendUiMessage(targetGO.Get(), "OnClick", nullptr);
+    plaf::UiInput::SendClickMessage(targetGO.Get());
     IsMustClose(true);
 }
 

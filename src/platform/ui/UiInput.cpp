@@ -177,6 +177,13 @@ void UiInput::Click(GameObject* object) {
     if (ref) SendClick(object);
 }
 
+void UiInput::SendClickMessage(GameObject* object) {
+    if (!object) return;
+    Ref<GameObject> ref(object);
+    SendClick(object);
+    if (ref) SendUiMessage(object, "OnClick", nullptr);
+}
+
 void UiInput::ClickAt(GameObject* object, const Vector3& worldPos) {
     CheckPressable(object);
     UiCamera::SetLastTouchPosition(worldPos);

@@ -35,6 +35,10 @@ public:
     static void Drag(GameObject* object, float dx, float dy);
     // Replaces the text of an input field; characters its validation refuses are dropped.
     static void Type(GameObject* object, const std::string& text);
+    // The message "OnClick" sent to an object, as a guide passes a tap on to the control it
+    // points at: the object acts as if tapped (its click handlers, button listeners, toggles
+    // and click messages run; no press, no selection) and its message receivers get "OnClick".
+    static void SendClickMessage(GameObject* object);
 
     // A drag of a drag-and-drop item: picked up, moved by (dx, dy), dropped on `surface`
     // (the object under the pointer, or null for nothing).

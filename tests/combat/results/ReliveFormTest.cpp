@@ -4,6 +4,7 @@
 // siege-war revives, the price rows and the in-place cost, and the count-down's steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 

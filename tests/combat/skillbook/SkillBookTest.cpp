@@ -3,8 +3,9 @@
 // checks and their prompts, the learn request and its answers (a short one changes nothing),
 // the equip requests from the slot grid and its refill, the eagle actions and the
 // special-skill toggle by career.
-#include <gtest/gtest.h>
+#include <algorithm>
 
+#include <gtest/gtest.h>
 
 #include "combat/skillbook/SkillBookPeer.h"
 #include "combat/model/SpellMgr.h"
@@ -67,11 +68,16 @@ protected:
             {"GlobalValue", json::array({{{"Id", 224}, {"u32Vals", {5001, 1, 5002, 2}}}})}});
         Hero& hero = skillbooktest::BookHero(kAttack);
         hero.SetS32Value(ObjectDef::S32POTENTIAL(PotentialType::Dexterity), 10);
-        ItemPort::Get().GetItemAmount = [](uint32_t, uint32_t, int32_t) { return 0u; };
+        // The hero's books of 2005 (item 7001); counting stops at the caller's stop mark.
+        ItemPort::Get().GetItemAmount = [this](uint32_t type, uint32_t, int32_t stop) {
+            return std::min(type == 7001 ? books : 0u, static_cast<uint32_t>(stop));
+        };
     }
     ~SkillBookTest() override {
         ItemPort::Get().GetItemAmount = nullptr;
     }
+
+    uint32_t books = 0;
 
     void Connect() { ConnectPeer("skill_book.json", [this] { Step(); }); }
     wupa_SkillView* Open() {
@@ -158,6 +164,15 @@ TEST_F(SkillBookTest, LearnAndEquipOverTheScriptedServer) {
         << "spell 2010, slot, isPC true";
     EXPECT_EQ(SentCount(160), 2u) << "the short answer asked for nothing";
     EXPECT_EQ(view->SlotEntries()[1].spellId, 2001u);
+}
+
+TEST_F(SkillBookTest, ABookInTheBagPassesTheBookCheck) {
+    books = 1;
+    EXPECT_TRUE(SkillBookRules::CanLearn(2005)) << "one book in the bag";
+    EXPECT_TRUE(prompts.empty());
+    books = 0;
+    EXPECT_FALSE(SkillBookRules::CanLearn(2005));
+    EXPECT_EQ(prompts, std::vector<std::string>{"no book"});
 }
 
 TEST_F(SkillBookTest, EagleActionsAndTheSpecialTabByCareer) {

@@ -4,6 +4,8 @@
 // or refused ones change nothing), and the use request 66 of the exchange button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 
 #include "app/MPETypes.h"
 #include "app/MPEventManager.h"
