@@ -1033,8 +1033,8 @@ table("db_r2_eagles.json", [row("item_kinds", "DarkravenPrototype", {"level": lv
 table("db_r2_mounts.json", [row("mounts", "MountPrototype", {"Id": 6001, "mountId": 6, "level": 1, "reqLevel": 10,
                                                              "attTypes": [20], "attValues": [8.0], "attDisplay": [0],
                                                              "Durability": 100})])
-# The repair's prices (global value 106: 1.0, 1.0, 1.0, 0): the knight helm at +10 with 50 of
-# durability to repair costs (1 x (1 + 10))^1 x 50 = 550.
+# The repair's prices (global value 106: 1.0, 1.0, 1.0, 0): the knight helm, at +11 by then, with 50 of
+# durability to repair costs (1 x (1 + 11))^1 x 50 = 600.
 extend("db_globals.json", [{"Id": 106, "u32Vals": [100, 100, 100, 0]}])
 # The NPC enhancement of the knight helm from +10 (bound 10, maximum 15): one forge stone and 800
 # gold (900 from +11) at 40 %, the luck charm (the tonic) adds 20.
@@ -1067,9 +1067,10 @@ extend("db_globals.json", [{"Id": 166, "key": 30, "value": 400, "u32Vals": [0, 0
 # The book synthesis (group 7): the book of the road from two sheets of paper, at 80 %.
 table("db_r2_synthetic_props.json", [row("gems", "SyntheticProps", {"getProps": 6113, "getNum": 1, "synType": 7,
                                                                     "demandProps": [6112], "demandNum": [2], "probability": 0.8})])
-# Enhancing the wing from level 0: one forge stone and 500 gold at 50 %.
-table("db_r2_wing_forge.json", [row("wings", "WingForge", {"level": 0, "qhitemId": [2201], "qhitemNum": [1], "moneyType": 11,
-                                                           "qhmoney": 500, "qhpercent": [0.5]})])
+# Enhancing the wing from level 0: one forge stone and 500 gold (600 from level 1) at 50 %.
+table("db_r2_wing_forge.json", [row("wings", "WingForge", {"level": lv, "qhitemId": [2201], "qhitemNum": [1], "moneyType": 11,
+                                                           "qhmoney": money, "qhpercent": [0.5]})
+                                for lv, money in ((0, 500), (1, 600))])
 # The pets: evolving pet 2 (at its top level 3) takes one sheet of paper; the converter (global
 # value 112: its item, a cap of 100) charges 10 a pet level.
 table("db_r2_pet_evolution.json", [row("pets", "PetEvolution", {"Id": 2, "otherAttrIds": [20], "otherAttrValues": [40.0],
@@ -1095,7 +1096,9 @@ texts(1, {14506: "Repair all for", 14501: "Repair for", 14507: "Nothing to repai
           14303: "The converter is full.", 14305: "Converted.", 14306: "Pick something to convert.",
           14307: "The converter is full now.", 9116: "Reborn!", 18216: "Diamond rebirth", 6170: "The core is active.",
           6171: "Activate every core first.", 6173: "The offspring is fused.", 6174: "The look is changed.",
-          6185: "Offspring", 6186: "Pearls"})
+          6185: "Offspring", 6186: "Pearls", 4507: "Compose", 17204: "Experience", 1350: "Level", 17205: "Control",
+          13125: "Durability {0}", 10479: "Level {0}", 6112: "Durability", 18200: "Experience {0}", 18201: "Level {0}",
+          17409: "Your level is too low."})
 DBROADGOODS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
