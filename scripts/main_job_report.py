@@ -121,6 +121,7 @@ CHECKS = {
     "pet evolution": [("received", 744, 1, {"guid": 13}), ("received", 740, 1, {"guid": 13}),
                       ("dump", "main", "PetEvolutionForm kind=1052"), ("dump", "main", 'level [Label "Max"]')],
     "eidolon skills": [("received", 464, 1, {"cell": 0}), ("dump", "main", 'title [Label "Offspring"]'),
+                       ("dump", "main", 'name [Label "Empty pearl"]'),
                        ("dump", "main", "tab_gather [Sprite tab_btn a=1.00] [Toggle on]"),
                        ("dump", "unstacked", "can gather skills[/url]")],
     "eidolon cores": [("received", 460, 1, {"core": 1}), ("log", "prompt: The core is active."),

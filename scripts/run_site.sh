@@ -50,8 +50,9 @@
 # answers success (list "append"; the prompt of text 6299, the attribute line of level 1 dumped);
 # the script closes the hub and the bag opens again (dumped).
 # The sword is excellent and the bag holds two
-# essence dust (3101), the materials of global value 176: the script opens the essence window
-# "InlayEssenceForm", taps the worn sword's cell and its tips' put-in button, then inlay; the
+# essence dust (3101), the materials of global value 176: the smith's essence button opens the
+# essence window "InlayEssenceForm"; the script taps the worn sword's cell and its tips' put-in
+# button, then inlay; the
 # server receives the one-way 821 (slot type 0, the sword's slot 5, no sequence trailer) and
 # sends the sword's update with an essence spell (82, list "essence"), after which the window
 # shows its success prompt (6299).
@@ -1011,7 +1012,8 @@ goods = [dict(potion, itemTypeID=6105, itemFlags=off, itemClass=9, itemSubClass=
          dict(potion, itemTypeID=6108, itemFlags=off, itemClass=9, itemSubClass=3, itemStack=99, itemLevel=40),
          dict(potion, itemTypeID=6111, itemFlags=off, itemClass=15, itemSubClass=0, itemStack=0),
          dict(potion, itemTypeID=6112, itemFlags=off, itemClass=9, itemSubClass=4, itemStack=99),
-         dict(potion, itemTypeID=6113, itemFlags=off, itemClass=13, itemSubClass=3, itemStack=0)]
+         dict(potion, itemTypeID=6113, itemFlags=off, itemClass=13, itemSubClass=3, itemStack=0),
+         dict(potion, itemTypeID=6114, itemFlags=off, itemClass=15, itemSubClass=0, itemStack=99)]
 for good in goods:
     good["itemIconId"] = good["itemTypeID"] * 10
 extend("db_items.json", goods)
@@ -1020,7 +1022,7 @@ extend("db_textures.json", [{"Id": 600, "strFile": "Icon/eidolon_60"}])
 extend("db_textures.json", [{"Id": g["itemTypeID"] * 10, "strFile": "Icon/item_%d" % g["itemTypeID"]} for g in goods])
 texts(20, {6105: "Iron ore", 6101: "Guard sprite", 6102: "Night eagle", 6103: "Grey steed", 6104: "Herb tonic",
            6110: "Knight helm", 6106: "Raw stone", 6107: "Cut stone", 6108: "Orvel core", 6111: "Pet converter",
-           6112: "Paper", 6113: "Book of the road"})
+           6112: "Paper", 6113: "Book of the road", 6114: "Empty pearl"})
 extend("db_equips.json", [dict(json.load(open(os.path.join(run, "db_equips.json")))[1], itemTypeID=6110, attTypes=[20],
                                attValues=[10.0])])
 # The tips of the guard sprite (its attack, durability 1 a point), the night eagle (two level
@@ -1076,6 +1078,8 @@ table("db_r2_wing_forge.json", [row("wings", "WingForge", {"level": lv, "qhitemI
 table("db_r2_pet_evolution.json", [row("pets", "PetEvolution", {"Id": 2, "otherAttrIds": [20], "otherAttrValues": [40.0],
                                                                 "consumeItemId": [6112], "consumeItemNum": [1]})])
 extend("db_globals.json", [{"Id": 112, "key": 6111, "value": 0, "u32Vals": [100]}])
+# The eidolon skills' empty pearl (global value 10083), none in the bag.
+extend("db_globals.json", [{"Id": 10083, "value": 6114}])
 # Rebirth: the first from level 30 for 1000 gold grants 10 potential points.
 table("db_r2_reborn.json", [row("levels", "PlayerReborn", {"rebornNum": 1, "level": 30, "moneyType": [11], "moneyNum": [1000],
                                                            "potentialTotal": 10, "potentialDelta": 5})])
