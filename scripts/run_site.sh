@@ -51,8 +51,9 @@
 # answers success (list "append"; the prompt of text 6299, the attribute line of level 1 dumped);
 # the script closes the hub and the bag opens again (dumped).
 # The sword is excellent and the bag holds two
-# essence dust (3101), the materials of global value 176: the script opens the essence window
-# "InlayEssenceForm", taps the worn sword's cell and its tips' put-in button, then inlay; the
+# essence dust (3101), the materials of global value 176: the smith's essence button opens the
+# essence window "InlayEssenceForm"; the script taps the worn sword's cell and its tips' put-in
+# button, then inlay; the
 # server receives the one-way 821 (slot type 0, the sword's slot 5, no sequence trailer) and
 # sends the sword's update with an essence spell (82, list "essence"), after which the window
 # shows its success prompt (6299).
@@ -388,11 +389,12 @@ rows = [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in
 json.dump(json.load(open(path)) + rows, open(path, "w"))
 DBSYNTHESIS
 # The eidolon hub: the road hero's eidolon kind 60 (its creature row, named "Ember Fox", no
-# model), the names of its two attributes (life 1 and attack 20) and the fight captions.
+# model, the picture 600), the names of its two attributes (life 1 and attack 20) and the fight
+# captions.
 $PY - "$RUN" <<'DBEIDOLONS'
 import json, os, sys
 run = sys.argv[1]
-json.dump([{"charTypeId": 60, "modelId": 0, "iconId": 0}], open(os.path.join(run, "db_eidolons.json"), "w"))
+json.dump([{"charTypeId": 60, "modelId": 0, "iconId": 600}], open(os.path.join(run, "db_eidolons.json"), "w"))
 texts = {(8 << 32) | 60: "Ember Fox", 16001: "Life", 16020: "Attack", (1 << 32) | 6175: "Call back",
          (1 << 32) | 6176: "Send to battle"}
 path = os.path.join(run, "db_texts.json")
@@ -1049,6 +1051,162 @@ held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.js
 extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                          for k, t in sorted(texts.items()) if k not in held])
 DBQUESTSOCIAL
+# The road's items, growth and pets (the steps from "wing compose" to "wardrobe"): the keeper
+# (prototype 9501: the warehouse and the repair), the smith (9502: the growth windows of a
+# multi-function list) and the stonecutter (9503: refining, then the book synthesis), the
+# hero's further bag items the game server creates for them (tests/peers/world_road.json, list
+# "r2_stock"), their growth, recipe, pet and rebirth rows, and the windows' texts.
+$PY - "$RUN" <<'DBROADGOODS'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+run = sys.argv[1]
+layouts = {name: LayoutRows("tests/fixtures/layouts/%s.layout" % name).row
+           for name in ("npc_functions", "creatures", "equipment_growth", "gems", "item_kinds", "item_sources", "resources",
+                        "mounts", "pets", "levels", "wings")}
+def row(layout, cls, fields):
+    return layouts[layout](cls, fields)
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+def table(name, rows):
+    json.dump(rows, open(os.path.join(run, name), "w"))
+def texts(kind, entries):
+    held = {r["stringID"] for r in json.load(open(os.path.join(run, "db_texts.json")))}
+    extend("db_texts.json", [{"stringID": (kind << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+                             for i, t in sorted(entries.items()) if (kind << 32) | i not in held])
+# The NPCs, reached from anywhere near, and their functions: the keeper's and the smith's
+# multi-function lists (branch 0 their text, then one button a branch), the stonecutter's
+# refining window under its multi-function list with the book synthesis (its one compose button).
+extend("db_eidolons.json", [row("creatures", "CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
+                            for p in (9501, 9502, 9503)])
+functions = [(9511, 9501, 1, 5, [9520, 9521, 9522]),
+             (9512, 9502, 1, 5, [9530, 9531, 9532, 9533, 9534, 9535, 9536, 9537, 9538, 9539, 9540]),
+             (9513, 9503, 1, 5, [9550, 9551]), (9514, 9503, 2, 18, [9552, 9553])]
+extend("db_npc_functions.json", [row("npc_functions", "npc_function", {"Id": i, "protoIDs": [p], "buttonSort": b, "funcType": k,
+                                                                       "funcVParams1": v}) for i, p, b, k, v in functions])
+branches = {9520: "", 9521: "CangKuWindow", 9522: "FixAllItem",
+            9530: "", 9531: "ComposeWingForm", 9532: "InlayEssenceForm", 9533: "EquipInlayFluorsparGemstoneForm",
+            9534: "WingSynthetizeForm|1", 9535: "EquipNPCIntensifyForm", 9536: "EquipNPCRestoreForm",
+            9537: "InlaidTreasureEquipForm", 9538: "EquipNPCSyntheticForm", 9539: "OrvelSynthetizeForm",
+            9540: "RoleWingForgeForm",
+            9550: "", 9551: "qir_BookSyntheticWindow|7", 9552: "", 9553: "RefineStoneFrom"}
+extend("db_npc_branches.json", [row("npc_functions", "npc_function_branch", {"Id": i, "funcParams": p})
+                                for i, p in branches.items()])
+texts(8, {9501: "Keeper", 9502: "Smith", 9503: "Stonecutter"})
+texts(1015, {9520: "What shall I keep for you?", 9521: "Warehouse", 9522: "Repair all",
+             9530: "My forge is hot.", 9532: "Essence", 9533: "Gems", 9534: "Wing synthesis", 9535: "Enhance",
+             9536: "Restore", 9537: "Treasure", 9538: "Synthesis", 9539: "Orvel", 9540: "Wing forge",
+             9550: "Books from paper.", 9552: "Stones to cut?", 9553: "Refine"})
+# The further bag items (the items of the "r2_stock" creates).
+items = json.load(open(os.path.join(run, "db_items.json")))
+potion = next(i for i in items if i["itemTypeID"] == 101)
+sword = next(i for i in items if i["itemTypeID"] == 2001)
+off = dict(potion["itemFlags"], canUse=False)
+goods = [dict(potion, itemTypeID=6105, itemFlags=off, itemClass=9, itemSubClass=1, itemStack=99),
+         dict(potion, itemTypeID=6101, itemClass=6, itemSubClass=1, itemStack=0, itemQuality=2),
+         dict(potion, itemTypeID=6102, itemClass=23, itemSubClass=0, itemStack=0, itemQuality=2),
+         dict(potion, itemTypeID=6103, itemClass=5, itemSubClass=0, itemStack=0, itemQuality=2, itemParams=[6]),
+         dict(potion, itemTypeID=6104, itemFlags=dict(potion["itemFlags"], isBatchUse=True), itemClass=15, itemSubClass=0,
+              itemStack=99),
+         dict(sword, itemTypeID=6110, itemSubClass=1, item3rdClass=0, itemAttachType=1, itemLevel=40, itemIconId=2010),
+         dict(potion, itemTypeID=6106, itemFlags=off, itemClass=9, itemSubClass=2, itemStack=99),
+         dict(potion, itemTypeID=6107, itemFlags=off, itemClass=9, itemSubClass=2, itemStack=99),
+         dict(potion, itemTypeID=6108, itemFlags=off, itemClass=9, itemSubClass=3, itemStack=99, itemLevel=40),
+         dict(potion, itemTypeID=6111, itemFlags=off, itemClass=15, itemSubClass=0, itemStack=0),
+         dict(potion, itemTypeID=6112, itemFlags=off, itemClass=9, itemSubClass=4, itemStack=99),
+         dict(potion, itemTypeID=6113, itemFlags=off, itemClass=13, itemSubClass=3, itemStack=0),
+         dict(potion, itemTypeID=6114, itemFlags=off, itemClass=15, itemSubClass=0, itemStack=99)]
+for good in goods:
+    good["itemIconId"] = good["itemTypeID"] * 10
+extend("db_items.json", goods)
+# the eidolon kind's picture (the Ember Fox of the eidolon hub)
+extend("db_textures.json", [{"Id": 600, "strFile": "Icon/eidolon_60"}])
+extend("db_textures.json", [{"Id": g["itemTypeID"] * 10, "strFile": "Icon/item_%d" % g["itemTypeID"]} for g in goods])
+texts(20, {6105: "Iron ore", 6101: "Guard sprite", 6102: "Night eagle", 6103: "Grey steed", 6104: "Herb tonic",
+           6110: "Knight helm", 6106: "Raw stone", 6107: "Cut stone", 6108: "Orvel core", 6111: "Pet converter",
+           6112: "Paper", 6113: "Book of the road", 6114: "Empty pearl"})
+extend("db_equips.json", [dict(json.load(open(os.path.join(run, "db_equips.json")))[1], itemTypeID=6110, attTypes=[20],
+                               attValues=[10.0])])
+# The tips of the guard sprite (its attack, durability 1 a point), the night eagle (two level
+# rows, no Control demanded) and the grey steed (mount 6, its level rows keyed mount x 1000 +
+# level: riding from level 10); the tonic is used in batches.
+table("db_r2_elves.json", [row("resources", "ElfConfig", {"ItemID": 6101, "baseProptype": [20], "basePropvalue": [30.0]})])
+table("db_r2_eagles.json", [row("item_kinds", "DarkravenPrototype", {"level": lv, "costexp": 100 * lv, "attTypes": [20],
+                                                                     "attValues": [5.0 * lv], "Durability": 100})
+                            for lv in (1, 2)])
+table("db_r2_mounts.json", [row("mounts", "MountPrototype", {"Id": 6001, "mountId": 6, "level": 1, "reqLevel": 10,
+                                                             "attTypes": [20], "attValues": [8.0], "attDisplay": [0],
+                                                             "Durability": 100})])
+# The repair's prices (global value 106: 1.0, 1.0, 1.0, 0): the knight helm, at +11 by then, with 50 of
+# durability to repair costs (1 x (1 + 11))^1 x 50 = 600.
+extend("db_globals.json", [{"Id": 106, "u32Vals": [100, 100, 100, 0]}])
+# The NPC enhancement of the knight helm from +10 (bound 10, maximum 15): one forge stone and 800
+# gold (900 from +11) at 40 %, the luck charm (the tonic) adds 20.
+extend("db_forge.json", [row("equipment_growth", "EquipForge", {"level": lv, "qhitemId": [2201], "qhitemNum": [1],
+                                                                "moneyType": 11, "qhmoney": money, "qhpercent": [40],
+                                                                "luckySpell": 6104, "luckySpellChance": 20,
+                                                                "protectSpell": 6112})
+                         for lv, money in ((10, 800), (11, 900))])
+# Regenerating, evolving and restoring the sword (regenerate type 1, forge level 4): attack.
+table("db_r2_regenerate.json", [row("equipment_growth", "EquipRegenerate", {
+    "ID": 1000 + lv, "attType": [20, 1], "zsItem": 2201, "zsNum": 1, "zsMoneyType": 11, "zsMoney": 300, "zsPercent": 0.25,
+    "jhItem": 2201, "jhNum": 1, "jhMoneyType": 11, "jhMoney": 400, "jhPercent": 0.5,
+    "hyItem": 2201, "hyNum": 1, "hyMoneyType": 11, "hyMoney": 200, "hyPercent": 0.75}) for lv in (0, 4)])
+# Refining raw stones into cut stones, 10 gold a stone at 90 %.
+table("db_r2_gem_process.json", [row("gems", "GemProcess", {"demandProps": 6106, "demandNum": 1, "getProps": 6107, "getNum": 1,
+                                                            "probability": 0.9, "goldCost": 10})])
+# The inlaid treasure: the sword from +4 with one gem becomes the knight helm's kin 6110 for two
+# forge stones and 600 gold.
+table("db_r2_treasure.json", [row("gems", "InlaidTreasureEquip", {"currentItem": 2001, "getItem": 6110, "strengtheningLevel": 4,
+                                                                  "mosaicHoleLocation": 1, "consumeItems": [2201, 11],
+                                                                  "consumeNum": [2, 600], "rateOfSuccess": 0.5})])
+# The NPC synthesis of two swords of one excellent attribute: one forge stone and 700 gold, 60 %.
+table("db_r2_excellent_syn.json", [row("equipment_growth", "ExcellentEquipSyn", {"id": 1, "probability": 0.6, "items": [2201],
+                                                                                 "itemNum": [1], "moneyType": 11,
+                                                                                 "moneyValues": 700})])
+# The Orvel synthesis: bag items above level 30 (the knight helm and the Orvel core), with the
+# Orvel core, for 900 gold; base 40 %, 5 % a weight piece (tonic); the result shown as the helm.
+extend("db_globals.json", [{"Id": 166, "key": 30, "value": 400, "u32Vals": [0, 0, 6108, 11, 900]},
+                           {"Id": 167, "value": 50, "u32Vals": [6104]}, {"Id": 175, "value": 6110}])
+# The book synthesis (group 7): the book of the road from two sheets of paper, at 80 %.
+table("db_r2_synthetic_props.json", [row("gems", "SyntheticProps", {"getProps": 6113, "getNum": 1, "synType": 7,
+                                                                    "demandProps": [6112], "demandNum": [2], "probability": 0.8})])
+# Enhancing the wing from level 0: one forge stone and 500 gold (600 from level 1) at 50 %.
+table("db_r2_wing_forge.json", [row("wings", "WingForge", {"level": lv, "qhitemId": [2201], "qhitemNum": [1], "moneyType": 11,
+                                                           "qhmoney": money, "qhpercent": [0.5]})
+                                for lv, money in ((0, 500), (1, 600))])
+# The pets: evolving pet 2 (at its top level 3) takes one sheet of paper; the converter (global
+# value 112: its item, a cap of 100) charges 10 a pet level.
+table("db_r2_pet_evolution.json", [row("pets", "PetEvolution", {"Id": 2, "otherAttrIds": [20], "otherAttrValues": [40.0],
+                                                                "consumeItemId": [6112], "consumeItemNum": [1]})])
+extend("db_globals.json", [{"Id": 112, "key": 6111, "value": 0, "u32Vals": [100]}])
+# The eidolon skills' empty pearl (global value 10083), none in the bag.
+extend("db_globals.json", [{"Id": 10083, "value": 6114}])
+# Rebirth: the first from level 30 for 1000 gold grants 10 potential points.
+table("db_r2_reborn.json", [row("levels", "PlayerReborn", {"rebornNum": 1, "level": 30, "moneyType": [11], "moneyNum": [1000],
+                                                           "potentialTotal": 10, "potentialDelta": 5})])
+# The windows' texts (client text type 1).
+texts(1, {14506: "Repair all for", 14501: "Repair for", 14507: "Nothing to repair.", 14508: "Repaired.",
+          10705: "Take out", 13733: "Enter an amount.", 10910: "No extension bag.", 17206: "It is in use.",
+          13741: "Choose a wing to enhance.", 6585: "At the highest level.", 13716: "Choose equipment to restore.",
+          13735: "Nothing to restore.", 13715: "Choose equipment to regenerate.", 13719: "Nothing to regenerate.",
+          13720: "Nothing to evolve.", 10401: "Regenerated.", 10402: "The regeneration failed.", 10404: "Evolved.",
+          10405: "The evolution failed.", 10448: "{0}: not enough items.", 10449: "{0}: not enough money.",
+          10457: "Treasure", 10464: "The treasure failed.", 10465: "The treasure is made.",
+          16202: "The synthesis succeeded.", 16203: "The synthesis failed.", 16204: "The excellent counts differ.",
+          16206: "No excellent equipment.", 16207: "Put in two pieces.", 16601: "Forge +{0}, append +{1}",
+          16602: "Needs {0}", 16603: "The Orvel piece is made.", 16604: "The Orvel synthesis failed.",
+          16606: "Take out", 16607: "The places are full.", 12103: "Rate ", 13049: "Made {0}", 15803: "Store stones first.",
+          15807: "Not enough gold.", 15808: "Used {0}", 7525: "OK", 10104: "The compose failed.",
+          12206: "The pet is at its top level.", 12208: "Choose a pet to level up.", 12209: "Evolve it now.",
+          14303: "The converter is full.", 14305: "Converted.", 14306: "Pick something to convert.",
+          14307: "The converter is full now.", 9116: "Reborn!", 18216: "Diamond rebirth", 6170: "The core is active.",
+          6171: "Activate every core first.", 6173: "The offspring is fused.", 6174: "The look is changed.",
+          6185: "Offspring", 6186: "Pearls", 4507: "Compose", 17204: "Experience", 1350: "Level", 17205: "Control",
+          13125: "Durability {0}", 10479: "Level {0}", 6112: "Durability", 18200: "Experience {0}", 18201: "Level {0}",
+          17409: "Your level is too low."})
+DBROADGOODS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 # ---- The front end, guides, maps and shows (steps "quality selector" to "cutscene dialog").
@@ -1136,7 +1294,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/vip_welfare.layout \
     --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout \
     --layout tests/fixtures/layouts/martial_family.layout --layout tests/fixtures/layouts/social_mail.layout \
-    --layout tests/fixtures/layouts/dungeons.layout --layout tests/fixtures/layouts/boss_fortress.layout db --configure \
+    --layout tests/fixtures/layouts/dungeons.layout --layout tests/fixtures/layouts/boss_fortress.layout \
+    --layout tests/fixtures/layouts/mounts.layout --layout tests/fixtures/layouts/levels.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "TableFormConfig:$(rows_in "$RUN/db_table_forms.json")" --values "TableFormConfig:$RUN/db_table_forms.json" \
@@ -1188,6 +1347,17 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "GameTime:$(rows_in "$RUN/db_game_time.json")" --values "GameTime:$RUN/db_game_time.json" \
     --table "MazeReward:$(rows_in "$RUN/db_maze_rewards.json")" --values "MazeReward:$RUN/db_maze_rewards.json" \
     --table "WolfFortressExp:$(rows_in "$RUN/db_wolf_exp.json")" --values "WolfFortressExp:$RUN/db_wolf_exp.json" \
+    --table "ElfConfig:$(rows_in "$RUN/db_r2_elves.json")" --values "ElfConfig:$RUN/db_r2_elves.json" \
+    --table "DarkravenPrototype:$(rows_in "$RUN/db_r2_eagles.json")" --values "DarkravenPrototype:$RUN/db_r2_eagles.json" \
+    --table "MountPrototype:$(rows_in "$RUN/db_r2_mounts.json")" --values "MountPrototype:$RUN/db_r2_mounts.json" \
+    --table "EquipRegenerate:$(rows_in "$RUN/db_r2_regenerate.json")" --values "EquipRegenerate:$RUN/db_r2_regenerate.json" \
+    --table "GemProcess:$(rows_in "$RUN/db_r2_gem_process.json")" --values "GemProcess:$RUN/db_r2_gem_process.json" \
+    --table "InlaidTreasureEquip:$(rows_in "$RUN/db_r2_treasure.json")" --values "InlaidTreasureEquip:$RUN/db_r2_treasure.json" \
+    --table "ExcellentEquipSyn:$(rows_in "$RUN/db_r2_excellent_syn.json")" --values "ExcellentEquipSyn:$RUN/db_r2_excellent_syn.json" \
+    --table "SyntheticProps:$(rows_in "$RUN/db_r2_synthetic_props.json")" --values "SyntheticProps:$RUN/db_r2_synthetic_props.json" \
+    --table "WingForge:$(rows_in "$RUN/db_r2_wing_forge.json")" --values "WingForge:$RUN/db_r2_wing_forge.json" \
+    --table "PetEvolution:$(rows_in "$RUN/db_r2_pet_evolution.json")" --values "PetEvolution:$RUN/db_r2_pet_evolution.json" \
+    --table "PlayerReborn:$(rows_in "$RUN/db_r2_reborn.json")" --values "PlayerReborn:$RUN/db_r2_reborn.json" \
     "${R1_TABLES[@]}"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \

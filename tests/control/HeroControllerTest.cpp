@@ -15,7 +15,6 @@
 #include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
 #include "platform/ComponentFactory.h"
 #include "platform/ui/Panel.h"
@@ -201,12 +200,7 @@ TEST_F(HeroControllerTest, EscrowPlayerIsAnAutoPlayerPlacedOnTheGround) {
 TEST_F(HeroControllerTest, TouchInputInitMakesTheJoystickWindow) {
     plaf::RegisterUiComponents(plaf::ComponentFactory::Instance());
     ControlModule::Install();
-    const std::string out = fixturegen::UniqueTempPath("touch_gui", ".plaf3d");
-    fixturegen::RunGenerator("gen_bundle.py", "gui", out, nlohmann::json::object());
-    std::string error;
-    auto bytes = plaf::ReadWholeFile(out, error);
-    ASSERT_TRUE(bytes) << error;
-    std::shared_ptr<plaf::AssetBundle> gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+    std::shared_ptr<plaf::AssetBundle> gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "touch_gui"), "Gui/gui");
     ASSERT_TRUE(gui && gui->Contains("Joystick"));
     CodeShare::FormManager::SetTemplateSource([gui](const std::string& name) -> CodeShare::FormTemplate {
         if (!gui->Contains(name)) return {};

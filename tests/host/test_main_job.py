@@ -578,7 +578,8 @@ class MainJob(unittest.TestCase):
         self.assertIn('[Label "HP potion"]', tips)
         self.assertEqual(self.window(after, "ItemTips"), "", "the use closed the tip")
         uses = [r["decoded"] for r in self.received() if r["opcode"] == 66]
-        self.assertEqual(uses, [{"slot": 0, "num": 1}] * 2, "the quick-potion view's use, then the tip's")
+        self.assertEqual(uses[:2], [{"slot": 0, "num": 1}] * 2,
+                         "the quick-potion view's use, then the tip's (the herb tonics' batch use comes later)")
 
     def test_the_extension_bag_takes_the_potions_through_their_tip(self):
         opened, tip, after = self.exbag_dumps()[:3]
@@ -593,8 +594,8 @@ class MainJob(unittest.TestCase):
         self.assertEqual(self.window(after, "EXBagForm"), "", "closed again")
         self.assertRegex(after, r"#\d+ RoleBagForm kind=1011 depth=\d+ open", "the bag window is shown again")
         moves = [r["decoded"] for r in self.received() if r["opcode"] == 72]
-        self.assertEqual(moves, [{"type": 1, "slot": 0, "tgt_type": 3, "tgt_slot": 0xFFFFFFFF}],
-                         "one move from the bag into the extension bag")
+        self.assertEqual(moves[:1], [{"type": 1, "slot": 0, "tgt_type": 3, "tgt_slot": 0xFFFFFFFF}],
+                         "one move from the bag into the extension bag (the warehouse's comes later)")
 
     def test_the_swords_equipment_tip_equips_it_into_the_weapon_slot(self):
         tip, after = self.step_dumps(EQUIP_TIP_STEP)
@@ -650,7 +651,8 @@ class MainJob(unittest.TestCase):
         self.assertIn('money [Label "1000"]', hub, "the gold of level 3")
         self.assertIn('rate [Label "Success rate 80%"]', hub)
         self.assertIn('itemCount [Label "[dfdfdfff]5[-][dfdfdfff]/2[-]"]', hub, "two of the five forge stones")
-        forges = [r["decoded"] for r in self.received() if r["opcode"] == 676]
+        # The knight helm's enhancement at the smith comes later, from bag slot 14.
+        forges = [r["decoded"] for r in self.received() if r["opcode"] == 676 and r["decoded"].get("slot") == 5]
         self.assertEqual(len(forges), 1, "one press, one request")
         self.assertEqual({k: forges[0][k] for k in ("slot_type", "slot", "cost_idx", "lucky", "protect", "on_backpack")},
                          {"slot_type": 0, "slot": 5, "cost_idx": 0, "lucky": False, "protect": False, "on_backpack": True},
@@ -701,10 +703,10 @@ class MainJob(unittest.TestCase):
         self.assertRegex(hub, r"attrs\n(?:[^\n]*\n)*?\s+name \[Label \"Life1200\"\]\n(?:[^\n]*\n)*?"
                               r"\s+name \[Label \"Attack85\"\]", "the two attributes in the reply's order")
         self.assertIn('caption [Label "Call back"]', hub, "it fights: the button calls it back")
-        asked = [r["opcode"] for r in self.received() if r["opcode"] in (455, 472)]
-        self.assertEqual(asked, [455, 472], "one reload of each when the page was shown")
-        self.assertEqual([r["opcode"] for r in self.received() if r["opcode"] == 456], [456],
-                         "the offspring tab's page asked for the offspring cells once")
+        # The later eidolon steps open the hub again: the first three requests are this step's.
+        asked = [r["opcode"] for r in self.received() if r["opcode"] in (455, 472, 456)]
+        self.assertEqual(asked[:3], [455, 472, 456],
+                         "one reload of each when the page was shown, then the offspring tab's page asked for its cells")
     def test_the_chat_panel_shows_the_nearby_line_and_sends_a_world_line(self):
         (shown,) = self.step_dumps(CHAT_STEP)
         main = self.window(shown, "MainWindow")

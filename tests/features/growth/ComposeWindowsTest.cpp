@@ -36,7 +36,6 @@
 #include "net/GameSession.h"
 #include "net/GameSessionHooks.h"
 #include "net/PeerHarness.h"
-#include "platform/AtomicFile.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
@@ -187,12 +186,7 @@ protected:
         ItemsModule::Uninstall();
     }
     void LoadGui() {
-        const std::string out = fixturegen::UniqueTempPath("compose_gui", ".plaf3d");
-        fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-        std::string error;
-        auto bytes = plaf::ReadWholeFile(out, error);
-        ASSERT_TRUE(bytes) << error;
-        gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+        gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "compose_gui"), "Gui/gui");
         ASSERT_TRUE(gui && gui->Contains("ComposeWingForm"));
         CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
             if (gui->Contains(name))

@@ -10,7 +10,6 @@
 #include "data/ports/PromptPort.h"
 #include "features/growth/GrowthModule.h"
 #include "fixtures/RunGenerator.h"
-#include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
@@ -27,12 +26,7 @@ void GemWindowScene::SetUp() {
     StoragePeerTest::SetUp();
     GrowthModule::Install();
     stage = std::make_unique<itemwindowtest::WindowStage>();
-    const std::string out = fixturegen::UniqueTempPath("gem_gui", ".plaf3d");
-    fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-    std::string error;
-    auto bytes = plaf::ReadWholeFile(out, error);
-    ASSERT_TRUE(bytes) << error;
-    gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+    gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "gem_gui"), "Gui/gui");
     ASSERT_TRUE(gui && gui->Contains("FluorsparGemstoneEnhancementForm"));
     CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
         if (gui->Contains(name)) return {std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};

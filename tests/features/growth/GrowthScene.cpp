@@ -10,7 +10,6 @@
 #include "features/growth/GrowthModule.h"
 #include "fixtures/RunGenerator.h"
 #include "platform/Bundle.h"
-#include "platform/AtomicFile.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "ui/FormManager.h"
@@ -35,12 +34,7 @@ void GrowthScene::SetUp() {
     StoragePeerTest::SetUp();
     GrowthModule::Install();
     stage = std::make_unique<itemwindowtest::WindowStage>();
-    const std::string out = fixturegen::UniqueTempPath("growth_gui", ".plaf3d");
-    fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-    std::string error;
-    auto bytes = plaf::ReadWholeFile(out, error);
-    ASSERT_TRUE(bytes) << error;
-    gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+    gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "growth_gui"), "Gui/gui");
     ASSERT_TRUE(gui && gui->Contains("EquipNPCIntensifyForm"));
     CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
         if (auto it = stage->codeTemplates.find(name); it != stage->codeTemplates.end()) return {nullptr, it->second};

@@ -22,7 +22,6 @@
 #include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/AtomicFile.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
@@ -112,12 +111,7 @@ protected:
 
     // The gui bundle's templates, then the built-in ones.
     void LoadGui() {
-        const std::string out = fixturegen::UniqueTempPath("wing_forge_gui", ".plaf3d");
-        fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-        std::string error;
-        auto bytes = plaf::ReadWholeFile(out, error);
-        ASSERT_TRUE(bytes) << error;
-        gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+        gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "wing_forge_gui"), "Gui/gui");
         ASSERT_TRUE(gui && gui->Contains("RoleWingForgeForm") && gui->Contains("WingIntensifyView"));
         CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
             if (gui->Contains(name))

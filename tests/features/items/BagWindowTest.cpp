@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -282,11 +280,8 @@ TEST_F(BagWindowTest, EquipmentCellsTakeTheirSizesFromTheirGlobalValues) {
 // The two cells on their own templates of the gui bundle, with every widget and bare: the bare
 // ones draw what they have and skip the rest.
 TEST_F(BagWindowTest, TheCellTemplatesDrawWithAndWithoutTheirOptionalWidgets) {
-    const std::string out = fixturegen::UniqueTempPath("xiuli_gui", ".plaf3d");
-    ASSERT_EQ(std::system(("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui '" + out + "'").c_str()), 0);
-    std::ifstream in(out, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::shared_ptr<plaf::AssetBundle> gui = plaf::AssetBundle::OpenFromMemory(bytes, "Gui/gui");
+    const std::shared_ptr<plaf::AssetBundle> gui =
+        plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "xiuli_gui"), "Gui/gui");
     ASSERT_NE(gui, nullptr);
     Block block;
     block.bag = {{0, Stack(kStackGem, 12)}};

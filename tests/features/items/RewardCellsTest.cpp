@@ -19,7 +19,6 @@
 #include "features/items/rewards/yurk_ItemBoxPrizeItemSlot.h"
 #include "features/items/rewards/yurk_RewardItemSlot.h"
 #include "fixtures/RunGenerator.h"
-#include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
 #include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
@@ -65,12 +64,8 @@ protected:
         block.bag = {{2, storagetest::Stack(kGem, 4)}};
         NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
         storage->LoadFromCreatePacket(packet);
-        const std::string out = fixturegen::UniqueTempPath("reward_gui", ".plaf3d");
-        fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-        std::string error;
-        auto bytes = plaf::ReadWholeFile(out, error);
-        EXPECT_TRUE(bytes) << error;
-        if (bytes) gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+        gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "reward_gui"), "Gui/gui");
+        EXPECT_TRUE(gui);
     }
     ~RewardCellsTest() override {
         Hero::Instance().m_ItemStorage.reset();

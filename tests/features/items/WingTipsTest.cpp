@@ -30,7 +30,6 @@
 #include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/AtomicFile.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
@@ -187,13 +186,7 @@ protected:
     // The gui bundle's templates first ("WingTips" stands for the bare variant when asked),
     // then the built-in ones.
     void LoadGui() {
-        const std::string out = ::testing::TempDir() + "wing_tips_gui_" + std::to_string(::getpid()) + "_" +
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".plaf3d";
-        fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-        std::string error;
-        auto bytes = plaf::ReadWholeFile(out, error);
-        ASSERT_TRUE(bytes) << error;
-        gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+        gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "wing_tips_gui"), "Gui/gui");
         ASSERT_TRUE(gui && gui->Contains("WingTips") && gui->Contains("WingTipsBare"));
         CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
             if (auto own = templateByName.find(name); own != templateByName.end() && own->second)

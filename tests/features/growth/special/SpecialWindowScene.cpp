@@ -13,7 +13,6 @@
 #include "features/growth/GrowthModule.h"
 #include "fixtures/RunGenerator.h"
 #include "net/PeerHarness.h"
-#include "platform/AtomicFile.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
@@ -117,12 +116,7 @@ void SpecialWindowTest::SetUp() {
     UiModule::Uninstall();
     WindowModels::Register();  // the tips' and the cells' item models
     GrowthModule::Install();
-    const std::string out = fixturegen::UniqueTempPath("special_growth_gui", ".plaf3d");
-    fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-    std::string error;
-    auto bytes = plaf::ReadWholeFile(out, error);
-    ASSERT_TRUE(bytes) << error;
-    gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+    gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "special_growth_gui"), "Gui/gui");
     ASSERT_TRUE(gui);
     plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
     CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {

@@ -40,6 +40,7 @@
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/UiInput.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
@@ -579,11 +580,13 @@ TEST_F(NpcServices, TheMultiFunctionWindowSharesOneComposeButtonAndPricesTheRedu
     EXPECT_EQ(std::count(prompts.begin(), prompts.end(), "Too red"), 0) << "the repair is not locked";
     CloseAll();
 
-    // Below phase 2 the compose button opens the compose window with the whole command.
+    // Below phase 2 a press on the compose button (its cell in the built-in template) opens the
+    // compose window with the whole command.
     SetHero(40, 2, 150);
     window = open();
     pushed.clear();
-    window->OnSelectItem(window->itemGrid->GetUIItemSlot(0));
+    plaf::UiInput::Click(window->itemGrid->GetUIItemSlot(0)->GetGameObject());
+    Step(0);
     EXPECT_EQ(pushed, std::vector<std::string>{"ComposeForm"});
 }
 
