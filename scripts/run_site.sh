@@ -946,6 +946,60 @@ texts = {8052: "Play {0}", 8062: "Rank {0}", 8063: "Lv {0}", 8502: "My level {0}
 json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | k, "stringEN": v, "stringCN": v, "stringVN": v}
                                    for k, v in texts.items()], open(path, "w"))
 DBRANKINGLIST
+# ---- The guild, siege, trade and commerce steps (from "siege battle" to "week card") ----
+# The siege war (steps "siege battle" and "siege sign-up"): the marshal (prototype 9304) keeps
+# the city's defence (function 20) and the devil land (21), the herald (9305) the sign-up (19).
+# The war's stages (GuildWar rows 1 to 6): the battle starts at 00:00 and the global value 136
+# (the siege map 77, 120 s of occupation, the logo item 7001, 3 members, 86400 + 86399 s from
+# the battle's start to its end) keeps today's battle running all day; the post 0 casts the
+# siege spell 8001 (238). The six doors (7 to 12) and four stones (20 to 23) and the costs of
+# their first upgrades; the siege windows' texts.
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout "$RUN" <<'DBSIEGE'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+functions, creatures = (LayoutRows(path).row for path in sys.argv[1:3])
+run = sys.argv[3]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    rows = (json.load(open(path)) if os.path.exists(path) else []) + rows
+    json.dump(rows, open(path, "w"))
+extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
+                            for p in (9304, 9305)])
+extend("db_npc_functions.json", [
+    functions("npc_function", {"Id": 9341, "protoIDs": [9304], "buttonSort": 1, "funcType": 20}),
+    functions("npc_function", {"Id": 9342, "protoIDs": [9304], "buttonSort": 2, "funcType": 21}),
+    functions("npc_function", {"Id": 9343, "protoIDs": [9305], "buttonSort": 1, "funcType": 19})])
+json.dump([{"stageid": i, "weekday": d, "stagetime": t}
+           for i, d, t in ((1, 1, "10:00"), (2, 4, "22:00"), (3, 6, "12:00"), (4, 7, "19:00"), (5, 7, "00:00"), (6, 7, "23:00"))],
+          open(os.path.join(run, "db_guild_war.json"), "w"))
+json.dump([{"Id": i, "type": i, "exampleid": 6 + i if i <= 6 else 13 + i} for i in range(1, 11)],
+          open(os.path.join(run, "db_up_example.json"), "w"))
+json.dump([{"Id": i, "type": 0, "attrType": 0, "level": i % 100, "attrId": 0, "attrValue": v, "goldNum": g,
+            "upgradeItemId": 7001, "upgradeNum": n}
+           for i, v, g, n in ((1101, 150.0, 100, 2), (1102, 300.0, 200, 4), (1201, 10.0, 50, 1), (2101, 80.0, 10, 1))],
+          open(os.path.join(run, "db_castle_upgrade.json"), "w"))
+extend("db_globals.json", [{"Id": 136, "key": 77, "u32Vals": [120, 0, 7001, 0, 3, 86400, 86399]},
+                           {"Id": 238, "u32Vals": [0, 8001, 1, 8001]}])
+items = json.load(open(os.path.join(run, "db_items.json")))
+potion = next(i for i in items if i["itemTypeID"] == 101)
+extend("db_items.json", [dict(potion, itemTypeID=7001, itemClass=15, itemSubClass=0, itemStack=99)])
+texts = {(8 << 32) | 9304: "Marshal", (8 << 32) | 9305: "Herald", (20 << 32) | 7001: "Siege banner"}
+ui = {867: "None", 16070: "Your guild attacks now.", 16071: "Your guild defends now.", 13513: "Waiting",
+      16050: "The gates open soon", 16044: "Attack", 16045: "Take the city", 16046: "Break the gates",
+      16047: "Defend the city", 16048: "Hold the city", 16049: "Keep the gates", 404: "Time left",
+      16022: "door", 16023: "stone", 16024: "HP level {0}", 16025: "Defence level {0}", 16026: "Recovery level {0}",
+      16059: "Pay {0} gold and {2} {1} for the {3} at level {4}?", 2011: "At the highest level", 6086: "OK",
+      16060: "Only the leaders may do that.", 16061: "Attackers cannot do that.", 16062: "Not during the battle.",
+      16068: "Join a guild first.", 13200: "The settings are saved.", 12413: "The fee is set.",
+      16035: "No war now.", 16039: "Signed up.", 16042: "You gave up the sign-up.", 16063: "Not during the battle.",
+      16072: "Your guild holds the city.", 16056: "Join a guild first."}
+held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
+rows = {k: t for k, t in texts.items()}
+rows.update({(1 << 32) | i: t for i, t in ui.items()})
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for k, t in sorted(rows.items()) if k not in held])
+DBSIEGE
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -959,6 +1013,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/auction_shop.layout \
     --layout tests/fixtures/layouts/vip_welfare.layout \
     --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout \
+    --layout tests/fixtures/layouts/siege.layout \
     --layout tests/fixtures/layouts/martial_family.layout --layout tests/fixtures/layouts/social_mail.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
@@ -1007,7 +1062,10 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "ItemAmuletPrototype:$(rows_in "$RUN/db_amulets.json")" --values "ItemAmuletPrototype:$RUN/db_amulets.json" \
     --table "FamilyRankType:$(rows_in "$RUN/db_family_ranks.json")" --values "FamilyRankType:$RUN/db_family_ranks.json" \
     --table "LotteryProps:$(rows_in "$RUN/db_lottery.json")" --values "LotteryProps:$RUN/db_lottery.json" \
-    --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json"
+    --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json" \
+    --table "GuildWar:$(rows_in "$RUN/db_guild_war.json")" --values "GuildWar:$RUN/db_guild_war.json" \
+    --table "UpExample:$(rows_in "$RUN/db_up_example.json")" --values "UpExample:$RUN/db_up_example.json" \
+    --table "CastleUpgrade:$(rows_in "$RUN/db_castle_upgrade.json")" --values "CastleUpgrade:$RUN/db_castle_upgrade.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
