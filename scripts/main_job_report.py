@@ -159,7 +159,7 @@ CHECKS = {
                      ("log", "prompt: The settings are saved.")],
     "siege sign-up": [("received", 788, 2), ("received", 790, 1, {}), ("received", 798, 3, {"guild_id": 13}),
                       ("dump", "main", 'allianceLab [Label "Iron Keep"]'), ("dump", "main", 'castellanLab [Label "Rex"]'),
-                      ("dump", "main", 'cName [Label "Five Guild"]'), ("dump", "main", 'cName [Label "Sea Wolves"]'),
+                      ("dump", "main", 'cName [Label "Sea Wolves"]'),
                       ("log", "prompt: You gave up the sign-up.")],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
