@@ -1000,6 +1000,39 @@ rows.update({(1 << 32) | i: t for i, t in ui.items()})
 extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                          for k, t in sorted(rows.items()) if k not in held])
 DBSIEGE
+# The guild clerk (step "guild application", prototype 9306): its guild function (11) opens the
+# guild's window for a member and otherwise the multi-function window with the found-a-guild
+# and join-a-guild buttons (branches 9352 and 9353). Founding and joining from level 10 (global
+# values 143 and 10324), guild names of 2 to 12 units (92) that cost 1000 gold (267); the
+# server's refusal of a taken name (error text 1601) and the guild windows' texts.
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout "$RUN" <<'DBGUILDCLERK'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+functions, creatures = (LayoutRows(path).row for path in sys.argv[1:3])
+run = sys.argv[3]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9306, "iconId": 93010, "interactiveBestDist": 1000})])
+extend("db_npc_functions.json", [functions("npc_function", {"Id": 9344, "protoIDs": [9306], "buttonSort": 1, "funcType": 11,
+                                                             "funcVParams1": [9351, 9352, 9353]})])
+extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": 9351}),
+                                functions("npc_function_branch", {"Id": 9352, "funcParams": "WarAllianceCreateForm"}),
+                                functions("npc_function_branch", {"Id": 9353, "funcParams": "WarAllianceListForm"})])
+extend("db_globals.json", [{"Id": 143, "key": 10, "value": 10}, {"Id": 10324, "value": 10}, {"Id": 92, "key": 2, "value": 12},
+                           {"Id": 267, "key": 11, "value": 1000}])
+texts = {(8 << 32) | 9306: "Guild Clerk", (1015 << 32) | 9351: "Guilds are founded and joined here.",
+         (1015 << 32) | 9352: "Found a guild", (1015 << 32) | 9353: "Join a guild", (2 << 32) | 1601: "That guild name is taken."}
+ui = {1643: "You left the guild.", 1616: "Name the guild.", 1617: "The name is too short.", 15805: "The name is too long.",
+      15806: "No spaces at the ends.", 1618: "Paint the flag.", 18002: "From level {0}, {1} gold", 1649: "The guild is full.",
+      6164: "Your level is too low.", 1698: "Your level is too low to found a guild.", 1699: "Your level is too low to join."}
+rows = dict(texts)
+rows.update({(1 << 32) | i: t for i, t in ui.items()})
+held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for k, t in sorted(rows.items()) if k not in held])
+DBGUILDCLERK
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \

@@ -41,6 +41,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
+#include "ui/DumpReader.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
 #include "ui/MessageBox.h"
@@ -551,11 +552,12 @@ TEST_F(NpcServices, TheMultiFunctionWindowSharesOneComposeButtonAndPricesTheRedu
     EXPECT_EQ(std::count(prompts.begin(), prompts.end(), "Too red"), 0) << "the repair is not locked";
     CloseAll();
 
-    // Below phase 2 the compose button opens the compose window with the whole command.
+    // Below phase 2 the compose button opens the compose window with the whole command: the
+    // button's cell is clicked as a player clicks it.
     SetHero(40, 2, 150);
     window = open();
     pushed.clear();
-    window->OnSelectItem(window->itemGrid->GetUIItemSlot(0));
+    dumpreader::RunScript("click NpcMutifunctionChatForm/bg/buttons/1000\n");
     EXPECT_EQ(pushed, std::vector<std::string>{"ComposeForm"});
 }
 
