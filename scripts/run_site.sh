@@ -1033,6 +1033,50 @@ held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.js
 extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                          for k, t in sorted(rows.items()) if k not in held])
 DBGUILDCLERK
+# The camp envoy (step "camp envoy"): the Doprian camp's NPC (prototype 1046) with its camp
+# function (8, branch 9361 its words) and the camp windows' texts.
+# The merchant (step "npc shop", prototype 9307): its open-window function (4) whose button
+# (branch 9372, closing the NPC window) opens "NpcShopFrom" on the NPC shop's sub type 3, which
+# sells HP potions (101) for 20 gold and forge stones (2201) for 50 (shop type 21).
+# The player shops (step "player shops"), the duel (step "duel") and the cash store's texts.
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout \
+    tests/fixtures/layouts/auction_shop.layout "$RUN" <<'DBCAMPSHOPS'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+functions, creatures, shops = (LayoutRows(path).row for path in sys.argv[1:4])
+run = sys.argv[4]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
+                            for p in (1046, 9307)])
+extend("db_npc_functions.json", [
+    functions("npc_function", {"Id": 9345, "protoIDs": [1046], "buttonSort": 1, "funcType": 8, "funcVParams1": [9361]}),
+    functions("npc_function", {"Id": 9346, "protoIDs": [9307], "buttonSort": 1, "funcType": 4, "funcVParams1": [9371, 9372]})])
+extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": 9361}), functions("npc_function_branch", {"Id": 9371}),
+                                functions("npc_function_branch", {"Id": 9372, "funcParams": "NpcShopFrom|3", "isClose": 1})])
+extend("db_shop.json", [shops("shop_prototype", {"Id": 30101, "shopType": 21, "shopSubType": 3, "itemTypeID": 101, "itemCount": 1,
+                                                 "CostType": 11, "CostPrice": 20, "discountPrice": 20}),
+                        shops("shop_prototype", {"Id": 30102, "shopType": 21, "shopSubType": 3, "itemTypeID": 2201, "itemCount": 1,
+                                                 "CostType": 11, "CostPrice": 50, "discountPrice": 50})])
+texts = {(8 << 32) | 1046: "Doprian Envoy", (1015 << 32) | 9361: "The Doprian camp stands for the brave.",
+         (8 << 32) | 9307: "Merchant", (1015 << 32) | 9371: "Wares for the road.", (1015 << 32) | 9372: "Browse the wares"}
+ui = {1696: "Leave your team to join a camp.", 1697: "Leave the Doprian camp?", 12115: "You joined the camp.",
+      12117: "You left the camp.", 12717: "Join a camp first.", 15200: "The Doprian camp guards the north.",
+      15201: "Its envoys ask for the brave.",
+      15708: "One item an offer.", 15709: "At most {0} gold.", 15713: "At least {0} of each price.",
+      15714: "Ask a price first.", 15715: "Put an item in first.", 15716: "{0}'s shop", 15717: "Close the shop first.",
+      15718: "Name the shop and shelve an offer first.", 15719: "Open the shop?", 15720: "Shops open only in towns.",
+      5815: "Taken down", 865: ".",
+      16500: "{0} challenges you to a duel with stakes.", 18204: "You called the duel off.",
+      18205: "The duel was called off.", 18206: "No room for more stakes."}
+rows = dict(texts)
+rows.update({(1 << 32) | i: t for i, t in ui.items()})
+held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
+extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for k, t in sorted(rows.items()) if k not in held])
+DBCAMPSHOPS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
