@@ -1077,6 +1077,36 @@ held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.js
 extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                          for k, t in sorted(rows.items()) if k not in held])
 DBCAMPSHOPS
+# The VIP window (step "vip"): the gift boxes of VIP levels 1 to 3 (two HP potions, 100, 80 or 50
+# gold a level), VIP 15 the highest level (global value 10220), the HP potion as the VIP service
+# goods (10219: store 3's goods 30001) and the window's texts. The week and month cards (step
+# "week card"): the week card (type 1) costs 100 gold and returns 20 a day for 7 days, the month
+# card (type 2) 400 gold for 30 days.
+$PY - tests/fixtures/layouts/vip_welfare.layout "$RUN" <<'DBVIPCARDS'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+row = LayoutRows(sys.argv[1]).row
+run = sys.argv[2]
+def extend(name, rows):
+    path = os.path.join(run, name)
+    json.dump(json.load(open(path)) + rows, open(path, "w"))
+json.dump([row("vipbenefit", {"ID": lv, "viplv": lv, "box_itemId": [101], "box_itemNum": [2], "box_item_Flags": [0],
+                              "original_price": 100 * lv, "discounted_price": 80 * lv, "concession_price": 50 * lv})
+           for lv in (1, 2, 3)], open(os.path.join(run, "db_vip_benefit.json"), "w"))
+json.dump([row("CardBenefit", {"cardType": 1, "priceUnit": 11, "Price": 100, "returnUnit": 11, "returnQuantity": 20,
+                               "returnUnitEveryday": 11, "returnQuantityEveryday": 20, "lastTime": 7}),
+           row("CardBenefit", {"cardType": 2, "priceUnit": 11, "Price": 400, "returnUnit": 11, "returnQuantity": 20,
+                               "returnUnitEveryday": 11, "returnQuantityEveryday": 20, "lastTime": 30})],
+          open(os.path.join(run, "db_card_benefit.json"), "w"))
+extend("db_globals.json", [{"Id": 10220, "value": 15}, {"Id": 10219, "u32Vals": [101]}])
+ui = {2062: "Buy the V{0} box for {1}?", 822: "Not enough gold", 846: "Bought", 835: "Buy", 8072: "VIP {0}",
+      8055: "Top VIP", 16903: "{0} days left", 16904: "{0} left", 16905: "{0} a day", 16928: "Not enough gold. Recharge?",
+      16929: "Buy the card?", 16930: "Claim today's return", 16931: "Claimed today", 16926: "{0} a day"}
+held = {r["stringID"] for r in json.load(open(os.path.join(run, "db_texts.json")))}
+extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
+                         for i, t in sorted(ui.items()) if (1 << 32) | i not in held])
+DBVIPCARDS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.layout \
@@ -1142,7 +1172,9 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json" \
     --table "GuildWar:$(rows_in "$RUN/db_guild_war.json")" --values "GuildWar:$RUN/db_guild_war.json" \
     --table "UpExample:$(rows_in "$RUN/db_up_example.json")" --values "UpExample:$RUN/db_up_example.json" \
-    --table "CastleUpgrade:$(rows_in "$RUN/db_castle_upgrade.json")" --values "CastleUpgrade:$RUN/db_castle_upgrade.json"
+    --table "CastleUpgrade:$(rows_in "$RUN/db_castle_upgrade.json")" --values "CastleUpgrade:$RUN/db_castle_upgrade.json" \
+    --table "vipbenefit:$(rows_in "$RUN/db_vip_benefit.json")" --values "vipbenefit:$RUN/db_vip_benefit.json" \
+    --table "CardBenefit:$(rows_in "$RUN/db_card_benefit.json")" --values "CardBenefit:$RUN/db_card_benefit.json"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \
     --file "Scene/map_five.plaf3d=$RUN/map_five.plaf3d" --file "Texture/50.plaf3d=$RUN/minimap_50.plaf3d" \
