@@ -1077,7 +1077,8 @@ held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.js
 extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
                          for k, t in sorted(rows.items()) if k not in held])
 DBCAMPSHOPS
-# The VIP window (step "vip"): the gift boxes of VIP levels 1 to 3 (two HP potions, 100, 80 or 50
+# The VIP window (step "vip"), the week card (step "week card") and the gift-bag hub's texts (step
+# "gift bags"). The VIP window: the gift boxes of VIP levels 1 to 3 (two HP potions, 100, 80 or 50
 # gold a level), VIP 15 the highest level (global value 10220), the HP potion as the VIP service
 # goods (10219: store 3's goods 30001) and the window's texts. The week and month cards (step
 # "week card"): the week card (type 1) costs 100 gold and returns 20 a day for 7 days, the month
@@ -1100,9 +1101,15 @@ json.dump([row("CardBenefit", {"cardType": 1, "priceUnit": 11, "Price": 100, "re
                                "returnUnitEveryday": 11, "returnQuantityEveryday": 20, "lastTime": 30})],
           open(os.path.join(run, "db_card_benefit.json"), "w"))
 extend("db_globals.json", [{"Id": 10220, "value": 15}, {"Id": 10219, "u32Vals": [101]}])
-ui = {2062: "Buy the V{0} box for {1}?", 822: "Not enough gold", 846: "Bought", 835: "Buy", 8072: "VIP {0}",
+# the gift-bag hub's pages and the main view's first-charge and rebate windows (step "gift bags")
+ui = {8000: "Day 1", 8001: "Day 2", 8002: "Day 3", 8003: "Recharge {0}", 8004: "{0} to go", 8005: "Recharged {0}", 8008: "Reached", 8009: "{0} dollars",
+      8010: "Day", 8011: "Week", 8012: "Month", 8015: "Contents", 8017: "{0} left", 8032: "Not enough gold",
+      8033: "Sold out", 8036: "Days", 8040: "Invest {0} {1}", 8041: "{0} dollars", 8042: "Any", 8056: "Recharge",
+      8057: "Cards", 8067: "Bought", 8068: "{0} cycles", 8069: "No cycle left", 8071: "{0} left", 8073: "The bag is full.",
+      8082: "{0}"}
+ui.update({2062: "Buy the V{0} box for {1}?", 822: "Not enough gold", 846: "Bought", 835: "Buy", 8072: "VIP {0}",
       8055: "Top VIP", 16903: "{0} days left", 16904: "{0} left", 16905: "{0} a day", 16928: "Not enough gold. Recharge?",
-      16929: "Buy the card?", 16930: "Claim today's return", 16931: "Claimed today", 16926: "{0} a day"}
+      16929: "Buy the card?", 16930: "Claim today's return", 16931: "Claimed today", 16926: "{0} a day"})
 held = {r["stringID"] for r in json.load(open(os.path.join(run, "db_texts.json")))}
 extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
                          for i, t in sorted(ui.items()) if (1 << 32) | i not in held])
