@@ -194,6 +194,8 @@ CHECKS = {
                   ("dump", "main", 'moneyLbl [Label "10"]'), ("dump", "main", 'investment [Label "Invest 50 Gold"]'),
                   ("dump", "main", "zov_RechargeView"), ("dump", "main", 'name [Label "Day 2"]'),
                   ("dump", "main", 'des1 [Label "Recharge 6"]')],
+    "welfare hall": [("received", 479, 1, {"code": "ROAD-2027"}), ("dump", "main", "wupa_ActivationCodeView"),
+                     ("dump", "main", 'text [Label "ROAD-2027"]'), ("log", "prompt: The gift is yours.")],
     "red fortress": [("received", 33, 2), ("received", 713),
                      ("dump", "main", 'time [Label "Preparing 00:00:'),
                      ("dump", "main", 'exp [Label "Experience 7000"]'),

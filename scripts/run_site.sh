@@ -1109,7 +1109,9 @@ ui = {8000: "Day 1", 8001: "Day 2", 8002: "Day 3", 8003: "Recharge {0}", 8004: "
       8082: "{0}"}
 ui.update({2062: "Buy the V{0} box for {1}?", 822: "Not enough gold", 846: "Bought", 835: "Buy", 8072: "VIP {0}",
       8055: "Top VIP", 16903: "{0} days left", 16904: "{0} left", 16905: "{0} a day", 16928: "Not enough gold. Recharge?",
-      16929: "Buy the card?", 16930: "Claim today's return", 16931: "Claimed today", 16926: "{0} a day"})
+      16929: "Buy the card?", 16930: "Claim today's return", 16931: "Claimed today", 16926: "{0} a day",
+      # the welfare hall's gift code page (step "welfare hall")
+      4602: "The gift is yours."})
 held = {r["stringID"] for r in json.load(open(os.path.join(run, "db_texts.json")))}
 extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
                          for i, t in sorted(ui.items()) if (1 << 32) | i not in held])
