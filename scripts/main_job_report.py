@@ -177,7 +177,7 @@ CHECKS = {
                      ("received", 811, 2, {"uid": 4242}), ("received", 812, 1, {"id": 81, "seller": 42949677202}),
                      ("dump", "main", "PlayerShopSellView"), ("dump", "main", 'num [Label "50"]'),
                      ("dump", "main", 'shopName [Label "Dora\'s Herbs"]')],
-    "duel": [("received", 823, 1, {"target": 281517926383628}), ("received", 865, 1, {"opponent": 281517926383628, "gold": 0}),
+    "duel": [("received", 28, 1, {"sn": 42, "answer": True}), ("received", 865, 1, {"opponent": 281517926383628, "gold": 0}),
              ("received", 867, 1, {"gold": 0}), ("received", 871), ("received", 873),
              ("dump", "main", "RoleDuelForm kind=1107"), ("dump", "main", 'money [Label "300"]'),
              ("log", "prompt: You called the duel off.")],

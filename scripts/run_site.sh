@@ -1069,7 +1069,9 @@ ui = {1696: "Leave your team to join a camp.", 1697: "Leave the Doprian camp?", 
       15714: "Ask a price first.", 15715: "Put an item in first.", 15716: "{0}'s shop", 15717: "Close the shop first.",
       15718: "Name the shop and shelve an offer first.", 15719: "Open the shop?", 15720: "Shops open only in towns.",
       5815: "Taken down", 865: ".",
-      16500: "{0} challenges you to a duel with stakes.", 18204: "You called the duel off.",
+      16500: "{0} challenges you to a duel with stakes.", 17405: "The player is too far away.",
+      6560: "The player is not nearby.", 6570: "The player is in a duel.", 6571: "The player duels someone else.",
+      6572: "You are in a duel.", 18204: "You called the duel off.",
       18205: "The duel was called off.", 18206: "No room for more stakes."}
 rows = dict(texts)
 rows.update({(1 << 32) | i: t for i, t in ui.items()})
