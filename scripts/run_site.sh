@@ -1022,6 +1022,11 @@ extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": 9351}),
                                 functions("npc_function_branch", {"Id": 9353, "funcParams": "WarAllianceListForm"})])
 extend("db_globals.json", [{"Id": 143, "key": 10, "value": 10}, {"Id": 10324, "value": 10}, {"Id": 92, "key": 2, "value": 12},
                            {"Id": 267, "key": 11, "value": 1000}])
+# the guild rules the guild list reads beside 10324 (donations, gift bags, posts, quitting), all 0
+extend("db_globals.json", [{"Id": i, "key": 0, "value": 0, "u32Vals": []}
+                           for i in (10024, 10026, 10027, 10028, 10029, 10030, 10031, 10032, 10033, 10035, 10036, 10037,
+                                     10038, 10040, 10041, 10042, 10043, 10044, 10045, 10047, 10048, 10052, 10053, 10054,
+                                     10055, 10056)])
 texts = {(8 << 32) | 9306: "Guild Clerk", (1015 << 32) | 9351: "Guilds are founded and joined here.",
          (1015 << 32) | 9352: "Found a guild", (1015 << 32) | 9353: "Join a guild", (2 << 32) | 1601: "That guild name is taken."}
 ui = {1643: "You left the guild.", 1616: "Name the guild.", 1617: "The name is too short.", 15805: "The name is too long.",
