@@ -958,15 +958,12 @@ $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatur
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 functions, creatures = (LayoutRows(path).row for path in sys.argv[1:3])
 run = sys.argv[3]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    rows = (json.load(open(path)) if os.path.exists(path) else []) + rows
-    json.dump(rows, open(path, "w"))
-extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
                             for p in (9304, 9305)])
-extend("db_npc_functions.json", [
+extend(run, "db_npc_functions.json", [
     functions("npc_function", {"Id": 9341, "protoIDs": [9304], "buttonSort": 1, "funcType": 20}),
     functions("npc_function", {"Id": 9342, "protoIDs": [9304], "buttonSort": 2, "funcType": 21}),
     functions("npc_function", {"Id": 9343, "protoIDs": [9305], "buttonSort": 1, "funcType": 19})])
@@ -979,11 +976,11 @@ json.dump([{"Id": i, "type": 0, "attrType": 0, "level": i % 100, "attrId": 0, "a
             "upgradeItemId": 7001, "upgradeNum": n}
            for i, v, g, n in ((1101, 150.0, 100, 2), (1102, 300.0, 200, 4), (1201, 10.0, 50, 1), (2101, 80.0, 10, 1))],
           open(os.path.join(run, "db_castle_upgrade.json"), "w"))
-extend("db_globals.json", [{"Id": 136, "key": 77, "u32Vals": [120, 0, 7001, 0, 3, 86400, 86399]},
+extend(run, "db_globals.json", [{"Id": 136, "key": 77, "u32Vals": [120, 0, 7001, 0, 3, 86400, 86399]},
                            {"Id": 238, "u32Vals": [0, 8001, 1, 8001]}])
 items = json.load(open(os.path.join(run, "db_items.json")))
 potion = next(i for i in items if i["itemTypeID"] == 101)
-extend("db_items.json", [dict(potion, itemTypeID=7001, itemClass=15, itemSubClass=0, itemStack=99)])
+extend(run, "db_items.json", [dict(potion, itemTypeID=7001, itemClass=15, itemSubClass=0, itemStack=99)])
 texts = {(8 << 32) | 9304: "Marshal", (8 << 32) | 9305: "Herald", (20 << 32) | 7001: "Siege banner"}
 ui = {867: "None", 16070: "Your guild attacks now.", 16071: "Your guild defends now.", 13513: "Waiting",
       16050: "The gates open soon", 16044: "Attack", 16045: "Take the city", 16046: "Break the gates",
@@ -994,11 +991,7 @@ ui = {867: "None", 16070: "Your guild attacks now.", 16071: "Your guild defends 
       16068: "Join a guild first.", 13200: "The settings are saved.", 12413: "The fee is set.",
       16035: "No war now.", 16039: "Signed up.", 16042: "You gave up the sign-up.", 16063: "Not during the battle.",
       16072: "Your guild holds the city.", 16056: "Join a guild first."}
-held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
-rows = {k: t for k, t in texts.items()}
-rows.update({(1 << 32) | i: t for i, t in ui.items()})
-extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-                         for k, t in sorted(rows.items()) if k not in held])
+add_texts(run, texts, ui)
 DBSIEGE
 # The guild clerk (step "guild application", prototype 9306): its guild function (11) opens the
 # guild's window for a member and otherwise the multi-function window with the found-a-guild
@@ -1009,21 +1002,19 @@ $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatur
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 functions, creatures = (LayoutRows(path).row for path in sys.argv[1:3])
 run = sys.argv[3]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9306, "iconId": 93010, "interactiveBestDist": 1000})])
-extend("db_npc_functions.json", [functions("npc_function", {"Id": 9344, "protoIDs": [9306], "buttonSort": 1, "funcType": 11,
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9306, "iconId": 93010, "interactiveBestDist": 1000})])
+extend(run, "db_npc_functions.json", [functions("npc_function", {"Id": 9344, "protoIDs": [9306], "buttonSort": 1, "funcType": 11,
                                                              "funcVParams1": [9351, 9352, 9353]})])
-extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": 9351}),
+extend(run, "db_npc_branches.json", [functions("npc_function_branch", {"Id": 9351}),
                                 functions("npc_function_branch", {"Id": 9352, "funcParams": "WarAllianceCreateForm"}),
                                 functions("npc_function_branch", {"Id": 9353, "funcParams": "WarAllianceListForm"})])
-extend("db_globals.json", [{"Id": 143, "key": 10, "value": 10}, {"Id": 10324, "value": 10}, {"Id": 92, "key": 2, "value": 12},
+extend(run, "db_globals.json", [{"Id": 143, "key": 10, "value": 10}, {"Id": 10324, "value": 10}, {"Id": 92, "key": 2, "value": 12},
                            {"Id": 267, "key": 11, "value": 1000}])
 # the guild rules the guild list reads beside 10324 (donations, gift bags, posts, quitting), all 0
-extend("db_globals.json", [{"Id": i, "key": 0, "value": 0, "u32Vals": []}
+extend(run, "db_globals.json", [{"Id": i, "key": 0, "value": 0, "u32Vals": []}
                            for i in (10024, 10026, 10027, 10028, 10029, 10030, 10031, 10032, 10033, 10035, 10036, 10037,
                                      10038, 10040, 10041, 10042, 10043, 10044, 10045, 10047, 10048, 10052, 10053, 10054,
                                      10055, 10056)])
@@ -1032,11 +1023,7 @@ texts = {(8 << 32) | 9306: "Guild Clerk", (1015 << 32) | 9351: "Guilds are found
 ui = {1643: "You left the guild.", 1616: "Name the guild.", 1617: "The name is too short.", 15805: "The name is too long.",
       15806: "No spaces at the ends.", 1618: "Paint the flag.", 18002: "From level {0}, {1} gold", 1649: "The guild is full.",
       6164: "Your level is too low.", 1698: "Your level is too low to found a guild.", 1699: "Your level is too low to join."}
-rows = dict(texts)
-rows.update({(1 << 32) | i: t for i, t in ui.items()})
-held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
-extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-                         for k, t in sorted(rows.items()) if k not in held])
+add_texts(run, texts, ui)
 DBGUILDCLERK
 # The camp envoy (step "camp envoy"): the Doprian camp's NPC (prototype 1046) with its camp
 # function (8, branch 9361 its words) and the camp windows' texts.
@@ -1049,19 +1036,17 @@ $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatur
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 functions, creatures, shops = (LayoutRows(path).row for path in sys.argv[1:4])
 run = sys.argv[4]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
                             for p in (1046, 9307)])
-extend("db_npc_functions.json", [
+extend(run, "db_npc_functions.json", [
     functions("npc_function", {"Id": 9345, "protoIDs": [1046], "buttonSort": 1, "funcType": 8, "funcVParams1": [9361]}),
     functions("npc_function", {"Id": 9346, "protoIDs": [9307], "buttonSort": 1, "funcType": 4, "funcVParams1": [9371, 9372]})])
-extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": 9361}), functions("npc_function_branch", {"Id": 9371}),
+extend(run, "db_npc_branches.json", [functions("npc_function_branch", {"Id": 9361}), functions("npc_function_branch", {"Id": 9371}),
                                 functions("npc_function_branch", {"Id": 9372, "funcParams": "NpcShopFrom|3", "isClose": 1})])
-extend("db_shop.json", [shops("shop_prototype", {"Id": 30101, "shopType": 21, "shopSubType": 3, "itemTypeID": 101, "itemCount": 1,
+extend(run, "db_shop.json", [shops("shop_prototype", {"Id": 30101, "shopType": 21, "shopSubType": 3, "itemTypeID": 101, "itemCount": 1,
                                                  "CostType": 11, "CostPrice": 20, "discountPrice": 20}),
                         shops("shop_prototype", {"Id": 30102, "shopType": 21, "shopSubType": 3, "itemTypeID": 2201, "itemCount": 1,
                                                  "CostType": 11, "CostPrice": 50, "discountPrice": 50})])
@@ -1078,11 +1063,7 @@ ui = {1696: "Leave your team to join a camp.", 1697: "Leave the Doprian camp?", 
       6560: "The player is not nearby.", 6570: "The player is in a duel.", 6571: "The player duels someone else.",
       6572: "You are in a duel.", 18204: "You called the duel off.",
       18205: "The duel was called off.", 18206: "No room for more stakes."}
-rows = dict(texts)
-rows.update({(1 << 32) | i: t for i, t in ui.items()})
-held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
-extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-                         for k, t in sorted(rows.items()) if k not in held])
+add_texts(run, texts, ui)
 DBCAMPSHOPS
 # The VIP window (step "vip"), the week card (step "week card") and the gift-bag hub's texts (step
 # "gift bags"). The VIP window: the gift boxes of VIP levels 1 to 3 (two HP potions, 100, 80 or 50
@@ -1094,11 +1075,9 @@ $PY - tests/fixtures/layouts/vip_welfare.layout "$RUN" <<'DBVIPCARDS'
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 row = LayoutRows(sys.argv[1]).row
 run = sys.argv[2]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
 json.dump([row("vipbenefit", {"ID": lv, "viplv": lv, "box_itemId": [101], "box_itemNum": [2], "box_item_Flags": [0],
                               "original_price": 100 * lv, "discounted_price": 80 * lv, "concession_price": 50 * lv})
            for lv in (1, 2, 3)], open(os.path.join(run, "db_vip_benefit.json"), "w"))
@@ -1107,7 +1086,7 @@ json.dump([row("CardBenefit", {"cardType": 1, "priceUnit": 11, "Price": 100, "re
            row("CardBenefit", {"cardType": 2, "priceUnit": 11, "Price": 400, "returnUnit": 11, "returnQuantity": 20,
                                "returnUnitEveryday": 11, "returnQuantityEveryday": 20, "lastTime": 30})],
           open(os.path.join(run, "db_card_benefit.json"), "w"))
-extend("db_globals.json", [{"Id": 10220, "value": 15}, {"Id": 10219, "u32Vals": [101]}])
+extend(run, "db_globals.json", [{"Id": 10220, "value": 15}, {"Id": 10219, "u32Vals": [101]}])
 # the gift-bag hub's pages and the main view's first-charge and rebate windows (step "gift bags")
 ui = {8000: "Day 1", 8001: "Day 2", 8002: "Day 3", 8003: "Recharge {0}", 8004: "{0} to go", 8005: "Recharged {0}", 8008: "Reached", 8009: "{0} dollars",
       8010: "Day", 8011: "Week", 8012: "Month", 8015: "Contents", 8017: "{0} left", 8032: "Not enough gold",
@@ -1119,9 +1098,7 @@ ui.update({2062: "Buy the V{0} box for {1}?", 822: "Not enough gold", 846: "Boug
       16929: "Buy the card?", 16930: "Claim today's return", 16931: "Claimed today", 16926: "{0} a day",
       # the welfare hall's gift code page (step "welfare hall")
       4602: "The gift is yours."})
-held = {r["stringID"] for r in json.load(open(os.path.join(run, "db_texts.json")))}
-extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-                         for i, t in sorted(ui.items()) if (1 << 32) | i not in held])
+add_texts(run, {}, ui)
 DBVIPCARDS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
