@@ -1207,6 +1207,160 @@ texts(1, {14506: "Repair all for", 14501: "Repair for", 14507: "Nothing to repai
           13125: "Durability {0}", 10479: "Level {0}", 6112: "Durability", 18200: "Experience {0}", 18201: "Level {0}",
           17409: "Your level is too low."})
 DBROADGOODS
+# ---- The guild, siege, trade and commerce steps (from "siege battle" to "week card") ----
+# The siege war (steps "siege battle" and "siege sign-up"): the marshal (prototype 9604) keeps
+# the city's defence (function 20) and the devil land (21), the herald (9605) the sign-up (19).
+# The war's stages (GuildWar rows 1 to 6): the battle starts at 00:00 and the global value 136
+# (the siege map 77, 120 s of occupation, the logo item 7001, 3 members, 86400 + 86399 s from
+# the battle's start to its end) keeps today's battle running all day; the post 0 casts the
+# siege spell 8001 (238). The six doors (7 to 12) and four stones (20 to 23) and the costs of
+# their first upgrades; the siege windows' texts.
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout "$RUN" <<'DBSIEGE'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+from site_tables import add_texts, extend
+functions, creatures = (LayoutRows(path).row for path in sys.argv[1:3])
+run = sys.argv[3]
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
+                            for p in (9604, 9605)])
+extend(run, "db_npc_functions.json", [
+    functions("npc_function", {"Id": 9641, "protoIDs": [9604], "buttonSort": 1, "funcType": 20}),
+    functions("npc_function", {"Id": 9642, "protoIDs": [9604], "buttonSort": 2, "funcType": 21}),
+    functions("npc_function", {"Id": 9643, "protoIDs": [9605], "buttonSort": 1, "funcType": 19})])
+json.dump([{"stageid": i, "weekday": d, "stagetime": t}
+           for i, d, t in ((1, 1, "10:00"), (2, 4, "22:00"), (3, 6, "12:00"), (4, 7, "19:00"), (5, 7, "00:00"), (6, 7, "23:00"))],
+          open(os.path.join(run, "db_guild_war.json"), "w"))
+json.dump([{"Id": i, "type": i, "exampleid": 6 + i if i <= 6 else 13 + i} for i in range(1, 11)],
+          open(os.path.join(run, "db_up_example.json"), "w"))
+json.dump([{"Id": i, "type": 0, "attrType": 0, "level": i % 100, "attrId": 0, "attrValue": v, "goldNum": g,
+            "upgradeItemId": 7001, "upgradeNum": n}
+           for i, v, g, n in ((1101, 150.0, 100, 2), (1102, 300.0, 200, 4), (1201, 10.0, 50, 1), (2101, 80.0, 10, 1))],
+          open(os.path.join(run, "db_castle_upgrade.json"), "w"))
+extend(run, "db_globals.json", [{"Id": 136, "key": 77, "u32Vals": [120, 0, 7001, 0, 3, 86400, 86399]},
+                           {"Id": 238, "u32Vals": [0, 8001, 1, 8001]}])
+items = json.load(open(os.path.join(run, "db_items.json")))
+potion = next(i for i in items if i["itemTypeID"] == 101)
+extend(run, "db_items.json", [dict(potion, itemTypeID=7001, itemClass=15, itemSubClass=0, itemStack=99)])
+texts = {(8 << 32) | 9604: "Marshal", (8 << 32) | 9605: "Herald", (20 << 32) | 7001: "Siege banner"}
+ui = {867: "None", 16070: "Your guild attacks now.", 16071: "Your guild defends now.", 13513: "Waiting",
+      16050: "The gates open soon", 16044: "Attack", 16045: "Take the city", 16046: "Break the gates",
+      16047: "Defend the city", 16048: "Hold the city", 16049: "Keep the gates", 404: "Time left",
+      16022: "door", 16023: "stone", 16024: "HP level {0}", 16025: "Defence level {0}", 16026: "Recovery level {0}",
+      16059: "Pay {0} gold and {2} {1} for the {3} at level {4}?", 2011: "At the highest level", 6086: "OK",
+      16060: "Only the leaders may do that.", 16061: "Attackers cannot do that.", 16062: "Not during the battle.",
+      16068: "Join a guild first.", 13200: "The settings are saved.", 12413: "The fee is set.",
+      16035: "No war now.", 16039: "Signed up.", 16042: "You gave up the sign-up.", 16063: "Not during the battle.",
+      16072: "Your guild holds the city.", 16056: "Join a guild first."}
+add_texts(run, texts, ui)
+DBSIEGE
+# The guild clerk (step "guild application", prototype 9606): its guild function (11) opens the
+# guild's window for a member and otherwise the multi-function window with the found-a-guild
+# and join-a-guild buttons (branches 9652 and 9653). Founding and joining from level 10 (global
+# values 143 and 10324), guild names of 2 to 12 units (92) that cost 1000 gold (267); the
+# server's refusal of a taken name (error text 1601) and the guild windows' texts.
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout "$RUN" <<'DBGUILDCLERK'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+from site_tables import add_texts, extend
+functions, creatures = (LayoutRows(path).row for path in sys.argv[1:3])
+run = sys.argv[3]
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9606, "iconId": 93010, "interactiveBestDist": 1000})])
+extend(run, "db_npc_functions.json", [functions("npc_function", {"Id": 9644, "protoIDs": [9606], "buttonSort": 1, "funcType": 11,
+                                                             "funcVParams1": [9651, 9652, 9653]})])
+extend(run, "db_npc_branches.json", [functions("npc_function_branch", {"Id": 9651}),
+                                functions("npc_function_branch", {"Id": 9652, "funcParams": "WarAllianceCreateForm"}),
+                                functions("npc_function_branch", {"Id": 9653, "funcParams": "WarAllianceListForm"})])
+extend(run, "db_globals.json", [{"Id": 143, "key": 10, "value": 10}, {"Id": 10324, "value": 10}, {"Id": 92, "key": 2, "value": 12},
+                           {"Id": 267, "key": 11, "value": 1000}])
+# the guild rules the guild list reads beside 10324 (donations, gift bags, posts, quitting), all 0
+extend(run, "db_globals.json", [{"Id": i, "key": 0, "value": 0, "u32Vals": []}
+                           for i in (10024, 10026, 10027, 10028, 10029, 10030, 10031, 10032, 10033, 10035, 10036, 10037,
+                                     10038, 10040, 10041, 10042, 10043, 10044, 10045, 10047, 10048, 10052, 10053, 10054,
+                                     10055, 10056)])
+texts = {(8 << 32) | 9606: "Guild Clerk", (1015 << 32) | 9651: "Guilds are founded and joined here.",
+         (1015 << 32) | 9652: "Found a guild", (1015 << 32) | 9653: "Join a guild", (2 << 32) | 1601: "That guild name is taken."}
+ui = {1643: "You left the guild.", 1616: "Name the guild.", 1617: "The name is too short.", 15805: "The name is too long.",
+      15806: "No spaces at the ends.", 1618: "Paint the flag.", 18002: "From level {0}, {1} gold", 1649: "The guild is full.",
+      6164: "Your level is too low.", 1698: "Your level is too low to found a guild.", 1699: "Your level is too low to join."}
+add_texts(run, texts, ui)
+DBGUILDCLERK
+# The camp envoy (step "camp envoy"): the Doprian camp's NPC (prototype 1046) with its camp
+# function (8, branch 9661 its words) and the camp windows' texts.
+# The merchant (step "npc shop", prototype 9607): its open-window function (4) whose button
+# (branch 9672, closing the NPC window) opens "NpcShopFrom" on the NPC shop's sub type 3, which
+# sells HP potions (101) for 20 gold and forge stones (2201) for 50 (shop type 21).
+# The player shops (step "player shops"), the duel (step "duel") and the cash store's texts.
+$PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout \
+    tests/fixtures/layouts/auction_shop.layout "$RUN" <<'DBCAMPSHOPS'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+from site_tables import add_texts, extend
+functions, creatures, shops = (LayoutRows(path).row for path in sys.argv[1:4])
+run = sys.argv[4]
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
+                            for p in (1046, 9607)])
+extend(run, "db_npc_functions.json", [
+    functions("npc_function", {"Id": 9645, "protoIDs": [1046], "buttonSort": 1, "funcType": 8, "funcVParams1": [9661]}),
+    functions("npc_function", {"Id": 9646, "protoIDs": [9607], "buttonSort": 1, "funcType": 4, "funcVParams1": [9671, 9672]})])
+extend(run, "db_npc_branches.json", [functions("npc_function_branch", {"Id": 9661}), functions("npc_function_branch", {"Id": 9671}),
+                                functions("npc_function_branch", {"Id": 9672, "funcParams": "NpcShopFrom|3", "isClose": 1})])
+extend(run, "db_shop.json", [shops("shop_prototype", {"Id": 30101, "shopType": 21, "shopSubType": 3, "itemTypeID": 101, "itemCount": 1,
+                                                 "CostType": 11, "CostPrice": 20, "discountPrice": 20}),
+                        shops("shop_prototype", {"Id": 30102, "shopType": 21, "shopSubType": 3, "itemTypeID": 2201, "itemCount": 1,
+                                                 "CostType": 11, "CostPrice": 50, "discountPrice": 50})])
+texts = {(8 << 32) | 1046: "Doprian Envoy", (1015 << 32) | 9661: "The Doprian camp stands for the brave.",
+         (8 << 32) | 9607: "Merchant", (1015 << 32) | 9671: "Wares for the road.", (1015 << 32) | 9672: "Browse the wares"}
+ui = {1696: "Leave your team to join a camp.", 1697: "Leave the Doprian camp?", 12115: "You joined the camp.",
+      12117: "You left the camp.", 12717: "Join a camp first.", 15200: "The Doprian camp guards the north.",
+      15201: "Its envoys ask for the brave.",
+      15708: "One item an offer.", 15709: "At most {0} gold.", 15713: "At least {0} of each price.",
+      15714: "Ask a price first.", 15715: "Put an item in first.", 15716: "{0}'s shop", 15717: "Close the shop first.",
+      15718: "Name the shop and shelve an offer first.", 15719: "Open the shop?", 15720: "Shops open only in towns.",
+      5815: "Taken down", 865: ".",
+      16500: "{0} challenges you to a duel with stakes.", 17405: "The player is too far away.",
+      6560: "The player is not nearby.", 6570: "The player is in a duel.", 6571: "The player duels someone else.",
+      6572: "You are in a duel.", 18204: "You called the duel off.",
+      18205: "The duel was called off.", 18206: "No room for more stakes."}
+add_texts(run, texts, ui)
+DBCAMPSHOPS
+# The VIP window (step "vip"), the week card (step "week card") and the gift-bag hub's texts (step
+# "gift bags"). The VIP window: the gift boxes of VIP levels 1 to 3 (two HP potions, 100, 80 or 50
+# gold a level), VIP 15 the highest level (global value 10220), the HP potion as the VIP service
+# goods (10219: store 3's goods 30001) and the window's texts. The week and month cards (step
+# "week card"): the week card (type 1) costs 100 gold and returns 20 a day for 7 days, the month
+# card (type 2) 400 gold for 30 days.
+$PY - tests/fixtures/layouts/vip_welfare.layout "$RUN" <<'DBVIPCARDS'
+import json, os, sys
+sys.path.insert(0, "scripts")
+from layout_rows import LayoutRows
+from site_tables import add_texts, extend
+row = LayoutRows(sys.argv[1]).row
+run = sys.argv[2]
+json.dump([row("vipbenefit", {"ID": lv, "viplv": lv, "box_itemId": [101], "box_itemNum": [2], "box_item_Flags": [0],
+                              "original_price": 100 * lv, "discounted_price": 80 * lv, "concession_price": 50 * lv})
+           for lv in (1, 2, 3)], open(os.path.join(run, "db_vip_benefit.json"), "w"))
+json.dump([row("CardBenefit", {"cardType": 1, "priceUnit": 11, "Price": 100, "returnUnit": 11, "returnQuantity": 20,
+                               "returnUnitEveryday": 11, "returnQuantityEveryday": 20, "lastTime": 7}),
+           row("CardBenefit", {"cardType": 2, "priceUnit": 11, "Price": 400, "returnUnit": 11, "returnQuantity": 20,
+                               "returnUnitEveryday": 11, "returnQuantityEveryday": 20, "lastTime": 30})],
+          open(os.path.join(run, "db_card_benefit.json"), "w"))
+extend(run, "db_globals.json", [{"Id": 10220, "value": 15}, {"Id": 10219, "u32Vals": [101]}])
+# the gift-bag hub's pages and the main view's first-charge and rebate windows (step "gift bags")
+ui = {8000: "Day 1", 8001: "Day 2", 8002: "Day 3", 8003: "Recharge {0}", 8004: "{0} to go", 8005: "Recharged {0}", 8008: "Reached", 8009: "{0} dollars",
+      8010: "Day", 8011: "Week", 8012: "Month", 8015: "Contents", 8017: "{0} left", 8032: "Not enough gold",
+      8033: "Sold out", 8036: "Days", 8040: "Invest {0} {1}", 8041: "{0} dollars", 8042: "Any", 8056: "Recharge",
+      8057: "Cards", 8067: "Bought", 8068: "{0} cycles", 8069: "No cycle left", 8071: "{0} left", 8073: "The bag is full.",
+      8082: "{0}"}
+ui.update({2062: "Buy the V{0} box for {1}?", 822: "Not enough gold", 846: "Bought", 835: "Buy", 8072: "VIP {0}",
+      8055: "Top VIP", 16903: "{0} days left", 16904: "{0} left", 16905: "{0} a day", 16928: "Not enough gold. Recharge?",
+      16929: "Buy the card?", 16930: "Claim today's return", 16931: "Claimed today", 16926: "{0} a day",
+      # the welfare hall's gift code page (step "welfare hall")
+      4602: "The gift is yours."})
+add_texts(run, {}, ui)
+DBVIPCARDS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
 # ---- The front end, guides, maps and shows (steps "quality selector" to "cutscene dialog").
@@ -1293,6 +1447,7 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/auction_shop.layout \
     --layout tests/fixtures/layouts/vip_welfare.layout \
     --layout tests/fixtures/layouts/npc_functions.layout --layout tests/fixtures/layouts/spawns.layout \
+    --layout tests/fixtures/layouts/siege.layout \
     --layout tests/fixtures/layouts/martial_family.layout --layout tests/fixtures/layouts/social_mail.layout \
     --layout tests/fixtures/layouts/dungeons.layout --layout tests/fixtures/layouts/boss_fortress.layout \
     --layout tests/fixtures/layouts/mounts.layout --layout tests/fixtures/layouts/levels.layout db --configure \
@@ -1358,6 +1513,11 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "WingForge:$(rows_in "$RUN/db_r2_wing_forge.json")" --values "WingForge:$RUN/db_r2_wing_forge.json" \
     --table "PetEvolution:$(rows_in "$RUN/db_r2_pet_evolution.json")" --values "PetEvolution:$RUN/db_r2_pet_evolution.json" \
     --table "PlayerReborn:$(rows_in "$RUN/db_r2_reborn.json")" --values "PlayerReborn:$RUN/db_r2_reborn.json" \
+    --table "GuildWar:$(rows_in "$RUN/db_guild_war.json")" --values "GuildWar:$RUN/db_guild_war.json" \
+    --table "UpExample:$(rows_in "$RUN/db_up_example.json")" --values "UpExample:$RUN/db_up_example.json" \
+    --table "CastleUpgrade:$(rows_in "$RUN/db_castle_upgrade.json")" --values "CastleUpgrade:$RUN/db_castle_upgrade.json" \
+    --table "vipbenefit:$(rows_in "$RUN/db_vip_benefit.json")" --values "vipbenefit:$RUN/db_vip_benefit.json" \
+    --table "CardBenefit:$(rows_in "$RUN/db_card_benefit.json")" --values "CardBenefit:$RUN/db_card_benefit.json" \
     "${R1_TABLES[@]}"
 $PY tests/fixtures/gen_update_site.py --site "$RUN/site" --package "$RUN/client.apk" --asset "text.bin=$RUN/text.bin" \
     --worlddb "$RUN/worlddb.bin" --file "Gui/gui.plaf3d=$RUN/gui.plaf3d" --file "Scene/xuanjue.plaf3d=$RUN/xuanjue.plaf3d" \

@@ -65,7 +65,11 @@ TEST_F(GuildWindowsTest, FoundingChecksTheNameAndFlagInOrderThenSendsTheNameAsTy
     Connect();
     auto args = std::make_shared<CodeShare::FormParamter>(std::any(std::string("WarAllianceCreateForm")), std::any(kNpc),
                                                           std::any(static_cast<const npc_function*>(nullptr)));
+    // The window the NPC's button opened it from, which the covering creation window hides.
+    CodeShare::Form* below = Main().PushForm("WarAllianceApplyForm", nullptr);
+    ASSERT_NE(below, nullptr) << Dump();
     ASSERT_NE(Main().PushForm("WarAllianceCreateForm", args), nullptr) << Dump();
+    EXPECT_FALSE(below->IsFormShow());
     Step();
     const std::string opened = Shown("WarAllianceCreateForm");
     EXPECT_EQ(dumpreader::LabelText(opened, "text"), "cost 30 500");
@@ -94,7 +98,9 @@ TEST_F(GuildWindowsTest, FoundingChecksTheNameAndFlagInOrderThenSendsTheNameAsTy
     EXPECT_EQ(create["name"], "ab");
     EXPECT_EQ(create["flag"], "02" + std::string(126, '0'));
     EXPECT_EQ(Opcodes(), std::vector<int>{231});
-    EXPECT_EQ(Shown("WarAllianceCreateForm"), "") << "hidden after the request";
+    EXPECT_EQ(Shown("WarAllianceCreateForm"), "") << "closed after the request";
+    EXPECT_TRUE(Main().IsTopmostFormByName("WarAllianceApplyForm")) << "the window below is the top again";
+    EXPECT_TRUE(below->IsFormShow()) << "and shown";
 }
 
 // ---- the guild window

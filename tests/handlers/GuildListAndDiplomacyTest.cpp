@@ -70,6 +70,11 @@ TEST_F(GuildWindowsTest, TheGuildListShows999GuildsAndApplyingChecksFillAndLevel
     ASSERT_TRUE(WaitFor(239)) << session->peer.Output();
     EXPECT_EQ(Of(239).size(), 1u);
     EXPECT_EQ(Of(239)[0].fields["guild_id"], 100);
+
+    // The close button takes the list off the stack, so the window it was opened over is the
+    // top again.
+    dumpreader::RunScript("click WarAllianceListForm/close\nwait 0.1\n");
+    EXPECT_EQ(Main().GetFormFromStack("WarAllianceListForm"), nullptr);
 }
 
 // ---- diplomacy

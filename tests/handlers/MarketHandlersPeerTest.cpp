@@ -262,6 +262,22 @@ TEST_F(MarketHandlersTest, AShortShopRecordFailsTheReadAndKeepsTheShownShops) {
     EXPECT_EQ(PlayerShopManager::Instance().m_activeOfflineShop.count(21), 1u);
 }
 
+TEST_F(MarketHandlersTest, AStandingStallTakesATapAndARetiredOneNone) {
+    GameState::Instance().InstanceGuid = InstGUID::MakeInstGuid(1, kMap, 1);
+    PlayerShopManager& shops = PlayerShopManager::Instance() = {};
+    const auto announce = [&](const Body& body) {
+        handlertest::Message message(Op::SMSG_PERSONAL_SHOP_GETOFFLINEPLAYER);
+        const std::string hex = body.Hex();
+        for (size_t i = 0; i < hex.size(); i += 2) message.W(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        ASSERT_EQ(Handle(message), SessionHandleStatus::SessionHandleSuccess);
+    };
+    announce(Shops({{21, "Swords", kMap}, {23, "Far", kOtherMap}}));
+    EXPECT_TRUE(shops.ClickStall(21));
+    EXPECT_FALSE(shops.ClickStall(23)) << "another map's shop stands nowhere";
+    announce(Shops({}));
+    EXPECT_FALSE(shops.ClickStall(21)) << "a retired stall takes no taps";
+}
+
 } // namespace
 
 } // namespace markethandlerspeertest

@@ -167,6 +167,15 @@ TEST_F(SiegeWarMgrTest, SwitchedSidesOpenTheSwitchViewAndTheNextInfoStartsFromAl
     auto* view = dynamic_cast<SiegeWarSwitchView*>(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_SIEGEWADSWITCH));
     ASSERT_TRUE(view) << Dump();
     EXPECT_EQ(view->hint.Get()->Text(), "attack now") << "an attacking own guild";
+    // A window opened over the notice: its three seconds pass while it is covered, and it
+    // closes once it is the top again.
+    CodeShare::Form* cover = Main().PushForm("WarAllianceApplyForm", nullptr);
+    ASSERT_NE(cover, nullptr);
+    for (int frame = 0; frame < 100; ++frame) Step();
+    EXPECT_NE(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_SIEGEWADSWITCH), nullptr) << "covered: still open";
+    cover->SafeClose();
+    Step();
+    EXPECT_EQ(Main().GetFormFromStack(CodeShare::FormType::FORM_TYPE_SIEGEWADSWITCH), nullptr);
 
     Message next(Op::SMSG_SIEGEWAR_BATTLE_INFO);
     next.W(false, uint32_t{600}, uint32_t{0}, uint32_t{0}, true, uint32_t{32}, uint32_t{0});

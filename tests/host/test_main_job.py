@@ -745,7 +745,7 @@ class MainJob(unittest.TestCase):
         self.assertEqual(asked[:3], [3, 5, 8], "one sell list per configured store type")
         self.assertEqual(asked[3:], [3, 5, 8] * (len(asked[3:]) // 3), "later only whole rounds (the hosting window's)")
         buys = [{k: v for k, v in r["decoded"].items() if k != "sn"} for r in self.received() if r["opcode"] == 292]
-        self.assertEqual(buys, [{"goods_id": 30001, "count": 1}])
+        self.assertEqual(buys[:1], [{"goods_id": 30001, "count": 1}], "the later buys are the NPC shop's and the VIP window's")
 
     def test_a_tap_on_the_ferryman_opens_its_chat_under_its_teleport_and_teleports(self):
         (shown,) = self.step_dumps(NPC_SERVICES_STEP)
@@ -997,7 +997,7 @@ class MainJob(unittest.TestCase):
         self.assertNotIn('name [Label "Five"]', hub, "the own entry leaves the panel")
         self.assertIn('myRank [Label "Rank 3"]', hub)
         self.assertRegex(hub, r'countDown \[Label "\d{2,}:\d{2}:\d{2}"\]', "hours, minutes and seconds to the end of play")
-        asked = [r["opcode"] for r in self.received() if r["opcode"] in (298, 304)]
+        asked = [r["opcode"] for r in self.received() if r["opcode"] in (298, 304) and r["decoded"].get("key") == 7002]
         self.assertEqual(asked, [298, 304], "the detail, then the ranking")
 
     def test_the_offline_shop_stands_as_a_listed_stall(self):

@@ -418,6 +418,13 @@ TEST_F(MainViewTest, OperatingActivitiesFillTheEntriesByGroupAndFilter) {
     EXPECT_FALSE(wonderful->ActiveSelf());
 }
 
+TEST_F(MainViewTest, TheVipButtonOpensTheVipWindow) {
+    MainView& v = Open();
+    plaf::UiInput::Click(v.m_btnVip.Get());
+    Step();
+    EXPECT_EQ(loads["Zov_VipTableForm"], 1) << "the benefit button's window";
+}
+
 TEST_F(MainViewTest, TheLevelRewardButtonShowsWithinItsLevelsAndTheArrowSlidesTheGroup) {
     MainView& v = Open();
     for (auto [lv, shown] : {std::pair{29u, false}, {30u, true}, {40u, true}, {41u, false}}) {

@@ -117,7 +117,9 @@ void WarAllianceCreateForm::OnClickNextStep() {
     const std::string name = input ? input->Value() : std::string();
     if (mStep != 0) {
         if (GameSession* session = guildwindows::Session()) session->SendCreateGang(mNpcGuid, name, mSignData);
-        GetGameObject()->SetActive(false);
+        // Closed through its stack: a window that only hid itself would stay on top as a closed
+        // entry, leaving the window it covers (the NPC's) hidden and unable to close.
+        SafeClose();
         return;
     }
     if (const uint32_t refusal = CheckFirstStep(name)) return guildwindows::Prompt(refusal);

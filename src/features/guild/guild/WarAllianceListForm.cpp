@@ -41,7 +41,9 @@ void WarAllianceListForm::RefreshFactionGrid(const Gang::GangMap* guilds) {
 
 void WarAllianceListForm::RefreshAllSlots() { gw::RedrawRows(m_factionGrid.Get()); }
 
-void WarAllianceListForm::OnClickClose() { GetGameObject()->SetActive(false); }
+// Closed through its stack, so that the window it was opened over (the NPC's) is the top again
+// and can close.
+void WarAllianceListForm::OnClickClose() { SafeClose(); }
 
 bool WarAllianceListForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message != "OnClickClose") return false;

@@ -50,7 +50,9 @@ void SiegeWarSwitchView::SetupArg(const CodeShare::FormParamterPtr& p) {
 
 void SiegeWarSwitchView::Init(int32_t side) {
     plaf::SetText(hint, DataManager::GetText4UI(side != 0 ? kSwitchAttackerText : kSwitchDefenderText));
-    Invoke("CloseGo", kShownSeconds, [this] { SafeClose(); });
+    // A window opened over the notice meanwhile would keep it open for good: it closes as soon
+    // as it is the top again.
+    Invoke("CloseGo", kShownSeconds, [this] { IsMustClose(true); });
 }
 
 void SiegeWarSwitchView::Register(plaf::ComponentFactory& factory) {

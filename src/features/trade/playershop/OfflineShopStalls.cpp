@@ -144,6 +144,14 @@ void PlayerShopManager::ResetOfflineShopVisible(uint32_t visibleNum) {
     }
 }
 
+bool PlayerShopManager::ClickStall(uint32_t playerUID) {
+    const auto it = m_activeOfflineShop.find(playerUID);
+    OfflinePlayerShopShow* stall = it == m_activeOfflineShop.end() ? nullptr : it->second.Get();
+    if (!stall || !stall->GetGameObject()->ActiveInHierarchy()) return false;
+    stall->OnClick();
+    return true;
+}
+
 std::string PlayerShopManager::DumpLines() const {
     std::string out;
     for (const auto& [owner, ref] : m_activeOfflineShop) {

@@ -66,6 +66,9 @@ public:
     // Of the active stalls within 9.0 of the hero, in table order, the first `visibleNum` are
     // shown; the others and those farther away are hidden. Nothing without the hero.
     void ResetOfflineShopVisible(uint32_t visibleNum);
+    // A tap on the owner's standing stall, as a tap that hit its figure: its buy window opens.
+    // False when the owner has no active stall.
+    bool ClickStall(uint32_t playerUID);
     // One line per standing stall, in table order, for the window dump's "offline shops":
     // offline_shop_<owner> "<shop name>" owner "<name>" at (x, y, z) shown|hidden.
     std::string DumpLines() const;
