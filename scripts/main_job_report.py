@@ -75,7 +75,7 @@ CHECKS = {
     "world map and forced guide": [("received", 132, 1, {"transmit_id": 2, "by_quest": False}),
                                    ("dump", "main", "WorldMapForm kind=1010"), ("dump", "main", "wupa_Guider kind="),
                                    ("dump", "main", 'text [Label "Tap Red Fortress to travel there."]')],
-    "auto-combat skills": [("received", 160, 4), ("log", "prompt: The auto skills are saved."),
+    "auto-combat skills": [("received", 160, 4), ("log", "prompt: The settings are saved."),
                            ("dump", "main", "AutoCombatSkillWindow kind=1078"), ("dump", "main", 'mlblName [Label "Siege ram"]')],
     "experience lines": [("dump", "unstacked", "PromptExpBox kind=0"), ("dump", "unstacked", "Fighting power+2500")],
     "skill book tips": [("received", 425, 1, {"spell_id": 6001}), ("dump", "main", "SkillBookTips kind=1016"),
