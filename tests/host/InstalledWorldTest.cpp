@@ -3,7 +3,8 @@
 // the hero finds its way to a ground point of the map's mesh (Hero::DoAutoWay) and walks it
 // while the game server sees the walk, and an energy transfer runs the cast bar's emptying
 // bar, as the window dump shows it; a guild chat link opens the chat panel on the guild
-// channel.
+// channel; the main view lives inside the main window from the hero's entry on, and its
+// activity button opens the activity hall.
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include "control/HeroController.h"
 #include "features/social/chat/wupa_ChatForm.h"
 #include "hud/main/MainWindow.h"
+#include "hud/mainview/MainView.h"
 #include "host/InstalledClient.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
@@ -197,6 +199,22 @@ TEST_F(InstalledWorldTest, AGuildChatLinkOpensTheChatPanelOnTheGuildChannel) {
     EXPECT_TRUE(PumpUntil([&] { return std::abs(panel->GetTransform().LocalPosition().x) < 0.5f; }, 2))
         << "the panel stopped at x " << panel->GetTransform().LocalPosition().x;
     EXPECT_TRUE(IsOpen("MainWindow"));
+}
+
+TEST_F(InstalledWorldTest, TheMainViewLivesInTheMainWindowFromTheHerosEntryOn) {
+    ASSERT_NO_FATAL_FAILURE(Start(InTheWorldThen()));
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_TRUE(PumpUntil([] { return MainWindow::Instance() != nullptr; }, 5)) << CodeShare::WindowDump::Dump();
+    MainView* view = MainView::Instance();
+    ASSERT_NE(view, nullptr) << "nothing opened it: the main window's template carries it";
+    EXPECT_EQ(MainWindow::Instance()->m_mainView.Get(), view);
+    EXPECT_TRUE(view->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(IsOpen("MainView")) << "no window of its own on the stack";
+    // Its open step and its first redraw ran: the chat strip and the map's name.
+    EXPECT_TRUE(PumpUntil([&] { return view->lblMapName.Get() && view->lblMapName.Get()->Text() == "Five"; }, 5))
+        << CodeShare::WindowDump::Dump();
+    ASSERT_TRUE(Click("MainWindow/MainView/TopRightGO/btnActivity"));
+    EXPECT_TRUE(PumpUntil([&] { return IsOpen("tazo_ActivityView"); }, 5)) << CodeShare::WindowDump::Dump();
 }
 
 } // namespace

@@ -61,6 +61,7 @@ void Install() {
         CodeShare::TableFormFields(b);
         b
             .Field("m_fpsLbl", &MainWindow::m_fpsLbl)
+            .Field("m_mainView", &MainWindow::m_mainView)
             .Field("hpSlider", &MainWindow::hpSlider)
             .Field("mpSlider", &MainWindow::mpSlider)
             .Field("agSlider", &MainWindow::agSlider)

@@ -26,6 +26,7 @@
 #include "frontend/settings/GameSetting.h"
 #include "hud/TeamBoxes.h"
 #include "hud/main/MainWindowNeighbours.h"
+#include "hud/mainview/MainView.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -124,6 +125,7 @@ void MainWindow::OnOpen() {
     Show(heroBuffTips, false);
     ResetActivityTips();
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPETypes::SWITCHSCENE);
+    if (MainView* view = m_mainView.Get()) view->OpenCarried();
 }
 
 void MainWindow::OnFrame() {

@@ -22,6 +22,7 @@
 #include "ui/widgets/UIPositionTweener.h"
 
 class LocatableController;
+class MainView;
 class SkillGroupCtrl;
 class UnitController;
 
@@ -61,6 +62,9 @@ public:
     plaf::Ref<plaf::GameObject> friednRedDot, friednframe, emailFrame, mount_Root;
     plaf::Ref<plaf::Label> mountName;
     plaf::Ref<plaf::Sprite> mountHpSlider;
+    // The second main-screen view the template carries beside this window (empty when it
+    // carries none): it opens with this window.
+    plaf::Ref<MainView> m_mainView;
 
     // --- state ---
     GameCopyPhase gameCopyPhase = GameCopyPhase::None;

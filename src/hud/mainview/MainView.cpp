@@ -121,6 +121,11 @@ void MainView::OnOpen() {
     ActiveQuickUse();
 }
 
+void MainView::OpenCarried() {
+    if (!GetGameObject()->ActiveInHierarchy()) return;
+    OnOpen();
+}
+
 void MainView::OnClose() {
     TableForm::OnClose();
     HideDisplayFlyItems();

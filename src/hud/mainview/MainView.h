@@ -136,6 +136,10 @@ public:
     using TableForm::SetNextTable;
     void SetNextTable(const std::string& keyname, bool isImme, bool isForce) override;
 
+    // The open step of a view carried inside another window's template, run when that window
+    // opens (the view's object is already active then; a view on a stack opens by Open).
+    void OpenCarried();
+
     bool GetMenuIsUnfold() const { return MenuIsUnfold; }
     // The template's button bindings, by operation name.
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
