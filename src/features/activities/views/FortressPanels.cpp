@@ -1,5 +1,7 @@
 #include "features/activities/views/FortressPanels.h"
 
+#include <string>
+
 #include "app/AppTime.h"
 #include "app/DateTime.h"
 #include "app/MPEventArgs.h"
@@ -34,7 +36,9 @@ void ImperialFortressForm::OnMPEventHandler(const MPEventArgs& args) {
     InstancePanel::OnMPEventHandler(args);
     if (args.Type == MPETypes::IMPERIAL_FORTRESS_FINISH) {
         SetText(StateLbl, Text(kFortressOverText));
+        mFinished = true;
     } else if (args.Type == MPETypes::IMPERIAL_FORTRESS_START) {
+        mFinished = false;
         activityPrepareTime = args.Param<uint32_t>(0);
         battletime = args.Param<uint32_t>(1);
         levelStage = args.Param<uint8_t>(2);
@@ -48,17 +52,19 @@ void ImperialFortressForm::OnMPEventHandler(const MPEventArgs& args) {
 void ImperialFortressForm::OnFrame() {
     InstancePanel::OnFrame();
     const int64_t now = Now();
+    std::string state;
     if (now < activityPrepareTime) {
         SetText(ResidueTime, StringBuilderManager::Format("{0}: {1}", Text(kFortressTimeText), Remaining(activityPrepareTime)));
-        SetText(StateLbl, Text(kPrepareState));
+        state = Text(kPrepareState);
     } else if (now >= battletime) {
-        SetText(StateLbl, Text(kPrepareState));
+        state = Text(kPrepareState);
         SetText(ResidueTime, "00:00:00");
     } else {
         SetText(ResidueTime, StringBuilderManager::Format("{0}: {1}", Text(kFortressTimeText), Remaining(battletime)));
         const int32_t left = int32_t{needKill} - int32_t{monsterNum};
-        SetText(StateLbl, Text(kToKillText, {left < 0 ? 0 : left}));
+        state = Text(kToKillText, {left < 0 ? 0 : left});
     }
+    if (!mFinished) SetText(StateLbl, state);
 }
 
 void AncientBattleFieldForm::OnReset() {

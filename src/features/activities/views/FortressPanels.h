@@ -31,6 +31,10 @@ protected:
     void OnReset() override;
     void OnFrame() override;
     void OnMPEventHandler(const MPEventArgs& args) override;
+
+private:
+    // The finish's text stays until the next start: the count-down no longer writes the state.
+    bool mFinished = false;
 };
 
 class AncientBattleFieldForm : public InstancePanel {

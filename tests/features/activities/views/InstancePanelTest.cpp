@@ -132,7 +132,7 @@ TEST_F(InstancePanel, TabsActOnlyWhenTheirToggleIsOnAndTheLeaderSwitchesTheToggl
     EXPECT_FALSE(team->ActiveSelf());
 }
 
-TEST_F(InstancePanel, ImperialFortressCountsPreparationThenBattleWithTheMonstersLeft) {
+TEST_F(InstancePanel, ImperialFortressCountsPreparationThenBattleWithTheMonstersLeftAndKeepsItsFinish) {
     constexpr int64_t kSunday = 3 * 86400 + 3600;  // 1970-01-04 01:00 UTC
     auto* fortress = Panel<ImperialFortressForm>({{&ImperialFortressForm::ResidueTime, "time"},
                                                   {&ImperialFortressForm::Location, "location"},
@@ -161,9 +161,19 @@ TEST_F(InstancePanel, ImperialFortressCountsPreparationThenBattleWithTheMonsters
     At(kSunday + 40);
     Step(0);
     EXPECT_EQ(fortress->StateLbl.Get()->Text(), "kill 15");
+    // The finish's text outlasts the count-down's frames until the next start.
+    Post(MPETypes::IMPERIAL_FORTRESS_FINISH);
+    for (int64_t later : {kSunday + 41, kSunday + 931}) {
+        At(later);
+        Step(0);
+        EXPECT_EQ(fortress->StateLbl.Get()->Text(), "over") << later;
+    }
+    EXPECT_EQ(fortress->ResidueTime.Get()->Text(), "00:00:00") << "the clock still runs";
     At(kSunday + 86400);
     Post(MPETypes::IMPERIAL_FORTRESS_START, {start, start, uint8_t{1}, uint8_t{0}, uint8_t{0}, uint8_t{0}});
     EXPECT_EQ(fortress->Location.Get()->Text(), "day 1 stage 1") << "Monday is 1";
+    Step(0);
+    EXPECT_EQ(fortress->StateLbl.Get()->Text(), "preparing") << "a new start counts again";
 
     // The tabs switch on every call, without the toggle check.
     fortress->ReceiveUiMessage("OnClickOpenTeam", nullptr);
