@@ -1,6 +1,9 @@
 #include "ui/UiScript.h"
 
+#include <algorithm>
+#include <any>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <fstream>
@@ -18,8 +21,10 @@
 #include "platform/ui/UiInput.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/Widget.h"
+#include "ui/DecimalParse.h"
 #include "ui/Form.h"
 #include "ui/FormManager.h"
+#include "ui/FormParamter.h"
 #include "ui/UILayerStack.h"
 #include "ui/UIMainLayer.h"
 #include "ui/WindowDump.h"
@@ -93,6 +98,32 @@ double ParseNumber(const std::string& word) {
     }
     if (used != word.size()) throw ScriptError("not a number: " + word);
     return v;
+}
+
+// A window argument of "open": "u32:N", "i32:N", "bool:true" or "bool:false", "u32s:A,B,..."
+// (a list of u32) or "str:TEXT".
+std::any WindowArgument(const std::string& word) {
+    const size_t colon = word.find(':');
+    const std::string type = word.substr(0, colon == std::string::npos ? 0 : colon);
+    const std::string value = colon == std::string::npos ? std::string() : word.substr(colon + 1);
+    auto number = [&word](const auto parsed) {
+        if (!parsed) throw ScriptError("not a window argument: " + word);
+        return *parsed;
+    };
+    if (type == "u32") return number(ParseDecimal<uint32_t>(value));
+    if (type == "i32") return number(ParseDecimal<int32_t>(value));
+    if (type == "bool" && (value == "true" || value == "false")) return value == "true";
+    if (type == "str") return value;
+    if (type == "u32s") {
+        std::vector<uint32_t> list;
+        for (size_t at = 0; at <= value.size();) {
+            const size_t comma = std::min(value.find(',', at), value.size());
+            list.push_back(number(ParseDecimal<uint32_t>(std::string_view(value).substr(at, comma - at))));
+            at = comma + 1;
+        }
+        return list;
+    }
+    throw ScriptError("not a window argument: " + word);
 }
 
 void NeedArgs(const std::vector<std::string>& w, size_t min, size_t max, const char* usage) {
@@ -339,9 +370,15 @@ void UiScript::RunLine(const std::string& line) {
                 throw ScriptError(secret ? "unexpected text in " + w[1]
                                          : "expected \"" + w[2] + "\" but found \"" + found + "\" in " + w[1]);
         } else if (cmd == "open") {
-            NeedArgs(w, 2, 2, "open NAME");
+            NeedArgs(w, 2, 8, "open NAME [ARG...]");
+            FormParamterPtr args;
+            if (w.size() > 2) {
+                args = std::make_shared<FormParamter>();
+                std::any* slots[] = {&args->mArg0, &args->mArg1, &args->mArg2, &args->mArg3, &args->mArg4, &args->mArg5};
+                for (size_t i = 2; i < w.size(); ++i) *slots[i - 2] = WindowArgument(w[i]);
+            }
             UIMainLayer* main = UIMainLayer::Instance();
-            if (!main || !main->PushForm(w[1], nullptr)) throw ScriptError("window " + w[1] + " cannot be opened");
+            if (!main || !main->PushForm(w[1], args)) throw ScriptError("window " + w[1] + " cannot be opened");
             Frame();
         } else if (cmd == "close") {
             NeedArgs(w, 2, 2, "close NAME");

@@ -1,14 +1,16 @@
 // Replays a UI script against the open windows, one command a line ("#" starts a comment):
 //   click PATH [X Y] | press PATH SECONDS | drag PATH DX DY | type PATH "TEXT" | wait SECONDS
 //   wait-window NAME [SECONDS] | wait-closed NAME [SECONDS] | wait-text PATH "TEXT" [SECONDS]
-//   expect PATH "TEXT" | open NAME | close NAME | dump | tap X Y | pinch DX | step NAME
+//   expect PATH "TEXT" | open NAME [ARG...] | close NAME | dump | tap X Y | pinch DX | step NAME
 // and the named commands later folders add at start-up (RegisterCommand), such as
 //   joystick DX DZ SECONDS | wait-state in-world [SECONDS] | tap-creature GUID [SECONDS]
 // "tap X Y" is a device touch at screen pixel X, Y, down one frame and up the next; "pinch DX"
 // spreads two fingers (DX pixels in all; negative closes them) on the right of the screen.
 // "click PATH X Y" touches the point X, Y (in the object's own units) from its position;
-// "open" pushes the window of that template onto the main stack, and "close" pops the main
-// stack's top window when it has that name (for windows with no close control of their own).
+// "open" pushes the window of that template onto the main stack, its arguments (up to six)
+// in order as the window's arguments 0, 1, ...: "u32:N", "i32:N", "bool:true", "u32s:A,B"
+// (a list) or "str:TEXT"; "close" pops the main stack's top window when it has that name (for
+// windows with no close control of their own).
 // The waits run frames until
 // their condition holds, at most SECONDS (10 by default), and fail after that: "wait-window"
 // until the window is open, "wait-closed" until no window of that name is, "wait-text" until

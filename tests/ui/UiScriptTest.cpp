@@ -1,8 +1,12 @@
 // The UI script: a sign-in replayed against a test window, its dump against a stored
 // text, and the lines that must stop a run.
+#include <any>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -100,6 +104,31 @@ TEST_F(UiScriptTest, CloseTakesTheTopWindowOffTheMainStack) {
     ASSERT_TRUE(script.RunText("close Login\nwait-closed Login 1\n")) << script.Error();
     EXPECT_TRUE(login->IsClosed());
     EXPECT_EQ(Main().TopForm(), nullptr);
+}
+
+TEST_F(UiScriptTest, OpenHandsItsTypedArgumentsToTheWindowInOrder) {
+    plaf::GameObject* root = plaf::GameObject::Create("Tips", templates);
+    root->AddComponent<plaf::Panel>();
+    root->AddComponent<TestForm>();
+    AddTemplate("Tips", root);
+    CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
+    ASSERT_TRUE(script.RunText("open Tips u32:6001 i32:-1 bool:true u32s:7,8 str:war\n")) << script.Error();
+    auto* tips = dynamic_cast<TestForm*>(Main().TopForm());
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(tips->lastArg, nullptr);
+    EXPECT_EQ(std::any_cast<uint32_t>(tips->lastArg->mArg0), 6001u);
+    EXPECT_EQ(std::any_cast<int32_t>(tips->lastArg->mArg1), -1);
+    EXPECT_TRUE(std::any_cast<bool>(tips->lastArg->mArg2));
+    EXPECT_EQ(std::any_cast<std::vector<uint32_t>>(tips->lastArg->mArg3), (std::vector<uint32_t>{7, 8}));
+    EXPECT_EQ(std::any_cast<std::string>(tips->lastArg->mArg4), "war");
+    EXPECT_FALSE(tips->lastArg->mArg5.has_value());
+
+    for (const char* bad : {"open Tips u32:-1\n", "open Tips i32:x\n", "open Tips bool:yes\n", "open Tips u32s:7,\n",
+                            "open Tips 6001\n"}) {
+        CodeShare::UiScript failing(CodeShare::UiScript::SteppedClock());
+        EXPECT_FALSE(failing.RunText(bad)) << bad;
+        EXPECT_THAT(failing.Error(), ::testing::HasSubstr("not a window argument")) << bad;
+    }
 }
 
 TEST_F(UiScriptTest, EachStepLogsItsOutcomeAndTimeAtItsEnd) {
