@@ -210,8 +210,8 @@ TEST_F(InstalledWorldTest, TheMainViewLivesInTheMainWindowFromTheHerosEntryOn) {
     EXPECT_EQ(MainWindow::Instance()->m_mainView.Get(), view);
     EXPECT_TRUE(view->GetGameObject()->ActiveInHierarchy());
     EXPECT_FALSE(IsOpen("MainView")) << "no window of its own on the stack";
-    // Its open step and its first redraw ran: the chat strip and the map's name.
-    EXPECT_TRUE(PumpUntil([&] { return view->lblMapName.Get() && view->lblMapName.Get()->Text() == "Five"; }, 5))
+    // Its per-frame step runs in the world: the hero's position at (10, 0, 20), in tenths.
+    EXPECT_TRUE(PumpUntil([&] { return view->lblHeroPos.Get() && view->lblHeroPos.Get()->Text() == "100,200"; }, 5))
         << CodeShare::WindowDump::Dump();
     ASSERT_TRUE(Click("MainWindow/MainView/TopRightGO/btnActivity"));
     EXPECT_TRUE(PumpUntil([&] { return IsOpen("tazo_ActivityView"); }, 5)) << CodeShare::WindowDump::Dump();
