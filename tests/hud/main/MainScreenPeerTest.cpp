@@ -1,7 +1,8 @@
 // The main screen's requests against the scripted game server over 127.0.0.1: the main
 // window's team invitation refused when its 10 s run out (203), the mount button's ride
 // request and its refusal within the cool-down (752 once), and a VIP-level change with the
-// "MainView" template open (296 for every group), and the exit-duel button (827, empty).
+// main view the main window carries (296 for every group, once), and the exit-duel button
+// (827, empty).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -190,13 +191,14 @@ TEST_F(MainScreenPeerTest, InvitationRunsOutMountWaitsForItsCoolDownAndVipAsksFo
     window->OnClickMount();  // within the 3 s of global value 231
     EXPECT_EQ(prompts, (std::vector<std::string>{"Not so fast"}));
 
-    auto* view = dynamic_cast<MainView*>(Push("MainView"));
+    // The main view the main window's template carries asks once.
+    MainView* view = window->m_mainView.Get();
     ASSERT_NE(view, nullptr) << [&] {
         std::string lines;
         for (const plaf::LogEntry& e : log.Entries()) lines += e.text + "\n";
         return lines;
     }();
-    Step();
+    EXPECT_EQ(MainView::Instance(), view);
     Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL), 3);
     Hero::Instance().BoardCastAttrDataChanged(static_cast<uint32_t>(PP::PLAYER_FIELD_VIP_LEVEL));
     ASSERT_TRUE(WaitFor(peer, 296)) << peer.Output();
