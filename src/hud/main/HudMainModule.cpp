@@ -8,6 +8,7 @@
 #include "features/guild/siege/SiegeHooks.h"
 #include "features/guild/team/TeamHooks.h"
 #include "features/social/ChatHooks.h"
+#include "features/social/chat/ChatMiniForm.h"
 #include "features/quests/QuestStorage.h"
 #include "hud/main/HudWidgets.h"
 #include "hud/main/InteractiveSearch.h"
@@ -179,11 +180,14 @@ void Install() {
     gFills.Fill(HudPort::Get().MainViewShowChatGangPanel, [] {
         if (MainWindow* window = MainWindow::Instance()) window->ShowChatGangPanel();
     });
-    // The chat router's lines of every channel but the whispers.
+    // The chat router's lines of every channel but the whispers: the main window's strip, and the
+    // strip of the main view that its template carries.
     gFills.Fill(ChatHooks::Get().ShowMainWindowChat, [](int32_t channel, const std::string& senderName, ObjGUID senderId,
                                                         const std::string& text, uint32_t vipLevel, uint32_t faction) {
         if (MainWindow* window = MainWindow::Instance())
             window->ShowChatMessage(channel, senderName, senderId, text, vipLevel, faction);
+        if (ChatMiniForm* strip = ChatMiniForm::Instance())
+            strip->ShowChatMessage(channel, senderName, senderId, text, static_cast<int32_t>(vipLevel), faction);
     });
     // The friends view's unread conversations and applications.
     gFills.Fill(ChatHooks::Get().ShowMainWindowFriendDot, [](bool shown) {
