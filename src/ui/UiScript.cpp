@@ -348,6 +348,14 @@ void UiScript::RunLine(const std::string& line) {
             NeedArgs(w, 2, 3, "wait-closed NAME [SECONDS]");
             WaitUntil(w.size() == 3 ? ParseNumber(w[2]) : 10.0, [&] { return !IsWindowOpen(w[1]); },
                       [&] { return "window " + w[1] + " is still open"; });
+        } else if (cmd == "wait-shown") {
+            NeedArgs(w, 2, 3, "wait-shown PATH [SECONDS]");
+            WaitUntil(w.size() == 3 ? ParseNumber(w[2]) : 10.0,
+                      [&] {
+                          plaf::GameObject* o = Resolve(w[1]);
+                          return o && o->ActiveInHierarchy();
+                      },
+                      [&] { return w[1] + " is not shown"; });
         } else if (cmd == "wait-text") {
             NeedArgs(w, 3, 4, "wait-text PATH \"TEXT\" [SECONDS]");
             // A window may keep hidden copies of a label beside the shown one: any shown

@@ -1,6 +1,7 @@
 // Replays a UI script against the open windows, one command a line ("#" starts a comment):
 //   click PATH [X Y] | press PATH SECONDS | drag PATH DX DY | type PATH "TEXT" | wait SECONDS
-//   wait-window NAME [SECONDS] | wait-closed NAME [SECONDS] | wait-text PATH "TEXT" [SECONDS]
+//   wait-window NAME [SECONDS] | wait-closed NAME [SECONDS] | wait-shown PATH [SECONDS]
+//   wait-text PATH "TEXT" [SECONDS]
 //   expect PATH "TEXT" | open NAME [ARG...] | close NAME | dump | tap X Y | pinch DX | step NAME
 // and the named commands later folders add at start-up (RegisterCommand), such as
 //   joystick DX DZ SECONDS | wait-state in-world [SECONDS] | tap-creature GUID [SECONDS]
@@ -13,7 +14,8 @@
 // windows with no close control of their own).
 // The waits run frames until
 // their condition holds, at most SECONDS (10 by default), and fail after that: "wait-window"
-// until the window is open, "wait-closed" until no window of that name is, "wait-text" until
+// until the window is open, "wait-closed" until no window of that name is, "wait-shown" until
+// the object at PATH is there and active, "wait-text" until
 // the label or input at PATH holds TEXT (a part of its text). "step NAME" starts a step:
 // the lines up to the next step line or the end. Its end is logged with its time, as
 // "ui script: step \"NAME\" passed in 2.5 s (at 10.1 s)", or "failed after" when one of its

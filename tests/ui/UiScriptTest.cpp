@@ -226,6 +226,9 @@ TEST_F(UiScriptTest, ConditionWaitsEndWhenTheConditionHoldsOrFailAtTheirLimit) {
         note->AddComponent<plaf::Label>()->SetText(text);
         if (std::string(text) == "hidden copy") note->SetActive(false);
     }
+    // An object that shows later.
+    plaf::GameObject* veil = plaf::GameObject::Create("veil", login->GetGameObject());
+    veil->SetActive(false);
     UiScript script(UiScript::SteppedClock());
     double at = 0;
     script.stopRequested = [&] {
@@ -247,6 +250,9 @@ TEST_F(UiScriptTest, ConditionWaitsEndWhenTheConditionHoldsOrFailAtTheirLimit) {
         {"wait-text Login/note \"shown\"\n", [] {}, 0, ""},
         {"wait-text Login/note \"hidden\" 0.2\n", [] {}, -1, "line 1: \"hidden\" is not shown in Login/note"},
         {"wait-text Login/password \"x\" 0.2\n", [] {}, -1, "line 1: unexpected text in Login/password"},
+        {"later 6\nwait-shown Login/late 1\n", [&] { plaf::GameObject::Create("late", login->GetGameObject()); }, 0.2, ""},
+        {"later 6\nwait-shown Login/veil 1\n", [&] { veil->SetActive(true); }, 0.2, ""},
+        {"wait-shown Login/nothing 0.3\n", [] {}, -1, "line 1: Login/nothing is not shown"},
         {"wait-closed Login 0.5\n", [] {}, -1, "line 1: window Login is still open"},
         {"later 9\nwait-closed Login 1\n", [&] { login->Close(); }, 0.3, ""},
         {"wait-closed Other\n", [] {}, 0, ""},
