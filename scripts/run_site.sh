@@ -550,20 +550,28 @@ json.dump([LayoutRows(hall).row("liveness_gift", {"needpoint": p, "box_picture":
 json.dump([LayoutRows(vip).row("vipservice", {"id": 1000, "viplevel": 0, "servicetype": 1, "use_count": 3, "show": 1})],
           open(os.path.join(run, "db_vipservices.json"), "w"))
 DBHALL
-# Red Fortress: map 6 (type 5) on the road's scene with its special rules, and the side
-# panel's and the result window's texts (text 325 is the countdown's format).
+# The instance maps, and the texts of Red Fortress's side panel and result window (text 325 is
+# the countdown's format) and of the Imperial Fortress panel.
 $PY - "$RUN" <<'DBREDFORTRESS'
 import json, os, sys
 run = sys.argv[1]
 def extend(name, rows):
     path = os.path.join(run, name)
     json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_maps.json", [{"Id": 6, "type": 5, "strName": "Red Fortress", "sceneId": 50, "viewing_distance": 60,
-                         "line_init_num": 1, "max_level": 100, "max_player": 100}])
-extend("db_map_special.json", [{"id": 5000000, "allow_minimap_ui": 1, "allow_revive_type": [1, 3]}])
-texts = {15302: "Preparing {0} ({1})", 15309: "Red Fortress", 10477: "Waiting", 7531: "Fighting", 15312: "The gates open soon",
+# The instance maps on the road's scene, each with its special rules (the full map allowed for
+# the walk that leaves it): Red Fortress (step "red fortress"), Soul Square, the maze, the refine
+# tower and the Imperial Fortress (the steps "soul square panel" to "imperial fortress panel").
+for map_id, map_type, name in ((6, 5, "Red Fortress"), (7, 7, "Soul Square"), (9, 10, "The Maze"), (8, 12, "Refine Tower"),
+                               (10, 11, "Imperial Fortress")):
+    extend("db_maps.json", [{"Id": map_id, "type": map_type, "strName": name, "sceneId": 50, "viewing_distance": 60,
+                             "line_init_num": 1, "max_level": 100, "max_player": 100}])
+    extend("db_map_special.json", [{"id": map_type * 1000000, "allow_minimap_ui": 1, "allow_revive_type": [1, 3]}])
+texts = {15302: "Preparing {0} ({1})", 15309: "Red Fortress", 15311: "Soul Square", 10477: "Waiting", 7531: "Fighting",
+         15312: "The gates open soon",
          10476: "Flags left {0}/{1}", 18209: "Leaving in", 10478: "Red Fortress is over", 10441: "Money {0}",
-         10442: "Experience {0}", 16505: "Monsters killed {0}", 16504: "Players killed {0}"}
+         10442: "Experience {0}", 16505: "Monsters killed {0}", 16504: "Players killed {0}",
+         15500: "Day {0}, stage {1}", 15501: "Preparing", 15502: "{0} monsters to go", 15503: "The fortress is over",
+         15504: "Time left"}
 rows = [{"stringID": i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
 rows.append({"stringID": (1 << 32) | 325, "stringEN": "{0}:{1}:{2}", "stringCN": "{0}:{1}:{2}", "stringVN": "{0}:{1}:{2}"})
 extend("db_texts.json", rows)
@@ -987,12 +995,13 @@ DBRANKINGLIST
 # wolf altar 9309. The windows' texts, the wolf fortress's reward bands and the mail limits.
 $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout \
     tests/fixtures/layouts/quests.layout tests/fixtures/layouts/system_tables.layout \
-    tests/fixtures/layouts/dungeons.layout tests/fixtures/layouts/boss_fortress.layout "$RUN" <<'DBQUESTSOCIAL'
+    tests/fixtures/layouts/dungeons.layout tests/fixtures/layouts/boss_fortress.layout \
+    tests/fixtures/layouts/tasks.layout "$RUN" <<'DBQUESTSOCIAL'
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
-functions, creatures, quests, system, dungeons, fortress = (LayoutRows(path).row for path in sys.argv[1:7])
-run = sys.argv[7]
+functions, creatures, quests, system, dungeons, fortress, tasks = (LayoutRows(path).row for path in sys.argv[1:8])
+run = sys.argv[8]
 def extend(name, rows):
     path = os.path.join(run, name)
     json.dump(json.load(open(path)) + rows, open(path, "w"))
@@ -1021,9 +1030,18 @@ extend("db_globals.json", [system("GlobalValue", row) for row in (
 json.dump([system("GameTime", {"Id": 6, "strTimes": "0,0,3600,3600"})], open(os.path.join(run, "db_game_time.json"), "w"))
 json.dump([dungeons("MazeReward", {"layers": layer, "integral": 50 * layer, "rewardBox": [101]}) for layer in (1, 2)],
           open(os.path.join(run, "db_maze_rewards.json"), "w"))
+# the maze's layout 1 of two rooms, its kill task 1 (ten monsters; step "maze panel") and the
+# tower's left hand stage (step "refine tower panel"): ten monsters
+json.dump([dungeons("MazeMapData", {"ID": 1, "startPoint": [1, 1], "endPoint": [1, 2], "mazeMapData": [0, 1, 0, 2]})],
+          open(os.path.join(run, "db_maze_maps.json"), "w"))
+json.dump([tasks("MazeTask", {"ID": 1, "Args": [10], "type": 3})], open(os.path.join(run, "db_maze_tasks.json"), "w"))
+json.dump([dungeons("RefineTower", {"id": 1, "monsterId": [9301], "monsterNumber": [10]})],
+          open(os.path.join(run, "db_refine_tower.json"), "w"))
 json.dump([fortress("WolfFortressExp", {"Score": score, "KillPoint": [low, high], "ExpValue": 1000 * score})
            for score, low, high in ((1, 0, 99), (5, 100, 999))], open(os.path.join(run, "db_wolf_exp.json"), "w"))
 texts = {(8 << 32) | p: n for p, n in names.items()}
+# the tower panel's stage cell, the maze panel's kill task
+texts.update({15424: "Players", 15425: "Monsters left", 15426: "The boss", 15423: "Get ready", 14618: "Kill the monsters"})
 texts.update({(1015 << 32) | 9351: "Come back when you have grown.", (1015 << 32) | 9352: "The square is shut now.",
               (1015 << 32) | 9353: "Bring a soul stone.", (1015 << 32) | 9354: "The Soul Square opens on the hour.",
               (1015 << 32) | 9355: "The maze shifts every night.", (1015 << 32) | 9356: "Enter the maze"})
@@ -1450,7 +1468,8 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --layout tests/fixtures/layouts/siege.layout \
     --layout tests/fixtures/layouts/martial_family.layout --layout tests/fixtures/layouts/social_mail.layout \
     --layout tests/fixtures/layouts/dungeons.layout --layout tests/fixtures/layouts/boss_fortress.layout \
-    --layout tests/fixtures/layouts/mounts.layout --layout tests/fixtures/layouts/levels.layout db --configure \
+    --layout tests/fixtures/layouts/mounts.layout --layout tests/fixtures/layouts/levels.layout \
+    --layout tests/fixtures/layouts/tasks.layout db --configure \
     --out "$RUN/worlddb.bin" --expected "$RUN/worlddb.txt" \
     --table "string_text_list:$(rows_in "$RUN/db_texts.json")" --values "string_text_list:$RUN/db_texts.json" \
     --table "TableFormConfig:$(rows_in "$RUN/db_table_forms.json")" --values "TableFormConfig:$RUN/db_table_forms.json" \
@@ -1501,6 +1520,9 @@ $PY tests/fixtures/gen_worlddb.py --layout tests/fixtures/layouts/system_tables.
     --table "Purchase:$(rows_in "$RUN/db_purchase.json")" --values "Purchase:$RUN/db_purchase.json" \
     --table "GameTime:$(rows_in "$RUN/db_game_time.json")" --values "GameTime:$RUN/db_game_time.json" \
     --table "MazeReward:$(rows_in "$RUN/db_maze_rewards.json")" --values "MazeReward:$RUN/db_maze_rewards.json" \
+    --table "RefineTower:$(rows_in "$RUN/db_refine_tower.json")" --values "RefineTower:$RUN/db_refine_tower.json" \
+    --table "MazeMapData:$(rows_in "$RUN/db_maze_maps.json")" --values "MazeMapData:$RUN/db_maze_maps.json" \
+    --table "MazeTask:$(rows_in "$RUN/db_maze_tasks.json")" --values "MazeTask:$RUN/db_maze_tasks.json" \
     --table "WolfFortressExp:$(rows_in "$RUN/db_wolf_exp.json")" --values "WolfFortressExp:$RUN/db_wolf_exp.json" \
     --table "ElfConfig:$(rows_in "$RUN/db_r2_elves.json")" --values "ElfConfig:$RUN/db_r2_elves.json" \
     --table "DarkravenPrototype:$(rows_in "$RUN/db_r2_eagles.json")" --values "DarkravenPrototype:$RUN/db_r2_eagles.json" \

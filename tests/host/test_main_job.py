@@ -65,6 +65,7 @@ GEM_INLAY_STEP = "ui script: step gem inlay\n"
 # The last step: the hero leaves map 5 (and its walker and placed effect) for Red Fortress.
 FRIENDS_CHAT_STEP = "ui script: step friends chat\n"
 RED_FORTRESS_STEP = "ui script: step red fortress\n"
+SOUL_SQUARE_STEP = "ui script: step soul square panel\n"
 TEAM_WINDOW_STEP = "ui script: step team window\n"
 CHAT_STEP = "ui script: step chat\n"
 NPC_TALK_STEP = "ui script: step npc talk\n"
@@ -300,7 +301,7 @@ class MainJob(unittest.TestCase):
 
     def map_five_received(self):
         """The requests on map 5: up to the full-map walk that has the server move the hero to
-        Red Fortress (the last path start before the second map-load-finished message)."""
+        Soul Square (the last path start before the second map-load-finished message)."""
         records = self.received()
         loads = [i for i, r in enumerate(records) if r["opcode"] == 33]
         if len(loads) < 2:
@@ -308,8 +309,8 @@ class MainJob(unittest.TestCase):
         return records[:max(i for i in range(loads[1]) if records[i]["opcode"] == 35)]
 
     def last_map_five_dump(self):
-        """The last window dump before the hero leaves map 5 for Red Fortress."""
-        log = self.client_log.split(RED_FORTRESS_STEP, 1)[0]
+        """The last window dump before the hero leaves map 5 for Soul Square."""
+        log = self.client_log.split(SOUL_SQUARE_STEP, 1)[0]
         return log[log.rindex("== main =="):]
 
     def world_dumps(self):
@@ -962,16 +963,25 @@ class MainJob(unittest.TestCase):
         self.assertEqual(len([r for r in received if r["opcode"] == 648]), 1, "one confirmation")
         self.assertIn("prompt: The trade is done.", self.client_log)
 
-    def test_the_main_views_chat_strip_shows_the_cached_lines_and_the_restored_bar(self):
-        # The main view opened by name: its strip appends the last two lines of the chat cache
-        # (the hero's own line and Bo's whisper), and the first entry of the quick-use bar holds
-        # the potion (item 81) the server's 439 put there; the other cells are empty.
+    def test_the_main_views_chat_strip_shows_the_routers_lines_and_the_restored_bar(self):
+        # The main view the main window carries from the hero's entry on: its strip shows the
+        # chat router's lines in its own format (the hero's nearby line), and the first entry of
+        # the quick-use bar holds the potion (item 81) the server's 439 put there at the hero's
+        # entry; the other cells are empty.
         (shown,) = self.step_dumps(CHAT_STRIP_STEP)
-        view = self.window(shown, "MainView")
-        self.assertRegex(view, r'ChatMiniForm\n(?:[^\n]*\n)*?\s+lines \[TextList "[^"\n]*Hello, Five!\[-\]" '
-                               r'"[^"\n]*Bo:\[-\]\[/url\]\[fbb4d8\]A word for you, Five\.\[-\]"\]')
+        main = self.window(shown, "MainWindow")
+        view = main[main.index("\n  MainView"):]
+        self.assertRegex(view, r'ChatMiniForm\n(?:[^\n]*\n)*?\s+lines \[TextList "[^\n]*'
+                               r'\[url=281517926383625\]\[FFF98D\]Ann:\[-\]\[/url\]Hello, Five!"\]')
         self.assertRegex(view, r'quickUse \[Sprite[^\n]*\n\s+grid\n\s+1000 [^\n]*\n\s+icon \[Sprite item_101 [^\n]*\n'
                                r'(?:[^\n]*\n)*?\s+1001 [^\n]*\n\s+num \[Label ""\]')
+
+    def test_the_main_view_lives_in_the_main_window_from_the_first_world_dump_on(self):
+        # No step opens the main view: the first dump in the world shows it inside the main
+        # window, and no dump lists it as a window of its own.
+        first = self.world_dumps()[0]
+        self.assertIn("\n  MainView", self.window(first, "MainWindow"))
+        self.assertNotIn(" MainView kind=", self.client_log)
 
     def test_the_target_frames_head_opens_the_contact_menu_and_get_info_reaches_the_server(self):
         menu_dump, view_dump = self.step_dumps(CONTACT_MENU_STEP)

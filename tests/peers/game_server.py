@@ -1692,7 +1692,7 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the eidolon requests)
 
 # ---------------------------------------------------------------- the timed instances
 # Instance times the server counts from its own clock: "now_s" is an i64 of the peer's Unix
-# seconds plus the value. The one-way 713 CMSG_REDFORTRESS_LEAVE (the Red Fortress result's
+# seconds plus the value, "now_u32" the same as a u32. The one-way 713 CMSG_REDFORTRESS_LEAVE (the Red Fortress result's
 # exit) and 699 CMSG_FAKEDEMONSQUARE_QUIT have no fields; 698 CMSG_FAKEDEMONSQUARE_JOIN is
 # {u32 quest_id}.
 INSTANCE_REQUESTS = {713: [], 698: [("quest_id", "u32")], 699: []}
@@ -1709,6 +1709,8 @@ def decode_known(opcode, payload):  # noqa: F811 (adds the instance leave reques
 def encode_field(kind, value):  # noqa: F811 (adds the server-clock seconds)
     if kind == "now_s":
         return struct.pack("<q", int(time.time()) + int(value))
+    if kind == "now_u32":
+        return struct.pack("<I", int(time.time()) + int(value))
     return _encode_field_before_instances(kind, value)
 
 
