@@ -34,6 +34,7 @@
 #include "frontend/ReconnectDialog.h"
 #include "handlers/MapEntryHandlers.h"
 #include "hud/main/HudMainModule.h"
+#include "hud/main/MainViewClasses.h"
 #include "hud/target/HudTargetModule.h"
 #include "net/NetModule.h"
 #include "net/PeerHarness.h"
@@ -89,6 +90,7 @@ WorldRoadTest::WorldRoadTest()
     HudMainModule::Install();  // the main window's class
     CombatModule::Install();     // its target frame's buff cells
     HudTargetModule::Install();  // and the frame
+    mainviewtest::RegisterCarriedClasses();  // what the carried main view holds
     MapEntryHandlers::Install();
     ReconnectDialog::Install();
     RegisterWebTextureClasses();  // the loading window's pictures

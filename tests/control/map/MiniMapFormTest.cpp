@@ -12,6 +12,7 @@
 #include "features/activities/views/MazeManager.h"
 #include "hud/HudModule.h"
 #include "hud/main/HudMainModule.h"
+#include "hud/main/MainViewClasses.h"
 #include "hud/target/HudTargetModule.h"
 #include "combat/CombatModule.h"
 #include "features/activities/views/ActivityViewsModule.h"
@@ -110,6 +111,7 @@ TEST_F(MiniMapFormTest, ALockedMapCollapsesAndDisablesBothButtonsUntilAnotherMap
     OperatingClasses::Register();  // the main view's operating cells
     CombatModule::Install();     // the main window's target frame and its buff cells
     HudTargetModule::Install();
+    mainviewtest::RegisterCarriedClasses();  // what the carried main view holds
     PlaceHero(kLocked, {100, 0, 50});
     auto* main = dynamic_cast<MainWindow*>(Push("MainWindow"));
     ASSERT_TRUE(main);

@@ -19,6 +19,7 @@
 #include "features/guild/SiegeWarMgr.h"
 #include "features/guild/records/Gang.h"
 #include "features/guild/siege/SiegeWarTaskWindow.h"
+#include "hud/main/MainViewClasses.h"
 #include "platform/Clock.h"
 #include "ui/WindowDump.h"
 #include "ui/DumpReader.h"
@@ -82,6 +83,7 @@ protected:
         OperatingClasses::Register();  // the main view's operating cells
         CombatModule::Install();     // the target frame's buff cells
         HudTargetModule::Install();  // and the frame
+        mainviewtest::RegisterCarriedClasses();  // what the carried main view holds
         morerows::LoadGenerated(db, {"system_tables.layout", "creatures.layout", "siege.layout"},
                                 {{"string_text_list",
                                   {Text(7627, "Welcome to "), Text(13012, "Near"), Text(13016, "Team"), Text(13014, "System"), Text(10482, "no friends in a copy"), Text(3656, "no mount"),
