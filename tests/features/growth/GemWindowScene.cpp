@@ -9,12 +9,11 @@
 #include "data/ObjectProperties.h"
 #include "data/ports/PromptPort.h"
 #include "features/growth/GrowthModule.h"
-#include "fixtures/RunGenerator.h"
-#include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "ui/FormManager.h"
+#include "ui/GeneratedBundle.h"
+#include "ui/UiRootSetUp.h"
 #include "world/Hero.h"
 
 namespace gemtest {
@@ -27,17 +26,9 @@ void GemWindowScene::SetUp() {
     StoragePeerTest::SetUp();
     GrowthModule::Install();
     stage = std::make_unique<itemwindowtest::WindowStage>();
-    const std::string out = fixturegen::UniqueTempPath("gem_gui", ".plaf3d");
-    fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-    std::string error;
-    auto bytes = plaf::ReadWholeFile(out, error);
-    ASSERT_TRUE(bytes) << error;
-    gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+    gui = uitest::GuiBundle();
     ASSERT_TRUE(gui && gui->Contains("FluorsparGemstoneEnhancementForm"));
-    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-        if (gui->Contains(name)) return {std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-        return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-    });
+    uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
 }
 
 void GemWindowScene::TearDown() {

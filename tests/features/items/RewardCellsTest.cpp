@@ -18,12 +18,11 @@
 #include "features/items/rewards/ShowItemSlot.h"
 #include "features/items/rewards/yurk_ItemBoxPrizeItemSlot.h"
 #include "features/items/rewards/yurk_RewardItemSlot.h"
-#include "fixtures/RunGenerator.h"
-#include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
 #include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
@@ -65,12 +64,7 @@ protected:
         block.bag = {{2, storagetest::Stack(kGem, 4)}};
         NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
         storage->LoadFromCreatePacket(packet);
-        const std::string out = fixturegen::UniqueTempPath("reward_gui", ".plaf3d");
-        fixturegen::RunGenerator("gen_bundle.py", "gui", out, json::object());
-        std::string error;
-        auto bytes = plaf::ReadWholeFile(out, error);
-        EXPECT_TRUE(bytes) << error;
-        if (bytes) gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
+        gui = uitest::GuiBundle();
     }
     ~RewardCellsTest() override {
         Hero::Instance().m_ItemStorage.reset();

@@ -151,11 +151,7 @@ protected:
             return CTimeZoneMgr::GameTimeRow{row->actvtDays, row->strTimes, row->actvtHours};
         });
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            pushed.push_back(name);
-            return CodeShare::FormTemplate{
-                plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
+        uitest::UseTemplates({uitest::NoteNames(pushed), uitest::BuiltInTemplates()});
         uitest::MakeUiRoot();
         npc = Spawn(7, kNpc);
         SetHero(400, 1);
