@@ -1,5 +1,7 @@
 #include "net/ReceivePipeline.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -11,7 +13,7 @@ constexpr size_t kMinRoom = 64 * 1024;
 // The blocks kept for reuse, those that batches still hold among them: enough for the reads of
 // several frames of a heavy stream, so that a steady stream allocates none.
 constexpr size_t kMaxSpare = 16;
-static_assert(ReceivePipeline::kBlockSize >= kMinRoom + netframe::kMaxFrameSize + 64 * 1024,
+static_assert(ReceivePipeline::kMinBlockSize >= kMinRoom + netframe::kMaxFrameSize + 64 * 1024,
               "a block holds an unfinished frame, the decoder's room and its history");
 } // namespace
 
@@ -47,7 +49,7 @@ void ReceivePipeline::Feed(const uint8_t* data, size_t size, PacketBatch& out) {
     size_t burst = 0;
     // Keep calling while input remains or the last call filled its room (more may be held).
     for (;;) {
-        if (!mBlock || mBlock.Capacity() - mUsed < kMinRoom) NextBlock();
+        if (!mBlock || mBlock.Capacity() - mUsed < kMinRoom) NextBlock(burst);
         const size_t room = mBlock.Capacity() - mUsed;
         size_t consumed = size;
         size_t produced;
@@ -70,27 +72,35 @@ void ReceivePipeline::Feed(const uint8_t* data, size_t size, PacketBatch& out) {
         if (size == 0 && produced < room) break;
         if (consumed == 0 && produced == 0) break;  // nothing moves: wait for more input
     }
+    mLargestFeed = std::max(mLargestFeed, burst);
 }
 
-void ReceivePipeline::NextBlock() {
-    StreamBlockRef next = TakeBlock();
+void ReceivePipeline::NextBlock(size_t burst) {
+    const size_t largest = std::max(mLargestFeed, burst);
+    StreamBlockRef next = TakeBlock(std::clamp(std::bit_ceil(8 * largest), kMinBlockSize, kMaxBlockSize));
     const size_t carry = mUsed - mCut;
     if (carry > 0) std::memcpy(next.Data(), mBlock.Data() + mCut, carry);
     // The block before the previous one is out of the history now: the current one holds more
-    // than 64 KiB of output since it began.
+    // than 64 KiB of output since it began (at least its size less the room and a frame).
     if (mPrevious && mSpare.size() < kMaxSpare) mSpare.push_back(std::move(mPrevious));
     mPrevious = std::move(mBlock);
     mBlock = std::move(next);
     mUsed = carry;
     mCut = 0;
+    mLargestFeed = 0;
 }
 
-StreamBlockRef ReceivePipeline::TakeBlock() {
-    for (auto it = mSpare.begin(); it != mSpare.end(); ++it)
-        if (it->Unique()) {
+StreamBlockRef ReceivePipeline::TakeBlock(size_t size) {
+    for (auto it = mSpare.begin(); it != mSpare.end();) {
+        if (!it->Unique()) {
+            ++it;
+        } else if (it->Capacity() >= size) {
             StreamBlockRef block = std::move(*it);
             mSpare.erase(it);
             return block;
+        } else {
+            it = mSpare.erase(it);  // too small for this stream now
         }
-    return StreamBlockRef::New(kBlockSize);
+    }
+    return StreamBlockRef::New(size);
 }

@@ -21,8 +21,11 @@ public:
 
     // Largest decompressed output of one Feed; more is a protocol error.
     static constexpr size_t kMaxBurst = 16u * 1024u * 1024u;
-    // The size of a stream block.
-    static constexpr size_t kBlockSize = 1024u * 1024u;
+    // The sizes of the stream blocks: a light stream fills small ones, a heavy one moves on to
+    // larger ones (8 times its largest read's output, rounded up to a power of two), so that
+    // it changes blocks less often.
+    static constexpr size_t kMinBlockSize = 256u * 1024u;
+    static constexpr size_t kMaxBlockSize = 1024u * 1024u;
 
     ReceivePipeline();
     ~ReceivePipeline();
@@ -42,10 +45,11 @@ public:
     bool InsideFrame() const { return mCut < mUsed; }
 
 private:
-    // Goes on in another block, the unfinished frame moved to its start.
-    void NextBlock();
-    // A spare block that no batch holds any more, or a new one.
-    StreamBlockRef TakeBlock();
+    // Goes on in another block, the unfinished frame moved to its start; `burst` is what the
+    // current Feed has decompressed so far.
+    void NextBlock(size_t burst);
+    // A spare block of at least `size` bytes that no batch holds any more, or a new one.
+    StreamBlockRef TakeBlock(size_t size);
 
     Lz4DecompressStream mLz4;
     FragmentJoiner mJoiner;
@@ -54,6 +58,7 @@ private:
     std::vector<StreamBlockRef> mSpare;
     size_t mUsed = 0;  // bytes of mBlock written
     size_t mCut = 0;   // bytes of mBlock cut into frames; the rest is the start of a frame
+    size_t mLargestFeed = 0;  // the most output of one Feed since mBlock began
     PacketBatch mBatch;  // of the callback form
     uint64_t mDecompressed = 0;
 };

@@ -147,7 +147,7 @@ LongStream MakeLongStream() {
     Bytes frames;
     Lz4CompressStream c;
     size_t plain = 0;
-    for (int i = 0; plain < 5 * ReceivePipeline::kBlockSize; ++i) {
+    for (int i = 0; plain < 5 * ReceivePipeline::kMaxBlockSize; ++i) {
         Bytes payload(sizes[i % std::size(sizes)]);
         for (uint8_t& b : payload) {
             x ^= x << 13;
@@ -170,9 +170,10 @@ LongStream MakeLongStream() {
     return s;
 }
 
-// The socket reads of `wire`: sizes from one byte to more than a block, by turns.
+// The socket reads of `wire`: sizes from one byte to more than the largest block, by turns (the
+// blocks grow with the reads).
 template <class OnRead> void ForEachRead(const Bytes& wire, OnRead&& onRead) {
-    const size_t steps[] = {1, 7, 1000, 16384, 100000, 3, ReceivePipeline::kBlockSize + 5};
+    const size_t steps[] = {1, 7, 1000, 16384, 100000, 3, ReceivePipeline::kMaxBlockSize + 5};
     for (size_t at = 0, i = 0; at < wire.size(); ++i) {
         const size_t n = std::min(steps[i % std::size(steps)], wire.size() - at);
         onRead(wire.data() + at, n);
