@@ -64,25 +64,18 @@ template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
 
 template <class T> T& CTableCache<T>::LoadInPlace(NetBuffer& buffer) {
     // The row is read where it is kept; one that fails to read is taken out again.
-    if constexpr (Driver == TableDriverType::Plain) {
-        T& row = mRows.emplace_back();
-        try {
-            row.LoadFromBuffer(buffer);
-        } catch (...) {
-            mRows.pop_back();
-            throw;
-        }
-        return row;
-    } else {
-        T& row = mRows.Emplace();
-        try {
-            row.LoadFromBuffer(buffer);
-        } catch (...) {
-            mRows.Drop();
-            throw;
-        }
-        return row;
+    constexpr bool kPlain = Driver == TableDriverType::Plain;
+    T* row;
+    if constexpr (kPlain) row = &mRows.emplace_back();
+    else row = &mRows.Emplace();
+    try {
+        row->LoadFromBuffer(buffer);
+    } catch (...) {
+        if constexpr (kPlain) mRows.pop_back();
+        else mRows.Drop();
+        throw;
     }
+    return *row;
 }
 
 template <class T> std::string CTableCache<T>::DumpRows() const {
