@@ -122,23 +122,35 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::UpdateWorld() const {
+void Transform::UpdatePosition() const {
     const Transform* parent = Parent();
-    if (!parent) {
-        mWorld = {mLocalPosition, mLocalRotation, mLocalScale};
-    } else {
-        const WorldValues& above = parent->World();
-        mWorld.position = above.position + Rotate(above.rotation, Scale(above.scale, mLocalPosition));
-        mWorld.rotation = Multiply(above.rotation, mLocalRotation);
-        mWorld.scale = Scale(above.scale, mLocalScale);
-    }
-    mWorldStale = false;
+    mWorldPosition = parent ? parent->Position() + Rotate(parent->Rotation(), Scale(parent->LossyScale(), mLocalPosition))
+                            : mLocalPosition;
+    mStale &= ~kPosition;
 }
 
-void Transform::Changed() {
-    if (mWorldStale) return;
-    mWorldStale = true;
-    for (size_t i = 0; i < mOwner.ChildCount(); ++i) mOwner.Child(i)->GetTransform().Changed();
+void Transform::UpdateRotation() const {
+    const Transform* parent = Parent();
+    mWorldRotation = parent ? Multiply(parent->Rotation(), mLocalRotation) : mLocalRotation;
+    mStale &= ~kRotation;
+}
+
+void Transform::UpdateScale() const {
+    const Transform* parent = Parent();
+    mWorldScale = parent ? Scale(parent->LossyScale(), mLocalScale) : mLocalScale;
+    mStale &= ~kScale;
+}
+
+void Transform::Changed(uint8_t own, uint8_t below) {
+    if ((mStale & own) == own) return;  // and so are the values below
+    mStale |= own;
+    for (size_t i = 0; i < mOwner.ChildCount(); ++i) mOwner.Child(i)->GetTransform().MarkStale(below);
+}
+
+void Transform::MarkStale(uint8_t values) {
+    if ((mStale & values) == values) return;
+    mStale |= values;
+    for (size_t i = 0; i < mOwner.ChildCount(); ++i) mOwner.Child(i)->GetTransform().MarkStale(values);
 }
 
 void Transform::SetPosition(const Vector3& world) {

@@ -1,8 +1,10 @@
 // The placement of a scene object: local position, rotation and scale, with the world
-// values derived through the parents. The world values are kept once worked out and worked
-// out again only after this transform or one above it changed (or the object moved to another
-// parent).
+// values derived through the parents. Each world value (position, rotation, scale) is kept
+// once worked out and worked out again only after a local value it depends on changed, here or
+// above (or the object moved to another parent).
 #pragma once
+
+#include <cstdint>
 
 #include "platform/Math.h"
 #include "platform/Matrix4x4.h"
@@ -53,25 +55,34 @@ public:
     const Vector3& LocalPosition() const { return mLocalPosition; }
     void SetLocalPosition(const Vector3& p) {
         mLocalPosition = p;
-        Changed();
+        Changed(kPosition, kPosition);
     }
     const Quaternion& LocalRotation() const { return mLocalRotation; }
     void SetLocalRotation(const Quaternion& q) {
         mLocalRotation = q;
-        Changed();
+        Changed(kRotation, kRotation | kPosition);
     }
     const Vector3& LocalScale() const { return mLocalScale; }
     void SetLocalScale(const Vector3& s) {
         mLocalScale = s;
-        Changed();
+        Changed(kScale, kScale | kPosition);
     }
 
-    Vector3 Position() const { return World().position; }
+    Vector3 Position() const {
+        if (mStale & kPosition) UpdatePosition();
+        return mWorldPosition;
+    }
     void SetPosition(const Vector3& world);
-    Quaternion Rotation() const { return World().rotation; }
+    Quaternion Rotation() const {
+        if (mStale & kRotation) UpdateRotation();
+        return mWorldRotation;
+    }
     void SetRotation(const Quaternion& world);
     // The product of the scales down from the root (ignores skew from rotated parents).
-    Vector3 LossyScale() const { return World().scale; }
+    Vector3 LossyScale() const {
+        if (mStale & kScale) UpdateScale();
+        return mWorldScale;
+    }
     // A world position in this object's own space.
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 LocalEulerAngles() const { return EulerAngles(mLocalRotation); }
@@ -87,28 +98,27 @@ public:
 private:
     friend class GameObject;  // tells it when the object moved to another parent
 
-    struct WorldValues {
-        Vector3 position{};
-        Quaternion rotation{};
-        Vector3 scale{1, 1, 1};
-    };
+    // The world values that are stale. A stale position has only stale positions below it; a
+    // stale rotation (or scale) has stale rotations (scales) and positions below it, since
+    // working out any of those below first works out the values above.
+    enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kAll = 7 };
 
-    // The world values, worked out first when they are stale.
-    const WorldValues& World() const {
-        if (mWorldStale) UpdateWorld();
-        return mWorld;
-    }
-    void UpdateWorld() const;
-    // Marks the world values of this transform and of every one below it stale. A stale
-    // transform has only stale ones below it, so the walk stops at the first stale one.
-    void Changed();
+    void UpdatePosition() const;
+    void UpdateRotation() const;
+    void UpdateScale() const;
+    // A change of this transform's `own` world values, and of the values `below` of every
+    // transform below it. The walk stops where those are stale already.
+    void Changed(uint8_t own, uint8_t below);
+    void MarkStale(uint8_t values);
 
     GameObject& mOwner;
     Vector3 mLocalPosition{};
     Quaternion mLocalRotation{};
     Vector3 mLocalScale{1, 1, 1};
-    mutable WorldValues mWorld;
-    mutable bool mWorldStale = true;
+    mutable Vector3 mWorldPosition{};
+    mutable Quaternion mWorldRotation{};
+    mutable Vector3 mWorldScale{1, 1, 1};
+    mutable uint8_t mStale = kAll;
 };
 
 } // namespace plaf

@@ -89,8 +89,12 @@ Placement Kept(const GameObject* o) {
 }
 
 // The world values are kept between changes: every change above an object, and a move to
-// another parent, shows in its values, which stay exactly those worked out from the locals.
-TEST_F(SceneObjectTest, WorldPlacementFollowsEveryChangeAboveIt) {
+// another parent, shows in its values, which stay exactly those worked out from the locals,
+// whichever of them were read (and so kept) before the change.
+class WorldPlacementTest : public SceneObjectTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WorldPlacementTest, FollowsEveryChangeAboveIt) {
+    const int readBefore = GetParam();  // 0 nothing, 1 positions, 2 rotations, 3 scales, 4 all
     GameObject* root = GameObject::Create("root");
     GameObject* a = GameObject::Create("a", root);
     GameObject* b = GameObject::Create("b", a);
@@ -116,12 +120,19 @@ TEST_F(SceneObjectTest, WorldPlacementFollowsEveryChangeAboveIt) {
         {"c under a again", [&] { c->SetParent(a, false); }},
     };
     for (const auto& [what, change] : changes) {
-        for (GameObject* o : {root, a, b, c}) (void)Kept(o);  // every world value kept first
+        for (GameObject* o : {c, b, a, root}) {
+            const plaf::Transform& t = o->GetTransform();
+            if (readBefore == 1 || readBefore == 4) (void)t.Position();
+            if (readBefore == 2 || readBefore == 4) (void)t.Rotation();
+            if (readBefore == 3 || readBefore == 4) (void)t.LossyScale();
+        }
         change();
         for (GameObject* o : {root, a, b, c, other})
             EXPECT_TRUE(Kept(o) == FromTheLocals(o)) << what << ": " << o->Name();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadBefore, WorldPlacementTest, ::testing::Range(0, 5));
 
 TEST_F(SceneObjectTest, LayerTable) {
     struct Case {
