@@ -347,11 +347,18 @@ std::string StringBuilderManager::FormatValue(const FormatArg& value, std::strin
 
 std::string StringBuilderManager::FormatArgsOrKeep(std::string_view format, const std::vector<FormatArg>& args,
                                                   std::string_view what) {
+    std::optional<std::string> text = TryFormatArgs(format, args, what);
+    return text ? std::move(*text) : std::string(format);
+}
+
+std::optional<std::string> StringBuilderManager::TryFormatArgs(std::string_view format,
+                                                               const std::vector<FormatArg>& args,
+                                                               std::string_view what) {
     try {
         return FormatArgs(format, args);
     } catch (const FormatError& e) {
         plaf::Log::Warning(std::string(what) + " " + QuotedForLog(format) + ": " + e.what());
-        return std::string(format);
+        return std::nullopt;
     }
 }
 

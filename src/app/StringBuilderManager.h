@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,6 +62,9 @@ public:
     // is shown as written, with a warning "<what> \"<format>\": <error>".
     static std::string FormatArgsOrKeep(std::string_view format, const std::vector<FormatArg>& args,
                                         std::string_view what);
+    // FormatArgs, or nothing (after the same warning) when `format` does not format.
+    static std::optional<std::string> TryFormatArgs(std::string_view format, const std::vector<FormatArg>& args,
+                                                    std::string_view what);
 
     template <class... A> static std::string Format(std::string_view format, A&&... args) {
         return FormatArgs(format, std::vector<FormatArg>{FormatArg(std::forward<A>(args))...});

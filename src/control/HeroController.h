@@ -186,23 +186,14 @@ public:
     void BreakQuestAutoAction();
     // --- quest runs (HeroQuestRun.cpp) ---
     // To the quest's next step (its publisher, its verifier or its next unfinished condition):
-    // a move-to action for the log and its prototype; the run is noted in questRuns.
+    // a move-to action for the log and its prototype.
     void RunMoveToQuest(QuestLog& log);
-    struct QuestRun {
-        uint32_t questGuid = 0;
-        uint32_t questTypeId = 0;
-    };
-    // The latest runs, the newest last (at most kQuestRunRecordSize).
-    std::vector<QuestRun> questRuns;
-    static constexpr size_t kQuestRunRecordSize = 32;
     // What starting a move-to action ends: a quest's run ends a team-member follow and the
     // auto combat; any other run ends auto questing.
     void OnMoveToTaskStart(const MoveToAction& action);
     // The speech bubble of the first NPC within 1.3 of the hero, in NPC order (no bubble when
     // none is that close); answers that NPC.
     LocatableController* CheckNpcPosition() const;
-    // What the continuation of a world entry did: the answer of Continue4OnHeroPushToWorld.
-    int lastContinue = -1;
 
     // --- the auto-play steps of each frame (HeroAutoCombat.cpp), in this order ---
     void UpdateCombat();

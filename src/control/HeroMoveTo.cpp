@@ -281,10 +281,8 @@ void HeroController::OnMoveToActionFinished(bool isFinished) {
 void HeroController::ContinueMoveToAction() {
     GameState& state = GameState::Instance();
     std::shared_ptr<MoveToAction> action = state.MoveToAction;
-    lastContinue = -1;
     if (!action) return;
-    lastContinue = action->Continue4OnHeroPushToWorld();
-    switch (lastContinue) {
+    switch (action->Continue4OnHeroPushToWorld()) {
     case 0: OnMoveToActionFinished(false); break;
     case 1: state.AdjustAutoWay4OnHeroPushToWorld(); break;
     case 2: state.AutoWayCheck(); break;

@@ -7,8 +7,6 @@
 #include "ui/ports/MoveToAction.h"
 
 void HeroController::RunMoveToQuest(QuestLog& log) {
-    if (questRuns.size() >= kQuestRunRecordSize) questRuns.erase(questRuns.begin());
-    questRuns.push_back({log.GetQuestGuid(), log.GetQuestTypeID()});
     auto action = std::make_shared<MoveToAction>();
     action->ServeQuest(log);
     action->questPrototype = log.GetQuestProto();

@@ -115,10 +115,7 @@ void GameSession::SendGangApply(uint32_t gangId) {
 }
 
 void GameSession::SendEquipSpell(uint32_t spellId, uint8_t slot, bool isPC) {
-    CMsgSpellEquip request;
-    request.spellId = spellId;
-    request.slot = slot;
-    request.isPC = isPC;
+    const auto request = netmsg::Make<CMsgSpellEquip>(spellId, slot, isPC);
     NetPacketPtr pck = NetPacket::New(CMsgSpellEquip::kOpcode);
     request.Write(*pck);
     // The new slots arrive by their own message; the spell windows refresh at once.
@@ -128,10 +125,8 @@ void GameSession::SendEquipSpell(uint32_t spellId, uint8_t slot, bool isPC) {
 }
 
 void GameSession::SendGetItemUseNum(uint32_t itemId, std::function<void(NetBuffer&)> onReply) {
-    CMsgItemDelayProperty request;
-    request.slotType = CMsgItemDelayProperty::kSlotTypeBag;
-    request.itemId = itemId;
-    request.queryKind = CMsgItemDelayProperty::kQueryUseNum;
+    const auto request =
+        netmsg::Make<CMsgItemDelayProperty>(CMsgItemDelayProperty::kSlotTypeBag, itemId, CMsgItemDelayProperty::kQueryUseNum);
     AsyncRPCInvokeAndCheck(PackMessage(request), [onReply = std::move(onReply)](NetBuffer& body, bool) {
         if (onReply) onReply(body);
     });
@@ -151,17 +146,14 @@ void GameSession::SendLoginCharacter(uint32_t playerID) {
 }
 
 void GameSession::SendDeleteCharacter(uint32_t playerID) {
-    CMsgCharacterDelete request;
-    request.playerID = playerID;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgCharacterDelete>(playerID));
 }
 
 void GameSession::SendCreatePlayerRole() { SendMessage(CMsgCharacterCreateCheck{}); }
 
 void GameSession::SendGetDeleteResetCharacterState(uint32_t playerID,
                                                    std::function<void(NetBuffer&, int32_t, bool)> onReceive) {
-    CMsgGetDeleteResetCharacterState request;
-    request.playerID = playerID;
+    const auto request = netmsg::Make<CMsgGetDeleteResetCharacterState>(playerID);
     NetPacketPtr pck = NetPacket::New(CMsgGetDeleteResetCharacterState::kOpcode);
     request.Write(*pck);
     AsyncRPCInvoke(std::move(pck), std::move(onReceive));

@@ -22,8 +22,8 @@ AuctionListFilter Filter(uint32_t type, uint32_t subType, uint32_t quality, uint
 
 void GameSession::SendGetTradeBackItemList(uint32_t type, uint32_t subType, uint32_t quality, uint32_t level, uint8_t bundle,
                                            uint8_t isAscSort, uint32_t pageNum, AuctionAnswer onReply) {
-    CMsgGetAuctionList request;
-    request.filter = Filter(type, subType, quality, level, bundle, isAscSort, pageNum);
+    const auto request =
+        netmsg::Make<CMsgGetAuctionList>(Filter(type, subType, quality, level, bundle, isAscSort, pageNum));
     AsyncRPCInvoke(PackMessage(request), std::move(onReply));
 }
 
@@ -39,9 +39,7 @@ void GameSession::SendSearchTradeBackItemList(uint32_t type, uint32_t subType, u
 }
 
 void GameSession::SendTradeBackBuyItem(uint32_t id, AuctionAnswer onReply) {
-    CMsgAuctionBuy request;
-    request.id = id;
-    AsyncRPCInvoke(PackMessage(request), std::move(onReply));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgAuctionBuy>(id)), std::move(onReply));
 }
 
 void GameSession::SendGetTradeBackSelfSellData(AuctionAnswer onReply) {
@@ -66,9 +64,7 @@ void GameSession::SendTradeBackSellItem(uint32_t bundleNum, uint32_t soulGemNum,
 }
 
 void GameSession::SendTradeBackOffShelf(uint32_t id, AuctionAnswer onReply) {
-    CMsgAuctionCancel request;
-    request.id = id;
-    AsyncRPCInvoke(PackMessage(request), std::move(onReply));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgAuctionCancel>(id)), std::move(onReply));
 }
 
 void GameSession::SendGetTradeBackSelfHistoryData(AuctionAnswer onReply) {

@@ -3,8 +3,5 @@
 #include "net/RequestMessages.h"
 
 void GameSession::SendCreateCharacter(const std::string& name, uint8_t career) {
-    CMsgCharacterCreate request;
-    request.name = name;
-    request.career = career;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgCharacterCreate>(name, career));
 }

@@ -47,9 +47,7 @@ void GameSession::SendRemoveApplication(ObjGUID target, SocialAnswer onReply) {
 }
 
 void GameSession::SendSearchCharacter(const std::string& text, SocialAnswer onReply) {
-    CMsgSocialSearchCharacter request;
-    request.text = text;
-    AsyncRPCInvoke(PackMessage(request), std::move(onReply));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgSocialSearchCharacter>(text)), std::move(onReply));
 }
 
 void GameSession::SendAddIgnore(ObjGUID target, SocialAnswer onReply) {

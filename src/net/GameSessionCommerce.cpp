@@ -3,38 +3,26 @@
 #include "net/GameSessionHooks.h"
 
 void GameSession::SendOperatingGetDetail(uint64_t key) {
-    CMsgOperatingGetDetail request;
-    request.key = key;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgOperatingGetDetail>(key));
 }
 
 void GameSession::SendOperatingGetQueryShort(uint64_t key) {
-    CMsgOperatingQueryShortHot request;
-    request.key = key;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgOperatingQueryShortHot>(key));
 }
 
 void GameSession::SendOperatingGetGroup() { SendMessage(CMsgOperatingGetGroup{}); }
 
 namespace {
-// An operating request of one activity key.
-template <class Request> Request OperatingKeyed(uint64_t key) {
-    Request request;
-    request.key = key;
-    return request;
-}
 // A buy or claim request; its index is stored first, for the reward window to read back.
 template <class Request> Request OperatingIndexed(uint64_t key, uint32_t index) {
     RunHook(GameSessionHooks::Get().StoreOperatingRewardIndex, index);
-    Request request = OperatingKeyed<Request>(key);
-    request.index = index;
-    return request;
+    return netmsg::Make<Request>(key, index);
 }
 } // namespace
 
-void GameSession::SendOperatingGetShortHot(uint64_t key) { SendMessage(OperatingKeyed<CMsgOperatingGetShortHot>(key)); }
+void GameSession::SendOperatingGetShortHot(uint64_t key) { SendMessage(netmsg::Make<CMsgOperatingGetShortHot>(key)); }
 
-void GameSession::SendOperatingGetQueryDeail(uint64_t key) { SendMessage(OperatingKeyed<CMsgOperatingQueryDetail>(key)); }
+void GameSession::SendOperatingGetQueryDeail(uint64_t key) { SendMessage(netmsg::Make<CMsgOperatingQueryDetail>(key)); }
 
 void GameSession::SendOperatingBuy(uint64_t key, uint32_t index) { SendMessage(OperatingIndexed<CMsgOperatingBuy>(key, index)); }
 
@@ -43,10 +31,7 @@ void GameSession::SendOperatingGetReward(uint64_t key, uint32_t index) {
 }
 
 void GameSession::SendGetExchangeItemReward(uint32_t cfgId, uint32_t index) {
-    CMsgGetExchangeItemReward request;
-    request.cfgId = cfgId;
-    request.index = index;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGetExchangeItemReward>(cfgId, index));
 }
 
 void GameSession::SendGetExchangeItemInfo() { SendMessage(CMsgGetExchangeItemInfo{}); }
@@ -54,8 +39,7 @@ void GameSession::SendGetExchangeItemInfo() { SendMessage(CMsgGetExchangeItemInf
 void GameSession::SendNewOrderAndPurchase(uint32_t purchaseId) {
     auto pay = AskHook<std::function<void(const std::string&)>>(GameSessionHooks::Get().PurchasePayment, {}, purchaseId);
     if (!pay) return;
-    CMsgOrderNew request;
-    request.ID = purchaseId;
+    const auto request = netmsg::Make<CMsgOrderNew>(purchaseId);
     AsyncRPCInvoke<OrderNewReply>(PackMessage(request), [pay = std::move(pay)](const OrderNewReply& reply, bool) {
         if (reply.order.empty()) return;
         pay(reply.order);
@@ -63,15 +47,11 @@ void GameSession::SendNewOrderAndPurchase(uint32_t purchaseId) {
 }
 
 void GameSession::SendBuyCard(uint32_t cardType) {
-    CMsgBuyCard request;
-    request.cardType = cardType;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgBuyCard>(cardType));
 }
 
 void GameSession::SendReceiveCardBenefit(uint32_t cardType) {
-    CMsgReceiveCardBenefit request;
-    request.cardType = cardType;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgReceiveCardBenefit>(cardType));
 }
 
 void GameSession::SendGetAllCardStatus(std::function<void(const CardStatusReply&)> onReply) {
@@ -85,24 +65,21 @@ void GameSession::SendGetAllCardStatus(std::function<void(const CardStatusReply&
 void GameSession::SendGetVipPrivilege(uint32_t) {}
 
 void GameSession::SendVipStorageBuyVipBag(uint32_t vipLevel, std::function<void()> onBought) {
-    CMsgVipStorageBuyVipBag request;
-    request.vipLevel = vipLevel;
+    const auto request = netmsg::Make<CMsgVipStorageBuyVipBag>(vipLevel);
     AsyncRPCInvokeAndCheck(PackMessage(request), [onBought = std::move(onBought)](NetBuffer&, bool) {
         if (onBought) onBought();
     });
 }
 
 void GameSession::SendChangeSelfVipShow(bool show, std::function<void()> onReply) {
-    CMsgChangeSelfVipShow request;
-    request.show = show;
+    const auto request = netmsg::Make<CMsgChangeSelfVipShow>(show);
     AsyncRPCInvoke(PackMessage(request), [onReply = std::move(onReply)](NetBuffer&, bool) {
         if (onReply) onReply();
     });
 }
 
 void GameSession::SendExchangeCode(const std::string& code, std::function<void(int32_t, uint32_t)> onReply) {
-    CMsgActivationCodeUse request;
-    request.code = code;
+    const auto request = netmsg::Make<CMsgActivationCodeUse>(code);
     AsyncRPCInvoke(PackMessage(request), [onReply = std::move(onReply)](NetBuffer& body, int32_t err, bool) {
         ExchangeCodeReply reply;
         if (err == 0) netmsg::Decode(reply, body, "(the reply to request 479)");
@@ -111,14 +88,9 @@ void GameSession::SendExchangeCode(const std::string& code, std::function<void(i
 }
 
 void GameSession::SendGetSignInReward(uint32_t type, uint32_t day) {
-    CMsgWealGetSignInReward request;
-    request.type = type;
-    request.day = day;
-    AsyncRPCInvoke(PackMessage(request), [](NetBuffer&, bool) {});
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgWealGetSignInReward>(type, day)), [](NetBuffer&, bool) {});
 }
 
 void GameSession::SendGetRewardByType(uint32_t id) {
-    CMsgWealGetRewardForType request;
-    request.id = id;
-    AsyncRPCInvoke(PackMessage(request), [](NetBuffer&, bool) {});
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgWealGetRewardForType>(id)), [](NetBuffer&, bool) {});
 }

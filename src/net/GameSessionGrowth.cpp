@@ -13,24 +13,10 @@ namespace gamesessiongrowth {
 // Item class `Amulet`: its enhancement goes out as 686.
 constexpr uint32_t kAmuletClass = 2;
 
+// The forge requests count their cost option from 1.
 template <class Request>
 NetPacketPtr PackForge(uint32_t slotType, uint32_t slot, int32_t costIdx, bool isLucky, bool isProtect, bool onBackpack) {
-    Request request;
-    request.slotType = slotType;
-    request.slot = slot;
-    request.costIdx = costIdx + 1;
-    request.isLucky = isLucky;
-    request.isProtect = isProtect;
-    request.isOnBackpack = onBackpack;
-    return RPCSession::PackMessage(request);
-}
-
-template <class Request>
-NetPacketPtr PackSlot(uint32_t slotType, uint32_t slot) {
-    Request request;
-    request.slotType = slotType;
-    request.slot = slot;
-    return RPCSession::PackMessage(request);
+    return RPCSession::PackMessage(netmsg::Make<Request>(slotType, slot, costIdx + 1, isLucky, isProtect, onBackpack));
 }
 
 } // namespace gamesessiongrowth
@@ -55,46 +41,32 @@ void GameSession::SendWingForge(uint32_t slotType, uint32_t slot, int32_t costId
 
 void GameSession::SendFluorsparGemstoneEnhancement(uint32_t flsItemSlot, uint32_t otherItemSlot,
                                                    std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    CMsgFluorsparGemstoneEnhancement request;
-    request.flsItemSlot = flsItemSlot;
-    request.otherItemSlot = otherItemSlot;
-    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+    const auto request = netmsg::Make<CMsgFluorsparGemstoneEnhancement>(flsItemSlot, otherItemSlot);
+    AsyncRPCInvoke(PackMessage(request), std::move(onReceive));
 }
 
 void GameSession::SendSyntheticFluorspar(uint32_t suitItemSlot, uint32_t exItemSlot,
                                          std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    CMsgSyntheticFluorspar request;
-    request.suitItemSlot = suitItemSlot;
-    request.exItemSlot = exItemSlot;
-    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgSyntheticFluorspar>(suitItemSlot, exItemSlot)), std::move(onReceive));
 }
 
 void GameSession::SendSyntheticFluorsparGemstone(uint32_t flsItemSlot,
                                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    CMsgSyntheticFluorsparGemstone request;
-    request.flsItemSlot = flsItemSlot;
-    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgSyntheticFluorsparGemstone>(flsItemSlot)), std::move(onReceive));
 }
 
 // --- the gem inlay and removal windows ---
 
 void GameSession::SendEquipInlayFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx, uint32_t flsItemSlot,
                                                   std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    CMsgEquipInlayFluorsparGemstone request;
-    request.slotType = slotType;
-    request.slot = slot;
-    request.holeIdx = holeIdx;
-    request.flsItemSlot = flsItemSlot;
-    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+    const auto request = netmsg::Make<CMsgEquipInlayFluorsparGemstone>(slotType, slot, holeIdx, flsItemSlot);
+    AsyncRPCInvoke(PackMessage(request), std::move(onReceive));
 }
 
 void GameSession::SendEquipRemoveFluorsparGemstone(uint32_t slotType, uint32_t slot, uint32_t holeIdx,
                                                    std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    CMsgEquipRemoveFluorsparGemstone request;
-    request.slotType = slotType;
-    request.slot = slot;
-    request.holeIdx = holeIdx;
-    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+    const auto request = netmsg::Make<CMsgEquipRemoveFluorsparGemstone>(slotType, slot, holeIdx);
+    AsyncRPCInvoke(PackMessage(request), std::move(onReceive));
 }
 
 // --- the compose requests ---
@@ -108,10 +80,7 @@ constexpr uint32_t kComposeFailedText = 10104;
 } // namespace gamesessiongrowth
 
 void GameSession::SendComposeItem(uint32_t itemTypeId, uint32_t count) {
-    CMsgSyntheticProps request;
-    request.itemTypeId = itemTypeId;
-    request.count = count;
-    AsyncRPCInvoke(RPCSession::PackMessage(request), [](NetBuffer& reply, bool) {
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgSyntheticProps>(itemTypeId, count)), [](NetBuffer& reply, bool) {
         using namespace gamesessiongrowth;
         if (reply.ReadableSize() < static_cast<int>(2 * sizeof(uint32_t))) {
             plaf::Log::Error("RPC reply of opcode[" + std::to_string(static_cast<int>(GAME_OPCODE::CMSG_SYNTHETIC_PROPS)) +
@@ -137,49 +106,43 @@ void GameSession::SendComposeWing(uint32_t id, const std::vector<uint32_t>& sele
 
 void GameSession::SendInlaidTreasureEquip(uint32_t slotType, uint32_t slot,
                                           std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    CMsgInlaidTreasureEquip request;
-    request.slotType = slotType;
-    request.slot = slot;
-    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgInlaidTreasureEquip>(slotType, slot)), std::move(onReceive));
 }
 
 // --- the append, regenerate, evolution and restore tabs and the wing append ---
 
 void GameSession::SendEquipRegenerate(uint32_t slotType, uint32_t slot,
                                       std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipRegenerate>(slotType, slot), std::move(onReceive));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgEquipRegenerate>(slotType, slot)), std::move(onReceive));
 }
 
 void GameSession::SendEquipEvolution(uint32_t slotType, uint32_t slot,
                                      std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipEvolution>(slotType, slot), std::move(onReceive));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgEquipEvolution>(slotType, slot)), std::move(onReceive));
 }
 
 void GameSession::SendEquipAppend(uint32_t slotType, uint32_t slot,
                                   std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipAppend>(slotType, slot), std::move(onReceive));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgEquipAppend>(slotType, slot)), std::move(onReceive));
 }
 
 void GameSession::SendEquipRestore(uint32_t slotType, uint32_t slot,
                                    std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgEquipRestore>(slotType, slot), std::move(onReceive));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgEquipRestore>(slotType, slot)), std::move(onReceive));
 }
 
 void GameSession::SendWingAppend(uint32_t slotType, uint32_t slot,
                                  std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    AsyncRPCInvoke(gamesessiongrowth::PackSlot<CMsgWingAppend>(slotType, slot), std::move(onReceive));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgWingAppend>(slotType, slot)), std::move(onReceive));
 }
 
 // --- the synthesis windows ---
 
 void GameSession::SendEquipSynthetic(uint32_t solt1, uint32_t slotType1, uint32_t solt2, uint32_t slotType2,
                                      std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReceive) {
-    CMsgEquipSynthetize request;
-    request.mainSlot = solt1;
-    request.mainContainer = static_cast<uint8_t>(slotType1);
-    request.deputySlot = solt2;
-    request.deputyContainer = static_cast<uint8_t>(slotType2);
-    AsyncRPCInvoke(RPCSession::PackMessage(request), std::move(onReceive));
+    const auto request =
+        netmsg::Make<CMsgEquipSynthetize>(solt1, static_cast<uint8_t>(slotType1), solt2, static_cast<uint8_t>(slotType2));
+    AsyncRPCInvoke(PackMessage(request), std::move(onReceive));
 }
 
 // --- the pet converter ---

@@ -9,25 +9,15 @@
 #include "platform/Log.h"
 
 void GameSession::SendRespInviteGang(uint32_t playerId, uint32_t gangId, bool agreed) {
-    CMsgGuildInviteResp request;
-    request.playerId = playerId;
-    request.gangId = gangId;
-    request.agreed = agreed;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildInviteResp>(playerId, gangId, agreed));
 }
 
 void GameSession::SendUnionResp(uint32_t gangId, uint32_t targetId, bool agreed) {
-    CMsgGuildUnionResp request;
-    request.gangId = gangId;
-    request.targetId = targetId;
-    request.agreed = agreed;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildUnionResp>(gangId, targetId, agreed));
 }
 
 void GameSession::SendGetSiegeWarGuildName(uint32_t guildId) {
-    CMsgSiegeWarGuildGetName request;
-    request.guildId = guildId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgSiegeWarGuildGetName>(guildId));
 }
 
 void GameSession::SendAcceptAnswer(uint64_t sn, bool accept) {
@@ -70,9 +60,7 @@ void GameSession::SendDetermineTrade() { SendMessage(CMsgDetermineTransaction{})
 // ---- the trade and duel requests
 
 void GameSession::SendApplyTrade(ObjGUID target) {
-    CMsgApplyTransaction request;
-    request.target = target;
-    AsyncRPCInvoke(PackMessage(request), [target](NetBuffer& body, bool) {
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgApplyTransaction>(target)), [target](NetBuffer& body, bool) {
         if (body.ReadableSize() < static_cast<int>(sizeof(int32_t))) {
             plaf::Log::Error("RPC reply of opcode[" + std::to_string(static_cast<int>(CMsgApplyTransaction::kOpcode)) + "] has no result.");
             return;
@@ -85,20 +73,15 @@ void GameSession::SendApplyTrade(ObjGUID target) {
 void GameSession::SendCancleTrade() { SendMessage(CMsgCancelTransaction{}); }
 
 void GameSession::SendSoloPK(ObjGUID target) {
-    CMsgDuelRequest request;
-    request.target = target;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgDuelRequest>(target));
 }
 
 void GameSession::SendCancelSoloPK(ObjGUID target) {
-    CMsgDuelCancel request;
-    request.target = target;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgDuelCancel>(target));
 }
 
 void GameSession::SendApplyDuelField(ObjGUID target, std::function<void(bool)> onOutcome) {
-    CMsgApplyDuelField request;
-    request.target = target;
+    const auto request = netmsg::Make<CMsgApplyDuelField>(target);
     AsyncRPCInvoke(PackMessage(request), [onOutcome = std::move(onOutcome)](NetBuffer& body, int32_t err, bool) {
         const bool sent = err == 0 && body.ReadableSize() >= static_cast<int>(sizeof(uint32_t)) && body.Read<uint32_t>() == 0;
         if (onOutcome) onOutcome(sent);
@@ -108,170 +91,104 @@ void GameSession::SendApplyDuelField(ObjGUID target, std::function<void(bool)> o
 // ---- the guild requests
 
 void GameSession::SendCreateGang(ObjGUID npcGuid, const std::string& name, const std::vector<uint8_t>& flag) {
-    CMsgGuildCreate request;
-    request.npcGuid = npcGuid;
-    request.name = name;
-    request.flag = netmsg::Bytes(flag);
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildCreate>(npcGuid, name, netmsg::Bytes(flag)));
 }
 
 void GameSession::SendGangRename(const std::string& name) {
-    CMsgGuildRename request;
-    request.name = name;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildRename>(name));
 }
 
 void GameSession::SendInviteGang(uint32_t playerId) {
-    CMsgGuildInvite request;
-    request.playerId = playerId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildInvite>(playerId));
 }
 
 void GameSession::SendGangApplyResp(uint32_t guildId, uint32_t tgtGuildId, uint32_t playerId, bool isAgree) {
-    CMsgGuildApplyResp request;
-    request.guildId = guildId;
-    request.tgtGuildId = tgtGuildId;
-    request.playerId = playerId;
-    request.agreed = isAgree;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildApplyResp>(guildId, tgtGuildId, playerId, isAgree));
 }
 
 void GameSession::SendLeaveGang(uint32_t guildId) {
-    CMsgGuildLeave request;
-    request.guildId = guildId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildLeave>(guildId));
 }
 
 void GameSession::SendKickFromGang(uint32_t guildId, uint32_t tgtPlayerId) {
-    CMsgGuildKick request;
-    request.guildId = guildId;
-    request.playerId = tgtPlayerId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildKick>(guildId, tgtPlayerId));
 }
 
 void GameSession::SendGangRise(uint32_t guildId, uint32_t playerId, int8_t post) {
-    CMsgGuildRise request;
-    request.guildId = guildId;
-    request.playerId = playerId;
-    request.post = post;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildRise>(guildId, playerId, post));
 }
 
 void GameSession::SendGangTransfer(uint32_t playerId) {
-    CMsgGuildTransfer request;
-    request.playerId = playerId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildTransfer>(playerId));
 }
 
 void GameSession::SendDisBandGang(uint32_t guildId) {
-    CMsgGuildDisband request;
-    request.guildId = guildId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildDisband>(guildId));
 }
 
 void GameSession::SendChangeGangNotice(uint32_t guildId, const std::string& notice) {
-    CMsgGuildChangeNotice request;
-    request.guildId = guildId;
-    request.notice = notice;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildChangeNotice>(guildId, notice));
 }
 
 void GameSession::SendChangeJoinSettings(uint32_t guildId, uint32_t lvReq, bool isAuto) {
-    CMsgGuildChangeAutoJoin request;
-    request.guildId = guildId;
-    request.lvReq = lvReq;
-    request.isAuto = isAuto;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildChangeAutoJoin>(guildId, lvReq, isAuto));
 }
 
 void GameSession::SendCancelGangApply(uint32_t guildId) {
-    CMsgGuildApplyCancel request;
-    request.guildId = guildId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildApplyCancel>(guildId));
 }
 
 void GameSession::SendSearchGang(const std::string& name) {
-    CMsgGuildSearch request;
-    request.name = name;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildSearch>(name));
 }
 
 void GameSession::SendGetGangList(uint32_t start, uint32_t count) {
-    CMsgGuildGetList request;
-    request.start = start;
-    request.count = count;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildGetList>(start, count));
 }
 
 void GameSession::SendGetOneGangMember(uint32_t guildId, uint32_t playerId) {
-    CMsgGuildGetOneMember request;
-    request.guildId = guildId;
-    request.playerId = playerId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildGetOneMember>(guildId, playerId));
 }
-
-namespace {
-// 273, 277 and 279 share their body: the own guild and the other guild.
-template <class Request> Request GuildPair(uint32_t gangId, uint32_t targetGangId) {
-    Request request;
-    request.guildId = gangId;
-    request.targetGuildId = targetGangId;
-    return request;
-}
-} // namespace
 
 void GameSession::SendUnion(uint32_t gangId, uint32_t targetGangId) {
-    SendMessage(GuildPair<CMsgGuildUnion>(gangId, targetGangId));
+    SendMessage(netmsg::Make<CMsgGuildUnion>(gangId, targetGangId));
 }
 
 void GameSession::SendHostile(uint32_t gangId, uint32_t targetGangId) {
-    SendMessage(GuildPair<CMsgGuildHostile>(gangId, targetGangId));
+    SendMessage(netmsg::Make<CMsgGuildHostile>(gangId, targetGangId));
 }
 
 void GameSession::SendSocialRemove(uint32_t gangId, uint32_t targetGangId) {
-    SendMessage(GuildPair<CMsgGuildSocialRemove>(gangId, targetGangId));
+    SendMessage(netmsg::Make<CMsgGuildSocialRemove>(gangId, targetGangId));
 }
 
 void GameSession::SendEnterHome(ObjGUID npcGuid) {
-    CMsgGuildEnterHome request;
-    request.npcGuid = npcGuid;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildEnterHome>(npcGuid));
 }
 
 void GameSession::SendRPCgetallWarehouse() {
     const uint32_t guildId = AskHook<uint32_t>(GameSessionHooks::Get().OwnGuildId, 0u);
     if (guildId == 0) return;
-    CMsgGetAllWarehouse request;
-    request.guildId = guildId;
-    AsyncRPCInvokeAndCheck(PackMessage(request),
+    AsyncRPCInvokeAndCheck(PackMessage(netmsg::Make<CMsgGetAllWarehouse>(guildId)),
                            [](NetBuffer& body, bool) { RunHook(GameSessionHooks::Get().ReadAllWarehouseMembers, body); });
 }
 
 // ---- the camps
 
-namespace {
-template <class Request>
-NetPacketPtr PackCampRequest(ObjGUID npc) {
-    Request request;
-    request.npcGuid = npc;
-    return RPCSession::PackMessage(request);
-}
-} // namespace
-
 void GameSession::SendJoinCamp(ObjGUID npc, std::function<void()> onDone) {
-    AsyncRPCInvokeAndCheck(PackCampRequest<CMsgJoinCamp>(npc), [onDone = std::move(onDone)](NetBuffer&, bool) {
+    const auto request = netmsg::Make<CMsgJoinCamp>(npc);
+    AsyncRPCInvokeAndCheck(PackMessage(request), [onDone = std::move(onDone)](NetBuffer&, bool) {
         if (onDone) onDone();
     });
 }
 
 void GameSession::SendQuitCamp(ObjGUID npc, std::function<void()> onDone) {
-    AsyncRPCInvokeAndCheck(PackCampRequest<CMsgQuitCamp>(npc), [onDone = std::move(onDone)](NetBuffer&, bool) {
+    const auto request = netmsg::Make<CMsgQuitCamp>(npc);
+    AsyncRPCInvokeAndCheck(PackMessage(request), [onDone = std::move(onDone)](NetBuffer&, bool) {
         if (onDone) onDone();
     });
 }
 
 void GameSession::SendGetCampRankInfo(uint32_t campType) {
-    CMsgGetCampRankInfo request;
-    request.campType = campType;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGetCampRankInfo>(campType));
 }

@@ -48,76 +48,43 @@ void GameSession::SendMeltItem(const std::map<uint32_t, uint32_t>& slotCounts) {
 }
 
 void GameSession::SendResolveItem(uint32_t slotType, uint32_t slot) {
-    CMsgEquipDecompose request;
-    request.slotType = slotType;
-    request.slot = slot;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgEquipDecompose>(slotType, slot));
 }
 
 void GameSession::SendArrangeItems(int32_t type) {
-    CMsgArrangeItems request;
-    request.type = type;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgArrangeItems>(type));
 }
 
 void GameSession::SendSwapItem(int32_t type, uint32_t slot, int32_t tgtType, uint32_t tgtSlot) {
-    CMsgSwapItem request;
-    request.type = type;
-    request.slot = slot;
-    request.tgtType = tgtType;
-    request.tgtSlot = tgtSlot;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgSwapItem>(type, slot, tgtType, tgtSlot));
 }
 
 void GameSession::SendSplitItem(int32_t type, uint32_t slot, uint32_t num) {
-    CMsgSplitItem request;
-    request.type = type;
-    request.slot = slot;
-    request.num = num;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgSplitItem>(type, slot, num));
 }
 
 void GameSession::SendEquipItem(uint32_t slot, uint32_t tgtSlot) {
-    CMsgEquipItem request;
-    request.slot = slot;
-    request.tgtSlot = tgtSlot;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgEquipItem>(slot, tgtSlot));
 }
 
 void GameSession::SendUnequipItem(uint32_t slot, uint32_t tgtSlot) {
-    CMsgUnequipItem request;
-    request.slot = slot;
-    request.tgtSlot = tgtSlot;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgUnequipItem>(slot, tgtSlot));
 }
 
 void GameSession::SendFixSingleItem(uint32_t slotType, uint32_t slot, ObjGUID npc) {
-    CMsgFixItem request;
-    request.slotType = slotType;
-    request.slot = slot;
-    request.npc = npc;
-    AsyncRPCInvokeAndCheck(PackMessage(request), &gamesessionitems::OnFixed);
+    AsyncRPCInvokeAndCheck(PackMessage(netmsg::Make<CMsgFixItem>(slotType, slot, npc)), &gamesessionitems::OnFixed);
 }
 
 void GameSession::SendFixAllItem(ObjGUID npc) {
-    CMsgFixAllItem request;
-    request.npc = npc;
-    AsyncRPCInvokeAndCheck(PackMessage(request), &gamesessionitems::OnFixed);
+    AsyncRPCInvokeAndCheck(PackMessage(netmsg::Make<CMsgFixAllItem>(npc)), &gamesessionitems::OnFixed);
 }
 
 void GameSession::SendDiscardItem(int8_t type, uint32_t slot) {
-    CMsgItemDiscard request;
-    request.type = type;
-    request.slot = slot;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgItemDiscard>(type, slot));
 }
 
 void GameSession::SendGetEquipRichOrUseNum(int32_t type, uint32_t slotType, uint32_t itemSlot,
                                            std::function<void()> continuation) {
-    CMsgItemDelayProperty request;
-    request.slotType = static_cast<uint8_t>(slotType);
-    request.itemId = itemSlot;
-    request.queryKind = static_cast<uint8_t>(type);
     auto onReply = [type, slotType, itemSlot, continuation = std::move(continuation)](NetBuffer& body, bool) {
         if (type == CMsgItemDelayProperty::kQueryRich || type == CMsgItemDelayProperty::kQueryNextLevelRich) {
             const double value = gamesessionitems::ItemValueOf(body.Read<double>());
@@ -127,16 +94,14 @@ void GameSession::SendGetEquipRichOrUseNum(int32_t type, uint32_t slotType, uint
         }
         if (continuation) continuation();
     };
+    const auto request =
+        netmsg::Make<CMsgItemDelayProperty>(static_cast<uint8_t>(slotType), itemSlot, static_cast<uint8_t>(type));
     AsyncRPCInvoke(PackMessage(request), std::function<void(NetBuffer&, bool)>(std::move(onReply)));
 }
 
 void GameSession::SendSaveOrGetMoney(int32_t MoneyType, uint64_t value, bool isToBank,
                                      std::function<void(NetBuffer& reply, int32_t err, bool eof)> onReply) {
-    CMsgBankCurrency request;
-    request.moneyType = MoneyType;
-    request.value = value;
-    request.isToBank = isToBank;
-    AsyncRPCInvoke(PackMessage(request), std::move(onReply));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgBankCurrency>(MoneyType, value, isToBank)), std::move(onReply));
 }
 
 void GameSession::SendRedFortressJoin() { SendMessage(CMsgRedFortressJoin{}); }

@@ -39,7 +39,5 @@ bool GameSession::SendWriteMail(const std::vector<ObjGUID>& playerGuids, const s
 }
 
 void GameSession::SendGetGuidByName(const std::string& name, SocialAnswer onReply) {
-    CMsgSocialGetGuidByName request;
-    request.name = name;
-    AsyncRPCInvoke(PackMessage(request), std::move(onReply));
+    AsyncRPCInvoke(PackMessage(netmsg::Make<CMsgSocialGetGuidByName>(name)), std::move(onReply));
 }

@@ -10,9 +10,7 @@ void GameSession::SendTeamInviteRESP(uint32_t teamID, bool accept) {
 }
 
 void GameSession::SendChangeMountRideState(bool ride) {
-    CMsgChangeMountRideState request;
-    request.ride = ride;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgChangeMountRideState>(ride));
 }
 
 void GameSession::SendQueryAllLearnedSpells() { SendMessage(CMsgQueryAllLearnedSpells{}); }

@@ -21,8 +21,5 @@ void GameSession::SendSaveTeleportFavoriteList(const std::vector<uint16_t>& ids)
 }
 
 void GameSession::SendTeleportDestination(uint32_t transmitID, bool isByQuest) {
-    CMsgTeleportDestination request;
-    request.transmitID = transmitID;
-    request.isByQuest = isByQuest;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgTeleportDestination>(transmitID, isByQuest));
 }

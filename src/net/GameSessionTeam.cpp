@@ -3,15 +3,11 @@
 #include "net/TeamMessages.h"
 
 void GameSession::SendTeamInvitePlayer(ObjGUID invitee) {
-    CMsgTeamInvite request;
-    request.invitee = invitee;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgTeamInvite>(invitee));
 }
 
 void GameSession::SendTeamApply(uint32_t teamID) {
-    CMsgTeamApply request;
-    request.teamID = teamID;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgTeamApply>(teamID));
 }
 
 void GameSession::SendTeamApplyRESP(ObjGUID requester, bool agree) {
@@ -24,21 +20,15 @@ void GameSession::SendTeamApplyRESP(ObjGUID requester, bool agree) {
 void GameSession::SendLeaveTeam() { SendMessage(CMsgTeamLeave{}); }
 
 void GameSession::SendKickTeamMember(ObjGUID member) {
-    CMsgTeamKick request;
-    request.member = member;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgTeamKick>(member));
 }
 
 void GameSession::SendChangeTeamLeader(ObjGUID leader) {
-    CMsgTeamTransfer request;
-    request.leader = leader;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgTeamTransfer>(leader));
 }
 
 void GameSession::SendInviteFollow(bool isFollow) {
-    CMsgTeamInviteFollow request;
-    request.isFollow = isFollow;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgTeamInviteFollow>(isFollow));
 }
 
 void GameSession::SendRespInviteFollow(bool isAgree) {

@@ -20,33 +20,23 @@ void GameSession::SendRPCGetAchievementInfo() {
 }
 
 void GameSession::SendOperatingGetList(int32_t actGroup) {
-    CMsgOperatingGetList request;
-    request.actGroup = actGroup;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgOperatingGetList>(actGroup));
 }
 
 void GameSession::SendGetGangApplyMember(uint32_t gangId) {
-    CMsgGuildGetApply request;
-    request.guildId = gangId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildGetApply>(gangId));
 }
 
 void GameSession::SendGetSelfGangInfo(uint32_t gangId) {
-    CMsgGuildGetInfo request;
-    request.guildId = gangId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildGetInfo>(gangId));
 }
 
 void GameSession::SendGetGangMember(uint32_t gangId) {
-    CMsgGuildGetMember request;
-    request.guildId = gangId;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGuildGetMember>(gangId));
 }
 
 void GameSession::SendGETApplyBanklimit() {
-    CMsgGetApplyBanklimit request;
-    request.guildId = OwnGuildId();
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGetApplyBanklimit>(OwnGuildId()));
 }
 
 void GameSession::SendReqMailCountAll() {
@@ -57,8 +47,7 @@ void GameSession::SendReqMailCountAll() {
 void GameSession::SendGetGuildSkillInfo(std::function<void()> cb) {
     uint32_t guildId = OwnGuildId();
     if (guildId == 0) return;
-    CMsgGetGuildSkillInfo request;
-    request.guildId = guildId;
+    const auto request = netmsg::Make<CMsgGetGuildSkillInfo>(guildId);
     AsyncRPCInvokeAndCheck(PackMessage(request), [cb = std::move(cb)](NetBuffer& body, bool) {
         RunHook(GameSessionHooks::Get().ReadGuildSkillInfo, body);
         if (cb) cb();

@@ -4,8 +4,7 @@
 #include "net/WorldObjectMessages.h"
 
 std::shared_ptr<WaitRPCPacketResp> GameSession::RPCQueryQuestGiver(ObjGUID creatureGuid) {
-    CMsgQueryQuestGiver request;
-    request.creatureGuid = creatureGuid;
+    const auto request = netmsg::Make<CMsgQueryQuestGiver>(creatureGuid);
     NetPacketPtr pck = NetPacket::New(CMsgQueryQuestGiver::kOpcode);
     request.Write(*pck);
     return RPCInvokeAndDropNetPacket(std::move(pck));
@@ -23,72 +22,47 @@ void GameSession::WolfSpritsortessGetState(std::function<void(NetBuffer& reply, 
 }
 
 void GameSession::WolfSpirtSortressSignAltar(ObjGUID npc) {
-    CMsgWolfSpirtSortressSignAltar request;
-    request.npcGuid = npc;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgWolfSpirtSortressSignAltar>(npc));
 }
 
 void GameSession::SendQueryPromptDialogue(ObjGUID objGuid) {
-    CMsgQueryPromptDialogue request;
-    request.objGuid = objGuid;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgQueryPromptDialogue>(objGuid));
 }
 
 void GameSession::SendQueryGossipDialogue(ObjGUID creatureGuid) {
-    CMsgQueryGossipDialogue request;
-    request.creatureGuid = creatureGuid;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgQueryGossipDialogue>(creatureGuid));
 }
 
 void GameSession::SendGossipDialogueFinished(ObjGUID creatureGuid, uint32_t questTypeID) {
-    CMsgGossipDialogueFinished request;
-    request.creatureGuid = creatureGuid;
-    request.questTypeID = questTypeID;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgGossipDialogueFinished>(creatureGuid, questTypeID));
 }
 
 void GameSession::SendReceiveNpcBuff(ObjGUID npc) {
-    CMsgSpellReceiveBuff request;
-    request.npcGuid = npc;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgSpellReceiveBuff>(npc));
 }
 
 void GameSession::SendCreateTeam(uint32_t targetID, const std::string& targetMsg) {
-    CMsgTeamCreate request;
-    request.targetID = targetID;
-    request.targetMsg = targetMsg;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgTeamCreate>(targetID, targetMsg));
 }
 
 void GameSession::SendObjectInteractive(ObjGUID targetGuid, uint32_t speedSyncInstance, const plaf::Vector3& position,
                                         const plaf::Vector3& direction) {
-    CMsgObjectInteractive request;
-    request.targetGuid = targetGuid;
-    request.speedSyncInstance = speedSyncInstance;
-    request.position = position;
-    request.direction = direction;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgObjectInteractive>(targetGuid, speedSyncInstance, position, direction));
 }
 
 void GameSession::SendPickUpPrizes(ObjGUID objectGuid) {
-    CMsgPickupPrizes request;
-    request.objectGuid = objectGuid;
-    request.index = -1;
+    const auto request = netmsg::Make<CMsgPickupPrizes>(objectGuid, -1);
     NetPacketPtr pck = NetPacket::New(CMsgPickupPrizes::kOpcode);
     request.Write(*pck);
     AsyncRPCInvoke(std::move(pck), [](NetBuffer&, int32_t, bool) {});
 }
 
 void GameSession::SendChangeTarget(ObjGUID targetGuid) {
-    CMsgChangeTarget request;
-    request.targetGuid = targetGuid;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgChangeTarget>(targetGuid));
 }
 
 void GameSession::SendSpellInterrupt(uint64_t spellInstGuid) {
-    CMsgSpellInterrupt request;
-    request.spellInstGuid = spellInstGuid;
-    SendMessage(request);
+    SendMessage(netmsg::Make<CMsgSpellInterrupt>(spellInstGuid));
 }
 
 void GameSession::SendEnergyTransferApplyResp(ObjGUID, bool) {}

@@ -44,6 +44,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "net/GameOpcode.h"
 #include "net/NetMessageCodec.h"
@@ -131,6 +132,12 @@ template <class... Messages> struct TypeList {};
 // Reads `record` from `buffer`. A failure is thrown on as a NetMessageDecodeError naming the
 // record (and `about` it, when given), so that the drain handles it as it handles a throwing
 // handler and its one report says which message did not decode.
+// A message or record of type M whose fields, in wire order, are `fields`: all of them (one
+// left out does not compile, nor does a value that would narrow).
+template <class M, class... Fields> M Make(Fields&&... fields) {
+    return M{{}, std::forward<Fields>(fields)...};
+}
+
 template <class R> void Decode(R& record, NetBuffer& buffer, const std::string& about = {}) {
     try {
         record.Read(buffer);

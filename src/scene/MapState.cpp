@@ -4,7 +4,6 @@
 
 namespace {
 std::unique_ptr<MapState> gMapState;
-int gMade = 0;
 } // namespace
 
 MapState& MapState::Instance() {
@@ -14,10 +13,7 @@ MapState& MapState::Instance() {
 
 void MapState::NewInstance() {
     gMapState = std::make_unique<MapState>();
-    ++gMade;
 }
-
-int MapState::InstancesMade() { return gMade; }
 
 bool MapState::IsFgSpellCasting(bool isIncludeChant) const {
     if (mSpellSNCasting != 0) return true;

@@ -22,8 +22,6 @@ public:
     // Never null: a first one is made on demand, NewInstance replaces it.
     static MapState& Instance();
     static void NewInstance();
-    // Counts the instances made (tests).
-    static int InstancesMade();
 
     uint16_t GetNavPhysicsFlags() const { return mNavPhysicsFlags; }
     void SetNavPhysicsFlags(uint16_t flags) { mNavPhysicsFlags = flags; }

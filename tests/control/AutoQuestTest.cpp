@@ -1,11 +1,14 @@
 // Auto questing against the quest storage's reports: which accepted quests run the hero on
 // (the auto-quested one, or one its quest-type conditions lead to at any depth), the start at a
 // giver, the on-map condition, the switch after a hand-in, the end on failure or cancel, the
-// progress of a condition, and chains of quest types that loop.
+// progress of a condition, and chains of quest types that loop. A run shows as the query for
+// its step's target (120) that the recording game server receives.
+#include <algorithm>
 #include <memory>
 
 #include "control/AutoQuestFills.h"
 #include "control/PlayerControllerFixture.h"
+#include "control/RecordedSession.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/rows/MapRows.h"
@@ -66,8 +69,10 @@ protected:
         map.type = kMapType;
         map.Id = kMapId + 1;
         GameState::Instance().MapInfo = &map;
+        ASSERT_TRUE(server.Connect()) << server.peer.Output();
     }
     void TearDown() override {
+        EXPECT_TRUE(server.Close()) << server.peer.Output();
         fills.ClearAll();
         GameState::Instance().MapInfo = nullptr;
         Hero::Instance().m_QuestStorage.reset();
@@ -86,17 +91,31 @@ protected:
         questfeed::Watch(Storage(), type, 4,
                          Row(type)->questClass == 1 ? std::optional<uint32_t>(1) : std::nullopt);
     }
-    // The quest types the hero ran to, in order.
-    std::vector<uint32_t> Runs() const {
+    // The target queries of the runs since the last ForgetRuns, in order. The server answers
+    // none, so every run asks.
+    std::vector<json> Queries() {
+        const std::vector<json> all = server.Received(120);
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(forgotten, all.size())), all.end()};
+    }
+    // The quest types the hero ran to since the last ForgetRuns, in order.
+    std::vector<uint32_t> Runs() {
         std::vector<uint32_t> types;
-        for (const HeroController::QuestRun& run : me->questRuns) types.push_back(run.questTypeId);
+        for (const json& query : Queries()) types.push_back(query.value("quest_type", 0u));
         return types;
     }
+    // The quest key the last run went to.
+    uint32_t LastRunKey() {
+        const std::vector<json> queries = Queries();
+        return queries.empty() ? 0 : queries.back().value("quest_key", 0u);
+    }
+    void ForgetRuns() { forgotten = server.Received(120).size(); }
     GameState& State() { return GameState::Instance(); }
 
     HeroController* me = nullptr;
     plaf::HookFills fills;
     MapInfo map;
+    controltest::RecordedSession server{[this] { Step(0); }};
+    size_t forgotten = 0;
 };
 
 TEST_F(AutoQuest, AnAcceptRunsOnOnlyForTheQuestOrATypeItLeadsTo) {
@@ -113,46 +132,35 @@ TEST_F(AutoQuest, AnAcceptRunsOnOnlyForTheQuestOrATypeItLeadsTo) {
     const Case cases[] = {{2, kOther, false}, {3, kMid, true}, {4, kDeep, true}, {5, kOtherKind, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "quest " << c.type);
-        const size_t before = me->questRuns.size();
+        ForgetRuns();
         Accept(c.key, c.type);
-        EXPECT_EQ(me->questRuns.size(), before + (c.runs ? 1 : 0));
+        EXPECT_EQ(Runs(), c.runs ? std::vector<uint32_t>{c.type} : std::vector<uint32_t>{});
         if (c.runs) {
-            EXPECT_EQ(me->questRuns.back().questGuid, c.key) << "the run goes to the accepted quest";
+            EXPECT_EQ(LastRunKey(), c.key) << "the run goes to the accepted quest";
         }
         EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 1u) << "the auto-quested quest stays";
     }
     EXPECT_TRUE(State().IsAutoQuest()) << "runs to the quest's own steps keep auto questing on";
 }
 
-TEST_F(AutoQuest, TheRunRecordKeepsTheLatestRuns) {
-    QuestLog& log = Accept(1, kMain);
-    me->questRuns.clear();
-    const size_t limit = HeroController::kQuestRunRecordSize;
-    for (size_t i = 0; i < limit + 10; ++i) me->RunMoveToQuest(log);
-    EXPECT_EQ(me->questRuns.size(), limit);
-    QuestLog& other = Accept(2, kMid);
-    me->RunMoveToQuest(other);
-    ASSERT_EQ(me->questRuns.size(), limit);
-    EXPECT_EQ(me->questRuns.back().questGuid, 2u) << "the newest last";
-    EXPECT_EQ(me->questRuns.front().questGuid, 1u);
-}
-
 TEST_F(AutoQuest, AtTheGiverOnlyTheAcceptOfThatQuestSetsTheKeyAndRuns) {
     State().StartAutoQuesting(0, kDeep);
     EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 0u) << "a quest not accepted yet";
     EXPECT_EQ(Runs(), std::vector<uint32_t>{kDeep}) << "to its giver";
+    EXPECT_EQ(LastRunKey(), 0u);
     Accept(7, kOther);
     EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 0u);
     EXPECT_EQ(Runs().size(), 1u);
     Accept(8, kDeep);
     EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 8u);
     EXPECT_EQ(Runs(), (std::vector<uint32_t>{kDeep, kDeep})) << "on to the first step";
+    EXPECT_EQ(LastRunKey(), 8u);
 }
 
 TEST_F(AutoQuest, AFirstConditionNamingTheCurrentMapHoldsTheRunThere) {
     map.Id = kMapId;
     State().StartAutoQuesting(0, kOnMap);
-    me->questRuns.clear();
+    ForgetRuns();
     Accept(9, kOnMap);
     EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 9u);
     EXPECT_TRUE(Runs().empty()) << "already on the quest's map";
@@ -164,7 +172,7 @@ TEST_F(AutoQuest, AFirstConditionNamingTheCurrentMapHoldsTheRunThere) {
 TEST_F(AutoQuest, AfterTheHandInOneQuestOfTheSameKindTakesOver) {
     Accept(1, kMain);
     State().StartAutoQuesting(1, kMain);
-    me->questRuns.clear();
+    ForgetRuns();
     ByKey(questfeed::KeyMessage::Submit, 1);
     EXPECT_TRUE(State().IsAutoQuest()) << "waiting for the next quest";
     EXPECT_EQ(State().GetQuestUniqueKey4AutoQuesting(), 0u);
@@ -179,7 +187,7 @@ TEST_F(AutoQuest, AfterTheHandInOneQuestOfTheSameKindTakesOver) {
 
     Accept(2, kNext);
     ByKey(questfeed::KeyMessage::Submit, 2);
-    me->questRuns.clear();
+    ForgetRuns();
     Available(kNextAuto);
     EXPECT_EQ(State().m_pQuestProto4AutoQuesting, Row(kNextAuto));
     EXPECT_TRUE(Runs().empty()) << "an auto-accepted quest waits for its accept";
@@ -208,17 +216,19 @@ TEST_F(AutoQuest, FailureOrCancelEndsAutoQuestingAndALaterHandInIsNotMatched) {
 TEST_F(AutoQuest, AReachedConditionOfAnOpenQuestRunsOnToTheNext) {
     QuestLog& log = Accept(1, kMain);
     State().StartAutoQuesting(1, kMain);
-    me->questRuns.clear();
+    ForgetRuns();
     questfeed::Progress(Storage(), 1, kMain, {0, 0});
     EXPECT_TRUE(Runs().empty()) << "no condition executing";
     log.QuestExecuteCondIdx = 0;
     questfeed::Progress(Storage(), 1, kMain, {0, 0});
     EXPECT_TRUE(Runs().empty()) << "not reached yet";
     questfeed::Progress(Storage(), 1, kMain, {1, 0});
-    // The next condition asks for quest kMid to be finished: the run goes on to that quest.
-    EXPECT_EQ(Runs(), (std::vector<uint32_t>{kMain, kMid}));
+    // The next condition asks for quest kMid to be finished: the run goes on to that quest's
+    // giver, as it is not accepted.
+    EXPECT_EQ(Runs(), std::vector<uint32_t>{kMid});
+    EXPECT_EQ(LastRunKey(), 0u);
     questfeed::Progress(Storage(), 1, kMain, {1, 0}, 1);
-    EXPECT_EQ(Runs().size(), 2u) << "a finished quest waits for its hand-in";
+    EXPECT_EQ(Runs().size(), 1u) << "a finished quest waits for its hand-in";
 }
 
 TEST_F(AutoQuest, QuestTypeChainsAreFollowedAndALoopLeadsNowhere) {

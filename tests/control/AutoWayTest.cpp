@@ -273,7 +273,6 @@ TEST_F(AutoWayTest, TheHeroControllerActsOnTheContinuation) {
     pending->SetStage({1, 0xFFFFFFFFu, kHere, {0, 0, 20}, 0});
     state.PendMoveToAction(pending);
     hero->ConfigComponent();
-    EXPECT_EQ(hero->lastContinue, 3);
     EXPECT_FALSE(pending->isPending);
     EXPECT_TRUE(state.IsAutoWay());
     EXPECT_EQ(state.MoveToAction, pending);
@@ -284,7 +283,6 @@ TEST_F(AutoWayTest, TheHeroControllerActsOnTheContinuation) {
     far->questNavDataList.push_back({1, 0, InstGUID::MakeInstGuid(1, 6, 3), {0, 0, 20}, 0});
     state.PlanMoveToAction(far);
     hero->ConfigComponent();
-    EXPECT_EQ(hero->lastContinue, 0);
     EXPECT_FALSE(state.MoveToAction);
 }
 

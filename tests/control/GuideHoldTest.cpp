@@ -1,9 +1,11 @@
 // Auto play held back while a forced guide shows: starting auto questing keeps the quest but
-// runs nowhere, and the team-leader follow step does nothing until the guide ends.
+// runs nowhere (the game server gets no query for a step's target), and the team-leader follow
+// step does nothing until the guide ends.
 #include <memory>
 
 #include "control/AutoQuestFills.h"
 #include "control/PlayerControllerFixture.h"
+#include "control/RecordedSession.h"
 #include "data/rows/QuestRows.h"
 #include "features/guild/Team.h"
 #include "features/quests/QuestStorage.h"
@@ -71,8 +73,10 @@ protected:
         Step();
         Step();
         ASSERT_TRUE(me->m_TutorialComponent->IsInTutorial());
+        ASSERT_TRUE(server.Connect()) << server.peer.Output();
     }
     void TearDown() override {
+        EXPECT_TRUE(server.Close()) << server.peer.Output();
         fills.ClearAll();
         Hero::Instance().m_Team = nullptr;
         Hero::Instance().m_QuestStorage.reset();
@@ -84,15 +88,18 @@ protected:
     PlayerController* target = nullptr;
     plaf::HookFills fills;
     Team team;
+    controltest::RecordedSession server{[this] { Step(0); }};
 };
 
 TEST_F(GuideHold, AutoQuestingStartsWithoutARunWhileTheGuideShows) {
     GameState::Instance().StartAutoQuesting(0, kQuest);
     EXPECT_TRUE(GameState::Instance().IsAutoQuest()) << "the quest is remembered";
-    EXPECT_TRUE(me->questRuns.empty());
+    EXPECT_TRUE(server.Received(120).empty()) << "no run to the quest's giver";
     me->m_TutorialComponent->EndHint();
     GameState::Instance().StartAutoQuesting(0, kQuest);
-    EXPECT_EQ(me->questRuns.size(), 1u);
+    const std::vector<json> runs = server.Received(120);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].value("quest_type", 0u), kQuest);
 }
 
 TEST_F(GuideHold, TheFollowStepWaitsForTheGuideToEnd) {

@@ -1,8 +1,5 @@
 #include "control/HeroOnPeer.h"
 
-#include <chrono>
-#include <thread>
-
 #include "combat/SpellRowFlags.h"
 #include "combat/model/SpellMgr.h"
 #include "control/ControlModule.h"
@@ -39,9 +36,7 @@ void HeroOnPeerTest::SetUp() {
     ControlModule::Install();
     EnterWorldAs(kHero);
     plaf::NavMesh::SetCurrent(std::make_shared<plaf::NavMesh>(Mesh()));
-    session.loginIdentity = [] { return LoginIdentity{1, 5, 77, "token"}; };
-    session.ConnectServer("127.0.0.1", peer.Port());
-    ASSERT_TRUE(PumpUntil([&] { return !Opcodes(9).empty(); })) << peer.Output();
+    ASSERT_TRUE(server.Connect()) << peer.Output();
     NetBuffer packet = worldtest::Packet(herotest::HeroBlock());
     app->SpawnGameObject(kHero, packet);
     hero = app->GetController<HeroController>(kHero);
@@ -49,8 +44,7 @@ void HeroOnPeerTest::SetUp() {
 }
 
 void HeroOnPeerTest::TearDown() {
-    session.ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    EXPECT_TRUE(server.Close()) << peer.Output();
     plaf::NavMesh::SetCurrent(nullptr);
     MoveProver::Instance().SyncMoveSpeed(0, 0);
     MapState::NewInstance();  // a cast shown or awaited in the map ends with the test
@@ -60,14 +54,7 @@ void HeroOnPeerTest::TearDown() {
 }
 
 bool HeroOnPeerTest::PumpUntil(const std::function<bool()>& done, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        session.Update();
-        Step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return server.PumpUntil(done, seconds);
 }
 
 std::vector<int> HeroOnPeerTest::Opcodes(int wanted) {

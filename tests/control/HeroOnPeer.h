@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "control/HeroController.h"
+#include "control/RecordedSession.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/NavMesh.h"
@@ -27,10 +28,9 @@ protected:
     static constexpr ObjGUID kHero = ObjGUID::MakeGuid(1, 10, 1);
     static constexpr double kFrame = 0.05;
 
-    HeroOnPeerTest() : HeroOnPeerTest(R"({"record": "frames.jsonl", "connections": [[
-        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})") {}
+    HeroOnPeerTest() : HeroOnPeerTest(kLoginOnly) {}
     // With the peer's script given as JSON text.
-    explicit HeroOnPeerTest(const std::string& script) : peer(script) {}
+    explicit HeroOnPeerTest(const std::string& script) : server([this] { Step(0); }, script) {}
 
     // The mesh the hero stands on; by default one ground square of 100 by 100 around the origin.
     virtual std::vector<plaf::NavMesh::Polygon> Mesh() const {
@@ -52,14 +52,16 @@ protected:
     bool PumpUntil(const std::function<bool()>& done, double seconds = 10);
     // The opcodes the server received, in order, keeping those of `wanted` (all for 0).
     std::vector<int> Opcodes(int wanted = 0);
+    // The decoded frames of `opcode` the server received, once the session has sent them.
+    std::vector<Json> Received(int opcode) { return server.Received(opcode); }
     // A static object of prototype `proto` (a chest, say) spawned at `pos`; null if it failed.
     StaticObjectController* SpawnStatic(uint32_t proto, uint32_t uid, plaf::Vector3 pos);
 
-    static constexpr const char* kLoginOnly = R"({"record": "frames.jsonl", "connections": [[
-        {"step": "expect", "opcode": 9}, {"step": "wait_close"}]]})";
+    static constexpr const char* kLoginOnly = RecordedSession::kLoginOnly;
 
-    nettest::ScriptedPeer peer;
-    GameSession session;
+    RecordedSession server;
+    nettest::ScriptedPeer& peer = server.peer;
+    GameSession& session = server.session;
     HeroController* hero = nullptr;
 };
 

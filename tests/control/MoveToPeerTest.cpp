@@ -123,23 +123,11 @@ protected:
     }
     void Settle(double seconds = 0.2) { Pump([] { return false; }, seconds); }
     // The decoded frames of `opcode` the scripted server received.
-    std::vector<Json> Received(int opcode) {
-        std::vector<Json> out;
-        for (const std::string& line : scriptedPeer->ReadLines("frames.jsonl")) {
-            Json frame = Json::parse(line, nullptr, false);
-            if (frame.is_object() && frame.value("opcode", 0) == opcode) out.push_back(frame.value("decoded", Json()));
-        }
-        return out;
-    }
+    std::vector<Json> Received(int opcode) { return controltest::ReceivedFrames(*scriptedPeer, opcode); }
     // The decoded frames of `opcode` the fixture's recording server received.
     std::vector<Json> Recorded(int opcode) {
         Settle();
-        std::vector<Json> out;
-        for (const std::string& line : peer.ReadLines("frames.jsonl")) {
-            Json frame = Json::parse(line, nullptr, false);
-            if (frame.is_object() && frame.value("opcode", 0) == opcode) out.push_back(frame.value("decoded", Json()));
-        }
-        return out;
+        return controltest::ReceivedFrames(peer, opcode);
     }
     bool Running(const char* routine) const { return hero->IsTaskRunning(routine); }
 
@@ -294,7 +282,8 @@ TEST_F(MoveToPeerTest, AnotherLineOfThisMapSwitchesLinesAndRestartsAfterTheNextH
     state.InstanceGuid = InstGUID::MakeInstGuid(1, 5, 9);
     NetBuffer packet = worldtest::Packet(herotest::HeroBlock());
     app->SpawnGameObject(kHero, packet);
-    EXPECT_EQ(hero->lastContinue, 3);
+    ASSERT_TRUE(state.MoveToAction);
+    EXPECT_FALSE(state.MoveToAction->isPending);
     EXPECT_TRUE(state.IsAutoWay()) << "the pending run starts again on the new line";
     EXPECT_EQ(Recorded(35).size(), 1u);
 }

@@ -111,16 +111,6 @@ protected:
 
     QuestStorage& Storage() { return *Hero::Instance().GetQuestStorage(); }
     QuestLog& Held(uint32_t key) { return *Storage().GetQuestLogByKey(key); }
-    // The decoded frames of `opcode` the server received, once the session has sent them.
-    std::vector<Json> Received(int opcode) {
-        PumpUntil([] { return false; }, 0.2);
-        std::vector<Json> out;
-        for (const std::string& line : peer.ReadLines("frames.jsonl")) {
-            Json frame = Json::parse(line, nullptr, false);
-            if (frame.is_object() && frame.value("opcode", 0) == opcode) out.push_back(frame.value("decoded", Json()));
-        }
-        return out;
-    }
     StaticObjectController* Chest(uint32_t uid, plaf::Vector3 pos) { return SpawnStatic(kChest, uid, pos); }
     // Ends the last dialogue the hero started, as the dialogue window would.
     void EndDialogue() {

@@ -13,6 +13,7 @@
 #include "hud/PromptBoxMgr.h"
 #include "hud/prompts/PromptListBox.h"
 #include "hud/prompts/PromptMsgBox.h"
+#include "platform/Log.h"
 #include "platform/ui/Tween.h"
 #include "ui/UiTestSupport.h"
 
@@ -212,6 +213,22 @@ TEST_F(PromptsTest, TimedBoxRunsItsCallbackOnceWhenTheTimeIsUp) {
     StepSeconds(2);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(box->IsClosed());
+}
+
+// A server's text that does not take the count-down shows as written, and the log says so once,
+// not once a frame.
+TEST_F(PromptsTest, ATimedBoxWhoseTextDoesNotFormatShowsItAndReportsItOnce) {
+    plaf::LogCapture log;
+    PromptBoxMgr::PopPromptMsgBox("left {0", 2, nullptr);
+    PromptMsgBox* box = PromptBoxMgr::CurrentMsgBox();
+    ASSERT_NE(box, nullptr);
+    StepSeconds(1);
+    EXPECT_EQ(box->m_msg->Text(), "left {0");
+    EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 1u);
+    PromptBoxMgr::PopPromptMsgBox("next {0}", 3, nullptr);
+    StepSeconds(0.5);
+    EXPECT_EQ(PromptBoxMgr::CurrentMsgBox()->m_msg->Text(), "next 2") << "a new text formats again";
+    EXPECT_EQ(log.Count(plaf::LogLevel::Warning), 1u);
 }
 
 TEST_F(PromptsTest, QuestBannersOnTheLoginSceneAreDropped) {

@@ -86,3 +86,18 @@ TEST(NetMessage, DumpIsOneLineAndMasksSecrets) {
 }
 
 } // namespace netmessagetest
+
+namespace netmessagetest {
+
+TEST(NetMessage, MakeFillsEveryFieldInWireOrder) {
+    const nettest::SMsgTestQuery made =
+        netmsg::Make<nettest::SMsgTestQuery>(plaf::Vector3{1, 2, 3}, plaf::Vector3{0, 0, 1}, 7.5f);
+    nettest::SMsgTestQuery filled;
+    filled.start = {1, 2, 3};
+    filled.dir = {0, 0, 1};
+    filled.distance = 7.5f;
+    EXPECT_EQ(made, filled);
+    EXPECT_EQ(Encode(made), Encode(filled));
+}
+
+} // namespace netmessagetest

@@ -1,6 +1,7 @@
 #include "features/social/ChatMessageThings.h"
 
 #include <charconv>
+#include <optional>
 
 #include "buffer/NetBuffer.h"
 #include "data/DataManager.h"
@@ -55,6 +56,38 @@ std::shared_ptr<ChatThingBase> ReadThing(int8_t type, NetBuffer& pck, bool hasDa
     return nullptr;
 }
 
+const std::string kLinkOpen = "[url=", kLinkClose = "[/url]";
+
+// A link mark "[url=<digits>]text[/url]": where its digits start and end, where its closing
+// mark-up starts, and its number (0 when the digits do not make one).
+struct LinkMark {
+    size_t digits = 0, end = 0, close = 0;
+    size_t number = 0;
+};
+
+// The next link mark at or after `from`, passing over an opening without digits or without
+// its "]"; none when there is no further opening or the one found is never closed. The shown
+// text is at least one character long, up to the nearest closing mark-up.
+std::optional<LinkMark> NextLink(const std::string& chatMsg, size_t from) {
+    while (true) {
+        const size_t open = chatMsg.find(kLinkOpen, from);
+        if (open == std::string::npos) return std::nullopt;
+        LinkMark mark;
+        mark.digits = open + kLinkOpen.size();
+        mark.end = mark.digits;
+        while (mark.end < chatMsg.size() && chatMsg[mark.end] >= '0' && chatMsg[mark.end] <= '9') ++mark.end;
+        if (mark.end == mark.digits || mark.end >= chatMsg.size() || chatMsg[mark.end] != ']') {
+            from = mark.digits;
+            continue;
+        }
+        mark.close = mark.end + 1 < chatMsg.size() ? chatMsg.find(kLinkClose, mark.end + 2) : std::string::npos;
+        if (mark.close == std::string::npos) return std::nullopt;
+        if (std::from_chars(chatMsg.data() + mark.digits, chatMsg.data() + mark.end, mark.number).ec != std::errc())
+            mark.number = 0;
+        return mark;
+    }
+}
+
 } // namespace
 
 ChatThingList ChatMessageThings::LoadChatMessageThings(NetBuffer& pck) {
@@ -94,61 +127,31 @@ std::string ChatMessageThings::GetRichText(const ChatThingBase& thing) {
 }
 
 void ChatMessageThings::BeautifyChatMessage4R(std::string& chatMsg, const ChatThingList* things) {
-    static const std::string kOpen = "[url=", kClose = "[/url]";
     if (!things) return;
     size_t from = 0;
-    while (true) {
-        const size_t open = chatMsg.find(kOpen, from);
-        if (open == std::string::npos) return;
-        const size_t digits = open + kOpen.size();
-        size_t end = digits;
-        while (end < chatMsg.size() && chatMsg[end] >= '0' && chatMsg[end] <= '9') ++end;
-        if (end == digits || end >= chatMsg.size() || chatMsg[end] != ']') {
-            from = digits;
-            continue;
-        }
-        const size_t textStart = end + 1;
-        // The shown text is at least one character long, up to the nearest closing mark-up.
-        const size_t close = textStart < chatMsg.size() ? chatMsg.find(kClose, textStart + 1) : std::string::npos;
-        if (close == std::string::npos) return;
-        size_t n = 0;
-        const auto [ptr, ec] = std::from_chars(chatMsg.data() + digits, chatMsg.data() + end, n);
-        (void)ptr;
+    while (const std::optional<LinkMark> mark = NextLink(chatMsg, from)) {
+        const size_t n = mark->number;
         std::string rich;
-        if (ec == std::errc() && n >= 1 && n <= things->size() && (*things)[n - 1] &&
-            (*things)[n - 1]->thingType != ChatThingType::Item)
+        if (n >= 1 && n <= things->size() && (*things)[n - 1] && (*things)[n - 1]->thingType != ChatThingType::Item)
             rich = GetRichText(*(*things)[n - 1]);
         if (rich.empty()) {
-            from = close + kClose.size();
+            from = mark->close + kLinkClose.size();
             continue;
         }
-        chatMsg.replace(textStart, close - textStart, rich);
-        from = textStart + rich.size() + kClose.size();
+        const size_t textStart = mark->end + 1;
+        chatMsg.replace(textStart, mark->close - textStart, rich);
+        from = textStart + rich.size() + kLinkClose.size();
     }
 }
 
 std::unique_ptr<NetBuffer> ChatMessageThings::ArrangeChatMessage4S(std::string& chatMsg, const std::vector<NetBuffer>& chatArgList) {
-    static const std::string kOpen = "[url=", kClose = "[/url]";
     std::unique_ptr<NetBuffer> result;
     int32_t k = 0;
     size_t from = 0;
-    while (true) {
-        const size_t open = chatMsg.find(kOpen, from);
-        if (open == std::string::npos) break;
-        const size_t digits = open + kOpen.size();
-        size_t end = digits;
-        while (end < chatMsg.size() && chatMsg[end] >= '0' && chatMsg[end] <= '9') ++end;
-        if (end == digits || end >= chatMsg.size() || chatMsg[end] != ']') {
-            from = digits;
-            continue;
-        }
-        const size_t close = end + 1 < chatMsg.size() ? chatMsg.find(kClose, end + 2) : std::string::npos;
-        if (close == std::string::npos) break;
+    while (const std::optional<LinkMark> mark = NextLink(chatMsg, from)) {
+        const size_t digits = mark->digits, end = mark->end, close = mark->close, n = mark->number;
         if (!result) result = std::make_unique<NetBuffer>(256);
-        size_t n = 0;
-        const auto [ptr, ec] = std::from_chars(chatMsg.data() + digits, chatMsg.data() + end, n);
-        (void)ptr;
-        if (ec == std::errc() && n >= 1 && n <= chatArgList.size()) {
+        if (n >= 1 && n <= chatArgList.size()) {
             const NetBuffer& record = chatArgList[n - 1];
             result->Append(record.Data(), 0, record.GetWritePosition());
             ++k;
@@ -156,11 +159,11 @@ std::unique_ptr<NetBuffer> ChatMessageThings::ArrangeChatMessage4S(std::string& 
                 const std::string number = std::to_string(k);
                 chatMsg.replace(digits, end - digits, number);
                 const size_t shift = number.size();
-                from = close - (end - digits) + shift + kClose.size();
+                from = close - (end - digits) + shift + kLinkClose.size();
                 continue;
             }
         }
-        from = close + kClose.size();
+        from = close + kLinkClose.size();
     }
     return result;
 }

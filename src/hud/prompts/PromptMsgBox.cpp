@@ -46,6 +46,7 @@ void PromptMsgBox::SetMsg(const std::string& msg, float duration, std::function<
     m_durationTime = duration;
     OnCountDownFinish = std::move(OnCountFinished);
     m_text = msg;
+    m_textKept = false;
     plaf::Label* label = m_msg.Get();
     if (label) label->SetText(RemoveUrlTags(msg));
     if (plaf::BoxCollider* area = m_msgColliderl.Get()) {
@@ -97,8 +98,12 @@ void PromptMsgBox::OnFrame() {
     m_durationTime -= plaf::Time::UnscaledDeltaTime();
     if (!CheckMap() || !CheckDuel()) return;
     if (plaf::Label* label = m_msg.Get()) {
-        label->SetText(StringBuilderManager::FormatArgsOrKeep(m_text, {static_cast<int32_t>(m_durationTime)},
-                                                              "prompt box text"));
+        std::optional<std::string> text;
+        if (!m_textKept) {
+            text = StringBuilderManager::TryFormatArgs(m_text, {static_cast<int32_t>(m_durationTime)}, "prompt box text");
+            m_textKept = !text;
+        }
+        label->SetText(text ? *text : m_text);
     }
     if (m_durationTime <= 0) Finish();
 }

@@ -22,6 +22,8 @@ public:
     float m_durationTime = 0;
     std::function<void()> OnCountDownFinish;
     std::string m_text;
+    // The text did not take the count-down: it shows as written, reported once.
+    bool m_textKept = false;
     plaf::Ref<plaf::BoxCollider> m_msgColliderl;
     // The id of the map on which the box was opened; 0 when none was recorded.
     uint32_t m_MapInfo = 0;

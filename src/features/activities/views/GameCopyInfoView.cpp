@@ -50,11 +50,7 @@ void GameCopyInfoView::OnMPEventHandler(const MPEventArgs& args) {
     InstancePanel::OnMPEventHandler(args);
     switch (args.Type) {
     case MPETypes::GAME_COPY_INFO_REFRESH:
-        startTime = args.Param<int64_t>(0);
-        actvtPrepareTime = args.Param<uint32_t>(1);
-        actvtTotalTime = args.Param<uint32_t>(2);
-        levelStage = args.Param<uint8_t>(3);
-        actvtWaitTime = args.Param<uint32_t>(4);
+        ReadStageTimes(args, startTime, actvtPrepareTime, actvtTotalTime, levelStage, actvtWaitTime);
         break;
     case MPETypes::BLOODY_CASTLE_INFO_REFRESH:
         playStage = args.Param<uint8_t>(0);

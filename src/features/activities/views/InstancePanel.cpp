@@ -70,6 +70,15 @@ int64_t InstancePanel::Now() { return AppTime::RealServerTime(); }
 
 std::string InstancePanel::Remaining(int64_t t) { return GameTools::GetRemainTimeByTimeStamp(t - Now(), 1, "D2"); }
 
+void InstancePanel::ReadStageTimes(const MPEventArgs& args, int64_t& startTime, uint32_t& prepareTime, uint32_t& totalTime,
+                                   uint8_t& levelStage, uint32_t& waitTime) {
+    startTime = args.Param<int64_t>(0);
+    prepareTime = args.Param<uint32_t>(1);
+    totalTime = args.Param<uint32_t>(2);
+    levelStage = args.Param<uint8_t>(3);
+    waitTime = args.Param<uint32_t>(4);
+}
+
 uint32_t InstancePanel::CurrentMapType() {
     const MapInfo* info = GameState::Instance().MapInfo;
     return info ? info->type : 0;

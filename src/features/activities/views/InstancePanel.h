@@ -46,6 +46,10 @@ public:
     // The countdown text of t - now.
     static std::string Remaining(int64_t t);
     static uint32_t CurrentMapType();
+    // The times of an instance's stage event: its start, preparation, total and waiting
+    // seconds and its level stage (parameters 0, 1, 2, 4 and 3).
+    static void ReadStageTimes(const MPEventArgs& args, int64_t& startTime, uint32_t& prepareTime, uint32_t& totalTime,
+                               uint8_t& levelStage, uint32_t& waitTime);
     static void ShowObject(plaf::GameObject* object, bool show);
 
 protected:

@@ -94,11 +94,7 @@ void PhantomTempleMainView::OnMPEventHandler(const MPEventArgs& args) {
     InstancePanel::OnMPEventHandler(args);
     switch (args.Type) {
     case MPETypes::PHANTOM_TEMPLE_INFO:
-        startTime = args.Param<int64_t>(0);
-        actvtPrepareTime = args.Param<uint32_t>(1);
-        actvtTotalTime = args.Param<uint32_t>(2);
-        levelStage = args.Param<uint8_t>(3);
-        actvtWaitTime = args.Param<uint32_t>(4);
+        ReadStageTimes(args, startTime, actvtPrepareTime, actvtTotalTime, levelStage, actvtWaitTime);
         break;
     case MPETypes::PHANTOM_TEMPLE_PROGRESS:
         teamScoreRed = args.Param<uint32_t>(0);

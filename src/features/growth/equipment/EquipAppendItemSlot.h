@@ -4,40 +4,22 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
-#include "features/items/cells/WearCheck.h"
-#include "platform/ObjectRef.h"
-#include "ui/UIItemSlot.h"
+#include "features/growth/equipment/EquipGrowthItemSlotBase.h"
 
 class EquipAppendData;
-class Icon3DModel;
-class Item;
 namespace plaf {
-class GameObject;
 class Label;
-class Sprite;
 }
 
-class EquipAppendItemSlot : public CodeShare::UIItemSlot {
+class EquipAppendItemSlot : public EquipGrowthItemSlotBase {
 public:
-    // Template widgets; the ones marked optional may be missing.
-    plaf::Ref<plaf::Sprite> quality;  // also the reference width of `size`
-    plaf::Ref<plaf::Sprite> icon;
-    plaf::Ref<plaf::GameObject> careerLimitObj, attLimitObj;
-    plaf::Ref<plaf::GameObject> bindObj;     // optional: without it no wear marks are checked
-    plaf::Ref<plaf::GameObject> wearingObj;  // optional
-    plaf::Ref<plaf::GameObject> itemshow;    // optional
-    plaf::Ref<plaf::Label> appendLv;         // optional
-    plaf::Ref<Icon3DModel> mIcon3DModel;
-    plaf::Ref<plaf::Sprite> size;  // optional
+    plaf::Ref<plaf::Label> appendLv;  // optional
 
     std::shared_ptr<EquipAppendData> data;
-    std::shared_ptr<Item> item;
-    WearCheck wear{WearRules::EquipGrowthItemSlot};  // holds attLimitGroup
 
     void OnReset() override;
-    // The item's tips without buttons, when the cell has a record.
-    void OnClickShowTips();
-    bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
+
+protected:
+    std::shared_ptr<Item> RecordItem() const override;
 };

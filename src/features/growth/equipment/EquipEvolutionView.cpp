@@ -18,8 +18,6 @@
 
 namespace equipevolution {
 
-constexpr uint32_t kShortItemText = 10400;    // ScriptText687
-constexpr uint32_t kShortMoneyText = 8032;    // OperateActivity_Text33
 constexpr uint32_t kSuccessText = 10404;      // ScriptText691
 constexpr uint32_t kFailureText = 10405;      // ScriptText692
 constexpr uint32_t kCandidatesHint = 13716;   // FORGING_EVOLUTION
@@ -35,8 +33,8 @@ bool IsEvolutionCandidate(const Item& item) {
 } // namespace equipevolution
 
 EquipEvolutionView::EquipEvolutionView()
-    : EquipRegenerateViewBase({equipevolution::kShortItemText, equipevolution::kShortMoneyText, equipevolution::kSuccessText,
-                               equipevolution::kFailureText, equipevolution::kCandidatesHint, equipevolution::kNoCandidateHint}) {}
+    : EquipRegenerateViewBase(
+          {equipevolution::kSuccessText, equipevolution::kFailureText, equipevolution::kCandidatesHint, equipevolution::kNoCandidateHint}) {}
 
 bool EquipEvolutionView::IsCandidate(const Item& item) const { return equipevolution::IsEvolutionCandidate(item); }
 
@@ -66,8 +64,7 @@ void EquipEvolutionView::OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UI
 void EquipEvolutionView::itemPut() {
     tempSlotT = tempSlot;
     SetConsumeTempState(true);
-    if (!SetItemSlot(tempSlotT.Get())) return;
-    ShowPutIn();
+    PutInChosen();
 }
 
 void EquipEvolutionView::ShowPutIn() {
@@ -118,8 +115,7 @@ void EquipEvolutionView::NetWorkResp(uint8_t errCode) {
     PromptOutcome(errCode);
     GetEquipItemData();
     SetConsumeTempState(true);
-    if (!SetItemSlot(tempSlotT.Get())) return;
-    ShowPutIn();
+    PutInChosen();
 }
 
 void EquipEvolutionView::OnClickChance() {
@@ -134,12 +130,8 @@ void EquipEvolutionView::OnClickOpenTips() {
     if (currItem) EquipGrowthCellParts::ShowPlainTips(currItem->item);
 }
 
-bool EquipEvolutionView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+bool EquipEvolutionView::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickEvolution") OnClickEvolution();
-    else if (message == "OnClickShowRule") OnClickShowRule();
-    else if (message == "OnClickRefresh") OnClickRefresh();
-    else if (message == "OnClickChance") OnClickChance();
-    else if (message == "OnClickOpenTips") OnClickOpenTips();
-    else return false;
+    else return EquipRegenerateViewBase::ReceiveUiMessage(message, sender);
     return true;
 }

@@ -24,15 +24,15 @@ public:
     void OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) override;
     void itemPut();
     // The cell's record becomes the one put in; false without one.
-    bool SetItemSlot(CodeShare::UIItemSlot* slot);
+    bool SetItemSlot(CodeShare::UIItemSlot* slot) override;
     static std::shared_ptr<EquipRegenerateData> CloneEquipRegenerateData(const EquipRegenerateData& data);
     void GetRegenerateData();
     void GetNeedItemData(const EquipRegenerate& row);
     void GetNeedMoneyData(const EquipRegenerate& row);
     void OnClickEvolution();
     void NetWorkResp(uint8_t errCode) override;
-    void OnClickChance();
-    void OnClickOpenTips();
+    void OnClickChance() override;
+    void OnClickOpenTips() override;
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
@@ -41,8 +41,5 @@ protected:
     bool HasCurrItem() const override { return currItem != nullptr; }
     void ClearCurrItem() override { currItem = nullptr; }
     float RatePercent(const EquipRegenerate& row) const override;
-
-private:
-    // The put-in after the record is current: the costs and the panel.
-    void ShowPutIn();
+    void ShowPutIn() override;
 };

@@ -4,6 +4,7 @@
 #include "features/growth/equipment/EquipAppendView.h"
 #include "features/growth/equipment/EquipEvolutionItemSlot.h"
 #include "features/growth/equipment/EquipEvolutionView.h"
+#include "features/growth/equipment/EquipGrowthItemSlotFields.h"
 #include "features/growth/equipment/EquipNPCRestoreForm.h"
 #include "features/growth/equipment/EquipRegenerateItemSlot.h"
 #include "features/growth/equipment/EquipRegenerateView.h"
@@ -38,19 +39,9 @@ template <class T> void RegenerateViewFields(plaf::ComponentFactory::Builder<T>&
 
 void RegisterAppend(plaf::ComponentFactory& factory) {
     {
-        using C = EquipAppendItemSlot;
-        auto b = factory.Register<C>("EquipAppendItemSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("quality", &C::quality)
-            .Field("icon", &C::icon)
-            .Field("careerLimitObj", &C::careerLimitObj)
-            .Field("attLimitObj", &C::attLimitObj)
-            .Field("bindObj", &C::bindObj)
-            .Field("wearingObj", &C::wearingObj)
-            .Field("itemshow", &C::itemshow)
-            .Field("appendLv", &C::appendLv)
-            .Field("mIcon3DModel", &C::mIcon3DModel)
-            .Field("size", &C::size);
+        auto b = factory.Register<EquipAppendItemSlot>("EquipAppendItemSlot");
+        EquipGrowthItemSlotFields(b);
+        b.Field("appendLv", &EquipAppendItemSlot::appendLv);
     }
     {
         using C = EquipAppendView;
@@ -94,18 +85,8 @@ void RegisterRegenerate(plaf::ComponentFactory& factory) {
 
 void RegisterEvolution(plaf::ComponentFactory& factory) {
     {
-        using C = EquipEvolutionItemSlot;
-        auto b = factory.Register<C>("EquipEvolutionItemSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("quality", &C::quality)
-            .Field("icon", &C::icon)
-            .Field("careerLimitObj", &C::careerLimitObj)
-            .Field("attLimitObj", &C::attLimitObj)
-            .Field("bindObj", &C::bindObj)
-            .Field("wearingObj", &C::wearingObj)
-            .Field("itemshow", &C::itemshow)
-            .Field("mIcon3DModel", &C::mIcon3DModel)
-            .Field("size", &C::size);
+        auto b = factory.Register<EquipEvolutionItemSlot>("EquipEvolutionItemSlot");
+        EquipGrowthItemSlotFields(b);
     }
     {
         using C = EquipEvolutionView;

@@ -1,5 +1,6 @@
 #include "features/growth/equipment/EquipIntensifyClasses.h"
 
+#include "features/growth/equipment/EquipGrowthItemSlotFields.h"
 #include "features/growth/equipment/EquipIntensifyConsumeItemSlot.h"
 #include "features/growth/equipment/EquipIntensifyItemSlot.h"
 #include "features/growth/equipment/EquipIntensifySpecialItemSlot.h"
@@ -20,19 +21,9 @@ namespace {
 
 void RegisterCells(plaf::ComponentFactory& factory) {
     {
-        using C = EquipIntensifyItemSlot;
-        auto b = factory.Register<C>("EquipIntensifyItemSlot");
-        CodeShare::ItemSlotFields(b);
-        b.Field("quality", &C::quality)
-            .Field("icon", &C::icon)
-            .Field("careerLimitObj", &C::careerLimitObj)
-            .Field("attLimitObj", &C::attLimitObj)
-            .Field("bindObj", &C::bindObj)
-            .Field("intansifyLv", &C::intansifyLv)
-            .Field("wearingObj", &C::wearingObj)
-            .Field("itemshow", &C::itemshow)
-            .Field("mIcon3DModel", &C::mIcon3DModel)
-            .Field("size", &C::size);
+        auto b = factory.Register<EquipIntensifyItemSlot>("EquipIntensifyItemSlot");
+        EquipGrowthItemSlotFields(b);
+        b.Field("intansifyLv", &EquipIntensifyItemSlot::intansifyLv);
     }
     {
         using C = EquipIntensifyConsumeItemSlot;

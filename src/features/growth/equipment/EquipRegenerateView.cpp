@@ -17,8 +17,6 @@
 
 namespace equipregenerate {
 
-constexpr uint32_t kShortItemText = 10400;    // ScriptText687
-constexpr uint32_t kShortMoneyText = 8032;    // OperateActivity_Text33
 constexpr uint32_t kSuccessText = 10401;
 constexpr uint32_t kFailureText = 10402;
 constexpr uint32_t kCandidatesHint = 13715;
@@ -32,8 +30,8 @@ bool IsRegenerateCandidate(const Item& item) {
 } // namespace equipregenerate
 
 EquipRegenerateView::EquipRegenerateView()
-    : EquipRegenerateViewBase({equipregenerate::kShortItemText, equipregenerate::kShortMoneyText, equipregenerate::kSuccessText,
-                               equipregenerate::kFailureText, equipregenerate::kCandidatesHint, equipregenerate::kNoCandidateHint}) {}
+    : EquipRegenerateViewBase(
+          {equipregenerate::kSuccessText, equipregenerate::kFailureText, equipregenerate::kCandidatesHint, equipregenerate::kNoCandidateHint}) {}
 
 bool EquipRegenerateView::IsCandidate(const Item& item) const { return equipregenerate::IsRegenerateCandidate(item); }
 
@@ -58,8 +56,7 @@ void EquipRegenerateView::OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::U
 
 void EquipRegenerateView::itemPut() {
     tempSlotT = tempSlot;
-    if (!SetItemSlot(tempSlotT.Get())) return;
-    ShowPutIn();
+    PutInChosen();
 }
 
 void EquipRegenerateView::ShowPutIn() {
@@ -103,8 +100,7 @@ void EquipRegenerateView::OnClickRegenerate() {
 void EquipRegenerateView::NetWorkResp(uint8_t errCode) {
     PromptOutcome(errCode);
     GetEquipItemData();
-    if (!SetItemSlot(tempSlotT.Get())) return;
-    ShowPutIn();
+    PutInChosen();
 }
 
 void EquipRegenerateView::OnClickChance() {
@@ -120,12 +116,8 @@ void EquipRegenerateView::OnClickOpenTips() {
     EquipGrowthCellParts::ShowPlainTips(item);
 }
 
-bool EquipRegenerateView::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+bool EquipRegenerateView::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickRegenerate") OnClickRegenerate();
-    else if (message == "OnClickShowRule") OnClickShowRule();
-    else if (message == "OnClickRefresh") OnClickRefresh();
-    else if (message == "OnClickChance") OnClickChance();
-    else if (message == "OnClickOpenTips") OnClickOpenTips();
-    else return false;
+    else return EquipRegenerateViewBase::ReceiveUiMessage(message, sender);
     return true;
 }

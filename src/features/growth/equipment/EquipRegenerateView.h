@@ -22,15 +22,14 @@ public:
     void InitComponent() override;
     void OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot) override;
     void itemPut();
-    // The cell's item becomes the one put in; false without one.
-    bool SetItemSlot(CodeShare::UIItemSlot* slot);
+    bool SetItemSlot(CodeShare::UIItemSlot* slot) override;
     void GetRegenerateData();
     void GetNeedItemData(const EquipRegenerate& row);
     void GetNeedMoneyData(const EquipRegenerate& row);
     void OnClickRegenerate();
     void NetWorkResp(uint8_t errCode) override;
-    void OnClickChance();
-    void OnClickOpenTips();
+    void OnClickChance() override;
+    void OnClickOpenTips() override;
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
@@ -39,8 +38,5 @@ protected:
     bool HasCurrItem() const override { return currItem != nullptr; }
     void ClearCurrItem() override { currItem = nullptr; }
     float RatePercent(const EquipRegenerate& row) const override;
-
-private:
-    // The put-in after the item is current: the costs and the panel.
-    void ShowPutIn();
+    void ShowPutIn() override;
 };

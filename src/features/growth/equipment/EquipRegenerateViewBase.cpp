@@ -15,6 +15,13 @@
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
 
+namespace {
+
+constexpr uint32_t kShortItemText = 10400;   // ScriptText687
+constexpr uint32_t kShortMoneyText = 8032;   // OperateActivity_Text33
+
+} // namespace
+
 void EquipRegenerateViewBase::Awake() {
     TableForm::Awake();
     if (CodeShare::UIItemGrid* grid = equipItemGrid.Get())
@@ -82,8 +89,8 @@ bool EquipRegenerateViewBase::CheckNeedMoneyCount() const {
 }
 
 void EquipRegenerateViewBase::SendRequest(const std::shared_ptr<Item>& held, Request request, uint32_t opcode) {
-    const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedItemCount(); }, mTexts.shortItem},
-                                            {[this] { return CheckNeedMoneyCount(); }, mTexts.shortMoney}};
+    const GrowthFlow::CostCheck checks[] = {{[this] { return CheckNeedItemCount(); }, kShortItemText},
+                                            {[this] { return CheckNeedMoneyCount(); }, kShortMoneyText}};
     if (!GrowthFlow::RunChecks(checks)) return;
     std::shared_ptr<Item> item = EquipGrowthPanel::PresentItem(held);
     GameSession* session = GameSession::Instance();
@@ -125,4 +132,17 @@ void EquipRegenerateViewBase::SetConsumeTempState(bool isActive) {
     CellShow::Show(consumeTemp, isActive);
     CellShow::Show(ruleDes, !isActive);
     CellShow::Show(forgingEquLbl, false);
+}
+
+void EquipRegenerateViewBase::PutInChosen() {
+    if (SetItemSlot(tempSlotT.Get())) ShowPutIn();
+}
+
+bool EquipRegenerateViewBase::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+    if (message == "OnClickShowRule") OnClickShowRule();
+    else if (message == "OnClickRefresh") OnClickRefresh();
+    else if (message == "OnClickChance") OnClickChance();
+    else if (message == "OnClickOpenTips") OnClickOpenTips();
+    else return false;
+    return true;
 }

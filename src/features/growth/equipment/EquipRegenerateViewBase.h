@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/ObjectRef.h"
 #include "ui/TableForm.h"
@@ -53,12 +54,17 @@ public:
     void OnMPEventHandler(const MPEventArgs& args) override;
     void OnClickShowRule();
     void OnClickRefresh();
+    // The item put in forgotten, the cells and the cost panel emptied, the hint shown.
+    virtual void OnClickChance() = 0;
+    // The plain tips of the item put in.
+    virtual void OnClickOpenTips() = 0;
     void SetConsumeTempState(bool isActive);
+    // The rule, refresh, change and tips buttons; any other message is not the tab's.
+    bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
-    // The client texts of one tab.
+    // The client texts of one tab (both tabs prompt alike for a cost not held).
     struct Texts {
-        uint32_t shortItem, shortMoney;      // a cost not held
         uint32_t success, failure;           // the request's outcome
         uint32_t candidates, noCandidate;    // the hint over the candidate grid
     };
@@ -86,6 +92,12 @@ protected:
     void SendRequest(const std::shared_ptr<Item>& held, Request request, uint32_t opcode);
     // The outcome's prompt.
     void PromptOutcome(uint8_t errCode) const;
+    // The cell's item becomes the one put in; false without one.
+    virtual bool SetItemSlot(CodeShare::UIItemSlot* slot) = 0;
+    // The put-in after the item is current: the costs and the panel.
+    virtual void ShowPutIn() = 0;
+    // The item of the cell chosen last put in again (after the put-in button or a reply).
+    void PutInChosen();
 
 private:
     Texts mTexts;

@@ -18,7 +18,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
-#include "ui/UIMainLayer.h"
 
 namespace {
 
@@ -60,10 +59,6 @@ uint32_t EquipInlayFluorsparGemstoneForm::targetEquipmentGuid() const {
     return targetEquipment ? targetEquipment->GetItemGuid() : 0;
 }
 
-void EquipInlayFluorsparGemstoneForm::ShowConsume(bool filled) {
-    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, filled);
-}
-
 void EquipInlayFluorsparGemstoneForm::OnReset() {
     TableForm::OnReset();
     plaf::SetActive(holeinfolabel, true);
@@ -83,10 +78,7 @@ void EquipInlayFluorsparGemstoneForm::InitComponent() {
         grid->AutoSelect(false);
         grid->SelectIndex(-1);
     }
-    plaf::SetText(needMoneyLbl, "0");
-    plaf::SetText(successRateLbl, GrowthFlow::RateText(0u));
-    costs.needItemList.clear();
-    if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
+    ResetCosts();
     holeItemList.clear();
     if (CodeShare::UIItemGrid* grid = holeGrid.Get()) grid->DataProvider(&holeItemList);
     plaf::SetActive(holeInfo, showHoleInfo);
@@ -226,10 +218,7 @@ void EquipInlayFluorsparGemstoneForm::OnClickInlay() {
     session->SendEquipInlayFluorsparGemstone(
         targetEquipment->GetItemSlotType(), targetEquipment->GetItemSlot(), static_cast<uint32_t>(holeIdx),
         targetGem->GetItemSlot(),
-        GemPanels::OnReplyCode(static_cast<uint32_t>(GAME_OPCODE::CMSG_EQUIP_INLAY_FLUORSPAR_GEMSTONE),
-                               [ref = plaf::Ref<EquipInlayFluorsparGemstoneForm>(this)](uint8_t code) {
-                                   if (EquipInlayFluorsparGemstoneForm* form = ref.Get()) form->NetWorkResp(code);
-                               }));
+        ReplyToForm(GAME_OPCODE::CMSG_EQUIP_INLAY_FLUORSPAR_GEMSTONE));
 }
 
 void EquipInlayFluorsparGemstoneForm::NetWorkResp(uint8_t code) {
@@ -276,40 +265,18 @@ void EquipInlayFluorsparGemstoneForm::OnClickCutItemTwo() {
     GetItemData();
 }
 
-void EquipInlayFluorsparGemstoneForm::OnClickTipsOne() {
-    CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
-    if (main && targetEquipment) main->ShowItemTips(targetEquipment, CodeShare::TipsOpenType::None);
-}
+void EquipInlayFluorsparGemstoneForm::OnClickTipsOne() { ShowTips(targetEquipment); }
 
-void EquipInlayFluorsparGemstoneForm::OnClickTipsTwo() {
-    CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
-    if (main && targetGem) main->ShowItemTips(targetGem, CodeShare::TipsOpenType::None);
-}
+void EquipInlayFluorsparGemstoneForm::OnClickTipsTwo() { ShowTips(targetGem); }
 
-void EquipInlayFluorsparGemstoneForm::OnClickShowRule() {
-    GemPanels::ToggleRule({ConsumeTemp, forgingEquLbl, ruleDes}, isShowrule, targetEquipment != nullptr);
-}
-
-void EquipInlayFluorsparGemstoneForm::OnClickRefresh() { GetItemData(); }
-
-void EquipInlayFluorsparGemstoneForm::OnClickShowExpandBag() {
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->ShowExpandBagForm();
-}
-
-void EquipInlayFluorsparGemstoneForm::OnClickClose() { SafeClose(); }
-
-bool EquipInlayFluorsparGemstoneForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+bool EquipInlayFluorsparGemstoneForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickInlay") OnClickInlay();
     else if (message == "OnClickShowHoleInfo") OnClickShowHoleInfo();
-    else if (message == "OnClickRefresh") OnClickRefresh();
-    else if (message == "OnClickShowExpandBag") OnClickShowExpandBag();
-    else if (message == "OnClickClose") OnClickClose();
     else if (message == "OnClickCutItemOne") OnClickCutItemOne();
     else if (message == "OnClickCutItemTwo") OnClickCutItemTwo();
     else if (message == "OnClickTipsOne") OnClickTipsOne();
     else if (message == "OnClickTipsTwo") OnClickTipsTwo();
-    else if (message == "OnClickShowRule") OnClickShowRule();
     else if (message == "InitHoleIdx") InitHoleIdx();
-    else return false;
+    else return GemFormBase::ReceiveUiMessage(message, sender);
     return true;
 }

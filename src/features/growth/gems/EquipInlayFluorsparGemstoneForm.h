@@ -9,11 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "features/growth/gems/GemCosts.h"
-#include "platform/ObjectRef.h"
+#include "features/growth/gems/GemFormBase.h"
 #include "platform/ui/Button.h"
-#include "ui/TableForm.h"
-#include "ui/UIItemData.h"
 
 class Item;
 class NetBuffer;
@@ -29,39 +26,31 @@ class ScrollView;
 class Sprite;
 }
 
-class EquipInlayFluorsparGemstoneForm : public CodeShare::TableForm, public plaf::UiMessageReceiver {
+class EquipInlayFluorsparGemstoneForm : public GemFormBase {
 public:
     plaf::Ref<CodeShare::UIItemGrid> itemGrid;
     plaf::Ref<plaf::ScrollView> m_scrollView;
     plaf::Ref<qir_ItemDataSlot> itemSlot_1, itemSlot_2;
     plaf::Ref<CodeShare::UIItemGrid> holeGrid;
-    plaf::Ref<CodeShare::UIItemGrid> needItemGrid;
-    plaf::Ref<plaf::Sprite> needMoenyIcon;
-    plaf::Ref<plaf::Label> needMoneyLbl;
-    plaf::Ref<plaf::Label> successRateLbl;
     plaf::Ref<plaf::Sprite> holeBtn;
     plaf::Ref<plaf::GameObject> holeInfo;
-    plaf::Ref<plaf::GameObject> sfxGo;
     plaf::Ref<plaf::GameObject> holeinfolabel;
     plaf::Ref<plaf::GameObject> itemslot_2label;
-    plaf::Ref<plaf::GameObject> ConsumeTemp;
-    plaf::Ref<plaf::GameObject> ruleDes;
     plaf::Ref<plaf::Label> forgingEquLbl;
 
     std::shared_ptr<Item> currItem;
     std::shared_ptr<Item> targetEquipment;
     std::shared_ptr<Item> targetGem;
     uint32_t rate = 0;
-    int32_t currentPageIndex = 0, maxPage = 0;
     int32_t holeIdx = -1;
     bool showHoleInfo = false;
-    bool isShowrule = true;
     // Global values 21 and 22's own lists (none without the rows).
     const std::vector<uint32_t>* needItemIdList = nullptr;
     const std::vector<uint32_t>* needItemCountList = nullptr;
-    CodeShare::UIItemDataList itemList, holeItemList;
-    // The money cost and the cost records (needItemList) with their checks.
-    GemCosts costs{GemOperationText::kInlay};
+    CodeShare::UIItemDataList holeItemList;
+
+    // `costs`: the money cost and the cost records (needItemList) with their checks.
+    EquipInlayFluorsparGemstoneForm() : GemFormBase(GemOperationText::kInlay) {}
 
     uint32_t targetEquipmentGuid() const;
 
@@ -71,11 +60,10 @@ public:
     }
     // The extension-bag window closing redraws in the next frame.
     void OnMPEventHandler(const MPEventArgs& args) override;
-    bool IsNeedSetLayer() override { return true; }
 
     void InitComponent();
     void SetItemSlot();
-    void GetItemData();
+    void GetItemData() override;
     void OnSelectItem(CodeShare::UIItemSlot* slot);
     void itemPut();
     void GetHoleItemData();
@@ -83,23 +71,19 @@ public:
     void InitHoleIdx();
     void GetNeedItemData();
     void OnClickInlay();
-    void NetWorkResp(uint8_t code);
+    void NetWorkResp(uint8_t code) override;
     void onDragFinished();
 
     void OnClickShowHoleInfo();
-    void OnClickRefresh();
-    void OnClickShowExpandBag();
-    void OnClickClose();
     void OnClickCutItemOne();
     void OnClickCutItemTwo();
     void OnClickTipsOne();
     void OnClickTipsTwo();
-    void OnClickShowRule();
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
     void Awake() override;
-
-private:
-    void ShowConsume(bool filled);
+    const plaf::Ref<plaf::Label>& HintLabel() const override { return forgingEquLbl; }
+    // The equipment is put in.
+    bool IsFilled() const override { return targetEquipment != nullptr; }
 };

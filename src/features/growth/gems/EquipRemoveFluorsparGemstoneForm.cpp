@@ -18,7 +18,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
-#include "ui/UIMainLayer.h"
 #include "ui/lists/ScrollViewLookup.h"
 
 namespace {
@@ -64,17 +63,14 @@ void EquipRemoveFluorsparGemstoneForm::OnReset() {
     showHoleInfo = false;
     InitComponent();
     GetItemData();
-    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, false);
+    ShowConsume(false);
 }
 
 void EquipRemoveFluorsparGemstoneForm::InitComponent() {
     currItem = nullptr;
     SetItemSlot();
     if (CodeShare::UIItemGrid* grid = itemGrid.Get()) grid->SelectIndex(-1);
-    plaf::SetText(needMoneyLbl, "0");
-    plaf::SetText(successRateLbl, GrowthFlow::RateText(0u));
-    costs.needItemList.clear();
-    if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
+    ResetCosts();
 }
 
 void EquipRemoveFluorsparGemstoneForm::SetItemSlot() { GemPanels::ShowInSlot(currItemSlot, currItem); }
@@ -114,7 +110,7 @@ void EquipRemoveFluorsparGemstoneForm::itemPut() {
         GemPanels::ShowHoles(holeBtn, holeInfo, true);
     }
     plaf::SetActive(btnmask, true);
-    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, true);
+    ShowConsume(true);
 }
 
 void EquipRemoveFluorsparGemstoneForm::GetHoleItemData() {
@@ -151,10 +147,7 @@ void EquipRemoveFluorsparGemstoneForm::OnClickExtract() {
     if (!session) return;
     session->SendEquipRemoveFluorsparGemstone(
         currItem->GetItemSlotType(), currItem->GetItemSlot(), static_cast<uint32_t>(holeIdx),
-        GemPanels::OnReplyCode(static_cast<uint32_t>(GAME_OPCODE::CMSG_EQUIP_REMOVE_FLUORSPAR_GEMSTONE),
-                               [ref = plaf::Ref<EquipRemoveFluorsparGemstoneForm>(this)](uint8_t code) {
-                                   if (EquipRemoveFluorsparGemstoneForm* form = ref.Get()) form->NetWorkResp(code);
-                               }));
+        ReplyToForm(GAME_OPCODE::CMSG_EQUIP_REMOVE_FLUORSPAR_GEMSTONE));
 }
 
 void EquipRemoveFluorsparGemstoneForm::NetWorkResp(uint8_t code) {
@@ -193,29 +186,13 @@ void EquipRemoveFluorsparGemstoneForm::OnClickCutItem() {
     holeItemList.clear();
     if (CodeShare::UIItemGrid* grid = holeGrid.Get()) grid->DataProvider(&holeItemList);
     CoverExtract(true);
-    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, false);
+    ShowConsume(false);
 }
 
-void EquipRemoveFluorsparGemstoneForm::OnClickShowRule() {
-    GemPanels::ToggleRule({ConsumeTemp, forgingEquLbl, ruleDes}, isShowrule, currItem != nullptr);
-}
-
-void EquipRemoveFluorsparGemstoneForm::OnClickRefresh() { GetItemData(); }
-
-void EquipRemoveFluorsparGemstoneForm::OnClickShowExpandBag() {
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->ShowExpandBagForm();
-}
-
-void EquipRemoveFluorsparGemstoneForm::OnClickClose() { SafeClose(); }
-
-bool EquipRemoveFluorsparGemstoneForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+bool EquipRemoveFluorsparGemstoneForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickExtract") OnClickExtract();
     else if (message == "OnClickShowHoleInfo") OnClickShowHoleInfo();
-    else if (message == "OnClickRefresh") OnClickRefresh();
-    else if (message == "OnClickShowExpandBag") OnClickShowExpandBag();
-    else if (message == "OnClickClose") OnClickClose();
     else if (message == "OnClickCutItem") OnClickCutItem();
-    else if (message == "OnClickShowRule") OnClickShowRule();
-    else return false;
+    else return GemFormBase::ReceiveUiMessage(message, sender);
     return true;
 }

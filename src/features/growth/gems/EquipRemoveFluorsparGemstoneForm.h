@@ -9,11 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "features/growth/gems/GemCosts.h"
-#include "platform/ObjectRef.h"
+#include "features/growth/gems/GemFormBase.h"
 #include "platform/ui/Button.h"
-#include "ui/TableForm.h"
-#include "ui/UIItemData.h"
 
 class Item;
 class qir_ItemDataSlot;
@@ -27,38 +24,30 @@ class Label;
 class Sprite;
 }
 
-class EquipRemoveFluorsparGemstoneForm : public CodeShare::TableForm, public plaf::UiMessageReceiver {
+class EquipRemoveFluorsparGemstoneForm : public GemFormBase {
 public:
     plaf::Ref<CodeShare::UIItemGrid> itemGrid;
     plaf::Ref<qir_ItemDataSlot> currItemSlot;
     plaf::Ref<CodeShare::UIItemGrid> holeGrid;
-    plaf::Ref<CodeShare::UIItemGrid> needItemGrid;
-    plaf::Ref<plaf::Sprite> needMoenyIcon;
-    plaf::Ref<plaf::Label> needMoneyLbl;
-    plaf::Ref<plaf::Label> successRateLbl;
     plaf::Ref<plaf::Sprite> holeBtn;
     plaf::Ref<plaf::GameObject> holeInfo;
-    plaf::Ref<plaf::GameObject> sfxGo;
     plaf::Ref<plaf::GameObject> holeinfolabel;
     plaf::Ref<plaf::GameObject> btnmask;
     plaf::Ref<plaf::GameObject> ExtractBrn;
-    plaf::Ref<plaf::GameObject> ConsumeTemp;
-    plaf::Ref<plaf::GameObject> ruleDes;
     plaf::Ref<plaf::Label> forgingEquLbl;
 
     plaf::Ref<CodeShare::UIItemSlot> currSlot;
     uint32_t rate = 0;
-    int32_t currentPageIndex = 0, maxPage = 0;
     int32_t holeIdx = -1;
-    bool isShowrule = true;
     std::shared_ptr<Item> currItem;
     bool showHoleInfo = false;
     // Global values 23 and 24's own lists (none without the rows).
     const std::vector<uint32_t>* needItemIdList = nullptr;
     const std::vector<uint32_t>* needItemCountList = nullptr;
-    CodeShare::UIItemDataList itemList, holeItemList;
-    // The money cost and the cost records (needItemList) with their checks.
-    GemCosts costs{GemOperationText::kRemoval};
+    CodeShare::UIItemDataList holeItemList;
+
+    // `costs`: the money cost and the cost records (needItemList) with their checks.
+    EquipRemoveFluorsparGemstoneForm() : GemFormBase(GemOperationText::kRemoval) {}
 
     void OnReset() override;
     CodeShare::FormType GetFormType() const override {
@@ -66,30 +55,28 @@ public:
     }
     // The extension-bag window closing redraws in the next frame.
     void OnMPEventHandler(const MPEventArgs& args) override;
-    bool IsNeedSetLayer() override { return true; }
 
     void InitComponent();
     void SetItemSlot();
-    void GetItemData();
+    void GetItemData() override;
     void OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot);
     void itemPut();
     void GetHoleItemData();
     void OnSelectHoleItem(CodeShare::UIItemSlot* slot);
     void GetNeedItemData();
     void OnClickExtract();
-    void NetWorkResp(uint8_t code);
+    void NetWorkResp(uint8_t code) override;
     void onDragFinished();
 
     void OnClickShowHoleInfo();
-    void OnClickRefresh();
-    void OnClickShowExpandBag();
-    void OnClickClose();
     void OnClickCutItem();
-    void OnClickShowRule();
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
 protected:
     void Awake() override;
+    const plaf::Ref<plaf::Label>& HintLabel() const override { return forgingEquLbl; }
+    // The equipment is put in.
+    bool IsFilled() const override { return currItem != nullptr; }
 
 private:
     void CoverExtract(bool covered);

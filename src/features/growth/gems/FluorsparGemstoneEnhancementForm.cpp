@@ -8,7 +8,6 @@
 #include "data/rows/ItemRows.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/gems/GemBagList.h"
-#include "features/growth/gems/GemPanels.h"
 #include "features/items/Item.h"
 #include "features/items/ItemDataInfo.h"
 #include "features/items/ItemStorage.h"
@@ -20,7 +19,6 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
-#include "ui/UIMainLayer.h"
 #include "world/Hero.h"
 
 namespace {
@@ -50,7 +48,7 @@ void FluorsparGemstoneEnhancementForm::OnReset() {
     CellShow::Show(sfxGo, false);
     InitComponent();
     GetItemData();
-    ShowPanels();
+    ShowConsume(IsFilled());
 }
 
 void FluorsparGemstoneEnhancementForm::OnMPEventHandler(const MPEventArgs& args) {
@@ -68,10 +66,7 @@ void FluorsparGemstoneEnhancementForm::InitComponent() {
     itemData2.reset();
     SetItemSlot();
     if (CodeShare::UIItemGrid* grid = itemGrid.Get()) grid->SelectIndex(-1);
-    CellShow::SetText(needMoneyLbl, "0");
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(0u));
-    costs.needItemList.clear();
-    if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
+    ResetCosts();
 }
 
 void FluorsparGemstoneEnhancementForm::SetItemSlot() {
@@ -130,7 +125,7 @@ void FluorsparGemstoneEnhancementForm::itemPut() {
         RefreshBagCutItem(*itemData2);
         SetItemSlot();
     }
-    ShowPanels();
+    ShowConsume(IsFilled());
 }
 
 void FluorsparGemstoneEnhancementForm::GetNeedItemData() {
@@ -164,10 +159,7 @@ void FluorsparGemstoneEnhancementForm::OnClickEnhancement() {
     if (!session) return;
     session->SendFluorsparGemstoneEnhancement(
         itemData1->item->GetItemSlot(), itemData2->item->GetItemSlot(),
-        GemPanels::OnReplyCode(static_cast<uint32_t>(GAME_OPCODE::CMSG_FLUORSPAR_GEMSTONE_ENHANCEMENT),
-                               [ref = plaf::Ref<FluorsparGemstoneEnhancementForm>(this)](uint8_t code) {
-                                   if (auto* form = ref.Get()) form->NetWorkResp(code);
-                               }));
+        ReplyToForm(GAME_OPCODE::CMSG_FLUORSPAR_GEMSTONE_ENHANCEMENT));
 }
 
 void FluorsparGemstoneEnhancementForm::NetWorkResp(uint8_t code) {
@@ -182,7 +174,7 @@ void FluorsparGemstoneEnhancementForm::OnClickCutItemOne() {
     RefreshBagAddItem(itemData1);
     itemData1.reset();
     SetItemSlot();
-    if (!itemData2) ShowPanels();
+    if (!itemData2) ShowConsume(false);
 }
 
 void FluorsparGemstoneEnhancementForm::OnClickCutItemTwo() {
@@ -190,37 +182,17 @@ void FluorsparGemstoneEnhancementForm::OnClickCutItemTwo() {
     RefreshBagAddItem(itemData2);
     itemData2.reset();
     SetItemSlot();
-    if (!itemData1) ShowPanels();
-}
-
-void FluorsparGemstoneEnhancementForm::ShowPanels() {
-    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, itemData1 || itemData2);
+    if (!itemData1) ShowConsume(false);
 }
 
 void FluorsparGemstoneEnhancementForm::onDragFinished() {
     GemBagList::PageAfterDrag(itemGrid.Get(), currentPageIndex, maxPage);
 }
 
-void FluorsparGemstoneEnhancementForm::OnClickShowRule() {
-    GemPanels::ToggleRule({ConsumeTemp, forgingEquLbl, ruleDes}, isShowrule, itemData1 || itemData2);
-}
-
-void FluorsparGemstoneEnhancementForm::OnClickRefresh() { GetItemData(); }
-
-void FluorsparGemstoneEnhancementForm::OnClickShowExpandBag() {
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->ShowExpandBagForm();
-}
-
-void FluorsparGemstoneEnhancementForm::OnClickClose() { SafeClose(); }
-
-bool FluorsparGemstoneEnhancementForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+bool FluorsparGemstoneEnhancementForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickEnhancement") OnClickEnhancement();
     else if (message == "OnClickCutItemOne") OnClickCutItemOne();
     else if (message == "OnClickCutItemTwo") OnClickCutItemTwo();
-    else if (message == "OnClickRefresh") OnClickRefresh();
-    else if (message == "OnClickShowExpandBag") OnClickShowExpandBag();
-    else if (message == "OnClickClose") OnClickClose();
-    else if (message == "OnClickShowRule") OnClickShowRule();
-    else return false;
+    else return GemFormBase::ReceiveUiMessage(message, sender);
     return true;
 }

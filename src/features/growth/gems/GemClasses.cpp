@@ -2,6 +2,7 @@
 
 #include "features/growth/gems/EquipInlayFluorsparGemstoneForm.h"
 #include "features/growth/gems/EquipRemoveFluorsparGemstoneForm.h"
+#include "features/growth/gems/GemFormFields.h"
 #include "features/growth/gems/HoleItemDataSlot.h"
 #include "features/growth/gems/StoneTypeDataSlot.h"
 #include "features/items/cells/qir_ItemDataSlot.h"
@@ -18,19 +19,12 @@ namespace {
 
 // The fields both hole windows share by name.
 template <class W> void HoleWindowFields(plaf::ComponentFactory::Builder<W>& b) {
-    CodeShare::TableFormFields(b);
+    GemFormFields(b);
     b.Field("itemGrid", &W::itemGrid)
         .Field("holeGrid", &W::holeGrid)
-        .Field("needItemGrid", &W::needItemGrid)
-        .Field("needMoenyIcon", &W::needMoenyIcon)
-        .Field("needMoneyLbl", &W::needMoneyLbl)
-        .Field("successRateLbl", &W::successRateLbl)
         .Field("holeBtn", &W::holeBtn)
         .Field("holeInfo", &W::holeInfo)
-        .Field("sfxGo", &W::sfxGo)
         .Field("holeinfolabel", &W::holeinfolabel)
-        .Field("ConsumeTemp", &W::ConsumeTemp)
-        .Field("ruleDes", &W::ruleDes)
         .Field("forgingEquLbl", &W::forgingEquLbl);
 }
 

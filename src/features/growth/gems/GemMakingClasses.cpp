@@ -2,6 +2,7 @@
 
 #include "features/growth/gems/FluorsparGemstoneEnhancementForm.h"
 #include "features/growth/gems/FluorsparGemstoneItemSlot.h"
+#include "features/growth/gems/GemFormFields.h"
 #include "features/growth/gems/SyntheticFluorsparForm.h"
 #include "features/growth/gems/SyntheticFluorsparGemstoneForm.h"
 #include "features/items/cells/qir_ItemDataInfoSlot.h"
@@ -14,28 +15,12 @@
 
 namespace GemMakingClasses {
 
-namespace {
-
-// The cost panel's fields, named alike in the three windows.
-template <class W> void CostFields(plaf::ComponentFactory::Builder<W>& b) {
-    b.Field("needItemGrid", &W::needItemGrid)
-        .Field("needMoenyIcon", &W::needMoenyIcon)
-        .Field("needMoneyLbl", &W::needMoneyLbl)
-        .Field("successRateLbl", &W::successRateLbl)
-        .Field("sfxGo", &W::sfxGo)
-        .Field("ConsumeTemp", &W::ConsumeTemp)
-        .Field("ruleDes", &W::ruleDes);
-}
-
-} // namespace
-
 void Register() {
     plaf::ComponentFactory& factory = plaf::ComponentFactory::Instance();
     {
         using W = FluorsparGemstoneEnhancementForm;
         auto b = factory.Register<W>("FluorsparGemstoneEnhancementForm");
-        CodeShare::TableFormFields(b);
-        CostFields(b);
+        GemFormFields(b);
         b.Field("itemGrid", &W::itemGrid)
             .Field("itemSlot_1", &W::itemSlot_1)
             .Field("itemSlot_2", &W::itemSlot_2)
@@ -44,8 +29,7 @@ void Register() {
     {
         using W = SyntheticFluorsparForm;
         auto b = factory.Register<W>("SyntheticFluorsparForm");
-        CodeShare::TableFormFields(b);
-        CostFields(b);
+        GemFormFields(b);
         b.Field("equipGrid", &W::equipGrid)
             .Field("itemSlot_1", &W::itemSlot_1)
             .Field("itemSlot_2", &W::itemSlot_2)
@@ -54,8 +38,7 @@ void Register() {
     {
         using W = SyntheticFluorsparGemstoneForm;
         auto b = factory.Register<W>("SyntheticFluorsparGemstoneForm");
-        CodeShare::TableFormFields(b);
-        CostFields(b);
+        GemFormFields(b);
         b.Field("itemGrid", &W::itemGrid)
             .Field("currItemSlot", &W::currItemSlot)
             .Field("forgingEquLbl", &W::forgingEquLbl);

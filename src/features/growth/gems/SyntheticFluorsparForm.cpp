@@ -17,7 +17,6 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
-#include "ui/UIMainLayer.h"
 #include "world/Hero.h"
 
 namespace {
@@ -26,11 +25,6 @@ constexpr uint32_t kNeedsExcellentText = 10475;  // the other item is a suit ite
 constexpr uint32_t kNeedsSuitText = 10474;       // the other item is excellent (or both)
 constexpr uint32_t kFluorsparMadeText = 10446;            // code 1
 constexpr uint32_t kFluorsparFailedText = 10447;          // code 0
-
-void ShowTips(const std::shared_ptr<Item>& item) {
-    CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance();
-    if (main && item) main->ShowItemTips(item, CodeShare::TipsOpenType::None);
-}
 
 } // namespace
 
@@ -79,10 +73,7 @@ void SyntheticFluorsparForm::InitComponent() {
     currItem.reset();
     SetItemSlot();
     if (CodeShare::UIItemGrid* grid = equipGrid.Get()) grid->SelectIndex(-1);
-    CellShow::SetText(needMoneyLbl, "0");
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(0u));
-    costs.needItemList.clear();
-    if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
+    ResetCosts();
 }
 
 void SyntheticFluorsparForm::SetItemSlot() {
@@ -164,10 +155,7 @@ void SyntheticFluorsparForm::OnClickSynthetic() {
     GameSession* session = GameSession::Instance();
     if (!session) return;
     session->SendSyntheticFluorspar(suitItemSlot, exItemSlot,
-                                    GemPanels::OnReplyCode(static_cast<uint32_t>(GAME_OPCODE::CMSG_SYNTHETIC_FLUORSPAR),
-                                                           [ref = plaf::Ref<SyntheticFluorsparForm>(this)](uint8_t code) {
-                                                               if (auto* form = ref.Get()) form->NetWorkResp(code);
-                                                           }));
+                                    ReplyToForm(GAME_OPCODE::CMSG_SYNTHETIC_FLUORSPAR));
 }
 
 void SyntheticFluorsparForm::NetWorkResp(uint8_t code) {
@@ -183,7 +171,7 @@ void SyntheticFluorsparForm::CutSlot(std::shared_ptr<Item>& item, int32_t& marke
     SetItemSlot();
     GetItemData();
     if (Item_1Index == -1 && Item_2Index == -1) return;
-    GemPanels::ShowConsume({ConsumeTemp, ForgingRquLbl, ruleDes}, false);
+    ShowConsume(false);
     marker = -1;
 }
 
@@ -195,32 +183,16 @@ void SyntheticFluorsparForm::OnClickTipsOne() { ShowTips(item1); }
 
 void SyntheticFluorsparForm::OnClickTipsTwo() { ShowTips(item2); }
 
-void SyntheticFluorsparForm::OnClickShowRule() {
-    GemPanels::ToggleRule({ConsumeTemp, ForgingRquLbl, ruleDes}, isShowrule, Item_1Index != -1 || Item_2Index != -1);
-}
-
 void SyntheticFluorsparForm::onDragFinished() {
     GemBagList::PageAfterDrag(equipGrid.Get(), currentPageIndex, maxPage);
 }
 
-void SyntheticFluorsparForm::OnClickRefresh() { GetItemData(); }
-
-void SyntheticFluorsparForm::OnClickShowExpandBag() {
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->ShowExpandBagForm();
-}
-
-void SyntheticFluorsparForm::OnClickClose() { SafeClose(); }
-
-bool SyntheticFluorsparForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+bool SyntheticFluorsparForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickSynthetic") OnClickSynthetic();
     else if (message == "OnClickCutItemOne") OnClickCutItemOne();
     else if (message == "OnClickCutItemTwo") OnClickCutItemTwo();
-    else if (message == "OnClickRefresh") OnClickRefresh();
-    else if (message == "OnClickShowExpandBag") OnClickShowExpandBag();
-    else if (message == "OnClickClose") OnClickClose();
     else if (message == "OnClickTipsOne") OnClickTipsOne();
     else if (message == "OnClickTipsTwo") OnClickTipsTwo();
-    else if (message == "OnClickShowRule") OnClickShowRule();
-    else return false;
+    else return GemFormBase::ReceiveUiMessage(message, sender);
     return true;
 }

@@ -9,10 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "features/growth/gems/GemCosts.h"
-#include "platform/ObjectRef.h"
-#include "ui/TableForm.h"
-#include "ui/UIItemData.h"
+#include "features/growth/gems/GemFormBase.h"
 
 class Item;
 class qir_ItemDataSlot;
@@ -26,40 +23,30 @@ class Label;
 class Sprite;
 }
 
-class SyntheticFluorsparForm : public CodeShare::TableForm, public plaf::UiMessageReceiver {
+class SyntheticFluorsparForm : public GemFormBase {
 public:
     plaf::Ref<CodeShare::UIItemGrid> equipGrid;
     plaf::Ref<qir_ItemDataSlot> itemSlot_1, itemSlot_2;
-    plaf::Ref<CodeShare::UIItemGrid> needItemGrid;
-    plaf::Ref<plaf::Sprite> needMoenyIcon;
-    plaf::Ref<plaf::Label> needMoneyLbl;
-    plaf::Ref<plaf::Label> successRateLbl;
-    plaf::Ref<plaf::GameObject> sfxGo;
-    plaf::Ref<plaf::GameObject> ConsumeTemp;
     plaf::Ref<plaf::Label> ForgingRquLbl;
-    plaf::Ref<plaf::GameObject> ruleDes;
 
     std::shared_ptr<Item> currItem, item1, item2;
-    int32_t currentPageIndex = 0, maxPage = 0;
     // Slot markers: -1 until the slot is filled.
     int32_t Item_1Index = -1, Item_2Index = -1;
-    bool isShowrule = true;
     uint32_t rate = 0;
     uint32_t suitItemSlot = 0, exItemSlot = 0;
     // Global values 15 and 16 (the table's own lists; empty without the rows).
     const std::vector<uint32_t>* needItemIdList = nullptr;
     const std::vector<uint32_t>* needItemCountList = nullptr;
-    CodeShare::UIItemDataList itemList;
-    GemCosts costs{GemOperationText::kFluorspar};
+
+    SyntheticFluorsparForm() : GemFormBase(GemOperationText::kFluorspar) {}
 
     void OnReset() override;
     CodeShare::FormType GetFormType() const override { return CodeShare::FormType::FORM_TYPE_SYNTHETIC_FLUORSPAR; }
     // The item event (4) recomputes the costs; the extension bag's closing redraws.
     void OnMPEventHandler(const MPEventArgs& args) override;
-    bool IsNeedSetLayer() override { return true; }
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
-    void GetItemData();
+    void GetItemData() override;
     void InitComponent();
     void SetItemSlot();
     void OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare::UIItemSlot* unslot);
@@ -68,21 +55,20 @@ public:
     void CheckItemSlot();
     void GetNeedItemData();
     void GetItemSlotId();
-    void NetWorkResp(uint8_t code);
+    void NetWorkResp(uint8_t code) override;
 
     void OnClickSynthetic();
     void OnClickCutItemOne();
     void OnClickCutItemTwo();
     void OnClickTipsOne();
     void OnClickTipsTwo();
-    void OnClickShowRule();
     void onDragFinished();
-    void OnClickRefresh();
-    void OnClickShowExpandBag();
-    void OnClickClose();
 
 protected:
     void Awake() override;
+    const plaf::Ref<plaf::Label>& HintLabel() const override { return ForgingRquLbl; }
+    // A slot marker is set.
+    bool IsFilled() const override { return Item_1Index != -1 || Item_2Index != -1; }
 
 private:
     void CutSlot(std::shared_ptr<Item>& item, int32_t& marker);

@@ -17,7 +17,6 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIItemGrid.h"
-#include "ui/UIMainLayer.h"
 #include "world/Hero.h"
 
 namespace {
@@ -86,10 +85,7 @@ void SyntheticFluorsparGemstoneForm::InitComponent() {
     currItem.reset();
     SetItemSlot();
     if (CodeShare::UIItemGrid* grid = itemGrid.Get()) grid->SelectIndex(-1);
-    CellShow::SetText(needMoneyLbl, "0");
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(0u));
-    costs.needItemList.clear();
-    if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&costs.needItemList);
+    ResetCosts();
 }
 
 void SyntheticFluorsparGemstoneForm::SetItemSlot() { GemPanels::ShowInSlot(currItemSlot, currItem); }
@@ -108,7 +104,7 @@ void SyntheticFluorsparGemstoneForm::OnSelectItem(CodeShare::UIItemSlot* slot) {
 }
 
 void SyntheticFluorsparGemstoneForm::itemPut() {
-    ShowPanels(currItem != nullptr);
+    ShowConsume(currItem != nullptr);
     if (!currItem) return;
     SetItemSlot();
     GetNeedItemData();
@@ -127,10 +123,7 @@ void SyntheticFluorsparGemstoneForm::OnClickSynthetic() {
     if (!session) return;
     session->SendSyntheticFluorsparGemstone(
         currItem->GetItemSlot(),
-        GemPanels::OnReplyCode(static_cast<uint32_t>(GAME_OPCODE::CMSG_SYNTHETIC_FLUORSPAR_GEMSTONE),
-                               [ref = plaf::Ref<SyntheticFluorsparGemstoneForm>(this)](uint8_t code) {
-                                   if (auto* form = ref.Get()) form->NetWorkResp(code);
-                               }));
+        ReplyToForm(GAME_OPCODE::CMSG_SYNTHETIC_FLUORSPAR_GEMSTONE));
 }
 
 void SyntheticFluorsparGemstoneForm::NetWorkResp(uint8_t code) {
@@ -145,36 +138,16 @@ void SyntheticFluorsparGemstoneForm::OnClickCutItem() {
     currItem.reset();
     SetItemSlot();
     GetItemData();
-    ShowPanels(false);
-}
-
-void SyntheticFluorsparGemstoneForm::ShowPanels(bool chosen) {
-    GemPanels::ShowConsume({ConsumeTemp, forgingEquLbl, ruleDes}, chosen);
-}
-
-void SyntheticFluorsparGemstoneForm::OnClickShowRule() {
-    GemPanels::ToggleRule({ConsumeTemp, forgingEquLbl, ruleDes}, isShowrule, currItem != nullptr);
+    ShowConsume(false);
 }
 
 void SyntheticFluorsparGemstoneForm::onDragFinished() {
     GemBagList::PageAfterDrag(itemGrid.Get(), currentPageIndex, maxPage);
 }
 
-void SyntheticFluorsparGemstoneForm::OnClickRefresh() { GetItemData(); }
-
-void SyntheticFluorsparGemstoneForm::OnClickShowExpandBag() {
-    if (CodeShare::UIMainLayer* main = CodeShare::UIMainLayer::Instance()) main->ShowExpandBagForm();
-}
-
-void SyntheticFluorsparGemstoneForm::OnClickClose() { SafeClose(); }
-
-bool SyntheticFluorsparGemstoneForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
+bool SyntheticFluorsparGemstoneForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
     if (message == "OnClickSynthetic") OnClickSynthetic();
     else if (message == "OnClickCutItem") OnClickCutItem();
-    else if (message == "OnClickRefresh") OnClickRefresh();
-    else if (message == "OnClickShowExpandBag") OnClickShowExpandBag();
-    else if (message == "OnClickClose") OnClickClose();
-    else if (message == "OnClickShowRule") OnClickShowRule();
-    else return false;
+    else return GemFormBase::ReceiveUiMessage(message, sender);
     return true;
 }

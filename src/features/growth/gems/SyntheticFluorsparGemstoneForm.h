@@ -8,10 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "features/growth/gems/GemCosts.h"
-#include "platform/ObjectRef.h"
-#include "ui/TableForm.h"
-#include "ui/UIItemData.h"
+#include "features/growth/gems/GemFormBase.h"
 
 class Item;
 class qir_ItemDataSlot;
@@ -25,38 +22,28 @@ class Label;
 class Sprite;
 }
 
-class SyntheticFluorsparGemstoneForm : public CodeShare::TableForm, public plaf::UiMessageReceiver {
+class SyntheticFluorsparGemstoneForm : public GemFormBase {
 public:
     plaf::Ref<CodeShare::UIItemGrid> itemGrid;
     plaf::Ref<qir_ItemDataSlot> currItemSlot;
-    plaf::Ref<CodeShare::UIItemGrid> needItemGrid;
-    plaf::Ref<plaf::Sprite> needMoenyIcon;
-    plaf::Ref<plaf::Label> needMoneyLbl;
-    plaf::Ref<plaf::Label> successRateLbl;
-    plaf::Ref<plaf::GameObject> sfxGo;
-    plaf::Ref<plaf::GameObject> ConsumeTemp;
-    plaf::Ref<plaf::GameObject> ruleDes;
     plaf::Ref<plaf::Label> forgingEquLbl;
 
     uint32_t rate = 0;
-    int32_t currentPageIndex = 0, maxPage = 0;
-    bool isShowrule = true;
     // The chosen material's display copy, or none.
     std::shared_ptr<Item> currItem;
     // Global value 19's and 20's lists (the table's own; empty without the rows).
     const std::vector<uint32_t>* needItemIdList = nullptr;
     const std::vector<uint32_t>* needItemCountList = nullptr;
-    CodeShare::UIItemDataList itemList;
-    GemCosts costs{GemOperationText::kGemSynthesis};
+
+    SyntheticFluorsparGemstoneForm() : GemFormBase(GemOperationText::kGemSynthesis) {}
 
     void OnReset() override;
     CodeShare::FormType GetFormType() const override { return CodeShare::FormType::FORM_TYPE_SYNTHETIC_FLUORSPAR_GEMSTONE; }
     // The extension bag's closing redraws.
     void OnMPEventHandler(const MPEventArgs& args) override;
-    bool IsNeedSetLayer() override { return true; }
     bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
 
-    void GetItemData();
+    void GetItemData() override;
     void RefreshBagCutItem(const Item& item);
     void RefreshBagAddItem(const std::shared_ptr<Item>& item);
     void InitComponent();
@@ -65,19 +52,15 @@ public:
     void OnSelectItem(CodeShare::UIItemSlot* slot);
     void itemPut();
     void GetNeedItemData();
-    void NetWorkResp(uint8_t code);
+    void NetWorkResp(uint8_t code) override;
 
     void OnClickSynthetic();
     void OnClickCutItem();
-    void OnClickShowRule();
     void onDragFinished();
-    void OnClickRefresh();
-    void OnClickShowExpandBag();
-    void OnClickClose();
 
 protected:
     void Awake() override;
-
-private:
-    void ShowPanels(bool chosen);
+    const plaf::Ref<plaf::Label>& HintLabel() const override { return forgingEquLbl; }
+    // A material is chosen.
+    bool IsFilled() const override { return currItem != nullptr; }
 };

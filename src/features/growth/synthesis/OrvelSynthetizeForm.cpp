@@ -36,20 +36,8 @@ double ValueOf(global_value_Id id) {
 } // namespace
 
 void OrvelSynthetizeForm::Awake() {
-    Form::Awake();
-    if (CodeShare::UIItemGrid* grid = m_bagGrid.Get())
-        grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnClickPutItem(slot); };
-    if (CodeShare::UIItemGrid* grid = m_putGrid.Get())
-        grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnClickOutItem(slot); };
-    m_costPair.m_sprite = m_costIcon;
-    m_costPair.m_label = m_costLbl;
+    SynthetizeFormBase::Awake();
     mConfigured = InitCfg();
-}
-
-void OrvelSynthetizeForm::OnDestroyed() {
-    for (const auto* grid : {&m_bagGrid, &m_putGrid})
-        if (CodeShare::UIItemGrid* g = grid->Get()) g->_OnSelect = nullptr;
-    Form::OnDestroyed();
 }
 
 bool OrvelSynthetizeForm::InitCfg() {
@@ -204,14 +192,11 @@ void OrvelSynthetizeForm::OpenCountInput(const std::shared_ptr<Item>& item, Coun
     if (GetPutItemDataByItem(*item, record))
         maxCount = type == CountInputType::Out ? record->m_itemShowCount
                                                : (maxCount > record->m_itemShowCount ? maxCount - record->m_itemShowCount : 0);
-    m_curInputType = type;
-    m_selectItem = item;
-    if (Entry().Open(*item, maxCount)) OnClickConfirmInput();
+    OpenEntry(item, maxCount, type);
 }
 
-void OrvelSynthetizeForm::CloseCountInput() {
-    m_selectItem.reset();
-    Entry().Close();
+void OrvelSynthetizeForm::OpenCountInputFor(const std::shared_ptr<Item>& item, uint32_t, CountInputType type) {
+    OpenCountInput(item, type);
 }
 
 void OrvelSynthetizeForm::RedrawPutParts() {
@@ -243,36 +228,6 @@ void OrvelSynthetizeForm::OutItem(const std::shared_ptr<Item>& item, uint32_t co
     RedrawPutParts();
 }
 
-void OrvelSynthetizeForm::OnClickPutItem(CodeShare::UIItemSlot* slot) {
-    const auto record = slot ? slot->GetItemData<WingSynthetizeData>() : nullptr;
-    if (!record || !record->m_item) return;
-    plaf::Ref<OrvelSynthetizeForm> self(this);
-    const std::shared_ptr<Item> item = record->m_item;
-    SynthesisShared::ShowTipsWithButton(item, SynthesisShared::kPutText, [self, item] {
-        if (OrvelSynthetizeForm* form = self.Get()) form->OpenCountInput(item, CountInputType::Put);
-    });
-}
-
-void OrvelSynthetizeForm::OnClickOutItem(CodeShare::UIItemSlot* slot) {
-    const auto record = slot ? slot->GetItemData<WingSynthetizeData>() : nullptr;
-    if (!record || !record->m_item) return;
-    plaf::Ref<OrvelSynthetizeForm> self(this);
-    const std::shared_ptr<Item> item = record->m_item;
-    SynthesisShared::ShowTipsWithButton(item, SynthesisShared::kOutText, [self, item] {
-        if (OrvelSynthetizeForm* form = self.Get()) form->OpenCountInput(item, CountInputType::Out);
-    });
-}
-
-void OrvelSynthetizeForm::OnClickConfirmInput() {
-    const CountInputType type = m_curInputType;
-    const SynthesisShared::CountChoice choice = SynthesisShared::TakeCountChoice(m_selectItem, Entry());
-    if (!choice.item) return;
-    if (type == CountInputType::Put) PutItem(choice.item, choice.count);
-    else OutItem(choice.item, choice.count);
-}
-
-void OrvelSynthetizeForm::OnClickCancelInput() { CloseCountInput(); }
-
 void OrvelSynthetizeForm::OnClickSynthetize() {
     if (!mConfigured) return;
     CMsgOrvelEquipSynthetize request;
@@ -298,18 +253,4 @@ void OrvelSynthetizeForm::OnClickSynthetize() {
             form->Dirty(false);
         }
     });
-}
-
-void OrvelSynthetizeForm::OnClickRefreshBag() { ComposeShared::ArrangeBag(); }
-
-void OrvelSynthetizeForm::OnClickOpenExpandBag() { ComposeShared::OpenExpandBag(); }
-
-bool OrvelSynthetizeForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
-    if (message == "OnClickSynthetize") OnClickSynthetize();
-    else if (message == "OnClickRefreshBag") OnClickRefreshBag();
-    else if (message == "OnClickOpenExpandBag") OnClickOpenExpandBag();
-    else if (message == "OnClickConfirmInput") OnClickConfirmInput();
-    else if (message == "OnClickCancelInput") OnClickCancelInput();
-    else return false;
-    return true;
 }

@@ -18,17 +18,18 @@ namespace {
 
 // The widgets the wing and Orvel windows both bind.
 template <class T> void SynthesisFormFields(plaf::ComponentFactory::Builder<T>& b) {
+    using B = SynthetizeFormBase;
     CodeShare::FormFields(b);
-    b.Field("m_targetGrid", &T::m_targetGrid)
-        .Field("m_bagGrid", &T::m_bagGrid)
-        .Field("m_putGrid", &T::m_putGrid)
-        .Field("m_probabilityLbl", &T::m_probabilityLbl)
-        .Field("m_synthetizeBtn", &T::m_synthetizeBtn)
-        .Field("m_costIcon", &T::m_costIcon)
-        .Field("m_costLbl", &T::m_costLbl)
-        .Field("m_countPanel", &T::m_countPanel)
-        .Field("m_countNameLbl", &T::m_countNameLbl)
-        .Field("m_countInput", &T::m_countInput);
+    b.Field("m_targetGrid", &B::m_targetGrid)
+        .Field("m_bagGrid", &B::m_bagGrid)
+        .Field("m_putGrid", &B::m_putGrid)
+        .Field("m_probabilityLbl", &B::m_probabilityLbl)
+        .Field("m_synthetizeBtn", &B::m_synthetizeBtn)
+        .Field("m_costIcon", &B::m_costIcon)
+        .Field("m_costLbl", &B::m_costLbl)
+        .Field("m_countPanel", &B::m_countPanel)
+        .Field("m_countNameLbl", &B::m_countNameLbl)
+        .Field("m_countInput", &B::m_countInput);
 }
 
 template <class C> void SynthesisCellFields(plaf::ComponentFactory::Builder<C>& b) {

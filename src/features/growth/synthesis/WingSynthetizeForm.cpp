@@ -57,21 +57,9 @@ uint32_t SaturatingAdd(uint32_t a, uint32_t b) {
 } // namespace
 
 void WingSynthetizeForm::Awake() {
-    Form::Awake();
+    SynthetizeFormBase::Awake();
     if (CodeShare::UIItemGrid* grid = m_targetGrid.Get())
         grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnSelectGetItemGrid(slot); };
-    if (CodeShare::UIItemGrid* grid = m_bagGrid.Get())
-        grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnClickPutItem(slot); };
-    if (CodeShare::UIItemGrid* grid = m_putGrid.Get())
-        grid->_OnSelect = [this](CodeShare::UIItemSlot* slot) { OnClickOutItem(slot); };
-    m_costPair.m_sprite = m_costIcon;
-    m_costPair.m_label = m_costLbl;
-}
-
-void WingSynthetizeForm::OnDestroyed() {
-    for (const auto* grid : {&m_targetGrid, &m_bagGrid, &m_putGrid})
-        if (CodeShare::UIItemGrid* g = grid->Get()) g->_OnSelect = nullptr;
-    Form::OnDestroyed();
 }
 
 void WingSynthetizeForm::SetupArg(const CodeShare::FormParamterPtr& p) {
@@ -354,48 +342,12 @@ void WingSynthetizeForm::OutItem(const std::shared_ptr<Item>& item, uint32_t cou
 
 void WingSynthetizeForm::OpenCountInput(const std::shared_ptr<Item>& item, uint32_t maxCount, CountInputType type) {
     if (!item) return;
-    m_curInputType = type;
-    m_selectItem = item;
-    if (Entry().Open(*item, maxCount)) OnClickConfirmInput();
+    OpenEntry(item, maxCount, type);
 }
 
-void WingSynthetizeForm::CloseCountInput() {
-    m_selectItem.reset();
-    Entry().Close();
+void WingSynthetizeForm::OpenCountInputFor(const std::shared_ptr<Item>& item, uint32_t shown, CountInputType type) {
+    OpenCountInput(item, type == CountInputType::Put ? std::min(GetCanPutItemCount(item), shown) : shown, type);
 }
-
-void WingSynthetizeForm::OnClickPutItem(CodeShare::UIItemSlot* slot) {
-    const auto record = slot ? slot->GetItemData<WingSynthetizeData>() : nullptr;
-    if (!record || !record->m_item) return;
-    plaf::Ref<WingSynthetizeForm> self(this);
-    const std::shared_ptr<Item> item = record->m_item;
-    const uint32_t shown = record->m_itemShowCount;
-    SynthesisShared::ShowTipsWithButton(item, SynthesisShared::kPutText, [self, item, shown] {
-        if (WingSynthetizeForm* form = self.Get())
-            form->OpenCountInput(item, std::min(form->GetCanPutItemCount(item), shown), CountInputType::Put);
-    });
-}
-
-void WingSynthetizeForm::OnClickOutItem(CodeShare::UIItemSlot* slot) {
-    const auto record = slot ? slot->GetItemData<WingSynthetizeData>() : nullptr;
-    if (!record || !record->m_item) return;
-    plaf::Ref<WingSynthetizeForm> self(this);
-    const std::shared_ptr<Item> item = record->m_item;
-    const uint32_t shown = record->m_itemShowCount;
-    SynthesisShared::ShowTipsWithButton(item, SynthesisShared::kOutText, [self, item, shown] {
-        if (WingSynthetizeForm* form = self.Get()) form->OpenCountInput(item, shown, CountInputType::Out);
-    });
-}
-
-void WingSynthetizeForm::OnClickConfirmInput() {
-    const CountInputType type = m_curInputType;
-    const SynthesisShared::CountChoice choice = SynthesisShared::TakeCountChoice(m_selectItem, Entry());
-    if (!choice.item) return;
-    if (type == CountInputType::Put) PutItem(choice.item, choice.count);
-    else OutItem(choice.item, choice.count);
-}
-
-void WingSynthetizeForm::OnClickCancelInput() { CloseCountInput(); }
 
 void WingSynthetizeForm::OnClickSynthetize() {
     const WingSynthesis* row = CurTarget();
@@ -422,18 +374,4 @@ void WingSynthetizeForm::OnClickSynthetize() {
     SynthesisShared::SendSynthesis(GameSession::PackMessage(request), [self] {
         if (WingSynthetizeForm* form = self.Get()) form->Dirty(false);
     });
-}
-
-void WingSynthetizeForm::OnClickRefreshBag() { ComposeShared::ArrangeBag(); }
-
-void WingSynthetizeForm::OnClickOpenExpandBag() { ComposeShared::OpenExpandBag(); }
-
-bool WingSynthetizeForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
-    if (message == "OnClickSynthetize") OnClickSynthetize();
-    else if (message == "OnClickRefreshBag") OnClickRefreshBag();
-    else if (message == "OnClickOpenExpandBag") OnClickOpenExpandBag();
-    else if (message == "OnClickConfirmInput") OnClickConfirmInput();
-    else if (message == "OnClickCancelInput") OnClickCancelInput();
-    else return false;
-    return true;
 }

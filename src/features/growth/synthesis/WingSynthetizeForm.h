@@ -11,13 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "features/growth/synthesis/SynthesisShared.h"
+#include "features/growth/synthesis/SynthetizeFormBase.h"
 #include "features/growth/synthesis/WingSynthetizeLimitSlot.h"
-#include "platform/ObjectRef.h"
 #include "platform/ui/Button.h"
-#include "ui/Form.h"
-#include "ui/UIItemData.h"
-#include "ui/text/SpriteLabelPair.h"
 
 class Item;
 class WingSynthesis;
@@ -33,33 +29,19 @@ class ScrollView;
 class Sprite;
 }
 
-class WingSynthetizeForm : public CodeShare::Form, public plaf::UiMessageReceiver {
+class WingSynthetizeForm : public SynthetizeFormBase {
 public:
-    enum class CountInputType : uint32_t { Put = 0, Out = 1 };
     // Client texts of the window.
     static constexpr uint32_t kCantPutItemText = 17000, kPage1Text = 17022, kPage2Text = 17023;
 
-    // The template's widgets.
-    plaf::Ref<CodeShare::UIItemGrid> m_targetGrid, m_bagGrid, m_putGrid;
-    plaf::Ref<plaf::Label> m_limitLbl, m_probabilityLbl, leftLab, titleLab;
+    // The template's own widgets.
+    plaf::Ref<plaf::Label> m_limitLbl, leftLab, titleLab;
     plaf::Ref<plaf::ScrollView> m_limitScroll;
-    plaf::Ref<plaf::Button> m_synthetizeBtn;
-    plaf::Ref<plaf::Sprite> m_costIcon;
-    plaf::Ref<plaf::Label> m_costLbl;
-    plaf::Ref<plaf::GameObject> m_countPanel;
-    plaf::Ref<plaf::Label> m_countNameLbl;
-    plaf::Ref<CodeShare::UIItemCountInput> m_countInput;
 
-    int32_t m_itemCountOnePage = SynthesisShared::kItemCountOnePage;
     int32_t m_pageType = 1;
     std::vector<const WingSynthesis*> m_canSynthetizeList;
     int32_t m_targetIdx = -1;
-    uint32_t m_maxPutItemCount = 9;
     std::vector<WingSynthetizeLimitSlot> m_synthetizePutSlots;
-    std::shared_ptr<Item> m_selectItem;
-    CountInputType m_curInputType = CountInputType::Put;
-    CodeShare::SpriteLabelPair m_costPair;
-    CodeShare::UIItemDataList m_targetList, m_bagList, m_putList;
 
     void SetupArg(const CodeShare::FormParamterPtr& p) override;
     void OnOpen() override;
@@ -83,27 +65,20 @@ public:
     uint32_t GetCanPutItemCount(const std::shared_ptr<Item>& item) const;
     bool AddPutItemData(const std::shared_ptr<Item>& item, uint32_t count);
     bool RemovePutItemData(const std::shared_ptr<Item>& item, uint32_t count);
-    void PutItem(const std::shared_ptr<Item>& item, uint32_t count);
-    void OutItem(const std::shared_ptr<Item>& item, uint32_t count);
+    void PutItem(const std::shared_ptr<Item>& item, uint32_t count) override;
+    void OutItem(const std::shared_ptr<Item>& item, uint32_t count) override;
     void OpenCountInput(const std::shared_ptr<Item>& item, uint32_t maxCount, CountInputType type);
-    void CloseCountInput();
-    void OnClickPutItem(CodeShare::UIItemSlot* slot);
-    void OnClickOutItem(CodeShare::UIItemSlot* slot);
-    void OnClickConfirmInput();
-    void OnClickCancelInput();
-    void OnClickSynthetize();
-    void OnClickRefreshBag();
-    void OnClickOpenExpandBag();
-    bool ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) override;
+    void OnClickSynthetize() override;
 
 protected:
     void Awake() override;
-    void OnDestroyed() override;
+    // A put goes up to what the places still need (at most the cell's count); a take-out up to
+    // the cell's count.
+    void OpenCountInputFor(const std::shared_ptr<Item>& item, uint32_t shown, CountInputType type) override;
 
 private:
     // The four parts a put or a take-out redraws.
     void RedrawPutParts();
-    SynthesisShared::CountEntry Entry() const { return {m_countPanel, m_countNameLbl, m_countInput}; }
 
     // The recipe needs more places than there are: the button stays disabled.
     bool mTooManyPlaces = false;

@@ -25,13 +25,27 @@ template <class Slot> void MarkDefenseSelection(Slot& slot, plaf::Ref<Slot>& sel
 }
 } // namespace
 
+void SiegeWarDefenseSlotBase::ShowMark(bool shown) { plaf::SetActive(selectBg, shown); }
+
+void SiegeWarDefenseSlotBase::ShowLevels(int32_t hpLv, int32_t defenseLv) {
+    SetDefenseLevelBar(c_Hp, hpLv);
+    SetDefenseLevelBar(c_Def, defenseLv);
+}
+
+template <class T> void SiegeWarDefenseSlotBase::Fields(T& builder) {
+    CodeShare::ItemSlotFields(builder);
+    builder.Field("parent", &SiegeWarDefenseSlotBase::parent)
+        .Field("selectBg", &SiegeWarDefenseSlotBase::selectBg)
+        .Field("c_Hp", &SiegeWarDefenseSlotBase::c_Hp)
+        .Field("c_Def", &SiegeWarDefenseSlotBase::c_Def);
+}
+
 void SiegeWarDoorSlot::OnReset() {
     CodeShare::UIItemSlot::OnReset();
     data = GetItemData<SiegeWarDoorData>();
     if (!data) return;
     if (SiegeWarDefenseForm* form = parent.Get()) MarkDefenseSelection(*this, form->doorIndex, form->defaultDoorIndex);
-    SetDefenseLevelBar(c_Hp, data->hpLv);
-    SetDefenseLevelBar(c_Def, data->defenseLv);
+    ShowLevels(data->hpLv, data->defenseLv);
 }
 
 void SiegeWarDoorSlot::OnClickItem() {
@@ -39,15 +53,9 @@ void SiegeWarDoorSlot::OnClickItem() {
     if (SiegeWarDefenseForm* form = parent.Get()) form->OnClickSelectedDoor(this);
 }
 
-void SiegeWarDoorSlot::ShowMark(bool shown) { plaf::SetActive(selectBg, shown); }
-
 void SiegeWarDoorSlot::Register(plaf::ComponentFactory& factory) {
     auto b = factory.Register<SiegeWarDoorSlot>("SiegeWarDoorSlot");
-    CodeShare::ItemSlotFields(b);
-    b.Field("parent", &SiegeWarDoorSlot::parent)
-        .Field("selectBg", &SiegeWarDoorSlot::selectBg)
-        .Field("c_Hp", &SiegeWarDoorSlot::c_Hp)
-        .Field("c_Def", &SiegeWarDoorSlot::c_Def);
+    Fields(b);
 }
 
 void SiegeWarStoneSlot::OnReset() {
@@ -55,8 +63,7 @@ void SiegeWarStoneSlot::OnReset() {
     data = GetItemData<SiegeWarStoneData>();
     if (!data) return;
     if (SiegeWarDefenseForm* form = parent.Get()) MarkDefenseSelection(*this, form->stoneIndex, form->defaultStoneIndex);
-    SetDefenseLevelBar(c_Hp, data->hpLv);
-    SetDefenseLevelBar(c_Def, data->defenseLv);
+    ShowLevels(data->hpLv, data->defenseLv);
 }
 
 void SiegeWarStoneSlot::OnClickItem() {
@@ -64,13 +71,7 @@ void SiegeWarStoneSlot::OnClickItem() {
     if (SiegeWarDefenseForm* form = parent.Get()) form->OnClickSelectedStone(this);
 }
 
-void SiegeWarStoneSlot::ShowMark(bool shown) { plaf::SetActive(selectBg, shown); }
-
 void SiegeWarStoneSlot::Register(plaf::ComponentFactory& factory) {
     auto b = factory.Register<SiegeWarStoneSlot>("SiegeWarStoneSlot");
-    CodeShare::ItemSlotFields(b);
-    b.Field("parent", &SiegeWarStoneSlot::parent)
-        .Field("selectBg", &SiegeWarStoneSlot::selectBg)
-        .Field("c_Hp", &SiegeWarStoneSlot::c_Hp)
-        .Field("c_Def", &SiegeWarStoneSlot::c_Def);
+    Fields(b);
 }

@@ -2,6 +2,7 @@
 // selected building, or the default one while none is selected, shows its mark.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "features/guild/siege/SiegeRecords.h"
@@ -14,30 +15,38 @@ class Sprite;
 }
 class SiegeWarDefenseForm;
 
-class SiegeWarDoorSlot : public CodeShare::UIItemSlot {
+// What a door and a stone cell share: the window, the selection mark and the two level bars.
+class SiegeWarDefenseSlotBase : public CodeShare::UIItemSlot {
 public:
     plaf::Ref<SiegeWarDefenseForm> parent;
-    std::shared_ptr<SiegeWarDoorData> data;
     plaf::Ref<plaf::GameObject> selectBg;
     plaf::Ref<plaf::Sprite> c_Hp, c_Def;
 
+    void ShowMark(bool shown);
+
+protected:
+    // The hp and defence bars at their levels (0 to 3).
+    void ShowLevels(int32_t hpLv, int32_t defenseLv);
+    // The base's template fields, for a cell's registration.
+    template <class T> static void Fields(T& builder);
+};
+
+class SiegeWarDoorSlot : public SiegeWarDefenseSlotBase {
+public:
+    std::shared_ptr<SiegeWarDoorData> data;
+
     void OnReset() override;
     void OnClickItem() override;
-    void ShowMark(bool shown);
 
     static void Register(plaf::ComponentFactory& factory);
 };
 
-class SiegeWarStoneSlot : public CodeShare::UIItemSlot {
+class SiegeWarStoneSlot : public SiegeWarDefenseSlotBase {
 public:
-    plaf::Ref<SiegeWarDefenseForm> parent;
     std::shared_ptr<SiegeWarStoneData> data;
-    plaf::Ref<plaf::GameObject> selectBg;
-    plaf::Ref<plaf::Sprite> c_Hp, c_Def;
 
     void OnReset() override;
     void OnClickItem() override;
-    void ShowMark(bool shown);
 
     static void Register(plaf::ComponentFactory& factory);
 };

@@ -46,6 +46,20 @@ void WarnShortCareerList(const Item& item, const ItemEquipPrototype& equip) {
 
 } // namespace
 
+WearCheck& WearCheck::Bind(std::shared_ptr<Item> cellItem, std::shared_ptr<inst_item_prop> prop,
+                           const plaf::Ref<plaf::GameObject>& careerLimit, const plaf::Ref<plaf::GameObject>& attLimit,
+                           const plaf::Ref<CodeShare::UIItemGrid>& gemGrid, const plaf::Ref<plaf::Sprite>& gemBack,
+                           const plaf::Ref<plaf::GameObject>& gemRow) {
+    item = std::move(cellItem);
+    itemProp = std::move(prop);
+    careerLimitObj = careerLimit;
+    attLimitObj = attLimit;
+    stoneGrid = gemGrid;
+    stone_bk = gemBack;
+    Stone = gemRow;
+    return *this;
+}
+
 void WearCheck::Redraw() {
     if (mRule.initObj) InitObj();
     CheckCareerLimit();

@@ -135,6 +135,12 @@ public:
 
     const WearRule& Rule() const { return mRule; }
 
+    // Points the check at a cell's item and record, its two marks and its gem row.
+    WearCheck& Bind(std::shared_ptr<Item> cellItem, std::shared_ptr<inst_item_prop> prop,
+                    const plaf::Ref<plaf::GameObject>& careerLimit, const plaf::Ref<plaf::GameObject>& attLimit,
+                    const plaf::Ref<CodeShare::UIItemGrid>& gemGrid, const plaf::Ref<plaf::Sprite>& gemBack,
+                    const plaf::Ref<plaf::GameObject>& gemRow);
+
     // The cell's part of a redraw, after it took its item and record: InitObj (when the
     // rule has it), CheckCareerLimit, CheckAttLimit, IsitemEquipInlayGems.
     void Redraw();

@@ -98,14 +98,7 @@ void bagxiuliSlot::OnReset() {
     CellSize::SetOrnamentSize(size.Get(), *item, itemQuality ? itemQuality->width : 0);
 
     itemProp = item->GetItemProp();
-    wear.item = item;
-    wear.itemProp = itemProp;
-    wear.careerLimitObj = careerLimitObj;
-    wear.attLimitObj = attLimitObj;
-    wear.stoneGrid = stoneGrid;
-    wear.stone_bk = stone_bk;
-    wear.Stone = Stone;
-    wear.Redraw();
+    wear.Bind(item, itemProp, careerLimitObj, attLimitObj, stoneGrid, stone_bk, Stone).Redraw();
 
     ShowObject(bindObj.Get(), item->IsItemBinding());
     XiuliCells::DrawPicture(*item, mIcon3DModel.Get(), itemIcon.Get(), itemQuality.Get());

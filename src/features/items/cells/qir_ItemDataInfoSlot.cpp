@@ -18,14 +18,7 @@
 #include "ui/UIMainLayer.h"
 
 WearCheck& qir_ItemDataInfoSlot::Wear() {
-    wear.item = item;
-    wear.itemProp = item ? item->GetItemProp() : nullptr;
-    wear.careerLimitObj = careerLimitGo;
-    wear.attLimitObj = attLimitGo;
-    wear.stoneGrid = stoneGrid;
-    wear.stone_bk = stone_bk;
-    wear.Stone = Stone;
-    return wear;
+    return wear.Bind(item, item ? item->GetItemProp() : nullptr, careerLimitGo, attLimitGo, stoneGrid, stone_bk, Stone);
 }
 
 void qir_ItemDataInfoSlot::TurnChosen(CodeShare::UIItemSlot* cell, plaf::Ref<CodeShare::UIItemSlot>& last) {

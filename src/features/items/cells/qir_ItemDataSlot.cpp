@@ -15,14 +15,7 @@
 #include "ui/UIMainLayer.h"
 
 WearCheck& qir_ItemDataSlot::Wear() {
-    wear.item = item;
-    wear.itemProp = itemProp;
-    wear.careerLimitObj = careerLimitObj;
-    wear.attLimitObj = attLimitObj;
-    wear.stoneGrid = stoneGrid;
-    wear.stone_bk = stone_bk;
-    wear.Stone = Stone;
-    return wear;
+    return wear.Bind(item, itemProp, careerLimitObj, attLimitObj, stoneGrid, stone_bk, Stone);
 }
 
 void qir_ItemDataSlot::OnReset() {

@@ -154,7 +154,7 @@ void EquipTips::GetExcellentAttData() {
     for (uint8_t k : *itemProp->GetOrderItemEquipExcellentAttrIdxs()) {
         if (k >= keys.size() || k >= values.size()) continue;
         const uint32_t id = keys[k];
-        const uint32_t shown = id >= 1000 && id <= 1999 && id % 100 == 45 ? id + 8 - id % 100 : id;
+        const uint32_t shown = TipsShared::ShownAttribute(id);
         std::string line = AttrToStringTools::FormatStrNameAndValueByString("{0}{1}\n", shown, values[k]);
         std::replace(line.begin(), line.end(), ':', '+');
         text += line;

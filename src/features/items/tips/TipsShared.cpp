@@ -32,6 +32,8 @@ std::string CheckStr(std::string text) {
     return text;
 }
 
+uint32_t ShownAttribute(uint32_t id) { return id >= 1000 && id <= 1999 && id % 100 == 45 ? id - 45 + 8 : id; }
+
 std::string CareerLimitText(const std::vector<WearCheck::CareerLine>& lines) {
     std::string text;
     for (const WearCheck::CareerLine& career : lines) {

@@ -27,6 +27,10 @@ template <class V> void AddPairs(AttGroup& group, const std::vector<uint32_t>& t
 // The text without one trailing "\n".
 std::string CheckStr(std::string text);
 
+// The attribute id a tip names for `id`: ids 1000 to 1999 ending in 45 are shown as the
+// same id ending in 08; any other id as it is.
+uint32_t ShownAttribute(uint32_t id);
+
 // Client text 10410 with the career's name at its transfers, one line each ("\n" after
 // each), "[c61e00]"-wrapped when the hero does not meet it.
 std::string CareerLimitText(const std::vector<WearCheck::CareerLine>& lines);

@@ -19,6 +19,7 @@
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
+#include "features/items/tips/TipsShared.h"
 #include "hud/PromptBoxMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -42,9 +43,6 @@ constexpr uint32_t kTextLevel = 10479;        // ScriptText766
 constexpr uint32_t kPetguardTextCount = 10302;        // ITEM_ITEM_NUM
 constexpr uint32_t kTextLevelTooLow = 17409;  // EQUIP_LEVEL_TIPS
 constexpr const char* kForgeWindow = "RoleEquipForgeForm";
-
-// Attribute ids 1000 to 1999 ending in 45 are shown as the same id ending in 08.
-uint32_t ShownAttribute(uint32_t id) { return id >= 1000 && id <= 1999 && id % 100 == 45 ? id - 45 + 8 : id; }
 
 bool HeroBelow(const Item& item) { return static_cast<int64_t>(Hero::Instance().GetLevel()) < item.GetItemLevel(); }
 
@@ -96,7 +94,7 @@ void PetguardTips::AppendAttributes(const std::vector<uint32_t>& ids, const std:
                                     AttributeLines& group, std::string& text) {
     const size_t n = std::min(ids.size(), values.size());
     for (size_t i = 0; i < n; ++i) {
-        const uint32_t id = ShownAttribute(ids[i]);
+        const uint32_t id = TipsShared::ShownAttribute(ids[i]);
         auto it = std::find_if(group.begin(), group.end(), [id](const auto& entry) { return entry.first == id; });
         if (it != group.end()) it->second = values[i];
         else group.emplace_back(id, values[i]);
