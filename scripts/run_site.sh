@@ -416,10 +416,14 @@ json.dump([{"id": i, "allow_minimap_ui": 1, "allow_revive_type": [1, 3]} for i i
           open(sys.argv[3], "w"))
 json.dump([{"Id": 50, "strFile": "map_five", "defaultScale": 1},
            {"Id": 2110, "strFile": "Models/chest_b.prefab", "defaultScale": 1},
-           {"Id": 2111, "strFile": "Models/sword_b.prefab", "defaultScale": 1}], open(sys.argv[4], "w"))
+           {"Id": 2111, "strFile": "Models/sword_b.prefab", "defaultScale": 1},
+           {"Id": 1000, "strFile": "Models/body_m.prefab", "defaultScale": 1},
+           {"Id": 1001, "strFile": "Models/body_f.prefab", "defaultScale": 1}], open(sys.argv[4], "w"))
 DBMAPS
 # The road's walker (career 4) wears a chest piece (2101) and the sword (2001) over its
-# career's default parts: the rows that name their models ("Equip/<name>" bundles below).
+# career's default parts: the rows that name their models ("Equip/<name>" bundles below). The
+# default bodies 1000 and 1001 (a hero without fashion, drawn in the skill unlock show) are
+# "Equip/" bundles too.
 $PY - "$RUN/db_equips.json" "$RUN/db_create.json" "$RUN/db_bundle_dirs.json" <<'DBLOOKS'
 import json, sys
 json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionType": 0},
@@ -438,15 +442,16 @@ json.dump([{"itemTypeID": 2101, "itemModel": [2110] * 7, "ModelID": 0, "ActionTy
 json.dump([{"Career": 4, "Gender": 1, "HeadName": "head_b", "ChestName": "chest_d", "HandName": "hand_b",
             "LegName": "leg_b", "FootName": "foot_b", "Hair": 0, "Controlled": 0, "walkSpeed": 2.0, "runSpeed": 6.0}],
           open(sys.argv[2], "w"))
-json.dump([{"minid": 2100, "maxid": 2199, "dir": "Equip/"}], open(sys.argv[3], "w"))
+json.dump([{"minid": 1000, "maxid": 1001, "dir": "Equip/"}, {"minid": 2100, "maxid": 2199, "dir": "Equip/"}],
+          open(sys.argv[3], "w"))
 DBLOOKS
-# The shared skeleton of player models and the walker's part templates.
+# The shared skeleton of player models, the walker's part templates and the default bodies.
 $PY tests/fixtures/gen_bundle.py bundle "$RUN/skeleton.plaf3d" \
     '{"assets": [{"name": "skeleton", "kind": "template", "doc": {"name": "skeleton", "components": [],
       "children": [{"name": "Bip01", "components": [], "children": [{"name": "BW_01", "components": []},
                    {"name": "BW_02", "components": []}, {"name": "Wing", "components": []}]}]}}]}'
 LOOKS=()
-for part in head_b chest_d hand_b leg_b foot_b chest_b sword_b; do
+for part in head_b chest_d hand_b leg_b foot_b chest_b sword_b body_m body_f; do
     $PY tests/fixtures/gen_bundle.py bundle "$RUN/$part.plaf3d" \
         '{"assets": [{"name": "'$part'", "kind": "template", "doc": {"name": "'$part'", "components": []}}]}'
     LOOKS+=(--file "Equip/$part.plaf3d=$RUN/$part.plaf3d")

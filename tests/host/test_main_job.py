@@ -182,8 +182,8 @@ class MainJob(unittest.TestCase):
         self.assertEqual({r["conn"] for r in self.received()}, {1}, "one connection, no reconnect")
         moves = [r["decoded"] for r in self.received() if r["opcode"] == 40]
         self.assertTrue(all(m["sync"] == 5 for m in moves), moves)
-        self.assertEqual([r["payload_hex"] for r in self.received() if r["opcode"] == 33], ["", ""],
-                         "map 5, then Red Fortress")
+        self.assertEqual([r["payload_hex"] for r in self.received() if r["opcode"] == 33], [""] * 6,
+                         "map 5, Soul Square, the maze, the refine tower, the Imperial Fortress, then Red Fortress")
 
     def test_the_activity_state_is_asked_once_the_hero_is_created(self):
         # The end of the hero's create block asks for the activity counters (369), then the
