@@ -32,14 +32,3 @@ class LayoutRows:
         record = {name: self.default(table.split("::")[0], kind) for name, kind in self.fields[table]}
         record.update(values)
         return record
-
-
-def extend_rows(run, name, rows):
-    """Appends rows to the site's table file `name` (a JSON list) in the run folder `run`."""
-    import json
-    import os
-    path = os.path.join(run, name)
-    with open(path) as f:
-        held = json.load(f)
-    with open(path, "w") as f:
-        json.dump(held + rows, f)

@@ -184,7 +184,10 @@ for pic in credits_1 credits_2; do
         '{"assets": [{"name": "'$pic'", "kind": "texture", "doc": {"width": 512, "height": 256}}]}'
 done
 $PY - "$RUN/db_texts.json" "$RUN/db_globals.json" "$RUN/db_credits.json" "$RUN/db_items.json" <<'DBTEXTS'
-import json, sys
+import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
+run = os.path.dirname(sys.argv[1])
 texts = {110: "Please enter an account.", 111: "Please enter a password.", 120: "The server is under maintenance.",
          121: "Cannot connect to the network.", 122: "Unknown server error.", 123: "The server list failed.",
          124: "The character list failed.", 132: "Version {0} ({1})", 203: "Servers {0}", 802: "OK",
@@ -222,42 +225,37 @@ texts.update({10420: "Append: ", 13714: "Choose what to append.", 13718: "Nothin
 # the offline hosting window: the duration units, its title and its claim button
 texts.update({817: "h", 818: "min", 819: "s", 2159: "Offline hosting", 2160: "Claim"})
 # text 6299 is the success prompt of both the essence inlay and the append
-rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
+add_texts(run, texts, kind=1)
 # the server's system message in the world (a text of the server's own type 0)
-rows.append({"stringID": 9001, "stringEN": "Welcome to Five, {0:s}!", "stringCN": "Welcome to Five, {0:s}!",
-             "stringVN": "Welcome to Five, {0:s}!"})
+add_texts(run, {9001: "Welcome to Five, {0:s}!"})
 # the siege-war spell 8001's name, description and attribute text (text types 22, 23 and
 # 1020), for the skill book
-rows += [{"stringID": (t << 32) | 8001, "stringEN": v, "stringCN": v, "stringVN": v}
-         for t, v in ((22, "Siege ram"), (23, "Batters a gate."), (1020, "Damage 100"))]
+add_texts(run, {(t << 32) | 8001: v for t, v in ((22, "Siege ram"), (23, "Batters a gate."), (1020, "Damage 100"))})
 # the name of map 5 (text type 3), for the mini map
-rows.append({"stringID": (3 << 32) | 5, "stringEN": "Five", "stringCN": "Five", "stringVN": "Five"})
+add_texts(run, {5: "Five"}, kind=3)
 # the names of items 101 and 102 (text type 20), for the hang-up rewards
-rows += [{"stringID": (20 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-         for i, t in ((101, "HP potion"), (102, "MP potion"))]
+add_texts(run, {101: "HP potion", 102: "MP potion"}, kind=20)
 # the name of the essence dust 3101, for the essence window's materials
-rows.append({"stringID": (20 << 32) | 3101, "stringEN": "Essence dust", "stringCN": "Essence dust", "stringVN": "Essence dust"})
+add_texts(run, {3101: "Essence dust"}, kind=20)
 # the name of equipment 2001, for the item gain
-rows.append({"stringID": (20 << 32) | 2001, "stringEN": "Dragon Blade", "stringCN": "Dragon Blade", "stringVN": "Dragon Blade"})
+add_texts(run, {2001: "Dragon Blade"}, kind=20)
 # the sword's attack (attribute 20, text 2000020), for its equipment tip
-rows.append({"stringID": 2000020, "stringEN": "Attack", "stringCN": "Attack", "stringVN": "Attack"})
+add_texts(run, {2000020: "Attack"})
 # the name of wing 3001 and career 2 (no transfer), for the wing tip
-rows += [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-         for k, t in (((20 << 32) | 3001, "Feather Wing"), (3000002, "Swordsman"))]
+add_texts(run, {3001: "Feather Wing"}, kind=20)
+add_texts(run, {3000002: "Swordsman"})
 # the name of the forge stone 2201, the sword's enhancement material
-rows.append({"stringID": (20 << 32) | 2201, "stringEN": "Forge stone", "stringCN": "Forge stone", "stringVN": "Forge stone"})
+add_texts(run, {2201: "Forge stone"}, kind=20)
 # the name of currency 1 (cheque type 11), for the currency gain
-rows.append({"stringID": 4000011, "stringEN": "Gold", "stringCN": "Gold", "stringVN": "Gold"})
+add_texts(run, {4000011: "Gold"})
 # the name of the experience (cheque type 1), for the offline hosting window
-rows.append({"stringID": 4000001, "stringEN": "Experience", "stringCN": "Experience", "stringVN": "Experience"})
+add_texts(run, {4000001: "Experience"})
 # The credits' names, posts and developers (text types 1034 to 1036 by row id).
 credits = [(1, "Client", "Lead programmer", "Ann", "credits/credits_1.png", [0, 1.5]),
            (2, "Client", "Programmer", "Bob", "credits/credits_1.png", [1.5, 3]),
            (3, "Art", "Artist", "Cid", "credits/credits_2.png", [3.5, 4.5])]
 for cid, name, post, dev, _, _ in credits:
-    rows += [{"stringID": (t << 32) | cid, "stringEN": v, "stringCN": v, "stringVN": v}
-             for t, v in ((1034, name), (1035, post), (1036, dev))]
-json.dump(rows, open(sys.argv[1], "w"))
+    add_texts(run, {(t << 32) | cid: v for t, v in ((1034, name), (1035, post), (1036, dev))})
 # global value 67: the quick-potion view's HP potions (item 101); 176: an essence inlay costs
 # 2 essence dust (3101) and 500 of currency 11; 2: the enhancement tab's bound (key) and the
 # absolute maximum (value)
@@ -342,64 +340,57 @@ cat > "$RUN/db_pets.json" <<'DBPETS'
 DBPETS
 $PY - "$RUN" <<'DBPETLEVELS'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts, extend
+run = sys.argv[1]
 json.dump([{"Id": pet * 100 + lv, "petId": pet, "level": lv, "otherAttrIds": [20], "otherAttrValues": [10.0 * lv],
             "upgradeItemId": 0, "upgradeNum": 0 if lv == 3 else 2, "chargingValue": 10 * lv}
-           for pet in (1, 2) for lv in (1, 2, 3)], open(os.path.join(sys.argv[1], "db_pet_levels.json"), "w"))
-globals_path = os.path.join(sys.argv[1], "db_globals.json")
-values = json.load(open(globals_path))
-values += [{"Id": 72, "key": 0, "value": 6, "u32Vals": [1, 1]}, {"Id": 101, "key": 0, "value": 10, "u32Vals": []}]
-json.dump(values, open(globals_path, "w"))
+           for pet in (1, 2) for lv in (1, 2, 3)], open(os.path.join(run, "db_pet_levels.json"), "w"))
+extend(run, "db_globals.json", [{"Id": 72, "key": 0, "value": 6, "u32Vals": [1, 1]},
+                                {"Id": 101, "key": 0, "value": 10, "u32Vals": []}])
 # the pet tips' type and durability lines
-texts_path = os.path.join(sys.argv[1], "db_texts.json")
-rows = json.load(open(texts_path))
-rows += [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-         for i, t in ((12250, "Fighter"), (12429, "Durability {0}/{1}"))]
-json.dump(rows, open(texts_path, "w"))
+add_texts(run, {12250: "Fighter", 12429: "Durability {0}/{1}"}, kind=1)
 DBPETLEVELS
 # The gem inlay window: gem 4001 (a fire gem, class 11 sub class 1, giving attack 15, drawn with
 # the potion's icon) fits the sword (a weapon: category 1, whose row 1000 takes sub class 1);
 # the inlay's rate is 60 and its cost no gold (global values 21 and 22); the window's texts.
 $PY - "$RUN" <<'DBGEMS'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts, extend
 run = sys.argv[1]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
 texts = {10458: "The gem could not be set.", 10459: "The gem is set.", 10468: "Hole {0}: {1}", 10469: "Empty",
          10466: "That hole holds a gem.", 10506: "Choose equipment first.",
          10507: "Choose a gem first.", 10467: "Choose a hole first."}
-rows = [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
-rows.append({"stringID": (20 << 32) | 4001, "stringEN": "Fire Gem", "stringCN": "Fire Gem", "stringVN": "Fire Gem"})
-extend("db_texts.json", rows)
-extend("db_globals.json", [{"Id": 21, "value": 60, "u32Vals": [11]}, {"Id": 22, "u32Vals": [0]}])
+add_texts(run, texts, kind=1)
+add_texts(run, {4001: "Fire Gem"}, kind=20)
+extend(run, "db_globals.json", [{"Id": 21, "value": 60, "u32Vals": [11]}, {"Id": 22, "u32Vals": [0]}])
 items = json.load(open(os.path.join(run, "db_items.json")))
 potion = next(i for i in items if i["itemTypeID"] == 101)
-extend("db_items.json", [dict(potion, itemTypeID=4001, itemClass=11, itemSubClass=1, itemStack=99)])
+extend(run, "db_items.json", [dict(potion, itemTypeID=4001, itemClass=11, itemSubClass=1, itemStack=99)])
 json.dump([{"Id": 1000, "mosaicOrder": [1]}], open(os.path.join(run, "db_gem_lucky.json"), "w"))
 json.dump([{"itemId": 4001, "attType": [20], "attValue": [15.0]}], open(os.path.join(run, "db_gem_att.json"), "w"))
 DBGEMS
 # The wing synthesis window's texts: its title, the requirement line and recipe 3101's
 # description (text type 1040).
 $PY - "$RUN" <<'DBSYNTHESIS'
-import json, os, sys
-path = os.path.join(sys.argv[1], "db_texts.json")
-texts = {(1 << 32) | 17022: "Wing synthesis", (1 << 32) | 17001: "{0} x{1}",
-         (1040 << 32) | 3101: "Make a wing:\n{0}"}
-rows = [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())]
-json.dump(json.load(open(path)) + rows, open(path, "w"))
+import sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
+add_texts(sys.argv[1], {(1 << 32) | 17022: "Wing synthesis", (1 << 32) | 17001: "{0} x{1}",
+                        (1040 << 32) | 3101: "Make a wing:\n{0}"})
 DBSYNTHESIS
 # The eidolon hub: the road hero's eidolon kind 60 (its creature row, named "Ember Fox", no
 # model, the picture 600), the names of its two attributes (life 1 and attack 20) and the fight
 # captions.
 $PY - "$RUN" <<'DBEIDOLONS'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
 run = sys.argv[1]
 json.dump([{"charTypeId": 60, "modelId": 0, "iconId": 600}], open(os.path.join(run, "db_eidolons.json"), "w"))
-texts = {(8 << 32) | 60: "Ember Fox", 16001: "Life", 16020: "Attack", (1 << 32) | 6175: "Call back",
-         (1 << 32) | 6176: "Send to battle"}
-path = os.path.join(run, "db_texts.json")
-rows = [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())]
-json.dump(json.load(open(path)) + rows, open(path, "w"))
+add_texts(run, {(8 << 32) | 60: "Ember Fox", 16001: "Life", 16020: "Attack", (1 << 32) | 6175: "Call back",
+                (1 << 32) | 6176: "Send to battle"})
 DBEIDOLONS
 # The world: map 5 on scene 50, whose model row names "map_five" (the bundle "Scene/map_five"),
 # the scene rows, and the map's special rules (the mini map and the safe revives to the main
@@ -492,14 +483,13 @@ DBSPELLS
 # range) and the names of its rows and of the potentials.
 $PY - "$RUN" <<'DBATTRS'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
 run = sys.argv[1]
 json.dump([{"id": 1020001, "type": 1, "arrtID": 1, "Career": 2}, {"id": 1020002, "type": 1, "arrtID": 1006, "Career": 2}],
           open(os.path.join(run, "db_attr_display.json"), "w"))
-names = {2000001: "Max life", 2001008: "Damage", 2010001: "Constitution", 2010002: "Dexterity", 2010003: "Intelligence",
-         2010004: "Strength", 2010005: "Control"}
-path = os.path.join(run, "db_texts.json")
-json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in names.items()],
-          open(path, "w"))
+add_texts(run, {2000001: "Max life", 2001008: "Damage", 2010001: "Constitution", 2010002: "Dexterity",
+                2010003: "Intelligence", 2010004: "Strength", 2010005: "Control"})
 DBATTRS
 # The road hero's quests (its create block, tests/peers/world_road.json): 900 a kill of 5 of
 # creature 9, 901 a talk and a daily login, 902 the main-line quest it may take, 903 a branch
@@ -524,12 +514,11 @@ $PY - tests/fixtures/layouts/activity_hall.layout "$RUN" <<'DBACTIVITIES'
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts
 layout, run = sys.argv[1], sys.argv[2]
 json.dump([LayoutRows(layout).row("activity_prototype", {"id": 1, "type": 1})],
           open(os.path.join(run, "db_activities.json"), "w"))
-path = os.path.join(run, "db_texts.json")
-name = {"stringID": (1003 << 32) | 1, "stringEN": "Devil Square", "stringCN": "Devil Square", "stringVN": "Devil Square"}
-json.dump(json.load(open(path)) + [name], open(path, "w"))
+add_texts(run, {1: "Devil Square"}, kind=1003)
 DBACTIVITIES
 # The activity map and hall: Devil Square (service 1) as the map's one instance (global values 102
 # and 103) with its name (text type 1002, 1000) and its shown counter (a vipservice row), the
@@ -540,16 +529,15 @@ $PY - tests/fixtures/layouts/activity_hall.layout tests/fixtures/layouts/vip_wel
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 hall, vip, run = sys.argv[1], sys.argv[2], sys.argv[3]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_globals.json", [{"Id": 102, "u32Vals": [1]}, {"Id": 103, "u32Vals": [1]}])
-extend("db_textures.json", [{"Id": 501, "strFile": "Icon/box_closed"}, {"Id": 502, "strFile": "Icon/box_open"},
-                            {"Id": 160010, "strFile": "Icon/box_locked"}])
-texts = [((1002 << 32) | 1000, "Devil Square"), ((1 << 32) | 403, "Today {0}/{1}"), (23039, "Reach {0} liveness"),
-         ((1 << 32) | 631, "Daily"), ((1 << 32) | 632, "Limited")]
-extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in texts])
+extend(run, "db_globals.json", [{"Id": 102, "u32Vals": [1]}, {"Id": 103, "u32Vals": [1]}])
+extend(run, "db_textures.json", [{"Id": 501, "strFile": "Icon/box_closed"}, {"Id": 502, "strFile": "Icon/box_open"},
+                                 {"Id": 160010, "strFile": "Icon/box_locked"}])
+add_texts(run, {1000: "Devil Square"}, kind=1002)
+add_texts(run, {403: "Today {0}/{1}"}, kind=1)
+add_texts(run, {23039: "Reach {0} liveness"})
+add_texts(run, {631: "Daily", 632: "Limited"}, kind=1)
 json.dump([LayoutRows(hall).row("liveness_gift", {"needpoint": p, "box_picture": 501, "box_picture_open": 502})
            for p in (20, 40, 60, 80, 100)], open(os.path.join(run, "db_liveness.json"), "w"))
 json.dump([LayoutRows(vip).row("vipservice", {"id": 1000, "viplevel": 0, "servicetype": 1, "use_count": 3, "show": 1})],
@@ -558,33 +546,33 @@ DBHALL
 # The instance maps, and the texts of Red Fortress's side panel and result window (text 325 is
 # the countdown's format) and of the Imperial Fortress panel.
 $PY - "$RUN" <<'DBREDFORTRESS'
-import json, os, sys
+import sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts, extend
 run = sys.argv[1]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
 # The instance maps on the road's scene, each with its special rules (the full map allowed for
 # the walk that leaves it): Red Fortress (step "red fortress"), Soul Square, the maze, the refine
 # tower and the Imperial Fortress (the steps "soul square panel" to "imperial fortress panel").
 for map_id, map_type, name in ((6, 5, "Red Fortress"), (7, 7, "Soul Square"), (9, 10, "The Maze"), (8, 12, "Refine Tower"),
                                (10, 11, "Imperial Fortress")):
-    extend("db_maps.json", [{"Id": map_id, "type": map_type, "strName": name, "sceneId": 50, "viewing_distance": 60,
-                             "line_init_num": 1, "max_level": 100, "max_player": 100}])
-    extend("db_map_special.json", [{"id": map_type * 1000000, "allow_minimap_ui": 1, "allow_revive_type": [1, 3]}])
+    extend(run, "db_maps.json", [{"Id": map_id, "type": map_type, "strName": name, "sceneId": 50, "viewing_distance": 60,
+                                  "line_init_num": 1, "max_level": 100, "max_player": 100}])
+    extend(run, "db_map_special.json", [{"id": map_type * 1000000, "allow_minimap_ui": 1, "allow_revive_type": [1, 3]}])
 texts = {15302: "Preparing {0} ({1})", 15309: "Red Fortress", 15311: "Soul Square", 10477: "Waiting", 7531: "Fighting",
          15312: "The gates open soon",
          10476: "Flags left {0}/{1}", 18209: "Leaving in", 10478: "Red Fortress is over", 10441: "Money {0}",
          10442: "Experience {0}", 16505: "Monsters killed {0}", 16504: "Players killed {0}",
          15500: "Day {0}, stage {1}", 15501: "Preparing", 15502: "{0} monsters to go", 15503: "The fortress is over",
          15504: "Time left"}
-rows = [{"stringID": i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
-rows.append({"stringID": (1 << 32) | 325, "stringEN": "{0}:{1}:{2}", "stringCN": "{0}:{1}:{2}", "stringVN": "{0}:{1}:{2}"})
-extend("db_texts.json", rows)
+add_texts(run, texts)
+add_texts(run, {325: "{0}:{1}:{2}"}, kind=1)
 DBREDFORTRESS
 # The player-kill switch: map 5 allows the modes 1, 2 and 4 (bits of pkFlags); the captions of
 # the modes and the switch's prompts.
 $PY - "$RUN" <<'DBPKMODES'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
 run = sys.argv[1]
 maps_path = os.path.join(run, "db_maps.json")
 maps = json.load(open(maps_path))
@@ -594,10 +582,7 @@ for m in maps:
 json.dump(maps, open(maps_path, "w"))
 texts = {10492: "Peace", 10494: "Team", 10493: "Anyone", 5100: "The mode is changed.",
          5101: "This map allows no other mode."}
-texts_path = os.path.join(run, "db_texts.json")
-rows = json.load(open(texts_path))
-rows += [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())]
-json.dump(rows, open(texts_path, "w"))
+add_texts(run, texts, kind=1)
 DBPKMODES
 # The NPC talk of the road (list "npc_talk"): quest 904 rewards the hero's career (2) with an
 # HP potion (101) and its gender-free cheque of 500 gold (type 1; no item row, so not shown);
@@ -606,23 +591,19 @@ $PY - tests/fixtures/layouts/quests.layout "$RUN" <<'DBNPCTALK'
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 layout, run = sys.argv[1], sys.argv[2]
 row = LayoutRows(layout).row
-quests = json.load(open(os.path.join(run, "db_quests.json")))
-quests.append(row("QuestPrototype", {
+extend(run, "db_quests.json", [row("QuestPrototype", {
     "questTypeID": 904, "questClass": 2, "questBeforeDialogues": [0] * 5, "questAfterDialogues": [0] * 5,
     "questRewardItems": [{**row("QuestItem", {"itemTypeID": 101, "itemCount": 2, "onlyCareer": 1 << 2}),
                           **row("QuestItemReward", {})}],
-    "questRewardCheques": [{**row("QuestCheque", {"chequeType": 1, "chequeValue": 500}), **row("QuestChequeReward", {})}]}))
-json.dump(quests, open(os.path.join(run, "db_quests.json"), "w"))
+    "questRewardCheques": [{**row("QuestCheque", {"chequeType": 1, "chequeValue": 500}), **row("QuestChequeReward", {})}]})])
 json.dump([row("QuestDialogue", {"dialogueId": 500, "groupId": 50, "type": 0, "who": 7}),
            row("QuestDialogue", {"dialogueId": 501, "groupId": 50, "type": 0, "who": 0})],
           open(os.path.join(run, "db_dialogues.json"), "w"))
-texts = {(29 << 32) | 500: "Five, the road ahead is long.", (29 << 32) | 501: "Then I will walk it.",
-         (8 << 32) | 7: "Elder"}
-path = os.path.join(run, "db_texts.json")
-json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in texts.items()],
-          open(path, "w"))
+add_texts(run, {500: "Five, the road ahead is long.", 501: "Then I will walk it."}, kind=29)
+add_texts(run, {7: "Elder"}, kind=8)
 DBNPCTALK
 # The friends window's first child view (its tab id 2422 names "wupa_Friend").
 echo '[{"formid": 2422, "formname": "wupa_Friend", "iconname": ""}]' > "$RUN/db_table_forms.json"
@@ -633,6 +614,7 @@ $PY - tests/fixtures/layouts/auction_shop.layout "$RUN" <<'DBSTORE'
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts
 layout, run = sys.argv[1], sys.argv[2]
 row = LayoutRows(layout).row
 goods = [row("shop_prototype", {"Id": 30001, "shopType": 3, "shopSubType": 1, "itemTypeID": 101, "itemCount": 1,
@@ -645,11 +627,8 @@ json.dump([row("Store_Type_Label", {"id": 3001, "Shop_Type": 3, "Shop_Subtype": 
           open(os.path.join(run, "db_store_labels.json"), "w"))
 texts = {1853: "Gold store", 1855: "Honour store", 1858: "Guild store", 2307: "Lv {0}", 2309: "No limit",
          2310: "Today", 2312: "Ever", 840: "any"}
-path = os.path.join(run, "db_texts.json")
-json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-                                   for i, t in sorted(texts.items())]
-          + [{"stringID": (1019 << 32) | 3001, "stringEN": "Potions", "stringCN": "Potions", "stringVN": "Potions"}],
-          open(path, "w"))
+add_texts(run, texts, kind=1)
+add_texts(run, {3001: "Potions"}, kind=1019)
 DBSTORE
 # The market (step "market"): the type table's two big types (1 with sub types 1 and 2, 2 with
 # sub type 1) and their names (text types 1030 and 1031), the tradable HP potion and sword, the
@@ -659,6 +638,7 @@ $PY - tests/fixtures/layouts/auction_shop.layout "$RUN" <<'DBMARKET'
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 layout, run = sys.argv[1], sys.argv[2]
 row = LayoutRows(layout).row
 json.dump([row("AuctionTab", {"Id": i, "Big_Type": big, "Small_Type": small})
@@ -667,17 +647,14 @@ json.dump([row("AuctionTab", {"Id": i, "Big_Type": big, "Small_Type": small})
 json.dump([row("Auction_Goods_Prototype", {"Item_ID": 101, "Goods_Type": 2, "Goods_Subtype": 1}),
            row("Auction_Goods_Prototype", {"Item_ID": 2001, "Goods_Type": 1, "Goods_Subtype": 1})],
           open(os.path.join(run, "db_auction_goods.json"), "w"))
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_globals.json", [{"Id": 82, "u32Vals": [100, 1000]}, {"Id": 83, "value": 10, "u32Vals": [500, 500, 1000000]},
-                           {"Id": 84, "value": 5}, {"Id": 85, "u32Vals": [5]}, {"Id": 88, "u32Vals": [11, 12, 4002, 4003]},
-                           {"Id": 90, "value": 10}])
+extend(run, "db_globals.json", [{"Id": 82, "u32Vals": [100, 1000]}, {"Id": 83, "value": 10, "u32Vals": [500, 500, 1000000]},
+                                {"Id": 84, "value": 5}, {"Id": 85, "u32Vals": [5]},
+                                {"Id": 88, "u32Vals": [11, 12, 4002, 4003]}, {"Id": 90, "value": 10}])
 texts = {(1 << 32) | 13101: "One item", (1 << 32) | 13100: "Bundle", (1 << 32) | 13105: "Quality",
          (1 << 32) | 13104: "Phase", (1 << 32) | 13103: "Sale", (1 << 32) | 5823: "Price",
          (1030 << 32) | 1001: "Arms", (1030 << 32) | 2001: "Supplies", (1031 << 32) | 1001: "Swords",
          (1031 << 32) | 1002: "Blades", (1031 << 32) | 2001: "Potions"}
-extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())])
+add_texts(run, texts)
 DBMARKET
 # The NPC services (list "npc_services"): the ferryman 9301 (its head icon 93010; reached from
 # anywhere near) with a chat (row 9311, button 1) and a coachman (row 9312, button 2) whose group 9 holds the
@@ -687,14 +664,12 @@ $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/spawns.
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 functions, spawns, creatures = (LayoutRows(path).row for path in sys.argv[1:4])
 run = sys.argv[4]
-path = os.path.join(run, "db_eidolons.json")
-json.dump(json.load(open(path)) + [creatures("CharPrototype", {"charTypeId": 9301, "iconId": 93010,
-                                                                 "interactiveBestDist": 1000})],
-          open(path, "w"))
-path = os.path.join(run, "db_textures.json")
-json.dump(json.load(open(path)) + [{"Id": 93010, "strFile": "Icon/npc_9301"}], open(path, "w"))
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9301, "iconId": 93010,
+                                                              "interactiveBestDist": 1000})])
+extend(run, "db_textures.json", [{"Id": 93010, "strFile": "Icon/npc_9301"}])
 json.dump([functions("npc_function", {"Id": 9311, "protoIDs": [9301], "buttonSort": 1, "funcType": 1,
                                       "funcVParams1": [9321]}),
            functions("npc_function", {"Id": 9312, "protoIDs": [9301], "buttonSort": 2, "funcType": 3,
@@ -706,10 +681,7 @@ json.dump([spawns("limitless_transmit", {"ID": 9000, "transmitGroup": 9, "transm
           open(os.path.join(run, "db_transmits.json"), "w"))
 json.dump([spawns("TeleportPoint", {"Id": 56, "name": "Harbour", "map_id": 5})],
           open(os.path.join(run, "db_teleport_points.json"), "w"))
-texts = {(8 << 32) | 9301: "Ferryman", (1015 << 32) | 9321: "Where to, traveller?"}
-path = os.path.join(run, "db_texts.json")
-json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in texts.items()],
-          open(path, "w"))
+add_texts(run, {(8 << 32) | 9301: "Ferryman", (1015 << 32) | 9321: "Where to, traveller?"})
 DBNPCSERVICES
 # The quest walk (list "quest_walk"): the road's guide (prototype 9302, neutral) gives the main-line
 # quest 902.
@@ -717,6 +689,7 @@ $PY - tests/fixtures/layouts/quests.layout tests/fixtures/layouts/creatures.layo
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 row, creatures, run = LayoutRows(sys.argv[1]).row, LayoutRows(sys.argv[2]).row, sys.argv[3]
 path = os.path.join(run, "db_quests.json")
 quests = json.load(open(path))
@@ -724,56 +697,48 @@ for quest in quests:
     if quest["questTypeID"] == 902:
         quest["questPublisher"] = row("QuestObjInst", {"objType": 4, "objID": 9302})
 json.dump(quests, open(path, "w"))
-path = os.path.join(run, "db_eidolons.json")
-json.dump(json.load(open(path)) + [creatures("CharPrototype", {"charTypeId": 9302, "iconId": 93010})], open(path, "w"))
-path = os.path.join(run, "db_texts.json")
-json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9302, "stringEN": "Guide", "stringCN": "Guide", "stringVN": "Guide"}],
-          open(path, "w"))
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9302, "iconId": 93010})])
+add_texts(run, {9302: "Guide"}, kind=8)
 DBQUESTWALK
 # The fight's monster (list "fight"): the wolf 9290 of the hostile race, whose head plate
 # shows its name and health bar once the hero strikes it.
 $PY - tests/fixtures/layouts/creatures.layout "$RUN" <<'DBFIGHTWOLF'
-import json, os, sys
+import sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 creatures, run = LayoutRows(sys.argv[1]).row, sys.argv[2]
-path = os.path.join(run, "db_eidolons.json")
-json.dump(json.load(open(path)) + [creatures("CharPrototype", {"charTypeId": 9290, "charRace": 2})], open(path, "w"))
-path = os.path.join(run, "db_texts.json")
-json.dump(json.load(open(path)) + [{"stringID": (8 << 32) | 9290, "stringEN": "Wolf", "stringCN": "Wolf", "stringVN": "Wolf"}],
-          open(path, "w"))
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9290, "charRace": 2})])
+add_texts(run, {9290: "Wolf"}, kind=8)
 DBFIGHTWOLF
 # The camp ranking: ten ranks in the list's first three rank titles (global value 65: 3 listed,
 # bounds 1, 2, 3 and 10), one score title (66); the window's rank and row texts; the five
 # titles' rows (no icons, no rewards) and their names (text type 1025).
 $PY - "$RUN" <<'DBCAMPS'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts, extend
 run = sys.argv[1]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_globals.json", [{"Id": 65, "value": 3, "u32Vals": [1, 2, 3, 10]}, {"Id": 66, "u32Vals": [100]}])
+extend(run, "db_globals.json", [{"Id": 65, "value": 3, "u32Vals": [1, 2, 3, 10]}, {"Id": 66, "u32Vals": [100]}])
 texts = {12716: "My rank: {0}", 8060: "Not ranked", 12714: "No.{0}", 12715: "No.{0}-{1}", 12719: "{0} players",
          12720: "Score {0}-{1}", 7027: "Join a camp first."}
-extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
+add_texts(run, texts, kind=1)
 titles = ["Marshal", "General", "Captain", "Guard", "Recruit"]
 json.dump([{"Id": i, "rankIcon": [], "rankAward": [], "rankAwardNum": [], "rankAwardFlags": []}
            for i in range(1, len(titles) + 1)], open(os.path.join(run, "db_family_ranks.json"), "w"))
-extend("db_texts.json", [{"stringID": (1025 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-                         for i, t in enumerate(titles, 1)])
+add_texts(run, dict(enumerate(titles, 1)), kind=1025)
 DBCAMPS
 # The guild window (step "guild window"): the guild's capacity of 50 and the seats of the posts
 # (global value 86), the post names, the edit caption and the online texts.
 $PY - "$RUN" <<'DBGUILD'
-import json, os, sys
+import sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts, extend
 run = sys.argv[1]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_globals.json", [{"Id": 86, "value": 50, "u32Vals": [1, 2, 10, 40]}])
+extend(run, "db_globals.json", [{"Id": 86, "value": 50, "u32Vals": [1, 2, 10, 40]}])
 texts = {1800: "Leader", 1801: "Deputy", 1802: "Member", 1803: "Novice", 3807: "Edit", 864: "Save", 825: "Online",
          826: "Offline ", 6080: " days", 6081: " hours"}
-extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
+add_texts(run, texts, kind=1)
 DBGUILD
 # The souls (list "souls"): the soul smith (prototype 9303, neutral, near the hero) has an
 # open-window function (row 9313) whose branch 9331 opens "EleIntensifyWindow". The hero's bag
@@ -784,33 +749,31 @@ $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatur
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 functions, creatures, growth = (LayoutRows(path).row for path in sys.argv[1:4])
 run = sys.argv[4]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9303, "iconId": 93010, "interactiveBestDist": 1000})])
-extend("db_npc_functions.json", [functions("npc_function", {"Id": 9313, "protoIDs": [9303], "buttonSort": 1, "funcType": 4,
-                                                             "funcVParams1": [9330, 9331]})])
-extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": 9330}),
-                                functions("npc_function_branch", {"Id": 9331, "funcParams": "EleIntensifyWindow"})])
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": 9303, "iconId": 93010,
+                                                              "interactiveBestDist": 1000})])
+extend(run, "db_npc_functions.json", [functions("npc_function", {"Id": 9313, "protoIDs": [9303], "buttonSort": 1,
+                                                                  "funcType": 4, "funcVParams1": [9330, 9331]})])
+extend(run, "db_npc_branches.json", [functions("npc_function_branch", {"Id": 9330}),
+                                     functions("npc_function_branch", {"Id": 9331, "funcParams": "EleIntensifyWindow"})])
 items = json.load(open(os.path.join(run, "db_items.json")))
 potion = next(i for i in items if i["itemTypeID"] == 101)
-extend("db_items.json", [dict(potion, itemTypeID=5101, itemClass=18, itemSubClass=2, itemStack=0, itemQuality=3),
-                         dict(potion, itemTypeID=5102, itemClass=2, itemSubClass=0, itemStack=0, itemQuality=2, itemElemType=3)])
+extend(run, "db_items.json", [dict(potion, itemTypeID=5101, itemClass=18, itemSubClass=2, itemStack=0, itemQuality=3),
+                              dict(potion, itemTypeID=5102, itemClass=2, itemSubClass=0, itemStack=0, itemQuality=2,
+                                   itemElemType=3)])
 json.dump([growth("ErtlAttr", {"ID": 5101 * 10000 + 100 + level, "itemTypeID": 5101, "stage": 1, "level": level,
                                "attrIds": [1001], "attrValues": [5.0 * level], "consumeItems": [101, 11],
                                "consumeNum": [1, 100]}) for level in range(1, 11)],
           open(os.path.join(run, "db_ertl_attr.json"), "w"))
-extend("db_globals.json", [{"Id": 71, "u32Vals": [50] * 11}, {"Id": 118, "key": 10}])
+extend(run, "db_globals.json", [{"Id": 71, "u32Vals": [50] * 11}, {"Id": 118, "key": 10}])
 texts = {(1 << 32) | 706: " stage", (1 << 32) | 13736: "No soul in the bag", (1 << 32) | 13737: "Choose a soul",
          (1 << 32) | 13744: "The stage is at its cap", (8 << 32) | 9303: "Soul Smith",
          (1015 << 32) | 9330: "Souls grow in my forge.", (1015 << 32) | 9331: "Enhance a soul",
          (20 << 32) | 5101: "Fire Soul", (20 << 32) | 5102: "Fire Amulet"}
 # Texts that an earlier block set keep their wording.
-held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
-extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-                         for k, t in sorted(texts.items()) if k not in held])
+add_texts(run, texts, skip_held=True)
 DBSOULS
 # The amulet tips (step "amulet tips"): the fire amulet 5102's prototype row (attack 12, three
 # trades) and the texts of its tips.
@@ -818,6 +781,7 @@ $PY - tests/fixtures/layouts/item_kinds.layout "$RUN" <<'DBAMULET'
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts
 row = LayoutRows(sys.argv[1]).row
 run = sys.argv[2]
 json.dump([row("ItemAmuletPrototype", {"itemID": 5102, "attTypes": [1001], "attValues": [12.0], "holeMin": 1, "holeMax": 5,
@@ -825,18 +789,14 @@ json.dump([row("ItemAmuletPrototype", {"itemID": 5102, "attTypes": [1001], "attV
           open(os.path.join(run, "db_amulets.json"), "w"))
 texts = {13003: "Trades left: ", 13004: "Wear level: ", 13005: "Holes: ", 13006: "Hole of defence",
          13007: "Hole of blood", 2700: "No soul inlaid"}
-path = os.path.join(run, "db_texts.json")
-held = {row["stringID"] for row in json.load(open(path))}
-json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-                                   for i, t in sorted(texts.items()) if (1 << 32) | i not in held], open(path, "w"))
+add_texts(run, texts, kind=1, skip_held=True)
 DBAMULET
 # The rankings: the level list's hint with the hero's place.
 $PY - "$RUN" <<'DBRANKINGS'
-import json, os, sys
-path = os.path.join(sys.argv[1], "db_texts.json")
-text = "Your place: {0}"
-json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 16803, "stringEN": text, "stringCN": text, "stringVN": text}],
-          open(path, "w"))
+import sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
+add_texts(sys.argv[1], {16803: "Your place: {0}"}, kind=1)
 DBRANKINGS
 # The recharge offers (step "recharge"): rows 101 and 102 of platform 1 (the SDK product ids
 # road.gold60 and road.gold300) and row 103 of another platform; global value 126 shows the
@@ -845,6 +805,7 @@ $PY - tests/fixtures/layouts/item_sources.layout tests/fixtures/layouts/vip_welf
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 run = sys.argv[3]
 row = LayoutRows(sys.argv[2]).row
 def offer(pid, platform, price, shown, gold, product):
@@ -852,12 +813,8 @@ def offer(pid, platform, price, shown, gold, product):
                             "getMoney": [{"type": 11, "value": gold}], "showInClient": "gold,%d" % gold, "gotoURL": product})
 json.dump([offer(102, 1, 3000, "$30", 300, "road.gold300"), offer(101, 1, 600, "$6", 60, "road.gold60"),
            offer(103, 2, 100, "$1", 10, "road.other")], open(os.path.join(run, "db_purchase.json"), "w"))
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_globals.json", [{"Id": 126, "value": 11}])
-texts = {14902: "Buy this offer?", 800: "Cancel"}
-extend("db_texts.json", [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t} for i, t in sorted(texts.items())])
+extend(run, "db_globals.json", [{"Id": 126, "value": 11}])
+add_texts(run, {14902: "Buy this offer?", 800: "Cancel"}, kind=1)
 DBRECHARGE
 # The lucky-draw wheel (step "welfare"): its eight prizes (LotteryProps 1 to 8, prize 3 two HP
 # potions), the draw season (global values 190 to 192: 24 hours of draws, 12 of closing, every
@@ -865,26 +822,23 @@ DBRECHARGE
 # 198: 3 tokens a draw, 30 for ten), of which the road hero's bag holds 3; the wheel's texts.
 $PY - "$RUN" <<'DBWELFARE'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts, extend
 run = sys.argv[1]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
 prizes = [(1, 3101, 1), (2, 2201, 2), (3, 101, 2), (4, 3101, 3), (5, 2201, 5), (6, 101, 5), (7, 5301, 1), (8, 4001, 1)]
 json.dump([{"Id": i, "itemTypeID": t, "itemNum": n, "Weight": 10, "WeightIncrement": 0, "isGrandPrize": i == 8,
             "isLamp": False} for i, t, n in prizes], open(os.path.join(run, "db_lottery.json"), "w"))
-extend("db_globals.json", [{"Id": 190, "value": 24}, {"Id": 191, "value": 12}, {"Id": 192, "value": 7},
-                           {"Id": 195, "u32Vals": [4001, 1]}, {"Id": 196, "u32Vals": [2201, 2]},
-                           {"Id": 197, "u32Vals": [101, 3]}, {"Id": 198, "value": 5301, "u32Vals": [3, 0, 30]}])
+extend(run, "db_globals.json", [{"Id": 190, "value": 24}, {"Id": 191, "value": 12}, {"Id": 192, "value": 7},
+                                {"Id": 195, "u32Vals": [4001, 1]}, {"Id": 196, "u32Vals": [2201, 2]},
+                                {"Id": 197, "u32Vals": [101, 3]}, {"Id": 198, "value": 5301, "u32Vals": [3, 0, 30]}])
 items = json.load(open(os.path.join(run, "db_items.json")))
 potion = next(i for i in items if i["itemTypeID"] == 101)
-extend("db_items.json", [dict(potion, itemTypeID=5301, itemClass=15, itemSubClass=0, itemStack=99)])
+extend(run, "db_items.json", [dict(potion, itemTypeID=5301, itemClass=15, itemSubClass=0, itemStack=99)])
 texts = {(1 << 32) | 16945: "You won {0} x{1}", (1 << 32) | 16911: "Draws end in", (1 << 32) | 8064: "Closing",
          (1 << 32) | 16944: "The draws are over", (1 << 32) | 6526: "A draw takes {0} tokens.",
          (1 << 32) | 2226: "Buy tokens", (1 << 32) | 2225: "Cancel", (1 << 32) | 16943: "{0} won {1} x{2}",
          (20 << 32) | 5301: "Lucky token"}
-held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
-extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-                         for k, t in sorted(texts.items()) if k not in held])
+add_texts(run, texts, skip_held=True)
 DBWELFARE
 # The pictures of the welfare window's card page and of the wheel.
 for picture in weekbg rotary_bg; do
@@ -895,39 +849,35 @@ done
 # The operating events (step "operating events"): the event hub's state text of a running,
 # hot activity.
 $PY - "$RUN" <<'DBOPERATING'
-import json, os, sys
-path = os.path.join(sys.argv[1], "db_texts.json")
-text = "Running"
-json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | 8020, "stringEN": text, "stringCN": text, "stringVN": text}],
-          open(path, "w"))
+import sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
+add_texts(sys.argv[1], {8020: "Running"}, kind=1)
 DBOPERATING
 # The team view (step "team view"): the tab ids of its my-team and team-list tabs and of the
 # join requests view, two team goals at the hero's level in two categories, and the view's texts.
 $PY - "$RUN" <<'DBTEAMVIEW'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts, extend
 run = sys.argv[1]
-path = os.path.join(run, "db_table_forms.json")
-json.dump(json.load(open(path)) + [{"formid": 3041, "formname": "wupa_myTeamView", "iconname": ""},
-                                   {"formid": 3042, "formname": "wupa_TeamListView", "iconname": ""},
-                                   {"formid": 3043, "formname": "ApplylistPanel", "iconname": ""}], open(path, "w"))
+extend(run, "db_table_forms.json", [{"formid": 3041, "formname": "wupa_myTeamView", "iconname": ""},
+                                    {"formid": 3042, "formname": "wupa_TeamListView", "iconname": ""},
+                                    {"formid": 3043, "formname": "ApplylistPanel", "iconname": ""}])
 json.dump([{"id": 1, "category": 1, "level_limit": 1, "Guild_limit": 0},
            {"id": 2, "category": 2, "level_limit": 1, "Guild_limit": 0}], open(os.path.join(run, "db_team_goals.json"), "w"))
 texts = {(93 << 32) | 1: "Dungeon run", (93 << 32) | 2: "Boss hunt", (94 << 32) | 1: "Dungeons", (94 << 32) | 2: "Bosses",
          (1 << 32) | 833: " ago", (1 << 32) | 1904: "Create a team", (1 << 32) | 1905: "Your team", (1 << 32) | 6143: "No school"}
-path = os.path.join(run, "db_texts.json")
-held = {row["stringID"] for row in json.load(open(path))}
-json.dump(json.load(open(path)) + [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-                                   for k, t in sorted(texts.items()) if k not in held], open(path, "w"))
+add_texts(run, texts, skip_held=True)
 DBTEAMVIEW
 # The face-to-face trade (step "trade"): the trade distance (global value 89, entry 0), the
 # potion (101) that may change hands, and the trade's texts.
 $PY - "$RUN" <<'DBTRADE'
 import json, os, sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts, extend
 run = sys.argv[1]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
-extend("db_globals.json", [{"Id": 89, "u32Vals": [300]}])
+extend(run, "db_globals.json", [{"Id": 89, "u32Vals": [300]}])
 items_path = os.path.join(run, "db_items.json")
 items = json.load(open(items_path))
 next(i for i in items if i["itemTypeID"] == 101)["itemFlags"]["canSell"] = True
@@ -936,57 +886,50 @@ texts = {9709: "{0} asks to trade with you.", 3018: "Accept", 5714: "Refuse", 10
          9718: "Both sides are locked. Trade now?", 9719: "Offer something first.",
          9712: "The trade is done.", 9713: "The other player ended the trade.", 9714: "You ended the trade.",
          13117: "You are too far apart to trade.", 13119: "Your offer is locked."}
-extend("db_texts.json", [{"stringID": (1 << 32) | k, "stringEN": t, "stringCN": t, "stringVN": t} for k, t in sorted(texts.items())])
+add_texts(run, texts, kind=1)
 DBTRADE
 # The team window (step "team window"): its member count, the members' online state and the
 # empty-list notices of its four tabs.
 $PY - "$RUN" <<'DBTEAMWINDOW'
-import json, os, sys
-path = os.path.join(sys.argv[1], "db_texts.json")
-texts = {10610: "Members: {0}", 10643: "Online", 10644: "Offline", 10616: "No target", 13725: "No team",
-         13726: "No teams nearby", 13727: "No players nearby", 13728: "No requests"}
-json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-                                   for i, t in sorted(texts.items())], open(path, "w"))
+import sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
+add_texts(sys.argv[1], {10610: "Members: {0}", 10643: "Online", 10644: "Offline", 10616: "No target", 13725: "No team",
+                        13726: "No teams nearby", 13727: "No players nearby", 13728: "No requests"}, kind=1)
 DBTEAMWINDOW
 # The friends chat (step "friends chat"): the section names of the friends view.
 $PY - "$RUN" <<'DBFRIENDVIEW'
-import json, os, sys
-path = os.path.join(sys.argv[1], "db_texts.json")
-rows = json.load(open(path))
-held = {row["stringID"] for row in rows}
-texts = {1900: "Friends", 10309: "Black list", 10310: "Strangers"}
-rows += [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-         for i, t in sorted(texts.items()) if (1 << 32) | i not in held]
-json.dump(rows, open(path, "w"))
+import sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
+add_texts(sys.argv[1], {1900: "Friends", 10309: "Black list", 10310: "Strangers"}, kind=1, skip_held=True)
 DBFRIENDVIEW
 # The contact menu (step "contact menu"): its slot captions, the guild placeholder and the id
 # prefix, and the sect icon of the career the target frame shows.
 $PY - "$RUN" <<'DBCONTACTMENU'
 import json, os, sys
-path = os.path.join(sys.argv[1], "db_texts.json")
+sys.path.insert(0, "scripts")
+from site_tables import add_texts, extend
 slots = ["Chat", "Get info", "Add friend", "Invite to team", "Battle", "Invite to guild", "Follow", "Delete friend",
          "Revenge", "Delete enemy", "Black list", "Off the black list", "Kick", "Make leader", "Trade", "Leave team",
          "Join team", "Shop", "Duel"]
 texts = {1150 + i: t for i, t in enumerate(slots)}
 texts.update({1136: "No guild", 6092: "ID "})
-json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-                                   for i, t in sorted(texts.items())], open(path, "w"))
+add_texts(sys.argv[1], texts, kind=1)
 # The sect icon of Bo's career (4), which the target frame's head shows.
 create_path = os.path.join(sys.argv[1], "db_create.json")
 create = json.load(open(create_path))
 for row in create:
     row.setdefault("professionalAvatar", 7401)
 json.dump(create, open(create_path, "w"))
-textures_path = os.path.join(sys.argv[1], "db_textures.json")
-json.dump(json.load(open(textures_path)) + [{"Id": 7401, "strFile": "Icon/sect_icon_4"}], open(textures_path, "w"))
+extend(sys.argv[1], "db_textures.json", [{"Id": 7401, "strFile": "Icon/sect_icon_4"}])
 DBCONTACTMENU
 # The ranking view's texts: the play period, the own rank and value, the value heading.
 $PY - "$RUN" <<'DBRANKINGLIST'
-import json, os, sys
-path = os.path.join(sys.argv[1], "db_texts.json")
-texts = {8052: "Play {0}", 8062: "Rank {0}", 8063: "Lv {0}", 8502: "My level {0}", 8602: "Level"}
-json.dump(json.load(open(path)) + [{"stringID": (1 << 32) | k, "stringEN": v, "stringCN": v, "stringVN": v}
-                                   for k, v in texts.items()], open(path, "w"))
+import sys
+sys.path.insert(0, "scripts")
+from site_tables import add_texts
+add_texts(sys.argv[1], {8052: "Play {0}", 8062: "Rank {0}", 8063: "Lv {0}", 8502: "My level {0}", 8602: "Level"}, kind=1)
 DBRANKINGLIST
 # The quest, instance and social windows after the rankings (steps "item submission" to "small
 # horn", the lists of the same names in tests/peers/world_road.json). NPCs near the hero, each
@@ -1005,30 +948,26 @@ $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatur
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 functions, creatures, quests, system, dungeons, fortress, tasks = (LayoutRows(path).row for path in sys.argv[1:8])
 run = sys.argv[8]
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
 names = {9304: "Quartermaster", 9305: "Recruiter", 9306: "Gatekeeper", 9307: "Tower Warden", 9308: "Maze Keeper",
          9309: "Wolf Altar"}
-extend("db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
-                            for p in names])
-extend("db_npc_functions.json", [
+extend(run, "db_eidolons.json", [creatures("CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
+                                 for p in names])
+extend(run, "db_npc_functions.json", [
     functions("npc_function", {"Id": 9341, "protoIDs": [9305], "buttonSort": 1, "funcType": 22}),
     functions("npc_function", {"Id": 9342, "protoIDs": [9306], "buttonSort": 1, "funcType": 10,
                                "funcVParams1": [9351, 9352, 9353, 9354]}),
     functions("npc_function", {"Id": 9343, "protoIDs": [9307], "buttonSort": 1, "funcType": 16}),
     functions("npc_function", {"Id": 9344, "protoIDs": [9308], "buttonSort": 1, "funcType": 4, "funcVParams1": [9355, 9356]})])
-extend("db_npc_branches.json", [functions("npc_function_branch", {"Id": i}) for i in range(9351, 9356)] +
+extend(run, "db_npc_branches.json", [functions("npc_function_branch", {"Id": i}) for i in range(9351, 9356)] +
        [functions("npc_function_branch", {"Id": 9356, "funcParams": "MazeSelectView"})])
-path = os.path.join(run, "db_quests.json")
-json.dump(json.load(open(path)) + [quests("QuestPrototype", {
+extend(run, "db_quests.json", [quests("QuestPrototype", {
     "questTypeID": 905, "questClass": 2, "questBeforeDialogues": [0] * 5, "questAfterDialogues": [0] * 5,
     "questPublisher": quests("QuestObjInst", {"objType": 4, "objID": 9304}),
-    "questConditions": [quests("QuestCondition", {"conditionType": 7, "conditionIds": [3101], "conditionNum": 2})]})],
-    open(path, "w"))
-extend("db_globals.json", [system("GlobalValue", row) for row in (
+    "questConditions": [quests("QuestCondition", {"conditionType": 7, "conditionIds": [3101], "conditionNum": 2})]})])
+extend(run, "db_globals.json", [system("GlobalValue", row) for row in (
     {"Id": 78, "value": 1}, {"Id": 79, "u32Vals": [1, 40]}, {"Id": 129, "value": 2001},
     {"Id": 135, "value": 9307, "u32Vals": [300]}, {"Id": 122, "value": 5301}, {"Id": 93, "u32Vals": [0, 1]},
     {"Id": 155, "key": 30, "value": 200}, {"Id": 156, "value": 10})])
@@ -1070,9 +1009,7 @@ texts.update({9002: "{0:s}, the barracks muster at dawn.",
               15402: "Wear the tower's blade.", 15403: "Wear a wing or a mount.", 14600: "The maze",
               14607: "Layer {0} is spent today", 14608: "Enter all the same?", 14609: "Enter", 14504: "Close",
               14610: "Layer {0} cleared", 14611: "Experience", 14612: "Kills", 17404: "Points"})
-held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
-extend("db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-                         for k, t in sorted(texts.items()) if k not in held])
+add_texts(run, texts, skip_held=True)
 DBQUESTSOCIAL
 # The road's items, growth and pets (the steps from "wing compose" to "wardrobe"): the keeper
 # (prototype 9501: the warehouse and the repair), the smith (9502: the growth windows of a
@@ -1083,44 +1020,40 @@ $PY - "$RUN" <<'DBROADGOODS'
 import json, os, sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 run = sys.argv[1]
 layouts = {name: LayoutRows("tests/fixtures/layouts/%s.layout" % name).row
            for name in ("npc_functions", "creatures", "equipment_growth", "gems", "item_kinds", "item_sources", "resources",
                         "mounts", "pets", "levels", "wings")}
 def row(layout, cls, fields):
     return layouts[layout](cls, fields)
-def extend(name, rows):
-    path = os.path.join(run, name)
-    json.dump(json.load(open(path)) + rows, open(path, "w"))
 def table(name, rows):
     json.dump(rows, open(os.path.join(run, name), "w"))
-def texts(kind, entries):
-    held = {r["stringID"] for r in json.load(open(os.path.join(run, "db_texts.json")))}
-    extend("db_texts.json", [{"stringID": (kind << 32) | i, "stringEN": t, "stringCN": t, "stringVN": t}
-                             for i, t in sorted(entries.items()) if (kind << 32) | i not in held])
 # The NPCs, reached from anywhere near, and their functions: the keeper's and the smith's
 # multi-function lists (branch 0 their text, then one button a branch), the stonecutter's
 # refining window under its multi-function list with the book synthesis (its one compose button).
-extend("db_eidolons.json", [row("creatures", "CharPrototype", {"charTypeId": p, "iconId": 93010, "interactiveBestDist": 1000})
-                            for p in (9501, 9502, 9503)])
+extend(run, "db_eidolons.json", [row("creatures", "CharPrototype", {"charTypeId": p, "iconId": 93010,
+                                                                    "interactiveBestDist": 1000})
+                                 for p in (9501, 9502, 9503)])
 functions = [(9511, 9501, 1, 5, [9520, 9521, 9522]),
              (9512, 9502, 1, 5, [9530, 9531, 9532, 9533, 9534, 9535, 9536, 9537, 9538, 9539, 9540]),
              (9513, 9503, 1, 5, [9550, 9551]), (9514, 9503, 2, 18, [9552, 9553])]
-extend("db_npc_functions.json", [row("npc_functions", "npc_function", {"Id": i, "protoIDs": [p], "buttonSort": b, "funcType": k,
-                                                                       "funcVParams1": v}) for i, p, b, k, v in functions])
+extend(run, "db_npc_functions.json", [row("npc_functions", "npc_function", {"Id": i, "protoIDs": [p], "buttonSort": b,
+                                                                            "funcType": k, "funcVParams1": v})
+                                      for i, p, b, k, v in functions])
 branches = {9520: "", 9521: "CangKuWindow", 9522: "FixAllItem",
             9530: "", 9531: "ComposeWingForm", 9532: "InlayEssenceForm", 9533: "EquipInlayFluorsparGemstoneForm",
             9534: "WingSynthetizeForm|1", 9535: "EquipNPCIntensifyForm", 9536: "EquipNPCRestoreForm",
             9537: "InlaidTreasureEquipForm", 9538: "EquipNPCSyntheticForm", 9539: "OrvelSynthetizeForm",
             9540: "RoleWingForgeForm",
             9550: "", 9551: "qir_BookSyntheticWindow|7", 9552: "", 9553: "RefineStoneFrom"}
-extend("db_npc_branches.json", [row("npc_functions", "npc_function_branch", {"Id": i, "funcParams": p})
-                                for i, p in branches.items()])
-texts(8, {9501: "Keeper", 9502: "Smith", 9503: "Stonecutter"})
-texts(1015, {9520: "What shall I keep for you?", 9521: "Warehouse", 9522: "Repair all",
-             9530: "My forge is hot.", 9532: "Essence", 9533: "Gems", 9534: "Wing synthesis", 9535: "Enhance",
-             9536: "Restore", 9537: "Treasure", 9538: "Synthesis", 9539: "Orvel", 9540: "Wing forge",
-             9550: "Books from paper.", 9552: "Stones to cut?", 9553: "Refine"})
+extend(run, "db_npc_branches.json", [row("npc_functions", "npc_function_branch", {"Id": i, "funcParams": p})
+                                     for i, p in branches.items()])
+add_texts(run, {9501: "Keeper", 9502: "Smith", 9503: "Stonecutter"}, kind=8, skip_held=True)
+add_texts(run, {9520: "What shall I keep for you?", 9521: "Warehouse", 9522: "Repair all",
+                9530: "My forge is hot.", 9532: "Essence", 9533: "Gems", 9534: "Wing synthesis", 9535: "Enhance",
+                9536: "Restore", 9537: "Treasure", 9538: "Synthesis", 9539: "Orvel", 9540: "Wing forge",
+                9550: "Books from paper.", 9552: "Stones to cut?", 9553: "Refine"}, kind=1015, skip_held=True)
 # The further bag items (the items of the "r2_stock" creates).
 items = json.load(open(os.path.join(run, "db_items.json")))
 potion = next(i for i in items if i["itemTypeID"] == 101)
@@ -1142,15 +1075,15 @@ goods = [dict(potion, itemTypeID=6105, itemFlags=off, itemClass=9, itemSubClass=
          dict(potion, itemTypeID=6114, itemFlags=off, itemClass=15, itemSubClass=0, itemStack=99)]
 for good in goods:
     good["itemIconId"] = good["itemTypeID"] * 10
-extend("db_items.json", goods)
+extend(run, "db_items.json", goods)
 # the eidolon kind's picture (the Ember Fox of the eidolon hub)
-extend("db_textures.json", [{"Id": 600, "strFile": "Icon/eidolon_60"}])
-extend("db_textures.json", [{"Id": g["itemTypeID"] * 10, "strFile": "Icon/item_%d" % g["itemTypeID"]} for g in goods])
-texts(20, {6105: "Iron ore", 6101: "Guard sprite", 6102: "Night eagle", 6103: "Grey steed", 6104: "Herb tonic",
-           6110: "Knight helm", 6106: "Raw stone", 6107: "Cut stone", 6108: "Orvel core", 6111: "Pet converter",
-           6112: "Paper", 6113: "Book of the road", 6114: "Empty pearl"})
-extend("db_equips.json", [dict(json.load(open(os.path.join(run, "db_equips.json")))[1], itemTypeID=6110, attTypes=[20],
-                               attValues=[10.0])])
+extend(run, "db_textures.json", [{"Id": 600, "strFile": "Icon/eidolon_60"}])
+extend(run, "db_textures.json", [{"Id": g["itemTypeID"] * 10, "strFile": "Icon/item_%d" % g["itemTypeID"]} for g in goods])
+add_texts(run, {6105: "Iron ore", 6101: "Guard sprite", 6102: "Night eagle", 6103: "Grey steed", 6104: "Herb tonic",
+                6110: "Knight helm", 6106: "Raw stone", 6107: "Cut stone", 6108: "Orvel core", 6111: "Pet converter",
+                6112: "Paper", 6113: "Book of the road", 6114: "Empty pearl"}, kind=20, skip_held=True)
+extend(run, "db_equips.json", [dict(json.load(open(os.path.join(run, "db_equips.json")))[1], itemTypeID=6110, attTypes=[20],
+                                    attValues=[10.0])])
 # The tips of the guard sprite (its attack, durability 1 a point), the night eagle (two level
 # rows, no Control demanded) and the grey steed (mount 6, its level rows keyed mount x 1000 +
 # level: riding from level 10); the tonic is used in batches.
@@ -1163,14 +1096,14 @@ table("db_r2_mounts.json", [row("mounts", "MountPrototype", {"Id": 6001, "mountI
                                                              "Durability": 100})])
 # The repair's prices (global value 106: 1.0, 1.0, 1.0, 0): the knight helm, at +11 by then, with 50 of
 # durability to repair costs (1 x (1 + 11))^1 x 50 = 600.
-extend("db_globals.json", [{"Id": 106, "u32Vals": [100, 100, 100, 0]}])
+extend(run, "db_globals.json", [{"Id": 106, "u32Vals": [100, 100, 100, 0]}])
 # The NPC enhancement of the knight helm from +10 (bound 10, maximum 15): one forge stone and 800
 # gold (900 from +11) at 40 %, the luck charm (the tonic) adds 20.
-extend("db_forge.json", [row("equipment_growth", "EquipForge", {"level": lv, "qhitemId": [2201], "qhitemNum": [1],
-                                                                "moneyType": 11, "qhmoney": money, "qhpercent": [40],
-                                                                "luckySpell": 6104, "luckySpellChance": 20,
-                                                                "protectSpell": 6112})
-                         for lv, money in ((10, 800), (11, 900))])
+extend(run, "db_forge.json", [row("equipment_growth", "EquipForge", {"level": lv, "qhitemId": [2201], "qhitemNum": [1],
+                                                                     "moneyType": 11, "qhmoney": money, "qhpercent": [40],
+                                                                     "luckySpell": 6104, "luckySpellChance": 20,
+                                                                     "protectSpell": 6112})
+                              for lv, money in ((10, 800), (11, 900))])
 # Regenerating, evolving and restoring the sword (regenerate type 1, forge level 4): attack.
 table("db_r2_regenerate.json", [row("equipment_growth", "EquipRegenerate", {
     "ID": 1000 + lv, "attType": [20, 1], "zsItem": 2201, "zsNum": 1, "zsMoneyType": 11, "zsMoney": 300, "zsPercent": 0.25,
@@ -1190,8 +1123,8 @@ table("db_r2_excellent_syn.json", [row("equipment_growth", "ExcellentEquipSyn", 
                                                                                  "moneyValues": 700})])
 # The Orvel synthesis: bag items above level 30 (the knight helm and the Orvel core), with the
 # Orvel core, for 900 gold; base 40 %, 5 % a weight piece (tonic); the result shown as the helm.
-extend("db_globals.json", [{"Id": 166, "key": 30, "value": 400, "u32Vals": [0, 0, 6108, 11, 900]},
-                           {"Id": 167, "value": 50, "u32Vals": [6104]}, {"Id": 175, "value": 6110}])
+extend(run, "db_globals.json", [{"Id": 166, "key": 30, "value": 400, "u32Vals": [0, 0, 6108, 11, 900]},
+                                {"Id": 167, "value": 50, "u32Vals": [6104]}, {"Id": 175, "value": 6110}])
 # The book synthesis (group 7): the book of the road from two sheets of paper, at 80 %.
 table("db_r2_synthetic_props.json", [row("gems", "SyntheticProps", {"getProps": 6113, "getNum": 1, "synType": 7,
                                                                     "demandProps": [6112], "demandNum": [2], "probability": 0.8})])
@@ -1203,32 +1136,33 @@ table("db_r2_wing_forge.json", [row("wings", "WingForge", {"level": lv, "qhitemI
 # value 112: its item, a cap of 100) charges 10 a pet level.
 table("db_r2_pet_evolution.json", [row("pets", "PetEvolution", {"Id": 2, "otherAttrIds": [20], "otherAttrValues": [40.0],
                                                                 "consumeItemId": [6112], "consumeItemNum": [1]})])
-extend("db_globals.json", [{"Id": 112, "key": 6111, "value": 0, "u32Vals": [100]}])
+extend(run, "db_globals.json", [{"Id": 112, "key": 6111, "value": 0, "u32Vals": [100]}])
 # The eidolon skills' empty pearl (global value 10083), none in the bag.
-extend("db_globals.json", [{"Id": 10083, "value": 6114}])
+extend(run, "db_globals.json", [{"Id": 10083, "value": 6114}])
 # Rebirth: the first from level 30 for 1000 gold grants 10 potential points.
 table("db_r2_reborn.json", [row("levels", "PlayerReborn", {"rebornNum": 1, "level": 30, "moneyType": [11], "moneyNum": [1000],
                                                            "potentialTotal": 10, "potentialDelta": 5})])
 # The windows' texts (client text type 1).
-texts(1, {14506: "Repair all for", 14501: "Repair for", 14507: "Nothing to repair.", 14508: "Repaired.",
-          10705: "Take out", 13733: "Enter an amount.", 10910: "No extension bag.", 17206: "It is in use.",
-          13741: "Choose a wing to enhance.", 6585: "At the highest level.", 13716: "Choose equipment to restore.",
-          13735: "Nothing to restore.", 13715: "Choose equipment to regenerate.", 13719: "Nothing to regenerate.",
-          13720: "Nothing to evolve.", 10401: "Regenerated.", 10402: "The regeneration failed.", 10404: "Evolved.",
-          10405: "The evolution failed.", 10448: "{0}: not enough items.", 10449: "{0}: not enough money.",
-          10457: "Treasure", 10464: "The treasure failed.", 10465: "The treasure is made.",
-          16202: "The synthesis succeeded.", 16203: "The synthesis failed.", 16204: "The excellent counts differ.",
-          16206: "No excellent equipment.", 16207: "Put in two pieces.", 16601: "Forge +{0}, append +{1}",
-          16602: "Needs {0}", 16603: "The Orvel piece is made.", 16604: "The Orvel synthesis failed.",
-          16606: "Take out", 16607: "The places are full.", 12103: "Rate ", 13049: "Made {0}", 15803: "Store stones first.",
-          15807: "Not enough gold.", 15808: "Used {0}", 7525: "OK", 10104: "The compose failed.",
-          12206: "The pet is at its top level.", 12208: "Choose a pet to level up.", 12209: "Evolve it now.",
-          14303: "The converter is full.", 14305: "Converted.", 14306: "Pick something to convert.",
-          14307: "The converter is full now.", 9116: "Reborn!", 18216: "Diamond rebirth", 6170: "The core is active.",
-          6171: "Activate every core first.", 6173: "The offspring is fused.", 6174: "The look is changed.",
-          6185: "Offspring", 6186: "Pearls", 4507: "Compose", 17204: "Experience", 1350: "Level", 17205: "Control",
-          13125: "Durability {0}", 10479: "Level {0}", 6112: "Durability", 18200: "Experience {0}", 18201: "Level {0}",
-          17409: "Your level is too low."})
+add_texts(run, {14506: "Repair all for", 14501: "Repair for", 14507: "Nothing to repair.", 14508: "Repaired.",
+                10705: "Take out", 13733: "Enter an amount.", 10910: "No extension bag.", 17206: "It is in use.",
+                13741: "Choose a wing to enhance.", 6585: "At the highest level.", 13716: "Choose equipment to restore.",
+                13735: "Nothing to restore.", 13715: "Choose equipment to regenerate.", 13719: "Nothing to regenerate.",
+                13720: "Nothing to evolve.", 10401: "Regenerated.", 10402: "The regeneration failed.", 10404: "Evolved.",
+                10405: "The evolution failed.", 10448: "{0}: not enough items.", 10449: "{0}: not enough money.",
+                10457: "Treasure", 10464: "The treasure failed.", 10465: "The treasure is made.",
+                16202: "The synthesis succeeded.", 16203: "The synthesis failed.", 16204: "The excellent counts differ.",
+                16206: "No excellent equipment.", 16207: "Put in two pieces.", 16601: "Forge +{0}, append +{1}",
+                16602: "Needs {0}", 16603: "The Orvel piece is made.", 16604: "The Orvel synthesis failed.",
+                16606: "Take out", 16607: "The places are full.", 12103: "Rate ", 13049: "Made {0}",
+                15803: "Store stones first.", 15807: "Not enough gold.", 15808: "Used {0}", 7525: "OK",
+                10104: "The compose failed.",
+                12206: "The pet is at its top level.", 12208: "Choose a pet to level up.", 12209: "Evolve it now.",
+                14303: "The converter is full.", 14305: "Converted.", 14306: "Pick something to convert.",
+                14307: "The converter is full now.", 9116: "Reborn!", 18216: "Diamond rebirth", 6170: "The core is active.",
+                6171: "Activate every core first.", 6173: "The offspring is fused.", 6174: "The look is changed.",
+                6185: "Offspring", 6186: "Pearls", 4507: "Compose", 17204: "Experience", 1350: "Level", 17205: "Control",
+                13125: "Durability {0}", 10479: "Level {0}", 6112: "Durability", 18200: "Experience {0}", 18201: "Level {0}",
+                17409: "Your level is too low."}, kind=1, skip_held=True)
 DBROADGOODS
 # ---- The guild, siege, trade and commerce steps (from "siege battle" to "week card") ----
 # The siege war (steps "siege battle" and "siege sign-up"): the marshal (prototype 9604) keeps
@@ -1275,7 +1209,8 @@ ui = {867: "None", 16070: "Your guild attacks now.", 16071: "Your guild defends 
       16068: "Join a guild first.", 13200: "The settings are saved.", 12413: "The fee is set.",
       16035: "No war now.", 16039: "Signed up.", 16042: "You gave up the sign-up.", 16063: "Not during the battle.",
       16072: "Your guild holds the city.", 16056: "Join a guild first."}
-add_texts(run, texts, ui)
+add_texts(run, ui, kind=1, skip_held=True)
+add_texts(run, texts, skip_held=True)
 DBSIEGE
 # The guild clerk (step "guild application", prototype 9606): its guild function (11) opens the
 # guild's window for a member and otherwise the multi-function window with the found-a-guild
@@ -1283,7 +1218,7 @@ DBSIEGE
 # values 143 and 10324), guild names of 2 to 12 units (92) that cost 1000 gold (267); the
 # server's refusal of a taken name (error text 1601) and the guild windows' texts.
 $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout "$RUN" <<'DBGUILDCLERK'
-import json, os, sys
+import sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
 from site_tables import add_texts, extend
@@ -1307,7 +1242,8 @@ texts = {(8 << 32) | 9606: "Guild Clerk", (1015 << 32) | 9651: "Guilds are found
 ui = {1643: "You left the guild.", 1616: "Name the guild.", 1617: "The name is too short.", 15805: "The name is too long.",
       15806: "No spaces at the ends.", 1618: "Paint the flag.", 18002: "From level {0}, {1} gold", 1649: "The guild is full.",
       6164: "Your level is too low.", 1698: "Your level is too low to found a guild.", 1699: "Your level is too low to join."}
-add_texts(run, texts, ui)
+add_texts(run, ui, kind=1, skip_held=True)
+add_texts(run, texts, skip_held=True)
 DBGUILDCLERK
 # The camp envoy (step "camp envoy"): the Doprian camp's NPC (prototype 1046) with its camp
 # function (8, branch 9661 its words) and the camp windows' texts.
@@ -1317,7 +1253,7 @@ DBGUILDCLERK
 # The player shops (step "player shops"), the duel (step "duel") and the cash store's texts.
 $PY - tests/fixtures/layouts/npc_functions.layout tests/fixtures/layouts/creatures.layout \
     tests/fixtures/layouts/auction_shop.layout "$RUN" <<'DBCAMPSHOPS'
-import json, os, sys
+import sys
 sys.path.insert(0, "scripts")
 from layout_rows import LayoutRows
 from site_tables import add_texts, extend
@@ -1347,7 +1283,8 @@ ui = {1696: "Leave your team to join a camp.", 1697: "Leave the Doprian camp?", 
       6560: "The player is not nearby.", 6570: "The player is in a duel.", 6571: "The player duels someone else.",
       6572: "You are in a duel.", 18204: "You called the duel off.",
       18205: "The duel was called off.", 18206: "No room for more stakes."}
-add_texts(run, texts, ui)
+add_texts(run, ui, kind=1, skip_held=True)
+add_texts(run, texts, skip_held=True)
 DBCAMPSHOPS
 # The VIP window (step "vip"), the week card (step "week card") and the gift-bag hub's texts (step
 # "gift bags"). The VIP window: the gift boxes of VIP levels 1 to 3 (two HP potions, 100, 80 or 50
@@ -1382,7 +1319,7 @@ ui.update({2062: "Buy the V{0} box for {1}?", 822: "Not enough gold", 846: "Boug
       16929: "Buy the card?", 16930: "Claim today's return", 16931: "Claimed today", 16926: "{0} a day",
       # the welfare hall's gift code page (step "welfare hall")
       4602: "The gift is yours."})
-add_texts(run, {}, ui)
+add_texts(run, ui, kind=1, skip_held=True)
 DBVIPCARDS
 # The number of rows of a table file.
 rows_in() { $PY -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$1"; }
@@ -1403,7 +1340,8 @@ $PY - tests/fixtures/layouts/system_tables.layout tests/fixtures/layouts/spawns.
     tests/fixtures/layouts/spells.layout "$RUN" <<'DBFRONTSHOWS'
 import json, os, sys
 sys.path.insert(0, "scripts")
-from layout_rows import LayoutRows, extend_rows
+from layout_rows import LayoutRows
+from site_tables import add_texts, extend
 system, spawns, spells = (LayoutRows(path).row for path in sys.argv[1:4])
 run = sys.argv[4]
 create_path = os.path.join(run, "db_create.json")
@@ -1437,9 +1375,9 @@ json.dump([spells("Spell_Learn", {"spellid": 8001, "costItemId": 2201}), spells(
 # learning 6001 costs) for career 2, from level 20
 items = json.load(open(os.path.join(run, "db_items.json")))
 potion = next(i for i in items if i["itemTypeID"] == 101)
-extend_rows(run, "db_items.json", [dict(potion, itemTypeID=3201, itemClass=13, itemSubClass=0, itemRemark="6001", itemReqLevel=20,
-                              itemReqCareer=1 << 2, itemFlags=dict(potion["itemFlags"], canDiscard=True))])
-extend_rows(run, "db_globals.json", [{"Id": 47, "u32Vals": [100, 200, 300]}, {"Id": 121, "value": 5}, {"Id": 266, "value": 200}])
+extend(run, "db_items.json", [dict(potion, itemTypeID=3201, itemClass=13, itemSubClass=0, itemRemark="6001", itemReqLevel=20,
+                                   itemReqCareer=1 << 2, itemFlags=dict(potion["itemFlags"], canDiscard=True))])
+extend(run, "db_globals.json", [{"Id": 47, "u32Vals": [100, 200, 300]}, {"Id": 121, "value": 5}, {"Id": 266, "value": 200}])
 texts = {3000004: "Ranger", 3100104: "Rangers strike from afar.",
          (1 << 32) | 17508: "Thank you, the message was sent.", (1 << 32) | 17509: "Choose what the message is about.",
          (1 << 32) | 13603: "You are on that map.", (1 << 32) | 10079: "Your level is too low to go there.",
@@ -1450,9 +1388,7 @@ texts = {3000004: "Ranger", 3100104: "Rangers strike from afar.",
          (1016 << 32) | 1: "Five", (1016 << 32) | 2: "Red Fortress", (3 << 32) | 6: "Red Fortress",
          (1026 << 32) | 101: "Tap Red Fortress to travel there.",
          (1026 << 32) | 201: "Tell us what the message is about."}
-held = {row["stringID"] for row in json.load(open(os.path.join(run, "db_texts.json")))}
-extend_rows(run, "db_texts.json", [{"stringID": k, "stringEN": t, "stringCN": t, "stringVN": t}
-                         for k, t in sorted(texts.items()) if k not in held])
+add_texts(run, texts, skip_held=True)
 DBFRONTSHOWS
 for table in randomname:db_random_names MapTransmit:db_map_transmits tutorial_trigger:db_tutorial_triggers \
              tutorial_proto:db_tutorial_steps Spell_Learn:db_spell_learn; do
