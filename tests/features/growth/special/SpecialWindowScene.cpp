@@ -42,36 +42,26 @@ json Name(uint32_t type, const std::string& text) {
     return uitest::TextRow(textkey::Make(STRING_TEXT_TYPE::ITEM_NAME, type), text);
 }
 
-// Appends the rows to the table of that class, or adds the table.
-void Add(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
-    for (fixtures::TableValues& table : tables)
-        if (table.cls == cls) {
-            for (const json& row : rows) table.rows.push_back(row);
-            return;
-        }
-    tables.push_back({cls, rows});
-}
-
 } // namespace
 
 std::vector<fixtures::TableValues> SpecialWindowTest::FixtureTables() const {
     using itemtest::Proto;
     std::vector<fixtures::TableValues> tables = StoragePeerTest::FixtureTables();
     const json stack = {{"itemStack", 99}};
-    Add(tables, "ItemPrototype",
+    fixtures::AddRows(tables, "ItemPrototype",
         json::array({Proto(kRawStone, 11, 1, 1, 0, stack), Proto(kProduct, 11, 2, 2, 0, stack),
                      Proto(kOtherStone, 11, 3, 1, 0, stack), Proto(kMaterialA, 4, 0, 1, 0, stack),
                      Proto(kMaterialB, 4, 0, 1, 0, stack), Proto(kSword, 1, 7, 3, 1, {{"itemStack", 0}}),
                      Proto(kArmor, 1, 3, 3, 3, {{"itemStack", 0}}), Proto(kWing, 7, 0, 3, 0, {{"itemStack", 0}}),
                      Proto(kTreasure, 1, 2, 3, 2, {{"itemStack", 0}}), Proto(kTreasureWing, 7, 0, 3, 0, {{"itemStack", 0}}),
                      Proto(kTreasureAmulet, 2, 0, 3, 0, {{"itemStack", 0}})}));
-    Add(tables, "ItemEquipPrototype",
+    fixtures::AddRows(tables, "ItemEquipPrototype",
         json::array({itemtest::EquipRow(kSword), itemtest::EquipRow(kArmor), itemtest::EquipRow(kTreasure)}));
     // Wings whose excellence is the record's own.
-    Add(tables, "ItemWingPrototype", json::array({{{"itemTypeID", kWing}, {"excellentAttKeys2", json::array()}},
+    fixtures::AddRows(tables, "ItemWingPrototype", json::array({{{"itemTypeID", kWing}, {"excellentAttKeys2", json::array()}},
                                                   {{"itemTypeID", kTreasureWing}, {"excellentAttKeys2", json::array()}}}));
     // The last row in load order is the window's recipe.
-    Add(tables, "GemProcess",
+    fixtures::AddRows(tables, "GemProcess",
         json::array({{{"demandProps", kOtherStone}, {"getProps", kMaterialB}, {"probability", 0.5}, {"goldCost", 99}},
                      {{"demandProps", kRawStone}, {"getProps", kProduct}, {"probability", 0.35}, {"goldCost", kGoldCost}}}));
     const json costs = {{"consumeItems", {11, 9000, kMaterialA}}, {"consumeNum", {kTreasureMoney, 0, 3}},
@@ -83,8 +73,8 @@ std::vector<fixtures::TableValues> SpecialWindowTest::FixtureTables() const {
         row["getItem"] = type + 1000;
         treasure.push_back(row);
     }
-    Add(tables, "InlaidTreasureEquip", treasure);
-    Add(tables, "GlobalValue", json::array({{{"Id", 176}, {"u32Vals", {kMaterialA, 2, kMaterialB, 1, 11, 5000}}}}));
+    fixtures::AddRows(tables, "InlaidTreasureEquip", treasure);
+    fixtures::AddRows(tables, "GlobalValue", json::array({{{"Id", 176}, {"u32Vals", {kMaterialA, 2, kMaterialB, 1, 11, 5000}}}}));
     json texts = json::array({Name(kRawStone, "Raw"), Name(kProduct, "Gem"), Name(kMaterialA, "Dust"), Name(kMaterialB, "Ash"),
                               Name(kSword, "Sword"), Name(kWing, "Wing"), Name(kTreasure, "Bracer")});
     // The texts that take an argument show it after their id.
@@ -93,17 +83,7 @@ std::vector<fixtures::TableValues> SpecialWindowTest::FixtureTables() const {
                         13049u, 15803u, 15807u, 15808u, 16605u})
         texts.push_back(uitest::TextRow(uitest::ClientText(id), withArgument.count(id) ? T(id) + " {0}" : T(id)));
     // These replace the items fixture's rows of the same keys.
-    for (fixtures::TableValues& table : tables)
-        if (table.cls == "string_text_list") {
-            json kept = json::array();
-            for (const json& row : table.rows) {
-                bool replaced = false;
-                for (const json& mine : texts) replaced = replaced || mine["stringID"] == row["stringID"];
-                if (!replaced) kept.push_back(row);
-            }
-            table.rows = kept;
-        }
-    Add(tables, "string_text_list", texts);
+    fixtures::ReplaceTexts(tables, texts);
     return tables;
 }
 

@@ -1,7 +1,5 @@
 #include "features/pets/souls/SoulWindowScene.h"
 
-#include <algorithm>
-
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "features/items/ItemStorage.h"
@@ -47,27 +45,6 @@ itemwire::ItemFields Amulet(uint32_t guid, std::vector<itemwire::Hole> holes) {
     f.itemStatus |= itemwire::Bit(5);
     f.amulet.holes = std::move(holes);
     return f;
-}
-
-void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
-    for (fixtures::TableValues& table : tables)
-        if (table.cls == cls) {
-            for (const json& row : rows) table.rows.push_back(row);
-            return;
-        }
-    tables.push_back({cls, rows});
-}
-
-void ReplaceTexts(std::vector<fixtures::TableValues>& tables, const json& texts) {
-    for (fixtures::TableValues& table : tables) {
-        if (table.cls != "string_text_list") continue;
-        json kept = json::array();
-        for (const json& row : table.rows)
-            if (std::none_of(texts.begin(), texts.end(), [&](const json& mine) { return mine["stringID"] == row["stringID"]; }))
-                kept.push_back(row);
-        table.rows = std::move(kept);
-    }
-    AddRows(tables, "string_text_list", texts);
 }
 
 namespace {

@@ -36,11 +36,8 @@ constexpr uint32_t kBigShopId = 0x80000005u;                   // an exchange id
 // "text <id>" for a client text id.
 std::string T(uint32_t id);
 
-// Appends the rows to the table of that class (a new table when there is none).
-void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls, const nlohmann::json& rows);
-
-// The text rows replace the tables' rows of the same keys.
-void ReplaceTexts(std::vector<fixtures::TableValues>& tables, const nlohmann::json& texts);
+using fixtures::AddRows;
+using fixtures::ReplaceTexts;
 
 // An element item with those stages (level, attribute index).
 itemwire::ItemFields Soul(uint32_t type, uint32_t guid, std::vector<itemwire::Stage> stages);
