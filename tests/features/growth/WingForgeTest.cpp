@@ -124,16 +124,6 @@ protected:
         return dumped;
     }
     template <class W> static W* Window(const std::string& path) { return itemwindowtest::Window<W>(path); }
-    std::vector<json> All(int opcode) const {
-        std::vector<json> all;
-        const auto got = Received();
-        for (auto [it, end] = got.equal_range(opcode); it != end; ++it) {
-            json fields = it->second;
-            fields.erase("sn");
-            all.push_back(fields);
-        }
-        return all;
-    }
     static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
     static bool Shown(const plaf::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
     static bool Shown(const plaf::Ref<plaf::GameObject>& o) { return o && o.Get()->ActiveSelf(); }

@@ -160,6 +160,12 @@ nlohmann::json StoragePeerTest::Expecting(const std::vector<std::pair<int, bool>
     return ::testing::AssertionFailure() << peer->Output();
 }
 
+::testing::AssertionResult StoragePeerTest::ConnectWith(nlohmann::json steps) {
+    steps.insert(steps.begin(), nlohmann::json{{"step", "expect"}, {"opcode", 9}});
+    steps.push_back({{"step", "wait_close"}});
+    return Connect(steps);
+}
+
 void StoragePeerTest::RouteItemMessages() {
     ItemStorage* heroStorage = storage.get();
     PacketHandlerTable& handlers = client->session->Handlers();
@@ -186,6 +192,12 @@ std::vector<nlohmann::json> StoragePeerTest::Requests(int opcode) const {
     std::vector<nlohmann::json> found;
     for (const auto& [got, body] : Received())
         if (got == opcode) found.push_back(body);
+    return found;
+}
+
+std::vector<nlohmann::json> StoragePeerTest::All(int opcode) const {
+    std::vector<nlohmann::json> found = Requests(opcode);
+    for (nlohmann::json& body : found) body.erase("sn");
     return found;
 }
 

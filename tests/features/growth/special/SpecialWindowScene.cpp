@@ -9,25 +9,16 @@
 #include "data/DataManager.h"
 #include "data/ObjectDef.h"
 #include "data/TextKey.h"
-#include "data/ports/PromptPort.h"
 #include "features/growth/GrowthModule.h"
 #include "net/PeerHarness.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
 #include "presentation/window_models/WindowModels.h"
-#include "ui/FormManager.h"
-#include "ui/FormParamter.h"
 #include "ui/GeneratedBundle.h"
-#include "ui/UIMainLayer.h"
-#include "ui/UiClasses.h"
-#include "ui/UiModule.h"
 #include "ui/UiRootSetUp.h"
-#include "ui/UiScript.h"
 #include "ui/UiTables.h"
-#include "ui/WindowDump.h"
 #include "world/Hero.h"
 
 namespace specialtest {
@@ -88,80 +79,24 @@ std::vector<fixtures::TableValues> SpecialWindowTest::FixtureTables() const {
 }
 
 void SpecialWindowTest::SetUp() {
-    StoragePeerTest::SetUp();
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        CodeShare::RegisterUiClasses();
-    }
-    UiModule::Uninstall();
+    WindowsPeerTest::SetUp();
     WindowModels::Register();  // the tips' and the cells' item models
     GrowthModule::Install();
     gui = uitest::GuiBundle();
     ASSERT_TRUE(gui);
-    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-    uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
-    uitest::MakeUiRoot();
-    PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
+    MakeWindows({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
     TextHooks::Get().clientText = [](uint32_t id) { return DataManager::GetText4UI(id); };
 }
 
-void SpecialWindowTest::TearDown() {
-    PromptPort::Get().Clear();
-    TextHooks::Get().clientText = nullptr;
-    CodeShare::FormManager::SetTemplateSource(nullptr);
-    driver.reset();
-    GrowthModule::Uninstall();
-    UiModule::Uninstall();
-    StoragePeerTest::TearDown();
-}
+void SpecialWindowTest::UninstallModules() { GrowthModule::Uninstall(); }
 
-::testing::AssertionResult SpecialWindowTest::Play(const std::string& lines) {
-    CodeShare::UiScript script(CodeShare::UiScript::Clock{[this] {
-                                                              driver->Step(1.0 / 30);
-                                                              UpdateBuses();
-                                                          },
-                                                          [this] { return driver->UnscaledTime(); }});
-    script.output = [this](const std::string& text) { dumps.push_back(text); };
-    if (script.RunText(lines)) return ::testing::AssertionSuccess();
-    ::testing::AssertionResult failure = ::testing::AssertionFailure() << script.Error() << "\n" << CodeShare::WindowDump::Dump();
-    for (const auto& entry : log.Entries()) failure << "log: " << entry.text << "\n";
-    return failure;
-}
-
-CodeShare::Form* SpecialWindowTest::Open(const std::string& window, std::any arg) {
-    CodeShare::Form* form = CodeShare::UIMainLayer::Instance()->PushForm(window, std::make_shared<CodeShare::FormParamter>(std::move(arg)));
-    StepFrames();
-    return form;
-}
-
-void SpecialWindowTest::StepFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-        driver->Step(1.0 / 30);
-        UpdateBuses();
-    }
-}
-
-void SpecialWindowTest::UpdateBuses() {
+void SpecialWindowTest::Frame() {
+    driver->Step(1.0 / 30);
     bus.Update();
-    // The session's client brings its own event bus, which the windows opened since listen to.
     if (MPEventManager* current = MPEventManager::Instance(); current && current != &bus) current->Update();
 }
 
 void SpecialWindowTest::Gold(int64_t amount) { Hero::Instance().SetS64Value(ObjectDef::S64CURRENCY(CurrencyType::Gold), amount); }
-
-::testing::AssertionResult SpecialWindowTest::ConnectWith(json steps) {
-    steps.insert(steps.begin(), json{{"step", "expect"}, {"opcode", 9}});
-    steps.push_back({{"step", "wait_close"}});
-    return Connect(steps);
-}
-
-std::vector<json> SpecialWindowTest::Requests(int opcode) const {
-    std::vector<json> found;
-    for (const auto& [got, body] : Received())
-        if (got == opcode) found.push_back(body);
-    return found;
-}
 
 itemwire::ItemFields Weapon(uint32_t type, bool excellent, uint32_t essence, uint32_t guid) {
     itemwire::ItemFields f = itemwire::Equipment(type, excellent ? std::vector<uint32_t>{1} : std::vector<uint32_t>{});
