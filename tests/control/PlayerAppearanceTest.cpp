@@ -31,13 +31,6 @@ constexpr uint32_t kSword = 600, kBlade = 601, kNoModelWeapon = 602;
 constexpr uint32_t kBoots = 500;
 constexpr int32_t kRunShoesLevel = 7;
 
-json& RowsOf(std::vector<fixtures::TableValues>& tables, const std::string& cls) {
-    for (auto& table : tables)
-        if (table.cls == cls) return table.rows;
-    tables.push_back({cls, json::array()});
-    return tables.back().rows;
-}
-
 class PlayerAppearanceTest : public playertest::PlayerControllerTest {
 protected:
     void SetUp() override {
@@ -66,26 +59,26 @@ protected:
         PlayerControllerTest::AddTables(layouts, tables, texts);
         layouts.push_back("item_kinds.layout");
         layouts.push_back("item_side.layout");
-        json& models = RowsOf(tables, "ResourceModel");
+        json& models = fixtures::RowsOf(tables, "ResourceModel");
         models.push_back({{"Id", kRaceModel}, {"strFile", "Models/race_01.prefab"}, {"defaultScale", 1}});
         models.push_back({{"Id", kBonelessModel}, {"strFile", "Models/race_02.prefab"}, {"defaultScale", 1}});
         models.push_back({{"Id", kSwordModel}, {"strFile", "Models/sword_01.prefab"}, {"defaultScale", 1}});
         models.push_back({{"Id", kBladeModel}, {"strFile", "Models/blade_01.prefab"}, {"defaultScale", 1}});
         for (uint32_t i = 0; i < 3; ++i)
             models.push_back({{"Id", kSuitSfx[i]}, {"strFile", "Effects/sfx_suit_" + std::to_string(i) + ".prefab"}});
-        json& protos = RowsOf(tables, "CharPrototype");
+        json& protos = fixtures::RowsOf(tables, "CharPrototype");
         protos.push_back({{"charTypeId", kRaceProto}, {"charRace", 1}, {"modelId", kRaceModel}});
         protos.push_back({{"charTypeId", kBonelessProto}, {"charRace", 1}, {"modelId", kBonelessModel}});
-        json& weapons = RowsOf(tables, "ItemEquipPrototype");
+        json& weapons = fixtures::RowsOf(tables, "ItemEquipPrototype");
         weapons.push_back({{"itemTypeID", kSword}, {"ActionType", 2}, {"itemModel", {kSwordModel}}});
         weapons.push_back({{"itemTypeID", kBlade}, {"ActionType", 3}, {"itemModel", {kBladeModel}}});
         weapons.push_back({{"itemTypeID", kNoModelWeapon}, {"ActionType", 2}, {"itemModel", json::array()}});
-        json& values = RowsOf(tables, "GlobalValue");
+        json& values = fixtures::RowsOf(tables, "GlobalValue");
         values.push_back({{"Id", 98}, {"value", kRunShoesLevel}});
         values.push_back({{"Id", 117}, {"u32Vals", {3}}});
         values.push_back({{"Id", 291}, {"value", 100}});
         // The boots alone complete their suit.
-        RowsOf(tables, "ItemEquipSuit")
+        fixtures::RowsOf(tables, "ItemEquipSuit")
             .push_back({{"pieceSetID", 1}, {"itemTypeID", {kBoots}}, {"numOfSets", 1}, {"StrengLevel", {5, 10, 15}},
                         {"effects", {kSuitSfx[0], kSuitSfx[1], kSuitSfx[2]}}});
     }

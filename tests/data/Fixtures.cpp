@@ -1,5 +1,6 @@
 #include "data/Fixtures.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -64,6 +65,28 @@ std::map<std::string, std::string> Sections(const std::string& dump) {
         if (!current.empty()) out[current] += line + "\n";
     }
     return out;
+}
+
+nlohmann::json& RowsOf(std::vector<TableValues>& tables, const std::string& cls) {
+    for (TableValues& table : tables)
+        if (table.cls == cls) return table.rows;
+    tables.push_back({cls, nlohmann::json::array()});
+    return tables.back().rows;
+}
+
+void AddRows(std::vector<TableValues>& tables, const std::string& cls, const nlohmann::json& rows) {
+    nlohmann::json& into = RowsOf(tables, cls);
+    for (const nlohmann::json& row : rows) into.push_back(row);
+}
+
+void ReplaceTexts(std::vector<TableValues>& tables, const nlohmann::json& texts) {
+    nlohmann::json& rows = RowsOf(tables, "string_text_list");
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& row : rows)
+        if (std::none_of(texts.begin(), texts.end(), [&](const nlohmann::json& mine) { return mine["stringID"] == row["stringID"]; }))
+            kept.push_back(row);
+    for (const nlohmann::json& row : texts) kept.push_back(row);
+    rows = std::move(kept);
 }
 
 } // namespace fixtures

@@ -28,6 +28,12 @@ struct TableValues {
     std::string cls;
     nlohmann::json rows;
 };
+// The rows of the table of class `cls` (an empty table added when `tables` has none).
+nlohmann::json& RowsOf(std::vector<TableValues>& tables, const std::string& cls);
+// Appends `rows` to the table of class `cls`.
+void AddRows(std::vector<TableValues>& tables, const std::string& cls, const nlohmann::json& rows);
+// Adds the text rows (string_text_list), each in place of a row of the same key.
+void ReplaceTexts(std::vector<TableValues>& tables, const nlohmann::json& texts);
 // The generator's "db" arguments writing `dir`/w.bin and its expected dump `dir`/w.txt,
 // holding these tables with their rows.
 std::string DatabaseArgs(const std::string& dir, const std::vector<TableValues>& tables);

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
 #include <utility>
 
 #include "app/AppTime.h"
 #include "buffer/NetBuffer.h"
 #include "control/GameState.h"
 #include "control/HeroController.h"
+#include "data/ItemFlagsRow.h"
 #include "data/ObjectProperties.h"
 #include "features/activities/hosting/HostingModule.h"
 #include "features/activities/hosting/HostingTable.h"
@@ -139,12 +139,7 @@ void HostingWindowsTest::AddTables(std::vector<std::string>& layouts, std::vecto
     for (auto& t : tables)
         if (t.cls == "ItemPrototype") {
             t.rows[0]["itemReqLevel"] = 5;
-            nlohmann::json flags;  // every flag of the record, the item usable
-            for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
-                                     "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
-                                     "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"})
-                flags[name] = std::string_view(name) == "canUse";
-            t.rows[0]["itemFlags"] = flags;
+            t.rows[0]["itemFlags"] = fixtures::ItemFlagsRow({{"canUse", true}});  // the item usable
             for (const char* limit : {"itemLevel", "itemReqCareer", "itemReqGender", "itemLimitMapType", "itemLimitMapID"})
                 t.rows[0][limit] = 0;
         }

@@ -21,19 +21,13 @@ namespace playermodelpeer {
 
 using socialtest::F;
 using socialtest::json;
+using fixtures::RowsOf;
 
 constexpr uint32_t kCareer = 3, kUid = 12;
 constexpr uint32_t kChest = 801, kSword = 802, kWing = 803;
 constexpr uint32_t kChestModel = 901, kSwordModel = 902, kWingModel = 903, kMountModel = 904;
 // Player cells: the flags, the career, the PvP flags, the shown mount.
 constexpr uint32_t kFlags = 30, kCareerCell = 31, kRideFlag = 8192;
-
-json& RowsOf(std::vector<fixtures::TableValues>& tables, const std::string& cls) {
-    for (auto& table : tables)
-        if (table.cls == cls) return table.rows;
-    tables.push_back({cls, json::array()});
-    return tables.back().rows;
-}
 
 class PlayerModelPeer : public socialtest::TeamSocialTest {
 protected:

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "fixtures/BundleTrees.h"
 #include "fixtures/RunGenerator.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
@@ -29,15 +30,17 @@ json EffectTree(const std::string& name, float duration, bool loop) {
                 {"children", json::array({json{{"name", "ps"}, {"components", json::array({particles})}}})}};
 }
 
-void WriteEffectBundles(const json& effects) {
-    json bundles = json::object();
-    for (const auto& [name, tree] : effects.items()) {
-        json doc = tree.is_null() ? EffectTree(name) : tree;
-        bundles["SFX/" + name] = json{{"assets", json::array({json{{"name", name}, {"kind", "template"}, {"doc", doc}}})}};
-    }
+void WriteBundles(const json& bundles) {
     std::string out = ResourcePath::PersistentPath();
     while (!out.empty() && out.back() == '/') out.pop_back();
     fixturegen::RunGenerator("gen_bundle.py", "bundles", out, json{{"bundles", bundles}});
+}
+
+void WriteEffectBundles(const json& effects) {
+    json bundles = json::object();
+    for (const auto& [name, tree] : effects.items())
+        bundles["SFX/" + name] = fixturegen::SingleAssetBundle(name, tree.is_null() ? EffectTree(name) : tree);
+    WriteBundles(bundles);
 }
 
 void WriteEffects(const std::vector<std::string>& names) {

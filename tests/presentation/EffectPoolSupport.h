@@ -1,6 +1,6 @@
 // Test support for the effect pool: a loader scope (a fresh persistent folder with the asset
-// loader and the pool on a root), "SFX/<name>" bundles written by the fixture generator, and
-// look-ups of the pool's live effects by name.
+// loader and the pool on a root), bundles and "SFX/<name>" effect bundles written there by the
+// fixture generator, and look-ups of the pool's live effects by name.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +25,9 @@ namespace effecttest {
 // A template of an effect: a root named `name` with an EffectInstance (`duration` seconds,
 // looping when asked) and a particle system below it.
 nlohmann::json EffectTree(const std::string& name, float duration = 1.5f, bool loop = false);
+// Writes each entry of `bundles` ({"<bundle path>": <bundle description>}) into the persistent
+// folder (tests/fixtures/gen_bundle.py).
+void WriteBundles(const nlohmann::json& bundles);
 // Writes each entry of `effects` ({"<effect name>": <template tree>}, a null tree giving
 // EffectTree(name)) as the bundle "SFX/<effect name>" into the persistent folder.
 void WriteEffectBundles(const nlohmann::json& effects);

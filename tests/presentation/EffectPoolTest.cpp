@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/AppGame.h"
-#include "fixtures/RunGenerator.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/Animator.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
@@ -27,7 +27,6 @@
 #include "presentation/effects/FireChainEffect.h"
 #include "presentation/effects/GhostMoveEffect.h"
 #include "resources/ResourceManager.h"
-#include "resources/ResourcePath.h"
 #include "scene/effects/PlayerDefEffect.h"
 #include "ui/widgets/UICharacter3DModel.h"
 #include "world/EffectInstance.h"
@@ -74,8 +73,7 @@ protected:
                                             {"plain", Node("plain")},
                                             {"tinted", tinted},
                                             {"scripted", scripted}});
-        Generate("SFX/picture", json{{"assets", json::array({json{{"name", "picture"}, {"kind", "texture"},
-                                                                  {"doc", {{"width", 4}, {"height", 4}}}}})}});
+        effecttest::WriteBundles({{"SFX/picture", fixturegen::SingleAssetBundle("picture", {{"width", 4}, {"height", 4}}, "texture")}});
         plaf::Shader::Register("Tint", true, 1, {"_TintColor"});
     }
     void TearDown() override {
@@ -83,11 +81,6 @@ protected:
         Hero::ResetInstanceForTests();
         plaf::GameObject::DestroyImmediate(root);
         scope.reset();
-    }
-    void Generate(const std::string& path, const json& spec) {
-        std::string out = ResourcePath::PersistentPath();
-        while (!out.empty() && out.back() == '/') out.pop_back();
-        fixturegen::RunGenerator("gen_bundle.py", "bundles", out, json{{"bundles", {{path, spec}}}});
     }
     void Step(double seconds = 0.1) { driver.Step(seconds); }
     // Frames until the effect's instance is there (or it is gone).

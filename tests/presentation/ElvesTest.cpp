@@ -16,30 +16,21 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
-#include "app/AppGameFixture.h"
-#include "app/MPEventManager.h"
-#include "data/DBMgr.h"
-#include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectProperties.h"
-#include "data/RegistryScope.h"
 #include "data/rows/CreatureRows.h"
 #include "data/rows/ResourceRows.h"
-#include "fixtures/RunGenerator.h"
+#include "fixtures/BundleTrees.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/Clock.h"
-#include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
-#include "platform/Log.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
-#include "presentation/EffectPoolSupport.h"
+#include "presentation/LoaderTest.h"
 #include "presentation/appearance/ClientShow_ElvesController.h"
 #include "presentation/appearance/ClientShow_ElvesLoader.h"
 #include "resources/AssetBundleRefHolder.h"
-#include "resources/ResourcePath.h"
 #include "world/Hero.h"
 #include "world/Player.h"
 #include "world/StaticObjectController.h"
@@ -72,7 +63,7 @@ public:
 
 bool Near(const plaf::Vector3& a, const plaf::Vector3& b, float eps = 1e-4f) { return (a - b).Magnitude() <= eps; }
 
-class ElvesTest : public ::testing::Test {
+class ElvesTest : public effecttest::AppLoaderTest {
 protected:
     void SetUp() override {
         json elves = json::array({
@@ -96,12 +87,8 @@ protected:
                                             {{"Id", 151}, {"strFile", "Models/lost_01.prefab"}}})},
              {"ElfConfig", elves},
              {"CharPrototype", json::array({proto, lost})}});
-        app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
-        scope = std::make_unique<effecttest::EffectLoaderScope>(*app->GetGameObject());
-        std::string out = ResourcePath::PersistentPath();
-        while (!out.empty() && out.back() == '/') out.pop_back();
-        json elf = {{"assets", json::array({{{"name", "elf_01"}, {"kind", "template"}, {"doc", {{"name", "Elf"}}}}})}};
-        fixturegen::RunGenerator("gen_bundle.py", "bundles", out, json{{"bundles", {{"Creature/elf_01", elf}}}});
+        MakeApp();
+        effecttest::WriteBundles({{"Creature/elf_01", fixturegen::SingleAssetBundle("elf_01", {{"name", "Elf"}})}});
 
         Hero::Instance().SetGuid(ObjGUID::MakeGuid(1, 10, kHeroUid));
         plaf::GameObject* ownerObject = plaf::GameObject::Create("Player", app->_UnitRoot);
@@ -121,8 +108,7 @@ protected:
         app->m_Dir.clear();
         app->m_DropItemDir.clear();
         plaf::GameObject::DestroyImmediate(app->_UnitRoot);
-        plaf::GameObject::DestroyImmediate(app->GetGameObject());
-        scope.reset();
+        DropApp();
         plaf::Physics::Clear();
         plaf::NavMesh::SetCurrent(nullptr);
         Hero::ResetInstanceForTests();
@@ -164,16 +150,6 @@ protected:
         return coin;
     }
 
-    apptest::SharedStateReset reset;
-    plaf::FakeClockScope clock;
-    plaf::LogCapture log;
-    plaf::FrameDriver driver;
-    MPEventManager bus;
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-    AppGame* app = nullptr;
-    std::unique_ptr<effecttest::EffectLoaderScope> scope;
     ElfOwner* owner = nullptr;
     std::shared_ptr<Player> player;
     plaf::GameObject* skeleton = nullptr;

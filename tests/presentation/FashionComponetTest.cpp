@@ -14,21 +14,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DBMgr.h"
-#include "data/DataManager.h"
 #include "data/GameConfig.h"
 #include "data/MoreRowChecks.h"
-#include "data/RegistryScope.h"
 #include "data/rows/ItemKindRows.h"
 #include "data/rows/ItemRows.h"
-#include "fixtures/RunGenerator.h"
-#include "platform/Clock.h"
-#include "platform/FrameDriver.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
-#include "platform/Log.h"
 #include "platform/SkinnedMeshRenderer.h"
-#include "presentation/EffectPoolSupport.h"
+#include "presentation/LoaderTest.h"
 #include "presentation/appearance/FashionComponet.h"
 #include "presentation/appearance/FashionFills.h"
 #include "presentation/appearance/MeshHelper.h"
@@ -76,11 +70,8 @@ json Node(const std::string& name, json children = json::array()) {
     return json{{"name", name}, {"components", json::array()}, {"children", std::move(children)}};
 }
 
-json Template(const std::string& name, const json& root) {
-    return json{{"assets", json::array({json{{"name", name}, {"kind", "template"}, {"doc", root}}})}};
-}
 
-class FashionComponetTest : public ::testing::Test {
+class FashionComponetTest : public effecttest::LoaderTest {
 protected:
     void SetUp() override {
         json equipRows = json::array();
@@ -130,24 +121,23 @@ protected:
              {"PlayerTransfer", json::array({{{"id", kCls * 1000 + 3}, {"HeadName", "head_t"}, {"ChestName", "chest_t"},
                                               {"HandName", "hand_t"}, {"LegName", "leg_t"}, {"FootName", "foot_t"},
                                               {"Hair", 0}}})}});
-        root = plaf::GameObject::Create("Root");
-        scope = std::make_unique<effecttest::EffectLoaderScope>(*root);
+        MakeRoot();
         json bundles = json::object();
-        bundles["Role/skeleton"] =
-            Template("skeleton", Node("skeleton", json::array({Node("Bip01", json::array({Node("toufa"), Node("Wing"),
-                                                                                           Node("BW_01"), Node("BW_02")}))})));
+        bundles["Role/skeleton"] = fixturegen::SingleAssetBundle(
+            "skeleton",
+            Node("skeleton", json::array({Node("Bip01", json::array({Node("toufa"), Node("Wing"), Node("BW_01"), Node("BW_02")}))})));
         for (const char* set : {"_c", "_t"})
             for (const char* part : {"head", "chest", "hand", "leg", "foot"}) {
                 const std::string name = std::string(part) + set;
-                bundles["Equip/" + name] = Template(name, Node(name));
+                bundles["Equip/" + name] = fixturegen::SingleAssetBundle(name, Node(name));
             }
         // The overlay has one quad on the skeleton's first bone.
         bundles["Equip/chest_15"] = json{{"assets", json::array({json{
                                              {"name", "chest_15"}, {"kind", "template"},
                                              {"part", {{"bones", {"Bip01"}}, {"renderers", json::array({{{"quads", {1}}}})}}}}})}};
         for (const char* name : {"helmet_01", "chest_01", "chest_02", "fashion_01", "sword_01", "wing_01"})
-            bundles[std::string("Equip/") + name] = Template(name, Node(name));
-        Write(bundles);
+            bundles[std::string("Equip/") + name] = fixturegen::SingleAssetBundle(name, Node(name));
+        effecttest::WriteBundles(bundles);
         holder = plaf::GameObject::Create("model");
         fashion = holder->AddComponent<FashionComponet>();
         fashion->SetFashionCls(kCls);
@@ -155,14 +145,8 @@ protected:
     }
     void TearDown() override {
         plaf::GameObject::DestroyImmediate(holder);
-        plaf::GameObject::DestroyImmediate(root);
-        scope.reset();
+        LoaderTest::TearDown();
         MeshHelper::ClearCaches();
-    }
-    static void Write(const json& bundles) {
-        std::string out = ResourcePath::PersistentPath();
-        while (!out.empty() && out.back() == '/') out.pop_back();
-        fixturegen::RunGenerator("gen_bundle.py", "bundles", out, json{{"bundles", bundles}});
     }
     void Frames(int count = 6, double dt = 0.05) {
         for (int i = 0; i < count; ++i) driver.Step(dt);
@@ -193,14 +177,6 @@ protected:
         return wait ? info.waitRes : info.res;
     }
 
-    plaf::FakeClockScope clock;
-    plaf::LogCapture log;
-    plaf::FrameDriver driver;
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-    plaf::GameObject* root = nullptr;
-    std::unique_ptr<effecttest::EffectLoaderScope> scope;
     plaf::GameObject* holder = nullptr;
     FashionComponet* fashion = nullptr;
     int callbacks = 0;

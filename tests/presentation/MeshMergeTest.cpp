@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fixtures/RunGenerator.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "platform/Clock.h"
@@ -27,7 +27,6 @@
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/LoadFinishedGameObject.h"
 #include "resources/ResourceManager.h"
-#include "resources/ResourcePath.h"
 #include "resources/web/CustomTexture2DMgr.h"
 
 namespace meshmerge {
@@ -63,9 +62,7 @@ protected:
                                         json{{"mesh", json::object()}, {"materials", {"glow_empty"}}});
         bundles["Equip/chest_15"] = Part("chest_15", {"Bip01/L_Hand"},
                                          json{{"quads", {1, 1}}, {"materials", {"glow_chest"}}, {"active", false}});
-        std::string out = ResourcePath::PersistentPath();
-        while (!out.empty() && out.back() == '/') out.pop_back();
-        fixturegen::RunGenerator("gen_bundle.py", "bundles", out, json{{"bundles", bundles}});
+        effecttest::WriteBundles(bundles);
         meshParent = plaf::GameObject::Create("MeshUI");
         skeletonHolder = Load("Role/skeleton");
         ASSERT_TRUE(skeletonHolder);

@@ -20,7 +20,7 @@
 #include "features/items/cells/ItemCells.h"
 #include "features/trade/playershop/PlayerShopBuyView.h"
 #include "features/trade/playershop/PlayerShopClasses.h"
-#include "fixtures/RunGenerator.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/Colliders.h"
 #include "platform/Layers.h"
 #include "platform/LegacyAnimation.h"
@@ -35,7 +35,6 @@
 #include "presentation/shows/OfflinePlayerShopShow.h"
 #include "presentation/window_models/WindowModels.h"
 #include "resources/AssetBundleRefHolder.h"
-#include "resources/ResourcePath.h"
 #include "ui/FormParamter.h"
 #include "ui/UiTestSupport.h"
 #include "ui/widgets/UICharacterData.h"
@@ -47,6 +46,7 @@ namespace showstest {
 namespace {
 
 using nlohmann::json;
+using fixturegen::Node;
 using IMP = FashionComponet::ItemModelPart;
 
 constexpr uint32_t kDragonModel = 150, kNoBundleModel = 151;
@@ -55,12 +55,6 @@ constexpr uint32_t kChest = 701, kChestModel = 301, kWing = 720, kGuardPet = 730
 constexpr uint32_t kOwner = 4242;
 
 json Comp(const std::string& cls, json fields = json::object()) { return json{{"class", cls}, {"fields", fields}}; }
-json Node(const std::string& name, json components = json::array(), json children = json::array()) {
-    return json{{"name", name}, {"components", components}, {"children", children}};
-}
-json Template(const std::string& name, const json& root) {
-    return json{{"assets", json::array({json{{"name", name}, {"kind", "template"}, {"doc", root}}})}};
-}
 
 bool Near(const plaf::Vector3& a, const plaf::Vector3& b, float eps = 1e-3f) { return (a - b).Magnitude() <= eps; }
 
@@ -107,15 +101,14 @@ protected:
         effecttest::WriteEffects({"filler"});
         json bundles = json::object();
         // The dragon: its clip player on the instance, its collider one level below.
-        bundles["Creature/dragon_01"] = Template(
+        bundles["Creature/dragon_01"] = fixturegen::SingleAssetBundle(
             "dragon_01", Node("dragon_01", json::array({Comp("Animation", {{"clips", json::array({json{{"name", "Fly"}, {"length", 2}}})}})}),
                               json::array({Node("body", json::array({Comp("BoxCollider")}))})));
-        bundles["Role/skeleton"] = Template("skeleton", Node("skeleton", json::array(), json::array({Node("Bip01")})));
+        bundles["Role/skeleton"] =
+            fixturegen::SingleAssetBundle("skeleton", Node("skeleton", json::array(), json::array({Node("Bip01")})));
         for (const char* part : {"head_c", "chest_c", "hand_c", "leg_c", "foot_c", "chest_01"})
-            bundles[std::string("Equip/") + part] = Template(part, Node(part));
-        std::string out = ResourcePath::PersistentPath();
-        while (!out.empty() && out.back() == '/') out.pop_back();
-        fixturegen::RunGenerator("gen_bundle.py", "bundles", out, json{{"bundles", bundles}});
+            bundles[std::string("Equip/") + part] = fixturegen::SingleAssetBundle(part, Node(part));
+        effecttest::WriteBundles(bundles);
         Hero::ResetInstanceForTests();
         Hero::Instance().SetGuid(ObjGUID::MakeGuid(1, 10, 1));
     }

@@ -15,33 +15,25 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
-#include "app/AppGameFixture.h"
-#include "app/MPEventManager.h"
 #include "combat/CombatModule.h"
 #include "combat/model/SpellMgr.h"
-#include "data/DBMgr.h"
-#include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectProperties.h"
-#include "data/RegistryScope.h"
 #include "data/rows/CreatureRows.h"
-#include "fixtures/RunGenerator.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/Camera.h"
-#include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
-#include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/Light.h"
-#include "platform/Log.h"
 #include "platform/RenderRecorder.h"
 #include "platform/RenderTexture.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextureData.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "presentation/EffectPoolSupport.h"
+#include "presentation/LoaderTest.h"
 #include "presentation/appearance/FashionComponet.h"
 #include "presentation/effects/EffectProxy.h"
 #include "presentation/window_models/SpellPreviewText.h"
@@ -49,7 +41,6 @@
 #include "presentation/window_models/yurk_DrawCreatureRT.h"
 #include "presentation/window_models/yurk_DrawPlayer.h"
 #include "presentation/window_models/yurk_DrawPlayerRT.h"
-#include "resources/ResourcePath.h"
 #include "world/Hero.h"
 #include "world/LocatableController.h"
 
@@ -57,6 +48,7 @@ namespace spellpreviewtest {
 namespace {
 
 using nlohmann::json;
+using fixturegen::Node;
 using CodeShare::yurk_DrawPlayerRT;
 using Bullet = yurk_DrawPlayerRT::ShowBulletEffectType;
 using PP = ObjectDef::PLAYER_PROPERTIES;
@@ -70,9 +62,6 @@ bool SameTurn(const plaf::Quaternion& a, const plaf::Quaternion& b) {
 }
 
 json Comp(const std::string& cls, json fields = json::object()) { return json{{"class", cls}, {"fields", fields}}; }
-json Node(const std::string& name, json components = json::array(), json children = json::array()) {
-    return json{{"name", name}, {"components", components}, {"children", children}};
-}
 json ClipPlayer(const std::vector<std::string>& clips) {
     json list = json::array();
     for (const std::string& clip : clips) list.push_back({{"name", clip}, {"length", 0.5}});
@@ -99,7 +88,7 @@ json Level(uint32_t id, uint32_t spell, uint32_t cast) { return {{"spellLevelID"
 // The hero's controller in the world.
 class HeroWorldController : public LocatableController {};
 
-class SpellPreviewTest : public ::testing::Test {
+class SpellPreviewTest : public effecttest::AppLoaderTest {
 protected:
     SpellPreviewTest() {
         CombatModule::Install();
@@ -134,32 +123,23 @@ protected:
              {"CharPrototype", json::array({{{"charTypeId", kBoss}, {"modelId", 2000}},
                                             {{"charTypeId", kLostBoss}, {"modelId", 2001}},
                                             {{"charTypeId", kOtherBoss}, {"modelId", 2002}}})}});
-        app = plaf::GameObject::Create("AppRoot")->AddComponent<AppGame>();
-        scope = std::make_unique<effecttest::EffectLoaderScope>(*app->GetGameObject());
+        MakeApp();
         effecttest::WriteEffects({"aura", "mark", "flat", "act", "ring", "late", "ball", "roarfx", "roarmiss", "howlfx"});
         json boss = Node("Boss", json::array({ClipPlayer({"idle", "spell_roar_go", "spell_howl_go"})}),
                          json::array({json{{"name", "Top"}, {"position", {0, 2, 0}}}, Node("hand")}));
-        Bundles({{"Role/body_1000", Template("body_1000", Node("Body", json::array({ClipPlayer({"idle_1000", "spell_whirl_go", "spell_slam_go", "spell_ball_go"})})))},
-                 {"Creature/boss_01", Template("boss_01", boss)},
-                 {"Creature/boss_02", Template("boss_02", Node("Other"))},
-                 {"Texture/menpaibeijing",
-                  json{{"assets", json::array({json{{"name", "menpaibeijing"}, {"kind", "texture"}, {"doc", {{"width", 8}, {"height", 4}}}}})}}}});
+        json body = Node("Body", json::array({ClipPlayer({"idle_1000", "spell_whirl_go", "spell_slam_go", "spell_ball_go"})}));
+        effecttest::WriteBundles(
+            {{"Role/body_1000", fixturegen::SingleAssetBundle("body_1000", body)},
+             {"Creature/boss_01", fixturegen::SingleAssetBundle("boss_01", boss)},
+             {"Creature/boss_02", fixturegen::SingleAssetBundle("boss_02", Node("Other"))},
+             {"Texture/menpaibeijing", fixturegen::SingleAssetBundle("menpaibeijing", {{"width", 8}, {"height", 4}}, "texture")}});
         driver.Step(0.1);
     }
     ~SpellPreviewTest() override {
-        plaf::GameObject::DestroyImmediate(app->GetGameObject());
-        scope.reset();
+        DropApp();
         plaf::DeviceInfo::ResetToDefaults();
         Hero::ResetInstanceForTests();
         CombatModule::Uninstall();
-    }
-    static json Template(const std::string& name, json tree) {
-        return json{{"assets", json::array({json{{"name", name}, {"kind", "template"}, {"doc", tree}}})}};
-    }
-    static void Bundles(const json& bundles) {
-        std::string out = ResourcePath::PersistentPath();
-        while (!out.empty() && out.back() == '/') out.pop_back();
-        fixturegen::RunGenerator("gen_bundle.py", "bundles", out, json{{"bundles", bundles}});
     }
     void Frames(int count, double dt = 0.05) {
         for (int i = 0; i < count; ++i) driver.Step(dt);
@@ -196,16 +176,6 @@ protected:
         while (plaf::Time::Now() - from < seconds - 1e-6) Frames(1);
     }
 
-    apptest::SharedStateReset reset;
-    plaf::FakeClockScope clock;
-    plaf::LogCapture log;
-    plaf::FrameDriver driver;
-    MPEventManager bus;
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-    AppGame* app = nullptr;
-    std::unique_ptr<effecttest::EffectLoaderScope> scope;
 };
 
 TEST_F(SpellPreviewTest, TheCastRowTextsReadAsTheirFieldsSay) {

@@ -9,24 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DBMgr.h"
-#include "data/DataManager.h"
 #include "data/GameConfig.h"
 #include "data/MoreRowChecks.h"
-#include "data/RegistryScope.h"
-#include "fixtures/RunGenerator.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/Animator.h"
-#include "platform/Clock.h"
-#include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "presentation/EffectPoolSupport.h"
+#include "presentation/LoaderTest.h"
 #include "presentation/animation/AnimationComponent.h"
 #include "presentation/animation/AnimatorComponent.h"
 #include "presentation/animation/SpriteRendererComponent.h"
 #include "resources/LoadFinishedProcessor.h"
 #include "resources/ResourceManager.h"
-#include "resources/ResourcePath.h"
 
 namespace animtest {
 namespace {
@@ -36,7 +29,7 @@ using Sprite = presentation::SpriteRendererComponent;
 
 constexpr uint32_t kBody = 150, kBody2 = 151, kHead = 152, kMissing = 153;
 
-class SpriteUnitTest : public ::testing::Test {
+class SpriteUnitTest : public effecttest::LoaderTest {
 protected:
     void SetUp() override {
         morerows::LoadGenerated(
@@ -46,27 +39,17 @@ protected:
                                             {{"Id", kBody2}, {"strFile", "Models/body_02.prefab"}},
                                             {{"Id", kHead}, {"strFile", "Models/head_01.prefab"}},
                                             {{"Id", kMissing}, {"strFile", "Models/none_01.prefab"}}})}});
-        root = plaf::GameObject::Create("Root");
-        scope = std::make_unique<effecttest::EffectLoaderScope>(*root);
+        MakeRoot();
         json bundles = json::object();
         for (const char* name : {"body_01", "body_02", "head_01"})
-            bundles[std::string("Sprite/") + name] = Bundle(name, "template", json{{"name", name}, {"components", json::array()}});
-        Write(bundles);
+            bundles[std::string("Sprite/") + name] = fixturegen::SingleAssetBundle(name, json{{"name", name}, {"components", json::array()}});
+        effecttest::WriteBundles(bundles);
         unit = plaf::GameObject::Create("unit");
         sprite = unit->AddComponent<Sprite>();
     }
     void TearDown() override {
         plaf::GameObject::DestroyImmediate(unit);
-        plaf::GameObject::DestroyImmediate(root);
-        scope.reset();
-    }
-    static json Bundle(const std::string& name, const std::string& kind, const json& doc) {
-        return json{{"assets", json::array({json{{"name", name}, {"kind", kind}, {"doc", doc}}})}};
-    }
-    static void Write(const json& bundles) {
-        std::string out = ResourcePath::PersistentPath();
-        while (!out.empty() && out.back() == '/') out.pop_back();
-        fixturegen::RunGenerator("gen_bundle.py", "bundles", out, json{{"bundles", bundles}});
+        LoaderTest::TearDown();
     }
     void Frames(int count = 6) {
         for (int i = 0; i < count; ++i) driver.Step(0.05);
@@ -76,14 +59,6 @@ protected:
         return object ? object->Name() : "";
     }
 
-    plaf::FakeClockScope clock;
-    plaf::LogCapture log;
-    plaf::FrameDriver driver;
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-    plaf::GameObject* root = nullptr;
-    std::unique_ptr<effecttest::EffectLoaderScope> scope;
     plaf::GameObject* unit = nullptr;
     Sprite* sprite = nullptr;
 };
@@ -163,7 +138,7 @@ TEST_F(SpriteUnitTest, TheGlobalClipsComeFromTheLoadedAnimationBundle) {
     json assets = json::array({json{{"name", "GRun"}, {"kind", "clip"}, {"doc", {{"length", 0.8}}}},
                                json{{"name", "Skill1"}, {"kind", "clip"}, {"doc", {{"length", 1.2}}}},
                                json{{"name", "Hit"}, {"kind", "text"}, {"doc", {{"text", "not a clip"}}}}});
-    Write(json{{"Role/skeletonanim", {{"assets", assets}}}});
+    effecttest::WriteBundles(json{{"Role/skeletonanim", {{"assets", assets}}}});
     bool loaded = false;
     auto processor = std::make_shared<LoadFinishedProcessor>();
     processor->_callBack = [&loaded](const LoadedObject&, LoadFinishedProcessor&) { loaded = true; };

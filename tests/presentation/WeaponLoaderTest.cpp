@@ -9,23 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DBMgr.h"
-#include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
-#include "data/RegistryScope.h"
-#include "fixtures/RunGenerator.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/BundleAssets.h"
-#include "platform/Clock.h"
 #include "platform/ComponentFactory.h"
-#include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/OutlineHighlighter.h"
 #include "platform/SkinnedMeshRenderer.h"
-#include "presentation/EffectPoolSupport.h"
+#include "presentation/LoaderTest.h"
 #include "presentation/appearance/ModleColor.h"
 #include "presentation/appearance/WeaponLoader.h"
-#include "resources/ResourcePath.h"
 
 namespace weapontest {
 namespace {
@@ -37,7 +30,7 @@ constexpr uint32_t kShield = 5002;  // models 203 then 202
 constexpr uint32_t kNoModel = 5003;
 const std::string S(uint32_t id) { return std::to_string(id); }
 
-class WeaponLoaderTest : public ::testing::Test {
+class WeaponLoaderTest : public effecttest::LoaderTest {
 protected:
     void SetUp() override {
         morerows::LoadGenerated(
@@ -52,8 +45,7 @@ protected:
              {"WeaponPoint", json::array({{{"weapon", "sword_01"}, {"right", "Back,0.5,1,-0.25,0,90,0"}, {"left", ""}},
                                           {{"weapon", "knife_01"}, {"right", ""}, {"left", "Hip,1,2,3,0,0,0"}}})}});
         plaf::ComponentFactory::Instance().Register<ModleColor>("ModleColor");
-        root = plaf::GameObject::Create("Root");
-        scope = std::make_unique<effecttest::EffectLoaderScope>(*root);
+        MakeRoot();
         json bundles = json::object();
         for (const char* name : {"sword_01", "knife_01", "shield_01"}) {
             json blade = {{"name", "Blade"},
@@ -62,12 +54,9 @@ protected:
                                                                    {"shaders", {"Flow"}}}}}})}};
             json tree = {{"name", name}, {"components", json::array({{{"class", "ModleColor"}}})},
                          {"children", json::array({blade})}};
-            bundles[std::string("Weapon/") + name] =
-                json{{"assets", json::array({json{{"name", name}, {"kind", "template"}, {"doc", tree}}})}};
+            bundles[std::string("Weapon/") + name] = fixturegen::SingleAssetBundle(name, tree);
         }
-        std::string out = ResourcePath::PersistentPath();
-        while (!out.empty() && out.back() == '/') out.pop_back();
-        fixturegen::RunGenerator("gen_bundle.py", "bundles", out, json{{"bundles", bundles}});
+        effecttest::WriteBundles(bundles);
 
         // The skeleton: the hand points, and the safe-zone points deeper down.
         role = plaf::GameObject::Create("skeleton");
@@ -81,8 +70,7 @@ protected:
     }
     void TearDown() override {
         plaf::GameObject::DestroyImmediate(role);
-        plaf::GameObject::DestroyImmediate(root);
-        scope.reset();
+        LoaderTest::TearDown();
     }
     void Frames(int count = 6) {
         for (int i = 0; i < count; ++i) driver.Step(0.05);
@@ -113,14 +101,6 @@ protected:
     }
     uint32_t ColorFlags(int slot) const { return loader->GetWeapon(slot)->GetComponent<ModleColor>()->mTypeFlag; }
 
-    plaf::FakeClockScope clock;
-    plaf::LogCapture log;
-    plaf::FrameDriver driver;
-    RegistryScope registry;
-    DataManager data;
-    DBMgr db;
-    plaf::GameObject* root = nullptr;
-    std::unique_ptr<effecttest::EffectLoaderScope> scope;
     plaf::GameObject* role = nullptr;
     WeaponLoader* loader = nullptr;
     int completions = 0;

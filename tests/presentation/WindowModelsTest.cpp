@@ -2,10 +2,7 @@
 // their kind's display rotation, lit by forge level, fitted and spun; player characters built
 // through the model assembly, sized to their widget and rebuilt once after leaving the window
 // layer; the other characters' appearance records and their life.
-#include <atomic>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,24 +10,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/AppGame.h"
-#include "app/MPEventManager.h"
 #include "data/DataManager.h"
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
-#include "fixtures/RunGenerator.h"
 #include "frontend/RoleSelectSlots.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/Bundle.h"
-#include "platform/Clock.h"
 #include "platform/Colliders.h"
-#include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
-#include "platform/Log.h"
 #include "platform/Mesh.h"
-#include "platform/PlatformIdentity.h"
 #include "platform/Renderer.h"
-#include "platform/Storage.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Widget.h"
@@ -40,24 +30,19 @@
 #include "presentation/window_models/Icon3DModel.h"
 #include "presentation/window_models/Role3DModel.h"
 #include "resources/LoadFinishedGameObject.h"
-#include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
-#include "resources/ResourceTables.h"
 #include "resources/SetRenderQueue.h"
+#include "ui/ModelScene.h"
 #include "ui/UISfxClip.h"
 #include "ui/widgets/PanelWithMouse.h"
 
 namespace windowmodelstest {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using fixturegen::Node;
 
 constexpr uint32_t kSword = 40001, kArmor = 40002, kMissing = 40003, kNoPath = 99999;
-
-json Node(const std::string& name, json components, json children = json::array()) {
-    return json{{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
 
 // An item model: one mesh with a lit material.
 json ItemTree(const std::string& name) {
@@ -79,63 +64,27 @@ void ExpectUniform(const plaf::Vector3& scale, float expected) {
     EXPECT_NEAR(scale.z, expected, tolerance);
 }
 
-class WindowModelsTest : public ::testing::Test {
+class WindowModelsTest : public uitest::ModelScene {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = (fs::temp_directory_path() / ("windowmodels_" + std::to_string(::getpid()) + "_" + std::to_string(counter++))).string();
-        fs::remove_all(dir);
-        fs::create_directories(dir + "/data");
-        plaf::Storage::SetPersistentDataPath(dir + "/data");
-        plaf::Application::SetPackagePath(dir + "/client.apk");
-        plaf::AssetBundle::SetLoadLatencyFrames(1);
-        plaf::AssetBundle::ResetOpenCounts();
-        ResourcePath::ResetForTests();
-        ResourcePath::InitPersistentPath();
+        MakeFolder("windowmodels");
         Bundle("Item/sword", ItemTree("sword"));
         Bundle("Item/armor", ItemTree("armor"));
-        fixturegen::RunGenerator("gen_bundle_tables.py", "", dir + "/worlddb.bin",
-                                 {{"auto_bundle_dir", {{40000, 49999, "Item/"}}},
-                                  {"auto_resource_model",
-                                   {{kSword, "sword.prefab", 0, "", 1},
-                                    {kArmor, "armor.prefab", 0, "", 1},
-                                    {kMissing, "missing.prefab", 0, "", 1}}}});
         // Kinds 3 and 9 have rows in 159; weapon kind 12 in 246. Rows: Euler x, y, z, height.
         morerows::LoadGenerated(tables.db, {"system_tables.layout"},
                                 {{"GlobalValue", json::array({{{"Id", 158}, {"u32Vals", {3, 9}}},
                                                               {{"Id", 159}, {"value", 4}, {"u32Vals", {10, 20, 30, 5, 0, 90, 0, 7}}},
                                                               {{"Id", 245}, {"u32Vals", {12}}},
                                                               {{"Id", 246}, {"value", 4}, {"u32Vals", {0, 0, 45, 2}}}})}});
-        std::ifstream in(dir + "/worlddb.bin", std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        tables.LoadFrom(bytes);
-        driver = std::make_unique<plaf::FrameDriver>();
-        bus = std::make_unique<MPEventManager>();
-        root = plaf::GameObject::Create("Root");
-        root->AddComponent<AppGame>();
-        rm = root->AddComponent<ResourceManager>();
+        LoadTables({{"auto_bundle_dir", {{40000, 49999, "Item/"}}},
+                    {"auto_resource_model",
+                     {{kSword, "sword.prefab", 0, "", 1}, {kArmor, "armor.prefab", 0, "", 1}, {kMissing, "missing.prefab", 0, "", 1}}}});
+        MakeRoot();
         Icon3DModel::ResetRenderer = true;
     }
     void TearDown() override {
-        driver.reset();
-        bus.reset();
+        ModelScene::TearDown();
         Icon3DModel::ResetRenderer = true;
-        plaf::AssetBundle::SetLoadLatencyFrames(1);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    void Bundle(const std::string& path, json tree) {
-        json spec{{"assets", json::array({json{{"name", fs::path(path).filename().string()}, {"kind", "template"}, {"doc", tree}}})}};
-        fixturegen::RunGenerator("gen_bundle.py", "bundle", ResourcePath::PersistentPath() + path + ".plaf3d", spec);
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            driver->Step(1.0 / 30);
-            bus->Update();
-        }
-    }
-    template <class T> T* AddView(const std::string& name = "View") {
-        return plaf::GameObject::Create(name, root)->AddComponent<T>();
     }
     static std::shared_ptr<plaf::Material> Blade(Icon3DModel& view) {
         plaf::GameObject* model = view.m_modelObj.Get();
@@ -148,15 +97,6 @@ protected:
 
     RegistryScope registry;
     DataManager data;
-    // The resource paths and the global values, in the test's own table database.
-    ResourceTables tables;
-    plaf::FakeClockScope clock;
-    plaf::LogCapture log;
-    std::string dir;
-    std::unique_ptr<plaf::FrameDriver> driver;
-    std::unique_ptr<MPEventManager> bus;
-    plaf::GameObject* root = nullptr;
-    ResourceManager* rm = nullptr;
 };
 
 TEST_F(WindowModelsTest, AnItemModelLoadsOnceAndANewLevelOnlyRelights) {

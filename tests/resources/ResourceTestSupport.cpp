@@ -33,10 +33,6 @@ void RegisterTestComponents() {
     f.Register<TestSpringBone>("TestSpringBone");
 }
 
-json Node(const std::string& name, json components, json children) {
-    return json{{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
-
 json Comp(const std::string& cls, json fields) { return json{{"class", cls}, {"fields", std::move(fields)}}; }
 
 json TemplateAsset(const std::string& name, json tree) { return Asset(name, "template", std::move(tree)); }

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppGame.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
@@ -53,7 +54,7 @@ public:
 void RegisterTestComponents();
 
 // --- JSON builders of the fixture descriptions ---
-json Node(const std::string& name, json components = json::array(), json children = json::array());
+using fixturegen::Node;
 json Comp(const std::string& cls, json fields = json::object());
 json TemplateAsset(const std::string& name, json tree);
 json Asset(const std::string& name, const std::string& kind, json doc);

@@ -1,8 +1,6 @@
 // Models in windows: the views by resource id (normal and angel) loading through the asset
 // loader into their holder, framed to a widget and turned by dragging, and the character
 // view driving the model assembly through the presentation port.
-#include <atomic>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,29 +9,22 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/AppGame.h"
 #include "app/AppModule.h"
 #include "app/MPEventArgs.h"
-#include "app/MPEventManager.h"
 #include "data/ports/ItemPort.h"
-#include "fixtures/RunGenerator.h"
+#include "fixtures/BundleTrees.h"
 #include "platform/Bundle.h"
-#include "platform/Clock.h"
 #include "platform/Colliders.h"
-#include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/LegacyAnimation.h"
-#include "platform/Log.h"
-#include "platform/PlatformIdentity.h"
 #include "platform/Renderer.h"
-#include "platform/Storage.h"
 #include "platform/ui/Widget.h"
 #include "resources/AssetBundleRefHolder.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
-#include "resources/ResourceTables.h"
 #include "resources/SetRenderQueue.h"
+#include "ui/ModelScene.h"
 #include "ui/UISfxClip.h"
 #include "ui/ports/HeroPort.h"
 #include "ui/ports/PresentationPort.h"
@@ -45,8 +36,8 @@
 namespace uitest {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using fixturegen::Node;
 
 class TestAnimationComponent : public UiAnimationComponent {
 public:
@@ -101,10 +92,6 @@ private:
     uint32_t mType;
 };
 
-json Node(const std::string& name, json components, json children = json::array()) {
-    return json{{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
-
 // A model template: an animation with `clips`, a body renderer and a particle effect.
 json ModelTree(const std::string& name, json clips, json rootExtra = json::array()) {
     json components = json::array({json{{"class", "Animation"},
@@ -116,19 +103,10 @@ json ModelTree(const std::string& name, json clips, json rootExtra = json::array
                                                           {"fields", {{"materials", {"glow"}}}}}}))}));
 }
 
-class ModelViewTest : public ::testing::Test {
+class ModelViewTest : public ModelScene {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = (fs::temp_directory_path() / ("modelviews_" + std::to_string(::getpid()) + "_" + std::to_string(counter++))).string();
-        fs::remove_all(dir);
-        fs::create_directories(dir + "/data");
-        plaf::Storage::SetPersistentDataPath(dir + "/data");
-        plaf::Application::SetPackagePath(dir + "/client.apk");
-        plaf::AssetBundle::SetLoadLatencyFrames(1);
-        plaf::AssetBundle::ResetOpenCounts();
-        ResourcePath::ResetForTests();
-        ResourcePath::InitPersistentPath();
+        MakeFolder("modelviews");
         AppModule::Uninstall();
         json clips = json::array({{{"name", "Stand"}, {"length", 1}}, {{"name", "Run"}, {"length", 1}}});
         json angelClips = json::array({{{"name", "idle2"}, {"length", 1}}, {{"name", "idle"}, {"length", 2}}});
@@ -137,22 +115,13 @@ protected:
         Bundle("Creature/monster_b", ModelTree("monster_b", clips));
         Bundle("Creature/small_pet", ModelTree("small_pet", clips, capsule));
         Bundle("Creature/angel", ModelTree("angel", angelClips));
-        fixturegen::RunGenerator("gen_bundle_tables.py", "", dir + "/worlddb.bin",
-                                 {{"auto_bundle_dir", {{30000, 39999, "Creature/"}}},
-                                  {"auto_resource_model",
-                                   {{30001, "monster_a.prefab", 0, "head:fx_glow", 1.5},
-                                    {30002, "monster_b.prefab", 0, "", 1},
-                                    {30003, "small_pet.prefab", 0, "", 1},
-                                    {30004, "angel.prefab", 0, "", 1}}}});
-        std::ifstream in(dir + "/worlddb.bin", std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        tables.LoadFrom(bytes);
-
-        driver = std::make_unique<plaf::FrameDriver>();
-        bus = std::make_unique<MPEventManager>();
-        root = plaf::GameObject::Create("Root");
-        root->AddComponent<AppGame>();
-        rm = root->AddComponent<ResourceManager>();
+        LoadTables({{"auto_bundle_dir", {{30000, 39999, "Creature/"}}},
+                    {"auto_resource_model",
+                     {{30001, "monster_a.prefab", 0, "head:fx_glow", 1.5},
+                      {30002, "monster_b.prefab", 0, "", 1},
+                      {30003, "small_pet.prefab", 0, "", 1},
+                      {30004, "angel.prefab", 0, "", 1}}}});
+        MakeRoot();
 
         auto& port = PresentationPort::Get();
         port.PlayEffect = [this](const std::string& name, plaf::GameObject* target, bool, const plaf::Vector3&,
@@ -172,28 +141,10 @@ protected:
         };
     }
     void TearDown() override {
-        driver.reset();
-        bus.reset();
+        ModelScene::TearDown();
         PresentationPort::Get().Clear();
         HeroPort::Get().Clear();
         ItemPort::Get().Clear();
-        plaf::AssetBundle::SetLoadLatencyFrames(1);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    void Bundle(const std::string& path, json tree) {
-        json spec{{"assets", json::array({json{{"name", fs::path(path).filename().string()}, {"kind", "template"}, {"doc", tree}}})}};
-        fixturegen::RunGenerator("gen_bundle.py", "bundle", ResourcePath::PersistentPath() + path + ".plaf3d", spec);
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            driver->Step(1.0 / 30);
-            bus->Update();
-        }
-    }
-    template <class T> T* AddView(const std::string& name = "View") {
-        plaf::GameObject* go = plaf::GameObject::Create(name, root);
-        return go->AddComponent<T>();
     }
     // The views' holders and the models in them.
     static std::vector<plaf::GameObject*> Children(plaf::GameObject& go) {
@@ -202,14 +153,6 @@ protected:
         return out;
     }
 
-    plaf::FakeClockScope clock;
-    plaf::LogCapture log;
-    std::string dir;
-    ResourceTables tables;
-    std::unique_ptr<plaf::FrameDriver> driver;
-    std::unique_ptr<MPEventManager> bus;
-    plaf::GameObject* root = nullptr;
-    ResourceManager* rm = nullptr;
     std::vector<std::string> played, defaults;
     std::vector<int64_t> removed;
 };

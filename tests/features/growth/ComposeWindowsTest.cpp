@@ -17,6 +17,7 @@
 #include "app/TextHooks.h"
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/ItemFlagsRow.h"
 #include "data/MoreRowChecks.h"
 #include "data/ports/PromptPort.h"
 #include "data/rows/NpcFunctionRows.h"
@@ -70,16 +71,8 @@ constexpr uint32_t kBook = 9101, kAmulet = 9102;
 // excellent and plain equipment; nothing special.
 constexpr uint32_t kRecipeWing = 7101, kRecipeTwoWings = 7102, kRecipeKinds = 7103, kRecipeBare = 7104;
 
-json Flags() {
-    json flags;
-    for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
-                             "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
-                             "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"})
-        flags[name] = false;
-    return flags;
-}
 json Proto(uint32_t type, uint32_t itemClass = 4, uint32_t subClass = 0) {
-    return {{"itemTypeID", type}, {"itemFlags", Flags()}, {"itemClass", itemClass}, {"itemSubClass", subClass},
+    return {{"itemTypeID", type}, {"itemFlags", fixtures::ItemFlagsRow()}, {"itemClass", itemClass}, {"itemSubClass", subClass},
             {"item3rdClass", 0}, {"itemQuality", 2}, {"itemLevel", 1}};
 }
 json Recipe(uint32_t product, uint32_t group, json demand, json nums, double probability = 0.5) {

@@ -7,12 +7,10 @@
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "data/ObjectDef.h"
-#include "data/ports/PromptPort.h"
 #include "features/growth/GrowthModule.h"
 #include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/BundleAssets.h"
 #include "platform/AtomicFile.h"
@@ -21,13 +19,8 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/WindowModels.h"
-#include "ui/FormManager.h"
 #include "ui/UIMainLayer.h"
-#include "ui/UiClasses.h"
-#include "ui/UiModule.h"
 #include "ui/UiRootSetUp.h"
-#include "ui/UiScript.h"
-#include "ui/WindowDump.h"
 #include "world/Hero.h"
 
 namespace equipgrowthtest {
@@ -99,25 +92,15 @@ std::vector<fixtures::TableValues> EquipGrowthScene::FixtureTables() const {
 }
 
 void EquipGrowthScene::SetUp() {
-    StoragePeerTest::SetUp();
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        CodeShare::RegisterUiClasses();
-    }
-    UiModule::Uninstall();
+    WindowsPeerTest::SetUp();
     WindowModels::Register();
     GrowthModule::Install();
-    driver = std::make_unique<plaf::FrameDriver>();
     std::string error;
     auto bytes = plaf::ReadWholeFile(sGuiPath, error);
     ASSERT_TRUE(bytes) << error;
     gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
     ASSERT_TRUE(gui);
-    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-    uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
-    uitest::MakeUiRoot();
-    PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
+    MakeWindows({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
     TextHooks::Get().clientText = [](uint32_t id) -> std::string {
         if (id == 2019) return "rate {0}";
         if (id == 10420) return "Append: ";
@@ -132,21 +115,16 @@ void EquipGrowthScene::SetUp() {
 void EquipGrowthScene::TearDown() {
     bus.RemoveAllMPEventHandlerOfObj(this);
     if (client) client->bus->RemoveAllMPEventHandlerOfObj(this);
-    PromptPort::Get().Clear();
-    TextHooks::Get().clientText = nullptr;
-    CodeShare::FormManager::SetTemplateSource(nullptr);
-    driver.reset();
+    WindowsPeerTest::TearDown();
+}
+
+void EquipGrowthScene::UninstallModules() {
     GrowthModule::Uninstall();
-    UiModule::Uninstall();
     gui.reset();
-    StoragePeerTest::TearDown();
 }
 
 ::testing::AssertionResult EquipGrowthScene::Serve(json steps) {
-    json all = json::array({{{"step", "expect"}, {"opcode", 9}}});
-    for (json& step : steps) all.push_back(std::move(step));
-    all.push_back({{"step", "wait_close"}});
-    ::testing::AssertionResult connected = Connect(all);
+    ::testing::AssertionResult connected = ConnectWith(std::move(steps));
     if (!connected) return connected;
     // The client's bus is the one the windows raise their events on from now on.
     client->bus->AddEventHandlerOfObj(this, [this](const MPEventArgs& args) {
@@ -162,16 +140,10 @@ void EquipGrowthScene::Open(const std::string& window) {
     bus.Update();
 }
 
-::testing::AssertionResult EquipGrowthScene::Play(const std::string& lines) {
-    CodeShare::UiScript script(CodeShare::UiScript::Clock{[this] {
-                                                              driver->Step(1.0 / 30);
-                                                              if (client) client->Frame();
-                                                              bus.Update();
-                                                          },
-                                                          [this] { return driver->UnscaledTime(); }});
-    script.output = [this](const std::string& text) { dumps.push_back(text); };
-    if (script.RunText(lines)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << script.Error() << "\n" << CodeShare::WindowDump::Dump();
+void EquipGrowthScene::Frame() {
+    driver->Step(1.0 / 30);
+    if (client) client->Frame();
+    bus.Update();
 }
 
 ::testing::AssertionResult EquipGrowthScene::Choose(const std::string& window, int index) {
@@ -184,24 +156,11 @@ void EquipGrowthScene::Open(const std::string& window) {
     return Play("wait-window " + tips + " 1\nclick " + tips + "/buttons/callBack\n");
 }
 
-bool EquipGrowthScene::IsOpen(const std::string& window) {
-    for (CodeShare::Form* form : CodeShare::UIMainLayer::Instance()->Entries())
-        if (form && !form->IsClosed() && form->GetGameObject()->Name() == window) return true;
-    return false;
-}
-
 bool EquipGrowthScene::Until(const std::function<bool()>& done) {
     return Pump([&] {
         driver->Step(1.0 / 30);
         return done();
     });
-}
-
-std::vector<json> EquipGrowthScene::Requests(int opcode) const {
-    std::vector<json> found;
-    for (const auto& [got, body] : Received())
-        if (got == opcode) found.push_back(body);
-    return found;
 }
 
 void EquipGrowthScene::Gold(int64_t amount) {

@@ -13,9 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "features/items/StorageTestSupport.h"
-#include "platform/Clock.h"
-#include "platform/FrameDriver.h"
+#include "features/items/WindowsPeerScene.h"
 #include "platform/ObjectRef.h"
 
 namespace plaf {
@@ -44,31 +42,28 @@ itemwire::ItemFields Equip(uint32_t type, uint32_t forge = 0, uint32_t append = 
 // The wing (itemtest::kWing) at that append level.
 itemwire::ItemFields Wing(uint32_t append = 0);
 
-class EquipGrowthScene : public storagetest::StoragePeerTest {
+class EquipGrowthScene : public storagetest::WindowsPeerTest {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
+    void UninstallModules() override;
     std::vector<fixtures::TableValues> FixtureTables() const override;
 
     // Connects to a server playing `steps` after the login, then closing once the client does.
     ::testing::AssertionResult Serve(nlohmann::json steps);
     // Opens the window of that template on the main stack and runs a frame.
     void Open(const std::string& window);
-    // Plays the lines a frame at a time; each "dump" is appended to `dumps`.
-    ::testing::AssertionResult Play(const std::string& lines);
+    // The driver's frame, the session's, then the scene's event bus.
+    void Frame() override;
     // Chooses the candidate at list position `index` of the window and presses the put-in
     // button of the tips window it opens.
     ::testing::AssertionResult PutIn(const std::string& window, int index, const std::string& tips = "EquipTips");
     // Taps the candidate at list position `index`.
     ::testing::AssertionResult Choose(const std::string& window, int index);
-    // Whether a window of that name is open on the main stack.
-    static bool IsOpen(const std::string& window);
     // Frames (with the session) until `done` holds.
     bool Until(const std::function<bool()>& done);
-    // The decoded requests of that opcode the peer received, in order.
-    std::vector<nlohmann::json> Requests(int opcode) const;
     // The hero's gold.
     static void Gold(int64_t amount);
     // The peer step sending the item update (82) of the record at (kind, slot).
@@ -83,10 +78,6 @@ protected:
     // The flicker events delivered since the last call.
     int Flickers();
 
-    plaf::FakeClockScope clock;
-    std::unique_ptr<plaf::FrameDriver> driver;
-    std::vector<std::string> prompts;
-    std::vector<std::string> dumps;
     static std::string sGuiPath;
     std::shared_ptr<plaf::AssetBundle> gui;
     int flickers = 0;

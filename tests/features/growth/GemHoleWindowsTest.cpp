@@ -41,6 +41,7 @@ namespace gemholetest {
 namespace {
 
 using nlohmann::json;
+using fixtures::AddRows;
 
 // Equipment: a sword (weapon, category 1), a rod (weapon of third class 7, category 2), a
 // ring (category 3), armour; gems by sub class: fire 1, ice 2, thunder 3, water 4, wind 5.
@@ -53,15 +54,6 @@ constexpr uint32_t kInlayMoney = 500, kRemovalMoney = 300;
 json Text(STRING_TEXT_TYPE type, uint32_t id, const std::string& text) {
     const uint64_t key = textkey::Make(type, id);
     return {{"stringID", key}, {"stringEN", text}, {"stringCN", text}, {"stringVN", text}};
-}
-
-void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
-    for (fixtures::TableValues& table : tables)
-        if (table.cls == cls) {
-            for (const json& row : rows) table.rows.push_back(row);
-            return;
-        }
-    tables.push_back({cls, rows});
 }
 
 // A field of a peer step: [kind, value].

@@ -11,6 +11,7 @@
 
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
+#include "data/ItemFlagsRow.h"
 #include "data/MoreRowChecks.h"
 #include "data/RegistryScope.h"
 #include "features/growth/synthesis/WingSynthetizeLimitSlot.h"
@@ -30,17 +31,9 @@ constexpr uint32_t kArmor = 8001, kWeapon = 8002, kWeaponHigh = 8003, kShield = 
 constexpr uint32_t kStone = 6001, kLuck = 9001, kLuck2 = 9002;
 constexpr uint32_t kNeedLevel = 10;
 
-json Flags() {
-    json flags;
-    for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
-                             "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
-                             "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"})
-        flags[name] = false;
-    return flags;
-}
 json Proto(uint32_t type, uint32_t itemClass, uint32_t subClass, uint32_t level = 1, uint32_t career = 0,
            uint32_t third = 0) {
-    return {{"itemTypeID", type}, {"itemFlags", Flags()}, {"itemClass", itemClass}, {"itemSubClass", subClass},
+    return {{"itemTypeID", type}, {"itemFlags", fixtures::ItemFlagsRow()}, {"itemClass", itemClass}, {"itemSubClass", subClass},
             {"item3rdClass", third}, {"itemQuality", 2}, {"itemLevel", level}, {"itemReqCareer", career}};
 }
 

@@ -55,12 +55,7 @@ class WingForgeTest : public storagetest::StoragePeerTest {
 protected:
     std::vector<fixtures::TableValues> FixtureTables() const override {
         std::vector<fixtures::TableValues> tables = StoragePeerTest::FixtureTables();
-        auto rows = [&tables](const std::string& cls) -> json& {
-            for (auto& t : tables)
-                if (t.cls == cls) return t.rows;
-            tables.push_back({cls, json::array()});
-            return tables.back().rows;
-        };
+        auto rows = [&tables](const std::string& cls) -> json& { return fixtures::RowsOf(tables, cls); };
         for (uint32_t type : {kStoneA, kStoneB, kFreeStone, kLuck, kProtect})
             rows("ItemPrototype").push_back(itemtest::Proto(type, 9, 0, 1, 0, {{"itemMaxCount", 99}}));
         rows("ItemPrototype").push_back(itemtest::Proto(kDearWing, 7, 2, 1, 14));
@@ -76,18 +71,15 @@ protected:
                                      {"protectSpell", kProtect}, {"protectSpellNum", 1}, {"isPick", 1}});
         rows("WingForge").push_back({{"level", 6}, {"qhitemId", {kStoneA}}, {"qhitemNum", {3}}, {"moneyType", kMoneyType},
                                      {"qhmoney", 200}, {"qhpercent", {0.5}}, {"isPick", 0}});
+        // The view's wording replaces the shared fixture's for the same ids.
+        json texts = json::array();
         for (const auto& [id, text] : std::initializer_list<std::pair<uint32_t, const char*>>{
                  {2019, "rate {0}"}, {6292, "enhanced"}, {6297, "short items"}, {6298, "kept"}, {6581, "lost"},
                  {6582, "gone"}, {6584, "pick one"}, {8032, "short money"}, {13741, "wing hint"}, {13742, "append hint"},
                  {6299, "appended"}, {6301, "at top"}, {6303, "short material"}, {6304, "append failed"}, {18219, "Sure?"},
                  {802, "OK"}, {800, "Cancel"}, {10910, "no extension bag"}})
-        {
-            json& texts = rows("string_text_list");
-            // The view's wording replaces the shared fixture's for the same ids.
-            for (auto it = texts.begin(); it != texts.end();)
-                it = it->at("stringID") == ClientText(id) ? texts.erase(it) : it + 1;
             texts.push_back(TextRow(ClientText(id), text));
-        }
+        fixtures::ReplaceTexts(tables, texts);
         return tables;
     }
 
@@ -132,16 +124,6 @@ protected:
         return dumped;
     }
     template <class W> static W* Window(const std::string& path) { return itemwindowtest::Window<W>(path); }
-    std::vector<json> All(int opcode) const {
-        std::vector<json> all;
-        const auto got = Received();
-        for (auto [it, end] = got.equal_range(opcode); it != end; ++it) {
-            json fields = it->second;
-            fields.erase("sn");
-            all.push_back(fields);
-        }
-        return all;
-    }
     static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
     static bool Shown(const plaf::Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
     static bool Shown(const plaf::Ref<plaf::GameObject>& o) { return o && o.Get()->ActiveSelf(); }

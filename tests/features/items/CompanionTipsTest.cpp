@@ -6,26 +6,20 @@
 // (127.0.0.1) receives them.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <sstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "data/ItemFlagsRow.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/PotentialType.h"
 #include "data/TextKey.h"
-#include "data/ports/PromptPort.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
-#include "features/items/TipsPeerLink.h"
-#include "features/items/TipsTestText.h"
+#include "features/items/TipsTestFixture.h"
 #include "features/items/windows/EagleTips.h"
 #include "features/items/windows/PetguardTips.h"
-#include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"
 #include "ui/UiScript.h"
@@ -33,7 +27,6 @@
 #include "ui/UiTestSupport.h"
 #include "ui/text/AttrToStringTools.h"
 #include "world/Hero.h"
-#include "world/HeroHooks.h"
 
 namespace companiontipstest {
 namespace {
@@ -48,17 +41,8 @@ constexpr uint32_t kEagle = 2301;
 constexpr uint32_t kPercentAtt = 1020;
 constexpr uint32_t kBound = 9;
 
-json Flags(json set) {
-    json flags;
-    for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
-                             "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
-                             "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"})
-        flags[name] = false;
-    flags.update(set);
-    return flags;
-}
 json Proto(uint32_t type, uint32_t cls, uint32_t sub, uint32_t level, json more = json::object()) {
-    json row = {{"itemTypeID", type}, {"itemFlags", Flags({{"canUse", true}, {"canSell", true}})}, {"itemClass", cls},
+    json row = {{"itemTypeID", type}, {"itemFlags", fixtures::ItemFlagsRow({{"canUse", true}, {"canSell", true}})}, {"itemClass", cls},
                 {"itemSubClass", sub}, {"item3rdClass", 0}, {"itemQuality", 1}, {"itemLevel", level}, {"itemSellPrice", 40},
                 {"itemConsumable", 0}, {"itemReqLevel", 0}, {"itemReqCareer", 0}, {"itemReqGender", 0},
                 {"itemLimitMapType", 0}, {"itemLimitMapID", 0}};
@@ -159,48 +143,14 @@ std::string LabelIn(const std::string& dump, const std::string& name) {
     return "<none>";
 }
 
-// The names of the shown children of the tip's button grid in a dump, in order.
-std::string Buttons(const std::string& dump) {
-    std::istringstream in(dump);
-    std::string line, names;
-    bool inGrid = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("  buttons", 0) == 0) {
-            inGrid = true;
-            continue;
-        }
-        if (!inGrid) continue;
-        if (line.rfind("    ", 0) != 0) break;
-        if (line.rfind("     ", 0) == 0) continue;
-        names += (names.empty() ? "" : " ") + line.substr(4, line.find(' ', 4) - 4);
-    }
-    return names;
-}
-
-class CompanionTipsTest : public uitest::UiTest {
+class CompanionTipsTest : public tipstest::TipsTest {
 protected:
     CompanionTipsTest() {
-        ItemsModule::Install();
         tables = std::make_unique<CompanionTables>(100);
-        Hero& hero = Hero::Instance();
-        hero.Controller(reinterpret_cast<HeroController*>(&controllerStand));
-        HeroHooks::Get().ControllerUnit = [](const HeroController&) -> const Unit* { return &Hero::Instance(); };
         Set(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_CAREER, 3);
         Set(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL, 25);
         Control(100);
-        storage = std::make_shared<ItemStorage>(&hero);
-        hero.m_ItemStorage = storage;
-        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         LoadItems();
-    }
-    ~CompanionTipsTest() override {
-        if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        session.reset();
-        PromptPort::Get().PopPromptBubblingBox = nullptr;
-        HeroHooks::Get().ControllerUnit = nullptr;
-        Hero::Instance().m_ItemStorage.reset();
-        Hero::Instance().Controller(nullptr);
-        ItemsModule::Uninstall();
     }
     template <class P> static void Set(P property, int32_t value) {
         Hero::Instance().SetS32Value(static_cast<uint32_t>(property), value);
@@ -214,31 +164,23 @@ protected:
                      {9, Pet(kStrayPet, 100)},     {20, Eagle(3, 70, 250)},  {21, Eagle(9, 10, 0)},
                      {22, Eagle(15, 10, 0)},       {23, Eagle(3, 70, 250, kBound)}};
         block.equipment = {{5, Pet(kPet, 250)}};
-        NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
-        storage->LoadFromCreatePacket(packet);
+        LoadStorage(block);
     }
     std::shared_ptr<Item> Bag(uint32_t slot) { return storage->GetBagItem(slot); }
 
     // Opens the tip of an item through the framework's opener and runs a frame (the eagle's
     // texts come in its redraw); the dump afterwards.
     std::string Open(const std::shared_ptr<Item>& item, TipsOpenType type, CodeShare::OnClickTipsBtn callBack = nullptr) {
-        if (callBack) Main().ShowTipsWithCallback(item, std::move(callBack), type, "Act");
-        else Main().ShowItemTips(item, type);
-        Step();
+        ShowTip(item, type, std::move(callBack), "Act");
         return Script("dump");
     }
     template <class W> W* Top() { return dynamic_cast<W*>(Main().TopForm()); }
-    std::string Script(const std::string& text) { return tipstest::RunScript(text); }
     void CloseTop() {
         if (CodeShare::Form* top = Main().TopForm()) top->SafeClose();
         Step();
     }
 
-    static inline int controllerStand = 0;
     std::unique_ptr<CompanionTables> tables;
-    std::shared_ptr<ItemStorage> storage;
-    std::vector<std::string> prompts;
-    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(CompanionTipsTest, GuardPetLinesFromItsElfRow) {
@@ -391,12 +333,7 @@ TEST_F(CompanionTipsTest, EagleControlCareersAndButtons) {
     Step();
     Control(100);
 
-    struct Case {
-        uint32_t slot;
-        TipsOpenType type;
-        bool withCallBack;
-        std::string buttons;
-    } cases[] = {
+    const tipstest::ButtonCase cases[] = {
         {23, TipsOpenType::RoleTradeOut, false, ""},          // bound: no take-out
         {20, TipsOpenType::RoleTradeOut, false, "takeOut"},
         {23, TipsOpenType::RoleTradePut, false, "putIn"},     // the bag side of a trade
@@ -408,7 +345,7 @@ TEST_F(CompanionTipsTest, EagleControlCareersAndButtons) {
         {20, TipsOpenType::None, false, ""},
     };
     int n = 0;
-    for (const Case& c : cases) {
+    for (const tipstest::ButtonCase& c : cases) {
         dump = Open(Bag(c.slot), c.type, c.withCallBack ? CodeShare::OnClickTipsBtn([] {}) : nullptr);
         if (!c.withCallBack) Top<EagleTips>()->m_itemCB = nullptr;
         Top<EagleTips>()->ResetBtnPosition();
@@ -431,32 +368,26 @@ TEST_F(CompanionTipsTest, EagleControlCareersAndButtons) {
 }
 
 TEST_F(CompanionTipsTest, EquipUnequipAndSellReachTheGameServer) {
-    nettest::ScriptedPeer peer(nettest::ReadPeerScript("companion_tips.json"));
-    tipstest::TipsPeerLink link(peer, session, [this] { Step(); });
-    auto received = [&](int opcode) { return link.Received(opcode); };
-    auto pump = [&](const std::function<bool()>& done) { return link.Pump(done); };
-    ASSERT_TRUE(link.SignedIn()) << peer.Output();
+    ASSERT_TRUE(SignIn("companion_tips.json")) << peer->Output();
 
     // The guard pet is equipped from the bag and unequipped from the equipment.
     Open(Bag(3), TipsOpenType::RoleBag);
     Script("click PetguardTips/buttons/use");
-    ASSERT_TRUE(pump([&] { return received(76) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(76) == 1; })) << peer->Output();
     Open(storage->GetItem(ItemSlotType::ItemSlotEquipType, 5), TipsOpenType::RoleEquipBar);
     Script("click PetguardTips/buttons/unequip");
-    ASSERT_TRUE(pump([&] { return received(78) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(78) == 1; })) << peer->Output();
     // The eagle sells without asking, and equips with enough Control.
     Open(Bag(21), TipsOpenType::NPCShopSell);
     Script("click EagleTips/buttons/sell");
     EXPECT_TRUE(Top<EagleTips>() == nullptr || Top<EagleTips>()->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(338) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(338) == 1; })) << peer->Output();
     Step();
     Open(Bag(20), TipsOpenType::RoleBag);
     Script("click EagleTips/buttons/equip");
-    ASSERT_TRUE(pump([&] { return received(76) == 2; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(76) == 2; })) << peer->Output();
 
-    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    session.reset();
-    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    EXPECT_TRUE(FinishPeer()) << peer->Output();
 }
 
 } // namespace

@@ -6,26 +6,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <sstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "combat/model/SpellMgr.h"
+#include "data/ItemFlagsRow.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/TextKey.h"
-#include "data/ports/PromptPort.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
-#include "features/items/TipsPeerLink.h"
-#include "features/items/TipsTestText.h"
+#include "features/items/TipsTestFixture.h"
 #include "features/items/records/ItemSuitManager.h"
 #include "features/items/tips/EquipTips.h"
-#include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
@@ -41,7 +35,6 @@
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
-#include "world/HeroHooks.h"
 
 namespace equiptipstest {
 namespace {
@@ -57,19 +50,10 @@ constexpr uint32_t kSkillSpell = 6001, kEssence = 6002;
 constexpr uint32_t kAttack = 20, kSkillPower = 1114, kLuckA = 30, kLuckB = 31, kAppendAttr = 40, kRegenAttr = 50,
                    kFixedAttr = 60, kGemLuck = 70, kTierA = 81, kTierB = 82, kDefence = 21;
 
-json Flags(json set) {
-    json flags;
-    for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
-                             "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
-                             "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"})
-        flags[name] = false;
-    if (set.is_object()) flags.update(set);
-    return flags;
-}
 const json kSellable = {{"canSell", true}, {"canDiscard", true}};
 
 json Proto(uint32_t type, uint32_t sub, uint32_t third, uint32_t level, json flags = kSellable) {
-    return {{"itemTypeID", type}, {"itemFlags", Flags(std::move(flags))}, {"itemClass", 1}, {"itemSubClass", sub},
+    return {{"itemTypeID", type}, {"itemFlags", fixtures::ItemFlagsRow(flags)}, {"itemClass", 1}, {"itemSubClass", sub},
             {"item3rdClass", third}, {"itemQuality", 1}, {"itemLevel", level}, {"itemSellPrice", 100},
             {"itemConsumable", 0}, {"itemReqLevel", 0}, {"itemReqCareer", 0}, {"itemReqGender", 0},
             {"itemLimitMapType", 0}, {"itemLimitMapID", 0}};
@@ -215,39 +199,22 @@ itemwire::ItemFields Equipment(uint32_t type, uint32_t forge = 0, bool best = fa
     return f;
 }
 
-class EquipTipsTest : public uitest::UiTest {
+class EquipTipsTest : public tipstest::TipsTest {
 protected:
     EquipTipsTest() {
-        ItemsModule::Install();
         WindowModels::Register();
         LoadGui();
-        Hero& hero = Hero::Instance();
-        hero.Controller(reinterpret_cast<HeroController*>(&controllerStand));
-        HeroHooks::Get().ControllerUnit = [](const HeroController&) -> const Unit* { return &Hero::Instance(); };
         Set(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_CAREER, 2);
         Set(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL, 10);
         Potential(1, 30);
         Potential(2, 50);
-        storage = std::make_shared<ItemStorage>(&hero);
-        hero.m_ItemStorage = storage;
-        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         storagetest::Block block;
         block.equipment = {{0, Equipment(kHelm)}, {1, Equipment(kHelm)}, {5, Equipment(kPlain)}};
         block.bag = {{0, ForgedSword()},       {1, Equipment(kRing)},      {2, Equipment(kBest, 0, true)},
                      {3, Equipment(kSpecial)}, {4, Equipment(kPlain, 0)},  {5, Equipment(kPlain, 3)},
                      {6, Equipment(kRare)},    {7, Equipment(kPlain, 0, false, 9)},
                      {8, Equipment(kNecklace)}, {9, Equipment(kSpecial, 0, false, 9)}};
-        NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
-        storage->LoadFromCreatePacket(packet);
-    }
-    ~EquipTipsTest() override {
-        if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        session.reset();
-        PromptPort::Get().PopPromptBubblingBox = nullptr;
-        HeroHooks::Get().ControllerUnit = nullptr;
-        Hero::Instance().m_ItemStorage.reset();
-        Hero::Instance().Controller(nullptr);
-        ItemsModule::Uninstall();
+        LoadStorage(block);
     }
     // The gui bundle's templates first, then the built-in ones.
     void LoadGui() {
@@ -262,15 +229,8 @@ protected:
     }
 
     EquipTips* Open(uint32_t slot, TipsOpenType type, CodeShare::OnClickTipsBtn callBack = nullptr) {
-        if (callBack) Main().ShowTipsWithCallback(storage->GetBagItem(slot), std::move(callBack), type, "Take");
-        else Main().ShowItemTips(storage->GetBagItem(slot), type);
-        Step();
-        auto* tips = dynamic_cast<EquipTips*>(Main().TopForm());
-        if (!tips)
-            for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.text;
-        return tips;
+        return OpenTip<EquipTips>(storage->GetBagItem(slot), type, std::move(callBack), "Take");
     }
-    std::string Script(const std::string& text) { return tipstest::RunScript(text); }
     // The shown buttons of the tip's grid, by their names in the template.
     static std::string Buttons(const EquipTips& tips) {
         const std::vector<std::pair<const char*, const plaf::Ref<plaf::GameObject>*>> all = {
@@ -280,19 +240,11 @@ protected:
             {"resolve", &tips.m_resolveBtn}};
         return tipstest::ShownNames(all);
     }
-    static std::string BoxButton(const std::string& dump, const std::string& caption) {
-        return tipstest::BoxButton(dump, caption);
-    }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
     static bool Shown(const plaf::Ref<plaf::Label>& label) { return label.Get() && label.Get()->GetGameObject()->ActiveSelf(); }
     static bool Separator(const EquipTips& tips, size_t i) { return Shown(tips.intervalLbls.at(i)); }
 
-    static inline int controllerStand = 0;
     std::shared_ptr<plaf::AssetBundle> gui;
     TipTables tables;
-    std::shared_ptr<ItemStorage> storage;
-    std::vector<std::string> prompts;
-    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(EquipTipsTest, AForgedSuitWeaponShowsEverySectionAndARingAfterItNothingOfIt) {
@@ -374,13 +326,9 @@ TEST_F(EquipTipsTest, AHighestGradeItemDrawsOnlyItsBestAttributesAndTheLevelLine
 }
 
 TEST_F(EquipTipsTest, ButtonsFollowTheOpenTypeAndTheItem) {
-    struct Case {
-        uint32_t slot;  // 0 forged sword (resolvable), 1 ring, 3 special, 4 axe, 5 axe +3, 6 rare, 7 bound axe,
-                        // 8 necklace, 9 bound special
-        TipsOpenType type;
-        bool withCallBack;
-        std::string buttons;
-    } cases[] = {
+    // Slots: 0 forged sword (resolvable), 1 ring, 3 special, 4 axe, 5 axe +3, 6 rare, 7 bound axe,
+    // 8 necklace, 9 bound special.
+    const tipstest::ButtonCase cases[] = {
         {0, TipsOpenType::RoleBag, false, "equip forge discard resolve"},
         {4, TipsOpenType::RoleBag, false, "equip forge discard"},  // forge 0 below the row's 1
         // forge 3 above global value 227's 2; past the resolve table's end its last row decides
@@ -406,7 +354,7 @@ TEST_F(EquipTipsTest, ButtonsFollowTheOpenTypeAndTheItem) {
         {4, TipsOpenType::None, false, ""},
     };
     int n = 0;
-    for (const Case& c : cases) {
+    for (const tipstest::ButtonCase& c : cases) {
         const std::string at = "case " + std::to_string(n++);
         EquipTips* tips = Open(c.slot, c.type, c.withCallBack ? CodeShare::OnClickTipsBtn([] {}) : nullptr);
         ASSERT_NE(tips, nullptr) << at;
@@ -434,11 +382,7 @@ TEST_F(EquipTipsTest, ButtonsFollowTheOpenTypeAndTheItem) {
 }
 
 TEST_F(EquipTipsTest, ButtonRequestsReachTheGameServer) {
-    nettest::ScriptedPeer peer(nettest::ReadPeerScript("equip_tips.json"));
-    tipstest::TipsPeerLink link(peer, session, [this] { Step(); });
-    auto received = [&](int opcode) { return link.Received(opcode); };
-    auto pump = [&](const std::function<bool()>& done) { return link.Pump(done); };
-    ASSERT_TRUE(link.SignedIn()) << peer.Output();
+    ASSERT_TRUE(SignIn("equip_tips.json")) << peer->Output();
 
     // The axe needs 30 strength and 40 agility: with 20 and 20 only the first is prompted.
     Potential(1, 20);
@@ -457,19 +401,19 @@ TEST_F(EquipTipsTest, ButtonRequestsReachTheGameServer) {
     Script("click EquipTips/buttons/equip");
     EXPECT_TRUE(tips->IsClosed());
     EXPECT_EQ(tips->openType, TipsOpenType::None);
-    ASSERT_TRUE(pump([&] { return received(76) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(76) == 1; })) << peer->Output();
 
     // Unequip from the bar sends 78.
     Main().ShowItemTips(storage->GetItem(ItemSlotType::ItemSlotEquipType, 5), TipsOpenType::RoleEquipBar);
     Step();
     Script("click EquipTips/buttons/unload");
-    ASSERT_TRUE(pump([&] { return received(78) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(78) == 1; })) << peer->Output();
 
     // Below global value 319's 3 a sale leaves at once; at 3 only after the box's OK.
     tips = Open(4, TipsOpenType::NPCShopSell);
     Script("click EquipTips/buttons/sell");
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(338) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(338) == 1; })) << peer->Output();
     tips = Open(5, TipsOpenType::NPCShopSell);
     std::string box = Script("click EquipTips/buttons/sell\nwait-window MessageBox 2\ndump");
     EXPECT_NE(box.find("Sure?"), std::string::npos) << box;
@@ -479,7 +423,7 @@ TEST_F(EquipTipsTest, ButtonRequestsReachTheGameServer) {
     tips = Open(5, TipsOpenType::NPCShopSell);
     box = Script("click EquipTips/buttons/sell\nwait-window MessageBox 2\ndump");
     Script("click " + BoxButton(box, "OK"));
-    ASSERT_TRUE(pump([&] { return received(338) == 2; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(338) == 2; })) << peer->Output();
 
     // Resolve asks first, then sends 846 with the bag slot.
     tips = Open(0, TipsOpenType::RoleBag);
@@ -487,7 +431,7 @@ TEST_F(EquipTipsTest, ButtonRequestsReachTheGameServer) {
     EXPECT_NE(box.find("Resolve?"), std::string::npos) << box;
     Script("click " + BoxButton(box, "OK"));
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(846) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(846) == 1; })) << peer->Output();
 
     // Discard closes the tip and leaves the rest to the storage, which asks first.
     tips = Open(4, TipsOpenType::RoleBag);
@@ -539,9 +483,7 @@ TEST_F(EquipTipsTest, ButtonRequestsReachTheGameServer) {
     }
     bus->RemoveAllMPEventHandlerOfObj(this);
 
-    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    session.reset();
-    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    EXPECT_TRUE(FinishPeer()) << peer->Output();
 }
 
 } // namespace

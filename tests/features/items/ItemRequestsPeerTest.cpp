@@ -37,7 +37,33 @@ namespace {
 
 using nlohmann::json;
 
-using ItemRequestsPeerTest = StoragePeerTest;
+// The per-character settings of the hero (guid 42) for a test, emptied after it.
+struct HeroSettings {
+    HeroSettings() { AppWorldHooks::Get().HeroGuid = [] { return ObjGUID{42}; }; }
+    ~HeroSettings() {
+        GameSetting::Instance().m_PlayerSettingList.erase(ObjGUID{42});
+        AppWorldHooks::Get().HeroGuid = nullptr;
+    }
+};
+
+class ItemRequestsPeerTest : public StoragePeerTest {
+protected:
+    // Two potions in bag slot 3 and one in warehouse slot 5.
+    void LoadBagAndBank() {
+        Block block;
+        block.bag = {{3, Stack(itemtest::kHp10, 2)}};
+        block.bank = {{5, Stack(itemtest::kHp10, 1)}};
+        Load(block);
+    }
+    // The swaps (72) of the bag's potion into the warehouse and of the warehouse's back to the
+    // bag, the server choosing the target slots.
+    static void ExpectStoreAndTake(const std::vector<json>& swaps) {
+        ASSERT_EQ(swaps.size(), 2u);
+        EXPECT_EQ(swaps[0], (json{{"type", 1}, {"slot", 3}, {"tgt_type", 2}, {"tgt_slot", 0xFFFFFFFFu}}));
+        EXPECT_EQ(swaps[1], (json{{"type", 2}, {"slot", 5}, {"tgt_type", 1}, {"tgt_slot", 0xFFFFFFFFu}}))
+            << "from the warehouse back to the bag";
+    }
+};
 
 TEST_F(ItemRequestsPeerTest, EachRequestCarriesItsFields) {
     Block block;
@@ -100,12 +126,7 @@ TEST_F(ItemRequestsPeerTest, ActionsEndInTheirRequests) {
                  {4, itemwire::Equipment(itemtest::kSword, {})}};
     block.equipment = {{5, itemwire::Equipment(itemtest::kSword, {})}};
     Load(block);
-    const json steps = json::array({
-        {{"step", "expect"}, {"opcode", 9}},
-        {{"step", "expect"}, {"opcode", 78}, {"timeout", 10}, {"ignore", "all"}},
-        {{"step", "wait_close"}},
-    });
-    ASSERT_TRUE(Connect(steps));
+    ASSERT_TRUE(Connect(Expecting({{78, false}})));
 
     using P = ObjectProperties::UNIT64_PROPERTIES;
     Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP), 100);
@@ -134,12 +155,7 @@ TEST_F(ItemRequestsPeerTest, TheTreasureMapTaskUsesTheRememberedMapAfterHalfASec
     block.bag = {{3, Stack(itemtest::kTreasureMap, 2)}};
     Load(block);
     Storage().m_lastUsedTreasureMapId = itemtest::kTreasureMap;
-    const json steps = json::array({
-        {{"step", "expect"}, {"opcode", 9}},
-        {{"step", "expect"}, {"opcode", 66}, {"timeout", 10}, {"ignore", "all"}},
-        {{"step", "wait_close"}},
-    });
-    ASSERT_TRUE(Connect(steps));
+    ASSERT_TRUE(Connect(Expecting({{66, false}})));
 
     plaf::GameObject* root = plaf::GameObject::Create("quest root");
     root->AddComponent<plaf::Component>()->StartTask(Storage().HandleTreasureMapFinish());
@@ -160,12 +176,7 @@ TEST_F(ItemRequestsPeerTest, TheSplitWindowSendsOnlyACountAboveZero) {
     Block block;
     block.bag = {{4, Stack(itemtest::kHp10, 20)}};
     Load(block);
-    const json steps = json::array({
-        {{"step", "expect"}, {"opcode", 9}},
-        {{"step", "expect"}, {"opcode", 74}, {"timeout", 10}, {"ignore", "all"}},
-        {{"step", "wait_close"}},
-    });
-    ASSERT_TRUE(Connect(steps));
+    ASSERT_TRUE(Connect(Expecting({{74, false}})));
 
     plaf::GameObject* root = plaf::GameObject::Create("splitView");
     root->SetActive(false);
@@ -190,16 +201,8 @@ TEST_F(ItemRequestsPeerTest, TheSplitWindowSendsOnlyACountAboveZero) {
 // the target slot to the server.
 TEST_F(ItemRequestsPeerTest, TheBagWindowArrangesTheBagAndItsCellsMoveItems) {
     plaf::FrameDriver driver;
-    Block block;
-    block.bag = {{3, Stack(itemtest::kHp10, 2)}};
-    block.bank = {{5, Stack(itemtest::kHp10, 1)}};
-    Load(block);
-    const json steps = json::array({
-        {{"step", "expect"}, {"opcode", 9}},
-        {{"step", "expect"}, {"opcode", 70}, {"timeout", 10}, {"ignore", "all"}},
-        {{"step", "wait_close"}},
-    });
-    ASSERT_TRUE(Connect(steps));
+    LoadBagAndBank();
+    ASSERT_TRUE(Connect(Expecting({{70, false}})));
 
     plaf::GameObject* root = plaf::GameObject::Create("RoleBagForm");
     root->SetActive(false);
@@ -216,31 +219,17 @@ TEST_F(ItemRequestsPeerTest, TheBagWindowArrangesTheBagAndItsCellsMoveItems) {
     ASSERT_TRUE(Pump([&] { return Received().count(70) == 1; })) << peer->Output();
     const std::multimap<int, json> got = Received();
     EXPECT_EQ(got.find(70)->second, (json{{"type", 1}}));
-    auto swaps = got.equal_range(72);
-    ASSERT_EQ(std::distance(swaps.first, swaps.second), 2);
-    EXPECT_EQ(swaps.first->second, (json{{"type", 1}, {"slot", 3}, {"tgt_type", 2}, {"tgt_slot", 0xFFFFFFFFu}}));
-    EXPECT_EQ(std::next(swaps.first)->second, (json{{"type", 2}, {"slot", 5}, {"tgt_type", 1}, {"tgt_slot", 0xFFFFFFFFu}}))
-        << "from the warehouse back to the bag";
+    ExpectStoreAndTake(Requests(72));
     plaf::GameObject::DestroyImmediate(root);
-    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer->Finish()) << peer->Output();
+    Finish();
 }
 
 // The bag window's cell stores an item in the warehouse and takes one out, the server
 // choosing the target slot.
 TEST_F(ItemRequestsPeerTest, TheBagCellStoresAndTakesThroughTheSwap) {
     plaf::FrameDriver driver;
-    Block block;
-    block.bag = {{3, Stack(itemtest::kHp10, 2)}};
-    block.bank = {{5, Stack(itemtest::kHp10, 1)}};
-    Load(block);
-    const json steps = json::array({
-        {{"step", "expect"}, {"opcode", 9}},
-        {{"step", "expect"}, {"opcode", 72}, {"timeout", 10}, {"ignore", "all"}},
-        {{"step", "expect"}, {"opcode", 72}, {"timeout", 10}, {"ignore", "all"}},
-        {{"step", "wait_close"}},
-    });
-    ASSERT_TRUE(Connect(steps));
+    LoadBagAndBank();
+    ASSERT_TRUE(Connect(Expecting({{72, false}, {72, false}})));
     plaf::GameObject* root = plaf::GameObject::Create("bag");
     auto* cell = plaf::GameObject::Create("cell", root)->AddComponent<bagxiuliSlot>();
     cell->SetItemData(std::make_shared<xiuliData>(false, ObjGUID(), Storage().GetBagItem(3), false));
@@ -250,13 +239,9 @@ TEST_F(ItemRequestsPeerTest, TheBagCellStoresAndTakesThroughTheSwap) {
     cell->Dirty(true);
     cell->GetFromCangKu();
     ASSERT_TRUE(Pump([&] { return Received().count(72) == 2; })) << peer->Output();
-    const std::multimap<int, json> got = Received();
-    auto swaps = got.equal_range(72);
-    EXPECT_EQ(swaps.first->second, (json{{"type", 1}, {"slot", 3}, {"tgt_type", 2}, {"tgt_slot", 0xFFFFFFFFu}}));
-    EXPECT_EQ(std::next(swaps.first)->second, (json{{"type", 2}, {"slot", 5}, {"tgt_type", 1}, {"tgt_slot", 0xFFFFFFFFu}}));
+    ExpectStoreAndTake(Requests(72));
     plaf::GameObject::DestroyImmediate(root);
-    client->session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(peer->Finish()) << peer->Output();
+    Finish();
 }
 
 // The automatic uses under auto control: a special gift bag whose count grows in the bag is
@@ -265,13 +250,7 @@ TEST_F(ItemRequestsPeerTest, TheBagCellStoresAndTakesThroughTheSwap) {
 TEST_F(ItemRequestsPeerTest, AutomaticUsesUnderAutoControl) {
     plaf::FakeClockScope clock;
     plaf::FrameDriver driver;
-    AppWorldHooks::Get().HeroGuid = [] { return ObjGUID{42}; };
-    struct Unfill {
-        ~Unfill() {
-            GameSetting::Instance().m_PlayerSettingList.erase(ObjGUID{42});
-            AppWorldHooks::Get().HeroGuid = nullptr;
-        }
-    } unfill;
+    const HeroSettings settingsOfHero;
     const std::shared_ptr<PlayerSetting> setting = GameSetting::Instance().m_PlayerSetting();
     ASSERT_NE(setting, nullptr);
     setting->m_bAutoUseGiftBag_save = true;
@@ -282,12 +261,7 @@ TEST_F(ItemRequestsPeerTest, AutomaticUsesUnderAutoControl) {
     block.bag = {{1, Stack(itemtest::kHp40, 3)}, {2, Stack(itemtest::kMp, 3)}, {6, Stack(itemtest::kGiftBag, 4)}};
     block.bank = {{6, Stack(itemtest::kGiftBag, 2)}};
     Load(block);
-    const json steps = json::array({
-        {{"step", "expect"}, {"opcode", 9}},
-        {{"step", "expect"}, {"opcode", 708}, {"timeout", 10}, {"ignore", "all"}},
-        {{"step", "wait_close"}},
-    });
-    ASSERT_TRUE(Connect(steps));
+    ASSERT_TRUE(Connect(Expecting({{708, false}})));
 
     auto grow = [&](int32_t kind, uint32_t slot, uint32_t count) {
         NetBuffer packet;
@@ -332,10 +306,7 @@ TEST_F(ItemRequestsPeerTest, AutomaticUsesUnderAutoControl) {
     client->session->SendRedFortressJoin();
     ASSERT_TRUE(Pump([&] { return Received().count(708) == 1; })) << peer->Output();
 
-    std::vector<json> uses;
-    for (const auto& [opcode, body] : Received())
-        if (opcode == 66) uses.push_back(body);
-    EXPECT_EQ(uses, (std::vector<json>{{{"slot", 6}, {"num", 5}}, {{"slot", 1}, {"num", 1}}, {{"slot", 1}, {"num", 1}},
+    EXPECT_EQ(Requests(66), (std::vector<json>{{{"slot", 6}, {"num", 5}}, {{"slot", 1}, {"num", 1}}, {{"slot", 1}, {"num", 1}},
                                        {{"slot", 2}, {"num", 1}}}));
     plaf::GameObject::DestroyImmediate(app->GetGameObject());
     Finish();
@@ -345,25 +316,13 @@ TEST_F(ItemRequestsPeerTest, AutomaticUsesUnderAutoControl) {
 // same day straight away; the other kind still asks.
 TEST_F(ItemRequestsPeerTest, TheRepairSkipToggleSendsTheNextRepairStraightAway) {
     plaf::FrameDriver driver;
-    AppWorldHooks::Get().HeroGuid = [] { return ObjGUID{42}; };
-    struct Unfill {
-        ~Unfill() {
-            GameSetting::Instance().m_PlayerSettingList.erase(ObjGUID{42});
-            AppWorldHooks::Get().HeroGuid = nullptr;
-        }
-    } unfill;
+    const HeroSettings settingsOfHero;
     itemwire::ItemFields worn = itemwire::Equipment(itemtest::kPlainEquip, {});
     worn.equipment.itemDurability = 50;
     Block block;
     block.bag = {{1, worn}};
     Load(block);
-    const json steps = json::array({
-        {{"step", "expect"}, {"opcode", 9}},
-        {{"step", "expect"}, {"opcode", 93}, {"rpc", true}, {"timeout", 10}, {"ignore", "all"}},
-        {{"step", "reply_rpc"}, {"fields", json::array({json::array({"i32", 0})})}},
-        {{"step", "wait_close"}},
-    });
-    ASSERT_TRUE(Connect(steps));
+    ASSERT_TRUE(Connect(Expecting({{93, true}})));
 
     GameSetting& settings = GameSetting::Instance();
     ASSERT_TRUE(settings.CheckNeedPrompt(MessageBox::DontPromptType::DONT_HINT_FIX));

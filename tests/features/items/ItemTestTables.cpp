@@ -5,6 +5,7 @@
 
 #include "buffer/NetBuffer.h"
 #include "combat/model/SpellMgr.h"
+#include "data/ItemFlagsRow.h"
 #include "data/MoreRowChecks.h"
 #include "data/TextKey.h"
 #include "data/ports/GameStatePort.h"
@@ -19,15 +20,9 @@ namespace {
 using nlohmann::json;
 
 json Flags(bool canUse = false, bool careOutOfUse = false, json more = json::object()) {
-    json flags;
-    for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
-                             "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
-                             "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"})
-        flags[name] = false;
-    flags["canUse"] = canUse;
-    flags["isCareOutOfUseItem"] = careOutOfUse;
-    flags.update(more);
-    return flags;
+    more["canUse"] = canUse;
+    more["isCareOutOfUseItem"] = careOutOfUse;
+    return fixtures::ItemFlagsRow(more);
 }
 
 } // namespace

@@ -6,28 +6,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <sstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "app/CTimeZoneMgr.h"
+#include "data/ItemFlagsRow.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/TextKey.h"
-#include "data/ports/PromptPort.h"
 #include "features/activities/DemonSquareGroupData.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
-#include "features/items/TipsPeerLink.h"
-#include "features/items/TipsTestText.h"
+#include "features/items/TipsTestFixture.h"
 #include "features/items/cells/VossaGroupData.h"
 #include "features/items/windows/ItemTips.h"
 #include "features/items/windows/PetguardTips.h"
-#include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
@@ -39,7 +33,6 @@
 #include "ui/UiTestSupport.h"
 #include "ui/ports/HeroControllerPort.h"
 #include "world/Hero.h"
-#include "world/HeroHooks.h"
 
 namespace itemtipstest {
 namespace {
@@ -55,19 +48,10 @@ constexpr uint32_t kPotion = 3001, kSpecial = 3002, kRarity = 3003, kTicketA = 3
 constexpr uint32_t kHere = 70, kElsewhere = 71, kThird = 72;
 constexpr uint32_t kDrug = 4, kPet = 6, kMaterial = 9;
 
-json Flags(json set) {
-    json flags;
-    for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
-                             "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
-                             "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"})
-        flags[name] = false;
-    if (set.is_object()) flags.update(set);
-    return flags;
-}
 const json kOrdinary = {{"canUse", true}, {"canSell", true}, {"canDiscard", true}, {"isBatchUse", true}};
 
 json Proto(uint32_t type, uint32_t cls, json flags, uint32_t price = 25, json more = json::object()) {
-    json row = {{"itemTypeID", type}, {"itemFlags", Flags(std::move(flags))}, {"itemClass", cls}, {"itemSubClass", 5},
+    json row = {{"itemTypeID", type}, {"itemFlags", fixtures::ItemFlagsRow(flags)}, {"itemClass", cls}, {"itemSubClass", 5},
                 {"item3rdClass", 0}, {"itemQuality", 1}, {"itemLevel", 12}, {"itemSellPrice", price},
                 {"itemConsumable", 0}, {"itemReqLevel", 0}, {"itemReqCareer", 0}, {"itemReqGender", 0},
                 {"itemLimitMapType", 0}, {"itemLimitMapID", 0}};
@@ -137,34 +121,19 @@ std::vector<fixtures::TableValues> Tables(uint32_t bandsPerCareer = 2) {
     };
 }
 
-class ItemTipsTest : public uitest::UiTest {
+class ItemTipsTest : public tipstest::TipsTest {
 protected:
     ItemTipsTest() {
-        ItemsModule::Install();
         tables = std::make_unique<TipTables>(Tables());
-        Hero& hero = Hero::Instance();
-        hero.Controller(reinterpret_cast<HeroController*>(&controllerStand));
-        HeroHooks::Get().ControllerUnit = [](const HeroController&) -> const Unit* { return &Hero::Instance(); };
         Career(2);
         Level(25);
-        storage = std::make_shared<ItemStorage>(&hero);
-        hero.m_ItemStorage = storage;
         SceneSetUpHooks::Get().CurrentMapId = [this] { return mapId; };
-        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         HeroControllerPort::Get().RunMoveToCreature = [this](uint32_t creature) { walks.push_back(creature); };
         LoadBag();
     }
     ~ItemTipsTest() override {
-        if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        session.reset();
-        PromptPort::Get().PopPromptBubblingBox = nullptr;
         HeroControllerPort::Get().RunMoveToCreature = nullptr;
         SceneSetUpHooks::Get().CurrentMapId = nullptr;
-        HeroHooks::Get().ControllerUnit = nullptr;
-        Hero::Instance().m_ItemStorage.reset();
-        Hero::Instance().Controller(nullptr);
-        ItemStorage::ResetVossaLimit();
-        ItemsModule::Uninstall();
     }
     // The bag's items (their prototypes are the tables' rows: loaded again with new tables).
     void LoadBag() {
@@ -177,8 +146,7 @@ protected:
                      {13, storagetest::Stack(kStray, 1)},      {14, storagetest::Stack(kSourced, 1)},
                      {15, storagetest::Stack(kKeepsake, 1)},   {16, Expiring(storagetest::Stack(kPotion, 1))},
                      {17, storagetest::Stack(kGuardPet, 1)}};
-        NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
-        storage->LoadFromCreatePacket(packet);
+        LoadStorage(block);
     }
     static itemwire::ItemFields Expiring(itemwire::ItemFields fields) {
         fields.itemStatus |= 1u;  // the expiry section
@@ -195,37 +163,8 @@ protected:
 
     // Opens the tip of a bag item through the framework's opener; the tip on top afterwards.
     ItemTips* Open(uint32_t slot, TipsOpenType type, CodeShare::OnClickTipsBtn callBack = nullptr) {
-        if (callBack) Main().ShowTipsWithCallback(Bag(slot), std::move(callBack), type, "");
-        else Main().ShowItemTips(Bag(slot), type);
-        Step();
-        auto* tips = dynamic_cast<ItemTips*>(Main().TopForm());
-        if (!tips)
-            for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.text;
-        return tips;
+        return OpenTip<ItemTips>(Bag(slot), type, std::move(callBack), "");
     }
-    // Runs a UI script against the open windows; what its dumps wrote.
-    std::string Script(const std::string& text) { return tipstest::RunScript(text); }
-    // The names of the shown children of the tip's button grid in a dump, in order.
-    static std::string Buttons(const std::string& dump) {
-        std::istringstream in(dump);
-        std::string line, names;
-        bool inGrid = false;
-        while (std::getline(in, line)) {
-            if (line.rfind("  buttons", 0) == 0) {
-                inGrid = true;
-                continue;
-            }
-            if (!inGrid) continue;
-            if (line.rfind("    ", 0) != 0) break;
-            if (line.rfind("     ", 0) == 0) continue;  // a button's own children
-            names += (names.empty() ? "" : " ") + line.substr(4, line.find(' ', 4) - 4);
-        }
-        return names;
-    }
-    static std::string BoxButton(const std::string& dump, const std::string& caption) {
-        return tipstest::BoxButton(dump, caption);
-    }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
     static bool Shown(const plaf::Ref<plaf::GameObject>& object) { return object.Get() && object.Get()->ActiveSelf(); }
     template <class T> static std::vector<std::shared_ptr<T>> Records(const plaf::Ref<CodeShare::UIItemGrid>& grid) {
         std::vector<std::shared_ptr<T>> out;
@@ -235,22 +174,14 @@ protected:
         return out;
     }
 
-    static inline int controllerStand = 0;
     std::unique_ptr<TipTables> tables;
-    std::shared_ptr<ItemStorage> storage;
     uint32_t mapId = kHere;
-    std::vector<std::string> prompts;
     std::vector<uint32_t> walks;
-    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(ItemTipsTest, ButtonsFollowTheOpenTypeTheFlagsTheBindingAndTheStack) {
-    struct Case {
-        uint32_t slot;  // 3: 5 potions, 4: one potion, 5: 5 bound potions, 7: special, 6: rarity material
-        TipsOpenType type;
-        bool withCallBack;
-        std::string buttons;
-    } cases[] = {
+    // Slots: 3 five potions, 4 one potion, 5 five bound potions, 7 special, 6 rarity material.
+    const tipstest::ButtonCase cases[] = {
         {3, TipsOpenType::RoleBag, false, "use split discard"},
         {4, TipsOpenType::RoleBag, false, "use discard"},
         {7, TipsOpenType::RoleBag, false, ""},
@@ -269,7 +200,7 @@ TEST_F(ItemTipsTest, ButtonsFollowTheOpenTypeTheFlagsTheBindingAndTheStack) {
         {3, TipsOpenType::None, false, ""},
     };
     int n = 0;
-    for (const Case& c : cases) {
+    for (const tipstest::ButtonCase& c : cases) {
         const std::string at = "case " + std::to_string(n++);
         ItemTips* tips = Open(c.slot, c.type, c.withCallBack ? CodeShare::OnClickTipsBtn([] {}) : nullptr);
         ASSERT_NE(tips, nullptr) << at;
@@ -487,11 +418,7 @@ TEST_F(ItemTipsTest, SplitInputUseAndSources) {
 }
 
 TEST_F(ItemTipsTest, ButtonRequestsReachTheGameServer) {
-    nettest::ScriptedPeer peer(nettest::ReadPeerScript("item_tips.json"));
-    tipstest::TipsPeerLink link(peer, session, [this] { Step(); });
-    auto received = [&](int opcode) { return link.Received(opcode); };
-    auto pump = [&](const std::function<bool()>& done) { return link.Pump(done); };
-    ASSERT_TRUE(link.SignedIn()) << peer.Output();
+    ASSERT_TRUE(SignIn("item_tips.json")) << peer->Output();
 
     // A rarity item asks first: the box's first button (802, on the left) sells, the second (800)
     // only closes; an ordinary item sells at once.
@@ -504,41 +431,39 @@ TEST_F(ItemTipsTest, ButtonRequestsReachTheGameServer) {
     box = Script("click ItemTips/buttons/sell\nwait-window MessageBox 2\ndump");
     Script("click " + BoxButton(box, "OK"));
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(338) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(338) == 1; })) << peer->Output();
     tips = Open(3, TipsOpenType::NPCShopSell);
     Script("click ItemTips/buttons/sell");
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(338) == 2; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(338) == 2; })) << peer->Output();
 
     // The red fortress join stays open.
     tips = Open(10, TipsOpenType::RoleBag);
     Script("click ItemTips/scroll/attTable/redFortress/join");
     EXPECT_FALSE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(708) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(708) == 1; })) << peer->Output();
     tips->OnClickClose();
 
     // Split 5 off the stack of 5.
     tips = Open(3, TipsOpenType::RoleBag);
     Script("click ItemTips/buttons/split\ntype ItemTips/splitView/input \"5\"\nclick ItemTips/splitView/confirm");
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(74) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(74) == 1; })) << peer->Output();
 
     // A single potion is used at once.
     tips = Open(4, TipsOpenType::RoleBag);
     Script("click ItemTips/buttons/use");
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(66) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(66) == 1; })) << peer->Output();
 
     // Discard asks with text 420, then sends 95.
     tips = Open(3, TipsOpenType::RoleBag);
     const std::string asked = Script("click ItemTips/buttons/discard\nwait-window MessageBox 2\ndump");
     EXPECT_NE(asked.find("Discard HP Potion x5?"), std::string::npos) << asked;
     Script("click " + BoxButton(asked, "OK"));
-    ASSERT_TRUE(pump([&] { return received(95) == 1; })) << peer.Output() << asked;
+    ASSERT_TRUE(Pump([&] { return Received(95) == 1; })) << peer->Output() << asked;
 
-    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    session.reset();
-    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    EXPECT_TRUE(FinishPeer()) << peer->Output();
 }
 
 } // namespace

@@ -99,23 +99,6 @@ protected:
             if (form && !form->IsClosed() && form->GetGameObject()->Name() == window) return true;
         return false;
     }
-    // The requests of that opcode the peer received, in order.
-    std::vector<json> Requests(int opcode) const {
-        std::vector<json> found;
-        for (const auto& [got, body] : Received())
-            if (got == opcode) found.push_back(body);
-        return found;
-    }
-    // The peer's steps: the login, then each request expected (an RPC answered with result 0).
-    static json Expecting(const std::vector<std::pair<int, bool>>& requests) {
-        json steps = json::array({{{"step", "expect"}, {"opcode", 9}}});
-        for (const auto& [opcode, rpc] : requests) {
-            steps.push_back({{"step", "expect"}, {"opcode", opcode}, {"rpc", rpc}, {"timeout", 10}, {"ignore", "all"}});
-            if (rpc) steps.push_back({{"step", "reply_rpc"}, {"fields", json::array({json::array({"i32", 0})})}});
-        }
-        steps.push_back({{"step", "wait_close"}});
-        return steps;
-    }
     static void Bars(int64_t hp) {
         using P = ObjectProperties::UNIT64_PROPERTIES;
         Hero::Instance().SetS64Value(static_cast<uint32_t>(P::UNIT64_FIELD_HP), hp);

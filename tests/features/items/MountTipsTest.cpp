@@ -6,27 +6,21 @@
 // scripted game server (127.0.0.1) receives them, with the refusals that send nothing.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <sstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "combat/model/SpellMgr.h"
+#include "data/ItemFlagsRow.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/ObjectProperties.h"
 #include "data/TextKey.h"
 #include "data/rows/MountRows.h"
-#include "data/ports/PromptPort.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
-#include "features/items/TipsPeerLink.h"
-#include "features/items/TipsTestText.h"
+#include "features/items/TipsTestFixture.h"
 #include "features/items/windows/MountTips.h"
-#include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
@@ -36,7 +30,6 @@
 #include "ui/UiTestSupport.h"
 #include "ui/text/ColorTools.h"
 #include "world/Hero.h"
-#include "world/HeroHooks.h"
 
 namespace mounttipstest {
 namespace {
@@ -62,16 +55,6 @@ json MountRow(uint32_t level, json more) {
                 {"Durability", 0}, {"disabledmapid", json::array()}};
     row.update(more);
     return row;
-}
-
-json Flags(json set) {
-    json flags;
-    for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
-                             "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
-                             "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"})
-        flags[name] = false;
-    flags.update(set);
-    return flags;
 }
 
 // A first spell level with these costs, the others 0.
@@ -101,7 +84,7 @@ std::vector<fixtures::TableValues> Tables() {
     });
     json mount = {{"itemTypeID", kMount}, {"itemClass", 5}, {"itemSubClass", 0}, {"itemQuality", 3},
                   {"itemParams", {kMountType}}, {"itemReqCareer", (1u << 1) | (1u << 2)},
-                  {"itemFlags", Flags({{"canSell", true}, {"canUse", true}})}, {"itemSellPrice", 10}};
+                  {"itemFlags", fixtures::ItemFlagsRow({{"canSell", true}, {"canUse", true}})}, {"itemSellPrice", 10}};
     return {
         {"string_text_list", texts},
         {"ItemPrototype", json::array({mount})},
@@ -148,24 +131,17 @@ itemwire::ItemFields MountItem(uint32_t level, uint32_t guid, uint32_t owner = 0
     return fields;
 }
 
-class MountTipsTest : public uitest::UiTest {
+class MountTipsTest : public tipstest::TipsTest {
 protected:
     MountTipsTest() {
-        ItemsModule::Install();
         tables = std::make_unique<MountTables>();
-        Hero& hero = Hero::Instance();
-        hero.Controller(reinterpret_cast<HeroController*>(&controllerStand));
-        HeroHooks::Get().ControllerUnit = [](const HeroController&) -> const Unit* { return &Hero::Instance(); };
         Cell(PP::PLAYER_FIELD_CAREER, 2);
         Cell(PP::PLAYER_FIELD_TRANSFER_NUM, 1);
         Cell(PP::PLAYER_FIELD_REBORN_NUM, 0);
         Cell(PP::PLAYER_FIELD_EQUIP_MOUNT, static_cast<int32_t>(kRidden));
         Level(40);
-        hero.SetS32Value(ObjectDef::S32POTENTIAL(PotentialType::Constitution), 10);
-        storage = std::make_shared<ItemStorage>(&hero);
-        hero.m_ItemStorage = storage;
+        Hero::Instance().SetS32Value(ObjectDef::S32POTENTIAL(PotentialType::Constitution), 10);
         SceneSetUpHooks::Get().CurrentMapId = [this] { return mapId; };
-        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         storagetest::Block block;
         itemwire::ItemFields expiring = MountItem(3, 506);
         expiring.itemStatus |= 1u;
@@ -173,19 +149,9 @@ protected:
         block.bag = {{kLevel3, MountItem(3, 501)},          {kLevel4, MountItem(4, 502)},
                      {kNoRowSlot, MountItem(9, 503)},       {kRiddenSlot, MountItem(3, kRidden)},
                      {kBoundSlot, MountItem(3, 505, 9)},    {kExpiringSlot, expiring}};
-        NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
-        storage->LoadFromCreatePacket(packet);
+        LoadStorage(block);
     }
-    ~MountTipsTest() override {
-        if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        session.reset();
-        PromptPort::Get().PopPromptBubblingBox = nullptr;
-        SceneSetUpHooks::Get().CurrentMapId = nullptr;
-        HeroHooks::Get().ControllerUnit = nullptr;
-        Hero::Instance().m_ItemStorage.reset();
-        Hero::Instance().Controller(nullptr);
-        ItemsModule::Uninstall();
-    }
+    ~MountTipsTest() override { SceneSetUpHooks::Get().CurrentMapId = nullptr; }
     static void Cell(PP cell, int32_t value) { Hero::Instance().SetS32Value(static_cast<uint32_t>(cell), value); }
     static void Level(int32_t level) {
         Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), level);
@@ -193,47 +159,14 @@ protected:
 
     // Opens the tip of a bag mount through the framework's opener and lets it redraw.
     MountTips* Open(uint32_t slot, TipsOpenType type, CodeShare::OnClickTipsBtn callBack = nullptr) {
-        if (callBack) Main().ShowTipsWithCallback(storage->GetBagItem(slot), std::move(callBack), type, "Keep");
-        else Main().ShowItemTips(storage->GetBagItem(slot), type);
-        Step(2);
-        auto* tips = dynamic_cast<MountTips*>(Main().TopForm());
-        if (!tips)
-            for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.text;
-        return tips;
+        return OpenTip<MountTips>(storage->GetBagItem(slot), type, std::move(callBack), "Keep", 2);
     }
-    std::string Dump() {
-        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
-        std::string dumped;
-        script.output = [&](const std::string& s) { dumped += s; };
-        EXPECT_TRUE(script.RunText("dump")) << script.Error();
-        return dumped;
-    }
-    void Click(const std::string& path) {
-        CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
-        EXPECT_TRUE(script.RunText("click " + path)) << script.Error();
-    }
-    // The names of the shown children of the tip's button grid in a dump, in order.
-    static std::string Buttons(const std::string& dump) {
-        std::istringstream in(dump);
-        std::string line, names;
-        bool inGrid = false;
-        while (std::getline(in, line)) {
-            if (line.rfind("  buttons", 0) == 0) {
-                inGrid = true;
-                continue;
-            }
-            if (!inGrid) continue;
-            if (line.rfind("    ", 0) != 0) break;
-            if (line.rfind("     ", 0) == 0) continue;
-            names += (names.empty() ? "" : " ") + line.substr(4, line.find(' ', 4) - 4);
-        }
-        return names;
-    }
+    static std::string Dump() { return Script("dump"); }
+    static void Click(const std::string& path) { Script("click " + path); }
     // Whether the dump shows the text block of that name (hidden objects are not dumped).
     static bool Dumped(const std::string& dump, const std::string& name) {
         return dump.find("\n      " + name + " ") != std::string::npos;
     }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
     static bool Red(const plaf::Ref<plaf::Label>& label) {
         return label.Get()->color == ColorTools::GetColorByColorType(CommonColorType::Text_Red);
     }
@@ -241,12 +174,8 @@ protected:
         return label.Get()->color == ColorTools::GetColorByColorType(CommonColorType::Text_White);
     }
 
-    static inline int controllerStand = 0;
     std::unique_ptr<MountTables> tables;
-    std::shared_ptr<ItemStorage> storage;
     uint32_t mapId = kHere;
-    std::vector<std::string> prompts;
-    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(MountTipsTest, TheRowOfTypeAndLevelWritesEveryText) {
@@ -337,12 +266,7 @@ TEST_F(MountTipsTest, TheLevelLineAndTheRebornExemption) {
 }
 
 TEST_F(MountTipsTest, ButtonsFollowTheOpenTypeTheRiddenMountAndTheBinding) {
-    struct Case {
-        uint32_t slot;
-        TipsOpenType type;
-        bool withCallBack;
-        std::string buttons;
-    } cases[] = {
+    const tipstest::ButtonCase cases[] = {
         {kLevel3, TipsOpenType::RoleBag, false, "equip"},
         {kRiddenSlot, TipsOpenType::RoleBag, false, ""},
         {kLevel3, TipsOpenType::RoleEquipBar, false, "unequip"},
@@ -358,7 +282,7 @@ TEST_F(MountTipsTest, ButtonsFollowTheOpenTypeTheRiddenMountAndTheBinding) {
         {kLevel3, TipsOpenType::None, false, ""},
     };
     int n = 0;
-    for (const Case& c : cases) {
+    for (const tipstest::ButtonCase& c : cases) {
         const std::string at = "case " + std::to_string(n++);
         if (!c.withCallBack)
             if (auto* pooled = dynamic_cast<MountTips*>(Main().TopForm())) pooled->callBack = nullptr;
@@ -377,11 +301,7 @@ TEST_F(MountTipsTest, ButtonsFollowTheOpenTypeTheRiddenMountAndTheBinding) {
 }
 
 TEST_F(MountTipsTest, RideUnequipAndSellReachTheGameServerAndRefusalsSendNothing) {
-    nettest::ScriptedPeer peer(nettest::ReadPeerScript("mount_tips.json"));
-    tipstest::TipsPeerLink link(peer, session, [this] { Step(); });
-    auto received = [&](int opcode) { return link.Received(opcode); };
-    auto pump = [&](const std::function<bool()>& done) { return link.Pump(done); };
-    ASSERT_TRUE(link.SignedIn()) << peer.Output();
+    ASSERT_TRUE(SignIn("mount_tips.json")) << peer->Output();
 
     // Too low to ride: the prompt, the tip stays open.
     MountTips* tips = Open(kLevel3, TipsOpenType::RoleBag);
@@ -400,22 +320,20 @@ TEST_F(MountTipsTest, RideUnequipAndSellReachTheGameServerAndRefusalsSendNothing
     mapId = kHere;
     Click("MountTips/buttons/equip");
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(76) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(76) == 1; })) << peer->Output();
 
     tips = Open(kLevel3, TipsOpenType::RoleEquipBar);
     Click("MountTips/buttons/unequip");
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(78) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(78) == 1; })) << peer->Output();
 
     tips = Open(kLevel4, TipsOpenType::NPCShopSell);
     Click("MountTips/buttons/sell");
     EXPECT_TRUE(tips->IsClosed()) << "no confirmation";
-    ASSERT_TRUE(pump([&] { return received(338) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(338) == 1; })) << peer->Output();
 
-    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    session.reset();
-    EXPECT_TRUE(peer.Finish()) << peer.Output();
-    EXPECT_EQ(received(76), 1) << "the refusals sent nothing";
+    EXPECT_TRUE(FinishPeer()) << peer->Output();
+    EXPECT_EQ(Received(76), 1) << "the refusals sent nothing";
 }
 
 } // namespace

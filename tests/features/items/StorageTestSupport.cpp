@@ -141,6 +141,16 @@ bool StoragePeerTest::Pump(const std::function<bool()>& done) {
     });
 }
 
+nlohmann::json StoragePeerTest::Expecting(const std::vector<std::pair<int, bool>>& requests) {
+    nlohmann::json steps = nlohmann::json::array({{{"step", "expect"}, {"opcode", 9}}});
+    for (const auto& [opcode, rpc] : requests) {
+        steps.push_back({{"step", "expect"}, {"opcode", opcode}, {"rpc", rpc}, {"timeout", 10}, {"ignore", "all"}});
+        if (rpc) steps.push_back({{"step", "reply_rpc"}, {"fields", nlohmann::json::array({nlohmann::json::array({"i32", 0})})}});
+    }
+    steps.push_back({{"step", "wait_close"}});
+    return steps;
+}
+
 ::testing::AssertionResult StoragePeerTest::Connect(const nlohmann::json& steps) {
     peer = std::make_unique<nettest::ScriptedPeer>(nlohmann::json{{"record", "frames.jsonl"}, {"steps", steps}}.dump());
     client = std::make_unique<nettest::Client>();
@@ -148,6 +158,12 @@ bool StoragePeerTest::Pump(const std::function<bool()>& done) {
     if (Pump([&] { return client->connects > 0 && !peer->ReadLines("frames.jsonl").empty(); }))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << peer->Output();
+}
+
+::testing::AssertionResult StoragePeerTest::ConnectWith(nlohmann::json steps) {
+    steps.insert(steps.begin(), nlohmann::json{{"step", "expect"}, {"opcode", 9}});
+    steps.push_back({{"step", "wait_close"}});
+    return Connect(steps);
 }
 
 void StoragePeerTest::RouteItemMessages() {
@@ -170,6 +186,19 @@ std::multimap<int, nlohmann::json> StoragePeerTest::Received() const {
         if (record.contains("decoded")) out.emplace(record["opcode"].get<int>(), record["decoded"]);
     }
     return out;
+}
+
+std::vector<nlohmann::json> StoragePeerTest::Requests(int opcode) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& [got, body] : Received())
+        if (got == opcode) found.push_back(body);
+    return found;
+}
+
+std::vector<nlohmann::json> StoragePeerTest::All(int opcode) const {
+    std::vector<nlohmann::json> found = Requests(opcode);
+    for (nlohmann::json& body : found) body.erase("sn");
+    return found;
 }
 
 std::string StoragePeerTest::Frames() const {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -84,12 +85,22 @@ protected:
 
     // Runs the session's frames and the event bus until `done` holds (10 s of real time at most).
     bool Pump(const std::function<bool()>& done);
+    // The peer's steps: the login, then each request expected (an RPC, when its flag says so,
+    // answered with result 0), then the wait for the close.
+    static nlohmann::json Expecting(const std::vector<std::pair<int, bool>>& requests);
     // Starts the scripted server on the steps and connects to it.
     ::testing::AssertionResult Connect(const nlohmann::json& steps);
+    // Connect with the login first and the wait for the close last; the session stays until
+    // the test ends.
+    ::testing::AssertionResult ConnectWith(nlohmann::json steps);
     // The session's item updates (82) and arranges (85) reach the scene's storage.
     void RouteItemMessages();
     // The decoded requests the peer received, by opcode, in order.
     std::multimap<int, nlohmann::json> Received() const;
+    // The decoded requests of that opcode the peer received, in order.
+    std::vector<nlohmann::json> Requests(int opcode) const;
+    // Every request of that opcode, decoded, without its sequence number (sn).
+    std::vector<nlohmann::json> All(int opcode) const;
     // Every frame record the peer wrote, one a line (for failure messages).
     std::string Frames() const;
     // Ends the session and checks that the peer played its whole script.

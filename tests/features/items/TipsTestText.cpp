@@ -29,6 +29,23 @@ std::string BoxButton(const std::string& dump, const std::string& caption) {
     return "";
 }
 
+std::string GridButtons(const std::string& dump) {
+    std::istringstream in(dump);
+    std::string line, names;
+    bool inGrid = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("  buttons", 0) == 0) {
+            inGrid = true;
+            continue;
+        }
+        if (!inGrid) continue;
+        if (line.rfind("    ", 0) != 0) break;
+        if (line.rfind("     ", 0) == 0) continue;  // a button's own children
+        names += (names.empty() ? "" : " ") + line.substr(4, line.find(' ', 4) - 4);
+    }
+    return names;
+}
+
 std::string LabelText(const plaf::Ref<plaf::Label>& label) { return label.Get() ? label.Get()->Text() : "<none>"; }
 
 std::string ShownNames(const std::vector<std::pair<const char*, const plaf::Ref<plaf::GameObject>*>>& buttons) {

@@ -1,5 +1,5 @@
 // What the tip windows' tests read of a window: a UI script's dump, a message box's button by
-// its caption, a label's text and the names of the shown buttons.
+// its caption, the buttons of a tip's grid, a label's text and the names of the shown buttons.
 #pragma once
 
 #include <string>
@@ -19,6 +19,8 @@ namespace tipstest {
 std::string RunScript(const std::string& text);
 // The message box button whose caption is `caption`, as a script path ("" when none shows).
 std::string BoxButton(const std::string& dump, const std::string& caption);
+// The names of the shown children of a tip's button grid ("buttons") in a dump, in order.
+std::string GridButtons(const std::string& dump);
 // The label's text, "<none>" without a label.
 std::string LabelText(const plaf::Ref<plaf::Label>& label);
 // The names of the buttons that are shown, in the given order, separated by spaces.

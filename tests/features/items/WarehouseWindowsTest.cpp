@@ -415,16 +415,6 @@ protected:
         for (const json& step : script.at("lists").at(list)) steps.push_back(step);
         return steps;
     }
-    std::vector<json> All(int opcode) const {
-        std::vector<json> all;
-        const auto got = Received();
-        for (auto [it, end] = got.equal_range(opcode); it != end; ++it) {
-            json fields = it->second;
-            fields.erase("sn");
-            all.push_back(fields);
-        }
-        return all;
-    }
 
     plaf::FakeClockScope clock;
     std::unique_ptr<itemwindowtest::WindowStage> stage;

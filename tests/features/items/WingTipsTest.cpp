@@ -7,22 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "data/ItemFlagsRow.h"
 #include "data/MoreRowChecks.h"
 #include "data/ObjectDef.h"
 #include "data/TextKey.h"
 #include "data/ports/GameStatePort.h"
-#include "data/ports/PromptPort.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
-#include "features/items/TipsPeerLink.h"
-#include "features/items/TipsTestText.h"
+#include "features/items/TipsTestFixture.h"
 #include "features/items/tips/WingTips.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
@@ -38,7 +35,6 @@
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
-#include "world/HeroHooks.h"
 
 namespace wingtipstest {
 namespace {
@@ -56,18 +52,14 @@ constexpr uint32_t kAttack = 20, kDefence = 21, kNothing = 22, kAppendA = 40, kA
 constexpr uint32_t kEssence = 6002;
 constexpr uint32_t kRefusingMap = 77, kOtherMap = 5;
 
-json Flags(json set) {
-    json flags;
-    for (const char* name : {"canUse", "canSell", "canDestroy", "canDiscard", "cannotStore", "isExpireDestroy",
-                             "isSpellDelayUse", "isDestroyAfterUse", "isShortcutUse", "isSpecial", "isCareOutOfUseItem",
-                             "isIdentification", "isMapLimitHave", "isBatchUse", "isUsedLootToWorld", "isRarityProp"})
-        flags[name] = false;
-    flags["canSell"] = true;
+// The flags of a wing: sellable unless `set` says otherwise.
+json SellableFlags(const json& set) {
+    json flags = {{"canSell", true}};
     if (set.is_object()) flags.update(set);
-    return flags;
+    return fixtures::ItemFlagsRow(flags);
 }
 json Proto(uint32_t type, json flags = json::object(), uint32_t price = 100) {
-    return {{"itemTypeID", type}, {"itemFlags", Flags(std::move(flags))}, {"itemClass", 7}, {"itemSubClass", 0},
+    return {{"itemTypeID", type}, {"itemFlags", SellableFlags(flags)}, {"itemClass", 7}, {"itemSubClass", 0},
             {"item3rdClass", 0}, {"itemQuality", 2}, {"itemLevel", 1}, {"itemSellPrice", price}};
 }
 // Careers 1 to 11: career 2 from 0 transfers, career 3 from 2; the others may not wear it.
@@ -147,19 +139,12 @@ itemwire::ItemFields FullWing() {
     return f;
 }
 
-class WingTipsTest : public uitest::UiTest {
+class WingTipsTest : public tipstest::TipsTest {
 protected:
     WingTipsTest() {
-        ItemsModule::Install();
         LoadGui();
-        Hero& hero = Hero::Instance();
-        hero.Controller(reinterpret_cast<HeroController*>(&controllerStand));
-        HeroHooks::Get().ControllerUnit = [](const HeroController&) -> const Unit* { return &Hero::Instance(); };
         Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectDef::PLAYER_PROPERTIES::PLAYER_FIELD_CAREER), 2);
         Level(50);
-        storage = std::make_shared<ItemStorage>(&hero);
-        hero.m_ItemStorage = storage;
-        PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         GameStatePort::Get().MAPID = [this] { return map; };
         storagetest::Block block;
         itemwire::ItemFields worn = Wing(kWing, 2);
@@ -167,19 +152,9 @@ protected:
         block.bag = {{0, FullWing()},       {1, Wing(kWing, 2, 0, 120)},  {2, Wing(kWing, 5, 0, 0)},
                      {3, Wing(kSpecial)},   {4, Wing(kWing, 0, 9)},        {5, Wing(kRare)},
                      {6, Wing(kDear, 3)},   {7, Wing(kWing, 3)}};
-        NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
-        storage->LoadFromCreatePacket(packet);
+        LoadStorage(block);
     }
-    ~WingTipsTest() override {
-        if (session) session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-        session.reset();
-        GameStatePort::Get().MAPID = nullptr;
-        PromptPort::Get().PopPromptBubblingBox = nullptr;
-        HeroHooks::Get().ControllerUnit = nullptr;
-        Hero::Instance().m_ItemStorage.reset();
-        Hero::Instance().Controller(nullptr);
-        ItemsModule::Uninstall();
-    }
+    ~WingTipsTest() override { GameStatePort::Get().MAPID = nullptr; }
     // The gui bundle's templates first ("WingTips" stands for the bare variant when asked),
     // then the built-in ones.
     void LoadGui() {
@@ -199,18 +174,11 @@ protected:
     }
 
     WingTips* Open(const std::shared_ptr<Item>& wing, TipsOpenType type, CodeShare::OnClickTipsBtn callBack = nullptr) {
-        if (callBack) Main().ShowTipsWithCallback(wing, std::move(callBack), type, "Take");
-        else Main().ShowItemTips(wing, type);
-        Step();
-        auto* tips = dynamic_cast<WingTips*>(Main().TopForm());
-        if (!tips)
-            for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.text;
-        return tips;
+        return OpenTip<WingTips>(wing, type, std::move(callBack), "Take");
     }
     WingTips* Open(uint32_t slot, TipsOpenType type, CodeShare::OnClickTipsBtn callBack = nullptr) {
         return Open(storage->GetBagItem(slot), type, std::move(callBack));
     }
-    std::string Script(const std::string& text) { return tipstest::RunScript(text); }
     static std::string Buttons(const WingTips& tips) {
         const std::vector<std::pair<const char*, const plaf::Ref<plaf::GameObject>*>> all = {
             {"sell", &tips.sellBtn},   {"equip", &tips.equipBtn},     {"unload", &tips.unloadBtn},
@@ -218,19 +186,11 @@ protected:
             {"tradeBack", &tips.m_tradeBackBtn}};
         return tipstest::ShownNames(all);
     }
-    static std::string BoxButton(const std::string& dump, const std::string& caption) {
-        return tipstest::BoxButton(dump, caption);
-    }
-    static std::string Text(const plaf::Ref<plaf::Label>& label) { return tipstest::LabelText(label); }
 
-    static inline int controllerStand = 0;
     std::shared_ptr<plaf::AssetBundle> gui;
     bool bare = false;
     uint32_t map = kOtherMap;
     TipTables tables;
-    std::shared_ptr<ItemStorage> storage;
-    std::vector<std::string> prompts;
-    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(WingTipsTest, APlainWingShowsEverySectionAndAForgedOneItsForgeRow) {
@@ -302,12 +262,8 @@ TEST_F(WingTipsTest, ForgeLevelsBetweenRowsAndPricesPastTheIntRange) {
 }
 
 TEST_F(WingTipsTest, ButtonsFollowTheOpenTypeAndTheWing) {
-    struct Case {
-        uint32_t slot;  // 1 plain, 3 special, 4 bound
-        TipsOpenType type;
-        bool withCallBack;
-        std::string buttons;
-    } cases[] = {
+    // Slots: 1 plain, 3 special, 4 bound.
+    const tipstest::ButtonCase cases[] = {
         {1, TipsOpenType::RoleBag, false, "equip forge"},
         {3, TipsOpenType::RoleBag, false, "equip"},
         {3, TipsOpenType::RoleEquipBar, false, "unload forge"},
@@ -322,7 +278,7 @@ TEST_F(WingTipsTest, ButtonsFollowTheOpenTypeAndTheWing) {
         {1, TipsOpenType::ForbidPut, false, ""},
     };
     int n = 0;
-    for (const Case& c : cases) {
+    for (const tipstest::ButtonCase& c : cases) {
         const std::string at = "case " + std::to_string(n++);
         WingTips* tips = Open(c.slot, c.type, c.withCallBack ? CodeShare::OnClickTipsBtn([] {}) : nullptr);
         ASSERT_NE(tips, nullptr) << at;
@@ -368,11 +324,7 @@ TEST_F(WingTipsTest, ATemplateWithoutTheOptionalLabelsDrawsTheRest) {
 }
 
 TEST_F(WingTipsTest, ButtonRequestsReachTheGameServer) {
-    nettest::ScriptedPeer peer(nettest::ReadPeerScript("wing_tips.json"));
-    tipstest::TipsPeerLink link(peer, session, [this] { Step(); });
-    auto received = [&](int opcode) { return link.Received(opcode); };
-    auto pump = [&](const std::function<bool()>& done) { return link.Pump(done); };
-    ASSERT_TRUE(link.SignedIn()) << peer.Output();
+    ASSERT_TRUE(SignIn("wing_tips.json")) << peer->Output();
     const std::shared_ptr<Item> worn = storage->GetItem(ItemSlotType::ItemSlotEquipType, 7);
 
     // On a map of global value 296 the unequip only prompts and closes.
@@ -386,11 +338,11 @@ TEST_F(WingTipsTest, ButtonRequestsReachTheGameServer) {
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_EQ(received(78), 0) << "nothing sent on the refusing map";
+    EXPECT_EQ(Received(78), 0) << "nothing sent on the refusing map";
     map = kOtherMap;
     Open(worn, TipsOpenType::RoleEquipBar);
     Script("click WingTips/buttons/unload");
-    ASSERT_TRUE(pump([&] { return received(78) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(78) == 1; })) << peer->Output();
 
     // Forge 2's level 40 above the hero's 30: the prompt, the tip stays; at 40 it equips.
     Level(30);
@@ -402,14 +354,14 @@ TEST_F(WingTipsTest, ButtonRequestsReachTheGameServer) {
     Level(40);
     Script("click WingTips/buttons/equip");
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(76) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(76) == 1; })) << peer->Output();
 
     // Below global value 319[1] (3) a plain wing sells at once; at 3 only after the box's OK;
     // a rare wing asks too.
     tips = Open(1, TipsOpenType::NPCShopSell);
     Script("click WingTips/buttons/sell");
     EXPECT_TRUE(tips->IsClosed());
-    ASSERT_TRUE(pump([&] { return received(338) == 1; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(338) == 1; })) << peer->Output();
     for (uint32_t slot : {5u, 7u}) {
         tips = Open(slot, TipsOpenType::NPCShopSell);
         std::string box = Script("click WingTips/buttons/sell\nwait-window MessageBox 2\ndump");
@@ -418,7 +370,7 @@ TEST_F(WingTipsTest, ButtonRequestsReachTheGameServer) {
         Script("click " + BoxButton(box, slot == 5 ? "Cancel" : "OK"));
         EXPECT_TRUE(tips->IsClosed());
     }
-    ASSERT_TRUE(pump([&] { return received(338) == 2; })) << peer.Output();
+    ASSERT_TRUE(Pump([&] { return Received(338) == 2; })) << peer->Output();
 
     // Forge opens the forge hub with the guid and the wing; compose its own window.
     // The hub is the growth folder's window: a placeholder of its name and kind here.
@@ -452,9 +404,7 @@ TEST_F(WingTipsTest, ButtonRequestsReachTheGameServer) {
     EXPECT_EQ(offered[0], std::static_pointer_cast<LookupItem>(storage->GetBagItem(1)));
     bus->RemoveAllMPEventHandlerOfObj(this);
 
-    session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    session.reset();
-    EXPECT_TRUE(peer.Finish()) << peer.Output();
+    EXPECT_TRUE(FinishPeer()) << peer->Output();
 }
 
 } // namespace

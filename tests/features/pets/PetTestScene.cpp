@@ -119,17 +119,6 @@ std::vector<std::string> PetScene::Prompts() {
     return out;
 }
 
-std::vector<json> PetScene::All(int opcode) const {
-    std::vector<json> all;
-    const auto got = Received();
-    for (auto [it, end] = got.equal_range(opcode); it != end; ++it) {
-        json fields = it->second;
-        fields.erase("sn");
-        all.push_back(fields);
-    }
-    return all;
-}
-
 ::testing::AssertionResult PetScene::ConnectWith(json steps) {
     json all = json::array({{{"step", "expect"}, {"opcode", 9}}});
     for (json& step : steps) all.push_back(std::move(step));

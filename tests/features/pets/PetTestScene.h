@@ -52,8 +52,6 @@ protected:
     std::string Run(const std::string& text);
     // The prompts shown since the last call.
     std::vector<std::string> Prompts();
-    // The requests of that opcode the peer received, without their sn.
-    std::vector<nlohmann::json> All(int opcode) const;
     // Connects with the login expected first, then `steps`.
     ::testing::AssertionResult ConnectWith(nlohmann::json steps);
     // Loads a list into the storage through its reader.

@@ -10,15 +10,6 @@ json Global(uint32_t id, uint32_t key, uint32_t value, json vals) {
     return {{"Id", id}, {"key", key}, {"value", value}, {"u32Vals", std::move(vals)}};
 }
 
-void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
-    for (auto& table : tables)
-        if (table.cls == cls) {
-            for (const auto& row : rows) table.rows.push_back(row);
-            return;
-        }
-    tables.push_back({cls, rows});
-}
-
 void TimedEvents::AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) {
     InstancePanel::AddTables(layouts, tables, texts);
     layouts.push_back("dungeons.layout");

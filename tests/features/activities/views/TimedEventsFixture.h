@@ -19,7 +19,7 @@ constexpr uint32_t kStatueProto = 777;
 constexpr uint32_t kDragonKind = 4;
 
 // Rows appended to the table `cls` of `tables`, made when there is none.
-void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows);
+using fixtures::AddRows;
 
 // A GlobalValue row.
 json Global(uint32_t id, uint32_t key, uint32_t value, json vals = json::array());

@@ -11,13 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "features/items/StorageTestSupport.h"
-#include "platform/Clock.h"
-#include "platform/FrameDriver.h"
+#include "features/items/WindowsPeerScene.h"
 
-namespace CodeShare {
-class Form;
-}
 namespace plaf {
 class AssetBundle;
 }
@@ -38,30 +33,19 @@ constexpr uint32_t kTreasureForge = 5, kTreasureGems = 2, kTreasureMoney = 20000
 // "text <id>" for a client text id.
 std::string T(uint32_t id);
 
-class SpecialWindowTest : public storagetest::StoragePeerTest {
+class SpecialWindowTest : public storagetest::WindowsPeerTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    void UninstallModules() override;
     std::vector<fixtures::TableValues> FixtureTables() const override;
 
-    // Plays the script a frame at a time; its dumps are appended to `dumps`.
-    ::testing::AssertionResult Play(const std::string& lines);
-    // Pushes the window on the main stack with that argument (none when empty).
-    CodeShare::Form* Open(const std::string& window, std::any arg = {});
-    void StepFrames(int count = 1);
-    void UpdateBuses();
+    // The driver's frame, then the buses: the scene's and the session client's, which the
+    // windows opened since listen to.
+    void Frame() override;
     // The hero's gold.
     static void Gold(int64_t amount);
-    // The login, then the steps; the session stays until the test ends.
-    ::testing::AssertionResult ConnectWith(nlohmann::json steps);
-    // The requests of that opcode the peer received, in order.
-    std::vector<nlohmann::json> Requests(int opcode) const;
 
-    plaf::FakeClockScope clock;
-    std::unique_ptr<plaf::FrameDriver> driver = std::make_unique<plaf::FrameDriver>();
     std::shared_ptr<plaf::AssetBundle> gui;
-    std::vector<std::string> prompts;
-    std::vector<std::string> dumps;
 };
 
 // An excellent weapon (or a plain one); an essence already in it when `essence` is not 0.

@@ -79,10 +79,7 @@ std::vector<fixtures::TableValues> AttributeScene::FixtureTables() const {
 }
 
 ::testing::AssertionResult AttributeScene::Serve(json steps) {
-    json all = json::array({{{"step", "expect"}, {"opcode", 9}}});
-    for (json& step : steps) all.push_back(std::move(step));
-    all.push_back({{"step", "wait_close"}});
-    ::testing::AssertionResult connected = Connect(all);
+    ::testing::AssertionResult connected = ConnectWith(std::move(steps));
     if (!connected) return connected;
     client->session->Handlers().Register(GAME_OPCODE::SMSG_QUERY_ATTRIBUTES_RESP, [](NetPacketPtr& pck) {
         Hero::Instance().HandleGetHeroAttributes(*pck);
@@ -116,13 +113,6 @@ bool AttributeScene::Until(const std::function<bool()>& done) {
         if (client) client->PumpUntil([&] { return done(); }, 0.01);
     }
     return done();
-}
-
-std::vector<json> AttributeScene::Requests(int opcode) const {
-    std::vector<json> found;
-    for (const auto& [got, body] : Received())
-        if (got == opcode) found.push_back(body);
-    return found;
 }
 
 std::vector<std::string> AttributeScene::Prompts() {

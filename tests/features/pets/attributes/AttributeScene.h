@@ -47,8 +47,6 @@ protected:
     std::string Play(const std::string& lines);
     // Frames (with the session) until `done` holds.
     bool Until(const std::function<bool()>& done);
-    // The decoded requests of that opcode the peer received, in order.
-    std::vector<nlohmann::json> Requests(int opcode) const;
     // The prompts queued since the last call.
     std::vector<std::string> Prompts();
     // The label's text ("<none>" without one).

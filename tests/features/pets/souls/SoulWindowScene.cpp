@@ -1,7 +1,5 @@
 #include "features/pets/souls/SoulWindowScene.h"
 
-#include <algorithm>
-
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "features/items/ItemStorage.h"
@@ -9,23 +7,14 @@
 #include "world/Hero.h"
 #include "data/DataManager.h"
 #include "data/TextKey.h"
-#include "data/ports/PromptPort.h"
 #include "features/growth/GrowthModule.h"
 #include "features/pets/souls/PetSoulsModule.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/ui/Panel.h"
 #include "net/PeerHarness.h"
 #include "presentation/window_models/WindowModels.h"
-#include "ui/FormManager.h"
-#include "ui/FormParamter.h"
-#include "ui/UIMainLayer.h"
-#include "ui/UiClasses.h"
-#include "ui/UiModule.h"
-#include "ui/UiScript.h"
 #include "ui/UiTables.h"
-#include "ui/WindowDump.h"
 
 namespace soultest {
 
@@ -47,27 +36,6 @@ itemwire::ItemFields Amulet(uint32_t guid, std::vector<itemwire::Hole> holes) {
     f.itemStatus |= itemwire::Bit(5);
     f.amulet.holes = std::move(holes);
     return f;
-}
-
-void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls, const json& rows) {
-    for (fixtures::TableValues& table : tables)
-        if (table.cls == cls) {
-            for (const json& row : rows) table.rows.push_back(row);
-            return;
-        }
-    tables.push_back({cls, rows});
-}
-
-void ReplaceTexts(std::vector<fixtures::TableValues>& tables, const json& texts) {
-    for (fixtures::TableValues& table : tables) {
-        if (table.cls != "string_text_list") continue;
-        json kept = json::array();
-        for (const json& row : table.rows)
-            if (std::none_of(texts.begin(), texts.end(), [&](const json& mine) { return mine["stringID"] == row["stringID"]; }))
-                kept.push_back(row);
-        table.rows = std::move(kept);
-    }
-    AddRows(tables, "string_text_list", texts);
 }
 
 namespace {
@@ -132,32 +100,17 @@ std::vector<fixtures::TableValues> SoulWindowTest::FixtureTables() const {
 }
 
 void SoulWindowTest::SetUp() {
-    StoragePeerTest::SetUp();
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        CodeShare::RegisterUiClasses();
-    }
-    UiModule::Uninstall();
+    WindowsPeerTest::SetUp();
     WindowModels::Register();
     GrowthModule::Install();
     PetSoulsModule::Install();
-    plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-    uitest::UseBuiltInTemplates();
-    uitest::MakeUiRoot();
-    PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
+    MakeWindows({uitest::BuiltInTemplates()});
     TextHooks::Get().clientText = [](uint32_t id) { return DataManager::GetText4UI(id); };
 }
 
-void SoulWindowTest::TearDown() {
-    PromptPort::Get().Clear();
-    TextHooks::Get().clientText = nullptr;
-    CodeShare::FormManager::SetTemplateSource(nullptr);
-    driver.reset();
+void SoulWindowTest::UninstallModules() {
     PetSoulsModule::Uninstall();
     GrowthModule::Uninstall();
-    UiModule::Uninstall();
-    StoragePeerTest::TearDown();
 }
 
 void SoulWindowTest::LoadBag(storagetest::Entries bag) {
@@ -169,40 +122,11 @@ void SoulWindowTest::LoadBag(storagetest::Entries bag) {
 
 std::shared_ptr<Item> SoulWindowTest::BagItem(uint32_t slot) { return Hero::Instance().GetItemStorage()->GetBagItem(slot); }
 
-CodeShare::Form* SoulWindowTest::Open(const std::string& window) {
-    CodeShare::Form* form = CodeShare::UIMainLayer::Instance()->PushForm(window, std::make_shared<CodeShare::FormParamter>());
-    StepFrames();
-    return form;
-}
-
-void SoulWindowTest::StepFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-        driver->Step(1.0 / 30);
-        if (client) client->Frame();
-        bus.Update();
-        // The session's client brings its own event bus, which the windows opened since listen to.
-        if (MPEventManager* current = MPEventManager::Instance(); current && current != &bus) current->Update();
-    }
-}
-
-::testing::AssertionResult SoulWindowTest::Play(const std::string& lines) {
-    CodeShare::UiScript script(CodeShare::UiScript::Clock{[this] { StepFrames(); }, [this] { return driver->UnscaledTime(); }});
-    script.output = [this](const std::string& text) { dumps.push_back(text); };
-    if (script.RunText(lines)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << script.Error() << "\n" << CodeShare::WindowDump::Dump();
-}
-
-::testing::AssertionResult SoulWindowTest::ConnectWith(json steps) {
-    steps.insert(steps.begin(), json{{"step", "expect"}, {"opcode", 9}});
-    steps.push_back({{"step", "wait_close"}});
-    return Connect(steps);
-}
-
-std::vector<json> SoulWindowTest::Requests(int opcode) const {
-    std::vector<json> found;
-    for (const auto& [got, body] : Received())
-        if (got == opcode) found.push_back(body);
-    return found;
+void SoulWindowTest::Frame() {
+    driver->Step(1.0 / 30);
+    if (client) client->Frame();
+    bus.Update();
+    if (MPEventManager* current = MPEventManager::Instance(); current && current != &bus) current->Update();
 }
 
 } // namespace soultest

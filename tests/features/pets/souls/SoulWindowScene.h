@@ -10,14 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "features/items/StorageTestSupport.h"
-#include "platform/Clock.h"
-#include "platform/FrameDriver.h"
+#include "features/items/WindowsPeerScene.h"
 
 class Item;
-namespace CodeShare {
-class Form;
-}
 
 namespace soultest {
 
@@ -36,11 +31,8 @@ constexpr uint32_t kBigShopId = 0x80000005u;                   // an exchange id
 // "text <id>" for a client text id.
 std::string T(uint32_t id);
 
-// Appends the rows to the table of that class (a new table when there is none).
-void AddRows(std::vector<fixtures::TableValues>& tables, const std::string& cls, const nlohmann::json& rows);
-
-// The text rows replace the tables' rows of the same keys.
-void ReplaceTexts(std::vector<fixtures::TableValues>& tables, const nlohmann::json& texts);
+using fixtures::AddRows;
+using fixtures::ReplaceTexts;
 
 // An element item with those stages (level, attribute index).
 itemwire::ItemFields Soul(uint32_t type, uint32_t guid, std::vector<itemwire::Stage> stages);
@@ -48,29 +40,18 @@ itemwire::ItemFields Soul(uint32_t type, uint32_t guid, std::vector<itemwire::St
 // An amulet with those holes (number, soul type, stages).
 itemwire::ItemFields Amulet(uint32_t guid, std::vector<itemwire::Hole> holes);
 
-class SoulWindowTest : public storagetest::StoragePeerTest {
+class SoulWindowTest : public storagetest::WindowsPeerTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    void UninstallModules() override;
     std::vector<fixtures::TableValues> FixtureTables() const override;
 
     // The hero's bag of 10 cells holding those entries.
     void LoadBag(storagetest::Entries bag);
     static std::shared_ptr<Item> BagItem(uint32_t slot);
-    // Pushes the window on the main stack.
-    CodeShare::Form* Open(const std::string& window);
-    void StepFrames(int count = 1);
-    // Plays the script a frame at a time; its dumps are appended to `dumps`.
-    ::testing::AssertionResult Play(const std::string& lines);
-    // The login, then the steps; the session stays until the test ends.
-    ::testing::AssertionResult ConnectWith(nlohmann::json steps);
-    // The requests of that opcode the peer received, in order.
-    std::vector<nlohmann::json> Requests(int opcode) const;
-
-    plaf::FakeClockScope clock;
-    std::unique_ptr<plaf::FrameDriver> driver = std::make_unique<plaf::FrameDriver>();
-    std::vector<std::string> prompts;
-    std::vector<std::string> dumps;
+    // The driver's frame, the session's, then the buses: the scene's and the session client's,
+    // which the windows opened since listen to.
+    void Frame() override;
 };
 
 } // namespace soultest
