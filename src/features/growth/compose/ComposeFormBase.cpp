@@ -15,10 +15,7 @@ void ComposeFormBase::SetupArg(const CodeShare::FormParamterPtr& p) {
     const ComposeShared::OpenArgs args = ComposeShared::ReadOpenArgs(p);
     pGUID = args.guid;
     npcFunc = args.npcFunc;
-    GetBtnsItemData();
-    ComposeShared::ShowHeader(compoundLab, popItemDataDic, args.param);
-    isOpen = false;
-    if (m_BtnsItemGrid) m_BtnsItemGrid->GetGameObject()->SetActive(false);
+    ComposeShared::OpenBtnsList(args, itemDataList, popItemDataDic, m_BtnsItemGrid, compoundLab, isOpen);
 }
 
 void ComposeFormBase::GetBtnsItemData() {

@@ -112,6 +112,15 @@ void ShowHeader(const plaf::Ref<plaf::Label>& compoundLab, const BtnDic& popItem
     if (it != popItemDataDic.end()) ItemPageGrid::SetText(compoundLab, it->second->btnName);
 }
 
+void OpenBtnsList(const OpenArgs& args, CodeShare::UIItemDataList& itemDataList, BtnDic& popItemDataDic,
+                  const plaf::Ref<CodeShare::UIItemGrid>& grid, const plaf::Ref<plaf::Label>& compoundLab,
+                  bool& isOpen) {
+    GetBtnsItemData(args.npcFunc, itemDataList, popItemDataDic, grid.Get());
+    ShowHeader(compoundLab, popItemDataDic, args.param);
+    isOpen = false;
+    if (CodeShare::UIItemGrid* list = grid.Get()) list->GetGameObject()->SetActive(false);
+}
+
 void OnBtnsSelectItem(CodeShare::Form& self, CodeShare::UIItemSlot* slot, const BtnDic& popItemDataDic, ObjGUID pGUID,
                       const npc_function* npcFunc, const std::function<void()>& onClickClose) {
     if (!slot) return;

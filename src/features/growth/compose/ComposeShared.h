@@ -64,6 +64,12 @@ void GetBtnsItemData(const npc_function* npcFunc, CodeShare::UIItemDataList& ite
 // The header label shows the name of the button whose parameter string is `param`; kept
 // when there is none.
 void ShowHeader(const plaf::Ref<plaf::Label>& compoundLab, const BtnDic& popItemDataDic, const std::string& param);
+// The recipe-type list of a window opened with `args`: the buttons rebuilt from the NPC
+// function (GetBtnsItemData), the header naming the button of the parameter string, and the
+// list closed.
+void OpenBtnsList(const OpenArgs& args, CodeShare::UIItemDataList& itemDataList, BtnDic& popItemDataDic,
+                  const plaf::Ref<CodeShare::UIItemGrid>& grid, const plaf::Ref<plaf::Label>& compoundLab,
+                  bool& isOpen);
 // A chosen recipe type: `self` closes, `onClickClose` runs when the button closes the NPC
 // window, and the named window opens with (args, NPC id, NPC function). A name without a
 // window template opens nothing and is logged.

@@ -34,10 +34,7 @@ void qir_BookSyntheticWindow::SetupArg(const CodeShare::FormParamterPtr& p) {
     m_OpenType = ComposeShared::GroupOf(args.param);
     pGUID = args.guid;
     npcFunc = args.npcFunc;
-    GetBtnsItemData();
-    ComposeShared::ShowHeader(compoundLab, popItemDataDic, args.param);
-    isOpen = false;
-    if (m_BtnsItemGrid) m_BtnsItemGrid->GetGameObject()->SetActive(false);
+    ComposeShared::OpenBtnsList(args, itemDataList, popItemDataDic, m_BtnsItemGrid, compoundLab, isOpen);
 }
 
 void qir_BookSyntheticWindow::OnReset() {
