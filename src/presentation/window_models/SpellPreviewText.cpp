@@ -3,10 +3,12 @@
 #include <charconv>
 
 #include "app/TextFields.h"
+#include "combat/records/SpellPrototypeView.h"
 #include "data/CTableCache.h"
 #include "data/DBMgr.h"
 #include "data/TextUnpacker.h"
 #include "data/rows/SpellRows.h"
+#include "platform/LegacyAnimation.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 
@@ -209,6 +211,17 @@ std::optional<CastEffect> ReadCastEffect(std::string_view sfxGo) {
 bool PlaysMissileEffect(const Spell_Cast& cast, uint32_t spellCastTypeBits) {
     if (cast.sfxMissile.empty()) return false;
     return cast.spellHintType == 2 || (spellCastTypeBits & (kCastTypePos | kCastTypePos2)) != 0;
+}
+
+const Spell_Cast* PlayCastClip(plaf::Animation& clips, const SpellPrototypeView* proto, const char* idleClip) {
+    const Spell_Cast* cast = proto ? proto->FirstLevelCast() : nullptr;
+    if (!cast) return nullptr;
+    const std::string clip = CastClipName(cast->animIdGo, true);
+    if (clips.HasClip(clip)) {
+        clips.Play(clip);
+        clips.PlayQueued(idleClip);
+    }
+    return cast;
 }
 
 } // namespace SpellPreviewText
