@@ -174,9 +174,8 @@ void AutoCombatSettingForm::OnPickupToggleChanged() {
 }
 
 void AutoCombatSettingForm::AutoFixEquipHandler() {
-    CMsgAutoFixEquip request;
-    request.autoFix = IsOn(m_autoFix);
-    if (GameSession* session = GameSession::Instance()) session->SendMessage(request);
+    if (GameSession* session = GameSession::Instance())
+        session->SendMessage(netmsg::Make<CMsgAutoFixEquip>(IsOn(m_autoFix)));
 }
 
 // --- the four auto skills ---
