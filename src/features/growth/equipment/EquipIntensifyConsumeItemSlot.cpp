@@ -1,10 +1,10 @@
 #include "features/growth/equipment/EquipIntensifyConsumeItemSlot.h"
 
 #include "app/MPEventArgs.h"
-#include "app/MPEventManager.h"
 #include "data/DataManager.h"
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/GrowthCells.h"
+#include "features/items/cells/CellEvents.h"
 #include "features/items/cells/CellShow.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Widget.h"
@@ -18,20 +18,11 @@ constexpr float kShortAlpha = 150.0f / 255.0f;
 
 } // namespace
 
-EquipIntensifyConsumeItemSlot::~EquipIntensifyConsumeItemSlot() {
-    if (!mSubscribed) return;
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-}
+EquipIntensifyConsumeItemSlot::~EquipIntensifyConsumeItemSlot() { CellEvents::Drop(this, mSubscribed); }
 
 void EquipIntensifyConsumeItemSlot::Awake() {
     UIItemSlot::Awake();
-    if (mSubscribed) return;
-    MPEventManager* bus = MPEventManager::Instance();
-    if (!bus) return;
-    mSubscribed = true;
-    bus->AddEventHandlerOfObj(this, [ref = plaf::Ref<EquipIntensifyConsumeItemSlot>(this)](const MPEventArgs& args) {
-        if (EquipIntensifyConsumeItemSlot* cell = ref.Get()) cell->OnMPEventHandler(args);
-    });
+    CellEvents::Listen(*this, mSubscribed, &EquipIntensifyConsumeItemSlot::OnMPEventHandler);
 }
 
 void EquipIntensifyConsumeItemSlot::OnReset() {

@@ -1,29 +1,20 @@
 #include "features/growth/equipment/EquipIntensifySpecialItemSlot.h"
 
 #include "app/MPEventArgs.h"
-#include "app/MPEventManager.h"
 #include "data/DataManager.h"
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/GrowthCells.h"
+#include "features/items/cells/CellEvents.h"
 #include "features/items/cells/CellShow.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 
-EquipIntensifySpecialItemSlot::~EquipIntensifySpecialItemSlot() {
-    if (!mSubscribed) return;
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-}
+EquipIntensifySpecialItemSlot::~EquipIntensifySpecialItemSlot() { CellEvents::Drop(this, mSubscribed); }
 
 void EquipIntensifySpecialItemSlot::Awake() {
     UIItemSlot::Awake();
-    if (mSubscribed) return;
-    MPEventManager* bus = MPEventManager::Instance();
-    if (!bus) return;
-    mSubscribed = true;
-    bus->AddEventHandlerOfObj(this, [ref = plaf::Ref<EquipIntensifySpecialItemSlot>(this)](const MPEventArgs& args) {
-        if (EquipIntensifySpecialItemSlot* cell = ref.Get()) cell->OnMPEventHandler(args);
-    });
+    CellEvents::Listen(*this, mSubscribed, &EquipIntensifySpecialItemSlot::OnMPEventHandler);
 }
 
 void EquipIntensifySpecialItemSlot::OnReset() {

@@ -10,6 +10,7 @@
 #include "data/rows/ItemRows.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
+#include "features/items/cells/CellEvents.h"
 #include "features/items/cells/CellPicture.h"
 #include "features/items/cells/CellShow.h"
 #include "features/items/cells/CellSize.h"
@@ -44,21 +45,13 @@ const ItemPrototype* GameCellChequeProto(ChequeType type) {
 
 } // namespace
 
-qir_GameItemSlot::~qir_GameItemSlot() {
-    if (!mSubscribed) return;
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->RemoveAllMPEventHandlerOfObj(this);
-}
+qir_GameItemSlot::~qir_GameItemSlot() { CellEvents::Drop(this, mSubscribed); }
 
 void qir_GameItemSlot::Awake() {
     UIItemSlot::Awake();
     TakeGameCellLabel(GetGameObject(), "itemDemandNumLbl", m_itemDemandNumLbl);
     TakeGameCellLabel(GetGameObject(), "itemHaveCount", m_itemHaveCount);
-    if (mSubscribed) return;
-    mSubscribed = true;
-    if (MPEventManager* bus = MPEventManager::Instance())
-        bus->AddEventHandlerOfObj(this, [ref = plaf::Ref<qir_GameItemSlot>(this)](const MPEventArgs& args) {
-            if (qir_GameItemSlot* cell = ref.Get()) cell->OnMPEventHandler(args);
-        });
+    CellEvents::Listen(*this, mSubscribed, &qir_GameItemSlot::OnMPEventHandler);
 }
 
 void qir_GameItemSlot::SetItem(std::shared_ptr<CodeShare::UIGameItemData> _item) {
