@@ -8,6 +8,7 @@
 #include "data/rows/GrowthRows.h"
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/GrowthFlow.h"
+#include "features/growth/equipment/EquipGrowthPanel.h"
 #include "features/growth/synthesis/SynthesisShared.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
@@ -231,14 +232,8 @@ void EquipNPCSyntheticForm::ItemPut() {
 void EquipNPCSyntheticForm::SetItemSlot() {
     const std::pair<const std::shared_ptr<EquipSynthrticData>*, const plaf::Ref<EquipSyntheticItemSlot>*> cells[] = {
         {&mainItem, &mainItemSlot}, {&deputyItem, &deputyItemSlot}};
-    for (const auto& [record, cell] : cells) {
-        EquipSyntheticItemSlot* c = cell->Get();
-        if (!c || !*record) continue;
-        c->SetItemData(*record);
-        c->nIndex = 0;
-        c->GetGameObject()->SetActive(true);
-        c->Dirty(true);
-    }
+    for (const auto& [record, cell] : cells)
+        if (*record) EquipGrowthPanel::ShowCell(cell->Get(), *record);
 }
 
 void EquipNPCSyntheticForm::SetConsumeTempState(bool isActive) {

@@ -3,6 +3,7 @@
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "features/growth/GrowthFlow.h"
+#include "features/growth/equipment/EquipGrowthPanel.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/records/inst_item_prop.h"
@@ -103,13 +104,8 @@ void WingViewBase::OnMPEventHandler(const MPEventArgs& args) {
 }
 
 void WingViewBase::ShowCells(const CodeShare::UIItemDataPtr& current, const CodeShare::UIItemDataPtr& preview) {
-    for (auto [cell, record] : {std::pair{currItemSlot.Get(), current}, std::pair{nextItemSlot.Get(), preview}}) {
-        if (!cell) continue;
-        cell->nIndex = 0;
-        cell->SetItemData(record);
-        cell->GetGameObject()->SetActive(true);
-        cell->Dirty(true);
-    }
+    EquipGrowthPanel::ShowCell(currItemSlot.Get(), current);
+    EquipGrowthPanel::ShowCell(nextItemSlot.Get(), preview);
 }
 
 void WingViewBase::ClearCellsAndCosts() {
