@@ -11,16 +11,17 @@
 #include "features/items/ItemStorage.h"
 #include "features/social/ChatHooks.h"
 #include "features/social/ChatMessageThings.h"
-#include "features/social/chat/ChatFormShared.h"
 #include "features/social/Social.h"
+#include "features/social/chat/ChatFormShared.h"
 #include "frontend/CenterServer.h"
 #include "hud/PromptBoxMgr.h"
 #include "net/GameSession.h"
-#include "platform/Clock.h"
-#include "platform/GameObject.h"
-#include "platform/ui/Controls.h"
 #include "platform/Camera.h"
+#include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Utf8Encode.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
 #include "ui/UIItemGrid.h"
@@ -48,13 +49,6 @@ constexpr double kPositionInterval = 5.0;
 
 void PromptUi(uint32_t text) { PromptBoxMgr::PopPromtBubblingBoxByText4UI(text, false); }
 void WupaPromptById(uint32_t text) { PromptBoxMgr::PopPromtpBubblingBoxById(text, false); }
-
-size_t CharacterCount(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
 
 using chatshared::HeroHasGuild;
 
@@ -256,7 +250,7 @@ void wupa_ChatForm::OnClickSendMsg() {
     if (mSendMsgType == ChannelType::tServer) return PromptUi(kWupaSystemChannelText);
     if (mSendMsgType == ChannelType::tGuild && !HeroHasGuild()) return PromptUi(kNoGuildText);
     if (mSendMsgType == ChannelType::tTeam && !Hero::Instance().m_Team) return PromptUi(kNoTeamText);
-    if (CharacterCount(text) > kLongestLine && text.back() != ']') {
+    if (plaf::Utf8Length(text) > kLongestLine && text.back() != ']') {
         const size_t last = text.rfind(']');
         if (last != std::string::npos) text.resize(last + 1);
     }
