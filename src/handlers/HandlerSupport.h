@@ -55,13 +55,11 @@ inline ObjGUID HeroGuid() { return AskHook<ObjGUID>(AppWorldHooks::Get().HeroGui
 inline bool IsHero(ObjGUID guid) { return guid != ObjGUID::ObjGUID_NULL && guid == HeroGuid(); }
 
 // Raises the event on the event bus (nothing without one).
-inline void Post(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
+inline void Post(MPETypes type) { MPEventManager::Post(type); }
 
 // Raises the event with its parameters, owned by `uid` (nothing without a bus).
 inline void Post(MPETypes type, std::vector<std::any> params, ObjGUID uid = {}) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type, uid.value, std::move(params));
+    MPEventManager::Post(type, uid.value, std::move(params));
 }
 
 // Raises the event as a record: delivered once per post, whatever else the frame posts.

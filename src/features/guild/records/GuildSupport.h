@@ -15,9 +15,7 @@
 namespace guildsupport {
 
 // By kind alone: queued at most once until the next delivery pass.
-inline void Post(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
+inline void Post(MPETypes type) { MPEventManager::Post(type); }
 // As a full record with its parameters: always queued.
 inline void PostRecord(MPETypes type, std::vector<std::any> params) {
     if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(MPEventArgs(type, 0, std::move(params)));

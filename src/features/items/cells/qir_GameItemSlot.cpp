@@ -27,10 +27,6 @@ constexpr uint32_t kGameCellAnyHints = 0xFFFFFFFF;
 constexpr float kGameCellFlickerSeconds = 2;
 constexpr const char* kGameCellStopSfx = "stopSfx";
 
-void RaiseGameCellEvent(MPETypes type) {
-    if (MPEventManager* bus = MPEventManager::Instance()) bus->AddNewEvent(type);
-}
-
 // A label of a descendant named `name` replaces the template's.
 void TakeGameCellLabel(plaf::GameObject* root, const char* name, plaf::Ref<plaf::Label>& label) {
     plaf::GameObject* found = PlafHelper::Find(root, name);
@@ -96,7 +92,7 @@ void qir_GameItemSlot::OnReset() {
     CellShow::Show(m_itemHaveCount, hasRecord);
     CellShow::Show(mAdd, hasRecord);
     if (!hasRecord) {
-        if (mAdd) RaiseGameCellEvent(MPETypes::EQUIPREGENERATE);
+        if (mAdd) MPEventManager::Post(MPETypes::EQUIPREGENERATE);
         return;
     }
     if (std::shared_ptr<Item> item = GameCellRecordItem(*uiGameData)) {
@@ -147,7 +143,7 @@ void qir_GameItemSlot::NeedTest(uint64_t have, uint64_t need) {
     if (!mAdd) return;
     const bool met = have >= need;
     CellShow::Show(mAdd, !met);
-    if (met) RaiseGameCellEvent(MPETypes::EQUIPREGENERATE);
+    if (met) MPEventManager::Post(MPETypes::EQUIPREGENERATE);
     CellShow::Show(mask, !met);
     if (plaf::Sprite* icon = mIcon.Get()) icon->color = plaf::UiColor{1, 1, 1, (met ? 255.0f : 150.0f) / 255.0f};
 }
@@ -175,7 +171,7 @@ bool qir_GameItemSlot::CountStep(const plaf::Ref<plaf::Label>& label) {
     uint64_t have = 0, need = 0;
     if (!ItemNeed(have, need)) return false;
     CellShow::SetText(label, std::to_string(need));
-    if (have < need) RaiseGameCellEvent(MPETypes::COMPOSENEEDITEM);
+    if (have < need) MPEventManager::Post(MPETypes::COMPOSENEEDITEM);
     NeedTest(have, need);
     return true;
 }
@@ -235,7 +231,7 @@ void qir_GameItemSlot::OnClickOpenTips() {
 void qir_GameItemSlot::OnClickDeleteItem() {
     SetItemData(nullptr);
     Dirty(true);
-    RaiseGameCellEvent(MPETypes::DELETE_SELECT_ITEM);
+    MPEventManager::Post(MPETypes::DELETE_SELECT_ITEM);
 }
 
 void qir_GameItemSlot::OnMPEventHandler(const MPEventArgs& args) {
