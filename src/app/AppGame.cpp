@@ -177,7 +177,7 @@ TimeSpan AppGame::LeftAutoCombatTime() const {
 
 void AppGame::SetIsAutoControl(bool on) {
     if (on == mIsAutoControl) return;
-    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
+    ObjGUID hero = AppWorldHooks::LocalPlayer();
     if (hero.IsNull()) return;
     if (on) {
         MPEventManager::Post(MPETypes::AUTO_COMBAT_STATE_CHANGE, hero.value);
@@ -393,7 +393,7 @@ void AppGame::AddGameObject(ObjGUID guid, LocatableController* controller, plaf:
     uint16_t type = guid.TID();
     m_Dir[guid] = controller;
     mObjectOf[guid] = object;
-    ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
+    ObjGUID hero = AppWorldHooks::LocalPlayer();
     if (IsPlayerType(type) && guid != hero) m_PlayersDir[guid] = controller;
     if (type == TYPE_CREATURE) m_CreatureDir[guid] = controller;
     if (type == TYPE_IMAGE_PLAYER) m_ImagePlayerDir[guid] = controller;

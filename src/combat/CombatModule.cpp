@@ -63,8 +63,7 @@ std::optional<std::vector<uint32_t>> SpellLevelIDs(uint32_t spellID) {
 // The create block's cooldowns count for the local player only: another unit's block would
 // overwrite the hero's records of the same keys.
 void AddCreateBlockCoolDown(Unit& unit, uint32_t type, uint32_t key, const SpellCooldownInfo& info) {
-    const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL);
-    if (hero == ObjGUID::ObjGUID_NULL || unit.Guid() != hero) return;
+    if (!AppWorldHooks::IsLocalPlayer(unit.Guid())) return;
     if (CoolDownMgr* store = CoolDownMgr::Instance()) store->AddCoolDown(type, key, info);
 }
 

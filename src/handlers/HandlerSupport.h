@@ -51,8 +51,8 @@ T* ControllerOf(ObjGUID guid) {
 }
 
 // The local player's identifier (null before there is one).
-inline ObjGUID HeroGuid() { return AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL); }
-inline bool IsHero(ObjGUID guid) { return guid != ObjGUID::ObjGUID_NULL && guid == HeroGuid(); }
+inline ObjGUID HeroGuid() { return AppWorldHooks::LocalPlayer(); }
+inline bool IsHero(ObjGUID guid) { return AppWorldHooks::IsLocalPlayer(guid); }
 
 // Raises the event on the event bus (nothing without one).
 inline void Post(MPETypes type) { MPEventManager::Post(type); }

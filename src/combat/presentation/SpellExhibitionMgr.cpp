@@ -44,11 +44,6 @@ constexpr uint32_t kFlySpellId = 4100;
 constexpr uint32_t kSObjTrigger = 501;
 constexpr uint32_t kUseItem = 502;
 
-bool SpellExhibitionMgrIsHero(ObjGUID guid) {
-    const ObjGUID hero = AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID{});
-    return hero != ObjGUID::ObjGUID_NULL && hero == guid;
-}
-
 UnitController* SpellExhibitionMgrControllerOf(ObjGUID guid) {
     AppGame* app = AppGame::Instance();
     return app ? app->GetController<UnitController>(guid) : nullptr;
@@ -82,7 +77,7 @@ SpellExhibitionMgr& SpellExhibitionMgr::Instance() {
     return instance;
 }
 
-bool SpellExhibitionMgr::IsHeroCaster() const { return SpellExhibitionMgrIsHero(mCasterGuid); }
+bool SpellExhibitionMgr::IsHeroCaster() const { return AppWorldHooks::IsLocalPlayer(mCasterGuid); }
 
 void SpellExhibitionMgr::SetSpellData(ObjGUID objGuid, plaf::Vector3 pos, plaf::Vector3 dir, uint64_t spellInstGuid,
                                       uint32_t spellID, uint32_t spellLevel, ObjGUID targetGuid, plaf::Vector3 tgtEffPos,
@@ -247,7 +242,7 @@ void SpellExhibitionMgr::SpellStop(ObjGUID objGuid, plaf::Vector3 pos, plaf::Vec
     UnitController* controller = SpellExhibitionMgrControllerOf(objGuid);
     if (!spell || !controller) return;
     controller->OnCastingSpellStageStop(spellID);
-    const bool isHero = SpellExhibitionMgrIsHero(objGuid);
+    const bool isHero = AppWorldHooks::IsLocalPlayer(objGuid);
     if (spellID != kRunSpellId) RefreshUI(controller, spellID, spellInstGuid, false);
     AppGame* app = AppGame::Instance();
     if (spellID == kOnFireSpellId && isHero && app && app->IsAutoControl()) {
@@ -298,7 +293,7 @@ void SpellExhibitionMgr::RefreshUI(UnitController* controller, uint32_t id, uint
     Unit* unit = controller->GetLocatable<Unit>();
     if (!unit) return;
     const uint64_t inst = isDoing ? instId : 0;
-    const bool isHero = SpellExhibitionMgrIsHero(controller->Guid);
+    const bool isHero = AppWorldHooks::IsLocalPlayer(controller->Guid);
     bool weapon = false;
     if (id == kSitSpellId || id == kReadSitSpellId) {
         unit->SetSitSpellInstGuid(inst);

@@ -23,6 +23,6 @@ inline void PostRecord(MPETypes type, std::vector<std::any> params) {
 // The session the requests go through; null before one exists.
 inline GameSession* Session() { return GameSession::Instance(); }
 // Guild and shop messages carry only a player's UID; this is the local player's.
-inline uint32_t LocalPlayerUid() { return AskHook<ObjGUID>(AppWorldHooks::Get().HeroGuid, ObjGUID::ObjGUID_NULL).UID(); }
+inline uint32_t LocalPlayerUid() { return AppWorldHooks::LocalPlayer().UID(); }
 
 } // namespace guildsupport
