@@ -72,6 +72,10 @@ AppGame::~AppGame() {
 
 AppGame* AppGame::Instance() { return gAppGame; }
 
+plaf::GameObject* AppGame::UnitRoot() { return gAppGame ? gAppGame->_UnitRoot : nullptr; }
+
+bool AppGame::AutoControlOn() { return gAppGame && gAppGame->IsAutoControl(); }
+
 // --- life ---
 
 void AppGame::OnCreated() {

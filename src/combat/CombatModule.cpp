@@ -95,8 +95,7 @@ void Install() {
     gFills.Fill(UnitControllerHooks::Get().MakeSpellEffectComponent,
                 []() -> std::unique_ptr<SpellEffectComponent> { return std::make_unique<CombatSpellEffectComponent>(); });
     gFills.Fill(WorldHooks::Get().RefreshUI, [](Player& player, uint32_t spellId) {
-        AppGame* app = AppGame::Instance();
-        SpellExhibitionMgr::RefreshUI(app ? app->GetController<UnitController>(player.Guid()) : nullptr, spellId, 0, false);
+        SpellExhibitionMgr::RefreshUI(AppGame::ControllerOf<UnitController>(player.Guid()), spellId, 0, false);
     });
     gFills.Fill(XGameSessionHooks::Get().MakeSpellHandler,
                 [](XGameSession& session) { return std::make_shared<SpellHandler>(session); });

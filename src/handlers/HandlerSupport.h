@@ -37,8 +37,7 @@ void BindMessages(PacketHandlerTable& table, Family& family,
 // otherwise.
 template <class T>
 T* FindController(ObjGUID guid, const char* handler) {
-    AppGame* app = AppGame::Instance();
-    T* controller = app ? app->GetController<T>(guid) : nullptr;
+    T* controller = AppGame::ControllerOf<T>(guid);
     if (!controller) plaf::Log::Warning(std::string(handler) + ": no object " + std::to_string(guid.value));
     return controller;
 }
@@ -46,8 +45,7 @@ T* FindController(ObjGUID guid, const char* handler) {
 // The registered controller of `guid` when it is a T; null otherwise, without a word.
 template <class T>
 T* ControllerOf(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<T>(guid) : nullptr;
+    return AppGame::ControllerOf<T>(guid);
 }
 
 // The local player's identifier (null before there is one).

@@ -13,11 +13,6 @@
 
 namespace {
 
-UnitController* ControllerOf(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<UnitController>(guid) : nullptr;
-}
-
 bool Has(const std::vector<AttackResult_S>& results, AttackResult_S result) {
     return std::find(results.begin(), results.end(), result) != results.end();
 }
@@ -33,7 +28,7 @@ bool IsCritical(const std::vector<AttackResult_S>& results) {
 }
 
 bool IsPoisoned(ObjGUID guid) {
-    UnitController* controller = ControllerOf(guid);
+    UnitController* controller = AppGame::ControllerOf<UnitController>(guid);
     const Unit* unit = controller ? controller->GetLocatable<Unit>() : nullptr;
     return unit && unit->IsInPoison();
 }
@@ -70,8 +65,8 @@ void CombatLog::ClearData() {
     battleTipTypes.clear();
 }
 
-UnitController* CombatLog::GetAttacker() const { return ControllerOf(m_attacker); }
-UnitController* CombatLog::GetDefender() const { return ControllerOf(m_defender); }
+UnitController* CombatLog::GetAttacker() const { return AppGame::ControllerOf<UnitController>(m_attacker); }
+UnitController* CombatLog::GetDefender() const { return AppGame::ControllerOf<UnitController>(m_defender); }
 
 bool CombatLog::IsVisible() const {
     if (UnitController* attacker = GetAttacker())

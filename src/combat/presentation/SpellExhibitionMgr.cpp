@@ -44,11 +44,6 @@ constexpr uint32_t kFlySpellId = 4100;
 constexpr uint32_t kSObjTrigger = 501;
 constexpr uint32_t kUseItem = 502;
 
-UnitController* SpellExhibitionMgrControllerOf(ObjGUID guid) {
-    AppGame* app = AppGame::Instance();
-    return app ? app->GetController<UnitController>(guid) : nullptr;
-}
-
 bool IsExclusive(const SpellPrototype& spell, int32_t castFlags) {
     return spell.siInfo && spell.siInfo->spellFlags.isExclusive && (castFlags & kIgnoreExclusiveFlag) == 0;
 }
@@ -99,7 +94,7 @@ void SpellExhibitionMgr::SetSpellData(ObjGUID objGuid, plaf::Vector3 pos, plaf::
     mAttackSpeed = attSpeed;
     mAnimStr.clear();
     mSpellPrototype = SpellMgr::Instance().GetSpellPrototype(spellID);
-    mCasterController = plaf::Ref<UnitController>(SpellExhibitionMgrControllerOf(objGuid));
+    mCasterController = plaf::Ref<UnitController>(AppGame::ControllerOf<UnitController>(objGuid));
     if (mCasterController) mCasterController->OnCastingSpellStageChanged(spellID, static_cast<int32_t>(stageType));
     ShowAll();
 }
@@ -193,7 +188,7 @@ void SpellExhibitionMgr::PlayEffect(bool isChant) {
         effects->AddSpellEffect(mSpellID, cast->goTime, text, 1, 0, mTargetGuid);
     } else if (mTargetGuid == ObjGUID::ObjGUID_NULL) {
         effects->PlayNoTargetSpellEffect(text, mTgtEffPos, mTgtEffDir);
-    } else if (UnitController* target = SpellExhibitionMgrControllerOf(mTargetGuid)) {
+    } else if (UnitController* target = AppGame::ControllerOf<UnitController>(mTargetGuid)) {
         effects->PlayNoTargetSpellEffect(text, target->PositionReal(), mCasterController->DirectionReal());
     }
 }
@@ -239,7 +234,7 @@ void SpellExhibitionMgr::SpellStop(ObjGUID objGuid, plaf::Vector3 pos, plaf::Vec
     (void)tgtEffPos;
     (void)tgtEffDir;
     const SpellPrototype* spell = SpellMgr::Instance().GetSpellPrototype(spellID);
-    UnitController* controller = SpellExhibitionMgrControllerOf(objGuid);
+    UnitController* controller = AppGame::ControllerOf<UnitController>(objGuid);
     if (!spell || !controller) return;
     controller->OnCastingSpellStageStop(spellID);
     const bool isHero = AppWorldHooks::IsLocalPlayer(objGuid);

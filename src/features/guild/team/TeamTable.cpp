@@ -165,8 +165,7 @@ std::shared_ptr<BuffDataInfo> TeamTable::FindTeamBuff(const Unit& unit) {
 void TeamTable::updateZFIcon() {
     const bool formation = FormationItem() != nullptr;
     if (const Team* team = teamview::HeroTeam()) {
-        const AppGame* app = AppGame::Instance();
-        UnitController* leader = app ? app->GetController<UnitController>(team->m_leaderGuid) : nullptr;
+        UnitController* leader = AppGame::ControllerOf<UnitController>(team->m_leaderGuid);
         const Unit* leaderUnit = leader ? leader->GetLocatable<Unit>() : nullptr;
         if (!leaderUnit) teamview::Show(m_TeamBuff, true);
         else teamview::Show(m_TeamBuff, formation || FindTeamBuff(*leaderUnit) != nullptr);
