@@ -8,7 +8,6 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/rows/NpcFunctionRows.h"
-#include "features/growth/GrowthFlow.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
 #include "features/items/cells/qir_GameItemSlot.h"
@@ -24,7 +23,6 @@
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
-#include "ui/lists/ScrollViewLookup.h"
 #include "world/Hero.h"
 
 namespace ComposeShared {
@@ -193,11 +191,6 @@ void PadToBag(CodeShare::UIItemDataList& list, size_t n) {
 
 int32_t BindBagPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list) {
     return ItemPageGrid::BindPages(grid, list);
-}
-
-void BagDragFinished(CodeShare::UIItemGrid* grid, int32_t& currentPageIndex, int32_t maxPage) {
-    GrowthFlow::OnDragFinished(grid ? CodeShare::FindParentScrollView(*grid->GetGameObject()) : nullptr, currentPageIndex,
-                               maxPage);
 }
 
 void OnBagDragFinished(CodeShare::UIItemGrid* grid, plaf::Component& owner, std::function<void()> action) {

@@ -95,8 +95,6 @@ uint32_t BagCapacity();
 void PadToBag(CodeShare::UIItemDataList& list, size_t n);
 // Binds the bag list to its grid padded to whole pages; the page count.
 int32_t BindBagPages(CodeShare::UIItemGrid* grid, CodeShare::UIItemDataList& list);
-// The end of a drag of the bag list: one page on past 30 units, the list springs to it.
-void BagDragFinished(CodeShare::UIItemGrid* grid, int32_t& currentPageIndex, int32_t maxPage);
 // Calls `action` at the end of every drag of the grid's scroll view.
 void OnBagDragFinished(CodeShare::UIItemGrid* grid, plaf::Component& owner, std::function<void()> action);
 // A newly selected bag cell's model turns, the one left stops; then the tips of its item.

@@ -186,7 +186,7 @@ void FluorsparGemstoneEnhancementForm::OnClickCutItemTwo() {
 }
 
 void FluorsparGemstoneEnhancementForm::onDragFinished() {
-    GemBagList::PageAfterDrag(itemGrid.Get(), currentPageIndex, maxPage);
+    GrowthFlow::OnGridDragFinished(itemGrid.Get(), currentPageIndex, maxPage);
 }
 
 bool FluorsparGemstoneEnhancementForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

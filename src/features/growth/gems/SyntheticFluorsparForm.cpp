@@ -184,7 +184,7 @@ void SyntheticFluorsparForm::OnClickTipsOne() { ShowTips(item1); }
 void SyntheticFluorsparForm::OnClickTipsTwo() { ShowTips(item2); }
 
 void SyntheticFluorsparForm::onDragFinished() {
-    GemBagList::PageAfterDrag(equipGrid.Get(), currentPageIndex, maxPage);
+    GrowthFlow::OnGridDragFinished(equipGrid.Get(), currentPageIndex, maxPage);
 }
 
 bool SyntheticFluorsparForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

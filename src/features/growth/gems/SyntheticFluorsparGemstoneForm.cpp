@@ -142,7 +142,7 @@ void SyntheticFluorsparGemstoneForm::OnClickCutItem() {
 }
 
 void SyntheticFluorsparGemstoneForm::onDragFinished() {
-    GemBagList::PageAfterDrag(itemGrid.Get(), currentPageIndex, maxPage);
+    GrowthFlow::OnGridDragFinished(itemGrid.Get(), currentPageIndex, maxPage);
 }
 
 bool SyntheticFluorsparGemstoneForm::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {

@@ -8,6 +8,7 @@
 #include "data/rows/GrowthRows.h"
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/GrowthFlow.h"
+#include "features/growth/equipment/EquipGrowthCellParts.h"
 #include "features/growth/equipment/EquipGrowthPanel.h"
 #include "features/growth/synthesis/SynthesisShared.h"
 #include "features/items/Item.h"
@@ -36,11 +37,6 @@ constexpr uint8_t kCodeFailed = 0, kCodeSucceeded = 1;
 uint32_t ExcellentNumOf(const Item& item) {
     const inst_item_prop* prop = item.GetItemProp().get();
     return prop && prop->itemEquipExcellentAttrIdxs ? static_cast<uint32_t>(prop->itemEquipExcellentAttrIdxs->size()) : 0;
-}
-
-void ShowTips(const std::shared_ptr<Item>& item) {
-    CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance();
-    if (layer && item) layer->ShowItemTips(item, CodeShare::TipsOpenType::None);
 }
 
 void Spin(CodeShare::UIItemSlot* cell, bool on) {
@@ -85,7 +81,7 @@ void EquipSyntheticItemSlot::OnReset() {
 void EquipSyntheticItemSlot::OnClickItem() { UIItemSlot::OnClickItem(); }
 
 void EquipSyntheticItemSlot::OnClickShowTips() {
-    if (data) ShowTips(data->item);
+    if (data) EquipGrowthCellParts::ShowPlainTips(data->item);
 }
 
 bool EquipSyntheticItemSlot::ReceiveUiMessage(std::string_view message, plaf::GameObject* sender) {
@@ -184,7 +180,7 @@ void EquipNPCSyntheticForm::OnSelectItem(CodeShare::UIItemSlot* slot, CodeShare:
     const auto record = slot ? slot->GetItemData<EquipSynthrticData>() : nullptr;
     if (!record || !record->item) return;
     if (mainItem && deputyItem) {
-        ShowTips(record->item);
+        EquipGrowthCellParts::ShowPlainTips(record->item);
         return;
     }
     const plaf::Ref<EquipNPCSyntheticForm> self(this);

@@ -3,6 +3,7 @@
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "features/growth/GrowthFlow.h"
+#include "features/growth/equipment/EquipGrowthCellParts.h"
 #include "features/growth/equipment/EquipGrowthPanel.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
@@ -15,11 +16,6 @@
 #include "world/Hero.h"
 
 namespace {
-
-void ShowTips(const std::shared_ptr<Item>& item) {
-    CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance();
-    if (layer && item) layer->ShowItemTips(item, CodeShare::TipsOpenType::None);
-}
 
 plaf::GameObject* ObjectOf(const plaf::Component* component) { return component ? component->GetGameObject() : nullptr; }
 
@@ -78,10 +74,10 @@ void WingViewBase::OnClickOpenTips() {
     const std::shared_ptr<Item> wing = CurrentWing();
     ItemStorage* storage = Hero::Instance().GetItemStorage();
     if (!wing || !storage) return;
-    ShowTips(storage->GetItem(static_cast<ItemSlotType>(wing->GetItemSlotType()), wing->GetItemSlot()));
+    EquipGrowthCellParts::ShowPlainTips(storage->GetItem(static_cast<ItemSlotType>(wing->GetItemSlotType()), wing->GetItemSlot()));
 }
 
-void WingViewBase::_OnClickOpenTips() { ShowTips(PreviewWing()); }
+void WingViewBase::_OnClickOpenTips() { EquipGrowthCellParts::ShowPlainTips(PreviewWing()); }
 
 void WingViewBase::SetConsumeTempState(bool isActive) {
     ShowObject(consumeTemp.Get(), isActive);
