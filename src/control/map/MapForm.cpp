@@ -373,6 +373,11 @@ void MapForm::GetmemberPosData() {
     }
 }
 
+const MapInfo* MapForm::MapRowOf(const std::any& id) {
+    const auto* mapId = std::any_cast<uint32_t>(&id);
+    return mapId ? DBMgr::Instance().tblMapInfo->GetEntry(*mapId) : nullptr;
+}
+
 std::shared_ptr<wupa_TeamMemberData> MapForm::CurrentMember(const wupa_TeamMemberData& member) {
     const Team* team = Hero::Instance().m_Team;
     return team ? team->FindMember(member.objGUID) : nullptr;

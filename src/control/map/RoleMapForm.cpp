@@ -44,11 +44,6 @@ void RoleMapFormSetShown(const plaf::Ref<plaf::GameObject>& ref, bool shown) {
     if (plaf::GameObject* go = ref.Get()) go->SetActive(shown);
 }
 
-const MapInfo* RoleMapFormMapRow(const std::any& id) {
-    const auto* mapId = std::any_cast<uint32_t>(&id);
-    return mapId ? DBMgr::Instance().tblMapInfo->GetEntry(*mapId) : nullptr;
-}
-
 bool IsPhantomTempleMap() {
     const MapInfo* current = GameState::Instance().MapInfo;
     return current && current->type == RoleMapForm::kPhantomTempleMapType;
@@ -65,7 +60,7 @@ void SetSprite(plaf::Sprite* sprite, const char* name) {
 void RoleMapForm::SetupArg(const CodeShare::FormParamterPtr& p) {
     MapForm::SetupArg(p);
     if (!p || !p->mArg0.has_value()) return;  // keeps the map and chests it showed last
-    m_mapInfo = RoleMapFormMapRow(p->mArg0);
+    m_mapInfo = MapRowOf(p->mArg0);
     const auto* chests = std::any_cast<std::shared_ptr<BoxTable>>(&p->mArg1);
     boxPos = chests ? *chests : nullptr;
 }
