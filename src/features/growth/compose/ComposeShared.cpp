@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/Form.h"
 #include "ui/FormManager.h"
@@ -107,7 +108,7 @@ void GetBtnsItemData(const npc_function* npcFunc, CodeShare::UIItemDataList& ite
 
 void ShowHeader(const plaf::Ref<plaf::Label>& compoundLab, const BtnDic& popItemDataDic, const std::string& param) {
     const auto it = popItemDataDic.find(param);
-    if (it != popItemDataDic.end()) ItemPageGrid::SetText(compoundLab, it->second->btnName);
+    if (it != popItemDataDic.end()) plaf::SetText(compoundLab, it->second->btnName);
 }
 
 void OpenBtnsList(const OpenArgs& args, CodeShare::UIItemDataList& itemDataList, BtnDic& popItemDataDic,
@@ -220,7 +221,7 @@ void SendCompose(const std::shared_ptr<CodeShare::UIGameItemData>& product) {
 
 void SetConsumeTempState(const plaf::Ref<plaf::GameObject>& consumeTemp, const plaf::Ref<plaf::Label>& ruleDes,
                          bool isActive) {
-    ItemPageGrid::Show(consumeTemp, isActive);
+    plaf::SetActive(consumeTemp, isActive);
     if (ruleDes) ruleDes->GetGameObject()->SetActive(!isActive);
 }
 

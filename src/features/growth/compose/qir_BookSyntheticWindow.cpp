@@ -9,6 +9,7 @@
 #include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
@@ -41,8 +42,8 @@ void qir_BookSyntheticWindow::OnReset() {
     TableForm::OnReset();
     GetBagData();
     GetItemData();
-    ItemPageGrid::Show(ConsumeTemp, true);
-    ItemPageGrid::Show(ruleDes, false);
+    plaf::SetActive(ConsumeTemp, true);
+    plaf::SetActive(ruleDes, false);
 }
 
 void qir_BookSyntheticWindow::OnMPEventHandler(const MPEventArgs& args) {
@@ -99,7 +100,7 @@ void qir_BookSyntheticWindow::GetNeedItemData() {
         grid->DataProvider(&needDatas);
         grid->ResetScrollViewPosition();
     }
-    ItemPageGrid::SetText(chanel, ComposeShared::RateText(row->probability));
+    plaf::SetText(chanel, ComposeShared::RateText(row->probability));
 }
 
 void qir_BookSyntheticWindow::OnClickNeed(CodeShare::UIItemSlot* slot) { ComposeShared::ShowCellTips(slot); }

@@ -5,9 +5,9 @@
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/GrowthCells.h"
 #include "features/items/cells/CellEvents.h"
-#include "features/items/cells/CellShow.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 
 EquipIntensifySpecialItemSlot::~EquipIntensifySpecialItemSlot() { CellEvents::Drop(this, mSubscribed); }
@@ -19,16 +19,16 @@ void EquipIntensifySpecialItemSlot::Awake() {
 
 void EquipIntensifySpecialItemSlot::OnReset() {
     UIItemSlot::OnReset();
-    CellShow::Show(mAdd, false);
+    plaf::SetActive(mAdd, false);
     data = GetItemData<ConsumeItemData>();
     if (!data) return;
     if (plaf::Sprite* frame = itemQuality.Get()) frame->spriteName = DataManager::GetQualitySpriteName(data->quality);
     DataManager::GetItemIconPath(data->itemId, itemIcon.Get(), true);
     const uint32_t owned = GrowthCells::BagAmount(data->itemId);
     const bool isShort = owned < data->itemCount;
-    CellShow::Show(mAdd, isShort);
+    plaf::SetActive(mAdd, isShort);
     if (plaf::Button* button = dotBgBtn.Get()) button->isEnabled = !isShort;
-    CellShow::SetText(itemCount, GrowthCells::CountText(owned, data->itemCount,
+    plaf::SetText(itemCount, GrowthCells::CountText(owned, data->itemCount,
                                                         isShort ? CommonColorType::Text_Red : CommonColorType::Text_White,
                                                         CommonColorType::Text_White));
 }

@@ -6,6 +6,8 @@
 #include "data/DBMgr.h"
 #include "data/DataManager.h"
 #include "data/rows/GrowthRows.h"
+#include "data/rows/ItemKindRows.h"
+#include "data/rows/ItemSideRows.h"
 #include "features/growth/ConsumeItemData.h"
 #include "features/growth/GrowthFlow.h"
 #include "features/growth/equipment/EquipGrowthCellParts.h"
@@ -13,18 +15,16 @@
 #include "features/growth/synthesis/SynthesisShared.h"
 #include "features/items/Item.h"
 #include "features/items/ItemStorage.h"
-#include "features/items/cells/CellShow.h"
 #include "features/items/windows/ItemPageGrid.h"
 #include "net/GameOpcode.h"
 #include "net/GameSession.h"
 #include "platform/GameObject.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/Icon3DModel.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
-#include "data/rows/ItemKindRows.h"
-#include "data/rows/ItemSideRows.h"
 #include "world/Hero.h"
 
 namespace {
@@ -55,12 +55,12 @@ const ExcellentEquipSyn* RowOf(const std::shared_ptr<EquipSynthrticData>& record
 void EquipSyntheticItemSlot::OnReset() {
     UIItemSlot::OnReset();
     data = GetItemData<EquipSynthrticData>();
-    CellShow::Show(itemshow, data != nullptr);
+    plaf::SetActive(itemshow, data != nullptr);
     if (!data) return;
     item = data->item;
     if (!item) return;
     const bool model = item->GetEquipProto() != nullptr;
-    CellShow::Show(mIcon3DModel, model);
+    plaf::SetActive(mIcon3DModel, model);
     if (model) {
         if (plaf::Sprite* s = icon.Get()) s->spriteName.clear();
         if (const DropItemModle* row = DBMgr::Instance().tblDropItemModle->GetEntry(item->GetItemTypeID()))
@@ -72,10 +72,10 @@ void EquipSyntheticItemSlot::OnReset() {
     } else {
         DataManager::GetIconPath(item->GetIconId(), icon.Get(), true);
     }
-    CellShow::SetText(syntheticNumLbl, std::to_string(data->excellentNum));
+    plaf::SetText(syntheticNumLbl, std::to_string(data->excellentNum));
     if (plaf::Sprite* frame = quality.Get()) frame->spriteName = DataManager::GetQualitySpriteName(item->GetQuality());
-    CellShow::Show(wearingObj, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
-    CellShow::Show(bindObj, item->IsItemBinding());
+    plaf::SetActive(wearingObj, item->GetSlotType() == ItemSlotType::ItemSlotEquipType);
+    plaf::SetActive(bindObj, item->IsItemBinding());
 }
 
 void EquipSyntheticItemSlot::OnClickItem() { UIItemSlot::OnClickItem(); }
@@ -120,11 +120,11 @@ void EquipNPCSyntheticForm::OnReset() {
     Form::OnReset();
     InitComponent();
     GetEquipItemData();
-    ItemPageGrid::Show(consumeTemp, false);
-    ItemPageGrid::Show(intensifyBtn, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
     ShowHint(true);
     isShowRule = false;
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(ruleDes, false);
 }
 
 void EquipNPCSyntheticForm::Close() {
@@ -146,7 +146,7 @@ void EquipNPCSyntheticForm::InitComponent() {
             c->nIndex = -1;
             c->Dirty(true);
         }
-    CellShow::SetText(needMoneyLbl, "0");
+    plaf::SetText(needMoneyLbl, "0");
     ResetSuccessRateLbl();
     needItemList.clear();
     if (CodeShare::UIItemGrid* grid = needItemGrid.Get()) grid->DataProvider(&needItemList);
@@ -169,7 +169,7 @@ void EquipNPCSyntheticForm::GetEquipItemData() {
             itemList);
     }
     GrowthFlow::ShowPages(equipItemGrid.Get(), itemList, maxPage);
-    CellShow::SetText(strengthenLbl, TextHooks::ClientText(listed > 0 ? kEquipmentText : kNoEquipmentText));
+    plaf::SetText(strengthenLbl, TextHooks::ClientText(listed > 0 ? kEquipmentText : kNoEquipmentText));
 }
 
 void EquipNPCSyntheticForm::onDragFinished() { GrowthFlow::OnDragFinished(mDragView.Get(), currentPageIndex, maxPage); }
@@ -233,9 +233,9 @@ void EquipNPCSyntheticForm::SetItemSlot() {
 }
 
 void EquipNPCSyntheticForm::SetConsumeTempState(bool isActive) {
-    ItemPageGrid::Show(consumeTemp, isActive);
-    ItemPageGrid::Show(intensifyBtn, isActive);
-    CellShow::Show(ruleDes, !isActive);
+    plaf::SetActive(consumeTemp, isActive);
+    plaf::SetActive(intensifyBtn, isActive);
+    plaf::SetActive(ruleDes, !isActive);
     ShowHint(false);
 }
 
@@ -259,12 +259,12 @@ void EquipNPCSyntheticForm::GetNeedMoneyData(uint32_t moneyType, uint32_t moneyV
     needMoneyCount = moneyValues;
     needMoneyType = moneyType;
     if (plaf::Sprite* s = needMoenyIcon.Get()) s->spriteName = DataManager::GetChequeSpriteName(moneyType);
-    CellShow::SetText(needMoneyLbl, std::to_string(moneyValues));
+    plaf::SetText(needMoneyLbl, std::to_string(moneyValues));
 }
 
 void EquipNPCSyntheticForm::ResetSuccessRateLbl() {
     const ExcellentEquipSyn* row = RowOf(mainItem);
-    CellShow::SetText(successRateLbl, GrowthFlow::RateText(row ? row->probability * 100 : 0.0f));
+    plaf::SetText(successRateLbl, GrowthFlow::RateText(row ? row->probability * 100 : 0.0f));
 }
 
 bool EquipNPCSyntheticForm::CheckNeedMoneyCount() const {
@@ -317,9 +317,9 @@ void EquipNPCSyntheticForm::CutItem(std::shared_ptr<EquipSynthrticData>& record,
         c->Dirty(true);
     }
     GetEquipItemData();
-    ItemPageGrid::Show(consumeTemp, false);
-    ItemPageGrid::Show(intensifyBtn, false);
-    CellShow::Show(ruleDes, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
+    plaf::SetActive(ruleDes, false);
     ShowHint(true);
 }
 
@@ -331,8 +331,8 @@ void EquipNPCSyntheticForm::OnClickShowRule() {
     isShowRule = !isShowRule;
     EquipSyntheticItemSlot* main = mainItemSlot.Get();
     if (main && main->GetGameObject()->ActiveSelf()) return;
-    ItemPageGrid::Show(consumeTemp, false);
-    ItemPageGrid::Show(intensifyBtn, false);
+    plaf::SetActive(consumeTemp, false);
+    plaf::SetActive(intensifyBtn, false);
     ShowHint(!isShowRule);
 }
 
@@ -342,7 +342,7 @@ void EquipNPCSyntheticForm::OnClickShowExpandBag() {
     if (CodeShare::UIMainLayer* layer = CodeShare::UIMainLayer::Instance()) layer->ShowExpandBagForm();
 }
 
-void EquipNPCSyntheticForm::ShowHint(bool show) { CellShow::Show(strengthenLbl, show); }
+void EquipNPCSyntheticForm::ShowHint(bool show) { plaf::SetActive(strengthenLbl, show); }
 
 bool EquipNPCSyntheticForm::ReceiveUiMessage(std::string_view message, plaf::GameObject*) {
     if (message == "OnClickIntensify") OnClickIntensify();
