@@ -22,6 +22,7 @@
 #include "platform/GameObject.h"
 #include "platform/Utf8Encode.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/RefSetters.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
 #include "ui/UIItemGrid.h"
@@ -52,15 +53,7 @@ void WupaPromptById(uint32_t text) { PromptBoxMgr::PopPromtpBubblingBoxById(text
 
 using chatshared::HeroHasGuild;
 
-void SetLabel(const plaf::Ref<plaf::Label>& label, const std::string& text) {
-    if (plaf::Label* l = label.Get()) l->SetText(text);
-}
-
 } // namespace
-
-void wupa_ChatForm::SetActive(const plaf::Ref<plaf::GameObject>& object, bool active) {
-    if (plaf::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 ChannelType wupa_ChatForm::mSendMsgType = ChannelType::tSpeak;
 ChannelType wupa_ChatForm::mLastSendMsgType = ChannelType::tSpeak;
@@ -70,18 +63,18 @@ ChannelType wupa_ChatForm::mLastSendMsgType = ChannelType::tSpeak;
 void wupa_ChatForm::ChooseChannel(ChannelType channel, bool showInput) {
     mShowMsgType = channel;
     mSendMsgType = channel;
-    SetActive(m_objInputBar, showInput);
+    plaf::SetActive(m_objInputBar, showInput);
     Dirty(false);
 }
 
 void wupa_ChatForm::OnClickFriend() {
-    SetActive(m_objInputBar, true);
+    plaf::SetActive(m_objInputBar, true);
     Dirty(false);
 }
 
 void wupa_ChatForm::OnClickHorn() {
     if (plaf::Toggle* horn = m_tglSmallHorn.Get()) horn->SetValue(true);
-    SetActive(m_objInputBar, true);
+    plaf::SetActive(m_objInputBar, true);
     Dirty(false);
 }
 
@@ -187,18 +180,18 @@ void wupa_ChatForm::OnOpenFace() {
     CtrlMoreFun(mMoreFun);
 }
 
-void wupa_ChatForm::CloseFace() { SetActive(rightObj, false); }
+void wupa_ChatForm::CloseFace() { plaf::SetActive(rightObj, false); }
 
 void wupa_ChatForm::CtrlMoreFun(MoreFun fun) {
     mMoreFun = fun;
     mPresentMore = fun;
     if (fun == MoreFun::bag) {
         LoadProps();
-        SetActive(m_FacePanel, false);
-        SetActive(m_BagPanel, true);
+        plaf::SetActive(m_FacePanel, false);
+        plaf::SetActive(m_BagPanel, true);
     } else if (fun == MoreFun::face) {
-        SetActive(m_FacePanel, true);
-        SetActive(m_BagPanel, false);
+        plaf::SetActive(m_FacePanel, true);
+        plaf::SetActive(m_BagPanel, false);
     } else {
         return;
     }
@@ -295,19 +288,19 @@ void wupa_ChatForm::OnPressTalk() {
                 camera->ScreenToWorldPoint({device.screenWidth / 2.0f, device.screenHeight / 2.0f, 0}));
         }
     }
-    SetLabel(m_labelVoiceText, DataManager::GetTextById(kVoiceSpeakText));
+    plaf::SetText(m_labelVoiceText, DataManager::GetTextById(kVoiceSpeakText));
 }
 
 void wupa_ChatForm::OnOutTalk() {
     if (!m_bTalkPress) return;
     m_bDragOut = true;
-    SetLabel(m_labelVoiceText, DataManager::GetTextById(kVoiceCancelText));
+    plaf::SetText(m_labelVoiceText, DataManager::GetTextById(kVoiceCancelText));
 }
 
 void wupa_ChatForm::OnOverTalk() {
     if (!m_bTalkPress || !m_bDragOut) return;
     m_bDragOut = false;
-    SetLabel(m_labelVoiceText, DataManager::GetTextById(kVoiceSpeakText));
+    plaf::SetText(m_labelVoiceText, DataManager::GetTextById(kVoiceSpeakText));
 }
 
 void wupa_ChatForm::OnReleaseTalk() {
@@ -315,5 +308,5 @@ void wupa_ChatForm::OnReleaseTalk() {
     m_bTalkPress = false;
     m_bDragOut = false;
     m_fTalkExpireTimer = -1;
-    SetActive(m_gSpeakVolumeTable, false);
+    plaf::SetActive(m_gSpeakVolumeTable, false);
 }
