@@ -6,13 +6,16 @@
 // times one whole frame of the frame driver (stepped by a 30th of a second), after a first
 // second of frames.
 // Counters: objects in the world, heap allocations per frame (every thread, the counting
-// allocator), and in BM_WorldFrameGrowth the ratio of the time at 500 objects to the time at 50.
+// allocator), and in BM_WorldFrameGrowth the ratio of the time at 500 objects to the time at
+// 50: ratio_500_to_50 in the main thread's processor time (the frame's own work, whatever else
+// the machine runs), wall_ratio_500_to_50 in elapsed time; each the best repetition of each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -141,9 +144,21 @@ public:
     ~WorldFrameClient() override { plaf::Clock::UseReal(); }
 };
 
-std::map<int, double>& SecondsPerFrame() {
-    static std::map<int, double> seconds;
+// The best seconds per frame of the repetitions at each object count: elapsed and the main
+// thread's processor time.
+struct FrameSeconds {
+    double wall = 0;
+    double cpu = 0;
+};
+std::map<int, FrameSeconds>& SecondsPerFrame() {
+    static std::map<int, FrameSeconds> seconds;
     return seconds;
+}
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void BM_WorldFrame(benchmark::State& state) {
@@ -156,12 +171,15 @@ void BM_WorldFrame(benchmark::State& state) {
     const std::vector<plaf::Vector3> before = Positions(n);
     const int64_t allocationsBefore = benchalloc::Count();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     for (auto _ : state) client.Step();
+    const double cpu = ThreadCpuSeconds() - cpuStart;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(state.iterations());
     // The best of the repetitions: the machine's other load only ever adds time.
-    auto [best, first] = SecondsPerFrame().try_emplace(n, seconds / frames);
-    if (!first) best->second = std::min(best->second, seconds / frames);
+    const FrameSeconds now{seconds / frames, cpu / frames};
+    auto [best, first] = SecondsPerFrame().try_emplace(n, now);
+    if (!first) best->second = {std::min(best->second.wall, now.wall), std::min(best->second.cpu, now.cpu)};
     state.counters["objects"] = ObjectsInWorld(n);
     const std::vector<plaf::Vector3> after = Positions(n);
     int moved = 0;
@@ -179,7 +197,8 @@ void BM_WorldFrameGrowth(benchmark::State& state) {
         state.SkipWithError("BM_WorldFrame/50 and BM_WorldFrame/500 must run first");
         return;
     }
-    state.counters["ratio_500_to_50"] = seconds.at(500) / seconds.at(50);
+    state.counters["ratio_500_to_50"] = seconds.at(500).cpu / seconds.at(50).cpu;
+    state.counters["wall_ratio_500_to_50"] = seconds.at(500).wall / seconds.at(50).wall;
 }
 
 } // namespace

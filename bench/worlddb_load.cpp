@@ -106,6 +106,9 @@ void Generate(const std::string& out) {
     for (const std::string& layout : layouts) cmd += " --layout " + layout;
     cmd += " full --fields " + src + "/tests/data/dbmgr_fields.txt --rows " + std::to_string(kRowsPerTable) +
            " --out " + out + ".part";
+    // Its report line goes to standard error: standard output is the benchmark's own (JSON with
+    // --benchmark_format=json).
+    cmd += " 1>&2";
     if (std::system(cmd.c_str()) != 0) throw std::runtime_error("the generator failed: " + cmd);
     std::filesystem::rename(out + ".part", out);
 }

@@ -7,7 +7,8 @@ The road is the UI script's steps ("step NAME" lines, in order). For each one it
 heading line (its number, name, whether it passed, how long it took and when it ended) and
 the client's log lines of that step; then the peers' records (secrets as "<hidden>"), one
 window dump (the last one of the first step that failed, or else the last one of the run)
-and a summary: every step with its outcome, where the run's files are, and the verdict.
+and a summary: every step with its outcome, grouped by the subsystem it runs (GROUPS), where
+the run's files are, and the verdict.
 
 A step passes when its script lines passed (the client logs 'ui script: step "NAME" passed')
 and the peers and the client's log show what CHECKS asks of it. The exit status is 0 only
@@ -360,6 +361,67 @@ CHECKS = {
                      ("dump", "main", 'money [Label "Money 450"]')],
 }
 
+# The summary's groups: each subsystem with its folders under src/ and the steps that run it, in
+# the order of the layers. Every step of the road is in one group, and every folder in one.
+GROUPS = [
+    ("Start-up, update and hot-fix", ("platform", "app", "host", "resources", "update", "hotfix"),
+     ["hot-fix check", "resource update"]),
+    ("Front end and settings", ("frontend",),
+     ["sign-in", "credits", "quality selector", "registration", "character select", "character create",
+      "settings and complaint"]),
+    ("Connection, tables, handlers and world objects", ("buffer", "net", "data", "handlers", "world"),
+     ["enter the world", "world messages"]),
+    ("Window framework and HUD", ("ui", "hud"),
+     ["activity tip", "experience lines", "shows and hints", "award window", "chat strip"]),
+    ("Scene, camera and cutscenes", ("scene",), ["pinch", "cutscene dialog"]),
+    ("Player control and maps", ("control",),
+     ["joystick walk", "tap to walk", "full map walk", "auto-fight settings and rewards", "teleport list",
+      "world map and forced guide", "auto-combat skills"]),
+    ("Combat and skills", ("combat",), ["death and revive", "skill book", "skill book tips", "spell upgrade"]),
+    ("Effects, animation and appearance", ("presentation",), ["mount and auto-combat"]),
+    ("Items", ("features/items",),
+     ["hp potion", "bag and item tip", "extension bag", "equipment tip", "wing tip", "item source", "warehouse",
+      "split", "repair", "companion tips", "batch use"]),
+    ("Equipment growth", ("features/growth",),
+     ["equipment forge", "equipment append", "wing compose", "essence inlay", "gem inlay", "wing synthesis",
+      "wing forge", "npc enhancement", "inlaid treasure", "npc synthesis", "orvel synthesis",
+      "equipment regenerate", "equipment evolution", "npc restore", "refine stones", "book synthesis"]),
+    ("Amulets, pets and attributes", ("features/pets",),
+     ["attributes", "pets", "eidolons", "souls", "amulet tips", "pet converter", "pet level-up", "pet evolution",
+      "eidolon skills", "eidolon cores", "eidolon fashion", "rebirth", "wardrobe"]),
+    ("Quests and NPCs", ("features/quests",),
+     ["quests", "npc talk", "npc services", "quest walk", "item submission", "quest finish", "barracks"]),
+    ("Activities, instances and rankings", ("features/activities",),
+     ["activity hall", "rankings", "instance gate", "instance results", "refine tower", "maze", "hang-up view",
+      "honour view", "reward show", "hosting", "wolf soul", "red fortress"]),
+    ("Friends, chat and mail", ("features/social",),
+     ["chat", "friends window", "add friend", "friend requests", "ignore list", "mail compose", "small horn",
+      "friends chat", "contact menu"]),
+    ("Teams, guilds and the siege war", ("features/guild",),
+     ["guild", "camps", "party", "guild window", "team view", "team window", "pk mode", "siege battle",
+      "siege sign-up", "guild application", "camp envoy"]),
+    ("Trade and shops", ("features/trade",),
+     ["store", "market", "trade", "offline shops", "npc shop", "player shops", "duel"]),
+    ("Recharge, VIP, welfare and events", ("features/commerce",),
+     ["recharge", "welfare", "operating events", "level ranking", "vip", "gift bags", "welfare hall", "week card"]),
+]
+
+
+def group_problem(names):
+    """What keeps the summary from grouping the road's steps, or None."""
+    grouped = [n for _, _, steps in GROUPS for n in steps]
+    twice = sorted({n for n in grouped if grouped.count(n) > 1})
+    if twice:
+        return "the steps %s are in more than one group" % ", ".join(twice)
+    alone = [n for n in names if n not in grouped]
+    if alone:
+        return "the steps %s are in no group" % ", ".join(alone)
+    gone = [n for n in grouped if n not in names]
+    if gone:
+        return "a group names the steps %s, which the road has not" % ", ".join(gone)
+    return None
+
+
 STEP_START = "[info] ui script: step "
 DUMP_WRITTEN = "[info] ui script: dump written to "
 SCRIPT_ERROR = "[error] ui script: line "
@@ -573,6 +635,10 @@ def main():
         print("== the report cannot judge the road: %s" %
               ("%s has no step lines" % args.script if not names else "it has no step " + ", ".join(unknown)))
         return 1
+    ungrouped = group_problem(names)
+    if ungrouped:
+        print("== the report cannot judge the road: " + ungrouped)
+        return 1
     steps = [Step(i + 1, name) for i, name in enumerate(names)]
     log = read_lines(os.path.join(args.run, "client.log"))
     before = split_log(log, steps)
@@ -593,9 +659,12 @@ def main():
     print_dump(args.run, steps, failed)
 
     print("== summary")
-    for step in steps:
-        took = "%6.1f s" % step.seconds if step.seconds is not None and step.outcome != "not reached" else " " * 8
-        print("   %-11s %s  step %d %s" % (step.outcome, took, step.number, step.name))
+    by_name = {step.name: step for step in steps}
+    for title, folders, members in GROUPS:
+        print(" %s (%s)" % (title, ", ".join("src/" + f for f in folders)))
+        for step in sorted((by_name[n] for n in members), key=lambda s: s.number):
+            took = "%6.1f s" % step.seconds if step.seconds is not None and step.outcome != "not reached" else " " * 8
+            print("   %-11s %s  step %d %s" % (step.outcome, took, step.number, step.name))
     dumps = sum(len(s.dumps()) for s in steps)
     print("   files in %s: client.log (the client's log), dumps/ (%d window dumps), requests.log, "
           "account_service.log and game_server.jsonl (the peers' records)" % (args.run, dumps))

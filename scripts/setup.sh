@@ -43,9 +43,6 @@ build() { # build <dir> <cmake args...>
 build build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG"
 if [ "${SANITIZE:-0}" = 1 ]; then
-    # SANITIZE_SKIP: test programs (space-separated) the sanitizer build leaves out.
-    skip=${SANITIZE_SKIP:-}
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
-          -DCMAKE_C_FLAGS_DEBUG="-Og -g1" -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=OFF \
-          -DCLIENT_SANITIZE_SKIP="${skip// /;}"
+          -DCMAKE_C_FLAGS_DEBUG="-Og -g1" -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=OFF
 fi

@@ -12,7 +12,8 @@
 # until the client leaves. The client runs the road's UI script up to the hero in the world
 # and its joystick walk, then waits; scripts/soak_watch.py samples it every 30 s from the
 # first round of traffic, ends it with SIGTERM after MINUTES and prints the growth per 10
-# minutes after the first 2 (see there for the verdict; exit status 0 when it passes).
+# minutes after the first 2 (SOAK_WARM_UP=M: after the first M; see there for the verdict; exit
+# status 0 when it passes).
 # Its files go to <build>/soak/ (client.log, game_server.out, the dumps); BUILD_DIR and
 # RUN_DIR may be set. It is a maintainer's tool: no test runs it.
 set -euo pipefail
@@ -44,5 +45,5 @@ fi
 sed '/^step "tap to walk"/,$d' scripts/run.uiscript > "$UI_SCRIPT"
 printf 'step "soak"\nwait %s\n' "$(awk -v m="$MINUTES" 'BEGIN { printf "%d", m * 60 + 900 }')" >> "$UI_SCRIPT"
 
-$PY scripts/soak_watch.py --minutes "$MINUTES" --run "$RUN" -- \
+$PY scripts/soak_watch.py --minutes "$MINUTES" --warm-up "${SOAK_WARM_UP:-2}" --run "$RUN" -- \
     "$CLIENT" "${CLIENT_ARGS[@]}" --ui-script "$UI_SCRIPT" --dump-dir "$RUN/dumps"

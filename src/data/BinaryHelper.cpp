@@ -6,7 +6,7 @@
 #include "app/Utils.h"
 #include "data/Utf8.h"
 
-uint32_t BinaryHelper::Read7BitEncodedInt(NetBuffer& buffer) { return Utils::ReadFromBuffer7BitEncodedInt(buffer); }
+uint32_t BinaryHelper::Read7BitEncodedIntBytes(NetBuffer& buffer) { return Utils::ReadFromBuffer7BitEncodedInt(buffer); }
 
 void BinaryHelper::Write7BitEncodedInt(uint32_t value, NetBuffer& buffer) {
     Utils::WriteToBuffer7BitEncodedInt(value, buffer);
@@ -27,19 +27,6 @@ void NeedBytes(NetBuffer& buffer, uint32_t count) {
 }
 
 } // namespace
-
-void BinaryHelper::ReadFromBuffer(char16_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(bool& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(float& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(double& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(int8_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(uint8_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(int16_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(uint16_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(int32_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(uint32_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(int64_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
-void BinaryHelper::ReadFromBuffer(uint64_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
 
 void BinaryHelper::ReadFromBuffer(std::string& entity, NetBuffer& buffer) {
     uint32_t count = Read7BitEncodedInt(buffer);

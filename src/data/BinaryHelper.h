@@ -8,7 +8,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -35,22 +37,26 @@ public:
     };
 
     // --- the 7-bit encoded integer ---
-    static uint32_t Read7BitEncodedInt(NetBuffer& buffer);
+    static uint32_t Read7BitEncodedInt(NetBuffer& buffer) {
+        // Most counts and lengths take one byte.
+        if (buffer.ReadableSize() > 0 && buffer.Data()[buffer.GetPosition()] < 0x80) return buffer.Read<uint8_t>();
+        return Read7BitEncodedIntBytes(buffer);
+    }
     static void Write7BitEncodedInt(uint32_t value, NetBuffer& buffer);
 
     // --- the 14 scalar types ---
-    static void ReadFromBuffer(char16_t& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(bool& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(float& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(double& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(int8_t& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(uint8_t& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(int16_t& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(uint16_t& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(int32_t& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(uint32_t& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(int64_t& entity, NetBuffer& buffer);
-    static void ReadFromBuffer(uint64_t& entity, NetBuffer& buffer);
+    static void ReadFromBuffer(char16_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(bool& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(float& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(double& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(int8_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(uint8_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(int16_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(uint16_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(int32_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(uint32_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(int64_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
+    static void ReadFromBuffer(uint64_t& entity, NetBuffer& buffer) { buffer.Read(entity); }
     static void ReadFromBuffer(std::string& entity, NetBuffer& buffer);
     static void ReadFromBuffer(Bytes& entity, NetBuffer& buffer);
 
@@ -73,7 +79,9 @@ public:
     // --- list<X>: scalar elements through the registry ---
     template <class T> static void SequenceReadFromBuffer(std::vector<T>& list, NetBuffer& buffer) {
         uint32_t count = ReadCountInto(list, buffer);
-        for (uint32_t i = 0; i < count; ++i) {
+        uint32_t i = 0;
+        if constexpr (kReadsInBulk<T>) i = ReadInBulk(list, count, buffer);
+        for (; i < count; ++i) {
             T element{};
             ReadElement(element, buffer);
             list.push_back(std::move(element));
@@ -169,7 +177,28 @@ public:
     }
 
 private:
+    static uint32_t Read7BitEncodedIntBytes(NetBuffer& buffer);
     static uint32_t ReadCount(NetBuffer& buffer) { return Read7BitEncodedInt(buffer); }
+
+    // Numbers whose wire form is their little-endian bytes (bool and char8 are not: one byte
+    // each, converted).
+    template <class T>
+    static constexpr bool kReadsInBulk = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> &&
+                                         !std::is_same_v<T, char16_t> && std::endian::native == std::endian::little;
+
+    // While the registry holds the built-in read of T, the list's elements that the buffer
+    // holds in full are copied at once, as the element reads would have read them; returns
+    // how many. The rest goes through the element reads, so a short list fails as it would.
+    template <class T> static uint32_t ReadInBulk(std::vector<T>& list, uint32_t count, NetBuffer& buffer) {
+        if (!GenericBinaryHelper::Specializer<T>::HoldsBuiltInFrom()) return 0;
+        const size_t left = static_cast<size_t>(std::max(buffer.ReadableSize(), 0)) / sizeof(T);
+        const auto whole = static_cast<uint32_t>(std::min<size_t>(count, left));
+        if (whole == 0) return 0;
+        const int start = buffer.Skip(static_cast<int>(whole * sizeof(T)));
+        list.resize(whole);
+        std::memcpy(list.data(), buffer.Data() + start, whole * sizeof(T));
+        return whole;
+    }
     static void WriteCount(size_t count, NetBuffer& buffer);
 
     // Reads a list count, empties the list and reserves no more than the bytes left allow.

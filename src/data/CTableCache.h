@@ -16,6 +16,8 @@
 #include "data/ITableCache.h"
 #include "data/SortedRows.h"
 
+class NetBuffer;
+
 template <class T> class CTableCache final : public ITableCache {
 public:
     static constexpr TableDriverType Driver = T::GetTableDriverType();
@@ -89,6 +91,8 @@ public:
 
 private:
     void FillRows(std::vector<uint8_t> rowData);
+    // Reads the next row into a new last row of the container (not yet kept under its key).
+    T& LoadInPlace(NetBuffer& buffer);
 
     // The rows once published; until then an empty container. It is never destroyed, so a
     // file that only looks rows up does not compile the row class's destructor and, with its

@@ -10,6 +10,7 @@ template <class T> void BindFrom() {
     GenericBinaryHelper::Specializer<T>::From = [](T& entity, NetBuffer& buffer) {
         BinaryHelper::ReadFromBuffer(entity, buffer);
     };
+    GenericBinaryHelper::Specializer<T>::BuiltInFrom = GenericBinaryHelper::Specializer<T>::From;
 }
 
 template <class T> void BindTo() {

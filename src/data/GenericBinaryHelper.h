@@ -16,6 +16,10 @@ public:
     template <class T> struct Specializer {
         static inline GenericBinaryHelper::From<T> From = nullptr;
         static inline GenericBinaryHelper::To<T> To = nullptr;
+        // The read DoInit puts in the slot: the one the container reads may do in bulk.
+        static inline GenericBinaryHelper::From<T> BuiltInFrom = nullptr;
+
+        static bool HoldsBuiltInFrom() { return From != nullptr && From == BuiltInFrom; }
 
         static void CallFrom(T& entity, NetBuffer& buffer) {
             if (!From) throw NotImplementedError();

@@ -37,11 +37,24 @@ public:
     // Loading: adds a row in file order; false (and nothing added) when the key is present.
     bool TryAdd(uint64_t key, T&& row) {
         if (Find(key)) return false;
-        if (SlotsFor(mEntries.size() + 1) > mSlots.size()) Reindex(SlotsFor(2 * mEntries.size() + 1));
         mEntries.emplace_back(key, std::move(row));
-        Place(static_cast<uint32_t>(mEntries.size()));
+        Index();
         return true;
     }
+    // Loading in place: a new row at the end that the caller fills, then keeps under its key
+    // (false, and the row gone, when the key is present) or drops. Until then look-ups do not
+    // see it.
+    T& Emplace() { return mEntries.emplace_back().second; }
+    bool Keep(uint64_t key) {
+        if (Find(key)) {
+            mEntries.pop_back();
+            return false;
+        }
+        mEntries.back().first = key;
+        Index();
+        return true;
+    }
+    void Drop() { mEntries.pop_back(); }
 
 private:
     // A power of two with `n` rows filling at most three quarters of it.
@@ -52,6 +65,12 @@ private:
     }
     size_t Home(uint64_t key) const {
         return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> mShift);
+    }
+    // Files the last entry, growing the index first when it would be over three quarters full.
+    void Index() {
+        const size_t n = mEntries.size();
+        if (SlotsFor(n) > mSlots.size()) Reindex(SlotsFor(2 * (n - 1) + 1));
+        else Place(static_cast<uint32_t>(n));
     }
     // Files entry `held` (position + 1) in the first free slot from its key's home.
     void Place(uint32_t held) {

@@ -31,9 +31,18 @@ public:
 
     // Loading: adds a row in file order; SortByKey puts the rows in key order.
     void Append(uint64_t key, T&& row) {
-        mInOrder = mInOrder && (mEntries.empty() || mEntries.back().first < key);
         mEntries.emplace_back(key, std::move(row));
+        Keep(key);
     }
+    // Loading in place: a new row at the end that the caller fills, then keeps under its key
+    // or drops.
+    T& Emplace() { return mEntries.emplace_back().second; }
+    void Keep(uint64_t key) {
+        const size_t n = mEntries.size();
+        mInOrder = mInOrder && (n == 1 || mEntries[n - 2].first < key);
+        mEntries.back().first = key;
+    }
+    void Drop() { mEntries.pop_back(); }
 
     // Sorts the appended rows by key (stable: rows of one key stay in file order), in
     // n log n time whatever the file order. A key may appear once: when one repeats, the

@@ -44,28 +44,38 @@ template <class T> void CTableCache<T>::FillRows(std::vector<uint8_t> rowData) {
         std::exception_ptr readError;
         try {
             while (!buffer.IsReadableEmpty()) {
-                T row;
-                row.LoadFromBuffer(buffer);
-                uint64_t key = row.GetTableKeyValue();
-                mRows.Append(key, std::move(row));
+                T& row = LoadInPlace(buffer);
+                mRows.Keep(row.GetTableKeyValue());
             }
         } catch (...) {
             readError = std::current_exception();
         }
         if (auto repeated = mRows.SortByKey()) TableBlock::ThrowRepeatedKey(*repeated);
         if (readError) std::rethrow_exception(readError);
+    } else if constexpr (Driver == TableDriverType::Plain) {
+        while (!buffer.IsReadableEmpty()) LoadInPlace(buffer);
     } else {
         while (!buffer.IsReadableEmpty()) {
-            T row;
-            row.LoadFromBuffer(buffer);
-            if constexpr (Driver == TableDriverType::Plain) {
-                mRows.push_back(std::move(row));
-            } else {
-                uint64_t key = row.GetTableKeyValue();
-                if (!mRows.TryAdd(key, std::move(row))) TableBlock::ThrowRepeatedKey(key);
-            }
+            const uint64_t key = LoadInPlace(buffer).GetTableKeyValue();
+            if (!mRows.Keep(key)) TableBlock::ThrowRepeatedKey(key);
         }
     }
+}
+
+template <class T> T& CTableCache<T>::LoadInPlace(NetBuffer& buffer) {
+    // The row is read where it is kept; one that fails to read is taken out again.
+    constexpr bool kPlain = Driver == TableDriverType::Plain;
+    T* row;
+    if constexpr (kPlain) row = &mRows.emplace_back();
+    else row = &mRows.Emplace();
+    try {
+        row->LoadFromBuffer(buffer);
+    } catch (...) {
+        if constexpr (kPlain) mRows.pop_back();
+        else mRows.Drop();
+        throw;
+    }
+    return *row;
 }
 
 template <class T> std::string CTableCache<T>::DumpRows() const {

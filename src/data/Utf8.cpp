@@ -1,6 +1,8 @@
 #include "data/Utf8.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace utf8 {
 
@@ -40,12 +42,50 @@ size_t WellFormedLength(std::string_view s, size_t i, size_t& bad) {
     return static_cast<size_t>(need) + 1;
 }
 
+// The length of the well-formed start of `bytes`. ASCII goes eight bytes at a time where it
+// can (up to the first byte that is not ASCII), and the two- and three-byte sequences whose continuation bytes may take any value
+// are checked in place; the rest goes through WellFormedLength.
+size_t WellFormedPrefix(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    const size_t n = bytes.size();
+    auto continuation = [p](size_t k) { return (p[k] & 0xC0) == 0x80; };
+    size_t i = 0;
+    while (i < n) {
+        if (n - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            const uint64_t high = word & 0x8080808080808080ull;
+            if (high == 0) {
+                i += 8;
+                continue;
+            }
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<size_t>(std::countr_zero(high)) / 8;  // to the first byte that is not ASCII
+        }
+        const uint8_t b = p[i];
+        if (b < 0x80) {
+            ++i;
+        } else if (b >= 0xC2 && b <= 0xDF && n - i >= 2 && continuation(i + 1)) {
+            i += 2;
+        } else if (b >= 0xE1 && b <= 0xEF && b != 0xED && n - i >= 3 && continuation(i + 1) && continuation(i + 2)) {
+            i += 3;
+        } else {
+            size_t bad = 1;
+            const size_t length = WellFormedLength(bytes, i, bad);
+            if (length == 0) break;
+            i += length;
+        }
+    }
+    return i;
+}
+
 } // namespace
 
 std::string Sanitize(std::string_view bytes) {
+    size_t i = WellFormedPrefix(bytes);
+    if (i == bytes.size()) return std::string(bytes);  // well-formed: one copy
     std::string out;
     size_t run = 0;  // the start of the well-formed bytes not yet appended
-    size_t i = 0;
     while (i < bytes.size()) {
         if (static_cast<uint8_t>(bytes[i]) < 0x80) {
             ++i;
@@ -62,7 +102,6 @@ std::string Sanitize(std::string_view bytes) {
         i += bad;
         run = i;
     }
-    if (run == 0) return std::string(bytes);  // well-formed: one copy
     out.append(bytes.substr(run));
     return out;
 }

@@ -71,6 +71,9 @@ void Lz4CompressStream::Flush(std::vector<uint8_t>& out) {
 
 struct Lz4DecompressStream::Impl {
     LZ4F_dctx* ctx = nullptr;
+
+    size_t Run(const uint8_t* src, size_t& srcSize, uint8_t* dst, size_t dstCapacity,
+               const LZ4F_decompressOptions_t* options);
 };
 
 Lz4DecompressStream::Lz4DecompressStream() : mImpl(std::make_unique<Impl>()) {
@@ -81,13 +84,26 @@ Lz4DecompressStream::Lz4DecompressStream() : mImpl(std::make_unique<Impl>()) {
 Lz4DecompressStream::~Lz4DecompressStream() { LZ4F_freeDecompressionContext(mImpl->ctx); }
 
 size_t Lz4DecompressStream::Decompress(const uint8_t* src, size_t& srcSize, uint8_t* dst, size_t dstCapacity) {
-    size_t produced = dstCapacity;
     // No options: the decoder keeps the history it needs itself and never reads `dst` again,
     // so the caller may move or hand on what it wrote.
-    size_t code = LZ4F_decompress(mImpl->ctx, dst, &produced, src, &srcSize, nullptr);
+    return mImpl->Run(src, srcSize, dst, dstCapacity, nullptr);
+}
+
+size_t Lz4DecompressStream::DecompressInPlace(const uint8_t* src, size_t& srcSize, uint8_t* dst,
+                                              size_t dstCapacity) {
+    LZ4F_decompressOptions_t options;
+    std::memset(&options, 0, sizeof(options));
+    options.stableDst = 1;
+    return mImpl->Run(src, srcSize, dst, dstCapacity, &options);
+}
+
+size_t Lz4DecompressStream::Impl::Run(const uint8_t* src, size_t& srcSize, uint8_t* dst, size_t dstCapacity,
+                                      const LZ4F_decompressOptions_t* options) {
+    size_t produced = dstCapacity;
+    size_t code = LZ4F_decompress(ctx, dst, &produced, src, &srcSize, options);
     if (LZ4F_isError(code)) {
         // The context cannot go on after an error; start clean so a caller that keeps it fails again.
-        LZ4F_resetDecompressionContext(mImpl->ctx);
+        LZ4F_resetDecompressionContext(ctx);
         throw Lz4Error(std::string("LZ4 decompress: ") + LZ4F_getErrorName(code));
     }
     return produced;

@@ -48,6 +48,10 @@ public:
     // input (or none) while output comes out. The output is not read again by later calls.
     // Throws Lz4Error on a corrupt stream.
     size_t Decompress(const uint8_t* src, size_t& srcSize, uint8_t* dst, size_t dstCapacity);
+    // The same for a caller that leaves its output in place: the last 64 KiB written by the
+    // calls so far stay readable where they are, unchanged, until later calls have written
+    // 64 KiB more. The decoder then reads its history from there instead of keeping a copy.
+    size_t DecompressInPlace(const uint8_t* src, size_t& srcSize, uint8_t* dst, size_t dstCapacity);
 
 private:
     struct Impl;

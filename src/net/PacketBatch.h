@@ -1,8 +1,8 @@
 // The packets of one socket read, handed from the connection's I/O thread to the main thread
-// in one piece: the decompressed stream in one block with an index of its frames, and the
-// few packets made whole elsewhere (joined fragments). The main thread fills one packet at a time from
-// it for the handlers. A recycled batch keeps its memory, so a steady stream allocates
-// nothing. One thread at a time owns a batch.
+// in one piece: an index of frames in the blocks of the decompressed stream (the batch keeps
+// those blocks alive), and the few packets made whole elsewhere (joined fragments). The main
+// thread fills one packet at a time from it for the handlers. A recycled batch keeps the
+// memory of its index, so a steady stream allocates nothing. One thread at a time owns a batch.
 #pragma once
 
 #include <cstddef>
@@ -10,21 +10,20 @@
 #include <vector>
 
 #include "net/NetPacket.h"
+#include "net/StreamBlock.h"
 
 class PacketBatch {
 public:
-    // --- filling (the receive pipeline decompresses straight into the block) ---
-    // Makes room for `size` more stream bytes and returns where they go (valid until the
-    // next call); StreamAppended then counts what was written.
-    uint8_t* StreamSpace(size_t size);
-    void StreamAppended(size_t size) { mUsed += size; }
-    const uint8_t* Stream() const { return mBlock.data(); }
-    size_t StreamSize() const { return mUsed; }
-    // Drops the stream bytes from `size` on (an unfinished frame that was taken out).
-    void TruncateStream(size_t size) { mUsed = size; }
-    // Appends the packet whose payload is the stream's `size` bytes at `offset`.
-    void AddInStream(uint16_t opcode, size_t offset, size_t size) {
-        mEntries.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(size), opcode, false});
+    // --- filling (the receive pipeline cuts frames in its stream blocks) ---
+    // Holds `block` until the batch is recycled (nobody writes its bytes meanwhile), for the
+    // packets that AddInBlock appends from it.
+    void UseBlock(const StreamBlockRef& block) {
+        if (mBlocks.empty() || !(mBlocks.back() == block)) mBlocks.push_back(block);
+    }
+    // Appends the packet whose payload is the `size` bytes at `payload`, in the block of the
+    // last UseBlock.
+    void AddInBlock(uint16_t opcode, const uint8_t* payload, size_t size) {
+        mEntries.push_back({payload, static_cast<uint32_t>(size), opcode, false});
     }
     // Appends a packet made elsewhere (a joined fragment).
     void Add(NetPacketPtr packet);
@@ -42,27 +41,28 @@ public:
         }
         slot->Clear();
         slot->Opcode = e.opcode;
-        slot->Append(mBlock.data(), static_cast<int>(e.offset), static_cast<int>(e.size));
+        slot->Append(e.payload, 0, static_cast<int>(e.size));
     }
 
-    // Empties the batch, keeping its memory up to a bound; whole packets still in it go back
-    // to their pool.
+    // Empties the batch and lets go of its blocks, keeping the index's memory up to a bound;
+    // whole packets still in it go back to their pool.
     void Recycle();
-    // The memory the batch holds, in bytes.
-    size_t HeldBytes() const { return mBlock.size() + mEntries.capacity() * sizeof(Entry); }
+    // The memory the batch itself holds (not the shared blocks), in bytes.
+    size_t HeldBytes() const {
+        return mEntries.capacity() * sizeof(Entry) + mBlocks.capacity() * sizeof(StreamBlockRef);
+    }
 
 private:
     struct Entry {
-        uint32_t offset;  // of the payload in mBlock, or the index in mWhole
-        uint32_t size;
+        const uint8_t* payload;  // in one of mBlocks; null for a whole packet
+        uint32_t size;           // the payload's, or the index in mWhole
         uint16_t opcode;
         bool whole;
     };
 
     void FillSlow(const Entry& e, NetPacketPtr& slot);
 
-    std::vector<uint8_t> mBlock;  // sized to its capacity; the first mUsed bytes hold the stream
-    size_t mUsed = 0;
     std::vector<Entry> mEntries;
+    std::vector<StreamBlockRef> mBlocks;  // every block an entry points into
     std::vector<NetPacketPtr> mWhole;
 };

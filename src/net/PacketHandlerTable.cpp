@@ -19,10 +19,9 @@ void PacketHandlerTable::Clear() {
     for (auto& h : mRpcHandlers) h = nullptr;
 }
 
-SessionHandleStatus PacketHandlerTable::HandlePacket(NetPacketPtr& pck) const {
+SessionHandleStatus PacketHandlerTable::HandleOther(NetPacketPtr& pck) const {
     uint16_t opcode = pck->Opcode;
     if (opcode >= kSize) return SessionHandleStatus::SessionHandleUnhandle;
-    if (const HandleFunc& h = mHandlers[opcode]) return h(pck);
     if (const RPCHandleFunc& h = mRpcHandlers[opcode]) {
         RPCReqMetaInfo info = RPCUtils::ReadRPCReqMetaInfo(*pck);
         return h(pck, info);

@@ -52,9 +52,17 @@ public:
 
     // Opcodes 881 and above: unhandled. Then the message table; then the request table, after
     // cutting the sn trailer (a packet too short for it throws EndOfStreamError); else unhandled.
-    SessionHandleStatus HandlePacket(NetPacketPtr& pck) const;
+    SessionHandleStatus HandlePacket(NetPacketPtr& pck) const {
+        const uint16_t opcode = pck->Opcode;
+        if (opcode < kSize)
+            if (const HandleFunc& h = mHandlers[opcode]) return h(pck);
+        return HandleOther(pck);
+    }
 
 private:
+    // HandlePacket past the message table: the request table, else unhandled.
+    SessionHandleStatus HandleOther(NetPacketPtr& pck) const;
+
     template <class Fn, class... Args> static SessionHandleStatus Status(Fn& fn, Args&... args) {
         if constexpr (std::is_void_v<std::invoke_result_t<Fn&, Args&...>>) {
             fn(args...);

@@ -147,6 +147,12 @@ bool Session::DispatchPackets(Report& report, int& packets) {
 void Session::Dispatch(NetPacketPtr& pck) {
     uint16_t opcode = pck->Opcode;
     SessionHandleStatus status = HandlePacket(pck);
+    if (status != SessionHandleStatus::SessionHandleSuccess && status != SessionHandleStatus::SessionHandleCapture)
+        [[unlikely]] ReportStatus(opcode, status);
+    // Whatever the handler did not take over goes back to the pool with `pck`.
+}
+
+void Session::ReportStatus(uint16_t opcode, SessionHandleStatus status) {
     switch (status) {
     case SessionHandleStatus::SessionHandleSuccess:
     case SessionHandleStatus::SessionHandleCapture:
@@ -166,7 +172,6 @@ void Session::Dispatch(NetPacketPtr& pck) {
         ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
         break;
     }
-    // Whatever the handler did not take over goes back to the pool with `pck`.
 }
 
 SessionHandleStatus Session::HandlePacket(NetPacketPtr&) { return SessionHandleStatus::SessionHandleUnhandle; }

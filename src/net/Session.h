@@ -67,6 +67,9 @@ private:
     // threw (the drain ends for this frame).
     bool DispatchPackets(Report& report, int& packets);
     void Dispatch(NetPacketPtr& pck);
+    // What Dispatch does for a status other than success or capture: the warning, or the
+    // shutdown of a fatal one.
+    void ReportStatus(uint16_t opcode, SessionHandleStatus status);
     void CountTraffic(int packets);
     // Drops the closed connections whose threads have ended.
     void ReapRetired();

@@ -1,7 +1,8 @@
 #include "net/SessionInbox.h"
 
 namespace {
-// The recycled batches kept for reuse: enough for a burst of several megabytes.
+// The recycled batches kept for reuse (their packet indexes; the stream blocks go back to the
+// connection): enough for a burst of tens of thousands of packets.
 constexpr size_t kMaxFreeBatches = 1024;
 constexpr size_t kMaxFreeBytes = 16u * 1024u * 1024u;
 } // namespace

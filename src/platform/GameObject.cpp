@@ -77,6 +77,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         for (const auto& c : o->mComponents) mDriver.DropFromHookLists(*c);
     std::unique_ptr<GameObject> self = Detach();
     mParent = parent;
+    mTransform.Changed(Transform::kAll, Transform::kAll);  // its world values now come through the new parent
     mSceneOrder = mDriver.NextSceneOrder();
     if (parent)
         parent->mChildren.push_back(std::move(self));
@@ -196,6 +197,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     mParent = nullptr;
+    mTransform.Changed(Transform::kAll, Transform::kAll);
     return self;
 }
 

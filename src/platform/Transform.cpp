@@ -7,25 +7,6 @@
 
 namespace plaf {
 
-Quaternion Multiply(const Quaternion& a, const Quaternion& b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Quaternion Inverse(const Quaternion& q) {
-    float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-    if (n <= 0) return {};
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
-Vector3 Rotate(const Quaternion& q, const Vector3& v) {
-    Quaternion p{v.x, v.y, v.z, 0};
-    Quaternion r = Multiply(Multiply(q, p), Inverse(q));
-    return {r.x, r.y, r.z};
-}
-
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
@@ -141,35 +122,50 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-Vector3 Transform::Position() const {
+void Transform::UpdatePosition() const {
     const Transform* parent = Parent();
-    if (!parent) return mLocalPosition;
-    return parent->Position() + Rotate(parent->Rotation(), Scale(parent->LossyScale(), mLocalPosition));
+    mWorldPosition = parent ? parent->Position() + Rotate(parent->Rotation(), Scale(parent->LossyScale(), mLocalPosition))
+                            : mLocalPosition;
+    mStale &= ~kPosition;
+}
+
+void Transform::UpdateRotation() const {
+    const Transform* parent = Parent();
+    mWorldRotation = parent ? Multiply(parent->Rotation(), mLocalRotation) : mLocalRotation;
+    mStale &= ~kRotation;
+}
+
+void Transform::UpdateScale() const {
+    const Transform* parent = Parent();
+    mWorldScale = parent ? Scale(parent->LossyScale(), mLocalScale) : mLocalScale;
+    mStale &= ~kScale;
+}
+
+void Transform::Changed(uint8_t own, uint8_t below) {
+    if ((mStale & own) == own) return;  // and so are the values below
+    mStale |= own;
+    for (size_t i = 0; i < mOwner.ChildCount(); ++i) mOwner.Child(i)->GetTransform().MarkStale(below);
+}
+
+void Transform::MarkStale(uint8_t values) {
+    if ((mStale & values) == values) return;
+    mStale |= values;
+    for (size_t i = 0; i < mOwner.ChildCount(); ++i) mOwner.Child(i)->GetTransform().MarkStale(values);
 }
 
 void Transform::SetPosition(const Vector3& world) {
     const Transform* parent = Parent();
     if (!parent) {
-        mLocalPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vector3 rel = Rotate(Inverse(parent->Rotation()), world - parent->Position());
-    mLocalPosition = Unscale(rel, parent->LossyScale());
-}
-
-Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? Multiply(parent->Rotation(), mLocalRotation) : mLocalRotation;
+    SetLocalPosition(Unscale(rel, parent->LossyScale()));
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     const Transform* parent = Parent();
-    mLocalRotation = parent ? Multiply(Inverse(parent->Rotation()), world) : world;
-}
-
-Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? Scale(parent->LossyScale(), mLocalScale) : mLocalScale;
+    SetLocalRotation(parent ? Multiply(Inverse(parent->Rotation()), world) : world);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

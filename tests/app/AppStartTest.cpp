@@ -3,8 +3,6 @@
 #include <fstream>
 #include <thread>
 
-#include <unistd.h>
-
 #include "app/AppStart.h"
 #include "app/StartUpHooks.h"
 #include "platform/Camera.h"
@@ -19,9 +17,7 @@ namespace {
 
 class AppStartTest : public CoreTest {
 protected:
-    // One folder per test process: ctest runs the tests of this file side by side.
-    std::filesystem::path dataDir = std::filesystem::path(CLIENT_BINARY_DIR) /
-                                    ("appstart-test-data-" + std::to_string(::getpid()));
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "appstart-test-data";
     std::string previousDataPath = plaf::Storage::PersistentDataPath();
 
     void SetUp() override {

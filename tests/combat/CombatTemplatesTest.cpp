@@ -1,9 +1,5 @@
 // The gui bundle's cast bar windows and experience screen (tests/fixtures/gen_bundle.py), read
 // through the classes the modules register.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,34 +12,24 @@
 #include "platform/Bundle.h"
 #include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UiTestSupport.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class CombatTemplatesTest : public uitest::UiTest {
 protected:
     CombatTemplatesTest() {
         HudModule::Install();
         CombatModule::Install();
-        dir = fs::temp_directory_path() / ("combat-gui-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
     }
     ~CombatTemplatesTest() override {
         bundle.reset();
         CombatModule::Uninstall();
         HudModule::Uninstall();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
     }
     void LoadBundle() {
-        const std::string out = (dir / "gui.plaf3d").string();
-        ASSERT_EQ(std::system(("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) +
-                               "/tests/fixtures/gen_bundle.py gui '" + out + "'").c_str()), 0);
-        std::ifstream in(out, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        bundle = plaf::AssetBundle::OpenFromMemory(bytes, "Gui/gui");
+        bundle = uitest::GuiBundle();
         ASSERT_NE(bundle, nullptr);
     }
     plaf::GameObject* Make(const std::string& name) {
@@ -51,7 +37,6 @@ protected:
         return prefab ? prefab->Instantiate() : nullptr;
     }
 
-    fs::path dir;
     std::shared_ptr<plaf::AssetBundle> bundle;
 };
 

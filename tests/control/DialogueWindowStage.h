@@ -22,6 +22,7 @@
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
 #include "ui/UIMainLayer.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiTestSupport.h"
 
 namespace controltest {
@@ -45,15 +46,8 @@ public:
             ItemCells::Register();
             plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         }
-        plaf::GameObject* holder = templates;
-        CodeShare::FormManager::SetTemplateSource([holder](const std::string& name) -> CodeShare::FormTemplate {
-            if (plaf::GameObject* plain = holder->FindChild(name)) return {nullptr, plain};
-            return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>()->Init();
+        uitest::UseTemplates({uitest::ChildTemplates(templates), uitest::BuiltInTemplates()});
+        uitest::MakeUiRoot();
         CodeShare::UIMainLayer::Instance()->PushForm("MainView", nullptr);
     }
     ~DialogueWindowStage() {

@@ -12,7 +12,6 @@
 #include "control/AutoPlayerController.h"
 #include "control/ControlModule.h"
 #include "control/input/Joystick.h"
-#include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/Bundle.h"
@@ -26,7 +25,9 @@
 #include "features/quests/npc/NpcBubble.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/effects/EffectProxy.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UiHooks.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/lists/RedDotManager.h"
 #include "platform/Camera.h"
 #include "platform/Layers.h"
@@ -200,16 +201,10 @@ TEST_F(HeroControllerTest, EscrowPlayerIsAnAutoPlayerPlacedOnTheGround) {
 TEST_F(HeroControllerTest, TouchInputInitMakesTheJoystickWindow) {
     plaf::RegisterUiComponents(plaf::ComponentFactory::Instance());
     ControlModule::Install();
-    std::shared_ptr<plaf::AssetBundle> gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "touch_gui"), "Gui/gui");
+    const std::shared_ptr<plaf::AssetBundle> gui = uitest::GuiBundle();
     ASSERT_TRUE(gui && gui->Contains("Joystick"));
-    CodeShare::FormManager::SetTemplateSource([gui](const std::string& name) -> CodeShare::FormTemplate {
-        if (!gui->Contains(name)) return {};
-        return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-    });
-    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-    uiRoot->AddComponent<plaf::UiRoot>();
-    uiRoot->AddComponent<CodeShare::FormManager>();
-    CodeShare::FormManager::Instance()->Init();
+    uitest::UseTemplates({uitest::BundleTemplates(gui)});
+    uitest::MakeUiRoot();
 
     TouchInput input;
     input.isShowJoy = true;

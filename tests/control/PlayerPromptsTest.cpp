@@ -79,10 +79,7 @@ protected:
             root->AddComponent<KindForm>()->kind = kind;
             windows[name] = plaf::Ref<plaf::GameObject>(root);
         }
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            auto it = windows.find(name);
-            return CodeShare::FormTemplate{nullptr, it == windows.end() ? nullptr : it->second.Get()};
-        });
+        uitest::UseTemplates({uitest::CodeTemplates(windows)});
         uitest::MakeUiRoot();
     }
     void TearDown() override {

@@ -4,8 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/BinaryHelper.h"
 #include "data/RegistryScope.h"
+#include "data/Utf8.h"
 #include "data/TestRows.h"
 
 namespace {
@@ -107,6 +112,30 @@ TEST(BinaryHelper, StringsAreUtf8ByteCountsAndMalformedBytesAreReplaced) {
     EXPECT_EQ(s, "\xEF\xBF\xBDx\xEF\xBF\xBDy\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+// Each case alone and after an ASCII run long enough for the word-wise scan: well-formed text
+// stays as it is, each maximal ill-formed subpart becomes one U+FFFD.
+TEST(BinaryHelper, MalformedSequencesAreReplacedWhereverTheyStand) {
+    const std::string r = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80"},  // 2, 3, 4 bytes
+        {"\xEE\x80\x80\xEF\xBF\xBF\xE1\x80\x80", "\xEE\x80\x80\xEF\xBF\xBF\xE1\x80\x80"},
+        {"\xC1\xBF", r + r},                       // overlong two-byte form
+        {"\xE0\x80\x80", r + r + r},               // overlong three-byte form
+        {"\xED\xA0\x80", r + r + r},               // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},       // beyond U+10FFFF
+        {"\xE4\xB8", r},                           // cut at the end
+        {"\xE4\xB8x", r + "x"},                     // cut before a letter
+        {"\xC3", r},
+        {"\xC3\xC3\xA9", r + "\xC3\xA9"},
+        {"\x80\xBF", r + r},                         // lone continuation bytes
+        {"\xFF", r},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(utf8::Sanitize(in), out) << in;
+        EXPECT_EQ(utf8::Sanitize("ascii run" + in + "tail"), "ascii run" + out + "tail") << in;
+    }
+}
+
 TEST(BinaryHelper, RepeatedMapKeyKeepsLastValueAndSetDropsRepeats) {
     RegistryScope registry;
     NetBuffer m = Over({0x02, 5, 0x01, 'a', 5, 0x01, 'b'});
@@ -174,6 +203,16 @@ TEST(GenericBinaryHelper, ElementsGoThroughTheRegistry) {
     std::vector<uint32_t> values;
     BinaryHelper::SequenceReadFromBuffer(values, b);
     EXPECT_EQ(values, (std::vector<uint32_t>{1, 2, 3}));
+
+    // A read put in the slot in place of the built-in one reads every element.
+    GenericBinaryHelper::Specializer<uint32_t>::From = [](uint32_t& v, NetBuffer& buffer) {
+        buffer.Read(v);
+        v += 100;
+    };
+    NetBuffer own = Over({0x03, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
+    BinaryHelper::SequenceReadFromBuffer(values, own);
+    EXPECT_EQ(values, (std::vector<uint32_t>{101, 102, 103}));
+    GenericBinaryHelper::DoInit();
 
     // A string element is the codec's 7-bit form, not the 16-bit message form.
     NetBuffer w;

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +16,7 @@ std::string TempDir() {
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "fixture";
     for (char& c : name)
         if (c == '/') c = '_';
-    auto dir = std::filesystem::path(CLIENT_BINARY_DIR) / "tests" / "data" / "fixtures" /
-               (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    auto dir = std::filesystem::temp_directory_path() / "fixtures" / (name + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

@@ -14,7 +14,7 @@
 
 namespace fixtures {
 
-// A fresh folder for this test's files.
+// A fresh folder for this test's files, in the test process's temporary folder.
 std::string TempDir();
 // Runs gen_worlddb.py with the named files of tests/fixtures/layouts/ and `args` (the
 // sub-command and its options); fails the test when it does not exit 0.

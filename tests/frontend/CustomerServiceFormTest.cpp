@@ -8,6 +8,7 @@
 #include "frontend/CustomerServiceForm.h"
 #include "frontend/LoginTestSupport.h"
 #include "platform/Bundle.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UiScript.h"
 #include "data/DBMgr.h"
 #include "data/MoreRowChecks.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         LoadTables(10);
-        gui = OpenGuiBundle(dir);
+        gui = uitest::GuiBundle();
         start->CSWebSite = peer->HttpSite();
         AppState::GsID = 7;
         AppWorldHooks::Get().HeroGuid = [] { return ObjGUID::MakeGuid(2, 13, 291); };

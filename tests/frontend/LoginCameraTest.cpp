@@ -1,13 +1,12 @@
 // The login scene's camera root from the generated login scene: the camera placed at the
 // login view at once with the rain on, the glides between the two views on the real frame
 // time, a view at the camera's own position, other indices, no main camera, and Find.
-#include "fixtures/RunGenerator.h"
 #include "frontend/FrontendModule.h"
 #include "frontend/LoginCameraContoller.h"
-#include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
 #include "platform/Mathf.h"
 #include "scene/streaming/CameraWeather.h"
+#include "ui/GeneratedBundle.h"
 #include "update/UpdateTestSupport.h"
 #include "platform/SceneManager.h"
 
@@ -25,12 +24,8 @@ class LoginCameraTest : public updtest::UpdateTest {
 protected:
     void SetUp() override {
         FrontendModule::Install();
-        const std::string out = dir + "/login_scene.plaf3d";
-        fixturegen::RunGenerator("gen_bundle.py", "login_scene", out, nlohmann::json::object());
-        std::string error;
-        auto bytes = plaf::ReadWholeFile(out, error);
-        ASSERT_TRUE(bytes) << error;
-        scene = plaf::AssetBundle::OpenFromMemory(*bytes, "Scene/xuanjue");
+        scene = uitest::GeneratedBundle("login_scene", "Scene/xuanjue", nlohmann::json::object());
+        ASSERT_NE(scene, nullptr);
     }
     void TearDown() override {
         scene.reset();

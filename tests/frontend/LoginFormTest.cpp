@@ -25,6 +25,7 @@
 #include "platform/SdkHost.h"
 #include "platform/Settings.h"
 #include "resources/SfxUILoader.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UiScript.h"
 #include "update/GlobalRes.h"
 #include "ui/WindowDump.h"
@@ -51,7 +52,7 @@ protected:
         SfxUILoader::RegisterClass();
         plaf::ComponentFactory::Instance().Register<StandInMainWindow>("StandInMainWindow");
         box = MakeWaitingBoxTemplate();
-        gui = OpenGuiBundle(dir);
+        gui = uitest::GuiBundle();
         // The root makes the bridge when it starts (the module's CreatePlugin).
         ASSERT_TRUE(StepUntil([] { return PlafPlugin::Instance() != nullptr; }));
         plugin = PlafPlugin::Instance();

@@ -41,14 +41,6 @@ json BaseScenario() {
             {"announcements", json::array({{{"id", 1}, {"content", "hello"}}})}};
 }
 
-std::shared_ptr<plaf::AssetBundle> OpenGuiBundle(const std::string& dir) {
-    const std::string out = dir + "/gui.plaf3d";
-    updtest::RunCommand("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui " +
-                        updtest::Quote(out));
-    std::string bytes = updtest::ReadFile(out);
-    return plaf::AssetBundle::OpenFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()), "Gui/gui");
-}
-
 plaf::GameObject* MakeWaitingBoxTemplate() {
     plaf::GameObject* box = plaf::GameObject::Create("WaitingBox");
     box->SetActive(false);

@@ -41,8 +41,6 @@ json Character(uint32_t serverId, uint32_t characterId, uint64_t lastLogin, json
 // The scenario every test starts from: account "ann" with kPassword, SDK uid "u1",
 // session, token, rule 0, last server 3.
 json BaseScenario();
-// The gui bundle that tests/fixtures/gen_bundle.py writes (into `dir`), opened as "Gui/gui".
-std::shared_ptr<plaf::AssetBundle> OpenGuiBundle(const std::string& dir);
 // An inactive "WaitingBox" template with the HUD's box and its text label.
 plaf::GameObject* MakeWaitingBoxTemplate();
 inline const std::string kPassword = "a&b=c+d e\xC3\xA9";  // "&", "=", "+", a blank and "é"

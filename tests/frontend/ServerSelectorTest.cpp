@@ -7,6 +7,7 @@
 #include "frontend/LoginTestSupport.h"
 #include "frontend/ServerItem.h"
 #include "platform/Bundle.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UiScript.h"
 #include "ui/WindowDump.h"
 #include "data/ServerDataCache.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         LoadTables(5);
-        gui = OpenGuiBundle(dir);
+        gui = uitest::GuiBundle();
         FrontendHooks::Get().StartGetServerList = [this] { app->StartTask(FetchBoth(app)); };
     }
     void TearDown() override {

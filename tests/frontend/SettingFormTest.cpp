@@ -27,6 +27,7 @@
 #include "resources/ResourceManager.h"
 #include "resources/ResourcesModule.h"
 #include "resources/ResourcePath.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UiScript.h"
 #include "data/DBMgr.h"
 #include "data/MoreRowChecks.h"
@@ -54,7 +55,7 @@ protected:
         LoginTest::SetUp();
         SettingsModule::Install();
         LoadRange({5, 30});
-        gui = OpenGuiBundle(dir);
+        gui = uitest::GuiBundle();
         FrameHooks::Get().CheckPlayerVisible = [this] { visibleChecks.push_back(events.size()); };
         plaf::Audio::Instance().Reset();
     }

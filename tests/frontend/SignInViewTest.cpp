@@ -14,6 +14,7 @@
 #include "hud/WaitingBox.h"
 #include "platform/Bundle.h"
 #include "platform/BundleAssets.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UiScript.h"
 #include "ui/WindowDump.h"
 
@@ -37,7 +38,7 @@ protected:
         LoadTables();
         plaf::ComponentFactory::Instance().Register<StandInLoginForm>("StandInLoginForm");
         box = MakeWaitingBoxTemplate();
-        gui = OpenGuiBundle(dir);
+        gui = uitest::GuiBundle();
         peer->SetScenario(BaseScenario());
         view = dynamic_cast<SignInView*>(CodeShare::UIMainLayer::Instance()->PushForm("SignInView", nullptr));
         ASSERT_NE(view, nullptr);

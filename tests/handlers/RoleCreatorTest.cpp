@@ -6,9 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 #include <set>
 
 #include "app/AppGame.h"
@@ -30,6 +27,8 @@
 #include "presentation/SoundGateScope.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResourcePath.h"
+#include "ui/GeneratedBundle.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/text/AttrToStringTools.h"
 #include "ui/text/ColorTools.h"
 #include "world/CharacterHandler.h"
@@ -97,23 +96,13 @@ protected:
 
     // The window templates of the gui bundle; the fixture's own templates for the rest.
     void UseGuiBundle() {
-        static int counter = 0;
-        dir = (fs::temp_directory_path() / ("rolecreator_" + std::to_string(::getpid()) +
-                                            "_" + std::to_string(counter++)))
-                  .string();
-        fs::create_directories(dir + "/data");
-        Generate("gui " + dir + "/gui.plaf3d");
-        std::ifstream in(dir + "/gui.plaf3d", std::ios::binary);
-        gui = plaf::AssetBundle::OpenFromMemory(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), "Gui/gui");
+        gui = uitest::GuiBundle();
         ASSERT_NE(gui, nullptr);
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            if (gui->Contains(name))
-                return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-            auto it = templateByName.find(name);
-            return CodeShare::FormTemplate{nullptr, it != templateByName.end() ? it->second.Get() : nullptr};
-        });
+        uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::CodeTemplates(templateByName)});
     }
     void WriteModelBundles() {
+        dir = (fs::temp_directory_path() / "rolecreator").string();
+        fs::create_directories(dir + "/data");
         plaf::Storage::SetPersistentDataPath(dir + "/data");
         ResourcePath::ResetForTests();
         ResourcePath::InitPersistentPath();

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <tuple>
+
+#include <nlohmann/json.hpp>
 
 #include "app/AppTime.h"
 #include "data/DataRules.h"
 #include "data/ports/ItemPort.h"
 #include "data/rows/ItemSideRows.h"
-#include "fixtures/RunGenerator.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/records/ItemSuitManager.h"
 #include "frontend/RoleItemData.h"
@@ -22,12 +22,12 @@
 #include "frontend/RoleSelectorForm.h"
 #include "handlers/LoginSupport.h"
 #include "net/PeerHarness.h"
-#include "platform/AtomicFile.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UIMainLayer.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiScript.h"
 #include "app/MPEventManager.h"
 #include "ui/ports/PresentationPort.h"
@@ -550,35 +550,18 @@ protected:
     RoleSelectorBundleTest() {
         for (plaf::GameObject* place : places) plaf::GameObject::DestroyImmediate(place);
         places.clear();
-        dir = fixturegen::UniqueTempPath("role_selector_bundle", "");
-        gui = OpenBundle("gui", "Gui/gui");
-        scene = OpenBundle("login_scene", "Scene/xuanjue");
+        gui = uitest::GuiBundle();
+        scene = uitest::GeneratedBundle("login_scene", "Scene/xuanjue", json::object());
         auto load = plaf::SceneManager::LoadSceneAdditiveAsync("xuanjue");
         for (int i = 0; i < 10 && !load->IsDone(); ++i) Step();
         EXPECT_TRUE(load->Succeeded());
         for (int i = 1; i <= 5; ++i) places.push_back(plaf::GameObject::Find("pos" + std::to_string(i)));
         templateByName.erase("RoleSelectorForm");
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            if (gui->Contains(name))
-                return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-            if (auto it = templateByName.find(name); it != templateByName.end())
-                return CodeShare::FormTemplate{nullptr, it->second.Get()};
-            return CodeShare::FormTemplate{
-                plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
+        uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::CodeTemplates(templateByName), uitest::BuiltInTemplates()});
     }
     ~RoleSelectorBundleTest() override {
         gui.reset();
         scene.reset();
-        std::filesystem::remove_all(dir);
-    }
-    std::shared_ptr<plaf::AssetBundle> OpenBundle(const std::string& command, const std::string& name) {
-        const std::string out = dir + "/" + command + ".plaf3d";
-        fixturegen::RunGenerator("gen_bundle.py", command, out, json::object());
-        std::string error;
-        auto bytes = plaf::ReadWholeFile(out, error);
-        EXPECT_TRUE(bytes) << error;
-        return bytes ? plaf::AssetBundle::OpenFromMemory(*bytes, name) : nullptr;
     }
     static bool Click(const std::string& path) {
         CodeShare::UiScript script(CodeShare::UiScript::SteppedClock());
@@ -590,7 +573,6 @@ protected:
         return n;
     }
 
-    std::string dir;
     std::shared_ptr<plaf::AssetBundle> gui, scene;
 };
 

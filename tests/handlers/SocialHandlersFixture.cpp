@@ -46,12 +46,7 @@ void SocialHandlersTest::SetUp() {
         window->AddComponent<KindForm>()->kind = kind;
         windows[name] = plaf::Ref<plaf::GameObject>(window);
     }
-    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-        auto it = windows.find(name);
-        if (it != windows.end()) return CodeShare::FormTemplate{nullptr, it->second.Get()};
-        return CodeShare::FormTemplate{
-            plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-    });
+    uitest::UseTemplates({uitest::CodeTemplates(windows), uitest::BuiltInTemplates()});
     uitest::MakeUiRoot();
     PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
 }

@@ -109,8 +109,11 @@ void TeamSocialTest::Connect(ScriptSession& session) {
     session.client.PumpUntil([] { return false; }, 0.2);
 }
 
-void TeamSocialTest::Finish(ScriptSession& session) {
-    session.client.PumpUntil([] { return false; }, 0.3);
+void TeamSocialTest::Finish(ScriptSession& session, double seconds, const std::function<void()>& frame) {
+    session.client.PumpUntil([&] {
+        if (frame) frame();
+        return false;
+    }, seconds);
     session.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
     EXPECT_TRUE(session.peer.Finish()) << session.peer.Output();
 }
@@ -120,15 +123,6 @@ bool TeamSocialTest::StepUntil(ScriptSession& s, const std::function<bool()>& do
         Step();
         return done();
     });
-}
-
-void TeamSocialTest::FinishScript(ScriptSession& s) {
-    s.client.PumpUntil([this] {
-        Step();
-        return false;
-    }, 0.5);
-    s.client.session->ShutdownSession(KConnection::CloseConnectionBy::Shutdown);
-    EXPECT_TRUE(s.peer.Finish()) << s.peer.Output();
 }
 
 } // namespace socialtest

@@ -81,8 +81,9 @@ protected:
     };
     // Pumps until the session is connected and the peer has taken its first message.
     static void Connect(ScriptSession& session);
-    // Pumps until the peer has seen everything, then closes.
-    static void Finish(ScriptSession& session);
+    // Pumps the session `seconds` more (with `frame` run at each pump, when given), shuts it
+    // down, and checks that the peer played its script to the end.
+    static void Finish(ScriptSession& session, double seconds = 0.3, const std::function<void()>& frame = nullptr);
 
     // An `expect` step of a script for a request of that opcode, every other one let by.
     static json ExpectStep(int opcode, json checks = json::object()) {
@@ -90,8 +91,10 @@ protected:
     }
     // Frames (with the session pumped) until `done` holds; false at the pump's time-out.
     bool StepUntil(ScriptSession& s, const std::function<bool()>& done);
-    // Half a second more of frames, the session shut down, and the script played to its end.
-    void FinishScript(ScriptSession& s);
+    // Finish after half a second more of frames.
+    void FinishScript(ScriptSession& s) {
+        Finish(s, 0.5, [this] { Step(); });
+    }
 
     // The log lines captured so far, one a line.
     std::string Logged() const {

@@ -5,10 +5,7 @@
 
 #include <algorithm>
 #include <any>
-#include <filesystem>
 #include <utility>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -30,14 +27,12 @@
 #include "features/quests/QuestStorage.h"
 #include "features/quests/QuestsModule.h"
 #include "features/social/chat/ChatClasses.h"
-#include "fixtures/RunGenerator.h"
 #include "frontend/ReconnectDialog.h"
 #include "handlers/MapEntryHandlers.h"
 #include "hud/main/HudMainModule.h"
 #include "hud/target/HudTargetModule.h"
 #include "net/NetModule.h"
 #include "net/PeerHarness.h"
-#include "platform/AtomicFile.h"
 #include "platform/Bundle.h"
 #include "platform/JsonParse.h"
 #include "platform/NavMesh.h"
@@ -46,6 +41,7 @@
 #include "resources/web/WebTextureClasses.h"
 #include "scene/SceneModule.h"
 #include "ui/FormParamter.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/MessageBox.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiScript.h"
@@ -100,13 +96,7 @@ WorldRoadTest::WorldRoadTest()
     };
     SceneHooks::Get().EnterLoginSceneInternal = [this] { ++loginScenes; };
     // The map's scene from its bundle: the ground's colliders and the navigation mesh.
-    const std::string out = ::testing::TempDir() + "world_road_" + std::to_string(::getpid()) + "_map_five.plaf3d";
-    fixturegen::RunGenerator("gen_bundle.py", "map_scene", out, {{"name", "map_five"}});
-    std::string error;
-    auto bytes = plaf::ReadWholeFile(out, error);
-    EXPECT_TRUE(bytes) << error;
-    if (bytes) mapScene = plaf::AssetBundle::OpenFromMemory(*bytes, "Scene/map_five");
-    std::filesystem::remove(out);
+    mapScene = uitest::GeneratedBundle("map_scene", "Scene/map_five", {{"name", "map_five"}});
     auto load = plaf::SceneManager::LoadSceneAdditiveAsync("map_five");
     for (int i = 0; i < 10 && !load->IsDone(); ++i) Step();
     EXPECT_TRUE(load->Succeeded());

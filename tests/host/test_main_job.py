@@ -138,7 +138,10 @@ class MainJob(unittest.TestCase):
         lines = self.output.splitlines()
         headings = [l for l in lines if l.startswith("== step ")]
         self.assertEqual(len(headings), len(steps), headings)
-        summary = lines[lines.index("== summary") + 1:]
+        # The summary lists each step once under the heading of the subsystem it runs.
+        summary = [l for l in lines[lines.index("== summary") + 1:] if re.match(r"^   \S+ +[\d.]+ s  step ", l)]
+        summary.sort(key=lambda l: int(l.split(" step ", 1)[1].split()[0]))
+        self.assertEqual(len(summary), len(steps))
         for number, (name, line) in enumerate(zip(steps, headings), 1):
             self.assertRegex(line, r"^== step %d/%d %s: passed in \d+\.\d s \(at \d+\.\d s\)$"
                              % (number, len(steps), re.escape(name)))

@@ -107,8 +107,10 @@ class Report(unittest.TestCase):
         return [l for l in out.splitlines() if l.startswith("== step ")]
 
     def summary(self, out):
+        """The summary's step lines in the road's order (the groups' headings left out)."""
         lines = out.splitlines()
-        return lines[lines.index("== summary") + 1:-2]
+        steps = [l for l in lines[lines.index("== summary") + 1:-2] if l.startswith("   ") and " step " in l]
+        return sorted(steps, key=lambda l: int(l.split(" step ", 1)[1].split()[0]))
 
     def test_a_road_walked_to_its_end_passes(self):
         self.folder.walk()
@@ -192,6 +194,35 @@ class Report(unittest.TestCase):
         rc, out = self.report(client_rc=134)
         self.assertEqual(rc, 1)
         self.assertIn("== FAILED after the last step: the client ended with exit 134", out.splitlines()[-1])
+
+    def test_the_summary_groups_every_step_under_its_subsystem_and_names_every_folder(self):
+        self.folder.walk()
+        rc, out = self.report()
+        self.assertEqual(rc, 0, out)
+        lines = out.splitlines()
+        body = lines[lines.index("== summary") + 1:lines.index("== summary") + 1 + len(self.steps) + len(report.GROUPS)]
+        headings = [l for l in body if not l.startswith("   ")]
+        self.assertEqual(len(headings), len(report.GROUPS))
+        self.assertEqual(headings[1], " Front end and settings (src/frontend)")
+        frontend = body[body.index(headings[1]) + 1:body.index(headings[2])]
+        self.assertEqual([l.split(" step ", 1)[1].split(" ", 1)[1] for l in frontend],
+                         [n for n in self.steps if n in report.GROUPS[1][2]], "in the road's order")
+        self.assertEqual(len(self.summary(out)), len(self.steps))
+        src = os.path.join(ROOT, "src")
+        folders = {d for d in os.listdir(src) if os.path.isdir(os.path.join(src, d)) and d != "features"}
+        folders |= {"features/" + d for d in os.listdir(os.path.join(src, "features"))
+                    if os.path.isdir(os.path.join(src, "features", d))}
+        named = [f for _, fs, _ in report.GROUPS for f in fs]
+        self.assertEqual(sorted(named), sorted(folders), "every folder of src/ in one group")
+
+    def test_a_step_in_no_group_cannot_be_judged(self):
+        self.folder.walk()
+        script = os.path.join(self.tmp.name, "more.uiscript")
+        with open(SCRIPT) as f, open(script, "w") as out:
+            out.write(f.read() + '\nstep "a step of its own"\nwait 1\n')
+        rc, out = self.report(script=script)
+        self.assertEqual(rc, 1)
+        self.assertIn("== the report cannot judge the road: the steps a step of its own are in no group", out)
 
     def test_a_road_without_a_checked_step_cannot_be_judged(self):
         self.folder.walk()

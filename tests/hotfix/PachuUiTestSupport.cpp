@@ -26,12 +26,7 @@ PachuUiTest::PachuUiTest() {
     bus = std::make_unique<MPEventManager>();
     templates = plaf::GameObject::Create("_templates");
     templates->SetActive(false);
-    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-        auto it = templateByName.find(name);
-        if (it != templateByName.end() && it->second) return CodeShare::FormTemplate{nullptr, it->second.Get()};
-        return CodeShare::FormTemplate{
-            plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-    });
+    uitest::UseTemplates({uitest::CodeTemplates(templateByName), uitest::BuiltInTemplates()});
     uiRoot = uitest::MakeUiRoot();
 }
 

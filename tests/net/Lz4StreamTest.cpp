@@ -2,7 +2,9 @@
 // however the compressed bytes are cut; corrupt input is an error, never a crash.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/Lz4Stream.h"
@@ -129,6 +131,95 @@ TEST(ReceivePipeline, PacketsBeforeABadFrameInTheSameReadStillArrive) {
     EXPECT_THROW(rx.Feed(wire.data(), wire.size(), [&](NetPacketPtr p) { got.push_back(p->Opcode); }),
                  NetProtocolError);
     EXPECT_EQ(got, (std::vector<uint16_t>{2, 3}));
+}
+
+// Packets of many sizes (some of them fragmented) over several stream blocks of output, their
+// bytes hard to compress, flushed every few packets.
+struct LongStream {
+    Bytes wire;
+    std::vector<std::pair<uint16_t, Bytes>> packets;
+};
+
+LongStream MakeLongStream() {
+    LongStream s;
+    const size_t sizes[] = {0, 1, 63, 1000, 4000, netframe::kMaxPayload, 70000, 17, 30000, 65000};
+    uint32_t x = 2463534242u;
+    Bytes frames;
+    Lz4CompressStream c;
+    size_t plain = 0;
+    for (int i = 0; plain < 5 * ReceivePipeline::kMaxBlockSize; ++i) {
+        Bytes payload(sizes[i % std::size(sizes)]);
+        for (uint8_t& b : payload) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            b = uint8_t(x);
+        }
+        const auto opcode = uint16_t(100 + i % 300);
+        netframe::AppendFrames(opcode, payload.data(), payload.size(), frames);
+        plain += payload.size();
+        s.packets.emplace_back(opcode, std::move(payload));
+        if (i % 3 == 2) {
+            c.Compress(frames.data(), frames.size(), s.wire);
+            c.Flush(s.wire);
+            frames.clear();
+        }
+    }
+    c.Compress(frames.data(), frames.size(), s.wire);
+    c.Flush(s.wire);
+    return s;
+}
+
+// The socket reads of `wire`: sizes from one byte to more than the largest block, by turns (the
+// blocks grow with the reads).
+template <class OnRead> void ForEachRead(const Bytes& wire, OnRead&& onRead) {
+    const size_t steps[] = {1, 7, 1000, 16384, 100000, 3, ReceivePipeline::kMaxBlockSize + 5};
+    for (size_t at = 0, i = 0; at < wire.size(); ++i) {
+        const size_t n = std::min(steps[i % std::size(steps)], wire.size() - at);
+        onRead(wire.data() + at, n);
+        at += n;
+    }
+}
+
+TEST(ReceivePipeline, PacketsComeWholeAcrossTheStreamBlocks) {
+    const LongStream s = MakeLongStream();
+    ReceivePipeline rx;
+    size_t got = 0;
+    ForEachRead(s.wire, [&](const uint8_t* data, size_t size) {
+        rx.Feed(data, size, [&](NetPacketPtr p) {
+            ASSERT_LT(got, s.packets.size());
+            const auto& [opcode, payload] = s.packets[got++];
+            EXPECT_EQ(p->Opcode, opcode) << got;
+            EXPECT_EQ(Bytes(p->Data() + p->GetPosition(), p->Data() + p->GetWritePosition()), payload) << got;
+        });
+    });
+    EXPECT_EQ(got, s.packets.size());
+    EXPECT_FALSE(rx.InsideFrame());
+}
+
+// The main thread reads a batch while the I/O side goes on: the blocks a batch points into are
+// never written again while it holds them.
+TEST(ReceivePipeline, HeldBatchesKeepTheirPacketsWhileTheStreamGoesOn) {
+    const LongStream s = MakeLongStream();
+    ReceivePipeline rx;
+    std::vector<PacketBatch> held;
+    ForEachRead(s.wire, [&](const uint8_t* data, size_t size) {
+        PacketBatch batch;
+        rx.Feed(data, size, batch);
+        held.push_back(std::move(batch));
+    });
+    size_t got = 0;
+    NetPacketPtr slot;
+    for (PacketBatch& batch : held)
+        for (size_t i = 0; i < batch.Size(); ++i) {
+            batch.Fill(i, slot);
+            ASSERT_LT(got, s.packets.size());
+            const auto& [opcode, payload] = s.packets[got++];
+            EXPECT_EQ(slot->Opcode, opcode) << got;
+            EXPECT_EQ(Bytes(slot->Data() + slot->GetPosition(), slot->Data() + slot->GetWritePosition()), payload)
+                << got;
+        }
+    EXPECT_EQ(got, s.packets.size());
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct CredentialStoreTest : ::testing::Test {
-    std::string root = std::string(CLIENT_BINARY_DIR) + "/test-data/credentials/" +
+    std::string root = ::testing::TempDir() + "credentials/" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     void SetUp() override {
         fs::remove_all(root);

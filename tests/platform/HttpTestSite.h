@@ -33,7 +33,7 @@ struct HttpTestBase : ::testing::Test {
         if (!ca) ca = std::make_unique<peertest::TestCa>();
     }
 
-    std::string folder = std::string(CLIENT_BINARY_DIR) + "/test-data/http/" +
+    std::string folder = ::testing::TempDir() + "http/" +
                          ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::vector<uint8_t> data = ThousandBytes();

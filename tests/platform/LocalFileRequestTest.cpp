@@ -15,7 +15,7 @@ constexpr double kGenerous = 30.0;  // a hang guard, never a timing assertion
 
 struct LocalFileRequestTest : ::testing::Test {
     // One folder per test (ends in "/"): ctest runs the tests side by side.
-    std::string folder = std::string(CLIENT_BINARY_DIR) + "/test-data/localfile/" +
+    std::string folder = ::testing::TempDir() + "localfile/" +
                          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
     void SetUp() override {
         fs::remove_all(folder);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/Layers.h"
 #include "SceneTestSupport.h"
@@ -62,6 +64,75 @@ TEST_F(SceneObjectTest, ReparentingKeepsWorldPlacementAndRefusesCycles) {
     EXPECT_EQ(p->Parent(), nullptr);
     EXPECT_EQ(log.CountContaining(plaf::LogLevel::Error, "SetParent"), 1u);
 }
+
+// The world placement worked out from the local ones up the parents, every time.
+struct Placement {
+    plaf::Vector3 position;
+    plaf::Quaternion rotation;
+    plaf::Vector3 scale;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+plaf::Vector3 Times(const plaf::Vector3& a, const plaf::Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+Placement FromTheLocals(const GameObject* o) {
+    const plaf::Transform& t = o->GetTransform();
+    if (!o->Parent()) return {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+    const Placement up = FromTheLocals(o->Parent());
+    return {up.position + plaf::Rotate(up.rotation, Times(up.scale, t.LocalPosition())),
+            plaf::Multiply(up.rotation, t.LocalRotation()), Times(up.scale, t.LocalScale())};
+}
+
+Placement Kept(const GameObject* o) {
+    const plaf::Transform& t = o->GetTransform();
+    return {t.Position(), t.Rotation(), t.LossyScale()};
+}
+
+// The world values are kept between changes: every change above an object, and a move to
+// another parent, shows in its values, which stay exactly those worked out from the locals,
+// whichever of them were read (and so kept) before the change.
+class WorldPlacementTest : public SceneObjectTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WorldPlacementTest, FollowsEveryChangeAboveIt) {
+    const int readBefore = GetParam();  // 0 nothing, 1 positions, 2 rotations, 3 scales, 4 all
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root);
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* c = GameObject::Create("c", b);
+    GameObject* other = GameObject::Create("other");
+    other->GetTransform().SetLocalPosition({-3, 1, 2});
+    other->GetTransform().SetLocalRotation(plaf::Euler(10, 20, 30));
+    root->GetTransform().SetLocalScale({2, 1, 0.5f});
+    a->GetTransform().SetLocalPosition({1, 2, 3});
+    b->GetTransform().SetLocalRotation(plaf::Euler(0, 90, 0));
+    c->GetTransform().SetLocalPosition({0.25f, 0, -1});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"root moved", [&] { root->GetTransform().SetLocalPosition({5, 0, -5}); }},
+        {"root turned", [&] { root->GetTransform().SetLocalEulerAngles({0, 45, 0}); }},
+        {"a scaled", [&] { a->GetTransform().SetLocalScale({3, 3, 3}); }},
+        {"b placed in the world", [&] { b->GetTransform().SetPosition({7, 8, 9}); }},
+        {"b turned in the world", [&] { b->GetTransform().SetRotation(plaf::Euler(5, 6, 7)); }},
+        {"b moved to other, locals kept", [&] { b->SetParent(other, false); }},
+        {"other moved", [&] { other->GetTransform().SetLocalPosition({0, 0, 1}); }},
+        {"b moved back, world kept", [&] { b->SetParent(a, true); }},
+        {"c made a root", [&] { c->SetParent(nullptr, false); }},
+        {"c under a again", [&] { c->SetParent(a, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        for (GameObject* o : {c, b, a, root}) {
+            const plaf::Transform& t = o->GetTransform();
+            if (readBefore == 1 || readBefore == 4) (void)t.Position();
+            if (readBefore == 2 || readBefore == 4) (void)t.Rotation();
+            if (readBefore == 3 || readBefore == 4) (void)t.LossyScale();
+        }
+        change();
+        for (GameObject* o : {root, a, b, c, other})
+            EXPECT_TRUE(Kept(o) == FromTheLocals(o)) << what << ": " << o->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadBefore, WorldPlacementTest, ::testing::Range(0, 5));
 
 TEST_F(SceneObjectTest, LayerTable) {
     struct Case {

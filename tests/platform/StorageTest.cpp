@@ -14,7 +14,7 @@ namespace {
 struct StorageTest : ::testing::Test {
     std::string folder;
     void SetUp() override {
-        folder = std::string(CLIENT_BINARY_DIR) + "/test-data/storage/" +
+        folder = ::testing::TempDir() + "storage/" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         plaf::Storage::SetPersistentDataPath(folder);

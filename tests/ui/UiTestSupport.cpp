@@ -4,6 +4,7 @@
 #include "platform/Layers.h"
 #include "ui/PlaceholderForm.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 
 namespace uitest {
 
@@ -39,19 +40,13 @@ UiTest::UiTest() {
     bus = std::make_unique<MPEventManager>();
     templates = plaf::GameObject::Create("_templates");
     templates->SetActive(false);
-    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-        ++loads[name];
-        auto it = templateByName.find(name);
-        if (it != templateByName.end() && it->second) return CodeShare::FormTemplate{nullptr, it->second.Get()};
-        // The built-in windows, as the resource manager gives them.
-        return CodeShare::FormTemplate{
-            plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-    });
-    uiRoot = plaf::GameObject::Create("UIRoot");
-    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    uiRoot->AddComponent<plaf::UiRoot>();
-    uiRoot->AddComponent<CodeShare::FormManager>();
-    Manager().Init();
+    // The templates made here, then the built-in windows, as the resource manager gives them.
+    uitest::UseTemplates({[this](const std::string& name) {
+                              ++loads[name];
+                              return CodeShare::FormTemplate{};
+                          },
+                          CodeTemplates(templateByName), BuiltInTemplates()});
+    uiRoot = MakeUiRoot();
 }
 
 UiTest::~UiTest() {

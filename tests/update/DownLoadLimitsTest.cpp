@@ -47,7 +47,7 @@ uint64_t ResetPeakResident() {
 void ExpectFlatMemory(uint64_t start) {
     uint64_t peak = PeakResidentMb();
     EXPECT_LT(peak - std::min(peak, start), kGrowthLimitMb) << "from " << start << " MiB to " << peak << " MiB";
-#ifndef CLIENT_SANITIZE
+#ifndef CLIENT_SANITIZE  // the sanitizers' shadow memory and quarantine count in the resident size
     EXPECT_LT(peak, kResidentLimitMb);
 #endif
     std::cout << "peak resident " << peak << " MiB (" << start << " MiB before)\n";

@@ -107,13 +107,7 @@ protected:
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         templates = plaf::GameObject::Create("_templates");
         templates->SetActive(false);
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            pushed.push_back(name);
-            auto it = windowTemplates.find(name);
-            if (it != windowTemplates.end()) return CodeShare::FormTemplate{nullptr, it->second.Get()};
-            return CodeShare::FormTemplate{
-                plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
+        uitest::UseTemplates({uitest::NoteNames(pushed), uitest::CodeTemplates(windowTemplates), uitest::BuiltInTemplates()});
         for (const char* name : {"NpcSmallChatForm", "NpcFunctionChatForm", "NpcMutifunctionChatForm", "WarAllianceForm",
                                  "SubmitItemForm"}) {
             plaf::GameObject* root = plaf::GameObject::Create(name, templates);

@@ -3,8 +3,6 @@
 // text, the grow, drift, fade and self-close on the stepped clock, and the turns toward the
 // main camera.
 #include <cmath>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,7 +15,7 @@
 #include "platform/SceneTestSupport.h"
 #include "platform/TextureData.h"
 #include "platform/Transform.h"
-#include "resources/ResourceTestSupport.h"
+#include "ui/GeneratedBundle.h"
 #include "world/HeadTip.h"
 #include "world/HeadTipClasses.h"
 #include "world/HeadTipTable.h"
@@ -25,7 +23,6 @@
 namespace {
 
 using Type = CodeShare::HeadTipType;
-namespace fs = std::filesystem;
 
 constexpr float kAtlasSize = 256;  // the fixture atlas is 256 x 256
 
@@ -33,13 +30,7 @@ class HeadTipTest : public scenetest::SceneTest {
 protected:
     void SetUp() override {
         HeadTipClasses::Register();
-        dir = fs::temp_directory_path() / ("headtip-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-        const std::string out = (dir / "gui.plaf3d").string();
-        ASSERT_EQ(std::system(("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py gui '" + out + "'").c_str()),
-                  0);
-        const std::string bytes = restest::ReadText(out);
-        bundle = plaf::AssetBundle::OpenFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()), "Gui/gui");
+        bundle = uitest::GuiBundle();
         ASSERT_TRUE(bundle && bundle->Contains("HeadTip"));
         auto prefab = std::dynamic_pointer_cast<plaf::Prefab>(bundle->LoadAsset("HeadTip"));
         ASSERT_NE(prefab, nullptr);
@@ -50,8 +41,6 @@ protected:
     }
     void TearDown() override {
         bundle.reset();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
     }
 
     // The active character cells of the row, in child order.
@@ -83,7 +72,6 @@ protected:
                                              << local.y << ", " << local.z << ")";
     }
 
-    fs::path dir;
     std::shared_ptr<plaf::AssetBundle> bundle;
     HeadTip* tip = nullptr;
 };

@@ -230,10 +230,7 @@ protected:
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
         templates = plaf::GameObject::Create("_templates");
         templates->SetActive(false);
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            auto it = windowTemplates.find(name);
-            return CodeShare::FormTemplate{nullptr, it == windowTemplates.end() ? nullptr : it->second.Get()};
-        });
+        uitest::UseTemplates({uitest::CodeTemplates(windowTemplates)});
         uitest::MakeUiRoot();
         AddWindowTemplate("wupa_AllFashionView", 814);
     }

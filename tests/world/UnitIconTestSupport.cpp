@@ -1,23 +1,19 @@
 // The name plates' scene (UnitIconTestSupport.h).
 #include "UnitIconTestSupport.h"
 
+#include <nlohmann/json.hpp>
+
+#include "ui/GeneratedBundle.h"
+#include "ui/UiRootSetUp.h"
+
 namespace platetest {
 
 void UnitIconTest::SetUp() {
     ControllerTest::SetUp();
-    const std::string out = dir + "/plates.plaf3d";
-    ASSERT_EQ(std::system(("/usr/bin/python3 " + std::string(CLIENT_SOURCE_DIR) + "/tests/fixtures/gen_bundle.py plates '" +
-                           out + "'").c_str()),
-              0);
-    std::string bytes = restest::ReadText(out);
-    plates = plaf::AssetBundle::OpenFromMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()), "Gui/plates");
+    plates = uitest::GeneratedBundle("plates", "Gui/plates", json::object());
     ASSERT_TRUE(plates && plates->Contains("UnitIcon2DView"));
     CodeShare::RegisterUiClasses();
-    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-        if (plates && plates->Contains(name))
-            return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(plates->LoadAsset(name)), nullptr};
-        return {};
-    });
+    uitest::UseTemplates({uitest::BundleTemplates(plates)});
     uiRoot = plaf::GameObject::Create("UIRoot");
     uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
     uiRoot->AddComponent<plaf::UiRoot>();

@@ -32,19 +32,19 @@
 #include "features/items/cells/qir_GameItemSlot.h"
 #include "features/items/records/ItemRecordWriter.h"
 #include "presentation/window_models/WindowModels.h"
-#include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/GameSessionHooks.h"
 #include "net/PeerHarness.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
 #include "platform/HookSlot.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UIGameItemData.h"
 #include "ui/UIItemGrid.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
 #include "ui/text/LabelCells.h"
@@ -186,14 +186,9 @@ protected:
         ItemsModule::Uninstall();
     }
     void LoadGui() {
-        gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "compose_gui"), "Gui/gui");
+        gui = uitest::GuiBundle();
         ASSERT_TRUE(gui && gui->Contains("ComposeWingForm"));
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            if (gui->Contains(name))
-                return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-            return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
-                                           nullptr};
-        });
+        uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
     }
     void LoadBag(const Bag& bag, uint32_t capacity = 16) {
         std::vector<uint8_t> out;

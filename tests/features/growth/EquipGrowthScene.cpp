@@ -25,6 +25,7 @@
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiScript.h"
 #include "ui/WindowDump.h"
 #include "world/Hero.h"
@@ -114,15 +115,8 @@ void EquipGrowthScene::SetUp() {
     gui = plaf::AssetBundle::OpenFromMemory(*bytes, "Gui/gui");
     ASSERT_TRUE(gui);
     plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) {
-        if (auto prefab = std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name))) return CodeShare::FormTemplate{prefab, nullptr};
-        return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
-                                       nullptr};
-    });
-    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    uiRoot->AddComponent<plaf::UiRoot>();
-    uiRoot->AddComponent<CodeShare::FormManager>()->Init();
+    uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
+    uitest::MakeUiRoot();
     PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
     TextHooks::Get().clientText = [](uint32_t id) -> std::string {
         if (id == 2019) return "rate {0}";

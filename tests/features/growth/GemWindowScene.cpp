@@ -9,11 +9,11 @@
 #include "data/ObjectProperties.h"
 #include "data/ports/PromptPort.h"
 #include "features/growth/GrowthModule.h"
-#include "fixtures/RunGenerator.h"
 #include "platform/Bundle.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "ui/FormManager.h"
+#include "ui/GeneratedBundle.h"
+#include "ui/UiRootSetUp.h"
 #include "world/Hero.h"
 
 namespace gemtest {
@@ -26,12 +26,9 @@ void GemWindowScene::SetUp() {
     StoragePeerTest::SetUp();
     GrowthModule::Install();
     stage = std::make_unique<itemwindowtest::WindowStage>();
-    gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "gem_gui"), "Gui/gui");
+    gui = uitest::GuiBundle();
     ASSERT_TRUE(gui && gui->Contains("FluorsparGemstoneEnhancementForm"));
-    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-        if (gui->Contains(name)) return {std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-        return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-    });
+    uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
 }
 
 void GemWindowScene::TearDown() {

@@ -19,16 +19,16 @@
 #include "features/items/StorageTestSupport.h"
 #include "features/items/TipsTestText.h"
 #include "features/items/WindowTestScene.h"
-#include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UIMainLayer.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiScript.h"
 #include "ui/UiTables.h"
 #include "world/Hero.h"
@@ -111,13 +111,9 @@ protected:
 
     // The gui bundle's templates, then the built-in ones.
     void LoadGui() {
-        gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "wing_forge_gui"), "Gui/gui");
+        gui = uitest::GuiBundle();
         ASSERT_TRUE(gui && gui->Contains("RoleWingForgeForm") && gui->Contains("WingIntensifyView"));
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            if (gui->Contains(name))
-                return {std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-            return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
+        uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
     }
     void SetMoney(int64_t amount) {
         Hero::Instance().SetS64Value(

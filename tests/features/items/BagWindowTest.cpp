@@ -18,7 +18,6 @@
 #include "data/ports/PromptPort.h"
 #include "data/rows/GrowthRows.h"
 #include "data/rows/ItemSourceRows.h"
-#include "fixtures/RunGenerator.h"
 #include "features/items/ItemsModule.h"
 #include "features/items/StorageTestSupport.h"
 #include "features/items/WindowTestScene.h"
@@ -35,7 +34,6 @@
 #include "features/items/windows/ItemSourceForm.h"
 #include "features/items/windows/JumpSourceItemData.h"
 #include "features/items/windows/RoleBagForm.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/BundleAssets.h"
 #include "platform/Clock.h"
@@ -46,6 +44,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/FormManager.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiScript.h"
@@ -280,8 +279,7 @@ TEST_F(BagWindowTest, EquipmentCellsTakeTheirSizesFromTheirGlobalValues) {
 // The two cells on their own templates of the gui bundle, with every widget and bare: the bare
 // ones draw what they have and skip the rest.
 TEST_F(BagWindowTest, TheCellTemplatesDrawWithAndWithoutTheirOptionalWidgets) {
-    const std::shared_ptr<plaf::AssetBundle> gui =
-        plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "xiuli_gui"), "Gui/gui");
+    const std::shared_ptr<plaf::AssetBundle> gui = uitest::GuiBundle();
     ASSERT_NE(gui, nullptr);
     Block block;
     block.bag = {{0, Stack(kStackGem, 12)}};

@@ -7,11 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <sstream>
 #include <thread>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -28,18 +25,18 @@
 #include "features/items/TipsTestText.h"
 #include "features/items/records/ItemSuitManager.h"
 #include "features/items/tips/EquipTips.h"
-#include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
 #include "platform/Bundle.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "presentation/window_models/WindowModels.h"
 #include "scene/MapState.h"
 #include "ui/FormManager.h"
 #include "ui/FormTemplates.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/PlaceholderForm.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiScript.h"
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
@@ -254,15 +251,9 @@ protected:
     }
     // The gui bundle's templates first, then the built-in ones.
     void LoadGui() {
-        gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "equip_tips_gui"), "Gui/gui");
+        gui = uitest::GuiBundle();
         ASSERT_TRUE(gui && gui->Contains("EquipTips"));
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            if (auto own = templateByName.find(name); own != templateByName.end() && own->second)
-                return CodeShare::FormTemplate{nullptr, own->second.Get()};
-            if (gui->Contains(name)) return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-            return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
-                                           nullptr};
-        });
+        uitest::UseTemplates({uitest::CodeTemplates(templateByName), uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
     }
     static void Set(ObjectDef::PLAYER_PROPERTIES p, int32_t v) { Hero::Instance().SetS32Value(static_cast<uint32_t>(p), v); }
     static void Set(ObjectDef::UNIT_PROPERTIES p, int32_t v) { Hero::Instance().SetS32Value(static_cast<uint32_t>(p), v); }

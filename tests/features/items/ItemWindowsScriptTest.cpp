@@ -30,12 +30,11 @@
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/GameObject.h"
-#include "platform/Layers.h"
-#include "platform/ui/Panel.h"
 #include "ui/FormManager.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiScript.h"
 #include "ui/WindowDump.h"
 #include "world/Hero.h"
@@ -57,14 +56,8 @@ protected:
         }
         UiModule::Uninstall();
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-        CodeShare::FormManager::SetTemplateSource([](const std::string& name) {
-            return CodeShare::FormTemplate{
-                plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
-        plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-        uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        uiRoot->AddComponent<plaf::UiRoot>();
-        uiRoot->AddComponent<CodeShare::FormManager>()->Init();
+        uitest::UseBuiltInTemplates();
+        uitest::MakeUiRoot();
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         // The prompts of the RPC answers, with their client texts.
         AppUiHooks::Get().ShowBubblingPrompt = [this](const std::string& text) { prompts.push_back(text); };

@@ -18,11 +18,11 @@
 #include "features/items/rewards/ShowItemSlot.h"
 #include "features/items/rewards/yurk_ItemBoxPrizeItemSlot.h"
 #include "features/items/rewards/yurk_RewardItemSlot.h"
-#include "fixtures/RunGenerator.h"
 #include "platform/Bundle.h"
 #include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
@@ -64,8 +64,7 @@ protected:
         block.bag = {{2, storagetest::Stack(kGem, 4)}};
         NetBuffer packet = storagetest::Packet(storagetest::Bytes(block));
         storage->LoadFromCreatePacket(packet);
-        gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "reward_gui"), "Gui/gui");
-        EXPECT_TRUE(gui);
+        gui = uitest::GuiBundle();
     }
     ~RewardCellsTest() override {
         Hero::Instance().m_ItemStorage.reset();

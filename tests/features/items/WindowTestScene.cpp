@@ -4,11 +4,11 @@
 #include "platform/BuiltInArchive.h"
 #include "platform/BundleAssets.h"
 #include "platform/GameObject.h"
-#include "platform/Layers.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "presentation/window_models/WindowModels.h"
 #include "ui/FormManager.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiTestSupport.h"
 
 namespace itemwindowtest {
@@ -18,14 +18,8 @@ WindowStage::WindowStage() {
     WindowModels::Register();
     plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
     driver = std::make_unique<plaf::FrameDriver>();
-    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-        if (auto it = codeTemplates.find(name); it != codeTemplates.end()) return {nullptr, it->second};
-        return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-    });
-    plaf::GameObject* root = plaf::GameObject::Create("UIRoot");
-    root->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    root->AddComponent<plaf::UiRoot>();
-    root->AddComponent<CodeShare::FormManager>()->Init();
+    uitest::UseTemplates({uitest::CodeTemplates(codeTemplates), uitest::BuiltInTemplates()});
+    uitest::MakeUiRoot();
 }
 
 WindowStage::~WindowStage() {

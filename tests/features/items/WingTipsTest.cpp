@@ -7,11 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <sstream>
 #include <thread>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -27,16 +24,16 @@
 #include "features/items/TipsPeerLink.h"
 #include "features/items/TipsTestText.h"
 #include "features/items/tips/WingTips.h"
-#include "fixtures/RunGenerator.h"
 #include "net/GameSession.h"
 #include "net/PeerHarness.h"
-#include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "ui/FormManager.h"
 #include "ui/FormTemplates.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/PlaceholderForm.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiScript.h"
 #include "ui/UiTables.h"
 #include "ui/UiTestSupport.h"
@@ -186,18 +183,16 @@ protected:
     // The gui bundle's templates first ("WingTips" stands for the bare variant when asked),
     // then the built-in ones.
     void LoadGui() {
-        gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "wing_tips_gui"), "Gui/gui");
+        gui = uitest::GuiBundle();
         ASSERT_TRUE(gui && gui->Contains("WingTips") && gui->Contains("WingTipsBare"));
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            if (auto own = templateByName.find(name); own != templateByName.end() && own->second)
-                return CodeShare::FormTemplate{nullptr, own->second.Get()};
-            const std::string asset = name == "WingTips" && bare ? "WingTipsBare" : name;
-            // The wing compose window's class belongs to the growth library, not linked here.
-            if (gui->Contains(asset) && asset != "ComposeWingForm")
-                return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(asset)), nullptr};
-            return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
-                                           nullptr};
-        });
+        const uitest::TemplateLookup bundle = uitest::BundleTemplates(gui);
+        uitest::UseTemplates({uitest::CodeTemplates(templateByName),
+                              [this, bundle](const std::string& name) -> CodeShare::FormTemplate {
+                                  // The wing compose window's class belongs to the growth library, not linked here.
+                                  if (name == "ComposeWingForm") return {};
+                                  return bundle(name == "WingTips" && bare ? "WingTipsBare" : name);
+                              },
+                              uitest::BuiltInTemplates()});
     }
     static void Level(int32_t level) {
         Hero::Instance().SetS32Value(static_cast<uint32_t>(ObjectDef::UNIT_PROPERTIES::UNIT_FIELD_LEVEL), level);

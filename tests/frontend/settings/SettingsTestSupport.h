@@ -193,7 +193,7 @@ protected:
         return FileReader(bytes).Node();
     }
 
-    std::string root = std::string(CLIENT_BINARY_DIR) + "/test-data/settings/" +
+    std::string root = ::testing::TempDir() + "settings/" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::shared_ptr<MemoryCredentialStore> credentials = std::make_shared<MemoryCredentialStore>();
 };

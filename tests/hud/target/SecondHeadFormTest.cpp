@@ -27,6 +27,7 @@
 #include "ui/UIItemGrid.h"
 #include "ui/UiClassFields.h"
 #include "ui/UiClasses.h"
+#include "ui/UiRootSetUp.h"
 #include "world/CreatureTestSupport.h"
 #include "world/Player.h"
 #include "world/Unit.h"
@@ -313,10 +314,7 @@ TEST_F(SecondHeadFormTest, AClickOnAPlayersHeadOpensTheContactPopup) {
     CodeShare::FormManager::SetTemplateSource([popup](const std::string& name) {
         return name == "qir_ContactPopup" ? CodeShare::FormTemplate{nullptr, popup} : CodeShare::FormTemplate{};
     });
-    plaf::GameObject* ui = plaf::GameObject::Create("UIRoot");
-    ui->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    ui->AddComponent<plaf::UiRoot>();
-    ui->AddComponent<CodeShare::FormManager>()->Init();
+    plaf::GameObject* ui = uitest::MakeUiRoot();
     ContactPopupProbe::LastArg() = nullptr;
 
     CreatureController* boss = Boss(1, {0, 0, 3});

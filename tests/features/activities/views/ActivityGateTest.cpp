@@ -8,6 +8,7 @@
 
 #include <any>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <thread>
 #include <string>
@@ -90,6 +91,7 @@ class ActivityGate : public creaturetest::CreatureFixture {
 protected:
     nettest::Client client;  // its event bus is the current one
     std::vector<std::string> pushed;
+    std::deque<npc_function> clicked;  // Click's rows
 
     void AddTables(std::vector<std::string>& layouts, std::vector<fixtures::TableValues>& tables, json& texts) override {
         layouts.push_back("creatures.layout");
@@ -149,11 +151,7 @@ protected:
             return CTimeZoneMgr::GameTimeRow{row->actvtDays, row->strTimes, row->actvtHours};
         });
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            pushed.push_back(name);
-            return CodeShare::FormTemplate{
-                plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
+        uitest::UseTemplates({uitest::NoteNames(pushed), uitest::BuiltInTemplates()});
         uitest::MakeUiRoot();
         npc = Spawn(7, kNpc);
         SetHero(400, 1);
@@ -181,8 +179,11 @@ protected:
     static void At(int hour, int minute, int second = 0) {
         plaf::Clock::SetFakeWallClockMs((kTen + ((hour - 10) * 60 + minute) * 60 + second) * 1000);
     }
+    // The window keeps the function row, as it keeps a table's: the fixture holds each one
+    // clicked until the test ends.
     void Click(const npc_function& f, bool talkPause = false) {
-        RunHook(NpcClickHooks::Get().ShowActivityForm, *npc->m_Creature, f, talkPause);
+        const npc_function& row = clicked.emplace_back(f);
+        RunHook(NpcClickHooks::Get().ShowActivityForm, *npc->m_Creature, row, talkPause);
         Step(0);
     }
     CodeShare::Form* Top() { return CodeShare::UIMainLayer::Instance()->TopForm(); }

@@ -11,7 +11,6 @@
 #include "data/TextKey.h"
 #include "data/ports/PromptPort.h"
 #include "features/growth/GrowthModule.h"
-#include "fixtures/RunGenerator.h"
 #include "net/PeerHarness.h"
 #include "platform/BuiltInArchive.h"
 #include "platform/Bundle.h"
@@ -21,9 +20,11 @@
 #include "presentation/window_models/WindowModels.h"
 #include "ui/FormManager.h"
 #include "ui/FormParamter.h"
+#include "ui/GeneratedBundle.h"
 #include "ui/UIMainLayer.h"
 #include "ui/UiClasses.h"
 #include "ui/UiModule.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiScript.h"
 #include "ui/UiTables.h"
 #include "ui/WindowDump.h"
@@ -116,18 +117,11 @@ void SpecialWindowTest::SetUp() {
     UiModule::Uninstall();
     WindowModels::Register();  // the tips' and the cells' item models
     GrowthModule::Install();
-    gui = plaf::AssetBundle::OpenFromMemory(fixturegen::GeneratedBytes("gen_bundle.py", "gui", "special_growth_gui"), "Gui/gui");
+    gui = uitest::GuiBundle();
     ASSERT_TRUE(gui);
     plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-    CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-        if (gui->Contains(name)) return CodeShare::FormTemplate{std::dynamic_pointer_cast<plaf::Prefab>(gui->LoadAsset(name)), nullptr};
-        return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
-                                       nullptr};
-    });
-    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    uiRoot->AddComponent<plaf::UiRoot>();
-    uiRoot->AddComponent<CodeShare::FormManager>()->Init();
+    uitest::UseTemplates({uitest::BundleTemplates(gui), uitest::BuiltInTemplates()});
+    uitest::MakeUiRoot();
     PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
     TextHooks::Get().clientText = [](uint32_t id) { return DataManager::GetText4UI(id); };
 }

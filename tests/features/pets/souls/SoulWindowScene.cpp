@@ -5,6 +5,7 @@
 #include "app/MPEventManager.h"
 #include "app/TextHooks.h"
 #include "features/items/ItemStorage.h"
+#include "ui/UiRootSetUp.h"
 #include "world/Hero.h"
 #include "data/DataManager.h"
 #include "data/TextKey.h"
@@ -142,14 +143,8 @@ void SoulWindowTest::SetUp() {
     GrowthModule::Install();
     PetSoulsModule::Install();
     plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-    CodeShare::FormManager::SetTemplateSource([](const std::string& name) -> CodeShare::FormTemplate {
-        return CodeShare::FormTemplate{plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template),
-                                       nullptr};
-    });
-    plaf::GameObject* uiRoot = plaf::GameObject::Create("UIRoot");
-    uiRoot->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    uiRoot->AddComponent<plaf::UiRoot>();
-    uiRoot->AddComponent<CodeShare::FormManager>()->Init();
+    uitest::UseBuiltInTemplates();
+    uitest::MakeUiRoot();
     PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
     TextHooks::Get().clientText = [](uint32_t id) { return DataManager::GetText4UI(id); };
 }

@@ -39,6 +39,7 @@
 #include "ui/FormManager.h"
 #include "ui/UIItemGrid.h"
 #include "ui/UIMainLayer.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 #include "world/NpcClickHooks.h"
@@ -98,15 +99,8 @@ protected:
         plaf::GameObject* main = plaf::GameObject::Create("MainView", holder);
         main->AddComponent<plaf::Panel>();
         main->AddComponent<uitest::TestForm>()->kind = static_cast<int>(CodeShare::FormType::FORM_TYPE_MAINVIEW);
-        CodeShare::FormManager::SetTemplateSource([main](const std::string& name) -> CodeShare::FormTemplate {
-            if (name == "MainView") return {nullptr, main};
-            if (plaf::GameObject* plain = main->Parent()->FindChild(name); plain && plain != main) return {nullptr, plain};
-            return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
-        plaf::GameObject* ui = plaf::GameObject::Create("UIRoot");
-        ui->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-        ui->AddComponent<plaf::UiRoot>();
-        ui->AddComponent<CodeShare::FormManager>()->Init();
+        uitest::UseTemplates({uitest::ChildTemplates(holder), uitest::BuiltInTemplates()});
+        uitest::MakeUiRoot();
         Main().PushForm("MainView", nullptr);
         using PP = ObjectDef::PLAYER_PROPERTIES;
         Hero::Instance().SetS32Value(static_cast<uint32_t>(PP::PLAYER_FIELD_CAREER), 3);

@@ -154,11 +154,7 @@ protected:
         QuestsModule::Install();
         PromptPort::Get().PopPromptBubblingBox = [this](const std::string& text, bool) { prompts.push_back(text); };
         plaf::BuiltInArchive::SetArchivePath(UI_BUILTIN_ARCHIVE);
-        CodeShare::FormManager::SetTemplateSource([this](const std::string& name) -> CodeShare::FormTemplate {
-            pushed.push_back(name);
-            return CodeShare::FormTemplate{
-                plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-        });
+        uitest::UseTemplates({uitest::NoteNames(pushed), uitest::BuiltInTemplates()});
         uitest::MakeUiRoot();
         npc = Spawn(7, kNpc);
         npc->m_Creature->SetS32Value(31, 1);  // neutral race
@@ -394,11 +390,8 @@ TEST_F(NpcServices, CommandArgumentsAreTheNpcOrTheWholeCommand) {
     plaf::GameObject* standIn = plaf::GameObject::Create("StandIn", holder);
     standIn->AddComponent<plaf::Panel>();
     standIn->AddComponent<CodeShare::PlaceholderForm>();
-    CodeShare::FormManager::SetTemplateSource([&](const std::string& name) -> CodeShare::FormTemplate {
-        pushed.push_back(name);
-        if (name == "RoleBagForm" || name == "Wnd") return {nullptr, standIn};
-        return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-    });
+    const std::map<std::string, plaf::GameObject*> standIns{{"RoleBagForm", standIn}, {"Wnd", standIn}};
+    uitest::UseTemplates({uitest::NoteNames(pushed), uitest::CodeTemplates(standIns), uitest::BuiltInTemplates()});
     const auto lastArg = [&]() { return dynamic_cast<CodeShare::PlaceholderForm*>(Main().TopForm())->lastArg; };
     auto* window = Open<NpcFunctionChatForm>("NpcFunctionChatForm", kShop);
     window->args = "FixSingleItem|3";

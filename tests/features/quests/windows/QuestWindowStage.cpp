@@ -21,6 +21,7 @@
 #include "resources/web/WebTextureClasses.h"
 #include "ui/FormManager.h"
 #include "ui/UIMainLayer.h"
+#include "ui/UiRootSetUp.h"
 #include "ui/UiTestSupport.h"
 #include "world/Hero.h"
 #include "world/HeroQuestHooks.h"
@@ -42,15 +43,8 @@ QuestWindowStage::QuestWindowStage() {
     plaf::GameObject* plain = plaf::GameObject::Create(kPlainForm, holder);
     plain->AddComponent<plaf::Panel>();
     plain->AddComponent<uitest::TestForm>()->kind = static_cast<int>(CodeShare::FormType::FORM_TYPE_NONE);
-    CodeShare::FormManager::SetTemplateSource([main, plain](const std::string& name) -> CodeShare::FormTemplate {
-        if (name == "MainView") return {nullptr, main};
-        if (name == kPlainForm) return {nullptr, plain};
-        return {plaf::BuiltInArchive::Load<plaf::Prefab>("BuiltIn/Game/" + name, plaf::AssetKind::Template), nullptr};
-    });
-    plaf::GameObject* ui = plaf::GameObject::Create("UIRoot");
-    ui->SetLayer(plaf::LayerMask::NameToLayer("GUILayer"));
-    ui->AddComponent<plaf::UiRoot>();
-    ui->AddComponent<CodeShare::FormManager>()->Init();
+    uitest::UseTemplates({uitest::ChildTemplates(holder), uitest::BuiltInTemplates()});
+    plaf::GameObject* ui = uitest::MakeUiRoot();
     CodeShare::UIMainLayer::Instance()->PushForm("MainView", nullptr);
     Hero& hero = Hero::Instance();
     hero.m_QuestStorage = std::make_shared<QuestStorage>(&hero);
